@@ -66,7 +66,9 @@ HelpState& Help() {
     return state;
 }
 
-void ResetHelp() { Help() = {}; }
+void ResetHelp() {
+    Help() = {};
+}
 
 std::string HelpPagePath(const std::string& page) {
     if (page.find('\\') != std::string::npos || page.find('/') != std::string::npos) return page;
@@ -91,11 +93,17 @@ HelpPair LanguageVariants(const std::string& path) {
     return {stem + "Rus" + ext, stem + "Eng" + ext};
 }
 
-std::string ContentsFile() { return core::JoinPath(core::InstanceWorkFolder(), "ContHelp.htm"); }
+std::string ContentsFile() {
+    return core::JoinPath(core::InstanceWorkFolder(), "ContHelp.htm");
+}
 
-std::string HelpTempFolder() { return core::JoinPath(core::InstanceWorkFolder(), "helptmp"); }
+std::string HelpTempFolder() {
+    return core::JoinPath(core::InstanceWorkFolder(), "helptmp");
+}
 
-void DeleteHelpTempFolder() { core::DeleteOutputFolder(HelpTempFolder()); }
+void DeleteHelpTempFolder() {
+    core::DeleteOutputFolder(HelpTempFolder());
+}
 
 bool UnpackHelpPage(std::string& page) {
     DeleteHelpTempFolder();
@@ -183,6 +191,8 @@ bool BodyFontSizeNeedsReset(const std::string& fontSize) {
     return fontSize.find("pt") != std::string::npos || fontSize.find('%') != std::string::npos;
 }
 
-std::string FileUrl(const std::string& path) { return "file://" + core::ToFsPath(path); }
+std::string FileUrl(const std::string& path) {
+    return "file://" + core::ToFsPath(path);
+}
 
 }  // namespace navhelp

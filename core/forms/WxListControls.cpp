@@ -3,9 +3,13 @@
 namespace core {
 namespace {
 
-wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text); }
+wxString FromUtf8(const std::string& text) {
+    return wxString::FromUTF8(text);
+}
 
-std::string ToUtf8(const wxString& text) { return text.utf8_string(); }
+std::string ToUtf8(const wxString& text) {
+    return text.utf8_string();
+}
 
 bool Inside(const wxItemContainer* box, int32_t position) {
     return position >= 0 && position < static_cast<int32_t>(box->GetCount());
@@ -20,7 +24,9 @@ void InsertItem(wxItemContainer* box, const std::string& item, int32_t position)
 
 }  // namespace
 
-void WxComboList::Clear() { box_->Clear(); }
+void WxComboList::Clear() {
+    box_->Clear();
+}
 
 void WxComboList::AddItem(const std::string& item, int32_t position) {
     // Inserting into the entries must not change the box text.
@@ -37,9 +43,13 @@ std::string WxComboList::List(int32_t position) const {
     return Inside(box_, position) ? ToUtf8(box_->GetString(static_cast<unsigned>(position))) : "";
 }
 
-int32_t WxComboList::ListCount() const { return static_cast<int32_t>(box_->GetCount()); }
+int32_t WxComboList::ListCount() const {
+    return static_cast<int32_t>(box_->GetCount());
+}
 
-std::string WxComboList::Text() const { return ToUtf8(box_->GetValue()); }
+std::string WxComboList::Text() const {
+    return ToUtf8(box_->GetValue());
+}
 
 void WxComboList::SetText(const std::string& text) {
     // A pick-only box takes only one of its entries.
@@ -51,9 +61,13 @@ void WxComboList::SetText(const std::string& text) {
     box_->ChangeValue(FromUtf8(text));
 }
 
-void WxComboList::Refresh() { box_->Refresh(); }
+void WxComboList::Refresh() {
+    box_->Refresh();
+}
 
-void WxListBoxList::Clear() { box_->Clear(); }
+void WxListBoxList::Clear() {
+    box_->Clear();
+}
 
 void WxListBoxList::AddItem(const std::string& item, int32_t position) {
     InsertItem(box_, item, position);
@@ -67,7 +81,9 @@ std::string WxListBoxList::List(int32_t position) const {
     return Inside(box_, position) ? ToUtf8(box_->GetString(static_cast<unsigned>(position))) : "";
 }
 
-int32_t WxListBoxList::ListCount() const { return static_cast<int32_t>(box_->GetCount()); }
+int32_t WxListBoxList::ListCount() const {
+    return static_cast<int32_t>(box_->GetCount());
+}
 
 std::string WxListBoxList::Text() const {
     int at = wxNOT_FOUND;
@@ -85,7 +101,9 @@ void WxListBoxList::SetText(const std::string& text) {
     if (at != wxNOT_FOUND) box_->SetSelection(at);
 }
 
-void WxListBoxList::Refresh() { box_->Refresh(); }
+void WxListBoxList::Refresh() {
+    box_->Refresh();
+}
 
 int32_t WxListBoxList::SelCount() const {
     wxArrayInt selections;

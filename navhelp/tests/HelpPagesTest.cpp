@@ -73,11 +73,11 @@ const char* const PageHead =
 
 TEST(HelpContents, TopicsAndTheirContentsPage) {
     const std::vector<PageAnchor> anchors = {
-        {"a", "", "  Start "},         // trimmed text
-        {"", "x", "no name"},          // no topic
-        {"b", "word|more", " \t\r\n"}, // blank text: id before "|"
-        {"c", "|all", ""},             // "|" first: the whole id
-        {"d", "", "_Sub_topic"},       // "_" read as a blank: indented
+        {"a", "", "  Start "},          // trimmed text
+        {"", "x", "no name"},           // no topic
+        {"b", "word|more", " \t\r\n"},  // blank text: id before "|"
+        {"c", "|all", ""},              // "|" first: the whole id
+        {"d", "", "_Sub_topic"},        // "_" read as a blank: indented
     };
     const std::vector<HelpTopic> topics = BuildHelpTopics(anchors);
     ASSERT_EQ(topics.size(), 4u);
@@ -126,11 +126,16 @@ TEST_F(HelpPages, LinksInAPage) {
         const char* url;
         LinkAction action;
     } cases[] = {
-        {"http://x", LinkAction::Shelfscope},  {"ftp://y/z", LinkAction::Shelfscope},
-        {"http:///", LinkAction::Cancel},      {"ftp:///", LinkAction::Cancel},
-        {"res://a", LinkAction::Cancel},       {"\\\\server\\a", LinkAction::Cancel},
-        {"x::{y}", LinkAction::Cancel},        {"about:blank", LinkAction::Cancel},
-        {"", LinkAction::Cancel},              {"file:///tmp/a.htm#b", LinkAction::Follow},
+        {"http://x", LinkAction::Shelfscope},
+        {"ftp://y/z", LinkAction::Shelfscope},
+        {"http:///", LinkAction::Cancel},
+        {"ftp:///", LinkAction::Cancel},
+        {"res://a", LinkAction::Cancel},
+        {"\\\\server\\a", LinkAction::Cancel},
+        {"x::{y}", LinkAction::Cancel},
+        {"about:blank", LinkAction::Cancel},
+        {"", LinkAction::Cancel},
+        {"file:///tmp/a.htm#b", LinkAction::Follow},
         {"HTTP://x", LinkAction::Follow},
     };
     for (const Case& c : cases) EXPECT_EQ(ExamineHelpLink(c.url), c.action) << c.url;
@@ -140,9 +145,8 @@ TEST_F(HelpPages, WebLinksStartShelfscopeWithTheAddressAlone) {
     const std::string log = dir / "args.txt";
     const std::string program = dir / "Shelfscope";
     core::WriteWholeFile(program, "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > \"" +
-                                      core::ToFsPath(log) + ".part\"\nmv \"" +
-                                      core::ToFsPath(log) + ".part\" \"" + core::ToFsPath(log) +
-                                      "\"\n");
+                                      core::ToFsPath(log) + ".part\"\nmv \"" + core::ToFsPath(log) +
+                                      ".part\" \"" + core::ToFsPath(log) + "\"\n");
     chmod(core::ToFsPath(program).c_str(), 0755);
     StartShelfscope("http://x/a b?c=1&d");
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -151,7 +155,9 @@ TEST_F(HelpPages, WebLinksStartShelfscopeWithTheAddressAlone) {
     EXPECT_EQ(core::ReadWholeFile(log), "[http://x/a b?c=1&d]\n");
 }
 
-TEST_F(HelpPages, MissingShelfscopeFailsQuietly) { StartShelfscope("http://x"); }
+TEST_F(HelpPages, MissingShelfscopeFailsQuietly) {
+    StartShelfscope("http://x");
+}
 
 // Every help pair a window names has both of its pages among the sources.
 TEST(HelpPageTable, EveryRowHasBothFiles) {

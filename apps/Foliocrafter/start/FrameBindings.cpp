@@ -5,6 +5,7 @@
 
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "apps/Foliocrafter/start/ColumnResizeWindows.h"
+#include "apps/Foliocrafter/start/HelpBindings.h"
 #include "apps/Foliocrafter/start/MakerWindowAdapters.h"
 #include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/FindReplaceWbF.h"
@@ -37,7 +38,7 @@ namespace {
 const char* const UpperWindowCommands[] = {
     "SpellCheckF",   "InsertTableF",      "ColorsF1",           "FindReplaceWbF",
     "CleanUpF",      "EncodingF",         "SpecialCharactersF", "FontsReaderF",
-    "TtfWidthTestF", "Fb2SectionEditorF", "ShowInsertPicture"};
+    "TtfWidthTestF", "Fb2SectionEditorF", "ShowInsertPicture",  "MainHelp"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
@@ -76,6 +77,7 @@ void AttachWindow(Form1& form) {
     BindWindowServices(form);
     RegisterModelessWindows(form);
     RegisterFormMakerWindows(&form);
+    RegisterHelpCommands();
     Form1* f = &form;
     // The picture dialog: modeless, one at a time.
     RegisterCommand("ShowInsertPicture",
@@ -92,6 +94,7 @@ void DetachWindow(Form1& form) {
     editops::Hooks().PictureEditDblClick.Clear();
     convert::SpellInfoF::Unload();
     corrector::ToolFloatF::Detach();
+    CloseHelpWindows();
     ColumnResizers().erase(&form);
 }
 
@@ -115,6 +118,7 @@ void BindFrameServices() {
     };
     h.ResetColumnResize = &editops::ResetColumnResize;
     h.ClearSectionList = [] { fb2::Fb2SectionEditor().ClearList(); };
+    BindHelpWindows();
 }
 
 }  // namespace mainwin

@@ -39,8 +39,8 @@ TEST(WxListControls, RoutinesOrderARealDropDownBox) {
 
 TEST(WxListControls, SelectedRowsOfAListBoxGo) {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "lists");
-    auto* box = new wxListBox(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                              wxLB_EXTENDED);
+    auto* box =
+        new wxListBox(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_EXTENDED);
     core::WxListBoxList list(box);
     core::FillComboFromArray(list, {"r0", "r1", "r2", "r3", "r4"}, "");
     box->DeselectAll();

@@ -1,0 +1,53 @@
+#pragma once
+// What the help window and the document viewer share of their panes: the
+// named anchors of a shown page, the text size of a pane, the contents pane's
+// clicks, and the small find box over the page.
+#include <wx/dialog.h>
+#include <wx/webview.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "navhelp/HelpPages.h"
+
+class wxTextCtrl;
+
+namespace navhelp {
+
+// The name the panes' page scripts post their messages under.
+inline constexpr const char* PaneMessages = "fchelp";
+
+// The page's anchors in document order (empty when the page gives no answer).
+std::vector<PageAnchor> ReadPageAnchors(wxWebView* view);
+// Runs a script in the pane and gives its answer ("" when none came).
+std::string AskPane(wxWebView* view, const std::string& script);
+// Sets the pane's text size level (0 to 4).
+void SetPaneTextSize(wxWebView* view, int level);
+// A pane without context menu that posts its page's messages (mouse down in
+// the page, the entry chosen in the contents).
+void PreparePane(wxWebView* view);
+// After the contents page has loaded: the entry under the pointer shows as
+// selected, and a release posts "entry:" with the entry's id.
+void WatchContentsEntries(wxWebView* view);
+// After a page has loaded: a press in it posts "down".
+void WatchPagePresses(wxWebView* view);
+// The contents pane's height for its entries, at most `limit` pixels.
+int ContentsHeight(wxWebView* contents, int limit);
+// The address of a loaded page as a program path ("" for other addresses).
+std::string PathOfUrl(const wxString& url);
+
+// "find": a word looked for in the page, from the last find on.
+class HelpFindBox : public wxDialog {
+  public:
+    HelpFindBox(wxWindow* owner, wxWebView* page);
+    // The number of matches of the last find, -1 for none.
+    long Find(const std::string& text);
+
+  private:
+    void OnFind(wxCommandEvent& e);
+    wxWebView* page_;
+    wxTextCtrl* text_ = nullptr;
+};
+
+}  // namespace navhelp
