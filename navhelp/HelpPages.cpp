@@ -37,6 +37,11 @@ std::string ContentsPageAround(const std::string& entries) {
            entries + "</BODY></HTML>";
 }
 
+// The page reports its text in UTF-8; a no-break space counts as blank.
+bool BlankText(const std::string& text) {
+    return textlib::IsEmptyText(core::AnsiText(text), false, true);
+}
+
 }  // namespace
 
 const std::vector<HelpPair>& HelpPageTable() {
@@ -125,7 +130,7 @@ std::vector<HelpTopic> BuildHelpTopics(const std::vector<PageAnchor>& anchors) {
         const PageAnchor& a = anchors[i];
         if (a.Name.empty()) continue;
         std::string title = core::TrimBlanks(a.Text);
-        if (textlib::IsEmptyText(a.Text, false, true)) {
+        if (BlankText(a.Text)) {
             const size_t bar = a.Id.find('|');
             title = bar == std::string::npos || bar == 0 ? a.Id : a.Id.substr(0, bar);
         }
@@ -149,7 +154,7 @@ std::string ViewerContentsPage(const std::vector<PageAnchor>& anchors, int* entr
     std::string text;
     int count = 0;
     for (const PageAnchor& a : anchors) {
-        if (a.Name.empty() || textlib::IsEmptyText(a.Text, false, true)) continue;
+        if (a.Name.empty() || BlankText(a.Text)) continue;
         text += ContentsEntry(a.Name, a.Text);
         ++count;
     }

@@ -53,7 +53,9 @@ HelpPair PairOfPage(const std::string& page) {
     return {page, page};
 }
 
-HelpForm* HelpForm::Instance() { return Shared(); }
+HelpForm* HelpForm::Instance() {
+    return Shared();
+}
 
 void HelpForm::CloseHelpWindow() {
     if (HelpForm* form = Shared()) form->Close(true);
@@ -72,8 +74,8 @@ HelpForm* HelpForm::ShowCurrentHelp(const HelpRequest& request) {
     return form;
 }
 
-HelpForm* HelpForm::ShowCurrentHelp0(const std::string& page, const std::string& caption,
-                                     int width, int height) {
+HelpForm* HelpForm::ShowCurrentHelp0(const std::string& page, const std::string& caption, int width,
+                                     int height) {
     const HelpPair pair = LanguageVariants(HelpPagePath(page));
     std::string shown = core::UseRussian() ? pair.Russian : pair.English;
     if (!core::FileExists(shown) || (UnpackHelpPage(shown), !core::FileExists(shown))) {
@@ -91,15 +93,16 @@ HelpForm* HelpForm::ShowCurrentHelp0(const std::string& page, const std::string&
 }
 
 HelpForm::HelpForm()
-    : wxFrame(nullptr, wxID_ANY, "Foliocrafter \"Quick Help\"", wxDefaultPosition,
-              wxDefaultSize, wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
+    : wxFrame(nullptr, wxID_ANY, "Foliocrafter \"Quick Help\"", wxDefaultPosition, wxDefaultSize,
+              wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
       timerDelayZoom_(this) {
     Shared() = this;
     Help().HelpWindowOpen = true;
     MakeControls();
     core::WxComboList sizes(ZoomSizeL);
     const int level = Help().HelpTextSizeLevel;
-    core::FillComboFromArray(sizes, TextSizeNames(), TextSizeNames().at(level >= 0 && level < 5 ? level : 0));
+    core::FillComboFromArray(sizes, TextSizeNames(),
+                             TextSizeNames().at(level >= 0 && level < 5 ? level : 0));
     lang->SetLabel(core::UseRussian() ? "english" : "russian");
     SetClientSize(FromDIP(wxSize(476, 271)));
     Bind(wxEVT_CLOSE_WINDOW, &HelpForm::OnClose, this);
@@ -113,13 +116,12 @@ HelpForm::~HelpForm() {
 
 void HelpForm::MakeControls() {
     panel_ = new wxPanel(this);
-    lang = new wxButton(panel_, wxID_ANY, "russian", wxDefaultPosition, wxDefaultSize,
-                        wxBU_EXACTFIT);
+    lang =
+        new wxButton(panel_, wxID_ANY, "russian", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     lang->SetToolTip("english/russian language switcher");
-    ZoomSizeL = new wxComboBox(panel_, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
-                               nullptr, wxCB_READONLY);
-    FindB = new wxButton(panel_, wxID_ANY, "find", wxDefaultPosition, wxDefaultSize,
-                         wxBU_EXACTFIT);
+    ZoomSizeL = new wxComboBox(panel_, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                               wxCB_READONLY);
+    FindB = new wxButton(panel_, wxID_ANY, "find", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     ContTitHTML = wxWebView::New(panel_, wxID_ANY);
     ShowContBut = new wxButton(panel_, wxID_ANY, wxString::FromUTF8("\xE2\x96\xBC"),
                                wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
@@ -130,7 +132,7 @@ void HelpForm::MakeControls() {
     ContHTML->Hide();
     ContTitHTML->Hide();
     ShowContBut->Hide();
-    ContTitHTML->SetMinSize(wxSize(-1, lang->GetBestSize().y));
+    ContTitHTML->SetMinSize(wxSize(-1, PaneLineHeight(lang)));
 
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     const int gap = FromDIP(2);
@@ -174,7 +176,9 @@ bool HelpForm::ShowPage(const HelpRequest& request, const HelpPair& pair) {
     return true;
 }
 
-void HelpForm::Navigate(const std::string& page) { WB->LoadURL(FileUrl(page)); }
+void HelpForm::Navigate(const std::string& page) {
+    WB->LoadURL(FileUrl(page));
+}
 
 void HelpForm::OnPageNavigating(wxWebViewEvent& e) {
     const std::string url = e.GetURL().utf8_string();
@@ -202,6 +206,7 @@ void HelpForm::OnPageLoaded(wxWebViewEvent& e) {
 
 void HelpForm::AfterPageLoad() {
     WatchPagePresses(WB);
+    WatchWebLinks(WB);
     ApplyHelpZoom(false);
     BuildHelpTopicList();
     if (!topic_.empty()) {
@@ -276,8 +281,7 @@ void HelpForm::ContentsEntryChosen(const std::string& id) {
     HideContents();
     const int n = ContentsEntryNumber(id, static_cast<int>(topics_.size()));
     if (n == 0) return;
-    AskPane(WB, "(function(){var a=document.anchors[" +
-                    std::to_string(topics_[n - 1].AnchorIndex) +
+    AskPane(WB, "(function(){var a=document.anchors[" + std::to_string(topics_[n - 1].AnchorIndex) +
                     "];if(a)a.scrollIntoView(true);return '1';})()");
 }
 
@@ -295,6 +299,9 @@ void HelpForm::OnMessage(wxWebViewEvent& e) {
     const std::string message = e.GetString().utf8_string();
     if (message == "down") HideContents();
     if (message.rfind("entry:", 0) == 0) ContentsEntryChosen(message.substr(6));
+    if (message.rfind("web:", 0) == 0 &&
+        ExamineHelpLink(message.substr(4)) == LinkAction::Shelfscope)
+        StartShelfscope(message.substr(4));
 }
 
 void HelpForm::lang_Click() {
@@ -311,7 +318,9 @@ void HelpForm::lang_Click() {
     Navigate(currentPage_);
 }
 
-void HelpForm::ZoomSizeL_Click() { ApplyHelpZoom(false); }
+void HelpForm::ZoomSizeL_Click() {
+    ApplyHelpZoom(false);
+}
 
 void HelpForm::FindB_Click() {
     if (!findBox_) findBox_ = new HelpFindBox(this, WB);

@@ -5,6 +5,8 @@
 #include <wx/textctrl.h>
 #include <wx/uri.h>
 
+#include <algorithm>
+
 #include "core/Paths.h"
 #include "platform/webview/WebViewSurface.h"
 
@@ -32,11 +34,11 @@ std::string AskPane(wxWebView* view, const std::string& script) {
 
 std::vector<PageAnchor> ReadPageAnchors(wxWebView* view) {
     // Fields and anchors are parted by control characters no page text holds.
-    const std::string answer = AskPane(
-        view,
-        "(function(){var r=[],a=document.anchors;for(var i=0;i<a.length;i++)"
-        "r.push([a[i].name||'',a[i].id||'',a[i].innerText||''].join('\\x1f'));"
-        "return '+'+r.join('\\x1e');})()");
+    const std::string answer =
+        AskPane(view,
+                "(function(){var r=[],a=document.anchors;for(var i=0;i<a.length;i++)"
+                "r.push([a[i].name||'',a[i].id||'',a[i].innerText||''].join('\\x1f'));"
+                "return '+'+r.join('\\x1e');})()");
     std::vector<PageAnchor> anchors;
     if (answer.size() < 2 || answer[0] != '+') return anchors;
     for (const std::string& row : SplitAt(answer.substr(1), '\x1e')) {
@@ -74,6 +76,20 @@ void WatchPagePresses(wxWebView* view) {
     AskPane(view,
             "(function(){document.addEventListener('mousedown',function(){"
             "window.webkit.messageHandlers.fchelp.postMessage('down');});return '1';})()");
+}
+
+void WatchWebLinks(wxWebView* view) {
+    AskPane(view,
+            "(function(){document.addEventListener('click',function(e){var n=e.target;"
+            "while(n&&n.nodeName!='A')n=n.parentNode;var h=n&&n.getAttribute('href');"
+            "if(h&&(h.indexOf('http://')==0||h.indexOf('ftp://')==0)){e.preventDefault();"
+            "window.webkit.messageHandlers.fchelp.postMessage('web:'+h);}},true);"
+            "return '1';})()");
+}
+
+int PaneLineHeight(wxWindow* beside) {
+    // The engine's view cuts its line below about 36 pixels.
+    return std::max(beside->GetBestSize().y, 36);
 }
 
 int ContentsHeight(wxWebView* contents, int limit) {

@@ -32,6 +32,11 @@ void PreparePane(wxWebView* view);
 void WatchContentsEntries(wxWebView* view);
 // After a page has loaded: a press in it posts "down".
 void WatchPagePresses(wxWebView* view);
+// After a help page has loaded: a click on a web link posts "web:" with the
+// link's address as the page gives it, and the page stays.
+void WatchWebLinks(wxWebView* view);
+// The least height at which the engine's view shows a line uncut.
+int PaneLineHeight(wxWindow* beside);
 // The contents pane's height for its entries, at most `limit` pixels.
 int ContentsHeight(wxWebView* contents, int limit);
 // The address of a loaded page as a program path ("" for other addresses).

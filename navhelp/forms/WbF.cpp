@@ -23,7 +23,9 @@ WbF*& SharedViewer() {
 
 }  // namespace
 
-WbF* WbF::Instance() { return SharedViewer(); }
+WbF* WbF::Instance() {
+    return SharedViewer();
+}
 
 void WbF::CloseShared() {
     if (WbF* form = SharedViewer()) form->Close(true);
@@ -91,15 +93,14 @@ WbF::~WbF() {
 
 void WbF::MakeControls() {
     panel_ = new wxPanel(this);
-    FindB = new wxButton(panel_, wxID_ANY, "find", wxDefaultPosition, wxDefaultSize,
-                         wxBU_EXACTFIT);
-    ZoomSizeL = new wxComboBox(panel_, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
-                               nullptr, wxCB_READONLY);
+    FindB = new wxButton(panel_, wxID_ANY, "find", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    ZoomSizeL = new wxComboBox(panel_, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                               wxCB_READONLY);
     ContTitHTML = wxWebView::New(panel_, wxID_ANY);
     ShowContBut = new wxButton(panel_, wxID_ANY, wxString::FromUTF8("\xE2\x96\xBC"),
                                wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    lang = new wxButton(panel_, wxID_ANY, "russian", wxDefaultPosition, wxDefaultSize,
-                        wxBU_EXACTFIT);
+    lang =
+        new wxButton(panel_, wxID_ANY, "russian", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     lang->SetToolTip("english/russian language switcher");
     WB = wxWebView::New(panel_, wxID_ANY);
     ContHTML = wxWebView::New(panel_, wxID_ANY);
@@ -107,7 +108,7 @@ void WbF::MakeControls() {
     for (wxWindow* hidden : {static_cast<wxWindow*>(ContHTML), static_cast<wxWindow*>(ContTitHTML),
                              static_cast<wxWindow*>(ShowContBut), static_cast<wxWindow*>(lang)})
         hidden->Hide();
-    ContTitHTML->SetMinSize(wxSize(-1, FindB->GetBestSize().y));
+    ContTitHTML->SetMinSize(wxSize(-1, PaneLineHeight(FindB)));
 
     const int gap = FromDIP(2);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
@@ -244,7 +245,9 @@ void WbF::lang_Click() {
     WB->LoadURL(FileUrl(shownPath_));
 }
 
-void WbF::ZoomSizeL_Click() { ApplyViewerZoom(false); }
+void WbF::ZoomSizeL_Click() {
+    ApplyViewerZoom(false);
+}
 
 void WbF::FindB_Click() {
     if (!findBox_) findBox_ = new HelpFindBox(this, WB);
