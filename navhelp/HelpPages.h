@@ -22,9 +22,8 @@ const std::vector<std::string>& TextSizeNames();
 int TextSizeLevel(const std::string& name);
 
 // The state the help window and the document viewer share while the program
-// runs.
+// runs (whether the help window is open is the main window's to know).
 struct HelpState {
-    bool HelpWindowOpen = false;
     int HelpTextSizeLevel = 0;  // "Smallest" until the user picks a size
 };
 HelpState& Help();

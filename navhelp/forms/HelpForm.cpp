@@ -11,6 +11,7 @@
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/forms/WxListControls.h"
+#include "mainwin/MainState.h"
 #include "navhelp/forms/HelpPanes.h"
 
 namespace navhelp {
@@ -97,7 +98,7 @@ HelpForm::HelpForm()
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
       timerDelayZoom_(this) {
     Shared() = this;
-    Help().HelpWindowOpen = true;
+    mainwin::MainWin().HelpWindowOpen = true;
     MakeControls();
     core::WxComboList sizes(ZoomSizeL);
     const int level = Help().HelpTextSizeLevel;
@@ -335,7 +336,7 @@ void HelpForm::OnSize(wxSizeEvent& e) {
 
 void HelpForm::OnClose(wxCloseEvent&) {
     timerDelayZoom_.Stop();
-    Help().HelpWindowOpen = false;
+    mainwin::MainWin().HelpWindowOpen = false;
     core::FileOperation(core::FaDeleteFiles, ContentsFile());
     if (Shared() == this) Shared() = nullptr;
     Destroy();

@@ -27,7 +27,9 @@ void ShowPairHelp(const std::string& russian, const std::string& english,
     HelpForm::ShowCurrentHelp({russian, english, caption});
 }
 
-void CloseHelp() { HelpForm::CloseHelpWindow(); }
+void CloseHelp() {
+    HelpForm::CloseHelpWindow();
+}
 
 void BindPairHelpButtons() {
     core::SettingsDialogHooks().ShowCurrentHelp = ShowPairHelp;
@@ -55,8 +57,7 @@ void BindExportHelp() {
         HelpForm::ShowCurrentHelp({pair.Russian, pair.English, caption});
     };
     palmlit::LitWindowHooks().CloseHelpWindow = CloseHelp;
-    iliad::IliadSlots().ShowCurrentHelp = [](const std::string& page,
-                                             const std::string& caption) {
+    iliad::IliadSlots().ShowCurrentHelp = [](const std::string& page, const std::string& caption) {
         HelpForm::ShowCurrentHelp0(page, caption, 600, 450);
     };
 }

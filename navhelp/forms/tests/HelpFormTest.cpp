@@ -13,6 +13,7 @@
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
+#include "mainwin/MainState.h"
 #include "navhelp/HelpPages.h"
 #include "navhelp/forms/HelpForm.h"
 #include "navhelp/forms/HelpPanes.h"
@@ -81,7 +82,7 @@ TEST_F(HelpWindows, MainHelpShowsItsContentsAndSwitchesLanguage) {
                             1);
     ASSERT_TRUE(form);
     EXPECT_EQ(form->GetTitle(), "Foliocrafter Main Help");
-    EXPECT_TRUE(navhelp::Help().HelpWindowOpen);
+    EXPECT_TRUE(mainwin::MainWin().HelpWindowOpen);
     EXPECT_EQ(form->CurrentPage(), Help("CrafterHelpEng.htm"));
     EXPECT_EQ(form->lang->GetLabel(), "russian");
     ASSERT_EQ(form->Topics().size(), 6u);
@@ -106,7 +107,7 @@ TEST_F(HelpWindows, MainHelpShowsItsContentsAndSwitchesLanguage) {
 
     form->Close();
     ASSERT_TRUE(PumpUntil([] { return HelpForm::Instance() == nullptr; }));
-    EXPECT_FALSE(navhelp::Help().HelpWindowOpen);
+    EXPECT_FALSE(mainwin::MainWin().HelpWindowOpen);
     EXPECT_FALSE(core::FileExists(navhelp::ContentsFile()));
 }
 
@@ -117,9 +118,15 @@ TEST_F(HelpWindows, MissingPagesGiveTheMessageAndShowNothing) {
         std::function<HelpForm*()> show;
         std::string message;
     } cases[] = {
-        {false, [] { return HelpForm::ShowCurrentHelp({"OnlyRus.htm", "OnlyEng.htm", "x"}); },
+        {false,
+         [] {
+             return HelpForm::ShowCurrentHelp({"OnlyRus.htm", "OnlyEng.htm", "x"});
+         },
          "quick help on this topic is not available"},
-        {true, [] { return HelpForm::ShowCurrentHelp({"NoneRus.htm", "NoneEng.htm", "x"}); },
+        {true,
+         [] {
+             return HelpForm::ShowCurrentHelp({"NoneRus.htm", "NoneEng.htm", "x"});
+         },
          "помощь по этому разделу отсутствует"},
         {false, [] { return HelpForm::ShowCurrentHelp0("FC_None.html0", "x", 600, 450); },
          "help on this topic is not available"},
@@ -171,11 +178,13 @@ TEST_F(HelpWindows, ContentsClickScrollsAndWebLinksGoToShelfscope) {
     navhelp::AskPane(form->ContHTML,
                      "(function(){document.getElementById('2').dispatchEvent("
                      "new MouseEvent('mouseup',{bubbles:true}));return '1';})()");
-    EXPECT_TRUE(PumpUntil([&] { return navhelp::AskPane(form->WB, "String(scrollY>0)") == "true"; }));
+    EXPECT_TRUE(
+        PumpUntil([&] { return navhelp::AskPane(form->WB, "String(scrollY>0)") == "true"; }));
     EXPECT_FALSE(form->ContentsShown());
 
     const wxString shown = form->WB->GetCurrentURL();
-    navhelp::AskPane(form->WB, "(function(){document.getElementById('web').click();return '1';})()");
+    navhelp::AskPane(form->WB,
+                     "(function(){document.getElementById('web').click();return '1';})()");
     EXPECT_TRUE(PumpUntil([&] { return core::FileExists(log); }));
     EXPECT_EQ(core::ReadWholeFile(log), "http://x\n");
     navhelp::AskPane(form->WB,
@@ -185,8 +194,8 @@ TEST_F(HelpWindows, ContentsClickScrollsAndWebLinksGoToShelfscope) {
 }
 
 TEST_F(HelpWindows, LargeTextCarriesOverToTheNextPageAndTheViewer) {
-    HelpForm* form = Loaded(
-        HelpForm::ShowCurrentHelp({"CrafterHelpRus.htm", "CrafterHelpEng.htm", "x"}), 1);
+    HelpForm* form =
+        Loaded(HelpForm::ShowCurrentHelp({"CrafterHelpRus.htm", "CrafterHelpEng.htm", "x"}), 1);
     ASSERT_TRUE(form);
     EXPECT_EQ(form->ZoomSizeL->GetValue(), "Smallest");
     form->ZoomSizeL->SetValue("Large");
@@ -203,8 +212,7 @@ TEST_F(HelpWindows, LargeTextCarriesOverToTheNextPageAndTheViewer) {
 }
 
 TEST_F(HelpWindows, ViewerShowsTheLanguageVariant) {
-    navhelp::ViewerShow show{Help("Self Teaching\\RegExp.html0"), " Regular Expressions", 600,
-                             400};
+    navhelp::ViewerShow show{Help("Self Teaching\\RegExp.html0"), " Regular Expressions", 600, 400};
     ASSERT_TRUE(WbF::ShowFileInWb0(show, true));
     WbF* viewer = WbF::Instance();
     ASSERT_TRUE(PumpUntil([&] { return viewer->DocumentsDone() >= 1; }));
@@ -230,8 +238,7 @@ TEST_F(HelpWindows, ViewerShowsTheLanguageVariant) {
     EXPECT_TRUE(box.Messages.empty());
     EXPECT_FALSE(WbF::ShowFileInWb0(missing, false));
     ASSERT_EQ(box.Messages.size(), 1u);
-    EXPECT_EQ(box.Messages[0],
-              "файл не найден\r\n" + Help("Self Teaching\\NothingRus.html0"));
+    EXPECT_EQ(box.Messages[0], "файл не найден\r\n" + Help("Self Teaching\\NothingRus.html0"));
 }
 
 TEST_F(HelpWindows, ViewerWithoutLanguageShowsTheFileItself) {
