@@ -10,7 +10,6 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
-#include "core/forms/WxListControls.h"
 #include "mainwin/MainState.h"
 #include "navhelp/forms/HelpPanes.h"
 
@@ -100,10 +99,7 @@ HelpForm::HelpForm()
     Shared() = this;
     mainwin::MainWin().HelpWindowOpen = true;
     MakeControls();
-    core::WxComboList sizes(ZoomSizeL);
-    const int level = Help().HelpTextSizeLevel;
-    core::FillComboFromArray(sizes, TextSizeNames(),
-                             TextSizeNames().at(level >= 0 && level < 5 ? level : 0));
+    FillSizeBox(ZoomSizeL);
     lang->SetLabel(core::UseRussian() ? "english" : "russian");
     SetClientSize(FromDIP(wxSize(476, 271)));
     Bind(wxEVT_CLOSE_WINDOW, &HelpForm::OnClose, this);
@@ -123,17 +119,15 @@ void HelpForm::MakeControls() {
     ZoomSizeL = new wxComboBox(panel_, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                wxCB_READONLY);
     FindB = new wxButton(panel_, wxID_ANY, "find", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    ContTitHTML = wxWebView::New(panel_, wxID_ANY);
+    ContTitHTML = MakeTitlePane(panel_, lang);
     ShowContBut = new wxButton(panel_, wxID_ANY, wxString::FromUTF8("\xE2\x96\xBC"),
                                wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     WB = wxWebView::New(panel_, wxID_ANY);
     // The contents drop over the page; they are not part of the layout.
     ContHTML = wxWebView::New(panel_, wxID_ANY);
-    for (wxWebView* pane : {ContTitHTML, WB, ContHTML}) PreparePane(pane);
-    ContHTML->Hide();
-    ContTitHTML->Hide();
+    for (wxWebView* pane : {WB, ContHTML}) PreparePane(pane);
+    contents_ = std::make_unique<ContentsDrop>(ContHTML, ContTitHTML, WB, ZoomSizeL);
     ShowContBut->Hide();
-    ContTitHTML->SetMinSize(wxSize(-1, PaneLineHeight(lang)));
 
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     const int gap = FromDIP(2);
@@ -153,10 +147,6 @@ void HelpForm::MakeControls() {
     ShowContBut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowContBut_Click(); });
     WB->Bind(wxEVT_WEBVIEW_NAVIGATING, &HelpForm::OnPageNavigating, this);
     WB->Bind(wxEVT_WEBVIEW_LOADED, &HelpForm::OnPageLoaded, this);
-    ContHTML->Bind(wxEVT_WEBVIEW_NAVIGATING, &HelpForm::OnContentsNavigating, this);
-    ContHTML->Bind(wxEVT_WEBVIEW_LOADED, &HelpForm::OnContentsLoaded, this);
-    ContTitHTML->Bind(wxEVT_WEBVIEW_LOADED,
-                      [this](wxWebViewEvent&) { SetPaneTextSize(ContTitHTML, 1); });
     for (wxWebView* pane : {WB, ContHTML})
         pane->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &HelpForm::OnMessage, this);
 }
@@ -220,7 +210,7 @@ void HelpForm::AfterPageLoad() {
 }
 
 void HelpForm::ApplyHelpZoom(bool contentsOnly) {
-    const int level = TextSizeLevel(ZoomSizeL->GetValue().utf8_string());
+    const int level = SizeBoxLevel(ZoomSizeL);
     if (level < 0) return;
     Help().HelpTextSizeLevel = level;
     if (contentsOnly) return;
@@ -231,7 +221,7 @@ void HelpForm::ApplyHelpZoom(bool contentsOnly) {
 void HelpForm::BuildHelpTopicList() {
     topics_ = BuildHelpTopics(ReadPageAnchors(WB));
     ContTitHTML->Hide();
-    HideContents();
+    contents_->Hide();
     ShowContBut->Show(!topics_.empty());
     if (!topics_.empty()) {
         ContTitHTML->Show();
@@ -259,47 +249,30 @@ void HelpForm::ScrollToHelpTopic() {
                     "');if(e)e.scrollIntoView(true);return '1';})()");
 }
 
-void HelpForm::HideContents() {
-    ContHTML->Hide();
-    contentsShown_ = false;
+void HelpForm::ShowContBut_Click() {
+    contents_->Toggle();
 }
 
-void HelpForm::ShowContBut_Click() {
-    if (contentsShown_) {
-        HideContents();
-        return;
-    }
-    const wxRect title = ContTitHTML->GetRect();
-    const wxRect page = WB->GetRect();
-    const int height = ContentsHeight(ContHTML, page.height - FromDIP(5));
-    ContHTML->SetSize(title.x, page.y, title.width, std::max(height, FromDIP(20)));
-    ContHTML->Show();
-    ContHTML->Raise();
-    contentsShown_ = true;
+int HelpForm::ContentsLoads() const {
+    return contents_->Loads();
+}
+
+bool HelpForm::ContentsShown() const {
+    return contents_->Shown();
 }
 
 void HelpForm::ContentsEntryChosen(const std::string& id) {
-    HideContents();
+    contents_->Hide();
     const int n = ContentsEntryNumber(id, static_cast<int>(topics_.size()));
     if (n == 0) return;
     AskPane(WB, "(function(){var a=document.anchors[" + std::to_string(topics_[n - 1].AnchorIndex) +
                     "];if(a)a.scrollIntoView(true);return '1';})()");
 }
 
-void HelpForm::OnContentsNavigating(wxWebViewEvent& e) {
-    if (e.GetURL().Lower().Find("conthelp.htm") == wxNOT_FOUND) e.Veto();
-}
-
-void HelpForm::OnContentsLoaded(wxWebViewEvent&) {
-    SetPaneTextSize(ContHTML, TextSizeLevel(ZoomSizeL->GetValue().utf8_string()));
-    WatchContentsEntries(ContHTML);
-    ++contentsLoads_;
-}
-
 void HelpForm::OnMessage(wxWebViewEvent& e) {
     const std::string message = e.GetString().utf8_string();
-    if (message == "down") HideContents();
-    if (message.rfind("entry:", 0) == 0) ContentsEntryChosen(message.substr(6));
+    std::string id;
+    if (contents_->ChosenEntry(message, id)) ContentsEntryChosen(id);
     if (message.rfind("web:", 0) == 0 &&
         ExamineHelpLink(message.substr(4)) == LinkAction::Shelfscope)
         StartShelfscope(message.substr(4));
@@ -315,7 +288,7 @@ void HelpForm::lang_Click() {
     lang->SetLabel(toRussian ? "english" : "russian");
     core::Settings().RusHelp = toRussian;
     if (!core::FileExists(currentPage_)) return;
-    HideContents();
+    contents_->Hide();
     Navigate(currentPage_);
 }
 
@@ -324,14 +297,12 @@ void HelpForm::ZoomSizeL_Click() {
 }
 
 void HelpForm::FindB_Click() {
-    if (!findBox_) findBox_ = new HelpFindBox(this, WB);
-    findBox_->Show();
-    findBox_->Raise();
+    HelpFindBox::Open(this, WB, findBox_);
 }
 
 void HelpForm::OnSize(wxSizeEvent& e) {
     e.Skip();
-    HideContents();
+    contents_->Hide();
 }
 
 void HelpForm::OnClose(wxCloseEvent&) {

@@ -9,6 +9,7 @@
 #include <wx/timer.h>
 #include <wx/webview.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class wxPanel;
 
 namespace navhelp {
 
+class ContentsDrop;
 class HelpFindBox;
 
 // A show call: the pair (bare names are pages of the help folder), the
@@ -60,8 +62,8 @@ class HelpForm : public wxFrame {
     const std::string& CurrentPage() const { return currentPage_; }
     // Pages whose load work (text size, contents, topic) is done.
     int PagesDone() const { return pagesDone_; }
-    int ContentsLoads() const { return contentsLoads_; }
-    bool ContentsShown() const { return contentsShown_; }
+    int ContentsLoads() const;
+    bool ContentsShown() const;
     HelpFindBox* FindBox() const { return findBox_; }
 
     void lang_Click();
@@ -80,24 +82,21 @@ class HelpForm : public wxFrame {
     void ApplyHelpZoom(bool contentsOnly);
     void BuildHelpTopicList();
     void ScrollToHelpTopic();
-    void HideContents();
     void AfterPageLoad();
     void OnPageNavigating(wxWebViewEvent& e);
     void OnPageLoaded(wxWebViewEvent& e);
-    void OnContentsNavigating(wxWebViewEvent& e);
-    void OnContentsLoaded(wxWebViewEvent& e);
     void OnMessage(wxWebViewEvent& e);
     void OnSize(wxSizeEvent& e);
     void OnClose(wxCloseEvent& e);
 
     wxPanel* panel_ = nullptr;
     HelpFindBox* findBox_ = nullptr;
+    std::unique_ptr<ContentsDrop> contents_;
     wxTimer timerDelayZoom_;
     HelpPair pair_;
     std::string currentPage_, topic_;
     std::vector<HelpTopic> topics_;
-    bool contentsShown_ = false;
-    int pagesDone_ = 0, contentsLoads_ = 0;
+    int pagesDone_ = 0;
 };
 
 }  // namespace navhelp

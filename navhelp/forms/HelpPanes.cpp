@@ -1,6 +1,7 @@
 #include "navhelp/forms/HelpPanes.h"
 
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/uri.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 
 #include "core/Paths.h"
+#include "core/forms/WxListControls.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace navhelp {
@@ -107,6 +109,73 @@ std::string PathOfUrl(const wxString& url) {
     if (!url.StartsWith("file://")) return "";
     const wxString path = wxURI::Unescape(url.Mid(7).BeforeFirst('#'));
     return core::FromFsPath(path.utf8_string());
+}
+
+void FillSizeBox(wxComboBox* box) {
+    core::WxComboList sizes(box);
+    const int level = Help().HelpTextSizeLevel;
+    core::FillComboFromArray(sizes, TextSizeNames(),
+                             TextSizeNames().at(level >= 0 && level < 5 ? level : 0));
+}
+
+int SizeBoxLevel(wxComboBox* box) {
+    return TextSizeLevel(box->GetValue().utf8_string());
+}
+
+wxWebView* MakeTitlePane(wxWindow* parent, wxWindow* beside) {
+    wxWebView* title = wxWebView::New(parent, wxID_ANY);
+    PreparePane(title);
+    title->Hide();
+    title->SetMinSize(wxSize(-1, PaneLineHeight(beside)));
+    title->Bind(wxEVT_WEBVIEW_LOADED, [title](wxWebViewEvent&) { SetPaneTextSize(title, 1); });
+    return title;
+}
+
+ContentsDrop::ContentsDrop(wxWebView* contents, wxWebView* title, wxWebView* page,
+                           wxComboBox* sizeBox)
+    : contents_(contents), title_(title), page_(page), sizeBox_(sizeBox) {
+    contents_->Hide();
+    contents_->Bind(wxEVT_WEBVIEW_NAVIGATING, [](wxWebViewEvent& e) {
+        if (e.GetURL().Lower().Find("conthelp.htm") == wxNOT_FOUND) e.Veto();
+    });
+    contents_->Bind(wxEVT_WEBVIEW_LOADED, [this](wxWebViewEvent&) {
+        SetPaneTextSize(contents_, SizeBoxLevel(sizeBox_));
+        WatchContentsEntries(contents_);
+        ++loads_;
+    });
+}
+
+void ContentsDrop::Toggle() {
+    if (shown_) {
+        Hide();
+        return;
+    }
+    const wxRect title = title_->GetRect();
+    const wxRect page = page_->GetRect();
+    const int height = ContentsHeight(contents_, page.height - contents_->FromDIP(5));
+    contents_->SetSize(title.x, page.y, title.width, std::max(height, contents_->FromDIP(20)));
+    contents_->Show();
+    contents_->Raise();
+    shown_ = true;
+}
+
+void ContentsDrop::Hide() {
+    contents_->Hide();
+    shown_ = false;
+}
+
+bool ContentsDrop::ChosenEntry(const std::string& message, std::string& id) {
+    if (message == "down") Hide();
+    if (message.rfind("entry:", 0) != 0) return false;
+    Hide();
+    id = message.substr(6);
+    return true;
+}
+
+void HelpFindBox::Open(wxWindow* owner, wxWebView* page, HelpFindBox*& box) {
+    if (!box) box = new HelpFindBox(owner, page);
+    box->Show();
+    box->Raise();
 }
 
 HelpFindBox::HelpFindBox(wxWindow* owner, wxWebView* page)

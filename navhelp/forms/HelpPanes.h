@@ -11,6 +11,7 @@
 
 #include "navhelp/HelpPages.h"
 
+class wxComboBox;
 class wxTextCtrl;
 
 namespace navhelp {
@@ -42,12 +43,43 @@ int ContentsHeight(wxWebView* contents, int limit);
 // The address of a loaded page as a program path ("" for other addresses).
 std::string PathOfUrl(const wxString& url);
 
+// The size box with the five size names, showing the shared level.
+void FillSizeBox(wxComboBox* box);
+// The size box's level, -1 when it shows no size name.
+int SizeBoxLevel(wxComboBox* box);
+// The one-line title pane over the contents, shown at the "Small" size.
+wxWebView* MakeTitlePane(wxWindow* parent, wxWindow* beside);
+
+// The contents dropped over the page at the title pane's left edge, as high
+// as their entries (at most the page), and taken up again by a release on an
+// entry or a press in the page. They show only the contents page.
+class ContentsDrop {
+  public:
+    ContentsDrop(wxWebView* contents, wxWebView* title, wxWebView* page, wxComboBox* sizeBox);
+    void Toggle();
+    void Hide();
+    bool Shown() const { return shown_; }
+    int Loads() const { return loads_; }
+    // The id of a chosen entry ("" for none) from the panes' messages, after
+    // hiding the contents; false for other messages.
+    bool ChosenEntry(const std::string& message, std::string& id);
+
+  private:
+    wxWebView *contents_, *title_, *page_;
+    wxComboBox* sizeBox_;
+    bool shown_ = false;
+    int loads_ = 0;
+};
+
 // "find": a word looked for in the page, from the last find on.
 class HelpFindBox : public wxDialog {
   public:
     HelpFindBox(wxWindow* owner, wxWebView* page);
     // The number of matches of the last find, -1 for none.
     long Find(const std::string& text);
+
+    // Shows the window's find box, made at its first use.
+    static void Open(wxWindow* owner, wxWebView* page, HelpFindBox*& box);
 
   private:
     void OnFind(wxCommandEvent& e);

@@ -9,7 +9,6 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
-#include "core/forms/WxListControls.h"
 #include "navhelp/HelpPages.h"
 #include "navhelp/forms/HelpPanes.h"
 
@@ -74,16 +73,13 @@ WbF::WbF(bool shared)
       shared_(shared) {
     if (shared_) SharedViewer() = this;
     MakeControls();
-    core::WxComboList sizes(ZoomSizeL);
-    const int level = Help().HelpTextSizeLevel;
-    core::FillComboFromArray(sizes, TextSizeNames(),
-                             TextSizeNames().at(level >= 0 && level < 5 ? level : 0));
+    FillSizeBox(ZoomSizeL);
     lang->SetLabel(core::UseRussian() ? "english" : "russian");
     SetClientSize(FromDIP(wxSize(523, 298)));
     Bind(wxEVT_CLOSE_WINDOW, &WbF::OnClose, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();
-        HideContents();
+        contents_->Hide();
     });
 }
 
@@ -96,7 +92,7 @@ void WbF::MakeControls() {
     FindB = new wxButton(panel_, wxID_ANY, "find", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     ZoomSizeL = new wxComboBox(panel_, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                wxCB_READONLY);
-    ContTitHTML = wxWebView::New(panel_, wxID_ANY);
+    ContTitHTML = MakeTitlePane(panel_, FindB);
     ShowContBut = new wxButton(panel_, wxID_ANY, wxString::FromUTF8("\xE2\x96\xBC"),
                                wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     lang =
@@ -104,11 +100,10 @@ void WbF::MakeControls() {
     lang->SetToolTip("english/russian language switcher");
     WB = wxWebView::New(panel_, wxID_ANY);
     ContHTML = wxWebView::New(panel_, wxID_ANY);
-    for (wxWebView* pane : {ContTitHTML, WB, ContHTML}) PreparePane(pane);
-    for (wxWindow* hidden : {static_cast<wxWindow*>(ContHTML), static_cast<wxWindow*>(ContTitHTML),
-                             static_cast<wxWindow*>(ShowContBut), static_cast<wxWindow*>(lang)})
-        hidden->Hide();
-    ContTitHTML->SetMinSize(wxSize(-1, PaneLineHeight(FindB)));
+    for (wxWebView* pane : {WB, ContHTML}) PreparePane(pane);
+    contents_ = std::make_unique<ContentsDrop>(ContHTML, ContTitHTML, WB, ZoomSizeL);
+    ShowContBut->Hide();
+    lang->Hide();
 
     const int gap = FromDIP(2);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
@@ -128,10 +123,6 @@ void WbF::MakeControls() {
     ShowContBut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowContBut_Click(); });
     lang->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { lang_Click(); });
     WB->Bind(wxEVT_WEBVIEW_LOADED, &WbF::OnLoaded, this);
-    ContHTML->Bind(wxEVT_WEBVIEW_NAVIGATING, &WbF::OnContentsNavigating, this);
-    ContHTML->Bind(wxEVT_WEBVIEW_LOADED, &WbF::OnContentsLoaded, this);
-    ContTitHTML->Bind(wxEVT_WEBVIEW_LOADED,
-                      [this](wxWebViewEvent&) { SetPaneTextSize(ContTitHTML, 1); });
     for (wxWebView* pane : {WB, ContHTML})
         pane->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &WbF::OnMessage, this);
 }
@@ -165,7 +156,7 @@ void WbF::OnLoaded(wxWebViewEvent& e) {
 }
 
 void WbF::ApplyViewerZoom(bool contentsOnly) {
-    const int level = TextSizeLevel(ZoomSizeL->GetValue().utf8_string());
+    const int level = SizeBoxLevel(ZoomSizeL);
     if (level < 0) return;
     Help().HelpTextSizeLevel = level;
     if (contentsOnly) return;
@@ -181,7 +172,7 @@ void WbF::BuildViewerContents() {
     core::WriteWholeFile(file, ViewerContentsPage(ReadPageAnchors(WB), &entries_));
     ContHTML->LoadURL(FileUrl(file));
     ContTitHTML->Hide();
-    HideContents();
+    contents_->Hide();
     ShowContBut->Show(entries_ > 0);
     if (entries_ > 0) {
         ContTitHTML->Show();
@@ -190,45 +181,25 @@ void WbF::BuildViewerContents() {
     panel_->Layout();
 }
 
-void WbF::HideContents() {
-    ContHTML->Hide();
-    contentsShown_ = false;
+void WbF::ShowContBut_Click() {
+    contents_->Toggle();
 }
 
-void WbF::ShowContBut_Click() {
-    if (contentsShown_) {
-        HideContents();
-        return;
-    }
-    const wxRect title = ContTitHTML->GetRect();
-    const wxRect page = WB->GetRect();
-    const int height = ContentsHeight(ContHTML, page.height - FromDIP(5));
-    ContHTML->SetSize(title.x, page.y, title.width, std::max(height, FromDIP(20)));
-    ContHTML->Show();
-    ContHTML->Raise();
-    contentsShown_ = true;
+bool WbF::ContentsShown() const {
+    return contents_->Shown();
 }
 
 void WbF::ContentsEntryChosen(const std::string& name) {
-    HideContents();
+    contents_->Hide();
     if (name.empty() || name.find_first_of("'\\") != std::string::npos) return;
     AskPane(WB, "(function(){var e=document.getElementsByName('" + name +
                     "');if(e.length)e[0].scrollIntoView(true);return '1';})()");
 }
 
-void WbF::OnContentsNavigating(wxWebViewEvent& e) {
-    if (e.GetURL().Lower().Find("conthelp.htm") == wxNOT_FOUND) e.Veto();
-}
-
-void WbF::OnContentsLoaded(wxWebViewEvent&) {
-    SetPaneTextSize(ContHTML, TextSizeLevel(ZoomSizeL->GetValue().utf8_string()));
-    WatchContentsEntries(ContHTML);
-}
-
 void WbF::OnMessage(wxWebViewEvent& e) {
     const std::string message = e.GetString().utf8_string();
-    if (message == "down") HideContents();
-    if (message.rfind("entry:", 0) == 0) ContentsEntryChosen(message.substr(6));
+    std::string id;
+    if (contents_->ChosenEntry(message, id)) ContentsEntryChosen(id);
 }
 
 void WbF::lang_Click() {
@@ -240,7 +211,7 @@ void WbF::lang_Click() {
     lang->SetLabel(toRussian ? "english" : "russian");
     core::Settings().RusHelp = toRussian;
     if (!core::FileExists(shownPath_)) return;
-    HideContents();
+    contents_->Hide();
     WB->Stop();
     WB->LoadURL(FileUrl(shownPath_));
 }
@@ -250,9 +221,7 @@ void WbF::ZoomSizeL_Click() {
 }
 
 void WbF::FindB_Click() {
-    if (!findBox_) findBox_ = new HelpFindBox(this, WB);
-    findBox_->Show();
-    findBox_->Raise();
+    HelpFindBox::Open(this, WB, findBox_);
 }
 
 void WbF::OnClose(wxCloseEvent&) {

@@ -7,6 +7,7 @@
 #include <wx/frame.h>
 #include <wx/webview.h>
 
+#include <memory>
 #include <string>
 
 class wxButton;
@@ -15,6 +16,7 @@ class wxPanel;
 
 namespace navhelp {
 
+class ContentsDrop;
 class HelpFindBox;
 
 // A show call: the document, the caption, a placement in pixels (0 keeps the
@@ -48,7 +50,7 @@ class WbF : public wxFrame {
     // Documents whose load work (text size, contents) is done.
     int DocumentsDone() const { return documentsDone_; }
     int ContentsEntries() const { return entries_; }
-    bool ContentsShown() const { return contentsShown_; }
+    bool ContentsShown() const;
 
     void lang_Click();
     void ZoomSizeL_Click();
@@ -65,18 +67,15 @@ class WbF : public wxFrame {
     void Present(const ViewerShow& show);
     void ApplyViewerZoom(bool contentsOnly);
     void BuildViewerContents();
-    void HideContents();
     void OnLoaded(wxWebViewEvent& e);
-    void OnContentsNavigating(wxWebViewEvent& e);
-    void OnContentsLoaded(wxWebViewEvent& e);
     void OnMessage(wxWebViewEvent& e);
     void OnClose(wxCloseEvent& e);
 
     bool shared_;
     wxPanel* panel_ = nullptr;
     HelpFindBox* findBox_ = nullptr;
+    std::unique_ptr<ContentsDrop> contents_;
     std::string russianPath_, englishPath_, shownPath_;
-    bool contentsShown_ = false;
     int documentsDone_ = 0, entries_ = 0;
 };
 
