@@ -93,8 +93,6 @@ TEST_F(HelpWindows, MainHelpShowsItsContentsAndSwitchesLanguage) {
     EXPECT_TRUE(form->ShowContBut->IsShown());
     EXPECT_TRUE(form->ContTitHTML->IsShown());
     ASSERT_TRUE(PumpUntil([&] { return form->ContentsLoads() >= 1; }));
-    ASSERT_TRUE(wintest::SettleWindow(form));
-    EXPECT_TRUE(wintest::Readable(form));
 
     form->lang_Click();
     Loaded(form, 2);
@@ -109,6 +107,31 @@ TEST_F(HelpWindows, MainHelpShowsItsContentsAndSwitchesLanguage) {
     ASSERT_TRUE(PumpUntil([] { return HelpForm::Instance() == nullptr; }));
     EXPECT_FALSE(mainwin::MainWin().HelpWindowOpen);
     EXPECT_FALSE(core::FileExists(navhelp::ContentsFile()));
+}
+
+// Both windows at their first size, with a page that has contents.
+class ReadableWindows : public HelpWindows {};
+
+TEST_F(ReadableWindows, HelpForm) {
+    wintest::ToolkitWarnings warnings;
+    HelpForm* form = Loaded(HelpForm::ShowCurrentHelp({"CrafterHelpRus.htm", "CrafterHelpEng.htm",
+                                                       "Foliocrafter Main Help", "", 600, 533}),
+                            1);
+    ASSERT_TRUE(form && PumpUntil([&] { return form->ContentsLoads() >= 1; }));
+    ASSERT_TRUE(wintest::SettleWindow(form));
+    EXPECT_TRUE(wintest::Readable(form));
+    EXPECT_EQ(warnings.Seen(), std::vector<std::string>{});
+}
+
+TEST_F(ReadableWindows, WbF) {
+    wintest::ToolkitWarnings warnings;
+    ASSERT_TRUE(WbF::ShowFileInWb0(
+        {Help("Self Teaching\\RegExp.html0"), " Regular Expressions", 600, 400}, true));
+    WbF* viewer = WbF::Instance();
+    ASSERT_TRUE(PumpUntil([&] { return viewer->DocumentsDone() >= 1; }));
+    ASSERT_TRUE(wintest::SettleWindow(viewer));
+    EXPECT_TRUE(wintest::Readable(viewer));
+    EXPECT_EQ(warnings.Seen(), std::vector<std::string>{});
 }
 
 TEST_F(HelpWindows, MissingPagesGiveTheMessageAndShowNothing) {
@@ -224,8 +247,6 @@ TEST_F(HelpWindows, ViewerShowsTheLanguageVariant) {
     // The lesson's body font in points is set to 100 %.
     EXPECT_EQ(navhelp::AskPane(viewer->WB, "document.body.style.fontSize"), "100%");
     EXPECT_FALSE(core::FolderExists(navhelp::HelpTempFolder()));
-    ASSERT_TRUE(wintest::SettleWindow(viewer));
-    EXPECT_TRUE(wintest::Readable(viewer));
 
     viewer->lang_Click();
     ASSERT_TRUE(PumpUntil([&] { return viewer->DocumentsDone() >= 2; }));
