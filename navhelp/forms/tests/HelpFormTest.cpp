@@ -216,6 +216,26 @@ TEST_F(HelpWindows, ContentsClickScrollsAndWebLinksGoToShelfscope) {
     EXPECT_EQ(form->PagesDone(), 1);
 }
 
+TEST_F(HelpWindows, TopicScrollsToItsTitleOrToTheElementOfThatId) {
+    core::WriteWholeFile(Help("LongEng.htm"), LongPage("http://x"));
+    struct Case {
+        const char* topic;
+        bool scrolled;
+    } cases[] = {{"End", true}, {"web", true}, {"Top", false}, {"nothing", false}};
+    for (const Case& c : cases) {
+        HelpForm* form =
+            Loaded(HelpForm::ShowCurrentHelp({"LongRus.htm", "LongEng.htm", "x", c.topic}), 1);
+        ASSERT_TRUE(form);
+        // Far down the page, or still at its head.
+        EXPECT_EQ(navhelp::AskPane(form->WB, "String(scrollY>1000)"), c.scrolled ? "true" : "false")
+            << c.topic;
+        EXPECT_EQ(navhelp::AskPane(form->WB, "String(scrollY<100)"), c.scrolled ? "false" : "true")
+            << c.topic;
+        form->Close();
+        ASSERT_TRUE(PumpUntil([] { return HelpForm::Instance() == nullptr; }));
+    }
+}
+
 TEST_F(HelpWindows, LargeTextCarriesOverToTheNextPageAndTheViewer) {
     HelpForm* form =
         Loaded(HelpForm::ShowCurrentHelp({"CrafterHelpRus.htm", "CrafterHelpEng.htm", "x"}), 1);
