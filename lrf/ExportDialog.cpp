@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/ComboLists.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "lrf/ExportCommands.h"
@@ -31,6 +32,37 @@ constexpr int MinLineSpacing = 100;
 bool Contains(const std::vector<std::string>& items, const std::string& text) {
     return std::find(items.begin(), items.end(), text) != items.end();
 }
+
+// A box of the window as the shared list routines see it; a pick list takes
+// only one of its items as its text, and shows no choice otherwise.
+class LrfListBoxControl : public core::ListControl {
+  public:
+    explicit LrfListBoxControl(ListBox& box) : box_(box) {}
+    void Clear() override {
+        box_.Items.clear();
+        box_.Text.clear();
+    }
+    void AddItem(const std::string& item, int32_t position = -1) override {
+        const auto at = position < 0 || position >= ListCount() ? box_.Items.end()
+                                                                : box_.Items.begin() + position;
+        box_.Items.insert(at, item);
+    }
+    void RemoveItem(int32_t position) override {
+        if (position >= 0 && position < ListCount())
+            box_.Items.erase(box_.Items.begin() + position);
+    }
+    std::string List(int32_t position) const override {
+        return position >= 0 && position < ListCount() ? box_.Items[position] : "";
+    }
+    int32_t ListCount() const override { return static_cast<int32_t>(box_.Items.size()); }
+    std::string Text() const override { return box_.Text; }
+    void SetText(const std::string& text) override {
+        box_.Text = box_.PickList && !Contains(box_.Items, text) ? "" : text;
+    }
+
+  private:
+    ListBox& box_;
+};
 
 std::vector<std::string> NumberItems(int first, int last) {
     std::vector<std::string> items;
@@ -211,19 +243,13 @@ void ContentsOptions(LrfExportControls& c, bool offered) {
 
 void FillComboFromArray(ListBox& box, const std::vector<std::string>& items,
                         const std::string& value) {
-    box.Items = items;
-    box.Text = value.empty() && !items.empty() ? items.front() : value;
-    if (box.PickList && !Contains(items, box.Text)) box.Text.clear();
+    LrfListBoxControl list(box);
+    core::FillComboFromArray(list, items, value);
 }
 
 void MoveComboTextToTop(ListBox& box) {
-    if (box.Items.size() < 2) return;
-    const std::string text = core::TrimBlanks(box.Text);
-    std::vector<std::string> items = {text};
-    for (const std::string& item : box.Items)
-        if (core::TrimBlanks(item) != text) items.push_back(item);
-    box.Items = items;
-    box.Text = text;
+    LrfListBoxControl list(box);
+    core::MoveComboTextToTop(list);
 }
 
 void LoadLrfSettingsToControls(LrfExportControls& c) {

@@ -5,6 +5,7 @@
 
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "apps/Foliocrafter/start/ColumnResizeWindows.h"
+#include "apps/Foliocrafter/start/HelpBindings.h"
 #include "apps/Foliocrafter/start/MakerWindowAdapters.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/TagTreeCheck.h"
@@ -52,7 +53,7 @@ const char* const UpperWindowCommands[] = {
     "SpecialCharactersF", "FontsReaderF",      "TtfWidthTestF",
     "Fb2SectionEditorF",  "ShowInsertPicture", "BookMarksF",
     "FocusBookMarksF",    "ElementBrowserF",   "FindMarksWithElementBrowser",
-    "SectionNavigatorF",  "BookContentsF",     "ElementPropertiesF"};
+    "SectionNavigatorF",  "BookContentsF",     "ElementPropertiesF", "MainHelp"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
@@ -128,6 +129,7 @@ void AttachWindow(Form1& form) {
     BindWindowServices(form);
     RegisterModelessWindows(form);
     RegisterFormMakerWindows(&form);
+    RegisterHelpCommands();
     Form1* f = &form;
     // The picture dialog: modeless, one at a time.
     RegisterCommand("ShowInsertPicture",
@@ -155,6 +157,7 @@ void DetachWindow(Form1& form) {
         browser->Close(true);
     if (navhelp::ElementPropertiesF* viewer = navhelp::ElementPropertiesF::Current())
         viewer->Close(true);
+    CloseHelpWindows();
     ColumnResizers().erase(&form);
 }
 
@@ -197,6 +200,7 @@ void BindFrameServices() {
         if (navhelp::SectionNavigatorF* w = navhelp::SectionNavigatorF::Current())
             w->MakeSectionsTree();
     };
+    BindHelpWindows();
 }
 
 }  // namespace mainwin
