@@ -43,19 +43,31 @@ TEST_F(JoinFilesTest, JoinsTheListedFilesByteForByte) {
     const std::string caps = "<HTML><HEAD></HEAD><BODY BGCOLOR=white>Three</BODY></HTML>left out";
     const std::string head = "<html><head><title>A</title></head><body>One";
     const std::vector<JoinCase> cases = {
-        {"two html files, no marks", {{"a.html", a}, {"b.html", b}}, "html", false,
+        {"two html files, no marks",
+         {{"a.html", a}, {"b.html", b}},
+         "html",
+         false,
          head + Sep + "Two" + Sep + "</body></html>"},
         {"marks with the second of three missing, capitals, text after the end",
-         {{"a.html", a}, {"gone.html", ""}, {"c.html", caps}}, "html", true,
+         {{"a.html", a}, {"gone.html", ""}, {"c.html", caps}},
+         "html",
+         true,
          head + Sep + "<br>\r\n<p><a name=_Fc_Joined_3></a></p>\r\n<br>\r\nThree" + Sep +
              "</body></html>"},
         {"txt with marks: no marks, no frame",
-         {{"a.txt", "first  line\r\nsecond&#173;"}, {"b.txt", "two&nbsp;words"}}, "txt", true,
+         {{"a.txt", "first  line\r\nsecond&#173;"}, {"b.txt", "two&nbsp;words"}},
+         "txt",
+         true,
          "first  line\r\nsecond" + Sep + "two words" + Sep},
-        {"missing first file", {{"gone.html", ""}, {"b.html", b}}, "html", false,
+        {"missing first file",
+         {{"gone.html", ""}, {"b.html", b}},
+         "html",
+         false,
          "<html><body>Two" + Sep + "</body></html>"},
         {"four no-break spaces and a word give one blank; capitals stay",
-         {{"a.htm", "<p>&nbsp;&nbsp;&nbsp;&nbsp;word&NBSP;&#160;x</p>"}}, "html", false,
+         {{"a.htm", "<p>&nbsp;&nbsp;&nbsp;&nbsp;word&NBSP;&#160;x</p>"}},
+         "html",
+         false,
          "<html><body><p> word&NBSP; x</p>" + Sep + "</body></html>"},
     };
     for (const JoinCase& c : cases) {
@@ -146,15 +158,20 @@ TEST(JoinNames, SearchMasksAndDroppedFileTypes) {
         bool Fits;
     };
     const Case cases[] = {
-        {"d:\\a.html", "html", true},         {"d:\\a.htm", "html", true},
-        {"d:\\a.txt", "html", false},         {"d:\\a.shtml", "html", true},
-        {"d:\\a.html", "txt", false},         {"d:\\a.txt", "txt", true},
+        {"d:\\a.html", "html", true},
+        {"d:\\a.htm", "html", true},
+        {"d:\\a.txt", "html", false},
+        {"d:\\a.shtml", "html", true},
+        {"d:\\a.html", "txt", false},
+        {"d:\\a.txt", "txt", true},
         {"d:\\a.htmlhtmlhtm", "html", false},  // ten characters: no extension
-        {"d:\\a.doc", "", true},              {"d:\\noext", "", false},
+        {"d:\\a.doc", "", true},
+        {"d:\\noext", "", false},
         {"d:\\A.TXT", "txt", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(multibook::DroppedFileFitsType(c.Path, c.Type), c.Fits) << c.Path << " " << c.Type;
+        EXPECT_EQ(multibook::DroppedFileFitsType(c.Path, c.Type), c.Fits)
+            << c.Path << " " << c.Type;
 }
 
 // Two real books joined with marks: the first keeps its head, the second
@@ -176,8 +193,9 @@ TEST_F(JoinFilesTest, JoinsTwoRealBooks) {
     EXPECT_EQ(core::CountSubstring(joined, "</body></html>", true), 1);
     EXPECT_EQ(joined.rfind("</body></html>"), joined.size() - 14);
     for (const char* word : {"CHAPTER", "Gutenberg", "Katrine", "XVII."})
-        EXPECT_EQ(core::CountSubstring(joined, word, true),
-                  core::CountSubstring(first, word, true) + core::CountSubstring(second, word, true))
+        EXPECT_EQ(
+            core::CountSubstring(joined, word, true),
+            core::CountSubstring(first, word, true) + core::CountSubstring(second, word, true))
             << word;
 }
 
