@@ -126,10 +126,10 @@ void JoinFilesF::BuildControls() {
                               wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
     Label3->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE).Bold()));
     top->Add(Label3, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 4);
-    FoundBooksL = new wxListBox(panel_, wxID_ANY, wxDefaultPosition, wxSize(480, 200), 0,
-                                nullptr, wxLB_MULTIPLE | wxLB_HSCROLL);
-    FoundBooksSL = new wxListBox(panel_, wxID_ANY, wxDefaultPosition, wxSize(480, 200), 0,
-                                 nullptr, wxLB_MULTIPLE | wxLB_SORT | wxLB_HSCROLL);
+    FoundBooksL = new wxListBox(panel_, wxID_ANY, wxDefaultPosition, wxSize(480, 200), 0, nullptr,
+                                wxLB_MULTIPLE | wxLB_HSCROLL);
+    FoundBooksSL = new wxListBox(panel_, wxID_ANY, wxDefaultPosition, wxSize(480, 200), 0, nullptr,
+                                 wxLB_MULTIPLE | wxLB_SORT | wxLB_HSCROLL);
     for (wxListBox* list : {FoundBooksL, FoundBooksSL}) {
         list->SetFont(list->GetFont().Bold());
         list->SetDropTarget(new JoinListDrop(this));
@@ -296,7 +296,8 @@ void JoinFilesF::JoinFiles() {
     for (unsigned i = 0; i < VisibleList()->GetCount(); ++i)
         request.Files.push_back(Ansi(VisibleList()->GetString(i)));
     SetInfoLabel("...joining the files...");
-    const JoinOutcome outcome = multibook::JoinFiles(request, outputPath_, DeleteJoinedFilesB->GetValue());
+    const JoinOutcome outcome =
+        multibook::JoinFiles(request, outputPath_, DeleteJoinedFilesB->GetValue());
     FileSavedL->SetLabel("joined files have been saved as");
     EditB->Enable();
     LoadB->Enable();

@@ -1,7 +1,7 @@
 #include "multibook/forms/MultiBookImageF.h"
 
-#include <wx/dnd.h>
 #include <wx/display.h>
+#include <wx/dnd.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
@@ -150,8 +150,7 @@ void MultiBookImageF::RefreshBatchWindow() {
     ShowLogFileB->Enable(core::FileExists(LogPath()));
     SetOverallProgress(0, 0);
     SetBookProgress(0);
-    const auto texts =
-        BatchStatusTexts(core::Settings().BookImgDeviceType, batch_.Count(), 0, 0);
+    const auto texts = BatchStatusTexts(core::Settings().BookImgDeviceType, batch_.Count(), 0, 0);
     for (int i = 0; i < 4; ++i) Status->SetStatusText(core::AnsiToWx(texts[i]), i);
     const bool any = batch_.Count() > 0;
     RemoveB->Enable(any);

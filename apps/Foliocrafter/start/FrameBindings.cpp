@@ -24,8 +24,11 @@
 #include "hyphen/forms/TtfWidthTestF.h"
 #include "importers/forms/EncodingF.h"
 #include "mainwin/Commands.h"
+#include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/FrameServices.h"
+#include "multibook/MultiBookHooks.h"
+#include "multibook/forms/JoinFilesF.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
@@ -37,7 +40,7 @@ namespace {
 const char* const UpperWindowCommands[] = {
     "SpellCheckF",   "InsertTableF",      "ColorsF1",           "FindReplaceWbF",
     "CleanUpF",      "EncodingF",         "SpecialCharactersF", "FontsReaderF",
-    "TtfWidthTestF", "Fb2SectionEditorF", "ShowInsertPicture"};
+    "TtfWidthTestF", "Fb2SectionEditorF", "ShowInsertPicture",  "JoinFilesF"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
@@ -69,6 +72,14 @@ void RegisterModelessWindows(Form1& form) {
     RegisterCommand("FontsReaderF", [f](const CommandArgs&) { corrector::FontsReaderF::Show(f); });
     corrector::ToolFloatF::Attach(f);
     RegisterCommand("TtfWidthTestF", [f](const CommandArgs&) { hyphen::TtfWidthTestF::Show(f); });
+    RegisterCommand("JoinFilesF", [f](const CommandArgs&) { multibook::JoinFilesF::Show(f); });
+    // The joined book comes in as a file the user brings: the current book's
+    // state is kept in the recent list first.
+    multibook::MultiBookHooks().OpenJoinedBook = [f](const std::string& path) {
+        New_File_Open();
+        std::string p = path;
+        f->OpenBook(p);
+    };
 }
 
 void AttachWindow(Form1& form) {
@@ -89,6 +100,7 @@ void DetachWindow(Form1& form) {
     UnbindWindowServices();
     for (const char* name : UpperWindowCommands) UnregisterCommand(name);
     core::SettingsDialogHooks().ShowColorElements.Clear();
+    multibook::MultiBookHooks().OpenJoinedBook.Clear();
     editops::Hooks().PictureEditDblClick.Clear();
     convert::SpellInfoF::Unload();
     corrector::ToolFloatF::Detach();

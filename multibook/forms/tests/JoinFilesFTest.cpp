@@ -20,8 +20,8 @@
 #include "multibook/forms/JoinFilesF.h"
 #include "multibook/forms/MultiBookImageF.h"
 #include "platform/webview/WebViewSurface.h"
-#include "platform/winapi/EventLoop.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "platform/winapi/EventLoop.h"
 #include "platform/wintest/ReadableWindow.h"
 
 namespace {
@@ -69,8 +69,8 @@ class JoinWindow : public ::testing::Test {
 };
 
 TEST_F(JoinWindow, DropsFollowTheFileType) {
-    const std::vector<std::string> dropped = {"d:\\a.html", "d:\\b.htm", "d:\\c.txt", "d:\\d.shtml",
-                                              "d:\\e.htmlhtmlht", "d:\\noext"};
+    const std::vector<std::string> dropped = {"d:\\a.html",  "d:\\b.htm",        "d:\\c.txt",
+                                              "d:\\d.shtml", "d:\\e.htmlhtmlht", "d:\\noext"};
     struct Case {
         const char* Type;
         std::vector<std::string> Added;
@@ -121,7 +121,8 @@ TEST_F(JoinWindow, SearchesStopsAndJoinsInTheOrderShown) {
     // search lets the window's messages through as the program does.
     winapi::SetMessagePump([] { wxTheApp->ProcessPendingEvents(); });
     w->AfterFileFound = [this] {
-        if (w->FoundCount() == 2) wxQueueEvent(w->StopB, new wxCommandEvent(wxEVT_BUTTON, w->StopB->GetId()));
+        if (w->FoundCount() == 2)
+            wxQueueEvent(w->StopB, new wxCommandEvent(wxEVT_BUTTON, w->StopB->GetId()));
     };
     w->SearchForFilesToJoin();
     w->AfterFileFound = nullptr;
@@ -172,12 +173,11 @@ TEST_F(JoinWindow, MessagesInBothLanguages) {
         ASSERT_EQ(boxes_.Messages.size(), 2u);
         const bool rus = core::UseRussian();
         EXPECT_EQ(rus, russian);
-        EXPECT_NE(boxes_.Messages[0].find(rus ? "Не выбрана директория"
-                                              : "The path was not chosen"),
-                  std::string::npos)
+        EXPECT_NE(
+            boxes_.Messages[0].find(rus ? "Не выбрана директория" : "The path was not chosen"),
+            std::string::npos)
             << boxes_.Messages[0];
-        EXPECT_NE(boxes_.Messages[1].find(rus ? "пустой список" : "is empty"),
-                  std::string::npos);
+        EXPECT_NE(boxes_.Messages[1].find(rus ? "пустой список" : "is empty"), std::string::npos);
     }
     w->ChooseSearchFolder(folder_.Path());
     EXPECT_EQ(core::WxToAnsi(w->PathToSearchT->GetValue()), folder_.Path());
@@ -197,8 +197,8 @@ TEST_F(JoinWindow, EditStartsFormshifterWithTheJoinedFile) {
                            << ".part'\nmv '" << record << ".part' '" << record << "'\n";
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     w->EditJoinedBook();
-    EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
-        [&] { return std::filesystem::exists(record); }, 10000));
+    EXPECT_TRUE(
+        webview::WebViewSurface::PumpUntil([&] { return std::filesystem::exists(record); }, 10000));
     std::ifstream in(record);
     std::string line1, line2;
     std::getline(in, line1);
