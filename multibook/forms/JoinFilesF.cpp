@@ -2,7 +2,6 @@
 
 #include <wx/artprov.h>
 #include <wx/dirdlg.h>
-#include <wx/dnd.h>
 
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -14,6 +13,7 @@
 #include "core/ShellWait.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
+#include "devfonts/forms/FontFileDrop.h"
 #include "multibook/JoinFiles.h"
 #include "multibook/MultiBookHooks.h"
 
@@ -23,21 +23,6 @@ namespace {
 JoinFilesF* TheJoinWindow = nullptr;
 
 const char* const SaveAsCaption = "save joined files as";
-
-// Files dropped from the file manager onto one of the lists.
-class JoinListDrop : public wxFileDropTarget {
-  public:
-    explicit JoinListDrop(JoinFilesF* window) : window_(window) {}
-    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
-        std::vector<std::string> paths;
-        for (const wxString& n : names) paths.push_back(core::FromFsPath(n.utf8_string()));
-        window_->AddDroppedFilesToList(paths);
-        return true;
-    }
-
-  private:
-    JoinFilesF* window_;
-};
 
 std::string Ansi(const wxString& text) {
     return core::WxToAnsi(text);
@@ -132,7 +117,8 @@ void JoinFilesF::BuildControls() {
                                  wxLB_MULTIPLE | wxLB_SORT | wxLB_HSCROLL);
     for (wxListBox* list : {FoundBooksL, FoundBooksSL}) {
         list->SetFont(list->GetFont().Bold());
-        list->SetDropTarget(new JoinListDrop(this));
+        list->SetDropTarget(new devfonts::FontFileDrop(
+            [this](const std::vector<std::string>& paths) { AddDroppedFilesToList(paths); }));
         top->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, 4);
     }
     top->Add(BuildButtonRow(panel_), 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 4);

@@ -1,7 +1,6 @@
 #include "multibook/forms/MultiBookImageF.h"
 
 #include <wx/display.h>
-#include <wx/dnd.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
@@ -12,26 +11,13 @@
 #include "core/SettingsStore.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
+#include "devfonts/forms/FontFileDrop.h"
 #include "mainwin/EbookMakers.h"
 
 namespace multibook {
 namespace {
 
 MultiBookImageF* TheBatchWindow = nullptr;
-
-class BatchDrop : public wxFileDropTarget {
-  public:
-    explicit BatchDrop(MultiBookImageF* window) : window_(window) {}
-    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
-        std::vector<std::string> paths;
-        for (const wxString& n : names) paths.push_back(core::FromFsPath(n.utf8_string()));
-        window_->AddDroppedBookFiles(paths);
-        return true;
-    }
-
-  private:
-    MultiBookImageF* window_;
-};
 
 std::string Percent(int part, int whole) {
     return std::to_string(whole > 0 ? part * 100 / whole : 0) + "%";
@@ -96,8 +82,10 @@ void MultiBookImageF::BuildControls() {
     BooksSL = new wxListBox(panel_, wxID_ANY, wxDefaultPosition, wxSize(360, 180), 0, nullptr,
                             wxLB_EXTENDED);
     top->Add(BooksSL, 1, wxEXPAND | wxLEFT | wxRIGHT, 4);
-    panel_->SetDropTarget(new BatchDrop(this));
-    BooksSL->SetDropTarget(new BatchDrop(this));
+    panel_->SetDropTarget(new devfonts::FontFileDrop(
+        [this](const std::vector<std::string>& paths) { AddDroppedBookFiles(paths); }));
+    BooksSL->SetDropTarget(new devfonts::FontFileDrop(
+        [this](const std::vector<std::string>& paths) { AddDroppedBookFiles(paths); }));
     auto* buttons = new wxGridSizer(2, 3, 4, 4);
     auto add = [&](const char* caption) {
         auto* b = new wxButton(panel_, wxID_ANY, caption);
