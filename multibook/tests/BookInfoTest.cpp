@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "core/TempProgramFolder.h"
+#include "multibook/BookInfo.h"
+#include "platform/winapi/CodePages.h"
+
+namespace {
+
+using multibook::BuildWin1251Table;
+
+// The Russian sample in Windows-1251 and in the encodings it is detected in.
+const std::string RussianUtf8 =
+    "Лев Толстой\nВойна и мир\nТом первый\nЕще в начале года князь Василий "
+    "приехал в Петербург, а я читала ему письма.";
+
+std::string Cp(int codePage) {
+    const std::string ansi = core::AnsiText(RussianUtf8);
+    return winapi::ConvertCodePage(ansi, 1251, codePage);
+}
+
+TEST(InputKind, ByExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"html0", "Foliocrafter"}, {"shtml", "HTML"}, {"xhtml", "HTML"}, {"HTM", "unknown"},
+        {"pdf", "unknown"},        {"", "unknown"},   {"zip", "Archve"}, {"pdb", "Palm"},
+        {"fb2", "VuviderBook"}};
+    for (const auto& [ext, kind] : cases) EXPECT_EQ(multibook::GetInputKind(ext), kind) << ext;
+}
+
+// Every letter of the four tables agrees with the code page's published
+// correspondence with Windows-1251; the rest is as the tables fix it.
+TEST(Win1251Tables, LettersFollowTheCodePagesAndTheRestIsFixed) {
+    struct Case {
+        const char* Charset;
+        int CodePage;
+        std::vector<std::pair<int, int>> LetterRuns;
+        std::vector<std::pair<int, int>> Fixed;  // byte, table value
+    };
+    const std::vector<Case> cases = {
+        {"Koi8r", 20866, {{192, 255}, {163, 163}, {179, 179}},
+         {{128, 0}, {129, 124}, {130, 32}, {154, 160}, {191, 169}, {65, 65}}},
+        {"iso", 28595, {{176, 239}, {161, 161}, {241, 241}},
+         {{160, 160}, {162, 32}, {173, 173}, {240, 185}, {253, 167}, {255, 32}}},
+        {"CP866", 866, {{128, 175}, {224, 241}},
+         {{176, 32}, {196, 151}, {249, 149}, {252, 185}, {255, 160}, {251, 32}}},
+        {"MacCyr", 10007, {{128, 159}, {224, 254}, {221, 223}},
+         {{160, 32}, {169, 169}, {202, 160}, {208, 150}, {215, 132}, {255, 164}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Charset);
+        const multibook::Win1251Table table = BuildWin1251Table(c.Charset);
+        for (int i = 0; i < 128; ++i) EXPECT_EQ(table[i], i);
+        for (const auto& [from, to] : c.LetterRuns)
+            for (int b = from; b <= to; ++b) {
+                const std::string in(1, static_cast<char>(b));
+                const std::string want = winapi::ConvertCodePage(in, c.CodePage, 1251);
+                ASSERT_EQ(want.size(), 1u);
+                EXPECT_EQ(table[b], static_cast<unsigned char>(want[0])) << b;
+            }
+        for (const auto& [b, value] : c.Fixed) EXPECT_EQ(table[b], value) << b;
+    }
+    EXPECT_EQ(BuildWin1251Table("koi8r"), multibook::Win1251Table{});
+}
+
+TEST(InfoCharset, DetectsAndConvertsByTheBookLanguage) {
+    const std::string ansi = core::AnsiText(RussianUtf8);
+    struct Case {
+        const char* Name;
+        std::string Text;
+        const char* Language;
+        std::string Expected;
+    };
+    const std::vector<Case> cases = {
+        {"KOI8-R", Cp(20866), "Russian", ansi},
+        {"CP866", Cp(866), "Russian", ansi},
+        {"ISO-8859-5", Cp(28595), "Russian", ansi},
+        {"Mac Cyrillic", Cp(10007), "English", ansi},
+        {"UTF-8", RussianUtf8, "Russian", ansi},
+        {"Windows-1251", ansi, "Russian", ansi},
+        {"KOI8-R in German", "<b>" + Cp(20866), "German", "<b>" + Cp(20866)},
+        {"KOI8-R in Polish", Cp(20866) + "&amp;", "Polish", Cp(20866) + "&amp;"},
+        {"short", "<i>x</i>&", "Russian", "<i>x</i>&"},
+        {"English without enough a", "Wind of the North. Yes, it is so! Hmm.", "English", ""},
+        {"English", "<p>A cat and a dog sat.</p>&nbsp;", "English", "A cat and a dog sat."},
+        {"tags and entities only", "<p></p><br>&nbsp;&amp;", "Russian", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(multibook::DetectAndConvertInfoText(c.Text, c.Language), c.Expected) << c.Name;
+}
+
+TEST(InfoLines, PicksShortLinesWithoutMarkers) {
+    std::string text = std::string(79, 'x') + "\r\n" + std::string(80, 'y') + "\n" + "ab\r" + "c\n" +
+                       "  Public LIBRARY of books\n" + "written 12/05/1905\n   \n";
+    for (int i = 1; i <= 25; ++i) text += "Line number " + std::to_string(i) + "\n";
+    const std::vector<std::string> lines =
+        multibook::SplitInfoLines(multibook::PickInfoLines(text));
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines[0], std::string(79, 'x'));
+    EXPECT_EQ(lines[1], "ab");
+    EXPECT_EQ(lines[2], "Line number 1");
+    EXPECT_EQ(lines[19], "Line number 18");
+    const std::string picked = multibook::PickInfoLines("one\ntwo");
+    EXPECT_EQ(picked, std::string("one\0two\0", 8));
+}
+
+TEST(InfoLines, HtmlReaderTurnsBlocksIntoLines) {
+    core::TempProgramFolder folder;
+    auto page = [](int blocks) {
+        std::string html = "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\r\n";
+        for (int i = 0; i < blocks; ++i) html += "<P>para " + std::to_string(i) + "</P>";
+        return html + "</BODY></HTML>";
+    };
+    const std::string many = folder / "many.html";
+    core::WriteWholeFile(many, page(20));
+    std::vector<std::string> lines =
+        multibook::SplitInfoLines(multibook::PickInfoLines(multibook::ReadHtmlInfoText(many, 10000)));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "para 0");
+    EXPECT_EQ(lines[1], "para 1");
+    const std::string few = folder / "few.html";
+    core::WriteWholeFile(few, page(19));
+    // Fewer than 20 blocks: the page's own line breaks stand, the blocks share a line.
+    EXPECT_NE(multibook::ReadHtmlInfoText(few, 10000).find("para 0 para 1 para 2"),
+              std::string::npos);
+
+    const std::string head = folder / "head.html";
+    core::WriteWholeFile(head, "<HTML><HEAD>\r\n<TITLE>Long Night</TITLE>\r\n</HEAD>" +
+                                   page(20).substr(6));
+    EXPECT_NE(multibook::ReadHtmlInfoText(head, 10000).find("Long Night"), std::string::npos);
+
+    const std::pair<const char*, std::string> entities[] = {
+        {"&lt;b&gt;", "\x8B" "b\x9B"},
+        {"&plusmn;", "\xB1"},
+        {"&micro;", "i"},
+        {"&macr;", "\x97;"},
+        {"a&nbsp;&nbsp;&zzz;b", "a b"},
+    };
+    for (const auto& [entity, expected] : entities) {
+        const std::string path = folder / "e.txt.html";
+        core::WriteWholeFile(path, entity);
+        EXPECT_EQ(multibook::ReadHtmlInfoText(path, 10000), expected) << entity;
+    }
+    EXPECT_EQ(multibook::ReadHtmlInfoText(folder / "gone.html", 10000), "");
+}
+
+class RecordedStatus : public multibook::IInfoStatus {
+  public:
+    std::vector<std::string> Seen;
+    void ShowInfoStatus(int panel, const std::string& text) override {
+        Seen.push_back(std::to_string(panel) + ":" + text);
+    }
+};
+
+TEST(InfoLines, GetBookInfoReadsByTypeAndEmptiesTheStatus) {
+    core::TempProgramFolder folder;
+    const std::string txt = folder / "book.txt";
+    core::WriteWholeFile(txt, "<b>Anna Karenina</b>\r\nby a writer\r\n");
+    RecordedStatus status;
+    multibook::BookInfoFields row;
+    multibook::GetBookInfo(txt, "txt", "English", row, &status);
+    EXPECT_EQ(multibook::SplitInfoLines(row.BookStart),
+              (std::vector<std::string>{"Anna Karenina", "by a writer"}));
+    EXPECT_EQ(status.Seen,
+              (std::vector<std::string>{"2:...detecting charset...", "1:", "2:"}));
+    // A missing file keeps the row's lines; a type without a reader empties them.
+    multibook::GetBookInfo(folder / "gone.txt", "txt", "English", row);
+    EXPECT_FALSE(row.BookStart.empty());
+    multibook::GetBookInfo(txt, "pdf", "English", row);
+    EXPECT_EQ(row.BookStart, "");
+}
+
+}  // namespace
