@@ -1,10 +1,14 @@
 #include "multibook/BookInfo.h"
 
+#include "bookdoc/ChunkCodec.h"
+#include "bookdoc/OwnBookFile.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "importers/Fb2Import.h"
 #include "textlib/CodePageConversions.h"
+#include "textlib/HtmlTags.h"
 #include "textlib/Language.h"
 #include "textlib/TextPrimitives.h"
 
@@ -15,6 +19,7 @@ constexpr size_t InfoTextLength = 3000;
 constexpr int MaxInfoLines = 20;
 constexpr size_t LongestInfoLine = 79;
 constexpr int32_t HtmlInfoLimit = 10000;
+constexpr int32_t Fb2InfoLimit = 20000;
 
 // One run of a code-page table: [From, To] kept (Same), shifted by Value
 // (Shift), or all set to Value (Fixed).
@@ -37,34 +42,34 @@ const std::vector<TableRun>& TableRuns(const std::string& charset) {
     using M = Map;
     static const std::vector<TableRun> none;
     static const std::vector<TableRun> koi8 = {
-        {0, 127, M::Same},     {129, 129, M::Fixed, 124}, {130, 153, M::Fixed, Blank},
-        {154, 154, M::Fixed, 160}, {155, 162, M::Fixed, Blank}, {163, 163, M::Fixed, 184},
-        {164, 178, M::Fixed, Blank}, {179, 179, M::Fixed, 168}, {180, 190, M::Fixed, Blank},
+        {0, 127, M::Same},           {129, 129, M::Fixed, 124},   {130, 153, M::Fixed, Blank},
+        {154, 154, M::Fixed, 160},   {155, 162, M::Fixed, Blank}, {163, 163, M::Fixed, 184},
+        {164, 178, M::Fixed, Blank}, {179, 179, M::Fixed, 168},   {180, 190, M::Fixed, Blank},
         {191, 191, M::Fixed, 169}};
     static const std::vector<TableRun> iso = {
-        {0, 160, M::Same},          {161, 161, M::Fixed, 168},  {162, 172, M::Fixed, Blank},
-        {173, 173, M::Same},        {174, 175, M::Fixed, Blank}, {176, 239, M::Shift, 16},
-        {240, 240, M::Fixed, 185},  {241, 241, M::Fixed, 184},  {242, 252, M::Fixed, Blank},
-        {253, 253, M::Fixed, 167},  {254, 255, M::Fixed, Blank}};
+        {0, 160, M::Same},         {161, 161, M::Fixed, 168},   {162, 172, M::Fixed, Blank},
+        {173, 173, M::Same},       {174, 175, M::Fixed, Blank}, {176, 239, M::Shift, 16},
+        {240, 240, M::Fixed, 185}, {241, 241, M::Fixed, 184},   {242, 252, M::Fixed, Blank},
+        {253, 253, M::Fixed, 167}, {254, 255, M::Fixed, Blank}};
     static const std::vector<TableRun> cp866 = {
-        {0, 127, M::Same},          {128, 175, M::Shift, 64},   {176, 195, M::Fixed, Blank},
-        {196, 196, M::Fixed, 151},  {197, 223, M::Fixed, Blank}, {224, 239, M::Shift, 16},
-        {240, 240, M::Fixed, 168},  {241, 241, M::Fixed, 184},  {242, 247, M::Fixed, Blank},
-        {248, 248, M::Fixed, 176},  {249, 249, M::Fixed, 149},  {250, 250, M::Fixed, 183},
-        {251, 251, M::Fixed, Blank}, {252, 252, M::Fixed, 185}, {253, 253, M::Fixed, 164},
+        {0, 127, M::Same},           {128, 175, M::Shift, 64},    {176, 195, M::Fixed, Blank},
+        {196, 196, M::Fixed, 151},   {197, 223, M::Fixed, Blank}, {224, 239, M::Shift, 16},
+        {240, 240, M::Fixed, 168},   {241, 241, M::Fixed, 184},   {242, 247, M::Fixed, Blank},
+        {248, 248, M::Fixed, 176},   {249, 249, M::Fixed, 149},   {250, 250, M::Fixed, 183},
+        {251, 251, M::Fixed, Blank}, {252, 252, M::Fixed, 185},   {253, 253, M::Fixed, 164},
         {254, 254, M::Fixed, Blank}, {255, 255, M::Fixed, 160}};
     static const std::vector<TableRun> mac = {
-        {0, 127, M::Same},          {128, 159, M::Shift, 64},   {160, 160, M::Fixed, Blank},
-        {161, 161, M::Fixed, 176},  {162, 163, M::Fixed, Blank}, {164, 164, M::Fixed, 167},
-        {165, 165, M::Fixed, 149},  {166, 167, M::Fixed, Blank}, {168, 168, M::Fixed, 174},
-        {169, 169, M::Same},        {170, 170, M::Fixed, 153},  {171, 176, M::Fixed, Blank},
-        {177, 177, M::Same},        {178, 198, M::Fixed, Blank}, {199, 199, M::Fixed, 171},
-        {200, 200, M::Fixed, 187},  {201, 201, M::Fixed, 133},  {202, 202, M::Fixed, 160},
-        {203, 207, M::Fixed, Blank}, {208, 208, M::Fixed, 150}, {209, 209, M::Fixed, 151},
-        {210, 210, M::Fixed, 147},  {211, 211, M::Fixed, 148},  {212, 212, M::Fixed, 145},
-        {213, 213, M::Fixed, 146},  {214, 214, M::Fixed, Blank}, {215, 215, M::Fixed, 132},
-        {216, 219, M::Fixed, Blank}, {220, 220, M::Fixed, 185}, {221, 221, M::Fixed, 168},
-        {222, 222, M::Fixed, 184},  {223, 223, M::Fixed, 255},  {224, 254, M::Same},
+        {0, 127, M::Same},           {128, 159, M::Shift, 64},    {160, 160, M::Fixed, Blank},
+        {161, 161, M::Fixed, 176},   {162, 163, M::Fixed, Blank}, {164, 164, M::Fixed, 167},
+        {165, 165, M::Fixed, 149},   {166, 167, M::Fixed, Blank}, {168, 168, M::Fixed, 174},
+        {169, 169, M::Same},         {170, 170, M::Fixed, 153},   {171, 176, M::Fixed, Blank},
+        {177, 177, M::Same},         {178, 198, M::Fixed, Blank}, {199, 199, M::Fixed, 171},
+        {200, 200, M::Fixed, 187},   {201, 201, M::Fixed, 133},   {202, 202, M::Fixed, 160},
+        {203, 207, M::Fixed, Blank}, {208, 208, M::Fixed, 150},   {209, 209, M::Fixed, 151},
+        {210, 210, M::Fixed, 147},   {211, 211, M::Fixed, 148},   {212, 212, M::Fixed, 145},
+        {213, 213, M::Fixed, 146},   {214, 214, M::Fixed, Blank}, {215, 215, M::Fixed, 132},
+        {216, 219, M::Fixed, Blank}, {220, 220, M::Fixed, 185},   {221, 221, M::Fixed, 168},
+        {222, 222, M::Fixed, 184},   {223, 223, M::Fixed, 255},   {224, 254, M::Same},
         {255, 255, M::Fixed, 164}};
     if (charset == "Koi8r") return koi8;
     if (charset == "iso") return iso;
@@ -110,19 +115,35 @@ void ReplaceEach(std::string& text, const std::vector<std::pair<const char*, std
     for (const auto& [find, with] : pairs) text = core::ReplaceText(text, find, with);
 }
 
-// An HTML page with many blocks: its own line breaks say nothing, its blocks do.
-void HtmlBlocksToLines(std::string& text) {
-    const size_t caret = text.find('^');
-    if (caret != std::string::npos) text.erase(caret, 1);
-    core::RegExpReplaceInPlace(text, "(<HEAD(?:.*?)<\\/HEAD>)", "", false);
-    core::RegExpReplaceInPlace(text, "(<style>(?:.*?)<\\/style>)", "", false);
+// Block ends, headings and line breaks make the lines; the file's own line
+// breaks say nothing.
+void BlocksToLines(std::string& text) {
     textlib::NormalizeLineBreaks(text, false);
     text = core::ReplaceText(text, "\r\n", " ");
     core::RegExpReplaceInPlace(text, "<HTML[^>]*>", "", false);
     core::RegExpReplaceInPlace(text, "</HTML[^>]*>", "", false);
     text = core::RegExpReplace(text, "<H[^>]*>", "\r\n\r\n", false);
     text = core::RegExpReplace(text, "</H[^>]*>", "\r\n\r\n", false);
-    for (const char* tag : {"<BR>", "</DIV>", "</P>"}) text = core::ReplaceText(text, tag, "\r\n", 1);
+    for (const char* tag : {"<BR>", "</DIV>", "</P>"})
+        text = core::ReplaceText(text, tag, "\r\n", 1);
+}
+
+// An HTML page with many blocks loses its head first.
+void HtmlBlocksToLines(std::string& text) {
+    const size_t caret = text.find('^');
+    if (caret != std::string::npos) text.erase(caret, 1);
+    core::RegExpReplaceInPlace(text, "(<HEAD(?:.*?)<\\/HEAD>)", "", false);
+    core::RegExpReplaceInPlace(text, "(<style>(?:.*?)<\\/style>)", "", false);
+    BlocksToLines(text);
+}
+
+// What is left of tags and entities becomes blanks, and blank runs one blank.
+void TagsAndEntitiesToBlanks(std::string& text) {
+    text = core::RegExpReplace(text, "&[^;]{0,10};", "", false);
+    text = core::RegExpReplace(text, "<[^>]*>", " ", false);
+    ReplaceEach(text, {{"\xA0", " "}, {"\xAD", ""}, {"\t", " "}});
+    textlib::CollapseRepeatedSymbol(text, " ", "", true);
+    textlib::CollapseRepeatedSymbol(text, "\r\n ", "\r\n", true);
 }
 
 void HtmlEntitiesToText(std::string& text) {
@@ -143,16 +164,123 @@ void HtmlEntitiesToText(std::string& text) {
                        {"&amp;", "&"},
                        {"&#38;", "&"},
                        {"&nbsp;", " "}});
-    text = core::RegExpReplace(text, "&[^;]{0,10};", "", false);
-    text = core::RegExpReplace(text, "<[^>]*>", " ", false);
-    ReplaceEach(text, {{"\xA0", " "}, {"\xAD", ""}, {"\t", " "}});
-    textlib::CollapseRepeatedSymbol(text, " ", "", true);
-    textlib::CollapseRepeatedSymbol(text, "\r\n ", "\r\n", true);
+    TagsAndEntitiesToBlanks(text);
 }
 
-std::string ReadInfoText(const std::string& path, const std::string& extension) {
+// One element of the text from `from` (1-based): its whole text, its text
+// without tags, and where the next search starts (its last character); an
+// element without its end gives nothing.
+struct FoundElement {
+    std::string Whole, Text;
+    int32_t Next = 0;
+};
+FoundElement FindElement(const std::string& text, const char* start, const char* end, int32_t from,
+                         bool strip, bool caseSensitive) {
+    FoundElement found;
+    int32_t at = from, behind = 0;
+    textlib::GetHtmlElement(text, start, end, at, behind, found.Whole, found.Text, strip,
+                            caseSensitive, false, false);
+    if (at < 0 || behind <= 0) return {};
+    found.Next = behind - 1;
+    return found;
+}
+
+std::string Fb2Name(const std::string& author) {
+    std::string name;
+    for (const char* part : {"first-name", "middle-name", "last-name"}) {
+        const std::string open = std::string("<") + part + ">";
+        const std::string close = std::string("</") + part + ">";
+        const std::string text =
+            core::TrimBlanks(FindElement(author, open.c_str(), close.c_str(), 1, true, true).Text);
+        if (text.empty()) continue;
+        if (!name.empty()) name += ' ';
+        name += text;
+    }
+    return core::TrimBlanks(name);
+}
+
+// The texts of up to 20 elements of a kind, in file order.
+std::vector<std::string> Fb2Repeated(const std::string& info, const char* start, const char* end,
+                                     bool stopAtEmpty) {
+    std::vector<std::string> found;
+    int32_t from = 1;
+    for (int i = 0; i < MaxInfoLines; ++i) {
+        const FoundElement e = FindElement(info, start, end, from, true, true);
+        if (e.Next == 0 || (stopAtEmpty && textlib::IsEmptyText(e.Text, false, false))) break;
+        found.push_back(e.Whole);
+        from = e.Next;
+    }
+    return found;
+}
+
+std::string Fb2Serie(const std::string& info) {
+    const FoundElement e = FindElement(info, "<sequence", "/>", 1, false, false);
+    if (e.Whole.empty()) return "";
+    std::string serie = core::TrimBlanks(textlib::GetAttributeValue(e.Whole, "name", true));
+    textlib::CollapseRepeatedSymbol(serie, " ", "", true);
+    const std::string number =
+        core::TrimBlanks(textlib::GetAttributeValue(e.Whole, "number", true));
+    if (!textlib::IsEmptyText(number, false, false)) serie = "(" + serie + " - " + number + ")";
+    return serie;
+}
+
+void Fb2Fields(const std::string& info, BookInfoFields& found) {
+    const std::vector<std::string> genres = Fb2Repeated(info, "<genre>", "</genre>", false);
+    for (size_t i = 0; i < genres.size(); ++i) {
+        const std::string g =
+            core::TrimBlanks(FindElement(genres[i], "<genre>", "</genre>", 1, true, true).Text);
+        if (g.empty()) continue;
+        if (i > 0) found.Genre += ", ";
+        found.Genre += g;
+    }
+    found.Title =
+        core::TrimBlanks(FindElement(info, "<book-title>", "</book-title>", 1, true, true).Text);
+    for (const std::string& author : Fb2Repeated(info, "<author>", "</author>", true)) {
+        const std::string name = Fb2Name(author);
+        found.Author = found.Author.empty() ? name : found.Author + ", " + name;
+    }
+    found.Serie = Fb2Serie(info);
+}
+
+// Only a value found replaces what the row holds.
+void WriteFound(const BookInfoFields& found, BookInfoFields& row) {
+    const std::pair<const std::string*, std::string*> fields[] = {{&found.Author, &row.Author},
+                                                                  {&found.Title, &row.Title},
+                                                                  {&found.Genre, &row.Genre},
+                                                                  {&found.Serie, &row.Serie}};
+    for (const auto& [value, field] : fields) {
+        const std::string v = core::TrimBlanks(*value);
+        if (!v.empty()) *field = v;
+    }
+}
+
+// The book text of an own book file without its header and pictures,
+// uncompressed in memory; the header's fields go to the row.
+std::string FcFileBody(std::string text, BookInfoFields& row) {
+    const size_t e = text.find('>');
+    if (e == std::string::npos || e == 0) return text;
+    const std::string header = text.substr(0, e + 1);
+    text.erase(0, e + 1);
+    const bool compressed = header.size() >= 10 && header[9] >= '1' && header[9] <= '9';
+    bookdoc::FcHeaderFields f;
+    std::string headerText = header;
+    bookdoc::ReadFcFileHeader("", true, headerText, f);
+    WriteFound({"", f.Author, f.Title, f.Genre, f.Subtitle}, row);
+    const size_t pictures = text.find("<!FcPictureData");
+    if (pictures != std::string::npos) text.resize(pictures);
+    if (!compressed) return text;
+    std::string plain;
+    bookdoc::UncompressChunked(text, plain);
+    return plain;
+}
+
+std::string ReadInfoText(const std::string& path, const std::string& extension,
+                         BookInfoFields& row) {
     if (extension == "html") return ReadHtmlInfoText(path, HtmlInfoLimit);
-    if (extension == "txt") return core::RegExpReplace(core::ReadWholeFile(path), "<[^>]*>", " ", false);
+    if (extension == "txt")
+        return core::RegExpReplace(core::ReadWholeFile(path), "<[^>]*>", " ", false);
+    if (extension == "fb2") return ReadFb2Info(path, Fb2InfoLimit, row);
+    if (extension == "html0") return ReadFcFileInfo(path, HtmlInfoLimit, row);
     return "";
 }
 
@@ -160,11 +288,19 @@ std::string ReadInfoText(const std::string& path, const std::string& extension) 
 
 std::string GetInputKind(const std::string& extension) {
     static const std::vector<std::pair<std::vector<std::string>, const char*>> kinds = {
-        {{"html0"}, "Foliocrafter"}, {{"txt"}, "Text"},        {{"doc"}, "MS Word"},
-        {{"rtf"}, "Rich Text"},      {{}, "HTML"},             {{"rb"}, "Rocket eBook/REB1100"},
-        {{"lit"}, "MS Reader"},      {{"prc", "pdb"}, "Palm"}, {{"kml"}, "Hiebook"},
-        {{"fb2"}, "VuviderBook"},    {{"imp"}, "GEB1150/GEB2150/REB1200"},
-        {{"tcr"}, "Psion"},          {{"zip", "rar"}, "Archve"}};
+        {{"html0"}, "Foliocrafter"},
+        {{"txt"}, "Text"},
+        {{"doc"}, "MS Word"},
+        {{"rtf"}, "Rich Text"},
+        {{}, "HTML"},
+        {{"rb"}, "Rocket eBook/REB1100"},
+        {{"lit"}, "MS Reader"},
+        {{"prc", "pdb"}, "Palm"},
+        {{"kml"}, "Hiebook"},
+        {{"fb2"}, "VuviderBook"},
+        {{"imp"}, "GEB1150/GEB2150/REB1200"},
+        {{"tcr"}, "Psion"},
+        {{"zip", "rar"}, "Archve"}};
     for (const auto& [extensions, kind] : kinds) {
         const bool html = extensions.empty() && extension.find("htm") != std::string::npos;
         for (const std::string& e : extensions)
@@ -177,10 +313,26 @@ std::string GetInputKind(const std::string& extension) {
 const std::vector<std::string>& InfoSkipMarkers() {
     static const std::vector<std::string> markers = [] {
         std::vector<std::string> m;
-        for (const char* utf8 :
-             {"/", "\\", "@", "OCR", "***", "* * *", "http:", "SpellCheck", "onLine",
-              "БИБЛИОТЕК", "http:", "ftp:", "Library", "ISBN", " УДК ", "Оцените этот текст",
-              "html", "Last-modified:", "Любишь фантастику", "Фензин"})
+        for (const char* utf8 : {"/",
+                                 "\\",
+                                 "@",
+                                 "OCR",
+                                 "***",
+                                 "* * *",
+                                 "http:",
+                                 "SpellCheck",
+                                 "onLine",
+                                 "БИБЛИОТЕК",
+                                 "http:",
+                                 "ftp:",
+                                 "Library",
+                                 "ISBN",
+                                 " УДК ",
+                                 "Оцените этот текст",
+                                 "html",
+                                 "Last-modified:",
+                                 "Любишь фантастику",
+                                 "Фензин"})
             m.push_back(core::AnsiText(utf8));
         return m;
     }();
@@ -258,12 +410,38 @@ std::string ReadHtmlInfoText(const std::string& path, int32_t limit) {
     return text;
 }
 
-void GetBookInfo(const std::string& path, const std::string& extension,
-                 const std::string& language, BookInfoFields& row, IInfoStatus* status) {
+std::string ReadFb2Info(const std::string& path, int32_t limit, BookInfoFields& row) {
+    std::string text = core::ReadFileStart(path, limit);
+    std::string encoding;
+    importers::DecodeFb2Text(text, encoding);
+    const FoundElement description =
+        FindElement(text, "<description>", "</description>", 1, true, true);
+    if (textlib::IsEmptyText(description.Text, false, false)) return text;
+    const FoundElement info =
+        FindElement(description.Whole, "<title-info>", "</title-info>", 1, true, true);
+    if (textlib::IsEmptyText(info.Text, false, false)) return text;
+    BookInfoFields found;
+    Fb2Fields(info.Whole, found);
+    WriteFound(found, row);
+    return text;
+}
+
+std::string ReadFcFileInfo(const std::string& path, int32_t limit, BookInfoFields& row) {
+    std::string text = core::ReadWholeFile(path);
+    if (text.rfind("<!fcfile", 0) == 0) text = FcFileBody(std::move(text), row);
+    if (text.size() > static_cast<size_t>(std::max(limit, 0))) text.resize(limit);
+    BlocksToLines(text);
+    text = core::ReplaceText(text, "&nbsp;", " ");
+    TagsAndEntitiesToBlanks(text);
+    return text;
+}
+
+void GetBookInfo(const std::string& path, const std::string& extension, const std::string& language,
+                 BookInfoFields& row, IInfoStatus* status) {
     if (core::FileExists(path)) {
         std::string ext = extension;
         if (ext == "htm" || ext == "shtml") ext = "html";
-        std::string text = ReadInfoText(path, ext);
+        std::string text = ReadInfoText(path, ext, row);
         if (text.size() > InfoTextLength) text.resize(InfoTextLength);
         row.BookStart = PickInfoLines(DetectAndConvertInfoText(text, language, status));
     }

@@ -50,9 +50,16 @@ std::string ReadHtmlInfoText(const std::string& path, int32_t limit);
 struct BookInfoFields {
     std::string BookStart, Author, Title, Genre, Serie;
 };
+// The fields an FB2 description carries (authors, title, genres, serie) into
+// the row; the start of the file, decoded, is the result.
+std::string ReadFb2Info(const std::string& path, int32_t limit, BookInfoFields& row);
+// The fields of an own book file's header into the row; the start of its
+// (uncompressed) book text as plain lines is the result.
+std::string ReadFcFileInfo(const std::string& path, int32_t limit, BookInfoFields& row);
+
 // Reads the input file by its lower-case extension and fills the row's
 // candidate lines; a missing file leaves the row as it was.
-void GetBookInfo(const std::string& path, const std::string& extension,
-                 const std::string& language, BookInfoFields& row, IInfoStatus* status = nullptr);
+void GetBookInfo(const std::string& path, const std::string& extension, const std::string& language,
+                 BookInfoFields& row, IInfoStatus* status = nullptr);
 
 }  // namespace multibook

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bookdoc/OwnBookFile.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/TempProgramFolder.h"
@@ -25,9 +26,9 @@ std::string Cp(int codePage) {
 
 TEST(InputKind, ByExtension) {
     const std::pair<const char*, const char*> cases[] = {
-        {"html0", "Foliocrafter"}, {"shtml", "HTML"}, {"xhtml", "HTML"}, {"HTM", "unknown"},
-        {"pdf", "unknown"},        {"", "unknown"},   {"zip", "Archve"}, {"pdb", "Palm"},
-        {"fb2", "VuviderBook"}};
+        {"html0", "Foliocrafter"}, {"shtml", "HTML"},  {"xhtml", "HTML"},
+        {"HTM", "unknown"},        {"pdf", "unknown"}, {"", "unknown"},
+        {"zip", "Archve"},         {"pdb", "Palm"},    {"fb2", "VuviderBook"}};
     for (const auto& [ext, kind] : cases) EXPECT_EQ(multibook::GetInputKind(ext), kind) << ext;
 }
 
@@ -41,13 +42,21 @@ TEST(Win1251Tables, LettersFollowTheCodePagesAndTheRestIsFixed) {
         std::vector<std::pair<int, int>> Fixed;  // byte, table value
     };
     const std::vector<Case> cases = {
-        {"Koi8r", 20866, {{192, 255}, {163, 163}, {179, 179}},
+        {"Koi8r",
+         20866,
+         {{192, 255}, {163, 163}, {179, 179}},
          {{128, 0}, {129, 124}, {130, 32}, {154, 160}, {191, 169}, {65, 65}}},
-        {"iso", 28595, {{176, 239}, {161, 161}, {241, 241}},
+        {"iso",
+         28595,
+         {{176, 239}, {161, 161}, {241, 241}},
          {{160, 160}, {162, 32}, {173, 173}, {240, 185}, {253, 167}, {255, 32}}},
-        {"CP866", 866, {{128, 175}, {224, 241}},
+        {"CP866",
+         866,
+         {{128, 175}, {224, 241}},
          {{176, 32}, {196, 151}, {249, 149}, {252, 185}, {255, 160}, {251, 32}}},
-        {"MacCyr", 10007, {{128, 159}, {224, 254}, {221, 223}},
+        {"MacCyr",
+         10007,
+         {{128, 159}, {224, 254}, {221, 223}},
          {{160, 32}, {169, 169}, {202, 160}, {208, 150}, {215, 132}, {255, 164}}},
     };
     for (const Case& c : cases) {
@@ -93,8 +102,8 @@ TEST(InfoCharset, DetectsAndConvertsByTheBookLanguage) {
 }
 
 TEST(InfoLines, PicksShortLinesWithoutMarkers) {
-    std::string text = std::string(79, 'x') + "\r\n" + std::string(80, 'y') + "\n" + "ab\r" + "c\n" +
-                       "  Public LIBRARY of books\n" + "written 12/05/1905\n   \n";
+    std::string text = std::string(79, 'x') + "\r\n" + std::string(80, 'y') + "\n" + "ab\r" +
+                       "c\n" + "  Public LIBRARY of books\n" + "written 12/05/1905\n   \n";
     for (int i = 1; i <= 25; ++i) text += "Line number " + std::to_string(i) + "\n";
     const std::vector<std::string> lines =
         multibook::SplitInfoLines(multibook::PickInfoLines(text));
@@ -116,8 +125,8 @@ TEST(InfoLines, HtmlReaderTurnsBlocksIntoLines) {
     };
     const std::string many = folder / "many.html";
     core::WriteWholeFile(many, page(20));
-    std::vector<std::string> lines =
-        multibook::SplitInfoLines(multibook::PickInfoLines(multibook::ReadHtmlInfoText(many, 10000)));
+    std::vector<std::string> lines = multibook::SplitInfoLines(
+        multibook::PickInfoLines(multibook::ReadHtmlInfoText(many, 10000)));
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "para 0");
     EXPECT_EQ(lines[1], "para 1");
@@ -128,12 +137,14 @@ TEST(InfoLines, HtmlReaderTurnsBlocksIntoLines) {
               std::string::npos);
 
     const std::string head = folder / "head.html";
-    core::WriteWholeFile(head, "<HTML><HEAD>\r\n<TITLE>Long Night</TITLE>\r\n</HEAD>" +
-                                   page(20).substr(6));
+    core::WriteWholeFile(
+        head, "<HTML><HEAD>\r\n<TITLE>Long Night</TITLE>\r\n</HEAD>" + page(20).substr(6));
     EXPECT_NE(multibook::ReadHtmlInfoText(head, 10000).find("Long Night"), std::string::npos);
 
     const std::pair<const char*, std::string> entities[] = {
-        {"&lt;b&gt;", "\x8B" "b\x9B"},
+        {"&lt;b&gt;",
+         "\x8B"
+         "b\x9B"},
         {"&plusmn;", "\xB1"},
         {"&micro;", "i"},
         {"&macr;", "\x97;"},
@@ -164,13 +175,99 @@ TEST(InfoLines, GetBookInfoReadsByTypeAndEmptiesTheStatus) {
     multibook::GetBookInfo(txt, "txt", "English", row, &status);
     EXPECT_EQ(multibook::SplitInfoLines(row.BookStart),
               (std::vector<std::string>{"Anna Karenina", "by a writer"}));
-    EXPECT_EQ(status.Seen,
-              (std::vector<std::string>{"2:...detecting charset...", "1:", "2:"}));
+    EXPECT_EQ(status.Seen, (std::vector<std::string>{"2:...detecting charset...", "1:", "2:"}));
     // A missing file keeps the row's lines; a type without a reader empties them.
     multibook::GetBookInfo(folder / "gone.txt", "txt", "English", row);
     EXPECT_FALSE(row.BookStart.empty());
     multibook::GetBookInfo(txt, "pdf", "English", row);
     EXPECT_EQ(row.BookStart, "");
+}
+
+}  // namespace
+
+namespace {
+
+std::string Fb2Book(const std::string& description, size_t padding = 0) {
+    return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<FictionBook>" +
+           std::string(padding, ' ') + "<description>" + description +
+           "</description><body><p>The harbour was quiet.</p></body></FictionBook>";
+}
+
+TEST(BookFields, Fb2DescriptionFillsTheRow) {
+    core::TempProgramFolder folder;
+    std::string genres;
+    for (int i = 1; i <= 21; ++i) genres += "<genre>g" + std::to_string(i) + "</genre>";
+    struct Case {
+        const char* Name;
+        std::string Description;
+        multibook::BookInfoFields Expected;
+    };
+    const std::string title = "<book-title> Night  Train </book-title>";
+    const std::vector<Case> cases = {
+        {"two authors, a numbered sequence, 21 genres",
+         "<title-info>" + genres +
+             "<author><first-name>Ivan</first-name><middle-name>S.</middle-name>"
+             "<last-name>Petrov</last-name></author><author><last-name>Smith</last-name></author>" +
+             title + "<sequence name=\"Long  Roads\" number=\"2\"/></title-info>",
+         {"", "Ivan S. Petrov, Smith", "Night  Train",
+          "g1, g2, g3, g4, g5, g6, g7, g8, g9, g10, g11, g12, g13, g14, g15, g16, g17, g18, g19, "
+          "g20",
+          "(Long Roads - 2)"}},
+        {"a nickname-only author first, a sequence without number",
+         "<title-info><genre>prose</genre><author><nickname>zed</nickname></author>"
+         "<author><last-name>Ames</last-name></author>" +
+             title + "<sequence name=\"Roads\"/></title-info>",
+         {"", "Ames", "Night  Train", "prose", "Roads"}},
+        {"no title-info",
+         "<document-info><author>x</author></document-info>",
+         {"", "kept", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = folder / "b.fb2";
+        core::WriteWholeFile(path, Fb2Book(c.Description));
+        multibook::BookInfoFields row{"", "kept", "", "", ""};
+        const std::string text = multibook::ReadFb2Info(path, 20000, row);
+        EXPECT_NE(text.find("The harbour was quiet."), std::string::npos);
+        EXPECT_EQ(row.Author, c.Expected.Author.empty() ? "kept" : c.Expected.Author);
+        EXPECT_EQ(row.Title, c.Expected.Title);
+        EXPECT_EQ(row.Genre, c.Expected.Genre);
+        EXPECT_EQ(row.Serie, c.Expected.Serie);
+    }
+    // A description that ends beyond the bytes read gives no fields.
+    const std::string far = folder / "far.fb2";
+    core::WriteWholeFile(far, Fb2Book("<title-info>" + title + "</title-info>", 20000));
+    multibook::BookInfoFields row;
+    multibook::ReadFb2Info(far, 20000, row);
+    EXPECT_EQ(row.Title, "");
+}
+
+TEST(BookFields, OwnBookFileHeaderAndBodyPlainOrPacked) {
+    core::TempProgramFolder folder;
+    const std::string body =
+        "<HTML><BODY><H2>Long Night</H2><DIV>First&nbsp;line</DIV><DIV>Second "
+        "line</DIV></BODY></HTML>";
+    const std::string source = folder / "body.html";
+    core::WriteWholeFile(source, body);
+    bookdoc::FcHeaderFields fields{"", "The Title", "prose", "English", "", "", "Roads"};
+    const std::string plain = folder / "plain.html0";
+    core::WriteWholeFile(plain, bookdoc::MakeFcFileHeader(fields, false) + body +
+                                    "<!FcPictureData name=a.jpg>xyz<!/FcPictureData>");
+    const std::string packed = folder / "packed.html0";
+    ASSERT_TRUE(bookdoc::WriteCompressedFcFile(source, packed, "", fields));
+    std::vector<std::string> seen;
+    for (const std::string& path : {plain, packed}) {
+        SCOPED_TRACE(path);
+        multibook::BookInfoFields row{"", "kept author", "", "", ""};
+        // German: the lines as the reader gives them, no letter shares judged.
+        multibook::GetBookInfo(path, "html0", "German", row);
+        EXPECT_EQ(row.Author, "kept author");
+        EXPECT_EQ(row.Title, "The Title");
+        EXPECT_EQ(row.Genre, "prose");
+        EXPECT_EQ(row.Serie, "Roads");
+        const std::vector<std::string> lines = multibook::SplitInfoLines(row.BookStart);
+        EXPECT_EQ(lines, (std::vector<std::string>{"Long Night", "First line", "Second line"}));
+    }
 }
 
 }  // namespace
