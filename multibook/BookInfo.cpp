@@ -2,9 +2,13 @@
 
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/OwnBookFile.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
+#include "core/FolderSearch.h"
+#include "core/Instances.h"
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
+#include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "importers/Fb2Import.h"
 #include "textlib/CodePageConversions.h"
@@ -274,13 +278,30 @@ std::string FcFileBody(std::string text, BookInfoFields& row) {
     return plain;
 }
 
-std::string ReadInfoText(const std::string& path, const std::string& extension,
-                         BookInfoFields& row) {
+// A manifest element's text, with its references decoded and its tags,
+// entities and blank runs gone.
+std::string LitManifestValue(const std::string& manifest, const char* start, const char* end) {
+    const FoundElement e = FindElement(manifest, start, end, 1, true, false);
+    if (textlib::IsEmptyText(e.Text, false, false)) return "";
+    std::string v = core::RegExpReplace(DecodeLitEntities(e.Text), "<[^>]*>", "", false);
+    v = core::ReplaceText(core::TrimBlanks(v), "&nbsp;", " ");
+    v = core::RegExpReplace(v, "&[^;]{0,8};", " ", false);
+    textlib::CollapseRepeatedSymbol(v, " ", "", true);
+    return core::TrimBlanks(v);
+}
+
+void ShowStatus(IInfoStatus* status, const std::string& text) {
+    if (status) status->ShowInfoStatus(2, text);
+}
+
+std::string ReadInfoText(const std::string& path, const std::string& extension, BookInfoFields& row,
+                         IInfoStatus* status) {
     if (extension == "html") return ReadHtmlInfoText(path, HtmlInfoLimit);
     if (extension == "txt")
         return core::RegExpReplace(core::ReadWholeFile(path), "<[^>]*>", " ", false);
     if (extension == "fb2") return ReadFb2Info(path, Fb2InfoLimit, row);
     if (extension == "html0") return ReadFcFileInfo(path, HtmlInfoLimit, row);
+    if (extension == "lit") return ReadLitInfo(path, row, status);
     return "";
 }
 
@@ -436,12 +457,55 @@ std::string ReadFcFileInfo(const std::string& path, int32_t limit, BookInfoField
     return text;
 }
 
+std::string DecodeLitEntities(std::string text) {
+    auto reference = [](int n) { return "&#" + std::to_string(n) + ";"; };
+    for (int c = 192; c <= 255; ++c)
+        text = core::ReplaceText(text, reference(c + 848), std::string(1, static_cast<char>(c)));
+    text = core::ReplaceText(text, "&#160;", "&nbsp;");
+    text = core::ReplaceText(text, "&#1025;", "\xA8");
+    text = core::ReplaceText(text, "&#1105;", "\xB8");
+    for (int c = 127; c <= 191; ++c)
+        if (c != 168 && c != 184)
+            text = core::ReplaceText(text, reference(c), std::string(1, static_cast<char>(c)));
+    return text;
+}
+
+std::string ReadLitInfo(const std::string& path, BookInfoFields& row, IInfoStatus* status,
+                        int32_t seconds) {
+    ShowStatus(status, "...unpacking lit file...");
+    const std::string work = core::JoinPath(core::InstanceWorkFolder(), "UnpackedHtmls");
+    core::FileOperation(core::FaDeleteFolderTree, work);
+    core::MakeDirWithParents(work);
+    const std::string tool = core::JoinPath(core::Core().ProgramFolder, "clit12a");
+    core::ToolLimits limits;
+    limits.Seconds = seconds;
+    if (core::CopyFileReported(path, core::JoinPath(work, "tmp.lit")) &&
+        core::RunArgumentsWithinLimits({tool, "tmp.lit", work}, work, limits) ==
+            core::ToolEnd::Ended) {
+        int32_t count = 0;
+        const std::vector<std::string> manifests =
+            core::ListFiles(core::JoinPath(work, "*.opf"), count);
+        if (count > 0 && core::FileExists(manifests[1])) {
+            ShowStatus(status, "...analyzing opf file...");
+            const std::string manifest = core::ReadWholeFile(manifests[1]);
+            ShowStatus(status, "...looking for book author...");
+            const std::string author = LitManifestValue(manifest, "<dc:Creator", "</dc:Creator>");
+            ShowStatus(status, "...looking for book title...");
+            const std::string title = LitManifestValue(manifest, "<dc:Title", "</dc:Title>");
+            WriteFound({"", author, title, "", ""}, row);
+        }
+    }
+    core::FileOperation(core::FaDeleteFolderTree, work);
+    ShowStatus(status, "");
+    return "";
+}
+
 void GetBookInfo(const std::string& path, const std::string& extension, const std::string& language,
                  BookInfoFields& row, IInfoStatus* status) {
     if (core::FileExists(path)) {
         std::string ext = extension;
         if (ext == "htm" || ext == "shtml") ext = "html";
-        std::string text = ReadInfoText(path, ext, row);
+        std::string text = ReadInfoText(path, ext, row, status);
         if (text.size() > InfoTextLength) text.resize(InfoTextLength);
         row.BookStart = PickInfoLines(DetectAndConvertInfoText(text, language, status));
     }

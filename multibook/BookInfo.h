@@ -57,6 +57,18 @@ std::string ReadFb2Info(const std::string& path, int32_t limit, BookInfoFields& 
 // (uncompressed) book text as plain lines is the result.
 std::string ReadFcFileInfo(const std::string& path, int32_t limit, BookInfoFields& row);
 
+// Numeric references of Cyrillic letters and of the bytes 127..191 as the
+// Windows-1251 bytes; "&#160;" as "&nbsp;".
+std::string DecodeLitEntities(std::string text);
+// How long the unpacking tool of LIT books may run.
+inline constexpr int32_t LitToolSeconds = 60;
+// The author and title of a LIT book's manifest into the row, through the
+// outside unpacking tool (clit12a in the program folder) in a work folder of
+// this instance; a missing tool, a failure or a run past its time gives no
+// fields. The result is always "".
+std::string ReadLitInfo(const std::string& path, BookInfoFields& row, IInfoStatus* status,
+                        int32_t seconds = LitToolSeconds);
+
 // Reads the input file by its lower-case extension and fills the row's
 // candidate lines; a missing file leaves the row as it was.
 void GetBookInfo(const std::string& path, const std::string& extension, const std::string& language,

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "bookdoc/OwnBookFile.h"
 #include "core/FileOperations.h"
+#include "core/Instances.h"
 #include "core/Paths.h"
 #include "core/TempProgramFolder.h"
 #include "multibook/BookInfo.h"
@@ -268,6 +272,64 @@ TEST(BookFields, OwnBookFileHeaderAndBodyPlainOrPacked) {
         const std::vector<std::string> lines = multibook::SplitInfoLines(row.BookStart);
         EXPECT_EQ(lines, (std::vector<std::string>{"Long Night", "First line", "Second line"}));
     }
+}
+
+}  // namespace
+
+namespace {
+
+class LitReader : public ::testing::Test {
+  protected:
+    void Tool(const std::string& body) {
+        const std::string program = folder_.Fs() + "/clit12a";
+        std::ofstream(program) << "#!/bin/sh\n" << body;
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    }
+    std::string Work() const {
+        return core::ToFsPath(core::JoinPath(core::InstanceWorkFolder(), "UnpackedHtmls"));
+    }
+    core::TempProgramFolder folder_;
+};
+
+TEST_F(LitReader, ManifestGivesAuthorAndTitleInTheBookCodePage) {
+    const std::string book = folder_ / "b.lit";
+    core::WriteWholeFile(book, "not really a lit book");
+    Tool("printf '%s\\n' \"$@\" \"$(pwd)\" > '" + folder_.Fs() + "/args.txt'\n" +
+         "cat > \"$2/book.opf\" <<'END'\n<package><dc:Title>Night&#160;Train</dc:Title>"
+         "<dc:Creator file-as=\"Ivanova\" role=\"aut\">&#1040;&#1085;&#1085;&#1072; "
+         "Ivanova</dc:Creator></package>\nEND\n");
+    multibook::BookInfoFields row{"", "old", "old", "g", "s"};
+    EXPECT_EQ(multibook::ReadLitInfo(book, row, nullptr), "");
+    EXPECT_EQ(row.Author, core::AnsiText("Анна Ivanova"));
+    EXPECT_EQ(row.Title, "Night Train");
+    EXPECT_EQ(row.Genre, "g");
+    std::ifstream in(folder_.Fs() + "/args.txt");
+    std::vector<std::string> args;
+    for (std::string line; std::getline(in, line);) args.push_back(line);
+    EXPECT_EQ(args, (std::vector<std::string>{"tmp.lit", Work(), Work()}));
+    EXPECT_FALSE(std::filesystem::exists(Work()));
+}
+
+TEST_F(LitReader, MissingOrHangingToolGivesNoFields) {
+    const std::string book = folder_ / "b.lit";
+    core::WriteWholeFile(book, "x");
+    multibook::BookInfoFields row{"", "old", "old", "", ""};
+    multibook::ReadLitInfo(book, row, nullptr);
+    EXPECT_EQ(row.Author, "old");
+    EXPECT_FALSE(std::filesystem::exists(Work()));
+
+    // Writes its manifest, then hangs: ended at the time-out, nothing taken.
+    Tool("echo '<dc:Title>Late</dc:Title>' > \"$2/book.opf\"\nexec sleep 30\n");
+    const auto started = std::chrono::steady_clock::now();
+    multibook::ReadLitInfo(book, row, nullptr, 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    EXPECT_EQ(row.Title, "old");
+    EXPECT_FALSE(std::filesystem::exists(Work()));
+}
+
+TEST(LitEntities, CyrillicAndHighBytes) {
+    EXPECT_EQ(multibook::DecodeLitEntities("&#1040;&#1103;&#1025;&#1105;&#160;&#150;&#168;&#65;"),
+              "\xC0\xFF\xA8\xB8&nbsp;\x96&#168;&#65;");
 }
 
 }  // namespace
