@@ -14,7 +14,8 @@ constexpr int JoinedFiles = 20;
 
 std::string PartText(int part, size_t size) {
     const std::string paragraph =
-        "<p>&nbsp;&nbsp;&nbsp;The ship  came in at dawn, and   nobody on the quay said a word.</p>\r\n";
+        "<p>&nbsp;&nbsp;&nbsp;The ship  came in at dawn, and   nobody on the quay said a "
+        "word.</p>\r\n";
     std::string text = "<html><head><title>Part " + std::to_string(part) +
                        "</title></head><BODY bgcolor=white>\r\n";
     while (text.size() < size) text += paragraph;
