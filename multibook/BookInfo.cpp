@@ -2,6 +2,7 @@
 
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/OwnBookFile.h"
+#include "convert/DocTextReader.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
@@ -24,6 +25,7 @@ constexpr int MaxInfoLines = 20;
 constexpr size_t LongestInfoLine = 79;
 constexpr int32_t HtmlInfoLimit = 10000;
 constexpr int32_t Fb2InfoLimit = 20000;
+constexpr int32_t DocInfoLimit = 3000;
 
 // One run of a code-page table: [From, To] kept (Same), shifted by Value
 // (Shift), or all set to Value (Fixed).
@@ -302,6 +304,7 @@ std::string ReadInfoText(const std::string& path, const std::string& extension, 
     if (extension == "fb2") return ReadFb2Info(path, Fb2InfoLimit, row);
     if (extension == "html0") return ReadFcFileInfo(path, HtmlInfoLimit, row);
     if (extension == "lit") return ReadLitInfo(path, row, status);
+    if (extension == "doc") return convert::ReadDocTextStart(path, DocInfoLimit);
     return "";
 }
 

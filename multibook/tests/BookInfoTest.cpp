@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bookdoc/OwnBookFile.h"
+#include "convert/DocTextReader.h"
 #include "core/FileOperations.h"
 #include "core/Instances.h"
 #include "core/Paths.h"
@@ -330,6 +331,45 @@ TEST_F(LitReader, MissingOrHangingToolGivesNoFields) {
 TEST(LitEntities, CyrillicAndHighBytes) {
     EXPECT_EQ(multibook::DecodeLitEntities("&#1040;&#1103;&#1025;&#1105;&#160;&#150;&#168;&#65;"),
               "\xC0\xFF\xA8\xB8&nbsp;\x96&#168;&#65;");
+}
+
+}  // namespace
+
+namespace {
+
+// A Word 6/95 file: identifier at 512, the 32-bit count at 564, the text at 1280.
+std::string Word6(const std::string& text, int32_t count, unsigned char identifier = 220) {
+    std::string file(1280, '\0');
+    file[512] = static_cast<char>(identifier);
+    for (int i = 0; i < 4; ++i) file[564 + i] = static_cast<char>((count >> (8 * i)) & 0xFF);
+    return file + text;
+}
+
+TEST(DocReader, ReadsTheStartOfWord6Text) {
+    core::TempProgramFolder folder;
+    const std::string long_(4000, 'w');
+    struct Case {
+        const char* Name;
+        std::string File;
+        std::string Expected;
+    };
+    const std::vector<Case> cases = {
+        {"beyond the limit", Word6(long_, 4000), std::string(3000, 'w')},
+        {"another generation", Word6("text", 4, 236), ""},
+        {"manual line break, paragraph, control codes",
+         Word6("a\x0B"
+               "b\rc\x1F"
+               "d\x07",
+               9),
+         "a\r\n\n b\r\ncd "},
+        {"a negative count", Word6("text", -5), ""},
+        {"a count past the end", Word6("short", 100000), "short"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder / "d.doc";
+        core::WriteWholeFile(path, c.File);
+        EXPECT_EQ(convert::ReadDocTextStart(path, 3000), c.Expected) << c.Name;
+    }
 }
 
 }  // namespace
