@@ -1,5 +1,7 @@
 #include "multibook/BookInfo.h"
 
+#include <memory>
+
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/OwnBookFile.h"
 #include "convert/DocTextReader.h"
@@ -12,6 +14,8 @@
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "importers/Fb2Import.h"
+#include "platform/office/OfficeSuite.h"
+#include "textlib/BookLanguage.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/Language.h"
@@ -296,15 +300,28 @@ void ShowStatus(IInfoStatus* status, const std::string& text) {
     if (status) status->ShowInfoStatus(2, text);
 }
 
+int32_t SaveCodePage() {
+    const std::string charset = textlib::GetLanguageCharsetName();
+    if (charset == "windows-1252") return 1252;
+    if (charset == "windows-1250") return 1250;
+    return 1251;
+}
+
 std::string ReadInfoText(const std::string& path, const std::string& extension, BookInfoFields& row,
-                         IInfoStatus* status) {
+                         IInfoStatus* status, const BookInfoRequest& request) {
     if (extension == "html") return ReadHtmlInfoText(path, HtmlInfoLimit);
     if (extension == "txt")
         return core::RegExpReplace(core::ReadWholeFile(path), "<[^>]*>", " ", false);
     if (extension == "fb2") return ReadFb2Info(path, Fb2InfoLimit, row);
     if (extension == "html0") return ReadFcFileInfo(path, HtmlInfoLimit, row);
     if (extension == "lit") return ReadLitInfo(path, row, status);
-    if (extension == "doc") return convert::ReadDocTextStart(path, DocInfoLimit);
+    if (extension == "rtf") return ReadRtfText(path);
+    if (extension == "doc") {
+        std::string text = convert::ReadDocTextStart(path, DocInfoLimit);
+        if (text.empty() && request.UseWord)
+            text = ReadDocTextWithWord(path, request.WordProgress, status);
+        return text;
+    }
     return "";
 }
 
@@ -460,6 +477,37 @@ std::string ReadFcFileInfo(const std::string& path, int32_t limit, BookInfoField
     return text;
 }
 
+std::string ReadDocTextWithWord(const std::string& path, bool progress, IInfoStatus* status) {
+    IInfoStatus* shown = progress ? status : nullptr;
+    if (shown) shown->ShowInfoStatus(1, core::FileOperation(core::FaFileNameNoExtension, path));
+    ShowStatus(shown, "...getting book info with Word: opening file...");
+    // A work folder of this instance: two instances never share the file.
+    const std::string work = core::JoinPath(core::InstanceWorkFolder(), "InfoText");
+    core::MakeDirWithParents(work);
+    const std::string out = core::JoinPath(work, "TextFromWord.txt");
+    core::FileOperation(core::FaDeleteFiles, out);
+    std::string text;
+    if (std::unique_ptr<office::Application> app =
+            office::CreateApplication(core::ToFsPath(work))) {
+        if (app->Open(core::ToFsPath(path))) {
+            app->SetSaveEncoding(SaveCodePage());
+            ShowStatus(shown, "...getting book info with Word: extracting text...");
+            app->SaveAs(core::ToFsPath(out), office::FormatText);
+            app->Close();
+        }
+        app->Quit();
+        text = core::ReadWholeFile(out);
+    }
+    core::FileOperation(core::FaDeleteFolderTree, work);
+    if (shown) shown->ShowInfoStatus(1, "");
+    ShowStatus(shown, "");
+    return text;
+}
+
+std::string ReadRtfText(const std::string& path) {
+    return ReadDocTextWithWord(path, false);
+}
+
 std::string DecodeLitEntities(std::string text) {
     auto reference = [](int n) { return "&#" + std::to_string(n) + ";"; };
     for (int c = 192; c <= 255; ++c)
@@ -504,11 +552,11 @@ std::string ReadLitInfo(const std::string& path, BookInfoFields& row, IInfoStatu
 }
 
 void GetBookInfo(const std::string& path, const std::string& extension, const std::string& language,
-                 BookInfoFields& row, IInfoStatus* status) {
+                 BookInfoFields& row, IInfoStatus* status, const BookInfoRequest& request) {
     if (core::FileExists(path)) {
         std::string ext = extension;
         if (ext == "htm" || ext == "shtml") ext = "html";
-        std::string text = ReadInfoText(path, ext, row, status);
+        std::string text = ReadInfoText(path, ext, row, status, request);
         if (text.size() > InfoTextLength) text.resize(InfoTextLength);
         row.BookStart = PickInfoLines(DetectAndConvertInfoText(text, language, status));
     }

@@ -57,6 +57,14 @@ std::string ReadFb2Info(const std::string& path, int32_t limit, BookInfoFields& 
 // (uncompressed) book text as plain lines is the result.
 std::string ReadFcFileInfo(const std::string& path, int32_t limit, BookInfoFields& row);
 
+// The text of a word-processor or rich-text document as the office suite
+// saves it as plain text in the book language's save code page (1252, 1250
+// or 1251); "" when the suite is missing or saves nothing. With `progress`
+// the status panels follow the steps.
+std::string ReadDocTextWithWord(const std::string& path, bool progress,
+                                IInfoStatus* status = nullptr);
+std::string ReadRtfText(const std::string& path);
+
 // Numeric references of Cyrillic letters and of the bytes 127..191 as the
 // Windows-1251 bytes; "&#160;" as "&nbsp;".
 std::string DecodeLitEntities(std::string text);
@@ -71,7 +79,14 @@ std::string ReadLitInfo(const std::string& path, BookInfoFields& row, IInfoStatu
 
 // Reads the input file by its lower-case extension and fills the row's
 // candidate lines; a missing file leaves the row as it was.
+// With `UseWord` (the "use Word to get info" box, or "get info with Word") a
+// document the direct reader cannot read goes through the office suite.
+struct BookInfoRequest {
+    bool UseWord = false;
+    bool WordProgress = false;
+};
 void GetBookInfo(const std::string& path, const std::string& extension, const std::string& language,
-                 BookInfoFields& row, IInfoStatus* status = nullptr);
+                 BookInfoFields& row, IInfoStatus* status = nullptr,
+                 const BookInfoRequest& request = {});
 
 }  // namespace multibook

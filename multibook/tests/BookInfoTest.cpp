@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "core/Paths.h"
 #include "core/TempProgramFolder.h"
 #include "multibook/BookInfo.h"
+#include "platform/office/FakeOffice.h"
 #include "platform/winapi/CodePages.h"
 
 namespace {
@@ -370,6 +372,58 @@ TEST(DocReader, ReadsTheStartOfWord6Text) {
         core::WriteWholeFile(path, c.File);
         EXPECT_EQ(convert::ReadDocTextStart(path, 3000), c.Expected) << c.Name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class OfficeReaders : public ::testing::Test {
+  protected:
+    core::TempProgramFolder folder_;
+};
+
+TEST_F(OfficeReaders, WordOnlyWhenAskedAndRtfAlwaysThroughTheSuite) {
+    office::FakeOffice fake;
+    fake.State.Outputs[office::FormatText] = "Anna Karenina\r\nA Novel at Last\r\n";
+    const std::string doc = folder_ / "later.doc";
+    core::WriteWholeFile(doc, Word6("x", 1, 236));  // not one the direct reader reads
+    multibook::BookInfoFields row;
+    multibook::GetBookInfo(doc, "doc", "English", row);
+    EXPECT_EQ(row.BookStart, "");
+    EXPECT_TRUE(fake.State.Calls.empty());
+
+    RecordedStatus status;
+    multibook::GetBookInfo(doc, "doc", "English", row, &status, {true, true});
+    EXPECT_EQ(multibook::SplitInfoLines(row.BookStart),
+              (std::vector<std::string>{"Anna Karenina", "A Novel at Last"}));
+    ASSERT_GE(fake.State.Calls.size(), 3u);
+    EXPECT_EQ(fake.State.Calls[1], "SaveEncoding 1251");
+    EXPECT_NE(fake.State.Calls[2].find("TextFromWord.txt 3"), std::string::npos);
+    EXPECT_EQ(status.Seen.front(), "1:later");
+    EXPECT_NE(std::find(status.Seen.begin(), status.Seen.end(),
+                        "2:...getting book info with Word: extracting text..."),
+              status.Seen.end());
+    EXPECT_FALSE(std::filesystem::exists(
+        core::ToFsPath(core::JoinPath(core::InstanceWorkFolder(), "InfoText"))));
+
+    const std::string rtf = folder_ / "b.rtf";
+    core::WriteWholeFile(rtf, "{\\rtf1 Anna}");
+    multibook::GetBookInfo(rtf, "rtf", "English", row);
+    EXPECT_EQ(multibook::SplitInfoLines(row.BookStart).size(), 2u);
+
+    fake.State.Installed = false;
+    EXPECT_EQ(multibook::ReadRtfText(rtf), "");
+}
+
+TEST_F(OfficeReaders, TheRealSuiteSavesAnRtfAsText) {
+    if (office::SuiteProgram().empty()) GTEST_SKIP() << "no office suite here";
+    const std::string rtf = folder_ / "real.rtf";
+    core::WriteWholeFile(
+        rtf, "{\\rtf1\\ansi{\\fonttbl\\f0 Arial;}\\f0 Harbour Tales\\par A Novel\\par}");
+    const std::string text = multibook::ReadRtfText(rtf);
+    EXPECT_NE(text.find("Harbour Tales"), std::string::npos) << text;
+    EXPECT_NE(text.find("A Novel"), std::string::npos);
 }
 
 }  // namespace
