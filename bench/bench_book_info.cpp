@@ -37,7 +37,8 @@ void BM_BookInfoTxt(benchmark::State& state) {
 
 void BM_BookInfoHtml0(benchmark::State& state) {
     RunBookInfo(state, "html0",
-                "<!fcfile 0\x03" "Author\x04\x03Title\x04\x03\x04\x03\x04\x03\x04\x03\x04\x03\x04>" +
+                "<!fcfile 0\x03"
+                "Author\x04\x03Title\x04\x03\x04\x03\x04\x03\x04\x03\x04\x03\x04>" +
                     BookBody(static_cast<size_t>(state.range(0))));
 }
 
