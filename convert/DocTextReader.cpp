@@ -1,5 +1,6 @@
 #include "convert/DocTextReader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 
@@ -19,23 +20,35 @@ constexpr std::streamoff LengthOffset = 564;
 constexpr std::streamoff TextOffset = 1280;
 constexpr unsigned char Word6Identifier = 0xDC;
 
-// The main text, or false when the file is not a Word 6.0/95 document or its
-// length field is negative or runs past the end of the file.
-bool ReadMainText(const std::string& documentPath, std::string& text) {
-    std::ifstream in(core::ToFsPath(documentPath), std::ios::binary | std::ios::ate);
+// Opens the document when it is a Word 6.0/95 one; `size` is its length.
+bool OpenWord6(const std::string& documentPath, std::ifstream& in, std::streamoff& size) {
+    in.open(core::ToFsPath(documentPath), std::ios::binary | std::ios::ate);
     if (!in) return false;
-    const std::streamoff size = in.tellg();
+    size = in.tellg();
     char identifier = 0;
     in.seekg(IdentifierOffset);
-    if (!in.get(identifier) || static_cast<unsigned char>(identifier) != Word6Identifier)
-        return false;
-    core::ShowStatusBusy("...converting doc to text...");
+    return in.get(identifier) && static_cast<unsigned char>(identifier) == Word6Identifier;
+}
+
+// The signed 32-bit text length of the header.
+bool ReadLengthField(std::ifstream& in, int32_t& length) {
     unsigned char bytes[4] = {};
     in.seekg(LengthOffset);
     if (!in.read(reinterpret_cast<char*>(bytes), 4)) return false;
-    const int32_t length =
-        static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | (bytes[1] << 8) | (bytes[2] << 16) |
-                             (static_cast<uint32_t>(bytes[3]) << 24));
+    length = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | (bytes[1] << 8) |
+                                  (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24));
+    return true;
+}
+
+// The main text, or false when the file is not a Word 6.0/95 document or its
+// length field is negative or runs past the end of the file.
+bool ReadMainText(const std::string& documentPath, std::string& text) {
+    std::ifstream in;
+    std::streamoff size = 0;
+    if (!OpenWord6(documentPath, in, size)) return false;
+    core::ShowStatusBusy("...converting doc to text...");
+    int32_t length = 0;
+    if (!ReadLengthField(in, length)) return false;
     if (length < 0 || TextOffset + length > size) return false;
     text.assign(static_cast<size_t>(length), '\0');
     in.seekg(TextOffset);
@@ -65,6 +78,22 @@ bool ReadDocTextWithoutWord(const std::string& documentPath, std::string& target
     else
         core::WriteWholeFile(target, text);
     return true;
+}
+
+std::string ReadDocTextStart(const std::string& documentPath, int32_t limit) {
+    std::ifstream in;
+    std::streamoff size = 0;
+    int32_t length = 0;
+    if (!OpenWord6(documentPath, in, size) || !ReadLengthField(in, length)) return "";
+    // The length field is not trusted: it is kept within the limit and the file.
+    const std::streamoff n =
+        std::clamp<std::streamoff>(std::min<std::streamoff>(length, std::max(limit, 0)), 0,
+                                   std::max<std::streamoff>(size - TextOffset, 0));
+    std::string text(static_cast<size_t>(n), '\0');
+    in.seekg(TextOffset);
+    if (!in.read(text.data(), n)) return "";
+    ReplaceControlCodes(text);
+    return text;
 }
 
 std::string ConvertDocWithoutWordToHtml0(const std::string& documentPath, std::string& outputPath) {

@@ -241,12 +241,17 @@ bool RunAndWaitTimeout(const std::string& command, int32_t timeoutSeconds,
 }
 
 ToolEnd RunToolWithinLimits(const std::string& command, const ToolLimits& limits) {
-    std::vector<std::string> args = winapi::SplitCommandLine(command);
+    return RunArgumentsWithinLimits(winapi::SplitCommandLine(command), "", limits);
+}
+
+ToolEnd RunArgumentsWithinLimits(std::vector<std::string> args, const std::string& workFolder,
+                                 const ToolLimits& limits) {
     if (args.empty()) return ToolEnd::NotStarted;
     for (auto& a : args) a = ToFsPath(a);
-    args[0] = ResolveProgram(args[0]);
+    const std::string fsWorkFolder = workFolder.empty() ? "" : ToFsPath(workFolder);
+    args[0] = ResolveProgram(args[0], fsWorkFolder);
     const int32_t pid =
-        winapi::StartLimitedProcess(args, {limits.MemoryBytes, limits.FileBytes, ""});
+        winapi::StartLimitedProcess(args, {limits.MemoryBytes, limits.FileBytes, ""}, fsWorkFolder);
     if (!pid) return ToolEnd::NotStarted;
     ShellWait().CancelRequested = false;
     // A run started inside another's wait hands the flag back when it ends.

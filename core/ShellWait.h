@@ -73,6 +73,10 @@ enum class ToolEnd { Ended, NotStarted, TimePassed, FileSizePassed, Crashed, Can
 // is ended with the programs the tool started; the tool also ends when the
 // program does.
 ToolEnd RunToolWithinLimits(const std::string& command, const ToolLimits& limits);
+// The same from an argument list (program paths and words as byte strings),
+// run in the work folder ("" : the current one).
+ToolEnd RunArgumentsWithinLimits(std::vector<std::string> arguments, const std::string& workFolder,
+                                 const ToolLimits& limits);
 // Why the tool did not end by itself, for the user ("" for a run that ended).
 std::string ToolEndMessage(const std::string& tool, ToolEnd end, const ToolLimits& limits);
 

@@ -30,6 +30,7 @@
 #include "importers/forms/EncodingF.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
+#include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/FrameServices.h"
 #include "navhelp/forms/BookContentsF.h"
@@ -39,6 +40,8 @@
 #include "notes/FragmentEditor.h"
 #include "notes/forms/BookMarksF.h"
 #include "notes/forms/EditHtmlWbF.h"
+#include "multibook/MultiBookHooks.h"
+#include "multibook/forms/JoinFilesF.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
@@ -53,7 +56,8 @@ const char* const UpperWindowCommands[] = {
     "SpecialCharactersF", "FontsReaderF",      "TtfWidthTestF",
     "Fb2SectionEditorF",  "ShowInsertPicture", "BookMarksF",
     "FocusBookMarksF",    "ElementBrowserF",   "FindMarksWithElementBrowser",
-    "SectionNavigatorF",  "BookContentsF",     "ElementPropertiesF", "MainHelp"};
+    "SectionNavigatorF",  "BookContentsF",     "ElementPropertiesF", "MainHelp",
+    "JoinFilesF"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
@@ -100,6 +104,14 @@ void RegisterModelessWindows(Form1& form) {
     RegisterCommand("ElementPropertiesF", [f](const CommandArgs&) {
         if (!navhelp::ElementPropertiesF::Current()) navhelp::ElementPropertiesF::Show(f);
     });
+    RegisterCommand("JoinFilesF", [f](const CommandArgs&) { multibook::JoinFilesF::Show(f); });
+    // The joined book comes in as a file the user brings: the current book's
+    // state is kept in the recent list first.
+    multibook::MultiBookHooks().OpenJoinedBook = [f](const std::string& path) {
+        New_File_Open();
+        std::string p = path;
+        f->OpenBook(p);
+    };
 }
 
 // The HTML fragment editor, which the code viewer's callers open.
@@ -145,6 +157,7 @@ void DetachWindow(Form1& form) {
     UnbindWindowServices();
     for (const char* name : UpperWindowCommands) UnregisterCommand(name);
     core::SettingsDialogHooks().ShowColorElements.Clear();
+    multibook::MultiBookHooks().OpenJoinedBook.Clear();
     editops::Hooks().PictureEditDblClick.Clear();
     UnbindFragmentEditor();
     bookimage::PageHooks().ShowPaginationWindow.Clear();

@@ -18,6 +18,7 @@
 #include "lrf/forms/MakeLrfF.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MakerWindows.h"
+#include "multibook/forms/MultiBookImageF.h"
 #include "palmlit/LitState.h"
 #include "palmlit/LitWord.h"
 #include "palmlit/forms/LitF.h"
@@ -338,6 +339,17 @@ class ILiadWindow : public IMakerWindow {
     wxWeakRef<wxWindow> owner_;
 };
 
+// The Multi BookImage window stands alone at the top right and drops itself
+// when closed.
+class MultiBookImageWindow : public IMakerWindow {
+  public:
+    void Show(bool) override { multibook::MultiBookImageF::Show(nullptr); }
+    bool IsOpen() const override { return multibook::MultiBookImageF::Current() != nullptr; }
+    void TakeFocus() override {
+        if (multibook::MultiBookImageF* w = multibook::MultiBookImageF::Current()) w->SetFocus();
+    }
+};
+
 }  // namespace
 
 void RegisterFormMakerWindows(wxWindow* owner) {
@@ -359,6 +371,8 @@ void RegisterFormMakerWindows(wxWindow* owner) {
     RegisterMakerWindow(MakerKind::Imp, [] { return std::make_unique<ImpWindow>(); });
     RegisterMakerWindow(MakerKind::Franklin,
                         [owner] { return std::make_unique<FranklinWindow>(owner); });
+    RegisterMakerWindow(MakerKind::MultiBookImage,
+                        [] { return std::make_unique<MultiBookImageWindow>(); });
     wxWeakRef<wxWindow> lrfOwner(owner);
     core::ShellWait().MakeLrfTimer = [lrfOwner](bool on) {
         lrf::MakeLrfF::SwitchLrfTimer(lrfOwner.get(), on);

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "core/forms/WxText.h"
+#include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "multibook/forms/JoinFilesF.h"
+#include "multibook/forms/MultiBookImageF.h"
+
+namespace {
+
+using namespace programstart;
+
+class JoinBooksWindow : public ProgramStart {};
+
+// "Join Books", a search of a folder of three small books, "join" and
+// "load": the editor shows the joined book with all three parts.
+TEST_F(JoinBooksWindow, JoinsAFolderOfBooksAndLoadsTheResult) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    const std::string parts = folder / "parts";
+    ASSERT_TRUE(core::MakeDir(parts));
+    const char* const words[] = {"Alpha harbour", "Beta lighthouse", "Gamma shipwreck"};
+    for (int i = 0; i < 3; ++i)
+        core::WriteWholeFile(core::JoinPath(parts, "part" + std::to_string(i + 1) + ".html"),
+                             std::string("<html><head><title>Part</title></head><body><p>") +
+                                 words[i] + "</p></body></html>");
+    ASSERT_TRUE(ChooseMenuItem("MnuJoinBooks"));
+    multibook::JoinFilesF* w = multibook::JoinFilesF::Current();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Pump([&] { return w->IsShown(); }));
+    w->PathToSearchT->ChangeValue(core::AnsiToWx(parts));
+    Click(w->FindB);
+    ASSERT_EQ(w->FoundCount(), 3);
+    w->MarkPartsB->SetValue(true);
+    Click(w->JoinFilesB);
+    EXPECT_EQ(w->Label3->GetLabel(), "3 files have been joined");
+    const std::string joined = core::JoinPath(parts, "part1_Joined.html");
+    EXPECT_EQ(w->OutputPath(), joined);
+    ASSERT_TRUE(core::FileExists(joined));
+    Click(w->LoadB);
+    ASSERT_TRUE(Ready(2));
+    EXPECT_TRUE(Pump([] { return multibook::JoinFilesF::Current() == nullptr; }));
+    const std::string text = ViewText();
+    for (const char* word : words) EXPECT_NE(text.find(word), std::string::npos) << word;
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+TEST_F(JoinBooksWindow, MultiBookImageOpensFromItsMenuAndCloses) {
+    OpensAndCloses([&] { ASSERT_TRUE(ChooseMenuItem("MnMakeMultiBookImage")); },
+                   [] { return multibook::MultiBookImageF::Current(); });
+}
+
+}  // namespace

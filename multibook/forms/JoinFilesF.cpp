@@ -1,0 +1,326 @@
+#include "multibook/forms/JoinFilesF.h"
+
+#include <wx/artprov.h>
+#include <wx/dirdlg.h>
+
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/ShellWait.h"
+#include "core/forms/WindowFit.h"
+#include "core/forms/WxText.h"
+#include "devfonts/forms/FontFileDrop.h"
+#include "multibook/JoinFiles.h"
+#include "multibook/MultiBookHooks.h"
+
+namespace multibook {
+namespace {
+
+JoinFilesF* TheJoinWindow = nullptr;
+
+const char* const SaveAsCaption = "save joined files as";
+
+std::string Ansi(const wxString& text) {
+    return core::WxToAnsi(text);
+}
+
+}  // namespace
+
+JoinFilesF* JoinFilesF::Current() {
+    return TheJoinWindow;
+}
+
+JoinFilesF* JoinFilesF::Show(wxWindow* owner) {
+    if (!TheJoinWindow) {
+        TheJoinWindow = new JoinFilesF(owner);
+        TheJoinWindow->LoadWindow();
+        core::FitWindowToControls(TheJoinWindow);
+    }
+    TheJoinWindow->wxFrame::Show();
+    TheJoinWindow->Raise();
+    return TheJoinWindow;
+}
+
+JoinFilesF::JoinFilesF(wxWindow* owner)
+    : wxFrame(owner, wxID_ANY, " Join Books", wxDefaultPosition, wxDefaultSize,
+              wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT) {
+    BuildControls();
+    BindCommands();
+    Bind(wxEVT_CLOSE_WINDOW, &JoinFilesF::OnClose, this);
+}
+
+JoinFilesF::~JoinFilesF() {
+    if (TheJoinWindow == this) TheJoinWindow = nullptr;
+}
+
+wxSizer* JoinFilesF::BuildOptionsRow(wxWindow* panel) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(new wxStaticText(panel, wxID_ANY, "file type"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    const wxString types[] = {"html", "txt"};
+    FileExtB = new wxComboBox(panel, wxID_ANY, "html", wxDefaultPosition, wxDefaultSize, 2, types);
+    row->Add(FileExtB, 0, wxALL, 4);
+    SortFilesB = new wxCheckBox(panel, wxID_ANY, "sort files");
+    SortFilesB->SetValue(true);
+    DeleteJoinedFilesB = new wxCheckBox(panel, wxID_ANY, "delete joined files");
+    MarkPartsB = new wxCheckBox(panel, wxID_ANY, "mark parts");
+    for (wxCheckBox* box : {SortFilesB, DeleteJoinedFilesB, MarkPartsB})
+        row->Add(box, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    return row;
+}
+
+wxSizer* JoinFilesF::BuildButtonRow(wxWindow* panel) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto add = [&](const char* caption) {
+        auto* b = new wxButton(panel, wxID_ANY, caption);
+        row->Add(b, 0, wxALL, 3);
+        return b;
+    };
+    FindB = add("find");
+    StopB = add("stop");
+    RemoveB = add("remove");
+    ClearB = add("clear");
+    EditB = add("edit");
+    LoadB = add("load");
+    JoinFilesB = add("join");
+    JoinFilesB->SetBackgroundColour(wxColour(255, 192, 192));
+    JoinFilesB->SetFont(JoinFilesB->GetFont().Bold());
+    HelpB = add("help");
+    StopB->Disable();
+    EditB->Disable();
+    LoadB->Disable();
+    return row;
+}
+
+void JoinFilesF::BuildControls() {
+    panel_ = new wxPanel(this);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(BuildOptionsRow(panel_), 0, wxEXPAND);
+    auto* pathRow = new wxBoxSizer(wxHORIZONTAL);
+    pathRow->Add(new wxStaticText(panel_, wxID_ANY, "path"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    PathToSearch = new wxBitmapButton(panel_, wxID_ANY,
+                                      wxArtProvider::GetBitmap(wxART_FOLDER_OPEN, wxART_BUTTON));
+    pathRow->Add(PathToSearch, 0, wxALL, 2);
+    PathToSearchT = new wxTextCtrl(panel_, wxID_ANY);
+    pathRow->Add(PathToSearchT, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    top->Add(pathRow, 0, wxEXPAND);
+    Label3 = new wxStaticText(panel_, wxID_ANY, "number of files: 0", wxDefaultPosition,
+                              wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    Label3->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE).Bold()));
+    top->Add(Label3, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 4);
+    FoundBooksL = new wxListBox(panel_, wxID_ANY, wxDefaultPosition, wxSize(480, 200), 0, nullptr,
+                                wxLB_MULTIPLE | wxLB_HSCROLL);
+    FoundBooksSL = new wxListBox(panel_, wxID_ANY, wxDefaultPosition, wxSize(480, 200), 0, nullptr,
+                                 wxLB_MULTIPLE | wxLB_SORT | wxLB_HSCROLL);
+    for (wxListBox* list : {FoundBooksL, FoundBooksSL}) {
+        list->SetFont(list->GetFont().Bold());
+        list->SetDropTarget(new devfonts::FontFileDrop(
+            [this](const std::vector<std::string>& paths) { AddDroppedFilesToList(paths); }));
+        top->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, 4);
+    }
+    top->Add(BuildButtonRow(panel_), 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 4);
+    FileSavedL = new wxStaticText(panel_, wxID_ANY, SaveAsCaption);
+    top->Add(FileSavedL, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
+    Text1 = new wxTextCtrl(panel_, wxID_ANY);
+    top->Add(Text1, 0, wxEXPAND | wxALL, 4);
+    panel_->SetSizer(top);
+    auto* frame = new wxBoxSizer(wxVERTICAL);
+    frame->Add(panel_, 1, wxEXPAND);
+    SetSizerAndFit(frame);
+}
+
+void JoinFilesF::BindCommands() {
+    auto on = [this](wxButton* b, void (JoinFilesF::*f)()) {
+        b->Bind(wxEVT_BUTTON, [this, f](wxCommandEvent&) { (this->*f)(); });
+    };
+    on(FindB, &JoinFilesF::SearchForFilesToJoin);
+    on(StopB, &JoinFilesF::StopSearch);
+    on(RemoveB, &JoinFilesF::RemoveSelected);
+    on(ClearB, &JoinFilesF::ClearLists);
+    on(JoinFilesB, &JoinFilesF::JoinFiles);
+    on(EditB, &JoinFilesF::EditJoinedBook);
+    on(LoadB, &JoinFilesF::LoadJoinedBook);
+    HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
+        const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
+        MultiBookHooks().ShowCurrentHelp(core::JoinPath(help, "JoinFilesHelpRus.htm"),
+                                         core::JoinPath(help, "JoinFilesHelpEng.htm"),
+                                         "Join Files Help");
+    });
+    PathToSearch->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        wxDirDialog dialog(this, "Choose path for the files to join");
+        ChooseSearchFolder(dialog.ShowModal() == wxID_OK ? Ansi(dialog.GetPath()) : "0");
+    });
+    SortFilesB->Bind(wxEVT_CHECKBOX,
+                     [this](wxCommandEvent&) { ShowSortedList(SortFilesB->GetValue()); });
+}
+
+void JoinFilesF::LoadWindow() {
+    ShowSortedList(SortFilesB->GetValue());
+    ShowFileCount();
+    outputPath_.clear();
+    const std::string& last = core::Settings().BookSearchPath;
+    PathToSearchT->ChangeValue(core::FolderExists(last) ? core::AnsiToWx(last) : "");
+}
+
+void JoinFilesF::OnClose(wxCloseEvent& event) {
+    const std::string folder = Ansi(PathToSearchT->GetValue());
+    core::Settings().BookSearchPath = core::FolderExists(folder) ? folder : "";
+    if (TheJoinWindow == this) TheJoinWindow = nullptr;
+    event.Skip();
+}
+
+wxListBox* JoinFilesF::VisibleList() const {
+    return FoundBooksSL->IsShown() ? FoundBooksSL : FoundBooksL;
+}
+
+void JoinFilesF::ShowSortedList(bool sorted) {
+    SortFilesB->SetValue(sorted);
+    FoundBooksSL->Show(sorted);
+    FoundBooksL->Show(!sorted);
+    panel_->Layout();
+}
+
+void JoinFilesF::ShowFileCount() {
+    SetInfoLabel("number of files: " + std::to_string(FoundCount()));
+}
+
+void JoinFilesF::SetInfoLabel(const std::string& text) {
+    Label3->SetLabel(core::AnsiToWx(text));
+    panel_->Layout();
+    Label3->Update();
+}
+
+void JoinFilesF::AddPath(const std::string& path) {
+    FoundBooksL->Append(core::AnsiToWx(path));
+    FoundBooksSL->Append(core::AnsiToWx(path));
+}
+
+void JoinFilesF::AddFound(const std::string& path) {
+    AddPath(path);
+    if (AfterFileFound) AfterFileFound();
+}
+
+int32_t JoinFilesF::FoundCount() const {
+    return static_cast<int32_t>(FoundBooksL->GetCount());
+}
+
+void JoinFilesF::SearchForFilesToJoin() {
+    const std::string folder = Ansi(PathToSearchT->GetValue());
+    if (!core::FolderExists(folder)) return;
+    EditB->Disable();
+    LoadB->Disable();
+    SetInfoLabel("");
+    StopB->Enable();
+    FoundBooksL->Clear();
+    FoundBooksSL->Clear();
+    core::FolderSearch().FoundFilePath.clear();
+    core::SearchFilesForJoin(folder, JoinSearchMask(Ansi(FileExtB->GetValue())), *this);
+    ShowFileCount();
+    StopB->Disable();
+    SetJoinedFileName();
+}
+
+void JoinFilesF::StopSearch() {
+    core::FolderSearch().FoundFilePath = core::FileSearchCanceled;
+    StopB->Disable();
+}
+
+void JoinFilesF::SetJoinedFileName() {
+    if (VisibleList()->GetCount() == 0) return;
+    Text1->ChangeValue(core::AnsiToWx(ProposedJoinedName(Ansi(VisibleList()->GetString(0)))));
+}
+
+void JoinFilesF::AddDroppedFilesToList(const std::vector<std::string>& paths) {
+    const std::string type = Ansi(FileExtB->GetValue());
+    for (const std::string& path : paths)
+        if (DroppedFileFitsType(path, type)) AddPath(path);
+    ShowFileCount();
+}
+
+void JoinFilesF::RemoveSelected() {
+    wxListBox* shown = VisibleList();
+    wxListBox* other = shown == FoundBooksL ? FoundBooksSL : FoundBooksL;
+    wxArrayInt selected;
+    shown->GetSelections(selected);
+    // From the end, so that the indexes still to come stay valid.
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
+        const int found = other->FindString(shown->GetString(*it), true);
+        if (found != wxNOT_FOUND) other->Delete(found);
+        shown->Delete(*it);
+    }
+    ShowFileCount();
+}
+
+void JoinFilesF::ClearLists() {
+    FoundBooksL->Clear();
+    FoundBooksSL->Clear();
+    Text1->ChangeValue("");
+    ShowFileCount();
+    FileSavedL->SetLabel(SaveAsCaption);
+    panel_->Layout();
+}
+
+void JoinFilesF::JoinFiles() {
+    if (FoundCount() == 0) {
+        core::MsgInfo(core::Msg(
+            "the list \"number of files\" is empty\r\nto fill the list either use the \"find\" "
+            "option\r\nor drag and drop the files to the \"number of files\" window",
+            "пустой список \"number of files\"\r\nдля заполнения списка используйте либо опцию "
+            "\"find\",\r\nлибо перетащите файлы, которые Вы хотите объединить, в окно \"number "
+            "of files\""));
+        return;
+    }
+    const std::string type = Ansi(FileExtB->GetValue());
+    if (Text1->GetValue().empty())
+        Text1->ChangeValue(core::AnsiToWx(
+            DefaultJoinedName(Ansi(FoundBooksL->GetString(0)), MarkPartsB->GetValue(), type)));
+    outputPath_ = Ansi(Text1->GetValue());
+    JoinRequest request{{}, type, MarkPartsB->GetValue()};
+    for (unsigned i = 0; i < VisibleList()->GetCount(); ++i)
+        request.Files.push_back(Ansi(VisibleList()->GetString(i)));
+    SetInfoLabel("...joining the files...");
+    const JoinOutcome outcome =
+        multibook::JoinFiles(request, outputPath_, DeleteJoinedFilesB->GetValue());
+    FileSavedL->SetLabel("joined files have been saved as");
+    EditB->Enable();
+    LoadB->Enable();
+    if (outcome.Written && DeleteJoinedFilesB->GetValue()) {
+        FoundBooksL->Clear();
+        FoundBooksSL->Clear();
+    }
+    core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"), false);
+    SetInfoLabel(std::to_string(outcome.Joined) + " files have been joined");
+}
+
+void JoinFilesF::EditJoinedBook() {
+    if (!core::FileExists(outputPath_)) return;
+    const std::string folder = core::Core().ProgramFolder;
+    const std::string program = core::JoinPath(folder, "Formshifter");
+    if (!core::FileExists(program)) {
+        core::MsgInfo(core::Msg("Formshifter was not found:\r\n", "Formshifter не найден:\r\n") +
+                      core::Utf8Text(program));
+        return;
+    }
+    core::StartArguments({program, "-r", outputPath_}, folder, 1);
+}
+
+void JoinFilesF::LoadJoinedBook() {
+    if (!core::FileExists(outputPath_)) return;
+    const std::string path = outputPath_;
+    Close(true);
+    MultiBookHooks().OpenJoinedBook(path);
+}
+
+void JoinFilesF::ChooseSearchFolder(const std::string& answer) {
+    if (answer == "0") return;
+    if (core::FolderExists(answer)) {
+        PathToSearchT->ChangeValue(core::AnsiToWx(answer));
+        return;
+    }
+    core::MsgInfo(core::Msg("Error\r\nThe path was not chosen", "Ошибка\r\nНе выбрана директория"));
+}
+
+}  // namespace multibook
