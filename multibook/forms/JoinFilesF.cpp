@@ -144,9 +144,7 @@ void JoinFilesF::BindCommands() {
     on(EditB, &JoinFilesF::EditJoinedBook);
     on(LoadB, &JoinFilesF::LoadJoinedBook);
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
-        MultiBookHooks().ShowCurrentHelp(core::JoinPath(help, "JoinFilesHelpRus.htm"),
-                                         core::JoinPath(help, "JoinFilesHelpEng.htm"),
+        MultiBookHooks().ShowCurrentHelp("JoinFilesHelpRus.htm", "JoinFilesHelpEng.htm",
                                          "Join Files Help");
     });
     PathToSearch->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {

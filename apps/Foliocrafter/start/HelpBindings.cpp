@@ -9,6 +9,7 @@
 #include "iliad/IliadOutput.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MenuFunctions.h"
+#include "multibook/MultiBookHooks.h"
 #include "navhelp/forms/HelpForm.h"
 #include "navhelp/forms/WbF.h"
 #include "palmlit/LitWindow.h"
@@ -41,6 +42,7 @@ void BindPairHelpButtons() {
     devwriters::HiebookHooks().ShowCurrentHelp = ShowPairHelp;
     devwriters::PsionHooks().ShowCurrentHelp = ShowPairHelp;
     palmlit::PalmServices().ShowCurrentHelp = ShowPairHelp;
+    multibook::MultiBookHooks().ShowCurrentHelp = ShowPairHelp;
 }
 
 void BindExportHelp() {

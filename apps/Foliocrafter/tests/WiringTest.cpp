@@ -45,7 +45,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
          {"editops", "the style-sheet check of HTML pages is not written yet"}},
         {"MultiBookHooks.MakeMultiBookImages",
          {"bookimage", "the page-image batch routine is not written yet"}},
-        {"MultiBookHooks.ShowCurrentHelp", {"navhelp", nullptr}},
         {"ColorPickerServices.ProgressBarShown", {"readview", nullptr}},
         {"RichTextFindHooks.SetFindScrollPending", {"readview", nullptr}},
         {"ColorPickerServices.ShowProgressBar", {"readview", nullptr}},
