@@ -4,6 +4,7 @@
 #include <wx/combobox.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/weakref.h>
 
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -196,12 +197,20 @@ void HelpForm::OnPageLoaded(wxWebViewEvent& e) {
 }
 
 void HelpForm::AfterPageLoad() {
+    // A page script lets the window's events run while it waits for its
+    // answer: the window may be closed and gone when it returns.
+    wxWeakRef<HelpForm> self(this);
     WatchPagePresses(WB);
+    if (!self) return;
     WatchWebLinks(WB);
+    if (!self) return;
     ApplyHelpZoom(false);
-    BuildHelpTopicList();
+    const std::vector<PageAnchor> anchors = ReadPageAnchors(WB);
+    if (!self) return;
+    BuildHelpTopicList(anchors);
     if (!topic_.empty()) {
         ScrollToHelpTopic();
+        if (!self) return;
         topic_.clear();
     }
     // An unpacked page lives only until it has loaded.
@@ -218,8 +227,8 @@ void HelpForm::ApplyHelpZoom(bool contentsOnly) {
     SetPaneTextSize(ContHTML, level);
 }
 
-void HelpForm::BuildHelpTopicList() {
-    topics_ = BuildHelpTopics(ReadPageAnchors(WB));
+void HelpForm::BuildHelpTopicList(const std::vector<PageAnchor>& anchors) {
+    topics_ = BuildHelpTopics(anchors);
     ContTitHTML->Hide();
     contents_->Hide();
     ShowContBut->Show(!topics_.empty());

@@ -80,7 +80,7 @@ class HelpForm : public wxFrame {
     bool ShowPage(const HelpRequest& request, const HelpPair& pair);
     void Navigate(const std::string& page);
     void ApplyHelpZoom(bool contentsOnly);
-    void BuildHelpTopicList();
+    void BuildHelpTopicList(const std::vector<PageAnchor>& anchors);
     void ScrollToHelpTopic();
     void AfterPageLoad();
     void OnPageNavigating(wxWebViewEvent& e);

@@ -138,11 +138,18 @@ ContentsDrop::ContentsDrop(wxWebView* contents, wxWebView* title, wxWebView* pag
     contents_->Bind(wxEVT_WEBVIEW_NAVIGATING, [](wxWebViewEvent& e) {
         if (e.GetURL().Lower().Find("conthelp.htm") == wxNOT_FOUND) e.Veto();
     });
-    contents_->Bind(wxEVT_WEBVIEW_LOADED, [this](wxWebViewEvent&) {
-        SetPaneTextSize(contents_, SizeBoxLevel(sizeBox_));
-        WatchContentsEntries(contents_);
-        ++loads_;
-    });
+    contents_->Bind(wxEVT_WEBVIEW_LOADED, &ContentsDrop::OnLoaded, this);
+}
+
+ContentsDrop::~ContentsDrop() {
+    contents_->Unbind(wxEVT_WEBVIEW_LOADED, &ContentsDrop::OnLoaded, this);
+}
+
+void ContentsDrop::OnLoaded(wxWebViewEvent&) {
+    ++loads_;
+    SetPaneTextSize(contents_, SizeBoxLevel(sizeBox_));
+    // Last: the window that owns this may be gone when the script returns.
+    WatchContentsEntries(contents_);
 }
 
 void ContentsDrop::Toggle() {

@@ -56,6 +56,10 @@ wxWebView* MakeTitlePane(wxWindow* parent, wxWindow* beside);
 class ContentsDrop {
   public:
     ContentsDrop(wxWebView* contents, wxWebView* title, wxWebView* page, wxComboBox* sizeBox);
+    // The pane may report a load after its window has let this go.
+    ~ContentsDrop();
+    ContentsDrop(const ContentsDrop&) = delete;
+    ContentsDrop& operator=(const ContentsDrop&) = delete;
     void Toggle();
     void Hide();
     bool Shown() const { return shown_; }
@@ -65,6 +69,7 @@ class ContentsDrop {
     bool ChosenEntry(const std::string& message, std::string& id);
 
   private:
+    void OnLoaded(wxWebViewEvent& e);
     wxWebView *contents_, *title_, *page_;
     wxComboBox* sizeBox_;
     bool shown_ = false;

@@ -4,6 +4,7 @@
 #include <wx/combobox.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/weakref.h>
 
 #include "core/FileOperations.h"
 #include "core/InterfaceLanguage.h"
@@ -148,9 +149,16 @@ void WbF::OnLoaded(wxWebViewEvent& e) {
     const bool russian = IsRussianPage(shownPath_);
     lang->SetLabel(russian ? "english" : "russian");
     core::Settings().RusHelp = russian;
+    // A page script lets the window's events run while it waits for its
+    // answer: the window may be closed and gone when it returns.
+    wxWeakRef<WbF> self(this);
     WatchPagePresses(WB);
+    if (!self) return;
     ApplyViewerZoom(false);
-    BuildViewerContents();
+    if (!self) return;
+    const std::vector<PageAnchor> anchors = ReadPageAnchors(WB);
+    if (!self) return;
+    BuildViewerContents(anchors);
     DeleteHelpTempFolder();
     ++documentsDone_;
 }
@@ -160,16 +168,17 @@ void WbF::ApplyViewerZoom(bool contentsOnly) {
     if (level < 0) return;
     Help().HelpTextSizeLevel = level;
     if (contentsOnly) return;
-    const std::string size = AskPane(WB, "document.body?document.body.style.fontSize:''");
-    if (BodyFontSizeNeedsReset(size)) AskPane(WB, "document.body.style.fontSize='100%'");
     SetPaneTextSize(WB, level);
+    wxWeakRef<WbF> self(this);
+    const std::string size = AskPane(WB, "document.body?document.body.style.fontSize:''");
+    if (self && BodyFontSizeNeedsReset(size)) AskPane(WB, "document.body.style.fontSize='100%'");
 }
 
-void WbF::BuildViewerContents() {
+void WbF::BuildViewerContents(const std::vector<PageAnchor>& anchors) {
     const std::string file = ContentsFile();
     core::FileOperation(core::FaDeleteFiles, file);
     core::MakeDirWithParents(core::FileOperation(core::FaFolderPart, file));
-    core::WriteWholeFile(file, ViewerContentsPage(ReadPageAnchors(WB), &entries_));
+    core::WriteWholeFile(file, ViewerContentsPage(anchors, &entries_));
     ContHTML->LoadURL(FileUrl(file));
     ContTitHTML->Hide();
     contents_->Hide();

@@ -9,6 +9,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "navhelp/HelpPages.h"
 
 class wxButton;
 class wxComboBox;
@@ -66,7 +69,7 @@ class WbF : public wxFrame {
     void MakeControls();
     void Present(const ViewerShow& show);
     void ApplyViewerZoom(bool contentsOnly);
-    void BuildViewerContents();
+    void BuildViewerContents(const std::vector<PageAnchor>& anchors);
     void OnLoaded(wxWebViewEvent& e);
     void OnMessage(wxWebViewEvent& e);
     void OnClose(wxCloseEvent& e);

@@ -33,6 +33,8 @@
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/FrameServices.h"
+#include "multibook/MultiBookHooks.h"
+#include "multibook/forms/JoinFilesF.h"
 #include "navhelp/forms/BookContentsF.h"
 #include "navhelp/forms/ElementBrowserF.h"
 #include "navhelp/forms/ElementPropertiesF.h"
@@ -40,8 +42,6 @@
 #include "notes/FragmentEditor.h"
 #include "notes/forms/BookMarksF.h"
 #include "notes/forms/EditHtmlWbF.h"
-#include "multibook/MultiBookHooks.h"
-#include "multibook/forms/JoinFilesF.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
@@ -56,8 +56,8 @@ const char* const UpperWindowCommands[] = {
     "SpecialCharactersF", "FontsReaderF",      "TtfWidthTestF",
     "Fb2SectionEditorF",  "ShowInsertPicture", "BookMarksF",
     "FocusBookMarksF",    "ElementBrowserF",   "FindMarksWithElementBrowser",
-    "SectionNavigatorF",  "BookContentsF",     "ElementPropertiesF", "MainHelp",
-    "JoinFilesF"};
+    "SectionNavigatorF",  "BookContentsF",     "ElementPropertiesF",
+    "MainHelp",           "JoinFilesF"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
