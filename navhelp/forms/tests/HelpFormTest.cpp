@@ -19,7 +19,6 @@
 #include "navhelp/forms/HelpPanes.h"
 #include "navhelp/forms/WbF.h"
 #include "platform/webview/WebViewSurface.h"
-#include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/wintest/ReadableWindow.h"
 
 using navhelp::HelpForm;
@@ -27,7 +26,7 @@ using navhelp::WbF;
 
 namespace {
 
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
+// The binary's one toolkit environment is set up by ElementBrowserFTest.cpp.
 
 constexpr int LoadBoundMs = 20000;
 
@@ -110,9 +109,9 @@ TEST_F(HelpWindows, MainHelpShowsItsContentsAndSwitchesLanguage) {
 }
 
 // Both windows at their first size, with a page that has contents.
-class ReadableWindows : public HelpWindows {};
+class ReadableHelpWindows : public HelpWindows {};
 
-TEST_F(ReadableWindows, HelpForm) {
+TEST_F(ReadableHelpWindows, HelpForm) {
     wintest::ToolkitWarnings warnings;
     HelpForm* form = Loaded(HelpForm::ShowCurrentHelp({"CrafterHelpRus.htm", "CrafterHelpEng.htm",
                                                        "Foliocrafter Main Help", "", 600, 533}),
@@ -123,7 +122,7 @@ TEST_F(ReadableWindows, HelpForm) {
     EXPECT_EQ(warnings.Seen(), std::vector<std::string>{});
 }
 
-TEST_F(ReadableWindows, WbF) {
+TEST_F(ReadableHelpWindows, WbF) {
     wintest::ToolkitWarnings warnings;
     ASSERT_TRUE(WbF::ShowFileInWb0(
         {Help("Self Teaching\\RegExp.html0"), " Regular Expressions", 600, 400}, true));
