@@ -35,17 +35,12 @@ uintmax_t FileBytes(const std::string& path) {
     return ec ? 0 : size;
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-    std::error_code ec;
-    return std::filesystem::equivalent(ToFsPath(a), ToFsPath(b), ec) && !ec;
-}
-
 }  // namespace
 
 bool PlaceMadeBook(const std::string& made, const std::string& outputPath, bool move) {
     const uintmax_t size = FileBytes(made);
     if (outputPath.empty() || size == 0) return false;
-    if (SameFile(made, outputPath)) return true;
+    if (IsSameFile(made, outputPath)) return true;
     // The copy goes to a temporary file beside the target and is renamed over
     // it, so the old book stays until the new one is complete.
     if (!CopyFileReported(made, outputPath) || FileBytes(outputPath) != size) return false;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <new>
@@ -244,6 +245,11 @@ bool FileExists(const std::string& path) {
     std::string p = path;
     if (p.size() >= 4 && EndsWithBackslash(p)) p.pop_back();
     return winapi::FindEntryExists(ToFsPath(p));
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(ToFsPath(a), ToFsPath(b), ec) && !ec;
 }
 
 bool FolderExists(const std::string& path) {

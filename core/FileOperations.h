@@ -34,6 +34,9 @@ enum FileAction : int32_t {
 };
 
 bool FileExists(const std::string& path);
+// The two paths name one existing file (through links, "." parts and the
+// like).
+bool IsSameFile(const std::string& a, const std::string& b);
 bool FolderExists(const std::string& path);
 // One level: the parent must exist (a missing parent is logged).
 bool MakeDir(const std::string& folder);

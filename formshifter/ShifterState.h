@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace formshifter {
 
@@ -32,6 +33,9 @@ struct ShifterState {
     // The last rename command: "RenRus", "RenLat", "RenRusMulti" or
     // "RenLatMulti".
     std::string RenameMode;
+    // The files chosen for a batch rename, full paths in the chooser's
+    // order; their folder is Settings.ChosenFolder.
+    std::vector<std::string> ChosenFiles;
     // The file opened, dropped or named on the command line.
     std::string CurrentFile;
     // The facts of the file last opened: path, name, lower-case extension,

@@ -16,9 +16,13 @@
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "formshifter/FileRenaming.h"
 #include "formshifter/ShifterDriver.h"
 #include "formshifter/ShifterSettingsFile.h"
 #include "formshifter/ShifterState.h"
+#include "formshifter/forms/ChooseFilesF.h"
+#include "formshifter/forms/ShifterFindF.h"
+#include "formshifter/forms/ShifterHelpForm.h"
 #include "platform/winapi/CodePages.h"
 
 namespace formshifter {
@@ -108,6 +112,7 @@ ShifterWindow::ShifterWindow() : wxFrame(nullptr, wxID_ANY, "") {
     SetSizer(sizer);
     PlaceAsStored();
     BindStatusBar(status);
+    BindCompanionWindows();
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
         clock_.Stop();
         StoreSettings();
@@ -117,6 +122,22 @@ ShifterWindow::ShifterWindow() : wxFrame(nullptr, wxID_ANY, "") {
 
 ShifterWindow::~ShifterWindow() {
     Shifter().StatusShown = nullptr;
+    Shifter().Hooks = {};
+}
+
+// The renaming, find and help commands of the toolbar.
+void ShifterWindow::BindCompanionWindows() {
+    ShifterHooks& hooks = Shifter().Hooks;
+    hooks.RenameCurrentFile = [](const std::string& direction) { RenameCurrentFile(direction); };
+    hooks.RenameOriginalFile = [](const std::string& direction) { RenameOriginalFile(direction); };
+    hooks.ChooseFiles = [this](const std::string&) { ChooseFilesF::ShowFor(this); };
+    hooks.ShowFind = [this] { ShifterFindF::ShowFor(this, pane_); };
+    hooks.ShowHelp = [] {
+        const std::string help = core::JoinPath(Shifter().ProgramFolder, "help");
+        ShifterHelpForm::Show_CurrentHelp(core::JoinPath(help, "FormshifterHelpRus.htm"),
+                                          core::JoinPath(help, "FormshifterHelpEng.htm"),
+                                          "Formshifter \"Quick Help\"");
+    };
 }
 
 void ShifterWindow::PlaceAsStored() {

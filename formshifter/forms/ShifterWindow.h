@@ -27,6 +27,7 @@ class ShifterWindow : public wxFrame {
     wxWindow* BuildToolbar();
     void PlaceAsStored();
     void BindStatusBar(wxStatusBar* status);
+    void BindCompanionWindows();
     void PullPane();
     void OpenWithDialog();
     void SaveWithDialog();

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "core/ScriptedMsgBox.h"
+#include "formshifter/FileRenaming.h"
+#include "formshifter/RenameSubs.h"
+#include "formshifter/ShifterDriver.h"
+#include "formshifter/tests/ShifterFixture.h"
+
+using namespace shiftertest;
+using formshifter::Shifter;
+
+namespace {
+
+TEST(NewFileName, FromAuthorTitleAndSeriesLines) {
+    struct Case {
+        const char *Author, *Title, *Series, *Name;
+    };
+    const Case cases[] = {
+        {"Ivan Petrovich Sidorov", "The GREAT book", "(Big Adventure Series 3)",
+         "Sidorov Ivan_(bs3) The great book"},
+        {"Anna and Boris Kovalev", "Stories", "", "Kovalev Anna_Stories"},
+        {"Jan van Molen", "Notes", "Travels 2", "Molen Jan_Notes"},
+        {"Sidorov", "Notes", "(Travels)", "Sidorov_(tTravels) Notes"},
+        {"Petr Sidorov", "Notes", "(Travels 2)", "Sidorov Petr_(t2) Notes"},
+        // The second word decides the surname by the number of words.
+        {"Jan van", "X", "", "Van Jan_X"},
+        {"Anna and", "X", "", "And Anna_X"},
+        {"Jan van der Molen", "X", "", "Der Jan_X"},
+        {"Anna and Boris Kovalev", "X", "", "Kovalev Anna_X"},
+        {"Anna Maria Boris Kovalev", "X", "", "Maria Anna_X"},
+        {"\xC0\xED\xED\xE0 \xE8 \xC1\xEE\xF0\xE8\xF1 \xCA\xEE\xE2\xE0\xEB\xE5\xE2", "X", "",
+         "\xCA\xEE\xE2\xE0\xEB\xE5\xE2 \xC0\xED\xED\xE0_X"},
+        {"\xDF\xED \xE2\xE0\xED \xC4\xE5\xF0 \xCC\xEE\xEB\xE5\xED", "X", "",
+         "\xC4\xE5\xF0 \xDF\xED_X"},
+        {"", "title", "", "_Title"},
+        {"PETROV", "", "", "Petrov_"},
+        {"Ivan Petrov", "Stories", "\t(My Series 5) ", "Petrov Ivan_(ms5) Stories"},
+    };
+    for (const Case& c : cases) {
+        std::string series = c.Series;
+        EXPECT_EQ(formshifter::MakeNewFileName(c.Author, c.Title, series), c.Name) << c.Author;
+    }
+}
+
+TEST(BookHeaders, PaneAndFileRules) {
+    formshifter::BookHeader h;
+    EXPECT_TRUE(formshifter::HeaderOfPane("\r\n \t\r\n ^ x\r\n\r\nIvan Petrov\r\n\t\r\nStories\r\n"
+                                          "(S 1)\r\ntext",
+                                          h));
+    EXPECT_EQ(h.Author, "Ivan Petrov");
+    EXPECT_EQ(h.Title, "Stories");
+    EXPECT_EQ(h.Series, "(S 1)");
+    EXPECT_FALSE(formshifter::HeaderOfPane("text\r\n^\r\nIvan", h));
+    EXPECT_FALSE(formshifter::HeaderOfPane("^\r\n\r\n", h));
+    // Only the first 2000 characters: a title beyond them counts as empty,
+    // an author beyond them ends the command.
+    const std::string pad(2000, ' ');
+    EXPECT_TRUE(formshifter::HeaderOfPane("^\r\nIvan\r\n" + pad + "\r\nTitle", h));
+    EXPECT_EQ(h.Title, "");
+    EXPECT_FALSE(formshifter::HeaderOfPane("^\r\n" + pad + "\r\nIvan", h));
+    // A file's marker among its first ten lines, lines ending at CR or LF.
+    EXPECT_TRUE(formshifter::HeaderOfFileText(std::string(9, '\n') + "^\rIvan\nT\r\n", h));
+    EXPECT_EQ(h.Title, "T");
+    EXPECT_FALSE(formshifter::HeaderOfFileText(std::string(10, '\n') + "^\nIvan\nT\n", h));
+    EXPECT_FALSE(formshifter::HeaderOfFileText("^\n" + std::string(10, '\n') + "Ivan\n", h));
+}
+
+class FileRenaming : public ShifterFixture {
+  protected:
+    void SetUp() override {
+        ShifterFixture::SetUp();
+        core::SetMsgBoxHost(&box);
+        dir = core::JoinPath(folder.Path(), "books") + "\\";
+        core::MakeDir(dir);
+    }
+    void TearDown() override {
+        core::SetMsgBoxHost(nullptr);
+        ShifterFixture::TearDown();
+    }
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string path = dir + name;
+        core::WriteWholeFile(path, bytes);
+        return path;
+    }
+    // The pane as opened from `path`.
+    void Opened(const std::string& path, const std::string& pane) {
+        Shifter().CurrentFile = path;
+        formshifter::FindFileAttributes(path);
+        Shifter().PaneText = pane;
+    }
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(core::ToFsPath(dir)))
+            names.push_back(core::FromFsPath(e.path().filename().string()));
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string dir;
+    core::ScriptedMsgBox box;
+};
+
+const std::string Header = "^\r\n\r\nIvan Petrov\r\nStories\r\n(My Series 5)\r\nThe text.";
+
+TEST_F(FileRenaming, CurrentTextWrittenUnderTheHeadersName) {
+    const std::string src = Write("book.txt", "old");
+    Opened(src, Header);
+    ASSERT_TRUE(formshifter::RenameCurrentFile("rus"));
+    // A .txt source is replaced by the new file.
+    EXPECT_EQ(Names(), std::vector<std::string>{"Petrov Ivan_(ms5) Stories.txt"});
+    EXPECT_EQ(core::ReadWholeFile(dir + "Petrov Ivan_(ms5) Stories.txt"), Header);
+    EXPECT_EQ(Shifter().Title, dir + "Petrov Ivan_(ms5) Stories.txt");
+    EXPECT_EQ(Shifter().CurrentFile, src);
+    // A second rename replaces the text written by the first.
+    Shifter().PaneText = Header + " More.";
+    ASSERT_TRUE(formshifter::RenameCurrentFile("rus"));
+    EXPECT_EQ(core::ReadWholeFile(dir + "Petrov Ivan_(ms5) Stories.txt"), Header + " More.");
+}
+
+TEST_F(FileRenaming, DocumentSourceStaysBesideTheText) {
+    const std::string src = Write("book.doc", "doc bytes");
+    const std::string cyr = "^\r\n\xC8\xE2\xE0\xED \xCF\xE5\xF2\xF0\xEE\xE2\r\n\xD0\xE0\xF1\xF1\xEA\xE0"
+                            "\xE7\xFB\r\n";
+    Opened(src, cyr);
+    ASSERT_TRUE(formshifter::RenameCurrentFile("lat"));
+    const std::string lat = formshifter::TransliterateCyrillic(
+        "\xCF\xE5\xF2\xF0\xEE\xE2 \xC8\xE2\xE0\xED_\xD0\xE0\xF1\xF1\xEA\xE0\xE7\xFB");
+    EXPECT_EQ(Names(), (std::vector<std::string>{lat + ".txt", "book.doc"}));
+}
+
+TEST_F(FileRenaming, ExistingOtherFileIsNeverReplaced) {
+    Write("Petrov Ivan_(ms5) Stories.txt", "another book");
+    Write("Petrov Ivan_(ms5) Stories.rtf", "another rtf");
+    const std::string src = Write("book.rtf", "rtf");
+    Opened(src, Header);
+    EXPECT_FALSE(formshifter::RenameCurrentFile("rus"));
+    EXPECT_FALSE(formshifter::RenameOriginalFile("rus"));
+    EXPECT_EQ(box.Messages,
+              (std::vector<std::string>{"rename operation failed", "rename operation failed"}));
+    EXPECT_EQ(core::ReadWholeFile(dir + "Petrov Ivan_(ms5) Stories.txt"), "another book");
+    EXPECT_EQ(core::ReadWholeFile(dir + "Petrov Ivan_(ms5) Stories.rtf"), "another rtf");
+    EXPECT_EQ(core::ReadWholeFile(src), "rtf");
+    EXPECT_EQ(Shifter().CurrentFile, src);
+    EXPECT_EQ(Shifter().LoadedFile, src);
+}
+
+TEST_F(FileRenaming, OriginalFileMovedWithItsExtension) {
+    const std::string src = Write("book.HTM", "<p>x</p>");
+    Opened(src, "^\rIvan Petrov\nStories");
+    ASSERT_TRUE(formshifter::RenameOriginalFile("rus"));
+    EXPECT_EQ(Names(), std::vector<std::string>{"Petrov Ivan_Stories.htm"});
+    EXPECT_EQ(Shifter().CurrentFile, dir + "Petrov Ivan_Stories.htm");
+    EXPECT_EQ(Shifter().LoadedFile, Shifter().CurrentFile);
+    // Without an opened file the move fails and says so.
+    Shifter().CurrentFile.clear();
+    EXPECT_FALSE(formshifter::RenameOriginalFile("rus"));
+    EXPECT_EQ(box.Messages, std::vector<std::string>{"rename operation failed"});
+}
+
+TEST_F(FileRenaming, BatchRenamesEachFileAfterItsOwnHeader) {
+    const std::string cyrName = "\xCA\xED\xE8\xE3\xE0";
+    Shifter().Settings.ChosenFolder = dir;
+    Shifter().ChosenFiles = {
+        Write("empty.txt", ""),
+        Write("nomarker.txt", "Just text\nAnna Kovaleva\n"),
+        Write("late.txt", std::string(10, '\n') + "^\nLate Marker\nX\n"),
+        Write("a.txt", "^\nAnna Kovaleva\nNotes\n"),
+        Write("b.htm", "\r\n^\r\nBoris Bell\r\nPoems\r\n(Old Songs 3)\r\n"),
+        Write("taken.txt", "^\nIvan Petrov\nStories\n"),
+        dir + "missing.txt",
+    };
+    Write("Petrov Ivan_Stories.txt", "other");
+    EXPECT_EQ(formshifter::RenameMultipleFiles("rus"), 2);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Bell Boris_(os3) Poems.txt", "Kovaleva Anna_Notes.txt",
+                                                 "Petrov Ivan_Stories.txt", "empty.txt", "late.txt",
+                                                 "nomarker.txt", "taken.txt"}));
+    EXPECT_EQ(core::ReadWholeFile(dir + "Petrov Ivan_Stories.txt"), "other");
+    EXPECT_EQ(notes.back(), "...renaming...7 of 7");
+    // "lat": documents and pages take their own names in Latin letters, a text
+    // its header.
+    Shifter().ChosenFiles = {Write(cyrName + ".DOC", "x"), Write("plain.htm", "^\nA B\nC\n"),
+                             Write("c.txt", "^\nCarl Diem\nE\n")};
+    EXPECT_EQ(formshifter::RenameMultipleFiles("lat"), 2);
+    EXPECT_TRUE(core::FileExists(dir + formshifter::TransliterateCyrillic(cyrName) + ".doc"));
+    EXPECT_TRUE(core::FileExists(dir + "plain.htm"));
+    EXPECT_TRUE(core::FileExists(dir + "Diem Carl_E.txt"));
+}
+
+}  // namespace
