@@ -1,0 +1,38 @@
+// Pagestrewer: takes a Rocket eBook book or font apart and shows its
+// components. It takes no command line.
+#include <wx/app.h>
+#include <wx/stdpaths.h>
+
+#include <clocale>
+#include <filesystem>
+#include <string>
+
+#include "core/CoreState.h"
+#include "core/Paths.h"
+#include "core/forms/MsgForm.h"
+#include "core/forms/WxScreenMetrics.h"
+#include "pagestrewer/forms/PagestrewerForms.h"
+
+namespace {
+
+class PagestrewerApp : public wxApp {
+  public:
+    bool OnInit() override {
+        const std::filesystem::path exe(wxStandardPaths::Get().GetExecutablePath().utf8_string());
+        core::SetProgramFolder(exe.parent_path().string());
+        core::SetProgramTitle("Pagestrewer");
+        core::InstallWxServices();
+        core::InstallWxScreenMetrics();
+        (new pagestrewer::Form1(core::Core().ProgramFolder))->Show();
+        return true;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // wx does not set the locale; narrow texts are UTF-8.
+    setlocale(LC_CTYPE, "C.UTF-8");
+    wxApp::SetInstance(new PagestrewerApp);
+    return wxEntry(argc, argv);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Pagestrewer's windows: the component list of the book or font loaded
+// last, the viewer of a page, picture or text component, and the viewer of
+// a Rocket font with its width table.
+#include <wx/frame.h>
+
+#include <string>
+
+class wxButton;
+class wxListBox;
+class wxPanel;
+class wxScrollBar;
+class wxStaticText;
+class wxTextCtrl;
+class wxWebView;
+
+namespace pagestrewer {
+
+class HtmlReaderF : public wxFrame {
+  public:
+    static HtmlReaderF* Open(wxWindow* beside);
+    static HtmlReaderF* Instance();
+    ~HtmlReaderF() override;
+    wxWebView* HTMLread = nullptr;
+    wxTextCtrl* TextRead = nullptr;
+    // Shows the page view or the text box.
+    void ShowPage(const std::string& pagePath);
+    void ShowText(const std::string& text);
+    int PagesDone() const { return pagesDone_; }
+
+  private:
+    explicit HtmlReaderF(wxWindow* beside);
+    int pagesDone_ = 0;
+};
+
+class RbFontViewF : public wxFrame {
+  public:
+    static RbFontViewF* Open(wxWindow* below);
+    static RbFontViewF* Instance();
+    ~RbFontViewF() override;
+    wxPanel* FontPic = nullptr;
+    wxScrollBar* HScroll = nullptr;
+    wxWebView* WidthTableB = nullptr;
+    // The font read last shown as a strip, the width page in the view.
+    void ShowLoadedFont(const std::string& widthPagePath);
+    int PagesDone() const { return pagesDone_; }
+
+  private:
+    explicit RbFontViewF(wxWindow* below);
+    void PaintStrip();
+    int offset_ = 0, pagesDone_ = 0;
+    bool loaded_ = false;
+};
+
+class Form1 : public wxFrame {
+  public:
+    // The program's window over the program folder's components folder.
+    explicit Form1(const std::string& programFolder);
+    ~Form1() override;
+
+    wxButton *OpenB = nullptr, *GoToFileB = nullptr, *GoToDir = nullptr, *ClearDir = nullptr;
+    wxListBox* RbComponents = nullptr;
+    wxStaticText *Label1 = nullptr, *Label2 = nullptr;
+
+    // The book or font at `path` taken apart and listed.
+    void LoadFile(const std::string& path);
+    // The component selected in the list shown in its viewer.
+    void ReadChosenFile();
+    void ClearComponentsDir();
+    static void CloseAllViewers();
+    std::string TempPagePath() const;
+    std::string WidthTablePagePath() const;
+
+  private:
+    void MakeControls();
+    void FillList();
+    void ShowComponent(const std::string& path);
+    void ShowFont();
+    void OpenWithDialog();
+    void OnClose(wxCloseEvent& e);
+    std::string programFolder_;
+};
+
+}  // namespace pagestrewer
