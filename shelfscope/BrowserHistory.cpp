@@ -69,8 +69,8 @@ HistoryMenu BuildHistoryMenu(BrowsingHistory& history, bool startPage) {
     CompactHistory(history);
     int n = std::min(history.HighestIndex(), MenuEntryLimit);
     for (int i = 1; i <= n; ++i) {
-        menu.captions.push_back(ShortenForMenu(history.titles[i]) + "  URL: " +
-                                ShortenForMenu(history.urls[i]));
+        menu.captions.push_back(ShortenForMenu(history.titles[i]) +
+                                "  URL: " + ShortenForMenu(history.urls[i]));
     }
     menu.firstChecked = !startPage;
     return menu;

@@ -17,19 +17,17 @@ void PlaceTopRow(BrowserLayout& l, const TopRowSizes& s, double addressWidth) {
     l.address = {RowGap + s.toolbarWidth, AddressTop, addressWidth, s.addressHeight};
     l.go = {l.address.left + addressWidth, AddressTop, s.buttonWidth, s.addressHeight};
     l.mouth = {l.go.left + s.buttonWidth + RowGap, MouthTop, s.mouthWidth, s.mouthHeight};
-    l.downBut = {l.mouth.left + s.mouthWidth + RowGap, AddressTop, s.buttonWidth,
-                 s.addressHeight};
+    l.downBut = {l.mouth.left + s.mouthWidth + RowGap, AddressTop, s.buttonWidth, s.addressHeight};
 }
 
 }  // namespace
 
-BrowserLayout LayOutBrowser(const LayoutInput& in, const TopRowSizes& s,
-                            double& searchPaneWidth) {
+BrowserLayout LayOutBrowser(const LayoutInput& in, const TopRowSizes& s, double& searchPaneWidth) {
     BrowserLayout l;
     l.outerWidth = std::max(in.outerWidth, SmallestWindowWidth);
     double frame = in.outerWidth - in.innerWidth;
-    double address = l.outerWidth - (RowGap + s.toolbarWidth) - 2 * s.buttonWidth -
-                     s.mouthWidth - AddressMargin;
+    double address =
+        l.outerWidth - (RowGap + s.toolbarWidth) - 2 * s.buttonWidth - s.mouthWidth - AddressMargin;
     if (address < SmallestAddressWidth) {
         address = SmallestAddressWidth;
         l.outerWidth = address + FixedRowWidth(s);

@@ -113,8 +113,8 @@ void BrowserViews::DocumentCompleted(ViewKind kind, const std::string& url,
     texts.message = v.doneText;
     v.pageComplete = true;
     if (!isMain && v.shortAddress) return;
-    bool counts = isMain || (v.address.size() >= ShortestSearchAddress &&
-                             !Holds(v.address, StartPageMark));
+    bool counts =
+        isMain || (v.address.size() >= ShortestSearchAddress && !Holds(v.address, StartPageMark));
     if (v.historyMark && counts) {
         v.historyMark = false;
         AddHistoryEntry(History(kind), title, v.address);

@@ -1,13 +1,21 @@
 #include "shelfscope/forms/BrowserF.h"
 
 #include <wx/artprov.h>
+#include <wx/dnd.h>
 
 #include <chrono>
 #include <cmath>
 
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
 #include "navhelp/forms/HelpForm.h"
 #include "shelfscope/BrowserToolbar.h"
+#include "shelfscope/FetchmoorJobs.h"
+#include "shelfscope/FetchmoorSettings.h"
+#include "shelfscope/forms/FindTextF.h"
+#include "shelfscope/forms/LinkListF.h"
 #include "shelfscope/forms/Mouth.h"
 #include "shelfscope/forms/PWdownloader.h"
 
@@ -31,11 +39,23 @@ constexpr char PageWatchScript[] =
     "document.addEventListener('mouseover',function(e){var a=link(e);if(a)post('over:'+a.href);},"
     "true);document.addEventListener('mouseout',function(e){if(link(e))post('out');},true);})();";
 
-const wxArtID ToolArt[] = {wxART_GO_BACK,      wxART_LIST_VIEW,   wxART_GO_FORWARD, "",
-                           wxART_REDO,         wxART_CROSS_MARK,  wxART_FIND,       wxART_MINUS,
-                           wxART_PLUS,         "",                wxART_FIND_AND_REPLACE,
-                           wxART_REPORT_VIEW,  "",                wxART_HELP_BOOK,  wxART_ADD_BOOKMARK,
-                           "",                 wxART_HELP};
+const wxArtID ToolArt[] = {wxART_GO_BACK,
+                           wxART_LIST_VIEW,
+                           wxART_GO_FORWARD,
+                           "",
+                           wxART_REDO,
+                           wxART_CROSS_MARK,
+                           wxART_FIND,
+                           wxART_MINUS,
+                           wxART_PLUS,
+                           "",
+                           wxART_FIND_AND_REPLACE,
+                           wxART_REPORT_VIEW,
+                           "",
+                           wxART_HELP_BOOK,
+                           wxART_ADD_BOOKMARK,
+                           "",
+                           wxART_HELP};
 
 int64_t NowMs() {
     using namespace std::chrono;
@@ -50,7 +70,106 @@ wxRect RectOf(const LayoutRect& r) {
     return {Px(r.left), Px(r.top), std::max(Px(r.width), 0), std::max(Px(r.height), 0)};
 }
 
+class MouthDropTarget : public wxTextDropTarget {
+  public:
+    explicit MouthDropTarget(BrowserF* browser) : browser_(browser) {}
+    bool OnDropText(wxCoord, wxCoord, const wxString& text) override {
+        const std::string link = text.utf8_string();
+        // The download may ask questions: the drop ends first.
+        browser_->CallAfter([b = browser_, link] { b->Mouth_Drop(link); });
+        return true;
+    }
+
+  private:
+    BrowserF* browser_;
+};
+
+// The toolbar's commands on one web view.
+class WebToolView : public ToolView {
+  public:
+    explicit WebToolView(wxWebView* view) : view_(view) {}
+    bool GoBack() override { return view_->CanGoBack() && (view_->GoBack(), true); }
+    bool GoForward() override { return view_->CanGoForward() && (view_->GoForward(), true); }
+    bool Reload() override { return view_->Reload(), true; }
+    bool StopLoading() override { return view_->Stop(), true; }
+    void OpenFind() override {
+        view_->SetFocus();
+        FindTextF::ShowFor(view_);
+    }
+    int Zoom() override { return static_cast<int>(view_->GetZoom()); }
+    void SetZoom(int level) override { view_->SetZoom(static_cast<wxWebViewZoom>(level)); }
+    std::string LocationName() override { return view_->GetCurrentTitle().utf8_string(); }
+    std::string LocationUrl() override { return view_->GetCurrentURL().utf8_string(); }
+
+  private:
+    wxWebView* view_;
+};
+
+std::string HelpPage(const char* name) {
+    return core::JoinPath(core::Core().ProgramFolder, name);
+}
+
 }  // namespace
+
+class BrowserToolHost : public ToolbarHost {
+  public:
+    explicit BrowserToolHost(BrowserF* w) : w_(w) {}
+    ToolView& View(bool main) override {
+        view_ = std::make_unique<WebToolView>(main ? w_->Browser : w_->WebSearch);
+        return *view_;
+    }
+    bool MainActive() override { return w_->Views().mainActive; }
+    void Beep() override { wxBell(); }
+    void ShowRecentMenu() override {
+        w_->BuildRecentMenu();
+        w_->PopupMenu(&w_->mnuRecent);
+    }
+    void ClearRequested(bool main) override {
+        (main ? Browser().mainRequested : Browser().searchRequested) = false;
+    }
+    void SetMessage(const std::string& text) override {
+        w_->Views().texts.message = text;
+        w_->ShowTexts();
+    }
+    std::string MainStatusText() override { return w_->Views().mainStatusText; }
+    bool ToolPressed(const std::string& key) override {
+        return w_->Toolbar1->GetToolState(w_->ToolId(key));
+    }
+    void SetToolPressed(const std::string& key, bool pressed) override {
+        w_->Toolbar1->ToggleTool(w_->ToolId(key), pressed);
+    }
+    void ShowSearchPane(bool show) override { w_->ShowSearchPane(show); }
+    void ShowSearchEngines() override { ShowList(LinkListKind::SearchEngines); }
+    void ShowLibraries() override { ShowList(LinkListKind::Libraries); }
+    bool AddToLibraries(const std::string& title, const std::string& url) override {
+        return Placed(LinkListKind::Libraries)->AddLinkFromBrowser(title, url);
+    }
+    bool AddToSearchEngines(const std::string& title, const std::string& url) override {
+        return Placed(LinkListKind::SearchEngines)->AddLinkFromBrowser(title, url);
+    }
+    void ShowBrowserHelp() override {
+        navhelp::HelpRequest r{HelpPage("help\\ShelfscopeHelpRus.htm"),
+                               HelpPage("help\\ShelfscopeHelpEng.htm"), "Shelfscope Help"};
+        r.Width = navhelp::TwipsToPixels(7000, false);
+        r.Height = navhelp::TwipsToPixels(5000, true);
+        navhelp::HelpForm::ShowCurrentHelp(r);
+    }
+    void ShowMessageBox(const std::string& text) override { core::MsgInfo(text); }
+
+  private:
+    LinkListF* Placed(LinkListKind kind) {
+        LinkListF* list = LinkListF::Load(kind);
+        w_->PlaceBeside(list, kind == LinkListKind::Libraries ? 130 : 100);
+        return list;
+    }
+    void ShowList(LinkListKind kind) {
+        LinkListF* list = Placed(kind);
+        list->Show();
+        list->Raise();
+    }
+    BrowserF* w_;
+    std::unique_ptr<WebToolView> view_;
+};
 
 BrowserF* BrowserF::Current() {
     return TheBrowser;
@@ -68,7 +187,8 @@ BrowserF* BrowserF::Load(const std::string& startAddress) {
     return w;
 }
 
-BrowserF::BrowserF() : wxFrame(nullptr, wxID_ANY, "Shelfscope") {
+BrowserF::BrowserF()
+    : wxFrame(nullptr, wxID_ANY, "Shelfscope"), tools_(std::make_unique<BrowserToolHost>(this)) {
     TheBrowser = this;
     MakeControls();
     Status = CreateStatusBar(3);
@@ -93,8 +213,8 @@ BrowserF::~BrowserF() {
 void BrowserF::MakeControls() {
     Panel = new wxPanel(this);
     MakeToolbar();
-    AddressBox = new wxTextCtrl(Panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                                wxTE_PROCESS_ENTER);
+    AddressBox =
+        new wxTextCtrl(Panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     go1 = new wxButton(Panel, wxID_ANY, "go", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     Mouth = new MouthPanel(Panel);
     Mouth->SetToolTip("drop a link here to download it");
@@ -115,12 +235,14 @@ void BrowserF::MakeControls() {
     BindView(WebSearch, ViewKind::Search);
     AddressBox->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { AddressBox_Enter(); });
     go1->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { go1_Click(); });
-    DownBut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PWdownloader::Show(nullptr); });
+    DownBut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DownBut_Click(); });
+    Mouth->SetDropTarget(new MouthDropTarget(this));
     Separator->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { Separator_Press(); });
     Separator->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) { Separator_Move(e.GetX()); });
     Separator->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { Separator_Release(); });
-    Bind(wxEVT_MENU, [this](wxCommandEvent& e) { mnuRecDocs_Click(e.GetId() - FirstRecentId); },
-         FirstRecentId, FirstRecentId + MenuEntryLimit);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& e) { mnuRecDocs_Click(e.GetId() - FirstRecentId); },
+        FirstRecentId, FirstRecentId + MenuEntryLimit);
 }
 
 void BrowserF::MakeToolbar() {
@@ -137,16 +259,19 @@ void BrowserF::MakeToolbar() {
                           b.style == ToolStyle::Check ? wxITEM_CHECK : wxITEM_NORMAL);
     }
     Toolbar1->Realize();
-    Toolbar1->Bind(
-        wxEVT_TOOL, [this](wxCommandEvent&) { BuildRecentMenu(), PopupMenu(&mnuRecent); },
-        FirstToolId + ToolPosition("history"));
+    Toolbar1->Bind(wxEVT_TOOL, [this](wxCommandEvent& e) {
+        const int at = e.GetId() - FirstToolId;
+        if (at >= 0 && at < static_cast<int>(BrowserToolButtons.size()))
+            Toolbar1_Click(BrowserToolButtons[static_cast<size_t>(at)].key);
+    });
 }
 
 void BrowserF::BindView(wxWebView* view, ViewKind kind) {
     view->EnableContextMenu(true);
     view->AddScriptMessageHandler(MessageHandler);
     view->AddUserScript(PageWatchScript, wxWEBVIEW_INJECT_AT_DOCUMENT_START);
-    view->Bind(wxEVT_WEBVIEW_NAVIGATING, [this, kind](wxWebViewEvent& e) { OnNavigating(e, kind); });
+    view->Bind(wxEVT_WEBVIEW_NAVIGATING,
+               [this, kind](wxWebViewEvent& e) { OnNavigating(e, kind); });
     view->Bind(wxEVT_WEBVIEW_NAVIGATED, [this, kind](wxWebViewEvent& e) {
         if (!e.GetTarget().empty()) return;
         views_.DownloadBegun(kind);
@@ -161,7 +286,8 @@ void BrowserF::BindView(wxWebView* view, ViewKind kind) {
         ShowTexts();
     });
     // A page's request for a new window opens its address in the main view.
-    view->Bind(wxEVT_WEBVIEW_NEWWINDOW, [this](wxWebViewEvent& e) { Browser->LoadURL(e.GetURL()); });
+    view->Bind(wxEVT_WEBVIEW_NEWWINDOW,
+               [this](wxWebViewEvent& e) { Browser->LoadURL(e.GetURL()); });
     view->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED,
                [this, kind](wxWebViewEvent& e) { OnMessage(e, kind); });
     view->Bind(wxEVT_SET_FOCUS, [this, kind](wxFocusEvent& e) {
@@ -302,8 +428,7 @@ void BrowserF::go1_Click() {
 }
 
 void BrowserF::BuildRecentMenu() {
-    while (mnuRecent.GetMenuItemCount() > 0)
-        mnuRecent.Destroy(mnuRecent.FindItemByPosition(0));
+    while (mnuRecent.GetMenuItemCount() > 0) mnuRecent.Destroy(mnuRecent.FindItemByPosition(0));
     HistoryMenu menu = views_.RecentMenu();
     if (menu.captions.empty()) {
         mnuRecent.Append(FirstRecentId, "Empty")->Enable(false);
@@ -349,11 +474,84 @@ void BrowserF::OnClose(wxCloseEvent& e) {
     const wxRect r = GetRect();
     SaveBrowserSettings({r.width * b.twipsPerPixelX, r.height * b.twipsPerPixelY,
                          r.x * b.twipsPerPixelX, r.y * b.twipsPerPixelY});
+    SaveDownloaderRecord();
+    LinkListF::Exit(LinkListKind::Libraries);
+    LinkListF::Exit(LinkListKind::SearchEngines);
+    if (FindTextF* find = FindTextF::Current()) find->Destroy();
     if (PWdownloader* downloads = PWdownloader::Current()) downloads->Destroy();
     navhelp::HelpForm::CloseHelpWindow();
     Destroy();
     if (EndsProgram && wxTheApp) wxTheApp->ExitMainLoop();
     e.Skip(false);
+}
+
+}  // namespace shelfscope
+
+namespace shelfscope {
+
+int BrowserF::ToolId(const std::string& key) const {
+    return FirstToolId + ToolPosition(key);
+}
+
+void BrowserF::Toolbar1_Click(const std::string& key) {
+    RunToolCommand(key, *tools_);
+}
+
+void BrowserF::PlaceBeside(wxWindow* list, int right) {
+    const wxPoint at = GetPosition();
+    list->Move(at.x + right, at.y + 54);
+}
+
+void BrowserF::OpenLibrary(const std::string& url, int row) {
+    shelfscope::Browser().mainRequested = true;
+    shelfscope::Browser().selectedLibraryRow = row;
+    Browser->LoadURL(wxString::FromUTF8(url));
+}
+
+void BrowserF::OpenSearchEngine(const std::string& url) {
+    WebSearch->Show();
+    Separator->Show();
+    ResizeBrowserOnSearch();
+    shelfscope::Browser().mainStartPage = true;
+    shelfscope::Browser().searchRequested = true;
+    WebSearch->LoadURL(wxString::FromUTF8(url));
+}
+
+void BrowserF::ReleaseSearchTool() {
+    Toolbar1->ToggleTool(ToolId("Search"), false);
+}
+
+void BrowserF::Mouth_Drop(const std::string& text) {
+    if (text.rfind("http", 0) != 0) return;
+    Mouth->SetCursor(wxCursor(wxCURSOR_BLANK));
+    Mouth->ShowPicture("mouth_book.bmp");
+    FetchmoorModel& m = Fetchmoor();
+    if (!m.loaded) {
+        InitFetchmoor(core::ToFsPath(core::Core().ProgramFolder));
+        RestoreDownloaderSettings();
+    }
+    // The job's own step plays the swallowing sound, once.
+    const int32_t job = AddDownload(text);
+    Mouth->ShowPicture("mouth.bmp");
+    Mouth->SetCursor(wxNullCursor);
+    if (job == 0) return;
+    PWdownloader* downloads = PWdownloader::Show(nullptr);
+    downloads->Iconize(m.settings.hideWindow != 0);
+    downloads->ShowAndStart(job);
+}
+
+void BrowserF::DownBut_Click() {
+    PWdownloader* downloads = PWdownloader::Show(nullptr);
+    if (downloads->IsIconized()) downloads->Iconize(false);
+}
+
+// Only a run that has used the downloader writes its record: a run that
+// never did must not overwrite the stored jobs and proxy with empty values.
+void BrowserF::SaveDownloaderRecord() {
+    FetchmoorModel& m = Fetchmoor();
+    if (!m.loaded) return;
+    m.jobCount = m.HighestIndex() - 1;
+    SaveDownloaderSettings();
 }
 
 }  // namespace shelfscope

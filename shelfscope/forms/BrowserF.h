@@ -9,6 +9,7 @@
 #include <wx/webview.h>
 #include <wx/wx.h>
 
+#include <memory>
 #include <string>
 
 #include "shelfscope/BrowserLayout.h"
@@ -17,6 +18,7 @@
 namespace shelfscope {
 
 class MouthPanel;
+class BrowserToolHost;
 
 class BrowserF : public wxFrame {
   public:
@@ -60,6 +62,20 @@ class BrowserF : public wxFrame {
     // The texts of the views' state on the window.
     void ShowTexts();
 
+    // A toolbar button's click (a check button toggled first) and its id.
+    void Toolbar1_Click(const std::string& key);
+    int ToolId(const std::string& key) const;
+    // The entry a list window hands over.
+    void OpenLibrary(const std::string& url, int row);
+    void OpenSearchEngine(const std::string& url);
+    // The search engines window closed: its toolbar button shows it.
+    void ReleaseSearchTool();
+    // Text dropped on the mouth: a link to download.
+    void Mouth_Drop(const std::string& text);
+    void DownBut_Click();
+    // Moves a list window beside this one.
+    void PlaceBeside(wxWindow* list, int right);
+
   private:
     BrowserF();
     ~BrowserF() override;
@@ -74,6 +90,9 @@ class BrowserF : public wxFrame {
     TopRowSizes Sizes() const;
     void SetStatusMessage(const std::string& text);
 
+    void SaveDownloaderRecord();
+
+    std::unique_ptr<BrowserToolHost> tools_;
     BrowserViews views_;
     BrowserLayout layout_;
     PaneSplitter splitter_;

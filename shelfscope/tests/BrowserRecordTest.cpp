@@ -34,7 +34,8 @@ TEST_F(BrowserRecord, TwentyFiveEntriesAreWrittenAsTwentyAndAllRoundTrip) {
     r.searchPaneWidth = 2500.5f;
     r.helpInRussian = -1;
     for (int i = 0; i < 25; ++i)
-        AddHistoryEntry(r.mainHistory, "t" + std::to_string(i), "http://e.org/" + std::to_string(i));
+        AddHistoryEntry(r.mainHistory, "t" + std::to_string(i),
+                        "http://e.org/" + std::to_string(i));
     AddHistoryEntry(r.searchHistory, "Поиск", "http://search.example.org/");
     BrowserSettingsRecord back;
     ASSERT_TRUE(DecodeBrowserSettings(EncodeBrowserSettings(r), back));
@@ -64,8 +65,8 @@ TEST_F(BrowserRecord, DamagedRecordsGiveTheDefaults) {
     hugeCount[27] = '\x7f';
     std::string unequal = good;
     unequal[22 + 17 + 2] = 2;  // the URL sequence's count: 2 instead of 3
-    for (const std::string& bytes : {good.substr(0, 10), good.substr(0, good.size() - 1),
-                                     hugeCount, unequal, std::string()}) {
+    for (const std::string& bytes :
+         {good.substr(0, 10), good.substr(0, good.size() - 1), hugeCount, unequal, std::string()}) {
         BrowserSettingsRecord read = DefaultBrowserSettings(15, 15);
         EXPECT_FALSE(DecodeBrowserSettings(bytes, read));
         EXPECT_EQ(read.window.width, 730 * 15);

@@ -49,10 +49,10 @@ TEST(BrowserLayoutPass, SplitterPressMoveAndRelease) {
         double searchWidthAfter;
     };
     const std::vector<Case> cases = {
-        {{}, 400},                              // no move: the views stay
-        {{-250}, 150},                          // a 150-pixel pane
-        {{-250, -400, -500}, 150},              // to 0 or less: the last accepted place
-        {{200, 600}, 600},                      // beyond the right edge less 20
+        {{}, 400},                  // no move: the views stay
+        {{-250}, 150},              // a 150-pixel pane
+        {{-250, -400, -500}, 150},  // to 0 or less: the last accepted place
+        {{200, 600}, 600},          // beyond the right edge less 20
     };
     for (const Case& c : cases) {
         BrowserLayout drag = l;

@@ -1,6 +1,7 @@
 // Shelfscope under a virtual display, started as the program starts: local
 // pages only, and the loopback server for downloads.
 #include <gtest/gtest.h>
+#include <wx/dnd.h>
 #include <wx/wx.h>
 
 #include <filesystem>
@@ -14,8 +15,15 @@
 #include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/wintest/ReadableWindow.h"
 #include "shelfscope/BrowserState.h"
+#include "shelfscope/FetchmoorJobs.h"
+#include "shelfscope/FetchmoorSettings.h"
 #include "shelfscope/forms/BrowserF.h"
+#include "shelfscope/forms/FindTextF.h"
+#include "shelfscope/forms/LinkListF.h"
+#include "shelfscope/forms/Mouth.h"
+#include "shelfscope/forms/PWdownloader.h"
 #include "shelfscope/forms/ShelfscopeStart.h"
+#include "shelfscope/tests/LoopbackServer.h"
 
 using namespace shelfscope;
 
@@ -37,6 +45,7 @@ class Shelfscope : public ::testing::Test {
     core::ScriptedMsgBox box;
 
     void SetUp() override {
+        setenv("XDG_CONFIG_HOME", core::ToFsPath(program / "config").c_str(), 1);
         core::SetMsgBoxHost(&box);
         namespace fs = std::filesystem;
         for (const char* name : {"ShelfscopeBlank.htm", "icons", "sounds"})
@@ -72,7 +81,8 @@ TEST_F(Shelfscope, ClickedLinkIsShownAndKeptInTheHistory) {
     w->Browser->RunScript(
         "var a=document.getElementById('next');"
         "a.dispatchEvent(new MouseEvent('mousedown',{bubbles:true}));a.click();");
-    ASSERT_TRUE(Pump([&] { return Done(w, second); }));
+    // The engine may tell the title after the page has completed.
+    ASSERT_TRUE(Pump([&] { return Done(w, second) && Utf8(w->GetTitle()) != "Shelfscope: "; }));
     EXPECT_EQ(Utf8(w->GetTitle()), "Shelfscope: Second");
     EXPECT_EQ(Utf8(w->AddressBox->GetValue()), second);
     const BrowsingHistory& h = Browser().settings.mainHistory;
@@ -87,6 +97,8 @@ TEST_F(Shelfscope, ClickedLinkIsShownAndKeptInTheHistory) {
     BrowserSettingsRecord saved;
     ASSERT_TRUE(DecodeBrowserSettings(core::ReadWholeFile(Browser().RecordPath()), saved));
     EXPECT_EQ(saved.mainHistory.urls[1], second);
+    // The downloader was not used: its record is not touched.
+    EXPECT_FALSE(core::FileExists(program / "Fetchmoor.ini"));
 }
 
 TEST_F(Shelfscope, PlainArgumentOpensTheStartPageAndSearchPaneSplits) {
@@ -108,6 +120,114 @@ TEST_F(Shelfscope, PlainArgumentOpensTheStartPageAndSearchPaneSplits) {
     w->Separator_Move(-40);
     w->Separator_Release();
     EXPECT_EQ(w->WebSearch->GetSize().x, searchWidth - 40);
+}
+
+// Answers a page with a link to a book and the book itself; nothing else.
+void ServeLibrary(shelftest::Peer& peer) {
+    const std::string request = peer.ReadRequest();
+    const std::string line = request.substr(0, request.find('\r'));
+    auto asks = [&line](const char* path) { return line.find(path) != std::string::npos; };
+    const std::string close = "Connection: close\r\n";
+    if (asks("/library.htm ")) {
+        const std::string page =
+            "<!DOCTYPE html><html><head><title>Loopback Library</title></head><body>"
+            "<a id='book' href='/tale.zip'>a tale</a></body></html>";
+        peer.Send("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n" + close +
+                  "Content-Length: " + std::to_string(page.size()) + "\r\n\r\n" + page);
+    } else if (asks("/tale.zip ")) {
+        peer.Send("HTTP/1.0 200 OK\r\n" + close + "Content-Length: 4\r\n\r\nbook");
+    } else {
+        peer.Send("HTTP/1.0 404 Not Found\r\n" + close + "Content-Length: 0\r\n\r\n");
+    }
+}
+
+std::string Cell(wxListCtrl* list, long row, int column) {
+    return list->GetItemText(row, column).utf8_string();
+}
+
+void ClickTool(BrowserF* w, const std::string& key) {
+    wxCommandEvent click(wxEVT_TOOL, w->ToolId(key));
+    w->Toolbar1->ProcessWindowEvent(click);
+}
+
+TEST_F(Shelfscope, DroppedLinkIsDownloadedAndTheShownPageJoinsTheLibraries) {
+    shelftest::LoopbackServer server(ServeLibrary);
+    const std::string page = server.Origin() + "/library.htm";
+    BrowserF* w = StartShelfscopeBrowser({page});
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    ASSERT_TRUE(Pump([&] { return Done(w, page); }));
+    const std::string link = server.Origin() + "/tale.zip";
+    auto* target = dynamic_cast<wxTextDropTarget*>(w->Mouth->GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    target->OnDropText(0, 0, "ftp://not.a.download/");
+    target->OnDropText(0, 0, wxString::FromUTF8(link));
+    ASSERT_TRUE(Pump([] { return PWdownloader::Current() != nullptr; }));
+    PWdownloader* downloads = PWdownloader::Current();
+    ASSERT_EQ(downloads->DownloadList->GetItemCount(), 1);
+    ASSERT_TRUE(Pump([&] {
+        const std::string status = Cell(downloads->DownloadList, 0, 1);
+        return status == "finished" || status.rfind("failed", 0) == 0;
+    }));
+    ASSERT_EQ(Cell(downloads->DownloadList, 0, 1), "finished");
+    EXPECT_EQ(
+        core::ReadWholeFile(core::FromFsPath(Fetchmoor().settings.downloadFolder + "/tale.zip")),
+        "book");
+
+    ClickTool(w, "Libraries");
+    LinkListF* libraries = LinkListF::Current(LinkListKind::Libraries);
+    ASSERT_NE(libraries, nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(libraries));
+    EXPECT_TRUE(wintest::Readable(libraries));
+    ClickTool(w, "Add");
+    ASSERT_EQ(libraries->Entries().back(), (LinkEntry{"Loopback Library", page}));
+    libraries->done1_Click();
+    EXPECT_EQ(core::ReadWholeFile(program / "Libraries.dat"),
+              "\r\n\r\nLoopback Library\r\n" + page + "\r\n");
+    EXPECT_TRUE(box.Messages.empty());
+
+    w->Close(true);
+    ASSERT_TRUE(Pump([] { return !BrowserF::Current(); }));
+    InitFetchmoor(Fetchmoor().programFolder);
+    RestoreDownloaderSettings();
+    ASSERT_EQ(Fetchmoor().HighestIndex(), 2);
+    EXPECT_EQ(Fetchmoor().jobs[2].fileLocation, link);
+}
+
+TEST_F(Shelfscope, ListWindowsSnapTheirHeightAndTheStartPageIsNoLink) {
+    BrowserF* w = StartShelfscopeBrowser({});
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    const std::string start = "file://" + core::ToFsPath(Browser().StartPagePath());
+    ASSERT_TRUE(Pump([&] { return Done(w, start); }));
+    ClickTool(w, "Add");
+    EXPECT_EQ(box.Messages, (std::vector<std::string>{"bad link, nothing added"}));
+
+    core::WriteWholeFile(program / "SearchDefault.dat", "Engine\r\nhttp://e.example.org/\r\n");
+    w->Toolbar1->ToggleTool(w->ToolId("Search"), true);
+    ClickTool(w, "Search");
+    EXPECT_TRUE(w->WebSearch->IsShown());
+    LinkListF* search = LinkListF::Current(LinkListKind::SearchEngines);
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(search));
+    EXPECT_TRUE(wintest::Readable(search));
+    const wxSize before = search->GetSize();
+    const int buttonX = search->done1->GetPosition().x;
+    search->SetSize(before.x + 100, before.y + 60);
+    ASSERT_TRUE(wintest::SettleWindow(search));
+    EXPECT_EQ(search->GetSize().y, before.y);
+    EXPECT_EQ(search->done1->GetPosition().x, buttonX + 100);
+    search->default1_Click();
+    EXPECT_EQ(search->Entries(), (std::vector<LinkEntry>{{"Engine", "http://e.example.org/"}}));
+    // Closing the window releases the toolbar's "Search".
+    search->Close(true);
+    EXPECT_FALSE(w->Toolbar1->GetToolState(w->ToolId("Search")));
+
+    ClickTool(w, "Find");
+    FindTextF* find = FindTextF::Current();
+    ASSERT_NE(find, nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(find));
+    EXPECT_TRUE(wintest::Readable(find));
+    find->FindWhat->ChangeValue("mouth");
+    EXPECT_NE(find->FindNext_Click(), wxNOT_FOUND);
 }
 
 }  // namespace
