@@ -73,8 +73,7 @@ std::vector<LinkEntry> LoadLinkList(const std::string& path, LinkListKind kind) 
         std::vector<std::string> lines = ListLines(text);
         // An unpaired last line is dropped.
         for (size_t i = 0; i + 1 < lines.size(); i += 2) {
-            auto entry =
-                TakePair(core::Utf8Text(lines[i]), core::Utf8Text(lines[i + 1]), kind);
+            auto entry = TakePair(core::Utf8Text(lines[i]), core::Utf8Text(lines[i + 1]), kind);
             if (entry) entries.push_back(*entry);
         }
     }
@@ -104,8 +103,7 @@ bool AcceptableLink(const std::string& title, const std::string& url) {
 
 void MoveLinkEntry(std::vector<LinkEntry>& entries, int source, int target) {
     const int count = static_cast<int>(entries.size());
-    if (source < 0 || source >= count || target < 0 || target >= count || source == target)
-        return;
+    if (source < 0 || source >= count || target < 0 || target >= count || source == target) return;
     LinkEntry moved = std::move(entries[source]);
     entries.erase(entries.begin() + source);
     entries.insert(entries.begin() + target, std::move(moved));

@@ -58,8 +58,7 @@ class LinkDrag {
     void Press(int currentRow, bool currentSelected);
     void Move(double y);
     // The row the entry goes to, or nothing (no move, or no source row).
-    std::optional<std::pair<int, int>> Release(int topIndex, int count,
-                                               const RowGeometry& g = {});
+    std::optional<std::pair<int, int>> Release(int topIndex, int count, const RowGeometry& g = {});
     void Reset() { *this = LinkDrag(); }
 
   private:

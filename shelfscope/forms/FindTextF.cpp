@@ -46,8 +46,8 @@ FindTextF::~FindTextF() {
 
 long FindTextF::FindNext_Click() {
     if (!view_) return -1;
-    long found = view_->Find(FindWhat->GetValue(), wxWEBVIEW_FIND_WRAP |
-                                                       wxWEBVIEW_FIND_HIGHLIGHT_RESULT);
+    long found =
+        view_->Find(FindWhat->GetValue(), wxWEBVIEW_FIND_WRAP | wxWEBVIEW_FIND_HIGHLIGHT_RESULT);
     Result->SetLabel(found == wxNOT_FOUND ? "not found" : "");
     return found;
 }

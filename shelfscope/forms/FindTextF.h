@@ -1,8 +1,8 @@
 #pragma once
 // "Find": a small find box for one web view; "find next" runs the view's own
 // find from the last match on.
-#include <wx/webview.h>
 #include <wx/weakref.h>
+#include <wx/webview.h>
 #include <wx/wx.h>
 
 namespace shelfscope {

@@ -80,8 +80,8 @@ void LinkListF::MakeControls() {
     ListNames->SetForegroundColour(look.text);
     wxFont font(wxFontInfo(9).FaceName("Times New Roman").Bold());
     ListNames->SetFont(font);
-    Text1 = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                           wxTE_PROCESS_ENTER);
+    Text1 =
+        new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     Text1->SetFont(font);
     Text1->Hide();
     auto button = [panel](const char* caption, const char* tip) {
@@ -260,8 +260,8 @@ void LinkListF::ListNames_MouseMove(int y) {
 }
 
 void LinkListF::ListNames_MouseUp() {
-    auto move = drag_.Release(ListNames->GetTopItem(), static_cast<int>(ListNames->GetCount()),
-                              Rows());
+    auto move =
+        drag_.Release(ListNames->GetTopItem(), static_cast<int>(ListNames->GetCount()), Rows());
     if (!move) return;
     MoveLinkEntry(entries_, move->first, move->second);
     FillLinkLists(move->second);

@@ -1,9 +1,9 @@
 // The browser toolbar's commands on two recorded views.
 #include <gtest/gtest.h>
 
-#include "shelfscope/BrowserToolbar.h"
-
 #include <map>
+
+#include "shelfscope/BrowserToolbar.h"
 
 using namespace shelfscope;
 
@@ -63,9 +63,9 @@ TEST(BrowserToolbarCommands, ZoomStopsAtItsLimitsWithABeep) {
         const char* key;
         int zoomAfter, beepsAfter;
     };
-    for (const Case& c : {Case{"Smaller", 1, 0}, Case{"Smaller", 1, 1}, Case{"Smaller", 1, 2},
-                          Case{"Bigger", 2, 2}, Case{"Bigger", 3, 2}, Case{"Bigger", 4, 2},
-                          Case{"Bigger", 4, 3}, Case{"bigger", 4, 3}}) {
+    for (const Case& c :
+         {Case{"Smaller", 1, 0}, Case{"Smaller", 1, 1}, Case{"Smaller", 1, 2}, Case{"Bigger", 2, 2},
+          Case{"Bigger", 3, 2}, Case{"Bigger", 4, 2}, Case{"Bigger", 4, 3}, Case{"bigger", 4, 3}}) {
         RunToolCommand(c.key, h);
         EXPECT_EQ(h.main.zoom, c.zoomAfter) << c.key;
         EXPECT_EQ(h.beeps, c.beepsAfter) << c.key;

@@ -18,8 +18,9 @@ struct LinkLists : ::testing::Test {
 TEST_F(LinkLists, SavedBytesAndTheTwoTrimmingRules) {
     EXPECT_EQ(LinkListText({{"A", "B"}}, LinkListKind::Libraries), "A\r\nB\r\n");
     ASSERT_TRUE(core::WriteWholeFile(
-        file, "  Blanks kept  \r\n  http://a.example.org/  \r\n\r\nhttp://lost.example.org/\r"
-              "x\r\nhttp://x.example.org/\r\nodd line"));
+        file,
+        "  Blanks kept  \r\n  http://a.example.org/  \r\n\r\nhttp://lost.example.org/\r"
+        "x\r\nhttp://x.example.org/\r\nodd line"));
     const std::vector<LinkEntry> libraries = LoadLinkList(file, LinkListKind::Libraries);
     EXPECT_EQ(libraries, (std::vector<LinkEntry>{{"  Blanks kept  ", "http://a.example.org/"},
                                                  {"", ""},
@@ -45,12 +46,12 @@ TEST(LinkListAdd, RefusedLinks) {
         const char* url;
         bool accepted;
     };
-    for (const Case& c : {Case{"Library", "http://lib.example.org/", true},
-                          Case{"Secure", "https://lib.example.org/", true},
-                          Case{"Files", "ftp://files.example.org/", true},
-                          Case{"Cannot find server - error", "http://x.example.org/", false},
-                          Case{"Start", "file:///p/ShelfscopeBlank.htm", false},
-                          Case{"Empty", "", false}})
+    for (const Case& c :
+         {Case{"Library", "http://lib.example.org/", true},
+          Case{"Secure", "https://lib.example.org/", true},
+          Case{"Files", "ftp://files.example.org/", true},
+          Case{"Cannot find server - error", "http://x.example.org/", false},
+          Case{"Start", "file:///p/ShelfscopeBlank.htm", false}, Case{"Empty", "", false}})
         EXPECT_EQ(AcceptableLink(c.title, c.url), c.accepted) << c.title;
 }
 

@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/TempProgramFolder.h"
+#include "navhelp/forms/HelpForm.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/wintest/ReadableWindow.h"
@@ -48,7 +49,7 @@ class Shelfscope : public ::testing::Test {
         setenv("XDG_CONFIG_HOME", core::ToFsPath(program / "config").c_str(), 1);
         core::SetMsgBoxHost(&box);
         namespace fs = std::filesystem;
-        for (const char* name : {"ShelfscopeBlank.htm", "icons", "sounds"})
+        for (const char* name : {"ShelfscopeBlank.htm", "icons", "sounds", "help"})
             fs::copy(fs::path(FC_RESOURCES) / name, fs::path(program.Fs()) / name,
                      fs::copy_options::recursive);
     }
@@ -228,6 +229,12 @@ TEST_F(Shelfscope, ListWindowsSnapTheirHeightAndTheStartPageIsNoLink) {
     EXPECT_TRUE(wintest::Readable(find));
     find->FindWhat->ChangeValue("mouth");
     EXPECT_NE(find->FindNext_Click(), wxNOT_FOUND);
+
+    ClickTool(w, "Help");
+    navhelp::HelpForm* help = navhelp::HelpForm::Instance();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(Utf8(help->GetTitle()), "Shelfscope Help");
+    EXPECT_NE(help->CurrentPage().find("ShelfscopeHelpEng.htm"), std::string::npos);
 }
 
 }  // namespace
