@@ -1,8 +1,10 @@
 #include "shelfscope/forms/BrowserF.h"
 
 #include <wx/artprov.h>
+#include <wx/display.h>
 #include <wx/dnd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -30,12 +32,15 @@ constexpr int FirstRecentId = wxID_HIGHEST + 200;
 constexpr char MessageHandler[] = "shelfscope";
 
 // Tells the window of presses in the page and of the link under the mouse,
-// which the engine reports through no event of its own.
+// which the engine reports through no event of its own. A click counts as a
+// press too: a link opens when the button comes up, and a person's click
+// often takes longer than the 100 ms that mark a navigation as the user's.
 constexpr char PageWatchScript[] =
     "(function(){function post(m){try{window.webkit.messageHandlers.shelfscope.postMessage(m);}"
     "catch(e){}}function link(e){var n=e.target;while(n&&!(n.tagName==='A'&&n.href))"
     "n=n.parentNode;return n;}"
     "document.addEventListener('mousedown',function(){post('down');},true);"
+    "document.addEventListener('click',function(){post('down');},true);"
     "document.addEventListener('mouseover',function(e){var a=link(e);if(a)post('over:'+a.href);},"
     "true);document.addEventListener('mouseout',function(e){if(link(e))post('out');},true);})();";
 
@@ -104,6 +109,27 @@ class WebToolView : public ToolView {
   private:
     wxWebView* view_;
 };
+
+wxCursor EmptyCursor() {
+    const std::string path =
+        core::ToFsPath(core::JoinPath(core::Core().ProgramFolder, "icons\\empty_cur.cur"));
+    wxImage image;
+    if (wxFileExists(wxString::FromUTF8(path)) &&
+        image.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_CUR))
+        return wxCursor(image);
+    return wxCursor(wxCURSOR_BLANK);
+}
+
+// A place stored on a larger screen (or a damaged one) is brought inside
+// this screen.
+wxRect OnScreen(wxRect r) {
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    r.width = std::clamp(r.width, 100, screen.width);
+    r.height = std::clamp(r.height, 100, screen.height);
+    r.x = std::clamp(r.x, screen.x, screen.GetRight() + 1 - r.width);
+    r.y = std::clamp(r.y, screen.y, screen.GetBottom() + 1 - r.height);
+    return r;
+}
 
 std::string HelpPage(const char* name) {
     return core::JoinPath(core::Core().ProgramFolder, name);
@@ -196,14 +222,17 @@ BrowserF::BrowserF()
     Status->SetStatusWidths(3, widths);
     const BrowserState& b = shelfscope::Browser();
     const WindowPlace& place = b.settings.window;
-    SetSize(Px(place.left / b.twipsPerPixelX), Px(place.top / b.twipsPerPixelY),
-            Px(place.width / b.twipsPerPixelX), Px(place.height / b.twipsPerPixelY));
+    SetSize(
+        OnScreen(wxRect(Px(place.left / b.twipsPerPixelX), Px(place.top / b.twipsPerPixelY),
+                        Px(place.width / b.twipsPerPixelX), Px(place.height / b.twipsPerPixelY))));
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();
         Form_Resize();
     });
     Bind(wxEVT_CLOSE_WINDOW, &BrowserF::OnClose, this);
     Form_Resize();
+    // The layout may have widened the window past the screen's edge.
+    SetSize(OnScreen(GetRect()));
 }
 
 BrowserF::~BrowserF() {
@@ -523,7 +552,7 @@ void BrowserF::ReleaseSearchTool() {
 
 void BrowserF::Mouth_Drop(const std::string& text) {
     if (text.rfind("http", 0) != 0) return;
-    Mouth->SetCursor(wxCursor(wxCURSOR_BLANK));
+    Mouth->SetCursor(EmptyCursor());
     Mouth->ShowPicture("mouth_book.bmp");
     FetchmoorModel& m = Fetchmoor();
     if (!m.loaded) {

@@ -103,6 +103,11 @@ TEST_F(Shelfscope, ClickedLinkIsShownAndKeptInTheHistory) {
 }
 
 TEST_F(Shelfscope, PlainArgumentOpensTheStartPageAndSearchPaneSplits) {
+    // A place kept from a larger screen.
+    BrowserSettingsRecord kept = DefaultBrowserSettings(15, 15);
+    kept.window.left = 2500 * 15;
+    kept.window.top = 1900 * 15;
+    ASSERT_TRUE(core::WriteWholeFile(program / "Shelfscope.ini", EncodeBrowserSettings(kept)));
     BrowserF* w = StartShelfscopeBrowser({"/not/an/address"});
     ASSERT_TRUE(wintest::SettleWindow(w));
     const std::string start = "file://" + core::ToFsPath(Browser().StartPagePath());
@@ -217,6 +222,8 @@ TEST_F(Shelfscope, ListWindowsSnapTheirHeightAndTheStartPageIsNoLink) {
     EXPECT_EQ(search->GetSize().y, before.y);
     EXPECT_EQ(search->done1->GetPosition().x, buttonX + 100);
     search->default1_Click();
+    // The list as it stood (one empty entry) was saved first.
+    EXPECT_EQ(core::ReadWholeFile(program / "Search.dat"), "\r\n\r\n");
     EXPECT_EQ(search->Entries(), (std::vector<LinkEntry>{{"Engine", "http://e.example.org/"}}));
     // Closing the window releases the toolbar's "Search".
     search->Close(true);
