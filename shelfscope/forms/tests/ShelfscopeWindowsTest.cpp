@@ -93,13 +93,30 @@ TEST_F(Shelfscope, ClickedLinkIsShownAndKeptInTheHistory) {
     // The address of the command line was asked for too.
     EXPECT_EQ(h.urls[2], first);
 
+    // The recent pages: the second item opens the first page again.
+    w->BuildRecentMenu();
+    ASSERT_EQ(w->mnuRecent.GetMenuItemCount(), 2u);
+    EXPECT_EQ(Utf8(w->mnuRecent.FindItemByPosition(1)->GetItemLabelText()),
+              "First  URL: " + ShortenForMenu(first));
+    EXPECT_TRUE(w->mnuRecent.FindItemByPosition(0)->IsChecked());
+    w->mnuRecDocs_Click(1);
+    ASSERT_TRUE(Pump([&] { return Done(w, first); }));
+    EXPECT_EQ(h.urls[1], first);
+    EXPECT_EQ(h.urls[2], second);
+
+    // The downloader button shows the download window.
+    wxCommandEvent press(wxEVT_BUTTON, w->DownBut->GetId());
+    w->DownBut->ProcessWindowEvent(press);
+    ASSERT_NE(PWdownloader::Current(), nullptr);
+    EXPECT_TRUE(PWdownloader::Current()->IsShown());
+
     w->Close(true);
     ASSERT_TRUE(Pump([] { return !BrowserF::Current(); }));
     BrowserSettingsRecord saved;
     ASSERT_TRUE(DecodeBrowserSettings(core::ReadWholeFile(Browser().RecordPath()), saved));
-    EXPECT_EQ(saved.mainHistory.urls[1], second);
-    // The downloader was not used: its record is not touched.
-    EXPECT_FALSE(core::FileExists(program / "Fetchmoor.ini"));
+    EXPECT_EQ(saved.mainHistory.urls[1], first);
+    EXPECT_EQ(saved.mainHistory.urls[2], second);
+    EXPECT_EQ(PWdownloader::Current(), nullptr);
 }
 
 TEST_F(Shelfscope, PlainArgumentOpensTheStartPageAndSearchPaneSplits) {
@@ -126,6 +143,12 @@ TEST_F(Shelfscope, PlainArgumentOpensTheStartPageAndSearchPaneSplits) {
     w->Separator_Move(-40);
     w->Separator_Release();
     EXPECT_EQ(w->WebSearch->GetSize().x, searchWidth - 40);
+
+    // The downloader was not used: its record is not touched.
+    w->Close(true);
+    ASSERT_TRUE(Pump([] { return !BrowserF::Current(); }));
+    EXPECT_TRUE(core::FileExists(Browser().RecordPath()));
+    EXPECT_FALSE(core::FileExists(program / "Fetchmoor.ini"));
 }
 
 // Answers a page with a link to a book and the book itself; nothing else.
