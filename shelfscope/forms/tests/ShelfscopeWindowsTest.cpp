@@ -267,4 +267,54 @@ TEST_F(Shelfscope, ListWindowsSnapTheirHeightAndTheStartPageIsNoLink) {
     EXPECT_NE(help->CurrentPage().find("ShelfscopeHelpEng.htm"), std::string::npos);
 }
 
+// A drag with the list's own rows, and a rename in place; the double-click
+// opens the entry in the browser and the next opening selects its row.
+TEST_F(Shelfscope, LibrariesMoveRenameAndOpenTheirEntries) {
+    std::string file;
+    for (int i = 0; i < 5; ++i)
+        file += "Library " + std::to_string(i) + "\r\nhttp://lib" + std::to_string(i) +
+                ".example.org/\r\n";
+    ASSERT_TRUE(core::WriteWholeFile(program / "Libraries.dat", file));
+    BrowserF* w = StartShelfscopeBrowser({});
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    ClickTool(w, "Libraries");
+    LinkListF* list = LinkListF::Current(LinkListKind::Libraries);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(list));
+    EXPECT_EQ(list->ListNames->GetSelection(), wxNOT_FOUND);
+
+    // Row 1 dragged to the middle of the last row.
+    list->ListNames->SetSelection(1);
+    int lastRowY = -1;
+    for (int y = 0; y < list->ListNames->GetClientSize().y && lastRowY < 0; ++y)
+        if (list->ListNames->HitTest(wxPoint(5, y)) == 4) lastRowY = y + 4;
+    ASSERT_GT(lastRowY, 0);
+    list->ListNames_MouseDown();
+    list->ListNames_MouseMove(lastRowY);
+    list->ListNames_MouseUp();
+    EXPECT_EQ(list->Entries()[4].name, "Library 1");
+    EXPECT_EQ(list->Entries()[1].name, "Library 2");
+    EXPECT_EQ(list->ListNames->GetString(4), "Library 1");
+    EXPECT_EQ(list->ListNames->GetSelection(), wxNOT_FOUND);
+
+    list->ListNames->SetSelection(0);
+    list->rename1_Click();
+    ASSERT_TRUE(list->Text1->IsShown());
+    EXPECT_EQ(list->Text1->GetValue(), "Library 0");
+    EXPECT_LT(list->Text1->GetSize().x, list->ListNames->GetSize().x);
+    list->Text1->ChangeValue("Renamed");
+    list->CommitRename();
+    EXPECT_FALSE(list->Text1->IsShown());
+    EXPECT_EQ(list->Entries()[0], (LinkEntry{"Renamed", "http://lib0.example.org/"}));
+
+    // The double-click saves the list and opens the entry.
+    list->ListNames->SetSelection(2);
+    list->ListNames_DblClick();
+    ASSERT_TRUE(Pump([] { return !LinkListF::Current(LinkListKind::Libraries); }));
+    EXPECT_EQ(Browser().selectedLibraryRow, 2);
+    EXPECT_EQ(core::ReadWholeFile(program / "Libraries.dat").substr(0, 9), "Renamed\r\n");
+    ClickTool(w, "Libraries");
+    EXPECT_EQ(LinkListF::Current(LinkListKind::Libraries)->ListNames->GetSelection(), 2);
+}
+
 }  // namespace
