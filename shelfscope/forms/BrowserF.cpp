@@ -501,8 +501,12 @@ void BrowserF::Separator_Release() {
 void BrowserF::OnClose(wxCloseEvent& e) {
     const BrowserState& b = shelfscope::Browser();
     const wxRect r = GetRect();
-    SaveBrowserSettings({r.width * b.twipsPerPixelX, r.height * b.twipsPerPixelY,
-                         r.x * b.twipsPerPixelX, r.y * b.twipsPerPixelY});
+    // A minimized or maximized window keeps the place it was opened at.
+    if (IsIconized() || IsMaximized())
+        SaveBrowserSettings(b.settings.window);
+    else
+        SaveBrowserSettings({r.width * b.twipsPerPixelX, r.height * b.twipsPerPixelY,
+                             r.x * b.twipsPerPixelX, r.y * b.twipsPerPixelY});
     SaveDownloaderRecord();
     LinkListF::Exit(LinkListKind::Libraries);
     LinkListF::Exit(LinkListKind::SearchEngines);
