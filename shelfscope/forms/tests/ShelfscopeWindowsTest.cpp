@@ -76,7 +76,6 @@ TEST_F(Shelfscope, ClickedLinkIsShownAndKeptInTheHistory) {
     BrowserF* w = StartShelfscopeBrowser({first});
     ASSERT_TRUE(wintest::SettleWindow(w));
     ASSERT_TRUE(Pump([&] { return Done(w, first); }));
-    EXPECT_TRUE(wintest::Readable(w));
 
     // A person's press and click on the link.
     w->Browser->RunScript(
@@ -138,7 +137,6 @@ TEST_F(Shelfscope, PlainArgumentOpensTheStartPageAndSearchPaneSplits) {
     const int searchWidth = w->WebSearch->GetSize().x;
     EXPECT_GE(searchWidth * 3 + 3, w->GetSize().x);
     EXPECT_GT(w->Browser->GetPosition().x, searchWidth);
-    EXPECT_TRUE(wintest::Readable(w));
     w->Separator_Press();
     w->Separator_Move(-40);
     w->Separator_Release();
@@ -206,7 +204,6 @@ TEST_F(Shelfscope, DroppedLinkIsDownloadedAndTheShownPageJoinsTheLibraries) {
     LinkListF* libraries = LinkListF::Current(LinkListKind::Libraries);
     ASSERT_NE(libraries, nullptr);
     ASSERT_TRUE(wintest::SettleWindow(libraries));
-    EXPECT_TRUE(wintest::Readable(libraries));
     ClickTool(w, "Add");
     ASSERT_EQ(libraries->Entries().back(), (LinkEntry{"Loopback Library", page}));
     libraries->done1_Click();
@@ -237,7 +234,6 @@ TEST_F(Shelfscope, ListWindowsSnapTheirHeightAndTheStartPageIsNoLink) {
     LinkListF* search = LinkListF::Current(LinkListKind::SearchEngines);
     ASSERT_NE(search, nullptr);
     ASSERT_TRUE(wintest::SettleWindow(search));
-    EXPECT_TRUE(wintest::Readable(search));
     const wxSize before = search->GetSize();
     const int buttonX = search->done1->GetPosition().x;
     search->SetSize(before.x + 100, before.y + 60);
@@ -256,7 +252,6 @@ TEST_F(Shelfscope, ListWindowsSnapTheirHeightAndTheStartPageIsNoLink) {
     FindTextF* find = FindTextF::Current();
     ASSERT_NE(find, nullptr);
     ASSERT_TRUE(wintest::SettleWindow(find));
-    EXPECT_TRUE(wintest::Readable(find));
     find->FindWhat->ChangeValue("mouth");
     EXPECT_NE(find->FindNext_Click(), wxNOT_FOUND);
 
@@ -315,6 +310,46 @@ TEST_F(Shelfscope, LibrariesMoveRenameAndOpenTheirEntries) {
     EXPECT_EQ(core::ReadWholeFile(program / "Libraries.dat").substr(0, 9), "Renamed\r\n");
     ClickTool(w, "Libraries");
     EXPECT_EQ(LinkListF::Current(LinkListKind::Libraries)->ListNames->GetSelection(), 2);
+}
+
+// Every window of the program as it first opens.
+class ReadableWindows : public Shelfscope {
+  protected:
+    BrowserF* Started() {
+        BrowserF* w = StartShelfscopeBrowser({});
+        EXPECT_TRUE(wintest::SettleWindow(w));
+        return w;
+    }
+};
+
+TEST_F(ReadableWindows, BrowserF) {
+    BrowserF* w = Started();
+    EXPECT_TRUE(wintest::Readable(w));
+    w->ShowSearchPane(true);
+    EXPECT_TRUE(wintest::Readable(w));
+}
+
+TEST_F(ReadableWindows, LibsF) {
+    ClickTool(Started(), "Libraries");
+    LinkListF* list = LinkListF::Current(LinkListKind::Libraries);
+    ASSERT_TRUE(list && wintest::SettleWindow(list));
+    EXPECT_TRUE(wintest::Readable(list));
+}
+
+TEST_F(ReadableWindows, SearchF) {
+    BrowserF* w = Started();
+    w->Toolbar1->ToggleTool(w->ToolId("Search"), true);
+    ClickTool(w, "Search");
+    LinkListF* list = LinkListF::Current(LinkListKind::SearchEngines);
+    ASSERT_TRUE(list && wintest::SettleWindow(list));
+    EXPECT_TRUE(wintest::Readable(list));
+}
+
+TEST_F(ReadableWindows, FindTextF) {
+    ClickTool(Started(), "Find");
+    FindTextF* find = FindTextF::Current();
+    ASSERT_TRUE(find && wintest::SettleWindow(find));
+    EXPECT_TRUE(wintest::Readable(find));
 }
 
 }  // namespace
