@@ -212,6 +212,13 @@ void PWdownloader::DropText(const std::string& text) {
     KeepPumping();
 }
 
+void PWdownloader::ShowAndStart(int32_t job) {
+    Fetchmoor().currentJobIndex = job;
+    AddItemToDownloadList(job);
+    runner_->AssignConnection();
+    KeepPumping();
+}
+
 void PWdownloader::KeepPumping() {
     if (router::LiveCount() > 0 && !pump_.IsRunning()) pump_.Start(20);
 }

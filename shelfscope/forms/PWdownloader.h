@@ -28,6 +28,9 @@ class PWdownloader : public wxFrame, private JobRows {
     DownloadRunner& Runner() { return *runner_; }
     // What a drop of text on the list does.
     void DropText(const std::string& text);
+    // Shows the row of a job added elsewhere (the browser's drop target)
+    // and starts it.
+    void ShowAndStart(int32_t job);
     void ClickColumn(int column);
     void RestartSelected();
     void StopSelected();

@@ -1,0 +1,152 @@
+#include "shelfscope/BrowserViews.h"
+
+namespace shelfscope {
+namespace {
+
+constexpr char StartPageMark[] = "ShelfscopeBlank";
+
+bool Holds(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+bool StartsWith(const std::string& text, const char* start) {
+    return text.rfind(start, 0) == 0;
+}
+
+}  // namespace
+
+bool& BrowserViews::Requested(ViewKind kind) {
+    return kind == ViewKind::Main ? Browser().mainRequested : Browser().searchRequested;
+}
+
+bool& BrowserViews::StartPage(ViewKind kind) {
+    return kind == ViewKind::Main ? Browser().mainStartPage : Browser().searchStartPage;
+}
+
+BrowsingHistory& BrowserViews::History(ViewKind kind) {
+    BrowserSettingsRecord& s = Browser().settings;
+    return kind == ViewKind::Main ? s.mainHistory : s.searchHistory;
+}
+
+// The engine tells of a focus only when it changes.
+void BrowserViews::TakeFocus() {
+    focusMain = true;
+    if (!mainActive) FocusReceived(ViewKind::Main);
+}
+
+void BrowserViews::FocusReceived(ViewKind kind) {
+    mainActive = kind == ViewKind::Main;
+    texts.addTooltip = mainActive ? "add to library list" : "add to search engines list";
+    const ViewState& v = View(kind);
+    if (v.doneText.empty()) return;
+    texts.message = v.doneText;
+    texts.caption = v.captionText;
+    texts.address = v.address;
+}
+
+void BrowserViews::StatusTextChanged(ViewKind kind, const std::string& text) {
+    ViewState& v = View(kind);
+    if (!v.pageComplete) {
+        texts.message = text;
+        if (kind == ViewKind::Main) mainStatusText = text;
+        v.tooltip.clear();
+        return;
+    }
+    if (text != "Done" && text != "Готово") v.tooltip = text;
+}
+
+void BrowserViews::TitleChanged(ViewKind kind, const std::string& title) {
+    ViewState& v = View(kind);
+    if (kind == ViewKind::Search)
+        v.captionText = "Web Search: " + title;
+    else
+        v.captionText = Holds(title, StartPageMark) ? "Shelfscope" : "Shelfscope: " + title;
+    texts.caption = v.captionText;
+    BrowsingHistory& h = History(kind);
+    if (v.titlePending && !title.empty() && h.urls[1] == v.address && h.titles[1].empty()) {
+        h.titles[1] = title;
+        v.titlePending = false;
+    }
+}
+
+bool BrowserViews::BeforeNavigate(ViewKind kind, const std::string& address, int64_t nowMs) {
+    ViewState& v = View(kind);
+    bool go = true;
+    if (kind == ViewKind::Main) {
+        v.pageComplete = false;
+    } else {
+        v.shortAddress = address.size() < ShortestSearchAddress;
+        if (v.shortAddress) {
+            v.pageComplete = false;
+            go = false;
+        }
+    }
+    if (go && !Holds(address, StartPageMark)) {
+        StartPage(kind) = false;
+        if (Requested(kind) || nowMs - v.lastMouseDown < ClickedLinkMs) {
+            v.address = address;
+            v.historyMark = true;
+            Requested(kind) = false;
+            texts.address = address;
+        }
+    }
+    texts.message = "...loading " + address + "...";
+    return go;
+}
+
+void BrowserViews::DownloadBegun(ViewKind kind) {
+    View(kind).pageComplete = false;
+    View(kind).titlePending = false;
+    if (kind == ViewKind::Main) TakeFocus();
+}
+
+void BrowserViews::DownloadCompleted(ViewKind kind) {
+    if (kind == ViewKind::Main) TakeFocus();
+}
+
+void BrowserViews::DocumentCompleted(ViewKind kind, const std::string& url,
+                                     const std::string& title) {
+    ViewState& v = View(kind);
+    bool isMain = kind == ViewKind::Main;
+    if (isMain) texts.address = url;
+    v.doneText = (isMain ? "Shelfscope Done: " : "Web Search Done: ") + url;
+    texts.message = v.doneText;
+    v.pageComplete = true;
+    if (!isMain && v.shortAddress) return;
+    bool counts =
+        isMain || (v.address.size() >= ShortestSearchAddress && !Holds(v.address, StartPageMark));
+    if (v.historyMark && counts) {
+        v.historyMark = false;
+        AddHistoryEntry(History(kind), title, v.address);
+        v.titlePending = title.empty();
+        if (isMain) texts.address = v.address;
+    }
+    if (isMain) TakeFocus();
+    Requested(kind) = false;
+}
+
+std::string BrowserViews::EnterAddress(const std::string& text) {
+    return text;
+}
+
+std::optional<std::string> BrowserViews::Go(const std::string& text) {
+    if (!StartsWith(text, "ftp") && !StartsWith(text, "http")) return std::nullopt;
+    Browser().mainRequested = true;
+    return text;
+}
+
+std::pair<ViewKind, std::string> BrowserViews::PickRecent(int item) {
+    ViewKind kind = Active();
+    BrowsingHistory& h = History(kind);
+    MoveHistoryEntryToFront(h.titles, item + 1);
+    MoveHistoryEntryToFront(h.urls, item + 1);
+    Requested(kind) = true;
+    return {kind, h.urls.size() > 1 ? h.urls[1] : std::string()};
+}
+
+HistoryMenu BrowserViews::RecentMenu() {
+    ViewKind kind = Active();
+    return BuildHistoryMenu(History(kind), StartPage(kind));
+}
+
+}  // namespace shelfscope

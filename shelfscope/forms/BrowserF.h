@@ -1,0 +1,102 @@
+#pragma once
+// "Shelfscope": the browser window, the program's start window. Two web
+// views side by side (the search pane, hidden at first, and the main view)
+// share one address box, caption and status message; the top row holds the
+// toolbar, the address box with "go", the drop target for links to download
+// and the downloader button. Closing it ends the program.
+#include <wx/timer.h>
+#include <wx/toolbar.h>
+#include <wx/webview.h>
+#include <wx/wx.h>
+
+#include <memory>
+#include <string>
+
+#include "shelfscope/BrowserLayout.h"
+#include "shelfscope/BrowserViews.h"
+
+namespace shelfscope {
+
+class MouthPanel;
+class BrowserToolHost;
+
+class BrowserF : public wxFrame {
+  public:
+    // The one window, made and shown by the start-up with the first address.
+    static BrowserF* Load(const std::string& startAddress);
+    static BrowserF* Current();
+    // Set by the program: the close of this window ends the event loop.
+    static void EndProgramOnClose(bool end);
+
+    wxPanel* Panel = nullptr;
+    wxToolBar* Toolbar1 = nullptr;
+    wxTextCtrl* AddressBox = nullptr;
+    wxButton* go1 = nullptr;
+    MouthPanel* Mouth = nullptr;
+    wxBitmapButton* DownBut = nullptr;
+    wxWebView* WebSearch = nullptr;
+    wxWindow* Separator = nullptr;
+    wxWindow* Pic = nullptr;
+    wxWebView* Browser = nullptr;
+    wxStatusBar* Status = nullptr;
+    wxMenu mnuRecent;
+
+    BrowserViews& Views() { return views_; }
+    wxWebView* ViewOf(ViewKind kind) { return kind == ViewKind::Main ? Browser : WebSearch; }
+    wxWebView* ActiveView() { return ViewOf(views_.Active()); }
+    const BrowserLayout& Layout() const { return layout_; }
+    bool SearchShown() const { return WebSearch->IsShown(); }
+
+    void Form_Resize();
+    // Lays out the two views only (another window showed or hid the pane).
+    void ResizeBrowserOnSearch();
+    void ShowSearchPane(bool show);
+    void AddressBox_Enter();
+    void go1_Click();
+    // Builds the active view's recent-pages menu (the captions it shows).
+    void BuildRecentMenu();
+    void mnuRecDocs_Click(int item);
+    void Separator_Press();
+    void Separator_Move(int x);
+    void Separator_Release();
+    // The texts of the views' state on the window.
+    void ShowTexts();
+
+    // A toolbar button's click (a check button toggled first) and its id.
+    void Toolbar1_Click(const std::string& key);
+    int ToolId(const std::string& key) const;
+    // The entry a list window hands over.
+    void OpenLibrary(const std::string& url, int row);
+    void OpenSearchEngine(const std::string& url);
+    // The search engines window closed: its toolbar button shows it.
+    void ReleaseSearchTool();
+    // Text dropped on the mouth: a link to download.
+    void Mouth_Drop(const std::string& text);
+    void DownBut_Click();
+    // Moves a list window beside this one.
+    void PlaceBeside(wxWindow* list, int right);
+
+  private:
+    BrowserF();
+    ~BrowserF() override;
+    void MakeControls();
+    void MakeToolbar();
+    void PlaceControls();
+    void BindView(wxWebView* view, ViewKind kind);
+    void OnNavigating(wxWebViewEvent& e, ViewKind kind);
+    void OnLoaded(wxWebViewEvent& e, ViewKind kind);
+    void OnMessage(wxWebViewEvent& e, ViewKind kind);
+    void OnClose(wxCloseEvent& e);
+    TopRowSizes Sizes() const;
+    void SetStatusMessage(const std::string& text);
+
+    void SaveDownloaderRecord();
+
+    std::unique_ptr<BrowserToolHost> tools_;
+    BrowserViews views_;
+    BrowserLayout layout_;
+    PaneSplitter splitter_;
+    bool layingOut_ = false;
+};
+
+}  // namespace shelfscope
