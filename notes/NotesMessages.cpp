@@ -46,6 +46,13 @@ const NotesMsgPair NotesMsgTable[] = {
      "Выберите таблицу двойным кликом на ее край."},
     {MsgId::ApplySelectionChanged, "the selection in the book has changed: press refresh",
      "выбор в книге изменился: нажмите refresh"},
+    {MsgId::CitationNoBook, "cannot create citation file: no book loaded",
+     "файл цитат не может быть создан: нет книги"},
+    {MsgId::CitationEmptyDocument, "this option is not avalible: no text in the main window",
+     "опция недоступна из-за отсутствия текста в основном окне"},
+    {MsgId::CitationNotSaved,
+     "the citations could not be saved: the citation file has been left as it was",
+     "цитаты не сохранены: файл цитат оставлен без изменений"},
 };
 
 }  // namespace

@@ -16,6 +16,10 @@ enum class MsgId {
     // The fragment editor's "apply".
     ApplyNotOneTable,
     ApplySelectionChanged,
+    // The citations window.
+    CitationNoBook,
+    CitationEmptyDocument,
+    CitationNotSaved,
 };
 
 std::string Msg(MsgId id);

@@ -52,6 +52,7 @@ const std::vector<Row>& Rows() {
         {"MnElementsToTable", "selected elements -> table", "ConvertSelectedElementsToTable()"},
         {"MnFindReplace", "find/replace (F2)", "FindReplaceWbF()"},
         {"MnBookmarks", "notes and links (F4)", "BookMarksF()"},
+        {"MnCitations", "citations", "CitesF()"},
         {"MnFindMarks", "find marks", "FindMarksWithElementBrowser()"},
         {"MnRemoveAllMarks", "remove all marks", "RemoveAllHighlightMarks()"},
         // Format

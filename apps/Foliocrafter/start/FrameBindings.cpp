@@ -41,6 +41,7 @@
 #include "navhelp/forms/SectionNavigatorF.h"
 #include "notes/FragmentEditor.h"
 #include "notes/forms/BookMarksF.h"
+#include "notes/forms/CitesF.h"
 #include "notes/forms/EditHtmlWbF.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
@@ -50,14 +51,17 @@ namespace mainwin {
 namespace {
 
 // The windows of the folders above that the main window's commands open.
-const char* const UpperWindowCommands[] = {
-    "SpellCheckF",        "InsertTableF",      "ColorsF1",
-    "FindReplaceWbF",     "CleanUpF",          "EncodingF",
-    "SpecialCharactersF", "FontsReaderF",      "TtfWidthTestF",
-    "Fb2SectionEditorF",  "ShowInsertPicture", "BookMarksF",
-    "FocusBookMarksF",    "ElementBrowserF",   "FindMarksWithElementBrowser",
-    "SectionNavigatorF",  "BookContentsF",     "ElementPropertiesF",
-    "MainHelp",           "JoinFilesF"};
+const char* const UpperWindowCommands[] = {"SpellCheckF",        "InsertTableF",
+                                           "ColorsF1",           "FindReplaceWbF",
+                                           "CleanUpF",           "EncodingF",
+                                           "SpecialCharactersF", "FontsReaderF",
+                                           "TtfWidthTestF",      "Fb2SectionEditorF",
+                                           "ShowInsertPicture",  "BookMarksF",
+                                           "FocusBookMarksF",    "CitesF",
+                                           "ElementBrowserF",    "FindMarksWithElementBrowser",
+                                           "SectionNavigatorF",  "BookContentsF",
+                                           "ElementPropertiesF", "MainHelp",
+                                           "JoinFilesF"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
@@ -90,6 +94,7 @@ void RegisterModelessWindows(Form1& form) {
     corrector::ToolFloatF::Attach(f);
     RegisterCommand("TtfWidthTestF", [f](const CommandArgs&) { hyphen::TtfWidthTestF::Show(f); });
     RegisterCommand("BookMarksF", [f](const CommandArgs&) { notes::BookMarksF::Show(f); });
+    RegisterCommand("CitesF", [f](const CommandArgs&) { notes::CitesF::Show(f); });
     RegisterCommand("FocusBookMarksF",
                     [](const CommandArgs&) { notes::BookMarksF::FocusCurrent(); });
     RegisterCommand("ElementBrowserF",

@@ -8,6 +8,7 @@
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "notes/forms/AutoAddBmkF.h"
 #include "notes/forms/BookMarksF.h"
+#include "notes/forms/CitesF.h"
 #include "notes/forms/EditHtmlWbF.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
@@ -211,6 +212,21 @@ TEST_F(ReadableWindows, EditHtmlWbF) {
     ASSERT_TRUE(wintest::SettleWindow(e));
     EXPECT_TRUE(wintest::Readable(e));
     EXPECT_TRUE(warnings.Seen().empty());
+}
+
+TEST_F(ReadableWindows, CitesF) {
+    StartOnNotesBook();
+    wintest::ToolkitWarnings warnings;
+    ASSERT_TRUE(ChooseMenuItem("MnCitations"));
+    ASSERT_TRUE(Pump([] {
+        notes::CitesF* c = notes::CitesF::Current();
+        return c && c->IsShown() && c->Loads() >= 1;
+    }));
+    notes::CitesF* c = notes::CitesF::Current();
+    ASSERT_TRUE(wintest::SettleWindow(c));
+    EXPECT_TRUE(wintest::Readable(c));
+    EXPECT_TRUE(warnings.Seen().empty());
+    CloseAndWait(c);
 }
 
 }  // namespace
