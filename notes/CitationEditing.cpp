@@ -14,10 +14,9 @@ namespace {
 constexpr int MarginStep = 20;
 
 // The keys whose edit may be the second half of a rewrite.
-const std::set<std::string> KeepsTwoStep = {"remove all tags", "undo",         "redo",
-                                            "justify full",    "left margin",  "right margin",
-                                            "upper case",      "lower case",   "sup",
-                                            "sub"};
+const std::set<std::string> KeepsTwoStep = {
+    "remove all tags", "undo",       "redo",       "justify full", "left margin",
+    "right margin",    "upper case", "lower case", "sup",          "sub"};
 
 const std::set<std::string> Rewrites = {"justify full", "upper case", "lower case",
                                         "sup",          "sub",        "remove all tags"};
@@ -109,7 +108,8 @@ std::string ChangeTextLetterCase(const std::string& html, bool upper, int codePa
         while (run < html.size() && html[run] != '<' && html[run] != '&') ++run;
         if (run == i) run = i + 1;
         const std::string_view text(html.data() + i, run - i);
-        out += upper ? core::UpperInCodePage(text, codePage) : core::LowerInCodePage(text, codePage);
+        out +=
+            upper ? core::UpperInCodePage(text, codePage) : core::LowerInCodePage(text, codePage);
         i = run;
     }
     return out;

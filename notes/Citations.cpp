@@ -22,8 +22,8 @@ constexpr const char* CitExtension = ".cit";
 constexpr const char* TempPositionAnchor = "<A id=()*^^^%^*></A>";
 
 // Frame tags taken out of the serialised document, in this order.
-const char* const FramePatterns[] = {"<!DOCTYPE[^>]*>",   "<head>[^*]*</head>", "<PAGEWALKER[^>]*>",
-                                     "<HTML[^>]*>",       "</HTML[^>]*>",       "<BODY[^>]*>"};
+const char* const FramePatterns[] = {"<!DOCTYPE[^>]*>", "<head>[^*]*</head>", "<PAGEWALKER[^>]*>",
+                                     "<HTML[^>]*>",     "</HTML[^>]*>",       "<BODY[^>]*>"};
 
 std::string MetaTagFor(const std::string& charset) {
     return "<meta content=\"text/html; charset=" + charset + "\" http-equiv=\"Content-Type\">";
@@ -67,8 +67,9 @@ std::string BookCitationPath() {
 }
 
 std::string BlankCitationTemplate() {
-    const std::string head = bookdoc::MakeHtmlBodyHeader(
-        "#FFFFFF", "#000000", "small", "Times New Roman", false, "normal", "245px", "normal", false, "");
+    const std::string head =
+        bookdoc::MakeHtmlBodyHeader("#FFFFFF", "#000000", "small", "Times New Roman", false,
+                                    "normal", "245px", "normal", false, "");
     return head + "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>" + CitCrLf + "</BODY></HTML>";
 }
 
@@ -112,9 +113,9 @@ std::string CleanCitationText(std::string text) {
 std::string SavedCitationText(const std::string& charset, const std::string& backColor,
                               const std::string& textColor, const std::string& cleaned) {
     const std::string name = charset.empty() ? std::string("windows-1251") : charset;
-    return std::string("<HTML>") + CitCrLf + MetaTagFor(name) + CitCrLf + "<BODY bgColor=" +
-           backColor + ">" + CitCrLf + "<BODY TEXT=" + textColor + ">" + CitCrLf + cleaned +
-           CitCrLf + "</BODY></HTML>";
+    return std::string("<HTML>") + CitCrLf + MetaTagFor(name) + CitCrLf +
+           "<BODY bgColor=" + backColor + ">" + CitCrLf + "<BODY TEXT=" + textColor + ">" +
+           CitCrLf + cleaned + CitCrLf + "</BODY></HTML>";
 }
 
 void SetCurrentCitationFile(const std::string& path) {
@@ -174,8 +175,8 @@ bool SaveCitationDocument(const html::Document& doc, const std::string& path) {
     // A document that gives nothing would leave the frame alone: the old
     // file stays.
     if (serialised.empty()) return false;
-    const std::string text =
-        SavedCitationText(doc.Charset(), doc.BgColor(), doc.FgColor(), CleanCitationText(serialised));
+    const std::string text = SavedCitationText(doc.Charset(), doc.BgColor(), doc.FgColor(),
+                                               CleanCitationText(serialised));
     return core::WriteWholeFile(path, text);
 }
 

@@ -20,6 +20,13 @@ enum class MsgId {
     CitationNoBook,
     CitationEmptyDocument,
     CitationNotSaved,
+    // The bookmarks window.
+    BmkAddNoSelection,   // M1
+    BmkOuterLinkNoText,  // M2
+    BmkLinkNoText,       // M3
+    BmkOuterLinkNoUrl,   // M4
+    BmkRemoveNoRow,      // M5
+    BmkRemoveLinkNoRow,  // M6
 };
 
 std::string Msg(MsgId id);

@@ -151,7 +151,8 @@ void CitesF::MakeToolbar() {
             Bind(
                 wxEVT_TOOL_RCLICKED,
                 [this, key](wxCommandEvent&) {
-                    if (!EmptyBookCheck1()) commands_.ChangeCitationMargin(key == "left margin", false);
+                    if (!EmptyBookCheck1())
+                        commands_.ChangeCitationMargin(key == "left margin", false);
                 },
                 tool->GetId());
         }
@@ -288,10 +289,9 @@ void CitesF::NewFile() {
     if (own.empty()) return;
     if (HoldsEntries(doc_)) {
         core::MsgBoxResult().MsgBoxAnswer.clear();
-        core::MsgAsk(
-            core::Msg("the citation file holds entries:\r\nreplace it by an empty one?",
-                      "в файле цитат есть записи:\r\nзаменить его пустым?"),
-            "", "yes", "no");
+        core::MsgAsk(core::Msg("the citation file holds entries:\r\nreplace it by an empty one?",
+                               "в файле цитат есть записи:\r\nзаменить его пустым?"),
+                     "", "yes", "no");
         if (core::MsgBoxResult().MsgBoxAnswer != "yes") return;
     }
     const std::string blank = BlankCitationTemplatePath();
@@ -339,10 +339,10 @@ void CitesF::ShowColours() {
 void CitesF::ShowHelp() {
     const std::string folder = core::Globals().ProgramFolder;
     if (!mainwin::CommandRegistered(CitesHelpCommand)) return;
-    mainwin::RunCommand({CitesHelpCommand,
-                         {folder + "\\help\\CrafterCitationsHelpRus.htm",
-                          folder + "\\help\\CrafterCitationsHelpEng.htm",
-                          "Citation Editor \"Quick Help\""}});
+    mainwin::RunCommand(
+        {CitesHelpCommand,
+         {folder + "\\help\\CrafterCitationsHelpRus.htm",
+          folder + "\\help\\CrafterCitationsHelpEng.htm", "Citation Editor \"Quick Help\""}});
 }
 
 // The head goes on top of the shown entries; a file made from the template

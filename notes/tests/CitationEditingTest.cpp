@@ -1,10 +1,9 @@
 // The citations toolbar's text commands on a citation document without a
 // view: rewrites of the selection, margins, the no-break space, undo taking a
 // rewrite as one step, and the Escape key's clearing.
-#include "notes/CitationEditing.h"
-
 #include <gtest/gtest.h>
 
+#include "notes/CitationEditing.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextRange.h"

@@ -1,7 +1,5 @@
 // The citation file: its texts byte for byte, where it is found or made, the
 // clean-up on saving, the navigation guard and the save-as name.
-#include "notes/Citations.h"
-
 #include <gtest/gtest.h>
 
 #include "core/BookSession.h"
@@ -9,6 +7,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
+#include "notes/Citations.h"
 #include "notes/NotesMessages.h"
 #include "platform/html/Dom.h"
 #include "textlib/TextLibState.h"
@@ -46,7 +45,8 @@ TEST_F(CitationFiles, TheBlankTemplateCarriesTheBookLanguagesCharset) {
         "<BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:small; MARGIN-BOTTOM:245px; "
         "LINE-HEIGHT:normal; FONT-FAMILY:Times New Roman\" text=#000000 bgColor=#FFFFFF>\r\n"
         "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>\r\n</BODY></HTML>";
-    EXPECT_EQ(notes::BlankCitationTemplate(), std::string("<HTML>\r\n") + RussianMeta + "\r\n" + body);
+    EXPECT_EQ(notes::BlankCitationTemplate(),
+              std::string("<HTML>\r\n") + RussianMeta + "\r\n" + body);
     textlib::BookLanguage() = "French";
     EXPECT_EQ(notes::BlankCitationTemplate(),
               "<HTML>\r\n<meta content=\"text/html; charset=windows-1252\" "
@@ -172,11 +172,15 @@ TEST_F(CitationFiles, NoBookIsRefusedAndTheHeadFileReplacesTheTemplate) {
 }
 
 TEST(CitationGuard, RefusesWhatTheViewMustNotOpen) {
-    const std::pair<const char*, bool> cases[] = {
-        {"about:blank", true},  {"", true},          {"res://x", true},
-        {"\\\\srv\\x", true},   {"http:///x", true}, {"ftp:///x", true},
-        {"file:///C:\\a::{b}", true},
-        {"file:///C:\\books\\story.cit", false},     {"http://x", false}};
+    const std::pair<const char*, bool> cases[] = {{"about:blank", true},
+                                                  {"", true},
+                                                  {"res://x", true},
+                                                  {"\\\\srv\\x", true},
+                                                  {"http:///x", true},
+                                                  {"ftp:///x", true},
+                                                  {"file:///C:\\a::{b}", true},
+                                                  {"file:///C:\\books\\story.cit", false},
+                                                  {"http://x", false}};
     for (const auto& [url, refused] : cases)
         EXPECT_EQ(notes::CitationNavigationRefused(url), refused) << url;
 }
