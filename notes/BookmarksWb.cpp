@@ -77,7 +77,8 @@ std::string BookmarkListPage(const std::vector<std::string>& rowTexts) {
                        "<BODY LEFTMARGIN =3 RIGHTMARGIN =0 TOPMARGIN =2 BOTTOMMARGIN =2><PRE>"
                        "<STYLE> DIV { line-height:110%} </STYLE>";
     for (size_t i = 0; i < rowTexts.size(); ++i)
-        page += "<A href=0><DIV id=" + std::to_string(i) + ">" + EscapeRow(rowTexts[i]) + "</DIV></A>";
+        page +=
+            "<A href=0><DIV id=" + std::to_string(i) + ">" + EscapeRow(rowTexts[i]) + "</DIV></A>";
     return page + "</PRE></BODY></HTML>";
 }
 
@@ -103,8 +104,8 @@ int BookmarkNumber(const std::string& name) {
     const size_t prefix = name.find(BookmarkPrefix);
     if (prefix == std::string::npos) return 0;
     const size_t bar = name.rfind('|');
-    const std::string digits = core::TrimBlanks(
-        bar != std::string::npos ? name.substr(bar + 1) : name.substr(prefix + 5));
+    const std::string digits =
+        core::TrimBlanks(bar != std::string::npos ? name.substr(bar + 1) : name.substr(prefix + 5));
     if (digits.empty() || digits.size() > 9) return 0;
     for (char c : digits)
         if (c < '0' || c > '9') return 0;
@@ -221,8 +222,8 @@ void BookmarksWbModel::BuildOuterLinkList() {
     if (LinkCount > 0) {
         const int pageHeight = pageHeight_ ? pageHeight_() : 0;
         const std::unordered_set<std::string> names(
-            BookmarkNames.begin(), BookmarkNames.begin() + std::min<size_t>(BookmarkCount,
-                                                                            BookmarkNames.size()));
+            BookmarkNames.begin(),
+            BookmarkNames.begin() + std::min<size_t>(BookmarkCount, BookmarkNames.size()));
         for (int i = 0; i < LinkCount; ++i) {
             html::Element* l = links.Item(i);
             if (HoldsDescriptionMarker(l->GetAttribute("href"))) continue;

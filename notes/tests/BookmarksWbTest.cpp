@@ -1,10 +1,9 @@
 // The bookmarks window without its window: the pages byte for byte, the
 // three list builds on one book, clicks mapped to rows on the headless
 // layout of a list page, and the add, remove and clear commands.
-#include "notes/BookmarksWb.h"
-
 #include <gtest/gtest.h>
 
+#include "notes/BookmarksWb.h"
 #include "notes/NotesMessages.h"
 #include "notes/tests/NotesBook.h"
 #include "platform/winapi/Clipboard.h"
@@ -61,7 +60,8 @@ const char* const MarksBody =
     "<DIV><A href=\"book.htm#chap1\">book chap</A></DIV>"
     "<DIV><A href=\"#Chap1\">wrong case</A></DIV>"
     "<DIV><A href=\"#Vuvider_Book_Description_Name_False\">description</A></DIV>"
-    "<DIV><A href=\"http://example.org/\">a web link whose text runs on past forty letters</A></DIV>";
+    "<DIV><A href=\"http://example.org/\">a web link whose text runs on past forty "
+    "letters</A></DIV>";
 
 class BookmarksWindowModel : public ::testing::Test {
   protected:
@@ -100,7 +100,8 @@ TEST_F(BookmarksWindowModel, BuildsTheThreeLists) {
     EXPECT_EQ(m.AnchorCounter, 12);
     const std::string page = m.PageHtml(WbPage::Bookmarks);
     EXPECT_NE(page.find("<DIV id=1>a &lt;b&gt; c</DIV>"), std::string::npos) << page;
-    EXPECT_NE(page.find("<DIV id=2>Aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd</DIV>"), std::string::npos)
+    EXPECT_NE(page.find("<DIV id=2>Aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd</DIV>"),
+              std::string::npos)
         << page;
     EXPECT_NE(page.find("<DIV id=3>" + std::string(40, 'x') + "</DIV>"), std::string::npos);
     EXPECT_NE(m.PageHtml(WbPage::BookmarkColumn)

@@ -41,6 +41,7 @@
 #include "navhelp/forms/SectionNavigatorF.h"
 #include "notes/FragmentEditor.h"
 #include "notes/forms/BookMarksF.h"
+#include "notes/forms/BookMarksWbF.h"
 #include "notes/forms/CitesF.h"
 #include "notes/forms/EditHtmlWbF.h"
 #include "pictures/forms/ColorElementsF.h"
@@ -51,17 +52,15 @@ namespace mainwin {
 namespace {
 
 // The windows of the folders above that the main window's commands open.
-const char* const UpperWindowCommands[] = {"SpellCheckF",        "InsertTableF",
-                                           "ColorsF1",           "FindReplaceWbF",
-                                           "CleanUpF",           "EncodingF",
-                                           "SpecialCharactersF", "FontsReaderF",
-                                           "TtfWidthTestF",      "Fb2SectionEditorF",
-                                           "ShowInsertPicture",  "BookMarksF",
-                                           "FocusBookMarksF",    "CitesF",
-                                           "ElementBrowserF",    "FindMarksWithElementBrowser",
-                                           "SectionNavigatorF",  "BookContentsF",
-                                           "ElementPropertiesF", "MainHelp",
-                                           "JoinFilesF"};
+const char* const UpperWindowCommands[] = {
+    "SpellCheckF",        "InsertTableF",      "ColorsF1",
+    "FindReplaceWbF",     "CleanUpF",          "EncodingF",
+    "SpecialCharactersF", "FontsReaderF",      "TtfWidthTestF",
+    "Fb2SectionEditorF",  "ShowInsertPicture", "BookMarksF",
+    "FocusBookMarksF",    "ElementBrowserF",   "FindMarksWithElementBrowser",
+    "SectionNavigatorF",  "BookContentsF",     "ElementPropertiesF",
+    "MainHelp",           "JoinFilesF",        "CitesF",
+    "BookMarksWbF"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
@@ -95,6 +94,7 @@ void RegisterModelessWindows(Form1& form) {
     RegisterCommand("TtfWidthTestF", [f](const CommandArgs&) { hyphen::TtfWidthTestF::Show(f); });
     RegisterCommand("BookMarksF", [f](const CommandArgs&) { notes::BookMarksF::Show(f); });
     RegisterCommand("CitesF", [f](const CommandArgs&) { notes::CitesF::Show(f); });
+    RegisterCommand("BookMarksWbF", [f](const CommandArgs&) { notes::BookMarksWbF::Show(f); });
     RegisterCommand("FocusBookMarksF",
                     [](const CommandArgs&) { notes::BookMarksF::FocusCurrent(); });
     RegisterCommand("ElementBrowserF",

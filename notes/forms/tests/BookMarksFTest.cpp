@@ -8,6 +8,7 @@
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "notes/forms/AutoAddBmkF.h"
 #include "notes/forms/BookMarksF.h"
+#include "notes/forms/BookMarksWbF.h"
 #include "notes/forms/CitesF.h"
 #include "notes/forms/EditHtmlWbF.h"
 #include "platform/html/TextRange.h"
@@ -227,6 +228,21 @@ TEST_F(ReadableWindows, CitesF) {
     EXPECT_TRUE(wintest::Readable(c));
     EXPECT_TRUE(warnings.Seen().empty());
     CloseAndWait(c);
+}
+
+TEST_F(ReadableWindows, BookMarksWbF) {
+    StartOnNotesBook();
+    wintest::ToolkitWarnings warnings;
+    ASSERT_TRUE(ChooseMenuItem("MnBookmarksWindow"));
+    ASSERT_TRUE(Pump([] {
+        notes::BookMarksWbF* w = notes::BookMarksWbF::Current();
+        return w && w->IsShown() && w->PagesShown() >= 4;
+    }));
+    notes::BookMarksWbF* w = notes::BookMarksWbF::Current();
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    EXPECT_TRUE(wintest::Readable(w));
+    EXPECT_TRUE(warnings.Seen().empty());
+    CloseAndWait(w);
 }
 
 }  // namespace
