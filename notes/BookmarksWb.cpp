@@ -114,7 +114,10 @@ int BookmarkNumber(const std::string& name) {
 
 BookmarksWbModel::BookmarksWbModel(std::function<html::Document*()> book,
                                    std::function<int()> pageHeight)
-    : book_(std::move(book)), pageHeight_(std::move(pageHeight)), html_(PageCount) {
+    : book_(std::move(book)),
+      pageHeight_(std::move(pageHeight)),
+      html_(PageCount),
+      rows_(PageCount) {
     for (int i = 0; i < PageCount; ++i) docs_.push_back(std::make_unique<html::Document>());
 }
 
@@ -130,6 +133,7 @@ std::string BookmarksWbModel::HintText() const {
 void BookmarksWbModel::Give(WbPage page, const std::string& html) {
     html_[static_cast<int>(page)] = html;
     Page(page).Load(html, 0);
+    IndexRows(page);
     if (PageGiven)
         PageGiven(page);
     else
@@ -254,8 +258,26 @@ void BookmarksWbModel::UnwrapAll(const std::vector<html::Element*>& anchors) {
     for (html::Element* e : anchors) UnwrapBookAnchor(e);
 }
 
+void BookmarksWbModel::IndexRows(WbPage page) {
+    std::vector<html::Element*>& rows = rows_[static_cast<int>(page)];
+    rows.clear();
+    for (html::Element* e : Page(page).GetElementsByTagName("DIV")) {
+        const std::string id = e->Id();
+        if (id.empty() || id.size() > 9 || id.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const size_t row = std::stoul(id);
+        if (row >= rows.size()) rows.resize(row + 1, nullptr);
+        rows[row] = e;
+    }
+}
+
+html::Element* BookmarksWbModel::RowElement(WbPage page, int row) const {
+    const std::vector<html::Element*>& rows = rows_[static_cast<int>(page)];
+    return row >= 0 && row < static_cast<int>(rows.size()) ? rows[row] : nullptr;
+}
+
 void BookmarksWbModel::PaintRow(WbPage page, int row, bool chosen) {
-    html::Element* e = Page(page).GetElementById(std::to_string(row));
+    html::Element* e = RowElement(page, row);
     if (!e) return;
     html::Style style = e->GetStyle();
     style.Set("color", chosen ? "#FFFFFF" : "#000000");
@@ -268,7 +290,7 @@ void BookmarksWbModel::PaintRows(WbPage page, int count, bool chosen) {
 }
 
 bool BookmarksWbModel::RowChosen(WbPage page, int row) {
-    html::Element* e = Page(page).GetElementById(std::to_string(row));
+    html::Element* e = RowElement(page, row);
     return e && core::EqualsNoCaseAscii(e->GetStyle().BackgroundColor(), ChosenRowBack);
 }
 
@@ -302,8 +324,7 @@ void BookmarksWbModel::HighLightChosenBookmark(int row) {
     if (AnchorCount < 1) return;
     ClearBookmarkHighlight();
     PaintRow(WbPage::Bookmarks, row, true);
-    if (html::Element* e = Page(WbPage::Bookmarks).GetElementById(std::to_string(row)))
-        e->ScrollIntoView();
+    if (html::Element* e = RowElement(WbPage::Bookmarks, row)) e->ScrollIntoView();
     ChosenBookmarkRow = row;
 }
 
@@ -347,6 +368,11 @@ void BookmarksWbModel::ChooseLinkRow(int x, int y, bool go) {
 void BookmarksWbModel::HintClicked() {
     if (GetChosenBookmarkIndex() >= 0) ClearBookmarkHighlight();
     BuildOuterLinkList();
+}
+
+void BookmarksWbModel::ListScrolled(WbPage list, int top) {
+    const WbPage column = list == WbPage::Links ? WbPage::LinkColumn : WbPage::BookmarkColumn;
+    if (html::Element* body = Page(column).Body()) body->SetScrollTop(top);
 }
 
 void BookmarksWbModel::Changed(html::Document& doc) {

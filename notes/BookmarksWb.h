@@ -73,6 +73,8 @@ class BookmarksWbModel {
     void ChooseBookmarkRow(int x, int y, bool ctrl, bool go);
     void ChooseLinkRow(int x, int y, bool go);
     void HintClicked();
+    // A list page scrolled to `top`: its page column follows.
+    void ListScrolled(WbPage list, int top);
 
     // The buttons.
     void Add();
@@ -103,8 +105,13 @@ class BookmarksWbModel {
 
     std::function<html::Document*()> book_;
     std::function<int()> pageHeight_;
+    // The row elements of a list page by row, found once when it is given.
+    html::Element* RowElement(WbPage page, int row) const;
+    void IndexRows(WbPage page);
+
     std::vector<std::unique_ptr<html::Document>> docs_;
     std::vector<std::string> html_;
+    std::vector<std::vector<html::Element*>> rows_;
 };
 
 }  // namespace notes

@@ -50,8 +50,9 @@ BookMarksWbF* BookMarksWbF::Show(wxWindow* mainWindow) {
 }
 
 BookMarksWbF::BookMarksWbF(wxWindow* mainWindow)
-    : wxFrame(mainWindow, wxID_ANY, " Foliocrafter \"Bookmarks\" (MultiLanguage)", wxDefaultPosition,
-              wxDefaultSize, wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW),
+    : wxFrame(mainWindow, wxID_ANY, " Foliocrafter \"Bookmarks\" (MultiLanguage)",
+              wxDefaultPosition, wxDefaultSize,
+              wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW),
       model_(BookmarksBook, BookmarksPageHeight) {
     BookMarksWbInstance() = this;
     panel_ = new wxPanel(this);
@@ -81,8 +82,7 @@ BookMarksWbF::~BookMarksWbF() {
     if (BookMarksWbInstance() == this) BookMarksWbInstance() = nullptr;
 }
 
-webview::WebViewSurface* BookMarksWbF::MakeView(wxWindow* parent, WbPage page,
-                                                const wxSize& size) {
+webview::WebViewSurface* BookMarksWbF::MakeView(wxWindow* parent, WbPage page, const wxSize& size) {
     auto& slot = views_[static_cast<int>(page)];
     slot = std::make_unique<webview::WebViewSurface>(parent);
     slot->View()->SetMinSize(size);
@@ -200,6 +200,7 @@ void BookMarksWbF::ShowPage(WbPage page) {
 }
 
 void BookMarksWbF::Run(void (BookmarksWbModel::*command)()) {
+    wxBusyCursor busy;
     (model_.*command)();
     ShowState();
 }
@@ -223,7 +224,7 @@ void BookMarksWbF::FollowScroll() {
         const int top = View(list).LastScrollTop();
         if (top == last || View(column).Waiting()) return;
         last = top;
-        if (html::Element* body = model_.Page(column).Body()) body->SetScrollTop(top);
+        model_.ListScrolled(list, top);
     };
     follow(WbPage::Bookmarks, WbPage::BookmarkColumn, namesScroll_);
     follow(WbPage::Links, WbPage::LinkColumn, linksScroll_);
@@ -231,10 +232,10 @@ void BookMarksWbF::FollowScroll() {
 
 void BookMarksWbF::ShowHelp() {
     const std::string folder = core::Globals().ProgramFolder;
-    mainwin::RunCommand({BmkHelpCommand,
-                         {folder + "\\help\\CrafterBookmarksHelpRus.htm",
-                          folder + "\\help\\CrafterBookmarksHelpEng.htm",
-                          "Bookmarks \"Quick Help\""}});
+    mainwin::RunCommand(
+        {BmkHelpCommand,
+         {folder + "\\help\\CrafterBookmarksHelpRus.htm",
+          folder + "\\help\\CrafterBookmarksHelpEng.htm", "Bookmarks \"Quick Help\""}});
 }
 
 }  // namespace notes

@@ -171,6 +171,29 @@ TEST_F(BookmarksWindowModel, ClicksChooseTheRowUnderThePoint) {
     EXPECT_EQ(m.GetChosenLinkIndex(), 1);
 }
 
+TEST_F(BookmarksWindowModel, ThePageColumnsFollowTheirLists) {
+    std::string body;
+    for (int i = 0; i < 60; ++i)
+        body += "<DIV><A name=m" + std::to_string(i) + ">mark</A><A href=\"x" + std::to_string(i) +
+                ".htm\">out</A></DIV>";
+    notestest::NotesBook book(body);
+    notes::BookmarksWbModel m = Model(book);
+    m.BuildBookmarkList(false);
+    // Columns shorter than their rows, so that they can scroll.
+    html::HeadlessSurface marks, links;
+    marks.SetClientSize(100, 200);
+    links.SetClientSize(100, 200);
+    m.Page(WbPage::BookmarkColumn).SetSurface(&marks);
+    m.Page(WbPage::LinkColumn).SetSurface(&links);
+    m.ListScrolled(WbPage::Bookmarks, 120);
+    EXPECT_EQ(m.Page(WbPage::BookmarkColumn).Body()->ScrollTop(), 120);
+    m.ListScrolled(WbPage::Links, 80);
+    EXPECT_EQ(m.Page(WbPage::LinkColumn).Body()->ScrollTop(), 80);
+    EXPECT_EQ(m.Page(WbPage::BookmarkColumn).Body()->ScrollTop(), 120);
+    m.Page(WbPage::BookmarkColumn).SetSurface(nullptr);
+    m.Page(WbPage::LinkColumn).SetSurface(nullptr);
+}
+
 TEST_F(BookmarksWindowModel, AddNamesNewBookmarksAndLinks) {
     notestest::NotesBook book("<DIV>alpha beta gamma</DIV><DIV><A name=fcn__2>old</A></DIV>");
     notes::BookmarksWbModel m = Model(book);

@@ -14,8 +14,9 @@ using namespace programstart;
 using notes::WbPage;
 
 std::string MarkedBook() {
-    std::string body = "<HTML><BODY><DIV><A name=top>Top mark</A> and a word</DIV>"
-                       "<DIV><A href=\"#far\">to far</A></DIV>";
+    std::string body =
+        "<HTML><BODY><DIV><A name=top>Top mark</A> and a word</DIV>"
+        "<DIV><A href=\"#far\">to far</A></DIV>";
     for (int i = 0; i < 120; ++i) body += "<DIV>Filler paragraph " + std::to_string(i) + ".</DIV>";
     return body + "<DIV><A name=far>Far mark</A></DIV></BODY></HTML>";
 }
