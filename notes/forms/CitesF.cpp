@@ -105,8 +105,9 @@ CitesF* CitesF::Show(wxWindow* mainWindow) {
     }
     auto* w = new CitesF(mainWindow);
     if (!w->OpenBookCitation()) {
-        core::MsgInfo(Msg(MsgId::CitationNoBook));
+        CitesInstance() = nullptr;
         w->Destroy();
+        core::MsgInfo(Msg(MsgId::CitationNoBook));
         return nullptr;
     }
     w->wxFrame::Show();

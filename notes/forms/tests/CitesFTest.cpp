@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/BookSession.h"
+#include "core/SettingsStore.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "notes/Citations.h"
 #include "notes/forms/CitesF.h"
@@ -83,6 +84,34 @@ TEST_F(CitationsWindow, TheToolbarsRewriteReachesTheView) {
     ASSERT_TRUE(Pump([&] { return ShownText(c).find("citations") != std::string::npos; }));
     c->RunToolbarKey("undo");
     ASSERT_TRUE(Pump([&] { return ShownText(c).find("CITATIONS") != std::string::npos; }));
+}
+
+TEST_F(CitationsWindow, SaveAsWritesACitationCopyAndKeepsTheBooksFile) {
+    StartOnBook();
+    notes::CitesF* c = OpenCitations();
+    ASSERT_NE(c, nullptr);
+    const std::string own = notes::Citations().CurrentFile;
+    {
+        OpenAnswer answer(folder / "keep.txt");
+        c->RunToolbarKey("save");
+    }
+    const std::string copy = folder / "keep.cit";
+    ASSERT_TRUE(core::FileExists(copy));
+    EXPECT_NE(core::ReadWholeFile(copy).find("Book Name: story"), std::string::npos);
+    EXPECT_FALSE(core::FileExists(folder / "keep.txt"));
+    EXPECT_EQ(notes::Citations().CurrentFile, own);
+    EXPECT_EQ(core::Settings().CitesSaveFolder, folder.Path() + "\\");
+}
+
+TEST_F(CitationsWindow, WithoutABookTheWindowRefusesAndCloses) {
+    Start({});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    core::Session().BookName.clear();
+    ASSERT_TRUE(ChooseMenuItem("MnCitations"));
+    ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }));
+    EXPECT_EQ(boxes.Seen[0].Text, "cannot create citation file: no book loaded");
+    EXPECT_EQ(notes::CitesF::Current(), nullptr);
 }
 
 }  // namespace
