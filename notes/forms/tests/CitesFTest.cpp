@@ -84,6 +84,21 @@ TEST_F(CitationsWindow, TheToolbarsRewriteReachesTheView) {
     ASSERT_TRUE(Pump([&] { return ShownText(c).find("citations") != std::string::npos; }));
     c->RunToolbarKey("undo");
     ASSERT_TRUE(Pump([&] { return ShownText(c).find("CITATIONS") != std::string::npos; }));
+
+    // The right button on "left margin" narrows it.
+    html::CreateTextRange(&c->FileDoc1()).Select();
+    c->RunToolbarKey("left margin");
+    EXPECT_NE(c->FileDoc1().Body()->InnerHtml().find("MARGIN-LEFT: 20px"), std::string::npos);
+    html::CreateTextRange(&c->FileDoc1()).Select();
+    int leftMargin = -1;
+    for (size_t i = 0; i < c->Toolbar2->GetToolsCount(); ++i)
+        if (c->Toolbar2->GetToolByPos(static_cast<int>(i))->GetLabel() == "left margin")
+            leftMargin = c->Toolbar2->GetToolByPos(static_cast<int>(i))->GetId();
+    ASSERT_NE(leftMargin, -1);
+    wxCommandEvent right(wxEVT_TOOL_RCLICKED, leftMargin);
+    c->Toolbar2->GetEventHandler()->ProcessEvent(right);
+    EXPECT_NE(c->FileDoc1().Body()->InnerHtml().find("MARGIN-LEFT: 0px"), std::string::npos)
+        << c->FileDoc1().Body()->InnerHtml();
 }
 
 TEST_F(CitationsWindow, SaveAsWritesACitationCopyAndKeepsTheBooksFile) {
