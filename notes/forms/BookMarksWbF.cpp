@@ -3,6 +3,7 @@
 #include "bookdoc/LiveDocument.h"
 #include "core/GlobalDefinitions.h"
 #include "mainwin/Commands.h"
+#include "notes/forms/NotesWaitBox.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace notes {
@@ -200,8 +201,18 @@ void BookMarksWbF::ShowPage(WbPage page) {
 }
 
 void BookMarksWbF::Run(void (BookmarksWbModel::*command)()) {
-    wxBusyCursor busy;
-    (model_.*command)();
+    // Removing bookmarks may take a while; the others are quick.
+    const bool removing = command == &BookmarksWbModel::RemoveAllBookmarks ||
+                          (command == &BookmarksWbModel::RemoveChosenBookmarks &&
+                           model_.GetChosenBookmarkIndex() >= 0);
+    if (removing) {
+        NotesWaitBox wait(GetParent() ? GetParent() : this, "Foliocrafter",
+                          "\r\n...removing bookmarks...\r\nwait please");
+        (model_.*command)();
+    } else {
+        wxBusyCursor busy;
+        (model_.*command)();
+    }
     ShowState();
 }
 

@@ -13,6 +13,7 @@
 #include "mainwin/FileDialogs.h"
 #include "notes/Citations.h"
 #include "notes/NotesMessages.h"
+#include "notes/forms/NotesWaitBox.h"
 #include "pictures/ColorPicker.h"
 #include "pictures/forms/ColorsF1.h"
 #include "platform/webview/WebViewSurface.h"
@@ -240,8 +241,11 @@ void CitesF::OnNavigating(const std::string& url) {
 
 bool CitesF::SaveCitationsHTML(const std::string& path) {
     if (path.empty()) return true;
-    wxBusyCursor busy;
-    if (SaveCitationDocument(doc_, path)) return true;
+    {
+        NotesWaitBox wait(GetParent() ? GetParent() : this, "Foliocrafter \"Save HTML\"",
+                          "\r\n...saving citations...\r\nwait please");
+        if (SaveCitationDocument(doc_, path)) return true;
+    }
     core::MsgInfo(Msg(MsgId::CitationNotSaved) + "\r\n" + core::Utf8Text(path));
     return false;
 }

@@ -80,6 +80,16 @@ TEST_F(BookmarksWindow, ListsChoosesJumpsAndAdds) {
               std::string::npos);
     EXPECT_EQ(w->Model().BookmarkCount, 3);
     EXPECT_NE(Shown(w, WbPage::Bookmarks).find("word"), std::string::npos);
+
+    // "remove" on the first row unwraps it; its text stays in the book.
+    const int before = w->PagesShown();
+    PointAtRow(w, "mousedown", 0);
+    ASSERT_TRUE(
+        Pump([&] { return w->PagesShown() > before && w->Model().ChosenBookmarkRow == 0; }));
+    Click(w->Remove);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_EQ(w->Model().BookmarkNames, (std::vector<std::string>{"fcn__1", "far"}));
+    EXPECT_NE(form->FileDoc()->Body()->InnerHtml().find("Top mark"), std::string::npos);
 }
 
 }  // namespace
