@@ -2,6 +2,8 @@
 // clean-up on saving, the navigation guard and the save-as name.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/GlobalDefinitions.h"
@@ -96,12 +98,22 @@ TEST_F(CitationFiles, TheSavedFileKeepsTheEntriesOfTheDocument) {
     EXPECT_EQ(saved.substr(saved.size() - 16), "\r\n</BODY></HTML>");
 }
 
+// A name the file system takes, whose temporary file beside it is too long.
+std::string UnwritableName() {
+    return std::string(250, 'c') + ".cit";
+}
+
 TEST_F(CitationFiles, AFailedSaveKeepsTheOldFile) {
+    const std::string path = bookFolder + "\\" + UnwritableName();
+    std::ofstream(core::ToFsPath(path), std::ios::binary) << "old entries";
+    ASSERT_EQ(core::ReadWholeFile(path), "old entries");
+    html::Document doc;
+    doc.Load("<HTML><BODY><DIV>new entries</DIV></BODY></HTML>");
+    EXPECT_FALSE(notes::SaveCitationDocument(doc, path));
+    EXPECT_EQ(core::ReadWholeFile(path), "old entries");
     // A target that cannot be written: a folder stands in its place.
     const std::string blocked = bookFolder + "\\blocked.cit";
     core::MakeDir(blocked);
-    html::Document doc;
-    doc.Load("<HTML><BODY><DIV>x</DIV></BODY></HTML>");
     EXPECT_FALSE(notes::SaveCitationDocument(doc, blocked));
     EXPECT_FALSE(notes::MsgIn(notes::MsgId::CitationNotSaved, false).empty());
 }

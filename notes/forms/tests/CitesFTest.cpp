@@ -4,6 +4,8 @@
 // again on reopening.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/BookSession.h"
 #include "core/SettingsStore.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
@@ -116,6 +118,20 @@ TEST_F(CitationsWindow, SaveAsWritesACitationCopyAndKeepsTheBooksFile) {
     EXPECT_FALSE(core::FileExists(folder / "keep.txt"));
     EXPECT_EQ(notes::Citations().CurrentFile, own);
     EXPECT_EQ(core::Settings().CitesSaveFolder, folder.Path() + "\\");
+}
+
+TEST_F(CitationsWindow, AFailedSaveSaysSoAndKeepsTheOldFile) {
+    StartOnBook();
+    notes::CitesF* c = OpenCitations();
+    ASSERT_NE(c, nullptr);
+    // A name whose temporary file beside it is too long for the file system.
+    const std::string path = folder / (std::string(250, 'c') + ".cit");
+    std::ofstream(core::ToFsPath(path), std::ios::binary) << "old entries";
+    EXPECT_FALSE(c->SaveCitationsHTML(path));
+    ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }));
+    EXPECT_EQ(boxes.Seen[0].Text.rfind("the citations could not be saved", 0), 0u)
+        << boxes.Seen[0].Text;
+    EXPECT_EQ(core::ReadWholeFile(path), "old entries");
 }
 
 TEST_F(CitationsWindow, WithoutABookTheWindowRefusesAndCloses) {
