@@ -185,6 +185,10 @@ void BookMarksWbF::BindListClicks(WbPage page) {
             else
                 self->model_.ChooseLinkRow(x, y, go);
             self->ShowState();
+            // The focus leaves the clicked list for its page column.
+            const WbPage column =
+                page == WbPage::Bookmarks ? WbPage::BookmarkColumn : WbPage::LinkColumn;
+            if (self) self->View(column).View()->SetFocus();
         });
     };
     doc.On("mousedown", [handler](html::Event& e) { handler(e, false); });
