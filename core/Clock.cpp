@@ -22,20 +22,23 @@ DateTime Today() {
             local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
+std::string FormatDateTime(const DateTime& t, const std::string& pattern) {
+    std::tm local{};
+    local.tm_year = t.Year - 1900;
+    local.tm_mon = t.Month - 1;
+    local.tm_mday = t.Day;
+    local.tm_hour = t.Hour;
+    local.tm_min = t.Minute;
+    local.tm_sec = t.Second;
+    char text[96] = {};
+    std::strftime(text, sizeof text, pattern.c_str(), &local);
+    return text;
+}
+
 namespace {
 
 std::string FormatToday(const char* pattern) {
-    const DateTime now = Today();
-    std::tm local{};
-    local.tm_year = now.Year - 1900;
-    local.tm_mon = now.Month - 1;
-    local.tm_mday = now.Day;
-    local.tm_hour = now.Hour;
-    local.tm_min = now.Minute;
-    local.tm_sec = now.Second;
-    char text[64] = {};
-    std::strftime(text, sizeof text, pattern, &local);
-    return text;
+    return FormatDateTime(Today(), pattern);
 }
 
 }  // namespace

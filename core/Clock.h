@@ -20,6 +20,8 @@ ClockState& Clock();
 void ResetClock();
 
 DateTime Today();
+// A date and time in a strftime pattern.
+std::string FormatDateTime(const DateTime& t, const std::string& pattern);
 // Today's date in the short-date pattern.
 std::string ShortDateText();
 // Now as the system writes a date with its time ("%x %X": 12/17/26 19:20:33).

@@ -60,6 +60,8 @@ TopMenuDef EditMenu() {
          Item("MnFindReplace", "find/replace (F2)", {C("FindReplaceWbF")}),
          Separator(),
          Item("MnBookmarks", "notes and links (F4)", {C("BookMarksF")}),
+         Item("MnCitations", "citations", {C("CitesF")}),
+         Item("MnBookmarksWindow", "bookmarks window", {C("BookMarksWbF")}),
          Separator(),
          Item("MnFindMarks", "find marks", {C("FindMarksWithElementBrowser")}),
          Item("MnRemoveAllMarks", "remove all marks", {C("RemoveAllHighlightMarks")})}};

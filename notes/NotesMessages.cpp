@@ -46,6 +46,37 @@ const NotesMsgPair NotesMsgTable[] = {
      "Выберите таблицу двойным кликом на ее край."},
     {MsgId::ApplySelectionChanged, "the selection in the book has changed: press refresh",
      "выбор в книге изменился: нажмите refresh"},
+    {MsgId::CitationNoBook, "cannot create citation file: no book loaded",
+     "файл цитат не может быть создан: нет книги"},
+    {MsgId::CitationEmptyDocument, "this option is not avalible: no text in the main window",
+     "опция недоступна из-за отсутствия текста в основном окне"},
+    {MsgId::CitationNotSaved,
+     "the citations could not be saved: the citation file has been left as it was",
+     "цитаты не сохранены: файл цитат оставлен без изменений"},
+    {MsgId::BmkAddNoSelection,
+     "\"add bookmark\" operation failed: no word selected in the main window.\r\n"
+     "In order to perform this operation\r\nselect first some word in the main window.",
+     "Закладка не добавлена.\r\nДля того, чтобы добавить новую закладку,\r\n"
+     "надо сначала выбрать в главном окне слово, на которое Вы хотите поставить закладку."},
+    {MsgId::BmkOuterLinkNoText,
+     "\"add outer link\" operation failed: nothing selected in the main window.\r\n"
+     "In order to perform this operation\r\nselect first some text in the main window.",
+     "Внешняя ссылка не добавлена: не выбран текст в главном окне.\r\n"
+     "Для того, чтобы добавить внешнюю ссылку,\r\n"
+     "надо сначала выбрать какой-либо текст в главном окне."},
+    {MsgId::BmkLinkNoText,
+     "\"add bookmark link\" operation failed: nothing selected in the main window.\r\n"
+     "In order to perform this operation\r\nselect first some text in the main window.",
+     "Линк не добавлен: не выбран текст линка в главном окне.\r\n"
+     "Для того, чтобы добавить новый линк к закладке,\r\n"
+     "надо сначала выбрать какой-либо текст в главном окне."},
+    {MsgId::BmkOuterLinkNoUrl, "\"add outer link\" operation failed: URL is not inputed.",
+     "Внешняя ссылка не добавлена: не введен URL."},
+    {MsgId::BmkRemoveNoRow, "\"remove bookmark\" operation failed: no bookmark has been selected.",
+     "закладка не удалена, т.к. она не была выбрана в окне \"bookmark name\"."},
+    {MsgId::BmkRemoveLinkNoRow,
+     "\"remove link\" operation failed: no link has been selected in the right window.",
+     "линк не убран, т.к. он не был выбран в правом окне."},
 };
 
 }  // namespace

@@ -16,6 +16,17 @@ enum class MsgId {
     // The fragment editor's "apply".
     ApplyNotOneTable,
     ApplySelectionChanged,
+    // The citations window.
+    CitationNoBook,
+    CitationEmptyDocument,
+    CitationNotSaved,
+    // The bookmarks window.
+    BmkAddNoSelection,   // M1
+    BmkOuterLinkNoText,  // M2
+    BmkLinkNoText,       // M3
+    BmkOuterLinkNoUrl,   // M4
+    BmkRemoveNoRow,      // M5
+    BmkRemoveLinkNoRow,  // M6
 };
 
 std::string Msg(MsgId id);

@@ -23,6 +23,8 @@ inline constexpr const char* TargetProgressRight = "progress (right)";
 struct ColorPickerFlags {
     bool CitesColorMode = false;
     bool ProgressColorMode = false;
+    // The citation document the citations window hands over with its mode.
+    html::Document* CitesDocument = nullptr;
 };
 ColorPickerFlags& PickerFlags();
 

@@ -52,6 +52,8 @@ const std::vector<Row>& Rows() {
         {"MnElementsToTable", "selected elements -> table", "ConvertSelectedElementsToTable()"},
         {"MnFindReplace", "find/replace (F2)", "FindReplaceWbF()"},
         {"MnBookmarks", "notes and links (F4)", "BookMarksF()"},
+        {"MnCitations", "citations", "CitesF()"},
+        {"MnBookmarksWindow", "bookmarks window", "BookMarksWbF()"},
         {"MnFindMarks", "find marks", "FindMarksWithElementBrowser()"},
         {"MnRemoveAllMarks", "remove all marks", "RemoveAllHighlightMarks()"},
         // Format

@@ -129,6 +129,7 @@ void ColorsF1::OnMouseDown(wxMouseEvent& e) {
     panel_->Refresh();
     ApplyColorRequest request;
     request.Book = bookdoc::LiveDocHooks().FileDoc();
+    request.Cites = PickerFlags().CitesDocument;
     request.Color = tableColors_[static_cast<size_t>(cell - 1)];
     request.Target = TargetText();
     ApplySelectedColor(request);

@@ -93,6 +93,7 @@
 #include "mainwin/SaveBook.h"
 #include "mainwin/ShutDown.h"
 #include "mainwin/WindowEvents.h"
+#include "notes/Citations.h"
 #include "palmlit/LitServices.h"
 #include "pictures/DevicePictures.h"
 #include "pictures/PictureDialog.h"
@@ -317,6 +318,7 @@ void BindPictures() {
         return pictures::CheckPictureForPreview(path, left, top);
     };
     ShutdownHooks().PreviewPictureBmpPath = [] { return pictures::Pictures().PreviewCopyPath; };
+    ShutdownHooks().CitationFilePath = &notes::BookCitationPath;
     corrector::EditorKeysHooks().KeepPictureSelection = [](std::optional<html::TextRange> range) {
         pictures::Pictures().SavedSelectionRange = std::move(range);
     };

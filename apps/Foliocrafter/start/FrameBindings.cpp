@@ -41,6 +41,8 @@
 #include "navhelp/forms/SectionNavigatorF.h"
 #include "notes/FragmentEditor.h"
 #include "notes/forms/BookMarksF.h"
+#include "notes/forms/BookMarksWbF.h"
+#include "notes/forms/CitesF.h"
 #include "notes/forms/EditHtmlWbF.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
@@ -57,7 +59,8 @@ const char* const UpperWindowCommands[] = {
     "Fb2SectionEditorF",  "ShowInsertPicture", "BookMarksF",
     "FocusBookMarksF",    "ElementBrowserF",   "FindMarksWithElementBrowser",
     "SectionNavigatorF",  "BookContentsF",     "ElementPropertiesF",
-    "MainHelp",           "JoinFilesF"};
+    "MainHelp",           "JoinFilesF",        "CitesF",
+    "BookMarksWbF"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
@@ -90,6 +93,8 @@ void RegisterModelessWindows(Form1& form) {
     corrector::ToolFloatF::Attach(f);
     RegisterCommand("TtfWidthTestF", [f](const CommandArgs&) { hyphen::TtfWidthTestF::Show(f); });
     RegisterCommand("BookMarksF", [f](const CommandArgs&) { notes::BookMarksF::Show(f); });
+    RegisterCommand("CitesF", [f](const CommandArgs&) { notes::CitesF::Show(f); });
+    RegisterCommand("BookMarksWbF", [f](const CommandArgs&) { notes::BookMarksWbF::Show(f); });
     RegisterCommand("FocusBookMarksF",
                     [](const CommandArgs&) { notes::BookMarksF::FocusCurrent(); });
     RegisterCommand("ElementBrowserF",

@@ -67,8 +67,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"FontWindowServices.MeasureBookViewHeight", {"readview", nullptr}},
         {"FontWindowServices.UpdatePageNumbers", {"readview", nullptr}},
         {"FontWindowServices.SetScrollBarRange", {"readview", nullptr}},
-        {"ShutdownServices.CitationFilePath",
-         {"notes", "the citations editor keeps the open book's citation file"}},
         {"BookMakerHooks.ShowHideReaderOverlays", {"readview", nullptr}},
         {"ContextMenuServices.AutoScrollRunning", {"readview", nullptr}},
         {"DefinitionServices.InitBookSizeTables", {"readview", nullptr}},

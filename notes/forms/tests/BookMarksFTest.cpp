@@ -8,6 +8,8 @@
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "notes/forms/AutoAddBmkF.h"
 #include "notes/forms/BookMarksF.h"
+#include "notes/forms/BookMarksWbF.h"
+#include "notes/forms/CitesF.h"
 #include "notes/forms/EditHtmlWbF.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
@@ -211,6 +213,36 @@ TEST_F(ReadableWindows, EditHtmlWbF) {
     ASSERT_TRUE(wintest::SettleWindow(e));
     EXPECT_TRUE(wintest::Readable(e));
     EXPECT_TRUE(warnings.Seen().empty());
+}
+
+TEST_F(ReadableWindows, CitesF) {
+    StartOnNotesBook();
+    wintest::ToolkitWarnings warnings;
+    ASSERT_TRUE(ChooseMenuItem("MnCitations"));
+    ASSERT_TRUE(Pump([] {
+        notes::CitesF* c = notes::CitesF::Current();
+        return c && c->IsShown() && c->Loads() >= 1;
+    }));
+    notes::CitesF* c = notes::CitesF::Current();
+    ASSERT_TRUE(wintest::SettleWindow(c));
+    EXPECT_TRUE(wintest::Readable(c));
+    EXPECT_TRUE(warnings.Seen().empty());
+    CloseAndWait(c);
+}
+
+TEST_F(ReadableWindows, BookMarksWbF) {
+    StartOnNotesBook();
+    wintest::ToolkitWarnings warnings;
+    ASSERT_TRUE(ChooseMenuItem("MnBookmarksWindow"));
+    ASSERT_TRUE(Pump([] {
+        notes::BookMarksWbF* w = notes::BookMarksWbF::Current();
+        return w && w->IsShown() && w->PagesShown() >= 4;
+    }));
+    notes::BookMarksWbF* w = notes::BookMarksWbF::Current();
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    EXPECT_TRUE(wintest::Readable(w));
+    EXPECT_TRUE(warnings.Seen().empty());
+    CloseAndWait(w);
 }
 
 }  // namespace

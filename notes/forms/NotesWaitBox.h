@@ -1,0 +1,29 @@
+#pragma once
+// The program's wait window over `owner` while a long step of the notes
+// windows runs, with the hourglass; both go when the box is left.
+#include <wx/utils.h>
+#include <wx/window.h>
+
+#include <string>
+
+#include "mainwin/forms/FrameServices.h"
+
+namespace notes {
+
+class NotesWaitBox {
+  public:
+    NotesWaitBox(wxWindow* owner, const std::string& caption, const std::string& text) {
+        if (mainwin::FrameHooks().ShowWaitWindow.CanServe())
+            mainwin::FrameHooks().ShowWaitWindow(owner, caption, text);
+    }
+    ~NotesWaitBox() {
+        if (mainwin::FrameHooks().HideWaitWindow.CanServe()) mainwin::FrameHooks().HideWaitWindow();
+    }
+    NotesWaitBox(const NotesWaitBox&) = delete;
+    NotesWaitBox& operator=(const NotesWaitBox&) = delete;
+
+  private:
+    wxBusyCursor busy_;
+};
+
+}  // namespace notes
