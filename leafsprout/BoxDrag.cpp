@@ -12,18 +12,26 @@ struct ElementEdges {
 
 ElementEdges EdgesOf(CropElement e) {
     switch (e) {
-        case CropElement::LnT: return {NoEdge, TopEdge};
-        case CropElement::LnB: return {NoEdge, BottomEdge};
-        case CropElement::LnL: return {LeftEdge, NoEdge};
-        case CropElement::LnR: return {RightEdge, NoEdge};
+        case CropElement::LnT:
+            return {NoEdge, TopEdge};
+        case CropElement::LnB:
+            return {NoEdge, BottomEdge};
+        case CropElement::LnL:
+            return {LeftEdge, NoEdge};
+        case CropElement::LnR:
+            return {RightEdge, NoEdge};
         case CropElement::CrTLh:
-        case CropElement::CrTLv: return {LeftEdge, TopEdge};
+        case CropElement::CrTLv:
+            return {LeftEdge, TopEdge};
         case CropElement::CrTRh:
-        case CropElement::CrTRv: return {RightEdge, TopEdge};
+        case CropElement::CrTRv:
+            return {RightEdge, TopEdge};
         case CropElement::CrBLh:
-        case CropElement::CrBLv: return {LeftEdge, BottomEdge};
+        case CropElement::CrBLv:
+            return {LeftEdge, BottomEdge};
         case CropElement::CrBRh:
-        case CropElement::CrBRv: return {RightEdge, BottomEdge};
+        case CropElement::CrBRv:
+            return {RightEdge, BottomEdge};
     }
     return {NoEdge, NoEdge};
 }
@@ -59,10 +67,14 @@ BoxRect PictureRect(float windowWidth, float windowHeight) {
 BoxRect StripRect(Strip side, float w, float h) {
     const float ox = ImageOffsetTwipsX(), oy = ImageOffsetTwipsY();
     switch (side) {
-        case Strip::Top: return {0, 0, w, oy};
-        case Strip::Bottom: return {0, h - oy, w, oy};
-        case Strip::Left: return {0, 0, ox, h};
-        case Strip::Right: return {w - ox, 0, ox, h};
+        case Strip::Top:
+            return {0, 0, w, oy};
+        case Strip::Bottom:
+            return {0, h - oy, w, oy};
+        case Strip::Left:
+            return {0, 0, ox, h};
+        case Strip::Right:
+            return {w - ox, 0, ox, h};
     }
     return {};
 }
@@ -117,8 +129,8 @@ void PageWindowDrag::Press(const HitTarget& target, MouseButton button, float x,
     }
 }
 
-std::optional<PageWindowDrag::Position> PageWindowDrag::Move(const HitTarget& target,
-                                                             bool leftOnly, float x, float y) {
+std::optional<PageWindowDrag::Position> PageWindowDrag::Move(const HitTarget& target, bool leftOnly,
+                                                             float x, float y) {
     if (!leftOnly) return std::nullopt;
     if (target.Kind == HitKind::Element && boxDragActive_) ResizeElement(target.Element, x, y);
     if (target.Kind == HitKind::Picture && boxDragActive_) MoveBox(x, y);

@@ -11,7 +11,7 @@ namespace leafsprout {
 
 namespace {
 
-constexpr std::array<const char*, 6> KindNames = {"excluded", "particular", "odd",
+constexpr std::array<const char*, 6> KindNames = {"excluded", "particular",  "odd",
                                                   "even",     "regular set", "regular last"};
 
 int16_t RoundToEven(double value) {
@@ -24,7 +24,11 @@ CropBox UnsetBox() {
 
 CropBox BoxFromCurrentView() {
     const BoxRect& c = Leaf().Boxes.CurrentBox;
-    return {c.Left, c.Top, c.Width, c.Height, Leaf().View.CurrentZoom,
+    return {c.Left,
+            c.Top,
+            c.Width,
+            c.Height,
+            Leaf().View.CurrentZoom,
             Leaf().View.CurrentVerticalOffset};
 }
 
@@ -215,10 +219,10 @@ void ClearAllBoxes() {
 }
 
 bool ReaderSizeTwips(float& width, float& height) {
-    width = static_cast<float>(core::LeadingNumber(ToolsText("rWidthT"))) *
-            Leaf().Defs.TwipsPerPixelX;
-    height = static_cast<float>(core::LeadingNumber(ToolsText("rHeightT"))) *
-             Leaf().Defs.TwipsPerPixelY;
+    width =
+        static_cast<float>(core::LeadingNumber(ToolsText("rWidthT"))) * Leaf().Defs.TwipsPerPixelX;
+    height =
+        static_cast<float>(core::LeadingNumber(ToolsText("rHeightT"))) * Leaf().Defs.TwipsPerPixelY;
     return width > 0 && height > 0;
 }
 

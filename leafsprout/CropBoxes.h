@@ -18,7 +18,18 @@ void SetReaderLimits(float readerWidthPixels, float readerHeightPixels);
 
 // The twelve elements of the crop lines, in the order they are placed.
 enum class CropElement : int {
-    LnT, LnB, LnL, LnR, CrTLh, CrTLv, CrBLh, CrBLv, CrBRh, CrBRv, CrTRh, CrTRv
+    LnT,
+    LnB,
+    LnL,
+    LnR,
+    CrTLh,
+    CrTLv,
+    CrBLh,
+    CrBLv,
+    CrBRh,
+    CrBRv,
+    CrTRh,
+    CrTRv
 };
 inline constexpr int CropElementCount = 12;
 

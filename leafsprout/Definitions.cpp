@@ -50,11 +50,13 @@ void SetProgramPaths(Definitions& d) {
 }
 
 void RemoveAll(std::string& text, const char* characters) {
-    for (const char* c = characters; *c; ++c) text = core::ReplaceText(text, std::string(1, *c), "");
+    for (const char* c = characters; *c; ++c)
+        text = core::ReplaceText(text, std::string(1, *c), "");
 }
 
 void BlankAll(std::string& text, const char* characters) {
-    for (const char* c = characters; *c; ++c) text = core::ReplaceText(text, std::string(1, *c), " ");
+    for (const char* c = characters; *c; ++c)
+        text = core::ReplaceText(text, std::string(1, *c), " ");
 }
 
 }  // namespace

@@ -15,14 +15,29 @@ void HandleFunctionKey(int16_t keyCode) {
     }
     if (!tools) return;
     switch (fn) {
-        case 2: tools->OpenPdfWithDialog(); break;
-        case 4: tools->PreviewPage(static_cast<int16_t>(Leaf().View.CurrentPageIndex + 1)); break;
-        case 5: tools->OpenAdvancedSettings(); break;
-        case 6: tools->SaveSelectionAsImage(""); break;
-        case 9: tools->StartBook(false); break;
-        case 11: tools->StartBook(true); break;
-        case 12: tools->ShowOutputSummary(); break;
-        default: break;
+        case 2:
+            tools->OpenPdfWithDialog();
+            break;
+        case 4:
+            tools->PreviewPage(static_cast<int16_t>(Leaf().View.CurrentPageIndex + 1));
+            break;
+        case 5:
+            tools->OpenAdvancedSettings();
+            break;
+        case 6:
+            tools->SaveSelectionAsImage("");
+            break;
+        case 9:
+            tools->StartBook(false);
+            break;
+        case 11:
+            tools->StartBook(true);
+            break;
+        case 12:
+            tools->ShowOutputSummary();
+            break;
+        default:
+            break;
     }
 }
 

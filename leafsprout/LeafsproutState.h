@@ -14,9 +14,12 @@ inline constexpr const char* SettingsFileName = "Leafsprout.ini";
 
 // The texts shown on the page window for the kind of box that a page takes.
 inline constexpr std::array<const char*, 6> SelectionKindTexts = {
-    "page is excluded from output by user", "particular selection",
-    "selection for odd pages",              "selection for even pages",
-    "regular selection: box set",           "regular selection: last used box"};
+    "page is excluded from output by user",
+    "particular selection",
+    "selection for odd pages",
+    "selection for even pages",
+    "regular selection: box set",
+    "regular selection: last used box"};
 enum SelectionKind : int {
     KindExcluded = 0,
     KindParticular = 1,
@@ -108,7 +111,23 @@ struct ViewState {
     std::string SelectionKindText = SelectionKindTexts[KindExcluded];
 };
 
+// Colour-reduction arguments: colour count (0 keeps the colours), 0, grey.
+struct ColourReduction {
+    int16_t Colours = 0, Second = 0, Grey = 0;
+    bool operator==(const ColourReduction&) const = default;
+};
+
+// What the title window hands to the book maker.
+struct BookData {
+    std::string Author, Title, Genre, OutputPath;
+    // The page range texts and the keep-images box of the title window.
+    std::string StartPageText, EndPageText;
+    bool KeepImages = false;
+};
+
 struct LeafsproutState {
+    BookData Book;
+    ColourReduction ToolsColourReduction, AdvancedColourReduction;
     Definitions Defs;
     SettingsRecord Settings;
     ViewGeometry Geometry;

@@ -32,8 +32,8 @@ OldView ViewAtEntry(bool fitToReader) {
 
 // The stored box of the page with its zoom and offset; the last used box
 // (and the fit to the reader) otherwise.
-BoxRect ChooseShownBox(int p, float& zoom, int16_t& offset, const ShowPageFlags& flags,
-                       float width, float height, SelectionKind& kind) {
+BoxRect ChooseShownBox(int p, float& zoom, int16_t& offset, const ShowPageFlags& flags, float width,
+                       float height, SelectionKind& kind) {
     BoxChoice choice{KindLastUsed, nullptr};
     if (!flags.FitToReader) choice = ChooseBox(p);
     kind = choice.Kind;
@@ -87,8 +87,7 @@ void PageWindowSizeFor(float zoom, float& width, float& height) {
     const Definitions& d = Leaf().Defs;
     const ViewGeometry& g = Leaf().Geometry;
     width = std::trunc((v.LargestPageWidth * zoom / 100 + 2 * g.ImageOffsetX) * d.TwipsPerPixelX);
-    height =
-        std::trunc((v.LargestPageHeight * zoom / 100 + 2 * g.ImageOffsetY) * d.TwipsPerPixelY);
+    height = std::trunc((v.LargestPageHeight * zoom / 100 + 2 * g.ImageOffsetY) * d.TwipsPerPixelY);
 }
 
 void ShowPage(int p, float& zoom, int16_t& verticalOffset, ShowPageFlags& flags) {

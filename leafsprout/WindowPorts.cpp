@@ -11,7 +11,20 @@ IPageWindow*& PageSlot() {
     static IPageWindow* window = nullptr;
     return window;
 }
+IPageWindow* (*&MakerSlot())() {
+    static IPageWindow* (*maker)() = nullptr;
+    return maker;
+}
 }  // namespace
+
+void SetPageWindowMaker(IPageWindow* (*maker)()) {
+    MakerSlot() = maker;
+}
+
+IPageWindow* EnsurePageWindow() {
+    if (!PageSlot() && MakerSlot()) PageSlot() = MakerSlot()();
+    return PageSlot();
+}
 
 void SetToolsWindow(IToolsWindow* window) {
     ToolsSlot() = window;

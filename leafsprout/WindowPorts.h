@@ -22,6 +22,8 @@ class IToolsWindow {
     // A platform colour value (red in the low byte).
     virtual void SetControlColour(const std::string& name, uint32_t colour) = 0;
     virtual void EnableControl(const std::string& name, bool enabled) = 0;
+    // A scroll bar's or slider's range (its value is its text).
+    virtual void SetControlRange(const std::string& name, int minimum, int maximum) = 0;
     virtual void SetStatusText(const std::string& text) = 0;
 
     virtual void OpenPdfWithDialog() = 0;
@@ -50,6 +52,9 @@ void SetToolsWindow(IToolsWindow* window);
 IToolsWindow* ToolsWindow();
 void SetPageWindow(IPageWindow* window);
 IPageWindow* PageWindow();
+// The page window is made at its first use by the maker the program sets.
+void SetPageWindowMaker(IPageWindow* (*maker)());
+IPageWindow* EnsurePageWindow();
 
 // Shorthands that do nothing without a tools window.
 std::string ToolsText(const std::string& name);

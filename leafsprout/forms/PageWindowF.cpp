@@ -77,8 +77,8 @@ PageWindowF::PageWindowF()
     SetBackgroundColour(*wxWHITE);
     canvas_ = new wxWindow(this, wxID_ANY, wxPoint(0, 0), GetClientSize(), wxWANTS_CHARS);
     canvas_->SetBackgroundStyle(wxBG_STYLE_PAINT);
-    kindText_ = new wxStaticText(canvas_, wxID_ANY, SelectionKindTexts[KindExcluded],
-                                 wxPoint(0, 2), wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    kindText_ = new wxStaticText(canvas_, wxID_ANY, SelectionKindTexts[KindExcluded], wxPoint(0, 2),
+                                 wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
     wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     font.SetWeight(wxFONTWEIGHT_BOLD);
     kindText_->SetFont(font);
@@ -93,7 +93,8 @@ PageWindowF::PageWindowF()
     canvas_->Bind(wxEVT_RIGHT_UP, &PageWindowF::OnMouse, this);
     canvas_->Bind(wxEVT_MOTION, &PageWindowF::OnMouse, this);
     canvas_->Bind(wxEVT_KEY_UP, &PageWindowF::OnKeyUp, this);
-    canvas_->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { hasPressed_ = false; });
+    canvas_->Bind(wxEVT_MOUSE_CAPTURE_LOST,
+                  [this](wxMouseCaptureLostEvent&) { hasPressed_ = false; });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         canvas_->SetSize(GetClientSize());
         PlaceKindField();
@@ -136,7 +137,8 @@ void PageWindowF::ShowKindText(const std::string& text) {
 
 void PageWindowF::PlaceKindField() {
     const int width = kindText_->GetSize().x;
-    const int left = (GetClientSize().x - width) / 2 + static_cast<int>(Leaf().Geometry.ImageOffsetX);
+    const int left =
+        (GetClientSize().x - width) / 2 + static_cast<int>(Leaf().Geometry.ImageOffsetX);
     kindText_->SetSize(left, 2, width, kindText_->GetSize().y);
 }
 
@@ -191,11 +193,10 @@ void PageWindowF::PaintLines(wxDC& dc) {
 
 HitTarget PageWindowF::TargetAt(const wxPoint& at) const {
     return leafsprout::HitTest(at.x * TwipsX(), at.y * TwipsY(), GetClientSize().x * TwipsX(),
-                   GetClientSize().y * TwipsY());
+                               GetClientSize().y * TwipsY());
 }
 
-void PageWindowF::LocalPoint(const HitTarget& target, const wxPoint& at, float& x,
-                             float& y) const {
+void PageWindowF::LocalPoint(const HitTarget& target, const wxPoint& at, float& x, float& y) const {
     x = at.x * TwipsX();
     y = at.y * TwipsY();
     if (target.Kind == HitKind::Element) {
@@ -208,7 +209,8 @@ void PageWindowF::LocalPoint(const HitTarget& target, const wxPoint& at, float& 
     } else if (target.Kind == HitKind::Strip) {
         // Screen twips less the window's place: the strip moves with the window.
         const wxPoint screen = canvas_->ClientToScreen(at) - GetPosition();
-        const BoxRect r = StripRect(target.Side, GetClientSize().x * TwipsX(), GetClientSize().y * TwipsY());
+        const BoxRect r =
+            StripRect(target.Side, GetClientSize().x * TwipsX(), GetClientSize().y * TwipsY());
         x = screen.x * TwipsX() - r.Left;
         y = screen.y * TwipsY() - r.Top;
     }
@@ -216,8 +218,8 @@ void PageWindowF::LocalPoint(const HitTarget& target, const wxPoint& at, float& 
 
 void PageWindowF::OnMouse(wxMouseEvent& event) {
     const wxPoint at = event.GetPosition();
-    const MouseButton button = event.LeftDown() || event.LeftUp() ? MouseButton::Left
-                                                                  : MouseButton::Right;
+    const MouseButton button =
+        event.LeftDown() || event.LeftUp() ? MouseButton::Left : MouseButton::Right;
     if (event.LeftDown() || event.RightDown())
         PressAt(at, button);
     else if (event.LeftUp() || event.RightUp())
@@ -262,14 +264,18 @@ void PageWindowF::ReleaseAt(const wxPoint& at, MouseButton button) {
 void PageWindowF::SetPointerFor(const HitTarget& target, const wxPoint& at) {
     wxStockCursor shape = wxCURSOR_ARROW;
     switch (target.Kind) {
-        case HitKind::Strip: shape = wxCURSOR_SIZING; break;
+        case HitKind::Strip:
+            shape = wxCURSOR_SIZING;
+            break;
         case HitKind::Picture:
             if (InsideCropLines(at.x * TwipsX(), at.y * TwipsY())) shape = wxCURSOR_SIZING;
             break;
         case HitKind::Element: {
             const CropElement e = target.Element;
-            if (e == CropElement::LnT || e == CropElement::LnB) shape = wxCURSOR_SIZENS;
-            else if (e == CropElement::LnL || e == CropElement::LnR) shape = wxCURSOR_SIZEWE;
+            if (e == CropElement::LnT || e == CropElement::LnB)
+                shape = wxCURSOR_SIZENS;
+            else if (e == CropElement::LnL || e == CropElement::LnR)
+                shape = wxCURSOR_SIZEWE;
             else if (e == CropElement::CrTLh || e == CropElement::CrTLv ||
                      e == CropElement::CrBRh || e == CropElement::CrBRv)
                 shape = wxCURSOR_SIZENWSE;
@@ -277,7 +283,8 @@ void PageWindowF::SetPointerFor(const HitTarget& target, const wxPoint& at) {
                 shape = wxCURSOR_SIZENESW;
             break;
         }
-        case HitKind::Background: break;
+        case HitKind::Background:
+            break;
     }
     canvas_->SetCursor(wxCursor(shape));
 }

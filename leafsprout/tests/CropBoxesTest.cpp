@@ -58,8 +58,11 @@ TEST_F(LeafBoxes, PrecedenceAsATable) {
         SelectionKind kind;
         const CropBox* box;
     } cases[] = {
-        {1, KindOdd, &s.OddBox},       {2, KindEven, &s.EvenBox}, {3, KindParticular, &s.ParticularBoxes[3]},
-        {4, KindEven, &s.EvenBox},     {5, KindExcluded, nullptr},
+        {1, KindOdd, &s.OddBox},
+        {2, KindEven, &s.EvenBox},
+        {3, KindParticular, &s.ParticularBoxes[3]},
+        {4, KindEven, &s.EvenBox},
+        {5, KindExcluded, nullptr},
     };
     for (const auto& c : cases) {
         const BoxChoice choice = ChooseBox(c.page);
@@ -221,8 +224,8 @@ TEST_F(LeafBoxes, FunctionKeysReachTheirCommands) {
     OnPage(4);
     for (int16_t key = 112; key <= 123; ++key) HandleFunctionKey(key);
     HandleFunctionKey(65);
-    const std::vector<std::string> expected = {"open",      "preview 4", "advanced", "save image ''",
-                                               "book",      "test book", "summary"};
+    const std::vector<std::string> expected = {"open", "preview 4", "advanced", "save image ''",
+                                               "book", "test book", "summary"};
     EXPECT_EQ(tools.Commands, expected);
     EXPECT_TRUE(HasParticularBox(4));  // F3
     EXPECT_EQ(page.KindText, "particular selection");

@@ -44,7 +44,8 @@ TEST(LeafDefinitions, CharsetForEncoding) {
 
 TEST(LeafDefinitions, BuildOutputFileName) {
     OutputNameFields empty;
-    EXPECT_EQ(BuildOutputFileName(empty, "lrf", "\\p\\BookImg", true), "\\p\\BookImg\\untitled.lrf");
+    EXPECT_EQ(BuildOutputFileName(empty, "lrf", "\\p\\BookImg", true),
+              "\\p\\BookImg\\untitled.lrf");
     EXPECT_EQ(empty.Title, "untitled");
     EXPECT_EQ(empty.Author, "unknown");
     EXPECT_EQ(empty.Output, "\\p\\BookImg\\untitled.lrf");
@@ -142,8 +143,7 @@ TEST_F(LeafSettings, UnreadableFileIsReportedDeletedAndDefaultsStay) {
     RestoreSettingsRecord(0);
     EXPECT_EQ(Leaf().Settings, DefaultSettingsRecord());
     ASSERT_EQ(box.Shown.size(), 1u);
-    EXPECT_EQ(box.Messages[0],
-              "error reading Leafsprout.ini\r\nThe default settings will be used");
+    EXPECT_EQ(box.Messages[0], "error reading Leafsprout.ini\r\nThe default settings will be used");
     EXPECT_FALSE(core::FileExists(Path()));
 }
 

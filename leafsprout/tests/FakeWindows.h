@@ -24,9 +24,15 @@ class FakeToolsWindow : public IToolsWindow {
         Colours[name] = colour;
     }
     void EnableControl(const std::string& name, bool enabled) override { Enabled[name] = enabled; }
+    std::map<std::string, std::pair<int, int>> Ranges;
+    void SetControlRange(const std::string& name, int minimum, int maximum) override {
+        Ranges[name] = {minimum, maximum};
+    }
     void SetStatusText(const std::string& text) override { Status = text; }
     void OpenPdfWithDialog() override { Commands.push_back("open"); }
-    void PreviewPage(int16_t page) override { Commands.push_back("preview " + std::to_string(page)); }
+    void PreviewPage(int16_t page) override {
+        Commands.push_back("preview " + std::to_string(page));
+    }
     void OpenAdvancedSettings() override { Commands.push_back("advanced"); }
     void SaveSelectionAsImage(const std::string& name) override {
         Commands.push_back("save image '" + name + "'");

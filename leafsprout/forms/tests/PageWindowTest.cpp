@@ -70,7 +70,8 @@ TEST_F(PageWindow, DraggingTheRightLineWidensTheCurrentBox) {
     EXPECT_EQ(window->KindField()->GetLabel(), "regular selection: last used box");
     wxUIActionSimulator mouse;
     // The middle of the right line, then 60 pixels to the right.
-    const wxPoint line = window->Canvas()->ClientToScreen(window->PixelOf((40 + 200 - 3) * 15, 150 * 15));
+    const wxPoint line =
+        window->Canvas()->ClientToScreen(window->PixelOf((40 + 200 - 3) * 15, 150 * 15));
     mouse.MouseMove(line);
     mouse.MouseDown();
     ASSERT_TRUE(PumpUntil([this] { return window->Canvas()->HasCapture(); }));
