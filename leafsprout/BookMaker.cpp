@@ -9,6 +9,8 @@
 #include "core/StringHelpers.h"
 #include "leafsprout/CropBoxes.h"
 #include "leafsprout/Definitions.h"
+#include "leafsprout/ImpPackager.h"
+#include "leafsprout/LrfPackager.h"
 #include "leafsprout/WindowPorts.h"
 #include "platform/imaging/Imaging.h"
 
@@ -62,7 +64,11 @@ CropBox DefaultBookBox() {
     const BoxStore& s = Leaf().Boxes;
     if (s.RegularBox.IsSet()) return s.RegularBox;
     const BoxRect& c = s.CurrentBox;
-    return {c.Left, c.Top, c.Width, c.Height, Leaf().View.CurrentZoom,
+    return {c.Left,
+            c.Top,
+            c.Width,
+            c.Height,
+            Leaf().View.CurrentZoom,
             Leaf().View.CurrentVerticalOffset};
 }
 
@@ -73,7 +79,8 @@ void StartWorkFolder() {
 }
 
 std::string PagePicturePath(int page, bool gif) {
-    return core::JoinPath(Leaf().Defs.PageImageFolder, std::to_string(page) + (gif ? ".gif" : ".png"));
+    return core::JoinPath(Leaf().Defs.PageImageFolder,
+                          std::to_string(page) + (gif ? ".gif" : ".png"));
 }
 
 bool MakePagePicture(IPdfDocument& document, IPageImageOps& ops, int page, const CropBox& box,
@@ -118,13 +125,14 @@ bool MakePages(const std::string& kind, int first, int last, std::string& bookTe
 }
 
 void Package(const std::string& kind, std::string bookText) {
+    const Packagers& p = ThePackagers();
     if (kind == "Kavo Varnel") {
-        if (ThePackagers().MakeLrfBook) ThePackagers().MakeLrfBook(bookText);
+        p.MakeLrfBook ? p.MakeLrfBook(bookText) : (void)MakeLrfBook(bookText);
         return;
     }
     bookText += "</BODY></HTML>";
     core::WriteWholeFile(core::JoinPath(Leaf().Defs.PageImageFolder, "ImagesHtml.htm"), bookText);
-    if (ThePackagers().MakeImpFile) ThePackagers().MakeImpFile();
+    p.MakeImpFile ? p.MakeImpFile() : (void)BookImg_MakeImpFile();
 }
 
 void CleanUp(const std::string& kind) {
@@ -222,7 +230,8 @@ void BookPageRange(int& first, int& last) {
         return;
     }
     first = std::max(1, RoundWhole(core::LeadingNumber(Leaf().Book.StartPageText)));
-    last = std::clamp(RoundWhole(core::LeadingNumber(Leaf().Book.EndPageText)), 1, std::max(1, count));
+    last =
+        std::clamp(RoundWhole(core::LeadingNumber(Leaf().Book.EndPageText)), 1, std::max(1, count));
     first = std::min(first, last);
 }
 

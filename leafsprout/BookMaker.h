@@ -28,8 +28,8 @@ class IPageImageOps {
 std::unique_ptr<IPageImageOps> MakeImageOps();
 void SetImageOpsMaker(std::function<std::unique_ptr<IPageImageOps>()> maker);
 
-// The packagers: the LRF maker takes the file list; the IMP maker reads
-// ImagesHtml.htm. Each reports its own failure.
+// Stand-ins for the packagers (tests); unset, the book goes to makelrf or
+// the IMP publisher. Each reports its own failure.
 struct Packagers {
     std::function<void(const std::string& fileList)> MakeLrfBook;
     std::function<void()> MakeImpFile;

@@ -107,6 +107,10 @@ struct ViewState {
     bool PageWindowShown = false;
     bool TitleWindowShown = false, SummaryWindowShown = false;
     bool PreviewWindowShown = false, AdvancedWindowShown = false;
+    // The viewer this program started (0: none).
+    int32_t QuireviewProcessId = 0;
+    // The IMP builder's last report.
+    std::string LastBuilderMessage;
     // The kind text shown on the page window for the page on display.
     std::string SelectionKindText = SelectionKindTexts[KindExcluded];
 };
@@ -120,6 +124,8 @@ struct ColourReduction {
 // What the title window hands to the book maker.
 struct BookData {
     std::string Author, Title, Genre, OutputPath;
+    // The title window's encoding when the book was started.
+    std::string Encoding;
     // The page range texts and the keep-images box of the title window.
     std::string StartPageText, EndPageText;
     bool KeepImages = false;

@@ -20,21 +20,32 @@ namespace leafsprout {
 
 namespace {
 
-constexpr const char* CheckedOnOpen[] = {"ZoomDownB",  "ZoomUpB",        "ZoomT",
-                                         "PdfScroll",  "AdvancedB",      "PagePreviewB",
-                                         "BoxOptL",    "SetBoxForOddB",  "SetBoxForChosenB",
-                                         "OutputSummaryB", "MakeBookB",  "TestBookB"};
-constexpr const char* ClearedOnOpen[] = {"SetBoxForEvenB",   "UnSetRegularBoxB",
-                                         "UnSetBoxForOddB",  "UnSetBoxForEvenB",
+constexpr const char* CheckedOnOpen[] = {"ZoomDownB",      "ZoomUpB",       "ZoomT",
+                                         "PdfScroll",      "AdvancedB",     "PagePreviewB",
+                                         "BoxOptL",        "SetBoxForOddB", "SetBoxForChosenB",
+                                         "OutputSummaryB", "MakeBookB",     "TestBookB"};
+constexpr const char* ClearedOnOpen[] = {"SetBoxForEvenB",     "UnSetRegularBoxB",
+                                         "UnSetBoxForOddB",    "UnSetBoxForEvenB",
                                          "UnSetBoxForChosenB", "UnSetAllBoxesForChosenB"};
-constexpr const char* ClearedOnReset[] = {
-    "ZoomDownB",       "ZoomUpB",          "ZoomT",           "PdfScroll",
-    "ClearAllExcludedB", "AdvancedB",      "PagePreviewB",    "BoxOptL",
-    "SetBoxForOddB",   "UnSetBoxForOddB",  "SetBoxForEvenB",  "UnSetBoxForEvenB",
-    "SetBoxForChosenB", "UnSetBoxForChosenB", "OutputSummaryB", "MakeBookB",
-    "TestBookB"};
-constexpr const char* PageFields[] = {"ZoomT",     "CurPdfPgNumB", "TotPdfPgNumT", "PdfPgSizeT",
-                                      "pWidthT",   "pHeightT",     "ExcludePgT",   "BoxPdfPgNumT"};
+constexpr const char* ClearedOnReset[] = {"ZoomDownB",
+                                          "ZoomUpB",
+                                          "ZoomT",
+                                          "PdfScroll",
+                                          "ClearAllExcludedB",
+                                          "AdvancedB",
+                                          "PagePreviewB",
+                                          "BoxOptL",
+                                          "SetBoxForOddB",
+                                          "UnSetBoxForOddB",
+                                          "SetBoxForEvenB",
+                                          "UnSetBoxForEvenB",
+                                          "SetBoxForChosenB",
+                                          "UnSetBoxForChosenB",
+                                          "OutputSummaryB",
+                                          "MakeBookB",
+                                          "TestBookB"};
+constexpr const char* PageFields[] = {"ZoomT",   "CurPdfPgNumB", "TotPdfPgNumT", "PdfPgSizeT",
+                                      "pWidthT", "pHeightT",     "ExcludePgT",   "BoxPdfPgNumT"};
 
 void Report(const std::string& what, const std::string& path) {
     core::MsgInfo(what + "\r\n" + core::Utf8Text(path));
@@ -134,7 +145,8 @@ void CheckPages() {
     v.CurrentVerticalOffset = 0;
     IPdfDocument* document = CurrentDocument();
     if (document) MeasurePages(*document);
-    SetToolsText("PdfPgSizeT", DecimalText(v.LargestPageWidth) + "x" + DecimalText(v.LargestPageHeight));
+    SetToolsText("PdfPgSizeT",
+                 DecimalText(v.LargestPageWidth) + "x" + DecimalText(v.LargestPageHeight));
     SetPageScroll(v.PageCount - 1);
     v.CurrentVerticalOffset = 0;
     if (ToolsWindow())

@@ -58,6 +58,7 @@ bool MakeBookFromTitle(const TitleFields& f) {
     book.Title = core::TrimBlanks(f.Title);
     book.Genre = core::TrimBlanks(f.Genre);
     book.OutputPath = f.Output;
+    book.Encoding = f.Encoding;
     book.StartPageText = f.StartPage;
     book.EndPageText = f.EndPage;
     book.KeepImages = f.KeepImages;

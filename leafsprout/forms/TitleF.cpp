@@ -6,9 +6,9 @@
 #include <wx/sizer.h>
 
 #include "bookdoc/GenreLists.h"
+#include "core/ComboLists.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
-#include "core/ComboLists.h"
 #include "core/forms/WxListControls.h"
 #include "core/forms/WxText.h"
 #include "leafsprout/Definitions.h"
@@ -99,7 +99,8 @@ void TitleF::BuildControls() {
     auto* pagesRow = new wxBoxSizer(wxHORIZONTAL);
     for (wxButton* b : {addGenre, removeGenre, importGenres}) pagesRow->Add(b, 0, wxRIGHT, 6);
     pagesRow->AddStretchSpacer();
-    pagesRow->Add(new wxStaticText(panel, wxID_ANY, "pages from"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    pagesRow->Add(new wxStaticText(panel, wxID_ANY, "pages from"), 0,
+                  wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     pagesRow->Add(startPage_, 0, wxRIGHT, 4);
     pagesRow->Add(new wxStaticText(panel, wxID_ANY, "to"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     pagesRow->Add(endPage_, 0);
@@ -149,12 +150,13 @@ void TitleF::BuildControls() {
     });
     importGenres->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         EditGenres([this](bookdoc::GenreBox& box) {
-            bookdoc::ImportGenreFile(box, [this](const std::string& filter, const std::string& folder) {
-                wxFileDialog dialog(this, "import", core::AnsiToWx(folder), "",
-                                    core::AnsiToWx(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-                if (dialog.ShowModal() != wxID_OK) return std::string();
-                return core::FromFsPath(core::WxToUtf8(dialog.GetPath()));
-            });
+            bookdoc::ImportGenreFile(
+                box, [this](const std::string& filter, const std::string& folder) {
+                    wxFileDialog dialog(this, "import", core::AnsiToWx(folder), "",
+                                        core::AnsiToWx(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                    if (dialog.ShowModal() != wxID_OK) return std::string();
+                    return core::FromFsPath(core::WxToUtf8(dialog.GetPath()));
+                });
         });
     });
     makeBook_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMakeBook(); });
@@ -230,7 +232,9 @@ void TitleF::OnEncodingChosen() {
 }
 
 void TitleF::OnGenreKey(wxKeyEvent& event) {
-    const int key = event.GetKeyCode() == WXK_INSERT ? 45 : event.GetKeyCode() == WXK_DELETE ? 46 : 0;
+    const int key = event.GetKeyCode() == WXK_INSERT   ? 45
+                    : event.GetKeyCode() == WXK_DELETE ? 46
+                                                       : 0;
     if (key == 0 || !event.AltDown()) {
         event.Skip();
         return;

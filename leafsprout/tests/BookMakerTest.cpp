@@ -50,8 +50,9 @@ class LeafBook : public ::testing::Test {
         });
         SetPackagers({[this](const std::string& list) { packaged.push_back("lrf " + list); },
                       [this] {
-                          packaged.push_back("imp " + core::ReadWholeFile(core::JoinPath(
-                                                          Leaf().Defs.PageImageFolder, "ImagesHtml.htm")));
+                          packaged.push_back("imp " +
+                                             core::ReadWholeFile(core::JoinPath(
+                                                 Leaf().Defs.PageImageFolder, "ImagesHtml.htm")));
                       }});
         Leaf().Book.StartPageText = "1";
         Leaf().Book.EndPageText = "5";
@@ -81,7 +82,7 @@ TEST_F(LeafBook, PageRanges) {
         std::string start, end;
         int first, last;
     } cases[] = {
-        {true, 5, "4", "5", 1, 3}, {true, 1, "", "", 1, 1},     {false, 5, "2", "4.6", 2, 5},
+        {true, 5, "4", "5", 1, 3},  {true, 1, "", "", 1, 1},    {false, 5, "2", "4.6", 2, 5},
         {false, 5, "4", "2", 2, 2}, {false, 5, "0", "9", 1, 5},
     };
     for (const auto& c : cases) {
@@ -198,7 +199,8 @@ TEST_F(LeafBook, PagePicturesHoldTheCropOfTheRenderedPage) {
         Leaf().Book.EndPageText = "1";
         ASSERT_TRUE(MakePageImageBook()) << device;
         const bool gif = std::string(device) == "Kavo Varnel";
-        const std::string path = core::JoinPath(Leaf().Defs.PageImageFolder, gif ? "1.gif" : "1.png");
+        const std::string path =
+            core::JoinPath(Leaf().Defs.PageImageFolder, gif ? "1.gif" : "1.png");
         imaging::Picture picture;
         ASSERT_TRUE(picture.LoadBitmap(core::ToFsPath(path))) << path;
         EXPECT_EQ(picture.PictureWidth(), 50);

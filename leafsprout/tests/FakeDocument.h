@@ -41,7 +41,8 @@ class FakeDocument : public IPdfDocument {
         image.Height = height;
         const FakePage& p = Pages[index];
         image.Rgb.clear();
-        for (int i = 0; i < width * height; ++i) image.Rgb.insert(image.Rgb.end(), {p.Red, p.Green, p.Blue});
+        for (int i = 0; i < width * height; ++i)
+            image.Rgb.insert(image.Rgb.end(), {p.Red, p.Green, p.Blue});
         return true;
     }
 };
