@@ -57,11 +57,12 @@ void RunPublisher(int32_t device, double htmlLength) {
     if (!publisher.Project || !publisher.Builder) return;
     imppub::IImpProject& project = *publisher.Project;
     imppub::IImpBuilder& builder = *publisher.Builder;
-    builder.SetEvents(
-        {[htmlLength](int32_t position) {
-             if (htmlLength > 0) SetStatus(ImpProgressText(position, htmlLength));
-         },
-         [](const std::string&, const std::string& second) { Leaf().View.LastBuilderMessage = second; }});
+    builder.SetEvents({[htmlLength](int32_t position) {
+                           if (htmlLength > 0) SetStatus(ImpProgressText(position, htmlLength));
+                       },
+                       [](const std::string&, const std::string& second) {
+                           Leaf().View.LastBuilderMessage = second;
+                       }});
     FillProject(project, device);
     builder.SetDevice(device);
     FillBookData(project);

@@ -87,7 +87,13 @@ std::string MakelrfCommandLine(const std::string& bookId) {
 }
 
 std::vector<std::string> MakelrfArgumentList(const std::string& bookId) {
-    return {InWorkFolder(LeafMakelrfProgram), "-b", bookId, "-o", LeafLrfOutput, "-i", LeafThumbnail,
+    return {InWorkFolder(LeafMakelrfProgram),
+            "-b",
+            bookId,
+            "-o",
+            LeafLrfOutput,
+            "-i",
+            LeafThumbnail,
             "@lrf.opf"};
 }
 

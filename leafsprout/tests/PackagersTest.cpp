@@ -79,8 +79,9 @@ class LeafPackagers : public ::testing::Test {
 }  // namespace
 
 TEST_F(LeafPackagers, TestBookThroughAFakeMakelrf) {
-    EXPECT_EQ(MakelrfCommandLine("fc_1234567890123"),
-              "makelrf -b \"fc_1234567890123\" -o \"tmplrf.lrf\" -i \"VarnelImgTumb.gif\" @lrf.opf");
+    EXPECT_EQ(
+        MakelrfCommandLine("fc_1234567890123"),
+        "makelrf -b \"fc_1234567890123\" -o \"tmplrf.lrf\" -i \"VarnelImgTumb.gif\" @lrf.opf");
     Leaf().View.TestBookMode = true;
     ASSERT_TRUE(MakeLrfBook("1.gif\r\n2.gif\r\n"));
     const std::string args = core::ReadWholeFile(dir / "args.txt");
@@ -89,10 +90,12 @@ TEST_F(LeafPackagers, TestBookThroughAFakeMakelrf) {
     EXPECT_EQ(core::ReadWholeFile(Work("lrf.opf")), "1.gif\r\n2.gif\r\n");
     EXPECT_EQ(core::ReadWholeFile(dir / "BookImg\\LeafsproutTest.lrf"), "LRF book");
     const std::string info = InfoXml();
-    EXPECT_NE(info.find("<Title>Leafsprout test</Title>\r\n<Author>non</Author>"), std::string::npos);
-    EXPECT_NE(info.find("<Category>test</Category>"), std::string::npos);
-    EXPECT_NE(info.find("<Creator>Leafsprout</Creator>\r\n<CreationDate> 2004-10-26 </CreationDate>"),
+    EXPECT_NE(info.find("<Title>Leafsprout test</Title>\r\n<Author>non</Author>"),
               std::string::npos);
+    EXPECT_NE(info.find("<Category>test</Category>"), std::string::npos);
+    EXPECT_NE(
+        info.find("<Creator>Leafsprout</Creator>\r\n<CreationDate> 2004-10-26 </CreationDate>"),
+        std::string::npos);
     EXPECT_EQ(std::count(info.begin(), info.end(), '\n'), 19);
     EXPECT_EQ(tools.Status, "");
 }
@@ -106,7 +109,8 @@ TEST_F(LeafPackagers, InfoXmlValuesAreCutAndEscaped) {
         {" \r\n\t", "untitled", "untitled"},
         {"\xA0\xA0", "unknown", "unknown"},
         {std::string(50, 'a'), "untitled", std::string(36, 'a') + "..."},
-        {std::string(29, 'b') + " " + std::string(20, 'c'), "untitled", std::string(29, 'b') + "..."},
+        {std::string(29, 'b') + " " + std::string(20, 'c'), "untitled",
+         std::string(29, 'b') + "..."},
         {std::string(36, 'd'), "untitled", std::string(36, 'd')},
     };
     for (const auto& c : cases) EXPECT_EQ(InfoXmlValue(c.in, c.blank), c.out) << c.in;
@@ -131,18 +135,20 @@ TEST_F(LeafPackagers, FailuresAreReported) {
     Leaf().Book.OutputPath = dir / "not a folder\\book.lrf";
     EXPECT_FALSE(MakeLrfBook("1.gif\r\n"));
     ASSERT_EQ(box.Messages.size(), 1u);
-    EXPECT_EQ(box.Messages[0], "cannot copy\r\n" + Work("tmplrf.lrf") + "\r\nto\r\n" +
-                                   Leaf().Book.OutputPath);
+    EXPECT_EQ(box.Messages[0],
+              "cannot copy\r\n" + Work("tmplrf.lrf") + "\r\nto\r\n" + Leaf().Book.OutputPath);
 }
 
 TEST_F(LeafPackagers, ThreePageBookThroughOurMakelrf) {
     std::error_code ec;
-    fs::copy_file(MAKELRF_PROGRAM, core::ToFsPath(core::JoinPath(Leaf().Defs.VarnelToolsFolder, "makelrf")),
+    fs::copy_file(MAKELRF_PROGRAM,
+                  core::ToFsPath(core::JoinPath(Leaf().Defs.VarnelToolsFolder, "makelrf")),
                   fs::copy_options::overwrite_existing, ec);
     ASSERT_FALSE(ec) << ec.message();
     // Three small page pictures from the book maker's own steps.
     auto document = std::make_unique<FakeDocument>();
-    for (int i = 0; i < 3; ++i) document->Pages.push_back({100, 100, 40, static_cast<uint8_t>(80 * i), 200});
+    for (int i = 0; i < 3; ++i)
+        document->Pages.push_back({100, 100, 40, static_cast<uint8_t>(80 * i), 200});
     SetCurrentDocument(std::move(document));
     Leaf().View.PageCount = 3;
     Leaf().Boxes.CurrentBox = {30, 30, 1590, 2190};
@@ -156,10 +162,12 @@ TEST_F(LeafPackagers, ThreePageBookThroughOurMakelrf) {
     Leaf().Book.OutputPath = dir / "BookImg\\Three.lrf";
     ASSERT_TRUE(MakePageImageBook());
     SetCurrentDocument(nullptr);
-    ASSERT_TRUE(box.Messages.empty()) << box.Messages[0] << core::ReadWholeFile(dir / "FCerrors.log");
+    ASSERT_TRUE(box.Messages.empty())
+        << box.Messages[0] << core::ReadWholeFile(dir / "FCerrors.log");
     lrfread::Book book;
     std::string error;
-    ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(Leaf().Book.OutputPath), book, error)) << error;
+    ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(Leaf().Book.OutputPath), book, error))
+        << error;
     EXPECT_EQ(book.OfType(lrfcommon::ObjPage).size(), 3u);
     EXPECT_EQ(book.OfType(lrfcommon::ObjImage).size(), 3u);
     EXPECT_NE(book.DocumentInfo.find(u"Three"), std::u16string::npos);
@@ -178,10 +186,16 @@ class FakeProject : public imppub::IImpProject {
   public:
     explicit FakeProject(ImpRecord& r) : r_(r) {}
     void Reset() override { r_.Calls.push_back("reset"); }
-    void SetSourceFile(const std::string& p) override { r_.Calls.push_back("source " + p.substr(p.rfind('/') + 1)); }
+    void SetSourceFile(const std::string& p) override {
+        r_.Calls.push_back("source " + p.substr(p.rfind('/') + 1));
+    }
     void SetLanguage(const std::string& c) override { r_.Calls.push_back("language " + c); }
-    void SetFirstSwitch(bool on) override { r_.Calls.push_back(std::string("first ") + (on ? "1" : "0")); }
-    void SetSecondSwitch(bool on) override { r_.Calls.push_back(std::string("second ") + (on ? "1" : "0")); }
+    void SetFirstSwitch(bool on) override {
+        r_.Calls.push_back(std::string("first ") + (on ? "1" : "0"));
+    }
+    void SetSecondSwitch(bool on) override {
+        r_.Calls.push_back(std::string("second ") + (on ? "1" : "0"));
+    }
     void SetDevice(int32_t code) override { r_.Calls.push_back("device " + std::to_string(code)); }
     void SetTitle(const std::string& t) override { r_.Calls.push_back("title " + t); }
     void SetAuthor(const std::string& a) override { r_.Calls.push_back("author " + a); }
@@ -201,7 +215,9 @@ class FakeBuilder : public imppub::IImpBuilder {
   public:
     explicit FakeBuilder(ImpRecord& r) : r_(r) {}
     void SetEvents(imppub::ImpBuilderEvents e) override { events_ = std::move(e); }
-    void SetDevice(int32_t code) override { r_.Calls.push_back("builder device " + std::to_string(code)); }
+    void SetDevice(int32_t code) override {
+        r_.Calls.push_back("builder device " + std::to_string(code));
+    }
     void AttachProject(imppub::IImpProject&, int32_t mode) override {
         r_.Calls.push_back("attach " + std::to_string(mode));
     }
@@ -230,7 +246,8 @@ TEST_F(LeafPackagers, ImpBookThroughTheFakePublisher) {
     tools.Texts["ShowPreviewB"] = "1";
     // The viewer is a fake that records its arguments.
     const std::string viewer = dir / "Quireview";
-    std::ofstream(core::ToFsPath(viewer)) << "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/viewer.txt\"\n";
+    std::ofstream(core::ToFsPath(viewer))
+        << "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/viewer.txt\"\n";
     fs::permissions(core::ToFsPath(viewer), fs::perms::owner_all);
     ASSERT_TRUE(core::WriteWholeFile(Work("ImagesHtml.htm"), std::string(20, 'x')));
     Leaf().Book = {"Ann", "My Book", "", dir / "out put.imp"};
@@ -250,7 +267,8 @@ TEST_F(LeafPackagers, ImpBookThroughTheFakePublisher) {
     EXPECT_EQ(core::ReadWholeFile(dir / "out put.imp"), "IMP book");
     EXPECT_EQ(tools.Status, "...making imp...25%");
     ASSERT_TRUE(WaitForOther([&] { return core::FileExists(dir / "viewer.txt"); }));
-    EXPECT_EQ(core::ReadWholeFile(dir / "viewer.txt"), "-r " + core::ToFsPath(dir / "out put.imp") + "\n");
+    EXPECT_EQ(core::ReadWholeFile(dir / "viewer.txt"),
+              "-r " + core::ToFsPath(dir / "out put.imp") + "\n");
     CloseQuireview();
 
     // A failed build keeps the earlier book.
@@ -267,8 +285,8 @@ TEST_F(LeafPackagers, ImpDetails) {
     EXPECT_EQ(ImpDeviceCode("SoftBook"), 1);
     EXPECT_EQ(ImpDeviceCode("GEB1150"), 2);
     EXPECT_EQ(ImpDeviceCode("Hiebook"), 3);
-    EXPECT_EQ(ImpProgressText(1, 8), "...making imp...12%");   // 12.5 to even
-    EXPECT_EQ(ImpProgressText(3, 8), "...making imp...38%");   // 37.5 to even
+    EXPECT_EQ(ImpProgressText(1, 8), "...making imp...12%");  // 12.5 to even
+    EXPECT_EQ(ImpProgressText(3, 8), "...making imp...38%");  // 37.5 to even
     // No publisher on this system.
     ASSERT_TRUE(core::WriteWholeFile(Work("ImagesHtml.htm"), "<HTML></HTML>"));
     EXPECT_FALSE(BookImg_MakeImpFile());
