@@ -55,7 +55,9 @@ void SizePageWindow(float width, float height) {
 
 bool NeedsRender(int p, float zoom, int16_t offset, const ShowPageFlags& flags, const OldView& old,
                  float width, float height) {
-    if (flags.FitToReader || flags.ForceRender || flags.KeepZoom) return true;
+    // A kept offset comes from the page scroll bar, which has set the view's
+    // offset already: it must render too.
+    if (flags.FitToReader || flags.ForceRender || flags.KeepZoom || flags.KeepOffset) return true;
     if (zoom != old.Zoom || p != old.Page || offset != old.Offset) return true;
     return width != old.Width || height != old.Height;
 }

@@ -28,7 +28,11 @@ std::string LowerExtension(const std::string& path) {
 // The selection of the page on display as the book maker would capture it.
 CropBox SelectionOfView() {
     const BoxRect& lines = Leaf().Boxes.Lines;
-    return {lines.Left, lines.Top, lines.Width, lines.Height, Leaf().View.CurrentZoom,
+    return {lines.Left,
+            lines.Top,
+            lines.Width,
+            lines.Height,
+            Leaf().View.CurrentZoom,
             Leaf().View.CurrentVerticalOffset};
 }
 

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+#include <wx/wx.h>
+
+#include <filesystem>
+
+#include "core/FileOperations.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/ScriptedMsgBox.h"
+#include "core/TempProgramFolder.h"
+#include "leafsprout/LeafsproutState.h"
+#include "leafsprout/forms/PageWindowF.h"
+#include "leafsprout/forms/TitleF.h"
+#include "leafsprout/forms/ToolsF.h"
+#include "platform/pdf/tests/PdfFixture.h"
+#include "platform/webview/WebViewSurface.h"
+#include "platform/wintest/ReadableWindow.h"
+
+using namespace leafsprout;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool PumpTill(const std::function<bool()>& pred, int ms = 20000) {
+    return webview::WebViewSurface::PumpUntil(pred, ms);
+}
+
+void Click(wxWindow* button) {
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+// Leafsprout started as the program starts, on a program folder of its own
+// with our makelrf and the thumbnail in Tools/Varnel.
+class LeafsproutProgram : public ::testing::Test {
+  protected:
+    core::TempProgramFolder dir;
+    core::ScriptedMsgBox box;
+    ToolsF* tools = nullptr;
+    void SetUp() override {
+        ResetLeaf();
+        core::SetMsgBoxHost(&box);
+        const fs::path varnel = fs::path(dir.Fs()) / "Tools" / "Varnel";
+        fs::create_directories(varnel);
+        fs::copy_file(MAKELRF_PROGRAM, varnel / "makelrf");
+        fs::copy_file(fs::path(VARNEL_RESOURCES) / "VarnelImgTumb.gif", varnel / "VarnelImgTumb.gif");
+        tools = StartLeafsprout();
+        ASSERT_TRUE(wintest::SettleWindow(tools));
+        // The made book is not handed to the desktop's viewer here.
+        tools->SetControlText("ShowPreviewB", "0");
+    }
+    void TearDown() override {
+        if (ToolsF::Current()) ToolsF::Current()->Close(true);
+        PumpTill([] { return !ToolsF::Current() && !PageWindowF::Current() && !TitleF::Current(); });
+        core::SetMsgBoxHost(nullptr);
+    }
+    std::string Fixture() {
+        const std::string path = dir / "three pages.pdf";
+        EXPECT_TRUE(pdf::fixture::WritePdf(core::ToFsPath(path),
+                                           {{300, 400, {{30, 30, 100, 100, 1, 0, 0}}},
+                                            {300, 400, {}},
+                                            {300, 400, {{0, 0, 300, 400, 0, 0, 1}}}},
+                                           "Fixture", "Tester"));
+        return path;
+    }
+    void MakeTestBookWithF11() {
+        tools->Raise();
+        tools->SetFocus();
+        ASSERT_TRUE(PumpTill([this] { return tools->IsActive(); }, 5000));
+        wxUIActionSimulator keys;
+        keys.Char(WXK_F11);
+    }
+};
+
+}  // namespace
+
+TEST(ReadableWindows, ToolsWindow) {
+    core::TempProgramFolder dir;
+    ResetLeaf();
+    ToolsF* tools = StartLeafsprout();
+    ASSERT_TRUE(wintest::SettleWindow(tools));
+    EXPECT_TRUE(wintest::Readable(tools));
+    tools->Close(true);
+    PumpTill([] { return !ToolsF::Current(); });
+}
+
+TEST_F(LeafsproutProgram, KavoVarnelTestBookWithF11) {
+    EXPECT_EQ(tools->GetTitle(), " Leafsprout");
+    EXPECT_EQ(tools->ControlText("ReaderListL"), "REB1200");
+    EXPECT_FALSE(tools->Control("MakeBookB")->IsEnabled());
+    tools->OpenDropped(core::ToFsPath(Fixture()));
+    ASSERT_TRUE(box.Messages.empty()) << box.Messages[0];
+    ASSERT_NE(PageWindowF::Current(), nullptr);
+    EXPECT_EQ(tools->ControlText("TotPdfPgNumT"), "3");
+    EXPECT_TRUE(tools->Control("MakeBookB")->IsEnabled());
+
+    tools->ChooseReader("Kavo Varnel");
+    EXPECT_EQ(tools->ControlText("rWidthT"), "600");
+    EXPECT_EQ(tools->ControlText("rHeightT"), "800");
+    Click(tools->Control("SetRegularBoxB"));
+    EXPECT_TRUE(Leaf().Boxes.RegularBox.IsSet());
+    EXPECT_TRUE(tools->Control("UnSetRegularBoxB")->IsEnabled());
+
+    MakeTestBookWithF11();
+    const std::string book = dir / "BookImg\\LeafsproutTest.lrf";
+    ASSERT_TRUE(PumpTill([&] { return core::FileExists(book) || !box.Messages.empty(); }))
+        << core::ReadWholeFile(dir / "FCerrors.log");
+    EXPECT_TRUE(box.Messages.empty()) << box.Messages[0];
+    EXPECT_TRUE(core::FileExists(book));
+    EXPECT_FALSE(Leaf().View.TestBookMode);
+    EXPECT_FALSE(core::FolderExists(Leaf().Defs.PageImageFolder));
+}
+
+TEST_F(LeafsproutProgram, ImpTestBookHasNoPublisherHere) {
+    tools->OpenDropped(core::ToFsPath(Fixture()));
+    ASSERT_TRUE(box.Messages.empty());
+    tools->ChooseReader("REB1200");
+    MakeTestBookWithF11();
+    ASSERT_TRUE(PumpTill([&] { return !box.Messages.empty(); }));
+    EXPECT_EQ(box.Messages, (std::vector<std::string>{"cannot create imp-file"}));
+}
+
+TEST_F(LeafsproutProgram, ExitWritesTheSettings) {
+    tools->ChooseReader("SoftBook");
+    tools->Close();
+    ASSERT_TRUE(PumpTill([] { return !ToolsF::Current(); }));
+    ResetLeaf();
+    ToolsF* again = StartLeafsprout();
+    EXPECT_EQ(again->ControlText("ReaderListL"), "SoftBook");
+    EXPECT_EQ(again->ControlText("ShowPreviewB"), "0");
+    tools = again;
+}
