@@ -29,6 +29,12 @@ class PictureOps : public IPageImageOps {
     bool ReduceColours(const ColourReduction& r) override {
         return picture_.ChangeColorDepth(r.Colours, r.Second, r.Grey);
     }
+    bool Resize(int width, int height) override { return picture_.ResizePicture(width, height); }
+    bool Take(PageImage& image) override {
+        image.Width = picture_.PictureWidth();
+        image.Height = picture_.PictureHeight();
+        return picture_.ToRgb(image.Rgb);
+    }
     void SetOutputFormat(int format) override { picture_.SetSaveFormat(format); }
     bool Save(const std::string& path) override {
         return picture_.SaveBitmap(core::ToFsPath(path));

@@ -21,6 +21,9 @@ class IPageImageOps {
     virtual bool Contrast(int amount) = 0;
     virtual bool Equalize() = 0;
     virtual bool ReduceColours(const ColourReduction& reduction) = 0;
+    virtual bool Resize(int width, int height) = 0;
+    // The picture as it stands now.
+    virtual bool Take(PageImage& image) = 0;
     // 2 GIF, 3 PNG.
     virtual void SetOutputFormat(int format) = 0;
     virtual bool Save(const std::string& path) = 0;

@@ -36,8 +36,10 @@ std::string ZoomText(float zoom) {
 }  // namespace
 
 const std::vector<ReaderModel>& ReaderModels() {
-    static const std::vector<ReaderModel> models = {
-        {"REB1200", 470, 590}, {"SoftBook", 470, 590}, {"GEB2150", 470, 590}, {"Kavo Varnel", 600, 800}};
+    static const std::vector<ReaderModel> models = {{"REB1200", 470, 590},
+                                                    {"SoftBook", 470, 590},
+                                                    {"GEB2150", 470, 590},
+                                                    {"Kavo Varnel", 600, 800}};
     return models;
 }
 
@@ -48,9 +50,9 @@ const std::vector<std::string>& BoxOptions() {
 }
 
 const std::vector<std::string>& ColourChoices() {
-    static const std::vector<std::string> colours = {
-        "black",     "4 colors",   "8 colors",   "16 colors",  "32 colors",
-        "64 colors", "128 colors", "256 colors", "True colors"};
+    static const std::vector<std::string> colours = {"black",      "4 colors",   "8 colors",
+                                                     "16 colors",  "32 colors",  "64 colors",
+                                                     "128 colors", "256 colors", "True colors"};
     return colours;
 }
 

@@ -24,6 +24,7 @@
 #include "leafsprout/ToolActions.h"
 #include "leafsprout/ToolsRules.h"
 #include "leafsprout/forms/PageWindowF.h"
+#include "leafsprout/forms/PgPrevF.h"
 #include "leafsprout/forms/TitleF.h"
 
 namespace leafsprout {
@@ -61,7 +62,9 @@ IPageWindow* MakePageWindow() {
     return page;
 }
 
-void ClosePreviewAndSummary() {}
+void ClosePreviewAndSummary() {
+    if (PgPrevF::Current()) PgPrevF::Current()->Close(true);
+}
 void CloseTitleWindow() {
     if (TitleF::Current()) TitleF::Current()->Close(true);
 }
@@ -71,8 +74,20 @@ void ShowTitleWindow() {
 
 // Menu item ids.
 enum : int {
-    IdOpen = wxID_HIGHEST + 1, IdExit, IdFitBox, IdReaderBox, IdParticular, IdPreview, IdAdvanced,
-    IdSaveAuto, IdSaveDialog, IdShowImages, IdDeleteImages, IdMakeBook, IdTestBook, IdSummary
+    IdOpen = wxID_HIGHEST + 1,
+    IdExit,
+    IdFitBox,
+    IdReaderBox,
+    IdParticular,
+    IdPreview,
+    IdAdvanced,
+    IdSaveAuto,
+    IdSaveDialog,
+    IdShowImages,
+    IdDeleteImages,
+    IdMakeBook,
+    IdTestBook,
+    IdSummary
 };
 
 }  // namespace
@@ -144,8 +159,8 @@ void ToolsF::BuildMenus() {
 void ToolsF::BuildControls() {
     auto* p = new wxPanel(this);
     auto text = [&](const std::string& name, const char* first, int width = 50) {
-        return Add(name, new wxTextCtrl(p, wxID_ANY, first, wxDefaultPosition,
-                                        wxSize(width, -1), wxTE_PROCESS_ENTER));
+        return Add(name, new wxTextCtrl(p, wxID_ANY, first, wxDefaultPosition, wxSize(width, -1),
+                                        wxTE_PROCESS_ENTER));
     };
     auto button = [&](const std::string& name, const char* caption) {
         return Add(name, new wxButton(p, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
@@ -162,11 +177,12 @@ void ToolsF::BuildControls() {
 
     Add("ReaderListL", new wxComboBox(p, wxID_ANY, "REB1200", wxDefaultPosition, wxDefaultSize,
                                       Choices(ReaderNames())));
-    all->Add(row({label("reader"), Control("ReaderListL"), text("rWidthT", "600", 40),
-                  label("x"), text("rHeightT", "800", 40)}),
+    all->Add(row({label("reader"), Control("ReaderListL"), text("rWidthT", "600", 40), label("x"),
+                  text("rHeightT", "800", 40)}),
              0, wxALL, 4);
-    all->Add(row({label("box"), text("pWidthT", "600", 40), label("x"), text("pHeightT", "800", 40)}),
-             0, wxALL, 4);
+    all->Add(
+        row({label("box"), text("pWidthT", "600", 40), label("x"), text("pHeightT", "800", 40)}), 0,
+        wxALL, 4);
     Add("ScreenL", new wxComboBox(p, wxID_ANY, "16 colors", wxDefaultPosition, wxDefaultSize,
                                   Choices(ColourChoices()), wxCB_READONLY));
     Add("GrayScaleB", new wxCheckBox(p, wxID_ANY, "grayscale"));
@@ -184,8 +200,8 @@ void ToolsF::BuildControls() {
     Add("PgScrl", new wxScrollBar(p, wxID_ANY, wxDefaultPosition, wxSize(220, -1)));
     all->Add(row({label("pages"), Control("PdfScroll")}), 0, wxALL, 4);
     all->Add(row({label("scroll"), Control("PgScrl")}), 0, wxALL, 4);
-    Add("ZoomSlider", new wxSlider(p, wxID_ANY, 80, LeastZoom, MostZoom, wxDefaultPosition,
-                                   wxSize(160, -1)));
+    Add("ZoomSlider",
+        new wxSlider(p, wxID_ANY, 80, LeastZoom, MostZoom, wxDefaultPosition, wxSize(160, -1)));
     all->Add(row({label("zoom"), button("ZoomDownB", "-"), text("ZoomT", "100", 50),
                   button("ZoomUpB", "+"), Control("ZoomSlider")}),
              0, wxALL, 4);
@@ -254,7 +270,8 @@ void ToolsF::BindCommands() {
         {IdFitBox, [] { FitSelectionToReader("ReaderSizeFit"); }},
         {IdReaderBox, [] { FitSelectionToReader("ReaderSize"); }},
         {IdParticular, [] { SetParticularBox(); }},
-        {IdPreview, [this] { PreviewPage(static_cast<int16_t>(Leaf().View.CurrentPageIndex + 1)); }},
+        {IdPreview,
+         [this] { PreviewPage(static_cast<int16_t>(Leaf().View.CurrentPageIndex + 1)); }},
         {IdAdvanced, [this] { OpenAdvancedSettings(); }},
         {IdSaveAuto, [this] { SaveSelectionAsImage(""); }},
         {IdSaveDialog, [this] { SaveSelectionWithDialog(); }},
@@ -265,7 +282,8 @@ void ToolsF::BindCommands() {
         {IdSummary, [this] { ShowOutputSummary(); }},
     };
     for (const auto& [id, action] : menu)
-        Bind(wxEVT_MENU, [action = action](wxCommandEvent&) { action(); }, id);
+        Bind(
+            wxEVT_MENU, [action = action](wxCommandEvent&) { action(); }, id);
     Bind(wxEVT_CLOSE_WINDOW, &ToolsF::OnClose, this);
     Bind(wxEVT_ICONIZE, &ToolsF::OnIconize, this);
 }
@@ -284,17 +302,24 @@ std::string ToolsF::ControlText(const std::string& name) {
 void ToolsF::SetControlText(const std::string& name, const std::string& text) {
     wxWindow* c = Control(name);
     const int number = static_cast<int>(core::LeadingNumber(text));
-    if (auto* t = dynamic_cast<wxTextCtrl*>(c)) t->ChangeValue(core::AnsiToWx(text));
-    else if (auto* b = dynamic_cast<wxComboBox*>(c)) b->SetValue(core::AnsiToWx(text));
-    else if (auto* k = dynamic_cast<wxCheckBox*>(c)) k->SetValue(text == "1");
-    else if (auto* s = dynamic_cast<wxScrollBar*>(c)) s->SetThumbPosition(number);
-    else if (auto* z = dynamic_cast<wxSlider*>(c)) z->SetValue(number);
-    else if (auto* g = dynamic_cast<wxGauge*>(c)) g->SetValue(std::clamp(number, 0, g->GetRange()));
+    if (auto* t = dynamic_cast<wxTextCtrl*>(c))
+        t->ChangeValue(core::AnsiToWx(text));
+    else if (auto* b = dynamic_cast<wxComboBox*>(c))
+        b->SetValue(core::AnsiToWx(text));
+    else if (auto* k = dynamic_cast<wxCheckBox*>(c))
+        k->SetValue(text == "1");
+    else if (auto* s = dynamic_cast<wxScrollBar*>(c))
+        s->SetThumbPosition(number);
+    else if (auto* z = dynamic_cast<wxSlider*>(c))
+        z->SetValue(number);
+    else if (auto* g = dynamic_cast<wxGauge*>(c))
+        g->SetValue(std::clamp(number, 0, g->GetRange()));
 }
 
 void ToolsF::SetControlColour(const std::string& name, uint32_t colour) {
     if (wxWindow* c = Control(name)) {
-        c->SetForegroundColour(wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+        c->SetForegroundColour(
+            wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
         c->Refresh();
     }
 }
@@ -311,9 +336,12 @@ void ToolsF::EnableControl(const std::string& name, bool enabled) {
 
 void ToolsF::SetControlRange(const std::string& name, int minimum, int maximum) {
     wxWindow* c = Control(name);
-    if (auto* s = dynamic_cast<wxScrollBar*>(c)) s->SetScrollbar(0, 1, maximum - minimum + 1, 10);
-    else if (auto* z = dynamic_cast<wxSlider*>(c)) z->SetRange(minimum, maximum);
-    else if (auto* g = dynamic_cast<wxGauge*>(c)) g->SetRange(std::max(1, maximum - minimum));
+    if (auto* s = dynamic_cast<wxScrollBar*>(c))
+        s->SetScrollbar(0, 1, maximum - minimum + 1, 10);
+    else if (auto* z = dynamic_cast<wxSlider*>(c))
+        z->SetRange(minimum, maximum);
+    else if (auto* g = dynamic_cast<wxGauge*>(c))
+        g->SetRange(std::max(1, maximum - minimum));
 }
 
 void ToolsF::SetStatusText(const std::string& text) {
@@ -336,7 +364,9 @@ void ToolsF::OpenPdfWithDialog() {
     OpenPdf(core::FromFsPath(core::WxToUtf8(dialog.GetPath())));
 }
 
-void ToolsF::PreviewPage(int16_t) {}
+void ToolsF::PreviewPage(int16_t pageNumber) {
+    PgPrevF::ShowPagePreview(pageNumber);
+}
 
 void ToolsF::OpenAdvancedSettings() {}
 
@@ -388,9 +418,11 @@ void ToolsF::OnIconize(wxIconizeEvent& event) {
     const ViewState& v = Leaf().View;
     if (v.PageWindowShown && PageWindowF::Current()) PageWindowF::Current()->Show(!down);
     if (v.TitleWindowShown && TitleF::Current()) TitleF::Current()->Show(!down);
+    if (v.PreviewWindowShown && PgPrevF::Current()) PgPrevF::Current()->Show(!down);
 }
 
 void ToolsF::OnClose(wxCloseEvent& event) {
+    ClosePreviewAndSummary();
     CloseTitleWindow();
     ReadControlsToSettings();
     ExitLeafsproutLogic();

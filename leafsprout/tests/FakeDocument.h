@@ -72,6 +72,11 @@ class RecordingOps : public IPageImageOps {
              std::to_string(r.Grey));
         return true;
     }
+    bool Resize(int width, int height) override {
+        Note("resize " + std::to_string(width) + "x" + std::to_string(height));
+        return true;
+    }
+    bool Take(PageImage&) override { return true; }
     void SetOutputFormat(int format) override { Note("format " + std::to_string(format)); }
     bool Save(const std::string& path) override {
         Note("save " + path.substr(path.find_last_of('\\') + 1));

@@ -11,6 +11,7 @@
 #include "core/TempProgramFolder.h"
 #include "leafsprout/LeafsproutState.h"
 #include "leafsprout/forms/PageWindowF.h"
+#include "leafsprout/forms/PgPrevF.h"
 #include "leafsprout/forms/TitleF.h"
 #include "leafsprout/forms/ToolsF.h"
 #include "platform/pdf/tests/PdfFixture.h"
@@ -46,7 +47,8 @@ class LeafsproutProgram : public ::testing::Test {
         const fs::path varnel = fs::path(dir.Fs()) / "Tools" / "Varnel";
         fs::create_directories(varnel);
         fs::copy_file(MAKELRF_PROGRAM, varnel / "makelrf");
-        fs::copy_file(fs::path(VARNEL_RESOURCES) / "VarnelImgTumb.gif", varnel / "VarnelImgTumb.gif");
+        fs::copy_file(fs::path(VARNEL_RESOURCES) / "VarnelImgTumb.gif",
+                      varnel / "VarnelImgTumb.gif");
         tools = StartLeafsprout();
         ASSERT_TRUE(wintest::SettleWindow(tools));
         // The made book is not handed to the desktop's viewer here.
@@ -54,7 +56,10 @@ class LeafsproutProgram : public ::testing::Test {
     }
     void TearDown() override {
         if (ToolsF::Current()) ToolsF::Current()->Close(true);
-        PumpTill([] { return !ToolsF::Current() && !PageWindowF::Current() && !TitleF::Current(); });
+        PumpTill([] {
+            return !ToolsF::Current() && !PageWindowF::Current() && !TitleF::Current() &&
+                   !PgPrevF::Current();
+        });
         core::SetMsgBoxHost(nullptr);
     }
     std::string Fixture() {
@@ -112,6 +117,20 @@ TEST_F(LeafsproutProgram, KavoVarnelTestBookWithF11) {
     EXPECT_TRUE(core::FileExists(book));
     EXPECT_FALSE(Leaf().View.TestBookMode);
     EXPECT_FALSE(core::FolderExists(Leaf().Defs.PageImageFolder));
+
+    // F4 in the page window shows the page as the reader will.
+    PageWindowF* page = PageWindowF::Current();
+    page->Raise();
+    page->Canvas()->SetFocus();
+    ASSERT_TRUE(PumpTill([page] { return page->IsActive(); }, 5000));
+    wxUIActionSimulator keys;
+    keys.Char(WXK_F4);
+    ASSERT_TRUE(PumpTill([] { return PgPrevF::Current() != nullptr; }));
+    EXPECT_EQ(PgPrevF::Current()->GetTitle(),
+              "Kavo Varnel; 16 colors; grayscale: no; equalize: no; bright: 0; contrast: 0");
+    EXPECT_FALSE(PgPrevF::Current()->Warning()->IsShown());
+    ASSERT_TRUE(wintest::SettleWindow(PgPrevF::Current()));
+    EXPECT_TRUE(wintest::Readable(PgPrevF::Current()));
 }
 
 TEST_F(LeafsproutProgram, ImpTestBookHasNoPublisherHere) {
