@@ -24,7 +24,11 @@ const char* YesNo(const std::string& box) {
 CropBox PreviewBoxOf(const BoxChoice& choice) {
     if (choice.Box) return *choice.Box;
     const BoxRect& c = Leaf().Boxes.CurrentBox;
-    return {c.Left, c.Top, c.Width, c.Height, Leaf().View.CurrentZoom,
+    return {c.Left,
+            c.Top,
+            c.Width,
+            c.Height,
+            Leaf().View.CurrentZoom,
             Leaf().View.CurrentVerticalOffset};
 }
 
@@ -60,8 +64,9 @@ std::string PreviewCaption() {
     const SettingsRecord& s = Leaf().Settings;
     return ToolsText("ReaderListL") + "; " + ToolsText("ScreenL") +
            "; grayscale: " + YesNo(ToolsText("GrayScaleB")) +
-           "; equalize: " + YesNo(ToolsText("EqualizeB")) + "; bright: " +
-           std::to_string(s.Brightness) + "; contrast: " + std::to_string(s.Contrast);
+           "; equalize: " + YesNo(ToolsText("EqualizeB")) +
+           "; bright: " + std::to_string(s.Brightness) +
+           "; contrast: " + std::to_string(s.Contrast);
 }
 
 bool MakePagePreview(int page, PagePreviewResult& result) {
@@ -75,14 +80,15 @@ bool MakePagePreview(int page, PagePreviewResult& result) {
     if (!document || !ops) return false;
     const CaptureArea area = CaptureAreaOf(PreviewBoxOf(choice));
     PageImage rendered;
-    if (!document->Render(page - 1, area.Zoom, area.Left, area.Top, area.Width, area.Height, rendered))
+    if (!document->Render(page - 1, area.Zoom, area.Left, area.Top, area.Width, area.Height,
+                          rendered))
         return false;
     if (!AdjustLikeABookPage(*ops, rendered)) return false;
     const int rw = Whole(core::LeadingNumber(ToolsText("rWidthT")));
     const int rh = Whole(core::LeadingNumber(ToolsText("rHeightT")));
-    result.Place = PlacePreview(area.Width, area.Height, rw, rh,
-                                ToolsText("ReaderListL") == "Kavo Varnel",
-                                static_cast<int>(Leaf().Defs.EdgeWidthPixels));
+    result.Place =
+        PlacePreview(area.Width, area.Height, rw, rh, ToolsText("ReaderListL") == "Kavo Varnel",
+                     static_cast<int>(Leaf().Defs.EdgeWidthPixels));
     if (result.Place.Reduced) ops->Resize(result.Place.PictureWidth, result.Place.PictureHeight);
     ops->Take(result.Picture);
     result.Caption = PreviewCaption();

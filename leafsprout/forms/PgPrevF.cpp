@@ -37,9 +37,8 @@ PgPrevF::PgPrevF() : wxFrame(nullptr, wxID_ANY, "eBook Page Preview") {
     warning_->SetBackgroundColour(wxColour(224, 224, 224));
     warning_->Hide();
     refresh_ = new wxButton(panel_, wxID_ANY, "refresh");
-    refresh_->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        ShowPagePreview(Leaf().View.CurrentPageIndex + 1);
-    });
+    refresh_->Bind(wxEVT_BUTTON,
+                   [](wxCommandEvent&) { ShowPagePreview(Leaf().View.CurrentPageIndex + 1); });
     Leaf().View.PreviewWindowShown = true;
     Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
         Leaf().View.PreviewWindowShown = false;
@@ -59,13 +58,15 @@ void PgPrevF::ShowPagePreview(int page) {
     PgPrevF* w = thePreview;
     const PreviewPlacement& p = result.Place;
     const int buttonHeight = w->refresh_->GetBestSize().y;
-    w->SetClientSize(std::max(p.WindowWidth, w->refresh_->GetBestSize().x), p.WindowHeight + buttonHeight);
+    w->SetClientSize(std::max(p.WindowWidth, w->refresh_->GetBestSize().x),
+                     p.WindowHeight + buttonHeight);
     w->panel_->SetSize(w->GetClientSize());
     w->picture_->SetBitmap(BitmapOf(result.Picture));
     w->picture_->SetSize(p.PictureLeft, p.PictureTop, p.PictureWidth, p.PictureHeight);
     w->warning_->Show(p.Reduced);
     if (p.Reduced)
-        w->warning_->Move((p.WindowWidth - w->warning_->GetSize().x) / 2, p.WindowHeight - w->warning_->GetSize().y);
+        w->warning_->Move((p.WindowWidth - w->warning_->GetSize().x) / 2,
+                          p.WindowHeight - w->warning_->GetSize().y);
     w->refresh_->SetSize(0, p.WindowHeight, w->refresh_->GetBestSize().x, buttonHeight);
     w->SetTitle(core::AnsiToWx(result.Caption));
     w->Show();

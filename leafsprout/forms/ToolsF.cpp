@@ -23,6 +23,7 @@
 #include "leafsprout/PdfOpen.h"
 #include "leafsprout/ToolActions.h"
 #include "leafsprout/ToolsRules.h"
+#include "leafsprout/forms/OutSumF.h"
 #include "leafsprout/forms/PageWindowF.h"
 #include "leafsprout/forms/PgPrevF.h"
 #include "leafsprout/forms/TitleF.h"
@@ -64,6 +65,7 @@ IPageWindow* MakePageWindow() {
 
 void ClosePreviewAndSummary() {
     if (PgPrevF::Current()) PgPrevF::Current()->Close(true);
+    if (OutSumF::Current()) OutSumF::Current()->Close(true);
 }
 void CloseTitleWindow() {
     if (TitleF::Current()) TitleF::Current()->Close(true);
@@ -289,6 +291,9 @@ void ToolsF::BindCommands() {
 }
 
 std::string ToolsF::ControlText(const std::string& name) {
+    // The summary window's "auto refresh" also refreshes the page preview.
+    if (name == "AutoRefreshB")
+        return OutSumF::Current() && OutSumF::Current()->AutoRefresh() ? "1" : "0";
     wxWindow* c = Control(name);
     if (auto* t = dynamic_cast<wxTextCtrl*>(c)) return core::WxToAnsi(t->GetValue());
     if (auto* b = dynamic_cast<wxComboBox*>(c)) return core::WxToAnsi(b->GetValue());
@@ -388,7 +393,9 @@ void ToolsF::StartBook(bool test) {
     StartBookMaking(test);
 }
 
-void ToolsF::ShowOutputSummary() {}
+void ToolsF::ShowOutputSummary() {
+    OutSumF::Load();
+}
 
 void ToolsF::ApplySettingsToControls() {
     const SettingsRecord& s = Leaf().Settings;
@@ -419,6 +426,7 @@ void ToolsF::OnIconize(wxIconizeEvent& event) {
     if (v.PageWindowShown && PageWindowF::Current()) PageWindowF::Current()->Show(!down);
     if (v.TitleWindowShown && TitleF::Current()) TitleF::Current()->Show(!down);
     if (v.PreviewWindowShown && PgPrevF::Current()) PgPrevF::Current()->Show(!down);
+    if (v.SummaryWindowShown && OutSumF::Current()) OutSumF::Current()->Show(!down);
 }
 
 void ToolsF::OnClose(wxCloseEvent& event) {

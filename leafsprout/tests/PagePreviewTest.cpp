@@ -46,7 +46,8 @@ TEST_F(LeafPreview, ExcludedPageGivesOnlyTheMessage) {
     Leaf().Boxes.ExcludedPages[7] = true;
     PagePreviewResult result;
     EXPECT_FALSE(MakePagePreview(7, result));
-    EXPECT_EQ(box.Messages, (std::vector<std::string>{"page N7 is excluded from the output by user"}));
+    EXPECT_EQ(box.Messages,
+              (std::vector<std::string>{"page N7 is excluded from the output by user"}));
 }
 
 TEST_F(LeafPreview, PlacementOnTheReaderScreen) {

@@ -10,6 +10,7 @@
 #include "core/ScriptedMsgBox.h"
 #include "core/TempProgramFolder.h"
 #include "leafsprout/LeafsproutState.h"
+#include "leafsprout/forms/OutSumF.h"
 #include "leafsprout/forms/PageWindowF.h"
 #include "leafsprout/forms/PgPrevF.h"
 #include "leafsprout/forms/TitleF.h"
@@ -58,7 +59,7 @@ class LeafsproutProgram : public ::testing::Test {
         if (ToolsF::Current()) ToolsF::Current()->Close(true);
         PumpTill([] {
             return !ToolsF::Current() && !PageWindowF::Current() && !TitleF::Current() &&
-                   !PgPrevF::Current();
+                   !PgPrevF::Current() && !OutSumF::Current();
         });
         core::SetMsgBoxHost(nullptr);
     }
@@ -109,7 +110,17 @@ TEST_F(LeafsproutProgram, KavoVarnelTestBookWithF11) {
     EXPECT_TRUE(Leaf().Boxes.RegularBox.IsSet());
     EXPECT_TRUE(tools->Control("UnSetRegularBoxB")->IsEnabled());
 
+    // The output summary lists every page under the regular box.
+    tools->ShowOutputSummary();
+    OutSumF* summary = OutSumF::Current();
+    ASSERT_NE(summary, nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(summary));
+    EXPECT_TRUE(wintest::Readable(summary));
+    EXPECT_EQ(summary->RegularList()->GetCount(), 3u);
+    EXPECT_EQ(summary->OddState()->GetValue(), "no");
+
     MakeTestBookWithF11();
+    EXPECT_TRUE(PumpTill([] { return OutSumF::Current() == nullptr; }));
     const std::string book = dir / "BookImg\\LeafsproutTest.lrf";
     ASSERT_TRUE(PumpTill([&] { return core::FileExists(book) || !box.Messages.empty(); }))
         << core::ReadWholeFile(dir / "FCerrors.log");
