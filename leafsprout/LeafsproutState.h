@@ -107,6 +107,9 @@ struct ViewState {
     bool PageWindowShown = false;
     bool TitleWindowShown = false, SummaryWindowShown = false;
     bool PreviewWindowShown = false, AdvancedWindowShown = false;
+    // The brightness and contrast tried in the advanced settings window; they
+    // outlive one opening of it.
+    int16_t TriedBrightness = 0, TriedContrast = 0;
     // The viewer this program started (0: none).
     int32_t QuireviewProcessId = 0;
     // The IMP builder's last report.

@@ -75,11 +75,13 @@ void OutSumF::BuildControls() {
     };
     auto* lists = new wxBoxSizer(wxHORIZONTAL);
     lists->Add(column("regular box", regular_, {}), 1, wxEXPAND | wxALL, 4);
-    lists->Add(column("particular boxes", particular_, {partRemove_, partClear_}), 1, wxEXPAND | wxALL, 4);
+    lists->Add(column("particular boxes", particular_, {partRemove_, partClear_}), 1,
+               wxEXPAND | wxALL, 4);
     lists->Add(column("excluded pages", excluded_, {excGoTo_, excRemove_, excClear_}), 1,
                wxEXPAND | wxALL, 4);
     oddState_ = new wxTextCtrl(p, wxID_ANY, "no", wxDefaultPosition, wxSize(40, -1), wxTE_READONLY);
-    evenState_ = new wxTextCtrl(p, wxID_ANY, "no", wxDefaultPosition, wxSize(40, -1), wxTE_READONLY);
+    evenState_ =
+        new wxTextCtrl(p, wxID_ANY, "no", wxDefaultPosition, wxSize(40, -1), wxTE_READONLY);
     showOdd_ = button("show");
     showEven_ = button("show");
     auto* sides = new wxFlexGridSizer(3, 4, 6);
@@ -133,7 +135,8 @@ void OutSumF::BuildControls() {
 int OutSumF::SelectedPage(wxListBox* list) {
     if (list->IsEmpty()) return 0;
     const int selected = list->GetSelection();
-    return std::stoi(std::string(list->GetString(selected == wxNOT_FOUND ? 0 : selected).utf8_str()));
+    return std::stoi(
+        std::string(list->GetString(selected == wxNOT_FOUND ? 0 : selected).utf8_str()));
 }
 
 void OutSumF::RefreshSummary() {

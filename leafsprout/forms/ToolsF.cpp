@@ -23,6 +23,7 @@
 #include "leafsprout/PdfOpen.h"
 #include "leafsprout/ToolActions.h"
 #include "leafsprout/ToolsRules.h"
+#include "leafsprout/forms/AdvancedF.h"
 #include "leafsprout/forms/OutSumF.h"
 #include "leafsprout/forms/PageWindowF.h"
 #include "leafsprout/forms/PgPrevF.h"
@@ -373,7 +374,11 @@ void ToolsF::PreviewPage(int16_t pageNumber) {
     PgPrevF::ShowPagePreview(pageNumber);
 }
 
-void ToolsF::OpenAdvancedSettings() {}
+void ToolsF::OpenAdvancedSettings() {
+    if (!CaptureSelectionBitmap()) return;
+    AdvancedF dialog(this);
+    dialog.ShowModal();
+}
 
 void ToolsF::SaveSelectionAsImage(const std::string& name) {
     std::string path = name;

@@ -9,7 +9,9 @@
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/TempProgramFolder.h"
+#include "leafsprout/AdvancedSettings.h"
 #include "leafsprout/LeafsproutState.h"
+#include "leafsprout/forms/AdvancedF.h"
 #include "leafsprout/forms/OutSumF.h"
 #include "leafsprout/forms/PageWindowF.h"
 #include "leafsprout/forms/PgPrevF.h"
@@ -151,6 +153,33 @@ TEST_F(LeafsproutProgram, ImpTestBookHasNoPublisherHere) {
     MakeTestBookWithF11();
     ASSERT_TRUE(PumpTill([&] { return !box.Messages.empty(); }));
     EXPECT_EQ(box.Messages, (std::vector<std::string>{"cannot create imp-file"}));
+}
+
+TEST_F(LeafsproutProgram, AdvancedSettingsTriedAndTaken) {
+    tools->OpenDropped(core::ToFsPath(Fixture()));
+    ASSERT_TRUE(CaptureSelectionBitmap());
+    {
+        AdvancedF tried(tools);
+        tried.Show();
+        ASSERT_TRUE(wintest::SettleWindow(&tried));
+        EXPECT_TRUE(wintest::Readable(&tried));
+        tried.ApplyBrightness(20);
+        EXPECT_EQ(tried.BrightnessText()->GetValue(), "20");
+        tried.Close(true);  // "cancel"
+    }
+    EXPECT_EQ(Leaf().Settings.Brightness, 0);
+    EXPECT_FALSE(core::FileExists(Leaf().Defs.PageBitmapPath));
+    ASSERT_TRUE(CaptureSelectionBitmap());
+    AdvancedF again(tools);
+    EXPECT_EQ(again.BrightnessText()->GetValue(), "0");
+    EXPECT_EQ(again.BrightnessBar()->GetThumbPosition(), 147);
+    again.Initial();
+    EXPECT_EQ(again.BrightnessBar()->GetThumbPosition(), 127);
+    again.Colours()->SetValue("black");
+    again.ApplyBrightness(-127);
+    again.TakeOver();
+    EXPECT_EQ(Leaf().Settings.Brightness, -127);
+    EXPECT_EQ(tools->ControlText("ScreenL"), "black");
 }
 
 TEST_F(LeafsproutProgram, ExitWritesTheSettings) {
