@@ -37,9 +37,9 @@ bool CaptureSelectionBitmap() {
     const ViewGeometry& g = Leaf().Geometry;
     lines.Width = std::min(lines.Width, LargestCaptureTwips + 2 * g.LineThicknessX);
     lines.Height = std::min(lines.Height, LargestCaptureTwips + 2 * g.LineThicknessY);
-    const CaptureArea area = CaptureAreaOf({lines.Left, lines.Top, lines.Width, lines.Height,
-                                            Leaf().View.CurrentZoom,
-                                            Leaf().View.CurrentVerticalOffset});
+    const CaptureArea area =
+        CaptureAreaOf({lines.Left, lines.Top, lines.Width, lines.Height, Leaf().View.CurrentZoom,
+                       Leaf().View.CurrentVerticalOffset});
     PageImage image;
     if (!document->Render(Leaf().View.CurrentPageIndex, area.Zoom, area.Left, area.Top, area.Width,
                           area.Height, image))

@@ -242,7 +242,7 @@ void BookPageRange(int& first, int& last) {
 }
 
 bool MakePageImageBook() {
-    if (ToolsWindow()) ToolsWindow()->SetStatusText("");
+    SetToolsStatus("");
     StartWorkFolder();
     int first = 1, last = 1;
     BookPageRange(first, last);
@@ -256,7 +256,7 @@ bool MakePageImageBook() {
     else
         core::MsgInfo(kind == "Kavo Varnel" ? "cannot create lrf-file" : "cannot create imp-file");
     Leaf().View.TestBookMode = false;
-    if (ToolsWindow()) ToolsWindow()->SetStatusText("");
+    SetToolsStatus("");
     CleanUp(kind);
     return made;
 }

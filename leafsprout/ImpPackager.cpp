@@ -23,10 +23,6 @@ std::string InWork(const std::string& name) {
     return core::JoinPath(Leaf().Defs.PageImageFolder, name);
 }
 
-void SetStatus(const std::string& text) {
-    if (ToolsWindow()) ToolsWindow()->SetStatusText(text);
-}
-
 void FillProject(imppub::IImpProject& project, int32_t device) {
     project.Reset();
     project.SetSourceFile(core::ToFsPath(InWork("ImagesHtml.htm")));
@@ -58,7 +54,8 @@ void RunPublisher(int32_t device, double htmlLength) {
     imppub::IImpProject& project = *publisher.Project;
     imppub::IImpBuilder& builder = *publisher.Builder;
     builder.SetEvents({[htmlLength](int32_t position) {
-                           if (htmlLength > 0) SetStatus(ImpProgressText(position, htmlLength));
+                           if (htmlLength > 0)
+                               SetToolsStatus(ImpProgressText(position, htmlLength));
                        },
                        [](const std::string&, const std::string& second) {
                            Leaf().View.LastBuilderMessage = second;
@@ -101,7 +98,7 @@ std::string ImpProgressText(int32_t position, double htmlLength) {
 }
 
 bool BookImg_MakeImpFile() {
-    SetStatus("...making imp...");
+    SetToolsStatus("...making imp...");
     const std::string html = InWork("ImagesHtml.htm");
     const double htmlLength = static_cast<double>(core::ReadWholeFile(html).size());
     const int32_t device = ImpDeviceCode(ToolsText("ReaderListL"));

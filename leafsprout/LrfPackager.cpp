@@ -35,10 +35,6 @@ void CopyTool(const std::string& name) {
     if (ec) core::WriteErrorLog("cannot copy " + name + " into the work folder");
 }
 
-void SetStatus(const std::string& text) {
-    if (ToolsWindow()) ToolsWindow()->SetStatusText(text);
-}
-
 bool WriteInfoXml() {
     const std::string bytes = textlib::CodePageToUtf16(LeafInfoXmlText(), LeafInfoCodePage(), true);
     return core::WriteWholeFile(InWorkFolder("info.xml"), bytes);
@@ -126,9 +122,9 @@ int LeafInfoCodePage() {
 }
 
 bool MakeLrfBook(const std::string& pageList) {
-    SetStatus("...making lrf..");
+    SetToolsStatus("...making lrf..");
     const bool made = BuildAndPlace(pageList);
-    SetStatus("");
+    SetToolsStatus("");
     return made;
 }
 

@@ -51,10 +51,6 @@ void Report(const std::string& what, const std::string& path) {
     core::MsgInfo(what + "\r\n" + core::Utf8Text(path));
 }
 
-void SetStatus(const std::string& text) {
-    if (ToolsWindow()) ToolsWindow()->SetStatusText(text);
-}
-
 std::string DecimalText(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
@@ -79,7 +75,7 @@ void MeasurePages(IPdfDocument& document) {
     v.LargestPageWidth = 0;
     v.LargestPageHeight = 0;
     for (int i = 0; i < v.PageCount; ++i) {
-        SetStatus("...checking pages..." + std::to_string(i + 1));
+        SetToolsStatus("...checking pages..." + std::to_string(i + 1));
         float w = 0, h = 0;
         if (!document.PageSize(i, w, h)) continue;
         if (w > v.LargestPageWidth) v.LargestPageWidth = w;
@@ -109,7 +105,7 @@ bool HasPdfExtension(const std::string& path) {
 }
 
 void FinishOpen() {
-    SetStatus("");
+    SetToolsStatus("");
     Leaf().View.PageScrollGuard = false;
 }
 
@@ -121,7 +117,7 @@ void OpenPdf(const std::string& path) {
     } else if (!HasPdfExtension(path)) {
         Report("not supported file type", path);
     } else {
-        SetStatus("...opening pdf...");
+        SetToolsStatus("...opening pdf...");
         std::unique_ptr<IPdfDocument> document = OpenPdfDocument(core::ToFsPath(path));
         if (!document) {
             // The document shown before stays open and usable.
@@ -174,7 +170,7 @@ void EnableDocumentCommands(bool enabled) {
 void ResetToolsWindow() {
     ClearAllBoxes();
     EnableDocumentCommands(false);
-    SetStatus("");
+    SetToolsStatus("");
     for (const char* name : PageFields) SetToolsText(name, "");
     for (const char* name : ClearedOnReset) EnableTools(name, false);
     EnableTools("SetExcludeB", true);

@@ -45,6 +45,9 @@ std::string ToolsText(const std::string& name) {
 void SetToolsText(const std::string& name, const std::string& text) {
     if (ToolsWindow()) ToolsWindow()->SetControlText(name, text);
 }
+void SetToolsStatus(const std::string& text) {
+    if (ToolsWindow()) ToolsWindow()->SetStatusText(text);
+}
 void EnableTools(const std::string& name, bool enabled) {
     if (ToolsWindow()) ToolsWindow()->EnableControl(name, enabled);
 }

@@ -60,5 +60,6 @@ IPageWindow* EnsurePageWindow();
 std::string ToolsText(const std::string& name);
 void SetToolsText(const std::string& name, const std::string& text);
 void EnableTools(const std::string& name, bool enabled);
+void SetToolsStatus(const std::string& text);
 
 }  // namespace leafsprout

@@ -80,8 +80,8 @@ void AdvancedF::BuildControls() {
     bars->Add(contrastText_);
     wxArrayString colours;
     for (const std::string& c : ColourChoices()) colours.Add(c);
-    colours_ = new wxComboBox(this, wxID_ANY, "16 colors", wxDefaultPosition, wxDefaultSize, colours,
-                              wxCB_READONLY);
+    colours_ = new wxComboBox(this, wxID_ANY, "16 colors", wxDefaultPosition, wxDefaultSize,
+                              colours, wxCB_READONLY);
     grey_ = new wxCheckBox(this, wxID_ANY, "grayscale");
     equalize_ = new wxCheckBox(this, wxID_ANY, "equalize");
     auto* choices = new wxBoxSizer(wxHORIZONTAL);
@@ -89,7 +89,9 @@ void AdvancedF::BuildControls() {
         choices->Add(w, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     const std::pair<const char*, void (AdvancedF::*)()> actions[] = {
-        {"set", &AdvancedF::Set}, {"initial", &AdvancedF::Initial}, {"original", &AdvancedF::Original}};
+        {"set", &AdvancedF::Set},
+        {"initial", &AdvancedF::Initial},
+        {"original", &AdvancedF::Original}};
     for (const auto& [caption, action] : actions) {
         auto* b = new wxButton(this, wxID_ANY, caption);
         b->Bind(wxEVT_BUTTON, [this, action = action](wxCommandEvent&) { (this->*action)(); });
@@ -104,10 +106,18 @@ void AdvancedF::BuildControls() {
     all->Add(buttons, 0, wxALL, 8);
     SetSizerAndFit(all);
 
-    bright_->Bind(wxEVT_SCROLL_THUMBTRACK, [this](wxScrollEvent& e) { if (!scrollGuard_) ApplyBrightness(e.GetPosition() - 127); });
-    bright_->Bind(wxEVT_SCROLL_CHANGED, [this](wxScrollEvent& e) { if (!scrollGuard_) ApplyBrightness(e.GetPosition() - 127); });
-    contrast_->Bind(wxEVT_SCROLL_THUMBTRACK, [this](wxScrollEvent& e) { if (!scrollGuard_) ApplyContrast(e.GetPosition() - 127); });
-    contrast_->Bind(wxEVT_SCROLL_CHANGED, [this](wxScrollEvent& e) { if (!scrollGuard_) ApplyContrast(e.GetPosition() - 127); });
+    bright_->Bind(wxEVT_SCROLL_THUMBTRACK, [this](wxScrollEvent& e) {
+        if (!scrollGuard_) ApplyBrightness(e.GetPosition() - 127);
+    });
+    bright_->Bind(wxEVT_SCROLL_CHANGED, [this](wxScrollEvent& e) {
+        if (!scrollGuard_) ApplyBrightness(e.GetPosition() - 127);
+    });
+    contrast_->Bind(wxEVT_SCROLL_THUMBTRACK, [this](wxScrollEvent& e) {
+        if (!scrollGuard_) ApplyContrast(e.GetPosition() - 127);
+    });
+    contrast_->Bind(wxEVT_SCROLL_CHANGED, [this](wxScrollEvent& e) {
+        if (!scrollGuard_) ApplyContrast(e.GetPosition() - 127);
+    });
     colours_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
         RedrawPreview(Leaf().View.TriedBrightness, Leaf().View.TriedContrast, true);
     });
@@ -185,8 +195,10 @@ void AdvancedF::TakeOver() {
 
 void AdvancedF::Set() {
     TakeOver();
-    if (IsModal()) EndModal(wxID_OK);
-    else Close(true);
+    if (IsModal())
+        EndModal(wxID_OK);
+    else
+        Close(true);
 }
 
 }  // namespace leafsprout

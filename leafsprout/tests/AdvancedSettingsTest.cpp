@@ -12,8 +12,6 @@ using namespace leafsprout;
 
 namespace {
 
-constexpr float Px = 15;
-
 class LeafAdvanced : public ::testing::Test {
   protected:
     core::TempProgramFolder dir;
@@ -72,7 +70,9 @@ TEST_F(LeafAdvanced, TriedValuesAndTheirTakeOver) {
         int16_t brightness, contrast;
         int asked;
         bool force, skips;
-    } cases[] = {{20, 5, 5, false, true}, {20, 5, 6, false, false}, {0, 5, 5, false, false},
+    } cases[] = {{20, 5, 5, false, true},
+                 {20, 5, 6, false, false},
+                 {0, 5, 5, false, false},
                  {20, 5, 5, true, false}};
     for (const auto& c : cases) {
         v.TriedBrightness = c.brightness;

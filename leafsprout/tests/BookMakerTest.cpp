@@ -15,8 +15,6 @@ using namespace leafsprout;
 
 namespace {
 
-constexpr float Px = 15;
-
 class LeafBook : public ::testing::Test {
   protected:
     core::TempProgramFolder dir;

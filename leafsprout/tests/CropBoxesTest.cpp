@@ -10,8 +10,6 @@ using namespace leafsprout;
 
 namespace {
 
-constexpr float Px = 15;  // twips per pixel
-
 CropBox Box(float leftPx, float widthPx, float zoom, int16_t offset) {
     return {leftPx * Px, 2 * Px, widthPx * Px, 300 * Px, zoom, offset};
 }

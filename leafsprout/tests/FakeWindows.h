@@ -8,6 +8,9 @@
 
 namespace leafsprout {
 
+// Twips per pixel of the tests' screen.
+inline constexpr float Px = 15;
+
 class FakeToolsWindow : public IToolsWindow {
   public:
     std::map<std::string, std::string> Texts;

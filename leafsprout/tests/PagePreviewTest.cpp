@@ -11,8 +11,6 @@ using namespace leafsprout;
 
 namespace {
 
-constexpr float Px = 15;
-
 class LeafPreview : public ::testing::Test {
   protected:
     core::ScriptedMsgBox box;

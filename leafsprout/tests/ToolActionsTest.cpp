@@ -13,8 +13,6 @@ using namespace leafsprout;
 
 namespace {
 
-constexpr float Px = 15;
-
 class LeafActions : public ::testing::Test {
   protected:
     core::TempProgramFolder dir;

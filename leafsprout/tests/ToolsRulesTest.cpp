@@ -12,8 +12,6 @@ using namespace leafsprout;
 
 namespace {
 
-constexpr float Px = 15;
-
 class LeafTools : public ::testing::Test {
   protected:
     core::TempProgramFolder dir;
