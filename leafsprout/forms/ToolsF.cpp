@@ -50,9 +50,7 @@ std::vector<std::string> ReaderNames() {
 class ToolsDropTarget : public wxFileDropTarget {
   public:
     bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
-        if (files.empty() || !theToolsWindow) return false;
-        theToolsWindow->OpenDropped(std::string(files[0].utf8_str()));
-        return true;
+        return theToolsWindow && theToolsWindow->OpenDroppedFiles(files);
     }
 };
 
@@ -234,6 +232,7 @@ void ToolsF::BuildControls() {
     Add("BookProg", new wxGauge(p, wxID_ANY, 100, wxDefaultPosition, wxSize(300, 12)));
     all->Add(Control("BookProg"), 0, wxEXPAND | wxALL, 4);
     p->SetSizer(all);
+    p->SetDropTarget(new ToolsDropTarget);
     auto* frame = new wxBoxSizer(wxVERTICAL);
     frame->Add(p, 1, wxEXPAND);
     SetSizerAndFit(frame);
@@ -352,6 +351,13 @@ void ToolsF::SetControlRange(const std::string& name, int minimum, int maximum) 
 
 void ToolsF::SetStatusText(const std::string& text) {
     wxFrame::SetStatusText(core::AnsiToWx(text));
+}
+
+bool ToolsF::OpenDroppedFiles(const wxArrayString& files) {
+    // Only the first of several files is opened.
+    if (files.empty()) return false;
+    OpenDropped(std::string(files[0].utf8_str()));
+    return true;
 }
 
 void ToolsF::OpenDropped(const std::string& fsPath) {

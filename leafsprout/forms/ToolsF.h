@@ -22,6 +22,7 @@ class ToolsF : public wxFrame, public IToolsWindow {
     wxWindow* Control(const std::string& name) const;
     // The same as a file dropped on the window.
     void OpenDropped(const std::string& fsPath);
+    bool OpenDroppedFiles(const wxArrayString& files);
     // A reader chosen in the list.
     void ChooseReader(const std::string& model);
     void ApplySettingsToControls();

@@ -147,7 +147,12 @@ TEST_F(LeafsproutProgram, KavoVarnelTestBookWithF11) {
 }
 
 TEST_F(LeafsproutProgram, ImpTestBookHasNoPublisherHere) {
-    tools->OpenDropped(core::ToFsPath(Fixture()));
+    // Of several dropped files only the first is opened.
+    wxArrayString dropped;
+    dropped.Add(wxString::FromUTF8(core::ToFsPath(Fixture())));
+    dropped.Add(wxString::FromUTF8(core::ToFsPath(dir / "missing.pdf")));
+    EXPECT_TRUE(tools->OpenDroppedFiles(dropped));
+    EXPECT_EQ(tools->ControlText("TotPdfPgNumT"), "3");
     ASSERT_TRUE(box.Messages.empty());
     tools->ChooseReader("REB1200");
     MakeTestBookWithF11();
