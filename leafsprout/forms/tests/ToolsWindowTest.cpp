@@ -187,6 +187,25 @@ TEST_F(LeafsproutProgram, AdvancedSettingsTriedAndTaken) {
     EXPECT_EQ(tools->ControlText("ScreenL"), "black");
 }
 
+TEST_F(LeafsproutProgram, MinimisingHidesTheOpenCompanions) {
+    tools->OpenDropped(core::ToFsPath(Fixture()));
+    tools->ShowOutputSummary();
+    TitleF::Load()->Close(true);  // closed meanwhile: stays closed
+    ASSERT_TRUE(PumpTill([] { return !TitleF::Current(); }));
+    auto iconize = [this](bool down) {
+        wxIconizeEvent event(tools->GetId(), down);
+        event.SetEventObject(tools);
+        tools->ProcessWindowEvent(event);
+    };
+    iconize(true);
+    EXPECT_FALSE(PageWindowF::Current()->IsShown());
+    EXPECT_FALSE(OutSumF::Current()->IsShown());
+    iconize(false);
+    EXPECT_TRUE(PageWindowF::Current()->IsShown());
+    EXPECT_TRUE(OutSumF::Current()->IsShown());
+    EXPECT_EQ(TitleF::Current(), nullptr);
+}
+
 TEST_F(LeafsproutProgram, ExitWritesTheSettings) {
     tools->ChooseReader("SoftBook");
     tools->Close();
