@@ -454,6 +454,8 @@ void ToolsF::OnClose(wxCloseEvent& event) {
 ToolsF* StartLeafsprout() {
     InstallPdfLayer();
     SetPageWindowMaker(MakePageWindow);
+    PageWindowF::SetDropHandler(
+        [](const std::string& fsPath) { OpenPdf(core::FromFsPath(fsPath)); });
     SetBookStartWindows({ClosePreviewAndSummary, CloseTitleWindow, ShowTitleWindow});
     StartLeafsproutLogic();
     ToolsF* tools = ToolsF::Load();
