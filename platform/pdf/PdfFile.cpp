@@ -114,7 +114,8 @@ bool PdfFile::Render(int index, double zoom, int left, int top, int width, int h
     renderer.set_paper_color(0xFFFFFFFF);
     renderer.set_image_format(poppler::image::format_argb32);
     const double dpi = 72.0 * zoom / 100.0;
-    const poppler::image image = renderer.render_page(page.get(), dpi, dpi, left, top, width, height);
+    const poppler::image image =
+        renderer.render_page(page.get(), dpi, dpi, left, top, width, height);
     if (!image.is_valid()) return false;
     CopyRendered(image, width, height, picture);
     return true;

@@ -15,15 +15,15 @@ class PdfLayer : public ::testing::Test {
     fs::path dir;
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("fc-pdf-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("fc-pdf-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
     std::string Fixture() {
         const std::string path = (dir / "book.pdf").string();
         EXPECT_TRUE(pdf::fixture::WritePdf(
-            path,
-            {{200, 300, {{20, 30, 40, 50, 1, 0, 0}}}, {612, 792, {}}, {400, 100, {}}},
+            path, {{200, 300, {{20, 30, 40, 50, 1, 0, 0}}}, {612, 792, {}}, {400, 100, {}}},
             "\xD0\x9C\xD0\xB8\xD1\x80 & war", "\xD0\x9B\xD0\xB5\xD0\xB2 T."));
         return path;
     }
