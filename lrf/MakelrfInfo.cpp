@@ -12,6 +12,10 @@
 namespace lrf {
 
 std::string MakelrfInfoText(const MakelrfInfoTexts& texts) {
+    const std::string creator = texts.Creator.empty() ? "Foliocrafter" : texts.Creator;
+    const std::string language =
+        texts.Language.empty() ? Hooks().BookLanguageCode() : texts.Language;
+    const std::string date = texts.CreationDate.empty() ? LrsCreationDate() : texts.CreationDate;
     const std::string lines[] = {
         "<?xml version=\"1.0\" ?>",
         "<Info version=\"1.0\" >",
@@ -26,10 +30,10 @@ std::string MakelrfInfoText(const MakelrfInfoTexts& texts) {
         "<FreeText>" + EscapeLrsText(texts.FreeText) + "</FreeText>",
         "</BookInfo>",
         "<DocInfo>",
-        "<Language>" + EscapeLrsText(Hooks().BookLanguageCode()) + "</Language>",
-        "<Creator>Foliocrafter</Creator>",
-        "<CreationDate>" + LrsCreationDate() + "</CreationDate>",
-        "<Producer>Foliocrafter</Producer>",
+        "<Language>" + EscapeLrsText(language) + "</Language>",
+        "<Creator>" + EscapeLrsText(creator) + "</Creator>",
+        "<CreationDate>" + date + "</CreationDate>",
+        "<Producer>" + EscapeLrsText(creator) + "</Producer>",
         "<Page>0</Page>",
         "</DocInfo>",
         "</Info>",

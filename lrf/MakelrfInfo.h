@@ -11,6 +11,11 @@ struct MakelrfInfoTexts {
     std::string Category = {};
     std::string Classification = {};
     std::string FreeText = {};
+    // Empty: the book editor's own values (its name, the book's language,
+    // today's date); a companion program puts its own.
+    std::string Creator = {};
+    std::string Language = {};
+    std::string CreationDate = {};
 };
 
 // The 20 lines of info.xml joined by CR LF (none after the last), texts

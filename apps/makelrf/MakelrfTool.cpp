@@ -181,21 +181,40 @@ struct Inputs {
     std::string Text;
 };
 
-bool ReadInputs(const std::vector<std::string>& args, Inputs& in, std::string& error) {
-    if (!ParseMakelrfArgs(args, in.Args, error)) return false;
-    if (!in.Args.PageList.empty()) {
-        error = "page lists (@" + in.Args.PageList + ") are not read by this makelrf";
+// A page list names one picture a line (CR LF or LF); each becomes a page.
+bool ReadPageList(const std::string& path, std::vector<std::string>& pictures, std::string& error) {
+    std::string bytes;
+    std::string message;
+    if (!winapi::ReadInputFile(path, winapi::MaxBookSourceBytes, bytes, message)) {
+        error = "cannot read " + path;
         return false;
     }
+    std::istringstream lines(bytes);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) pictures.push_back(line);
+    }
+    if (pictures.empty()) error = path + " names no page";
+    return error.empty();
+}
+
+bool ReadInputs(const std::vector<std::string>& args, Inputs& in, std::string& error) {
+    if (!ParseMakelrfArgs(args, in.Args, error)) return false;
     std::string xml;
     if (!ReadUtf16File(InfoFileName, xml, error)) return false;
     in.Info = ReadMakelrfInfo(xml);
+    if (!in.Args.PageList.empty()) return ReadPageList(in.Args.PageList, in.Args.Pictures, error);
     return ReadUtf16File(in.Args.TextFile, in.Text, error);
 }
 
 bool Compile(const Inputs& in, const fs::path& work, std::string& book, std::string& error) {
-    LrsBookRequest request{
-        in.Info, CompilerBookId(in.Args.BookId), "", {}, CutIntoPages(in.Text, LinesPerPage)};
+    // A page-list book holds its pictures alone.
+    LrsBookRequest request{in.Info,
+                           CompilerBookId(in.Args.BookId),
+                           "",
+                           {},
+                           in.Args.PageList.empty() ? CutIntoPages(in.Text, LinesPerPage)
+                                                    : std::vector<std::vector<std::string>>{}};
     for (size_t n = 0; n < in.Args.Pictures.size(); ++n) {
         std::string name =
             CopyPicture(in.Args.Pictures[n], "page" + std::to_string(n), work, error);

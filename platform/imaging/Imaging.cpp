@@ -615,6 +615,93 @@ bool Picture::Create(int width, int height, Rgb fill, bool withAlpha) {
     });
 }
 
+namespace {
+
+// Applies a per-channel mapping of 0..1 values to every pixel of a true-colour copy.
+template <class Map>
+void MapChannels(Magick::Image& work, Map map) {
+    work.classType(Magick::DirectClass);
+    const int width = static_cast<int>(work.columns()), height = static_cast<int>(work.rows());
+    auto channel = [&](Quantum q) {
+        const double v = std::clamp(map(static_cast<double>(q) / MaxRGB), 0.0, 1.0);
+        return static_cast<Quantum>(std::lround(v * MaxRGB));
+    };
+    for (int y = 0; y < height; ++y) {
+        PixelPacket* row = work.getPixels(0, y, width, 1);
+        for (int x = 0; x < width; ++x) {
+            row[x].red = channel(row[x].red);
+            row[x].green = channel(row[x].green);
+            row[x].blue = channel(row[x].blue);
+        }
+        work.syncPixels();
+    }
+}
+
+int ClampAmount(int amount) {
+    return std::clamp(amount, -127, 127);
+}
+
+}  // namespace
+
+bool Picture::AdjustBrightness(int amount) {
+    const double shift = ClampAmount(amount) / 127.0;
+    return ModifyCopy(impl_->image, impl_->loaded, lastError_, [&](Magick::Image& work) {
+        MapChannels(work, [shift](double v) { return v + shift; });
+    });
+}
+
+bool Picture::AdjustContrast(int amount) {
+    const int a = ClampAmount(amount);
+    const double factor = (127.0 + a) / 127.0;
+    return ModifyCopy(impl_->image, impl_->loaded, lastError_, [&](Magick::Image& work) {
+        MapChannels(work, [factor](double v) { return 0.5 + (v - 0.5) * factor; });
+    });
+}
+
+bool Picture::Equalize() {
+    return ModifyCopy(impl_->image, impl_->loaded, lastError_,
+                      [](Magick::Image& work) { work.equalize(); });
+}
+
+bool Picture::Crop(int left, int top, int width, int height) {
+    if (width <= 0 || height <= 0 || left < 0 || top < 0 || left >= PictureWidth() ||
+        top >= PictureHeight()) {
+        lastError_ = "Invalid crop rectangle";
+        return false;
+    }
+    return ModifyCopy(impl_->image, impl_->loaded, lastError_, [&](Magick::Image& work) {
+        work.crop(Magick::Geometry(static_cast<unsigned>(width), static_cast<unsigned>(height),
+                                   left, top));
+        work.page(Magick::Geometry(0, 0, 0, 0));
+    });
+}
+
+bool Picture::FromRgb(int width, int height, const std::vector<uint8_t>& rgb) {
+    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
+        rgb.size() < static_cast<size_t>(width) * height * 3) {
+        lastError_ = "Invalid picture size";
+        return false;
+    }
+    return Guard(false, &lastError_, "Unable to make a picture", [&] {
+        Magick::Image image(static_cast<unsigned>(width), static_cast<unsigned>(height), "RGB",
+                            Magick::CharPixel, rgb.data());
+        impl_->image = image;
+        impl_->loaded = true;
+        return true;
+    });
+}
+
+bool Picture::ToRgb(std::vector<uint8_t>& rgb) const {
+    if (!impl_->loaded) return false;
+    return Guard(false, nullptr, "", [&] {
+        Magick::Image copy = impl_->image;
+        rgb.assign(static_cast<size_t>(PictureWidth()) * PictureHeight() * 3, 0);
+        copy.write(0, 0, static_cast<unsigned>(PictureWidth()),
+                   static_cast<unsigned>(PictureHeight()), "RGB", Magick::CharPixel, rgb.data());
+        return true;
+    });
+}
+
 bool Picture::SetPixel(int x, int y, Rgb colour, int alpha) {
     if (!impl_->loaded || x < 0 || y < 0 || x >= PictureWidth() || y >= PictureHeight()) {
         lastError_ = "Pixel outside the picture";

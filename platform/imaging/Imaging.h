@@ -90,6 +90,21 @@ class Picture {
     // left, 4 centre, 8 bottom right). A smaller canvas cuts the picture.
     bool EnlargeCanvas(int width, int height, int position, uint32_t fill);
 
+    // Brightness and contrast changes by -127 to 127 (0 changes nothing):
+    // brightness adds amount / 127 of the full scale to every channel;
+    // contrast scales each channel's distance from mid-grey by
+    // (127 + amount) / 127, so -127 leaves plain grey.
+    bool AdjustBrightness(int amount);
+    bool AdjustContrast(int amount);
+    // Spreads the histogram over the whole range.
+    bool Equalize();
+    // Keeps the rectangle; parts of it beyond the picture are cut.
+    bool Crop(int left, int top, int width, int height);
+    // A true-colour picture from 3 bytes (red, green, blue) a pixel, row by
+    // row; and the picture's pixels in that form.
+    bool FromRgb(int width, int height, const std::vector<uint8_t>& rgb);
+    bool ToRgb(std::vector<uint8_t>& rgb) const;
+
     // The number of distinct colours in the picture (0 when empty).
     int64_t NumberOfColorsUsed() const;
 

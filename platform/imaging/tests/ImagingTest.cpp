@@ -339,3 +339,29 @@ TEST_F(ImagingTest, StandardPaletteReductionTakesTheNearestColour) {
     ASSERT_TRUE(grey.DecreaseToStandardPalette());
     EXPECT_EQ(grey.PixelColor(0, 0), (Rgb{37, 37, 37}));
 }
+
+TEST(ImagingAdjustments, BrightnessContrastCropAndRgbRoundTrip) {
+    // Two pixels across, one down: dark grey and light grey.
+    imaging::Picture picture;
+    ASSERT_TRUE(picture.FromRgb(2, 1, {64, 64, 64, 192, 192, 192}));
+    ASSERT_TRUE(picture.AdjustBrightness(127));
+    EXPECT_EQ(picture.PixelColor(0, 0), (imaging::Rgb{255, 255, 255}));
+    ASSERT_TRUE(picture.FromRgb(2, 1, {64, 64, 64, 192, 192, 192}));
+    ASSERT_TRUE(picture.AdjustContrast(-127));
+    EXPECT_EQ(picture.PixelColor(1, 0), picture.PixelColor(0, 0));
+    EXPECT_NEAR(picture.PixelColor(1, 0).Red, 128, 1);
+    ASSERT_TRUE(picture.FromRgb(2, 1, {64, 64, 64, 192, 192, 192}));
+    ASSERT_TRUE(picture.AdjustContrast(127));
+    EXPECT_EQ(picture.PixelColor(0, 0).Red, 0);
+    EXPECT_EQ(picture.PixelColor(1, 0).Red, 255);
+    ASSERT_TRUE(
+        picture.FromRgb(3, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+    ASSERT_TRUE(picture.Crop(1, 1, 5, 5));
+    EXPECT_EQ(picture.PictureWidth(), 2);
+    EXPECT_EQ(picture.PictureHeight(), 1);
+    std::vector<uint8_t> rgb;
+    ASSERT_TRUE(picture.ToRgb(rgb));
+    EXPECT_EQ(rgb, (std::vector<uint8_t>{13, 14, 15, 16, 17, 18}));
+    EXPECT_FALSE(picture.Crop(5, 0, 1, 1));
+    EXPECT_TRUE(picture.Equalize());
+}

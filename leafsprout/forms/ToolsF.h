@@ -1,0 +1,61 @@
+#pragma once
+// Leafsprout's main window: the reader and image settings, the page and
+// zoom controls of the page window, the box and exclusion commands and the
+// book commands. Closing it ends the program.
+#include <wx/frame.h>
+#include <wx/gauge.h>
+
+#include <map>
+#include <string>
+
+#include "leafsprout/WindowPorts.h"
+
+namespace leafsprout {
+
+class ToolsF : public wxFrame, public IToolsWindow {
+  public:
+    static ToolsF* Load();
+    static ToolsF* Current();
+    ~ToolsF() override;
+
+    // The control of that name (nullptr when there is none).
+    wxWindow* Control(const std::string& name) const;
+    // The same as a file dropped on the window.
+    void OpenDropped(const std::string& fsPath);
+    bool OpenDroppedFiles(const wxArrayString& files);
+    // A reader chosen in the list.
+    void ChooseReader(const std::string& model);
+    void ApplySettingsToControls();
+    void ReadControlsToSettings();
+
+    std::string ControlText(const std::string& name) override;
+    void SetControlText(const std::string& name, const std::string& text) override;
+    void SetControlColour(const std::string& name, uint32_t colour) override;
+    void EnableControl(const std::string& name, bool enabled) override;
+    void SetControlRange(const std::string& name, int minimum, int maximum) override;
+    void SetStatusText(const std::string& text) override;
+    void OpenPdfWithDialog() override;
+    void PreviewPage(int16_t pageNumber) override;
+    void OpenAdvancedSettings() override;
+    void SaveSelectionAsImage(const std::string& name) override;
+    void StartBook(bool test) override;
+    void ShowOutputSummary() override;
+
+  private:
+    ToolsF();
+    void BuildControls();
+    void BuildMenus();
+    void BindCommands();
+    wxWindow* Add(const std::string& name, wxWindow* control);
+    void OnClose(wxCloseEvent& event);
+    void OnIconize(wxIconizeEvent& event);
+    void SaveSelectionWithDialog();
+
+    std::map<std::string, wxWindow*> controls_;
+    bool windowsHidden_ = false;
+};
+
+// Starts Leafsprout: the tools window and everything it sets up.
+ToolsF* StartLeafsprout();
+
+}  // namespace leafsprout
