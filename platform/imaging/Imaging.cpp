@@ -657,4 +657,45 @@ bool Picture::CreatePaletted(int width, int height, const std::vector<Rgb>& pale
     });
 }
 
+bool Picture::Equalize() {
+    return ModifyCopy(impl_->image, impl_->loaded, lastError_,
+                      [](Magick::Image& work) { work.equalize(); });
+}
+
+bool Picture::Negative() {
+    return ModifyCopy(impl_->image, impl_->loaded, lastError_,
+                      [](Magick::Image& work) { work.negate(false); });
+}
+
+bool Picture::FromRgb(int width, int height, const uint8_t* rgb) {
+    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide || !rgb) {
+        lastError_ = "Invalid picture size";
+        return false;
+    }
+    return Guard(false, &lastError_, "Unable to make a picture", [&] {
+        Magick::Image image(width, height, "RGB", Magick::CharPixel, rgb);
+        image.classType(Magick::DirectClass);
+        impl_->image = image;
+        impl_->loaded = true;
+        return true;
+    });
+}
+
+bool Picture::CutFrom(const Picture& source, int x, int y, int width, int height) {
+    if (!source.impl_->loaded || width <= 0 || height <= 0 || width > MaxSide || height > MaxSide) {
+        lastError_ = "Invalid piece";
+        return false;
+    }
+    return Guard(false, &lastError_, "Unable to cut the piece", [&] {
+        Magick::Image canvas(Magick::Geometry(width, height), Magick::Color("white"));
+        canvas.classType(Magick::DirectClass);
+        // The source laid on the white canvas at the rectangle's offset: parts
+        // of the rectangle outside the source stay white.
+        canvas.composite(source.impl_->image, -x, -y, Magick::CopyCompositeOp);
+        impl_->image = canvas;
+        impl_->loaded = true;
+        return true;
+    });
+}
+
 }  // namespace imaging

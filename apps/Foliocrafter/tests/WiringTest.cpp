@@ -101,8 +101,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"HiebookServices.TryToFindTheFile",
          {"navhelp", "the program file search is not built yet"}},
         {"CoverTakers.BookImg", {"bookimage", "the Book Image dialog is not built yet"}},
-        {"PaginationHooks.CaptureBookImagePages",
-         {"bookimage", "the page capture is not built yet"}},
         {"PaginationHooks.ShowPreviewWindow",
          {"bookimage", "the page preview window is not built yet"}},
         {"CoverTakers.Fb2", {"fb2", "bound while the fb2 export window is open"}},
