@@ -46,8 +46,8 @@ struct PageFrame {
 PageFrame CurrentFrame() {
     const PaginationState& p = BookImage().Pages;
     const auto& s = core::Settings();
-    PageFrame f{p.PageViewWidth, p.PageViewHeight, p.PageTextHeight, p.PageScrollTop,
-                p.PageBottom,    p.PageClientLeft, p.PageClientTop,  s.BookImgLeftMargin,
+    PageFrame f{p.PageViewWidth,      p.PageViewHeight,  p.PageTextHeight, p.PageScrollTop,
+                p.PageBottom,         p.PageClientLeft,  p.PageClientTop,  s.BookImgLeftMargin,
                 s.BookImgRightMargin, s.BookImgTopMargin};
     f.TextWidth = f.ViewWidth - f.MarginLeft - f.MarginRight;
     return f;
@@ -131,7 +131,8 @@ class PageCutter {
             Piece(cur_.Right, cur_.Top, first.Left - cur_.Right, h);
             return;
         }
-        if (f_.ViewWidth - cur_.Right > 0) Piece(cur_.Right, cur_.Top, f_.ViewWidth - cur_.Right, h);
+        if (f_.ViewWidth - cur_.Right > 0)
+            Piece(cur_.Right, cur_.Top, f_.ViewWidth - cur_.Right, h);
         covered_ = lineBottom_;
         continued_ = false;
     }

@@ -120,8 +120,8 @@ void SetUpColouredElements(const CaptureRun& run, html::Document& doc) {
     st.NextColouredElement = 0;
     if (run.Family == "REB") return;
     for (const html::Element* e : doc.AllNamed("ColoredElem"))
-        st.ColouredElements.push_back({static_cast<double>(e->OffsetTop()),
-                                       static_cast<double>(e->OffsetHeight())});
+        st.ColouredElements.push_back(
+            {static_cast<double>(e->OffsetTop()), static_cast<double>(e->OffsetHeight())});
     st.ColouredElementsPending = !st.ColouredElements.empty();
 }
 
@@ -173,7 +173,8 @@ void StartRun(CaptureRun& run, html::Document& doc) {
     const std::string& out = core::Settings().BookImgOutputFolder;
     if (!out.empty() && !core::FolderExists(out)) core::MakeDir(out);
     if (core::IMainWindow* w = core::MainWindow()) w->SetPageNumBoxVisible(false);
-    if (const html::Element* end = doc.GetElementById("fileend")) run.EndPosition = end->OffsetTop();
+    if (const html::Element* end = doc.GetElementById("fileend"))
+        run.EndPosition = end->OffsetTop();
     SetUpLinks(run, doc);
     SetUpColouredElements(run, doc);
     SetColourDepthParameters();
@@ -260,8 +261,8 @@ bool CaptureLinkPage(CaptureRun& run, const imaging::Picture& source, html::Docu
     const double angle = BookImage().Pages.RotationAngle;
     const std::vector<LinkPiece> pieces =
         MapLinkedPage(doc, run.Links, run.Anchors, run.LinkIndex, run.LinkCount, angle != 0);
-    LinkPageRun pageRun{&source,         run.Imager.get(), run.Page,         angle,
-                        run.Dialog.EqualizeB == 1, run.Family, InTmpOut("im.bmp")};
+    LinkPageRun pageRun{&source,    run.Imager.get(),  run.Page, angle, run.Dialog.EqualizeB == 1,
+                        run.Family, InTmpOut("im.bmp")};
     if (!SaveLinkPieces(pieces, pageRun, run.PageList, run.PictureList)) return false;
     if (++run.LinkIndex >= run.LinkCount) run.LinksOn = false;
     return true;
@@ -292,13 +293,16 @@ LoopEnd PageLoop(CaptureRun& run, html::Document& doc) {
         core::ShowStatusBusy("...making book image: saving pages...page " +
                              std::to_string(run.Page) + " (" + std::to_string(percent) + "%)");
         Progress(run, percent);
-        if (!CapturePage(run, doc)) return st.BookImgStopRequested ? LoopEnd::Cancelled
-                                                                   : LoopEnd::Failed;
+        if (!CapturePage(run, doc))
+            return st.BookImgStopRequested ? LoopEnd::Cancelled : LoopEnd::Failed;
         if (st.BookImgStopRequested) return LoopEnd::Cancelled;
+        const int32_t before = st.Pages.PageScrollTop;
         const bool atEnd = PageDown();
         core::WaitWithMessagePump(5);
         if (st.BookImgStopRequested) return LoopEnd::Cancelled;
-        if (atEnd || st.Pages.PageScrollTop >= run.EndPosition) return LoopEnd::Done;
+        // A step that does not move the view would take the same page for ever.
+        if (atEnd || st.Pages.PageScrollTop >= run.EndPosition || st.Pages.PageScrollTop <= before)
+            return LoopEnd::Done;
     }
 }
 
@@ -410,7 +414,8 @@ void NormalEnd(CaptureRun& run) {
     run.Imager.reset();
     if (CaptureSteps().ShowPageProgress)
         CaptureSteps().ShowPageProgress("page N " + std::to_string(run.Page) + " (100% done)");
-    if (run.Batch && CaptureSteps().ShowBatchProgress) CaptureSteps().ShowBatchProgress("100%", 100);
+    if (run.Batch && CaptureSteps().ShowBatchProgress)
+        CaptureSteps().ShowBatchProgress("100%", 100);
     BookImage().CapturedPageCount = run.Page;
     ReleasePageDocument();
     Pack(run);
@@ -493,9 +498,15 @@ void CaptureBookImagePages(bool batch) {
     }
     StartRun(run, *doc);
     switch (PageLoop(run, *doc)) {
-        case LoopEnd::Done: NormalEnd(run); break;
-        case LoopEnd::Failed: FailedEnd(run); break;
-        case LoopEnd::Cancelled: CancelEnd(run); break;
+        case LoopEnd::Done:
+            NormalEnd(run);
+            break;
+        case LoopEnd::Failed:
+            FailedEnd(run);
+            break;
+        case LoopEnd::Cancelled:
+            CancelEnd(run);
+            break;
     }
     CommonEnd();
 }

@@ -23,7 +23,9 @@ class Capture : public CaptureTest {
         Lay(Lines(lines));
         bookimage::CaptureBookImagePages(false);
     }
-    std::string Ref(int page) const { return "<img src=\"" + TmpOut(std::to_string(page) + ".png") + "\">"; }
+    std::string Ref(int page) const {
+        return "<img src=\"" + TmpOut(std::to_string(page) + ".png") + "\">";
+    }
 };
 
 TEST_F(Capture, AThreePageGebBookListsTheCoverAndThreePicturesForThePublisher) {
@@ -33,8 +35,8 @@ TEST_F(Capture, AThreePageGebBookListsTheCoverAndThreePicturesForThePublisher) {
         EXPECT_TRUE(core::FileExists(TmpOut(std::to_string(page) + ".png"))) << page;
     EXPECT_FALSE(core::FileExists(TmpOut("4.png")));
     EXPECT_EQ(core::ReadWholeFile(TmpOut("ImagesHtml.htm")),
-              "<HTML><BODY><P align=center><img src=\"" + TmpOut("cover.png") + "\"></P>" +
-                  Ref(1) + Ref(2) + Ref(3) + "</BODY></HTML>");
+              "<HTML><BODY><P align=center><img src=\"" + TmpOut("cover.png") + "\"></P>" + Ref(1) +
+                  Ref(2) + Ref(3) + "</BODY></HTML>");
     EXPECT_EQ(impRequest.HtmlFile, TmpOut("ImagesHtml.htm"));
     EXPECT_EQ(packs, 1);
     EXPECT_EQ(results, std::vector<bool>{true});
@@ -51,8 +53,8 @@ TEST_F(Capture, TheRocketBookGetsItsPageAndAPictureListEndingInAnEmptyEntry) {
     EXPECT_EQ(page.rfind("<HTML><BODY>", 0), 0u);
     EXPECT_NE(page.find("<IMG SRC=\"1.png\"><IMG SRC=\"2.png\"><IMG SRC=\"3.png\"></BODY></HTML>"),
               std::string::npos);
-    const std::vector<std::string> expected{"",          TmpOut("cover.png"), TmpOut("1.png"),
-                                            TmpOut("2.png"), TmpOut("3.png"),     ""};
+    const std::vector<std::string> expected{
+        "", TmpOut("cover.png"), TmpOut("1.png"), TmpOut("2.png"), TmpOut("3.png"), ""};
     EXPECT_EQ(rbList, expected);
     EXPECT_EQ(results, std::vector<bool>{true});
 }
@@ -142,10 +144,14 @@ TEST_F(Capture, EveryPageGoesThroughTheImageComponentInOrder) {
 }
 
 TEST(DeviceFamily, ByDevice) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Hiebook", "Hiebook"},       {"REB1100", "REB"},         {"Kavo Varnel", "Kavo Varnel"},
-        {"Kavo Reader", "Kavo Reader"}, {"GEB1150", "GEB"},        {"GEB2150", "GEB"},
-        {"REB1200", "GEB"},           {"SoftBook", "GEB"}};
+    const std::vector<std::pair<std::string, std::string>> cases = {{"Hiebook", "Hiebook"},
+                                                                    {"REB1100", "REB"},
+                                                                    {"Kavo Varnel", "Kavo Varnel"},
+                                                                    {"Kavo Reader", "Kavo Reader"},
+                                                                    {"GEB1150", "GEB"},
+                                                                    {"GEB2150", "GEB"},
+                                                                    {"REB1200", "GEB"},
+                                                                    {"SoftBook", "GEB"}};
     for (const auto& [device, family] : cases)
         EXPECT_EQ(bookimage::DeviceFamilyOf(device), family) << device;
 }

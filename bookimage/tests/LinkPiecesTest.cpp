@@ -25,8 +25,7 @@ std::string AtLineFour(const std::string& line) {
     return body;
 }
 const std::string MidLine = "abc <A name=a href=a.htm>link</A> tail";
-const std::string TwoOnOneLine =
-    "ab <A name=a href=a.htm>xx</A> cd <A name=b href=b.htm>yy</A> ef";
+const std::string TwoOnOneLine = "ab <A name=a href=a.htm>xx</A> cd <A name=b href=b.htm>yy</A> ef";
 
 class LinkMaps : public bookimagetest::CaptureTest {
   protected:
@@ -190,9 +189,9 @@ TEST_F(PieceFiles, BlackWithKeptColoursGives64ColoursAndRotatedPiecesAreTurned) 
                                                    "save 7_1.png"}));
     imagerLog.clear();
     bookimage::SaveLinkPieces(one, Run("GEB", 90), list, pictures);
-    EXPECT_EQ(imagerLog, (std::vector<std::string>{"load im.bmp", "depth 64,0,1",
-                                                   "rotate 90 16777215", "format 3",
-                                                   "save 7_1.png"}));
+    EXPECT_EQ(imagerLog,
+              (std::vector<std::string>{"load im.bmp", "depth 64,0,1", "rotate 90 16777215",
+                                        "format 3", "save 7_1.png"}));
     imagerLog.clear();
     bookimage::SaveLinkPieces(one, Run("GEB", -90), list, pictures);
     EXPECT_EQ(imagerLog.size(), 4u);
