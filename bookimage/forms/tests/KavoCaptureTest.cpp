@@ -79,9 +79,9 @@ class KavoCapture : public bookimagetest::BookImageTest {
         // Trailing lines, as the page preparation writes them, let the view scroll.
         std::string trailing;
         for (int i = 0; i < 80; ++i) trailing += "<br>";
-        core::WriteWholeFile(core::Globals().BookImageIniPage,
-                             bookimage::PageHead(0) + body + bookimage::EndMark + trailing +
-                                 "</BODY></HTML>");
+        core::WriteWholeFile(
+            core::Globals().BookImageIniPage,
+            bookimage::PageHead(0) + body + bookimage::EndMark + trailing + "</BODY></HTML>");
         core::WriteWholeFile(core::Globals().BookImageIniEmptyPage,
                              bookimage::PageHead(0) + "</BODY></HTML>");
     }
