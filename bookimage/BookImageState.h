@@ -34,6 +34,10 @@ struct BookImageState {
     int32_t NextColouredElement = 0;  // the first element not yet passed
     int32_t QuireviewProcessId = 0;   // 0 when no viewer was started
 
+    // The Book Image dialog is open; the page preview window shows a page
+    // (a changed parameter then redoes the preview).
+    bool BookImgWindowOpen = false;
+    bool BookImgPreviewShown = false;
     // True while the multi-book batch works through its list.
     bool MultiBookImageRunning = false;
     // True while a book is made (not a preview): progress goes to the status bar.

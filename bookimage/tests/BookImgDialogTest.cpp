@@ -8,8 +8,8 @@
 
 #include "CaptureFixture.h"
 #include "bookdoc/LiveDocument.h"
-#include "bookimage/BookImageState.h"
 #include "bookimage/BookImageServices.h"
+#include "bookimage/BookImageState.h"
 #include "bookimage/BookImgDialog.h"
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
@@ -38,10 +38,11 @@ class BookImgDialog : public bookimagetest::CaptureTest {
         CaptureTest::TearDown();
     }
     void LoadBook(const std::string& title) {
-        book.Load("<HTML><HEAD><META content=\"text/html; charset=windows-1251\"></HEAD><BODY>"
-                  "<H2 id=BookTitle align=center>" +
-                      title + "</H2><DIV>text</DIV></BODY></HTML>",
-                  1251);
+        book.Load(
+            "<HTML><HEAD><META content=\"text/html; charset=windows-1251\"></HEAD><BODY>"
+            "<H2 id=BookTitle align=center>" +
+                title + "</H2><DIV>text</DIV></BODY></HTML>",
+            1251);
     }
     std::string Out(const std::string& name) const {
         return core::Settings().BookImgOutputFolder + "\\" + name;
@@ -54,9 +55,8 @@ class BookImgDialog : public bookimagetest::CaptureTest {
 
 TEST_F(BookImgDialog, OutputNamesFollowTheDevice) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"GEB1150", ".imp"},     {"GEB2150", ".imp"},     {"REB1200", ".imp"},
-        {"SoftBook", ".imp"},    {"REB1100", ".rb"},      {"Hiebook", ".kml"},
-        {"Kavo Varnel", ".lrf"}, {"Kavo Reader", ".lrf"},
+        {"GEB1150", ".imp"}, {"GEB2150", ".imp"}, {"REB1200", ".imp"},     {"SoftBook", ".imp"},
+        {"REB1100", ".rb"},  {"Hiebook", ".kml"}, {"Kavo Varnel", ".lrf"}, {"Kavo Reader", ".lrf"},
     };
     for (const auto& [device, extension] : cases) {
         d.DeviceTypeL = device;
@@ -99,8 +99,8 @@ TEST_F(BookImgDialog, KavoModelsKeepTheCyrillicTitleAndSwitchingBackTransliterat
 
 TEST_F(BookImgDialog, OnlyImpBooksAreOpenedInTheViewer) {
     // The viewer records its arguments.
-    const std::string viewer = core::ToFsPath(core::JoinPath(core::Globals().ProgramFolder,
-                                                            "Quireview"));
+    const std::string viewer =
+        core::ToFsPath(core::JoinPath(core::Globals().ProgramFolder, "Quireview"));
     const std::string record = viewer + ".args";
     std::ofstream(viewer) << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << record << "'\n";
     chmod(viewer.c_str(), 0755);

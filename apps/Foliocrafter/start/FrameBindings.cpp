@@ -10,7 +10,10 @@
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/TagTreeCheck.h"
 #include "bookimage/PageHtml.h"
+#include "bookimage/Pagination.h"
+#include "bookimage/forms/BookImgF.h"
 #include "bookimage/forms/BookImgPageF.h"
+#include "bookimage/forms/BookImgPrevF.h"
 #include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "convert/forms/SpellCheckF.h"
@@ -151,6 +154,7 @@ void AttachWindow(Form1& form) {
     };
     BindFragmentEditor(f);
     bookimage::PageHooks().ShowPaginationWindow = [f] { bookimage::BookImgPageF::Show(f); };
+    bookimage::PageSteps().ShowPreviewWindow = [f] { bookimage::BookImgPrevF::Show(f); };
 }
 
 void DetachWindow(Form1& form) {
@@ -161,7 +165,10 @@ void DetachWindow(Form1& form) {
     editops::Hooks().PictureEditDblClick.Clear();
     UnbindFragmentEditor();
     bookimage::PageHooks().ShowPaginationWindow.Clear();
+    bookimage::PageSteps().ShowPreviewWindow.Clear();
+    bookimage::BookImgPrevF::Unload();
     bookimage::BookImgPageF::Unload();
+    bookimage::BookImgF::Unload();
     convert::SpellInfoF::Unload();
     corrector::ToolFloatF::Detach();
     // The browser and the viewer opened by an Alt+click have no owner: they
