@@ -101,8 +101,8 @@ BookImgF::~BookImgF() {
 }
 
 wxTextCtrl* BookImgF::Box(wxWindow* p, const std::string& name) {
-    auto* box = new wxTextCtrl(p, wxID_ANY, "", wxDefaultPosition, wxSize(70, -1),
-                               wxTE_PROCESS_ENTER);
+    auto* box =
+        new wxTextCtrl(p, wxID_ANY, "", wxDefaultPosition, wxSize(70, -1), wxTE_PROCESS_ENTER);
     Controls[name] = box;
     box->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
         if (BookImage().BookImgPreviewShown && !BookImage().BookImgStopRequested) Preview();
@@ -172,12 +172,16 @@ wxSizer* BookImgF::BuildOptions(wxWindow* p) {
     auto* box = new wxStaticBoxSizer(wxVERTICAL, p, "options");
     wxWindow* sb = box->GetStaticBox();
     auto* grid = new wxGridSizer(2, wxSize(8, 4));
-    const std::pair<const char*, const char*> checks[] = {
-        {"Bold", "bold font"},         {"GrayScaleB", "grayscale text"},
-        {"ColoredPicturesB", "keep colors"}, {"ClickAbleLinksB", "clickable links"},
-        {"PageBreaksB", "page breaks"}, {"EqualizeB", "equalize"},
-        {"InvertB", "invert"},         {"HyphenateB", "hyphenate"},
-        {"ImpPrevB", "show preview"},  {"MakeTestB", "make test file"}};
+    const std::pair<const char*, const char*> checks[] = {{"Bold", "bold font"},
+                                                          {"GrayScaleB", "grayscale text"},
+                                                          {"ColoredPicturesB", "keep colors"},
+                                                          {"ClickAbleLinksB", "clickable links"},
+                                                          {"PageBreaksB", "page breaks"},
+                                                          {"EqualizeB", "equalize"},
+                                                          {"InvertB", "invert"},
+                                                          {"HyphenateB", "hyphenate"},
+                                                          {"ImpPrevB", "show preview"},
+                                                          {"MakeTestB", "make test file"}};
     for (const auto& [name, caption] : checks) grid->Add(Check(sb, name, caption));
     box->Add(grid, 0, wxALL, 4);
     auto* background = new wxBoxSizer(wxHORIZONTAL);
@@ -343,18 +347,17 @@ void BookImgF::ShowModel(const BookImgControls& m) {
     text("LineHeightC", m.LineHeightC.Text());
     text("DashesL", m.DashesL);
     text("BackgroundOptB", m.BackgroundOptB);
-    for (const auto& [name, value] :
-         {std::pair<const char*, int16_t>{"Bold", m.Bold},
-          {"GrayScaleB", m.GrayScaleB},
-          {"ColoredPicturesB", m.ColoredPicturesB},
-          {"ClickAbleLinksB", m.ClickAbleLinksB},
-          {"PageBreaksB", m.PageBreaksB},
-          {"EqualizeB", m.EqualizeB},
-          {"InvertB", m.InvertB},
-          {"HyphenateB", m.HyphenateB},
-          {"ImpPrevB", m.ImpPrevB},
-          {"MakeTestB", m.MakeTestB},
-          {"HideWindowB", m.HideWindowB}})
+    for (const auto& [name, value] : {std::pair<const char*, int16_t>{"Bold", m.Bold},
+                                      {"GrayScaleB", m.GrayScaleB},
+                                      {"ColoredPicturesB", m.ColoredPicturesB},
+                                      {"ClickAbleLinksB", m.ClickAbleLinksB},
+                                      {"PageBreaksB", m.PageBreaksB},
+                                      {"EqualizeB", m.EqualizeB},
+                                      {"InvertB", m.InvertB},
+                                      {"HyphenateB", m.HyphenateB},
+                                      {"ImpPrevB", m.ImpPrevB},
+                                      {"MakeTestB", m.MakeTestB},
+                                      {"HideWindowB", m.HideWindowB}})
         check(name, value);
     Controls.at("ImpPrevB")->Enable(m.ImpPrevEnabled);
     Controls.at("BackgroundOptB")->Enable(m.HideWindowB == 1);

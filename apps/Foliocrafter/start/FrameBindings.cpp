@@ -9,6 +9,7 @@
 #include "apps/Foliocrafter/start/MakerWindowAdapters.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/TagTreeCheck.h"
+#include "bookimage/MultiBookImages.h"
 #include "bookimage/PageHtml.h"
 #include "bookimage/Pagination.h"
 #include "bookimage/forms/BookImgF.h"
@@ -51,6 +52,21 @@
 
 namespace mainwin {
 namespace {
+
+// The Multi BookImage window as the page-image batch sees it.
+class BookImageBatchAdapter : public bookimage::BookImageBatchWindow {
+  public:
+    explicit BookImageBatchAdapter(multibook::IBookImageBatchWindow& w) : w_(w) {}
+    std::vector<std::string> BookPaths() const override { return w_.BookPaths(); }
+    void EnableCommands(bool on) override { w_.EnableCommands(on); }
+    void ShowCurrentBook(int i) override { w_.ShowCurrentBook(i); }
+    void SetOverallProgress(int done, int total) override { w_.SetOverallProgress(done, total); }
+    void SetBookProgress(int percent) override { w_.SetBookProgress(percent); }
+    void SetCounts(int made, int failed) override { w_.SetCounts(made, failed); }
+
+  private:
+    multibook::IBookImageBatchWindow& w_;
+};
 
 // The windows of the folders above that the main window's commands open.
 const char* const UpperWindowCommands[] = {
@@ -155,6 +171,10 @@ void AttachWindow(Form1& form) {
     BindFragmentEditor(f);
     bookimage::PageHooks().ShowPaginationWindow = [f] { bookimage::BookImgPageF::Show(f); };
     bookimage::PageSteps().ShowPreviewWindow = [f] { bookimage::BookImgPrevF::Show(f); };
+    multibook::MultiBookHooks().MakeMultiBookImages = [](multibook::IBookImageBatchWindow& w) {
+        BookImageBatchAdapter batch(w);
+        bookimage::MakeMultiBookImages(batch);
+    };
 }
 
 void DetachWindow(Form1& form) {
@@ -166,6 +186,7 @@ void DetachWindow(Form1& form) {
     UnbindFragmentEditor();
     bookimage::PageHooks().ShowPaginationWindow.Clear();
     bookimage::PageSteps().ShowPreviewWindow.Clear();
+    multibook::MultiBookHooks().MakeMultiBookImages.Clear();
     bookimage::BookImgPrevF::Unload();
     bookimage::BookImgPageF::Unload();
     bookimage::BookImgF::Unload();

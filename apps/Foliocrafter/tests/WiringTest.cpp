@@ -43,8 +43,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
     static const std::map<std::string, Waiting> list = {
         {"ConvertServices.CheckCssFilesOfHtml",
          {"editops", "the style-sheet check of HTML pages is not written yet"}},
-        {"MultiBookHooks.MakeMultiBookImages",
-         {"bookimage", "the page-image batch routine is not written yet"}},
         {"ColorPickerServices.ProgressBarShown", {"readview", nullptr}},
         {"RichTextFindHooks.SetFindScrollPending", {"readview", nullptr}},
         {"ColorPickerServices.ShowProgressBar", {"readview", nullptr}},
