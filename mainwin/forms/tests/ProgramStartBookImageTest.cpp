@@ -47,8 +47,7 @@ TEST_F(BookImageDialog, PreviewsAPageWithItsEstimateAndMakesAKavoVarnelBook) {
     bookimage::BookImgPrevF* preview = bookimage::BookImgPrevF::Current();
     EXPECT_GT(preview->PrevBox->GetBitmap().GetWidth(), 100);
     EXPECT_TRUE(w->BookParamsT->IsShown());
-    EXPECT_EQ(w->BookParamsT->GetValue().utf8_string().rfind("estimated book parameters", 0),
-              0u);
+    EXPECT_EQ(w->BookParamsT->GetValue().utf8_string().rfind("estimated book parameters", 0), 0u);
     EXPECT_TRUE(preview->GetTitle().EndsWith(": page preview"));
 
     // "make book" for the Kavo Varnel with the built compiler and the default
@@ -69,8 +68,8 @@ TEST_F(BookImageDialog, PreviewsAPageWithItsEstimateAndMakesAKavoVarnelBook) {
     const std::string output = core::Settings().BookImgOutputFolder + "\\Night Train.lrf";
     EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), output);
     Click(w->MakeFileB);
-    ASSERT_TRUE(Pump([&] { return core::FileExists(output) && !bookimage::BookImage().BookImageBusy; },
-                     60000));
+    ASSERT_TRUE(Pump(
+        [&] { return core::FileExists(output) && !bookimage::BookImage().BookImageBusy; }, 60000));
     lrfread::Book book;
     std::string error;
     ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(output), book, error)) << error;
