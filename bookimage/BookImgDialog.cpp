@@ -51,7 +51,7 @@ void TransliterateTitleAndAuthor(BookImgControls& d) {
     d.BookAuthorB = textlib::TransliterateCyrillic(d.BookAuthorB);
 }
 
-std::string InTmpOut(const std::string& name) {
+std::string PreviewWorkFile(const std::string& name) {
     return core::Globals().TmpOutFolder + "\\" + name;
 }
 
@@ -166,7 +166,7 @@ bool MakePagePreviewAndEstimate(const BookImgControls& dialog, imaging::Picture&
                                 std::string& report) {
     BookImageState& st = BookImage();
     if (st.BookImgStopRequested) return false;
-    const std::string raw = InTmpOut("im.bmp"), png = InTmpOut("SizeTestPng.png");
+    const std::string raw = PreviewWorkFile("im.bmp"), png = PreviewWorkFile("SizeTestPng.png");
     core::DeleteFiles(png);
     core::DeleteFiles(raw);
     st.Pages.RotationAngle = std::atof(dialog.RotateAngle.c_str());

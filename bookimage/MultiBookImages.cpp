@@ -40,8 +40,8 @@ int64_t BatchNowMs() {
 struct SavedBook {
     std::string BookFolder, BookFilePath, CurrentBookFile, Charset, Language, BookName;
     static SavedBook Take() {
-        return {core::Session().BookFolder,   bookdoc::BookMaker().BookFilePath,
-                core::CurrentBookFile(),      core::Settings().BookCharset,
+        return {core::Session().BookFolder,    bookdoc::BookMaker().BookFilePath,
+                core::CurrentBookFile(),       core::Settings().BookCharset,
                 core::Settings().BookLanguage, core::Session().BookName};
     }
     void Restore() const {
@@ -112,16 +112,17 @@ void CloseBook(BatchRun& run, int number, bool inLoop) {
     run.Window.SetCounts(run.Made, run.Failed);
     const double seconds = static_cast<double>(BatchNowMs() - run.Current.StartMs) / 1000.0;
     const BatchBookNames& b = run.Current.Names;
-    std::string entry = "   " + std::to_string(number) + "\r\ninput file: " +
-                        run.Books[number - 1] + "\r\ntitle: " + b.Title + "; author: " + b.Author +
+    std::string entry = "   " + std::to_string(number) +
+                        "\r\ninput file: " + run.Books[number - 1] + "\r\ntitle: " + b.Title +
+                        "; author: " + b.Author +
                         "; genre: " + (b.Genre.empty() ? "General interest" : b.Genre) +
                         "\r\noutput file: " + run.Current.Output;
     if (done && seconds > 0) {
         std::error_code ec;
         const auto bytes = std::filesystem::file_size(core::ToFsPath(run.Current.Output), ec);
         const double pages = BookImage().CapturedPageCount;
-        entry += "\r\npages:" + Number(pages) + "; size (kb): " +
-                 Number(static_cast<float>(ec ? 0 : bytes) / 1000.0f) +
+        entry += "\r\npages:" + Number(pages) +
+                 "; size (kb): " + Number(static_cast<float>(ec ? 0 : bytes) / 1000.0f) +
                  "; creation time (sec): " + Number(seconds) +
                  "; averaged speed (pg/sec): " + Number(pages / seconds);
     }
@@ -142,8 +143,7 @@ void StartBook(BatchRun& run, int index) {
     const std::string& input = run.Books[index];
     if (!core::FileExists(input)) return;
     bookdoc::BookMaker().BookFilePath = input;
-    const std::string working =
-        core::JoinPath(work, core::FileOperation(core::FaFileName, input));
+    const std::string working = core::JoinPath(work, core::FileOperation(core::FaFileName, input));
     std::string folder = work;
     // The unpacking writes the book as <book folder>\<book name>.html0.
     core::Session().BookName = core::FileOperation(core::FaFileNameNoExtension, input);
@@ -161,8 +161,8 @@ void StartBook(BatchRun& run, int index) {
     st.BatchBookHeader = {run.Current.Names.Title, run.Current.Names.Author,
                           run.Current.Names.Genre, "", ""};
     st.BookImageBusy = true;
-    BookImgControls dialog = CaptureSteps().DialogControls ? CaptureSteps().DialogControls()
-                                                           : MakeBookImgControls();
+    BookImgControls dialog =
+        CaptureSteps().DialogControls ? CaptureSteps().DialogControls() : MakeBookImgControls();
     MakeBookImagePageHtml(dialog, false, working);
 }
 
@@ -172,8 +172,8 @@ void RunBooks(BatchRun& run) {
     st.MultiBookImageRunning = true;
     st.BookImageBusy = false;
     core::DeleteFiles(run.Log);
-    core::AppendLineToFile(run.Log, "     Multi BookImage log file\r\n" + Stamp() +
-                                        "\r\n     device: " + run.Device);
+    core::AppendLineToFile(
+        run.Log, "     Multi BookImage log file\r\n" + Stamp() + "\r\n     device: " + run.Device);
     run.Current.StartMs = BatchNowMs();
     run.Window.SetOverallProgress(0, n);
     for (int i = 0; i < n; ++i) {

@@ -23,7 +23,7 @@ namespace bookimage {
 
 namespace {
 
-BookImgF*& Instance() {
+BookImgF*& DialogInstance() {
     static BookImgF* window = nullptr;
     return window;
 }
@@ -61,21 +61,21 @@ constexpr int CommandsTickMs = 200;
 }  // namespace
 
 BookImgF* BookImgF::Show(wxWindow* owner) {
-    if (!Instance()) {
-        Instance() = new BookImgF(owner);
-        Instance()->LoadWindow();
+    if (!DialogInstance()) {
+        DialogInstance() = new BookImgF(owner);
+        DialogInstance()->LoadWindow();
     }
-    Instance()->wxFrame::Show();
-    Instance()->Raise();
-    return Instance();
+    DialogInstance()->wxFrame::Show();
+    DialogInstance()->Raise();
+    return DialogInstance();
 }
 
 BookImgF* BookImgF::Current() {
-    return Instance();
+    return DialogInstance();
 }
 
 void BookImgF::Unload() {
-    if (BookImgF* w = Instance()) w->Close(true);
+    if (BookImgF* w = DialogInstance()) w->Close(true);
 }
 
 BookImgF::BookImgF(wxWindow* owner)
@@ -97,7 +97,7 @@ BookImgF::~BookImgF() {
     h.DialogControls = nullptr;
     h.ShowResult = nullptr;
     h.UnloadAllWindows = nullptr;
-    if (Instance() == this) Instance() = nullptr;
+    if (DialogInstance() == this) DialogInstance() = nullptr;
 }
 
 wxTextCtrl* BookImgF::Box(wxWindow* p, const std::string& name) {
@@ -518,7 +518,7 @@ void BookImgF::OnClose(wxCloseEvent&) {
     if (!core::ExportRunning())
         core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
     ImgGetCurrentParameters(model_);
-    if (Instance() == this) Instance() = nullptr;
+    if (DialogInstance() == this) DialogInstance() = nullptr;
     Destroy();
 }
 

@@ -16,7 +16,7 @@ namespace bookimage {
 
 namespace {
 
-BookImgPrevF*& Instance() {
+BookImgPrevF*& PreviewInstance() {
     static BookImgPrevF* window = nullptr;
     return window;
 }
@@ -41,19 +41,19 @@ wxBitmap PictureBitmap(imaging::Picture& picture) {
 
 BookImgPrevF* BookImgPrevF::Show(wxWindow* owner) {
     Unload();
-    Instance() = new BookImgPrevF(owner);
-    Instance()->LoadWindow();
-    return Instance();
+    PreviewInstance() = new BookImgPrevF(owner);
+    PreviewInstance()->LoadWindow();
+    return PreviewInstance();
 }
 
 BookImgPrevF* BookImgPrevF::Current() {
-    return Instance();
+    return PreviewInstance();
 }
 
 void BookImgPrevF::Unload() {
-    BookImgPrevF* w = Instance();
+    BookImgPrevF* w = PreviewInstance();
     if (!w) return;
-    Instance() = nullptr;
+    PreviewInstance() = nullptr;
     BookImage().BookImgPreviewShown = false;
     w->Destroy();
 }
@@ -77,8 +77,8 @@ BookImgPrevF::BookImgPrevF(wxWindow* owner)
 }
 
 BookImgPrevF::~BookImgPrevF() {
-    if (Instance() == this) {
-        Instance() = nullptr;
+    if (PreviewInstance() == this) {
+        PreviewInstance() = nullptr;
         BookImage().BookImgPreviewShown = false;
     }
 }

@@ -79,12 +79,11 @@ TEST_F(Batch, TheLogOfAMadeAndAFailedBookMatchesTheGoldenFile) {
     bookimage::MakeMultiBookImages(window);
     std::string golden =
         core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/MultiBookImage.log"));
-    for (const auto& [mark, value] :
-         {std::pair<std::string, std::string>{"<first>", first},
-          {"<second>", second},
-          {"<out>", core::Settings().BookImgOutputFolder},
-          {"<date>", core::ShortDateText()},
-          {"<time>", core::DateTimeText()}})
+    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"<first>", first},
+                                      {"<second>", second},
+                                      {"<out>", core::Settings().BookImgOutputFolder},
+                                      {"<date>", core::ShortDateText()},
+                                      {"<time>", core::DateTimeText()}})
         core::ReplaceAll(golden, mark, value);
     EXPECT_EQ(Log(), golden);
     EXPECT_EQ(window.Calls.front(), "off");
@@ -139,7 +138,8 @@ TEST_F(Batch, NamesKeepCyrillicForLrfAndEveryNameTakenFailsTheBook) {
 
     const std::string base = core::Settings().BookImgOutputFolder + "\\Voyna";
     core::WriteWholeFile(base + ".imp", "kept");
-    for (int n = 1; n <= 100; ++n) core::WriteWholeFile(base + "_" + std::to_string(n) + ".imp", "kept");
+    for (int n = 1; n <= 100; ++n)
+        core::WriteWholeFile(base + "_" + std::to_string(n) + ".imp", "kept");
     names = {"Voyna", "", ""};
     EXPECT_FALSE(bookimage::MakeMultiBookImageName(".imp", names, path));
     EXPECT_TRUE(path.empty());
