@@ -281,7 +281,7 @@ void BookImgF::BindCommands() {
 void BookImgF::LoadWindow() {
     BookImageState& st = BookImage();
     st.BookCoverTag.clear();
-    CoverPath.clear();
+    CoverPath = bookdoc::CoverFromEditorFile(st.BookCoverTag);
     st.PreviewSampleHtml.clear();
     st.BookImgPreviewShown = false;
     st.BookImgMaking = false;
@@ -485,12 +485,14 @@ void BookImgF::RefreshBookImageWindow() {
     ImgRefreshTitleAndAuthor(model_);
     MakeBookImgFileName(model_);
     st.BookCoverTag.clear();
-    CoverPath.clear();
+    CoverPath = bookdoc::CoverFromEditorFile(st.BookCoverTag);
     ShowModel(model_);
 }
 
 void BookImgF::BookImgInsertCoverFromFc(const std::string& path) {
     CoverPath = path;
+    // A picture the preview cannot show is no cover; the check told the user.
+    if (bookdoc::CheckPictureForPreview(path) == "error") CoverPath.clear();
 }
 
 void BookImgF::ShowHideBookParams(const std::string& text, const std::string& mode) {
