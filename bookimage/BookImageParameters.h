@@ -29,6 +29,7 @@ DevicePreset FindDevicePreset(const std::string& device);
 // The dialog's controls that carry parameters, named as the dialog names them.
 struct BookImgControls {
     std::string DeviceTypeL = "GEB1150";
+    std::string BookTitleB, BookAuthorB, FileSavedB;
     std::string ParIndB, PgWidthB, PgHeightB, ImgLeftMarT, ImgRightMarT, ImgTopMarT, ImgBotMarT;
     std::string RotateAngle;
     std::string CurFontNameB;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bookimage/PaginationState.h"
+#include "lrf/PageImageBook.h"
 
 namespace bookimage {
 
@@ -33,6 +34,10 @@ struct BookImageState {
     int32_t NextColouredElement = 0;  // the first element not yet passed
     int32_t QuireviewProcessId = 0;   // 0 when no viewer was started
 
+    // The Book Image dialog is open; the page preview window shows a page
+    // (a changed parameter then redoes the preview).
+    bool BookImgWindowOpen = false;
+    bool BookImgPreviewShown = false;
     // True while the multi-book batch works through its list.
     bool MultiBookImageRunning = false;
     // True while a book is made (not a preview): progress goes to the status bar.
@@ -51,6 +56,21 @@ struct BookImageState {
     std::string PreviewSampleHtml;
     // "True" while the preview sample kept is the book's first page.
     std::string BookImgPreviewTextReady = "False";
+    // The capture run: busy until its very end (the batch waits for that),
+    // the page being taken and, at the end, the pages taken.
+    bool BookImageBusy = false;
+    bool BookImgStopRequested = false;
+    int32_t CurrentCapturePage = 0;
+    int32_t CapturedPageCount = 0;
+    // "GEB", "REB", "Hiebook", "Kavo Reader" or "Kavo Varnel": picks the page
+    // list form and the packer.
+    std::string BookImageDeviceFamily;
+    // The book file to make; set by the dialog or the batch.
+    std::string BookImageOutputPath;
+    // The header of the book the batch makes (title, author, genre...).
+    lrf::PageImageBatchBook BatchBookHeader;
+    // The last message of the IMP publisher.
+    std::string ImpBuildResult;
     // The pagination window's measures and the page-break cursor.
     PaginationState Pages;
 };

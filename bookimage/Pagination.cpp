@@ -158,6 +158,17 @@ void PlaceCover(int u) {
     if (p.CoverChanged) p.CoverChanged();
 }
 
+// The last page: the probe below the text meets only the empty trailing
+// lines and may end the page above its text; the page keeps everything down
+// to the end mark's line.
+void KeepTextAboveEndMark(const html::Document& doc, int u) {
+    PaginationState& p = Pg();
+    const html::Element* end = doc.GetElementById("fileend");
+    if (!end) return;
+    const int rest = end->OffsetTop() + end->OffsetHeight() - p.PageScrollTop + p.PageClientTop;
+    if (rest > p.PageTextHeight && rest <= u) p.PageTextHeight = ToInt16(rest);
+}
+
 void FindPageEnd(bool normalLineHeight) {
     PaginationState& p = Pg();
     html::Document* doc = p.BookImgFileDoc;
@@ -170,6 +181,7 @@ void FindPageEnd(bool normalLineHeight) {
             CutByLines(probe, u);
         else
             CutAboveProbeLine(probe, u);
+        KeepTextAboveEndMark(*doc, u);
     }
     PlaceCover(u);
 }

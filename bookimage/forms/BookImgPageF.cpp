@@ -1,5 +1,6 @@
 #include "bookimage/forms/BookImgPageF.h"
 
+#include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/webview.h>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "bookimage/BookImageState.h"
+#include "bookimage/PageCapture.h"
 #include "bookimage/Pagination.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -16,6 +18,7 @@
 #include "core/SettingsStore.h"
 #include "core/WaitFunction.h"
 #include "platform/html/Dom.h"
+#include "platform/imaging/Imaging.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace bookimage {
@@ -86,6 +89,31 @@ void BookImgPageF::LeavePageState() {
     if (page_ && p.BookImgFileDoc == page_.get()) p.BookImgFileDoc = nullptr;
     if (empty_ && p.PageViewDocument == empty_.get()) p.PageViewDocument = nullptr;
     p.CoverChanged = nullptr;
+    CaptureHooks& h = CaptureSteps();
+    h.TakePage = nullptr;
+    h.ShowPageProgress = nullptr;
+    h.UnloadPageWindow = nullptr;
+}
+
+void BookImgPageF::HookCapture() {
+    CaptureHooks& h = CaptureSteps();
+    h.TakePage = [this](imaging::Picture& page) { return TakePage(page); };
+    h.ShowPageProgress = [this](const std::string& text) {
+        PgNumL->SetLabel(wxString::FromUTF8(text));
+        PgNumL->Refresh();
+    };
+    h.UnloadPageWindow = [] { Unload(); };
+}
+
+// The view's client area: the page at the top of the view, at client
+// coordinates, so that line boxes can be cut from it unchanged.
+bool BookImgPageF::TakePage(imaging::Picture& page) {
+    const wxSize size = PageWB->View()->GetClientSize();
+    wxImage shot;
+    if (!PageWB->CapturePage(html::Rect{0, 0, size.GetWidth(), size.GetHeight()}, shot) ||
+        !shot.IsOk())
+        return false;
+    return page.FromRgb(shot.GetWidth(), shot.GetHeight(), shot.GetData());
 }
 
 BookImgPageF::BookImgPageF(wxWindow* owner)
@@ -124,6 +152,7 @@ void BookImgPageF::LoadWindow() {
     SetUpPageView(PageBoxes());
     PlaceControls();
     b.Pages.CoverChanged = [this] { PlaceCover(); };
+    HookCapture();
     if (b.BookImgMaking) {
         core::ShowStatusBusy("...re-formatting book pages, wait please...");
         PgNumL->Show();

@@ -13,6 +13,9 @@
 namespace html {
 class Document;
 }
+namespace imaging {
+class Picture;
+}
 namespace webview {
 class WebViewSurface;
 }
@@ -50,6 +53,8 @@ class BookImgPageF : public wxFrame {
     void MeasureAndFindFirstPage();
     void HandOver();
     void PlaceCover();
+    void HookCapture();
+    bool TakePage(imaging::Picture& page);
     // Drops this window's documents and cover from the page state.
     void LeavePageState();
     std::unique_ptr<html::Document> page_, empty_;

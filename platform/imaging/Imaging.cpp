@@ -677,18 +677,11 @@ bool Picture::Crop(int left, int top, int width, int height) {
 }
 
 bool Picture::FromRgb(int width, int height, const std::vector<uint8_t>& rgb) {
-    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
-        rgb.size() < static_cast<size_t>(width) * height * 3) {
+    if (width <= 0 || height <= 0 || rgb.size() < static_cast<size_t>(width) * height * 3) {
         lastError_ = "Invalid picture size";
         return false;
     }
-    return Guard(false, &lastError_, "Unable to make a picture", [&] {
-        Magick::Image image(static_cast<unsigned>(width), static_cast<unsigned>(height), "RGB",
-                            Magick::CharPixel, rgb.data());
-        impl_->image = image;
-        impl_->loaded = true;
-        return true;
-    });
+    return FromRgb(width, height, rgb.data());
 }
 
 bool Picture::ToRgb(std::vector<uint8_t>& rgb) const {
@@ -739,6 +732,42 @@ bool Picture::CreatePaletted(int width, int height, const std::vector<Rgb>& pale
         image.classType(Magick::DirectClass);
         SetIndexedPixels(image, palette, indexes);
         impl_->image = image;
+        impl_->loaded = true;
+        return true;
+    });
+}
+
+bool Picture::Negative() {
+    return ModifyCopy(impl_->image, impl_->loaded, lastError_,
+                      [](Magick::Image& work) { work.negate(false); });
+}
+
+bool Picture::FromRgb(int width, int height, const uint8_t* rgb) {
+    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide || !rgb) {
+        lastError_ = "Invalid picture size";
+        return false;
+    }
+    return Guard(false, &lastError_, "Unable to make a picture", [&] {
+        Magick::Image image(width, height, "RGB", Magick::CharPixel, rgb);
+        image.classType(Magick::DirectClass);
+        impl_->image = image;
+        impl_->loaded = true;
+        return true;
+    });
+}
+
+bool Picture::CutFrom(const Picture& source, int x, int y, int width, int height) {
+    if (!source.impl_->loaded || width <= 0 || height <= 0 || width > MaxSide || height > MaxSide) {
+        lastError_ = "Invalid piece";
+        return false;
+    }
+    return Guard(false, &lastError_, "Unable to cut the piece", [&] {
+        Magick::Image canvas(Magick::Geometry(width, height), Magick::Color("white"));
+        canvas.classType(Magick::DirectClass);
+        // The source laid on the white canvas at the rectangle's offset: parts
+        // of the rectangle outside the source stay white.
+        canvas.composite(source.impl_->image, -x, -y, Magick::CopyCompositeOp);
+        impl_->image = canvas;
         impl_->loaded = true;
         return true;
     });

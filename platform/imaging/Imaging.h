@@ -153,6 +153,15 @@ class Picture {
     bool CreatePaletted(int width, int height, const std::vector<Rgb>& palette,
                         const std::vector<uint8_t>& indexes);
 
+    // Every colour inverted.
+    bool Negative();
+    // The same from width × height × 3 bytes at `rgb` (a page captured from
+    // the screen).
+    bool FromRgb(int width, int height, const uint8_t* rgb);
+    // The rectangle (x, y, width, height) of `source` as a picture of its
+    // own; what lies outside `source` is white.
+    bool CutFrom(const Picture& source, int x, int y, int width, int height);
+
     const std::string& LastError() const { return lastError_; }
 
   private:

@@ -9,8 +9,12 @@
 #include "apps/Foliocrafter/start/MakerWindowAdapters.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/TagTreeCheck.h"
+#include "bookimage/MultiBookImages.h"
 #include "bookimage/PageHtml.h"
+#include "bookimage/Pagination.h"
+#include "bookimage/forms/BookImgF.h"
 #include "bookimage/forms/BookImgPageF.h"
+#include "bookimage/forms/BookImgPrevF.h"
 #include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "convert/forms/SpellCheckF.h"
@@ -50,6 +54,21 @@
 
 namespace mainwin {
 namespace {
+
+// The Multi BookImage window as the page-image batch sees it.
+class BookImageBatchAdapter : public bookimage::BookImageBatchWindow {
+  public:
+    explicit BookImageBatchAdapter(multibook::IBookImageBatchWindow& w) : w_(w) {}
+    std::vector<std::string> BookPaths() const override { return w_.BookPaths(); }
+    void EnableCommands(bool on) override { w_.EnableCommands(on); }
+    void ShowCurrentBook(int i) override { w_.ShowCurrentBook(i); }
+    void SetOverallProgress(int done, int total) override { w_.SetOverallProgress(done, total); }
+    void SetBookProgress(int percent) override { w_.SetBookProgress(percent); }
+    void SetCounts(int made, int failed) override { w_.SetCounts(made, failed); }
+
+  private:
+    multibook::IBookImageBatchWindow& w_;
+};
 
 // The windows of the folders above that the main window's commands open.
 const char* const UpperWindowCommands[] = {
@@ -156,6 +175,11 @@ void AttachWindow(Form1& form) {
     };
     BindFragmentEditor(f);
     bookimage::PageHooks().ShowPaginationWindow = [f] { bookimage::BookImgPageF::Show(f); };
+    bookimage::PageSteps().ShowPreviewWindow = [f] { bookimage::BookImgPrevF::Show(f); };
+    multibook::MultiBookHooks().MakeMultiBookImages = [](multibook::IBookImageBatchWindow& w) {
+        BookImageBatchAdapter batch(w);
+        bookimage::MakeMultiBookImages(batch);
+    };
 }
 
 void DetachWindow(Form1& form) {
@@ -166,7 +190,11 @@ void DetachWindow(Form1& form) {
     editops::Hooks().PictureEditDblClick.Clear();
     UnbindFragmentEditor();
     bookimage::PageHooks().ShowPaginationWindow.Clear();
+    bookimage::PageSteps().ShowPreviewWindow.Clear();
+    multibook::MultiBookHooks().MakeMultiBookImages.Clear();
+    bookimage::BookImgPrevF::Unload();
     bookimage::BookImgPageF::Unload();
+    bookimage::BookImgF::Unload();
     convert::SpellInfoF::Unload();
     corrector::ToolFloatF::Detach();
     // The browser and the viewer opened by an Alt+click have no owner: they

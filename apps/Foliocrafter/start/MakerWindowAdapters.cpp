@@ -3,6 +3,7 @@
 #include <wx/weakref.h>
 
 #include "bookdoc/forms/MakeFcFileF.h"
+#include "bookimage/forms/BookImgF.h"
 #include "core/ShellWait.h"
 #include "core/forms/WxText.h"
 #include "devwriters/forms/FranklinF.h"
@@ -79,6 +80,23 @@ class LrfWindow : public IMakerWindow {
     }
     void TakeFocus() override {
         if (lrf::MakeLrfF* w = lrf::MakeLrfF::Current()) w->SetFocus();
+    }
+
+  private:
+    wxWeakRef<wxWindow> owner_;
+};
+
+// The Book Image dialog drops itself when closed.
+class BookImageWindow : public IMakerWindow {
+  public:
+    explicit BookImageWindow(wxWindow* owner) : owner_(owner) {}
+    void Show(bool owned) override { bookimage::BookImgF::Show(owned ? owner_.get() : nullptr); }
+    bool IsOpen() const override { return bookimage::BookImgF::Current() != nullptr; }
+    void RefreshFromBook() override {
+        if (bookimage::BookImgF* w = bookimage::BookImgF::Current()) w->RefreshBookImageWindow();
+    }
+    void TakeFocus() override {
+        if (bookimage::BookImgF* w = bookimage::BookImgF::Current()) w->SetFocus();
     }
 
   private:
@@ -369,6 +387,8 @@ void RegisterFormMakerWindows(wxWindow* owner) {
     RegisterMakerWindow(MakerKind::Reader,
                         [owner] { return std::make_unique<ReaderWindow>(owner); });
     RegisterMakerWindow(MakerKind::Imp, [] { return std::make_unique<ImpWindow>(); });
+    RegisterMakerWindow(MakerKind::BookImage,
+                        [owner] { return std::make_unique<BookImageWindow>(owner); });
     RegisterMakerWindow(MakerKind::Franklin,
                         [owner] { return std::make_unique<FranklinWindow>(owner); });
     RegisterMakerWindow(MakerKind::MultiBookImage,

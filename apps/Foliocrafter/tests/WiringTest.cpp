@@ -43,8 +43,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
     static const std::map<std::string, Waiting> list = {
         {"ConvertServices.CheckCssFilesOfHtml",
          {"editops", "the style-sheet check of HTML pages is not written yet"}},
-        {"MultiBookHooks.MakeMultiBookImages",
-         {"bookimage", "the page-image batch routine is not written yet"}},
         {"ColorPickerServices.ProgressBarShown", {"readview", nullptr}},
         {"RichTextFindHooks.SetFindScrollPending", {"readview", nullptr}},
         {"ColorPickerServices.ShowProgressBar", {"readview", nullptr}},
@@ -98,11 +96,7 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         // The file search and the quick help of the Hiebook window.
         {"HiebookServices.TryToFindTheFile",
          {"navhelp", "the program file search is not built yet"}},
-        {"CoverTakers.BookImg", {"bookimage", "the Book Image dialog is not built yet"}},
-        {"PaginationHooks.CaptureBookImagePages",
-         {"bookimage", "the page capture is not built yet"}},
-        {"PaginationHooks.ShowPreviewWindow",
-         {"bookimage", "the page preview window is not built yet"}},
+        {"CoverTakers.BookImg", {"bookimage", "bound while the Book Image dialog is open"}},
         {"CoverTakers.Fb2", {"fb2", "bound while the fb2 export window is open"}},
     };
     return list;

@@ -63,8 +63,8 @@ TEST_F(ToolbarCustomiseWindow, ToolbarRunsByKeyAndKeepsTheUsersLayout) {
     EXPECT_EQ(toolbar.Control()->GetToolByPos(1)->IsSeparator(), true);
     EXPECT_TRUE(toolbar.Control()->GetToolEnabled(toolbar.ToolId("save current")));
     EXPECT_TRUE(toolbar.Control()->GetToolEnabled(toolbar.ToolId("bookmarks")));
-    // A tool whose window is not built yet stays greyed.
-    EXPECT_FALSE(toolbar.Control()->GetToolEnabled(toolbar.ToolId("make BookImage")));
+    // The page-image tool opens its dialog now.
+    EXPECT_TRUE(toolbar.Control()->GetToolEnabled(toolbar.ToolId("make BookImage")));
 
     // "save current" writes the changed book.
     form->FileDoc()->GetElementById("BookTitle")->SetInnerHtml("Changed title");

@@ -365,3 +365,59 @@ TEST(ImagingAdjustments, BrightnessContrastCropAndRgbRoundTrip) {
     EXPECT_FALSE(picture.Crop(5, 0, 1, 1));
     EXPECT_TRUE(picture.Equalize());
 }
+
+namespace {
+
+// Rows of RGB bytes in which pixel (x, y) is (x, y, x + y).
+std::vector<uint8_t> CoordinateBytes(int width, int height) {
+    std::vector<uint8_t> rgb;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c : {x, y, x + y}) rgb.push_back(static_cast<uint8_t>(c));
+    return rgb;
+}
+
+}  // namespace
+
+TEST_F(ImagingTest, PiecesCutFromACapturedPageKeepTheirPixelsAndAreWhiteOutside) {
+    const std::vector<uint8_t> rgb = CoordinateBytes(40, 30);
+    Picture page;
+    ASSERT_TRUE(page.FromRgb(40, 30, rgb.data()));
+    EXPECT_EQ(page.PixelColor(7, 5), (Rgb{7, 5, 12}));
+
+    Picture piece;
+    ASSERT_TRUE(piece.CutFrom(page, 10, 20, 8, 5));
+    ASSERT_EQ(piece.PictureWidth(), 8);
+    ASSERT_EQ(piece.PictureHeight(), 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(piece.PixelColor(x, y), page.PixelColor(10 + x, 20 + y)) << x << "," << y;
+
+    // A band above the page and a piece reaching past its right edge.
+    Picture band, edge;
+    ASSERT_TRUE(band.CutFrom(page, 0, -4, 40, 4));
+    EXPECT_EQ(band.PixelColor(0, 0), White);
+    EXPECT_EQ(band.PixelColor(39, 3), White);
+    ASSERT_TRUE(edge.CutFrom(page, 36, 0, 8, 2));
+    EXPECT_EQ(edge.PixelColor(3, 1), (Rgb{39, 1, 40}));
+    EXPECT_EQ(edge.PixelColor(4, 1), White);
+
+    EXPECT_FALSE(piece.CutFrom(Picture{}, 0, 0, 2, 2));
+    EXPECT_FALSE(piece.CutFrom(page, 0, 0, 0, 2));
+    EXPECT_EQ(piece.PictureWidth(), 8);
+}
+
+TEST_F(ImagingTest, NegativeInvertsAndEqualizeSpreadsTheLevels) {
+    Picture p;
+    ASSERT_TRUE(p.Create(4, 1, Rgb{100, 100, 100}));
+    ASSERT_TRUE(p.SetPixel(0, 0, Rgb{110, 110, 110}));
+    ASSERT_TRUE(p.Negative());
+    EXPECT_EQ(p.PixelColor(1, 0), (Rgb{155, 155, 155}));
+    EXPECT_EQ(p.PixelColor(0, 0), (Rgb{145, 145, 145}));
+
+    ASSERT_TRUE(p.Equalize());
+    // Two close greys end far apart.
+    const Rgb a = p.PixelColor(0, 0), b = p.PixelColor(1, 0);
+    EXPECT_GT(std::abs(int(a.Red) - int(b.Red)), 60);
+    EXPECT_FALSE(Picture{}.Negative());
+}

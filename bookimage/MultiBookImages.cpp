@@ -1,0 +1,243 @@
+#include "bookimage/MultiBookImages.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "bookdoc/BookMakerHost.h"
+#include "bookdoc/OwnBookHost.h"
+#include "bookdoc/OwnBookUnpack.h"
+#include "bookimage/BookImageState.h"
+#include "bookimage/BookImgDialog.h"
+#include "bookimage/PageCapture.h"
+#include "bookimage/PageHtml.h"
+#include "core/BookSession.h"
+#include "core/Clock.h"
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "core/WaitFunction.h"
+#include "textlib/Transliteration.h"
+
+namespace bookimage {
+
+namespace {
+
+constexpr int32_t BatchNameMaxChars = 100;
+
+int64_t BatchNowMs() {
+    if (CaptureSteps().NowMs) return CaptureSteps().NowMs();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The program-wide values a batch changes for each book, put back at its end.
+struct SavedBook {
+    std::string BookFolder, BookFilePath, CurrentBookFile, Charset, Language, BookName;
+    static SavedBook Take() {
+        return {core::Session().BookFolder,    bookdoc::BookMaker().BookFilePath,
+                core::CurrentBookFile(),       core::Settings().BookCharset,
+                core::Settings().BookLanguage, core::Session().BookName};
+    }
+    void Restore() const {
+        core::Session().BookName = BookName;
+        core::Session().BookFolder = BookFolder;
+        bookdoc::BookMaker().BookFilePath = BookFilePath;
+        core::CurrentBookFile() = CurrentBookFile;
+        core::Settings().BookCharset = Charset;
+        core::Settings().BookLanguage = Language;
+    }
+};
+
+struct BookEntry {
+    std::string Output;
+    BatchBookNames Names;
+    int64_t StartMs = 0;
+};
+
+struct BatchRun {
+    BookImageBatchWindow& Window;
+    std::vector<std::string> Books;
+    std::string Device, Extension, Log;
+    int Made = 0, Failed = 0;
+    BookEntry Current;
+};
+
+std::string Stamp() {
+    return "     Date: " + core::ShortDateText() + ". Time: " + core::DateTimeText();
+}
+
+std::string Number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+// The capture of the current book is over, or it stalled: nothing loaded and
+// no page taken for the limit.
+void WaitForBook() {
+    BookImageState& st = BookImage();
+    int64_t lastMove = BatchNowMs();
+    auto mark = [&st] {
+        return std::make_pair(st.Pages.BookImgFileDoc != nullptr, st.CurrentCapturePage);
+    };
+    auto seen = mark();
+    while (st.BookImageBusy) {
+        core::WaitMs(10);
+        if (mark() != seen) {
+            seen = mark();
+            lastMove = BatchNowMs();
+        } else if (BatchNowMs() - lastMove > BatchBookStallMs) {
+            core::WriteErrorLog("page-image batch: a book stalled and was ended");
+            if (CaptureSteps().UnloadPageWindow) CaptureSteps().UnloadPageWindow();
+            st.Pages.BookImgFileDoc = nullptr;
+            st.BookImageBusy = false;
+        }
+    }
+}
+
+void CloseBook(BatchRun& run, int number, bool inLoop) {
+    const int n = static_cast<int>(run.Books.size());
+    if (inLoop) {
+        run.Window.SetBookProgress(0);
+        run.Window.SetOverallProgress(number, n);
+    }
+    const bool done = !run.Current.Output.empty() && core::FileExists(run.Current.Output);
+    ++(done ? run.Made : run.Failed);
+    run.Window.SetCounts(run.Made, run.Failed);
+    const double seconds = static_cast<double>(BatchNowMs() - run.Current.StartMs) / 1000.0;
+    const BatchBookNames& b = run.Current.Names;
+    std::string entry = "   " + std::to_string(number) +
+                        "\r\ninput file: " + run.Books[number - 1] + "\r\ntitle: " + b.Title +
+                        "; author: " + b.Author +
+                        "; genre: " + (b.Genre.empty() ? "General interest" : b.Genre) +
+                        "\r\noutput file: " + run.Current.Output;
+    if (done && seconds > 0) {
+        std::error_code ec;
+        const auto bytes = std::filesystem::file_size(core::ToFsPath(run.Current.Output), ec);
+        const double pages = BookImage().CapturedPageCount;
+        entry += "\r\npages:" + Number(pages) +
+                 "; size (kb): " + Number(static_cast<float>(ec ? 0 : bytes) / 1000.0f) +
+                 "; creation time (sec): " + Number(seconds) +
+                 "; averaged speed (pg/sec): " + Number(pages / seconds);
+    }
+    entry += std::string("\r\n") + (done ? "done" : "failed");
+    core::AppendLineToFile(run.Log, entry);
+    if (inLoop) {
+        run.Current.Output.clear();
+        run.Current.StartMs = BatchNowMs();
+    }
+}
+
+// Unpacks the book and starts its page preparation; the capture runs from
+// the pagination window's events.
+void StartBook(BatchRun& run, int index) {
+    const std::string work = core::Globals().MultiBookImageTmpFolder;
+    core::FileOperation(core::FaDeleteFolderTree, work);
+    core::MakeDir(work);
+    const std::string& input = run.Books[index];
+    if (!core::FileExists(input)) return;
+    bookdoc::BookMaker().BookFilePath = input;
+    const std::string working = core::JoinPath(work, core::FileOperation(core::FaFileName, input));
+    std::string folder = work;
+    // The unpacking writes the book as <book folder>\<book name>.html0.
+    core::Session().BookName = core::FileOperation(core::FaFileNameNoExtension, input);
+    bookdoc::Html0ToHtml0(input, working, folder, false, false);
+    core::Session().BookFolder = work;
+    if (!core::FileExists(working)) return;
+    core::CurrentBookFile() = working;
+    const bookdoc::OwnBookState& own = bookdoc::OwnBook();
+    run.Current.Names = {own.LoadedBookTitle, own.LoadedBookAuthor, own.LoadedBookGenre};
+    std::string output;
+    if (!MakeMultiBookImageName(run.Extension, run.Current.Names, output)) return;
+    run.Current.Output = output;
+    BookImageState& st = BookImage();
+    st.BookImageOutputPath = output;
+    st.BatchBookHeader = {run.Current.Names.Title, run.Current.Names.Author,
+                          run.Current.Names.Genre, "", ""};
+    st.BookImageBusy = true;
+    BookImgControls dialog =
+        CaptureSteps().DialogControls ? CaptureSteps().DialogControls() : MakeBookImgControls();
+    MakeBookImagePageHtml(dialog, false, working);
+}
+
+void RunBooks(BatchRun& run) {
+    BookImageState& st = BookImage();
+    const int n = static_cast<int>(run.Books.size());
+    st.MultiBookImageRunning = true;
+    st.BookImageBusy = false;
+    core::DeleteFiles(run.Log);
+    core::AppendLineToFile(
+        run.Log, "     Multi BookImage log file\r\n" + Stamp() + "\r\n     device: " + run.Device);
+    run.Current.StartMs = BatchNowMs();
+    run.Window.SetOverallProgress(0, n);
+    for (int i = 0; i < n; ++i) {
+        run.Window.ShowCurrentBook(i);
+        WaitForBook();
+        if (i > 0) CloseBook(run, i, true);
+        StartBook(run, i);
+        core::WaitMs(100);
+    }
+    WaitForBook();
+    run.Window.SetOverallProgress(n, n);
+    CloseBook(run, n, false);
+}
+
+}  // namespace
+
+bool MakeMultiBookImageName(const std::string& extension, BatchBookNames& names,
+                            std::string& outputPath) {
+    if (names.Title.empty()) names.Title = "untitled";
+    if (names.Author.empty()) names.Author = "unknown";
+    if (extension != ".lrf")
+        for (std::string* t : {&names.Title, &names.Author, &names.Genre})
+            *t = textlib::TransliterateCyrillic(*t);
+    std::string name = core::TrimBlanks(names.Title);
+    if (name.empty()) name = "untitled";
+    int32_t limit = BatchNameMaxChars;
+    name = core::MakeValidFileName(name, false, limit);
+    const std::string base = core::Settings().BookImgOutputFolder + "\\" + name;
+    outputPath = base + extension;
+    for (int n = 1; core::FileExists(outputPath); ++n) {
+        // Every free name taken: the book is not made rather than written
+        // over another.
+        if (n > MostNameTries) {
+            outputPath.clear();
+            return false;
+        }
+        outputPath = base + "_" + std::to_string(n) + extension;
+    }
+    return true;
+}
+
+void MakeMultiBookImages(BookImageBatchWindow& window) {
+    const SavedBook saved = SavedBook::Take();
+    BookImageState& st = BookImage();
+    st.BookImageCoverPicture.clear();
+    st.BookCoverTag.clear();
+    window.EnableCommands(false);
+    BatchRun run{window, window.BookPaths()};
+    run.Log = core::Globals().MultiBookImageLogFile;
+    run.Device = CaptureSteps().DialogControls ? CaptureSteps().DialogControls().DeviceTypeL
+                                               : core::Settings().BookImgDeviceType;
+    run.Extension = OutputExtensionOf(run.Device);
+    if (!run.Books.empty()) RunBooks(run);
+    core::AppendLineToFile(run.Log, "     all finished\r\n" + Stamp());
+    core::PlaySoundFile(core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav"),
+                        false);
+    core::FileOperation(core::FaDeleteFolderTree, core::Globals().MultiBookImageTmpFolder);
+    st.MultiBookImageRunning = false;
+    st.BookImgMaking = false;
+    st.BookImageBusy = false;
+    st.BookImageCoverPicture.clear();
+    st.BookCoverTag.clear();
+    saved.Restore();
+    window.EnableCommands(true);
+}
+
+}  // namespace bookimage

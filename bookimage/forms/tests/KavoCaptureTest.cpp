@@ -1,0 +1,140 @@
+// A book made for "Kavo Reader" through the real page view and the real
+// Typemill: the LRF holds the cover and one picture page per laid-out page.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <wx/wx.h>
+
+#include <filesystem>
+#include <string>
+
+#include "bookimage/BookImageState.h"
+#include "bookimage/PageCapture.h"
+#include "bookimage/PageHtml.h"
+#include "bookimage/Pagination.h"
+#include "bookimage/PictureMakers.h"
+#include "bookimage/forms/BookImgPageF.h"
+#include "bookimage/tests/BookImageFixture.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "lrf/LrfState.h"
+#include "lrsconv/lrfcommon/LrfFormat.h"
+#include "lrsconv/lrfread/LrfReader.h"
+#include "pictures/DevicePictures.h"
+#include "platform/imaging/Imaging.h"
+#include "platform/webview/WebViewSurface.h"
+#include "platform/webview/tests/WxTestEnvironment.h"
+
+namespace {
+
+const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
+
+namespace fs = std::filesystem;
+using bookimage::BookImage;
+
+class KavoCapture : public bookimagetest::BookImageTest {
+  protected:
+    void SetUp() override {
+        BookImageTest::SetUp();
+        bookimage::ResetCaptureSteps();
+        auto& s = core::Settings();
+        s.BookImgHideWindow = 0;
+        s.BookImgDeviceType = "Kavo Reader";
+        s.BookImgPageWidth = 584;
+        s.BookImgPageHeight = 754;
+        s.BookImgRotateAngle = 0;
+        s.BookImgPageBreaks = 1;
+        s.BookImgFontName = "DejaVu Sans";
+        const std::string tools = core::Globals().ReaderToolsFolder;
+        core::MakeDirWithParents(tools);
+        fs::copy_file(TYPEMILL_PROGRAM, core::ToFsPath(core::JoinPath(tools, "Typemill")));
+        bookimage::PageSteps().CaptureBookImagePages = bookimage::CaptureBookImagePages;
+        // The cover and thumbnail as the program makes them.
+        lrf::Hooks().MakeLrfThumbnail = [](const std::string& c) {
+            return pictures::MakeLrfThumbnail(c);
+        };
+        lrf::Hooks().MakeLrfCoverImage = [](const std::string& c, int32_t& w, int32_t& h) {
+            return pictures::MakeLrfCoverImage(c, w, h);
+        };
+    }
+    void TearDown() override {
+        bookimage::BookImgPageF::Unload();
+        webview::WebViewSurface::PumpUntil([] { return false; }, 20);
+        bookimage::PageSteps().CaptureBookImagePages.Clear();
+        bookimage::ResetCaptureSteps();
+        lrf::Hooks().MakeLrfThumbnail.Clear();
+        lrf::Hooks().MakeLrfCoverImage.Clear();
+        BookImageTest::TearDown();
+    }
+    // Three pages of text apart by hard page breaks.
+    static void WritePages() {
+        std::string body;
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1) body += bookimage::HardPageBreak;
+            for (int p = 0; p < 6; ++p)
+                body += "<DIV>Page " + std::to_string(page) + " paragraph " + std::to_string(p) +
+                        " with some words to read.</DIV>\r\n";
+        }
+        // Trailing lines, as the page preparation writes them, let the view scroll.
+        std::string trailing;
+        for (int i = 0; i < 80; ++i) trailing += "<br>";
+        core::WriteWholeFile(
+            core::Globals().BookImageIniPage,
+            bookimage::PageHead(0) + body + bookimage::EndMark + trailing + "</BODY></HTML>");
+        core::WriteWholeFile(core::Globals().BookImageIniEmptyPage,
+                             bookimage::PageHead(0) + "</BODY></HTML>");
+    }
+};
+
+// The picture of an image stream has more than one colour.
+bool PictureShowsSomething(const lrfread::Object& stream, const std::string& folder) {
+    const std::string path = folder + "/stream.png";
+    core::WriteWholeFile(core::FromFsPath(path),
+                         std::string(stream.StreamData.begin(), stream.StreamData.end()));
+    imaging::Picture p;
+    return p.LoadBitmap(path) && p.NumberOfColorsUsed() > 1;
+}
+
+TEST_F(KavoCapture, ThreePagesMakeAnLrfOfTheCoverAndThreePicturePages) {
+    WritePages();
+    // A cover picture of the book.
+    imaging::Picture cover;
+    ASSERT_TRUE(cover.Create(300, 400, {200, 30, 30}));
+    for (int x = 0; x < 300; ++x) cover.SetPixel(x, 200, {255, 255, 255});
+    const std::string coverPath = core::JoinPath(core::Globals().ProgramFolder, "cover.png");
+    ASSERT_TRUE(cover.Save(core::ToFsPath(coverPath), "PNG"));
+    BookImage().BookImageCoverPicture = coverPath;
+    const std::string out = core::JoinPath(core::Globals().ProgramFolder, "book.lrf");
+    BookImage().BookImageOutputPath = out;
+    BookImage().BookImgMaking = true;
+
+    bookimage::BookImgPageF::Show(nullptr);
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [] { return BookImage().CapturedPageCount > 0 && !BookImage().BookImageBusy; }, 120000));
+    EXPECT_EQ(BookImage().CapturedPageCount, 3);
+    EXPECT_EQ(bookimage::BookImgPageF::Current(), nullptr);
+
+    lrfread::Book book;
+    std::string error;
+    ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(out), book, error)) << error;
+    EXPECT_EQ(book.OfType(lrfcommon::ObjPage).size(), 4u);
+    const auto images = book.OfType(lrfcommon::ObjImage);
+    ASSERT_EQ(images.size(), 4u);
+    for (size_t i = 1; i < images.size(); ++i) {
+        const lrfread::Tag* rect = images[i]->Find(lrfcommon::TagImageRect);
+        ASSERT_NE(rect, nullptr);
+        EXPECT_EQ(rect->U16(4), 584);
+        EXPECT_EQ(rect->U16(6), 754);
+    }
+    const auto streams = book.OfType(lrfcommon::ObjImageStream);
+    ASSERT_EQ(streams.size(), 4u);
+    const std::string folder = core::ToFsPath(core::Globals().ProgramFolder);
+    for (const lrfread::Object* s : streams)
+        EXPECT_TRUE(PictureShowsSomething(*s, folder)) << "stream " << s->Id;
+    // Each page its own picture, the last one too.
+    EXPECT_NE(streams[1]->StreamData, streams[2]->StreamData);
+    EXPECT_NE(streams[2]->StreamData, streams[3]->StreamData);
+}
+
+}  // namespace

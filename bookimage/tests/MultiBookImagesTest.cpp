@@ -1,0 +1,149 @@
+// The multi-book batch with a fake batch window and a fake pagination and
+// capture: the log, names, the stall limit and the globals it puts back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "CaptureFixture.h"
+#include "bookdoc/BookMakerHost.h"
+#include "bookimage/MultiBookImages.h"
+#include "bookimage/PageHtml.h"
+#include "core/BookSession.h"
+#include "core/Clock.h"
+#include "core/MiscFunctions.h"
+#include "core/StringHelpers.h"
+
+namespace {
+
+using bookimage::BookImage;
+
+class FakeBatchWindow : public bookimage::BookImageBatchWindow {
+  public:
+    std::vector<std::string> Books;
+    std::vector<std::string> Calls;
+    std::vector<std::string> BookPaths() const override { return Books; }
+    void EnableCommands(bool on) override { Calls.push_back(on ? "on" : "off"); }
+    void ShowCurrentBook(int i) override { Calls.push_back("book " + std::to_string(i)); }
+    void SetOverallProgress(int done, int total) override {
+        Calls.push_back(std::to_string(done) + "/" + std::to_string(total));
+    }
+    void SetBookProgress(int) override {}
+    void SetCounts(int made, int failed) override {
+        Calls.push_back("made " + std::to_string(made) + " failed " + std::to_string(failed));
+    }
+};
+
+class Batch : public bookimagetest::CaptureTest {
+  protected:
+    void SetUp() override {
+        CaptureTest::SetUp();
+        core::Clock().FixedNow = core::DateTime{2026, 12, 18, 9, 30, 0};
+        core::Settings().BookImgDeviceType = "GEB1150";
+        core::MakeDir(core::Settings().BookImgOutputFolder);
+        bookimage::CaptureSteps().NowMs = [this] { return clock += 250; };
+        // The pagination: a made book gets 3 pages and its file; a stalled
+        // one never loads.
+        bookimage::PageHooks().ShowPaginationWindow = [this] {
+            const int n = started++;
+            if (stalls.count(n)) return;
+            if (!fails.count(n)) {
+                core::WriteWholeFile(BookImage().BookImageOutputPath, std::string(12000, 'x'));
+                BookImage().CapturedPageCount = 3;
+            }
+            BookImage().BookImageBusy = false;
+        };
+    }
+    void TearDown() override {
+        bookimage::PageHooks().ShowPaginationWindow.Clear();
+        core::ResetClock();
+        CaptureTest::TearDown();
+    }
+    std::string AddBook(const std::string& name) {
+        const std::string path = core::JoinPath(core::Globals().ProgramFolder, name);
+        core::WriteWholeFile(path, "<HTML><BODY><DIV>Some text of the book.</DIV></BODY></HTML>");
+        window.Books.push_back(path);
+        return path;
+    }
+    std::string Log() const { return core::ReadWholeFile(core::Globals().MultiBookImageLogFile); }
+    FakeBatchWindow window;
+    int64_t clock = 0;
+    int started = 0;
+    std::set<int> fails, stalls;
+};
+
+TEST_F(Batch, TheLogOfAMadeAndAFailedBookMatchesTheGoldenFile) {
+    fails = {1};
+    const std::string first = AddBook("first.html0");
+    const std::string second = AddBook("second.html0");
+    bookimage::MakeMultiBookImages(window);
+    std::string golden =
+        core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/MultiBookImage.log"));
+    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"<first>", first},
+                                      {"<second>", second},
+                                      {"<out>", core::Settings().BookImgOutputFolder},
+                                      {"<date>", core::ShortDateText()},
+                                      {"<time>", core::DateTimeText()}})
+        core::ReplaceAll(golden, mark, value);
+    EXPECT_EQ(Log(), golden);
+    EXPECT_EQ(window.Calls.front(), "off");
+    EXPECT_EQ(window.Calls.back(), "on");
+    EXPECT_FALSE(BookImage().MultiBookImageRunning);
+}
+
+TEST_F(Batch, AnEmptyListWritesOnlyTheFooterAndTheGlobalsComeBack) {
+    core::WriteWholeFile(core::Globals().MultiBookImageLogFile, "old\r\n");
+    core::Session().BookFolder = "folder";
+    bookdoc::BookMaker().BookFilePath = "book.html0";
+    core::CurrentBookFile() = "current.html0";
+    core::Settings().BookCharset = "Win1252";
+    core::Settings().BookLanguage = "English";
+    bookimage::MakeMultiBookImages(window);
+    EXPECT_EQ(Log(), "old\r\n     all finished\r\n     Date: " + core::ShortDateText() +
+                         ". Time: " + core::DateTimeText() + "\r\n");
+    AddBook("one.html0");
+    bookimage::MakeMultiBookImages(window);
+    EXPECT_EQ(core::Session().BookFolder, "folder");
+    EXPECT_EQ(bookdoc::BookMaker().BookFilePath, "book.html0");
+    EXPECT_EQ(core::CurrentBookFile(), "current.html0");
+    EXPECT_EQ(core::Settings().BookCharset, "Win1252");
+    EXPECT_EQ(core::Settings().BookLanguage, "English");
+}
+
+TEST_F(Batch, ARepeatedTitleGetsANumberAndABookThatNeverLoadsFailsAfterTheLimit) {
+    stalls = {1};
+    AddBook("a.html0");
+    AddBook("b.html0");
+    AddBook("c.html0");
+    bookimage::MakeMultiBookImages(window);
+    const std::string out = core::Settings().BookImgOutputFolder;
+    EXPECT_TRUE(core::FileExists(out + "\\untitled.imp"));
+    EXPECT_TRUE(core::FileExists(out + "\\untitled_1.imp"));
+    EXPECT_EQ(started, 3);
+    EXPECT_NE(window.Calls.end(),
+              std::find(window.Calls.begin(), window.Calls.end(), "made 2 failed 1"));
+    EXPECT_GT(clock, bookimage::BatchBookStallMs);
+}
+
+TEST_F(Batch, NamesKeepCyrillicForLrfAndEveryNameTakenFailsTheBook) {
+    const std::string title = "\xC2\xEE\xE9\xED\xE0";  // "Война"
+    bookimage::BatchBookNames names{title, "", ""};
+    std::string path;
+    ASSERT_TRUE(bookimage::MakeMultiBookImageName(".lrf", names, path));
+    EXPECT_EQ(path, core::Settings().BookImgOutputFolder + "\\" + title + ".lrf");
+    EXPECT_EQ(names.Author, "unknown");
+    names = {title, "", ""};
+    ASSERT_TRUE(bookimage::MakeMultiBookImageName(".imp", names, path));
+    EXPECT_EQ(names.Title, "Voyna");
+
+    const std::string base = core::Settings().BookImgOutputFolder + "\\Voyna";
+    core::WriteWholeFile(base + ".imp", "kept");
+    for (int n = 1; n <= 100; ++n)
+        core::WriteWholeFile(base + "_" + std::to_string(n) + ".imp", "kept");
+    names = {"Voyna", "", ""};
+    EXPECT_FALSE(bookimage::MakeMultiBookImageName(".imp", names, path));
+    EXPECT_TRUE(path.empty());
+    EXPECT_EQ(core::ReadWholeFile(base + "_100.imp"), "kept");
+}
+
+}  // namespace
