@@ -9,8 +9,9 @@ namespace multibook {
 namespace {
 
 // The caption input of each column.
-constexpr const char* ColumnCaptionIds[JobColumnCount] = {
-    "caption1", "caption3", "caption5", "caption7", "caption9", "caption11", "caption12", "caption13"};
+constexpr const char* ColumnCaptionIds[JobColumnCount] = {"caption1",  "caption3", "caption5",
+                                                          "caption7",  "caption9", "caption11",
+                                                          "caption12", "caption13"};
 
 TrackResult OfferBar(ColumnEdgeState& e, int k, bool rightEdge, int32_t x, float twipsPerPixelX) {
     e.ResizeColumn = static_cast<int16_t>(k);

@@ -32,8 +32,12 @@ std::string WithoutLineEnds(const std::string& s) {
     return t;
 }
 
-std::string EncodeA(const std::string& s) { return SqueezeAndTrim(WithoutLineEnds(s)); }
-std::string EncodeT(const std::string& s) { return core::TrimBlanks(WithoutLineEnds(s)); }
+std::string EncodeA(const std::string& s) {
+    return SqueezeAndTrim(WithoutLineEnds(s));
+}
+std::string EncodeT(const std::string& s) {
+    return core::TrimBlanks(WithoutLineEnds(s));
+}
 std::string EncodeE(const std::string& s) {
     return SqueezeAndTrim(core::ReplaceText(WithoutLineEnds(s), std::string(1, '\0'), EndMark));
 }
@@ -41,11 +45,13 @@ std::string DecodeD(const std::string& s) {
     return SqueezeAndTrim(core::ReplaceText(s, EndMark, std::string(1, '\0')));
 }
 
-void AddLine(std::string& out, const std::string& line) { out += line + CrLf; }
+void AddLine(std::string& out, const std::string& line) {
+    out += line + CrLf;
+}
 
 void AddRow(std::string& out, const JobRow& r) {
-    for (const std::string* f : {&r.InputFile, &r.Author, &r.Title, &r.Genre, &r.Serie, &r.Cover,
-                                 &r.Shelf, &r.OutputFile})
+    for (const std::string* f :
+         {&r.InputFile, &r.Author, &r.Title, &r.Genre, &r.Serie, &r.Cover, &r.Shelf, &r.OutputFile})
         AddLine(out, EncodeA(*f));
     AddLine(out, EncodeT(r.InputType));
     AddLine(out, EncodeT(r.InputKind));
@@ -79,7 +85,8 @@ int16_t WidthValue(const std::string& line) {
 JobRow ParseRow(const std::vector<std::string>& lines, size_t at) {
     auto line = [&](size_t k) { return at + k < lines.size() ? lines[at + k] : std::string(); };
     JobRow r;
-    std::string* text[] = {&r.InputFile, &r.Author, &r.Title, &r.Genre, &r.Serie, &r.Cover, &r.Shelf, &r.OutputFile};
+    std::string* text[] = {&r.InputFile, &r.Author, &r.Title, &r.Genre,
+                           &r.Serie,     &r.Cover,  &r.Shelf, &r.OutputFile};
     for (size_t k = 0; k < 8; ++k) *text[k] = SqueezeAndTrim(line(k));
     r.InputType = core::TrimBlanks(line(8));
     r.InputKind = core::TrimBlanks(line(9));
@@ -95,7 +102,8 @@ std::string NotAJobFile() {
 bool HeaderCount(const std::vector<std::string>& lines, long& count) {
     if (lines.size() < static_cast<size_t>(JobHeaderLines)) return false;
     const std::string first = core::TrimBlanks(lines[0]);
-    if (first.empty() || first.find_first_not_of("0123456789") != std::string::npos || first.size() > 9)
+    if (first.empty() || first.find_first_not_of("0123456789") != std::string::npos ||
+        first.size() > 9)
         return false;
     count = std::stol(first);
     return true;
@@ -150,7 +158,8 @@ std::string JobFileName(const core::DateTime& now) {
     return core::Globals().MultiBookJobsFolder + "\\" + name + ".mbj";
 }
 
-std::string SaveJobFile(MultiBookJobState& job, const html::Document* doc, const JobSettings& settings) {
+std::string SaveJobFile(MultiBookJobState& job, const html::Document* doc,
+                        const JobSettings& settings) {
     core::MakeDir(core::Globals().MultiBookFolder);
     core::MakeDir(core::Globals().MultiBookJobsFolder);
     const std::string path = JobFileName(core::Today());
@@ -161,7 +170,8 @@ std::string SaveJobFile(MultiBookJobState& job, const html::Document* doc, const
 bool ReadJobFile(const std::string& path, LoadedJob& loaded, std::string& error) {
     std::string text;
     if (core::ReadWholeFileWithin(path, MaxJobFileBytes, text) != core::ReadOutcome::Read) {
-        error = core::Msg("The MultiBook job file cannot be read:", "Файл задания MultiBook не читается:") +
+        error = core::Msg("The MultiBook job file cannot be read:",
+                          "Файл задания MultiBook не читается:") +
                 "\r\n" + path;
         return false;
     }

@@ -43,7 +43,8 @@ std::string JobFileName(const core::DateTime& now);
 
 // Saves the job (read back from the table first) in a new time-stamped file;
 // the path, or "" when it could not be written.
-std::string SaveJobFile(MultiBookJobState& job, const html::Document* doc, const JobSettings& settings);
+std::string SaveJobFile(MultiBookJobState& job, const html::Document* doc,
+                        const JobSettings& settings);
 // Reads a job file into `loaded`; the job itself is left to the caller, so a
 // bad file changes nothing. False with the message to show.
 bool ReadJobFile(const std::string& path, LoadedJob& loaded, std::string& error);

@@ -18,7 +18,9 @@ std::string LowerFirstChar(const std::string& s) {
     if (s.empty()) return "";
     const unsigned char* lower = winapi::LowerCaseTable(winapi::AnsiCodePage);
     const std::string first = core::TrimBlanks(s.substr(0, 1));
-    return first.empty() ? "" : std::string(1, static_cast<char>(lower[static_cast<unsigned char>(first[0])]));
+    return first.empty()
+               ? ""
+               : std::string(1, static_cast<char>(lower[static_cast<unsigned char>(first[0])]));
 }
 
 std::string CleanSerie(const std::string& serie) {
@@ -39,7 +41,8 @@ std::string WithTitle(const std::string& s, const std::string& title) {
 }
 
 void SetCellValue(html::Document* doc, const std::string& id, const std::string& value) {
-    if (html::Element* cell = doc ? doc->GetElementById(id) : nullptr) cell->SetAttribute("value", value);
+    if (html::Element* cell = doc ? doc->GetElementById(id) : nullptr)
+        cell->SetAttribute("value", value);
 }
 
 }  // namespace
@@ -64,7 +67,8 @@ NameParts RowNameParts(const JobRow& row) {
     p.Title = core::TrimBlanks(row.Title);
     if (p.Title.empty()) p.Title = p.FileName;
     int16_t count = 0;
-    const std::vector<textlib::AuthorName> authors = textlib::SplitAuthorNames(core::TrimBlanks(row.Author), count);
+    const std::vector<textlib::AuthorName> authors =
+        textlib::SplitAuthorNames(core::TrimBlanks(row.Author), count);
     if (count >= 1 && authors.size() > 1) {
         p.LastName = authors[1].Last;
         p.FirstName = authors[1].First;
@@ -73,18 +77,22 @@ NameParts RowNameParts(const JobRow& row) {
     return p;
 }
 
-std::string NameByStyle(const std::string& style, const NameParts& p, const std::string& unchanged) {
+std::string NameByStyle(const std::string& style, const NameParts& p,
+                        const std::string& unchanged) {
     if (style == "input file") return p.FileName;
     if (style == "title") return p.Title;
     if (style == "last name+title") return WithTitle(p.LastName, p.Title);
-    if (style == "last name+serie+title") return WithTitle(JoinIfBoth(p.LastName, p.SerieTag), p.Title);
-    if (style == "last+first name+title") return WithTitle(JoinIfBoth(p.LastName, p.FirstName), p.Title);
+    if (style == "last name+serie+title")
+        return WithTitle(JoinIfBoth(p.LastName, p.SerieTag), p.Title);
+    if (style == "last+first name+title")
+        return WithTitle(JoinIfBoth(p.LastName, p.FirstName), p.Title);
     if (style == "last+first name+serie+title")
         return WithTitle(JoinIfBoth(JoinIfBoth(p.LastName, p.FirstName), p.SerieTag), p.Title);
     return unchanged;
 }
 
-void MakeShelfAndOutputNames(MultiBookJobState& job, html::Document* doc, const NameStyles& styles) {
+void MakeShelfAndOutputNames(MultiBookJobState& job, html::Document* doc,
+                             const NameStyles& styles) {
     if (job.JobRowCount <= 0) return;
     if (doc) CollectJobTable(job, *doc);
     for (int32_t i = 1; i <= job.JobRowCount; ++i) {

@@ -17,7 +17,8 @@ struct NameParts {
     std::string FileName, Title, LastName, FirstName, SerieTag;
 };
 NameParts RowNameParts(const JobRow& row);
-std::string NameByStyle(const std::string& style, const NameParts& parts, const std::string& unchanged);
+std::string NameByStyle(const std::string& style, const NameParts& parts,
+                        const std::string& unchanged);
 
 struct NameStyles {
     std::string Shelf, Output;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/FileOperations.h"
+#include "core/StringHelpers.h"
 #include "multibook/ColumnResize.h"
 #include "multibook/OutputTypes.h"
 #include "platform/html/Dom.h"
@@ -22,17 +23,17 @@ struct CaptionCell {
     const char* Value;
 };
 constexpr CaptionCell JobCaptions[] = {
-    {"c", 1, "input file"}, {"s", 0, ""}, {"n", 2, "book author"}, {"s", 0, ""},
-    {"n", 3, "book title"}, {"s", 0, ""}, {"c", 4, "book genre"}, {"s", 0, ""},
+    {"c", 1, "input file"}, {"s", 0, ""}, {"n", 2, "book author"},   {"s", 0, ""},
+    {"n", 3, "book title"}, {"s", 0, ""}, {"c", 4, "book genre"},    {"s", 0, ""},
     {"c", 5, "book serie"}, {"s", 0, ""}, {"c", 6, "cover picture"}, {"c", 7, "shelf name"},
     {"c", 8, "output file"}};
 
 struct EditableCell {
     const char* Prefix;
-    std::string JobRow::* Field;
+    std::string JobRow::*Field;
 };
 constexpr EditableCell CollectedCells[] = {
-    {"Author_", &JobRow::Author}, {"Title_", &JobRow::Title},   {"Genre_", &JobRow::Genre},
+    {"Author_", &JobRow::Author}, {"Title_", &JobRow::Title}, {"Genre_", &JobRow::Genre},
     {"Serie_", &JobRow::Serie},   {"Shelf_", &JobRow::Shelf}, {"OutFile_", &JobRow::OutputFile}};
 
 std::string RowToolTip(const JobRow& row) {
@@ -50,18 +51,21 @@ std::string TextCell(const char* prefix, int32_t n, bool readOnly, const std::st
 }
 
 std::string RowButton(const char* prefix, int32_t n, const char* title, char caption) {
-    return prefix + std::to_string(n) + " title=\"" + title + "\"" + BuildTableStyles().ButtonStyle +
-           std::to_string(ButtonWidth) + "\"  type=button value=" + caption + ">";
+    return prefix + std::to_string(n) + " title=\"" + title + "\"" +
+           BuildTableStyles().ButtonStyle + std::to_string(ButtonWidth) +
+           "\"  type=button value=" + caption + ">";
 }
 
 TableStyles MakeTableStyles() {
     TableStyles s;
     s.CellMargin = std::to_string(4) + "px";
     s.CellFont = "font: 9pt ms sans serif; font-weight:bold;";
-    s.CellStyle = " style=\"" + s.CellFont + "border-style:solid;border-width:1px;margin-left:" +
-                  s.CellMargin + ";padding-left:2px;height=20;width:";
-    s.ButtonStyle = " style=\"font: 8pt ms sans serif;font-weight:bold;;margin-left:" + s.CellMargin +
-                    ";height=20;width:";
+    s.CellStyle = " style=\"" + s.CellFont +
+                  "border-style:solid;border-width:1px;margin-left:" + s.CellMargin +
+                  ";padding-left:2px;height=20;width:";
+    s.ButtonStyle =
+        " style=\"font: 8pt ms sans serif;font-weight:bold;;margin-left:" + s.CellMargin +
+        ";height=20;width:";
     s.SpacerStyle =
         " style=\"font: 9pt times new roman;font-weight:bold;text-align:center;border-style:solid;"
         "border:no;margin-left:" +
@@ -89,11 +93,11 @@ void MoveRowsUp(MultiBookJobState& job, int32_t from) {
     ResizeJob(job, job.JobRowCount);
 }
 
-std::string JobRow::* WholeCellField(const std::string& id) {
+std::string JobRow::*WholeCellField(const std::string& id) {
     static const std::pair<const char*, std::string JobRow::*> fields[] = {
-        {"AuthorWhole", &JobRow::Author}, {"TitleWhole", &JobRow::Title},
-        {"GenreWhole", &JobRow::Genre},   {"SerieWhole", &JobRow::Serie},
-        {"CoverWhole", &JobRow::Cover},   {"ShelfWhole", &JobRow::Shelf},
+        {"AuthorWhole", &JobRow::Author},     {"TitleWhole", &JobRow::Title},
+        {"GenreWhole", &JobRow::Genre},       {"SerieWhole", &JobRow::Serie},
+        {"CoverWhole", &JobRow::Cover},       {"ShelfWhole", &JobRow::Shelf},
         {"OutFileWhole", &JobRow::OutputFile}};
     for (const auto& [name, field] : fields)
         if (id == name) return field;
@@ -107,7 +111,8 @@ void RestoreWholeRow(MultiBookJobState& job, html::Document& doc) {
     const int32_t n = std::atoi(rowSpan->GetAttribute("name").c_str());
     if (n < 1 || n > job.JobRowCount) return;
     if (html::Element* input = doc.All(s + 1)) {
-        if (auto field = WholeCellField(input->Id())) job.JobRows[n].*field = input->GetAttribute("value");
+        if (auto field = WholeCellField(input->Id()))
+            job.JobRows[n].*field = input->GetAttribute("value");
     }
     rowSpan->SetOuterHtml(BuildJobRow(job, n));
     if (html::Element* body = doc.Body()) body->SetScrollLeft(job.SavedScrollLeft);
@@ -149,8 +154,9 @@ std::string BuildCaptionRow(const ColumnWidthList& widths) {
     int k = 0;
     for (const CaptionCell& c : JobCaptions) {
         ++k;
-        const std::string& style =
-            c.Style[0] == 's' ? st.SpacerStyle : c.Style[0] == 'n' ? st.NameCaptionStyle : st.CaptionStyle;
+        const std::string& style = c.Style[0] == 's'   ? st.SpacerStyle
+                                   : c.Style[0] == 'n' ? st.NameCaptionStyle
+                                                       : st.CaptionStyle;
         const int width = c.Column ? widths[c.Column - 1] : SpacerWidth;
         row += "<INPUT id=caption" + std::to_string(k) + " CONTENTEDITABLE=false" + style +
                std::to_string(width) + "\" value=\"" + c.Value + "\">";
@@ -182,9 +188,10 @@ std::string BuildJobRow(const MultiBookJobState& job, int32_t n) {
 }
 
 std::string BuildJobPage(const MultiBookJobState& job, const std::string& charset) {
-    std::string page = "<HTML><meta content=\"text/html; charset=" + charset +
-                       "\" http-equiv=\"Content-Type\"><BODY LEFTMARGIN=0 RIGHTMARGIN=0 TOPMARGIN=0 "
-                       "BOTTOMMARGIN=0 bgColor=#e6e6e6><PRE>";
+    std::string page =
+        "<HTML><meta content=\"text/html; charset=" + charset +
+        "\" http-equiv=\"Content-Type\"><BODY LEFTMARGIN=0 RIGHTMARGIN=0 TOPMARGIN=0 "
+        "BOTTOMMARGIN=0 bgColor=#e6e6e6><PRE>";
     page += BuildCaptionRow(job.ColumnWidths);
     for (int32_t n = 1; n <= job.JobRowCount; ++n) page += BuildJobRow(job, n);
     return page + "</PRE></BODY></HTML>";
@@ -215,7 +222,8 @@ void HideTablePopups(IJobTableWindow& window) {
 
 void LoadBooksTable(MultiBookJobState& job, IJobTableWindow& window, const TableLoad& how) {
     HideTablePopups(window);
-    if (!how.KeepWidths) SetDefaultColumnWidths(job.ColumnWidths, window.DefaultWidthRest(job.ColumnWidths));
+    if (!how.KeepWidths)
+        SetDefaultColumnWidths(job.ColumnWidths, window.DefaultWidthRest(job.ColumnWidths));
     html::Document* doc = window.TableDocument();
     if (!job.SkipNextCollect && !how.NoCollect && doc) CollectJobTable(job, *doc);
     job.SkipNextCollect = false;
@@ -238,21 +246,23 @@ int32_t RowNumberFromFieldId(const MultiBookJobState& job, const html::Document*
     if (job.CellViewActive) {
         html::Element* e = doc && !id.empty() ? doc->GetElementById(id) : nullptr;
         const std::string name = e ? e->GetAttribute("name") : "";
-        return name.empty() ? -1 : std::atoi(name.c_str());
+        return name.empty() ? -1 : static_cast<int32_t>(std::nearbyint(core::LeadingNumber(name)));
     }
-    const size_t bar = id.find('_');
-    if (bar == std::string::npos) return -1;
-    const std::string digits = id.substr(bar + 1);
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
-    return std::atoi(digits.c_str());
+    const std::string trimmed = core::TrimBlanks(id);
+    const size_t bar = trimmed.find('_');
+    if (bar == std::string::npos || bar == 0) return -1;
+    // Read as a leading number: "Author_x" gives 0, which names no row.
+    return static_cast<int32_t>(std::nearbyint(core::LeadingNumber(trimmed.substr(bar + 1))));
 }
 
 std::string IdAtPoint(const html::Document& doc, float x, float y) {
-    html::Element* e = doc.ElementFromPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+    html::Element* e =
+        doc.ElementFromPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
     return e ? e->Id() : "";
 }
 
-bool RemoveSelectedRow(MultiBookJobState& job, IJobTableWindow& window, const std::string& idAtPointer) {
+bool RemoveSelectedRow(MultiBookJobState& job, IJobTableWindow& window,
+                       const std::string& idAtPointer) {
     if (job.JobRowCount <= 0) return false;
     html::Document* doc = window.TableDocument();
     const int32_t r = RowNumberFromFieldId(job, doc, idAtPointer);
@@ -277,7 +287,8 @@ void CloseCellView(MultiBookJobState& job, IJobTableWindow& window) {
     html::Document* doc = window.TableDocument();
     if (job.CellViewActive && doc) {
         html::Element* caption = FirstNamed(*doc, "captionTable");
-        if (caption && caption->SourceIndex() > 0) caption->SetOuterHtml(BuildCaptionRow(job.ColumnWidths));
+        if (caption && caption->SourceIndex() > 0)
+            caption->SetOuterHtml(BuildCaptionRow(job.ColumnWidths));
         RestoreWholeRow(job, *doc);
     }
     job.CellViewActive = false;

@@ -118,7 +118,8 @@ std::string IdAtPoint(const html::Document& doc, float x, float y);
 
 // Removes the row of the element under the last mouse-down (after reading
 // the typed values back, so they survive); nothing over a caption or space.
-bool RemoveSelectedRow(MultiBookJobState& job, IJobTableWindow& window, const std::string& idAtPointer);
+bool RemoveSelectedRow(MultiBookJobState& job, IJobTableWindow& window,
+                       const std::string& idAtPointer);
 void RemoveAllRows(MultiBookJobState& job, IJobTableWindow& window);
 
 // Leaves the one-field view of a row: the edited field stored, the caption

@@ -28,8 +28,17 @@ multibook::MultiBookJobState TwoRowJob() {
     job.JobRowCount = 2;
     multibook::ResizeJob(job, 2);
     JobRow& a = job.JobRows[1];
-    a = {"C:\\books\\a.txt", "  Leo   Tolstoy ", "War\r\nand Peace", "novel <end> x", "Saga 2",
-         "C:\\p\\c.jpg", "Tolstoy_War", "war", " txt ", "Text", std::string("One\0Two\0", 8)};
+    a = {"C:\\books\\a.txt",
+         "  Leo   Tolstoy ",
+         "War\r\nand Peace",
+         "novel <end> x",
+         "Saga 2",
+         "C:\\p\\c.jpg",
+         "Tolstoy_War",
+         "war",
+         " txt ",
+         "Text",
+         std::string("One\0Two\0", 8)};
     job.JobRows[2].InputFile = "C:\\books\\b.fb2";
     job.JobRows[2].InputType = "fb2";
     return job;
@@ -39,7 +48,8 @@ const std::string TwoRowText =
     "2\r\nD:\\out  books\\\r\nFoliocrafter (*.html0)\r\nlast name+title\r\nRussian\r\n"
     "1\r\n0\r\n1\r\n0\r\n2\r\n1\r\n"
     "100\r\n120\r\n130\r\n80\r\n90\r\n80\r\n81\r\n200\r\n"
-    "C:\\books\\a.txt\r\nLeo Tolstoy\r\nWar and Peace\r\nnovel <end> x\r\nSaga 2\r\nC:\\p\\c.jpg\r\n"
+    "C:\\books\\a.txt\r\nLeo Tolstoy\r\nWar and Peace\r\nnovel <end> x\r\nSaga "
+    "2\r\nC:\\p\\c.jpg\r\n"
     "Tolstoy_War\r\nwar\r\ntxt\r\nText\r\nOne<end>Two<end>\r\n"
     "C:\\books\\b.fb2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nfb2\r\n\r\n\r\n";
 
@@ -97,20 +107,23 @@ TEST(JobFile, WidthsChecksAndShortFiles) {
     const std::string widths = "80\r\n80\r\n80\r\n80\r\n80\r\n80\r\n80\r\n80\r\n";
     std::string rows;
     for (int r = 0; r < 2; ++r)
-        rows += "C:\\" + std::to_string(r) + ".txt\r\na\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\ntxt\r\nText\r\n\r\n";
+        rows += "C:\\" + std::to_string(r) +
+                ".txt\r\na\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\ntxt\r\nText\r\n\r\n";
     ASSERT_TRUE(multibook::ParseJobFileText(Header("1000", widths) + rows, loaded, error));
     ASSERT_EQ(loaded.Rows.size(), 2u);
     EXPECT_EQ(loaded.Rows[1].InputFile, "C:\\1.txt");
     EXPECT_EQ(loaded.Rows[1].OutputFile, "g");
 
     // Lone CR ends a line; a lone LF belongs to it.
-    ASSERT_TRUE(multibook::ParseJobFileText(Header("0", "80\r90\nx\r80\r80\r80\r80\r80\r80\r"), loaded, error));
+    ASSERT_TRUE(multibook::ParseJobFileText(Header("0", "80\r90\nx\r80\r80\r80\r80\r80\r80\r"),
+                                            loaded, error));
     EXPECT_EQ(loaded.Widths[1], 90);
 }
 
 TEST(JobFile, NoJobFileIsRefusedWithAMessage) {
     const char* bad[] = {"", "hello\r\n", "2\r\nonly three\r\nlines\r\n",
-                         "-3\r\np\r\nt\r\ns\r\nl\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"};
+                         "-3\r\np\r\nt\r\ns\r\nl\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n2\r\n3\r\n4"
+                         "\r\n5\r\n6\r\n7\r\n8\r\n"};
     for (const char* text : bad) {
         multibook::LoadedJob loaded;
         loaded.Settings.PathOut = "kept";

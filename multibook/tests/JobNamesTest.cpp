@@ -12,11 +12,18 @@
 namespace {
 
 TEST(JobNames, SerieTags) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Harbour 2", "(h2)"},    {"Long Road Saga 3", "(ls3)"}, {"Book 1 of 3", "(bo3)"},
-        {"(Tower 3)", "(t3)"},    {"Saga", ""},                  {"Tower", ""},
-        {"X 1", ""},              {"Saga3", "(sSaga3)"},         {"", ""},
-        {" \t  ", ""},            {"  Harbour\t\t 2 ", "(h2)"},  {"Night-Watch 12", "(nw12)"}};
+    const std::pair<const char*, const char*> cases[] = {{"Harbour 2", "(h2)"},
+                                                         {"Long Road Saga 3", "(ls3)"},
+                                                         {"Book 1 of 3", "(bo3)"},
+                                                         {"(Tower 3)", "(t3)"},
+                                                         {"Saga", ""},
+                                                         {"Tower", ""},
+                                                         {"X 1", ""},
+                                                         {"Saga3", "(sSaga3)"},
+                                                         {"", ""},
+                                                         {" \t  ", ""},
+                                                         {"  Harbour\t\t 2 ", "(h2)"},
+                                                         {"Night-Watch 12", "(nw12)"}};
     for (const auto& [serie, tag] : cases) EXPECT_EQ(multibook::MakeSerieTag(serie), tag) << serie;
 }
 
@@ -43,7 +50,8 @@ TEST(JobNames, SixStylesOverKnownAndEmptyParts) {
         {"last+first name+serie+title", &noFirstNoTag, "Last_Title"},
         {"something else", &full, "kept"},
     };
-    for (const Case& c : cases) EXPECT_EQ(multibook::NameByStyle(c.style, *c.parts, "kept"), c.name) << c.style;
+    for (const Case& c : cases)
+        EXPECT_EQ(multibook::NameByStyle(c.style, *c.parts, "kept"), c.name) << c.style;
 }
 
 TEST(JobNames, PartsOfARow) {

@@ -60,8 +60,8 @@ std::string ExpectedCaptionRow() {
            Caption(6, SpacerStyle, 16, "") + Caption(7, CaptionStyle, 80, "book genre") +
            Caption(8, SpacerStyle, 16, "") + Caption(9, CaptionStyle, 80, "book serie") +
            Caption(10, SpacerStyle, 16, "") + Caption(11, CaptionStyle, 80, "cover picture") +
-           Caption(12, CaptionStyle, 80, "shelf name") + Caption(13, CaptionStyle, 80, "output file") +
-           "</DIV></SPAN>";
+           Caption(12, CaptionStyle, 80, "shelf name") +
+           Caption(13, CaptionStyle, 80, "output file") + "</DIV></SPAN>";
 }
 
 const std::string PageStart =
@@ -93,9 +93,11 @@ MultiBookJobState JobOf(const std::vector<JobRow>& rows) {
     return job;
 }
 
-std::string TextCell(const std::string& prefix, int n, bool readOnly, int width, const std::string& value) {
+std::string TextCell(const std::string& prefix, int n, bool readOnly, int width,
+                     const std::string& value) {
     return "<INPUT id=" + prefix + std::to_string(n) + (readOnly ? " CONTENTEDITABLE =false" : "") +
-           " title=\"Shift+click - sell view, Ctrl+click - column view\r\nfile type=txt (Text file)\"" +
+           " title=\"Shift+click - sell view, Ctrl+click - column view\r\nfile type=txt (Text "
+           "file)\"" +
            CellStyle + std::to_string(width) + "\" value=\"" + value + "\">";
 }
 
@@ -107,22 +109,26 @@ std::string Button(const std::string& prefix, int n, const std::string& title, c
 TEST(JobTablePage, EmptyAndTwoRowPagesByteForByte) {
     core::TempProgramFolder folder;
     MultiBookJobState empty;
-    EXPECT_EQ(multibook::BuildJobPage(empty, "windows-1251"), PageStart + ExpectedCaptionRow() + PageEnd);
+    EXPECT_EQ(multibook::BuildJobPage(empty, "windows-1251"),
+              PageStart + ExpectedCaptionRow() + PageEnd);
 
     MultiBookJobState job = JobOf({SampleRow("C:\\books\\War.and.Peace.txt", "Leo Tolstoy", "War"),
                                    SampleRow("D:\\b\\x.txt", "A", "B")});
     const std::string row1 =
         "<SPAN id=ROW_1><DIV>" + TextCell("InpFile_", 1, true, 192, "War.and.Peace") +
-        Button("ButAut_", 1, "choose book author", 'a') + TextCell("Author_", 1, false, 192, "Leo Tolstoy") +
+        Button("ButAut_", 1, "choose book author", 'a') +
+        TextCell("Author_", 1, false, 192, "Leo Tolstoy") +
         Button("ButTit_", 1, "choose book title", 't') + TextCell("Title_", 1, false, 192, "War") +
         Button("ButGen_", 1, "choose book genre", 'g') + TextCell("Genre_", 1, false, 80, "novel") +
-        Button("ButSer_", 1, "choose book serie", 's') + TextCell("Serie_", 1, false, 80, "Saga 2") +
-        Button("ButCov_", 1, "choose book cover file", 'c') + TextCell("Cover_", 1, true, 80, "front") +
-        TextCell("Shelf_", 1, false, 80, "Tolstoy_War") + TextCell("OutFile_", 1, false, 80, "war") +
-        "</DIV></SPAN>";
+        Button("ButSer_", 1, "choose book serie", 's') +
+        TextCell("Serie_", 1, false, 80, "Saga 2") +
+        Button("ButCov_", 1, "choose book cover file", 'c') +
+        TextCell("Cover_", 1, true, 80, "front") + TextCell("Shelf_", 1, false, 80, "Tolstoy_War") +
+        TextCell("OutFile_", 1, false, 80, "war") + "</DIV></SPAN>";
     EXPECT_EQ(multibook::BuildJobRow(job, 1), row1);
     const std::string page = multibook::BuildJobPage(job, "windows-1251");
-    EXPECT_EQ(page, PageStart + ExpectedCaptionRow() + row1 + multibook::BuildJobRow(job, 2) + PageEnd);
+    EXPECT_EQ(page,
+              PageStart + ExpectedCaptionRow() + row1 + multibook::BuildJobRow(job, 2) + PageEnd);
     EXPECT_EQ(page, multibook::BuildJobPage(job, "windows-1251"));
     EXPECT_NE(page.find("<INPUT id=InpFile_2 CONTENTEDITABLE =false"), std::string::npos);
 }
@@ -132,9 +138,11 @@ TEST(JobTablePage, BookTextInValuesIsEscapedAndReadsBackUnchanged) {
     const std::string hostile = "say \"hi\" \"><script>alert(1)</script> & <b>";
     MultiBookJobState job = JobOf({SampleRow("C:\\a.txt", hostile, "T")});
     const std::string page = multibook::BuildJobPage(job, "windows-1251");
-    EXPECT_NE(page.find("value=\"say &quot;hi&quot; &quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt; &amp; "
-                        "&lt;b&gt;\""),
-              std::string::npos);
+    EXPECT_NE(
+        page.find(
+            "value=\"say &quot;hi&quot; &quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt; &amp; "
+            "&lt;b&gt;\""),
+        std::string::npos);
     html::Document doc(1251);
     doc.Load(page, 1251);
     EXPECT_EQ(doc.GetElementsByTagName("SCRIPT").Length(), 0);
@@ -144,7 +152,8 @@ TEST(JobTablePage, BookTextInValuesIsEscapedAndReadsBackUnchanged) {
 }
 
 TEST(JobTableWidths, DefaultsFromTheRestAndNoLowerBound) {
-    const std::pair<double, int16_t> cases[] = {{600, 192}, {100, 25}, {0, -8}, {-300, -108}, {601.5, 192}};
+    const std::pair<double, int16_t> cases[] = {
+        {600, 192}, {100, 25}, {0, -8}, {-300, -108}, {601.5, 192}};
     for (const auto& [rest, width] : cases) {
         multibook::ColumnWidthList w{1, 2, 3, 4, 5, 6, 7, 8};
         multibook::SetDefaultColumnWidths(w, rest);
@@ -228,7 +237,8 @@ TEST_F(JobTableDoc, InPlaceRebuildKeepsTheDocument) {
     multibook::LoadBooksTable(job, win, {.InPlace = true});
     EXPECT_EQ(win.Doc.get(), before);
     EXPECT_EQ(job.JobRows[1].Genre, "poetry");
-    EXPECT_NE(win.Doc->GetElementById("caption7")->OuterHtml().find("width:120"), std::string::npos);
+    EXPECT_NE(win.Doc->GetElementById("caption7")->OuterHtml().find("width:120"),
+              std::string::npos);
     EXPECT_EQ(win.Doc->GetElementsByTagName("PRE").Length(), 1);
 }
 
@@ -252,11 +262,12 @@ TEST(ColumnResize, BordersCaughtWithinReach) {
         int column;
         bool right;
     };
-    const Case cases[] = {
-        {296, 10, 0, true, 2, true},    {300, 10, 0, true, 2, true},   {295, 10, 0, false, 0, false},
-        {301, 10, 0, false, 0, false},  {196, 10, 100, true, 2, true}, {200, 10, 100, true, 2, true},
-        {195, 10, 100, false, 0, false}, {309, 10, 0, true, 3, false}, {314, 10, 0, true, 3, false},
-        {315, 10, 0, false, 0, false},  {300, 2, 0, false, 0, false},  {300, 23, 0, false, 0, false}};
+    const Case cases[] = {{296, 10, 0, true, 2, true},     {300, 10, 0, true, 2, true},
+                          {295, 10, 0, false, 0, false},   {301, 10, 0, false, 0, false},
+                          {196, 10, 100, true, 2, true},   {200, 10, 100, true, 2, true},
+                          {195, 10, 100, false, 0, false}, {309, 10, 0, true, 3, false},
+                          {314, 10, 0, true, 3, false},    {315, 10, 0, false, 0, false},
+                          {300, 2, 0, false, 0, false},    {300, 23, 0, false, 0, false}};
     for (const Case& c : cases) {
         MultiBookJobState job = EdgesJob();
         const multibook::TrackResult r = multibook::TrackColumnBorder(job, c.x, c.y, c.scroll, 15);
