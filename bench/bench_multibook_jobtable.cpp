@@ -38,7 +38,8 @@ void BM_JobTableReadBackAndRebuild(benchmark::State& state) {
     window.Doc->Load(multibook::BuildJobPage(job, "windows-1251"), 1251);
     job.SkipNextCollect = false;
     for (auto _ : state) {
-        multibook::LoadBooksTable(job, window, {.InPlace = true, .NoCollect = false, .KeepWidths = true});
+        multibook::LoadBooksTable(job, window,
+                                  {.InPlace = true, .NoCollect = false, .KeepWidths = true});
         benchmark::DoNotOptimize(job.JobRows.data());
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));

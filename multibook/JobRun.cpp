@@ -37,13 +37,14 @@ class RunLogMsgBox : public core::IMsgBoxHost {
     }
     int CheckBoxHeight() override { return 17; }
     void Beep() override {}
-    void ShowModalBox(const core::MsgBoxRequest& request, const core::MsgBoxLayout&, std::string& answer,
-                      int16_t& checkState) override {
+    void ShowModalBox(const core::MsgBoxRequest& request, const core::MsgBoxLayout&,
+                      std::string& answer, int16_t& checkState) override {
         log_ += "   message: " + core::AnsiText(request.Message) + RunLogCrLf;
         answer = "yes";
         checkState = 0;
     }
-    void ShowTextWindow(const std::string& text, const std::string&, float, float, bool, bool) override {
+    void ShowTextWindow(const std::string& text, const std::string&, float, float, bool,
+                        bool) override {
         log_ += "   message: " + core::AnsiText(text) + RunLogCrLf;
     }
 
@@ -84,7 +85,8 @@ std::string CleanNameCharacters(const std::string& name) {
     return cut.empty() ? "untitled" : cut;
 }
 
-std::string WithExtension(const std::string& folder, const std::string& name, const std::string& ext) {
+std::string WithExtension(const std::string& folder, const std::string& name,
+                          const std::string& ext) {
     return core::JoinPath(folder, ext.empty() ? name : name + "." + ext);
 }
 
@@ -118,10 +120,11 @@ mainwin::BatchOutcome MakeRow(const RowRun& run, const std::string& name) {
 bool RunRow(const RowRun& run, const MultiBookJobState& job, bool keepHtml0, std::string& log,
             std::string& output) {
     const JobRow& r = *run.Row;
-    log += "input file: " + r.InputFile + RunLogCrLf + "title: " + r.Title + "; author: " + r.Author +
-           "; genre: " + r.Genre + RunLogCrLf;
-    const std::string name = SafeOutputName(r.OutputFile.empty() ? ShortName(r.InputFile) : r.OutputFile,
-                                            run.Folder, run.Extension, job);
+    log += "input file: " + r.InputFile + RunLogCrLf + "title: " + r.Title +
+           "; author: " + r.Author + "; genre: " + r.Genre + RunLogCrLf;
+    const std::string name =
+        SafeOutputName(r.OutputFile.empty() ? ShortName(r.InputFile) : r.OutputFile, run.Folder,
+                       run.Extension, job);
     const std::string bookFile = core::FileExists(r.InputFile) ? OpenRowBook(r.InputFile) : "";
     if (bookFile.empty()) {
         log += "failed: the input file cannot be opened" + RunLogCrLf;
@@ -158,7 +161,8 @@ mainwin::BatchOutcome MakeOwnBookFile(const mainwin::BatchBookValues& v) {
 
 bool JobRunAvailable(const MultiBookJobState& job, const std::string& outputType) {
     mainwin::MakerKind kind{};
-    return job.JobRowCount > 0 && OutputKindForType(outputType, kind) && mainwin::MakerBatchEntryFor(kind);
+    return job.JobRowCount > 0 && OutputKindForType(outputType, kind) &&
+           mainwin::MakerBatchEntryFor(kind);
 }
 
 std::string SafeOutputName(const std::string& name, const std::string& folder,
@@ -170,7 +174,8 @@ std::string SafeOutputName(const std::string& name, const std::string& folder,
     return candidate;
 }
 
-JobRunResult RunJob(MultiBookJobState& job, const JobRunRequest& request, IJobRunProgress* progress) {
+JobRunResult RunJob(MultiBookJobState& job, const JobRunRequest& request,
+                    IJobRunProgress* progress) {
     JobRunResult result;
     mainwin::MakerKind kind{};
     if (!OutputKindForType(request.OutputType, kind)) return result;

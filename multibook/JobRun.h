@@ -39,7 +39,8 @@ std::string SafeOutputName(const std::string& name, const std::string& folder,
 
 // Runs the job. Messages shown meanwhile go to the log, answered by their
 // first button; the book the editor held is opened again at the end.
-JobRunResult RunJob(MultiBookJobState& job, const JobRunRequest& request, IJobRunProgress* progress);
+JobRunResult RunJob(MultiBookJobState& job, const JobRunRequest& request,
+                    IJobRunProgress* progress);
 
 // The own book file's batch entry, on its maker.
 void RegisterOwnBookBatchEntry();

@@ -12,6 +12,7 @@
 namespace html {
 class Document;
 class Element;
+struct Event;
 }  // namespace html
 
 namespace multibook {
@@ -49,6 +50,9 @@ struct MultiBookJobState {
     bool ColumnViewActive = false;
     std::string ColumnViewField;
     float LastMouseX = 0, LastMouseY = 0;
+    // What the last click aimed at.
+    std::string CurrentFieldId, InfoListField;
+    int32_t CurrentRow = -1, PreviousRow = -1;
     ColumnEdgeState Edges;
     // The folder the add-files and cover dialogs open in; not kept between runs.
     std::string MultiBookLastFolder;

@@ -14,7 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr uint64_t MinInputBytes = 10;
-const char* const JobInputExtensions[] = {"txt", "htm", "html", "shtml", "doc", "rtf", "fb2", "lit", "html0"};
+const char* const JobInputExtensions[] = {"txt", "htm", "html", "shtml", "doc",
+                                          "rtf", "fb2", "lit",  "html0"};
 
 bool HoldsAny(const std::string& id, std::initializer_list<const char*> words) {
     for (const char* w : words)
@@ -49,7 +50,8 @@ void ShowNewRow(const MultiBookJobState& job, html::Document* doc, int32_t n) {
 void ReadRowInfo(JobRow& row, const AddBooksOptions& options, IInfoStatus* status) {
     if (status) status->ShowInfoStatus(2, "...getting book info...");
     BookInfoFields fields{row.BookStart, row.Author, row.Title, row.Genre, row.Serie};
-    GetBookInfo(row.InputFile, row.InputType, options.Language, fields, status, {options.UseWord, false});
+    GetBookInfo(row.InputFile, row.InputType, options.Language, fields, status,
+                {options.UseWord, false});
     row.BookStart = fields.BookStart;
     row.Author = fields.Author;
     row.Title = fields.Title;
@@ -60,7 +62,8 @@ void ReadRowInfo(JobRow& row, const AddBooksOptions& options, IInfoStatus* statu
 std::string DuplicateMessage(const std::vector<std::string>& names) {
     if (names.empty()) return "";
     std::string text = "not added because already in the list:";
-    for (size_t k = 0; k < names.size(); ++k) text += "\r\n" + std::to_string(k + 1) + ". " + names[k];
+    for (size_t k = 0; k < names.size(); ++k)
+        text += "\r\n" + std::to_string(k + 1) + ". " + names[k];
     return text;
 }
 
@@ -70,15 +73,17 @@ bool MultiCheckInputFile(const std::string& path) {
     if (!core::FileExists(path)) return false;
     std::error_code ec;
     const fs::path file = core::ToFsPath(path);
-    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) < MinInputBytes || ec) return false;
+    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) < MinInputBytes || ec)
+        return false;
     const std::string ext = core::LowerAnsi(core::FileOperation(core::FaExtension, path));
     for (const char* e : JobInputExtensions)
         if (ext == e) return true;
     return false;
 }
 
-std::string AddBooksToJob(MultiBookJobState& job, html::Document* doc, const std::vector<std::string>& paths,
-                          const AddBooksOptions& options, IInfoStatus* status) {
+std::string AddBooksToJob(MultiBookJobState& job, html::Document* doc,
+                          const std::vector<std::string>& paths, const AddBooksOptions& options,
+                          IInfoStatus* status) {
     std::vector<std::string> duplicates;
     for (const std::string& path : paths) {
         if (!MultiCheckInputFile(path)) continue;
@@ -134,8 +139,8 @@ MainMenuState MainMenuFor(const std::string& id, int32_t rowCount) {
     return {HoldsAny(id, {"_", "Whole"}), rowCount > 0};
 }
 
-bool InfoLineIntoField(const std::string& fieldId, const std::string& current, const std::string& chosen,
-                       bool ctrl, std::string& value) {
+bool InfoLineIntoField(const std::string& fieldId, const std::string& current,
+                       const std::string& chosen, bool ctrl, std::string& value) {
     if (!HoldsAny(fieldId, {"Author", "Title", "Serie", "Shelf"})) return false;
     const std::string line = core::TrimBlanks(chosen);
     value = ctrl ? core::TrimBlanks(core::TrimBlanks(current) + " " + line) : line;

@@ -20,8 +20,9 @@ struct AddBooksOptions {
 // Appends every acceptable file that is not in the job yet (letter case
 // ignored) as a row of the job and of the shown table, reading its book
 // information unless told not to. The duplicate message ("" when none).
-std::string AddBooksToJob(MultiBookJobState& job, html::Document* doc, const std::vector<std::string>& paths,
-                          const AddBooksOptions& options, IInfoStatus* status = nullptr);
+std::string AddBooksToJob(MultiBookJobState& job, html::Document* doc,
+                          const std::vector<std::string>& paths, const AddBooksOptions& options,
+                          IInfoStatus* status = nullptr);
 // The developer's three sample books (with covers) from the program folder.
 void AddTestBooks(MultiBookJobState& job, html::Document* doc);
 std::vector<std::string> TestBookPaths();
@@ -42,8 +43,8 @@ MainMenuState MainMenuFor(const std::string& id, int32_t rowCount);
 
 // The field's value after a click on an info line: the line, or with Ctrl
 // appended after one blank. False when the field takes no info lines.
-bool InfoLineIntoField(const std::string& fieldId, const std::string& current, const std::string& chosen,
-                       bool ctrl, std::string& value);
+bool InfoLineIntoField(const std::string& fieldId, const std::string& current,
+                       const std::string& chosen, bool ctrl, std::string& value);
 
 // Bottom-up placement of the rows under the table (client pixels).
 struct LayoutHeights {

@@ -73,7 +73,8 @@ class JobRun : public ::testing::Test {
     }
     std::string Data(const std::string& name) {
         const std::string path = folder / name;
-        core::WriteWholeFile(path, core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/" + name)));
+        core::WriteWholeFile(
+            path, core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/" + name)));
         return path;
     }
     core::TempProgramFolder folder;
@@ -87,11 +88,13 @@ class JobRun : public ::testing::Test {
 TEST_F(JobRun, ThreeBooksMadeAsOwnBookFilesAndAMissingOneLogged) {
     multibook::AddBooksOptions options;
     options.Language = "English";
-    multibook::AddBooksToJob(job, nullptr, {Data("harbour.txt"), Data("saga.fb2"), Data("quiet.html0")}, options);
+    multibook::AddBooksToJob(job, nullptr,
+                             {Data("harbour.txt"), Data("saga.fb2"), Data("quiet.html0")}, options);
     ASSERT_EQ(job.JobRowCount, 3);
     job.JobRows[1].Author = "Ivan Petrov";
     job.JobRows[1].Title = "The Northern Harbour";
-    multibook::MakeShelfAndOutputNames(job, nullptr, {"last name+title", "last name+title", false, false});
+    multibook::MakeShelfAndOutputNames(job, nullptr,
+                                       {"last name+title", "last name+title", false, false});
     // A fourth row whose input went away.
     job.JobRowCount = 4;
     multibook::ResizeJob(job, 4);
@@ -121,7 +124,9 @@ TEST_F(JobRun, ThreeBooksMadeAsOwnBookFilesAndAMissingOneLogged) {
     EXPECT_EQ(r.Outputs[0], out + "\\Petrov_The Northern Harbour.html0");
     const std::string log = core::ReadWholeFile(core::Globals().MultiBookLogFile);
     size_t done = 0;
-    for (size_t p = log.find("\r\ndone\r\n"); p != std::string::npos; p = log.find("\r\ndone\r\n", p + 1)) ++done;
+    for (size_t p = log.find("\r\ndone\r\n"); p != std::string::npos;
+         p = log.find("\r\ndone\r\n", p + 1))
+        ++done;
     EXPECT_EQ(done, 3u) << log;
     EXPECT_NE(log.find("gone.txt\r\n"), std::string::npos);
     EXPECT_NE(log.find("failed: the input file cannot be opened"), std::string::npos);
@@ -134,7 +139,8 @@ TEST_F(JobRun, OutputNamesStayInTheOutputFolderAndOffTheInputs) {
     const std::string input = Data("harbour.txt");
     multibook::AddBooksToJob(job, nullptr, {input}, options);
     job.JobRows[1].OutputFile = "..\\x";
-    const multibook::JobRunResult r = multibook::RunJob(job, {"Foliocrafter (*.html0)", out, false}, nullptr);
+    const multibook::JobRunResult r =
+        multibook::RunJob(job, {"Foliocrafter (*.html0)", out, false}, nullptr);
     ASSERT_EQ(r.Made, 1);
     EXPECT_EQ(r.Outputs[0], out + "\\x.html0");
 
@@ -142,8 +148,10 @@ TEST_F(JobRun, OutputNamesStayInTheOutputFolderAndOffTheInputs) {
         const char* name;
         const char* safe;
     };
-    const Case cases[] = {{"a:b*c?\"d<e>|f", "a_b_c__d_e__f"}, {"C:\\dir\\..\\book", "book"},
-                          {"..", "untitled"},                 {"  spaced  ", "spaced"},
+    const Case cases[] = {{"a:b*c?\"d<e>|f", "a_b_c__d_e__f"},
+                          {"C:\\dir\\..\\book", "book"},
+                          {"..", "untitled"},
+                          {"  spaced  ", "spaced"},
                           {"harbour", "harbour_1"}};
     for (const Case& c : cases)
         EXPECT_EQ(multibook::SafeOutputName(c.name, folder.Path(), "txt", job), c.safe) << c.name;

@@ -33,8 +33,10 @@ class AddingBooks : public ::testing::Test {
 
 TEST_F(AddingBooks, InputCheckAndRows) {
     const std::string nine = Book("nine.txt", 9), ten = Book("ten.txt", 10);
-    const std::string zip = Book("a.zip", 50), pdf = Book("a.pdf", 50), upper = Book("BOOK.TXT", 50);
-    EXPECT_EQ(multibook::AddBooksToJob(job, &doc, {nine, zip, pdf, folder / "missing.txt"}, options), "");
+    const std::string zip = Book("a.zip", 50), pdf = Book("a.pdf", 50),
+                      upper = Book("BOOK.TXT", 50);
+    EXPECT_EQ(
+        multibook::AddBooksToJob(job, &doc, {nine, zip, pdf, folder / "missing.txt"}, options), "");
     EXPECT_EQ(job.JobRowCount, 0);
     EXPECT_EQ(multibook::AddBooksToJob(job, &doc, {ten, upper}, options), "");
     ASSERT_EQ(job.JobRowCount, 2);
@@ -64,7 +66,8 @@ TEST_F(AddingBooks, InformationReadFromTheBook) {
     options.DoNotGetInfo = false;
     options.Language = "English";
     const std::string fb2 = folder / "saga.fb2";
-    core::WriteWholeFile(fb2, core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/saga.fb2")));
+    core::WriteWholeFile(
+        fb2, core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/saga.fb2")));
     multibook::AddBooksToJob(job, &doc, {fb2}, options);
     ASSERT_EQ(job.JobRowCount, 1);
     EXPECT_NE(job.JobRows[1].Author.find("Lee"), std::string::npos);
@@ -83,11 +86,11 @@ TEST(JobWindowMenus, WhatTheTwoMenusOffer) {
     for (const char* id : {"InpFile_1", "Cover_1", "OutFile_1", "ButAut_1", "caption3", ""})
         EXPECT_FALSE(multibook::IsTextFieldId(id)) << id;
     using M = multibook::MainMenuState;
-    const std::pair<const char*, bool> removable[] = {{"InpFile_1", true},  {"Cover_2", true},
-                                                      {"OutFile_3", true},  {"ButAut_4", true},
-                                                      {"InpFileWhole", true}, {"caption1", false},
-                                                      {"caption13", false}, {"", false}};
-    for (const auto& [id, on] : removable) EXPECT_EQ(multibook::MainMenuFor(id, 3), (M{on, true})) << id;
+    const std::pair<const char*, bool> removable[] = {
+        {"InpFile_1", true},    {"Cover_2", true},   {"OutFile_3", true},  {"ButAut_4", true},
+        {"InpFileWhole", true}, {"caption1", false}, {"caption13", false}, {"", false}};
+    for (const auto& [id, on] : removable)
+        EXPECT_EQ(multibook::MainMenuFor(id, 3), (M{on, true})) << id;
     EXPECT_EQ(multibook::MainMenuFor("InpFile_1", 0), (M{true, false}));
 }
 
@@ -99,15 +102,15 @@ TEST(JobWindowMenus, InfoLineReplacesOrAppends) {
         bool taken;
         const char* value;
     };
-    const Case cases[] = {{"Author_1", "Old", false, true, "Line"},
-                          {"Author_1", " Old ", true, true, "Old Line"},
-                          {"Title_2", "", true, true, "Line"},
-                          {"ShelfWhole", "x", false, true, "Line"},
-                          {"Genre_1", "x", false, false, ""},
-                          {"OutFile_1", "x", false, false, ""}};
+    const Case cases[] = {
+        {"Author_1", "Old", false, true, "Line"}, {"Author_1", " Old ", true, true, "Old Line"},
+        {"Title_2", "", true, true, "Line"},      {"ShelfWhole", "x", false, true, "Line"},
+        {"Genre_1", "x", false, false, ""},       {"OutFile_1", "x", false, false, ""}};
     for (const Case& c : cases) {
         std::string value;
-        EXPECT_EQ(multibook::InfoLineIntoField(c.field, c.current, "  Line ", c.ctrl, value), c.taken) << c.field;
+        EXPECT_EQ(multibook::InfoLineIntoField(c.field, c.current, "  Line ", c.ctrl, value),
+                  c.taken)
+            << c.field;
         if (c.taken) EXPECT_EQ(value, c.value) << c.field;
     }
 }

@@ -1,0 +1,125 @@
+#pragma once
+// The MultiBook window: a job of many books shown as a table of input fields
+// in a web view, its settings below, and "make ebooks", which converts and
+// exports every book of the job unattended.
+#include <wx/gauge.h>
+#include <wx/timer.h>
+#include <wx/wx.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "multibook/BookInfo.h"
+#include "multibook/JobRun.h"
+#include "multibook/JobTable.h"
+
+namespace webview {
+class WebViewSurface;
+}
+
+namespace multibook {
+
+class MultiBookF : public wxFrame, public IJobTableWindow, public IInfoStatus, public IJobRunProgress {
+  public:
+    // One window, made on first use.
+    static MultiBookF* Show(wxWindow* owner);
+    static MultiBookF* Current();
+
+    std::unique_ptr<webview::WebViewSurface> ListDH;
+    wxListBox* BookStartL = nullptr;
+    wxWindow* CurResizeP = nullptr;
+    wxStaticText *PathOutL = nullptr, *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr,
+                 *Label4 = nullptr;
+    wxTextCtrl* PathOutT = nullptr;
+    wxButton* ChangeOutPathB = nullptr;
+    wxComboBox *OutFileTypeL = nullptr, *BookShellL = nullptr, *OutFileNameL = nullptr,
+               *LanguageL = nullptr;
+    wxCheckBox *KeepHtml0B = nullptr, *DoNotGetInfoB = nullptr, *LatinFileNamesB = nullptr,
+               *UseWordB = nullptr, *LatinShelfNamesB = nullptr, *JobAutoSaveB = nullptr;
+    wxButton *AddB = nullptr, *RemoveB = nullptr, *RemoveAllB = nullptr, *MakeShellNamesB = nullptr,
+             *InputSetB = nullptr, *OutputSetB = nullptr, *SaveJobB = nullptr, *LoadJobB = nullptr,
+             *ShowLogFileB = nullptr, *MakeBooksB = nullptr, *HelpB = nullptr, *AddTestB = nullptr;
+    wxGauge* OveralProgress = nullptr;
+    wxStatusBar* CurStatus = nullptr;
+    wxMenu MnuEdit, MnuMain;
+
+    // The commands, as their controls run them.
+    void AddFiles(const std::vector<std::string>& paths);
+    void ShowAddFilesDialog();
+    void RemoveSelectedFile();
+    void RemoveAllFiles();
+    void MakeNames();
+    void ShowOutputFolderForType();
+    void ChooseLanguage();
+    void SaveJob();
+    void LoadJob(const std::string& path);
+    void MakeEbooks();
+    void ShowLogFile();
+    void DefaultListView();
+    // The info list under the current field, and a click on one of its lines.
+    void ShowInfoList();
+    void TakeInfoLine(int line, bool ctrl);
+    // The pop-up menus after a right click at a document point.
+    void PrepareTableMenu();
+    // The menus as the last pop-up offered them: item enabled by its id.
+    bool MenuItemEnabled(int id) const;
+    void UpdateMakeButton();
+    // View edits taken into the model, then the table read back.
+    void ReadTableBack();
+    html::Document* Document() { return doc_.get(); }
+    const std::string& CurrentFieldId() const { return currentFieldId_; }
+    int32_t CurrentRow() const { return currentRow_; }
+
+    // IJobTableWindow
+    html::Document* TableDocument() override { return doc_.get(); }
+    double DefaultWidthRest(const ColumnWidthList& widths) override;
+    void LoadPageFile(const std::string& path) override;
+    void HideInfoList() override;
+    void HideGenrePanel() override {}
+    void CloseCoverPreview() override {}
+    // IInfoStatus
+    void ShowInfoStatus(int panel, const std::string& text) override;
+    // IJobRunProgress
+    void SetRowRange(int rows) override;
+    void ShowRow(int row, const std::string& inputFile) override;
+    void SetRowsDone(int done) override;
+
+    // Menu item ids.
+    enum MenuId {
+        MnUpperCase = wxID_HIGHEST + 300, MnLowerCase, MnShiftWords, MnUndo, MnRedo, MnDelete,
+        MnCut, MnCopy, MnPaste, MnShowInfo, MnShowGenres, MnGetInfo, MnGetInfoWithWord,
+        MnAddFiles, MnRemoveSelectedFile, MnRemoveAllFiles, MnShowInputSettings,
+        MnShowOutputSettings, MnSaveJob, MnLoadJob, MnDeleteAllJobFiles, MnDeleteSelectedJobFiles,
+        MnDefaultListView, MnShowLogFile
+    };
+
+  private:
+    explicit MultiBookF(wxWindow* owner);
+    ~MultiBookF() override;
+    void BuildControls();
+    wxSizer* BuildSettings(wxWindow* panel);
+    wxSizer* BuildButtons(wxWindow* panel);
+    void BuildMenus();
+    void FillLists();
+    void BindCommands();
+    void BindMenuCommands();
+    void BindDocument();
+    void OnTableMouseDown(html::Event& e);
+    void OnTableMouseUp(html::Event& e);
+    void OnTableMouseMove(html::Event& e);
+    void OnResizeBarUp(wxMouseEvent& e);
+    void ShowPopupMenu(wxMenu& menu);
+    void AfterTableChange();
+    JobRunRequest RunRequest() const;
+    void OnClose(wxCloseEvent& event);
+
+    wxPanel* panel_ = nullptr;
+    std::unique_ptr<html::Document> doc_;
+    wxTimer timerSelect_;
+    std::string currentFieldId_;
+    int32_t currentRow_ = -1;
+    bool running_ = false;
+};
+
+}  // namespace multibook
