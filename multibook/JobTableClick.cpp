@@ -67,7 +67,8 @@ void GenreButton(MultiBookJobState& job, IJobTableWindow& window, IJobTableLists
     lists.ShowGenreList(doc ? PlaceUnder(*doc, job.CurrentFieldId, m) : ListPlace{});
 }
 
-void CoverButton(MultiBookJobState& job, IJobTableWindow& window, IJobTableLists& lists, html::Document* doc) {
+void CoverButton(MultiBookJobState& job, IJobTableWindow& window, IJobTableLists& lists,
+                 html::Document* doc) {
     job.CurrentFieldId = "Cover_" + std::to_string(job.CurrentRow);
     HideTablePopups(window);
     const std::string chosen = lists.ChooseCoverPicture(job.CurrentRow);
@@ -80,9 +81,11 @@ void CoverButton(MultiBookJobState& job, IJobTableWindow& window, IJobTableLists
 
 }  // namespace
 
-ListPlace PlaceUnderField(int offsetLeft, int offsetTop, int offsetHeight, int scrollTop, const ScreenMetrics& m) {
+ListPlace PlaceUnderField(int offsetLeft, int offsetTop, int offsetHeight, int scrollTop,
+                          const ScreenMetrics& m) {
     return {(static_cast<float>(offsetLeft) + m.EdgeWidth) * m.TwipsPerPixelX,
-            (static_cast<float>(offsetTop + offsetHeight) + m.EdgeWidth - static_cast<float>(scrollTop)) *
+            (static_cast<float>(offsetTop + offsetHeight) + m.EdgeWidth -
+             static_cast<float>(scrollTop)) *
                 m.TwipsPerPixelY};
 }
 
@@ -125,21 +128,25 @@ bool JobTableClick(MultiBookJobState& job, IJobTableWindow& window, IJobTableLis
             InfoButton(job, window, lists, doc, b, openFor, metrics);
             return goOn;
         }
-    if (Holds(id, "ButGen")) GenreButton(job, window, lists, doc, metrics);
-    else if (Holds(id, "ButCov")) CoverButton(job, window, lists, doc);
+    if (Holds(id, "ButGen"))
+        GenreButton(job, window, lists, doc, metrics);
+    else if (Holds(id, "ButCov"))
+        CoverButton(job, window, lists, doc);
     return goOn;
 }
 
-FieldHit HitTestTextField(MultiBookJobState& job, const html::Document& doc, const std::string& idAtPointer,
-                          const ScreenMetrics& m) {
+FieldHit HitTestTextField(MultiBookJobState& job, const html::Document& doc,
+                          const std::string& idAtPointer, const ScreenMetrics& m) {
     FieldHit hit;
     hit.Id = idAtPointer;
     hit.Row = RowNumberFromFieldId(job, &doc, idAtPointer);
     if (hit.Row >= 1 && hit.Row <= job.JobRowCount)
-        hit.Extension = core::LowerAnsi(core::FileOperation(core::FaExtension, job.JobRows[hit.Row].InputFile));
+        hit.Extension =
+            core::LowerAnsi(core::FileOperation(core::FaExtension, job.JobRows[hit.Row].InputFile));
     job.CurrentFieldId = hit.Id;
     job.CurrentRow = hit.Row;
-    for (const char* word : {"Author", "Title", "Genre", "Serie", "Shelf"}) hit.TextField |= Holds(hit.Id, word);
+    for (const char* word : {"Author", "Title", "Genre", "Serie", "Shelf"})
+        hit.TextField |= Holds(hit.Id, word);
     bool positioned = false;
     for (const char* word : {"InpFile", "Author", "Title", "Genre", "Serie", "Cover", "Shelf"})
         positioned |= Holds(hit.Id, word);
@@ -158,7 +165,8 @@ bool RunTableCommand(MultiBookJobState& job, html::Document& doc, const std::str
 }
 
 std::string ChangeLetterCase(const std::string& text, bool upper, int codePage) {
-    const unsigned char* table = upper ? winapi::UpperCaseTable(codePage) : winapi::LowerCaseTable(codePage);
+    const unsigned char* table =
+        upper ? winapi::UpperCaseTable(codePage) : winapi::LowerCaseTable(codePage);
     std::string out = text;
     for (char& c : out) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
     return out;
@@ -184,9 +192,18 @@ std::string ShiftWordsLeft(const std::string& text) {
 }
 
 const std::vector<std::string>& DefaultMultiBookGenres() {
-    static const std::vector<std::string> words = {
-        "art",  "adventure", "detective", "vuvider", "fantasy", "history", "alternative history",
-        "novel", "romantic novel", "childish", "religion", "animals"};
+    static const std::vector<std::string> words = {"art",
+                                                   "adventure",
+                                                   "detective",
+                                                   "vuvider",
+                                                   "fantasy",
+                                                   "history",
+                                                   "alternative history",
+                                                   "novel",
+                                                   "romantic novel",
+                                                   "childish",
+                                                   "religion",
+                                                   "animals"};
     return words;
 }
 
@@ -226,7 +243,9 @@ std::string AddGenreToList(std::vector<std::string>& genres, const std::string& 
 }
 
 std::string RemoveGenres(std::vector<std::string>& genres, const std::vector<int>& selected) {
-    if (selected.empty()) return core::Msg("nothing selected - nothing removed", "ничего не выбрано - нечего убирать");
+    if (selected.empty())
+        return core::Msg("nothing selected - nothing removed",
+                         "ничего не выбрано - нечего убирать");
     std::vector<int> order = selected;
     std::sort(order.rbegin(), order.rend());
     for (int i : order)
@@ -234,7 +253,8 @@ std::string RemoveGenres(std::vector<std::string>& genres, const std::vector<int
     return "";
 }
 
-std::string TakeGenre(std::vector<std::string>& genres, int index, const std::string& current, bool ctrl) {
+std::string TakeGenre(std::vector<std::string>& genres, int index, const std::string& current,
+                      bool ctrl) {
     if (index < 0 || index >= static_cast<int>(genres.size())) return current;
     const std::string g = genres[index];
     genres.erase(genres.begin() + index);

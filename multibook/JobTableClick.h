@@ -56,8 +56,8 @@ struct FieldHit {
     bool HasPlace = false;
     ListPlace Place;
 };
-FieldHit HitTestTextField(MultiBookJobState& job, const html::Document& doc, const std::string& idAtPointer,
-                          const ScreenMetrics& m);
+FieldHit HitTestTextField(MultiBookJobState& job, const html::Document& doc,
+                          const std::string& idAtPointer, const ScreenMetrics& m);
 
 // The table's own editing commands ("undo", "redo", "delete", "cut",
 // "copy", "paste"): run only over a text field.
@@ -82,6 +82,7 @@ void WriteDefaultMultiBookGenres(const std::string& path);
 std::string AddGenreToList(std::vector<std::string>& genres, const std::string& fieldValue);
 std::string RemoveGenres(std::vector<std::string>& genres, const std::vector<int>& selected);
 // A click on word `index`: it moves to the top, and the field's new value.
-std::string TakeGenre(std::vector<std::string>& genres, int index, const std::string& current, bool ctrl);
+std::string TakeGenre(std::vector<std::string>& genres, int index, const std::string& current,
+                      bool ctrl);
 
 }  // namespace multibook

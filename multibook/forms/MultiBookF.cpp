@@ -40,9 +40,12 @@ constexpr int RowMarginsAndButtons = 52 + 80;
 constexpr int ScrollBarPixels = 16;
 constexpr int MenuDelayMs = 10;
 
-const char* const JobNameStyles[] = {"title", "last name+title", "last name+serie+title",
-                                  "last+first name+title", "last+first name+serie+title",
-                                  "input file"};
+const char* const JobNameStyles[] = {"title",
+                                     "last name+title",
+                                     "last name+serie+title",
+                                     "last+first name+title",
+                                     "last+first name+serie+title",
+                                     "input file"};
 
 wxString Wx(const std::string& ansi) {
     return core::AnsiToWx(ansi);
@@ -69,7 +72,8 @@ MultiBookF* MultiBookF::Show(wxWindow* owner) {
         TheJobWindow = new MultiBookF(owner);
         TheJobWindow->wxFrame::Show();
         // The first build takes the window's width for its default widths.
-        LoadBooksTable(MultiBookJob(), *TheJobWindow, {.InPlace = false, .NoCollect = false, .KeepWidths = false});
+        LoadBooksTable(MultiBookJob(), *TheJobWindow,
+                       {.InPlace = false, .NoCollect = false, .KeepWidths = false});
         TheJobWindow->UpdateMakeButton();
     }
     TheJobWindow->wxFrame::Show();
@@ -87,10 +91,12 @@ MultiBookF::MultiBookF(wxWindow* owner) : wxFrame(owner, wxID_ANY, " MultiFolioc
     job.SkipNextCollect = true;
     bookdoc::BookMaker().MultiBookWindowOpen = true;
     BuildControls();
+    BuildGenrePanel();
     BuildMenus();
     FillLists();
     BindCommands();
     BindMenuCommands();
+    BindGenrePanel();
     ShowOutputFolderForType();
     Bind(wxEVT_CLOSE_WINDOW, &MultiBookF::OnClose, this);
 }
@@ -141,14 +147,16 @@ void MultiBookF::BuildControls() {
     // Below the size it opened with the window snaps back.
     SetMinSize(GetSize());
     for (wxWindow* w : std::vector<wxWindow*>{panel_, CurStatus, OveralProgress})
-        w->SetDropTarget(new devfonts::FontFileDrop([this](const std::vector<std::string>& p) { AddFiles(p); }));
+        w->SetDropTarget(
+            new devfonts::FontFileDrop([this](const std::vector<std::string>& p) { AddFiles(p); }));
 }
 
 wxSizer* MultiBookF::BuildSettings(wxWindow* panel) {
     auto* left = new wxBoxSizer(wxVERTICAL);
     auto* path = new wxBoxSizer(wxHORIZONTAL);
     PathOutL = new wxStaticText(panel, wxID_ANY, "output path");
-    ChangeOutPathB = new wxButton(panel, wxID_ANY, "change", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    ChangeOutPathB =
+        new wxButton(panel, wxID_ANY, "change", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     PathOutT = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(470, -1));
     path->Add(PathOutL, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     path->Add(ChangeOutPathB, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
@@ -160,10 +168,11 @@ wxSizer* MultiBookF::BuildSettings(wxWindow* panel) {
     Label3 = new wxStaticText(panel, wxID_ANY, "book shell name style");
     Label4 = new wxStaticText(panel, wxID_ANY, "output file name style");
     Label2 = new wxStaticText(panel, wxID_ANY, "book language");
-    for (wxStaticText* l : {Label1, Label3, Label4, Label2}) grid->Add(l, 0, wxALIGN_CENTER_HORIZONTAL);
+    for (wxStaticText* l : {Label1, Label3, Label4, Label2})
+        grid->Add(l, 0, wxALIGN_CENTER_HORIZONTAL);
     auto combo = [&](int width) {
-        auto* c = new wxComboBox(panel, wxID_ANY, "", wxDefaultPosition, wxSize(width, -1), 0, nullptr,
-                                 wxCB_READONLY);
+        auto* c = new wxComboBox(panel, wxID_ANY, "", wxDefaultPosition, wxSize(width, -1), 0,
+                                 nullptr, wxCB_READONLY);
         grid->Add(c, 0);
         return c;
     };
@@ -182,9 +191,11 @@ wxSizer* MultiBookF::BuildSettings(wxWindow* panel) {
     };
     KeepHtml0B = check("keep html0 files", "do not delete intermediate Foliocrafter files");
     DoNotGetInfoB = check("do not get info", "do not get book info during input file loading");
-    LatinFileNamesB = check("latin file names", "use latin equivalents of cyrillic symbols for output file names");
+    LatinFileNamesB = check("latin file names",
+                            "use latin equivalents of cyrillic symbols for output file names");
     UseWordB = check("use Word to get info", "use Word to get book info for doc-files");
-    LatinShelfNamesB = check("latin shelf names", "use latin equivalents of cyrillic symbols for book shelf names");
+    LatinShelfNamesB = check("latin shelf names",
+                             "use latin equivalents of cyrillic symbols for book shelf names");
     JobAutoSaveB = check("job auto-save", "save the job before its books are made");
     KeepHtml0B->SetValue(true);
     options->Add(checks, 0, wxALL, 2);
@@ -198,7 +209,8 @@ wxSizer* MultiBookF::BuildSettings(wxWindow* panel) {
 wxSizer* MultiBookF::BuildButtons(wxWindow* panel) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto add = [&](const char* caption, const char* tip) {
-        auto* b = new wxButton(panel, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        auto* b =
+            new wxButton(panel, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
         if (*tip) b->SetToolTip(tip);
         row->Add(b, 0, wxRIGHT, 3);
         return b;
@@ -220,21 +232,41 @@ wxSizer* MultiBookF::BuildButtons(wxWindow* panel) {
 }
 
 void MultiBookF::BuildMenus() {
-    const std::pair<int, const char*> edit[] = {
-        {MnUpperCase, "upper case (Ctrl+U)"}, {MnLowerCase, "lower case (Ctrl+L)"},
-        {MnShiftWords, "shift words (Ctrl+S)"}, {0, ""}, {MnUndo, "undo"}, {MnRedo, "redo"}, {0, ""},
-        {MnDelete, "delete"}, {MnCut, "cut"}, {MnCopy, "copy"}, {MnPaste, "paste"}, {0, ""},
-        {MnShowInfo, "show info"}, {MnShowGenres, "show genres"}, {MnGetInfo, "get info"},
-        {MnGetInfoWithWord, "get info with Word"}};
-    for (const auto& [id, caption] : edit) id ? (void)MnuEdit.Append(id, caption) : (void)MnuEdit.AppendSeparator();
+    const std::pair<int, const char*> edit[] = {{MnUpperCase, "upper case (Ctrl+U)"},
+                                                {MnLowerCase, "lower case (Ctrl+L)"},
+                                                {MnShiftWords, "shift words (Ctrl+S)"},
+                                                {0, ""},
+                                                {MnUndo, "undo"},
+                                                {MnRedo, "redo"},
+                                                {0, ""},
+                                                {MnDelete, "delete"},
+                                                {MnCut, "cut"},
+                                                {MnCopy, "copy"},
+                                                {MnPaste, "paste"},
+                                                {0, ""},
+                                                {MnShowInfo, "show info"},
+                                                {MnShowGenres, "show genres"},
+                                                {MnGetInfo, "get info"},
+                                                {MnGetInfoWithWord, "get info with Word"}};
+    for (const auto& [id, caption] : edit)
+        id ? (void)MnuEdit.Append(id, caption) : (void)MnuEdit.AppendSeparator();
     const std::pair<int, const char*> main[] = {
-        {MnAddFiles, "add files"}, {MnRemoveSelectedFile, "remove selected file"},
-        {MnRemoveAllFiles, "remove all files"}, {0, ""}, {MnShowInputSettings, "show input settings"},
-        {MnShowOutputSettings, "show output settings"}, {0, ""}, {MnSaveJob, "save job"},
-        {MnLoadJob, "load job"}, {MnDeleteAllJobFiles, "delete all job files"},
-        {MnDeleteSelectedJobFiles, "delete selected job files"}, {0, ""},
-        {MnDefaultListView, "default list view"}, {MnShowLogFile, "show log-file"}};
-    for (const auto& [id, caption] : main) id ? (void)MnuMain.Append(id, caption) : (void)MnuMain.AppendSeparator();
+        {MnAddFiles, "add files"},
+        {MnRemoveSelectedFile, "remove selected file"},
+        {MnRemoveAllFiles, "remove all files"},
+        {0, ""},
+        {MnShowInputSettings, "show input settings"},
+        {MnShowOutputSettings, "show output settings"},
+        {0, ""},
+        {MnSaveJob, "save job"},
+        {MnLoadJob, "load job"},
+        {MnDeleteAllJobFiles, "delete all job files"},
+        {MnDeleteSelectedJobFiles, "delete selected job files"},
+        {0, ""},
+        {MnDefaultListView, "default list view"},
+        {MnShowLogFile, "show log-file"}};
+    for (const auto& [id, caption] : main)
+        id ? (void)MnuMain.Append(id, caption) : (void)MnuMain.AppendSeparator();
 }
 
 void MultiBookF::FillLists() {
@@ -250,7 +282,9 @@ void MultiBookF::FillLists() {
 }
 
 void MultiBookF::BindCommands() {
-    auto on = [](wxWindow* w, auto handler) { w->Bind(wxEVT_BUTTON, [handler](wxCommandEvent&) { handler(); }); };
+    auto on = [](wxWindow* w, auto handler) {
+        w->Bind(wxEVT_BUTTON, [handler](wxCommandEvent&) { handler(); });
+    };
     on(AddB, [this] { ShowAddFilesDialog(); });
     on(RemoveB, [this] { RemoveSelectedFile(); });
     on(RemoveAllB, [this] { RemoveAllFiles(); });
@@ -259,14 +293,16 @@ void MultiBookF::BindCommands() {
     on(OutputSetB, [this] { ShowOutputSettingsForm(Ansi(OutFileTypeL->GetValue())); });
     on(SaveJobB, [this] { SaveJob(); });
     on(LoadJobB, [this] {
-        wxFileDialog dialog(this, wxFileSelectorPromptStr, Wx(core::Globals().MultiBookJobsFolder), "",
-                            "MultiBook Jobs (*.mbj)|*.mbj", wxFD_OPEN);
-        if (dialog.ShowModal() == wxID_OK) LoadJob(core::FromFsPath(core::WxToUtf8(dialog.GetPath())));
+        wxFileDialog dialog(this, wxFileSelectorPromptStr, Wx(core::Globals().MultiBookJobsFolder),
+                            "", "MultiBook Jobs (*.mbj)|*.mbj", wxFD_OPEN);
+        if (dialog.ShowModal() == wxID_OK)
+            LoadJob(core::FromFsPath(core::WxToUtf8(dialog.GetPath())));
     });
     on(ShowLogFileB, [this] { ShowLogFile(); });
     on(MakeBooksB, [this] { MakeEbooks(); });
     on(HelpB, [] {
-        MultiBookHooks().ShowCurrentHelp("MultiBookHelpRus.htm", "MultiBookHelpEng.htm", "MultiBook Help");
+        MultiBookHooks().ShowCurrentHelp("MultiBookHelpRus.htm", "MultiBookHelpEng.htm",
+                                         "MultiBook Help");
     });
     on(AddTestB, [this] {
         AddTestBooks(MultiBookJob(), doc_.get());
@@ -280,7 +316,8 @@ void MultiBookF::BindCommands() {
         ShowOutputFolderForType();
         UpdateMakeButton();
     });
-    for (wxComboBox* c : {BookShellL, OutFileNameL}) c->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { MakeNames(); });
+    for (wxComboBox* c : {BookShellL, OutFileNameL})
+        c->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { MakeNames(); });
     for (wxCheckBox* c : {LatinShelfNamesB, LatinFileNamesB})
         c->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { MakeNames(); });
     LanguageL->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ChooseLanguage(); });
@@ -308,16 +345,45 @@ void MultiBookF::BindCommands() {
     };
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();
-        if (doc_) CallAfter([this] { LoadBooksTable(MultiBookJob(), *this, {.InPlace = true, .NoCollect = false, .KeepWidths = false}); });
+        if (doc_)
+            CallAfter([this] {
+                LoadBooksTable(MultiBookJob(), *this,
+                               {.InPlace = true, .NoCollect = false, .KeepWidths = false});
+            });
     });
 }
 
 void MultiBookF::BindMenuCommands() {
-    auto on = [this](int id, auto handler) { Bind(wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, id); };
+    auto on = [this](int id, auto handler) {
+        Bind(
+            wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, id);
+    };
     on(MnShowInfo, [this] { ShowInfoList(); });
+    on(MnUpperCase, [this] { ChangeFieldCase(true); });
+    on(MnLowerCase, [this] { ChangeFieldCase(false); });
+    on(MnShiftWords, [this] { ShiftFieldWords(); });
+    const std::pair<int, const char*> commands[] = {{MnUndo, "undo"},     {MnRedo, "redo"},
+                                                    {MnDelete, "delete"}, {MnCut, "cut"},
+                                                    {MnCopy, "copy"},     {MnPaste, "paste"}};
+    for (const auto& [id, command] : commands) {
+        const std::string name = command;
+        on(id, [this, name] { TableCommand(name); });
+    }
+    on(MnShowGenres, [this] {
+        if (!doc_ || GenresL->IsShown()) return;
+        html::Element* f = doc_->GetElementById(MultiBookJob().CurrentFieldId);
+        html::Element* body = doc_->Body();
+        if (f)
+            GenresL->Move(
+                ViewPoint(PlaceUnderField(f->OffsetLeft(), f->OffsetTop(), f->OffsetHeight(),
+                                          body ? body->ScrollTop() : 0, {2, 1, 1})));
+        ShowGenrePanel(true);
+        BookStartL->Hide();
+    });
     on(MnGetInfo, [this] {
-        if (currentRow_ < 1 || currentRow_ > MultiBookJob().JobRowCount) return;
-        JobRow& row = MultiBookJob().JobRows[currentRow_];
+        if (MultiBookJob().CurrentRow < 1 || MultiBookJob().CurrentRow > MultiBookJob().JobRowCount)
+            return;
+        JobRow& row = MultiBookJob().JobRows[MultiBookJob().CurrentRow];
         BookInfoFields f{row.BookStart, row.Author, row.Title, row.Genre, row.Serie};
         GetBookInfo(row.InputFile, row.InputType, Ansi(LanguageL->GetValue()), f, this);
         row.BookStart = f.BookStart;
@@ -333,8 +399,8 @@ void MultiBookF::BindMenuCommands() {
     on(MnDeleteAllJobFiles, [] { DeleteWorkFolder(); });
     on(MnDeleteSelectedJobFiles, [this] {
         wxFileDialog dialog(this, "Delete MultiBook job files (multiselect is allowed, Ctrl+click)",
-                            Wx(core::Globals().MultiBookJobsFolder), "", "MultiBook Jobs (*.mbj)|*.mbj",
-                            wxFD_OPEN | wxFD_MULTIPLE);
+                            Wx(core::Globals().MultiBookJobsFolder), "",
+                            "MultiBook Jobs (*.mbj)|*.mbj", wxFD_OPEN | wxFD_MULTIPLE);
         if (dialog.ShowModal() != wxID_OK) return;
         wxArrayString paths;
         dialog.GetPaths(paths);
@@ -352,6 +418,25 @@ void MultiBookF::BindDocument() {
     doc.On("mouseup", [this](html::Event& e) { OnTableMouseUp(e); });
     doc.On("mousemove", [this](html::Event& e) { OnTableMouseMove(e); });
     doc.On("contextmenu", [](html::Event& e) { e.ReturnValue = false; });
+    doc.On("keydown", [this](html::Event& e) { OnTableKeyDown(e); });
+    // The view keeps Ctrl+S, Ctrl+U and Ctrl+L for the table's own commands.
+    ListDH->SetCancelState({.Keys = {{'S', true}, {'U', true}, {'L', true}}});
+}
+
+void MultiBookF::OnTableKeyDown(html::Event& e) {
+    if (MultiBookJob().CellViewActive && e.KeyCode == WXK_RETURN) {
+        CloseCellView(MultiBookJob(), *this);
+        ListDH->SyncToView();
+        return;
+    }
+    if (!e.CtrlKey) return;
+    if (e.KeyCode == 'S') {
+        e.ReturnValue = false;
+        CallAfter([this] { ShiftFieldWords(); });
+    } else if (e.KeyCode == 'U' || e.KeyCode == 'L') {
+        const bool upper = e.KeyCode == 'U';
+        CallAfter([this, upper] { ChangeFieldCase(upper); });
+    }
 }
 
 void MultiBookF::OnTableMouseDown(html::Event& e) {
@@ -361,11 +446,188 @@ void MultiBookF::OnTableMouseDown(html::Event& e) {
 
 void MultiBookF::OnTableMouseUp(html::Event& e) {
     if (e.Button == 2) timerSelect_.StartOnce(MenuDelayMs);
+    if (e.Button != 1 || !doc_) return;
+    const std::string id = IdAtPoint(*doc_, static_cast<float>(e.X), static_cast<float>(e.Y));
+    const bool ctrl = e.CtrlKey, shift = e.ShiftKey;
+    // After the engine has finished with the click: the handling may rebuild the page.
+    CallAfter([this, id, ctrl, shift] { TableClick(id, ctrl, shift); });
+}
+
+void MultiBookF::TableClick(const std::string& id, bool ctrl, bool shift) {
+    if (!doc_) return;
+    ListDH->ProcessMessages();
+    JobTableClick(MultiBookJob(), *this, *this, {ctrl, shift, id}, {2, 1, 1});
+    ListDH->SyncToView();
+}
+
+wxPoint MultiBookF::ViewPoint(const ListPlace& at) const {
+    const wxPoint view = ListDH->View()->GetPosition();
+    return {view.x + static_cast<int>(at.Left), view.y + static_cast<int>(at.Top)};
+}
+
+void MultiBookF::ShowInfoList(int32_t row, const ListPlace& at, const std::string& toolTip) {
+    MultiBookJobState& job = MultiBookJob();
+    BookStartL->Clear();
+    if (row >= 1 && row <= job.JobRowCount)
+        for (const std::string& line : SplitInfoLines(job.JobRows[row].BookStart))
+            BookStartL->Append(Wx(line));
+    BookStartL->SetToolTip(toolTip);
+    BookStartL->Move(ViewPoint(at));
+    BookStartL->Show();
+    BookStartL->Raise();
+}
+
+void MultiBookF::ShowGenreList(const ListPlace& at) {
+    GenresL->Move(ViewPoint(at));
+    ShowGenrePanel(true);
+    BookStartL->Hide();
+}
+
+std::string MultiBookF::ChooseCoverPicture(int32_t row) {
+    MultiBookJobState& job = MultiBookJob();
+    std::string folder = job.MultiBookLastFolder;
+    if (folder.empty() && row >= 1 && row <= job.JobRowCount)
+        folder = core::FileOperation(core::FaFolderPart, job.JobRows[row].InputFile);
+    wxFileDialog dialog(this, "cover picture", Wx(folder), "",
+                        "pictures (*.jpg;*.jpeg;*.gif;*.bmp;*.png)|*.jpg;*.jpeg;*.gif;*.bmp;*.png",
+                        wxFD_OPEN);
+    if (dialog.ShowModal() != wxID_OK) return "";
+    const std::string path = core::FromFsPath(core::WxToUtf8(dialog.GetPath()));
+    job.MultiBookLastFolder = core::FileOperation(core::FaFolderPart, path);
+    return path;
+}
+
+html::Element* MultiBookF::TextFieldUnderMouse() {
+    if (!doc_) return nullptr;
+    MultiBookJobState& job = MultiBookJob();
+    const FieldHit hit =
+        HitTestTextField(job, *doc_, IdAtPoint(*doc_, job.LastMouseX, job.LastMouseY), {});
+    return hit.TextField ? doc_->GetElementById(hit.Id) : nullptr;
+}
+
+// The field's whole value stands for its selection: the page's fields do
+// not report a selection inside them.
+void MultiBookF::ChangeFieldCase(bool upper) {
+    ListDH->ProcessMessages();
+    html::Element* field = TextFieldUnderMouse();
+    if (!field) return;
+    const int codePage = textlib::HtmlCharsetToCodePage(MultiBookJob().JobTableCharset);
+    field->SetAttribute("value", ChangeLetterCase(field->GetAttribute("value"), upper, codePage));
+    ListDH->SyncToView();
+}
+
+void MultiBookF::ShiftFieldWords() {
+    ListDH->ProcessMessages();
+    html::Element* field = TextFieldUnderMouse();
+    if (!field) return;
+    field->SetAttribute("value", ShiftWordsLeft(field->GetAttribute("value")));
+    ListDH->SyncToView();
+}
+
+void MultiBookF::TableCommand(const std::string& command) {
+    if (!doc_) return;
+    ListDH->ProcessMessages();
+    MultiBookJobState& job = MultiBookJob();
+    RunTableCommand(job, *doc_, IdAtPoint(*doc_, job.LastMouseX, job.LastMouseY), command);
+    ListDH->SyncToView();
+}
+
+void MultiBookF::BuildGenrePanel() {
+    GenresL = new wxListBox(panel_, wxID_ANY, wxDefaultPosition, wxSize(231, 128));
+    GenresL->SetToolTip("Click - insert genre, Ctrl+Click - add genre");
+    auto add = [&](const char* caption) {
+        auto* b = new wxButton(panel_, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
+                               wxBU_EXACTFIT);
+        b->Hide();
+        return b;
+    };
+    GeAdd = add("add");
+    GeRemove = add("remove");
+    GeDefault = add("default");
+    GeSave = add("save");
+    GeClose = add("close");
+    GenresL->Hide();
+    genresFile_ = core::JoinPath(core::Core().ProgramFolder, "MultiFcGenres.dat");
+    if (!core::FileExists(genresFile_)) WriteDefaultMultiBookGenres(genresFile_);
+    genres_ = LoadMultiBookGenres(genresFile_);
+    for (const std::string& g : genres_) GenresL->Append(Wx(g));
+}
+
+void MultiBookF::ShowGenrePanel(bool show) {
+    if (!GenresL) return;
+    wxWindow* parts[] = {GenresL, GeAdd, GeRemove, GeDefault, GeSave, GeClose};
+    if (!show) {
+        for (wxWindow* w : parts) w->Hide();
+        return;
+    }
+    // The list as wide as its five buttons, the buttons right under it.
+    int width = 0;
+    for (wxButton* b : {GeAdd, GeRemove, GeDefault, GeSave, GeClose}) width += b->GetBestSize().x;
+    GenresL->SetSize(width, GenresL->GetSize().y);
+    const wxPoint at = GenresL->GetPosition();
+    int left = at.x;
+    for (wxButton* b : {GeAdd, GeRemove, GeDefault, GeSave, GeClose}) {
+        b->SetSize(left, at.y + GenresL->GetSize().y, b->GetBestSize().x, b->GetBestSize().y);
+        left += b->GetBestSize().x;
+    }
+    for (wxWindow* w : parts) {
+        w->Show();
+        w->Raise();
+    }
+}
+
+void MultiBookF::TakeGenreWord(int index, bool ctrl) {
+    MultiBookJobState& job = MultiBookJob();
+    html::Element* field = doc_ && job.CurrentFieldId.find("Genre") != std::string::npos
+                               ? doc_->GetElementById(job.CurrentFieldId)
+                               : nullptr;
+    if (field && index >= 0) {
+        ListDH->ProcessMessages();
+        field->SetAttribute("value", TakeGenre(genres_, index, field->GetAttribute("value"), ctrl));
+        GenresL->Clear();
+        for (const std::string& g : genres_) GenresL->Append(Wx(g));
+        ListDH->SyncToView();
+    }
+    ShowGenrePanel(false);
+}
+
+void MultiBookF::BindGenrePanel() {
+    GenresL->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) {
+        TakeGenreWord(e.GetSelection(), wxGetKeyState(WXK_CONTROL));
+    });
+    auto refill = [this] {
+        GenresL->Clear();
+        for (const std::string& g : genres_) GenresL->Append(Wx(g));
+    };
+    auto say = [](const std::string& message) {
+        if (!message.empty()) core::MsgInfo(message);
+    };
+    GeAdd->Bind(wxEVT_BUTTON, [this, refill, say](wxCommandEvent&) {
+        html::Element* field =
+            doc_ ? doc_->GetElementById("Genre_" + std::to_string(MultiBookJob().CurrentRow))
+                 : nullptr;
+        say(AddGenreToList(genres_, field ? field->GetAttribute("value") : ""));
+        refill();
+    });
+    GeRemove->Bind(wxEVT_BUTTON, [this, refill, say](wxCommandEvent&) {
+        const int at = GenresL->GetSelection();
+        say(RemoveGenres(genres_, at == wxNOT_FOUND ? std::vector<int>{} : std::vector<int>{at}));
+        refill();
+    });
+    GeDefault->Bind(wxEVT_BUTTON, [this, refill](wxCommandEvent&) {
+        WriteDefaultMultiBookGenres(genresFile_);
+        genres_ = LoadMultiBookGenres(genresFile_);
+        refill();
+    });
+    GeSave->Bind(wxEVT_BUTTON,
+                 [this](wxCommandEvent&) { SaveMultiBookGenres(genresFile_, genres_); });
+    GeClose->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowGenrePanel(false); });
 }
 
 void MultiBookF::OnTableMouseMove(html::Event& e) {
     html::Element* body = doc_ ? doc_->Body() : nullptr;
-    const TrackResult r = TrackColumnBorder(MultiBookJob(), e.X, e.Y, body ? body->ScrollLeft() : 0, 1.0f);
+    const TrackResult r =
+        TrackColumnBorder(MultiBookJob(), e.X, e.Y, body ? body->ScrollLeft() : 0, 1.0f);
     if (r.Unchanged) return;
     if (!r.Bar.Visible) {
         CurResizeP->Hide();
@@ -403,13 +665,15 @@ void MultiBookF::PrepareTableMenu() {
     if (!doc_) return;
     MultiBookJobState& job = MultiBookJob();
     const std::string id = IdAtPoint(*doc_, job.LastMouseX, job.LastMouseY);
-    currentFieldId_ = id;
-    currentRow_ = RowNumberFromFieldId(job, doc_.get(), id);
+    MultiBookJob().CurrentFieldId = id;
+    MultiBookJob().CurrentRow = RowNumberFromFieldId(job, doc_.get(), id);
     if (IsTextFieldId(id)) {
         HideTablePopups(*this);
-        const std::string ext = currentRow_ >= 1 && currentRow_ <= job.JobRowCount
-                                    ? core::LowerAnsi(core::FileOperation(core::FaExtension, job.JobRows[currentRow_].InputFile))
-                                    : "";
+        const std::string ext =
+            MultiBookJob().CurrentRow >= 1 && MultiBookJob().CurrentRow <= job.JobRowCount
+                ? core::LowerAnsi(core::FileOperation(
+                      core::FaExtension, job.JobRows[MultiBookJob().CurrentRow].InputFile))
+                : "";
         const EditMenuState s = EditMenuFor(id, ext);
         MnuEdit.Enable(MnShowInfo, s.ShowInfo);
         MnuEdit.Enable(MnShowGenres, s.ShowGenres);
@@ -425,10 +689,13 @@ void MultiBookF::PrepareTableMenu() {
 
 void MultiBookF::ShowInfoList() {
     MultiBookJobState& job = MultiBookJob();
-    if (BookStartL->IsShown() || currentRow_ < 1 || currentRow_ > job.JobRowCount) return;
+    if (BookStartL->IsShown() || MultiBookJob().CurrentRow < 1 ||
+        MultiBookJob().CurrentRow > job.JobRowCount)
+        return;
     BookStartL->Clear();
-    for (const std::string& line : SplitInfoLines(job.JobRows[currentRow_].BookStart)) BookStartL->Append(Wx(line));
-    html::Element* field = doc_ ? doc_->GetElementById(currentFieldId_) : nullptr;
+    for (const std::string& line : SplitInfoLines(job.JobRows[MultiBookJob().CurrentRow].BookStart))
+        BookStartL->Append(Wx(line));
+    html::Element* field = doc_ ? doc_->GetElementById(MultiBookJob().CurrentFieldId) : nullptr;
     const html::Rect box = field ? field->BoundingRect() : html::Rect{};
     const wxPoint at = ListDH->View()->GetPosition();
     BookStartL->Move(at.x + box.Left, at.y + box.Bottom() + 2);
@@ -437,12 +704,12 @@ void MultiBookF::ShowInfoList() {
 }
 
 void MultiBookF::TakeInfoLine(int line, bool ctrl) {
-    html::Element* field = doc_ ? doc_->GetElementById(currentFieldId_) : nullptr;
+    html::Element* field = doc_ ? doc_->GetElementById(MultiBookJob().CurrentFieldId) : nullptr;
     if (!field || line < 0) return;
     ListDH->ProcessMessages();
     std::string value;
-    if (!InfoLineIntoField(currentFieldId_, field->GetAttribute("value"), Ansi(BookStartL->GetString(line)), ctrl,
-                           value))
+    if (!InfoLineIntoField(MultiBookJob().CurrentFieldId, field->GetAttribute("value"),
+                           Ansi(BookStartL->GetString(line)), ctrl, value))
         return;
     field->SetAttribute("value", value);
     ListDH->SyncToView();
@@ -461,7 +728,8 @@ double MultiBookF::DefaultWidthRest(const ColumnWidthList& widths) {
 }
 
 void MultiBookF::LoadPageFile(const std::string& path) {
-    auto next = std::make_unique<html::Document>(textlib::HtmlCharsetToCodePage(MultiBookJob().JobTableCharset));
+    auto next = std::make_unique<html::Document>(
+        textlib::HtmlCharsetToCodePage(MultiBookJob().JobTableCharset));
     next->Load(core::ReadWholeFile(path));
     std::swap(doc_, next);
     BindDocument();
@@ -491,23 +759,30 @@ void MultiBookF::AddFiles(const std::vector<std::string>& paths) {
     ListDH->ProcessMessages();
     CloseCellView(MultiBookJob(), *this);
     HideTablePopups(*this);
-    AddBooksOptions options{DoNotGetInfoB->GetValue(), UseWordB->GetValue(), Ansi(LanguageL->GetValue())};
+    AddBooksOptions options{DoNotGetInfoB->GetValue(), UseWordB->GetValue(),
+                            Ansi(LanguageL->GetValue())};
     const std::string duplicates = AddBooksToJob(MultiBookJob(), doc_.get(), paths, options, this);
     AfterTableChange();
     if (duplicates.empty()) return;
     std::string title, button;
-    core::MyMsgBox(core::Utf8Text(duplicates), title, button, "", "left", 0, 0, "", "", false, false, "0");
+    core::MyMsgBox(core::Utf8Text(duplicates), title, button, "", "left", 0, 0, "", "", false,
+                   false, "0");
 }
 
 void MultiBookF::ShowAddFilesDialog() {
     const char* filter =
-        "all (*.txt;*.htm;*.html;*.shtml;*.doc;*.rtf;*.lit;*.html0;*.zip;*.rar)|*.txt;*.htm;*.html;*.shtml;*.doc;"
-        "*.rtf;*.lit;*.html0;*.zip;*.rar|txt files (*.txt)|*.txt|html files (*.htm;*.html;*.shtml)|*.htm;*.html;"
+        "all "
+        "(*.txt;*.htm;*.html;*.shtml;*.doc;*.rtf;*.lit;*.html0;*.zip;*.rar)|*.txt;*.htm;*.html;*."
+        "shtml;*.doc;"
+        "*.rtf;*.lit;*.html0;*.zip;*.rar|txt files (*.txt)|*.txt|html files "
+        "(*.htm;*.html;*.shtml)|*.htm;*.html;"
         "*.shtml|MS Word files (*.doc)|*.doc|rtf files (*.rtf)|*.rtf|MS Reader files (*.lit)|*.lit|"
-        "VuviderBook files (*.fb2)|*.fb2|Foliocrafter files (*.html0)|*.html0|archive files (*.zip;*.rar)|"
+        "VuviderBook files (*.fb2)|*.fb2|Foliocrafter files (*.html0)|*.html0|archive files "
+        "(*.zip;*.rar)|"
         "*.zip;*.rar";
     std::string& last = MultiBookJob().MultiBookLastFolder;
-    wxFileDialog dialog(this, "add files", Wx(last), "", filter, wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(this, "add files", Wx(last), "", filter,
+                        wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
     wxArrayString chosen;
     dialog.GetPaths(chosen);
@@ -552,7 +827,8 @@ void MultiBookF::ChooseLanguage() {
     textlib::BookLanguage() = Ansi(LanguageL->GetValue());
     const std::string shown = doc_ ? core::LowerAnsi(doc_->Charset()) : "";
     if (shown != core::LowerAnsi(GetJobCharsetName()))
-        LoadBooksTable(MultiBookJob(), *this, {.InPlace = false, .NoCollect = true, .KeepWidths = true});
+        LoadBooksTable(MultiBookJob(), *this,
+                       {.InPlace = false, .NoCollect = true, .KeepWidths = true});
 }
 
 JobSettings CurrentJobSettings(const MultiBookF& w) {
@@ -561,8 +837,8 @@ JobSettings CurrentJobSettings(const MultiBookF& w) {
     s.OutFileType = Ansi(w.OutFileTypeL->GetValue());
     s.ShelfStyle = Ansi(w.BookShellL->GetValue());
     s.Language = Ansi(w.LanguageL->GetValue());
-    const wxCheckBox* boxes[] = {w.KeepHtml0B, w.DoNotGetInfoB, w.LatinFileNamesB, w.UseWordB, w.LatinShelfNamesB,
-                                 w.JobAutoSaveB};
+    const wxCheckBox* boxes[] = {w.KeepHtml0B, w.DoNotGetInfoB,    w.LatinFileNamesB,
+                                 w.UseWordB,   w.LatinShelfNamesB, w.JobAutoSaveB};
     for (int k = 0; k < JobCheckCount; ++k) s.Checks[k] = boxes[k]->GetValue() ? 1 : 0;
     return s;
 }
@@ -581,20 +857,24 @@ void MultiBookF::LoadJob(const std::string& path) {
     }
     const JobSettings& s = loaded.Settings;
     PathOutT->ChangeValue(Wx(s.PathOut));
-    for (auto [box, text] : {std::pair{OutFileTypeL, &s.OutFileType}, std::pair{BookShellL, &s.ShelfStyle},
-                             std::pair{LanguageL, &s.Language}})
+    for (auto [box, text] :
+         {std::pair{OutFileTypeL, &s.OutFileType}, std::pair{BookShellL, &s.ShelfStyle},
+          std::pair{LanguageL, &s.Language}})
         if (box->FindString(Wx(*text)) != wxNOT_FOUND) box->SetStringSelection(Wx(*text));
-    wxCheckBox* boxes[] = {KeepHtml0B, DoNotGetInfoB, LatinFileNamesB, UseWordB, LatinShelfNamesB, JobAutoSaveB};
+    wxCheckBox* boxes[] = {KeepHtml0B, DoNotGetInfoB,    LatinFileNamesB,
+                           UseWordB,   LatinShelfNamesB, JobAutoSaveB};
     for (int k = 0; k < JobCheckCount; ++k)
         if (s.Checks[k] >= 0) boxes[k]->SetValue(s.Checks[k] != 0);
     ApplyLoadedJob(MultiBookJob(), loaded);
-    LoadBooksTable(MultiBookJob(), *this, {.InPlace = false, .NoCollect = true, .KeepWidths = true});
+    LoadBooksTable(MultiBookJob(), *this,
+                   {.InPlace = false, .NoCollect = true, .KeepWidths = true});
     UpdateMakeButton();
 }
 
 void MultiBookF::DefaultListView() {
     ListDH->ProcessMessages();
-    LoadBooksTable(MultiBookJob(), *this, {.InPlace = false, .NoCollect = false, .KeepWidths = false});
+    LoadBooksTable(MultiBookJob(), *this,
+                   {.InPlace = false, .NoCollect = false, .KeepWidths = false});
 }
 
 void MultiBookF::ShowLogFile() {

@@ -13,6 +13,7 @@
 #include "multibook/BookInfo.h"
 #include "multibook/JobRun.h"
 #include "multibook/JobTable.h"
+#include "multibook/JobTableClick.h"
 
 namespace webview {
 class WebViewSurface;
@@ -20,7 +21,11 @@ class WebViewSurface;
 
 namespace multibook {
 
-class MultiBookF : public wxFrame, public IJobTableWindow, public IInfoStatus, public IJobRunProgress {
+class MultiBookF : public wxFrame,
+                   public IJobTableWindow,
+                   public IJobTableLists,
+                   public IInfoStatus,
+                   public IJobRunProgress {
   public:
     // One window, made on first use.
     static MultiBookF* Show(wxWindow* owner);
@@ -28,6 +33,10 @@ class MultiBookF : public wxFrame, public IJobTableWindow, public IInfoStatus, p
 
     std::unique_ptr<webview::WebViewSurface> ListDH;
     wxListBox* BookStartL = nullptr;
+    // The genre panel: the list and its five buttons under it.
+    wxListBox* GenresL = nullptr;
+    wxButton *GeAdd = nullptr, *GeRemove = nullptr, *GeDefault = nullptr, *GeSave = nullptr,
+             *GeClose = nullptr;
     wxWindow* CurResizeP = nullptr;
     wxStaticText *PathOutL = nullptr, *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr,
                  *Label4 = nullptr;
@@ -60,6 +69,18 @@ class MultiBookF : public wxFrame, public IJobTableWindow, public IInfoStatus, p
     // The info list under the current field, and a click on one of its lines.
     void ShowInfoList();
     void TakeInfoLine(int line, bool ctrl);
+    // A click in the table on the element with this id, as the document's
+    // click delivers it.
+    void TableClick(const std::string& id, bool ctrl, bool shift);
+    // Ctrl+U, Ctrl+L and Ctrl+S (or their menu items) on the text field under
+    // the last mouse-down.
+    void ChangeFieldCase(bool upper);
+    void ShiftFieldWords();
+    void TableCommand(const std::string& command);
+    // The genre panel: shown under the current genre field, a click on a word.
+    void ShowGenrePanel(bool show);
+    void TakeGenreWord(int index, bool ctrl);
+    const std::vector<std::string>& Genres() const { return genres_; }
     // The pop-up menus after a right click at a document point.
     void PrepareTableMenu();
     // The menus as the last pop-up offered them: item enabled by its id.
@@ -68,16 +89,23 @@ class MultiBookF : public wxFrame, public IJobTableWindow, public IInfoStatus, p
     // View edits taken into the model, then the table read back.
     void ReadTableBack();
     html::Document* Document() { return doc_.get(); }
-    const std::string& CurrentFieldId() const { return currentFieldId_; }
-    int32_t CurrentRow() const { return currentRow_; }
 
     // IJobTableWindow
     html::Document* TableDocument() override { return doc_.get(); }
     double DefaultWidthRest(const ColumnWidthList& widths) override;
     void LoadPageFile(const std::string& path) override;
     void HideInfoList() override;
-    void HideGenrePanel() override {}
+    void HideGenrePanel() override { ShowGenrePanel(false); }
     void CloseCoverPreview() override {}
+    // IJobTableLists
+    bool InfoListShown() override { return BookStartL->IsShown(); }
+    void ShowInfoList(int32_t row, const ListPlace& at, const std::string& toolTip) override;
+    bool GenreListShown() override { return GenresL->IsShown(); }
+    void ShowGenreList(const ListPlace& at) override;
+    std::string ChooseCoverPicture(int32_t row) override;
+    void ShowCellView() override {}
+    void ShowColumnView() override {}
+    void LeaveColumnView() override {}
     // IInfoStatus
     void ShowInfoStatus(int panel, const std::string& text) override;
     // IJobRunProgress
@@ -87,11 +115,30 @@ class MultiBookF : public wxFrame, public IJobTableWindow, public IInfoStatus, p
 
     // Menu item ids.
     enum MenuId {
-        MnUpperCase = wxID_HIGHEST + 300, MnLowerCase, MnShiftWords, MnUndo, MnRedo, MnDelete,
-        MnCut, MnCopy, MnPaste, MnShowInfo, MnShowGenres, MnGetInfo, MnGetInfoWithWord,
-        MnAddFiles, MnRemoveSelectedFile, MnRemoveAllFiles, MnShowInputSettings,
-        MnShowOutputSettings, MnSaveJob, MnLoadJob, MnDeleteAllJobFiles, MnDeleteSelectedJobFiles,
-        MnDefaultListView, MnShowLogFile
+        MnUpperCase = wxID_HIGHEST + 300,
+        MnLowerCase,
+        MnShiftWords,
+        MnUndo,
+        MnRedo,
+        MnDelete,
+        MnCut,
+        MnCopy,
+        MnPaste,
+        MnShowInfo,
+        MnShowGenres,
+        MnGetInfo,
+        MnGetInfoWithWord,
+        MnAddFiles,
+        MnRemoveSelectedFile,
+        MnRemoveAllFiles,
+        MnShowInputSettings,
+        MnShowOutputSettings,
+        MnSaveJob,
+        MnLoadJob,
+        MnDeleteAllJobFiles,
+        MnDeleteSelectedJobFiles,
+        MnDefaultListView,
+        MnShowLogFile
     };
 
   private:
@@ -101,6 +148,12 @@ class MultiBookF : public wxFrame, public IJobTableWindow, public IInfoStatus, p
     wxSizer* BuildSettings(wxWindow* panel);
     wxSizer* BuildButtons(wxWindow* panel);
     void BuildMenus();
+    void BuildGenrePanel();
+    void BindGenrePanel();
+    void OnTableKeyDown(html::Event& e);
+    // The text field under the last mouse-down, when there is one.
+    html::Element* TextFieldUnderMouse();
+    wxPoint ViewPoint(const ListPlace& at) const;
     void FillLists();
     void BindCommands();
     void BindMenuCommands();
@@ -117,8 +170,8 @@ class MultiBookF : public wxFrame, public IJobTableWindow, public IInfoStatus, p
     wxPanel* panel_ = nullptr;
     std::unique_ptr<html::Document> doc_;
     wxTimer timerSelect_;
-    std::string currentFieldId_;
-    int32_t currentRow_ = -1;
+    std::vector<std::string> genres_;
+    std::string genresFile_;
     bool running_ = false;
 };
 

@@ -50,7 +50,8 @@ class TableClicks : public ::testing::Test {
     void SetUp() override {
         job.JobRowCount = 5;
         multibook::ResizeJob(job, 5);
-        for (int n = 1; n <= 5; ++n) job.JobRows[n].InputFile = "C:\\b\\" + std::to_string(n) + ".txt";
+        for (int n = 1; n <= 5; ++n)
+            job.JobRows[n].InputFile = "C:\\b\\" + std::to_string(n) + ".txt";
         win.Doc = std::make_unique<html::Document>(1251);
         win.Doc->Load(multibook::BuildJobPage(job, "windows-1251"), 1251);
     }
@@ -119,9 +120,10 @@ TEST(TablePlacement, TwipsUnderTheField) {
 }
 
 TEST_F(TableClicks, HitTests) {
-    const std::pair<const char*, int> rows[] = {{"Author_12", 12}, {"ButGen_4", 4}, {"captionTable", -1},
-                                                {"", -1},          {"AuthorWhole", -1}};
-    for (const auto& [id, row] : rows) EXPECT_EQ(multibook::RowNumberFromFieldId(job, win.Doc.get(), id), row) << id;
+    const std::pair<const char*, int> rows[] = {
+        {"Author_12", 12}, {"ButGen_4", 4}, {"captionTable", -1}, {"", -1}, {"AuthorWhole", -1}};
+    for (const auto& [id, row] : rows)
+        EXPECT_EQ(multibook::RowNumberFromFieldId(job, win.Doc.get(), id), row) << id;
     job.CellViewActive = true;
     win.Doc->GetElementById("Author_2")->SetAttribute("id", "AuthorWhole");
     win.Doc->GetElementById("AuthorWhole")->SetAttribute("name", "2");
@@ -150,10 +152,14 @@ TEST_F(TableClicks, CommandsOnlyOverTextFields) {
 }
 
 TEST(TableWords, ShiftAndCase) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"one two three", "two three one"}, {"  one   two ", "  two   one "}, {"a b a", "b a a"},
-        {"The the", "the The"},             {"b ab", "ab b"},                 {"single", "single"},
-        {"", ""},                           {"one&nbsp;two", "two&nbsp;one"}};
+    const std::pair<const char*, const char*> cases[] = {{"one two three", "two three one"},
+                                                         {"  one   two ", "  two   one "},
+                                                         {"a b a", "b a a"},
+                                                         {"The the", "the The"},
+                                                         {"b ab", "ab b"},
+                                                         {"single", "single"},
+                                                         {"", ""},
+                                                         {"one&nbsp;two", "two&nbsp;one"}};
     for (const auto& [in, out] : cases) EXPECT_EQ(multibook::ShiftWordsLeft(in), out) << in;
     const std::string cyr = "\xE0\xE1\xE2 abc";  // а б в
     EXPECT_EQ(multibook::ChangeLetterCase(cyr, true, 1251), "\xC0\xC1\xC2 ABC");
@@ -166,8 +172,10 @@ TEST(GenreList, FileDefaultsAndClicks) {
     core::WriteWholeFile(file, "  fantasy  \r\n\r\nnovel\r\n");
     std::vector<std::string> genres = multibook::LoadMultiBookGenres(file);
     EXPECT_EQ(genres, (std::vector<std::string>{"fantasy", "novel"}));
-    EXPECT_EQ(multibook::AddGenreToList(genres, "Fantasy"), "the word Fantasy is already in the list");
-    EXPECT_EQ(multibook::AddGenreToList(genres, "  "), "no word in the \"genre\" box - nothing added");
+    EXPECT_EQ(multibook::AddGenreToList(genres, "Fantasy"),
+              "the word Fantasy is already in the list");
+    EXPECT_EQ(multibook::AddGenreToList(genres, "  "),
+              "no word in the \"genre\" box - nothing added");
     EXPECT_EQ(multibook::RemoveGenres(genres, {}), "nothing selected - nothing removed");
     EXPECT_EQ(genres.size(), 2u);
     EXPECT_EQ(multibook::AddGenreToList(genres, " history "), "");

@@ -8,6 +8,8 @@
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "multibook/JobTable.h"
 #include "multibook/forms/MultiBookF.h"
+#include "platform/html/Dom.h"
+#include "platform/webview/WebViewSurface.h"
 
 namespace {
 
@@ -21,7 +23,8 @@ class MultiBookWindow : public ProgramStart {
     }
     // A sample book of the program folder as the user would drop it.
     std::string Sample(const std::string& name) {
-        const std::string from = std::string(FC_BUILD_DIR) + "/Foliocrafter/MultiBookSamples/" + name;
+        const std::string from =
+            std::string(FC_BUILD_DIR) + "/Foliocrafter/MultiBookSamples/" + name;
         const std::string to = folder / name;
         core::WriteWholeFile(to, core::ReadWholeFile(core::FromFsPath(from)));
         return to;
@@ -47,7 +50,8 @@ TEST_F(MultiBookWindow, DroppedBooksAreMadeUnattended) {
     ASSERT_EQ(job.JobRowCount, 3);
     EXPECT_NE(job.JobRows[2].Author.find("Lee"), std::string::npos);
     ASSERT_TRUE(w->Document()->GetElementById("ROW_3"));
-    EXPECT_EQ(w->Document()->GetElementById("Author_2")->GetAttribute("value"), job.JobRows[2].Author);
+    EXPECT_EQ(w->Document()->GetElementById("Author_2")->GetAttribute("value"),
+              job.JobRows[2].Author);
 
     const std::string out = folder / "made";
     w->PathOutT->ChangeValue(core::AnsiToWx(out));
@@ -62,6 +66,57 @@ TEST_F(MultiBookWindow, DroppedBooksAreMadeUnattended) {
     for (int n = 1; n <= 3; ++n)
         made += core::FileExists(core::JoinPath(out, job.JobRows[n].OutputFile + ".html0")) ? 1 : 0;
     EXPECT_EQ(made, 3);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_TRUE(CloseAndWait(w));
+}
+
+// Two rows: the "a" button of row 2 and a line of its book, the "g" button
+// and a genre, Ctrl+U over a title.
+TEST_F(MultiBookWindow, RowButtonsFillTheFields) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(ChooseMenuItem("MnMultiBookJobs"));
+    multibook::MultiBookF* w = multibook::MultiBookF::Current();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Pump([&] { return w->IsShown() && w->Document(); }));
+    w->AddFiles({Sample("lighthouse.fb2"), Sample("harbour.txt")});
+    multibook::MultiBookJobState& job = multibook::MultiBookJob();
+    ASSERT_EQ(job.JobRowCount, 2);
+    html::Document& doc = *w->Document();
+
+    w->TableClick("ButAut_2", false, false);
+    ASSERT_TRUE(w->BookStartL->IsShown());
+    ASSERT_GT(w->BookStartL->GetCount(), 1u);
+    EXPECT_EQ(job.CurrentFieldId, "Author_2");
+    const html::Rect author = doc.GetElementById("Author_2")->BoundingRect();
+    const wxPoint view = w->ListDH->View()->GetPosition();
+    EXPECT_EQ(w->BookStartL->GetPosition().x, view.x + author.Left + 2);
+    EXPECT_GE(w->BookStartL->GetPosition().y, view.y + author.Bottom());
+    w->TakeInfoLine(0, false);
+    EXPECT_EQ(doc.GetElementById("Author_2")->GetAttribute("value"), "Ivan Petrov");
+    EXPECT_FALSE(w->BookStartL->IsShown());
+
+    w->TableClick("ButGen_2", false, false);
+    ASSERT_TRUE(w->GenresL->IsShown());
+    EXPECT_EQ(w->GenresL->GetSize().x,
+              w->GeClose->GetRect().GetRight() + 1 - w->GeAdd->GetPosition().x);
+    const int fantasy = w->GenresL->FindString("fantasy");
+    ASSERT_NE(fantasy, wxNOT_FOUND);
+    w->TakeGenreWord(fantasy, false);
+    EXPECT_EQ(doc.GetElementById("Genre_2")->GetAttribute("value"), "fantasy");
+    EXPECT_FALSE(w->GenresL->IsShown());
+
+    // Ctrl+U over the title of row 2.
+    html::Element* title = doc.GetElementById("Title_2");
+    title->SetAttribute("value", "the northern harbour");
+    const html::Rect box = title->BoundingRect();
+    job.LastMouseX = static_cast<float>(box.Left + box.Width / 2);
+    job.LastMouseY = static_cast<float>(box.Top + box.Height / 2);
+    w->ChangeFieldCase(true);
+    EXPECT_EQ(doc.GetElementById("Title_2")->GetAttribute("value"), "THE NORTHERN HARBOUR");
+    w->ReadTableBack();
+    EXPECT_EQ(job.JobRows[2].Author, "Ivan Petrov");
+    EXPECT_EQ(job.JobRows[2].Genre, "fantasy");
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     EXPECT_TRUE(CloseAndWait(w));
 }
