@@ -16,20 +16,19 @@ const char* const WholeTip = " title=\"click outside fields to see the whole tab
 
 struct FieldKind {
     const char* Word;
-    std::string JobRow::* Field;
+    std::string JobRow::*Field;
     const char* Caption;
     bool ReadOnly;
     bool Collected;
 };
-constexpr FieldKind FieldKinds[] = {
-    {"InpFile", &JobRow::InputFile, "input file", true, false},
-    {"Author", &JobRow::Author, "book author", false, true},
-    {"Title", &JobRow::Title, "book title", false, true},
-    {"Genre", &JobRow::Genre, "book genre", false, true},
-    {"Serie", &JobRow::Serie, "book serie", false, true},
-    {"Cover", &JobRow::Cover, "cover picture", true, false},
-    {"Shelf", &JobRow::Shelf, "shelf name", false, true},
-    {"OutFile", &JobRow::OutputFile, "output file", false, true}};
+constexpr FieldKind FieldKinds[] = {{"InpFile", &JobRow::InputFile, "input file", true, false},
+                                    {"Author", &JobRow::Author, "book author", false, true},
+                                    {"Title", &JobRow::Title, "book title", false, true},
+                                    {"Genre", &JobRow::Genre, "book genre", false, true},
+                                    {"Serie", &JobRow::Serie, "book serie", false, true},
+                                    {"Cover", &JobRow::Cover, "cover picture", true, false},
+                                    {"Shelf", &JobRow::Shelf, "shelf name", false, true},
+                                    {"OutFile", &JobRow::OutputFile, "output file", false, true}};
 
 const FieldKind* KindOf(const std::string& id, int32_t n) {
     for (const FieldKind& k : FieldKinds)
@@ -42,7 +41,8 @@ int32_t ClickedRow(const MultiBookJobState& job, const std::string& id) {
     if (id.empty() || id.find('_') == std::string::npos) return 0;
     for (const char* b : {"ButAut", "ButTit", "ButSer", "ButGen", "ButCov"})
         if (id.find(b) != std::string::npos) return 0;
-    const int32_t n = static_cast<int32_t>(std::nearbyint(core::LeadingNumber(id.substr(id.find('_') + 1))));
+    const int32_t n =
+        static_cast<int32_t>(std::nearbyint(core::LeadingNumber(id.substr(id.find('_') + 1))));
     return n >= 1 && n <= job.JobRowCount ? n : 0;
 }
 
@@ -63,9 +63,11 @@ void CollectRow(MultiBookJobState& job, const html::Document& doc, int32_t n) {
 
 std::string WidenedInput(const FieldKind& k, int32_t n, int width, const std::string& value) {
     std::string html = std::string("<INPUT id=") + k.Word + "Whole name=" + std::to_string(n);
-    if (k.ReadOnly) html += std::string(k.Field == &JobRow::Cover ? " CONTENTEDITABLE =false" : " CONTENTEDITABLE=false");
-    return html + " " + std::string(WholeTip).substr(1) + BuildTableStyles().CellStyle + std::to_string(width) +
-           "\" value=\"" + EscapeCellValue(value) + "\">";
+    if (k.ReadOnly)
+        html += std::string(k.Field == &JobRow::Cover ? " CONTENTEDITABLE =false"
+                                                      : " CONTENTEDITABLE=false");
+    return html + " " + std::string(WholeTip).substr(1) + BuildTableStyles().CellStyle +
+           std::to_string(width) + "\" value=\"" + EscapeCellValue(value) + "\">";
 }
 
 std::string OneCellCaption(const FieldKind& k, int width) {
@@ -73,8 +75,8 @@ std::string OneCellCaption(const FieldKind& k, int width) {
            std::to_string(width) + "\" value=\"" + k.Caption + "\"></DIV></SPAN>";
 }
 
-void BuildCellView(MultiBookJobState& job, html::Document& doc, html::Element* span, const FieldKind& k,
-                   int32_t n, ICoverPreview& preview) {
+void BuildCellView(MultiBookJobState& job, html::Document& doc, html::Element* span,
+                   const FieldKind& k, int32_t n, ICoverPreview& preview) {
     const int width = RowWidth(doc, n);
     job.CellViewActive = true;
     html::Element* body = doc.Body();
@@ -91,13 +93,15 @@ void BuildCellView(MultiBookJobState& job, html::Document& doc, html::Element* s
     span->SetAttribute("id", "RowWhole");
     span->SetAttribute("name", std::to_string(n));
     if (input && k.Field == &JobRow::Cover)
-        preview.ShowCoverPreview(job.JobRows[n].Cover, input->OffsetLeft(), input->OffsetTop() + input->OffsetHeight());
+        preview.ShowCoverPreview(job.JobRows[n].Cover, input->OffsetLeft(),
+                                 input->OffsetTop() + input->OffsetHeight());
     if (body) body->SetScrollLeft(0);
 }
 
 }  // namespace
 
-void ShowCellView(MultiBookJobState& job, IJobTableWindow& window, ICoverPreview& preview, const IdAtClick& idAt) {
+void ShowCellView(MultiBookJobState& job, IJobTableWindow& window, ICoverPreview& preview,
+                  const IdAtClick& idAt) {
     HideTablePopups(window);
     job.CellViewRow = -1;
     if (job.JobRowCount <= 0) return;
@@ -126,17 +130,18 @@ std::string BuildColumnPage(const MultiBookJobState& job, const std::string& fie
         if (field == k.Word) kind = &k;
     if (!kind) return "";
     const TableStyles& st = BuildTableStyles();
-    std::string page = "<HTML><meta content=\"text/html; charset=" + charset +
-                       "\" http-equiv=\"Content-Type\"><BODY LEFTMARGIN=0 RIGHTMARGIN=0 TOPMARGIN=0 "
-                       "BOTTOMMARGIN=0 bgColor=#e6e6e6><PRE>";
+    std::string page =
+        "<HTML><meta content=\"text/html; charset=" + charset +
+        "\" http-equiv=\"Content-Type\"><BODY LEFTMARGIN=0 RIGHTMARGIN=0 TOPMARGIN=0 "
+        "BOTTOMMARGIN=0 bgColor=#e6e6e6><PRE>";
     page += "<DIV><INPUT id=caption" + st.LeftCaptionStyle + std::to_string(width) + "\" value=\"" +
             kind->Caption + "\"></DIV>";
     for (int32_t i = 1; i <= job.JobRowCount; ++i) {
         const std::string& raw = job.JobRows[i].*kind->Field;
         const std::string shown = kind->ReadOnly ? ShortName(raw) : raw;
         page += std::string("<DIV><INPUT id=") + kind->Word + "_" + std::to_string(i) +
-                (kind->ReadOnly ? " CONTENTEDITABLE=false" : "") + WholeTip + st.CellStyle + std::to_string(width) +
-                "\" value=\"" + EscapeCellValue(shown) + "\"></DIV>";
+                (kind->ReadOnly ? " CONTENTEDITABLE=false" : "") + WholeTip + st.CellStyle +
+                std::to_string(width) + "\" value=\"" + EscapeCellValue(shown) + "\"></DIV>";
     }
     return page + "</PRE></BODY></HTML>";
 }
@@ -162,7 +167,8 @@ void ShowColumnView(MultiBookJobState& job, IJobTableWindow& window, const IdAtC
     CollectJobTable(job, *doc);
     const int width = RowWidth(*doc, n);
     job.ColumnViewField = kind->Word;
-    core::WriteWholeFile(job.JobTableHtmlPath, BuildColumnPage(job, kind->Word, width, job.JobTableCharset));
+    core::WriteWholeFile(job.JobTableHtmlPath,
+                         BuildColumnPage(job, kind->Word, width, job.JobTableCharset));
     window.LoadPageFile(job.JobTableHtmlPath);
 }
 
@@ -172,7 +178,8 @@ void LeaveColumnView(MultiBookJobState& job, IJobTableWindow& window) {
         for (const FieldKind& k : FieldKinds) {
             if (job.ColumnViewField != k.Word || !k.Collected) continue;
             for (int32_t i = 1; i <= job.JobRowCount; ++i)
-                if (html::Element* e = doc->GetElementById(std::string(k.Word) + "_" + std::to_string(i)))
+                if (html::Element* e =
+                        doc->GetElementById(std::string(k.Word) + "_" + std::to_string(i)))
                     job.JobRows[i].*k.Field = e->GetAttribute("value");
         }
         LoadBooksTable(job, window, {.InPlace = true, .NoCollect = true, .KeepWidths = true});
@@ -183,7 +190,8 @@ void LeaveColumnView(MultiBookJobState& job, IJobTableWindow& window) {
     job.ColumnViewActive = false;
 }
 
-PreviewSize CoverPreviewSize(int pictureWidth, int pictureHeight, float twipsPerPixelX, float twipsPerPixelY) {
+PreviewSize CoverPreviewSize(int pictureWidth, int pictureHeight, float twipsPerPixelX,
+                             float twipsPerPixelY) {
     const float w = static_cast<float>(pictureWidth) * twipsPerPixelX;
     const float h = static_cast<float>(pictureHeight) * twipsPerPixelY;
     if (w <= 0 || h <= 0) return {};

@@ -21,7 +21,8 @@ class ICoverPreview {
     virtual void ShowCoverPreview(const std::string& path, int offsetLeft, int offsetBottom) = 0;
 };
 
-void ShowCellView(MultiBookJobState& job, IJobTableWindow& window, ICoverPreview& preview, const IdAtClick& idAt);
+void ShowCellView(MultiBookJobState& job, IJobTableWindow& window, ICoverPreview& preview,
+                  const IdAtClick& idAt);
 void ShowColumnView(MultiBookJobState& job, IJobTableWindow& window, const IdAtClick& idAt);
 void LeaveColumnView(MultiBookJobState& job, IJobTableWindow& window);
 // The column page of a field word ("Author" ...) and the row width.
@@ -34,6 +35,7 @@ struct PreviewSize {
     float Width = 0, Height = 0;
     bool operator==(const PreviewSize&) const = default;
 };
-PreviewSize CoverPreviewSize(int pictureWidth, int pictureHeight, float twipsPerPixelX, float twipsPerPixelY);
+PreviewSize CoverPreviewSize(int pictureWidth, int pictureHeight, float twipsPerPixelX,
+                             float twipsPerPixelY);
 
 }  // namespace multibook

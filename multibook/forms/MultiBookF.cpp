@@ -24,6 +24,7 @@
 #include "multibook/JobWindowRules.h"
 #include "multibook/MultiBookHooks.h"
 #include "multibook/OutputTypes.h"
+#include "multibook/forms/MultiBookCoverF.h"
 #include "platform/html/Dom.h"
 #include "platform/webview/WebViewSurface.h"
 #include "textlib/BookLanguage.h"
@@ -110,6 +111,7 @@ void MultiBookF::OnClose(wxCloseEvent& event) {
     bookdoc::BookMaker().MultiBookWindowOpen = false;
     timerSelect_.Stop();
     if (ListDH) ListDH->SetClosing(true);
+    MultiBookCoverF::ClosePreview();
     if (TheJobWindow == this) TheJobWindow = nullptr;
     Destroy();
 }
@@ -449,15 +451,54 @@ void MultiBookF::OnTableMouseUp(html::Event& e) {
     if (e.Button != 1 || !doc_) return;
     const std::string id = IdAtPoint(*doc_, static_cast<float>(e.X), static_cast<float>(e.Y));
     const bool ctrl = e.CtrlKey, shift = e.ShiftKey;
+    clickX_ = e.X;
+    clickY_ = e.Y;
     // After the engine has finished with the click: the handling may rebuild the page.
     CallAfter([this, id, ctrl, shift] { TableClick(id, ctrl, shift); });
 }
 
 void MultiBookF::TableClick(const std::string& id, bool ctrl, bool shift) {
     if (!doc_) return;
+    // A click given by its id: the point is the element's middle.
+    if (html::Element* e = id.empty() ? nullptr : doc_->GetElementById(id)) {
+        const html::Rect box = e->BoundingRect();
+        clickX_ = box.Left + box.Width / 2;
+        clickY_ = box.Top + box.Height / 2;
+    }
     ListDH->ProcessMessages();
     JobTableClick(MultiBookJob(), *this, *this, {ctrl, shift, id}, {2, 1, 1});
     ListDH->SyncToView();
+}
+
+void MultiBookF::ShowCellView() {
+    multibook::ShowCellView(MultiBookJob(), *this, *this, [this] {
+        return doc_ ? IdAtPoint(*doc_, static_cast<float>(clickX_), static_cast<float>(clickY_))
+                    : std::string();
+    });
+    ListDH->SyncToView();
+}
+
+void MultiBookF::ShowColumnView() {
+    multibook::ShowColumnView(MultiBookJob(), *this, [this] {
+        return doc_ ? IdAtPoint(*doc_, static_cast<float>(clickX_), static_cast<float>(clickY_))
+                    : std::string();
+    });
+    ListDH->SyncToView();
+}
+
+void MultiBookF::LeaveColumnView() {
+    multibook::LeaveColumnView(MultiBookJob(), *this);
+    ListDH->SyncToView();
+}
+
+void MultiBookF::ShowCoverPreview(const std::string& path, int offsetLeft, int offsetBottom) {
+    const wxPoint view = ListDH->View()->GetScreenPosition();
+    MultiBookCoverF::MultiShowCoverPreview(this, path,
+                                           {view.x + offsetLeft, view.y + offsetBottom});
+}
+
+void MultiBookF::CloseCoverPreview() {
+    MultiBookCoverF::ClosePreview();
 }
 
 wxPoint MultiBookF::ViewPoint(const ListPlace& at) const {
@@ -489,7 +530,12 @@ std::string MultiBookF::ChooseCoverPicture(int32_t row) {
     if (folder.empty() && row >= 1 && row <= job.JobRowCount)
         folder = core::FileOperation(core::FaFolderPart, job.JobRows[row].InputFile);
     wxFileDialog dialog(this, "cover picture", Wx(folder), "",
-                        "pictures (*.jpg;*.jpeg;*.gif;*.bmp;*.png)|*.jpg;*.jpeg;*.gif;*.bmp;*.png",
+                        "(*.bmp;*.cur;*.emf;*.gif;*.ico;*.jpg;*.png;*.wmf)|*.bmp;*.cur;*.emf;*.gif;"
+                        "*.ico;*.jpg;*.png;*.wmf|"
+                        "BMP - Windows Bitmap|*.bmp|CUR - Windows Cursor|*.cur|EMF - Windows "
+                        "Enhanced Metafile|*.emf|"
+                        "GIF - CumpuServe GIF|*.gif|ICO - Windows icon|*.ico|JPG - JPEG|*.jpg|"
+                        "PNG - Portable Network Graphics|*.png|WMF - Windows Metafile|*.wmf",
                         wxFD_OPEN);
     if (dialog.ShowModal() != wxID_OK) return "";
     const std::string path = core::FromFsPath(core::WxToUtf8(dialog.GetPath()));

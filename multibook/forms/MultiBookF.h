@@ -14,6 +14,7 @@
 #include "multibook/JobRun.h"
 #include "multibook/JobTable.h"
 #include "multibook/JobTableClick.h"
+#include "multibook/TableViews.h"
 
 namespace webview {
 class WebViewSurface;
@@ -24,6 +25,7 @@ namespace multibook {
 class MultiBookF : public wxFrame,
                    public IJobTableWindow,
                    public IJobTableLists,
+                   public ICoverPreview,
                    public IInfoStatus,
                    public IJobRunProgress {
   public:
@@ -96,16 +98,18 @@ class MultiBookF : public wxFrame,
     void LoadPageFile(const std::string& path) override;
     void HideInfoList() override;
     void HideGenrePanel() override { ShowGenrePanel(false); }
-    void CloseCoverPreview() override {}
+    void CloseCoverPreview() override;
     // IJobTableLists
     bool InfoListShown() override { return BookStartL->IsShown(); }
     void ShowInfoList(int32_t row, const ListPlace& at, const std::string& toolTip) override;
     bool GenreListShown() override { return GenresL->IsShown(); }
     void ShowGenreList(const ListPlace& at) override;
     std::string ChooseCoverPicture(int32_t row) override;
-    void ShowCellView() override {}
-    void ShowColumnView() override {}
-    void LeaveColumnView() override {}
+    void ShowCellView() override;
+    void ShowColumnView() override;
+    void LeaveColumnView() override;
+    // ICoverPreview
+    void ShowCoverPreview(const std::string& path, int offsetLeft, int offsetBottom) override;
     // IInfoStatus
     void ShowInfoStatus(int panel, const std::string& text) override;
     // IJobRunProgress
@@ -170,6 +174,8 @@ class MultiBookF : public wxFrame,
     wxPanel* panel_ = nullptr;
     std::unique_ptr<html::Document> doc_;
     wxTimer timerSelect_;
+    // The point of the click being handled (document pixels).
+    int clickX_ = 0, clickY_ = 0;
     std::vector<std::string> genres_;
     std::string genresFile_;
     bool running_ = false;

@@ -121,7 +121,8 @@ TEST_F(TableViews, CellViewWidensOneFieldAndComesBack) {
 TEST_F(TableViews, CellViewKindsAndThingsThatBuildNone) {
     Cell("InpFile_1");
     EXPECT_EQ(Value("InpFileWhole"), "C:\\books\\book1.txt");
-    EXPECT_NE(win.Doc->GetElementById("InpFileWhole")->OuterHtml().find("CONTENTEDITABLE"), std::string::npos);
+    EXPECT_NE(win.Doc->GetElementById("InpFileWhole")->OuterHtml().find("CONTENTEDITABLE"),
+              std::string::npos);
     // Shift+click on the widened field: the view of the field under the pointer then.
     Cell("Cover_3");
     EXPECT_FALSE(win.Doc->GetElementById("InpFileWhole"));
@@ -148,9 +149,11 @@ TEST_F(TableViews, ColumnViewPageAndBack) {
     EXPECT_EQ(job.ColumnViewField, "Title");
     EXPECT_EQ(job.JobRows[1].Title, "typed just before");
     const std::string& page = win.LastPage;
-    EXPECT_NE(page.find("<DIV><INPUT id=caption style=\"font: 9pt times new roman;font-weight:bold;text-align:left;"),
+    EXPECT_NE(page.find("<DIV><INPUT id=caption style=\"font: 9pt times new "
+                        "roman;font-weight:bold;text-align:left;"),
               std::string::npos);
-    EXPECT_NE(page.find("\" value=\"book title\"></DIV><DIV><INPUT id=Title_1 title=\"click outside fields to see "
+    EXPECT_NE(page.find("\" value=\"book title\"></DIV><DIV><INPUT id=Title_1 title=\"click "
+                        "outside fields to see "
                         "the whole table\" style=\"font: 9pt ms sans serif;"),
               std::string::npos);
     EXPECT_NE(page.find("value=\"typed just before\"></DIV>"), std::string::npos);
@@ -170,7 +173,8 @@ TEST_F(TableViews, ColumnViewPageAndBack) {
 TEST_F(TableViews, ReadOnlyColumnsAndRowSpans) {
     Column("Cover_1");
     EXPECT_EQ(Value("Cover_2"), "cover2");
-    EXPECT_NE(win.LastPage.find("<INPUT id=Cover_1 CONTENTEDITABLE=false title="), std::string::npos);
+    EXPECT_NE(win.LastPage.find("<INPUT id=Cover_1 CONTENTEDITABLE=false title="),
+              std::string::npos);
     win.Doc->GetElementById("Cover_2")->SetAttribute("value", "x");
     multibook::LeaveColumnView(job, win);
     EXPECT_EQ(job.JobRows[2].Cover, "C:\\pics\\cover2.jpg");

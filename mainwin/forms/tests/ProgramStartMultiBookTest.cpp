@@ -121,4 +121,46 @@ TEST_F(MultiBookWindow, RowButtonsFillTheFields) {
     EXPECT_TRUE(CloseAndWait(w));
 }
 
+// Three rows: Shift+click widens a title, Ctrl+click shows the authors as a
+// column, and an author edited there is in the table after a click outside.
+TEST_F(MultiBookWindow, CellAndColumnViews) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(ChooseMenuItem("MnMultiBookJobs"));
+    multibook::MultiBookF* w = multibook::MultiBookF::Current();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Pump([&] { return w->IsShown() && w->Document(); }));
+    w->AddFiles({Sample("lighthouse.fb2"), Sample("harbour.txt"), Sample("shipwreck.html")});
+    multibook::MultiBookJobState& job = multibook::MultiBookJob();
+    ASSERT_EQ(job.JobRowCount, 3);
+    job.JobRows[1].Title = "A title far too long for its narrow cell in the table";
+    w->Document()->GetElementById("Title_1")->SetAttribute("value", job.JobRows[1].Title);
+
+    w->TableClick("Title_1", false, true);
+    ASSERT_TRUE(job.CellViewActive);
+    html::Element* widened = w->Document()->GetElementById("TitleWhole");
+    ASSERT_TRUE(widened);
+    EXPECT_EQ(widened->GetAttribute("value"), job.JobRows[1].Title);
+    EXPECT_EQ(w->Document()->GetElementById("caption")->GetAttribute("value"), "book title");
+    EXPECT_TRUE(w->Document()->GetElementById("RowWhole"));
+    EXPECT_FALSE(w->Document()->GetElementById("Author_1"));
+    w->TableClick("", false, false);
+    EXPECT_FALSE(job.CellViewActive);
+    EXPECT_TRUE(w->Document()->GetElementById("ButTit_1"));
+
+    w->TableClick("Author_2", true, false);
+    ASSERT_TRUE(job.ColumnViewActive);
+    html::Document* column = w->Document();
+    EXPECT_FALSE(column->GetElementById("ButAut_2"));
+    ASSERT_TRUE(column->GetElementById("Author_3"));
+    column->GetElementById("Author_3")->SetAttribute("value", "Edited Author");
+    w->TableClick("", false, false);
+    EXPECT_FALSE(job.ColumnViewActive);
+    EXPECT_EQ(job.JobRows[3].Author, "Edited Author");
+    ASSERT_TRUE(w->Document()->GetElementById("ButAut_3"));
+    EXPECT_EQ(w->Document()->GetElementById("Author_3")->GetAttribute("value"), "Edited Author");
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_TRUE(CloseAndWait(w));
+}
+
 }  // namespace
