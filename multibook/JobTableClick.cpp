@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bookdoc/GenreLists.h"
 #include "core/FileOperations.h"
 #include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
@@ -191,20 +192,9 @@ std::string ShiftWordsLeft(const std::string& text) {
     return out;
 }
 
+// The same twelve words as the makers' genre list.
 const std::vector<std::string>& DefaultMultiBookGenres() {
-    static const std::vector<std::string> words = {"art",
-                                                   "adventure",
-                                                   "detective",
-                                                   "vuvider",
-                                                   "fantasy",
-                                                   "history",
-                                                   "alternative history",
-                                                   "novel",
-                                                   "romantic novel",
-                                                   "childish",
-                                                   "religion",
-                                                   "animals"};
-    return words;
+    return bookdoc::DefaultMakerGenres();
 }
 
 std::vector<std::string> LoadMultiBookGenres(const std::string& path) {

@@ -33,7 +33,8 @@ void MultiBookCoverF::ClosePreview() {
 
 MultiBookCoverF::MultiBookCoverF(wxWindow* owner)
     : wxFrame(owner, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-              wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP | wxBORDER_SIMPLE | wxFRAME_FLOAT_ON_PARENT) {
+              wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP | wxBORDER_SIMPLE |
+                  wxFRAME_FLOAT_ON_PARENT) {
     PicPrew = new wxStaticBitmap(this, wxID_ANY, wxBitmap(1, 1));
 }
 
@@ -41,7 +42,8 @@ MultiBookCoverF::~MultiBookCoverF() {
     if (ThePreview == this) ThePreview = nullptr;
 }
 
-MultiBookCoverF* MultiBookCoverF::MultiShowCoverPreview(wxWindow* owner, const std::string& path, const wxPoint& at) {
+MultiBookCoverF* MultiBookCoverF::MultiShowCoverPreview(wxWindow* owner, const std::string& path,
+                                                        const wxPoint& at) {
     if (!core::FileExists(path)) return nullptr;
     if (!ThePreview) ThePreview = new MultiBookCoverF(owner);
     if (!ThePreview->ShowPicture(path)) {
@@ -60,8 +62,10 @@ bool MultiBookCoverF::ShowPicture(const std::string& path) {
     if (!picture.LoadBitmap(core::ToFsPath(path))) return false;
     const core::GlobalDefinitions& g = core::Globals();
     const float tx = TwipsPerPixel(g.TwipsPerPixelX), ty = TwipsPerPixel(g.TwipsPerPixelY);
-    const PreviewSize twips = CoverPreviewSize(picture.PictureWidth(), picture.PictureHeight(), tx, ty);
-    const int w = static_cast<int>(std::lround(twips.Width / tx)), h = static_cast<int>(std::lround(twips.Height / ty));
+    const PreviewSize twips =
+        CoverPreviewSize(picture.PictureWidth(), picture.PictureHeight(), tx, ty);
+    const int w = static_cast<int>(std::lround(twips.Width / tx)),
+              h = static_cast<int>(std::lround(twips.Height / ty));
     if (w <= 0 || h <= 0 || !picture.ResizePicture(w, h)) return false;
     std::string folder = core::InstanceWorkFolder();
     if (folder.empty()) folder = core::Core().ProgramFolder;
@@ -70,7 +74,8 @@ bool MultiBookCoverF::ShowPicture(const std::string& path) {
     picture.SetSaveFormat(imaging::PngSaveFormat);
     const bool saved = picture.SaveBitmap(core::ToFsPath(copy));
     wxImage image;
-    const bool loaded = saved && image.LoadFile(wxString::FromUTF8(core::ToFsPath(copy)), wxBITMAP_TYPE_PNG);
+    const bool loaded =
+        saved && image.LoadFile(wxString::FromUTF8(core::ToFsPath(copy)), wxBITMAP_TYPE_PNG);
     core::FileOperation(core::FaDeleteFiles, copy);
     if (!loaded) return false;
     PicPrew->SetBitmap(wxBitmap(image));

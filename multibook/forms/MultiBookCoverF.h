@@ -11,7 +11,8 @@ class MultiBookCoverF : public wxFrame {
   public:
     // Shows the picture with its top left corner at the screen point; a
     // missing or unreadable picture shows nothing.
-    static MultiBookCoverF* MultiShowCoverPreview(wxWindow* owner, const std::string& path, const wxPoint& at);
+    static MultiBookCoverF* MultiShowCoverPreview(wxWindow* owner, const std::string& path,
+                                                  const wxPoint& at);
     static MultiBookCoverF* Current();
     static void ClosePreview();
 

@@ -43,7 +43,8 @@ TEST_F(CoverPreview, ShowsItsOwnPictureAtItsSizeAndLeavesNoCopy) {
     // The picture checks' shared copy names another picture: the preview does not read it.
     const std::string blue = Picture("blue.png", 60, 80, *wxBLUE);
     core::Globals().PreviewBitmapFile = blue;
-    multibook::MultiBookCoverF* w = multibook::MultiBookCoverF::MultiShowCoverPreview(nullptr, red, {100, 100});
+    multibook::MultiBookCoverF* w =
+        multibook::MultiBookCoverF::MultiShowCoverPreview(nullptr, red, {100, 100});
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(wintest::SettleWindow(w));
     EXPECT_TRUE(wintest::Readable(w));
@@ -54,10 +55,13 @@ TEST_F(CoverPreview, ShowsItsOwnPictureAtItsSizeAndLeavesNoCopy) {
     EXPECT_EQ(image.GetRed(30, 40), 255);
     EXPECT_EQ(image.GetBlue(30, 40), 0);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Fs()))
-        EXPECT_EQ(entry.path().filename().string().find("MultiBookCoverPreview"), std::string::npos);
+        EXPECT_EQ(entry.path().filename().string().find("MultiBookCoverPreview"),
+                  std::string::npos);
 
     multibook::MultiBookCoverF::ClosePreview();
-    EXPECT_EQ(multibook::MultiBookCoverF::MultiShowCoverPreview(nullptr, folder / "missing.png", {0, 0}), nullptr);
+    EXPECT_EQ(
+        multibook::MultiBookCoverF::MultiShowCoverPreview(nullptr, folder / "missing.png", {0, 0}),
+        nullptr);
     EXPECT_EQ(multibook::MultiBookCoverF::Current(), nullptr);
 }
 
