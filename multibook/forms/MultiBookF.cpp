@@ -136,9 +136,12 @@ void MultiBookF::BuildControls() {
     top->Add(BuildSettings(panel_), 0, wxLEFT | wxRIGHT, 2);
     top->AddSpacer(4);
     top->Add(BuildButtons(panel_), 0, wxLEFT | wxRIGHT, 2);
-    top->AddSpacer(2);
+    // The gaps of the bottom-up layout: buttons 4 px over the progress bar,
+    // which stands 2 px over the status bar.
+    top->AddSpacer(4);
     OveralProgress = new wxGauge(panel_, wxID_ANY, 100);
     top->Add(OveralProgress, 0, wxEXPAND | wxLEFT | wxRIGHT, 1);
+    top->AddSpacer(2);
     panel_->SetSizer(top);
     CurStatus = CreateStatusBar(3);
     const int widths[] = {-2, -2, -1};
