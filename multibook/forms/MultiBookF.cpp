@@ -82,7 +82,8 @@ MultiBookF* MultiBookF::Show(wxWindow* owner) {
     return TheJobWindow;
 }
 
-MultiBookF::MultiBookF(wxWindow* owner) : wxFrame(owner, wxID_ANY, " MultiFoliocrafter") {
+MultiBookF::MultiBookF(wxWindow* owner)
+    : wxFrame(owner, wxID_ANY, " MultiFoliocrafter (under development)") {
     core::MakeDir(core::Globals().MultiBookFolder);
     MultiBookJobState& job = MultiBookJob();
     // The page lives in this instance's folder: another instance has its own.
