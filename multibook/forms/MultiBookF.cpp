@@ -337,7 +337,12 @@ void MultiBookF::BindCommands() {
         HideTablePopups(*this);
         e.Skip();
     });
-    panel_->Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent&) { ShowPopupMenu(MnuMain); });
+    // The window's own surface: the main menu, with nothing under the pointer to remove.
+    for (wxWindow* w : std::vector<wxWindow*>{panel_, CurStatus, OveralProgress})
+        w->Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent&) {
+            MnuMain.Enable(MnRemoveSelectedFile, false);
+            ShowPopupMenu(MnuMain);
+        });
     CurResizeP->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
         CurResizeP->Hide();
         MultiBookJob().Edges.ResizeDragging = true;
