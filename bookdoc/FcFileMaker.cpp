@@ -362,7 +362,7 @@ bool FcFileMaker::SaveFcFile() {
         std::string blocks;
         PrepareFcBookText(text, blocks, indent, B.HyphenateB, B.KeepPictureSizeB, work);
 
-        const std::string folder = FcFileFolder();
+        const std::string folder = OutputFolder.empty() ? FcFileFolder() : OutputFolder;
         if (!core::FolderExists(folder)) core::MakeDir(folder);
         std::string typed = TrimBlanks(B.FileSavedB);
         size_t cut = typed.find_last_of("\\/");

@@ -44,6 +44,8 @@ class FcFileMaker {
     FcMakerBoxes B;
     // The output file name, and after a save the output path.
     std::string OutputName;
+    // A folder of the caller's (a run over many books); empty: the setting's.
+    std::string OutputFolder;
 
     // Opening and closing of the window (lists, settings, boxes).
     void Open();

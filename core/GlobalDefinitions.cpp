@@ -336,6 +336,7 @@ void SetFoldersAndFiles(GlobalDefinitions& g, bool firstRun) {
     g.UnpackedArchiveFolder = at("UnpackedArchive");
     g.MultiBookFolder = at("MultiBook");
     g.MultiBookJobsFolder = at("MultiBook\\Jobs");
+    g.MultiBookLogFile = JoinPath(g.MultiBookFolder, "MultiBook.log");
     g.UnpackedHtmlsFolder = at("UnpackedHtmls");
     g.ClitExeName = "clit.exe";
     g.BookImageGenresFile = at("BookImageGenres.dat");

@@ -230,7 +230,8 @@ TopMenuDef MakeEbooksMenu() {
             {List("MnMakeLrfFile", "Kavo Varnel (lrf) (Ctrl+F12)", "MakeEbookByIndex", 0),
              Separator(), Submenu("MnuMultiBookMakers", "Multi Book Makers"),
              Sub("MnMakeMultiBookImage", "Multi Book Image (lrf, imp, rb, kml)",
-                 {C("ShowMultiBookImageForm")})}};
+                 {C("ShowMultiBookImageForm")}),
+             Sub("MnMultiBookJobs", "MultiBook jobs", {C("MultiBookF")})}};
 }
 
 TopMenuDef ConfigurationMenu() {

@@ -213,6 +213,26 @@ void ClearMakerWindows() {
     }
 }
 
+namespace {
+std::array<MakerBatchEntry, MakerKindCount>& BatchEntries() {
+    static std::array<MakerBatchEntry, MakerKindCount> entries;
+    return entries;
+}
+}  // namespace
+
+void RegisterMakerBatchEntry(MakerKind kind, MakerBatchEntry entry) {
+    BatchEntries()[static_cast<size_t>(kind)] = std::move(entry);
+}
+
+const MakerBatchEntry* MakerBatchEntryFor(MakerKind kind) {
+    const MakerBatchEntry& e = BatchEntries()[static_cast<size_t>(kind)];
+    return e ? &e : nullptr;
+}
+
+void ClearMakerBatchEntries() {
+    BatchEntries().fill(nullptr);
+}
+
 IMakerWindow* MakerWindow(MakerKind kind) {
     return SlotOf(kind).Window.get();
 }

@@ -79,6 +79,25 @@ const char* MakerLauncherName(MakerKind kind);
 // nothing was shown or made.
 bool LaunchMakerWindow(MakerKind kind);
 
+// A make without a window, for a run over many books: the book the editor
+// holds is made with these values into the folder under the name, with the
+// kind's stored options. No question is asked.
+struct BatchBookValues {
+    std::string Author, Title, Genre, Serie, Cover;
+    std::string OutputFolder, OutputName;
+};
+struct BatchOutcome {
+    bool Made = false;
+    std::string OutputPath;  // when made
+    std::string Failure;     // why not, for the run's log
+};
+using MakerBatchEntry = std::function<BatchOutcome(const BatchBookValues&)>;
+// Each kind registers its entry where its maker lives; an empty one removes it.
+void RegisterMakerBatchEntry(MakerKind kind, MakerBatchEntry entry);
+// Null when the kind has none (yet).
+const MakerBatchEntry* MakerBatchEntryFor(MakerKind kind);
+void ClearMakerBatchEntries();
+
 // True when the main window holds text; it then has offered to save changes.
 bool CheckBookBeforeMaking();
 

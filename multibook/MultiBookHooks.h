@@ -31,6 +31,10 @@ struct MultiBookHooksState {
     // current book recorded, then the file loaded into the editor.
     core::ServiceSlot<void(const std::string& path)> OpenJoinedBook{"MultiBookHooks.OpenJoinedBook",
                                                                     "mainwin"};
+    // Opens a job's input book in the editor as the user's opening does
+    // (the importer by the extension); a failure leaves the old book.
+    core::ServiceSlot<void(const std::string& path)> OpenBookForJob{"MultiBookHooks.OpenBookForJob",
+                                                                    "mainwin"};
     // The help window: Russian page, English page, title.
     core::ServiceSlot<void(const std::string& russianPage, const std::string& englishPage,
                            const std::string& title)>

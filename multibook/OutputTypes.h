@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "mainwin/MakerWindows.h"
+
 namespace multibook {
 
 // The ten output type names in the order of the type list.
@@ -14,6 +16,12 @@ std::string OutputFolderForType(const std::string& typeName, bool& found);
 // Shows the export window of the type; false when the name matches none or
 // its window has not registered.
 bool ShowOutputSettingsForm(const std::string& typeName);
+
+// The export kind of a type name; false for a name that matches none.
+bool OutputKindForType(const std::string& typeName, mainwin::MakerKind& kind);
+// The extension its books get ("html0", "rb" ...); "" where it depends on
+// the device chosen in its window.
+std::string OutputExtensionForType(const std::string& typeName);
 
 // "windows-" and the code page of the program's book language.
 std::string GetJobCharsetName();

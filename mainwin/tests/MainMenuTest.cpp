@@ -160,6 +160,7 @@ const std::vector<Row>& Rows() {
         {"MnMakeLrfFile", "Kavo Varnel (lrf) (Ctrl+F12)", "MakeEbookByIndex(0)"},
         {"MnMakeMultiBookImage", "Multi Book Image (lrf, imp, rb, kml)",
          "ShowMultiBookImageForm()"},
+        {"MnMultiBookJobs", "MultiBook jobs", "MultiBookF()"},
         // Configuration
         {"MnBackUpSettins", "backup settings and files", "Start(\\ZeRizeri.exe)"},
         {"MnSettings", "settings", "InputSettingsF()"},

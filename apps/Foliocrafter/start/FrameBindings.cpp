@@ -19,6 +19,7 @@
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "convert/forms/SpellCheckF.h"
 #include "convert/forms/SpellInfoF.h"
+#include "core/Form1Functions.h"
 #include "core/SettingsDialog.h"
 #include "core/forms/InputSettingsF.h"
 #include "corrector/forms/FontsReaderF.h"
@@ -37,8 +38,10 @@
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/FrameServices.h"
+#include "multibook/JobRun.h"
 #include "multibook/MultiBookHooks.h"
 #include "multibook/forms/JoinFilesF.h"
+#include "multibook/forms/MultiBookF.h"
 #include "navhelp/forms/BookContentsF.h"
 #include "navhelp/forms/ElementBrowserF.h"
 #include "navhelp/forms/ElementPropertiesF.h"
@@ -51,6 +54,7 @@
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
+#include "platform/webview/WebViewSurface.h"
 
 namespace mainwin {
 namespace {
@@ -79,7 +83,8 @@ const char* const UpperWindowCommands[] = {
     "FocusBookMarksF",    "ElementBrowserF",   "FindMarksWithElementBrowser",
     "SectionNavigatorF",  "BookContentsF",     "ElementPropertiesF",
     "MainHelp",           "JoinFilesF",        "CitesF",
-    "BookMarksWbF"};
+    "BookMarksWbF",
+    "MultiBookF"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
@@ -129,6 +134,19 @@ void RegisterModelessWindows(Form1& form) {
         if (!navhelp::ElementPropertiesF::Current()) navhelp::ElementPropertiesF::Show(f);
     });
     RegisterCommand("JoinFilesF", [f](const CommandArgs&) { multibook::JoinFilesF::Show(f); });
+    RegisterCommand("MultiBookF", [f](const CommandArgs&) { multibook::MultiBookF::Show(f); });
+    // A job's books go through the editor's own opening, one after the other.
+    // The view takes each book before the next one comes: an opening while
+    // it still loads would wait until the job has ended.
+    multibook::MultiBookHooks().OpenBookForJob = [f](const std::string& path) {
+        constexpr int ViewLoadMs = 120000;
+        webview::WebViewSurface::PumpUntil([f] { return !f->BookView().Waiting(); }, ViewLoadMs);
+        std::string p = path;
+        core::Form1().NewFileOpening = true;
+        f->Show_book(p);
+        webview::WebViewSurface::PumpUntil([f] { return !f->BookView().Waiting(); }, ViewLoadMs);
+    };
+    multibook::RegisterOwnBookBatchEntry();
     // The joined book comes in as a file the user brings: the current book's
     // state is kept in the recent list first.
     multibook::MultiBookHooks().OpenJoinedBook = [f](const std::string& path) {
@@ -187,6 +205,7 @@ void DetachWindow(Form1& form) {
     for (const char* name : UpperWindowCommands) UnregisterCommand(name);
     core::SettingsDialogHooks().ShowColorElements.Clear();
     multibook::MultiBookHooks().OpenJoinedBook.Clear();
+    multibook::MultiBookHooks().OpenBookForJob.Clear();
     editops::Hooks().PictureEditDblClick.Clear();
     UnbindFragmentEditor();
     bookimage::PageHooks().ShowPaginationWindow.Clear();

@@ -9,6 +9,7 @@
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "multibook/forms/JoinFilesF.h"
+#include "multibook/forms/MultiBookF.h"
 #include "multibook/forms/MultiBookImageF.h"
 #include "platform/wintest/ReadableWindow.h"
 
@@ -43,6 +44,12 @@ TEST_F(ReadableWindows, JoinFilesF) {
 TEST_F(ReadableWindows, MultiBookImageF) {
     wintest::ToolkitWarnings warnings;
     ExpectReadable(multibook::MultiBookImageF::Show(nullptr));
+    EXPECT_EQ(warnings.Seen(), std::vector<std::string>{});
+}
+
+TEST_F(ReadableWindows, MultiBookF) {
+    wintest::ToolkitWarnings warnings;
+    ExpectReadable(multibook::MultiBookF::Show(nullptr));
     EXPECT_EQ(warnings.Seen(), std::vector<std::string>{});
 }
 

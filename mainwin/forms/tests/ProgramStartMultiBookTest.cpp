@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "core/forms/WxText.h"
+#include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "multibook/JobTable.h"
+#include "multibook/forms/MultiBookF.h"
+#include "platform/html/Dom.h"
+#include "platform/webview/WebViewSurface.h"
+
+namespace {
+
+using namespace programstart;
+
+class MultiBookWindow : public ProgramStart {
+  protected:
+    void TearDown() override {
+        multibook::ResetMultiBookJob();
+        ProgramStart::TearDown();
+    }
+    // A sample book of the program folder as the user would drop it.
+    std::string Sample(const std::string& name) {
+        const std::string from =
+            std::string(FC_BUILD_DIR) + "/Foliocrafter/MultiBookSamples/" + name;
+        const std::string to = folder / name;
+        core::WriteWholeFile(to, core::ReadWholeFile(core::FromFsPath(from)));
+        return to;
+    }
+};
+
+// "MultiBook jobs", three books dropped, "make ebooks": three own book files
+// made unattended, and the progress bar at its end.
+TEST_F(MultiBookWindow, DroppedBooksAreMadeUnattended) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(ChooseMenuItem("MnMultiBookJobs"));
+    multibook::MultiBookF* w = multibook::MultiBookF::Current();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Pump([&] { return w->IsShown() && w->Document(); }));
+    EXPECT_EQ(w->OutFileTypeL->GetCount(), 10u);
+    EXPECT_EQ(w->BookShellL->GetCount(), 6u);
+    EXPECT_EQ(w->LanguageL->GetCount(), 7u);
+    EXPECT_FALSE(w->MakeBooksB->IsEnabled());
+
+    w->AddFiles({Sample("harbour.txt"), Sample("lighthouse.fb2"), Sample("shipwreck.html")});
+    multibook::MultiBookJobState& job = multibook::MultiBookJob();
+    ASSERT_EQ(job.JobRowCount, 3);
+    EXPECT_NE(job.JobRows[2].Author.find("Lee"), std::string::npos);
+    ASSERT_TRUE(w->Document()->GetElementById("ROW_3"));
+    EXPECT_EQ(w->Document()->GetElementById("Author_2")->GetAttribute("value"),
+              job.JobRows[2].Author);
+
+    const std::string out = folder / "made";
+    w->PathOutT->ChangeValue(core::AnsiToWx(out));
+    w->BookShellL->SetSelection(1);
+    w->OutFileNameL->SetSelection(1);
+    w->MakeNames();
+    ASSERT_TRUE(w->MakeBooksB->IsEnabled());
+    Click(w->MakeBooksB);
+    EXPECT_EQ(w->OveralProgress->GetValue(), w->OveralProgress->GetRange());
+    EXPECT_EQ(w->OveralProgress->GetValue(), 3);
+    int made = 0;
+    for (int n = 1; n <= 3; ++n)
+        made += core::FileExists(core::JoinPath(out, job.JobRows[n].OutputFile + ".html0")) ? 1 : 0;
+    EXPECT_EQ(made, 3);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_TRUE(CloseAndWait(w));
+}
+
+// Two rows: the "a" button of row 2 and a line of its book, the "g" button
+// and a genre, Ctrl+U over a title.
+TEST_F(MultiBookWindow, RowButtonsFillTheFields) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(ChooseMenuItem("MnMultiBookJobs"));
+    multibook::MultiBookF* w = multibook::MultiBookF::Current();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Pump([&] { return w->IsShown() && w->Document(); }));
+    w->AddFiles({Sample("lighthouse.fb2"), Sample("harbour.txt")});
+    multibook::MultiBookJobState& job = multibook::MultiBookJob();
+    ASSERT_EQ(job.JobRowCount, 2);
+    html::Document& doc = *w->Document();
+
+    w->TableClick("ButAut_2", false, false);
+    ASSERT_TRUE(w->BookStartL->IsShown());
+    ASSERT_GT(w->BookStartL->GetCount(), 1u);
+    EXPECT_EQ(job.CurrentFieldId, "Author_2");
+    const html::Rect author = doc.GetElementById("Author_2")->BoundingRect();
+    const wxPoint view = w->ListDH->View()->GetPosition();
+    EXPECT_EQ(w->BookStartL->GetPosition().x, view.x + author.Left + 2);
+    EXPECT_GE(w->BookStartL->GetPosition().y, view.y + author.Bottom());
+    w->TakeInfoLine(0, false);
+    EXPECT_EQ(doc.GetElementById("Author_2")->GetAttribute("value"), "Ivan Petrov");
+    EXPECT_FALSE(w->BookStartL->IsShown());
+
+    w->TableClick("ButGen_2", false, false);
+    ASSERT_TRUE(w->GenresL->IsShown());
+    EXPECT_EQ(w->GenresL->GetSize().x,
+              w->GeClose->GetRect().GetRight() + 1 - w->GeAdd->GetPosition().x);
+    const int fantasy = w->GenresL->FindString("fantasy");
+    ASSERT_NE(fantasy, wxNOT_FOUND);
+    w->TakeGenreWord(fantasy, false);
+    EXPECT_EQ(doc.GetElementById("Genre_2")->GetAttribute("value"), "fantasy");
+    EXPECT_FALSE(w->GenresL->IsShown());
+
+    // Ctrl+U over the title of row 2.
+    html::Element* title = doc.GetElementById("Title_2");
+    title->SetAttribute("value", "the northern harbour");
+    const html::Rect box = title->BoundingRect();
+    job.LastMouseX = static_cast<float>(box.Left + box.Width / 2);
+    job.LastMouseY = static_cast<float>(box.Top + box.Height / 2);
+    w->ChangeFieldCase(true);
+    EXPECT_EQ(doc.GetElementById("Title_2")->GetAttribute("value"), "THE NORTHERN HARBOUR");
+    w->ReadTableBack();
+    EXPECT_EQ(job.JobRows[2].Author, "Ivan Petrov");
+    EXPECT_EQ(job.JobRows[2].Genre, "fantasy");
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_TRUE(CloseAndWait(w));
+}
+
+// Three rows: Shift+click widens a title, Ctrl+click shows the authors as a
+// column, and an author edited there is in the table after a click outside.
+TEST_F(MultiBookWindow, CellAndColumnViews) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(ChooseMenuItem("MnMultiBookJobs"));
+    multibook::MultiBookF* w = multibook::MultiBookF::Current();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Pump([&] { return w->IsShown() && w->Document(); }));
+    w->AddFiles({Sample("lighthouse.fb2"), Sample("harbour.txt"), Sample("shipwreck.html")});
+    multibook::MultiBookJobState& job = multibook::MultiBookJob();
+    ASSERT_EQ(job.JobRowCount, 3);
+    job.JobRows[1].Title = "A title far too long for its narrow cell in the table";
+    w->Document()->GetElementById("Title_1")->SetAttribute("value", job.JobRows[1].Title);
+
+    w->TableClick("Title_1", false, true);
+    ASSERT_TRUE(job.CellViewActive);
+    html::Element* widened = w->Document()->GetElementById("TitleWhole");
+    ASSERT_TRUE(widened);
+    EXPECT_EQ(widened->GetAttribute("value"), job.JobRows[1].Title);
+    EXPECT_EQ(w->Document()->GetElementById("caption")->GetAttribute("value"), "book title");
+    EXPECT_TRUE(w->Document()->GetElementById("RowWhole"));
+    EXPECT_FALSE(w->Document()->GetElementById("Author_1"));
+    w->TableClick("", false, false);
+    EXPECT_FALSE(job.CellViewActive);
+    EXPECT_TRUE(w->Document()->GetElementById("ButTit_1"));
+
+    w->TableClick("Author_2", true, false);
+    ASSERT_TRUE(job.ColumnViewActive);
+    html::Document* column = w->Document();
+    EXPECT_FALSE(column->GetElementById("ButAut_2"));
+    ASSERT_TRUE(column->GetElementById("Author_3"));
+    column->GetElementById("Author_3")->SetAttribute("value", "Edited Author");
+    w->TableClick("", false, false);
+    EXPECT_FALSE(job.ColumnViewActive);
+    EXPECT_EQ(job.JobRows[3].Author, "Edited Author");
+    ASSERT_TRUE(w->Document()->GetElementById("ButAut_3"));
+    EXPECT_EQ(w->Document()->GetElementById("Author_3")->GetAttribute("value"), "Edited Author");
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_TRUE(CloseAndWait(w));
+}
+
+}  // namespace
