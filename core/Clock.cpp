@@ -25,20 +25,23 @@ DateTime Today() {
 namespace {
 
 std::string FormatToday(const char* pattern) {
-    const DateTime now = Today();
-    std::tm local{};
-    local.tm_year = now.Year - 1900;
-    local.tm_mon = now.Month - 1;
-    local.tm_mday = now.Day;
-    local.tm_hour = now.Hour;
-    local.tm_min = now.Minute;
-    local.tm_sec = now.Second;
-    char text[64] = {};
-    std::strftime(text, sizeof text, pattern, &local);
-    return text;
+    return FormatDateTime(Today(), pattern);
 }
 
 }  // namespace
+
+std::string FormatDateTime(const DateTime& when, const std::string& pattern) {
+    std::tm local{};
+    local.tm_year = when.Year - 1900;
+    local.tm_mon = when.Month - 1;
+    local.tm_mday = when.Day;
+    local.tm_hour = when.Hour;
+    local.tm_min = when.Minute;
+    local.tm_sec = when.Second;
+    char text[96] = {};
+    std::strftime(text, sizeof text, pattern.c_str(), &local);
+    return text;
+}
 
 std::string ShortDateText() {
     return FormatToday(Clock().ShortDatePattern.c_str());

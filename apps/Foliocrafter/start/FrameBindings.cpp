@@ -36,6 +36,7 @@
 #include "multibook/MultiBookHooks.h"
 #include "multibook/forms/JoinFilesF.h"
 #include "navhelp/forms/BookContentsF.h"
+#include "navhelp/forms/BookInfoF.h"
 #include "navhelp/forms/ElementBrowserF.h"
 #include "navhelp/forms/ElementPropertiesF.h"
 #include "navhelp/forms/SectionNavigatorF.h"
@@ -57,7 +58,7 @@ const char* const UpperWindowCommands[] = {
     "Fb2SectionEditorF",  "ShowInsertPicture", "BookMarksF",
     "FocusBookMarksF",    "ElementBrowserF",   "FindMarksWithElementBrowser",
     "SectionNavigatorF",  "BookContentsF",     "ElementPropertiesF",
-    "MainHelp",           "JoinFilesF"};
+    "MainHelp",           "JoinFilesF",        "BookInfo"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
@@ -100,6 +101,7 @@ void RegisterModelessWindows(Form1& form) {
     RegisterCommand("SectionNavigatorF",
                     [f](const CommandArgs&) { navhelp::SectionNavigatorF::Show(f); });
     RegisterCommand("BookContentsF", [f](const CommandArgs&) { navhelp::BookContentsF::Show(f); });
+    RegisterCommand("BookInfo", [f](const CommandArgs&) { navhelp::BookInfoF::Show(f); });
     // While the viewer is open the command does nothing.
     RegisterCommand("ElementPropertiesF", [f](const CommandArgs&) {
         if (!navhelp::ElementPropertiesF::Current()) navhelp::ElementPropertiesF::Show(f);
@@ -170,6 +172,8 @@ void DetachWindow(Form1& form) {
         browser->Close(true);
     if (navhelp::ElementPropertiesF* viewer = navhelp::ElementPropertiesF::Current())
         viewer->Close(true);
+    // The book information window's closing steps run at the program's end.
+    navhelp::BookInfoF::CloseBookInfo();
     CloseHelpWindows();
     ColumnResizers().erase(&form);
 }

@@ -10,6 +10,7 @@
 #include "mainwin/ContextMenus.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "navhelp/forms/BookContentsF.h"
+#include "navhelp/forms/BookInfoF.h"
 #include "navhelp/forms/ElementBrowserF.h"
 #include "navhelp/forms/ElementPropertiesF.h"
 #include "navhelp/forms/SectionNavigatorF.h"
@@ -104,6 +105,11 @@ TEST_F(ReadableWindows, BookContentsF) {
 TEST_F(ReadableWindows, ElementPropertiesF) {
     ASSERT_TRUE(ChooseMenuItem("MnElementPropertiesViewer"));
     ExpectReadable(Opened<navhelp::ElementPropertiesF>());
+}
+
+TEST_F(ReadableWindows, BookInfoF) {
+    ASSERT_TRUE(ChooseMenuItem("MnBookInfo"));
+    ExpectReadable(Opened<navhelp::BookInfoF>());
 }
 
 }  // namespace
