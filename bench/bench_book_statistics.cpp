@@ -23,7 +23,8 @@ std::string StatisticsBook(size_t bytes) {
                     std::to_string(n / 40) + "</B></DIV></SPAN><SPAN id=epigraph>Motto.</SPAN>\r\n";
         body += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Text of <B>paragraph</B> " +
                 std::to_string(n) + ", with <I>a few</I> words: \"yes\" (or \xABno\xBB)!</DIV>\r\n";
-        if (n % 25 == 0) body += "<DIV align=center><IMG src=\"p.png\" WIDTH=20 HEIGHT=30></DIV>\r\n";
+        if (n % 25 == 0)
+            body += "<DIV align=center><IMG src=\"p.png\" WIDTH=20 HEIGHT=30></DIV>\r\n";
     }
     return "<HTML><BODY>" + body + "</BODY></HTML>";
 }
@@ -42,9 +43,9 @@ struct StatisticsLoadedBook {
 void BM_FindEveryKind(benchmark::State& state) {
     StatisticsLoadedBook b(state);
     const std::vector<navhelp::InfoKind> all = {
-        navhelp::InfoKind::Headers,     navhelp::InfoKind::Titles,   navhelp::InfoKind::Subtitles,
-        navhelp::InfoKind::Epigraphs,   navhelp::InfoKind::Verses,   navhelp::InfoKind::TextAuthors,
-        navhelp::InfoKind::Pictures,    navhelp::InfoKind::Italic,   navhelp::InfoKind::Bold};
+        navhelp::InfoKind::Headers,   navhelp::InfoKind::Titles, navhelp::InfoKind::Subtitles,
+        navhelp::InfoKind::Epigraphs, navhelp::InfoKind::Verses, navhelp::InfoKind::TextAuthors,
+        navhelp::InfoKind::Pictures,  navhelp::InfoKind::Italic, navhelp::InfoKind::Bold};
     int32_t rows = 0;
     for (auto _ : state) {
         growth::Timer timer("find, every kind", b.mb);

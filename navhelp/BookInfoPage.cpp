@@ -57,11 +57,10 @@ const PageText Done{"done", "произведен"};
 
 std::string BookBlock(const BookInfoFacts& f) {
     const bool ru = f.Russian;
-    const std::string title = textlib::IsEmptyText(f.Title, true, true) ? Say(TitleMissing, ru)
-                                                                       : f.Title;
-    const std::string author = textlib::IsEmptyText(f.Author, true, true)
-                                   ? Say(AuthorMissing, ru)
-                                   : f.Author;
+    const std::string title =
+        textlib::IsEmptyText(f.Title, true, true) ? Say(TitleMissing, ru) : f.Title;
+    const std::string author =
+        textlib::IsEmptyText(f.Author, true, true) ? Say(AuthorMissing, ru) : f.Author;
     return Heading(Say(BookInfoHeading, ru)) + InfoRow(Say(TitleLabel, ru), title) +
            InfoRow(Say(AuthorLabel, ru), author) + InfoRow(Say(LanguageLabel, ru), f.Language);
 }
@@ -169,7 +168,8 @@ void AddKind(BookElementList& list, html::Document& doc, InfoKind kind, double p
         if (italic > 0)
             AddKindRows(list, doc.GetElementsByTagName("EM"), "Italic", italic, pageHeight);
     } else if (kind == InfoKind::Bold) {
-        const int32_t bold = AddKindRows(list, doc.GetElementsByTagName("B"), "Bold", 0, pageHeight);
+        const int32_t bold =
+            AddKindRows(list, doc.GetElementsByTagName("B"), "Bold", 0, pageHeight);
         AddKindRows(list, doc.GetElementsByTagName("STRONG"), "Bold", bold, pageHeight);
     }
 }
@@ -272,8 +272,7 @@ BookElementList FindBookElements(html::Document& doc, const std::vector<InfoKind
     return list;
 }
 
-html::Element* LiveListedElement(const html::Document& doc, const BookElementList& list,
-                                 int row) {
+html::Element* LiveListedElement(const html::Document& doc, const BookElementList& list, int row) {
     if (row < 0 || row >= list.ListedCount) return nullptr;
     const size_t entry = static_cast<size_t>(row) + 1;
     html::Element* listed = list.ListedElements[entry];

@@ -63,8 +63,17 @@ bool WriteInfoPage(const std::string& path, const std::string& page);
 void DeleteBookInfoPages();
 
 // The kinds the user ticks, scanned in this order.
-enum class InfoKind { Headers, Titles, Subtitles, Epigraphs, Verses, TextAuthors, Pictures,
-                      Italic, Bold };
+enum class InfoKind {
+    Headers,
+    Titles,
+    Subtitles,
+    Epigraphs,
+    Verses,
+    TextAuthors,
+    Pictures,
+    Italic,
+    Bold
+};
 inline constexpr int InfoKindCount = 9;
 
 // The element list: entry r + 1 of Elements is the element of row r (entry

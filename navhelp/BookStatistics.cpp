@@ -74,8 +74,8 @@ const std::array<char, SymbolRowCount>& CountedSymbols() {
     // Ellipsis, guillemets and single angle quotes are the same bytes in the
     // three Windows code pages of the books.
     static const std::array<char, SymbolRowCount> symbols = {
-        '.', ',', ':', ';', '\x85', '-', '"', '!', '?', '(',
-        ')', '[', ']', '{', '}', '\xAB', '\xBB', '\x8B', '\x9B'};
+        '.', ',', ':', ';', '\x85', '-',    '"',    '!',    '?',   '(',
+        ')', '[', ']', '{', '}',    '\xAB', '\xBB', '\x8B', '\x9B'};
     return symbols;
 }
 
@@ -94,9 +94,9 @@ std::string SymbolStatisticsPage(const SymbolCounts& counts, bool russian) {
     for (int r = 0; r < SymbolRowCount; ++r) {
         const StatLabel& l = SymbolLabels[r];
         const int32_t n = counts[static_cast<size_t>(r)];
-        rows += l.Bracket ? BracketRow(LabelText(l, russian),
-                                       CountedSymbols()[static_cast<size_t>(r)], n)
-                          : InfoRow(LabelText(l, russian), std::to_string(n));
+        rows += l.Bracket
+                    ? BracketRow(LabelText(l, russian), CountedSymbols()[static_cast<size_t>(r)], n)
+                    : InfoRow(LabelText(l, russian), std::to_string(n));
     }
     return InfoPageFrame(rows);
 }
@@ -121,9 +121,8 @@ BookCounts CountBookElements(const html::Document& doc) {
 }
 
 std::string BookStatisticsPage(const BookCounts& c, bool russian) {
-    const int32_t figures[] = {c.Paragraphs(), c.H2,    c.Title,         c.Subtitle,
-                               c.Epigraph,     c.Verse, c.TextAuthor,    c.I + c.Em,
-                               c.B + c.Strong, c.Img};
+    const int32_t figures[] = {c.Paragraphs(), c.H2,         c.Title,    c.Subtitle,     c.Epigraph,
+                               c.Verse,        c.TextAuthor, c.I + c.Em, c.B + c.Strong, c.Img};
     std::string rows;
     for (size_t r = 0; r < std::size(figures); ++r)
         rows += InfoRow(LabelText(BookLabels[r], russian), std::to_string(figures[r]));

@@ -26,7 +26,8 @@ bool NoBookOpenedYet() {
 }
 
 void LoadPageFile(wxWebView* pane, const std::string& path) {
-    pane->LoadURL(wxFileSystem::FileNameToURL(wxFileName(wxString::FromUTF8(core::ToFsPath(path)))));
+    pane->LoadURL(
+        wxFileSystem::FileNameToURL(wxFileName(wxString::FromUTF8(core::ToFsPath(path)))));
 }
 
 // The wait window of a long scan, painted once before it.
@@ -133,8 +134,9 @@ wxSizer* BookInfoF::BuildFindColumn(wxWindow* panel) {
     auto* c = new wxBoxSizer(wxVERTICAL);
     auto* frame = new wxStaticBoxSizer(wxVERTICAL, panel, "find");
     wxWindow* box = frame->GetStaticBox();
-    wxCheckBox** boxes[] = {&FindHeadesB, &FindTitlesB, &FindSubtitlesB, &FindEpigB, &FindVersesB,
-                            &FindTxtAutB, &FindEmphB,   &FindBoldB,      &FindPicturesB};
+    wxCheckBox** boxes[] = {&FindHeadesB, &FindTitlesB, &FindSubtitlesB,
+                            &FindEpigB,   &FindVersesB, &FindTxtAutB,
+                            &FindEmphB,   &FindBoldB,   &FindPicturesB};
     const char* captions[] = {"headers",     "titles", "subtitles", "epigraphs", "verses",
                               "text author", "italic", "bold",      "pictures"};
     for (size_t i = 0; i < std::size(boxes); ++i) {
@@ -194,12 +196,15 @@ void BookInfoF::MakeBookInfoPage() {
 }
 
 std::vector<InfoKind> BookInfoF::TickedKinds() const {
-    const std::pair<wxCheckBox*, InfoKind> boxes[] = {
-        {FindHeadesB, InfoKind::Headers},     {FindTitlesB, InfoKind::Titles},
-        {FindSubtitlesB, InfoKind::Subtitles}, {FindEpigB, InfoKind::Epigraphs},
-        {FindVersesB, InfoKind::Verses},      {FindTxtAutB, InfoKind::TextAuthors},
-        {FindPicturesB, InfoKind::Pictures},  {FindEmphB, InfoKind::Italic},
-        {FindBoldB, InfoKind::Bold}};
+    const std::pair<wxCheckBox*, InfoKind> boxes[] = {{FindHeadesB, InfoKind::Headers},
+                                                      {FindTitlesB, InfoKind::Titles},
+                                                      {FindSubtitlesB, InfoKind::Subtitles},
+                                                      {FindEpigB, InfoKind::Epigraphs},
+                                                      {FindVersesB, InfoKind::Verses},
+                                                      {FindTxtAutB, InfoKind::TextAuthors},
+                                                      {FindPicturesB, InfoKind::Pictures},
+                                                      {FindEmphB, InfoKind::Italic},
+                                                      {FindBoldB, InfoKind::Bold}};
     std::vector<InfoKind> kinds;
     for (const auto& [box, kind] : boxes)
         if (box->GetValue()) kinds.push_back(kind);

@@ -99,8 +99,9 @@ TEST(BookInfoPage, FormattingRows) {
         {"", 1500, "length:", "search:"},
         {" \t&nbsp;", 0, "the book was not reformatted", "formatting time"},
         {"simple", 0, "epigraph search", "formatting time"},
-        {"simple", 250, "0.25 sec", "epigraph search:&nbsp;<FONT color=#FF0000>done</FONT></DIV>"
-                                    "<DIV>epigraph"},
+        {"simple", 250, "0.25 sec",
+         "epigraph search:&nbsp;<FONT color=#FF0000>done</FONT></DIV>"
+         "<DIV>epigraph"},
     };
     for (const Case& c : cases) {
         navhelp::BookInfoFacts f = FrenchBook();
@@ -178,17 +179,26 @@ TEST(BookInfoScan, RowsAndPages) {
     };
     const Case cases[] = {
         {"<I top=0>a</I><EM top=0>b</EM><I top=0>c</I><EM top=0>d</EM><I top=0>e</I>",
-         {InfoKind::Italic}, 600, {"Italic 1", "Italic 2", "Italic 3", "Italic 4", "Italic 5"},
+         {InfoKind::Italic},
+         600,
+         {"Italic 1", "Italic 2", "Italic 3", "Italic 4", "Italic 5"},
          {"1", "1", "1", "1", "1"}},
         {"<EM top=0>a</EM><EM top=0>b</EM>", {InfoKind::Italic}, 600, {}, {}},
-        {"<STRONG top=0>a</STRONG><STRONG top=600>b</STRONG>", {InfoKind::Bold}, 600,
-         {"Bold 1", "Bold 2"}, {"1", "2"}},
+        {"<STRONG top=0>a</STRONG><STRONG top=600>b</STRONG>",
+         {InfoKind::Bold},
+         600,
+         {"Bold 1", "Bold 2"},
+         {"1", "2"}},
         {"<H2 top=0>h</H2><SPAN id=title top=599>t</SPAN><SPAN id=title top=600>u</SPAN>",
-         {InfoKind::Titles, InfoKind::Headers}, 600, {"Header 1", "Title 1", "Title 2"},
+         {InfoKind::Titles, InfoKind::Headers},
+         600,
+         {"Header 1", "Title 1", "Title 2"},
          {"1", "1", "2"}},
         {"<SPAN id=verse top=10>v</SPAN><IMG top=20><SPAN name=txtaut top=30>a</SPAN>",
-         {InfoKind::Pictures, InfoKind::TextAuthors, InfoKind::Verses}, 0,
-         {"Verse 1", "Text author 1", "Picture 1"}, {}},
+         {InfoKind::Pictures, InfoKind::TextAuthors, InfoKind::Verses},
+         0,
+         {"Verse 1", "Text author 1", "Picture 1"},
+         {}},
         {"<H2 top=0>h</H2><I top=0>i</I>", {}, 600, {}, {}},
     };
     for (const Case& c : cases) {

@@ -12,8 +12,27 @@ namespace {
 
 using navhelp::CountSymbols;
 
-enum Row { Points, Comas, Colons, Semicolons, Dots, Dashes, Quotes, Exclaims, Questions,
-           Round1, Round2, Square1, Square2, Curly1, Curly2, Guill1, Guill2, Angle1, Angle2 };
+enum Row {
+    Points,
+    Comas,
+    Colons,
+    Semicolons,
+    Dots,
+    Dashes,
+    Quotes,
+    Exclaims,
+    Questions,
+    Round1,
+    Round2,
+    Square1,
+    Square2,
+    Curly1,
+    Curly2,
+    Guill1,
+    Guill2,
+    Angle1,
+    Angle2
+};
 
 TEST(BookStatistics, SymbolCounts) {
     struct Case {
@@ -22,18 +41,29 @@ TEST(BookStatistics, SymbolCounts) {
         int32_t count;
     };
     const Case cases[] = {
-        {"word... word?!", Points, 3},       {"word... word?!", Dots, 0},
-        {"word... word?!", Exclaims, 1},     {"word... word?!", Questions, 1},
-        {"word\x85 word?!", Dots, 1},        {"word\x85 word?!", Points, 0},
-        {"a \x96 b \x97 c", Dashes, 0},      {"well-known", Dashes, 1},
-        {"\xABword\xBB", Guill1, 1},         {"\xABword\xBB", Guill2, 1},
-        {"\xABword\xBB", Quotes, 0},         {"\"word\"", Quotes, 2},
-        {"\x93word\x94 it\x92s", Quotes, 0}, {"(a) [b] {c} \x8B" "d\x9B", Angle2, 1},
+        {"word... word?!", Points, 3},
+        {"word... word?!", Dots, 0},
+        {"word... word?!", Exclaims, 1},
+        {"word... word?!", Questions, 1},
+        {"word\x85 word?!", Dots, 1},
+        {"word\x85 word?!", Points, 0},
+        {"a \x96 b \x97 c", Dashes, 0},
+        {"well-known", Dashes, 1},
+        {"\xABword\xBB", Guill1, 1},
+        {"\xABword\xBB", Guill2, 1},
+        {"\xABword\xBB", Quotes, 0},
+        {"\"word\"", Quotes, 2},
+        {"\x93word\x94 it\x92s", Quotes, 0},
+        {"(a) [b] {c} \x8B"
+         "d\x9B",
+         Angle2, 1},
         {"a, b: c; d", Semicolons, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CountSymbols(c.text)[c.row], c.count) << c.text << " row " << c.row + 1;
-    const navhelp::SymbolCounts brackets = CountSymbols("(a) [b] {c} \x8B" "d\x9B");
+    const navhelp::SymbolCounts brackets = CountSymbols(
+        "(a) [b] {c} \x8B"
+        "d\x9B");
     for (int r = Round1; r <= Angle2; ++r)
         EXPECT_EQ(brackets[static_cast<size_t>(r)], r == Guill1 || r == Guill2 ? 0 : 1) << r;
     // Every character counted alone: nothing counts twice.
@@ -60,8 +90,8 @@ TEST(BookStatistics, SymbolPagesByteForByte) {
     navhelp::SymbolCounts counts{};
     for (int r = 0; r < navhelp::SymbolRowCount; ++r) counts[static_cast<size_t>(r)] = r;
     std::string english = Frame1;
-    const char* plain[] = {"points", "comas",        "colons",   "semicolons", "dots",
-                           "dashes", "quotations",   "exclamations", "questions"};
+    const char* plain[] = {"points", "comas",      "colons",       "semicolons", "dots",
+                           "dashes", "quotations", "exclamations", "questions"};
     for (int r = 0; r < 9; ++r) english += Plain(std::string(plain[r]) + "&nbsp;", r);
     const std::string brackets = "()[]{}\xAB\xBB\x8B\x9B";
     for (int r = 9; r < 19; ++r)
@@ -70,9 +100,9 @@ TEST(BookStatistics, SymbolPagesByteForByte) {
     EXPECT_EQ(navhelp::SymbolStatisticsPage(counts, false), english + Frame2);
 
     std::string russian = Frame1;
-    const char* ru[] = {"точки:&nbsp;",      "запятые:&nbsp;", "двоеточия&nbsp;",
+    const char* ru[] = {"точки:&nbsp;",          "запятые:&nbsp;",    "двоеточия&nbsp;",
                         "точки с запятой&nbsp;", "многоточия:&nbsp;", "тире:&nbsp;",
-                        "кавычки:&nbsp;",    "восклицания&nbsp;", "вопросы&nbsp;"};
+                        "кавычки:&nbsp;",        "восклицания&nbsp;", "вопросы&nbsp;"};
     for (int r = 0; r < 9; ++r) russian += Plain(core::AnsiText(ru[r]), r);
     for (int r = 9; r < 19; ++r)
         russian += Bracket(core::AnsiText("скобки&nbsp;"), brackets[static_cast<size_t>(r - 9)], r);
@@ -107,11 +137,10 @@ TEST(BookStatistics, BookPagesByteForByte) {
     navhelp::BookCounts c;
     c.Div = 20, c.H2 = 1, c.Title = 2, c.Subtitle = 3, c.Epigraph = 4, c.Verse = 5;
     c.TextAuthor = 6, c.I = 3, c.Em = 4, c.B = 4, c.Strong = 4, c.Img = 2;
-    const char* en[] = {"paragraphs", "headers", "titles",     "subtitles", "epigraphs",
-                        "verses",     "text author", "emphasizes", "bold",  "pictures"};
-    const char* ru[] = {"параграфы",  "большие заголовки", "заголовки", "подзаголовки",
-                        "эпиграфы",   "стихи",  "автор текста", "наклонные", "жирные",
-                        "картинки"};
+    const char* en[] = {"paragraphs", "headers",     "titles",     "subtitles", "epigraphs",
+                        "verses",     "text author", "emphasizes", "bold",      "pictures"};
+    const char* ru[] = {"параграфы", "большие заголовки", "заголовки", "подзаголовки", "эпиграфы",
+                        "стихи",     "автор текста",      "наклонные", "жирные",       "картинки"};
     const int figures[] = {6, 1, 2, 3, 4, 5, 6, 7, 8, 2};
     std::string english = Frame1, russian = Frame1;
     for (int r = 0; r < 10; ++r) {

@@ -22,8 +22,8 @@ std::string ChaptersBook() {
         "<H2 id=BookTitle align=center>Harbour Tales</H2>";
     for (int i = 0; i < 150; ++i) {
         if (i % 50 == 10)
-            body += "<SPAN id=title><DIV align=center>Chapter " + std::to_string(i) +
-                    "</DIV></SPAN>";
+            body +=
+                "<SPAN id=title><DIV align=center>Chapter " + std::to_string(i) + "</DIV></SPAN>";
         body += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Line " + std::to_string(i) +
                 ", said she: \"yes!\"</DIV>";
     }
