@@ -10,9 +10,9 @@ namespace {
 // File systems that live on a local disk; pseudo, network and memory file
 // systems are none of them.
 bool IsDiskFileSystem(const std::string& type) {
-    static const char* const disk[] = {"ext2", "ext3",  "ext4",    "xfs",  "btrfs",   "vfat",
-                                       "exfat", "ntfs", "ntfs3",   "f2fs", "jfs",     "reiserfs",
-                                       "zfs",  "hfsplus", "fuseblk", "udf", "nilfs2", "bcachefs"};
+    static const char* const disk[] = {"ext2",  "ext3",    "ext4",    "xfs",  "btrfs",  "vfat",
+                                       "exfat", "ntfs",    "ntfs3",   "f2fs", "jfs",    "reiserfs",
+                                       "zfs",   "hfsplus", "fuseblk", "udf",  "nilfs2", "bcachefs"};
     return std::find_if(std::begin(disk), std::end(disk),
                         [&](const char* d) { return type == d; }) != std::end(disk);
 }
@@ -20,7 +20,9 @@ bool IsDiskFileSystem(const std::string& type) {
 // The table writes blanks, tabs, line ends and backslashes of a mount point
 // as three octal digits after a backslash.
 std::string UnescapeMountPoint(const std::string& field) {
-    auto octal = [&](size_t at) { return at < field.size() && field[at] >= '0' && field[at] <= '7'; };
+    auto octal = [&](size_t at) {
+        return at < field.size() && field[at] >= '0' && field[at] <= '7';
+    };
     std::string out;
     for (size_t i = 0; i < field.size(); ++i) {
         if (field[i] == '\\' && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
@@ -44,8 +46,7 @@ std::vector<std::string> ParseFixedMounts(const std::string& mountTable) {
         if (!(fields >> device >> point >> type)) continue;
         if (device.rfind("/dev/", 0) != 0 || !IsDiskFileSystem(type)) continue;
         point = UnescapeMountPoint(point);
-        if (std::find(mounts.begin(), mounts.end(), point) == mounts.end())
-            mounts.push_back(point);
+        if (std::find(mounts.begin(), mounts.end(), point) == mounts.end()) mounts.push_back(point);
     }
     return mounts;
 }

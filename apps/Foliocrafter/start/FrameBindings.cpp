@@ -39,6 +39,8 @@
 #include "navhelp/forms/BookInfoF.h"
 #include "navhelp/forms/ElementBrowserF.h"
 #include "navhelp/forms/ElementPropertiesF.h"
+#include "navhelp/forms/FcAboutF.h"
+#include "navhelp/forms/FindBookF.h"
 #include "navhelp/forms/SectionNavigatorF.h"
 #include "notes/FragmentEditor.h"
 #include "notes/forms/BookMarksF.h"
@@ -58,7 +60,8 @@ const char* const UpperWindowCommands[] = {
     "Fb2SectionEditorF",  "ShowInsertPicture", "BookMarksF",
     "FocusBookMarksF",    "ElementBrowserF",   "FindMarksWithElementBrowser",
     "SectionNavigatorF",  "BookContentsF",     "ElementPropertiesF",
-    "MainHelp",           "JoinFilesF",        "BookInfo"};
+    "MainHelp",           "JoinFilesF",        "BookInfo",
+    "FindBookF",          "FcAboutF"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
@@ -102,6 +105,8 @@ void RegisterModelessWindows(Form1& form) {
                     [f](const CommandArgs&) { navhelp::SectionNavigatorF::Show(f); });
     RegisterCommand("BookContentsF", [f](const CommandArgs&) { navhelp::BookContentsF::Show(f); });
     RegisterCommand("BookInfo", [f](const CommandArgs&) { navhelp::BookInfoF::Show(f); });
+    RegisterCommand("FindBookF", [f](const CommandArgs&) { navhelp::FindBookF::Show(f); });
+    RegisterCommand("FcAboutF", [](const CommandArgs&) { navhelp::FcAboutF::ShowModalAbout(); });
     // While the viewer is open the command does nothing.
     RegisterCommand("ElementPropertiesF", [f](const CommandArgs&) {
         if (!navhelp::ElementPropertiesF::Current()) navhelp::ElementPropertiesF::Show(f);
