@@ -74,10 +74,10 @@ std::string ReportFileSearch(const std::string& result, const std::string& typed
     if (core::FileExists(result)) {
         core::PlaySoundFile(SoundFile("FileDownloaded.wav"), false);
         if (FoundNameRejected(request.SearchName, request.AskedName)) return "";
-        ShowSearchMessage(core::Msg("file found at\r\n", "файл найден\r\n") + result +
-                              core::Msg("\r\npress \"ok\" to continue",
-                                        "\r\nдля продолжения нажмите \"ok\""),
-                          true);
+        ShowSearchMessage(
+            core::Msg("file found at\r\n", "файл найден\r\n") + result +
+                core::Msg("\r\npress \"ok\" to continue", "\r\nдля продолжения нажмите \"ok\""),
+            true);
         return result;
     }
     core::PlaySoundFile(SoundFile("DownloadError.wav"), false);

@@ -47,15 +47,7 @@ FindBookF::~FindBookF() {
 void FindBookF::BuildControls() {
     auto* panel = new wxPanel(this);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* boxes = new wxFlexGridSizer(2, 2, 4, 6);
-    boxes->AddGrowableCol(1);
-    FindWhatB = MakeSearchBox(panel, true);
-    SearchInB = MakeSearchBox(panel, false);
-    boxes->Add(new wxStaticText(panel, wxID_ANY, "search for"), 0, wxALIGN_CENTER_VERTICAL);
-    boxes->Add(FindWhatB, 1, wxEXPAND);
-    boxes->Add(new wxStaticText(panel, wxID_ANY, "search in"), 0, wxALIGN_CENTER_VERTICAL);
-    boxes->Add(SearchInB, 1, wxEXPAND);
-    column->Add(boxes, 0, wxEXPAND | wxALL, 6);
+    column->Add(MakeSearchBoxes(panel, FindWhatB, SearchInB), 0, wxEXPAND | wxALL, 6);
     auto* middle = new wxBoxSizer(wxHORIZONTAL);
     middle->Add(BuildChooser(panel), 1, wxEXPAND | wxRIGHT, 4);
     FoundBooksL = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxSize(300, 220));

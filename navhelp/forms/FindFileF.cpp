@@ -55,15 +55,7 @@ FindFileF::~FindFileF() {
 void FindFileF::BuildControls() {
     auto* panel = new wxPanel(this);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* boxes = new wxFlexGridSizer(2, 2, 4, 6);
-    boxes->AddGrowableCol(1);
-    FindWhatB = MakeSearchBox(panel, true);
-    SearchInB = MakeSearchBox(panel, false);
-    boxes->Add(new wxStaticText(panel, wxID_ANY, "search for"), 0, wxALIGN_CENTER_VERTICAL);
-    boxes->Add(FindWhatB, 1, wxEXPAND);
-    boxes->Add(new wxStaticText(panel, wxID_ANY, "search in"), 0, wxALIGN_CENTER_VERTICAL);
-    boxes->Add(SearchInB, 1, wxEXPAND);
-    column->Add(boxes, 0, wxEXPAND | wxALL, 6);
+    column->Add(MakeSearchBoxes(panel, FindWhatB, SearchInB), 0, wxEXPAND | wxALL, 6);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     FindB = new wxButton(panel, wxID_ANY, "find");
     StopB = new wxButton(panel, wxID_ANY, "stop");
@@ -157,9 +149,9 @@ void FindFileF::BrowseForFile() {
     mainwin::IFileDialogHost* host = mainwin::FileDialogs().Host;
     if (!host) return;
     // Programs here carry no extension: the second entry lists them.
-    const mainwin::FileDialogAnswer answer = host->ShowFileDialog(
-        {"browse " + Trimmed(request_.SearchName), "(*.exe)|*.exe|(programs)|*",
-         core::FromFsPath("/"), "", false});
+    const mainwin::FileDialogAnswer answer =
+        host->ShowFileDialog({"browse " + Trimmed(request_.SearchName),
+                              "(*.exe)|*.exe|(programs)|*", core::FromFsPath("/"), "", false});
     if (answer.Path.empty()) return;
     request_.SearchName = answer.Path;
     std::string& found = core::FolderSearch().FoundFilePath;

@@ -13,6 +13,8 @@ wxString ShownProgramText(const std::string& programText) {
     return wxString::FromUTF8(core::Utf8Text(programText));
 }
 
+namespace {
+
 wxTextCtrl* MakeSearchBox(wxWindow* parent, bool bold) {
     auto* box = new wxTextCtrl(parent, wxID_ANY);
     wxFont font = box->GetFont();
@@ -22,18 +24,33 @@ wxTextCtrl* MakeSearchBox(wxWindow* parent, bool bold) {
     return box;
 }
 
+}  // namespace
+
+wxSizer* MakeSearchBoxes(wxWindow* parent, wxTextCtrl*& name, wxTextCtrl*& location) {
+    auto* boxes = new wxFlexGridSizer(2, 2, 4, 6);
+    boxes->AddGrowableCol(1);
+    name = MakeSearchBox(parent, true);
+    location = MakeSearchBox(parent, false);
+    boxes->Add(new wxStaticText(parent, wxID_ANY, "search for"), 0, wxALIGN_CENTER_VERTICAL);
+    boxes->Add(name, 1, wxEXPAND);
+    boxes->Add(new wxStaticText(parent, wxID_ANY, "search in"), 0, wxALIGN_CENTER_VERTICAL);
+    boxes->Add(location, 1, wxEXPAND);
+    return boxes;
+}
+
 FolderChooser MakeFolderChooser(wxWindow* parent, wxSizer* into, wxTextCtrl* location,
                                 const wxSize& folderSize) {
     FolderChooser c;
     c.Drives = new wxChoice(parent, wxID_ANY);
     for (const std::string& root : core::FixedDriveRoots())
         c.Drives->Append(ShownProgramText(root));
-    c.Folders =
-        new wxGenericDirCtrl(parent, wxID_ANY, "/", wxDefaultPosition, folderSize, wxDIRCTRL_DIR_ONLY);
+    c.Folders = new wxGenericDirCtrl(parent, wxID_ANY, "/", wxDefaultPosition, folderSize,
+                                     wxDIRCTRL_DIR_ONLY);
     into->Add(c.Drives, 0, wxEXPAND | wxBOTTOM, 2);
     into->Add(c.Folders, 1, wxEXPAND);
     c.Drives->Bind(wxEVT_CHOICE, [c](wxCommandEvent&) {
-        const std::string drive = core::AnsiText(std::string(c.Drives->GetStringSelection().utf8_str()));
+        const std::string drive =
+            core::AnsiText(std::string(c.Drives->GetStringSelection().utf8_str()));
         c.Folders->SetPath(wxString::FromUTF8(core::ToFsPath(drive)));
     });
     c.Folders->Bind(wxEVT_DIRCTRL_SELECTIONCHANGED, [c, location](wxTreeEvent&) {

@@ -12,8 +12,9 @@ namespace navhelp {
 std::string BoxProgramText(const wxTextCtrl* box);
 wxString ShownProgramText(const std::string& programText);
 
-// The name and location boxes: wide enough for a path, the name in bold.
-wxTextCtrl* MakeSearchBox(wxWindow* parent, bool bold);
+// The name box ("search for", bold) and the location box ("search in"),
+// wide enough for a path, with their labels.
+wxSizer* MakeSearchBoxes(wxWindow* parent, wxTextCtrl*& name, wxTextCtrl*& location);
 
 // The drive list (the fixed drives) and the folder list below it; choosing
 // a drive moves the folder list there, choosing a folder puts it into the

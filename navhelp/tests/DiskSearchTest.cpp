@@ -136,7 +136,8 @@ TEST_F(DiskSearches, StopDuringTheSecondDrive) {
 }
 
 TEST_F(DiskSearches, NotFoundGivesTheSoundAndTheNote) {
-    const FileSearchRequest r{"none.exe", "none.exe", "", "скачать с сайта", "get it from the site"};
+    const FileSearchRequest r{"none.exe", "none.exe", "", "скачать с сайта",
+                              "get it from the site"};
     for (const char* location : {"all hard drives", "\\no\\such\\folder", ""})
         EXPECT_EQ(navhelp::SearchFileInRoots("none.exe", location, window), "") << location;
     EXPECT_EQ(navhelp::ReportFileSearch("", "none.exe", r), "");
@@ -175,7 +176,8 @@ TEST_F(DiskSearches, BookMasksRootsAndStop) {
 TEST_F(DiskSearches, EditStartsFormshifterWithTwoArguments) {
     const std::string log = core::ToFsPath(dir / "args.log");
     const std::string program = core::ToFsPath(dir / "Formshifter");
-    std::ofstream(program) << "#!/bin/sh\npwd > \"" << log << ".tmp\"\nfor a in \"$@\"; do echo \"[$a]\"; "
+    std::ofstream(program) << "#!/bin/sh\npwd > \"" << log
+                           << ".tmp\"\nfor a in \"$@\"; do echo \"[$a]\"; "
                            << "done >> \"" << log << ".tmp\"\nmv \"" << log << ".tmp\" \"" << log
                            << "\"\n";
     ::chmod(program.c_str(), 0755);
@@ -206,9 +208,9 @@ TEST(AboutInfo, UpdateDayIsTheUtcDay) {
     local.tm_year = 2026 - 1900, local.tm_mon = 2, local.tm_mday = 5, local.tm_hour = 0;
     local.tm_min = 30, local.tm_isdst = -1;
     const std::time_t when = std::mktime(&local);
-    std::filesystem::last_write_time(
-        core::ToFsPath(navhelp::ProgramFilePath()),
-        std::filesystem::file_time_type::clock::from_sys(std::chrono::system_clock::from_time_t(when)));
+    std::filesystem::last_write_time(core::ToFsPath(navhelp::ProgramFilePath()),
+                                     std::filesystem::file_time_type::clock::from_sys(
+                                         std::chrono::system_clock::from_time_t(when)));
     EXPECT_EQ(navhelp::AboutUpdateLine(navhelp::ProgramFilePath()), "last update: 04.03.2026");
     EXPECT_EQ(navhelp::AboutUpdateLine(dir / "none"), "last update:");
     if (oldZone)

@@ -9,10 +9,14 @@
 
 #include "mainwin/ContextMenus.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "navhelp/DiskSearch.h"
 #include "navhelp/forms/BookContentsF.h"
 #include "navhelp/forms/BookInfoF.h"
 #include "navhelp/forms/ElementBrowserF.h"
 #include "navhelp/forms/ElementPropertiesF.h"
+#include "navhelp/forms/FcAboutF.h"
+#include "navhelp/forms/FindBookF.h"
+#include "navhelp/forms/FindFileF.h"
 #include "navhelp/forms/SectionNavigatorF.h"
 #include "navhelp/forms/ValidParEndsF.h"
 #include "platform/wintest/ReadableWindow.h"
@@ -105,6 +109,44 @@ TEST_F(ReadableWindows, BookContentsF) {
 TEST_F(ReadableWindows, ElementPropertiesF) {
     ASSERT_TRUE(ChooseMenuItem("MnElementPropertiesViewer"));
     ExpectReadable(Opened<navhelp::ElementPropertiesF>());
+}
+
+TEST_F(ReadableWindows, FindBookF) {
+    ASSERT_TRUE(ChooseMenuItem("MnuFindBook"));
+    ExpectReadable(Opened<navhelp::FindBookF>());
+}
+
+// Without a name nothing is searched and the window stands open.
+TEST_F(ReadableWindows, FindFileF) {
+    navhelp::FindFileF::TryToFindTheFile("", navhelp::AllHardDrives, "", "");
+    ExpectReadable(Opened<navhelp::FindFileF>());
+    programstart::Click(navhelp::FindFileF::Current()->ChangeDir);
+    EXPECT_TRUE(navhelp::FindFileF::Current()->FolderChooserShown());
+    ExpectReadable(navhelp::FindFileF::Current());
+}
+
+// Looks at the modal About window from inside its own loop, then closes it.
+class AboutReader : public wxTimer {
+  public:
+    AboutReader() { Start(20); }
+    bool Looked = false;
+    void Notify() override {
+        navhelp::FcAboutF* d = navhelp::FcAboutF::Current();
+        if (Looked || !d || !d->IsShown() || !d->IsModal()) return;
+        Stop();
+        Looked = true;
+        wintest::ToolkitWarnings warnings;
+        wintest::SettleWindow(d);
+        EXPECT_TRUE(wintest::Readable(d));
+        EXPECT_TRUE(warnings.Seen().empty());
+        d->EndModal(wxID_CANCEL);
+    }
+};
+
+TEST_F(ReadableWindows, FcAboutF) {
+    AboutReader reader;
+    ASSERT_TRUE(ChooseMenuItem("MnFoliocrafterUpdate"));
+    EXPECT_TRUE(reader.Looked);
 }
 
 TEST_F(ReadableWindows, BookInfoF) {
