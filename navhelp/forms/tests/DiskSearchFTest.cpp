@@ -22,6 +22,7 @@
 #include "navhelp/forms/FindBookF.h"
 #include "navhelp/forms/FindFileF.h"
 #include "navhelp/forms/SearchControls.h"
+#include "navhelp/forms/tests/ModalLooker.h"
 
 namespace {
 
@@ -119,8 +120,8 @@ TEST_F(DiskSearchWindows, HiebookToolFoundOnAFixedDriveAndByBrowsing) {
     core::FolderSearch().FixedDriveList = [&] {
         return std::vector<std::string>{d1, folder / "disk2"};
     };
-    const std::string found = devwriters::HiebookHooks().TryToFindTheFile(
-        "HiDownloader.exe", "", "get it from the site");
+    const std::string found =
+        devwriters::HiebookHooks().TryToFindTheFile("HiDownloader.exe", "", "get it from the site");
     EXPECT_EQ(found, d2 + "\\HiDownloader.exe");
     ASSERT_EQ(boxes.Seen.size(), 1u);
     EXPECT_NE(boxes.Seen[0].Text.find("file found at"), std::string::npos);
@@ -145,26 +146,6 @@ TEST_F(DiskSearchWindows, HiebookToolFoundOnAFixedDriveAndByBrowsing) {
     EXPECT_EQ(boxes.Seen.size(), 1u);
 }
 
-// Looks at the modal About window from inside its own loop, then closes it.
-class AboutLooker : public wxTimer {
-  public:
-    explicit AboutLooker(std::function<void(navhelp::FcAboutF*)> look) : look_(std::move(look)) {
-        Start(20);
-    }
-    bool Looked = false;
-    void Notify() override {
-        navhelp::FcAboutF* d = navhelp::FcAboutF::Current();
-        if (Looked || !d || !d->IsShown() || !d->IsModal()) return;
-        Stop();
-        Looked = true;
-        look_(d);
-        d->EndModal(wxID_CANCEL);
-    }
-
-  private:
-    std::function<void(navhelp::FcAboutF*)> look_;
-};
-
 TEST_F(DiskSearchWindows, AboutShowsTheProgramFileDate) {
     StartOnSmallBook();
     core::WriteWholeFile(navhelp::ProgramFilePath(), "program");
@@ -174,7 +155,7 @@ TEST_F(DiskSearchWindows, AboutShowsTheProgramFileDate) {
             std::chrono::sys_days(std::chrono::year(2024) / 2 / 29) + std::chrono::hours(12))));
     const std::string work = core::Globals().TmpOutFolder;
     auto look = [&](int& width, bool& centred, std::string& line) {
-        AboutLooker looker([&](navhelp::FcAboutF* d) {
+        navhelptest::ModalLooker<navhelp::FcAboutF> looker([&](navhelp::FcAboutF* d) {
             line = std::string(d->UpdateT->GetLabel().utf8_str());
             width = d->UpdateT->GetSize().x;
             const wxRect box = d->UpdateFrame->GetStaticBox()->GetRect();

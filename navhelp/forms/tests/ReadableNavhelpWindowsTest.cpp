@@ -19,6 +19,7 @@
 #include "navhelp/forms/FindFileF.h"
 #include "navhelp/forms/SectionNavigatorF.h"
 #include "navhelp/forms/ValidParEndsF.h"
+#include "navhelp/forms/tests/ModalLooker.h"
 #include "platform/wintest/ReadableWindow.h"
 
 namespace {
@@ -51,26 +52,6 @@ class ReadableWindows : public programstart::ProgramStart {
     }
 };
 
-// Looks at the modal editor from inside its own loop, then closes it.
-class EditorLooker : public wxTimer {
-  public:
-    explicit EditorLooker(std::function<void(wxDialog*)> look) : look_(std::move(look)) {
-        Start(20);
-    }
-    bool Looked = false;
-    void Notify() override {
-        wxDialog* d = navhelp::ValidParEndsF::Current();
-        if (Looked || !d || !d->IsShown() || !d->IsModal()) return;
-        Stop();
-        Looked = true;
-        look_(d);
-        d->EndModal(wxID_CANCEL);
-    }
-
-  private:
-    std::function<void(wxDialog*)> look_;
-};
-
 TEST_F(ReadableWindows, ElementBrowserF) {
     ASSERT_TRUE(ChooseMenuItem("MnElementBrowser"));
     ExpectReadable(Opened<navhelp::ElementBrowserF>());
@@ -80,7 +61,7 @@ TEST_F(ReadableWindows, ValidParEndsF) {
     ASSERT_TRUE(ChooseMenuItem("MnElementBrowser"));
     navhelp::ElementBrowserF* browser = Opened<navhelp::ElementBrowserF>();
     ASSERT_NE(browser, nullptr);
-    EditorLooker looker([](wxDialog* d) {
+    navhelptest::ModalLooker<navhelp::ValidParEndsF> looker([](navhelp::ValidParEndsF* d) {
         wintest::SettleWindow(d);
         EXPECT_TRUE(wintest::Readable(d));
     });
@@ -125,28 +106,15 @@ TEST_F(ReadableWindows, FindFileF) {
     ExpectReadable(navhelp::FindFileF::Current());
 }
 
-// Looks at the modal About window from inside its own loop, then closes it.
-class AboutReader : public wxTimer {
-  public:
-    AboutReader() { Start(20); }
-    bool Looked = false;
-    void Notify() override {
-        navhelp::FcAboutF* d = navhelp::FcAboutF::Current();
-        if (Looked || !d || !d->IsShown() || !d->IsModal()) return;
-        Stop();
-        Looked = true;
+TEST_F(ReadableWindows, FcAboutF) {
+    navhelptest::ModalLooker<navhelp::FcAboutF> looker([](navhelp::FcAboutF* d) {
         wintest::ToolkitWarnings warnings;
         wintest::SettleWindow(d);
         EXPECT_TRUE(wintest::Readable(d));
         EXPECT_TRUE(warnings.Seen().empty());
-        d->EndModal(wxID_CANCEL);
-    }
-};
-
-TEST_F(ReadableWindows, FcAboutF) {
-    AboutReader reader;
+    });
     ASSERT_TRUE(ChooseMenuItem("MnFoliocrafterUpdate"));
-    EXPECT_TRUE(reader.Looked);
+    EXPECT_TRUE(looker.Looked);
 }
 
 TEST_F(ReadableWindows, BookInfoF) {
