@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/FileOperations.h"
+#include "importers/TxtImport.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "navhelp/BookInfoPage.h"
 #include "navhelp/forms/BookInfoF.h"
@@ -88,6 +89,25 @@ TEST_F(BookInfoWindow, FactsTitlesJumpAndStatistics) {
     ASSERT_TRUE(programstart::CloseAndWait(w));
     EXPECT_FALSE(core::FileExists(navhelp::BookInfoPagePath()));
     EXPECT_FALSE(core::FileExists(navhelp::BookStatPagePath()));
+}
+
+// How the last plain text was formatted is forgotten when the next book is
+// opened: its information shows no formatting rows.
+TEST_F(BookInfoWindow, NextBookForgetsTheFormatting) {
+    BookInfoF* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(programstart::CloseAndWait(w));
+    importers::PlainTextImport().ParagraphMode = "simple";
+    importers::PlainTextImport().ConversionTimeMs = 1500;
+    std::string next = core::FromFsPath(Book("next.html0", programstart::SmallBook));
+    form->Show_book(next);
+    ASSERT_TRUE(Ready(2));
+    EXPECT_EQ(importers::PlainTextImport().ParagraphMode, "");
+    EXPECT_EQ(importers::PlainTextImport().ConversionTimeMs, 0);
+    ASSERT_TRUE(ChooseMenuItem("MnBookInfo"));
+    ASSERT_TRUE(Pump([] { return BookInfoF::Current() != nullptr; }));
+    const std::string facts = PaneText(BookInfoF::Current()->BookInfoL, "next.html0");
+    EXPECT_EQ(facts.find("formatting"), std::string::npos) << facts;
 }
 
 }  // namespace
