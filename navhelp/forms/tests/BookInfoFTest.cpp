@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/FileOperations.h"
+#include "core/SettingsStore.h"
 #include "importers/TxtImport.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "navhelp/BookInfoPage.h"
@@ -89,6 +90,18 @@ TEST_F(BookInfoWindow, FactsTitlesJumpAndStatistics) {
     ASSERT_TRUE(programstart::CloseAndWait(w));
     EXPECT_FALSE(core::FileExists(navhelp::BookInfoPagePath()));
     EXPECT_FALSE(core::FileExists(navhelp::BookStatPagePath()));
+}
+
+// Before any book has been opened the window does not come up.
+TEST_F(BookInfoWindow, NotShownBeforeAnyBook) {
+    Start({Book("story.html0", programstart::SmallBook)});
+    ASSERT_TRUE(Ready());
+    Settle();
+    // The recent list as it stands before the first book.
+    core::Settings().Recent[0].InputPath = "Empty";
+    ASSERT_TRUE(ChooseMenuItem("MnBookInfo"));
+    programstart::Drain();
+    EXPECT_EQ(BookInfoF::Current(), nullptr);
 }
 
 // How the last plain text was formatted is forgotten when the next book is
