@@ -169,14 +169,14 @@ void FindFileF::Release() {
     Destroy();
 }
 
-// Closed while a search runs, the window goes from the screen and is
-// released when the search has ended.
+// Closed while a search runs, the window goes from the screen, the search
+// stops at its next folder and the window is released after it.
 void FindFileF::OnClose(wxCloseEvent& event) {
-    if (searching_ && event.CanVeto()) {
+    if (searching_) {
         core::FolderSearch().FoundFilePath = core::FileSearchCanceled;
         releaseAfterSearch_ = true;
         Hide();
-        event.Veto();
+        if (event.CanVeto()) event.Veto();
         return;
     }
     Release();

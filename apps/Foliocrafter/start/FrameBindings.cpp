@@ -41,6 +41,7 @@
 #include "navhelp/forms/ElementPropertiesF.h"
 #include "navhelp/forms/FcAboutF.h"
 #include "navhelp/forms/FindBookF.h"
+#include "navhelp/forms/FindFileF.h"
 #include "navhelp/forms/SectionNavigatorF.h"
 #include "notes/FragmentEditor.h"
 #include "notes/forms/BookMarksF.h"
@@ -177,8 +178,10 @@ void DetachWindow(Form1& form) {
         browser->Close(true);
     if (navhelp::ElementPropertiesF* viewer = navhelp::ElementPropertiesF::Current())
         viewer->Close(true);
-    // The book information window's closing steps run at the program's end.
+    // The book information window's closing steps run at the program's end;
+    // the program file search has no owner and goes with the main window.
     navhelp::BookInfoF::CloseBookInfo();
+    if (navhelp::FindFileF* search = navhelp::FindFileF::Current()) search->Close(true);
     CloseHelpWindows();
     ColumnResizers().erase(&form);
 }

@@ -146,6 +146,15 @@ TEST_F(DiskSearchWindows, HiebookToolFoundOnAFixedDriveAndByBrowsing) {
     EXPECT_EQ(boxes.Seen.size(), 1u);
 }
 
+// The search window has no owner: it goes when the program ends.
+TEST_F(DiskSearchWindows, SearchWindowGoesWithTheProgram) {
+    StartOnSmallBook();
+    FindFileF::TryToFindTheFile("", navhelp::AllHardDrives, "", "");
+    ASSERT_NE(FindFileF::Current(), nullptr);
+    Close();
+    EXPECT_TRUE(Pump([] { return FindFileF::Current() == nullptr; }));
+}
+
 TEST_F(DiskSearchWindows, AboutShowsTheProgramFileDate) {
     StartOnSmallBook();
     core::WriteWholeFile(navhelp::ProgramFilePath(), "program");
