@@ -24,6 +24,8 @@ DateTime Today();
 std::string FormatDateTime(const DateTime& t, const std::string& pattern);
 // Today's date in the short-date pattern.
 std::string ShortDateText();
+// A date and time in a strftime pattern.
+std::string FormatDateTime(const DateTime& when, const std::string& pattern);
 // Now as the system writes a date with its time ("%x %X": 12/17/26 19:20:33).
 std::string DateTimeText();
 

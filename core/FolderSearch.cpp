@@ -1,10 +1,14 @@
 #include "core/FolderSearch.h"
 
+#include <set>
+#include <utility>
+
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "core/WaitFunction.h"
+#include "platform/winapi/Drives.h"
 #include "platform/winapi/FileSystem.h"
 
 namespace core {
@@ -23,12 +27,41 @@ std::vector<Entry> Find(const std::string& folder, const std::string& pattern) {
     return out;
 }
 
+// Links to folders are not subfolders: a link may lead back up the tree or
+// out of it.
 std::vector<std::string> SubFolders(const std::string& folder) {
     std::vector<std::string> out;
-    for (const auto& e : Find(folder, "*.*"))
-        if (e.folder && e.name != "." && e.name != "..") out.push_back(e.name);
+    for (const auto& e : winapi::FindEntries(ToFsPath(folder), "*.*")) {
+        const bool folderEntry = (e.attributes & winapi::AttrDirectory) != 0;
+        const bool link = (e.attributes & winapi::AttrReparsePoint) != 0;
+        if (folderEntry && !link && e.name != "." && e.name != "..")
+            out.push_back(FromFsPath(e.name));
+    }
     return out;
 }
+
+// Keeps a walk inside the tree it was asked to search: on the file system
+// of its root (a search from the root never enters the pseudo file systems
+// or other disks mounted below it), no folder twice, and no deeper than a
+// tree of real books goes.
+class WalkGuard {
+  public:
+    static constexpr int MaxDepth = 64;
+    bool Enter(const std::string& folder, int depth) {
+        winapi::FolderId id;
+        if (depth > MaxDepth || !winapi::GetFolderId(ToFsPath(folder), id)) return false;
+        if (!haveRoot_) {
+            haveRoot_ = true;
+            device_ = id.Device;
+        }
+        return id.Device == device_ && seen_.insert({id.Device, id.Inode}).second;
+    }
+
+  private:
+    bool haveRoot_ = false;
+    uint64_t device_ = 0;
+    std::set<std::pair<uint64_t, uint64_t>> seen_;
+};
 
 bool Canceled() {
     return FolderSearch().FoundFilePath == FileSearchCanceled;
@@ -41,13 +74,14 @@ void Pointer(bool busy) {
 enum class WalkKind { Organizer, FindBook };
 
 void RecursiveSearch(const std::string& folderIn, const std::string& mask, ISearchWindow& window,
-                     WalkKind kind) {
+                     WalkKind kind, WalkGuard& guard, int depth) {
     if (Canceled()) {
         Pointer(false);
         return;
     }
-    Pointer(true);
     const std::string folder = AddTrailingBackslash(folderIn);
+    if (!guard.Enter(folder, depth)) return;
+    Pointer(true);
     window.ShowSearchFolder(folder);
     for (const auto& e : Find(folder, mask)) {
         window.ShowSearchFolder(folder);
@@ -67,15 +101,16 @@ void RecursiveSearch(const std::string& folderIn, const std::string& mask, ISear
     }
     for (const auto& sub : SubFolders(folder)) {
         window.ShowSearchFolder(folder);
-        RecursiveSearch(folder + sub, mask, window, kind);
+        RecursiveSearch(folder + sub, mask, window, kind, guard, depth + 1);
     }
     Pointer(false);
     WaitWithMessagePump(0);
 }
 
 bool FindFileInTreeImpl(const std::string& folderIn, const std::string& fileName,
-                        std::string& found) {
+                        std::string& found, WalkGuard& guard, int depth) {
     const std::string folder = AddTrailingBackslash(folderIn);
+    if (!guard.Enter(folder, depth)) return false;
     for (const auto& e : Find(folder, fileName)) {
         if (e.folder) continue;
         found = folder + e.name;
@@ -83,7 +118,7 @@ bool FindFileInTreeImpl(const std::string& folderIn, const std::string& fileName
     }
     bool any = false;
     for (const auto& sub : SubFolders(folder))
-        if (FindFileInTreeImpl(folder + sub, fileName, found)) any = true;
+        if (FindFileInTreeImpl(folder + sub, fileName, found, guard, depth + 1)) any = true;
     return any;
 }
 
@@ -134,22 +169,39 @@ void MoveOrCopyFiles(const std::string& sourceFolder, const std::string& destina
     }
 }
 
+std::vector<std::string> FixedDriveRoots() {
+    std::vector<std::string> roots;
+    const auto& list = FolderSearch().FixedDriveList;
+    if (list) {
+        for (const std::string& root : list()) roots.push_back(AddTrailingBackslash(root));
+        return roots;
+    }
+    for (const std::string& mount : winapi::FixedDriveMounts())
+        roots.push_back(AddTrailingBackslash(FromFsPath(mount)));
+    return roots;
+}
+
 std::string GetDriveTypeName(std::string& drive) {
     if (drive.size() == 1 && drive[0] != '\\') {
         drive += ":\\";
     } else if (drive.size() == 2 && drive[1] == ':') {
         drive += "\\";
     }
-    // The one file system of this system is rooted at "\" and is fixed; drive
-    // letters do not exist.
+    // Drive letters do not exist: the fixed drives are the local disks'
+    // mount points, and a folder on one of them counts as on a fixed drive.
+    for (const std::string& root : FixedDriveRoots())
+        if (AddTrailingBackslash(drive) == root) return "Fixed Drive";
     if (!drive.empty() && drive[0] == '\\' && FolderExists(drive.size() < 4 ? drive + "." : drive))
         return "Fixed Drive";
     return "Drive Doesn't Exist";
 }
 
-void ListFilesToControls(std::string folder, IListControl& names, const std::string& mask,
-                         IListControl* paths, bool recurse) {
-    folder = AddTrailingBackslash(folder);
+namespace {
+
+void ListFilesWalk(const std::string& folderIn, IListControl& names, const std::string& mask,
+                   IListControl* paths, bool recurse, WalkGuard& guard, int depth) {
+    const std::string folder = AddTrailingBackslash(folderIn);
+    if (!guard.Enter(folder, depth)) return;
     for (const auto& e : Find(folder, mask)) {
         if (e.folder) continue;
         names.AddItem(e.name);
@@ -157,17 +209,71 @@ void ListFilesToControls(std::string folder, IListControl& names, const std::str
     }
     if (!recurse) return;
     for (const auto& sub : SubFolders(folder))
-        ListFilesToControls(folder + sub, names, mask, paths, true);
+        ListFilesWalk(folder + sub, names, mask, paths, true, guard, depth + 1);
+}
+
+void FindFileWalk(const std::string& folderIn, const std::string& fileName, ISearchWindow& window,
+                  WalkGuard& guard, int depth) {
+    if (Canceled()) {
+        Pointer(false);
+        WaitWithMessagePump(0);
+        return;
+    }
+    const std::string folder = AddTrailingBackslash(folderIn);
+    if (!guard.Enter(folder, depth)) return;
+    Pointer(true);
+    window.ShowSearchFolder(folder);
+    for (const auto& e : Find(folder, fileName)) {
+        if (e.folder) continue;
+        FolderSearch().FoundFilePath = folder + e.name;
+        Pointer(false);
+        WaitWithMessagePump(0);
+        return;
+    }
+    for (const auto& sub : SubFolders(folder)) {
+        window.ShowSearchFolder(folder);
+        FindFileWalk(folder + sub, fileName, window, guard, depth + 1);
+        if (!FolderSearch().FoundFilePath.empty()) break;
+    }
+    Pointer(false);
+    WaitWithMessagePump(0);
+}
+
+void CollectWalk(const std::string& folderIn, const std::string& mask, WalkGuard& guard,
+                 int depth) {
+    const std::string folder = AddTrailingBackslash(folderIn);
+    if (!guard.Enter(folder, depth)) return;
+    auto& s = FolderSearch();
+    for (const auto& e : Find(folder, mask)) {
+        if (e.folder) continue;
+        const std::string path = folder + e.name;
+        s.FoundFilePath = path;
+        if (!IsInputFileExtension(path)) continue;
+        ++s.CollectedInputFileCount;
+        s.CollectedInputFiles.resize(static_cast<size_t>(s.CollectedInputFileCount) + 1);
+        s.CollectedInputFiles[static_cast<size_t>(s.CollectedInputFileCount)] = path;
+    }
+    for (const auto& sub : SubFolders(folder)) CollectWalk(folder + sub, mask, guard, depth + 1);
+}
+
+}  // namespace
+
+void ListFilesToControls(std::string folder, IListControl& names, const std::string& mask,
+                         IListControl* paths, bool recurse) {
+    WalkGuard guard;
+    ListFilesWalk(folder, names, mask, paths, recurse, guard, 0);
 }
 
 void SearchBooksForOrganizer(const std::string& folder, const std::string& mask,
                              ISearchWindow& window) {
-    RecursiveSearch(folder, mask, window, WalkKind::Organizer);
+    WalkGuard guard;
+    RecursiveSearch(folder, mask, window, WalkKind::Organizer, guard, 0);
 }
 
 void SearchBooksForFindBook(const std::string& folder, const std::string& mask,
                             ISearchWindow& window) {
-    RecursiveSearch(folder, mask, window, WalkKind::FindBook);
+    WalkGuard guard;
+    RecursiveSearch(folder, mask, window, WalkKind::FindBook, guard, 0);
 }
 
 void SearchFilesForJoin(const std::string& folderIn, const std::string& mask,
@@ -193,55 +299,27 @@ void SearchFilesForJoin(const std::string& folderIn, const std::string& mask,
     WaitWithMessagePump(0);
 }
 
-void SearchFileForFindFile(const std::string& folderIn, const std::string& fileName,
+void SearchFileForFindFile(const std::string& folder, const std::string& fileName,
                            ISearchWindow& window) {
-    if (Canceled()) {
-        Pointer(false);
-        WaitWithMessagePump(0);
-        return;
-    }
-    Pointer(true);
-    const std::string folder = AddTrailingBackslash(folderIn);
-    window.ShowSearchFolder(folder);
-    for (const auto& e : Find(folder, fileName)) {
-        if (e.folder) continue;
-        FolderSearch().FoundFilePath = folder + e.name;
-        Pointer(false);
-        WaitWithMessagePump(0);
-        return;
-    }
-    for (const auto& sub : SubFolders(folder)) {
-        window.ShowSearchFolder(folder);
-        SearchFileForFindFile(folder + sub, fileName, window);
-        if (!FolderSearch().FoundFilePath.empty()) break;
-    }
-    Pointer(false);
-    WaitWithMessagePump(0);
+    WalkGuard guard;
+    FindFileWalk(folder, fileName, window, guard, 0);
 }
 
-void CollectInputFilesInTree(const std::string& folderIn, const std::string& mask) {
-    const std::string folder = AddTrailingBackslash(folderIn);
-    auto& s = FolderSearch();
-    for (const auto& e : Find(folder, mask)) {
-        if (e.folder) continue;
-        const std::string path = folder + e.name;
-        s.FoundFilePath = path;
-        if (!IsInputFileExtension(path)) continue;
-        ++s.CollectedInputFileCount;
-        s.CollectedInputFiles.resize(static_cast<size_t>(s.CollectedInputFileCount) + 1);
-        s.CollectedInputFiles[static_cast<size_t>(s.CollectedInputFileCount)] = path;
-    }
-    for (const auto& sub : SubFolders(folder)) CollectInputFilesInTree(folder + sub, mask);
+void CollectInputFilesInTree(const std::string& folder, const std::string& mask) {
+    WalkGuard guard;
+    CollectWalk(folder, mask, guard, 0);
 }
 
 void FindFileInTreeToGlobal(const std::string& folder, const std::string& fileName) {
     std::string found;
-    if (FindFileInTreeImpl(folder, fileName, found)) FolderSearch().FoundFilePath = found;
+    WalkGuard guard;
+    if (FindFileInTreeImpl(folder, fileName, found, guard, 0)) FolderSearch().FoundFilePath = found;
 }
 
 std::string FindFileInTree(const std::string& folder, const std::string& fileName) {
     std::string found;
-    FindFileInTreeImpl(folder, fileName, found);
+    WalkGuard guard;
+    FindFileInTreeImpl(folder, fileName, found, guard, 0);
     return found;
 }
 

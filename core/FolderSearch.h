@@ -3,6 +3,7 @@
 // the recursive searches of the search, join and organizer windows. Searches
 // report through FoundFilePath, which also carries the cancel request.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct FolderSearchState {
     // Index 0 is not used.
     std::vector<std::string> CollectedInputFiles{""};
     int32_t CollectedInputFileCount = 0;
+    // The fixed drives when set (tests); otherwise the system's.
+    std::function<std::vector<std::string>()> FixedDriveList;
 };
 FolderSearchState& FolderSearch();
 void ResetFolderSearch();
@@ -49,6 +52,9 @@ class ISearchWindow {
 std::vector<std::string> ListFiles(const std::string& mask, int32_t& count);
 void MoveOrCopyFiles(const std::string& sourceFolder, const std::string& destinationFolder,
                      const std::string& mask, const std::string& verb);
+// The fixed drives ("all hard drives") as folders with a trailing "\", the
+// root first.
+std::vector<std::string> FixedDriveRoots();
 // "Removable Drive", "Fixed Drive", ... ; the drive text is normalised.
 std::string GetDriveTypeName(std::string& drive);
 void ListFilesToControls(std::string folder, IListControl& names, const std::string& mask,

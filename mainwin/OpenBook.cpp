@@ -414,6 +414,7 @@ void PrepareOpening(OpeningRequest& r) {
     m.Book.PictureSourcePath.clear();
     core::Settings().BookTitle.clear();
     core::Settings().BookAuthor.clear();
+    Call(OpenHooks().ClearTextFormatting);
     m.ProgramNavigation = true;
     r.copyFolder = InputCopyFolder();
     // The input check may unpack an archive into the instance's work folder:

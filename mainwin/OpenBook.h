@@ -65,6 +65,10 @@ struct OpenBookHooks {
     core::ServiceSlot<void(const std::string& action)> ShowHideNbsp{"OpenBookHooks.ShowHideNbsp",
                                                                     "bookdoc"};
     core::ServiceSlot<void()> ReadCleanUpFileType{"OpenBookHooks.ReadCleanUpFileType", "cleaner"};
+    // Forgets how the plain-text import formatted the previous book, so that
+    // the book information does not show it for the next one.
+    core::ServiceSlot<void()> ClearTextFormatting{"OpenBookHooks.ClearTextFormatting", "importers",
+                                                  core::NothingToDo};
     core::ServiceSlot<void(const std::string& action)> ShowHideReaderOverlays{
         "OpenBookHooks.ShowHideReaderOverlays", "readview"};
     core::ServiceSlot<void(const std::string& path)> HyphenateBookOnLoad{

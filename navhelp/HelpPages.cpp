@@ -47,6 +47,7 @@ bool BlankText(const std::string& text) {
 const std::vector<HelpPair>& HelpPageTable() {
     static const std::vector<HelpPair> table = {
         {"CrafterHelpRus.htm", "CrafterHelpEng.htm"},
+        {"CrafterBookInfoHelpRus.htm", "CrafterBookInfoHelpEng.htm"},
         {"ContTitRus.htm", "ContTitEng.htm"},
         {"Self Teaching\\RegExpRus.html0", "Self Teaching\\RegExpEng.html0"},
     };

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/ColorOperation.h"
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
 #include "core/FormPlacement.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
+#include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/TempProgramFolder.h"
 
@@ -215,6 +218,45 @@ TEST_F(Searches, FindAndCancel) {
     FolderSearch().FoundFilePath.clear();
     SearchFilesForJoin(dir / "t", "*.fb2", join);  // not into sub-folders
     EXPECT_TRUE(join.items.empty());
+}
+
+// A tree holding a link to its own parent and a link to another tree: every
+// walk searches it to its end once and enters neither link.
+TEST_F(Searches, WalksEnterNoLink) {
+    MakeDir(dir / "other");
+    WriteWholeFile(dir / "other\\x.fb2", "x");
+    std::filesystem::create_directory_symlink(ToFsPath(dir / "t"), ToFsPath(dir / "t\\sub\\up"));
+    std::filesystem::create_directory_symlink(ToFsPath(dir / "other"),
+                                              ToFsPath(dir / "t\\sub2\\away"));
+    ListRecorder w;
+    SearchBooksForFindBook(dir / "t", "*.fb2", w);
+    EXPECT_EQ(w.items, (std::vector<std::string>{dir / "t\\sub\\c.fb2", dir / "t\\sub2\\c.fb2"}));
+    for (const std::string& f : w.folders) {
+        EXPECT_EQ(f.find("\\up\\"), std::string::npos) << f;
+        EXPECT_EQ(f.find("\\away\\"), std::string::npos) << f;
+    }
+    FolderSearch().FoundFilePath.clear();
+    SearchFileForFindFile(dir / "t", "x.fb2", w);
+    EXPECT_EQ(FolderSearch().FoundFilePath, "");
+    EXPECT_EQ(FindFileInTree(dir / "t", "x.fb2"), "");
+    ListRecorder names;
+    ListFilesToControls(dir / "t", names, "*.fb2", nullptr, true);
+    EXPECT_EQ(names.items.size(), 2u);
+    CollectInputFilesInTree(dir / "t", "*.fb2");
+    EXPECT_EQ(FolderSearch().CollectedInputFileCount, 2);
+}
+
+// The fixed drives: the list a test gives, or the system's with the root
+// first; each answers "Fixed Drive".
+TEST_F(Searches, FixedDrives) {
+    EXPECT_EQ(FixedDriveRoots().front(), "\\");
+    FolderSearch().FixedDriveList = [&] {
+        return std::vector<std::string>{dir / "t", dir / "t\\sub\\"};
+    };
+    EXPECT_EQ(FixedDriveRoots(), (std::vector<std::string>{dir / "t\\", dir / "t\\sub\\"}));
+    std::string drive = dir / "t\\sub";
+    EXPECT_EQ(GetDriveTypeName(drive), "Fixed Drive");
+    ResetFolderSearch();
 }
 
 TEST_F(Searches, ListsMovesAndDrives) {

@@ -44,6 +44,14 @@ bool SetNormalAttributes(const std::string& path);
 bool SetReadOnly(const std::string& path, bool readOnly);
 
 bool IsDirectory(const std::string& path);
+
+// Which file system a folder lies on and which folder of it it is; false
+// when the folder cannot be read.
+struct FolderId {
+    uint64_t Device = 0, Inode = 0;
+    bool operator==(const FolderId&) const = default;
+};
+bool GetFolderId(const std::string& path, FolderId& id);
 bool IsRegularFile(const std::string& path);
 
 // Time stamps in seconds since 1970 (UTC); the creation time is the birth time

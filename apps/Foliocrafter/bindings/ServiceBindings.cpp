@@ -69,6 +69,7 @@
 #include "importers/RbImport.h"
 #include "importers/TcrImport.h"
 #include "importers/TxtConversion.h"
+#include "importers/TxtImport.h"
 #include "importers/WordDocumentImport.h"
 #include "importers/XmlImport.h"
 #include "lrf/ExportCommands.h"
@@ -397,6 +398,10 @@ void BindImporters() {
     RegisterReportingImporter("lit", &importers::ConvertLitToHtml0);
     RegisterReportingImporter("rb", &importers::ConvertRbToHtml0);
     importers::TxtImportHook().ConvertMarkedTxtToHtml0 = &importers::ConvertMarkedTxtToHtml0;
+    OpenHooks().ClearTextFormatting = [] {
+        importers::PlainTextImport().ParagraphMode.clear();
+        importers::PlainTextImport().ConversionTimeMs = 0;
+    };
     RegisterImporter("txt", [](std::string& inputPath) {
         importers::TxtImportRequest request;
         request.SourcePath = inputPath;

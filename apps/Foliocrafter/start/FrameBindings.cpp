@@ -43,8 +43,12 @@
 #include "multibook/forms/JoinFilesF.h"
 #include "multibook/forms/MultiBookF.h"
 #include "navhelp/forms/BookContentsF.h"
+#include "navhelp/forms/BookInfoF.h"
 #include "navhelp/forms/ElementBrowserF.h"
 #include "navhelp/forms/ElementPropertiesF.h"
+#include "navhelp/forms/FcAboutF.h"
+#include "navhelp/forms/FindBookF.h"
+#include "navhelp/forms/FindFileF.h"
 #include "navhelp/forms/SectionNavigatorF.h"
 #include "notes/FragmentEditor.h"
 #include "notes/forms/BookMarksF.h"
@@ -84,7 +88,7 @@ const char* const UpperWindowCommands[] = {
     "SectionNavigatorF",  "BookContentsF",     "ElementPropertiesF",
     "MainHelp",           "JoinFilesF",        "CitesF",
     "BookMarksWbF",
-    "MultiBookF"};
+    "MultiBookF", "BookInfo", "FindBookF", "FcAboutF"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
@@ -129,6 +133,9 @@ void RegisterModelessWindows(Form1& form) {
     RegisterCommand("SectionNavigatorF",
                     [f](const CommandArgs&) { navhelp::SectionNavigatorF::Show(f); });
     RegisterCommand("BookContentsF", [f](const CommandArgs&) { navhelp::BookContentsF::Show(f); });
+    RegisterCommand("BookInfo", [f](const CommandArgs&) { navhelp::BookInfoF::Show(f); });
+    RegisterCommand("FindBookF", [f](const CommandArgs&) { navhelp::FindBookF::Show(f); });
+    RegisterCommand("FcAboutF", [](const CommandArgs&) { navhelp::FcAboutF::ShowModalAbout(); });
     // While the viewer is open the command does nothing.
     RegisterCommand("ElementPropertiesF", [f](const CommandArgs&) {
         if (!navhelp::ElementPropertiesF::Current()) navhelp::ElementPropertiesF::Show(f);
@@ -222,6 +229,10 @@ void DetachWindow(Form1& form) {
         browser->Close(true);
     if (navhelp::ElementPropertiesF* viewer = navhelp::ElementPropertiesF::Current())
         viewer->Close(true);
+    // The book information window's closing steps run at the program's end;
+    // the program file search has no owner and goes with the main window.
+    navhelp::BookInfoF::CloseBookInfo();
+    if (navhelp::FindFileF* search = navhelp::FindFileF::Current()) search->Close(true);
     CloseHelpWindows();
     ColumnResizers().erase(&form);
 }

@@ -87,15 +87,11 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"WindowServices.TimerBookScreen", {"readview", nullptr}},
         // The export windows take a cover from the editor while they are open.
         {"CoverTakers.Rocket", {"rocket", "bound while the Rocket export window is open"}},
-        {"RocketHooks.TryToFindTheFile", {"navhelp", "the program file search is not built yet"}},
         {"CoverTakers.Lit", {"palmlit", "bound while the LIT export window is open"}},
         {"CoverTakers.Palm", {"palmlit", "bound while the Palm export window is open"}},
         {"CoverTakers.Hiebook", {"devwriters", "bound while the Hiebook export window is open"}},
         {"CoverTakers.Franklin", {"devwriters", "bound while the Franklin export window is open"}},
         {"CoverTakers.Imp", {"devwriters", "bound while the IMP export window is open"}},
-        // The file search and the quick help of the Hiebook window.
-        {"HiebookServices.TryToFindTheFile",
-         {"navhelp", "the program file search is not built yet"}},
         {"CoverTakers.BookImg", {"bookimage", "bound while the Book Image dialog is open"}},
         {"CoverTakers.Fb2", {"fb2", "bound while the fb2 export window is open"}},
     };

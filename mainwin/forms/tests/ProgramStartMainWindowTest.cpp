@@ -444,9 +444,9 @@ TEST_F(MainWindowStart, MenuBarShowsElevenMenusAndRunsShowNbsp) {
         << shown;
 
     // A command that has not landed: greyed, and it says so.
-    wxMenuItem* bookInfo = menus.Item("MnBookInfo");
-    EXPECT_FALSE(bookInfo->IsEnabled());
-    EXPECT_EQ(std::string(bookInfo->GetHelp().utf8_str()), "not available yet");
+    wxMenuItem* notLanded = menus.Item("MnSetZoom");
+    EXPECT_FALSE(notLanded->IsEnabled());
+    EXPECT_EQ(std::string(notLanded->GetHelp().utf8_str()), "not available yet");
     EXPECT_TRUE(menus.Item("MnOrganizeBooks")->IsEnabled());
     // The recent list's routine is there: its first item names the open book.
     EXPECT_TRUE(menus.Item("mnuRecDocs")->IsEnabled());

@@ -9,11 +9,17 @@
 
 #include "mainwin/ContextMenus.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "navhelp/DiskSearch.h"
 #include "navhelp/forms/BookContentsF.h"
+#include "navhelp/forms/BookInfoF.h"
 #include "navhelp/forms/ElementBrowserF.h"
 #include "navhelp/forms/ElementPropertiesF.h"
+#include "navhelp/forms/FcAboutF.h"
+#include "navhelp/forms/FindBookF.h"
+#include "navhelp/forms/FindFileF.h"
 #include "navhelp/forms/SectionNavigatorF.h"
 #include "navhelp/forms/ValidParEndsF.h"
+#include "navhelp/forms/tests/ModalLooker.h"
 #include "platform/wintest/ReadableWindow.h"
 
 namespace {
@@ -46,26 +52,6 @@ class ReadableWindows : public programstart::ProgramStart {
     }
 };
 
-// Looks at the modal editor from inside its own loop, then closes it.
-class EditorLooker : public wxTimer {
-  public:
-    explicit EditorLooker(std::function<void(wxDialog*)> look) : look_(std::move(look)) {
-        Start(20);
-    }
-    bool Looked = false;
-    void Notify() override {
-        wxDialog* d = navhelp::ValidParEndsF::Current();
-        if (Looked || !d || !d->IsShown() || !d->IsModal()) return;
-        Stop();
-        Looked = true;
-        look_(d);
-        d->EndModal(wxID_CANCEL);
-    }
-
-  private:
-    std::function<void(wxDialog*)> look_;
-};
-
 TEST_F(ReadableWindows, ElementBrowserF) {
     ASSERT_TRUE(ChooseMenuItem("MnElementBrowser"));
     ExpectReadable(Opened<navhelp::ElementBrowserF>());
@@ -75,7 +61,7 @@ TEST_F(ReadableWindows, ValidParEndsF) {
     ASSERT_TRUE(ChooseMenuItem("MnElementBrowser"));
     navhelp::ElementBrowserF* browser = Opened<navhelp::ElementBrowserF>();
     ASSERT_NE(browser, nullptr);
-    EditorLooker looker([](wxDialog* d) {
+    navhelptest::ModalLooker<navhelp::ValidParEndsF> looker([](navhelp::ValidParEndsF* d) {
         wintest::SettleWindow(d);
         EXPECT_TRUE(wintest::Readable(d));
     });
@@ -104,6 +90,36 @@ TEST_F(ReadableWindows, BookContentsF) {
 TEST_F(ReadableWindows, ElementPropertiesF) {
     ASSERT_TRUE(ChooseMenuItem("MnElementPropertiesViewer"));
     ExpectReadable(Opened<navhelp::ElementPropertiesF>());
+}
+
+TEST_F(ReadableWindows, FindBookF) {
+    ASSERT_TRUE(ChooseMenuItem("MnuFindBook"));
+    ExpectReadable(Opened<navhelp::FindBookF>());
+}
+
+// Without a name nothing is searched and the window stands open.
+TEST_F(ReadableWindows, FindFileF) {
+    navhelp::FindFileF::TryToFindTheFile("", navhelp::AllHardDrives, "", "");
+    ExpectReadable(Opened<navhelp::FindFileF>());
+    programstart::Click(navhelp::FindFileF::Current()->ChangeDir);
+    EXPECT_TRUE(navhelp::FindFileF::Current()->FolderChooserShown());
+    ExpectReadable(navhelp::FindFileF::Current());
+}
+
+TEST_F(ReadableWindows, FcAboutF) {
+    navhelptest::ModalLooker<navhelp::FcAboutF> looker([](navhelp::FcAboutF* d) {
+        wintest::ToolkitWarnings warnings;
+        wintest::SettleWindow(d);
+        EXPECT_TRUE(wintest::Readable(d));
+        EXPECT_TRUE(warnings.Seen().empty());
+    });
+    ASSERT_TRUE(ChooseMenuItem("MnFoliocrafterUpdate"));
+    EXPECT_TRUE(looker.Looked);
+}
+
+TEST_F(ReadableWindows, BookInfoF) {
+    ASSERT_TRUE(ChooseMenuItem("MnBookInfo"));
+    ExpectReadable(Opened<navhelp::BookInfoF>());
 }
 
 }  // namespace

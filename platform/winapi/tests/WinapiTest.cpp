@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/Drives.h"
 #include "platform/winapi/FileSystem.h"
 
 using namespace winapi;
@@ -43,3 +44,23 @@ TEST(CodePages, AnsiRoundTrip) {
     EXPECT_TRUE(defaulted);
     EXPECT_EQ(Utf8ToSingleByte("ü", 1252), "\xFC");
 }
+
+namespace {
+
+TEST(FixedDrives, LocalDiskMountsRootFirst) {
+    const std::string table =
+        "proc /proc proc rw 0 0\n"
+        "/dev/sda2 /home ext4 rw 0 0\n"
+        "overlay / overlay rw 0 0\n"
+        "tmpfs /run tmpfs rw 0 0\n"
+        "server:/share /net nfs rw 0 0\n"
+        "/dev/sdb1 /media/My\\040Disk vfat rw 0 0\n"
+        "/dev/sda2 /home ext4 rw 0 0\n"
+        "/dev/loop0 /snap/core squashfs ro 0 0\n";
+    EXPECT_EQ(winapi::ParseFixedMounts(table),
+              (std::vector<std::string>{"/", "/home", "/media/My Disk"}));
+    EXPECT_EQ(winapi::ParseFixedMounts(""), std::vector<std::string>{"/"});
+    EXPECT_EQ(winapi::FixedDriveMounts().front(), "/");
+}
+
+}  // namespace
