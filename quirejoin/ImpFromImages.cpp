@@ -49,7 +49,8 @@ std::string ImageElements(const std::vector<std::string>& pages, const StatusSin
         if (!core::FileExists(page)) continue;
         if (Quirejoin().OutputFolder.empty())
             Quirejoin().OutputFolder = core::FileOperation(core::FaFolderPart, page);
-        elements += "<img src=\"" + page + "\">";
+        // A quote in a file name would end the attribute early.
+        elements += "<img src=\"" + core::ReplaceText(page, "\"", "&quot;") + "\">";
     }
     return elements;
 }

@@ -87,6 +87,11 @@ TEST_F(QuireBuild, PageListPageHoldsTheImagesThatExistInListOrder) {
     EXPECT_EQ(Quirejoin().OutputFolder, (folder_ / "pages") + "\\");
     EXPECT_EQ(found.back(), "images found: 4");
 
+    const std::string quoted = core::JoinPath(folder_ / "pages", "say \"hi\".png");
+    core::WriteWholeFile(quoted, "png");
+    ASSERT_TRUE(quirejoin::WriteJoinedPngPage({quoted}, [](const std::string&) {}));
+    EXPECT_NE(core::ReadWholeFile(page).find("say &quot;hi&quot;.png\">"), std::string::npos);
+
     EXPECT_FALSE(quirejoin::WriteJoinedPngPage({missing}, [](const std::string&) {}));
     EXPECT_EQ(Quirejoin().PageListPage, "");
     EXPECT_TRUE(box_.Messages.empty());

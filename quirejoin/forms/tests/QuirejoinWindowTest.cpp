@@ -77,6 +77,9 @@ TEST_F(QuirejoinProgram, ThreeDroppedImagesAndNoPublisherGiveNoBook) {
     EXPECT_FALSE(core::FolderExists(quirejoin::Quirejoin().WorkFolder));
     EXPECT_TRUE(window->MakeImpB->IsEnabled());
     EXPECT_TRUE(box.Messages.empty());
+    // The help pages are not in this program folder: the status says so.
+    Press(window->HelpB, wxEVT_BUTTON);
+    EXPECT_EQ(window->StatusText().rfind("...no help page: ", 0), 0u) << window->StatusText();
 }
 
 TEST_F(QuirejoinProgram, SortedListDecidesTheBookAndRemoveAndClearCount) {
