@@ -37,6 +37,8 @@ class QuirejoinProgram : public ::testing::Test {
   protected:
     void SetUp() override {
         quirejoin::ResetQuirejoin();
+        // As on this system: no IMP publisher is installed.
+        imppub::RegisterImpPublisher(nullptr);
         core::SetMsgBoxHost(&box);
         core::MakeDir(folder / "pages");
         window = quirejoin::StartQuirejoin();
