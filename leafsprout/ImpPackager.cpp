@@ -128,9 +128,13 @@ void StartQuireviewOn(const std::string& bookPath) {
 }
 
 void CloseQuireview() {
-    int32_t& pid = Leaf().View.QuireviewProcessId;
-    if (pid != 0 && winapi::IsRunningStartedChild(pid)) winapi::TerminateProcess(pid);
-    pid = 0;
+    CloseQuireview(Leaf().View.QuireviewProcessId);
+}
+
+void CloseQuireview(int32_t& processId) {
+    if (processId != 0 && winapi::IsRunningStartedChild(processId))
+        winapi::TerminateProcess(processId);
+    processId = 0;
 }
 
 }  // namespace leafsprout

@@ -19,5 +19,8 @@ bool BookImg_MakeImpFile();
 // before; ends the one this program started.
 void StartQuireviewOn(const std::string& bookPath);
 void CloseQuireview();
+// Ends the viewer whose id is stored in `processId` (when it still runs) and
+// sets the id to 0; for programs that keep the id in their own state.
+void CloseQuireview(int32_t& processId);
 
 }  // namespace leafsprout

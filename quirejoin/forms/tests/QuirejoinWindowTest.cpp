@@ -1,0 +1,133 @@
+// Quirejoin as a person uses it: page images dropped on the list, put in
+// order, removed and cleared, and "make imp" pressed.
+#include <gtest/gtest.h>
+#include <wx/dnd.h>
+
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "core/ScriptedMsgBox.h"
+#include "core/TempProgramFolder.h"
+#include "core/forms/WxText.h"
+#include "devwriters/tests/ImpFixture.h"
+#include "platform/webview/tests/WxTestEnvironment.h"
+#include "platform/wintest/ReadableWindow.h"
+#include "quirejoin/QuirejoinState.h"
+#include "quirejoin/forms/QuirejoinF.h"
+
+namespace {
+
+const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
+
+using quirejoin::QuirejoinF;
+
+std::vector<std::string> Entries(wxListBox* list) {
+    std::vector<std::string> entries;
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        entries.push_back(core::WxToAnsi(list->GetString(i)));
+    return entries;
+}
+
+void Press(wxWindow* control, wxEventType type) {
+    wxCommandEvent event(type, control->GetId());
+    event.SetEventObject(control);
+    control->ProcessWindowEvent(event);
+}
+
+class QuirejoinProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        quirejoin::ResetQuirejoin();
+        // As on this system: no IMP publisher is installed.
+        imppub::RegisterImpPublisher(nullptr);
+        core::SetMsgBoxHost(&box);
+        core::MakeDir(folder / "pages");
+        window = quirejoin::StartQuirejoin();
+        ASSERT_TRUE(wintest::SettleWindow(window));
+    }
+    void TearDown() override {
+        window->Close(true);
+        wxTheApp->ProcessIdle();
+        imppub::RegisterImpPublisher(nullptr);
+        core::SetMsgBoxHost(nullptr);
+    }
+    std::string Page(const std::string& name) { return core::JoinPath(folder / "pages", name); }
+    // Drops the files on the list shown, as the file manager does.
+    void Drop(wxListBox* list, const std::vector<std::string>& names) {
+        wxArrayString files;
+        for (const std::string& name : names) {
+            core::WriteWholeFile(Page(name), "png");
+            files.Add(wxString::FromUTF8(core::ToFsPath(Page(name))));
+        }
+        auto* target = static_cast<wxFileDropTarget*>(list->GetDropTarget());
+        ASSERT_NE(target, nullptr);
+        target->OnDropFiles(10, 10, files);
+    }
+
+    core::TempProgramFolder folder;
+    core::ScriptedMsgBox box;
+    QuirejoinF* window = nullptr;
+};
+
+TEST_F(QuirejoinProgram, ThreeDroppedImagesAndNoPublisherGiveNoBook) {
+    EXPECT_EQ(window->GetTitle(), " Quirejoin");
+    EXPECT_EQ(window->StatusText(), "drag and drop png-files to the \"number of files\" window");
+    Drop(window->FoundBooksL, {"p1.png", "p2.png", "p3.png"});
+    EXPECT_EQ(window->Label3->GetLabel(), "number of files: 3");
+    Press(window->MakeImpB, wxEVT_BUTTON);
+    EXPECT_EQ(window->StatusText(), "failed to make imp-file");
+    EXPECT_FALSE(core::FileExists(Page("untitled.imp")));
+    EXPECT_FALSE(core::FolderExists(quirejoin::Quirejoin().WorkFolder));
+    EXPECT_TRUE(window->MakeImpB->IsEnabled());
+    EXPECT_TRUE(box.Messages.empty());
+    // The help pages are not in this program folder: the status says so.
+    Press(window->HelpB, wxEVT_BUTTON);
+    EXPECT_EQ(window->StatusText().rfind("...no help page: ", 0), 0u) << window->StatusText();
+}
+
+TEST_F(QuirejoinProgram, SortedListDecidesTheBookAndRemoveAndClearCount) {
+    imptest::FakeImpRun run;
+    std::string pageList;
+    run.DuringBuild = [&] { pageList = core::ReadWholeFile(quirejoin::Quirejoin().PageListPage); };
+    imptest::RegisterFakePublisher(run);
+    Drop(window->FoundBooksL, {"c.png", "a.png", "notes.jpg"});
+    Drop(window->FoundBooksL, {"b.PNG"});
+    EXPECT_EQ(window->Label3->GetLabel(), "number of files: 3");
+    window->SortFilesB->SetValue(true);
+    Press(window->SortFilesB, wxEVT_CHECKBOX);
+    ASSERT_TRUE(window->FoundBooksSL->IsShown());
+    EXPECT_FALSE(window->FoundBooksL->IsShown());
+    EXPECT_EQ(Entries(window->FoundBooksSL),
+              (std::vector<std::string>{Page("a.png"), Page("b.PNG"), Page("c.png")}));
+    window->BookTitleT->ChangeValue("Sorted");
+    Press(window->MakeImpB, wxEVT_BUTTON);
+    EXPECT_EQ(window->StatusText(), "file saved as: " + Page("Sorted.imp"));
+    EXPECT_EQ(pageList, "<HTML><BODY><img src=\"" + Page("a.png") + "\"><img src=\"" +
+                            Page("b.PNG") + "\"><img src=\"" + Page("c.png") + "\"></BODY></HTML>");
+
+    window->SortFilesB->SetValue(false);
+    Press(window->SortFilesB, wxEVT_CHECKBOX);
+    EXPECT_EQ(Entries(window->FoundBooksL),
+              (std::vector<std::string>{Page("c.png"), Page("a.png"), Page("b.PNG")}));
+    window->FoundBooksL->SetSelection(0);
+    Press(window->RemoveB, wxEVT_BUTTON);
+    EXPECT_EQ(window->Label3->GetLabel(), "number of files: 2");
+    EXPECT_EQ(Entries(window->FoundBooksSL),
+              (std::vector<std::string>{Page("a.png"), Page("b.PNG")}));
+    Press(window->ClearB, wxEVT_BUTTON);
+    EXPECT_EQ(window->Label3->GetLabel(), "number of files: 0");
+    EXPECT_EQ(window->FoundBooksSL->GetCount(), 0u);
+    Press(window->MakeImpB, wxEVT_BUTTON);
+    EXPECT_EQ(box.Messages.size(), 1u);
+    EXPECT_EQ(window->StatusText(), "failed to make imp-file");
+}
+
+TEST(ReadableWindows, QuirejoinF) {
+    core::TempProgramFolder folder;
+    QuirejoinF* window = quirejoin::StartQuirejoin();
+    ASSERT_TRUE(wintest::SettleWindow(window));
+    EXPECT_TRUE(wintest::Readable(window));
+    window->Close(true);
+    wxTheApp->ProcessIdle();
+}
+
+}  // namespace
