@@ -22,19 +22,6 @@ DateTime Today() {
             local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
-std::string FormatDateTime(const DateTime& t, const std::string& pattern) {
-    std::tm local{};
-    local.tm_year = t.Year - 1900;
-    local.tm_mon = t.Month - 1;
-    local.tm_mday = t.Day;
-    local.tm_hour = t.Hour;
-    local.tm_min = t.Minute;
-    local.tm_sec = t.Second;
-    char text[96] = {};
-    std::strftime(text, sizeof text, pattern.c_str(), &local);
-    return text;
-}
-
 namespace {
 
 std::string FormatToday(const char* pattern) {

@@ -20,8 +20,6 @@ ClockState& Clock();
 void ResetClock();
 
 DateTime Today();
-// A date and time in a strftime pattern.
-std::string FormatDateTime(const DateTime& t, const std::string& pattern);
 // Today's date in the short-date pattern.
 std::string ShortDateText();
 // A date and time in a strftime pattern.
