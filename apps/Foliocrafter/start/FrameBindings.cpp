@@ -45,6 +45,7 @@
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
+#include "readview/forms/BookScreenControls.h"
 
 namespace mainwin {
 namespace {
@@ -151,9 +152,11 @@ void AttachWindow(Form1& form) {
     };
     BindFragmentEditor(f);
     bookimage::PageHooks().ShowPaginationWindow = [f] { bookimage::BookImgPageF::Show(f); };
+    readview::AttachReadingView(form);
 }
 
 void DetachWindow(Form1& form) {
+    readview::DetachReadingView(form);
     UnbindWindowServices();
     for (const char* name : UpperWindowCommands) UnregisterCommand(name);
     core::SettingsDialogHooks().ShowColorElements.Clear();
