@@ -187,8 +187,8 @@ void PlaceBottomCover(int edge) {
         int y = w->ViewTop() + s.LineTop + hsb + edge;
         if (y <= least) y = least;
         s.BottomCoverHeight = w->StatusTop() - y;
-        w->PlaceCover(Cover::Bottom, {CoverLeft, y - hsb,
-                                      CoverWidth(*w) - EditorCoverNarrowing, s.BottomCoverHeight});
+        w->PlaceCover(Cover::Bottom, {CoverLeft, y - hsb, CoverWidth(*w) - EditorCoverNarrowing,
+                                      s.BottomCoverHeight});
     } else {
         const int y = s.LineTop + hsb + edge;
         s.BottomCoverHeight = w->StatusTop() - y;

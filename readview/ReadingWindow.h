@@ -39,6 +39,7 @@ class ReadingWindow {
     virtual void SetScrollBarRange(int maximum) = 0;
     virtual void SetScrollBarSteps(int large, int small) = 0;
     virtual void SetScrollBarValue(int value) = 0;
+    virtual int ScrollBarValue() = 0;
     virtual void ShowScrollBar(bool shown) = 0;
 
     virtual void PlaceCover(Cover which, const ControlRect& r) = 0;
@@ -67,6 +68,14 @@ class ReadingWindow {
     virtual void MoveReaderPageBox(int left, int top) = 0;
     virtual void SetReaderPageBoxTextColor(int32_t rgb) = 0;
     virtual int OuterWidth() = 0;
+    // Lays the window out as the editor's or the reader's book screen (the
+    // reader's page box placed too); the width of a system vertical scroll
+    // bar in the reader, 0 in the editor.
+    virtual int ArrangeScreen(bool reader) = 0;
+    // The reader's page box and the two strips over the view's edges.
+    virtual void ShowReaderDecorations(bool shown) = 0;
+    // Closes the font dialog before a mode switch.
+    virtual void CloseModeWindows() = 0;
     // Gives the book view the keyboard focus soon (TimerHtwFocus) or now.
     virtual void FocusBookSoon() = 0;
     virtual void FocusBookNow() = 0;
@@ -87,6 +96,13 @@ struct ReadingViewHooks {
     std::function<void(bool pressed)> ShowFloatScrollButton;
     // Sets the font size of the reader's page box and its measuring label.
     std::function<void()> FormatReaderPageNumber;
+    // The reading-progress bar shown or hidden with the reader's decorations.
+    std::function<void(bool shown)> ShowProgressBarParts;
+    // Marks the reading position at the top of the view before a relayout.
+    std::function<void()> SetTempBookmark;
+    // The other windows a mode switch closes (reader preferences, bookmark
+    // managers).
+    std::function<void()> CloseModeWindows;
 };
 ReadingViewHooks& Hooks();
 // Runs a hook when it is set.

@@ -10,6 +10,9 @@
 #include <wx/scrolbar.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include <functional>
 
 #include "readview/ReadingWindow.h"
 
@@ -32,6 +35,11 @@ class BookScreenControls : public ReadingWindow {
     wxTextCtrl* PageNumB = nullptr;
     wxTextCtrl* ArPgNumB = nullptr;
     wxStaticText* PgNumSizeL = nullptr;
+    // The reader's strips: over the bottom of the view and the status line
+    // (a press there turns a page), and over the view's left edge.
+    wxPanel* ArStatusCover = nullptr;
+    wxPanel* ArVerBorCover = nullptr;
+    wxTimer TimerScroll, TimerChangeScrollHeight;
 
     html::Document* Book() override;
     int ViewControlHeight() override;
@@ -43,6 +51,7 @@ class BookScreenControls : public ReadingWindow {
     void SetScrollBarSteps(int large, int small) override;
     void SetScrollBarValue(int value) override;
     void ShowScrollBar(bool shown) override;
+    int ScrollBarValue() override { return VScroll->GetThumbPosition(); }
     void PlaceCover(Cover which, const ControlRect& r) override;
     void HideCover(Cover which) override;
     void SetStatusText(const std::string& key, const std::string& text) override;
@@ -59,15 +68,26 @@ class BookScreenControls : public ReadingWindow {
     void MoveReaderPageBox(int left, int top) override;
     void SetReaderPageBoxTextColor(int32_t rgb) override;
     int OuterWidth() override;
+    int ArrangeScreen(bool reader) override;
+    void ShowReaderDecorations(bool shown) override;
+    void CloseModeWindows() override;
     void FocusBookSoon() override;
+    // The scroll-end timer, started by a scroll of the book.
+    void StartScrollTimer();
     void FocusBookNow() override;
 
   private:
     void MakeScrollBar();
     void MakeCovers();
     void MakePageBoxes();
+    void MakeReaderStrips();
+    void WhenViewFree(std::function<void()> work);
     void OnScroll(wxScrollEvent& e);
-    void OnThumbRelease(wxScrollEvent& e);
+    void OnThumbTrack(wxScrollEvent& e);
+    void OnStatusCoverPress(wxMouseEvent& e);
+    void OnTimerScroll(wxTimerEvent&);
+    void ArrangeEditor();
+    int ArrangeReader();
     void OnPageBoxKey(wxKeyEvent& e);
     // The editor's page box stands in its own field of the status line.
     void PlaceEditorPageBox();
@@ -79,6 +99,10 @@ class BookScreenControls : public ReadingWindow {
 
     mainwin::Form1& form_;
     int maximum_ = 0;
+    // The editor's sizer, kept aside while the reader places the view itself.
+    wxSizer* editorSizer_ = nullptr;
+    bool arranging_ = false;
+    html::Document* scrollWatched_ = nullptr;
 };
 
 // Made with the main window and gone with it.

@@ -11,11 +11,14 @@
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
+#include "mainwin/BookEvents.h"
 #include "mainwin/MainToolbar.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextRange.h"
 #include "readview/PageScroll.h"
+#include "readview/PositionHistory.h"
+#include "readview/ReaderControls.h"
 #include "readview/ReadingViewState.h"
 #include "readview/ReadingWindow.h"
 
@@ -88,8 +91,15 @@ class FakeWindow : public readview::ReadingWindow {
         BarLarge = large;
         BarSmall = small;
     }
-    void SetScrollBarValue(int value) override { BarValue = value; }
+    // As the window's bar: a new value is a change of the bar.
+    bool EchoChanges = false;
+    void SetScrollBarValue(int value) override {
+        const bool changed = value != BarValue;
+        BarValue = value;
+        if (EchoChanges && changed) readview::ScrollBarChanged(value);
+    }
     void ShowScrollBar(bool shown) override { BarShown = shown; }
+    int ScrollBarValue() override { return BarValue; }
     void PlaceCover(Cover which, const ControlRect& r) override {
         Covers[which] = r;
         Shown[which] = true;
@@ -131,6 +141,16 @@ class FakeWindow : public readview::ReadingWindow {
     }
     void SetReaderPageBoxTextColor(int32_t rgb) override { BoxColor = rgb; }
     int OuterWidth() override { return Inner + 8; }
+    int Arranged = 0, ModeWindowsClosed = 0;
+    bool ReaderScreen = false;
+    int ArrangeScreen(bool reader) override {
+        ++Arranged;
+        ReaderScreen = reader;
+        return reader ? 17 : 0;
+    }
+    void CloseModeWindows() override { ++ModeWindowsClosed; }
+    std::optional<bool> Decorations;
+    void ShowReaderDecorations(bool shown) override { Decorations = shown; }
     void FocusBookSoon() override { ++FocusSoon; }
     void FocusBookNow() override { ++FocusNow; }
 };
@@ -149,8 +169,15 @@ class ReadingTest : public ::testing::Test {
         readview::Hooks() = {};
         core::ResetSettings();
         core::ResetGlobals();
+        // The settings' defaults, as a first start without a settings file.
+        core::SettingsHost noWindow;
+        core::RestoreSettings(noWindow, true, true);
         core::ResetForm1();
         mainwin::ResetMainToolbar();
+        readview::ResetReaderControls();
+        readview::PositionHistory() = {};
+        mainwin::ResetBookEvents();
+        readview::ControlHooks() = {};
         doc.SetSurface(&surface);
         window.Doc = &doc;
         readview::SetWindow(&window);

@@ -153,10 +153,15 @@ void AttachWindow(Form1& form) {
     BindFragmentEditor(f);
     bookimage::PageHooks().ShowPaginationWindow = [f] { bookimage::BookImgPageF::Show(f); };
     readview::AttachReadingView(form);
+    // The bookmark manager goes before a switch of the reading mode.
+    readview::Hooks().CloseModeWindows = [] {
+        if (notes::BookMarksF* marks = notes::BookMarksF::Current()) marks->Close(true);
+    };
 }
 
 void DetachWindow(Form1& form) {
     readview::DetachReadingView(form);
+    readview::Hooks().CloseModeWindows = nullptr;
     UnbindWindowServices();
     for (const char* name : UpperWindowCommands) UnregisterCommand(name);
     core::SettingsDialogHooks().ShowColorElements.Clear();

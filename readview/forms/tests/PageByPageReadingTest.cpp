@@ -80,4 +80,49 @@ TEST_F(PageByPageReading, ScrollCommandTurnsOnTheOwnScrollAndPageDownTurnsOnePag
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
+TEST_F(PageByPageReading, ReaderModeIsABookScreenWhosePagesTurnByAClick) {
+    Start({Book("pages.html0", LinesBook())});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    readview::BookScreenControls* c = readview::CurrentBookScreen();
+    ASSERT_NE(c, nullptr);
+    core::Settings().ScrollType = "MS";
+
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Drain());
+    EXPECT_FALSE(core::Settings().EditorModeFlag);
+    EXPECT_EQ(core::Settings().ScrollType, "BR");
+    EXPECT_FALSE(form->GetMenuBar()->IsShown());
+    EXPECT_FALSE(form->GetToolBar()->IsShown());
+    wxWindow* view = form->BookView().View();
+    EXPECT_EQ(view->GetPosition(), wxPoint(0, 0));
+    EXPECT_GE(view->GetSize().x, form->GetClientSize().x);
+    EXPECT_TRUE(c->ArPgNumB->IsShown());
+    EXPECT_EQ(c->ArPgNumB->GetValue(), "- 1 -");
+    EXPECT_TRUE(c->ArStatusCover->IsShown());
+
+    // A left click on the reader's status line turns one page.
+    wxUIActionSimulator sim;
+    const wxRect strip = c->ArStatusCover->GetScreenRect();
+    sim.MouseMove(strip.GetLeft() + 10, strip.GetTop() + 5);
+    sim.MouseClick();
+    ASSERT_TRUE(Pump([&] { return form->FileDoc()->Body()->ScrollTop() > 0; }));
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_NEAR(LineTopAt(readview::ReadingView().PageMargin + readview::AlignSlack + 1),
+                readview::ReadingView().PageMargin, readview::AlignSlack);
+
+    // The editor gets its own scroll type back, and its screen.
+    // The command of the reader menu's "editor mode".
+    ASSERT_TRUE(mainwin::RunCommand({"SwitchReaderMode", {"FcEditor"}}));
+    ASSERT_TRUE(Drain());
+    EXPECT_TRUE(core::Settings().EditorModeFlag);
+    EXPECT_EQ(core::Settings().ScrollType, "MS");
+    EXPECT_TRUE(form->GetMenuBar()->IsShown());
+    EXPECT_TRUE(form->GetToolBar()->IsShown());
+    EXPECT_FALSE(c->ArStatusCover->IsShown());
+    EXPECT_FALSE(c->ArPgNumB->IsShown());
+    EXPECT_LE(view->GetSize().x, form->GetClientSize().x);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
 }  // namespace
