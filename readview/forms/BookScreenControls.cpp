@@ -24,6 +24,7 @@
 #include "readview/ReaderMode.h"
 #include "readview/ReadingServices.h"
 #include "readview/ReadingViewState.h"
+#include "readview/forms/AutoScrollF.h"
 #include "readview/forms/ZoomF.h"
 
 namespace readview {
@@ -34,6 +35,16 @@ namespace {
 constexpr int StatusFields = 4;
 constexpr int PageBoxField = StatusFields;
 constexpr int PageBoxDigits = 6;
+
+// The reader menu's page and line moves.
+struct MoveCommand {
+    const char* Name;
+    void (*Move)();
+};
+constexpr MoveCommand MoveCommands[] = {{"ScrollPageDown", ScrollPageDown},
+                                        {"ScrollPageUp", ScrollPageUp},
+                                        {"ScrollLineDown", ScrollLineDown},
+                                        {"ScrollLineUp", ScrollLineUp}};
 
 std::unique_ptr<BookScreenControls>& Attached() {
     static std::unique_ptr<BookScreenControls> controls;
@@ -467,6 +478,13 @@ void AttachReadingView(mainwin::Form1& form) {
         SwitchReaderMode(mainwin::ArgText(a, 0));
     });
     mainwin::RegisterCommand("ZoomF", [&form](const mainwin::CommandArgs&) { ZoomF::Show(&form); });
+    for (const MoveCommand& c : MoveCommands)
+        mainwin::RegisterCommand(c.Name, [move = c.Move](const mainwin::CommandArgs&) {
+            move();
+            AfterMove();
+        });
+    mainwin::RegisterCommand("ShowAutoScrollWindow",
+                             [&form](const mainwin::CommandArgs&) { AutoScrollF::Show(&form); });
     mainwin::RegisterCommand("GoToPositionInHistory", [](const mainwin::CommandArgs& a) {
         GoToPositionInHistory(mainwin::ArgText(a, 0));
         AfterMove();
@@ -484,6 +502,8 @@ void DetachReadingView(mainwin::Form1& form) {
     mainwin::UnregisterCommand("SwitchReaderMode");
     mainwin::UnregisterCommand("GoToPositionInHistory");
     mainwin::UnregisterCommand("ZoomF");
+    mainwin::UnregisterCommand("ShowAutoScrollWindow");
+    for (const MoveCommand& c : MoveCommands) mainwin::UnregisterCommand(c.Name);
     SetWindow(nullptr);
     Attached().reset();
 }

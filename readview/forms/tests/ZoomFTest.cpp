@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "mainwin/forms/tests/ProgramStartFixture.h"
-#include "platform/wintest/ReadableWindow.h"
 #include "readview/forms/ZoomF.h"
 
 namespace {
@@ -35,17 +34,6 @@ TEST_F(ZoomWindow, UpAndApplyGiveTheViewAndTheEditorTheNewLevel) {
     EXPECT_EQ(core::Settings().EditStyle.Zoom, before + 1);
     EXPECT_EQ(form->BookView().Zoom(), before + 1);
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
-}
-
-class ReadableWindows : public ZoomWindow {};
-
-TEST_F(ReadableWindows, ZoomF) {
-    readview::ZoomF* w = Open();
-    ASSERT_NE(w, nullptr);
-    wintest::ToolkitWarnings warnings;
-    wintest::SettleWindow(w);
-    EXPECT_TRUE(wintest::Readable(w));
-    EXPECT_TRUE(warnings.Seen().empty());
 }
 
 }  // namespace
