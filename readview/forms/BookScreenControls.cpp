@@ -213,7 +213,11 @@ void BookScreenControls::StartScrollTimer() {
 // The button's state now, not a queued event.
 void BookScreenControls::OnTimerScroll(wxTimerEvent&) {
     if (form_.BookView().Waiting()) return;
-    if (!ScrollEndTick(wxGetMouseState().LeftIsDown())) TimerScroll.Stop();
+    TimerScroll.Stop();
+    const bool again = ScrollEndTick(wxGetMouseState().LeftIsDown());
+    // The tick's wait before it records the place lets other events run:
+    // the window may have closed meanwhile.
+    if (again && CurrentBookScreen() == this) TimerScroll.Start(ScrollTimerMs);
 }
 
 void BookScreenControls::OnPageBoxKey(wxKeyEvent& e) {
