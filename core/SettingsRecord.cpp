@@ -252,10 +252,10 @@ RecentBook DefaultRecentBook() {
     b.ReaderFontFace = "Times New Roman";
     b.ReaderFontSize = "small";
     b.ReaderFontWeight = "bold";
-    b.ReadSideMargin = 10;
-    b.ReadTopMargin = 12;
-    b.ReadZoomValue = 5;
-    b.ReadLineHeight = 120;
+    b.ReaderLeftMargin = 10;
+    b.ReaderRightMargin = 12;
+    b.ReaderTopMargin = 5;
+    b.ReaderLineHeight = 120;
     return b;
 }
 

@@ -327,7 +327,7 @@ struct RecentBook {
     std::string EditorTextColor, EditorBackColor, EditorFontFace, EditorFontSize, EditorFontWeight;
     int32_t ReaderZoom = 0;
     std::string ReaderTextColor, ReaderBackColor, ReaderFontFace, ReaderFontSize, ReaderFontWeight;
-    int16_t ReadSideMargin = 0, ReadTopMargin = 0, ReadZoomValue = 0, ReadLineHeight = 0;
+    int16_t ReaderLeftMargin = 0, ReaderRightMargin = 0, ReaderTopMargin = 0, ReaderLineHeight = 0;
     bool operator==(const RecentBook&) const = default;
 };
 
@@ -354,10 +354,10 @@ struct RecentBook {
     A(303, String, ReaderFontFace)   \
     A(304, String, ReaderFontSize)   \
     A(305, String, ReaderFontWeight) \
-    A(306, Int, ReadSideMargin)      \
-    A(307, Int, ReadTopMargin)       \
-    A(308, Int, ReadZoomValue)       \
-    A(309, Int, ReadLineHeight)
+    A(306, Int, ReaderLeftMargin)    \
+    A(307, Int, ReaderRightMargin)   \
+    A(308, Int, ReaderTopMargin)     \
+    A(309, Int, ReaderLineHeight)
 
 struct SettingsRecord {
 #define FC_DECLARE_FIELD(no, kind, name, def) Settings##kind name{};

@@ -51,10 +51,10 @@ void SetCurrentViewState(const RecentBook& b) {
                    b.EditorFontFace, b.EditorFontSize,  b.EditorFontWeight};
     s.ReadStyle = {b.ReaderZoom,     b.ReaderTextColor, b.ReaderBackColor,
                    b.ReaderFontFace, b.ReaderFontSize,  b.ReaderFontWeight};
-    s.ReadSideMargin = b.ReadSideMargin;
-    s.ReadTopMargin = b.ReadTopMargin;
-    s.ReadZoomValue = b.ReadZoomValue;
-    s.ReadLineHeight = b.ReadLineHeight;
+    s.ReaderLeftMargin = b.ReaderLeftMargin;
+    s.ReaderRightMargin = b.ReaderRightMargin;
+    s.ReaderTopMargin = b.ReaderTopMargin;
+    s.ReaderLineHeight = b.ReaderLineHeight;
 }
 
 void GetCurrentViewState(RecentBook& b) {
@@ -77,10 +77,10 @@ void GetCurrentViewState(RecentBook& b) {
     b.ReaderFontFace = r.FontFace;
     b.ReaderFontSize = r.FontSize;
     b.ReaderFontWeight = r.FontWeight;
-    b.ReadSideMargin = s.ReadSideMargin;
-    b.ReadTopMargin = s.ReadTopMargin;
-    b.ReadZoomValue = s.ReadZoomValue;
-    b.ReadLineHeight = s.ReadLineHeight;
+    b.ReaderLeftMargin = s.ReaderLeftMargin;
+    b.ReaderRightMargin = s.ReaderRightMargin;
+    b.ReaderTopMargin = s.ReaderTopMargin;
+    b.ReaderLineHeight = s.ReaderLineHeight;
 }
 
 void SettingsHost::ApplyLanguageSetting() {
@@ -173,14 +173,14 @@ void SetAllDefaults(SettingsState& s) {
     s.EditStyle = s.EditStyleDefault;
     s.ReadStyleDefault = {2, "000000", "#F0F8FF", "Times New Roman", "small", "bold"};
     s.ReadStyle = s.ReadStyleDefault;
-    s.ReadSideMarginDefault = 10;
-    s.ReadTopMarginDefault = 12;
-    s.ReadZoomValueDefault = 5;
-    s.ReadLineHeightDefault = 120;
-    s.ReadZoomValue = s.ReadZoomValueDefault;
-    s.ReadSideMargin = s.ReadSideMarginDefault;
-    s.ReadTopMargin = s.ReadTopMarginDefault;
-    s.ReadLineHeight = s.ReadLineHeightDefault;
+    s.ReaderLeftMarginDefault = 10;
+    s.ReaderRightMarginDefault = 12;
+    s.ReaderTopMarginDefault = 5;
+    s.ReaderLineHeightDefault = 120;
+    s.ReaderTopMargin = s.ReaderTopMarginDefault;
+    s.ReaderLeftMargin = s.ReaderLeftMarginDefault;
+    s.ReaderRightMargin = s.ReaderRightMarginDefault;
+    s.ReaderLineHeight = s.ReaderLineHeightDefault;
     s.LinkGo = "single click";
     s.ProgressForeColorDefault = "&H00FF0000";
     s.ProgressBackColorDefault = "&H00FFFFFF";
@@ -209,10 +209,10 @@ void SetAllDefaults(SettingsState& s) {
     RecentBook& b = s.Recent[0];
     GetCurrentViewState(b);
     b.PositionShare = 0;
-    b.ReadSideMargin = s.ReadSideMarginDefault;
-    b.ReadTopMargin = s.ReadTopMarginDefault;
-    b.ReadZoomValue = s.ReadZoomValueDefault;
-    b.ReadLineHeight = s.ReadLineHeightDefault;
+    b.ReaderLeftMargin = s.ReaderLeftMarginDefault;
+    b.ReaderRightMargin = s.ReaderRightMarginDefault;
+    b.ReaderTopMargin = s.ReaderTopMarginDefault;
+    b.ReaderLineHeight = s.ReaderLineHeightDefault;
 }
 
 // Reads the settings file over the defaults. False when the file was

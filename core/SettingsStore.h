@@ -30,9 +30,9 @@ struct SettingsState : SettingsRecord {
     int32_t ReadingZoomValue = 0;
     ViewStyle EditStyleDefault, EditStyle, ReadStyleDefault, ReadStyle;
     double TargetScrollTop = 0, BookScrollShare = 0;
-    int16_t ReadSideMarginDefault = 0, ReadTopMarginDefault = 0, ReadZoomValueDefault = 0,
-            ReadLineHeightDefault = 0;
-    int16_t ReadSideMargin = 0, ReadTopMargin = 0, ReadZoomValue = 0, ReadLineHeight = 0;
+    int16_t ReaderLeftMarginDefault = 0, ReaderRightMarginDefault = 0, ReaderTopMarginDefault = 0,
+            ReaderLineHeightDefault = 0;
+    int16_t ReaderLeftMargin = 0, ReaderRightMargin = 0, ReaderTopMargin = 0, ReaderLineHeight = 0;
     std::string LinkGo;
     std::string ProgressForeColorDefault, ProgressBackColorDefault;
     int16_t AlarmOn = 0;

@@ -70,7 +70,7 @@ float ReadPageSize(IliadControl& control, float fallback) {
     return size;
 }
 
-void ReadLineHeight(IliadControls& c, bool show) {
+void ReaderLineHeight(IliadControls& c, bool show) {
     std::string& field = core::Settings().IliadLineHeight;
     const std::string typed = TrimmedLower(c["LineHeightL"].Text);
     field = typed;
@@ -207,7 +207,7 @@ void ReadIliadWindowSettings(IliadControls& c, bool show) {
     s.IliadPageBreaks = c["PageBreaksB"].Value;
     s.IliadMakeFootnotes = c["MakeFootnotesB"].Value;
     s.IliadGrayScale = c["GrayScaleB"].Value;
-    ReadLineHeight(c, show);
+    ReaderLineHeight(c, show);
     ReadChoice(s.IliadDashes, c["DashesL"], TrimmedLower(c["DashesL"].Text), IliadDashList(),
                "as it is", show);
     ReadChoice(s.IliadCoverPicture, c["CoverPictureL"], c["CoverPictureL"].Text,

@@ -20,7 +20,7 @@ BookContents FillBookContents(html::Document& doc) {
 
 int PageTopMargin() {
     const core::SettingsState& s = core::Settings();
-    return s.EditorModeFlag ? 0 : s.ReadTopMargin;
+    return s.EditorModeFlag ? 0 : s.ReaderRightMargin;
 }
 
 void GoToChosenTitle(html::Document& doc, html::Element* title, int pageTopMargin) {

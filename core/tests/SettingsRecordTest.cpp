@@ -102,9 +102,9 @@ TEST(SettingsRecord, KindsAndListsAreEncodedAsStored) {
 
     // A list of three rows: 01 00, the count, the lower bound 1, the elements.
     s.Recent.resize(3);
-    s.Recent[0].ReadLineHeight = 120;
-    s.Recent[1].ReadLineHeight = -2;
-    s.Recent[2].ReadLineHeight = 300;
+    s.Recent[0].ReaderLineHeight = 120;
+    s.Recent[1].ReaderLineHeight = -2;
+    s.Recent[2].ReaderLineHeight = 300;
     const std::string bytes = EncodeSettingsRecord(s);
     EXPECT_EQ(Hex(bytes.substr(bytes.size() - 16)),
               "01 00 03 00 00 00 01 00 00 00 78 00 FE FF 2C 01");
@@ -205,7 +205,7 @@ TEST(SettingsRecord, MalformedListsAreRejected) {
     longColumn += std::string("\x05\x00", 2);
     ASSERT_TRUE(DecodeSettingsRecord(longColumn, out));
     ASSERT_EQ(out.Recent.size(), 1u);
-    EXPECT_EQ(out.Recent[0].ReadLineHeight, 120);
+    EXPECT_EQ(out.Recent[0].ReaderLineHeight, 120);
 }
 
 TEST(SettingsRecord, DefaultsFollowTheGlobalDefinitions) {
@@ -225,7 +225,7 @@ TEST(SettingsRecord, DefaultsFollowTheGlobalDefinitions) {
     EXPECT_EQ(s.Recent[0], DefaultRecentBook());
     EXPECT_EQ(s.Recent[0].BookName, "Empty");
     EXPECT_EQ(s.Recent[0].ReaderBackColor, "#F0F8FF");
-    EXPECT_EQ(s.Recent[0].ReadLineHeight, 120);
+    EXPECT_EQ(s.Recent[0].ReaderLineHeight, 120);
 
     // The spare numbers have no default: they keep what they hold.
     SettingsRecord kept;
@@ -258,5 +258,5 @@ TEST(SettingsRecord, StoredFileKeepsItsBytes) {
         }
         EXPECT_EQ(s.Recent[row], expected) << "row " << row;
     }
-    EXPECT_EQ(s.Recent[2].ReadLineHeight, -1000 - 3092);
+    EXPECT_EQ(s.Recent[2].ReaderLineHeight, -1000 - 3092);
 }

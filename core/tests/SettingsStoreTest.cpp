@@ -94,7 +94,7 @@ class SettingsStoreTest : public ::testing::Test {
             b.Title = "Title " + std::to_string(i + 1);
             b.PositionShare = 0.25 * i;
             b.EditorZoom = 3;
-            b.ReadLineHeight = static_cast<int16_t>(100 + i);
+            b.ReaderLineHeight = static_cast<int16_t>(100 + i);
         }
     }
 };
@@ -117,7 +117,7 @@ TEST_F(SettingsStoreTest, FirstStartRunsOnDefaultsAndWritesAtShutdown) {
     EXPECT_EQ(Settings().AnnotationColor, "#808000");
     EXPECT_EQ(Settings().RocketLibrarianFolder, "C:\\Program Files\\NuvoMedia\\RocketLibrarian\\");
     EXPECT_EQ(Settings().ReadStyle.BackColor, "#F0F8FF");
-    EXPECT_EQ(Settings().ReadLineHeight, 120);
+    EXPECT_EQ(Settings().ReaderLineHeight, 120);
     EXPECT_TRUE(Settings().EditorModeFlag);
     EXPECT_EQ(Zoom().BookTextZoom, 1);
 
@@ -158,7 +158,7 @@ TEST_F(SettingsStoreTest, EverySettingSurvivesARestart) {
     EXPECT_EQ(Settings().BookTitle, "Title 1");
     EXPECT_EQ(Settings().EditStyle.Zoom, 3);
     EXPECT_EQ(Zoom().BookTextZoom, 3);
-    EXPECT_EQ(Settings().ReadLineHeight, 100);
+    EXPECT_EQ(Settings().ReaderLineHeight, 100);
     EXPECT_EQ(Settings().RocketLibrarianFolder, "D:\\Rocket\\");
 
     // keepPosition: the window stays and the menu is not rebuilt.

@@ -624,6 +624,9 @@ void Form1::AfterCommand() {
     // A command's changes of the book reach the view at once.
     if (surface_) surface_->SyncToView();
     if (toolbar_) toolbar_->RefreshAvailability();
+    // A command may change which keys the program takes (the page keys of
+    // page-by-page reading): the view learns it before the next key.
+    PushCancelState();
 }
 
 void Form1::ShowToolbarCustomiseDialog(wxWindow* owner) {
@@ -774,6 +777,8 @@ void Form1::SwitchTimerOn(const std::string& timer) {
         TimerRefreshBookMakers.StartOnce(200);
     else if (timer == "TimerReadyState")
         TimerReadyState.StartOnce(10);
+    else if (timer == "TimerHtwFocus")
+        TimerHtwFocus.StartOnce(50);
     else if (timer == "Timer_SelAfterFormat")
         bookEvents_->Arm(BookTimer::SelAfterFormat);
 }

@@ -84,7 +84,7 @@ TEST_F(RecentList, OpenDialogAddsASecondEntryWhileTheMenuMovesTheListedOne) {
     // Entry 2 (book b) chosen in the menu: it moves up whole, nothing is added.
     core::RecentBook b = core::Settings().Recent[1];
     b.ReaderBackColor = "#123456";
-    b.ReadLineHeight = 140;
+    b.ReaderLineHeight = 140;
     b.PositionShare = 0.5;
     core::Settings().Recent[1] = b;
     MainWin().BodyScrollHeight = 1000;
@@ -95,7 +95,7 @@ TEST_F(RecentList, OpenDialogAddsASecondEntryWhileTheMenuMovesTheListedOne) {
     EXPECT_EQ(core::Settings().Recent[0], b);
     // Its view state is the current book's now (paths and name come with the opening).
     EXPECT_EQ(core::Settings().ReadStyle.BackColor, "#123456");
-    EXPECT_EQ(core::Settings().ReadLineHeight, 140);
+    EXPECT_EQ(core::Settings().ReaderLineHeight, 140);
     EXPECT_EQ(MainWin().EntryPositionShare, 0.5);
 }
 

@@ -102,6 +102,7 @@
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesState.h"
 #include "reader2/ReaderServices.h"
+#include "readview/ReadingServices.h"
 #include "rocket/RocketServices.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
@@ -570,6 +571,7 @@ void BindSuiteServices() {
     BindCorrectorKeys();
     BindBookViewServices();
     reader2::BindReaderServices();
+    readview::BindReadingViewServices();
     rocket::BindRocketServices();
     palmlit::BindLitServices();
     bookimage::BindBookImageServices();

@@ -59,6 +59,7 @@
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
 #include "platform/webview/WebViewSurface.h"
+#include "readview/forms/BookScreenControls.h"
 
 namespace mainwin {
 namespace {
@@ -205,9 +206,16 @@ void AttachWindow(Form1& form) {
         BookImageBatchAdapter batch(w);
         bookimage::MakeMultiBookImages(batch);
     };
+    readview::AttachReadingView(form);
+    // The bookmark manager goes before a switch of the reading mode.
+    readview::Hooks().CloseModeWindows = [] {
+        if (notes::BookMarksF* marks = notes::BookMarksF::Current()) marks->Close(true);
+    };
 }
 
 void DetachWindow(Form1& form) {
+    readview::DetachReadingView(form);
+    readview::Hooks().CloseModeWindows = nullptr;
     UnbindWindowServices();
     for (const char* name : UpperWindowCommands) UnregisterCommand(name);
     core::SettingsDialogHooks().ShowColorElements.Clear();

@@ -1,0 +1,267 @@
+#include "readview/LinePaging.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/html/Dom.h"
+#include "readview/PageCovers.h"
+#include "readview/PageScroll.h"
+#include "readview/ReadingViewState.h"
+#include "readview/ReadingWindow.h"
+
+namespace readview {
+
+bool LineProbe::At(int x, int y) {
+    if (!range_.MoveToPoint(x, y)) return false;
+    const html::Rect r = range_.GetBoundingClientRect();
+    if (r.Height <= 0) return false;
+    ReadingView().LineTop = r.Top;
+    ReadingView().LineBottom = r.Bottom();
+    return true;
+}
+
+int LineProbe::Height() const {
+    return std::abs(ReadingView().LineBottom - ReadingView().LineTop);
+}
+
+bool LineProbe::PictureOrTable() {
+    if (Height() < TallLine) return false;
+    range_.MoveEnd("word");
+    const std::string html = range_.HtmlText();
+    return html.find("<IMG ") != std::string::npos || html.find("<TABLE ") != std::string::npos;
+}
+
+void LineProbe::CharacterStep(int count) {
+    StepEnds(count, count);
+}
+
+void LineProbe::StepEnds(int startBy, int endBy) {
+    range_.MoveStart("character", startBy);
+    range_.MoveEnd("character", endBy);
+    // A block's line break is two characters of the model with no place on
+    // the screen between them: the step goes on to the next character there.
+    const int on = startBy < 0 ? -1 : 1;
+    for (int extra = 0; extra < MaxBreakChars && range_.GetBoundingClientRect().Height <= 0;
+         ++extra) {
+        range_.MoveStart("character", on);
+        range_.MoveEnd("character", on);
+    }
+    ReadTop();
+}
+
+void LineProbe::ReadTop() {
+    const html::Rect r = range_.GetBoundingClientRect();
+    if (r.Height > 0) ReadingView().LineTop = r.Top;
+}
+
+namespace {
+
+// The figures of one move: the body's scroll top when it starts and the
+// state's measures.
+struct MoveStart {
+    html::Document* Doc = nullptr;
+    html::Element* Body = nullptr;
+    int St = 0, M = 0, B = 0;
+    double PH = 0, DH = 0;
+    int Sw = 0;
+    bool Ok() const { return Doc && Body; }
+};
+
+MoveStart Begin() {
+    MoveStart s;
+    s.Doc = BookDoc();
+    s.Body = BookBody();
+    if (!s.Ok()) return s;
+    const ReadingViewState& v = ReadingView();
+    s.St = s.Body->ScrollTop();
+    s.M = v.PageMargin;
+    s.B = v.BodyBottomMargin;
+    s.PH = v.PageHeight;
+    s.DH = v.DocumentHeight;
+    s.Sw = s.Body->ScrollWidth();
+    return s;
+}
+
+// Near the end: no more than a page of document below the line the bottom
+// margin cuts.
+bool AtTheEnd(const MoveStart& s, LineProbe& probe, int pagesOfMargin) {
+    if (s.St + pagesOfMargin * s.B - s.M < s.DH) return false;
+    probe.At(0, RoundEven(s.PH - s.M));
+    return s.DH - (s.St + ReadingView().LineBottom) <= s.PH;
+}
+
+void MoveAndFinish() {
+    MoveToScrollPosition();
+    FinishMove();
+}
+
+// The line after the one at the margin: the end of that line and a
+// character on.
+void NextLineTop(const MoveStart& s, LineProbe& probe, int y) {
+    probe.At(s.Sw, y);
+    probe.CharacterStep();
+}
+
+void AfterAlign(bool noScrollBar, bool covers) {
+    ReadingViewState& v = ReadingView();
+    MoveToScrollPosition();
+    if (v.DocumentHeight != 0) v.RelativeScrollPosition = v.ScrollPosition / v.DocumentHeight;
+    if (!noScrollBar)
+        if (ReadingWindow* w = Window()) w->SetScrollBarValue(BarValueOf(v.ScrollPosition));
+    if (covers) UpdatePageCovers();
+}
+
+}  // namespace
+
+void ScrollLineUp() {
+    const MoveStart s = Begin();
+    if (!s.Ok()) return;
+    ReadingViewState& v = ReadingView();
+    if (s.St > s.M + 30) {
+        LineProbe probe(*s.Doc);
+        probe.At(0, s.M - 1);
+        const int h = probe.Height();
+        if (h >= s.PH - 2 * s.M || probe.PictureOrTable()) {
+            v.ScrollPosition = s.St - FixedStep;
+        } else {
+            if (AtPlace(v.LineTop, s.M)) {
+                probe.At(0, v.LineTop - 1);
+                probe.StepEnds(-2, -1);
+            }
+            v.ScrollPosition = s.St + v.LineTop - s.M;
+        }
+    } else {
+        v.ScrollPosition = 0;
+    }
+    if (v.ScrollPosition <= s.M) v.ScrollPosition = 0;
+    MoveAndFinish();
+}
+
+void ScrollLineDown() {
+    const MoveStart s = Begin();
+    if (!s.Ok()) return;
+    ReadingViewState& v = ReadingView();
+    LineProbe probe(*s.Doc);
+    if (AtTheEnd(s, probe, 2)) return FinishMove();
+    probe.At(0, s.M);
+    const int h = v.LineBottom - v.LineTop;
+    bool fixedStep = probe.PictureOrTable();
+    if (!fixedStep && h >= s.PH - 2 * s.M) {
+        probe.At(0, RoundEven(s.PH - s.M));
+        fixedStep = v.LineBottom - v.LineTop == h;
+    }
+    if (fixedStep) {
+        v.ScrollPosition = s.St + FixedStep;
+    } else {
+        if (AtPlace(v.LineTop, s.M)) NextLineTop(s, probe, v.LineTop + 1);
+        v.ScrollPosition = s.St + v.LineTop - s.M;
+    }
+    if (v.ScrollPosition >= s.DH) v.ScrollPosition = s.DH;
+    MoveAndFinish();
+}
+
+void ScrollPageDown() {
+    const MoveStart s = Begin();
+    if (!s.Ok()) return;
+    ReadingViewState& v = ReadingView();
+    LineProbe probe(*s.Doc);
+    if (AtTheEnd(s, probe, 3)) return FinishMove();
+    const int bottom = RoundEven(s.PH - s.M);
+    probe.At(0, bottom);
+    if (v.LineBottom - v.LineTop >= s.PH - 2 * s.M) {
+        probe.At(0, bottom);
+        v.ScrollPosition = s.St + s.PH - s.M;
+    } else {
+        if (v.LineTop == 0 && v.LineBottom >= s.PH - s.M) v.LineTop = v.LineBottom;
+        v.ScrollPosition = s.St + v.LineTop - s.M;
+    }
+    if (v.ScrollPosition + s.PH + 2 * s.M >= s.DH) v.ScrollPosition = s.DH;
+    MoveAndFinish();
+}
+
+void ScrollPageUp() {
+    const MoveStart s = Begin();
+    if (!s.Ok()) return;
+    ReadingViewState& v = ReadingView();
+    if (s.St <= s.PH + 30 + s.M) {
+        v.ScrollPosition = 0;
+        return MoveAndFinish();
+    }
+    LineProbe probe(*s.Doc);
+    html::Window& win = s.Doc->GetWindow();
+    probe.At(0, s.M);
+    win.ScrollBy(0, -RoundEven(s.PH - 2 * s.M));
+    probe.At(0, s.M);
+    if (probe.Height() < s.PH - 2 * s.M) {
+        probe.At(0, v.LineBottom + 1);
+        if (v.LineTop > s.M && v.LineBottom > s.M) v.LineBottom = v.LineTop;
+        win.ScrollBy(0, v.LineBottom - s.M);
+    } else {
+        probe.At(0, -RoundEven(s.PH - s.M));
+        v.ScrollPosition = s.St - (s.PH - s.M);
+        MoveToScrollPosition();
+    }
+    v.ScrollPosition = s.Body->ScrollTop();
+    FinishMove();
+}
+
+void GoToFirstPage() {
+    ReadingView().ScrollPosition = 0;
+    CallHook(Hooks().UpdateProgressBarForPosition, 0.0);
+    MoveAndFinish();
+}
+
+void GoToLastPage() {
+    html::Element* body = BookBody();
+    if (!body) return;
+    ReadingViewState& v = ReadingView();
+    v.ScrollPosition = body->ScrollHeight() - (v.BodyBottomMargin + v.PageHeight);
+    CallHook(Hooks().UpdateProgressBarForPosition, v.ScrollPosition);
+    MoveToScrollPosition();
+    AlignNextLineToMargin(false, false);
+    FinishMove();
+}
+
+void AlignPageToLine(bool noScrollBar, bool covers) {
+    const MoveStart s = Begin();
+    if (!s.Ok()) return;
+    ReadingViewState& v = ReadingView();
+    LineProbe probe(*s.Doc);
+    probe.At(0, s.M);
+    if (probe.PictureOrTable()) {
+        if (covers) UpdatePageCovers();
+        return;
+    }
+    if (v.LineTop <= s.M || v.LineBottom <= s.M) {
+        if (v.LineTop < s.M && v.LineBottom < s.M) NextLineTop(s, probe, v.LineBottom - 1);
+    } else {
+        probe.At(0, v.LineTop + 1);
+        probe.StepEnds(-1, -1);
+    }
+    v.ScrollPosition = s.St + v.LineTop - s.M;
+    AfterAlign(noScrollBar, covers);
+}
+
+void AlignNextLineToMargin(bool noScrollBar, bool covers) {
+    const MoveStart s = Begin();
+    if (!s.Ok()) return;
+    ReadingViewState& v = ReadingView();
+    LineProbe probe(*s.Doc);
+    probe.At(0, s.M);
+    if (probe.PictureOrTable()) {
+        if (covers) UpdatePageCovers();
+        return;
+    }
+    NextLineTop(s, probe, v.LineTop);
+    v.ScrollPosition = s.St + v.LineTop - s.M;
+    AfterAlign(noScrollBar, covers);
+}
+
+void PageByMouseButton(int button) {
+    if (button == 1)
+        ScrollPageDown();
+    else
+        ScrollPageUp();
+}
+
+}  // namespace readview

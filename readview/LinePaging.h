@@ -1,0 +1,47 @@
+#pragma once
+// Page and line moves of the page-by-page scroll: after a move the page's
+// first line starts at the top margin and the line the bottom margin cuts
+// opens the next page. Pictures, tables and lines taller than a page cannot
+// be aligned; they are passed in steps of 10 pixels.
+#include <string_view>
+
+#include "platform/html/TextRange.h"
+
+namespace readview {
+
+// The text line at a point of the view: a caret range moved there, whose box
+// gives ReadingView().LineTop and LineBottom (left as they were when no text
+// line is there).
+class LineProbe {
+  public:
+    explicit LineProbe(html::Document& doc) : range_(&doc, 0, 0) {}
+    bool At(int x, int y);
+    // |LineBottom - LineTop|.
+    int Height() const;
+    // A line of 80 pixels or more holding a picture or a table.
+    bool PictureOrTable();
+    // Both ends moved by count characters; LineTop becomes the range's top.
+    void CharacterStep(int count = 1);
+    void StepEnds(int startBy, int endBy);
+
+  private:
+    static constexpr int MaxBreakChars = 2;
+    void ReadTop();
+    html::TextRange range_;
+};
+
+inline constexpr int TallLine = 80;
+inline constexpr int FixedStep = 10;
+
+void ScrollLineUp();
+void ScrollLineDown();
+void ScrollPageDown();
+void ScrollPageUp();
+void GoToFirstPage();
+void GoToLastPage();
+void AlignPageToLine(bool noScrollBar, bool covers);
+void AlignNextLineToMargin(bool noScrollBar, bool covers);
+// Button 1 (left) pages forward, any other back.
+void PageByMouseButton(int button);
+
+}  // namespace readview

@@ -1,0 +1,91 @@
+#include "readview/ReaderMode.h"
+
+#include "core/Form1Functions.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MsgBox.h"
+#include "core/SettingsStore.h"
+#include "mainwin/MenuFunctions.h"
+#include "readview/PageScroll.h"
+#include "readview/ReaderControls.h"
+#include "readview/ReaderStyle.h"
+#include "readview/ReadingViewState.h"
+#include "readview/ReadingWindow.h"
+
+namespace readview {
+
+namespace {
+
+bool RefuseEmptyBook() {
+    if (!mainwin::MenuHooks().NoTextInMainWindow(true)) return false;
+    core::MsgInfo(core::Msg("Empty book: nothing to read",
+                            "\xD0\x9D\xD0\xB5\xD1\x82 \xD0\xBA\xD0\xBD\xD0\xB8\xD0\xB3\xD0\xB8 - "
+                            "\xD0\xBD\xD0\xB5\xD1\x87\xD0\xB5\xD0\xB3\xD0\xBE "
+                            "\xD1\x87\xD0\xB8\xD1\x82\xD0\xB0\xD1\x82\xD1\x8C"));
+    return true;
+}
+
+bool ToReader() {
+    if (RefuseEmptyBook()) return false;
+    core::SettingsState& s = core::Settings();
+    s.EditorModeFlag = false;
+    CallHook(Hooks().SetTempBookmark);
+    mainwin::HideShowUpperMenu("hide");
+    ArrangeBookScreen(false, false, false);
+    ReaderModeValues().SavedEditorScrollType = s.ScrollType;
+    SetScrollType("BR");
+    return true;
+}
+
+void ToEditor() {
+    core::Settings().EditorModeFlag = true;
+    CallHook(Hooks().SetTempBookmark);
+    mainwin::HideShowUpperMenu("show");
+    ArrangeBookScreen(false, true, false);
+    SetScrollType(ReaderModeValues().SavedEditorScrollType == "BR" ? "BR" : "MS");
+}
+
+}  // namespace
+
+ReaderModeState& ReaderModeValues() {
+    static ReaderModeState state;
+    return state;
+}
+
+void SwitchReaderMode(const std::string& mode) {
+    ReadingWindow* w = Window();
+    if (!w) return;
+    w->CloseModeWindows();
+    CallHook(Hooks().CloseModeWindows);
+    if (mode != "FcReader")
+        ToEditor();
+    else if (!ToReader())
+        return;
+    ShowScrollTypeOnToolbars();
+    w->FocusBookNow();
+}
+
+void ShowHideReaderOverlays(const std::string& mode) {
+    ReadingWindow* w = Window();
+    if (!w || InEditorMode() || core::Form1().RestoringLastBook) return;
+    const bool shown = mode != "show";
+    w->ShowReaderDecorations(shown);
+    if (!core::Settings().ShowProgress) CallHook(Hooks().ShowProgressBarParts, shown);
+}
+
+void ArrangeBookScreen(bool keepPosition, bool /*unused*/, bool skipStyle) {
+    ReadingWindow* w = Window();
+    if (!w) return;
+    ReadingViewState& v = ReadingView();
+    v.PageMargin = 0;
+    if (keepPosition) {
+        CallHook(Hooks().SetTempBookmark);
+        ReaderControls().RelayoutAfterScroll = true;
+    }
+    const bool reader = !InEditorMode();
+    if (reader) v.PageMargin = core::Settings().ReaderTopMargin;
+    v.ReaderScrollBarWidth = w->ArrangeScreen(reader);
+    if (reader) UpdatePageNumbers();
+    if (!skipStyle) ApplyReaderStyle(false);
+}
+
+}  // namespace readview

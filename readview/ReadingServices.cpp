@@ -1,0 +1,130 @@
+#include "readview/ReadingServices.h"
+
+#include "bookdoc/BookMakerHost.h"
+#include "cleaner/RichTextFind.h"
+#include "convert/SpellCheck.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/WaitFunction.h"
+#include "corrector/FontWindow.h"
+#include "mainwin/BookEvents.h"
+#include "mainwin/ContextMenus.h"
+#include "mainwin/MainToolbar.h"
+#include "mainwin/OpenBook.h"
+#include "mainwin/WindowEvents.h"
+#include "readview/BookSizes.h"
+#include "readview/LinePaging.h"
+#include "readview/PageCovers.h"
+#include "readview/PageScroll.h"
+#include "readview/PositionAfterLoad.h"
+#include "readview/PositionHistory.h"
+#include "readview/ReaderControls.h"
+#include "readview/ReaderMode.h"
+#include "readview/ReaderStyle.h"
+#include "readview/ReadingViewState.h"
+#include "readview/ReadingWindow.h"
+
+namespace readview {
+
+namespace {
+
+enum PageKey {
+    KeyPageUp = 33,
+    KeyPageDown = 34,
+    KeyEnd = 35,
+    KeyHome = 36,
+    KeyUp = 38,
+    KeyDown = 40
+};
+
+void BindScrollState() {
+    convert::SpellCheckHooks().ApplyScrollType = ApplyScrollType;
+    corrector::FontWindowServices& font = corrector::FontWindowHooks();
+    font.MeasureBookViewHeight = MeasureBookViewHeight;
+    font.UpdatePageNumbers = UpdatePageNumbers;
+    font.SetScrollBarRange = SetScrollBarRange;
+    mainwin::ToolbarHooks().RefreshScrollTypeButton = RefreshScrollTypeButton;
+    mainwin::WindowServices& window = mainwin::WindowHooks();
+    window.NudgeScroll = NudgeScroll;
+    window.RefreshScrollBarAndPages = RefreshScrollBarAndPages;
+}
+
+void BindReaderStyle() {
+    corrector::FontWindowServices& font = corrector::FontWindowHooks();
+    font.SetBaseFontFace = SetBaseFontFace;
+    font.SetBaseFontSize = [](const std::string& size) {
+        std::string keyword = size;
+        SetBaseFontSize(keyword);
+    };
+    font.FormatReaderPageNumber = FormatReaderPageNumber;
+    Hooks().FormatReaderPageNumber = [] { FormatReaderPageNumber(false); };
+    mainwin::OpenHooks().ShowHideReaderOverlays = ShowHideReaderOverlays;
+    bookdoc::MakerHooks().ShowHideReaderOverlays = ShowHideReaderOverlays;
+}
+
+// The flags by which other windows steer the reader controls.
+void BindReaderControls() {
+    cleaner::RichFindHooks().SetFindScrollPending = [] {
+        ReaderControls().ScrollBarChangeFromFind = true;
+    };
+    mainwin::BookEventHooks().ChangeScrollHeight = UpdateScrollBarRangeAndPages;
+    // Its tick asks for the book-loading screen, which shows nothing.
+    mainwin::WindowHooks().TimerBookScreen = [] {};
+}
+
+void BindAfterLoad() {
+    core::PostLoadServices& post = core::PostLoad();
+    post.StoreBookFontSettings = StoreBookFontSettings;
+    post.ArrangeBookScreen = ArrangeBookScreen;
+    core::DefinitionHooks().InitBookSizeTables = [] { InitBookSizeTables(); };
+    post.RememberReadingPosition = RememberReadingPosition;
+    ControlHooks().RememberReadingPosition = RememberReadingPosition;
+    ControlHooks().WaitWithMessagePump = [](int ms) { core::WaitWithMessagePump(ms); };
+    post.UpdatePageCovers = UpdatePageCovers;
+    post.RestoreReadingPosition = RestoreReadingPosition;
+    post.ResetScrollToTop = ResetScrollToTop;
+}
+
+}  // namespace
+
+void AfterMove() {
+    UpdatePageCovers();
+    UpdatePageNumbers();
+}
+
+void ScrollPageKey(int keyCode) {
+    switch (keyCode) {
+        case KeyPageUp:
+            ScrollPageUp();
+            break;
+        case KeyPageDown:
+            ScrollPageDown();
+            break;
+        case KeyEnd:
+            GoToLastPage();
+            break;
+        case KeyHome:
+            GoToFirstPage();
+            break;
+        case KeyUp:
+            ScrollLineUp();
+            break;
+        case KeyDown:
+            ScrollLineDown();
+            break;
+        default:
+            return;
+    }
+    AfterMove();
+}
+
+void BindReadingViewServices() {
+    BindScrollState();
+    BindAfterLoad();
+    BindReaderStyle();
+    BindReaderControls();
+    mainwin::BookEventHooks().ScrollPageKey = ScrollPageKey;
+    mainwin::ContextMenuHooks().AutoScrollRunning = [] { return ReadingView().AutoScrollRunning; };
+}
+
+}  // namespace readview

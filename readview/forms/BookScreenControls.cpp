@@ -1,0 +1,519 @@
+#include "readview/forms/BookScreenControls.h"
+
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/ColorOperation.h"
+#include "core/SettingsStore.h"
+#include "corrector/forms/FontsReaderF.h"
+#include "mainwin/Commands.h"
+#include "mainwin/forms/Form1.h"
+#include "mainwin/forms/ToolbarAdapter.h"
+#include "readview/BookScreenLayout.h"
+#include "readview/LinePaging.h"
+#include "readview/PageCovers.h"
+#include "readview/PageScroll.h"
+#include "readview/PositionHistory.h"
+#include "readview/ReaderControls.h"
+#include "readview/ReaderMode.h"
+#include "readview/ReadingServices.h"
+#include "readview/ReadingViewState.h"
+#include "readview/forms/AutoScrollF.h"
+#include "readview/forms/ZoomF.h"
+
+namespace readview {
+
+namespace {
+
+// The status line's fields before the page box's own.
+constexpr int StatusFields = 4;
+constexpr int PageBoxField = StatusFields;
+constexpr int PageBoxDigits = 6;
+
+// The reader menu's page and line moves.
+struct MoveCommand {
+    const char* Name;
+    void (*Move)();
+};
+constexpr MoveCommand MoveCommands[] = {{"ScrollPageDown", ScrollPageDown},
+                                        {"ScrollPageUp", ScrollPageUp},
+                                        {"ScrollLineDown", ScrollLineDown},
+                                        {"ScrollLineUp", ScrollLineUp}};
+
+std::unique_ptr<BookScreenControls>& Attached() {
+    static std::unique_ptr<BookScreenControls> controls;
+    return controls;
+}
+
+// The reader's back colour of the style settings.
+wxColour ReaderBackColour() {
+    const int32_t rgb = core::HtmlColorToRgbValue(core::Settings().ReadStyle.BackColor);
+    return wxColour(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+wxString Utf8(const std::string& s) {
+    return wxString::FromUTF8(s.c_str());
+}
+
+std::string Text(const wxTextCtrl* box) {
+    return std::string(box->GetValue().utf8_str());
+}
+
+// The changes of the bar a person makes; a drag of the thumb goes apart.
+const std::vector<wxEventTypeTag<wxScrollEvent>>& BarChanges() {
+    static const std::vector<wxEventTypeTag<wxScrollEvent>> changes = {
+        wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,      wxEVT_SCROLL_PAGEDOWN,
+        wxEVT_SCROLL_TOP,    wxEVT_SCROLL_BOTTOM,   wxEVT_SCROLL_THUMBRELEASE};
+    return changes;
+}
+
+}  // namespace
+
+BookScreenControls::BookScreenControls(mainwin::Form1& form) : form_(form) {
+    MakeScrollBar();
+    MakeCovers();
+    MakePageBoxes();
+    MakeReaderStrips();
+    TimerScroll.Bind(wxEVT_TIMER, &BookScreenControls::OnTimerScroll, this);
+    TimerChangeScrollHeight.Bind(wxEVT_TIMER,
+                                 [](wxTimerEvent&) { UpdateScrollBarRangeAndPages(); });
+    form_.Layout();
+}
+
+BookScreenControls::~BookScreenControls() {
+    TimerScroll.Stop();
+    TimerChangeScrollHeight.Stop();
+    for (const auto& type : BarChanges())
+        VScroll->Unbind(type, &BookScreenControls::OnScroll, this);
+    VScroll->Unbind(wxEVT_SCROLL_THUMBTRACK, &BookScreenControls::OnThumbTrack, this);
+    ArStatusCover->Unbind(wxEVT_LEFT_DOWN, &BookScreenControls::OnStatusCoverPress, this);
+    ArStatusCover->Unbind(wxEVT_RIGHT_DOWN, &BookScreenControls::OnStatusCoverPress, this);
+    if (editorSizer_ && form_.GetSizer() != editorSizer_) delete editorSizer_;
+    PageNumB->Unbind(wxEVT_KEY_DOWN, &BookScreenControls::OnPageBoxKey, this);
+    ArPgNumB->Unbind(wxEVT_KEY_DOWN, &BookScreenControls::OnPageBoxKey, this);
+}
+
+void BookScreenControls::MakeScrollBar() {
+    wxWindow* view = form_.BookView().View();
+    VScroll = new wxScrollBar(&form_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
+    VScroll->SetName("VScroll");
+    VScroll->Hide();
+    wxSizer* sizer = form_.GetSizer();
+    sizer->Detach(view);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(view, 1, wxEXPAND);
+    row->Add(VScroll, 0, wxEXPAND);
+    sizer->Add(row, 1, wxEXPAND);
+    for (const auto& type : BarChanges()) VScroll->Bind(type, &BookScreenControls::OnScroll, this);
+    VScroll->Bind(wxEVT_SCROLL_THUMBTRACK, &BookScreenControls::OnThumbTrack, this);
+}
+
+void BookScreenControls::MakeCovers() {
+    for (wxPanel** cover : {&TopScreen, &BottomScreen}) {
+        *cover = new wxPanel(&form_, wxID_ANY);
+        (*cover)->SetBackgroundColour(*wxWHITE);
+        (*cover)->Hide();
+    }
+    TopScreen->SetName("TopScreen");
+    BottomScreen->SetName("BottomScreen");
+}
+
+void BookScreenControls::MakePageBoxes() {
+    wxStatusBar* status = form_.StatusBar();
+    const int widths[] = {-3, -2, -1, -1, 0};
+    PageNumB = new wxTextCtrl(status, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                              wxTE_PROCESS_ENTER | wxTE_CENTRE);
+    PageNumB->SetName("PageNumB");
+    const int width =
+        PageNumB->GetSizeFromTextSize(PageNumB->GetTextExtent("0").x * PageBoxDigits).x;
+    const int all[] = {widths[0], widths[1], widths[2], widths[3], width};
+    status->SetFieldsCount(StatusFields + 1, all);
+    status->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        PlaceEditorPageBox();
+        e.Skip();
+    });
+    PageNumB->Hide();
+    ArPgNumB = new wxTextCtrl(&form_, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                              wxTE_PROCESS_ENTER | wxTE_CENTRE | wxBORDER_NONE);
+    ArPgNumB->SetName("ArPgNumB");
+    ArPgNumB->Hide();
+    PgNumSizeL = new wxStaticText(&form_, wxID_ANY, "");
+    PgNumSizeL->SetName("PgNumSizeL");
+    PgNumSizeL->Hide();
+    PageNumB->Bind(wxEVT_KEY_DOWN, &BookScreenControls::OnPageBoxKey, this);
+    ArPgNumB->Bind(wxEVT_KEY_DOWN, &BookScreenControls::OnPageBoxKey, this);
+}
+
+void BookScreenControls::MakeReaderStrips() {
+    ArStatusCover = new wxPanel(&form_, wxID_ANY);
+    ArStatusCover->SetName("ArStatusCover");
+    ArVerBorCover = new wxPanel(&form_, wxID_ANY);
+    ArVerBorCover->SetName("ArVerBorCover");
+    for (wxPanel* strip : {ArStatusCover, ArVerBorCover}) strip->Hide();
+    ArStatusCover->Bind(wxEVT_LEFT_DOWN, &BookScreenControls::OnStatusCoverPress, this);
+    ArStatusCover->Bind(wxEVT_RIGHT_DOWN, &BookScreenControls::OnStatusCoverPress, this);
+}
+
+void BookScreenControls::PlaceEditorPageBox() {
+    wxRect field;
+    if (!form_.StatusBar()->GetFieldRect(PageBoxField, field)) return;
+    PageNumB->SetSize(field);
+}
+
+// On the reader's status strip, at the middle of the window.
+void BookScreenControls::PlaceReaderPageBox() {
+    const wxSize client = form_.GetClientSize();
+    const wxSize box = ArPgNumB->GetSize();
+    const int top = ArStatusCover->IsShown() ? ArStatusCover->GetPosition().y : client.y - box.y;
+    ArPgNumB->Move((client.x - box.x) / 2, std::min(top, client.y - box.y));
+    ArPgNumB->Raise();
+}
+
+// A control's event may come while a script waits on the view, whose answer
+// the work's own scripts would not get: the work follows that wait. It
+// reaches the window through the reading view, so a window gone meanwhile
+// is left alone.
+void BookScreenControls::WhenViewFree(std::function<void()> work) {
+    form_.BookView().AfterWait(std::move(work));
+}
+
+void BookScreenControls::OnScroll(wxScrollEvent& e) {
+    const int value = e.GetPosition();
+    WhenViewFree([value] {
+        ScrollBarChanged(value);
+        UpdatePageNumbers();
+    });
+}
+
+void BookScreenControls::OnThumbTrack(wxScrollEvent& e) {
+    const int value = e.GetPosition();
+    WhenViewFree([value] { ScrollBarThumbDragged(value); });
+}
+
+void BookScreenControls::OnStatusCoverPress(wxMouseEvent& e) {
+    const int button = e.GetEventType() == wxEVT_LEFT_DOWN ? 1 : 2;
+    WhenViewFree([button] {
+        PageByMouseButton(button);
+        AfterMove();
+    });
+}
+
+void BookScreenControls::StartScrollTimer() {
+    BookViewScrolled();
+    if (ReaderControls().ScrollTimerOn && !TimerScroll.IsRunning())
+        TimerScroll.Start(ScrollTimerMs);
+}
+
+// The button's state now, not a queued event.
+void BookScreenControls::OnTimerScroll(wxTimerEvent&) {
+    if (form_.BookView().Waiting()) return;
+    TimerScroll.Stop();
+    const bool again = ScrollEndTick(wxGetMouseState().LeftIsDown());
+    // The tick's wait before it records the place lets other events run:
+    // the window may have closed meanwhile.
+    if (again && CurrentBookScreen() == this) TimerScroll.Start(ScrollTimerMs);
+}
+
+void BookScreenControls::OnPageBoxKey(wxKeyEvent& e) {
+    const int key = e.GetKeyCode();
+    if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) return e.Skip();
+    WhenViewFree([] {
+        GoToTypedPage(KeyEnter);
+        AfterMove();
+    });
+}
+
+// The program's own moves of a book it meets first start the scroll timer
+// from then on.
+html::Document* BookScreenControls::Book() {
+    html::Document* doc = form_.FileDoc();
+    if (doc && doc != scrollWatched_) {
+        scrollWatched_ = doc;
+        doc->GetWindow().On("scroll", [](html::Event&) {
+            if (BookScreenControls* c = CurrentBookScreen()) c->StartScrollTimer();
+        });
+    }
+    return doc;
+}
+
+double BookScreenControls::Zoom() const {
+    const double z = form_.BookView().View()->GetZoomFactor();
+    return z > 0 ? z : 1.0;
+}
+
+int BookScreenControls::ToView(int windowPixels) const {
+    return RoundEven(windowPixels / Zoom());
+}
+
+int BookScreenControls::ToWindow(int viewPixels) const {
+    return RoundEven(viewPixels * Zoom());
+}
+
+int BookScreenControls::ViewControlHeight() {
+    return ToView(form_.BookView().View()->GetSize().y);
+}
+
+int BookScreenControls::ViewTop() {
+    return ToView(form_.BookView().View()->GetPosition().y);
+}
+
+// The status line lies below the client area: its top is the area's end.
+int BookScreenControls::StatusTop() {
+    return ToView(form_.GetClientSize().y);
+}
+
+int BookScreenControls::InnerWidth() {
+    return ToView(form_.GetClientSize().x);
+}
+
+void BookScreenControls::SetScrollBarRange(int maximum) {
+    maximum_ = maximum;
+    VScroll->SetScrollbar(std::min(VScroll->GetThumbPosition(), maximum), 1, maximum + 1,
+                          PageChange);
+}
+
+void BookScreenControls::SetScrollBarSteps(int /*large*/, int /*small*/) {
+    // The toolkit's bar reports line and page steps as such: the page step
+    // is its page size.
+    VScroll->SetScrollbar(VScroll->GetThumbPosition(), 1, maximum_ + 1, PageChange);
+}
+
+// A new value of the bar is a change of it, as a person's is: the change
+// handler tells the program's own updates by its echo toggle.
+void BookScreenControls::SetScrollBarValue(int value) {
+    if (value < 0 || value > maximum_ || value == VScroll->GetThumbPosition()) return;
+    VScroll->SetThumbPosition(value);
+    ScrollBarChanged(value);
+}
+
+void BookScreenControls::ShowScrollBar(bool shown) {
+    if (VScroll->IsShown() == shown) return;
+    VScroll->Show(shown);
+    form_.Layout();
+}
+
+void BookScreenControls::PlaceCover(Cover which, const ControlRect& r) {
+    wxPanel* cover = CoverOf(which);
+    cover->SetSize(ToWindow(r.Left), ToWindow(r.Top), ToWindow(r.Width),
+                   ToWindow(std::max(r.Height, 0)));
+    cover->Show(r.Height > 0);
+    cover->Raise();
+}
+
+void BookScreenControls::HideCover(Cover which) {
+    CoverOf(which)->Hide();
+}
+
+void BookScreenControls::SetStatusText(const std::string& key, const std::string& text) {
+    form_.SetStatusPanelText(key, text);
+}
+
+std::string BookScreenControls::EditorPageBoxText() {
+    return Text(PageNumB);
+}
+
+void BookScreenControls::ShowEditorPageBox(const std::string& text) {
+    PageNumB->ChangeValue(Utf8(text));
+    PlaceEditorPageBox();
+    PageNumB->Show();
+    PageNumB->Update();
+}
+
+std::string BookScreenControls::ReaderPageBoxText() {
+    return Text(ArPgNumB);
+}
+
+void BookScreenControls::SetReaderPageBoxText(const std::string& text) {
+    ArPgNumB->ChangeValue(Utf8(text));
+}
+
+void BookScreenControls::MeasurePageText(const std::string& text, int& width, int& height) {
+    PgNumSizeL->SetLabel(Utf8(text));
+    const wxSize size = PgNumSizeL->GetBestSize();
+    width = size.x;
+    height = size.y;
+}
+
+// The box needs its frame around the label's text.
+void BookScreenControls::SizeReaderPageBox(int width, int height) {
+    ArPgNumB->SetSize(ArPgNumB->GetSizeFromTextSize(width, height));
+    PlaceReaderPageBox();
+}
+
+void BookScreenControls::SetScrollButton(int place, bool /*pressed*/, int image,
+                                         const std::string& tooltip) {
+    mainwin::ToolbarAdapter& bar = form_.MainToolbarControl();
+    if (place < 1 || place > bar.Count()) return;
+    const int id = bar.ToolId(bar.Button(place).Key);
+    if (id == wxID_NONE) return;
+    bar.Control()->SetToolShortHelp(id, Utf8(tooltip));
+    bar.Control()->SetToolNormalBitmap(id, mainwin::ToolbarPicture(image, 24));
+}
+
+int BookScreenControls::ViewZoom() {
+    return form_.BookView().Zoom();
+}
+
+void BookScreenControls::SetViewZoom(int level) {
+    form_.BookView().SetZoom(level);
+}
+
+void BookScreenControls::SetPageBoxFontPoints(int points) {
+    for (wxWindow* w : {static_cast<wxWindow*>(PgNumSizeL), static_cast<wxWindow*>(ArPgNumB)}) {
+        wxFont font = w->GetFont();
+        font.SetPointSize(points);
+        w->SetFont(font);
+    }
+}
+
+void BookScreenControls::MoveReaderPageBox(int left, int top) {
+    ArPgNumB->Move(ToWindow(left), ToWindow(top));
+}
+
+// The colour value holds red in its low byte.
+void BookScreenControls::SetReaderPageBoxTextColor(int32_t rgb) {
+    ArPgNumB->SetForegroundColour(wxColour(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
+    ArPgNumB->Refresh();
+}
+
+int BookScreenControls::OuterWidth() {
+    return ToView(form_.GetSize().x);
+}
+
+// Showing or hiding the toolbar and the status line resizes the window,
+// whose resize arranges the screen again: that one is left out.
+int BookScreenControls::ArrangeScreen(bool reader) {
+    if (arranging_) return reader ? ReadingView().ReaderScrollBarWidth : 0;
+    arranging_ = true;
+    const int width = reader ? ArrangeReader() : 0;
+    if (!reader) ArrangeEditor();
+    arranging_ = false;
+    return width;
+}
+
+// The editor's screen is the sizer's: the view between the toolbar and the
+// status line, the own bar at its right.
+void BookScreenControls::ArrangeEditor() {
+    ShowReaderDecorations(false);
+    if (editorSizer_ && form_.GetSizer() != editorSizer_) {
+        if (wxToolBar* bar = form_.GetToolBar()) bar->Show();
+        form_.StatusBar()->Show();
+        form_.SetSizer(editorSizer_, false);
+        form_.SendSizeEvent();
+    }
+    form_.Layout();
+    for (wxPanel* cover : {TopScreen, BottomScreen}) cover->SetBackgroundColour(*wxWHITE);
+}
+
+// The reader places the view itself: as wide as the window and a scroll bar
+// more, so that the view's own bar lies beyond the right edge; the status
+// line gives way to the strip that carries the page box.
+int BookScreenControls::ArrangeReader() {
+    if (wxToolBar* bar = form_.GetToolBar()) bar->Hide();
+    PageNumB->Hide();
+    VScroll->Hide();
+    const int statusHeight = form_.StatusBar()->GetSize().y;
+    form_.StatusBar()->Hide();
+    if (form_.GetSizer()) editorSizer_ = form_.GetSizer();
+    form_.SetSizer(nullptr, false);
+    form_.SendSizeEvent();
+    ScreenMeasures m;
+    const wxSize client = form_.GetClientSize(), outer = form_.GetSize();
+    m.ClientWidth = client.x;
+    m.ClientHeight = client.y;
+    m.OuterWidth = outer.x;
+    m.OuterHeight = outer.y;
+    m.StatusHeight = statusHeight;
+    m.ScrollBarWidth = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &form_);
+    m.EdgeHeight = 2;
+    m.ReaderTopMargin = ReadingView().PageMargin;
+    m.TwipsPerPixel = 1;
+    const ReaderScreen r = ReaderLayout(m);
+    const auto place = [](wxWindow* w, const ControlRect& c) {
+        w->SetSize(c.Left, c.Top, c.Width, c.Height);
+    };
+    place(form_.BookView().View(), r.View);
+    place(ArStatusCover, r.StatusCover);
+    place(ArVerBorCover, r.BorderStrip);
+    const wxColour back = ReaderBackColour();
+    for (wxPanel* strip : {ArStatusCover, ArVerBorCover, TopScreen, BottomScreen})
+        strip->SetBackgroundColour(back);
+    ArPgNumB->SetBackgroundColour(back);
+    ShowReaderDecorations(true);
+    return r.ScrollBarWidth;
+}
+
+void BookScreenControls::ShowReaderDecorations(bool shown) {
+    for (wxWindow* w : {static_cast<wxWindow*>(ArStatusCover),
+                        static_cast<wxWindow*>(ArVerBorCover), static_cast<wxWindow*>(ArPgNumB)}) {
+        w->Show(shown);
+        if (shown) w->Raise();
+    }
+    if (shown) PlaceReaderPageBox();
+}
+
+void BookScreenControls::CloseModeWindows() {
+    if (corrector::FontsReaderF* fonts = corrector::FontsReaderF::Instance()) fonts->Close(true);
+}
+
+void BookScreenControls::FocusBookSoon() {
+    form_.SwitchTimerOn("TimerHtwFocus");
+}
+
+void BookScreenControls::FocusBookNow() {
+    form_.FocusBookView();
+}
+
+// A new main window starts the reading view afresh.
+void AttachReadingView(mainwin::Form1& form) {
+    ResetReadingView();
+    ResetReaderControls();
+    ReaderModeValues() = {};
+    PositionHistory() = {};
+    Attached() = std::make_unique<BookScreenControls>(form);
+    SetWindow(Attached().get());
+    mainwin::RegisterCommand("SwitchReaderMode", [](const mainwin::CommandArgs& a) {
+        SwitchReaderMode(mainwin::ArgText(a, 0));
+    });
+    mainwin::RegisterCommand("ZoomF", [&form](const mainwin::CommandArgs&) { ZoomF::Show(&form); });
+    for (const MoveCommand& c : MoveCommands)
+        mainwin::RegisterCommand(c.Name, [move = c.Move](const mainwin::CommandArgs&) {
+            move();
+            AfterMove();
+        });
+    mainwin::RegisterCommand("ShowAutoScrollWindow",
+                             [&form](const mainwin::CommandArgs&) { AutoScrollF::Show(&form); });
+    mainwin::RegisterCommand("GoToPositionInHistory", [](const mainwin::CommandArgs& a) {
+        GoToPositionInHistory(mainwin::ArgText(a, 0));
+        AfterMove();
+    });
+    mainwin::RegisterCommand("ToggleScrollType", [](const mainwin::CommandArgs&) {
+        ToggleScrollType();
+        AfterMove();
+    });
+}
+
+void DetachReadingView(mainwin::Form1& form) {
+    if (!Attached() || CurrentBookScreen() != Window()) return;
+    (void)form;
+    mainwin::UnregisterCommand("ToggleScrollType");
+    mainwin::UnregisterCommand("SwitchReaderMode");
+    mainwin::UnregisterCommand("GoToPositionInHistory");
+    mainwin::UnregisterCommand("ZoomF");
+    mainwin::UnregisterCommand("ShowAutoScrollWindow");
+    for (const MoveCommand& c : MoveCommands) mainwin::UnregisterCommand(c.Name);
+    SetWindow(nullptr);
+    Attached().reset();
+}
+
+BookScreenControls* CurrentBookScreen() {
+    return Attached().get();
+}
+
+}  // namespace readview
