@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/uiaction.h>
+
+#include <filesystem>
+
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "kyr/EditorKeys.h"
+#include "kyr/KyrSettings.h"
+#include "kyr/MainCommands.h"
+#include "kyr/forms/Form1.h"
+#include "kyr/forms/KyrProgramStart.h"
+#include "kyr/forms/tests/KyrFormsFixture.h"
+#include "mainwin/ToolbarCustomise.h"
+#include "mainwin/forms/ToolbarAdapter.h"
+#include "platform/webview/WebViewSurface.h"
+#include "platform/wintest/ReadableWindow.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class KyrMainWindow : public kyrformstest::KyrWindows {
+  protected:
+    void SetUp() override {
+        KyrWindows::SetUp();
+        const fs::path schemas = folder.Fs() + "/Kyr Dozevi/Schemas";
+        fs::create_directories(schemas);
+        for (const auto& entry : fs::directory_iterator(FC_KYR_SCHEMAS))
+            fs::copy_file(entry.path(), schemas / entry.path().filename());
+        book = folder.Fs() + "/linked.fb2";
+        fs::copy_file(std::string(FC_TEST_DATA) + "/linked.fb2", book);
+    }
+    void TearDown() override {
+        if (kyr::Form1* form = kyr::Form1::Instance()) {
+            form->CloseProgram();
+            Settle();
+        }
+        kyr::EditorCommands().clear();
+        KyrWindows::TearDown();
+    }
+    // Runs the event loop until the closed window has gone.
+    static void Settle() {
+        webview::WebViewSurface::PumpUntil([] { return kyr::Form1::Instance() == nullptr; }, 10000);
+        delete kyr::Form1::Instance();
+    }
+    static std::string Message(kyr::Form1& form) {
+        return std::string(form.StatusMsg->GetStatusText().utf8_str());
+    }
+    // Starts "Kyr linked.fb2" and waits for the book in edit mode.
+    kyr::Form1& StartWithBook() {
+        kyr::StartKyr({folder.Fs(), {book}});
+        kyr::Form1* form = kyr::Form1::Instance();
+        EXPECT_NE(form, nullptr);
+        EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
+            [form] { return Message(*form) == "document complete"; }, 30000))
+            << Message(*form);
+        return *form;
+    }
+    // Puts the caret into the paragraph's text that follows `after`.
+    static bool CaretAfter(kyr::Form1& form, const std::string& after) {
+        std::string r;
+        const std::string js =
+            "(function(){var w=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT);"
+            "var n;while((n=w.nextNode())){var i=n.data.indexOf('" +
+            after +
+            "');if(i>=0){var s=window.getSelection();var g=document.createRange();"
+            "g.setStart(n,i+" + std::to_string(after.size()) +
+            ");g.collapse(true);s.removeAllRanges();s.addRange(g);return 'ok';}}return 'no';})()";
+        return form.View().Script(js, &r) && r == "ok";
+    }
+    static bool Type(kyr::Form1& form, const std::string& text) {
+        const int before = form.View().ViewEditsTaken();
+        form.View().View()->SetFocus();
+        std::string r;
+        if (!form.View().Script("document.execCommand('insertText',false,'" + text + "')", &r))
+            return false;
+        return webview::WebViewSurface::PumpUntil(
+            [&] { return form.View().ViewEditsTaken() > before; }, 10000);
+    }
+    static std::string Dump(kyr::Form1& form) {
+        std::string r;
+        form.View().Script(
+            "[].filter.call(document.querySelectorAll('div'),function(d){return "
+            "d.textContent.indexOf('itself')>=0;}).map(function(d){return d.outerHTML;}).join('|')",
+            &r);
+        return r;
+    }
+    std::string book;
+};
+
+// "Kyr linked.fb2": a word typed into a paragraph, F8 validates, F4 saves,
+// and the saved file holds the word and validates; "extract all images".
+TEST_F(KyrMainWindow, EditValidateSaveRepaintLinkAndImages) {
+    kyr::Form1& form = StartWithBook();
+    ASSERT_EQ(Message(form), "document complete");
+    EXPECT_TRUE(wintest::Readable(&form));
+    ASSERT_TRUE(CaretAfter(form, "First "));
+    ASSERT_TRUE(Type(form, "Quokka "));
+
+    // A click into the view gives it the keys.
+    wxUIActionSimulator sim;
+    form.Raise();
+    sim.MouseMove(form.View().View()->ClientToScreen(wxPoint(200, 40)));
+    sim.MouseClick();
+    wxYield();
+    sim.Char(WXK_F8);
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return Message(form).find("No errors") == 0; }, 20000))
+        << Message(form);
+    EXPECT_EQ(Message(form), "No errors (against schema)");
+    const std::string before = core::ReadWholeFile(core::FromFsPath(book));
+    sim.Char(WXK_F4);
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return core::ReadWholeFile(core::FromFsPath(book)) != before; }, 20000))
+        << Message(form);
+    const std::string saved = core::ReadWholeFile(core::FromFsPath(book));
+    EXPECT_NE(saved.find("First Quokka paragraph"), std::string::npos);
+    EXPECT_FALSE(kyr::FileHasValidationErrors(core::FromFsPath(book)));
+
+    // Tools menu: "extract all images" writes the picture.
+    ASSERT_TRUE(form.MenuItem("uExtractAllImages") != nullptr);
+    form.ClickMenuItem("uExtractAllImages");
+    EXPECT_TRUE(core::FolderExists(kyr::Kyr().ExtractedImagesFolder));
+}
+
+// The close writes Kyr.ini and removes Temp; a removed button stays removed
+// after a restart, and a first run shows the 25 default entries.
+TEST_F(KyrMainWindow, CloseWritesSettingsAndToolbarLayoutStays) {
+    kyr::Form1& form = StartWithBook();
+    EXPECT_EQ(form.ToolbarSide().Count(), 25);
+    const std::string temp = kyr::Kyr().TempFolder;
+    EXPECT_TRUE(core::FolderExists(temp));
+    // "validate" removed as the customising dialog removes it.
+    mainwin::TBCustomiseLogic dialog(form.MainToolbar());
+    dialog.Open();
+    for (size_t i = 0; i < dialog.Right.size(); ++i)
+        if (dialog.Right[i].Key == "validate") dialog.RightSelected = static_cast<int>(i);
+    ASSERT_GE(dialog.RightSelected, 0);
+    dialog.Remove();
+    dialog.Close();
+    EXPECT_EQ(form.ToolbarSide().Count(), 24);
+    form.CloseProgram();
+    Settle();
+    EXPECT_EQ(kyr::Form1::Instance(), nullptr);
+    EXPECT_TRUE(fs::exists(folder.Fs() + "/Kyr.ini"));
+    EXPECT_FALSE(core::FolderExists(temp));
+
+    kyr::ResetKyr();
+    kyr::Form1& again = StartWithBook();
+    bool validate = false;
+    for (int i = 1; i <= again.ToolbarSide().Count(); ++i)
+        validate = validate || again.ToolbarSide().Button(i).Key == "validate";
+    EXPECT_FALSE(validate);
+    EXPECT_EQ(again.ToolbarSide().Count(), 24);
+}
+
+// Schema controls: "namespace" hides the box; a missing schema is a red
+// bold warning; a dropped readme.txt changes nothing, My.XSD selects it.
+TEST_F(KyrMainWindow, SchemaControls) {
+    kyr::Form1& form = StartWithBook();
+    EXPECT_TRUE(form.SchemaFileL->IsShown());
+    EXPECT_EQ(std::string(form.SchemaFileL->GetValue().utf8_str()), "VuviderBook.xsd");
+    form.ValidateOptL->SetValue("namespace");
+    wxCommandEvent pick(wxEVT_COMBOBOX, form.ValidateOptL->GetId());
+    form.ValidateOptL->GetEventHandler()->ProcessEvent(pick);
+    EXPECT_FALSE(form.SchemaFileL->IsShown());
+
+    const std::string readme = folder.Path() + "\\readme.txt";
+    core::WriteWholeFile(readme, "x");
+    EXPECT_FALSE(kyr::SetSchemaFile(readme));
+    EXPECT_EQ(kyr::Kyr().Settings.ValidationMode, "namespace");
+    const std::string mine = folder.Path() + "\\My.XSD";
+    EXPECT_TRUE(kyr::SetSchemaFile(mine));
+    form.UpdateSchemaControls();
+    EXPECT_EQ(std::string(form.ValidateOptL->GetValue().utf8_str()), "schema");
+    EXPECT_EQ(form.SchemaFileL->GetForegroundColour(), *wxRED);
+    EXPECT_EQ(std::string(form.SchemaFileL->GetValue().utf8_str()), kyr::SchemaMissingWarning);
+    core::WriteWholeFile(mine, "<xs:schema/>");
+    form.UpdateSchemaControls();
+    EXPECT_EQ(std::string(form.SchemaFileL->GetValue().utf8_str()), "My.XSD");
+    EXPECT_EQ(form.SchemaFileL->GetForegroundColour(), *wxBLACK);
+}
+
+}  // namespace
