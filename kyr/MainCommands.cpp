@@ -92,17 +92,19 @@ std::vector<KyrMenuItem> EditItems(bool popup) {
     items.push_back(Item(n("uInsertSpecialSymbols", "Ed6_InsertSpecialSymbols"),
                          "insert special symbols", "ShowSpecialCharacters"));
     items.push_back(Sep());
-    const char* const styles[][4] = {{"uBold", "Ed_Bold", "bold (Ctrl+B)", "Bold"},
-                                     {"uItalic", "Ed_Italic", "italic (Ctrl+I)", "Italic"},
-                                     {"uSuperscript", "Ed_Superscript", "superscript", "Superscript"},
-                                     {"uSubscript", "Ed_Subscript", "subscript", "Subscript"}};
+    const char* const styles[][4] = {
+        {"uBold", "Ed_Bold", "bold (Ctrl+B)", "Bold"},
+        {"uItalic", "Ed_Italic", "italic (Ctrl+I)", "Italic"},
+        {"uSuperscript", "Ed_Superscript", "superscript", "Superscript"},
+        {"uSubscript", "Ed_Subscript", "subscript", "Subscript"}};
     for (const auto& s : styles)
         items.push_back(Item(n(s[0], s[1]), s[2], "ApplyInlineStyleTag", s[3]));
     items.push_back(Sep());
     const char* const cases[][3] = {{"uLowerCase", "Ed7_LowerCase", "lower case"},
                                     {"uUpperCase", "Ed8_UpperCase", "upper case"},
                                     {"uProperCase", "Ed9_ProperCase", "proper case"}};
-    for (const auto& c : cases) items.push_back(Item(n(c[0], c[1]), c[2], "ChangeSelectionCase", c[2]));
+    for (const auto& c : cases)
+        items.push_back(Item(n(c[0], c[1]), c[2], "ChangeSelectionCase", c[2]));
     return items;
 }
 
@@ -144,7 +146,8 @@ KyrMenu PopupMenu() {
     items.push_back(Off(Item("Ed_CheckId", "check id", "CheckIdIsUnique")));
     items.push_back(Sep());
     items.push_back(Off(Item("Ed_ShowImage", "show image", "ShowImageResource")));
-    items.push_back(Off(Item("Ed_RemoveImageResource", "remove image resource", "RemoveImageResource")));
+    items.push_back(
+        Off(Item("Ed_RemoveImageResource", "remove image resource", "RemoveImageResource")));
     items.push_back(Off(Item("Ed_AddImageResource", "add image resource", "AddImageResource")));
     return {"MnRightClick", "", std::move(items)};
 }
@@ -289,7 +292,8 @@ std::vector<EditorKeyClaim> ClaimedEditorKeys() {
         for (int mods = 0; mods < 4; ++mods) {
             const bool ctrl = mods & 1, shift = mods & 2;
             const KeyDownRoute r = RouteEditorKey(code, ctrl, false, shift);
-            if (r.Cancels && (KyrCommandAvailable(r.Command) || r.Command == "RepaintSelectedNodes"))
+            if (r.Cancels &&
+                (KyrCommandAvailable(r.Command) || r.Command == "RepaintSelectedNodes"))
                 claims.push_back({code, ctrl, false, shift});
         }
     return claims;

@@ -2,10 +2,10 @@
 // Kyr's main window as data: the one command table that the seven menus, the
 // pop-up menu, the toolbar and the keys run through, the enabling of the File
 // and Tools menus, and the file dialogs' decisions.
+#include <functional>
 #include <string>
 #include <vector>
 
-#include <functional>
 #include "kyr/EditorState.h"
 
 namespace kyr {

@@ -1,19 +1,19 @@
 #include "kyr/MainWindowLogic.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
+#include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/EditorPages.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
 #include "kyr/MainCommands.h"
-#include "core/FileExtension.h"
-#include "core/Paths.h"
 #include "platform/html/Browser.h"
 #include "textlib/TextPrimitives.h"
-
-#include <algorithm>
-#include <filesystem>
 
 namespace kyr {
 
@@ -43,8 +43,8 @@ SchemaControlsPlace PlaceSchemaControls(const TwipRect& lastButton, const TwipRe
                combo.Height};
     const float boxWidth = windowWidth - (p.Combo.Left + p.Combo.Width) - 12 * px;
     if (boxWidth > 0)
-        p.Box = TwipRect{p.Combo.Left + p.Combo.Width + 2 * px, p.Combo.Top, boxWidth,
-                         p.Combo.Height};
+        p.Box =
+            TwipRect{p.Combo.Left + p.Combo.Width + 2 * px, p.Combo.Top, boxWidth, p.Combo.Height};
     return p;
 }
 
@@ -92,7 +92,8 @@ void ShowFileLengthInStatus() {
     if (!w || !core::FileExists(file)) return;
     std::error_code ec;
     const auto bytes = std::filesystem::file_size(core::ToFsPath(file), ec);
-    if (!ec) w->SetStatusPanel(3, "file len:" + textlib::FormatThousands(static_cast<int64_t>(bytes)));
+    if (!ec)
+        w->SetStatusPanel(3, "file len:" + textlib::FormatThousands(static_cast<int64_t>(bytes)));
 }
 
 }  // namespace
@@ -102,8 +103,7 @@ void KyrMainEvents::BeforeNavigate(const std::string& url, bool& cancel) {
     cancel = false;
     const std::string path = html::Browser::FilePathOfUrl(url);
     if (UrlNames(url, k.EmptyPageFile) || UrlNames(url, k.WelcomeFile)) {
-    } else if (!k.LoadPending &&
-               core::LowerExtension(path).rfind("fb", 0) == 0 &&
+    } else if (!k.LoadPending && core::LowerExtension(path).rfind("fb", 0) == 0 &&
                core::FileExists(path)) {
         cancel = true;
         droppedFilePath_ = path;

@@ -176,8 +176,8 @@ void Form1::BuildToolbarRow(wxWindow* parent, wxSizer* sizer) {
     ValidateOptL = new wxComboBox(parent, wxID_ANY, "schema", wxDefaultPosition, wxDefaultSize, 2,
                                   modes, wxCB_READONLY);
     ValidateOptL->SetToolTip("validate against");
-    SchemaFileL = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                                 wxTE_READONLY);
+    SchemaFileL =
+        new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     row->Add(TB, 0, wxALIGN_CENTER_VERTICAL);
     row->Add(ValidateOptL, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 2);
     row->Add(SchemaFileL, 1, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 2);
@@ -330,9 +330,8 @@ void Form1::RegisterFileCommands() {
         ValidateFb2Document(*browser_, *this, nullptr);
     };
     c["OpenBookInReader"] = [this](html::Document&, const std::string&) {
-        OpenBookInReader(*browser_, *this, [](const std::string& path) {
-            KyrShellOpener()(core::ToFsPath(path));
-        });
+        OpenBookInReader(*browser_, *this,
+                         [](const std::string& path) { KyrShellOpener()(core::ToFsPath(path)); });
     };
     c["LoadNewFbSchema_Dialog"] = [this](html::Document&, const std::string&) {
         LoadNewFbSchema_Dialog();
@@ -347,7 +346,9 @@ void Form1::RegisterFileCommands() {
 
 void Form1::RegisterToolCommands() {
     auto& c = EditorCommands();
-    c["ExtractAllImages"] = [this](html::Document&, const std::string&) { ExtractAllImages(*this); };
+    c["ExtractAllImages"] = [this](html::Document&, const std::string&) {
+        ExtractAllImages(*this);
+    };
     c["DeleteExtractedImages"] = [this](html::Document&, const std::string&) {
         DeleteExtractedImages(*this);
     };
@@ -376,8 +377,9 @@ void Form1::RegisterToolCommands() {
 
 void Form1::LoadNewFbFile_Dialog() {
     KyrState& k = Kyr();
-    wxFileDialog dlg(this, "Open new Vuvider Book file", Wx(core::ToFsPath(k.Settings.LastOpenFolder)),
-                     "", "Vuvider Book Files (*.fb2)|*.fb2", wxFD_OPEN);
+    wxFileDialog dlg(this, "Open new Vuvider Book file",
+                     Wx(core::ToFsPath(k.Settings.LastOpenFolder)), "",
+                     "Vuvider Book Files (*.fb2)|*.fb2", wxFD_OPEN);
     if (dlg.ShowModal() != wxID_OK) return;
     const std::string name = core::FromFsPath(Utf8(dlg.GetPath()));
     if (name.empty() || !core::FileExists(name)) return;
@@ -391,7 +393,8 @@ void Form1::SaveFileAs_Dialog() {
         core::MsgInfo("empty book - nothing to save", "Kyr");
         return;
     }
-    wxFileDialog dlg(this, "Save Vuvider Book file as", Wx(core::ToFsPath(k.Settings.LastSaveFolder)),
+    wxFileDialog dlg(this, "Save Vuvider Book file as",
+                     Wx(core::ToFsPath(k.Settings.LastSaveFolder)),
                      Wx(core::FileOperation(core::FaFileNameNoExtension, k.CurrentFile)),
                      "Vuvider Book Files (*.fb2)|*.fb2", wxFD_SAVE);
     if (dlg.ShowModal() != wxID_OK) return;
@@ -501,11 +504,12 @@ void Form1::PopUpEditorMenu(const PopupItems& items) {
         PopupStandIn(items);
         return;
     }
-    const std::map<std::string, bool> context = {{"Ed_GoToLink", items.GoToLink},
-                                                  {"Ed_CheckId", items.CheckId},
-                                                  {"Ed_ShowImage", items.ShowImage},
-                                                  {"Ed_RemoveImageResource", items.RemoveImageResource},
-                                                  {"Ed_AddImageResource", items.AddImageResource}};
+    const std::map<std::string, bool> context = {
+        {"Ed_GoToLink", items.GoToLink},
+        {"Ed_CheckId", items.CheckId},
+        {"Ed_ShowImage", items.ShowImage},
+        {"Ed_RemoveImageResource", items.RemoveImageResource},
+        {"Ed_AddImageResource", items.AddImageResource}};
     wxMenu menu;
     for (const auto& [id, name] : menuIds_) {
         const KyrMenuItem* item = items_[name];

@@ -6,6 +6,7 @@
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "kyr/CaretNodes.h"
 #include "kyr/EditorKeys.h"
 #include "kyr/KyrSettings.h"
 #include "kyr/MainCommands.h"
@@ -66,13 +67,19 @@ class KyrMainWindow : public kyrformstest::KyrWindows {
             "var n;while((n=w.nextNode())){var i=n.data.indexOf('" +
             after +
             "');if(i>=0){var s=window.getSelection();var g=document.createRange();"
-            "g.setStart(n,i+" + std::to_string(after.size()) +
-            ");g.collapse(true);s.removeAllRanges();s.addRange(g);return 'ok';}}return 'no';})()";
-        return form.View().Script(js, &r) && r == "ok";
+            "g.setStart(n,i+" +
+            std::to_string(after.size()) +
+            ");g.collapse(true);n.parentElement.scrollIntoView({block:'center'});"
+            "s.removeAllRanges();s.addRange(g);return 'ok';}}return 'no';})()";
+        html::Document& doc = *form.HTMLread().GetDocument();
+        const int before = html::GetSelection(&doc).CreateRange().Start();
+        // The model follows the view's selection when the view reports it.
+        return form.View().Script(js, &r) && r == "ok" &&
+               webview::WebViewSurface::PumpUntil(
+                   [&] { return html::GetSelection(&doc).CreateRange().Start() != before; }, 10000);
     }
     static bool Type(kyr::Form1& form, const std::string& text) {
         const int before = form.View().ViewEditsTaken();
-        form.View().View()->SetFocus();
         std::string r;
         if (!form.View().Script("document.execCommand('insertText',false,'" + text + "')", &r))
             return false;
@@ -90,8 +97,9 @@ class KyrMainWindow : public kyrformstest::KyrWindows {
     std::string book;
 };
 
-// "Kyr linked.fb2": a word typed into a paragraph, F8 validates, F4 saves,
-// and the saved file holds the word and validates; "extract all images".
+// "Kyr linked.fb2": a word typed into a paragraph, F8 validates; a typed tag
+// is painted by Esc; F4 saves, and the saved file holds both and validates;
+// the pop-up's "goto bookmark" on the link; "extract all images".
 TEST_F(KyrMainWindow, EditValidateSaveRepaintLinkAndImages) {
     kyr::Form1& form = StartWithBook();
     ASSERT_EQ(Message(form), "document complete");
@@ -110,6 +118,31 @@ TEST_F(KyrMainWindow, EditValidateSaveRepaintLinkAndImages) {
         [&] { return Message(form).find("No errors") == 0; }, 20000))
         << Message(form);
     EXPECT_EQ(Message(form), "No errors (against schema)");
+    // A typed tag, repainted by Esc.
+    ASSERT_TRUE(CaretAfter(form, "itself."));
+    std::string at;
+    ASSERT_TRUE(form.View().Script(
+        "(function(){var r=window.getSelection().getRangeAt(0).getBoundingClientRect();"
+        "return Math.round(r.left)+','+Math.round(r.top+r.height/2);})()",
+        &at));
+    sim.MouseMove(form.View().View()->ClientToScreen(
+        wxPoint(std::stoi(at), std::stoi(at.substr(at.find(',') + 1)))));
+    sim.MouseClick();
+    wxYield();
+    ASSERT_TRUE(Type(form, "<strong>x</strong>"));
+    sim.Char(WXK_ESCAPE);
+    std::string painted;
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] {
+            return form.View().Script(
+                       "String([].some.call(document.querySelectorAll('span.t'),"
+                       "function(s){return s.textContent=='<strong>';}))",
+                       &painted) &&
+                   painted == "true";
+        },
+        10000))
+        << Dump(form);
+
     const std::string before = core::ReadWholeFile(core::FromFsPath(book));
     sim.Char(WXK_F4);
     ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
@@ -117,7 +150,20 @@ TEST_F(KyrMainWindow, EditValidateSaveRepaintLinkAndImages) {
         << Message(form);
     const std::string saved = core::ReadWholeFile(core::FromFsPath(book));
     EXPECT_NE(saved.find("First Quokka paragraph"), std::string::npos);
+    EXPECT_NE(saved.find("itself.<strong>x</strong>"), std::string::npos);
     EXPECT_FALSE(kyr::FileHasValidationErrors(core::FromFsPath(book)));
+
+    // The pop-up on the painted link: "goto bookmark" finds the note.
+    ASSERT_TRUE(CaretAfter(form, "#n"));
+    bool popped = false;
+    form.PopupStandIn = [&](const kyr::PopupItems&) { popped = true; };
+    kyr::RunKyrCommand("ShowEditorPopupMenu", "");
+    ASSERT_TRUE(popped);
+    EXPECT_TRUE(form.LastPopupItems().GoToLink);
+    form.ClickMenuItem("Ed_GoToLink");
+    EXPECT_EQ(Message(form).find("not found"), std::string::npos) << Message(form);
+    EXPECT_NE(html::GetSelection(form.HTMLread().GetDocument()).CreateRange().Text().find("n1"),
+              std::string::npos);
 
     // Tools menu: "extract all images" writes the picture.
     ASSERT_TRUE(form.MenuItem("uExtractAllImages") != nullptr);
