@@ -1,5 +1,6 @@
 #pragma once
 // The source view's markup repainting and the editor's key table.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -14,6 +15,9 @@ namespace kyr {
 void RepaintSelectedNodes(html::Document& doc, bool returnOnly, std::string& html);
 // The painting of unpainted view markup (escaped tags, no spans).
 void PaintViewMarkup(std::string& m);
+// The nodes first to last (selected when they are several) give way to the
+// markup: two undo steps.
+void ReplaceSelectedNodes(html::Document& doc, int32_t first, int32_t last, const std::string& m);
 // Every painting span, FONT and B removed; DIVs stay.
 void StripViewPainting(std::string& m);
 

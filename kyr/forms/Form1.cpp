@@ -13,6 +13,7 @@
 #include "core/Paths.h"
 #include "kyr/BookFile.h"
 #include "kyr/CaretNodes.h"
+#include "kyr/CleanUpRules.h"
 #include "kyr/EditorKeys.h"
 #include "kyr/EditorPages.h"
 #include "kyr/ImageResources.h"
@@ -21,6 +22,7 @@
 #include "kyr/KyrState.h"
 #include "kyr/PopupMenu.h"
 #include "kyr/Validation.h"
+#include "kyr/forms/CleanUpF.h"
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/frmTBCustomise.h"
 #include "platform/webview/WebViewSurface.h"
@@ -346,6 +348,13 @@ void Form1::RegisterFileCommands() {
 
 void Form1::RegisterToolCommands() {
     auto& c = EditorCommands();
+    c["ShowBookCleaner"] = [](html::Document&, const std::string&) { CleanUpF::Show(); };
+    c["ShowSelectedFragmentInCleaner"] = [](html::Document& doc, const std::string&) {
+        CleanUpF* cleaner = CleanUpF::Instance();
+        if (cleaner && !html::GetSelection(&doc).CreateRange().Text().empty())
+            cleaner->CleanWhere->SetValue(CleanSelectedFragment);
+    };
+    c["SyncEditorView"] = [this](html::Document&, const std::string&) { SyncView(); };
     c["ExtractAllImages"] = [this](html::Document&, const std::string&) {
         ExtractAllImages(*this);
     };
@@ -465,7 +474,16 @@ wxMenuItem* Form1::MenuItem(const std::string& name) {
 
 void Form1::ClickMenuItem(const std::string& name) {
     auto it = items_.find(name);
-    if (it != items_.end()) RunKyrCommand(it->second->Command, it->second->Argument);
+    if (it == items_.end()) return;
+    RunKyrCommand(it->second->Command, it->second->Argument);
+    if (!closing_ && Instance() == this) SyncView();
+}
+
+void Form1::SyncView() {
+    // What a command changed in the book goes to the view.
+    if (surface_->Shown() != browser_->GetDocument()) return;
+    surface_->SyncToView();
+    surface_->ShowModelSelection();
 }
 
 void Form1::OnMenu(wxCommandEvent& e) {

@@ -63,6 +63,8 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     wxMenuItem* MenuItem(const std::string& name);
     // Runs the menu item (or the pop-up item) as a click does.
     void ClickMenuItem(const std::string& name);
+    // Brings the view up to the book's model after a command.
+    void SyncView();
 
     // EditorWindow.
     void SetStatusPanel(int panel, const std::string& text) override;
