@@ -72,14 +72,14 @@ void ApplyRule(std::string& m, CleanUpRule rule, EditorWindow* window) {
         Status(window, "user clean-up: RegExp " + f + " -> " + t);
         cleaner::DecodeUniCodes(t);
         ConvertRuleBrackets(f, t, true);
-        m = core::RegExpReplace(m, f, t, rule.Case, false, nullptr, false);
+        m = core::RegExpReplace(m, f, t, rule.CaseSensitive, false, nullptr, false);
         return;
     }
     Status(window, "user clean-up: replacing " + f + " -> " + t);
     cleaner::DecodeUniCodes(f);
     cleaner::DecodeUniCodes(t);
     ConvertRuleBrackets(f, t, false);
-    m = ReplacePlain(m, f, t, rule.Case);
+    m = ReplacePlain(m, f, t, rule.CaseSensitive);
 }
 
 // Widens the selection's range to the scope.
@@ -146,10 +146,10 @@ std::string ApplyRulesToMarkup(std::string m, const CleanUpRuleRows& rows, Edito
     core::ReplaceAll(m, "&lt;", std::string(1, LtMark));
     core::ReplaceAll(m, "&gt;", std::string(1, GtMark));
     StripViewPainting(m);
-    for (int i = 0; i < rows.Count(); ++i) {
+    for (int i = 0; i < rows.RowCount(); ++i) {
         Status(window, "...user-defined book clean up..." + std::to_string(i + 1));
         const CleanUpRule rule = rows.Row(i);
-        if (rule.Use && !rule.Find.empty()) ApplyRule(m, rule, window);
+        if (rule.Enabled && !rule.Find.empty()) ApplyRule(m, rule, window);
     }
     core::ReplaceAll(m, std::string(1, LtMark), "&lt;");
     core::ReplaceAll(m, std::string(1, GtMark), "&gt;");
@@ -192,9 +192,9 @@ std::string EncodeCleanUpFile(const CleanUpFileContent& content) {
     for (const CleanUpRule& row : content.Rows) {
         line(row.Find);
         line(row.Replace);
-        line(row.Case ? "1" : "0");
+        line(row.CaseSensitive ? "1" : "0");
         line(row.RegExp ? "1" : "0");
-        line(row.Use ? "1" : "0");
+        line(row.Enabled ? "1" : "0");
     }
     return out;
 }
@@ -299,8 +299,8 @@ std::string RowMarkup(const PageParts& p, const CleanUpRule& row) {
     auto mark = [](bool on) { return on ? std::string("CHECKED") : std::string(); };
     return "<SPAN id=row><DIV><INPUT id=RepWhat" + p.TA + Q(EscapeAttributeValue(row.Find)) +
            "><INPUT id=RepBy" + p.TA + Q(EscapeAttributeValue(row.Replace)) + "><INPUT id=Case" +
-           p.CA40 + mark(row.Case) + "><INPUT id=RegExp" + p.CA50 + mark(row.RegExp) +
-           "><INPUT id=Enabled" + p.CA40 + mark(row.Use) + "></DIV></SPAN>";
+           p.CA40 + mark(row.CaseSensitive) + "><INPUT id=RegExp" + p.CA50 + mark(row.RegExp) +
+           "><INPUT id=Enabled" + p.CA40 + mark(row.Enabled) + "></DIV></SPAN>";
 }
 
 }  // namespace
@@ -316,8 +316,7 @@ std::string BuildCleanUpPage(const CleanUpPageStyle& style, const std::vector<Cl
     const PageParts p = PartsOf(style);
     std::string page = "<HTML><meta content=" + Q("text/html; charset=utf-8") +
                        " http-equiv=" + Q("Content-Type") + ">";
-    page +=
-        "<BODY LEFTMARGIN =0 RIGHTMARGIN =0 TOPMARGIN =0 BOTTOMMARGIN =0 bgColor=#e6e6e6><PRE>";
+    page += "<BODY LEFTMARGIN =0 RIGHTMARGIN =0 TOPMARGIN =0 BOTTOMMARGIN =0 bgColor=#e6e6e6><PRE>";
     page += "<SPAN id=caption><DIV><INPUT id=caption" + p.CT + Q("replace what") +
             "><INPUT id=caption" + p.CT + Q("replace by") + "><INPUT id=caption " + p.CC40 +
             Q("case") + "><INPUT id=caption " + p.CC50 + Q("RegExp") + "><INPUT id=caption " +

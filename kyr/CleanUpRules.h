@@ -6,35 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "cleaner/CleanerRun.h"
 #include "kyr/EditorState.h"
 #include "platform/html/Dom.h"
 
 namespace kyr {
 
-struct CleanUpRule {
-    std::string Find, Replace;
-    bool Case = false, RegExp = false, Use = false;
-    bool operator==(const CleanUpRule&) const = default;
-};
-
-// The rows of the cleaner's table, read when the rules run.
-class CleanUpRuleRows {
-  public:
-    virtual ~CleanUpRuleRows() = default;
-    virtual int Count() const = 0;
-    virtual CleanUpRule Row(int index) const = 0;
-};
-
-// Rows from a list (tests, and rows read back from a file).
-class ListedRuleRows : public CleanUpRuleRows {
-  public:
-    explicit ListedRuleRows(std::vector<CleanUpRule> rows) : rows_(std::move(rows)) {}
-    int Count() const override { return static_cast<int>(rows_.size()); }
-    CleanUpRule Row(int index) const override { return rows_.at(static_cast<size_t>(index)); }
-
-  private:
-    std::vector<CleanUpRule> rows_;
-};
+// A rule row (five values) and the rows of the cleaner's table, read when
+// the rules run; a list of rows for tests and files.
+using CleanUpRule = cleaner::CleanUpRow;
+using CleanUpRuleRows = cleaner::ICleanUpRows;
+using ListedRuleRows = cleaner::ListedRows;
 
 // "<" and ">" of a rule text as the placeholders of the markup's brackets
 // (pattern escapes in a regular expression's find text).

@@ -34,11 +34,11 @@ html::Element* Nth(html::Document& page, const char* id, int i) {
 
 }  // namespace
 
-int PageRuleRows::Count() const {
+int32_t PageRuleRows::RowCount() const {
     return page_.GetElementsByName("RepWhat").Length();
 }
 
-CleanUpRule PageRuleRows::Row(int i) const {
+CleanUpRule PageRuleRows::Row(int32_t i) const {
     auto value = [&](const char* id) {
         html::Element* e = Nth(page_, id, i);
         return e ? e->GetAttribute("value") : std::string();
@@ -129,8 +129,8 @@ void CleanUpF::BuildControls() {
     row->Add(CleanL, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 4);
     const wxString scopes[] = {CleanWholeBook, CleanSelectedFragment, CleanFromCursorDown,
                                CleanFromCursorUp};
-    CleanWhere = new wxComboBox(this, wxID_ANY, CleanWholeBook, wxDefaultPosition, wxDefaultSize,
-                                4, scopes);
+    CleanWhere =
+        new wxComboBox(this, wxID_ANY, CleanWholeBook, wxDefaultPosition, wxDefaultSize, 4, scopes);
     row->Add(CleanWhere, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 2);
     button(ApplyB, "apply", [this] { CleanUpBookFragment(); });
     ApplyB->SetFont(ApplyB->GetFont().Bold());
@@ -149,21 +149,20 @@ void CleanUpF::BuildMenu() {
         const char* Caption;
         std::function<void()> Run;
     };
-    const Entry entries[] = {
-        {"add", [this] { AddCleanUpRow("last", true); }},
-        {"add before", [this] { AddCleanUpRow("before", true); }},
-        {"add after", [this] { AddCleanUpRow("after", true); }},
-        {"remove", [this] { RemoveSelectedCleanUpRow(true); }},
-        {"remove all", [this] { RemoveAllCleanUpRows(); }},
-        {"-", nullptr},
-        // Saves as the button does.
-        {"save", [this] { SaveCleanUpFile(); }},
-        {"save as", [this] { SaveCleanUpFileAs(); }},
-        {"load", [this] { OpenCleanUpFile(); }},
-        {"delete file", [this] { DeleteCleanUpFiles(); }},
-        {"-", nullptr},
-        {"check all", [this] { CheckAllCleanUpRows(true); }},
-        {"uncheck all", [this] { CheckAllCleanUpRows(false); }}};
+    const Entry entries[] = {{"add", [this] { AddCleanUpRow("last", true); }},
+                             {"add before", [this] { AddCleanUpRow("before", true); }},
+                             {"add after", [this] { AddCleanUpRow("after", true); }},
+                             {"remove", [this] { RemoveSelectedCleanUpRow(true); }},
+                             {"remove all", [this] { RemoveAllCleanUpRows(); }},
+                             {"-", nullptr},
+                             // Saves as the button does.
+                             {"save", [this] { SaveCleanUpFile(); }},
+                             {"save as", [this] { SaveCleanUpFileAs(); }},
+                             {"load", [this] { OpenCleanUpFile(); }},
+                             {"delete file", [this] { DeleteCleanUpFiles(); }},
+                             {"-", nullptr},
+                             {"check all", [this] { CheckAllCleanUpRows(true); }},
+                             {"uncheck all", [this] { CheckAllCleanUpRows(false); }}};
     for (const Entry& e : entries) {
         if (!e.Run) {
             MnuCLeanUp.AppendSeparator();
@@ -171,7 +170,8 @@ void CleanUpF::BuildMenu() {
         }
         const int id = NewControlId();
         MnuCLeanUp.Append(id, e.Caption);
-        Bind(wxEVT_MENU, [run = e.Run](wxCommandEvent&) { run(); }, id);
+        Bind(
+            wxEVT_MENU, [run = e.Run](wxCommandEvent&) { run(); }, id);
     }
 }
 
@@ -279,7 +279,7 @@ void CleanUpF::CheckAllCleanUpRows(bool check) {
 std::vector<CleanUpRule> CleanUpF::ReadCleanUpTable() {
     const PageRuleRows rows(Table());
     std::vector<CleanUpRule> read;
-    for (int i = 0; i < rows.Count(); ++i) read.push_back(rows.Row(i));
+    for (int i = 0; i < rows.RowCount(); ++i) read.push_back(rows.Row(i));
     return read;
 }
 
@@ -296,8 +296,8 @@ void CleanUpF::RebuildCleanUpTable(bool readFirst) {
     const KyrState& k = Kyr();
     builtWidth_ = surface_->View()->GetClientSize().x;
     CleanUpPageStyle style;
-    style.TextColumnWidth =
-        std::max(40, CleanUpTextColumnWidth(surface_->View()->GetClientSize().x * k.TwipsPerPixelX));
+    style.TextColumnWidth = std::max(
+        40, CleanUpTextColumnWidth(surface_->View()->GetClientSize().x * k.TwipsPerPixelX));
     style.FontName = k.CleanUpFontName;
     style.FontSize = k.CleanUpFontSize;
     style.FontBold = k.CleanUpFontBold;
@@ -371,8 +371,8 @@ void CleanUpF::SaveCleanUpFileAs() {
     if (name.empty()) return;
     const std::string fileName = core::FileOperation(core::FaFileName, name);
     if (core::FileExists(name)) {
-        core::MsgAsk(fileName + " exists" + CrLf + "Do you want to replace it?", "File Exists", "yes",
-                     "no");
+        core::MsgAsk(fileName + " exists" + CrLf + "Do you want to replace it?", "File Exists",
+                     "yes", "no");
         if (core::MsgBoxResult().MsgBoxAnswer != "yes") return;
     }
     Kyr().CleanUpRuleFile = name;
@@ -396,7 +396,8 @@ void CleanUpF::DeleteCleanUpFiles() {
         if (dlg.ShowModal() != wxID_OK) return;
         wxArrayString chosen;
         dlg.GetPaths(chosen);
-        for (const wxString& p : chosen) paths.push_back(core::FromFsPath(std::string(p.utf8_str())));
+        for (const wxString& p : chosen)
+            paths.push_back(core::FromFsPath(std::string(p.utf8_str())));
     }
     DeletePaths(paths);
 }

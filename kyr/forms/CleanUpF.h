@@ -29,8 +29,8 @@ namespace kyr {
 class PageRuleRows : public CleanUpRuleRows {
   public:
     explicit PageRuleRows(html::Document& page) : page_(page) {}
-    int Count() const override;
-    CleanUpRule Row(int index) const override;
+    int32_t RowCount() const override;
+    CleanUpRule Row(int32_t index) const override;
 
   private:
     html::Document& page_;

@@ -18,6 +18,18 @@ class CleanUpRules : public kyrtest::EditorView {
     kyrtest::RecordedWindow window;
 };
 
+// A row as one text, for comparing rows.
+std::string Shown(const CleanUpRule& r) {
+    return r.Find + "|" + r.Replace + "|" + std::to_string(r.CaseSensitive) +
+           std::to_string(r.RegExp) + std::to_string(r.Enabled);
+}
+
+std::vector<std::string> Shown(const std::vector<CleanUpRule>& rows) {
+    std::vector<std::string> s;
+    for (const CleanUpRule& r : rows) s.push_back(Shown(r));
+    return s;
+}
+
 CleanUpRule Plain(const std::string& f, const std::string& t, bool caseFlag = false) {
     return {f, t, caseFlag, false, true};
 }
@@ -25,10 +37,8 @@ CleanUpRule Plain(const std::string& f, const std::string& t, bool caseFlag = fa
 // The uni() notation as this program's own examples read it.
 TEST(CleanUpUniCodes, DecodesTheNotation) {
     const std::pair<std::string, std::string> cases[] = {
-        {"a uni(65) b", "a A b"},
-        {"uni(171,8212)", "\xC2\xAB\xE2\x80\x94"},
-        {"uni(x)", "uni(x)"},
-        {"uni(150)", "\xE2\x80\x93"},
+        {"a uni(65) b", "a A b"}, {"uni(171,8212)", "\xC2\xAB\xE2\x80\x94"},
+        {"uni(x)", "uni(x)"},     {"uni(150)", "\xE2\x80\x93"},
         {"UNI(65)", "UNI(65)"},
     };
     for (const auto& [in, out] : cases) {
@@ -41,7 +51,8 @@ TEST(CleanUpUniCodes, DecodesTheNotation) {
 TEST(CleanUpPlainReplace, FoldsLettersWithoutCase) {
     EXPECT_EQ(kyr::ReplacePlain("Abc aBC", "abc", "x", false), "x x");
     EXPECT_EQ(kyr::ReplacePlain("Abc aBC", "abc", "x", true), "Abc aBC");
-    EXPECT_EQ(kyr::ReplacePlain("\xD0\x9C\xD0\xB8\xD1\x80 \xD0\xBC\xD0\x98\xD0\xA0", "\xD0\xBC\xD0\xB8\xD1\x80", "w", false),
+    EXPECT_EQ(kyr::ReplacePlain("\xD0\x9C\xD0\xB8\xD1\x80 \xD0\xBC\xD0\x98\xD0\xA0",
+                                "\xD0\xBC\xD0\xB8\xD1\x80", "w", false),
               "w w");
     EXPECT_EQ(kyr::ReplacePlain("aaa", "aa", "b", true), "ba");
 }
@@ -58,7 +69,7 @@ TEST_F(CleanUpRules, RulesRunInTableOrder) {
 TEST_F(CleanUpRules, EmptyOrUnusedRowsDoNothing) {
     const std::string before = Text();
     CleanUpRule off = Plain("abc", "x");
-    off.Use = false;
+    off.Enabled = false;
     ASSERT_TRUE(Run({Plain("", "x"), off}, kyr::CleanWholeBook));
     EXPECT_EQ(Text(), before);
 }
@@ -114,9 +125,9 @@ TEST_F(CleanUpRules, Scopes) {
         LoadBook(kyrtest::SmallBook);
         html::TextRange r = Found("bc");
         r.Select();  // two characters of "abc": the whole node is cleaned
-        ASSERT_TRUE(
-            Run({Plain("fir", "fiR", true), Plain("abc", "aBc", true), Plain("the note", "the Note", true)},
-                c.Scope))
+        ASSERT_TRUE(Run({Plain("fir", "fiR", true), Plain("abc", "aBc", true),
+                         Plain("the note", "the Note", true)},
+                        c.Scope))
             << c.Scope;
         const std::string t = Text();
         EXPECT_EQ(t.find("fiRst") != std::string::npos, c.First) << c.Scope;
@@ -148,8 +159,19 @@ TEST_F(CleanUpRules, RuleFileRoundTrip) {
     kyr::CleanUpFileContent c{"whole book", {Plain("a\"b", "c"), {"x", "", true, true, false}}};
     const std::string bytes = kyr::EncodeCleanUpFile(c);
     std::string expected;
-    const std::string lines[] = {kyr::CleanUpSignature(), "whole book", "2", "a\"b", "c", "0",
-                                 "0", "1", "x", "", "1", "1", "0"};
+    const std::string lines[] = {kyr::CleanUpSignature(),
+                                 "whole book",
+                                 "2",
+                                 "a\"b",
+                                 "c",
+                                 "0",
+                                 "0",
+                                 "1",
+                                 "x",
+                                 "",
+                                 "1",
+                                 "1",
+                                 "0"};
     for (const std::string& l : lines) {
         expected += winapi::Utf8ToUtf16Le(l);
         expected += std::string("\x0D\x00", 2);
@@ -159,13 +181,14 @@ TEST_F(CleanUpRules, RuleFileRoundTrip) {
     const auto back = kyr::DecodeCleanUpFile(bytes);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->Scope, c.Scope);
-    EXPECT_EQ(back->Rows, c.Rows);
+    EXPECT_EQ(Shown(back->Rows), Shown(c.Rows));
 }
 
 TEST_F(CleanUpRules, RuleFileFaults) {
     auto file = [](const std::vector<std::string>& lines) {
         std::string b;
-        for (const std::string& l : lines) b += winapi::Utf8ToUtf16Le(l) + std::string("\x0D\x00", 2);
+        for (const std::string& l : lines)
+            b += winapi::Utf8ToUtf16Le(l) + std::string("\x0D\x00", 2);
         return b;
     };
     EXPECT_FALSE(kyr::DecodeCleanUpFile(file({"KyrCleanUpFile", "whole book", "0"})).has_value());
@@ -174,14 +197,14 @@ TEST_F(CleanUpRules, RuleFileFaults) {
         file({kyr::CleanUpSignature(), "whole book", "1", "a", "b", "1 ", "1", "1"}));
     ASSERT_TRUE(one.has_value());
     ASSERT_EQ(one->Rows.size(), 1u);
-    EXPECT_FALSE(one->Rows[0].Case);
+    EXPECT_FALSE(one->Rows[0].CaseSensitive);
     EXPECT_TRUE(one->Rows[0].RegExp);
     // A huge count is bounded by the lines; a short last row is empty and unticked.
     auto huge = kyr::DecodeCleanUpFile(
         file({kyr::CleanUpSignature(), "whole book", "65000", "a", "b", "1", "1", "1", "c"}));
     ASSERT_TRUE(huge.has_value());
     ASSERT_EQ(huge->Rows.size(), 2u);
-    EXPECT_EQ(huge->Rows[1], (CleanUpRule{"c", "", false, false, false}));
+    EXPECT_EQ(Shown(huge->Rows[1]), "c||000");
     auto word = kyr::DecodeCleanUpFile(file({kyr::CleanUpSignature(), "up", "many"}));
     ASSERT_TRUE(word.has_value());
     EXPECT_TRUE(word->Rows.empty());

@@ -53,8 +53,7 @@ class BookCleaner : public kyrformstest::KyrWindows {
         form.ClickMenuItem("uBookCleaner");
         kyr::CleanUpF* c = kyr::CleanUpF::Instance();
         EXPECT_NE(c, nullptr);
-        EXPECT_TRUE(WebViewSurface::PumpUntil(
-            [c] { return c->Ready(); }, 10000));
+        EXPECT_TRUE(WebViewSurface::PumpUntil([c] { return c->Ready(); }, 10000));
         return *c;
     }
     static std::string ViewText(WebViewSurface& view) {
@@ -88,7 +87,7 @@ TEST_F(BookCleaner, TypedRuleCleansTheWholeBookAndUndoes) {
             return rows.size() == 1 && rows[0].Find == "a" && rows[0].Replace == "b";
         },
         10000));
-    EXPECT_TRUE(Rows(cleaner)[0].Use);
+    EXPECT_TRUE(Rows(cleaner)[0].Enabled);
     const std::string before = ViewText(form.View());
     ASSERT_NE(before.find("paragraph"), std::string::npos);
     wxCommandEvent apply(wxEVT_BUTTON, cleaner.ApplyB->GetId());
@@ -137,9 +136,9 @@ TEST_F(BookCleaner, RowCommands) {
     c.RemoveSelectedCleanUpRow(true);  // the point was used up
     EXPECT_EQ(finds(), "_45");
     c.CheckAllCleanUpRows(false);
-    for (const auto& row : c.ReadCleanUpTable()) EXPECT_FALSE(row.Use);
+    for (const auto& row : c.ReadCleanUpTable()) EXPECT_FALSE(row.Enabled);
     c.CheckAllCleanUpRows(true);
-    for (const auto& row : c.ReadCleanUpTable()) EXPECT_TRUE(row.Use);
+    for (const auto& row : c.ReadCleanUpTable()) EXPECT_TRUE(row.Enabled);
     c.RemoveAllCleanUpRows();
     EXPECT_EQ(c.RowCount(), 0);
     EXPECT_TRUE(c.ReadCleanUpTable().empty());
