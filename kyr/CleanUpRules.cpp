@@ -11,6 +11,7 @@
 #include "kyr/EditorKeys.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
+#include "kyr/KyrStrings.h"
 #include "platform/html/TextRange.h"
 #include "platform/winapi/CodePages.h"
 
@@ -24,33 +25,6 @@ const char* const CleanFromCursorUp = "from cursor up";
 namespace {
 
 const char LtMark = '\x01', GtMark = '\x02';
-
-// The letters of a UTF-8 text in small letters, byte for byte the same
-// length: ASCII, the Cyrillic block and the Latin-1 capitals.
-std::string FoldLetters(const std::string& s) {
-    std::string f = s;
-    for (size_t i = 0; i < f.size(); ++i) {
-        auto c = static_cast<unsigned char>(f[i]);
-        if (c >= 'A' && c <= 'Z') {
-            f[i] = static_cast<char>(c + 32);
-        } else if (i + 1 < f.size() && (c == 0xD0 || c == 0xC3)) {
-            auto d = static_cast<unsigned char>(f[i + 1]);
-            if (c == 0xC3 && d >= 0x80 && d <= 0x9E && d != 0x97) {
-                f[i + 1] = static_cast<char>(d + 0x20);
-            } else if (c == 0xD0 && d >= 0x90 && d <= 0x9F) {
-                f[i + 1] = static_cast<char>(d + 0x20);
-            } else if (c == 0xD0 && d >= 0xA0 && d <= 0xAF) {
-                f[i] = static_cast<char>(0xD1);
-                f[i + 1] = static_cast<char>(d - 0x20);
-            } else if (c == 0xD0 && d >= 0x80 && d <= 0x8F) {
-                f[i] = static_cast<char>(0xD1);
-                f[i + 1] = static_cast<char>(d + 0x10);
-            }
-            ++i;
-        }
-    }
-    return f;
-}
 
 void DropMarks(std::string& s) {
     core::ReplaceAll(s, std::string(1, LtMark), "");
@@ -125,8 +99,8 @@ void ConvertRuleBrackets(std::string& findText, std::string& replacement, bool i
 std::string ReplacePlain(const std::string& text, const std::string& find,
                          const std::string& replacement, bool caseSensitive) {
     if (find.empty()) return text;
-    const std::string foldedText = caseSensitive ? std::string() : FoldLetters(text);
-    const std::string foldedFind = caseSensitive ? find : FoldLetters(find);
+    const std::string foldedText = caseSensitive ? std::string() : LowerUtf8Letters(text);
+    const std::string foldedFind = caseSensitive ? find : LowerUtf8Letters(find);
     const std::string& hay = caseSensitive ? text : foldedText;
     std::string out;
     out.reserve(text.size());

@@ -14,6 +14,7 @@
 #include "kyr/BookFile.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/CleanUpRules.h"
+#include "kyr/EditingCommands.h"
 #include "kyr/EditorKeys.h"
 #include "kyr/EditorPages.h"
 #include "kyr/ImageResources.h"
@@ -233,6 +234,12 @@ void Form1::BuildView(wxWindow* parent, wxSizer* sizer) {
     surface_->OnViewNavigating = [this](const std::string& url) {
         CallAfter([this, url] { browser_->Navigate(url); });
     };
+    // The page hands Ctrl+Z and Ctrl+Y over as commands: Kyr's multi-step undo.
+    surface_->OnViewCommand = [this](const std::string& command) {
+        if (command != "undo" && command != "redo") return;
+        RunKyrCommand(command == "undo" ? "UndoEdits" : "RedoEdits", "");
+        SyncView();
+    };
     surface_->View()->Bind(wxEVT_KILL_FOCUS, [](wxFocusEvent& e) {
         if (KyrCommandAvailable("RestoreSelectionAndScroll"))
             RunKyrCommand("RestoreSelectionAndScroll", "");
@@ -297,6 +304,7 @@ void Form1::ReloadForm1() {
 }
 
 void Form1::RegisterCommands() {
+    RegisterEditingCommands(*browser_);
     RegisterFileCommands();
     RegisterToolCommands();
 }

@@ -142,6 +142,20 @@ TEST_F(KyrMainWindow, EditValidateSaveRepaintLinkAndImages) {
         },
         10000))
         << Dump(form);
+    // One Ctrl+Z takes the repaint's two steps back: the tag is text again.
+    EXPECT_EQ(kyr::Kyr().Editor.UndoCount, 2);
+    sim.Char('Z', wxMOD_CONTROL);
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] {
+            return form.View().Script(
+                       "String([].some.call(document.querySelectorAll('span.t'),"
+                       "function(s){return s.textContent=='<strong>';}))",
+                       &painted) &&
+                   painted == "false";
+        },
+        10000))
+        << Dump(form);
+    EXPECT_NE(Dump(form).find("&lt;strong&gt;x"), std::string::npos) << Dump(form);
 
     const std::string before = core::ReadWholeFile(core::FromFsPath(book));
     sim.Char(WXK_F4);
