@@ -142,7 +142,8 @@ void CopySelectionHtml(html::Browser& browser, bool cut) {
     html::Document& doc = *browser.GetDocument();
     CancelCurrentEvent(doc);
     // The engine breaks long lines of a range's markup after a blank.
-    PutOnClipboard(doc, core::ReplaceAllCopy(Current(doc).HtmlText(), std::string(" ") + CrLf, " "));
+    PutOnClipboard(doc,
+                   core::ReplaceAllCopy(Current(doc).HtmlText(), std::string(" ") + CrLf, " "));
     if (cut) DeleteSelection(browser);
 }
 

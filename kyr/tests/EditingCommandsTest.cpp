@@ -135,8 +135,9 @@ TEST_F(EditingCommands, CaseAndStyleTags) {
     EXPECT_EQ(kyr::Kyr().Editor.UndoCount, 1);
     CaretAt("here", 0);
     kyr::ApplyInlineStyleTag(doc, "Bold");
-    EXPECT_NE(Html().find("<SPAN class=t>&lt;strong&gt;</SPAN><SPAN class=t>&lt;/strong&gt;</SPAN>"),
-              std::string::npos)
+    EXPECT_NE(
+        Html().find("<SPAN class=t>&lt;strong&gt;</SPAN><SPAN class=t>&lt;/strong&gt;</SPAN>"),
+        std::string::npos)
         << Html();
 }
 

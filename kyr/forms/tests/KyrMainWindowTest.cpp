@@ -86,6 +86,15 @@ class KyrMainWindow : public kyrformstest::KyrWindows {
         return webview::WebViewSurface::PumpUntil(
             [&] { return form.View().ViewEditsTaken() > before; }, 10000);
     }
+    // Whether the view shows a painted <strong> tag.
+    static std::string PaintedStrong(kyr::Form1& form) {
+        std::string painted;
+        form.View().Script(
+            "String([].some.call(document.querySelectorAll('span.t'),"
+            "function(s){return s.textContent=='<strong>';}))",
+            &painted);
+        return painted;
+    }
     static std::string Dump(kyr::Form1& form) {
         std::string r;
         form.View().Script(
@@ -131,29 +140,14 @@ TEST_F(KyrMainWindow, EditValidateSaveRepaintLinkAndImages) {
     wxYield();
     ASSERT_TRUE(Type(form, "<strong>x</strong>"));
     sim.Char(WXK_ESCAPE);
-    std::string painted;
-    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
-        [&] {
-            return form.View().Script(
-                       "String([].some.call(document.querySelectorAll('span.t'),"
-                       "function(s){return s.textContent=='<strong>';}))",
-                       &painted) &&
-                   painted == "true";
-        },
-        10000))
+    ASSERT_TRUE(
+        webview::WebViewSurface::PumpUntil([&] { return PaintedStrong(form) == "true"; }, 10000))
         << Dump(form);
     // One Ctrl+Z takes the repaint's two steps back: the tag is text again.
     EXPECT_EQ(kyr::Kyr().Editor.UndoCount, 2);
     sim.Char('Z', wxMOD_CONTROL);
-    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
-        [&] {
-            return form.View().Script(
-                       "String([].some.call(document.querySelectorAll('span.t'),"
-                       "function(s){return s.textContent=='<strong>';}))",
-                       &painted) &&
-                   painted == "false";
-        },
-        10000))
+    ASSERT_TRUE(
+        webview::WebViewSurface::PumpUntil([&] { return PaintedStrong(form) == "false"; }, 10000))
         << Dump(form);
     EXPECT_NE(Dump(form).find("&lt;strong&gt;x"), std::string::npos) << Dump(form);
 
