@@ -5,6 +5,7 @@
 #include "kyr/EditorKeys.h"
 #include "kyr/KyrState.h"
 #include "kyr/KyrStrings.h"
+#include "kyr/NodeShifting.h"
 #include "platform/html/TextRange.h"
 #include "platform/winapi/Clipboard.h"
 
@@ -239,6 +240,8 @@ void RegisterEditingCommands(html::Browser& browser) {
     c["ApplyInlineStyleTag"] = [](html::Document& d, const std::string& a) {
         ApplyInlineStyleTag(d, a);
     };
+    c["ShiftNodesRight"] = [](html::Document& d, const std::string&) { ShiftNodesRight(d); };
+    c["ShiftNodesLeft"] = [](html::Document& d, const std::string&) { ShiftNodesLeft(d); };
     c["ExtendSelectionByShiftClick"] = [](html::Document& d, const std::string&) {
         ExtendSelectionByShiftClick(d);
     };

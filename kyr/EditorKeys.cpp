@@ -15,14 +15,11 @@ namespace {
 constexpr char CommentStart = '\x03';
 constexpr char CommentEnd = '\x04';
 
-struct RepaintPlace {
-    int32_t First = -1, Last = -1;
-    bool BareCaret = false;
-    int X = 0, Y = 0;
-};
+using RepaintPlace = SelectedNodes;
 
-// Step one: the whole nodes under the selection and their markup.
-bool TakeSelectedNodes(html::Document& doc, RepaintPlace& place, std::string& m) {
+}  // namespace
+
+bool TakeSelectedNodes(html::Document& doc, SelectedNodes& place, std::string& m) {
     html::TextRange r1 = html::GetSelection(&doc).CreateRange();
     if (r1.BoundingWidth() <= 0) {
         place.BareCaret = true;
@@ -49,6 +46,8 @@ bool TakeSelectedNodes(html::Document& doc, RepaintPlace& place, std::string& m)
     place.Last = b;
     return true;
 }
+
+namespace {
 
 void PutNodesBack(html::Document& doc, const RepaintPlace& place, const std::string& m) {
     ReplaceSelectedNodes(doc, place.First, place.Last, m);

@@ -179,6 +179,49 @@ TEST_F(KyrMainWindow, EditValidateSaveRepaintLinkAndImages) {
     EXPECT_TRUE(core::FolderExists(kyr::Kyr().ExtractedImagesFolder));
 }
 
+// Three node lines selected (on screen): Tab shifts them one step right, one Ctrl+Z
+// takes the shift back.
+TEST_F(KyrMainWindow, TabShiftsSelectedLinesAndCtrlZUndoes) {
+    kyr::Form1& form = StartWithBook();
+    wxUIActionSimulator sim;
+    form.Raise();
+    sim.MouseMove(form.View().View()->ClientToScreen(wxPoint(200, 40)));
+    sim.MouseClick();
+    wxYield();
+    auto margins = [&form] {
+        std::string r;
+        form.View().Script(
+            "[].filter.call(document.querySelectorAll('div'),function(d){return "
+            "/^<(genre|author|first-name)>/"
+            ".test(d.textContent);}).slice(0,3).map(function(d){return "
+            "d.style.marginLeft;}).join(',')",
+            &r);
+        return r;
+    };
+    const std::string before = margins();
+    ASSERT_EQ(before, "15px,15px,20px");
+    html::Document& doc = *form.HTMLread().GetDocument();
+    const int start = html::GetSelection(&doc).CreateRange().Start();
+    std::string r;
+    ASSERT_TRUE(form.View().Script(
+        "(function(){var ds=[].filter.call(document.querySelectorAll('div'),function(d){return "
+        "/^<(genre|first-name)>/.test(d.textContent);});var g=document.createRange();"
+        "g.setStart(ds[0].firstChild,0);g.setEnd(ds[1],ds[1].childNodes.length);var "
+        "s=window.getSelection();s.removeAllRanges();"
+        "s.addRange(g);return 'ok';})()",
+        &r));
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return html::GetSelection(&doc).CreateRange().Start() != start; }, 10000));
+    sim.Char(WXK_TAB);
+    ASSERT_TRUE(
+        webview::WebViewSurface::PumpUntil([&] { return margins() == "20px,20px,25px"; }, 10000))
+        << margins();
+    EXPECT_EQ(kyr::Kyr().Editor.UndoCount, 2);
+    sim.Char('Z', wxMOD_CONTROL);
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil([&] { return margins() == before; }, 10000))
+        << margins();
+}
+
 // The close writes Kyr.ini and removes Temp; a removed button stays removed
 // after a restart, and a first run shows the 25 default entries.
 TEST_F(KyrMainWindow, CloseWritesSettingsAndToolbarLayoutStays) {
