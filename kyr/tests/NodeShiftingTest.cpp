@@ -60,7 +60,8 @@ TEST_F(NodeShifting, CaretLineShiftsAndOneUndoRestores) {
     r.Collapse(true);
     r.Select();
     kyr::ShiftNodesRight(view);
-    EXPECT_NE(view.Body()->InnerHtml().find("<DIV style=\"MARGIN-LEFT: 20px\"><SPAN class=t>&lt;p&gt;</SPAN>abc"),
+    EXPECT_NE(view.Body()->InnerHtml().find(
+                  "<DIV style=\"MARGIN-LEFT: 20px\"><SPAN class=t>&lt;p&gt;</SPAN>abc"),
               std::string::npos);
     EXPECT_EQ(kyr::Kyr().Editor.UndoCount, 2);
     // The caret stays on the line.
