@@ -6,6 +6,7 @@
 #include "kyr/KyrState.h"
 #include "kyr/KyrStrings.h"
 #include "kyr/NodeShifting.h"
+#include "kyr/Pasting.h"
 #include "platform/html/TextRange.h"
 #include "platform/winapi/Clipboard.h"
 
@@ -129,11 +130,13 @@ void RedoEdits(html::Browser& browser) {
 
 namespace {
 
-void PutOnClipboard(html::Document& doc, const std::string& text) {
+// Kyr's view markup carries its own format beside the text.
+void PutOnClipboard(html::Document& doc, const std::string& text, bool markup) {
     winapi::IClipboard& clip = doc.GetWindow().ClipboardData();
     if (!clip.Open()) return;
     clip.Empty();
     clip.SetText(text);
+    if (markup) clip.SetFormat(KyrMarkupFormat, {1});
     clip.Close();
 }
 
@@ -143,14 +146,14 @@ void CopySelectionHtml(html::Browser& browser, bool cut) {
     html::Document& doc = *browser.GetDocument();
     CancelCurrentEvent(doc);
     // The engine breaks long lines of a range's markup after a blank.
-    PutOnClipboard(doc,
-                   core::ReplaceAllCopy(Current(doc).HtmlText(), std::string(" ") + CrLf, " "));
+    PutOnClipboard(doc, core::ReplaceAllCopy(Current(doc).HtmlText(), std::string(" ") + CrLf, " "),
+                   true);
     if (cut) DeleteSelection(browser);
 }
 
 void CopySelectionText(html::Document& doc) {
     CancelCurrentEvent(doc);
-    PutOnClipboard(doc, Current(doc).Text());
+    PutOnClipboard(doc, Current(doc).Text(), false);
 }
 
 std::string MakeProperCase(const std::string& text) {
@@ -240,6 +243,8 @@ void RegisterEditingCommands(html::Browser& browser) {
     c["ApplyInlineStyleTag"] = [](html::Document& d, const std::string& a) {
         ApplyInlineStyleTag(d, a);
     };
+    c["PasteClipboardText"] = [](html::Document& d, const std::string&) { PasteClipboardText(d); };
+    c["PasteClipboardHtml"] = [](html::Document& d, const std::string&) { PasteClipboardHtml(d); };
     c["ShiftNodesRight"] = [](html::Document& d, const std::string&) { ShiftNodesRight(d); };
     c["ShiftNodesLeft"] = [](html::Document& d, const std::string&) { ShiftNodesLeft(d); };
     c["ExtendSelectionByShiftClick"] = [](html::Document& d, const std::string&) {
