@@ -102,8 +102,8 @@ std::string Painted(std::string m) {
 // goes, the text outside the selection stays once).
 void SplitLines(html::Document& doc, int32_t first, int32_t last, const std::string& open,
                 const html::TextRange& before, const html::TextRange& after, const std::string& t) {
-    const std::string markup = Painted(open + before.HtmlText() + "</DIV>" + t + open +
-                                       after.HtmlText() + "</DIV>");
+    const std::string markup =
+        Painted(open + before.HtmlText() + "</DIV>" + t + open + after.HtmlText() + "</DIV>");
     if (first == last) {
         doc.All(first)->SetOuterHtml(markup);
         return;
@@ -187,7 +187,8 @@ void PasteClipboardText(html::Document& doc) {
     } else if (!afterBlank) {
         core::RegExpReplaceInPlace(t, "<DIV[^>]*>", "", false);
         core::ReplaceAll(t, "</DIV>", "");
-        doc.All(first)->SetOuterHtml(Painted(open + before.HtmlText() + t + after.HtmlText() + "</DIV>"));
+        doc.All(first)->SetOuterHtml(
+            Painted(open + before.HtmlText() + t + after.HtmlText() + "</DIV>"));
         CaretAfterPaste(doc, t, 0);
     } else {
         doc.All(first)->InsertAdjacentHtml("afterEnd", t);

@@ -7,18 +7,9 @@
 
 namespace {
 
-class EditingCommands : public kyrtest::EditorView {
+class EditingCommands : public kyrtest::EditorViewWithClipboard {
   protected:
-    void SetUp() override {
-        EditorView::SetUp();
-        winapi::SetClipboard(&clipboard);
-    }
-    void TearDown() override {
-        winapi::SetClipboard(nullptr);
-        EditorView::TearDown();
-    }
     std::string Html() { return doc.Body()->InnerHtml(); }
-    winapi::MemoryClipboard clipboard;
 };
 
 // A field around a selection holds its text escaped; at a caret an empty

@@ -8,16 +8,8 @@
 
 namespace {
 
-class Pasting : public kyrtest::EditorView {
+class Pasting : public kyrtest::EditorViewWithClipboard {
   protected:
-    void SetUp() override {
-        EditorView::SetUp();
-        winapi::SetClipboard(&clipboard);
-    }
-    void TearDown() override {
-        winapi::SetClipboard(nullptr);
-        EditorView::TearDown();
-    }
     // The clipboard as Kyr's markup copy (own) or another program leaves it.
     void Clip(const std::string& text, bool own) {
         ASSERT_TRUE(clipboard.Open());
@@ -28,7 +20,6 @@ class Pasting : public kyrtest::EditorView {
     }
     int Divs() { return doc.GetElementsByTagName("DIV").Length(); }
     std::string Line(const std::string& text) { return doc.All(NodeOf(text))->OuterHtml(); }
-    winapi::MemoryClipboard clipboard;
 };
 
 const char* const StrongTag = "<SPAN class=t>&lt;strong&gt;</SPAN>";
@@ -39,7 +30,8 @@ TEST_F(Pasting, PaintedTagsIntoTheLineOrAsANewLine) {
     CaretAt("abc", 1);
     kyr::PasteClipboardText(doc);
     EXPECT_EQ(Divs(), divs);
-    EXPECT_NE(Line("bc").find(std::string("a") + StrongTag + "bc"), std::string::npos) << Line("bc");
+    EXPECT_NE(Line("bc").find(std::string("a") + StrongTag + "bc"), std::string::npos)
+        << Line("bc");
     EXPECT_EQ(kyr::Kyr().Editor.UndoCount, 1);
     // Ctrl+H at the end of a line: a new line with the line's margin after it.
     CaretAt("the note", 12);  // after the line's end tag
@@ -66,9 +58,10 @@ TEST_F(Pasting, PasteAsHtmlAtStartMiddleAndEnd) {
         if (offset == 1) {
             // The line split in two with its margin around the pasted lines.
             EXPECT_EQ(Divs(), divs + 3);
-            EXPECT_NE(html.find("<DIV style=\"MARGIN-LEFT: 15px\"><SPAN class=t>&lt;p&gt;</SPAN>a</DIV>"
-                                "<DIV>x</DIV><DIV>y</DIV><DIV style=\"MARGIN-LEFT: 15px\">bc"),
-                      std::string::npos)
+            EXPECT_NE(
+                html.find("<DIV style=\"MARGIN-LEFT: 15px\"><SPAN class=t>&lt;p&gt;</SPAN>a</DIV>"
+                          "<DIV>x</DIV><DIV>y</DIV><DIV style=\"MARGIN-LEFT: 15px\">bc"),
+                std::string::npos)
                 << html;
         } else {
             EXPECT_EQ(Divs(), divs + 2) << offset;
