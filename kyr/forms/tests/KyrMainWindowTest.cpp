@@ -16,6 +16,7 @@
 #include "mainwin/ToolbarCustomise.h"
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "platform/webview/WebViewSurface.h"
+#include "platform/winapi/Clipboard.h"
 #include "platform/wintest/ReadableWindow.h"
 
 namespace {
@@ -220,6 +221,39 @@ TEST_F(KyrMainWindow, TabShiftsSelectedLinesAndCtrlZUndoes) {
     sim.Char('Z', wxMOD_CONTROL);
     EXPECT_TRUE(webview::WebViewSurface::PumpUntil([&] { return margins() == before; }, 10000))
         << margins();
+
+    // The genre line copied with Ctrl+C, then Ctrl+H after the book title's
+    // line: the copy stands below that line.
+    ASSERT_TRUE(form.View().Script(
+        "(function(){var d=[].filter.call(document.querySelectorAll('div'),function(d){return "
+        "/^<genre>/.test(d.textContent);})[0];var g=document.createRange();"
+        "g.setStart(d.firstChild,0);g.setEnd(d,d.childNodes.length);var s=window.getSelection();"
+        "s.removeAllRanges();s.addRange(g);return 'ok';})()",
+        &r));
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return html::GetSelection(&doc).CreateRange().Text().find("genre") == 1; }, 10000));
+    sim.Char('C', wxMOD_CONTROL);
+    auto clipped = [&doc] {
+        winapi::IClipboard& clip = doc.GetWindow().ClipboardData();
+        if (!clip.Open()) return false;
+        const bool has = clip.GetText().value_or("").find("genre") != std::string::npos;
+        clip.Close();
+        return has;
+    };
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(clipped, 10000));
+    ASSERT_TRUE(CaretAfter(form, "</book-title>"));
+    sim.Char('H', wxMOD_CONTROL);
+    auto order = [&form] {
+        std::string o;
+        form.View().Script(
+            "[].map.call(document.querySelectorAll('div'),function(d){return "
+            "d.textContent.slice(0,7);}).slice(4,14).join('|')",
+            &o);
+        return o;
+    };
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return order().find("<book-t|<genre>") != std::string::npos; }, 10000))
+        << order();
 }
 
 // The close writes Kyr.ini and removes Temp; a removed button stays removed
