@@ -232,6 +232,11 @@ TEST_F(KyrMainWindow, TabShiftsSelectedLinesAndCtrlZUndoes) {
         &r));
     ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
         [&] { return html::GetSelection(&doc).CreateRange().Text().find("genre") == 1; }, 10000));
+    // Emptied first, so that the wait below sees this copy.
+    winapi::IClipboard& board = doc.GetWindow().ClipboardData();
+    ASSERT_TRUE(board.Open());
+    board.Empty();
+    board.Close();
     sim.Char('C', wxMOD_CONTROL);
     auto clipped = [&doc] {
         winapi::IClipboard& clip = doc.GetWindow().ClipboardData();
