@@ -22,10 +22,8 @@ TEST_F(ToolLists, TypedInlineTags) {
     struct Case {
         std::string Typed, Entry;
     };
-    const Case cases[] = {{" Em PHASIS ", "<emphasis>"},
-                          {"</Sub>", "</sub>"},
-                          {" < > ", ""},
-                          {"", ""}};
+    const Case cases[] = {
+        {" Em PHASIS ", "<emphasis>"}, {"</Sub>", "</sub>"}, {" < > ", ""}, {"", ""}};
     for (const Case& c : cases) EXPECT_EQ(kyr::InlineTagOfTypedText(c.Typed), c.Entry) << c.Typed;
     MemoryList list;
     list.Add("<EMPHASIS>");
@@ -66,9 +64,10 @@ TEST_F(ToolLists, SchemaSet) {
     const std::string dir = folder.Path() + "\\";
     EXPECT_EQ(kyr::CollectSchemaSet(dir + "none.xsd"),
               (std::vector<kyr::SchemaRow>{{dir + "none.xsd", "main", "not found", ""}}));
-    std::string main = "<xs:schema>\n<xs:import namespace=\"a\" schemaLocation=\"a.xsd\"/>\n"
-                       "<XS:IMPORT namespace=\"b\" schemaLocation=\"b.xsd\"></xs:import>\n"
-                       "<xs:import namespace=\"c\" schemaLocation=\"..\\other\\c.xsd\"/>\n";
+    std::string main =
+        "<xs:schema>\n<xs:import namespace=\"a\" schemaLocation=\"a.xsd\"/>\n"
+        "<XS:IMPORT namespace=\"b\" schemaLocation=\"b.xsd\"></xs:import>\n"
+        "<xs:import namespace=\"c\" schemaLocation=\"..\\other\\c.xsd\"/>\n";
     core::WriteWholeFile(dir + "a.xsd", "<xs:schema/>");
     core::WriteWholeFile(dir + "b.xsd", "<xs:schema/>");
     core::WriteWholeFile(dir + "main.xsd", main + "</xs:schema>");
@@ -83,7 +82,8 @@ TEST_F(ToolLists, SchemaSet) {
     EXPECT_FALSE(rows[1].Date.empty());
     // More than 20 imports list 20.
     std::string many = "<xs:schema>";
-    for (int i = 0; i < 25; ++i) many += "<xs:import schemaLocation=\"s" + std::to_string(i) + ".xsd\"/>";
+    for (int i = 0; i < 25; ++i)
+        many += "<xs:import schemaLocation=\"s" + std::to_string(i) + ".xsd\"/>";
     core::WriteWholeFile(dir + "many.xsd", many + "</xs:schema>");
     EXPECT_EQ(kyr::CollectSchemaSet(dir + "many.xsd").size(), 21u);
 }

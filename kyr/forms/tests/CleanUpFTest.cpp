@@ -21,33 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 using webview::WebViewSurface;
 
-class BookCleaner : public kyrformstest::KyrWindows {
+class BookCleaner : public kyrformstest::KyrStarted {
   protected:
-    void SetUp() override {
-        KyrWindows::SetUp();
-        fs::create_directories(folder.Fs() + "/Kyr Dozevi/Schemas");
-        book = folder.Fs() + "/linked.fb2";
-        fs::copy_file(std::string(FC_TEST_DATA) + "/linked.fb2", book);
-    }
-    void TearDown() override {
-        if (kyr::CleanUpF* c = kyr::CleanUpF::Instance()) c->Close();
-        if (kyr::Form1* form = kyr::Form1::Instance()) form->CloseProgram();
-        WebViewSurface::PumpUntil(
-            [] { return !kyr::Form1::Instance() && !kyr::CleanUpF::Instance(); }, 10000);
-        core::SetMsgBoxHost(nullptr);
-        kyr::EditorCommands().clear();
-        KyrWindows::TearDown();
-    }
-    static std::string Message(kyr::Form1& form) {
-        return std::string(form.StatusMsg->GetStatusText().utf8_str());
-    }
     kyr::Form1& StartWithBook() {
-        kyr::StartKyr({folder.Fs(), {book}});
-        kyr::Form1* form = kyr::Form1::Instance();
-        EXPECT_TRUE(WebViewSurface::PumpUntil(
-            [form] { return Message(*form) == "document complete"; }, 30000));
+        kyr::Form1& form = KyrStarted::StartWithBook();
         core::SetMsgBoxHost(&box);
-        return *form;
+        return form;
     }
     kyr::CleanUpF& OpenCleaner(kyr::Form1& form) {
         form.ClickMenuItem("uBookCleaner");
@@ -62,7 +41,6 @@ class BookCleaner : public kyrformstest::KyrWindows {
         return t;
     }
     static std::vector<kyr::CleanUpRule> Rows(kyr::CleanUpF& c) { return c.ReadCleanUpTable(); }
-    std::string book;
     core::ScriptedMsgBox box;
 };
 
