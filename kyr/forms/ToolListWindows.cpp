@@ -66,8 +66,8 @@ InLineTagsF::InLineTagsF() : wxFrame(nullptr, wxID_ANY, " InLine Tags") {
     // The list keeps its entries in the platform's sorted order.
     InLineListL = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 180), 0, nullptr,
                                 wxLB_EXTENDED | wxLB_SORT);
-    AddTextT = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                              wxTE_PROCESS_ENTER);
+    AddTextT =
+        new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     AddTextT->SetBackgroundColour(wxColour(224, 224, 224));
     AddTextT->Hide();
     sizer->Add(InLineListL, 1, wxEXPAND);
@@ -150,7 +150,8 @@ SchemasF* SchemasF::Instance() {
     return theSchemasWindow;
 }
 
-SchemasF::SchemasF() : wxFrame(nullptr, wxID_ANY, " Shemas List (click on the item to see schema)") {
+SchemasF::SchemasF()
+    : wxFrame(nullptr, wxID_ANY, " Shemas List (click on the item to see schema)") {
     const KyrState& k = Kyr();
     SchemasL = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                               wxLC_REPORT | wxLC_SINGLE_SEL);

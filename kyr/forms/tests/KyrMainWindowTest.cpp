@@ -23,42 +23,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class KyrMainWindow : public kyrformstest::KyrWindows {
+class KyrMainWindow : public kyrformstest::KyrStarted {
   protected:
-    void SetUp() override {
-        KyrWindows::SetUp();
-        const fs::path schemas = folder.Fs() + "/Kyr Dozevi/Schemas";
-        fs::create_directories(schemas);
-        for (const auto& entry : fs::directory_iterator(FC_KYR_SCHEMAS))
-            fs::copy_file(entry.path(), schemas / entry.path().filename());
-        book = folder.Fs() + "/linked.fb2";
-        fs::copy_file(std::string(FC_TEST_DATA) + "/linked.fb2", book);
-    }
-    void TearDown() override {
-        if (kyr::Form1* form = kyr::Form1::Instance()) {
-            form->CloseProgram();
-            Settle();
-        }
-        kyr::EditorCommands().clear();
-        KyrWindows::TearDown();
-    }
     // Runs the event loop until the closed window has gone.
     static void Settle() {
         webview::WebViewSurface::PumpUntil([] { return kyr::Form1::Instance() == nullptr; }, 10000);
         delete kyr::Form1::Instance();
-    }
-    static std::string Message(kyr::Form1& form) {
-        return std::string(form.StatusMsg->GetStatusText().utf8_str());
-    }
-    // Starts "Kyr linked.fb2" and waits for the book in edit mode.
-    kyr::Form1& StartWithBook() {
-        kyr::StartKyr({folder.Fs(), {book}});
-        kyr::Form1* form = kyr::Form1::Instance();
-        EXPECT_NE(form, nullptr);
-        EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
-            [form] { return Message(*form) == "document complete"; }, 30000))
-            << Message(*form);
-        return *form;
     }
     // Puts the caret into the paragraph's text that follows `after`.
     static bool CaretAfter(kyr::Form1& form, const std::string& after) {
@@ -104,7 +74,6 @@ class KyrMainWindow : public kyrformstest::KyrWindows {
             &r);
         return r;
     }
-    std::string book;
 };
 
 // "Kyr linked.fb2": a word typed into a paragraph, F8 validates; a typed tag

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
+#include "core/MsgBox.h"
 #include "kyr/EditorKeys.h"
 #include "kyr/forms/CleanUpF.h"
 #include "kyr/forms/KyrProgramStart.h"
 #include "kyr/forms/ToolListWindows.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
-#include "core/MsgBox.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace kyrformstest {

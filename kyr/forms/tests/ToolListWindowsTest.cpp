@@ -32,7 +32,7 @@ TEST_F(ToolListWindows, InLineTagsFromTheBookMenu) {
     w->ClickAdd();
     EXPECT_FALSE(w->AddTextT->IsShown());
     EXPECT_EQ(w->InLineListL->GetCount(), 14u);  // "<emphasis>" is there already
-    w->ClickAdd();  // shows the box empty
+    w->ClickAdd();                               // shows the box empty
     w->AddTextT->SetValue("Poem");
     w->ClickAdd();
     EXPECT_EQ(w->InLineListL->GetCount(), 15u);
