@@ -43,9 +43,7 @@ void BM_KyrCleanWholeView(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         core::TempProgramFolder program;
-        kyrbooks::StartKyr(program.Path());
-        std::string text = kyrbooks::MakeBook(mb);
-        kyr::ConvertFb2XmlToHtml(text, false);
+        const std::string text = kyrbooks::MakeView(program.Path(), mb);
         html::HeadlessSurface surface;
         html::Document doc;
         doc.SetSurface(&surface);

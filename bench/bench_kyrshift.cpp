@@ -22,9 +22,7 @@ void BM_KyrShiftWholeViewAndUndo(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         core::TempProgramFolder program;
-        kyrbooks::StartKyr(program.Path());
-        std::string text = kyrbooks::MakeBook(mb);
-        kyr::ConvertFb2XmlToHtml(text, false);
+        const std::string text = kyrbooks::MakeView(program.Path(), mb);
         auto surface = std::make_unique<html::HeadlessSurface>();
         html::HeadlessSurface* layout = surface.get();
         html::Browser browser(std::move(surface));
