@@ -24,6 +24,7 @@
 #include "kyr/PopupMenu.h"
 #include "kyr/Validation.h"
 #include "kyr/forms/CleanUpF.h"
+#include "kyr/forms/SettingsF.h"
 #include "kyr/forms/ToolListWindows.h"
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/frmTBCustomise.h"
@@ -358,6 +359,7 @@ void Form1::RegisterFileCommands() {
 void Form1::RegisterToolCommands() {
     auto& c = EditorCommands();
     c["ShowBookCleaner"] = [](html::Document&, const std::string&) { CleanUpF::Show(); };
+    c["ShowSettings"] = [](html::Document&, const std::string&) { SettingsF::Show(); };
     c["ShowInLineTags"] = [](html::Document&, const std::string&) { InLineTagsF::Show(); };
     c["ShowSchemasList"] = [](html::Document&, const std::string&) { SchemasF::Show(); };
     c["ShowSelectedFragmentInCleaner"] = [](html::Document& doc, const std::string&) {

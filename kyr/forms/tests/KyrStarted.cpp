@@ -6,6 +6,7 @@
 #include "kyr/EditorKeys.h"
 #include "kyr/forms/CleanUpF.h"
 #include "kyr/forms/KyrProgramStart.h"
+#include "kyr/forms/SettingsF.h"
 #include "kyr/forms/ToolListWindows.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
 #include "platform/webview/WebViewSurface.h"
@@ -28,11 +29,13 @@ void KyrStarted::TearDown() {
     if (kyr::CleanUpF* c = kyr::CleanUpF::Instance()) c->Close();
     if (kyr::InLineTagsF* t = kyr::InLineTagsF::Instance()) t->Close();
     if (kyr::SchemasF* s = kyr::SchemasF::Instance()) s->Close();
+    if (kyr::SettingsF* s = kyr::SettingsF::Instance()) s->Close();
     if (kyr::Form1* form = kyr::Form1::Instance()) form->CloseProgram();
     webview::WebViewSurface::PumpUntil(
         [] {
             return !kyr::Form1::Instance() && !kyr::CleanUpF::Instance() &&
-                   !kyr::InLineTagsF::Instance() && !kyr::SchemasF::Instance();
+                   !kyr::InLineTagsF::Instance() && !kyr::SchemasF::Instance() &&
+                   !kyr::SettingsF::Instance();
         },
         10000);
     delete kyr::Form1::Instance();

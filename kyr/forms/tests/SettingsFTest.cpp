@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "kyr/forms/SettingsF.h"
+#include "kyr/forms/ToolListWindows.h"
+#include "kyr/forms/tests/KyrFormsFixture.h"
+#include "platform/webview/WebViewSurface.h"
+#include "platform/wintest/ReadableWindow.h"
+
+namespace {
+
+using SettingsWindow = kyrformstest::KyrStarted;
+
+// F9's menu item opens the settings; "16pt" and "reload" load the book
+// again in the new font size; "default" then the close box leaves the
+// defaults live.
+TEST_F(SettingsWindow, ReloadShowsTheNewFontSizeAndDefaultsStay) {
+    kyr::Form1& form = StartWithBook();
+    form.ClickMenuItem("uSettings");
+    kyr::SettingsF* w = kyr::SettingsF::Instance();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    EXPECT_TRUE(wintest::Readable(w));
+    w->List("FontSizeT")->SetValue("16pt");
+    w->List("OutputStyleL")->SetValue("Tags Tree");
+    w->ColourText("TagColorT")->SetValue("#123456");
+    w->ClickReload();
+    EXPECT_EQ(kyr::Kyr().Settings.ViewFontSize, "16pt");
+    EXPECT_EQ(kyr::Kyr().Settings.OutputStyle, "tags tree");
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] {
+            std::string page;
+            form.View().Script("document.documentElement.outerHTML", &page);
+            return page.find("16pt") != std::string::npos &&
+                   page.find("#123456") != std::string::npos;
+        },
+        30000));
+    // The in-line tags and schema buttons open their windows.
+    w = kyr::SettingsF::Show();
+    wxCommandEvent tags(wxEVT_BUTTON, w->TreeTagsB->GetId());
+    w->TreeTagsB->GetEventHandler()->ProcessEvent(tags);
+    EXPECT_NE(kyr::InLineTagsF::Instance(), nullptr);
+    w->ClickDefault();
+    w->Close();
+    EXPECT_EQ(kyr::Kyr().Settings.ViewFontSize, "10pt");
+    EXPECT_EQ(kyr::Kyr().Settings.ValidationMode, "schema");
+}
+
+}  // namespace
