@@ -10,15 +10,15 @@
 namespace kyr {
 
 const std::vector<std::string>& InputEncodingChoices() {
-    static const std::vector<std::string> c = {"original", "windows-1251", "windows-1252",
+    static const std::vector<std::string> c = {"original",     "windows-1251", "windows-1252",
                                                "windows-1250", "utf-8",        "unicode"};
     return c;
 }
 
 const std::vector<std::string>& ViewFontChoices() {
     static const std::vector<std::string> c = {
-        "Times New Roman", "Verdana",     "Tahoma",      "Times",        "Lucida Sans Unicode",
-        "Helvetica",       "Courier New", "Arial",       "Arial Narrow", "MS Sans Serif"};
+        "Times New Roman", "Verdana",     "Tahoma", "Times",        "Lucida Sans Unicode",
+        "Helvetica",       "Courier New", "Arial",  "Arial Narrow", "MS Sans Serif"};
     return c;
 }
 

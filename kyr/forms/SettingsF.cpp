@@ -121,14 +121,19 @@ void SettingsF::ShowSettingsInControls() {
         {"TagFontWeightL", &c.TagFontWeight}};
     for (const auto& [name, value] : lists) lists_[name]->SetValue(WxText(*value));
     const std::pair<const char*, const std::string*> colours[] = {
-        {"ForeColorT", &c.ForeColor},         {"BackColorT", &c.BackColor},
-        {"TagColorT", &c.TagColor},           {"AttrNameColorT", &c.AttrNameColor},
+        {"ForeColorT", &c.ForeColor},
+        {"BackColorT", &c.BackColor},
+        {"TagColorT", &c.TagColor},
+        {"AttrNameColorT", &c.AttrNameColor},
         {"AttrValColorT", &c.AttrValColor}};
     for (const auto& [name, value] : colours) colours_[name]->SetValue(WxText(*value));
     const std::pair<const char*, bool> checks[] = {
-        {"NamespaceErrorWarningB", c.NamespaceErrorWarning}, {"TagHighlightingB", c.TagHighlighting},
-        {"ShowNbspB", c.ShowNbsp},           {"PreviewOnChangeB", c.PreviewOnChange},
-        {"SoundsB", c.Sounds},               {"CommandLineInfoB", c.CommandLineInfo}};
+        {"NamespaceErrorWarningB", c.NamespaceErrorWarning},
+        {"TagHighlightingB", c.TagHighlighting},
+        {"ShowNbspB", c.ShowNbsp},
+        {"PreviewOnChangeB", c.PreviewOnChange},
+        {"SoundsB", c.Sounds},
+        {"CommandLineInfoB", c.CommandLineInfo}};
     for (const auto& [name, on] : checks) checks_[name]->SetValue(on);
     Kyr().BookmarkProbeX = 0;
 }

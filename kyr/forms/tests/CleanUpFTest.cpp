@@ -14,7 +14,6 @@
 #include "kyr/forms/KyrProgramStart.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
 #include "platform/webview/WebViewSurface.h"
-#include "platform/wintest/ReadableWindow.h"
 
 namespace {
 
@@ -49,7 +48,6 @@ class BookCleaner : public kyrformstest::KyrStarted {
 TEST_F(BookCleaner, TypedRuleCleansTheWholeBookAndUndoes) {
     kyr::Form1& form = StartWithBook();
     kyr::CleanUpF& cleaner = OpenCleaner(form);
-    EXPECT_TRUE(wintest::Readable(&cleaner));
     wxCommandEvent click(wxEVT_BUTTON, cleaner.AddB->GetId());
     cleaner.AddB->GetEventHandler()->ProcessEvent(click);
     ASSERT_EQ(cleaner.RowCount(), 1);

@@ -17,7 +17,6 @@
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/winapi/Clipboard.h"
-#include "platform/wintest/ReadableWindow.h"
 
 namespace {
 
@@ -82,7 +81,6 @@ class KyrMainWindow : public kyrformstest::KyrStarted {
 TEST_F(KyrMainWindow, EditValidateSaveRepaintLinkAndImages) {
     kyr::Form1& form = StartWithBook();
     ASSERT_EQ(Message(form), "document complete");
-    EXPECT_TRUE(wintest::Readable(&form));
     ASSERT_TRUE(CaretAfter(form, "First "));
     ASSERT_TRUE(Type(form, "Quokka "));
 

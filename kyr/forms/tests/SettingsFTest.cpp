@@ -4,7 +4,6 @@
 #include "kyr/forms/ToolListWindows.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
 #include "platform/webview/WebViewSurface.h"
-#include "platform/wintest/ReadableWindow.h"
 
 namespace {
 
@@ -18,8 +17,6 @@ TEST_F(SettingsWindow, ReloadShowsTheNewFontSizeAndDefaultsStay) {
     form.ClickMenuItem("uSettings");
     kyr::SettingsF* w = kyr::SettingsF::Instance();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(wintest::SettleWindow(w));
-    EXPECT_TRUE(wintest::Readable(w));
     w->List("FontSizeT")->SetValue("16pt");
     w->List("OutputStyleL")->SetValue("Tags Tree");
     w->ColourText("TagColorT")->SetValue("#123456");

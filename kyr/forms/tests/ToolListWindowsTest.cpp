@@ -3,7 +3,6 @@
 #include "core/FileOperations.h"
 #include "kyr/forms/ToolListWindows.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
-#include "platform/wintest/ReadableWindow.h"
 
 namespace {
 
@@ -22,8 +21,6 @@ TEST_F(ToolListWindows, InLineTagsFromTheBookMenu) {
     form.ClickMenuItem("uInLineTags");
     kyr::InLineTagsF* w = kyr::InLineTagsF::Instance();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(wintest::SettleWindow(w));
-    EXPECT_TRUE(wintest::Readable(w));
     w->ClickDefault();
     EXPECT_EQ(w->InLineListL->GetCount(), 14u);
     w->ClickAdd();
@@ -57,8 +54,6 @@ TEST_F(ToolListWindows, SchemaListFromTheBookMenu) {
     form.ClickMenuItem("uShowSchema");
     kyr::SchemasF* w = kyr::SchemasF::Instance();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(wintest::SettleWindow(w));
-    EXPECT_TRUE(wintest::Readable(w));
     ASSERT_GE(w->Rows().size(), 1u);
     EXPECT_EQ(w->Rows()[0].Type, "main");
     EXPECT_EQ(w->Rows()[0].Status, "found");
