@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/FileOperations.h"
 #include "kyr/KyrSettings.h"
+#include "pictures/ColorTable.h"
 
 namespace kyr {
 
@@ -133,6 +135,46 @@ void SetDefaultSettings() {
     s.WindowTop = kept.WindowTop;
     s.WindowWidth = kept.WindowWidth;
     s.WindowHeight = kept.WindowHeight;
+}
+
+}  // namespace kyr
+
+namespace kyr {
+
+std::vector<CellRect> ColourCellRects(float listTopTwips, float listHeightTwips) {
+    const int32_t y0 = static_cast<int32_t>(
+        std::nearbyint((listTopTwips + listHeightTwips) / Kyr().TwipsPerPixelY + 2));
+    std::vector<CellRect> cells(ColourCells + 1);
+    for (int i = 1; i <= ColourCells; ++i) {
+        const int row = (i - 1) / 12, column = (i - 1) % 12;
+        const int32_t left = 2 + 14 * column, top = y0 + 2 + 14 * row;
+        cells[static_cast<size_t>(i)] = {left, top, left + 12, top + 12};
+    }
+    return cells;
+}
+
+int HitColourCell(const std::vector<CellRect>& cells, double x, double y) {
+    for (size_t i = 1; i < cells.size(); ++i) {
+        const CellRect& c = cells[i];
+        if (c.Left < x && x < c.Right && c.Top < y && y < c.Bottom) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+std::vector<std::string> LoadKyrColourTable(const std::string& path) {
+    if (!core::FileExists(path)) pictures::WriteDefaultColorTable(path);
+    std::vector<std::string> colours(ColourCells + 1);
+    const std::string text = core::ReadWholeFile(path);
+    size_t at = 0;
+    for (int i = 1; i <= ColourCells && at < text.size(); ++i) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        colours[static_cast<size_t>(i)] = line;
+        at = end + 1;
+    }
+    return colours;
 }
 
 }  // namespace kyr

@@ -34,3 +34,23 @@ void TakeSettingsFromControls(const SettingsControls& c);
 void SetDefaultSettings();
 
 }  // namespace kyr
+
+namespace kyr {
+
+// The colour table's grid: 17 rows of 12 cells of 12 pixels, 14 apart, below
+// the list of the colour to set. Right and bottom lie just outside a cell.
+struct CellRect {
+    int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool operator==(const CellRect&) const = default;
+};
+inline constexpr int ColourCells = 204;
+// Cells 1 to 204 (index 0 unused), for the list's top and height in twips.
+std::vector<CellRect> ColourCellRects(float listTopTwips, float listHeightTwips);
+// The cell strictly inside which the point (pixels) lies; 0 for none.
+int HitColourCell(const std::vector<CellRect>& cells, double x, double y);
+// The colours of the file's first 204 lines (index 0 empty); a short file
+// leaves the cells without a line empty. A missing file is written first
+// with the default colours.
+std::vector<std::string> LoadKyrColourTable(const std::string& path);
+
+}  // namespace kyr

@@ -416,6 +416,7 @@ void CleanUpF::DeletePaths(const std::vector<std::string>& paths) {
 }
 
 void CleanUpF::OnClose(wxCloseEvent&) {
+    if (theCleaner == this) theCleaner = nullptr;
     core::FileOperation(core::FaDeleteFiles, PageFile());
     surface_->SetClosing(true);
     Destroy();

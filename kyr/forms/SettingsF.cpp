@@ -6,6 +6,7 @@
 #include "core/FileOperations.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
+#include "kyr/forms/ColorsF1.h"
 #include "kyr/forms/Form1.h"
 #include "kyr/forms/ToolListWindows.h"
 
@@ -75,11 +76,20 @@ SettingsF::SettingsF() : wxFrame(nullptr, wxID_ANY, " Settings") {
     sizer->Add(row, 0, wxALL, 4);
     SetSizerAndFit(sizer);
     Move(1, 1);
+    Bind(wxEVT_CLOSE_WINDOW, &SettingsF::OnClose, this);
     ShowSettingsInControls();
 }
 
 SettingsF::~SettingsF() {
     if (theSettings == this) theSettings = nullptr;
+}
+
+void SettingsF::OnClose(wxCloseEvent&) {
+    // A closed window is gone at once: the next opening builds a new one.
+    if (theSettings == this) theSettings = nullptr;
+    // The colour table belongs to this window.
+    if (ColorsF1* colours = ColorsF1::Instance()) colours->Close();
+    Destroy();
 }
 
 void SettingsF::AddList(wxWindow* parent, wxSizer* grid, const char* name, const char* caption,
@@ -94,10 +104,20 @@ void SettingsF::AddList(wxWindow* parent, wxSizer* grid, const char* name, const
 
 void SettingsF::AddColour(wxWindow* parent, wxSizer* grid, const char* name, const char* caption) {
     auto* text = new wxTextCtrl(parent, wxID_ANY, "");
-    text->SetToolTip("push to change color");
+    // The button opens the colour table set to this colour.
+    auto* button =
+        new wxButton(parent, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    button->SetToolTip("push to change color");
+    button->Bind(wxEVT_BUTTON, [caption = std::string(caption)](wxCommandEvent&) {
+        ColorsF1::Show()->SetColorForB->SetValue(wxString::FromUTF8(caption.c_str()));
+    });
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(text, 1, wxALIGN_CENTER_VERTICAL);
+    row->Add(button, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 2);
     grid->Add(new wxStaticText(parent, wxID_ANY, caption), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(text, 0, wxEXPAND);
+    grid->Add(row, 0, wxEXPAND);
     colours_[name] = text;
+    colourButtons_[name] = button;
 }
 
 void SettingsF::AddCheck(wxWindow* parent, wxSizer* box, const char* name, const char* caption) {

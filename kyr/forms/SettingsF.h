@@ -26,6 +26,7 @@ class SettingsF : public wxFrame {
     wxComboBox* List(const std::string& name) { return lists_.at(name); }
     wxTextCtrl* ColourText(const std::string& name) { return colours_.at(name); }
     wxCheckBox* Check(const std::string& name) { return checks_.at(name); }
+    wxButton* ColourButton(const std::string& name) { return colourButtons_.at(name); }
     wxButton *DoneB = nullptr, *ReloadB = nullptr, *DefaultB = nullptr, *DeleteIniFile = nullptr,
              *TreeTagsB = nullptr, *SchemaB = nullptr;
 
@@ -44,10 +45,12 @@ class SettingsF : public wxFrame {
     void AddColour(wxWindow* parent, wxSizer* grid, const char* name, const char* caption);
     void AddCheck(wxWindow* parent, wxSizer* box, const char* name, const char* caption);
     std::string Text(const std::string& list) const;
+    void OnClose(wxCloseEvent& e);
 
     std::map<std::string, wxComboBox*> lists_;
     std::map<std::string, wxTextCtrl*> colours_;
     std::map<std::string, wxCheckBox*> checks_;
+    std::map<std::string, wxButton*> colourButtons_;
 };
 
 }  // namespace kyr

@@ -95,6 +95,10 @@ InLineTagsF::InLineTagsF() : wxFrame(nullptr, wxID_ANY, " InLine Tags") {
     });
     ListBoxSide list(*InLineListL);
     FillInlineTagList(list);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+        if (theTagsWindow == this) theTagsWindow = nullptr;
+        Destroy();
+    });
 }
 
 InLineTagsF::~InLineTagsF() {
@@ -179,6 +183,10 @@ SchemasF::SchemasF()
     sizer->Add(SchemasL, 1, wxEXPAND);
     SetSizer(sizer);
     SetClientSize(width + 10, 160);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+        if (theSchemasWindow == this) theSchemasWindow = nullptr;
+        Destroy();
+    });
 }
 
 SchemasF::~SchemasF() {

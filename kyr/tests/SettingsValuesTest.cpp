@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/FileOperations.h"
 #include "kyr/SettingsValues.h"
 #include "kyr/tests/KyrFixture.h"
 
@@ -57,6 +58,41 @@ TEST_F(SettingsValues, DefaultsIncludeTheValidationMode) {
     const kyr::KyrSettings before = s;
     kyr::TakeSettingsFromControls(kyr::ControlsOfSettings(s));
     EXPECT_EQ(s, before);
+}
+
+}  // namespace
+
+namespace {
+
+// At 15 twips per pixel with a 315-twip list at the top: the cells as laid
+// out, and the clicks on an outline or in a gap hit nothing.
+TEST_F(SettingsValues, ColourGrid) {
+    kyr::Kyr().TwipsPerPixelX = kyr::Kyr().TwipsPerPixelY = 15;
+    const std::vector<kyr::CellRect> cells = kyr::ColourCellRects(0, 315);
+    ASSERT_EQ(cells.size(), 205u);
+    EXPECT_EQ(cells[1], (kyr::CellRect{2, 25, 14, 37}));
+    EXPECT_EQ(cells[12], (kyr::CellRect{156, 25, 168, 37}));
+    EXPECT_EQ(cells[13].Left, 2);
+    EXPECT_EQ(cells[13].Top, 39);
+    EXPECT_EQ(cells[204], (kyr::CellRect{156, 249, 168, 261}));
+    EXPECT_EQ(kyr::HitColourCell(cells, 2, 30), 0);
+    EXPECT_EQ(kyr::HitColourCell(cells, 8, 25), 0);
+    EXPECT_EQ(kyr::HitColourCell(cells, 13.9, 30), 1);
+    EXPECT_EQ(kyr::HitColourCell(cells, 14.5, 30), 0);  // the gap
+}
+
+TEST_F(SettingsValues, ColourTableFile) {
+    const std::string path = folder.Path() + "\\ColorTable.dat";
+    const std::vector<std::string> first = kyr::LoadKyrColourTable(path);
+    EXPECT_TRUE(core::FileExists(path));
+    EXPECT_EQ(first[1], "#000000");
+    EXPECT_FALSE(first[204].empty());
+    // A short file leaves the cells without a line empty.
+    core::WriteWholeFile(path, "#112233\r\n#445566\r\n");
+    const std::vector<std::string> shortTable = kyr::LoadKyrColourTable(path);
+    EXPECT_EQ(shortTable[2], "#445566");
+    EXPECT_EQ(shortTable[3], "");
+    EXPECT_EQ(shortTable[204], "");
 }
 
 }  // namespace

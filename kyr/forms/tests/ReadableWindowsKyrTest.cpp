@@ -5,6 +5,7 @@
 
 #include "kyr/KyrSettings.h"
 #include "kyr/forms/CleanUpF.h"
+#include "kyr/forms/ColorsF1.h"
 #include "kyr/forms/SettingsF.h"
 #include "kyr/forms/ToolListWindows.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
@@ -62,6 +63,13 @@ TEST_F(ReadableWindows, ToolWindows) {
         ASSERT_TRUE(wintest::SettleWindow(w)) << item;
         EXPECT_TRUE(wintest::Readable(w)) << item;
     }
+    // The colour table, from a colour button of the settings.
+    wxButton* fore = kyr::SettingsF::Instance()->ColourButton("ForeColorT");
+    wxCommandEvent push(wxEVT_BUTTON, fore->GetId());
+    fore->GetEventHandler()->ProcessEvent(push);
+    ASSERT_NE(kyr::ColorsF1::Instance(), nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(kyr::ColorsF1::Instance()));
+    EXPECT_TRUE(wintest::Readable(kyr::ColorsF1::Instance()));
 }
 
 }  // namespace
