@@ -2,6 +2,7 @@
 
 #include <wx/dcclient.h>
 
+#include "core/ColorOperation.h"
 #include "core/Paths.h"
 #include "kyr/KyrState.h"
 #include "kyr/forms/SettingsF.h"
@@ -11,18 +12,10 @@ namespace {
 
 ColorsF1* theColours = nullptr;
 
-// The colour of a "#RRGGBB" text: its last six characters, a pair that is no
-// hexadecimal number counting as 0.
-wxColour ColourOfText(std::string hex) {
-    if (hex.size() > 6) hex = hex.substr(hex.size() - 6);
-    while (hex.size() < 6) hex.insert(hex.begin(), '0');
-    auto pair = [&hex](int i) {
-        char* end = nullptr;
-        const std::string p = hex.substr(static_cast<size_t>(i), 2);
-        const long v = std::strtol(p.c_str(), &end, 16);
-        return static_cast<unsigned char>(end && *end == '\0' ? v : 0);
-    };
-    return wxColour(pair(0), pair(2), pair(4));
+// The colour of a "#RRGGBB" text as the colour routine reads it.
+wxColour ColourOfText(const std::string& hex) {
+    const int32_t rgb = core::HtmlColorToRgbValue(hex);
+    return wxColour(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
 const char* const ColourFields[] = {"ForeColorT", "BackColorT", "TagColorT", "AttrNameColorT",
@@ -45,8 +38,8 @@ ColorsF1::ColorsF1() : wxFrame(nullptr, wxID_ANY, " Set Colors") {
     const KyrState& k = Kyr();
     wxArrayString captions;
     for (const std::string& c : k.ColorCaptions) captions.Add(wxString::FromUTF8(c.c_str()));
-    SetColorForB = new wxComboBox(this, wxID_ANY, captions[0], wxPoint(0, 0), wxDefaultSize,
-                                  captions);
+    SetColorForB =
+        new wxComboBox(this, wxID_ANY, captions[0], wxPoint(0, 0), wxDefaultSize, captions);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     const wxRect list = SetColorForB->GetRect();
     cells_ = ColourCellRects(list.y * k.TwipsPerPixelY, list.height * k.TwipsPerPixelY);
