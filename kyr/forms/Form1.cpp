@@ -590,6 +590,11 @@ void Form1::CloseProgram() {
     surface_->SetClosing(true);
     DeleteTemporaryFiles(false);
     SaveKyrSettings(place);
+    // The program ends with this window: its tool windows go with it.
+    if (CleanUpF* w = CleanUpF::Instance()) w->Close();
+    if (InLineTagsF* w = InLineTagsF::Instance()) w->Close();
+    if (SchemasF* w = SchemasF::Instance()) w->Close();
+    if (SettingsF* w = SettingsF::Instance()) w->Close();
     Destroy();
 }
 

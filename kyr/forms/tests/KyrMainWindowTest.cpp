@@ -10,6 +10,7 @@
 #include "kyr/EditorKeys.h"
 #include "kyr/KyrSettings.h"
 #include "kyr/MainCommands.h"
+#include "kyr/forms/CleanUpF.h"
 #include "kyr/forms/Form1.h"
 #include "kyr/forms/KyrProgramStart.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
@@ -244,9 +245,12 @@ TEST_F(KyrMainWindow, CloseWritesSettingsAndToolbarLayoutStays) {
     dialog.Remove();
     dialog.Close();
     EXPECT_EQ(form.ToolbarSide().Count(), 24);
+    form.ClickMenuItem("uBookCleaner");
+    ASSERT_NE(kyr::CleanUpF::Instance(), nullptr);
     form.CloseProgram();
     Settle();
     EXPECT_EQ(kyr::Form1::Instance(), nullptr);
+    EXPECT_EQ(kyr::CleanUpF::Instance(), nullptr);  // the program ends with its window
     EXPECT_TRUE(fs::exists(folder.Fs() + "/Kyr.ini"));
     EXPECT_FALSE(core::FolderExists(temp));
 
