@@ -6,6 +6,7 @@
 #include "core/Paths.h"
 #include "kyr/KyrSettings.h"
 #include "kyr/KyrState.h"
+#include "kyr/SourceView.h"
 
 namespace kyrbooks {
 
@@ -50,6 +51,15 @@ inline void StartKyr(const std::string& programPath) {
     kyr::InitKyrDefinitions(programPath);
     kyr::RestoreKyrSettings(true);
     kyr::Kyr().InLineTags = {"</a>", "</strong>", "</emphasis>", "<a>", "<strong>", "<emphasis>"};
+}
+
+// The painted view of a generated book of that size, Kyr started in the
+// program folder first.
+inline std::string MakeView(const std::string& programPath, int megabytes) {
+    StartKyr(programPath);
+    std::string text = MakeBook(megabytes);
+    kyr::ConvertFb2XmlToHtml(text, false);
+    return text;
 }
 
 }  // namespace kyrbooks

@@ -15,14 +15,11 @@ namespace {
 constexpr char CommentStart = '\x03';
 constexpr char CommentEnd = '\x04';
 
-struct RepaintPlace {
-    int32_t First = -1, Last = -1;
-    bool BareCaret = false;
-    int X = 0, Y = 0;
-};
+using RepaintPlace = SelectedNodes;
 
-// Step one: the whole nodes under the selection and their markup.
-bool TakeSelectedNodes(html::Document& doc, RepaintPlace& place, std::string& m) {
+}  // namespace
+
+bool TakeSelectedNodes(html::Document& doc, SelectedNodes& place, std::string& m) {
     html::TextRange r1 = html::GetSelection(&doc).CreateRange();
     if (r1.BoundingWidth() <= 0) {
         place.BareCaret = true;
@@ -50,18 +47,10 @@ bool TakeSelectedNodes(html::Document& doc, RepaintPlace& place, std::string& m)
     return true;
 }
 
-// The painted markup goes back where the nodes were: two undo steps.
+namespace {
+
 void PutNodesBack(html::Document& doc, const RepaintPlace& place, const std::string& m) {
-    Kyr().Editor.UndoCount = 2;
-    if (place.First != place.Last)
-        html::GetSelection(&doc).Clear();
-    else if (html::Element* node = doc.All(place.First))
-        node->SetOuterHtml("");
-    if (html::Element* next = doc.All(place.First))
-        next->InsertAdjacentHtml("beforeBegin", m);
-    else if (html::Element* body = doc.Body())
-        // The last node of the body has nothing after it: append.
-        body->InsertAdjacentHtml("beforeEnd", m);
+    ReplaceSelectedNodes(doc, place.First, place.Last, m);
 }
 
 void PutCaretBack(html::Document& doc, const RepaintPlace& place) {
@@ -78,6 +67,19 @@ void PutCaretBack(html::Document& doc, const RepaintPlace& place) {
 }
 
 }  // namespace
+
+void ReplaceSelectedNodes(html::Document& doc, int32_t first, int32_t last, const std::string& m) {
+    Kyr().Editor.UndoCount = 2;
+    if (first != last)
+        html::GetSelection(&doc).Clear();
+    else if (html::Element* node = doc.All(first))
+        node->SetOuterHtml("");
+    if (html::Element* next = doc.All(first))
+        next->InsertAdjacentHtml("beforeBegin", m);
+    else if (html::Element* body = doc.Body())
+        // The last node of the body has nothing after it: append.
+        body->InsertAdjacentHtml("beforeEnd", m);
+}
 
 void StripViewPainting(std::string& m) {
     core::RegExpReplaceInPlace(m, "<FONT[^>]*>", "", false);

@@ -1,5 +1,6 @@
 #pragma once
 // The source view's markup repainting and the editor's key table.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -14,6 +15,17 @@ namespace kyr {
 void RepaintSelectedNodes(html::Document& doc, bool returnOnly, std::string& html);
 // The painting of unpainted view markup (escaped tags, no spans).
 void PaintViewMarkup(std::string& m);
+// The whole nodes under the selection (selected when they are several) and
+// their markup; where a bare caret stood. False when no node lies there.
+struct SelectedNodes {
+    int32_t First = -1, Last = -1;
+    bool BareCaret = false;
+    int X = 0, Y = 0;
+};
+bool TakeSelectedNodes(html::Document& doc, SelectedNodes& place, std::string& m);
+// The nodes first to last (selected when they are several) give way to the
+// markup: two undo steps.
+void ReplaceSelectedNodes(html::Document& doc, int32_t first, int32_t last, const std::string& m);
 // Every painting span, FONT and B removed; DIVs stay.
 void StripViewPainting(std::string& m);
 

@@ -130,4 +130,57 @@ void KeepWordsApartAtLineEnds(std::string& text) {
     text = std::move(out);
 }
 
+namespace {
+
+// Two-byte letters: Cyrillic U+0400-U+045F and Latin-1 U+00C0-U+00FE.
+// toLower maps capitals to small letters, otherwise the other way round.
+void MapTwoByteLetter(unsigned char& lead, unsigned char& trail, bool toLower) {
+    const int code = ((lead & 0x1F) << 6) | (trail & 0x3F);
+    int mapped = code;
+    if (toLower) {
+        if (code >= 0x0410 && code <= 0x042F)
+            mapped = code + 0x20;
+        else if (code >= 0x0400 && code <= 0x040F)
+            mapped = code + 0x50;
+        else if (code >= 0xC0 && code <= 0xDE && code != 0xD7)
+            mapped = code + 0x20;
+    } else {
+        if (code >= 0x0430 && code <= 0x044F)
+            mapped = code - 0x20;
+        else if (code >= 0x0450 && code <= 0x045F)
+            mapped = code - 0x50;
+        else if (code >= 0xE0 && code <= 0xFE && code != 0xF7)
+            mapped = code - 0x20;
+    }
+    lead = static_cast<unsigned char>(0xC0 | (mapped >> 6));
+    trail = static_cast<unsigned char>(0x80 | (mapped & 0x3F));
+}
+
+std::string MapUtf8Letters(std::string s, bool toLower) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            if (toLower && c >= 'A' && c <= 'Z') s[i] = static_cast<char>(c + 32);
+            if (!toLower && c >= 'a' && c <= 'z') s[i] = static_cast<char>(c - 32);
+        } else if ((c == 0xC3 || c == 0xD0 || c == 0xD1) && i + 1 < s.size()) {
+            auto trail = static_cast<unsigned char>(s[i + 1]);
+            MapTwoByteLetter(c, trail, toLower);
+            s[i] = static_cast<char>(c);
+            s[i + 1] = static_cast<char>(trail);
+            ++i;
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+std::string LowerUtf8Letters(std::string text) {
+    return MapUtf8Letters(std::move(text), true);
+}
+
+std::string UpperUtf8Letters(std::string text) {
+    return MapUtf8Letters(std::move(text), false);
+}
+
 }  // namespace kyr

@@ -23,6 +23,10 @@ std::string GetTagAttributeValue(const std::string& tag, const std::string& name
 void KeepWordsApartAtLineEnds(std::string& text);
 // The code page of an encoding name given in lower case; 1251 for any other.
 int32_t EncodingNameToCodePage(const std::string& name);
+// The letters of a UTF-8 text in small (capital) letters, byte for byte the
+// same length: ASCII, the Cyrillic block and the Latin-1 letters.
+std::string LowerUtf8Letters(std::string text);
+std::string UpperUtf8Letters(std::string text);
 // A whole number from 0 to n.
 int32_t GetRandomNumber(int32_t n);
 

@@ -9,6 +9,7 @@
 #include "core/forms/WxScreenMetrics.h"
 #include "kyr/EditorPages.h"
 #include "kyr/forms/CommLineInfoF.h"
+#include "kyr/forms/Form1.h"
 
 namespace kyr {
 namespace {
@@ -19,6 +20,7 @@ void BindKyrWindows() {
         CommLineInfoF::Get()->ShowActionReport(text, caption, modal, topmost);
     };
     Hooks().UnloadActionReport = [] { CommLineInfoF::Unload(); };
+    Hooks().ShowMainWindow = [] { Form1::Get()->Show(); };
     BindEditorHooks();
 }
 

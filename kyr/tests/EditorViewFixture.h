@@ -8,6 +8,7 @@
 #include "kyr/SourceView.h"
 #include "kyr/tests/KyrFixture.h"
 #include "platform/html/TextRange.h"
+#include "platform/winapi/Clipboard.h"
 
 namespace kyrtest {
 
@@ -79,6 +80,20 @@ class EditorView : public KyrFixture {
     std::string page;
     html::Document doc;
     RecordedWindow window;
+};
+
+// The same with a clipboard of its own.
+class EditorViewWithClipboard : public EditorView {
+  protected:
+    void SetUp() override {
+        EditorView::SetUp();
+        winapi::SetClipboard(&clipboard);
+    }
+    void TearDown() override {
+        winapi::SetClipboard(nullptr);
+        EditorView::TearDown();
+    }
+    winapi::MemoryClipboard clipboard;
 };
 
 }  // namespace kyrtest

@@ -63,6 +63,10 @@ wxBitmap Drawing(const OwnDrawing& d, int size) {
 
 }  // namespace
 
+wxBitmap LetteredPicture(const char* letters, unsigned long colour, int size) {
+    return Drawing({letters, colour}, size);
+}
+
 wxBitmap ToolbarPicture(int32_t picture, int size) {
     const auto stock = StockPictures().find(picture);
     if (stock != StockPictures().end()) {
@@ -73,8 +77,13 @@ wxBitmap ToolbarPicture(int32_t picture, int size) {
     return Drawing(own != OwnPictures().end() ? own->second : OwnDrawing{"?", 0x808080}, size);
 }
 
-ToolbarAdapter::ToolbarAdapter(wxFrame& frame, wxToolBar* toolbar, AfterCommand afterCommand)
-    : frame_(frame), bar_(toolbar), afterCommand_(std::move(afterCommand)), nextId_(FirstToolId) {
+ToolbarAdapter::ToolbarAdapter(wxFrame& frame, wxToolBar* toolbar, AfterCommand afterCommand,
+                               ToolbarKeys keys)
+    : frame_(frame),
+      bar_(toolbar),
+      afterCommand_(std::move(afterCommand)),
+      keys_(std::move(keys)),
+      nextId_(FirstToolId) {
     bar_->SetToolBitmapSize(wxSize(PictureSize(), PictureSize()));
     frame_.Bind(
         wxEVT_TOOL, [this](wxCommandEvent& e) { OnTool(e); }, FirstToolId,
@@ -89,7 +98,7 @@ wxImageList* ToolbarAdapter::SmallIcons() {
     if (!smallIcons_) {
         smallIcons_ = new wxImageList(16, 16);
         // Index i holds picture i; 0 stays empty for the separators.
-        for (int32_t i = 0; i <= 50; ++i) smallIcons_->Add(ToolbarPicture(i, 16));
+        for (int32_t i = 0; i < keys_.PictureCount; ++i) smallIcons_->Add(Picture(i, 16));
     }
     return smallIcons_;
 }
@@ -107,11 +116,11 @@ void ToolbarAdapter::Insert(int place, const ToolbarButton& b) {
     } else {
         id = nextId_++;
         if (nextId_ >= FirstToolId + ToolIdCount) nextId_ = FirstToolId;
-        const wxBitmap picture = images_ ? ToolbarPicture(b.Image, PictureSize())
-                                         : wxBitmap(PictureSize(), PictureSize());
+        const wxBitmap picture =
+            images_ ? Picture(b.Image, PictureSize()) : wxBitmap(PictureSize(), PictureSize());
         bar_->InsertTool(at, id, wxString::FromUTF8(b.Caption.c_str()), picture, wxNullBitmap,
                          wxITEM_NORMAL, wxString::FromUTF8(b.Tooltip.c_str()));
-        bar_->EnableTool(id, b.Enabled && ToolbarKeyAvailable(b.Key));
+        bar_->EnableTool(id, b.Enabled && KeyAvailable(b.Key));
     }
     buttons_.insert(buttons_.begin() + static_cast<std::ptrdiff_t>(at), b);
     ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(at), id);
@@ -138,9 +147,8 @@ void ToolbarAdapter::SetImageLists(ImageListId normal, ImageListId) {
     images_ = normal;
     for (size_t i = 0; i < buttons_.size(); ++i)
         if (ids_[i] != wxID_SEPARATOR)
-            bar_->SetToolNormalBitmap(ids_[i],
-                                      images_ ? ToolbarPicture(buttons_[i].Image, PictureSize())
-                                              : wxBitmap(PictureSize(), PictureSize()));
+            bar_->SetToolNormalBitmap(ids_[i], images_ ? Picture(buttons_[i].Image, PictureSize())
+                                                       : wxBitmap(PictureSize(), PictureSize()));
 }
 
 void ToolbarAdapter::LockParentRedraw(bool lock) {
@@ -158,6 +166,14 @@ void ToolbarAdapter::Redraw() {
     frame_.SendSizeEvent();
 }
 
+bool ToolbarAdapter::KeyAvailable(const std::string& key) const {
+    return keys_.Available ? keys_.Available(key) : ToolbarKeyAvailable(key);
+}
+
+wxBitmap ToolbarAdapter::Picture(int32_t picture, int size) const {
+    return keys_.Picture ? keys_.Picture(picture, size) : ToolbarPicture(picture, size);
+}
+
 int ToolbarAdapter::ToolId(const std::string& key) const {
     for (size_t i = 0; i < buttons_.size(); ++i)
         if (ids_[i] != wxID_SEPARATOR && buttons_[i].Key == key) return ids_[i];
@@ -167,13 +183,15 @@ int ToolbarAdapter::ToolId(const std::string& key) const {
 void ToolbarAdapter::RefreshAvailability() {
     for (size_t i = 0; i < buttons_.size(); ++i)
         if (ids_[i] != wxID_SEPARATOR)
-            bar_->EnableTool(ids_[i], buttons_[i].Enabled && ToolbarKeyAvailable(buttons_[i].Key));
+            bar_->EnableTool(ids_[i], buttons_[i].Enabled && KeyAvailable(buttons_[i].Key));
 }
 
 void ToolbarAdapter::OnTool(wxCommandEvent& event) {
     for (size_t i = 0; i < ids_.size(); ++i)
         if (ids_[i] == event.GetId()) {
-            if (RunToolbarKey(buttons_[i].Key) && afterCommand_) afterCommand_();
+            const bool ran =
+                keys_.Run ? keys_.Run(buttons_[i].Key) : RunToolbarKey(buttons_[i].Key);
+            if (ran && afterCommand_) afterCommand_();
             return;
         }
     event.Skip();

@@ -19,11 +19,23 @@ namespace mainwin {
 // The picture of a toolbar button, `size` pixels square: a stock icon where
 // one fits, else our own small drawing.
 wxBitmap ToolbarPicture(int32_t picture, int size);
+// Our own drawing: letters on a rounded square of the colour (0xRRGGBB).
+wxBitmap LetteredPicture(const char* letters, unsigned long colour, int size);
+
+// What a toolbar's keys run and how its pictures look; the main program's
+// toolbar when left empty (another program of the suite gives its own).
+struct ToolbarKeys {
+    std::function<bool(const std::string&key)> Run, Available;
+    std::function<wxBitmap(int32_t picture, int size)> Picture;
+    int32_t PictureCount = 51;
+    int PictureSize = 24;
+};
 
 class ToolbarAdapter : public IToolbar {
   public:
     using AfterCommand = std::function<void()>;
-    ToolbarAdapter(wxFrame& frame, wxToolBar* toolbar, AfterCommand afterCommand);
+    ToolbarAdapter(wxFrame& frame, wxToolBar* toolbar, AfterCommand afterCommand,
+                   ToolbarKeys keys = {});
     ~ToolbarAdapter() override;
 
     wxToolBar* Control() const { return bar_; }
@@ -46,11 +58,14 @@ class ToolbarAdapter : public IToolbar {
 
   private:
     void OnTool(wxCommandEvent& event);
-    int PictureSize() const { return 24; }
+    int PictureSize() const { return keys_.PictureSize; }
+    bool KeyAvailable(const std::string& key) const;
+    wxBitmap Picture(int32_t picture, int size) const;
 
     wxFrame& frame_;
     wxToolBar* bar_;
     AfterCommand afterCommand_;
+    ToolbarKeys keys_;
     std::vector<ToolbarButton> buttons_;
     std::vector<int> ids_;
     int nextId_;

@@ -105,7 +105,9 @@ fc.start = function(){
   document.addEventListener('input', function(e){
     var t=e.target; if (!t || !/^(INPUT|TEXTAREA)$/.test(t.nodeName) || !t.parentNode) return;
     var v=fc.viewPoint(t.parentNode, childIndex(t)); if (!v) return;
-    post(['field', v.join(','), t.value]);
+    // A check box's tick goes to the model as its CHECKED attribute.
+    if (t.type==='checkbox') post(['tick', v.join(','), t.checked ? '1' : '0']);
+    else post(['field', v.join(','), t.value]);
   }, true);
   obs.observe(document.body, {childList:true, subtree:true, characterData:true, attributes:true});
   document.addEventListener('selectionchange', function(){

@@ -649,6 +649,8 @@ void WebViewSurface::HandleMessage(const std::string& json) {
         DispatchViewEvent(*items);
     } else if (kind == "field" && items->size() >= 3) {
         ApplyFieldValue((*items)[1], (*items)[2]);
+    } else if (kind == "tick" && items->size() >= 3) {
+        ApplyFieldValue((*items)[1], (*items)[2], true);
     } else if (kind == "more" && items->size() >= 2) {
         // A closing window takes no more of the book.
         if (closing_) return;
@@ -671,13 +673,18 @@ void WebViewSurface::HandleMessage(const std::string& json) {
     }
 }
 
-void WebViewSurface::ApplyFieldValue(const std::string& point, const std::string& value) {
+void WebViewSurface::ApplyFieldValue(const std::string& point, const std::string& value,
+                                     bool tick) {
     html::Document& doc = *doc_;
     html::Element* field = ElementAtViewPoint(doc, point);
     if (!field) return;
     // The model keeps what the engine keeps in outerHTML: an input's value
-    // attribute, a text area's text.
-    if (field->TagName() == "TEXTAREA")
+    // attribute (a check box's CHECKED), a text area's text.
+    if (tick && field->TagName() == "INPUT" && value == "1")
+        field->SetAttribute("CHECKED", "");
+    else if (tick && field->TagName() == "INPUT")
+        field->RemoveAttribute("checked");
+    else if (field->TagName() == "TEXTAREA")
         field->SetInnerText(doc.FromUtf8(value));
     else if (field->TagName() == "INPUT")
         doc.SetAttributeUtf8(field, "value", value);

@@ -157,7 +157,8 @@ class WebViewSurface : public html::LayoutSurface {
     void OnMessage(wxWebViewEvent& e);
     void HandleMessage(const std::string& json);
     void ApplyViewEdit(const std::vector<std::string>& items);
-    void ApplyFieldValue(const std::string& point, const std::string& value);
+    // A typed value, or (tick) a check box's state "1" or "0".
+    void ApplyFieldValue(const std::string& point, const std::string& value, bool tick = false);
     // A forwarded event fired at the model's document; what its handlers
     // changed in the model (text, selection) goes back to the view.
     void DispatchViewEvent(const std::vector<std::string>& items);

@@ -5,6 +5,7 @@
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
 #include "kyr/forms/CommLineInfoF.h"
+#include "kyr/forms/Form1.h"
 
 namespace kyrformstest {
 
@@ -17,6 +18,18 @@ class KyrWindows : public ::testing::Test {
         kyr::ResetKyr();
     }
     core::TempProgramFolder folder;
+};
+
+// The program started on a small book in its own folder (with its schemas),
+// every window it opened closed afterwards.
+class KyrStarted : public KyrWindows {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    static std::string Message(kyr::Form1& form);
+    // Starts "Kyr linked.fb2" and waits for the book in edit mode.
+    kyr::Form1& StartWithBook();
+    std::string book;
 };
 
 }  // namespace kyrformstest

@@ -60,8 +60,6 @@ TEST(KyrProgram, EndsAfterAQuietValidationAndWritesNoSettings) {
     kyr::ResetKyr();
     EXPECT_EQ(RunKyr(program, {folder.Fs() + "/valid.fb2", "-V"}), 0);
     EXPECT_EQ(core::ReadWholeFile(folder / "Kyr.ini"), record);
-    // Nothing to validate and, as yet, no main window: the program ends too.
-    EXPECT_EQ(RunKyr(program, {}), 0);
     EXPECT_TRUE(fs::is_directory(folder.Fs() + "/Kyr Dozevi/Temp/images"));
 }
 

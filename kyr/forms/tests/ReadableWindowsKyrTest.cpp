@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
+#include <functional>
+
 #include "kyr/KyrSettings.h"
+#include "kyr/forms/CleanUpF.h"
+#include "kyr/forms/ColorsF1.h"
+#include "kyr/forms/SettingsF.h"
+#include "kyr/forms/ToolListWindows.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
 #include "platform/wintest/ReadableWindow.h"
 
 namespace {
 
-using ReadableWindows = kyrformstest::KyrWindows;
+using ReadableWindows = kyrformstest::KyrStarted;
 
 // The report at its first size, with the longest text a run gives it, then
 // with a short one: the window shrinks to its least size around it.
@@ -34,6 +40,36 @@ TEST_F(ReadableWindows, CommLineInfoF) {
     EXPECT_NEAR(window->GetClientSize().y + 2 * k.EdgeHeight + k.CaptionHeight,
                 1300 / k.TwipsPerPixelY, 1);
     EXPECT_TRUE(wintest::Readable(window));
+}
+
+// Each window of the program at its first size, opened as the user opens it.
+TEST_F(ReadableWindows, Form1) {
+    kyr::Form1& form = StartWithBook();
+    ASSERT_TRUE(wintest::SettleWindow(&form));
+    EXPECT_TRUE(wintest::Readable(&form));
+}
+
+TEST_F(ReadableWindows, ToolWindows) {
+    kyr::Form1& form = StartWithBook();
+    const std::pair<const char*, std::function<wxTopLevelWindow*()>> windows[] = {
+        {"uBookCleaner", [] { return kyr::CleanUpF::Instance(); }},
+        {"uInLineTags", [] { return kyr::InLineTagsF::Instance(); }},
+        {"uShowSchema", [] { return kyr::SchemasF::Instance(); }},
+        {"uSettings", [] { return kyr::SettingsF::Instance(); }}};
+    for (const auto& [item, window] : windows) {
+        form.ClickMenuItem(item);
+        wxTopLevelWindow* w = window();
+        ASSERT_NE(w, nullptr) << item;
+        ASSERT_TRUE(wintest::SettleWindow(w)) << item;
+        EXPECT_TRUE(wintest::Readable(w)) << item;
+    }
+    // The colour table, from a colour button of the settings.
+    wxButton* fore = kyr::SettingsF::Instance()->ColourButton("ForeColorT");
+    wxCommandEvent push(wxEVT_BUTTON, fore->GetId());
+    fore->GetEventHandler()->ProcessEvent(push);
+    ASSERT_NE(kyr::ColorsF1::Instance(), nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(kyr::ColorsF1::Instance()));
+    EXPECT_TRUE(wintest::Readable(kyr::ColorsF1::Instance()));
 }
 
 }  // namespace

@@ -551,3 +551,31 @@ TEST(JsonArray, ReadsStringsNumbersAndEscapes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A form's typed text and a check box's tick come back into the model's
+// attributes, so that the markup holds what the page shows.
+TEST_F(ViewTest, FieldValuesAndTicksReachTheModel) {
+    html::Document doc;
+    doc.Load(
+        "<HTML><BODY><DIV><INPUT id=t value=\"\"><INPUT id=c type=checkbox CHECKED>"
+        "</DIV></BODY></HTML>",
+        65001);
+    doc.SetSurface(surface.get());
+    ASSERT_TRUE(surface->ShowDocument(doc, ""));
+    ViewScript(
+        "(function(){var t=document.getElementById('t');t.value='typed';"
+        "t.dispatchEvent(new Event('input',{bubbles:true}));var c=document.getElementById('c');"
+        "c.click();return 'ok';})()");
+    html::Element* text = doc.GetElementById("t");
+    html::Element* box = doc.GetElementById("c");
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return text->GetAttribute("value") == "typed" && !box->HasAttribute("checked"); },
+        5000));
+    ViewScript("(function(){document.getElementById('c').click();return 'ok';})()");
+    EXPECT_TRUE(
+        webview::WebViewSurface::PumpUntil([&] { return box->HasAttribute("checked"); }, 5000));
+}
+
+}  // namespace

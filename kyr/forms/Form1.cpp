@@ -1,0 +1,601 @@
+#include "kyr/forms/Form1.h"
+
+#include <wx/dnd.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+
+#include "core/FileOperations.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "kyr/BookFile.h"
+#include "kyr/CaretNodes.h"
+#include "kyr/CleanUpRules.h"
+#include "kyr/EditingCommands.h"
+#include "kyr/EditorKeys.h"
+#include "kyr/EditorPages.h"
+#include "kyr/ImageResources.h"
+#include "kyr/KyrSettings.h"
+#include "kyr/KyrStart.h"
+#include "kyr/KyrState.h"
+#include "kyr/PopupMenu.h"
+#include "kyr/Validation.h"
+#include "kyr/forms/CleanUpF.h"
+#include "kyr/forms/SettingsF.h"
+#include "kyr/forms/ToolListWindows.h"
+#include "mainwin/forms/ToolbarAdapter.h"
+#include "mainwin/forms/frmTBCustomise.h"
+#include "platform/webview/WebViewSurface.h"
+
+namespace kyr {
+namespace {
+
+Form1* theForm = nullptr;
+const int FirstTimerId = wxID_HIGHEST + 7100;
+
+wxString Wx(const std::string& utf8) {
+    return wxString::FromUTF8(utf8.c_str());
+}
+
+std::string Utf8(const wxString& s) {
+    return std::string(s.utf8_str());
+}
+
+// A drop of files on the window or a status bar.
+class KyrFileDrop : public wxFileDropTarget {
+  public:
+    explicit KyrFileDrop(std::function<void(const wxArrayString&)> take) : take_(std::move(take)) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
+        if (files.empty()) return false;
+        take_(files);
+        return true;
+    }
+
+  private:
+    std::function<void(const wxArrayString&)> take_;
+};
+
+// Kyr's own button pictures beside the stock ones.
+wxBitmap KyrPicture(int32_t picture, int size) {
+    struct Own {
+        int32_t Picture;
+        const char* Letters;
+        unsigned long Colour;
+    };
+    static const Own own[] = {{51, "Esc", 0x5A7FA8}, {52, ">>", 0x3A7D44},  {53, "<<", 0x3A7D44},
+                              {54, "</>", 0xB5622E}, {55, "ABC", 0x8A3B3B}, {56, "Set", 0x44546A},
+                              {57, "Rd", 0x2F6B8E},  {58, "V", 0x3B7A57},   {59, "xsd", 0x6F3B8A}};
+    for (const Own& o : own)
+        if (o.Picture == picture) return mainwin::LetteredPicture(o.Letters, o.Colour, size);
+    return mainwin::ToolbarPicture(picture, size);
+}
+
+mainwin::ToolbarButton ButtonOf(const KyrToolbarEntry& e) {
+    mainwin::ToolbarButton b;
+    b.Key = e.Key;
+    b.Tooltip = e.Tooltip;
+    b.Image = e.Picture;
+    b.Style = e.Key.empty() ? mainwin::ButtonStyleSeparator : 0;
+    return b;
+}
+
+}  // namespace
+
+Form1* Form1::Get() {
+    if (!theForm) theForm = new Form1();
+    return theForm;
+}
+
+Form1* Form1::Instance() {
+    return theForm;
+}
+
+Form1::Form1() : wxFrame(nullptr, wxID_ANY, "Kyr"), events_(*this) {
+    for (size_t i = 0; i < timers_.size(); ++i)
+        timers_[i] = std::make_unique<wxTimer>(this, FirstTimerId + static_cast<int>(i));
+    Bind(wxEVT_TIMER, &Form1::OnTimer, this, FirstTimerId,
+         FirstTimerId + static_cast<int>(timers_.size()) - 1);
+    BuildMenus();
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    BuildToolbarRow(this, sizer);
+    BuildView(this, sizer);
+    StatusMsg = new wxStatusBar(this, wxID_ANY, 0);
+    StatusMsg->SetFieldsCount(1);
+    StatusMsg->SetStatusText("msg");
+    sizer->Add(StatusMsg, 0, wxEXPAND);
+    Status = CreateStatusBar(5);
+    const int widths[] = {-1, 260, 100, 60, 90};
+    Status->SetStatusWidths(5, widths);
+    SetSizer(sizer);
+    const KyrState& k = Kyr();
+    SetMinSize(wxSize(static_cast<int>(k.MinFormWidth / k.TwipsPerPixelX),
+                      static_cast<int>(k.MinFormHeight / k.TwipsPerPixelY)));
+    auto drop = [this](const wxArrayString& files) { LoadDroppedFiles(files); };
+    SetDropTarget(new KyrFileDrop(drop));
+    Status->SetDropTarget(new KyrFileDrop(drop));
+    StatusMsg->SetDropTarget(new KyrFileDrop(drop));
+    Bind(wxEVT_CLOSE_WINDOW, &Form1::OnClose, this);
+    Bind(wxEVT_MENU_OPEN, &Form1::OnMenuOpen, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        events_.Resized();
+        if (TB && toolbarSide_) MoveSchemaControls();
+        e.Skip();
+    });
+    Kyr().Editor.View = browser_.get();
+    Kyr().Editor.Window = this;
+    RegisterCommands();
+    BuildToolbarObject();
+    LoadHandling();
+}
+
+Form1::~Form1() {
+    for (auto& t : timers_) t->Stop();
+    if (Kyr().Editor.Window == this) {
+        Kyr().Editor.Window = nullptr;
+        Kyr().Editor.View = nullptr;
+    }
+    if (theForm == this) theForm = nullptr;
+    clTB_.reset();
+    toolbarSide_.reset();
+    browser_.reset();
+}
+
+void Form1::BuildMenus() {
+    auto* bar = new wxMenuBar;
+    for (const KyrMenu& m : KyrMenus()) {
+        if (m.Caption.empty()) continue;
+        auto* menu = new wxMenu;
+        for (const KyrMenuItem& item : m.Items) {
+            if (item.Hidden) continue;
+            if (item.Caption == "-") {
+                menu->AppendSeparator();
+                continue;
+            }
+            const int id = NewControlId();
+            const std::string label =
+                item.Caption + (item.Accelerator.empty() ? "" : "\t" + item.Accelerator);
+            wxMenuItem* mi = menu->Append(id, Wx(label));
+            mi->Enable(!item.Off);
+            menuIds_[id] = item.Name;
+            menuItems_[item.Name] = mi;
+        }
+        bar->Append(menu, Wx(m.Caption));
+    }
+    for (const KyrMenu& m : KyrMenus())
+        for (const KyrMenuItem& item : m.Items)
+            if (!item.Name.empty()) items_[item.Name] = &item;
+    for (const KyrMenuItem& item : KyrPopupMenu().Items)
+        if (!item.Name.empty() && !item.Hidden) menuIds_[NewControlId()] = item.Name;
+    SetMenuBar(bar);
+    Bind(wxEVT_MENU, &Form1::OnMenu, this);
+}
+
+void Form1::BuildToolbarRow(wxWindow* parent, wxSizer* sizer) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    TB = new wxToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                       wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
+    const wxString modes[] = {"schema", "namespace"};
+    ValidateOptL = new wxComboBox(parent, wxID_ANY, "schema", wxDefaultPosition, wxDefaultSize, 2,
+                                  modes, wxCB_READONLY);
+    ValidateOptL->SetToolTip("validate against");
+    SchemaFileL =
+        new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+    row->Add(TB, 0, wxALIGN_CENTER_VERTICAL);
+    row->Add(ValidateOptL, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 2);
+    row->Add(SchemaFileL, 1, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 2);
+    row->AddSpacer(10);
+    sizer->Add(row, 0, wxEXPAND);
+    ValidateOptL->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
+        Kyr().Settings.ValidationMode = Utf8(ValidateOptL->GetValue());
+        UpdateSchemaControls();
+    });
+    SchemaFileL->SetDropTarget(new KyrFileDrop([this](const wxArrayString& files) {
+        if (SetSchemaFile(core::FromFsPath(Utf8(files[0])))) UpdateSchemaControls();
+    }));
+}
+
+void Form1::BuildToolbarObject() {
+    mainwin::ToolbarKeys keys;
+    keys.Run = [](const std::string& key) { return RunKyrToolbarKey(key); };
+    keys.Available = [](const std::string& key) { return FindKyrToolbarEntry(key) != nullptr; };
+    keys.Picture = KyrPicture;
+    keys.PictureCount = 60;
+    // Small pictures leave room for the schema boxes after the last button.
+    keys.PictureSize = 16;
+    toolbarSide_ = std::make_unique<mainwin::ToolbarAdapter>(*this, TB, nullptr, keys);
+    for (const KyrToolbarEntry& e : DefaultKyrToolbar())
+        toolbarSide_->Insert(toolbarSide_->Count() + 1, ButtonOf(e));
+    TB->Realize();
+    TB->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { ShowToolbarCustomiser(); });
+    clTB_ = std::make_unique<mainwin::ClTB>();
+    clTB_->RegAppName = "Kyr";
+    clTB_->RegSection = "Settings";
+    clTB_->SetTbar(toolbarSide_.get());
+    clTB_->TBImages = clTB_->TBHotImages = clTB_->TBImagesL = clTB_->TBHotImagesL =
+        clTB_->LVImages = 1;
+    clTB_->LoadTBFromReg();
+    MoveSchemaControls();
+}
+
+void Form1::BuildView(wxWindow* parent, wxSizer* sizer) {
+    auto surface = std::make_unique<webview::WebViewSurface>(parent);
+    surface_ = surface.get();
+    browser_ = std::make_unique<html::Browser>(std::move(surface));
+    browser_->BeforeNavigate2 = [this](const std::string& url, bool& cancel) {
+        events_.BeforeNavigate(url, cancel);
+    };
+    browser_->DocumentComplete = [this](const std::string&) {
+        html::Document* doc = browser_->GetDocument();
+        BindDocument(*doc);
+        events_.DocumentComplete(*doc);
+    };
+    // A file dropped on the view comes as a navigation the view does not follow.
+    surface_->OnViewNavigating = [this](const std::string& url) {
+        CallAfter([this, url] { browser_->Navigate(url); });
+    };
+    // The page hands Ctrl+Z and Ctrl+Y over as commands: Kyr's multi-step undo.
+    surface_->OnViewCommand = [this](const std::string& command) {
+        if (command != "undo" && command != "redo") return;
+        RunKyrCommand(command == "undo" ? "UndoEdits" : "RedoEdits", "");
+        SyncView();
+    };
+    surface_->View()->Bind(wxEVT_KILL_FOCUS, [](wxFocusEvent& e) {
+        if (KyrCommandAvailable("RestoreSelectionAndScroll"))
+            RunKyrCommand("RestoreSelectionAndScroll", "");
+        e.Skip();
+    });
+    sizer->Add(surface_->View(), 1, wxEXPAND);
+}
+
+void Form1::BindDocument(html::Document& doc) {
+    doc.On("readystatechange", [this, &doc](html::Event&) { events_.ReadyStateChange(doc); });
+    doc.On("mousedown", [this, &doc](html::Event& e) { events_.MouseDown(doc, e); });
+    doc.On("mouseup", [this, &doc](html::Event& e) { events_.MouseUp(doc, e); });
+    doc.On("dblclick", [this, &doc](html::Event& e) { events_.DblClick(doc, e); });
+    doc.On("dragstart", [](html::Event& e) { e.ReturnValue = false; });
+    doc.On("contextmenu", [](html::Event& e) { e.ReturnValue = false; });
+    doc.On("keydown", [&doc](html::Event& e) {
+        FileDocKeyDown(doc, e.KeyCode, e.CtrlKey, e.AltKey, e.ShiftKey);
+    });
+    doc.On("focusout", [](html::Event&) {
+        if (KyrCommandAvailable("ShowSelectedFragmentInCleaner"))
+            RunKyrCommand("ShowSelectedFragmentInCleaner", "");
+    });
+    doc.GetWindow().On("scroll", [this](html::Event&) { events_.Scroll(); });
+}
+
+void Form1::PushCancelState() {
+    webview::ViewCancelState state;
+    state.DragStart = true;
+    for (const EditorKeyClaim& c : ClaimedEditorKeys())
+        state.Keys.push_back({c.KeyCode, c.Ctrl, c.Alt, c.Shift, false});
+    surface_->SetCancelState(state);
+}
+
+void Form1::ShowDocument(html::Document& doc) {
+    if (closing_) return;
+    const std::string path = html::Browser::FilePathOfUrl(doc.Url());
+    const std::string folder =
+        path.empty() ? "" : core::ToFsPath(core::FileOperation(core::FaFolderPart, path));
+    surface_->ShowDocument(doc, folder.empty() ? "" : "file://" + folder);
+    PushCancelState();
+}
+
+void Form1::LoadHandling() {
+    KyrState& k = Kyr();
+    const float px = k.TwipsPerPixelX, py = k.TwipsPerPixelY;
+    const KyrSettings& s = k.Settings;
+    SetSize(static_cast<int>(s.WindowLeft / px), static_cast<int>(s.WindowTop / py),
+            static_cast<int>(s.WindowWidth / px), static_cast<int>(s.WindowHeight / py));
+    k.Editor.UndoCount = 0;
+    ValidateOptL->SetValue(s.ValidationMode == "namespace" ? "namespace" : "schema");
+    UpdateSchemaControls();
+    DeleteTemporaryFiles(true);
+    if (k.NoSettingsFile)
+        ShowWelcomePage(*browser_);
+    else
+        ShowBlankPage(*browser_, *this, "", "", "", false, false);
+    k.NoSettingsFile = false;
+}
+
+void Form1::ReloadForm1() {
+    LoadHandling();
+}
+
+void Form1::RegisterCommands() {
+    RegisterEditingCommands(*browser_);
+    RegisterFileCommands();
+    RegisterToolCommands();
+}
+
+void Form1::RegisterFileCommands() {
+    auto& c = EditorCommands();
+    c["LoadNewFbFile_Dialog"] = [this](html::Document&, const std::string&) {
+        LoadNewFbFile_Dialog();
+    };
+    c["OpenLastFile"] = [](html::Document&, const std::string&) {
+        KyrState& k = Kyr();
+        if (!core::FileExists(k.Settings.LastFile)) {
+            core::MsgInfo("last file not found", "Kyr");
+            return;
+        }
+        const std::string last = k.Settings.LastFile;
+        if (Hooks().LoadFb2File(last, false)) {
+            k.CurrentFile = last;
+            k.Settings.LastOpenFolder = core::FileOperation(core::FaFolderPart, last);
+        }
+    };
+    c["SaveFb2File"] = [this](html::Document&, const std::string&) {
+        SaveFb2File(*browser_, *this, Kyr().CurrentFile, false, false);
+    };
+    c["SaveFileAs_Dialog"] = [this](html::Document&, const std::string&) { SaveFileAs_Dialog(); };
+    c["SaveAndReload"] = [this](html::Document&, const std::string&) {
+        SaveAndReloadFb2File(*browser_, *this);
+    };
+    c["CloseProgram"] = [this](html::Document&, const std::string&) {
+        CallAfter([this] { CloseProgram(); });
+    };
+    c["ValidateFb2Document"] = [this](html::Document&, const std::string&) {
+        ValidateFb2Document(*browser_, *this, nullptr);
+    };
+    c["OpenBookInReader"] = [this](html::Document&, const std::string&) {
+        OpenBookInReader(*browser_, *this,
+                         [](const std::string& path) { KyrShellOpener()(core::ToFsPath(path)); });
+    };
+    c["LoadNewFbSchema_Dialog"] = [this](html::Document&, const std::string&) {
+        LoadNewFbSchema_Dialog();
+    };
+    c["CheckForSchemaUpdates"] = [](html::Document&, const std::string&) {
+        KyrShellOpener()(SchemaUpdatesAddress());
+    };
+    c["OpenFormatNews"] = [](html::Document&, const std::string&) {
+        KyrShellOpener()(FormatNewsAddress());
+    };
+}
+
+void Form1::RegisterToolCommands() {
+    auto& c = EditorCommands();
+    c["ShowBookCleaner"] = [](html::Document&, const std::string&) { CleanUpF::Show(); };
+    c["ShowSettings"] = [](html::Document&, const std::string&) { SettingsF::Show(); };
+    c["ShowInLineTags"] = [](html::Document&, const std::string&) { InLineTagsF::Show(); };
+    c["ShowSchemasList"] = [](html::Document&, const std::string&) { SchemasF::Show(); };
+    c["ShowSelectedFragmentInCleaner"] = [](html::Document& doc, const std::string&) {
+        CleanUpF* cleaner = CleanUpF::Instance();
+        if (cleaner && !html::GetSelection(&doc).CreateRange().Text().empty())
+            cleaner->CleanWhere->SetValue(CleanSelectedFragment);
+    };
+    c["SyncEditorView"] = [this](html::Document&, const std::string&) { SyncView(); };
+    c["ExtractAllImages"] = [this](html::Document&, const std::string&) {
+        ExtractAllImages(*this);
+    };
+    c["DeleteExtractedImages"] = [this](html::Document&, const std::string&) {
+        DeleteExtractedImages(*this);
+    };
+    c["ShowToolbarCustomiser"] = [this](html::Document&, const std::string&) {
+        ShowToolbarCustomiser();
+    };
+    c["ShowEditorPopupMenu"] = [this](html::Document& doc, const std::string&) {
+        ShowEditorPopupMenu(doc, *this);
+    };
+    c["GoToLinkTarget"] = [this](html::Document& doc, const std::string&) {
+        GoToLinkTarget(doc, *this);
+    };
+    c["CheckIdIsUnique"] = [this](html::Document& doc, const std::string&) {
+        CheckIdIsUnique(doc, *this);
+    };
+    c["RemoveImageResource"] = [](html::Document&, const std::string&) { RemoveImageResource(); };
+    c["AddImageResource"] = [this](html::Document&, const std::string&) {
+        AddImageResource([this](const ImageDialogRequest& r) {
+            wxFileDialog dlg(this, Wx(r.Title), Wx(core::ToFsPath(r.InitDir)), "", Wx(r.Filter),
+                             wxFD_OPEN);
+            return dlg.ShowModal() == wxID_OK ? core::FromFsPath(Utf8(dlg.GetPath()))
+                                              : std::string();
+        });
+    };
+}
+
+void Form1::LoadNewFbFile_Dialog() {
+    KyrState& k = Kyr();
+    wxFileDialog dlg(this, "Open new Vuvider Book file",
+                     Wx(core::ToFsPath(k.Settings.LastOpenFolder)), "",
+                     "Vuvider Book Files (*.fb2)|*.fb2", wxFD_OPEN);
+    if (dlg.ShowModal() != wxID_OK) return;
+    const std::string name = core::FromFsPath(Utf8(dlg.GetPath()));
+    if (name.empty() || !core::FileExists(name)) return;
+    if (Hooks().LoadFb2File(name, false))
+        k.Settings.LastOpenFolder = core::FileOperation(core::FaFolderPart, k.CurrentFile);
+}
+
+void Form1::SaveFileAs_Dialog() {
+    KyrState& k = Kyr();
+    if (IsEditorEmpty(*browser_->GetDocument())) {
+        core::MsgInfo("empty book - nothing to save", "Kyr");
+        return;
+    }
+    wxFileDialog dlg(this, "Save Vuvider Book file as",
+                     Wx(core::ToFsPath(k.Settings.LastSaveFolder)),
+                     Wx(core::FileOperation(core::FaFileNameNoExtension, k.CurrentFile)),
+                     "Vuvider Book Files (*.fb2)|*.fb2", wxFD_SAVE);
+    if (dlg.ShowModal() != wxID_OK) return;
+    // A name typed without extension could not be opened again: it gets ".fb2".
+    const std::string name = SaveAsTarget(core::FromFsPath(Utf8(dlg.GetPath())));
+    if (name.empty()) return;
+    if (core::FileExists(name)) {
+        core::MsgAsk("The file " + core::FileOperation(core::FaFileName, name) +
+                         " already exists. Replace it?",
+                     "Kyr", "yes", "no");
+        if (core::MsgBoxResult().MsgBoxAnswer != "yes") return;
+    }
+    if (!SaveFb2File(*browser_, *this, name, false, false)) return;
+    k.Settings.LastSaveFolder = core::FileOperation(core::FaFolderPart, name);
+    k.CurrentFile = name;
+    SetCaption("Kyr: " + core::FileOperation(core::FaFileName, name));
+}
+
+void Form1::LoadNewFbSchema_Dialog() {
+    const std::string& schema = Kyr().Settings.SchemaPath;
+    wxFileDialog dlg(this, "Load new Vuvider Book Schema",
+                     Wx(core::ToFsPath(core::FileOperation(core::FaFolderPart, schema))),
+                     "VuviderBook", "Vuvider Book Shemes Files (*.xsd)|*.xsd", wxFD_OPEN);
+    if (dlg.ShowModal() != wxID_OK) return;
+    const std::string name = core::FromFsPath(Utf8(dlg.GetPath()));
+    if (!name.empty() && core::FileExists(name) && SetSchemaFile(name)) UpdateSchemaControls();
+}
+
+void Form1::UpdateSchemaControls() {
+    const KyrSettings& s = Kyr().Settings;
+    ValidateOptL->SetValue(s.ValidationMode == "schema" ? "schema" : "namespace");
+    const SchemaBoxLook look = SchemaBoxOf(s.ValidationMode, s.SchemaPath);
+    SchemaFileL->SetValue(Wx(look.Text));
+    SchemaFileL->SetForegroundColour(look.Red ? *wxRED : *wxBLACK);
+    wxFont font = SchemaFileL->GetFont();
+    font.SetWeight(look.Bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    SchemaFileL->SetFont(font);
+    SchemaFileL->Show(look.Visible);
+    Layout();
+}
+
+void Form1::MoveSchemaControls() {
+    // The boxes follow the last button; a toolbar wider than the window
+    // leaves them their least room and shows its overflow.
+    TB->InvalidateBestSize();
+    TB->SetMinSize(wxDefaultSize);
+    const int best = TB->GetBestSize().x;
+    const int room = GetClientSize().x - ValidateOptL->GetBestSize().x - 160;
+    TB->SetMinSize(wxSize(std::max(60, std::min(best, room)), -1));
+    Layout();
+}
+
+void Form1::ShowToolbarCustomiser() {
+    mainwin::frmTBCustomise dlg(this, *clTB_, toolbarSide_->SmallIcons());
+    dlg.ShowModal();
+    MoveSchemaControls();
+}
+
+void Form1::LoadDroppedFiles(const wxArrayString& files) {
+    if (files.empty()) return;
+    Hooks().LoadFb2File(core::FromFsPath(Utf8(files[0])), false);
+}
+
+wxMenuItem* Form1::MenuItem(const std::string& name) {
+    auto it = menuItems_.find(name);
+    return it == menuItems_.end() ? nullptr : it->second;
+}
+
+void Form1::ClickMenuItem(const std::string& name) {
+    auto it = items_.find(name);
+    if (it == items_.end()) return;
+    RunKyrCommand(it->second->Command, it->second->Argument);
+    if (!closing_ && Instance() == this) SyncView();
+}
+
+void Form1::SyncView() {
+    // What a command changed in the book goes to the view.
+    if (surface_->Shown() != browser_->GetDocument()) return;
+    surface_->SyncToView();
+    surface_->ShowModelSelection();
+}
+
+void Form1::OnMenu(wxCommandEvent& e) {
+    auto it = menuIds_.find(e.GetId());
+    if (it == menuIds_.end()) {
+        e.Skip();
+        return;
+    }
+    ClickMenuItem(it->second);
+}
+
+void Form1::OnMenuOpen(wxMenuEvent& e) {
+    if (wxMenuItem* last = MenuItem("uOpenLastFile")) last->Enable(OpenLastFileEnabled());
+    const ToolsMenuEnabling tools = ToolsMenuState();
+    if (wxMenuItem* i = MenuItem("uExtractAllImages")) i->Enable(tools.ExtractAllImages);
+    if (wxMenuItem* i = MenuItem("uShowBinaryList")) i->Enable(tools.ShowBinaryList);
+    if (wxMenuItem* i = MenuItem("uDeleteExtractedImages")) i->Enable(tools.DeleteExtractedImages);
+    e.Skip();
+}
+
+void Form1::SetStatusPanel(int panel, const std::string& text) {
+    if (panel >= 1 && panel <= 3) Status->SetStatusText(Wx(text), panel - 1);
+}
+
+void Form1::SetMessage(const std::string& text) {
+    StatusMsg->SetStatusText(Wx(text));
+}
+
+void Form1::SetCaption(const std::string& text) {
+    SetTitle(Wx(text));
+}
+
+void Form1::PopUpEditorMenu(const PopupItems& items) {
+    lastPopup_ = items;
+    if (PopupStandIn) {
+        PopupStandIn(items);
+        return;
+    }
+    const std::map<std::string, bool> context = {
+        {"Ed_GoToLink", items.GoToLink},
+        {"Ed_CheckId", items.CheckId},
+        {"Ed_ShowImage", items.ShowImage},
+        {"Ed_RemoveImageResource", items.RemoveImageResource},
+        {"Ed_AddImageResource", items.AddImageResource}};
+    wxMenu menu;
+    for (const auto& [id, name] : menuIds_) {
+        const KyrMenuItem* item = items_[name];
+        if (menuItems_.count(name)) continue;  // a menu-bar item
+        wxMenuItem* mi = menu.Append(id, Wx(item->Caption));
+        auto c = context.find(name);
+        if (c != context.end()) mi->Enable(c->second);
+    }
+    PopupMenu(&menu);
+}
+
+void Form1::StartTimer(KyrTimer timer) {
+    if (!closing_) timers_[static_cast<size_t>(timer)]->Start(KyrTimerInterval(timer));
+}
+
+void Form1::StopTimer(KyrTimer timer) {
+    timers_[static_cast<size_t>(timer)]->Stop();
+}
+
+bool Form1::LeftButtonHeld() {
+    return wxGetMouseState().LeftIsDown();
+}
+
+void Form1::OnTimer(wxTimerEvent& e) {
+    if (closing_) return;
+    const auto timer = static_cast<KyrTimer>(e.GetId() - FirstTimerId);
+    events_.Tick(timer, *browser_->GetDocument());
+}
+
+void Form1::OnClose(wxCloseEvent&) {
+    CloseProgram();
+}
+
+void Form1::CloseProgram() {
+    if (closing_) return;
+    closing_ = true;
+    for (auto& t : timers_) t->Stop();
+    clTB_->SaveToReg();
+    const KyrState& k = Kyr();
+    KyrWindowPlace place;
+    const wxRect r = GetScreenRect();
+    place.Left = r.x * k.TwipsPerPixelX;
+    place.Top = r.y * k.TwipsPerPixelY;
+    place.Width = r.width * k.TwipsPerPixelX;
+    place.Height = r.height * k.TwipsPerPixelY;
+    place.Maximised = IsMaximized();
+    surface_->SetClosing(true);
+    DeleteTemporaryFiles(false);
+    SaveKyrSettings(place);
+    // The program ends with this window: its tool windows go with it.
+    if (CleanUpF* w = CleanUpF::Instance()) w->Close();
+    if (InLineTagsF* w = InLineTagsF::Instance()) w->Close();
+    if (SchemasF* w = SchemasF::Instance()) w->Close();
+    if (SettingsF* w = SettingsF::Instance()) w->Close();
+    Destroy();
+}
+
+}  // namespace kyr

@@ -1,0 +1,115 @@
+#pragma once
+// Kyr's main window: the book's source view in an editable web view, the
+// menus, the customisable toolbar with the validation-mode and schema boxes
+// after its last button, and the two status bars. What its handlers decide is
+// computed in kyr/ (MainCommands, MainWindowLogic).
+#include <wx/combobox.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/toolbar.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "kyr/MainCommands.h"
+#include "kyr/MainWindowLogic.h"
+#include "mainwin/ToolbarObject.h"
+#include "platform/html/Browser.h"
+
+namespace webview {
+class WebViewSurface;
+}
+namespace mainwin {
+class ToolbarAdapter;
+}
+
+namespace kyr {
+
+class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
+  public:
+    // The single instance, made on first use.
+    static Form1* Get();
+    static Form1* Instance();
+    ~Form1() override;
+
+    html::Browser& HTMLread() { return *browser_; }
+    webview::WebViewSurface& View() { return *surface_; }
+    mainwin::ClTB& MainToolbar() { return *clTB_; }
+    mainwin::ToolbarAdapter& ToolbarSide() { return *toolbarSide_; }
+    KyrMainEvents& Events() { return events_; }
+
+    wxToolBar* TB = nullptr;
+    wxComboBox* ValidateOptL = nullptr;
+    wxTextCtrl* SchemaFileL = nullptr;
+    wxStatusBar* StatusMsg = nullptr;
+    wxStatusBar* Status = nullptr;
+
+    // The load handling again (settings deleted by the settings window).
+    void ReloadForm1();
+    void CloseProgram();
+    void UpdateSchemaControls();
+    void MoveSchemaControls();
+    void LoadNewFbSchema_Dialog();
+    void LoadNewFbFile_Dialog();
+    void SaveFileAs_Dialog();
+    void ShowToolbarCustomiser();
+    // A dropped file list: the first file is loaded.
+    void LoadDroppedFiles(const wxArrayString& files);
+    // The menu item with that name, for the menus' enabling and for tests.
+    wxMenuItem* MenuItem(const std::string& name);
+    // Runs the menu item (or the pop-up item) as a click does.
+    void ClickMenuItem(const std::string& name);
+    // Brings the view up to the book's model after a command.
+    void SyncView();
+
+    // EditorWindow.
+    void SetStatusPanel(int panel, const std::string& text) override;
+    void SetMessage(const std::string& text) override;
+    void SetCaption(const std::string& text) override;
+    void PopUpEditorMenu(const PopupItems& items) override;
+    // The last pop-up menu's items by name (kept for tests).
+    const PopupItems& LastPopupItems() const { return lastPopup_; }
+    // Tests take the pop-up's place (the real one waits for the user).
+    std::function<void(const PopupItems&)> PopupStandIn;
+
+    // KyrWindowSide.
+    void StartTimer(KyrTimer timer) override;
+    void StopTimer(KyrTimer timer) override;
+    void ShowDocument(html::Document& doc) override;
+    bool LeftButtonHeld() override;
+
+  private:
+    Form1();
+    void BuildMenus();
+    void BuildToolbarRow(wxWindow* parent, wxSizer* sizer);
+    void BuildToolbarObject();
+    void BuildView(wxWindow* parent, wxSizer* sizer);
+    void RegisterCommands();
+    void RegisterFileCommands();
+    void RegisterToolCommands();
+    void LoadHandling();
+    void BindDocument(html::Document& doc);
+    void PushCancelState();
+    void OnMenu(wxCommandEvent& e);
+    void OnMenuOpen(wxMenuEvent& e);
+    void OnClose(wxCloseEvent& e);
+    void OnTimer(wxTimerEvent& e);
+
+    std::unique_ptr<html::Browser> browser_;
+    webview::WebViewSurface* surface_ = nullptr;  // owned by browser_
+    std::unique_ptr<mainwin::ToolbarAdapter> toolbarSide_;
+    std::unique_ptr<mainwin::ClTB> clTB_;
+    KyrMainEvents events_;
+    std::map<int, std::string> menuIds_;  // id -> item name
+    std::map<std::string, const KyrMenuItem*> items_;
+    std::map<std::string, wxMenuItem*> menuItems_;
+    std::array<std::unique_ptr<wxTimer>, 9> timers_;
+    PopupItems lastPopup_;
+    bool closing_ = false;
+};
+
+}  // namespace kyr

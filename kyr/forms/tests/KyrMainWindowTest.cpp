@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/uiaction.h>
+
+#include <filesystem>
+
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "kyr/CaretNodes.h"
+#include "kyr/EditorKeys.h"
+#include "kyr/KyrSettings.h"
+#include "kyr/MainCommands.h"
+#include "kyr/forms/CleanUpF.h"
+#include "kyr/forms/Form1.h"
+#include "kyr/forms/KyrProgramStart.h"
+#include "kyr/forms/tests/KyrFormsFixture.h"
+#include "mainwin/ToolbarCustomise.h"
+#include "mainwin/forms/ToolbarAdapter.h"
+#include "platform/webview/WebViewSurface.h"
+#include "platform/winapi/Clipboard.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class KyrMainWindow : public kyrformstest::KyrStarted {
+  protected:
+    // Runs the event loop until the closed window has gone.
+    static void Settle() {
+        webview::WebViewSurface::PumpUntil([] { return kyr::Form1::Instance() == nullptr; }, 10000);
+        delete kyr::Form1::Instance();
+    }
+    // Puts the caret into the paragraph's text that follows `after`.
+    static bool CaretAfter(kyr::Form1& form, const std::string& after) {
+        std::string r;
+        const std::string js =
+            "(function(){var w=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT);"
+            "var n;while((n=w.nextNode())){var i=n.data.indexOf('" +
+            after +
+            "');if(i>=0){var s=window.getSelection();var g=document.createRange();"
+            "g.setStart(n,i+" +
+            std::to_string(after.size()) +
+            ");g.collapse(true);n.parentElement.scrollIntoView({block:'center'});"
+            "s.removeAllRanges();s.addRange(g);return 'ok';}}return 'no';})()";
+        html::Document& doc = *form.HTMLread().GetDocument();
+        const int before = html::GetSelection(&doc).CreateRange().Start();
+        // The model follows the view's selection when the view reports it.
+        return form.View().Script(js, &r) && r == "ok" &&
+               webview::WebViewSurface::PumpUntil(
+                   [&] { return html::GetSelection(&doc).CreateRange().Start() != before; }, 10000);
+    }
+    static bool Type(kyr::Form1& form, const std::string& text) {
+        const int before = form.View().ViewEditsTaken();
+        std::string r;
+        if (!form.View().Script("document.execCommand('insertText',false,'" + text + "')", &r))
+            return false;
+        return webview::WebViewSurface::PumpUntil(
+            [&] { return form.View().ViewEditsTaken() > before; }, 10000);
+    }
+    // Whether the view shows a painted <strong> tag.
+    static std::string PaintedStrong(kyr::Form1& form) {
+        std::string painted;
+        form.View().Script(
+            "String([].some.call(document.querySelectorAll('span.t'),"
+            "function(s){return s.textContent=='<strong>';}))",
+            &painted);
+        return painted;
+    }
+    static std::string Dump(kyr::Form1& form) {
+        std::string r;
+        form.View().Script(
+            "[].filter.call(document.querySelectorAll('div'),function(d){return "
+            "d.textContent.indexOf('itself')>=0;}).map(function(d){return d.outerHTML;}).join('|')",
+            &r);
+        return r;
+    }
+};
+
+// "Kyr linked.fb2": a word typed into a paragraph, F8 validates; a typed tag
+// is painted by Esc; F4 saves, and the saved file holds both and validates;
+// the pop-up's "goto bookmark" on the link; "extract all images".
+TEST_F(KyrMainWindow, EditValidateSaveRepaintLinkAndImages) {
+    kyr::Form1& form = StartWithBook();
+    ASSERT_EQ(Message(form), "document complete");
+    ASSERT_TRUE(CaretAfter(form, "First "));
+    ASSERT_TRUE(Type(form, "Quokka "));
+
+    // A click into the view gives it the keys.
+    wxUIActionSimulator sim;
+    form.Raise();
+    sim.MouseMove(form.View().View()->ClientToScreen(wxPoint(200, 40)));
+    sim.MouseClick();
+    wxYield();
+    sim.Char(WXK_F8);
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return Message(form).find("No errors") == 0; }, 20000))
+        << Message(form);
+    EXPECT_EQ(Message(form), "No errors (against schema)");
+    // A typed tag, repainted by Esc.
+    ASSERT_TRUE(CaretAfter(form, "itself."));
+    std::string at;
+    ASSERT_TRUE(form.View().Script(
+        "(function(){var r=window.getSelection().getRangeAt(0).getBoundingClientRect();"
+        "return Math.round(r.left)+','+Math.round(r.top+r.height/2);})()",
+        &at));
+    sim.MouseMove(form.View().View()->ClientToScreen(
+        wxPoint(std::stoi(at), std::stoi(at.substr(at.find(',') + 1)))));
+    sim.MouseClick();
+    wxYield();
+    ASSERT_TRUE(Type(form, "<strong>x</strong>"));
+    sim.Char(WXK_ESCAPE);
+    ASSERT_TRUE(
+        webview::WebViewSurface::PumpUntil([&] { return PaintedStrong(form) == "true"; }, 10000))
+        << Dump(form);
+    // One Ctrl+Z takes the repaint's two steps back: the tag is text again.
+    EXPECT_EQ(kyr::Kyr().Editor.UndoCount, 2);
+    sim.Char('Z', wxMOD_CONTROL);
+    ASSERT_TRUE(
+        webview::WebViewSurface::PumpUntil([&] { return PaintedStrong(form) == "false"; }, 10000))
+        << Dump(form);
+    EXPECT_NE(Dump(form).find("&lt;strong&gt;x"), std::string::npos) << Dump(form);
+
+    const std::string before = core::ReadWholeFile(core::FromFsPath(book));
+    sim.Char(WXK_F4);
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return core::ReadWholeFile(core::FromFsPath(book)) != before; }, 20000))
+        << Message(form);
+    const std::string saved = core::ReadWholeFile(core::FromFsPath(book));
+    EXPECT_NE(saved.find("First Quokka paragraph"), std::string::npos);
+    EXPECT_NE(saved.find("itself.<strong>x</strong>"), std::string::npos);
+    EXPECT_FALSE(kyr::FileHasValidationErrors(core::FromFsPath(book)));
+
+    // The pop-up on the painted link: "goto bookmark" finds the note.
+    ASSERT_TRUE(CaretAfter(form, "#n"));
+    bool popped = false;
+    form.PopupStandIn = [&](const kyr::PopupItems&) { popped = true; };
+    kyr::RunKyrCommand("ShowEditorPopupMenu", "");
+    ASSERT_TRUE(popped);
+    EXPECT_TRUE(form.LastPopupItems().GoToLink);
+    form.ClickMenuItem("Ed_GoToLink");
+    EXPECT_EQ(Message(form).find("not found"), std::string::npos) << Message(form);
+    EXPECT_NE(html::GetSelection(form.HTMLread().GetDocument()).CreateRange().Text().find("n1"),
+              std::string::npos);
+
+    // Tools menu: "extract all images" writes the picture.
+    ASSERT_TRUE(form.MenuItem("uExtractAllImages") != nullptr);
+    form.ClickMenuItem("uExtractAllImages");
+    EXPECT_TRUE(core::FolderExists(kyr::Kyr().ExtractedImagesFolder));
+}
+
+// Three node lines selected (on screen): Tab shifts them one step right, one Ctrl+Z
+// takes the shift back.
+TEST_F(KyrMainWindow, TabShiftsSelectedLinesAndCtrlZUndoes) {
+    kyr::Form1& form = StartWithBook();
+    wxUIActionSimulator sim;
+    form.Raise();
+    sim.MouseMove(form.View().View()->ClientToScreen(wxPoint(200, 40)));
+    sim.MouseClick();
+    wxYield();
+    auto margins = [&form] {
+        std::string r;
+        form.View().Script(
+            "[].filter.call(document.querySelectorAll('div'),function(d){return "
+            "/^<(genre|author|first-name)>/"
+            ".test(d.textContent);}).slice(0,3).map(function(d){return "
+            "d.style.marginLeft;}).join(',')",
+            &r);
+        return r;
+    };
+    const std::string before = margins();
+    ASSERT_EQ(before, "15px,15px,20px");
+    html::Document& doc = *form.HTMLread().GetDocument();
+    const int start = html::GetSelection(&doc).CreateRange().Start();
+    std::string r;
+    ASSERT_TRUE(form.View().Script(
+        "(function(){var ds=[].filter.call(document.querySelectorAll('div'),function(d){return "
+        "/^<(genre|first-name)>/.test(d.textContent);});var g=document.createRange();"
+        "g.setStart(ds[0].firstChild,0);g.setEnd(ds[1],ds[1].childNodes.length);var "
+        "s=window.getSelection();s.removeAllRanges();"
+        "s.addRange(g);return 'ok';})()",
+        &r));
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return html::GetSelection(&doc).CreateRange().Start() != start; }, 10000));
+    sim.Char(WXK_TAB);
+    ASSERT_TRUE(
+        webview::WebViewSurface::PumpUntil([&] { return margins() == "20px,20px,25px"; }, 10000))
+        << margins();
+    EXPECT_EQ(kyr::Kyr().Editor.UndoCount, 2);
+    sim.Char('Z', wxMOD_CONTROL);
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil([&] { return margins() == before; }, 10000))
+        << margins();
+
+    // The genre line copied with Ctrl+C, then Ctrl+H after the book title's
+    // line: the copy stands below that line.
+    ASSERT_TRUE(form.View().Script(
+        "(function(){var d=[].filter.call(document.querySelectorAll('div'),function(d){return "
+        "/^<genre>/.test(d.textContent);})[0];var g=document.createRange();"
+        "g.setStart(d.firstChild,0);g.setEnd(d,d.childNodes.length);var s=window.getSelection();"
+        "s.removeAllRanges();s.addRange(g);return 'ok';})()",
+        &r));
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return html::GetSelection(&doc).CreateRange().Text().find("genre") == 1; }, 10000));
+    // Emptied first, so that the wait below sees this copy.
+    winapi::IClipboard& board = doc.GetWindow().ClipboardData();
+    ASSERT_TRUE(board.Open());
+    board.Empty();
+    board.Close();
+    sim.Char('C', wxMOD_CONTROL);
+    auto clipped = [&doc] {
+        winapi::IClipboard& clip = doc.GetWindow().ClipboardData();
+        if (!clip.Open()) return false;
+        const bool has = clip.GetText().value_or("").find("genre") != std::string::npos;
+        clip.Close();
+        return has;
+    };
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(clipped, 10000));
+    ASSERT_TRUE(CaretAfter(form, "</book-title>"));
+    sim.Char('H', wxMOD_CONTROL);
+    auto order = [&form] {
+        std::string o;
+        form.View().Script(
+            "[].map.call(document.querySelectorAll('div'),function(d){return "
+            "d.textContent.slice(0,7);}).slice(4,14).join('|')",
+            &o);
+        return o;
+    };
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return order().find("<book-t|<genre>") != std::string::npos; }, 10000))
+        << order();
+}
+
+// The close writes Kyr.ini and removes Temp; a removed button stays removed
+// after a restart, and a first run shows the 25 default entries.
+TEST_F(KyrMainWindow, CloseWritesSettingsAndToolbarLayoutStays) {
+    kyr::Form1& form = StartWithBook();
+    EXPECT_EQ(form.ToolbarSide().Count(), 25);
+    const std::string temp = kyr::Kyr().TempFolder;
+    EXPECT_TRUE(core::FolderExists(temp));
+    // "validate" removed as the customising dialog removes it.
+    mainwin::TBCustomiseLogic dialog(form.MainToolbar());
+    dialog.Open();
+    for (size_t i = 0; i < dialog.Right.size(); ++i)
+        if (dialog.Right[i].Key == "validate") dialog.RightSelected = static_cast<int>(i);
+    ASSERT_GE(dialog.RightSelected, 0);
+    dialog.Remove();
+    dialog.Close();
+    EXPECT_EQ(form.ToolbarSide().Count(), 24);
+    form.ClickMenuItem("uBookCleaner");
+    ASSERT_NE(kyr::CleanUpF::Instance(), nullptr);
+    form.CloseProgram();
+    Settle();
+    EXPECT_EQ(kyr::Form1::Instance(), nullptr);
+    EXPECT_EQ(kyr::CleanUpF::Instance(), nullptr);  // the program ends with its window
+    EXPECT_TRUE(fs::exists(folder.Fs() + "/Kyr.ini"));
+    EXPECT_FALSE(core::FolderExists(temp));
+
+    kyr::ResetKyr();
+    kyr::Form1& again = StartWithBook();
+    bool validate = false;
+    for (int i = 1; i <= again.ToolbarSide().Count(); ++i)
+        validate = validate || again.ToolbarSide().Button(i).Key == "validate";
+    EXPECT_FALSE(validate);
+    EXPECT_EQ(again.ToolbarSide().Count(), 24);
+}
+
+// Schema controls: "namespace" hides the box; a missing schema is a red
+// bold warning; a dropped readme.txt changes nothing, My.XSD selects it.
+TEST_F(KyrMainWindow, SchemaControls) {
+    kyr::Form1& form = StartWithBook();
+    EXPECT_TRUE(form.SchemaFileL->IsShown());
+    EXPECT_EQ(std::string(form.SchemaFileL->GetValue().utf8_str()), "VuviderBook.xsd");
+    form.ValidateOptL->SetValue("namespace");
+    wxCommandEvent pick(wxEVT_COMBOBOX, form.ValidateOptL->GetId());
+    form.ValidateOptL->GetEventHandler()->ProcessEvent(pick);
+    EXPECT_FALSE(form.SchemaFileL->IsShown());
+
+    const std::string readme = folder.Path() + "\\readme.txt";
+    core::WriteWholeFile(readme, "x");
+    EXPECT_FALSE(kyr::SetSchemaFile(readme));
+    EXPECT_EQ(kyr::Kyr().Settings.ValidationMode, "namespace");
+    const std::string mine = folder.Path() + "\\My.XSD";
+    EXPECT_TRUE(kyr::SetSchemaFile(mine));
+    form.UpdateSchemaControls();
+    EXPECT_EQ(std::string(form.ValidateOptL->GetValue().utf8_str()), "schema");
+    EXPECT_EQ(form.SchemaFileL->GetForegroundColour(), *wxRED);
+    EXPECT_EQ(std::string(form.SchemaFileL->GetValue().utf8_str()), kyr::SchemaMissingWarning);
+    core::WriteWholeFile(mine, "<xs:schema/>");
+    form.UpdateSchemaControls();
+    EXPECT_EQ(std::string(form.SchemaFileL->GetValue().utf8_str()), "My.XSD");
+    EXPECT_EQ(form.SchemaFileL->GetForegroundColour(), *wxBLACK);
+}
+
+}  // namespace

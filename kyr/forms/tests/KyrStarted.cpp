@@ -1,0 +1,61 @@
+#include <wx/app.h>
+
+#include <filesystem>
+
+#include "core/MsgBox.h"
+#include "kyr/EditorKeys.h"
+#include "kyr/forms/CleanUpF.h"
+#include "kyr/forms/KyrProgramStart.h"
+#include "kyr/forms/SettingsF.h"
+#include "kyr/forms/ToolListWindows.h"
+#include "kyr/forms/tests/KyrFormsFixture.h"
+#include "platform/webview/WebViewSurface.h"
+
+namespace kyrformstest {
+
+namespace fs = std::filesystem;
+
+void KyrStarted::SetUp() {
+    KyrWindows::SetUp();
+    const fs::path schemas = folder.Fs() + "/Kyr Dozevi/Schemas";
+    fs::create_directories(schemas);
+    for (const auto& entry : fs::directory_iterator(FC_KYR_SCHEMAS))
+        fs::copy_file(entry.path(), schemas / entry.path().filename());
+    book = folder.Fs() + "/linked.fb2";
+    fs::copy_file(std::string(FC_TEST_DATA) + "/linked.fb2", book);
+}
+
+void KyrStarted::TearDown() {
+    if (kyr::CleanUpF* c = kyr::CleanUpF::Instance()) c->Close();
+    if (kyr::InLineTagsF* t = kyr::InLineTagsF::Instance()) t->Close();
+    if (kyr::SchemasF* s = kyr::SchemasF::Instance()) s->Close();
+    if (kyr::SettingsF* s = kyr::SettingsF::Instance()) s->Close();
+    if (kyr::Form1* form = kyr::Form1::Instance()) form->CloseProgram();
+    webview::WebViewSurface::PumpUntil(
+        [] {
+            return !kyr::Form1::Instance() && !kyr::CleanUpF::Instance() &&
+                   !kyr::InLineTagsF::Instance() && !kyr::SchemasF::Instance() &&
+                   !kyr::SettingsF::Instance();
+        },
+        10000);
+    delete kyr::Form1::Instance();
+    core::SetMsgBoxHost(nullptr);
+    kyr::EditorCommands().clear();
+    KyrWindows::TearDown();
+}
+
+std::string KyrStarted::Message(kyr::Form1& form) {
+    return std::string(form.StatusMsg->GetStatusText().utf8_str());
+}
+
+kyr::Form1& KyrStarted::StartWithBook() {
+    kyr::StartKyr({folder.Fs(), {book}});
+    kyr::Form1* form = kyr::Form1::Instance();
+    EXPECT_NE(form, nullptr);
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
+        [form] { return Message(*form) == "document complete"; }, 30000))
+        << Message(*form);
+    return *form;
+}
+
+}  // namespace kyrformstest
