@@ -118,9 +118,12 @@ void AuthorNames(const std::string& authorLine, std::string& surname, std::strin
     const std::string second = core::LowerInCodePage(w[2], winapi::AnsiCodePage);
     const bool van = second == "van" || second == "\xE2\xE0\xED";
     const bool conj = second == "and" || second == "\xE8";
-    if (n == 2) surname = w[2];
-    else if (n == 3) surname = w[3];
-    else surname = van ? w[3] : conj ? w[4] : w[2];
+    if (n == 2)
+        surname = w[2];
+    else if (n == 3)
+        surname = w[3];
+    else
+        surname = van ? w[3] : conj ? w[4] : w[2];
 }
 
 std::string TitleWords(const std::string& titleLine) {
@@ -173,8 +176,8 @@ void AdoptLoadedFile(const std::string& path) {
 }
 
 bool RenameOneChosenFile(const std::string& file, const std::string& direction) {
-    const std::string ext = core::LowerInCodePage(core::FileOperation(core::FaExtension, file),
-                                                  winapi::AnsiCodePage);
+    const std::string ext =
+        core::LowerInCodePage(core::FileOperation(core::FaExtension, file), winapi::AnsiCodePage);
     if (ext == "fb2") {
         const std::string moved = RenameFb2ByDescription(file, direction);
         return !moved.empty() && moved != file;
@@ -184,7 +187,8 @@ bool RenameOneChosenFile(const std::string& file, const std::string& direction) 
     if (text.empty()) return false;
     BookHeader h;
     if (!HeaderOfFileText(text, h)) return false;
-    const std::string name = FinishName(MakeNewFileName(h.Author, h.Title, h.Series), false, direction);
+    const std::string name =
+        FinishName(MakeNewFileName(h.Author, h.Title, h.Series), false, direction);
     const std::string target = Shifter().Settings.ChosenFolder + name + ".txt";
     return target != file && MoveFile(file, target);
 }
@@ -221,7 +225,8 @@ bool RenameCurrentFile(const std::string& direction) {
         if (name.empty()) return false;
         newPath = state.LoadedFileFolder + name + ".txt";
         // The text written before under this name is replaced; another file is not.
-        if (HeldByAnotherFile(newPath, state.LoadedFile) || !core::WriteWholeFile(newPath, state.PaneText))
+        if (HeldByAnotherFile(newPath, state.LoadedFile) ||
+            !core::WriteWholeFile(newPath, state.PaneText))
             return Failed(), false;
     }
     const bool replacesText = state.LoadedFileExt == "txt" &&
@@ -254,7 +259,8 @@ int RenameMultipleFiles(const std::string& direction) {
     const std::vector<std::string> files = state.ChosenFiles;
     int renamed = 0;
     for (size_t i = 0; i < files.size(); ++i) {
-        ShowStatus("...renaming..." + std::to_string(i + 1) + " of " + std::to_string(files.size()));
+        ShowStatus("...renaming..." + std::to_string(i + 1) + " of " +
+                   std::to_string(files.size()));
         if (core::FileExists(files[i]) && RenameOneChosenFile(files[i], direction)) ++renamed;
     }
     return renamed;
@@ -266,10 +272,10 @@ bool TransliterateFileName(const std::string& path) {
     std::string lat = TransliterateCyrillic(base);
     if (lat == base) return false;
     lat = FinishName(lat, true, "rus");
-    const std::string ext = core::LowerInCodePage(core::FileOperation(core::FaExtension, path),
-                                                  winapi::AnsiCodePage);
-    const std::string target = core::FileOperation(core::FaFolderPart, path) + lat +
-                               (ext.empty() ? "" : "." + ext);
+    const std::string ext =
+        core::LowerInCodePage(core::FileOperation(core::FaExtension, path), winapi::AnsiCodePage);
+    const std::string target =
+        core::FileOperation(core::FaFolderPart, path) + lat + (ext.empty() ? "" : "." + ext);
     return MoveFile(path, target);
 }
 

@@ -78,8 +78,8 @@ void ExtractRbComponents(const std::string& path) {
         s.ComponentNames.push_back(entries[i].Name);
         std::string data;
         if (!EntryData(book, entries[i], data)) continue;
-        core::WriteWholeFile(core::JoinPath(s.ComponentsFolder, ComponentFileName(entries[i].Name, i)),
-                             data);
+        core::WriteWholeFile(
+            core::JoinPath(s.ComponentsFolder, ComponentFileName(entries[i].Name, i)), data);
     }
 }
 
@@ -124,9 +124,12 @@ std::string WidthTablePage(const std::array<uint8_t, 256>& widths) {
         "<BASEFONT size=\"1\" face=\"Times New Roman\">",
         "<TABLE BORDER=\"1\" width=\"100%\">",
         "  <TR>",
-        "    <TD width=\"33%\"><DIV align=center><B><FONT color=#0000ff>Symbol</FONT></B></DIV></TD>",
-        "    <TD width=\"33%\"><DIV align=center><B><FONT color=#0000ff>ASCII</FONT></B></DIV></TD>",
-        "    <TD width=\"34%\"><DIV align=center><B><FONT color=#0000ff>Width</FONT></B></DIV></TD>",
+        "    <TD width=\"33%\"><DIV align=center><B><FONT "
+        "color=#0000ff>Symbol</FONT></B></DIV></TD>",
+        "    <TD width=\"33%\"><DIV align=center><B><FONT "
+        "color=#0000ff>ASCII</FONT></B></DIV></TD>",
+        "    <TD width=\"34%\"><DIV align=center><B><FONT "
+        "color=#0000ff>Width</FONT></B></DIV></TD>",
         "  </TR>"};
     for (int c = 32; c <= 255; ++c) {
         lines.push_back("  <TR>");

@@ -78,8 +78,7 @@ ChooseFilesF::ChooseFilesF(ShifterWindow* owner)
     : wxFrame(owner, wxID_ANY,
               Shifter().RenameMode == "RenLatMulti" ? "rename files to Latin"
                                                     : "rename files to Russian",
-              wxPoint(1, 1), wxDefaultSize,
-              wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
+              wxPoint(1, 1), wxDefaultSize, wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
       owner_(owner) {
     Shifter().ChosenFiles.clear();
     MakeControls();
@@ -99,8 +98,8 @@ void ChooseFilesF::MakeControls() {
     Drive1->SetSelection(0);
     Dir1 = new wxGenericDirCtrl(this, wxID_ANY, "/", wxDefaultPosition, FromDIP(wxSize(220, 260)),
                                 wxDIRCTRL_DIR_ONLY);
-    File1 = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(260, 200)), 0,
-                          nullptr, wxLB_EXTENDED);
+    File1 = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(260, 200)), 0, nullptr,
+                          wxLB_EXTENDED);
     auto* Label1 = new wxStaticText(this, wxID_ANY, "file extensions");
     ExtensionsB = new wxComboBox(this, wxID_ANY);
     rename = new wxButton(this, wxID_ANY, "rename");

@@ -34,9 +34,9 @@ ShifterFindF* ShifterFindF::Instance() {
 }
 
 ShifterFindF::ShifterFindF(wxWindow* owner, wxTextCtrl* pane)
-    : wxFrame(owner, wxID_ANY, "Find", wxDefaultPosition, wxDefaultSize,
-              wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_TOOL_WINDOW |
-                  wxFRAME_FLOAT_ON_PARENT),
+    : wxFrame(
+          owner, wxID_ANY, "Find", wxDefaultPosition, wxDefaultSize,
+          wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT),
       box_(pane) {
     MakeControls();
     // The pane's selection is the text sought.

@@ -42,10 +42,9 @@ ShifterHelpForm* ShifterHelpForm::Instance() {
 }
 
 ShifterHelpForm::ShifterHelpForm()
-    : wxFrame(nullptr, wxID_ANY, " Formshifter \"Quick Help\"", wxDefaultPosition,
-              wxDefaultSize) {
-    lang = new wxButton(this, wxID_ANY, HelpInRussian() ? "english" : "russian",
-                        wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    : wxFrame(nullptr, wxID_ANY, " Formshifter \"Quick Help\"", wxDefaultPosition, wxDefaultSize) {
+    lang = new wxButton(this, wxID_ANY, HelpInRussian() ? "english" : "russian", wxDefaultPosition,
+                        wxDefaultSize, wxBU_EXACTFIT);
     lang->SetToolTip("english/russian language switcher");
     HtmlHelp = wxWebView::New(this, wxID_ANY);
     auto* column = new wxBoxSizer(wxVERTICAL);

@@ -48,9 +48,10 @@ TEST(NewFileName, FromAuthorTitleAndSeriesLines) {
 
 TEST(BookHeaders, PaneAndFileRules) {
     formshifter::BookHeader h;
-    EXPECT_TRUE(formshifter::HeaderOfPane("\r\n \t\r\n ^ x\r\n\r\nIvan Petrov\r\n\t\r\nStories\r\n"
-                                          "(S 1)\r\ntext",
-                                          h));
+    EXPECT_TRUE(
+        formshifter::HeaderOfPane("\r\n \t\r\n ^ x\r\n\r\nIvan Petrov\r\n\t\r\nStories\r\n"
+                                  "(S 1)\r\ntext",
+                                  h));
     EXPECT_EQ(h.Author, "Ivan Petrov");
     EXPECT_EQ(h.Title, "Stories");
     EXPECT_EQ(h.Series, "(S 1)");
@@ -122,8 +123,9 @@ TEST_F(FileRenaming, CurrentTextWrittenUnderTheHeadersName) {
 
 TEST_F(FileRenaming, DocumentSourceStaysBesideTheText) {
     const std::string src = Write("book.doc", "doc bytes");
-    const std::string cyr = "^\r\n\xC8\xE2\xE0\xED \xCF\xE5\xF2\xF0\xEE\xE2\r\n\xD0\xE0\xF1\xF1\xEA\xE0"
-                            "\xE7\xFB\r\n";
+    const std::string cyr =
+        "^\r\n\xC8\xE2\xE0\xED \xCF\xE5\xF2\xF0\xEE\xE2\r\n\xD0\xE0\xF1\xF1\xEA\xE0"
+        "\xE7\xFB\r\n";
     Opened(src, cyr);
     ASSERT_TRUE(formshifter::RenameCurrentFile("lat"));
     const std::string lat = formshifter::TransliterateCyrillic(
@@ -174,9 +176,10 @@ TEST_F(FileRenaming, BatchRenamesEachFileAfterItsOwnHeader) {
     };
     Write("Petrov Ivan_Stories.txt", "other");
     EXPECT_EQ(formshifter::RenameMultipleFiles("rus"), 2);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Bell Boris_(os3) Poems.txt", "Kovaleva Anna_Notes.txt",
-                                                 "Petrov Ivan_Stories.txt", "empty.txt", "late.txt",
-                                                 "nomarker.txt", "taken.txt"}));
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"Bell Boris_(os3) Poems.txt", "Kovaleva Anna_Notes.txt",
+                                        "Petrov Ivan_Stories.txt", "empty.txt", "late.txt",
+                                        "nomarker.txt", "taken.txt"}));
     EXPECT_EQ(core::ReadWholeFile(dir + "Petrov Ivan_Stories.txt"), "other");
     EXPECT_EQ(notes.back(), "...renaming...7 of 7");
     // "lat": documents and pages take their own names in Latin letters, a text

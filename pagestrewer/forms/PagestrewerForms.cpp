@@ -182,9 +182,10 @@ void Form1::MakeControls() {
     GoToDir->Disable();
     Label1 = new wxStaticText(panel, wxID_ANY, "rb-file components ");
     RbComponents = new wxListBox(panel, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(260, 300)));
-    RbComponents->SetDropTarget(new devfonts::FontFileDrop([this](const std::vector<std::string>& files) {
-        if (!files.empty()) LoadFile(files.front());
-    }));
+    RbComponents->SetDropTarget(
+        new devfonts::FontFileDrop([this](const std::vector<std::string>& files) {
+            if (!files.empty()) LoadFile(files.front());
+        }));
     Label2 = new wxStaticText(panel, wxID_ANY, "click on the file to see its preview");
     Label2->Hide();
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -254,8 +255,9 @@ void Form1::ReadChosenFile() {
     PagestrewerState& s = Pagestrewer();
     if (ComponentsMissing()) ExtractRbComponents(s.CurrentBookPath);
     if (size_t(selected) >= s.ComponentNames.size()) return;
-    s.CurrentComponentPath = core::JoinPath(
-        s.ComponentsFolder, ComponentFileName(s.ComponentNames[size_t(selected)], size_t(selected)));
+    s.CurrentComponentPath =
+        core::JoinPath(s.ComponentsFolder,
+                       ComponentFileName(s.ComponentNames[size_t(selected)], size_t(selected)));
     GoToFileB->Enable();
     if (core::FileExists(s.CurrentComponentPath)) ShowComponent(s.CurrentComponentPath);
 }

@@ -1,5 +1,3 @@
-#include "pagestrewer/RbComponents.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +7,7 @@
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/TempProgramFolder.h"
+#include "pagestrewer/RbComponents.h"
 
 namespace {
 
@@ -75,8 +74,9 @@ TEST_F(RbComponents, EveryEntryBecomesAFileCompressedOnesInflated) {
                                                   {"big.htm", exact, 8},
                                                   {"page1.HTM", "<p>later</p>"}}));
     ASSERT_TRUE(pagestrewer::LoadRbFile(path));
-    EXPECT_EQ(Pagestrewer().ComponentNames,
-              (std::vector<std::string>{"page1.HTM", "index.html", "info", "big.htm", "page1.HTM"}));
+    EXPECT_EQ(
+        Pagestrewer().ComponentNames,
+        (std::vector<std::string>{"page1.HTM", "index.html", "info", "big.htm", "page1.HTM"}));
     EXPECT_EQ(Files(), (std::vector<std::string>{"big.htm", "index.html", "info", "page1.HTM"}));
     EXPECT_EQ(Component("page1.HTM"), "<p>later</p>");
     EXPECT_EQ(Component("big.htm"), exact);

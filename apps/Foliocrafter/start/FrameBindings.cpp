@@ -88,8 +88,8 @@ const char* const UpperWindowCommands[] = {
     "FocusBookMarksF",    "ElementBrowserF",   "FindMarksWithElementBrowser",
     "SectionNavigatorF",  "BookContentsF",     "ElementPropertiesF",
     "MainHelp",           "JoinFilesF",        "CitesF",
-    "BookMarksWbF",
-    "MultiBookF", "BookInfo", "FindBookF", "FcAboutF"};
+    "BookMarksWbF",       "MultiBookF",        "BookInfo",
+    "FindBookF",          "FcAboutF"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {

@@ -85,7 +85,8 @@ TEST_F(PagestrewerWindow, OpensABookAndShowsItsComponents) {
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->GetTitle(), " page1.HTM");
     EXPECT_TRUE(form->GoToFileB->IsEnabled());
-    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return viewer->PagesDone() >= 1; }, 20000));
+    ASSERT_TRUE(
+        webview::WebViewSurface::PumpUntil([&] { return viewer->PagesDone() >= 1; }, 20000));
     EXPECT_TRUE(viewer->HTMLread->IsShown());
 
     // A component deleted by the user is written again on the next click.
@@ -102,9 +103,9 @@ TEST_F(PagestrewerWindow, OpensABookAndShowsItsComponents) {
     ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return fonts->PagesDone() >= 1; }, 20000));
     EXPECT_TRUE(core::FileExists(form->WidthTablePagePath()));
 
-    for (wxTopLevelWindow* w : {static_cast<wxTopLevelWindow*>(form),
-                                static_cast<wxTopLevelWindow*>(viewer),
-                                static_cast<wxTopLevelWindow*>(fonts)}) {
+    for (wxTopLevelWindow* w :
+         {static_cast<wxTopLevelWindow*>(form), static_cast<wxTopLevelWindow*>(viewer),
+          static_cast<wxTopLevelWindow*>(fonts)}) {
         ASSERT_TRUE(wintest::SettleWindow(w));
         EXPECT_TRUE(wintest::Readable(w)) << w->GetTitle();
     }
