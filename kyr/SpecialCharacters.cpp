@@ -55,7 +55,7 @@ void InsertNbsp(html::Document& doc) {
 
 const std::vector<SpecialPair>& SpecialPairs() {
     static const std::vector<SpecialPair> pairs = {
-        {"FrenchBrackets", 171, 187}, {"UpperCavich", 147, 148}, {"UpperCavichOne", 145, 146},
+        {"FrenchBrackets", 171, 187}, {"UpperCavich", 147, 148},    {"UpperCavichOne", 145, 146},
         {"LowerCavich", 132, 132},    {"LowerCavichOne", 130, 130}, {"SmallerBigger", 139, 155},
     };
     return pairs;
@@ -63,12 +63,24 @@ const std::vector<SpecialPair>& SpecialPairs() {
 
 const std::vector<SpecialSingle>& SpecialSingles() {
     static const std::vector<SpecialSingle> singles = {
-        {"FrenchLeft", 171},      {"FrenchRight", 187},      {"DoubleUpperLeft", 147},
-        {"DoubleUpperRight", 148}, {"SingleUpperLeft", 145}, {"SingleUpperRight", 146},
-        {"SingleLowerTwo", 132},  {"SingleLowerOne", 130},   {"ThreePoints", 133},
-        {"Smaller", 139},         {"Bigger", 155},           {"Par", 167},
-        {"TM", 153},              {"CopyR", 169},            {"R", 174},
-        {"PlusMinus", 177},       {"Degree", 176},           {"Mu", 181},
+        {"FrenchLeft", 171},
+        {"FrenchRight", 187},
+        {"DoubleUpperLeft", 147},
+        {"DoubleUpperRight", 148},
+        {"SingleUpperLeft", 145},
+        {"SingleUpperRight", 146},
+        {"SingleLowerTwo", 132},
+        {"SingleLowerOne", 130},
+        {"ThreePoints", 133},
+        {"Smaller", 139},
+        {"Bigger", 155},
+        {"Par", 167},
+        {"TM", 153},
+        {"CopyR", 169},
+        {"R", 174},
+        {"PlusMinus", 177},
+        {"Degree", 176},
+        {"Mu", 181},
     };
     return singles;
 }
