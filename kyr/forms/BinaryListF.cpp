@@ -61,10 +61,9 @@ BinaryListF::BinaryListF(wxWindow* owner)
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT) {
     SharedBinaryList() = this;
     TagListF = new wxListBox(this, wxID_ANY);
-    TagListF->Bind(wxEVT_LISTBOX,
-                   [this](wxCommandEvent& e) {
-                       if (!filling_) ShowSelectedBinaryImage(e.GetSelection());
-                   });
+    TagListF->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) {
+        if (!filling_) ShowSelectedBinaryImage(e.GetSelection());
+    });
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(TagListF, 1, wxEXPAND);
     SetSizer(sizer);
@@ -82,10 +81,8 @@ void BinaryListF::OnClose(wxCloseEvent& event) {
 }
 
 void BinaryListF::ShowSelectedBinaryImage(int index) {
-    if (TagListF->IsEmpty() || index < 0 || index >= static_cast<int>(TagListF->GetCount()))
-        return;
-    const std::string tag =
-        core::AnsiText(TagListF->GetString(index).ToStdString(wxConvUTF8));
+    if (TagListF->IsEmpty() || index < 0 || index >= static_cast<int>(TagListF->GetCount())) return;
+    const std::string tag = core::AnsiText(TagListF->GetString(index).ToStdString(wxConvUTF8));
     const std::string id = ListedImageId(tag);
     if (!id.empty()) ExtractAndShowImage(GetParent(), id);
 }

@@ -94,8 +94,8 @@ void ImageViewerF::OnLoaded(wxWebViewEvent&) {
 }
 
 void ImageViewerF::ShowImageSizeInfo() {
-    StatusMsg->SetStatusText(
-        ImageSizeText(pictureSize_.x + PictureRangeExtraWidth, pictureSize_.y), 0);
+    StatusMsg->SetStatusText(ImageSizeText(pictureSize_.x + PictureRangeExtraWidth, pictureSize_.y),
+                             0);
     StatusMsg->SetStatusText(Utf8(Kyr().Editor.CaretTagText), 1);
     StatusMsg->SetStatusText(Utf8(tag_), 2);
 }

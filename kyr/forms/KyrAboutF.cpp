@@ -16,8 +16,8 @@ const char* const TermsOfUse =
 const char* const ContactAddress = "foliocrafter@example.org";
 
 wxTextCtrl* ReadOnlyBox(wxWindow* parent, const char* text) {
-    auto* box = new wxTextCtrl(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
-                               wxTE_READONLY);
+    auto* box =
+        new wxTextCtrl(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     box->SetMinSize(wxSize(parent->FromDIP(260), -1));
     return box;
 }

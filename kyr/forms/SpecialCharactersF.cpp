@@ -80,14 +80,15 @@ void SpecialCharactersF::MakeControls() {
     auto* pairs = new wxGridSizer(PairColumns, FromDIP(4), FromDIP(4));
     for (const SpecialPair& p : SpecialPairs()) {
         const std::string kind = p.Kind;
-        pairs->Add(AddButton(this, kind, PairCaption(p), [kind](html::Document& d) {
-                       CorrectorInsertSpecialCharacters(d, kind, "");
-                   }),
-                   0, wxEXPAND);
+        pairs->Add(
+            AddButton(this, kind, PairCaption(p),
+                      [kind](html::Document& d) { CorrectorInsertSpecialCharacters(d, kind, ""); }),
+            0, wxEXPAND);
     }
-    pairs->Add(AddButton(this, "Nbsp", "nbsp",
-                         [](html::Document& d) { CorrectorInsertSpecialCharacters(d, "Nbsp", ""); }),
-               0, wxEXPAND);
+    pairs->Add(
+        AddButton(this, "Nbsp", "nbsp",
+                  [](html::Document& d) { CorrectorInsertSpecialCharacters(d, "Nbsp", ""); }),
+        0, wxEXPAND);
     auto* singles = new wxGridSizer(SingleColumns, FromDIP(4), FromDIP(4));
     for (const SpecialSingle& s : SpecialSingles()) {
         const int code = s.Code;

@@ -48,8 +48,7 @@ class KyrToolWindows : public KyrWindows {
         };
     }
     void TearDown() override {
-        for (wxTopLevelWindow* w :
-             std::initializer_list<wxTopLevelWindow*>{
+        for (wxTopLevelWindow* w : std::initializer_list<wxTopLevelWindow*>{
                  kyr::SpecialCharactersF::Instance(), kyr::SchemaViewerF::Instance(),
                  kyr::BinaryListF::Instance(), kyr::ImageViewerF::Instance()})
             if (w) w->Destroy();

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-
-#include <filesystem>
 #include <wx/image.h>
 #include <wx/mstream.h>
+
+#include <filesystem>
 
 #include "core/Base64.h"
 #include "core/FileOperations.h"
@@ -39,7 +39,8 @@ TEST_F(KyrToolWindows, SpecialCharactersInsertIntoTheDocument) {
     form->AsciiCodeT->SetValue(" 8212 0 x ");
     Click(form->InsertAsciiB);
     const std::string text = doc.ToUtf8(html::CreateTextRange(&doc).Text());
-    EXPECT_NE(text.find("one \u00ABword\u2014\u2122\u00BB here"), std::string::npos) << "[" << text << "]";
+    EXPECT_NE(text.find("one \u00ABword\u2014\u2122\u00BB here"), std::string::npos)
+        << "[" << text << "]";
     EXPECT_FALSE(kyr::Kyr().BookUnchanged);
     // No document: the buttons do nothing.
     kyr::SpecialCharactersF::Show(nullptr, [] { return nullptr; });
@@ -53,8 +54,7 @@ TEST_F(KyrToolWindows, SchemaViewerReusesItsWindow) {
     const std::string b = core::JoinPath(dir, "links.xsd");
     core::WriteWholeFile(a, "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"/>");
     core::WriteWholeFile(b, "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"/>");
-    EXPECT_EQ(kyr::SchemaViewerF::ShowShemaInWB(nullptr, core::JoinPath(dir, "none.xsd")),
-              nullptr);
+    EXPECT_EQ(kyr::SchemaViewerF::ShowShemaInWB(nullptr, core::JoinPath(dir, "none.xsd")), nullptr);
     EXPECT_EQ(kyr::SchemaViewerF::Instance(), nullptr);
     kyr::SchemaViewerF* viewer = kyr::SchemaViewerF::ShowShemaInWB(nullptr, a);
     ASSERT_NE(viewer, nullptr);

@@ -36,9 +36,8 @@ TEST_F(ReadableKyrToolWindows, SchemaViewerF) {
 }
 
 TEST_F(ReadableKyrToolWindows, BinaryListFAndImageViewerF) {
-    kyr::Kyr().BinaryPart =
-        "<binary content-type=\"image/png\" id=\"cover.png\">" +
-        core::Base64Encode(std::string("\x89PNG\r\n\x1A\n", 8)) + "</binary>";
+    kyr::Kyr().BinaryPart = "<binary content-type=\"image/png\" id=\"cover.png\">" +
+                            core::Base64Encode(std::string("\x89PNG\r\n\x1A\n", 8)) + "</binary>";
     kyr::BinaryListF* list = kyr::BinaryListF::GetBinaryTags(nullptr);
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(wintest::SettleWindow(list));
