@@ -16,8 +16,7 @@ struct Span {
 };
 
 Span FoundSpan(const FindPlacementRequest& r) {
-    Span s{r.Found.Top, r.Found.Top + r.Found.Height, r.Found.Left,
-           r.Found.Left + r.Found.Width};
+    Span s{r.Found.Top, r.Found.Top + r.Found.Height, r.Found.Left, r.Found.Left + r.Found.Width};
     s.Bottom = std::min(s.Bottom, r.VisibleBottom);
     s.Right = std::min(s.Right, r.VisibleRight);
     return s;
@@ -49,8 +48,7 @@ std::optional<int> PlaceFindWindowAwayFromRange(const FindPlacementRequest& r) {
 int FoundRangeScreenTop(int mainTop, int captionAllowance, int viewTop, int rangeOffsetTop,
                         int bodyClientTop) {
     // The main window counts its caption allowance twice.
-    return mainTop + captionAllowance + viewTop + rangeOffsetTop + captionAllowance +
-           bodyClientTop;
+    return mainTop + captionAllowance + viewTop + rangeOffsetTop + captionAllowance + bodyClientTop;
 }
 
 }  // namespace kyr
