@@ -51,10 +51,22 @@ void ReselectAfter(html::Document& doc, html::TextRange kept, const std::string&
 
 const std::vector<std::string>& DefaultTagTemplates() {
     static const std::vector<std::string> defaults = {
-        "<p>",          "<title>",         "<subtitle>",         "<epigraph>",
-        "<poem>",       "<stanza>",        "<section>",          "<section id=\"\">",
-        "<a :href=\"#\">", "<a :href=\"#\" type=\"\">", "<image :href=\"#\"/>", "<empty-line/>",
-        "<strong>",     "<emphasis>",      "<sup>",              "<sub>",
+        "<p>",
+        "<title>",
+        "<subtitle>",
+        "<epigraph>",
+        "<poem>",
+        "<stanza>",
+        "<section>",
+        "<section id=\"\">",
+        "<a :href=\"#\">",
+        "<a :href=\"#\" type=\"\">",
+        "<image :href=\"#\"/>",
+        "<empty-line/>",
+        "<strong>",
+        "<emphasis>",
+        "<sup>",
+        "<sub>",
     };
     return defaults;
 }

@@ -29,8 +29,10 @@ TEST(TagTemplates, NormaliseAndClose) {
         EXPECT_EQ(n, c.Normalised) << c.Template;
         const std::string closing = kyr::ClosingTagFor(n, true);
         const std::string expected =
-            *c.Closing ? "<SPAN class=t>&lt;/" + std::string(c.Closing + 2, c.Closing + strlen(c.Closing) - 1) + "&gt;</SPAN>"
-                       : "";
+            *c.Closing
+                ? "<SPAN class=t>&lt;/" +
+                      std::string(c.Closing + 2, c.Closing + strlen(c.Closing) - 1) + "&gt;</SPAN>"
+                : "";
         EXPECT_EQ(closing, expected) << c.Template;
         EXPECT_EQ(kyr::ClosingTagFor(n, false), "") << c.Template;
     }
@@ -66,7 +68,8 @@ TEST_F(TagInsertion, AroundTheSelection) {
         Found("abc").Select();
         kyr::Kyr().BookUnchanged = true;
         kyr::InsertTagFromList(doc, c.Template, c.Close);
-        EXPECT_NE(ViewText().find(c.Expected), std::string::npos) << c.Template << ": " << ViewText();
+        EXPECT_NE(ViewText().find(c.Expected), std::string::npos)
+            << c.Template << ": " << ViewText();
         EXPECT_EQ(kyr::Kyr().Editor.UndoCount, 1) << c.Template;
         EXPECT_FALSE(kyr::Kyr().BookUnchanged) << c.Template;
     }

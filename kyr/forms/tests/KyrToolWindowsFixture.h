@@ -15,6 +15,7 @@
 #include "core/ScriptedMsgBox.h"
 #include "kyr/KyrSettings.h"
 #include "kyr/forms/BinaryListF.h"
+#include "kyr/forms/FbTagListF.h"
 #include "kyr/forms/ImageViewerF.h"
 #include "kyr/forms/SchemaViewerF.h"
 #include "kyr/forms/SpecialCharactersF.h"
@@ -50,7 +51,8 @@ class KyrToolWindows : public KyrWindows {
     void TearDown() override {
         for (wxTopLevelWindow* w : std::initializer_list<wxTopLevelWindow*>{
                  kyr::SpecialCharactersF::Instance(), kyr::SchemaViewerF::Instance(),
-                 kyr::BinaryListF::Instance(), kyr::ImageViewerF::Instance()})
+                 kyr::BinaryListF::Instance(), kyr::ImageViewerF::Instance(),
+                 kyr::FbTagListF::Instance()})
             if (w) w->Destroy();
         wxTheApp->ProcessIdle();
         core::SetMsgBoxHost(nullptr);

@@ -140,3 +140,46 @@ TEST_F(KyrToolWindows, MissingPictureIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KyrToolWindows, TagListKeepsItsTemplates) {
+    html::Document doc;
+    doc.Load("<HTML><BODY><DIV>one abc two</DIV></BODY></HTML>", 65001);
+    html::TextRange r = html::CreateTextRange(&doc);
+    ASSERT_TRUE(r.FindText("abc"));
+    r.Select();
+    const std::string file = kyr::Kyr().FbTagsListFile;
+    // No list file: an empty list, and "insert" does nothing.
+    kyr::FbTagListF* form = kyr::FbTagListF::Show(nullptr, [&doc] { return &doc; });
+    EXPECT_EQ(form->GetTitle(), " Vuvider Book Tags");
+    EXPECT_TRUE(form->TagListL->IsEmpty());
+    EXPECT_TRUE(form->CloseTagsB->GetValue());
+    Click(form->InsertB);
+    Click(form->DefaultB);
+    ASSERT_EQ(form->TagListL->GetCount(), 16u);
+    EXPECT_EQ(form->TagListL->GetString(13), "<emphasis>");
+    EXPECT_TRUE(core::FileExists(file));
+    form->TagListL->SetSelection(13);
+    Click(form->InsertB);
+    EXPECT_NE(html::CreateTextRange(&doc).Text().find("one <emphasis>abc</emphasis> two"),
+              std::string::npos)
+        << html::CreateTextRange(&doc).Text();
+    // "add" shows the box; a second press adds its text once.
+    Click(form->AddB);
+    EXPECT_TRUE(form->AddTextT->IsShown());
+    form->AddTextT->SetValue("<cite>");
+    Click(form->AddB);
+    form->AddTextT->SetValue("<cite>");
+    Click(form->AddB);
+    EXPECT_EQ(form->TagListL->GetCount(), 17u);
+    // Everything removed, "done" deletes the file and closes.
+    for (unsigned i = 0; i < form->TagListL->GetCount(); ++i) form->TagListL->SetSelection(i);
+    Click(form->RemoveB);
+    EXPECT_TRUE(form->TagListL->IsEmpty());
+    Click(form->DoneB);
+    EXPECT_FALSE(core::FileExists(file));
+    EXPECT_TRUE(PumpUntil([] { return kyr::FbTagListF::Instance() == nullptr; }));
+}
+
+}  // namespace

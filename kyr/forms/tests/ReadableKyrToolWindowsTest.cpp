@@ -50,3 +50,14 @@ TEST_F(ReadableKyrToolWindows, BinaryListFAndImageViewerF) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReadableKyrToolWindows, FbTagListF) {
+    kyr::FbTagListF* form = kyr::FbTagListF::Show(nullptr, [] { return nullptr; });
+    form->DefaultPressed();
+    ASSERT_TRUE(wintest::SettleWindow(form));
+    EXPECT_TRUE(wintest::Readable(form));
+}
+
+}  // namespace
