@@ -84,8 +84,8 @@ FbTagListF::~FbTagListF() {
 void FbTagListF::MakeControls() {
     TagListL = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(200, 220)), 0,
                              nullptr, wxLB_EXTENDED);
-    AddTextT = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                              wxTE_PROCESS_ENTER);
+    AddTextT =
+        new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     AddTextT->Hide();
     InsertB = new wxButton(this, wxID_ANY, "insert");
     AddB = new wxButton(this, wxID_ANY, "add");

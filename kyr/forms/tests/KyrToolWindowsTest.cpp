@@ -9,6 +9,7 @@
 #include "core/Paths.h"
 #include "kyr/KyrState.h"
 #include "kyr/forms/KyrAboutF.h"
+#include "kyr/forms/TempBookmarkTimer.h"
 #include "kyr/forms/tests/KyrToolWindowsFixture.h"
 #include "platform/html/TextRange.h"
 
@@ -180,6 +181,24 @@ TEST_F(KyrToolWindows, TagListKeepsItsTemplates) {
     Click(form->DoneB);
     EXPECT_FALSE(core::FileExists(file));
     EXPECT_TRUE(PumpUntil([] { return kyr::FbTagListF::Instance() == nullptr; }));
+}
+
+}  // namespace
+
+namespace {
+
+// The second resize report starts the timer, which scrolls back once.
+TEST_F(KyrToolWindows, BookmarkTimerRunsOnceAfterTwoReports) {
+    html::Document doc;
+    doc.Load("<HTML><BODY><DIV>text</DIV></BODY></HTML>");
+    int focused = 0;
+    kyr::TempBookmarkTimer timer([&doc] { return &doc; }, [&focused] { ++focused; });
+    timer.ViewResized();
+    EXPECT_FALSE(timer.IsRunning());
+    timer.ViewResized();
+    EXPECT_TRUE(timer.IsRunning());
+    EXPECT_TRUE(PumpUntil([&focused] { return focused == 1; }));
+    EXPECT_FALSE(timer.IsRunning());
 }
 
 }  // namespace
