@@ -99,8 +99,8 @@ FragmentEditorState NewFragmentEditorState() {
 
 std::string FragmentWorkPage() {
     return std::string("<HTML><meta content=\"text/html; charset=") + "utf-8" +
-           "\" http-equiv=\"Content-Type\">" + "<BODY LEFTMARGIN =" + "2" + " RIGHTMARGIN =" +
-           "2" + " TOPMARGIN =2 BOTTOMMARGIN =2>" + "<DIV></DIV></BODY></HTML>";
+           "\" http-equiv=\"Content-Type\">" + "<BODY LEFTMARGIN =" + "2" + " RIGHTMARGIN =" + "2" +
+           " TOPMARGIN =2 BOTTOMMARGIN =2>" + "<DIV></DIV></BODY></HTML>";
 }
 
 void LoadSelectionIntoFragmentEditor(html::Document& main, html::Document& editor,

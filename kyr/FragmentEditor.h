@@ -32,8 +32,7 @@ void LoadSelectionIntoFragmentEditor(html::Document& main, html::Document& edito
                                      FragmentEditorState& state, bool validateSelection);
 // Writes the editor's text back over what was loaded; true when the main
 // view changed.
-bool ApplyFragmentToBook(html::Document& main, html::Document& editor,
-                         FragmentEditorState& state);
+bool ApplyFragmentToBook(html::Document& main, html::Document& editor, FragmentEditorState& state);
 
 // The editor's text (UTF-8, CR LF lines) as markup with every tag in blue and
 // every marker in grey, in one pass; an unterminated "<" ends the tags.

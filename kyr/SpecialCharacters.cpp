@@ -16,7 +16,7 @@ constexpr double LastCodePoint = 0x10FFFF;
 const char* const NbspUtf8 = "\xC2\xA0";
 
 // The selection's range, or none when the document has no usable selection.
-bool SelectionRange(html::Document& doc, html::TextRange& out) {
+bool SpecialSelection(html::Document& doc, html::TextRange& out) {
     html::Selection sel = html::GetSelection(&doc);
     if (sel.Type() == "Control") return false;
     out = sel.CreateRange();
@@ -48,7 +48,7 @@ void InsertNbsp(html::Document& doc) {
         return;
     }
     html::TextRange r;
-    if (SelectionRange(doc, r)) r.SetTextUtf8(NbspUtf8);
+    if (SpecialSelection(doc, r)) r.SetTextUtf8(NbspUtf8);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void CorrectorInsertSpecialCharacters(html::Document& doc, const std::string& ki
         return;
     }
     html::TextRange a, b;
-    if (!SelectionRange(doc, a)) return;
+    if (!SpecialSelection(doc, a)) return;
     b = a;
     if (kind == "UserAscii") {
         const std::string chars = CharactersFromUnicodeField(userText);
@@ -131,7 +131,7 @@ void CorrectorInsertSpecialCharacters(html::Document& doc, const std::string& ki
 
 void CorrectorInsertSpecialSingleCharacter(html::Document& doc, int code) {
     html::TextRange b;
-    if (!SelectionRange(doc, b)) return;
+    if (!SpecialSelection(doc, b)) return;
     html::TextRange a = b;
     a.Collapse(false);
     a.SetTextUtf8(AnsiCharacter(code));

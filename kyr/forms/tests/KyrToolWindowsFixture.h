@@ -17,6 +17,7 @@
 #include "kyr/forms/BinaryListF.h"
 #include "kyr/forms/FbTagListF.h"
 #include "kyr/forms/ImageViewerF.h"
+#include "kyr/forms/KyrEditHtmlWbF.h"
 #include "kyr/forms/SchemaViewerF.h"
 #include "kyr/forms/SpecialCharactersF.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
@@ -52,7 +53,7 @@ class KyrToolWindows : public KyrWindows {
         for (wxTopLevelWindow* w : std::initializer_list<wxTopLevelWindow*>{
                  kyr::SpecialCharactersF::Instance(), kyr::SchemaViewerF::Instance(),
                  kyr::BinaryListF::Instance(), kyr::ImageViewerF::Instance(),
-                 kyr::FbTagListF::Instance()})
+                 kyr::FbTagListF::Instance(), kyr::KyrEditHtmlWbF::Instance()})
             if (w) w->Destroy();
         wxTheApp->ProcessIdle();
         core::SetMsgBoxHost(nullptr);

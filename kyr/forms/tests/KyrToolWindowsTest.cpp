@@ -202,3 +202,39 @@ TEST_F(KyrToolWindows, BookmarkTimerRunsOnceAfterTwoReports) {
 }
 
 }  // namespace
+
+namespace {
+
+// A node line's text edited in the fragment editor and applied comes back
+// into the main view.
+TEST_F(KyrToolWindows, FragmentEditorAppliesAnEdit) {
+    html::Document main;
+    main.Load(
+        "<HTML><BODY><DIV>&lt;section&gt;<DIV>&lt;p&gt;abc&lt;/p&gt;</DIV>"
+        "<DIV>&lt;p&gt;second&lt;/p&gt;</DIV></DIV></BODY></HTML>");
+    html::TextRange r = html::CreateTextRange(&main);
+    ASSERT_TRUE(r.FindText("bc"));
+    r.Select();
+    int changes = 0;
+    kyr::KyrEditHtmlWbF* form = kyr::KyrEditHtmlWbF::Show(
+        nullptr, [&main] { return &main; }, [&changes] { ++changes; });
+    EXPECT_EQ(form->GetTitle(), " HTML Fragment Editor");
+    ASSERT_GE(form->Loads(), 1);
+    html::Document& editor = form->FileDoc2fr();
+    html::TextRange e = html::CreateTextRange(&editor);
+    ASSERT_TRUE(e.FindText("abc")) << html::CreateTextRange(&editor).Text();
+    EXPECT_EQ(html::CreateTextRange(&editor).Text().find("second"), std::string::npos);
+    e.SetTextUtf8("xyz");
+    Click(form->ApplyB);
+    const std::string text = html::CreateTextRange(&main).Text();
+    EXPECT_NE(text.find("<p>xyz</p>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<p>second</p>"), std::string::npos) << text;
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(kyr::Kyr().Editor.UndoCount, 2);
+    // The colours change nothing of the text that "apply" reads.
+    const std::string before = html::CreateTextRange(&editor).Text();
+    Click(form->ColorB);
+    EXPECT_EQ(html::CreateTextRange(&editor).Text(), before);
+}
+
+}  // namespace

@@ -61,3 +61,13 @@ TEST_F(ReadableKyrToolWindows, FbTagListF) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReadableKyrToolWindows, KyrEditHtmlWbF) {
+    kyr::KyrEditHtmlWbF* form = kyr::KyrEditHtmlWbF::Show(nullptr, [] { return nullptr; });
+    ASSERT_TRUE(wintest::SettleWindow(form));
+    EXPECT_TRUE(wintest::Readable(form));
+}
+
+}  // namespace
