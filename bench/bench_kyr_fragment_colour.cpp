@@ -15,8 +15,8 @@ const char* const Marker = "\xD0\x82";  // U+0402
 std::string FragmentOf(int tags) {
     std::string text;
     for (int i = 0; i < tags / 2; ++i)
-        text += std::string("<p>a line of text number ") + std::to_string(i) + " &amp; more</p>\r\n" +
-                Marker;
+        text += std::string("<p>a line of text number ") + std::to_string(i) +
+                " &amp; more</p>\r\n" + Marker;
     return text;
 }
 
@@ -34,5 +34,9 @@ void BM_KyrColourFragment(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_KyrColourFragment)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KyrColourFragment)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 GROWTH_BENCHMARK_MAIN();

@@ -42,8 +42,8 @@ KyrEditHtmlWbF* KyrEditHtmlWbF::Instance() {
 
 KyrEditHtmlWbF* KyrEditHtmlWbF::Show(wxWindow* owner, DocumentSource main,
                                      std::function<void()> bookChanged) {
-    KyrEditHtmlWbF* form = SharedFragmentEditor() ? SharedFragmentEditor()
-                                                  : new KyrEditHtmlWbF(owner);
+    KyrEditHtmlWbF* form =
+        SharedFragmentEditor() ? SharedFragmentEditor() : new KyrEditHtmlWbF(owner);
     form->main_ = main ? std::move(main) : DocumentSource(MainViewDocument);
     form->bookChanged_ = std::move(bookChanged);
     form->wxFrame::Show();
@@ -171,8 +171,8 @@ void KyrEditHtmlWbF::ShowFragmentCharacterCodes() {
         r.MoveEnd("character", 1);
         text = r.Text();
     }
-    const auto codes = FragmentCharacterCodes(text, r.HtmlText() == "&nbsp;",
-                                              state_.FragmentLineMarker);
+    const auto codes =
+        FragmentCharacterCodes(text, r.HtmlText() == "&nbsp;", state_.FragmentLineMarker);
     AsciiNumT->SetValue(wxString::FromUTF8(codes.first));
     HexNumT->SetValue(wxString::FromUTF8(codes.second));
 }
