@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
+#include <wx/panel.h>
 
 #include <filesystem>
 
@@ -8,10 +9,12 @@
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "kyr/KyrState.h"
+#include "kyr/forms/FindWindowPlacement.h"
 #include "kyr/forms/KyrAboutF.h"
 #include "kyr/forms/TempBookmarkTimer.h"
 #include "kyr/forms/tests/KyrToolWindowsFixture.h"
 #include "platform/html/TextRange.h"
+#include "platform/wintest/ReadableWindow.h"
 
 namespace {
 
@@ -235,6 +238,41 @@ TEST_F(KyrToolWindows, FragmentEditorAppliesAnEdit) {
     const std::string before = html::CreateTextRange(&editor).Text();
     Click(form->ColorB);
     EXPECT_EQ(html::CreateTextRange(&editor).Text(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// A find window standing over the found text moves off it, never sideways.
+TEST_F(KyrToolWindows, FindWindowMovesOffTheFoundText) {
+    html::Document doc;
+    std::string page = "<HTML><BODY>";
+    for (int i = 0; i < 30; ++i) page += "<DIV>line " + std::to_string(i) + "</DIV>";
+    doc.Load(page + "</BODY></HTML>");
+    html::TextRange found = html::CreateTextRange(&doc);
+    ASSERT_TRUE(found.FindText("line 12"));
+    auto* main = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(0, 0), wxSize(800, 900));
+    auto* view = new wxPanel(main);
+    main->Show();
+    auto* find = new wxFrame(main, wxID_ANY, "find", wxPoint(100, 100), wxSize(300, 120));
+    find->Show();
+    ASSERT_TRUE(wintest::SettleWindow(find));
+    const int c = static_cast<int>(kyr::Kyr().CaptionHeight + kyr::Kyr().EdgeHeight);
+    const int foundTop = view->GetScreenPosition().y + found.BoundingTop() + c;
+    const int foundBottom = foundTop + found.BoundingHeight();
+    // The text stands at the left edge: the window over it begins there too.
+    find->Move(10, foundTop - 50);
+    ASSERT_TRUE(PumpUntil([&] { return find->GetScreenPosition().y == foundTop - 50; }, 5000));
+    EXPECT_TRUE(kyr::PlaceFindWindowAwayFromRange(*find, *main, *view, 20, found));
+    ASSERT_TRUE(PumpUntil([&] { return find->GetScreenPosition().y != foundTop - 50; }, 5000));
+    const wxRect moved = find->GetScreenRect();
+    EXPECT_EQ(moved.x, 10);
+    EXPECT_TRUE(moved.GetBottom() + 10 <= foundTop || moved.y - 10 >= foundBottom)
+        << moved.y << " " << foundTop << " " << foundBottom;
+    // Clear of the text it stays.
+    EXPECT_FALSE(kyr::PlaceFindWindowAwayFromRange(*find, *main, *view, 20, found));
+    main->Destroy();
 }
 
 }  // namespace
