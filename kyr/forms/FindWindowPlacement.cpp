@@ -22,8 +22,7 @@ int ScreenHeightAt(const wxWindow& w) {
 }  // namespace
 
 bool PlaceFindWindowAwayFromRange(wxTopLevelWindow& findWindow, wxTopLevelWindow& mainWindow,
-                                  wxWindow& view, int statusHeight,
-                                  const html::TextRange& found) {
+                                  wxWindow& view, int statusHeight, const html::TextRange& found) {
     html::TextRange range = found;
     if (!range.Doc()) return false;
     const KyrState& k = Kyr();
@@ -33,8 +32,7 @@ bool PlaceFindWindowAwayFromRange(wxTopLevelWindow& findWindow, wxTopLevelWindow
     const wxPoint viewAt = view.GetScreenPosition();
     const html::Rect box = range.GetBoundingClientRect();
     // The view's screen position holds the caption once; the rule counts it twice.
-    r.Found = {viewAt.x + box.Left, viewAt.y + box.Top + r.CaptionAllowance, box.Width,
-               box.Height};
+    r.Found = {viewAt.x + box.Left, viewAt.y + box.Top + r.CaptionAllowance, box.Width, box.Height};
     const PixelRect main = ScreenRectOf(mainWindow);
     r.VisibleBottom = main.Top + main.Height - 2 * statusHeight;
     r.VisibleRight = main.Left + main.Width;

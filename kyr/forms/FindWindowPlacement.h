@@ -10,7 +10,6 @@ namespace kyr {
 // view is the main window's source view; statusHeight the height of its
 // status bar in pixels. True when the find window moved.
 bool PlaceFindWindowAwayFromRange(wxTopLevelWindow& findWindow, wxTopLevelWindow& mainWindow,
-                                  wxWindow& view, int statusHeight,
-                                  const html::TextRange& found);
+                                  wxWindow& view, int statusHeight, const html::TextRange& found);
 
 }  // namespace kyr

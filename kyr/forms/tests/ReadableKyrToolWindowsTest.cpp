@@ -35,18 +35,28 @@ TEST_F(ReadableKyrToolWindows, SchemaViewerF) {
     EXPECT_TRUE(wintest::Readable(viewer));
 }
 
-TEST_F(ReadableKyrToolWindows, BinaryListFAndImageViewerF) {
+void PutOnePicture() {
     kyr::Kyr().BinaryPart = "<binary content-type=\"image/png\" id=\"cover.png\">" +
                             core::Base64Encode(std::string("\x89PNG\r\n\x1A\n", 8)) + "</binary>";
+}
+
+TEST_F(ReadableKyrToolWindows, BinaryListF) {
+    PutOnePicture();
     kyr::BinaryListF* list = kyr::BinaryListF::GetBinaryTags(nullptr);
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(wintest::SettleWindow(list));
     EXPECT_TRUE(wintest::Readable(list));
-    list->ShowSelectedBinaryImage(0);
+}
+
+TEST_F(ReadableKyrToolWindows, ImageViewerF) {
+    PutOnePicture();
+    kyr::ExtractAndShowImage(nullptr, "cover.png");
     kyr::ImageViewerF* viewer = kyr::ImageViewerF::Instance();
     ASSERT_NE(viewer, nullptr);
     ASSERT_TRUE(wintest::SettleWindow(viewer));
     EXPECT_TRUE(wintest::Readable(viewer));
+    // It opens at the top left corner of the screen.
+    EXPECT_LE(viewer->GetScreenPosition().x, 10);
 }
 
 }  // namespace
@@ -68,6 +78,11 @@ TEST_F(ReadableKyrToolWindows, KyrEditHtmlWbF) {
     kyr::KyrEditHtmlWbF* form = kyr::KyrEditHtmlWbF::Show(nullptr, [] { return nullptr; });
     ASSERT_TRUE(wintest::SettleWindow(form));
     EXPECT_TRUE(wintest::Readable(form));
+    // Narrower than it opened it cannot go; lower it can.
+    const wxSize opened = form->GetSize();
+    form->SetSize(wxSize(opened.x - 100, opened.y - 100));
+    EXPECT_EQ(form->GetSize().x, opened.x);
+    EXPECT_EQ(form->GetSize().y, opened.y - 100);
 }
 
 }  // namespace
