@@ -33,12 +33,6 @@ void CannotFind() {
     core::MsgInfo("cannot find image resource");
 }
 
-// One element of the binary part: its start tag and data.
-struct BinaryElement {
-    std::string StartTag, Data;
-    size_t End = 0;  // just after "</binary>"
-};
-
 }  // namespace
 
 size_t FindBinaryElementId(const std::string& binaryPart, const std::string& id) {
@@ -108,8 +102,6 @@ void DeleteExtractedImages(EditorWindow& window) {
     PlaySoundFile("FileSaved.wav", false);
 }
 
-namespace {
-
 bool TakeElementAt(const std::string& part, size_t idAt, BinaryElement& out) {
     const size_t close = part.find('>', idAt);
     if (close == std::string::npos) return false;
@@ -121,8 +113,6 @@ bool TakeElementAt(const std::string& part, size_t idAt, BinaryElement& out) {
     out.End = end + 9;
     return true;
 }
-
-}  // namespace
 
 void ShowImageResource(
     const std::function<void(const std::string& file, const std::string& startTag)>& showInViewer) {

@@ -11,6 +11,14 @@ namespace kyr {
 // The position of the element whose id is exactly `id` (the closing quote
 // belongs to the match); npos when there is none.
 size_t FindBinaryElementId(const std::string& binaryPart, const std::string& id);
+// One element of the binary part: its start tag and decoded data.
+struct BinaryElement {
+    std::string StartTag, Data;
+    size_t End = 0;  // just after "</binary>"
+};
+// The element around the id found at idAt; false when its start tag or its
+// "</binary>" is missing.
+bool TakeElementAt(const std::string& binaryPart, size_t idAt, BinaryElement& out);
 // ".png" or ".jpg": from the name's extension, else from the data.
 std::string PictureType(const std::string& name, const std::string& data);
 // The file name of an extracted picture: the id's file-name part without its

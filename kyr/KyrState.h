@@ -82,6 +82,8 @@ struct KyrState {
     std::string BinaryPart;
     EncodingRecord Encoding;
     std::string HadNumericReferences = "False";
+    // Loading and saving set it; every change of the view by a tool clears it.
+    bool BookUnchanged = true;
     EditorState Editor;
 };
 

@@ -1,0 +1,53 @@
+#include "kyr/TempBookmarks.h"
+
+#include "platform/html/TextRange.h"
+
+namespace kyr {
+
+namespace {
+
+// Two pixels in from the left edge, on the top edge of the visible text.
+constexpr int AnchorPointX = 2;
+constexpr int AnchorPointY = 0;
+
+html::Element* UsableElement(html::Document& doc, const std::string& id) {
+    if (id.empty()) return nullptr;
+    html::Element* e = doc.GetElementsByName(id).Item(0);
+    return e && e->SourceIndex() >= 1 ? e : nullptr;
+}
+
+}  // namespace
+
+void RemoveTempBookmarks(html::Document& doc) {
+    html::ElementCollection anchors = doc.GetElementsByName(TempBookmarkId);
+    for (html::Element* e : anchors) e->SetOuterHtml("");
+}
+
+void InsertTempBookmark(html::Document& doc) {
+    html::Element* body = doc.Body();
+    if (!body || body->ScrollTop() <= 0) return;
+    RemoveTempBookmarks(doc);
+    html::TextRange r = html::GetSelection(&doc).CreateRange();
+    if (!r.Doc()) r = html::CreateTextRange(&doc);
+    if (!r.MoveToPoint(AnchorPointX, AnchorPointY)) return;
+    r.PasteHtml(std::string("<A id=") + TempBookmarkId + "></A>");
+}
+
+void ScrollToAnchorOrOffset(html::Document& doc, const std::string& id1, const std::string& id2,
+                            int y) {
+    html::Element* e = UsableElement(doc, id1);
+    if (!e) e = UsableElement(doc, id2);
+    if (e) {
+        e->ScrollIntoView();
+        return;
+    }
+    if (y >= 1) doc.GetWindow().ScrollTo(0, y);
+}
+
+void GoToTempBookmark(html::Document& doc, const std::function<void()>& focusView) {
+    ScrollToAnchorOrOffset(doc, TempBookmarkId, "", -1);
+    if (focusView) focusView();
+    RemoveTempBookmarks(doc);
+}
+
+}  // namespace kyr

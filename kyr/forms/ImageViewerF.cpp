@@ -1,0 +1,109 @@
+#include "kyr/forms/ImageViewerF.h"
+
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/utils.h>
+
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "kyr/BinaryList.h"
+#include "kyr/KyrState.h"
+
+namespace kyr {
+
+namespace {
+
+ImageViewerF*& SharedImageViewer() {
+    static ImageViewerF* form = nullptr;
+    return form;
+}
+
+wxString FsPathOf(const std::string& path) {
+    return wxString::FromUTF8(core::ToFsPath(path));
+}
+
+// The picture's own size, read before its file goes away.
+wxSize PictureSize(const std::string& path) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
+    wxLogNull quiet;
+    wxImage picture;
+    if (!picture.LoadFile(FsPathOf(path))) return wxSize(0, 0);
+    return picture.GetSize();
+}
+
+wxString Utf8(const std::string& ansi) {
+    return wxString::FromUTF8(core::Utf8Text(ansi));
+}
+
+}  // namespace
+
+ImageViewerF* ImageViewerF::Instance() {
+    return SharedImageViewer();
+}
+
+ImageViewerF* ImageViewerF::ShowImageInViewer(wxWindow* owner, const std::string& path,
+                                              const std::string& tag) {
+    if (path.empty() || !core::FileExists(path)) return nullptr;
+    ImageViewerF* form = SharedImageViewer() ? SharedImageViewer() : new ImageViewerF(owner);
+    form->path_ = path;
+    form->tag_ = tag;
+    form->pictureSize_ = PictureSize(path);
+    if (!wxIsBusy()) wxBeginBusyCursor();
+    if (!form->IsShown()) form->Show();
+    form->Raise();
+    form->SetTitle(" Vuvider Book Image");
+    const wxString url = wxFileName::FileNameToURL(wxFileName(FsPathOf(path)));
+    form->ImVi->SetPage(wxString::FromUTF8(ImageViewerPage(url.ToStdString(wxConvUTF8))),
+                        "file:///");
+    return form;
+}
+
+ImageViewerF::ImageViewerF(wxWindow* owner)
+    : wxFrame(owner, wxID_ANY, " Kyr Image Viewer", wxPoint(1, 1), wxDefaultSize,
+              wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT) {
+    SharedImageViewer() = this;
+    ImVi = wxWebView::New(this, wxID_ANY);
+    ImVi->EnableContextMenu(false);
+    StatusMsg = CreateStatusBar(3);
+    const int widths[3] = {FromDIP(60), -1, -1};
+    StatusMsg->SetStatusWidths(3, widths);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(ImVi, 1, wxEXPAND);
+    SetSizer(sizer);
+    SetSize(FromDIP(wxSize(500, 400)));
+    ImVi->Bind(wxEVT_WEBVIEW_LOADED, &ImageViewerF::OnLoaded, this);
+    Bind(wxEVT_CLOSE_WINDOW, &ImageViewerF::OnClose, this);
+}
+
+ImageViewerF::~ImageViewerF() {
+    if (wxIsBusy()) wxEndBusyCursor();
+    if (SharedImageViewer() == this) SharedImageViewer() = nullptr;
+}
+
+void ImageViewerF::OnLoaded(wxWebViewEvent&) {
+    if (path_.empty()) return;
+    ShowImageSizeInfo();
+    if (wxIsBusy()) wxEndBusyCursor();
+    // The view holds the picture now; its file is not needed any more.
+    core::FileOperation(core::FaDeleteFiles, path_);
+    path_.clear();
+    ++pagesShown_;
+}
+
+void ImageViewerF::ShowImageSizeInfo() {
+    StatusMsg->SetStatusText(ImageSizeText(pictureSize_.x + PictureRangeExtraWidth, pictureSize_.y),
+                             0);
+    StatusMsg->SetStatusText(Utf8(Kyr().Editor.CaretTagText), 1);
+    StatusMsg->SetStatusText(Utf8(tag_), 2);
+}
+
+void ImageViewerF::OnClose(wxCloseEvent& event) {
+    RemoveExtractedImagesFolder();
+    if (wxIsBusy()) wxEndBusyCursor();
+    event.Skip();
+}
+
+}  // namespace kyr
