@@ -23,8 +23,15 @@
 #include "kyr/KyrState.h"
 #include "kyr/PopupMenu.h"
 #include "kyr/Validation.h"
+#include "kyr/forms/BinaryListF.h"
 #include "kyr/forms/CleanUpF.h"
+#include "kyr/forms/FbTagListF.h"
+#include "kyr/forms/ImageViewerF.h"
+#include "kyr/forms/KyrAboutF.h"
+#include "kyr/forms/KyrEditHtmlWbF.h"
+#include "kyr/forms/SchemaViewerF.h"
 #include "kyr/forms/SettingsF.h"
+#include "kyr/forms/SpecialCharactersF.h"
 #include "kyr/forms/ToolListWindows.h"
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/frmTBCustomise.h"
@@ -309,6 +316,33 @@ void Form1::RegisterCommands() {
     RegisterEditingCommands(*browser_);
     RegisterFileCommands();
     RegisterToolCommands();
+    RegisterToolWindowCommands();
+}
+
+// The tool windows that work on the editor's document.
+void Form1::RegisterToolWindowCommands() {
+    auto& c = EditorCommands();
+    c["ShowSpecialCharacters"] = [this](html::Document&, const std::string&) {
+        SpecialCharactersF::Show(this);
+    };
+    c["ShowAbout"] = [this](html::Document&, const std::string&) {
+        KyrAboutF::ShowModalAbout(this);
+    };
+    c["ShowBinaryList"] = [this](html::Document&, const std::string&) {
+        BinaryListF::GetBinaryTags(this);
+    };
+    c["ShowImageResource"] = [this](html::Document&, const std::string&) {
+        ShowImageResource([this](const std::string& file, const std::string& startTag) {
+            ImageViewerF::ShowImageInViewer(this, file, startTag);
+        });
+    };
+    c["ShowHtmlFragmentEditor"] = [this](html::Document&, const std::string&) {
+        KyrEditHtmlWbF::Show(this, {}, [this] { SyncView(); });
+    };
+    c["ShowFbTagList"] = [this](html::Document&, const std::string&) { FbTagListF::Show(this); };
+    SchemasF::Viewer() = [this](const std::string& file) {
+        SchemaViewerF::ShowShemaInWB(this, file);
+    };
 }
 
 void Form1::RegisterFileCommands() {

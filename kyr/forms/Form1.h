@@ -91,6 +91,7 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     void RegisterCommands();
     void RegisterFileCommands();
     void RegisterToolCommands();
+    void RegisterToolWindowCommands();
     void LoadHandling();
     void BindDocument(html::Document& doc);
     void PushCancelState();

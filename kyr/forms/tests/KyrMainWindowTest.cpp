@@ -10,9 +10,13 @@
 #include "kyr/EditorKeys.h"
 #include "kyr/KyrSettings.h"
 #include "kyr/MainCommands.h"
+#include "kyr/forms/BinaryListF.h"
 #include "kyr/forms/CleanUpF.h"
+#include "kyr/forms/FbTagListF.h"
 #include "kyr/forms/Form1.h"
+#include "kyr/forms/KyrEditHtmlWbF.h"
 #include "kyr/forms/KyrProgramStart.h"
+#include "kyr/forms/SpecialCharactersF.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
 #include "mainwin/ToolbarCustomise.h"
 #include "mainwin/forms/ToolbarAdapter.h"
@@ -66,6 +70,22 @@ class KyrMainWindow : public kyrformstest::KyrStarted {
             &painted);
         return painted;
     }
+    // Keys go to the window under the pointer; without a window manager the
+    // focus may not come with the first click, so the click is repeated until
+    // the page has it.
+    static bool FocusView(kyr::Form1& form, wxUIActionSimulator& sim) {
+        auto focused = [&form] {
+            std::string f;
+            return form.View().Script("String(document.hasFocus())", &f) && f == "true";
+        };
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            sim.MouseMove(form.View().View()->ClientToScreen(wxPoint(200, 40)));
+            sim.MouseClick();
+            form.View().View()->SetFocus();
+            if (webview::WebViewSurface::PumpUntil(focused, 1000)) return true;
+        }
+        return false;
+    }
     static std::string Dump(kyr::Form1& form) {
         std::string r;
         form.View().Script(
@@ -88,9 +108,7 @@ TEST_F(KyrMainWindow, EditValidateSaveRepaintLinkAndImages) {
     // A click into the view gives it the keys.
     wxUIActionSimulator sim;
     form.Raise();
-    sim.MouseMove(form.View().View()->ClientToScreen(wxPoint(200, 40)));
-    sim.MouseClick();
-    wxYield();
+    ASSERT_TRUE(FocusView(form, sim));
     sim.Char(WXK_F8);
     ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
         [&] { return Message(form).find("No errors") == 0; }, 20000))
@@ -154,9 +172,7 @@ TEST_F(KyrMainWindow, TabShiftsSelectedLinesAndCtrlZUndoes) {
     kyr::Form1& form = StartWithBook();
     wxUIActionSimulator sim;
     form.Raise();
-    sim.MouseMove(form.View().View()->ClientToScreen(wxPoint(200, 40)));
-    sim.MouseClick();
-    wxYield();
+    ASSERT_TRUE(FocusView(form, sim));
     auto margins = [&form] {
         std::string r;
         form.View().Script(
@@ -288,6 +304,31 @@ TEST_F(KyrMainWindow, SchemaControls) {
     form.UpdateSchemaControls();
     EXPECT_EQ(std::string(form.SchemaFileL->GetValue().utf8_str()), "My.XSD");
     EXPECT_EQ(form.SchemaFileL->GetForegroundColour(), *wxBLACK);
+}
+
+// The tool windows open from the main window's menus, on its book.
+TEST_F(KyrMainWindow, ToolWindowsOpenFromTheMenus) {
+    kyr::Form1& form = StartWithBook();
+    auto choose = [&](const wxString& caption) {
+        wxMenuBar* bar = form.GetMenuBar();
+        for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+            const int id = bar->GetMenu(i)->FindItem(caption);
+            if (id == wxNOT_FOUND) continue;
+            wxCommandEvent click(wxEVT_MENU, id);
+            form.GetEventHandler()->ProcessEvent(click);
+            return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(choose("insert special symbols"));
+    EXPECT_NE(kyr::SpecialCharactersF::Instance(), nullptr);
+    ASSERT_TRUE(choose("tag list"));
+    EXPECT_NE(kyr::FbTagListF::Instance(), nullptr);
+    ASSERT_TRUE(choose("html fragment editor"));
+    EXPECT_NE(kyr::KyrEditHtmlWbF::Instance(), nullptr);
+    ASSERT_TRUE(choose("binary list"));
+    EXPECT_NE(kyr::BinaryListF::Instance(), nullptr);
+    EXPECT_NE(std::string(form.StatusMsg->GetStatusText().utf8_str()), kyr::NotAvailableYet);
 }
 
 }  // namespace
