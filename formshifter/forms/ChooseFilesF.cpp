@@ -21,7 +21,7 @@
 namespace formshifter {
 namespace {
 
-ChooseFilesF*& Open() {
+ChooseFilesF*& OpenChooser() {
     static ChooseFilesF* window = nullptr;
     return window;
 }
@@ -64,14 +64,14 @@ std::string JoinChosen(const std::string& folder, const std::string& name) {
 }
 
 ChooseFilesF* ChooseFilesF::ShowFor(ShifterWindow* owner) {
-    if (!Open()) Open() = new ChooseFilesF(owner);
-    Open()->Show();
-    Open()->Raise();
-    return Open();
+    if (!OpenChooser()) OpenChooser() = new ChooseFilesF(owner);
+    OpenChooser()->Show();
+    OpenChooser()->Raise();
+    return OpenChooser();
 }
 
 ChooseFilesF* ChooseFilesF::Instance() {
-    return Open();
+    return OpenChooser();
 }
 
 ChooseFilesF::ChooseFilesF(ShifterWindow* owner)
@@ -89,7 +89,7 @@ ChooseFilesF::ChooseFilesF(ShifterWindow* owner)
 }
 
 ChooseFilesF::~ChooseFilesF() {
-    if (Open() == this) Open() = nullptr;
+    if (OpenChooser() == this) OpenChooser() = nullptr;
 }
 
 void ChooseFilesF::MakeControls() {

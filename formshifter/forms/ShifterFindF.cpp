@@ -11,7 +11,7 @@
 namespace formshifter {
 namespace {
 
-ShifterFindF*& Open() {
+ShifterFindF*& OpenFind() {
     static ShifterFindF* window = nullptr;
     return window;
 }
@@ -23,14 +23,14 @@ wxString FromUtf8(const std::string& text) {
 }  // namespace
 
 ShifterFindF* ShifterFindF::ShowFor(wxWindow* owner, wxTextCtrl* pane) {
-    if (!Open()) Open() = new ShifterFindF(owner, pane);
-    Open()->Show();
-    Open()->Raise();
-    return Open();
+    if (!OpenFind()) OpenFind() = new ShifterFindF(owner, pane);
+    OpenFind()->Show();
+    OpenFind()->Raise();
+    return OpenFind();
 }
 
 ShifterFindF* ShifterFindF::Instance() {
-    return Open();
+    return OpenFind();
 }
 
 ShifterFindF::ShifterFindF(wxWindow* owner, wxTextCtrl* pane)
@@ -51,7 +51,7 @@ ShifterFindF::ShifterFindF(wxWindow* owner, wxTextCtrl* pane)
 }
 
 ShifterFindF::~ShifterFindF() {
-    if (Open() == this) Open() = nullptr;
+    if (OpenFind() == this) OpenFind() = nullptr;
 }
 
 void ShifterFindF::MakeControls() {

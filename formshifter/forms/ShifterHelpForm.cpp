@@ -11,7 +11,7 @@
 namespace formshifter {
 namespace {
 
-ShifterHelpForm*& Open() {
+ShifterHelpForm*& OpenHelp() {
     static ShifterHelpForm* window = nullptr;
     return window;
 }
@@ -25,8 +25,8 @@ bool HelpInRussian() {
 ShifterHelpForm* ShifterHelpForm::Show_CurrentHelp(const std::string& helpRusFile,
                                                    const std::string& helpEngFile,
                                                    const std::string& caption) {
-    if (!Open()) Open() = new ShifterHelpForm;
-    ShifterHelpForm* form = Open();
+    if (!OpenHelp()) OpenHelp() = new ShifterHelpForm;
+    ShifterHelpForm* form = OpenHelp();
     form->rus_ = helpRusFile;
     form->eng_ = helpEngFile;
     form->current_ = HelpInRussian() ? helpRusFile : helpEngFile;
@@ -38,7 +38,7 @@ ShifterHelpForm* ShifterHelpForm::Show_CurrentHelp(const std::string& helpRusFil
 }
 
 ShifterHelpForm* ShifterHelpForm::Instance() {
-    return Open();
+    return OpenHelp();
 }
 
 ShifterHelpForm::ShifterHelpForm()
@@ -63,7 +63,7 @@ ShifterHelpForm::ShifterHelpForm()
 }
 
 ShifterHelpForm::~ShifterHelpForm() {
-    if (Open() == this) Open() = nullptr;
+    if (OpenHelp() == this) OpenHelp() = nullptr;
 }
 
 void ShifterHelpForm::Navigate() {

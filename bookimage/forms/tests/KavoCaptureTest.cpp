@@ -28,7 +28,7 @@
 
 namespace {
 
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
+// The test program's one toolkit environment is set up in BookImgFTest.cpp.
 
 namespace fs = std::filesystem;
 using bookimage::BookImage;

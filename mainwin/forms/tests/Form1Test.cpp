@@ -26,7 +26,7 @@
 
 namespace {
 
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
+// The test program's one toolkit environment is set up in ProgramStartFixture.cpp.
 
 bool Pump(const std::function<bool()>& pred, int ms = 10000) {
     return webview::WebViewSurface::PumpUntil(pred, ms);

@@ -14,7 +14,7 @@
 
 namespace {
 
-const auto* const lineProbeEnv = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
+// The test program's one toolkit environment is set up in WebViewSurfaceTest.cpp.
 
 class LineProbe : public ::testing::Test {
   protected:

@@ -30,7 +30,7 @@ using namespace shelfscope;
 
 namespace {
 
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
+// The test program's one toolkit environment is set up in PWdownloaderTest.cpp.
 
 bool Pump(const std::function<bool()>& pred, int ms = 20000) {
     return webview::WebViewSurface::PumpUntil(pred, ms);
@@ -168,7 +168,7 @@ void ServeLibrary(shelftest::Peer& peer) {
     }
 }
 
-std::string Cell(wxListCtrl* list, long row, int column) {
+std::string ListCell(wxListCtrl* list, long row, int column) {
     return list->GetItemText(row, column).utf8_string();
 }
 
@@ -192,10 +192,10 @@ TEST_F(Shelfscope, DroppedLinkIsDownloadedAndTheShownPageJoinsTheLibraries) {
     PWdownloader* downloads = PWdownloader::Current();
     ASSERT_EQ(downloads->DownloadList->GetItemCount(), 1);
     ASSERT_TRUE(Pump([&] {
-        const std::string status = Cell(downloads->DownloadList, 0, 1);
+        const std::string status = ListCell(downloads->DownloadList, 0, 1);
         return status == "finished" || status.rfind("failed", 0) == 0;
     }));
-    ASSERT_EQ(Cell(downloads->DownloadList, 0, 1), "finished");
+    ASSERT_EQ(ListCell(downloads->DownloadList, 0, 1), "finished");
     EXPECT_EQ(
         core::ReadWholeFile(core::FromFsPath(Fetchmoor().settings.downloadFolder + "/tale.zip")),
         "book");
