@@ -38,17 +38,17 @@ int64_t BatchNowMs() {
 
 // The program-wide values a batch changes for each book, put back at its end.
 struct SavedBook {
-    std::string BookFolder, BookFilePath, CurrentBookFile, Charset, Language, BookName;
+    std::string Folder, FilePath, OpenFile, Charset, Language, Name;
     static SavedBook Take() {
         return {core::Session().BookFolder,    bookdoc::BookMaker().BookFilePath,
                 core::CurrentBookFile(),       core::Settings().BookCharset,
                 core::Settings().BookLanguage, core::Session().BookName};
     }
     void Restore() const {
-        core::Session().BookName = BookName;
-        core::Session().BookFolder = BookFolder;
-        bookdoc::BookMaker().BookFilePath = BookFilePath;
-        core::CurrentBookFile() = CurrentBookFile;
+        core::Session().BookName = Name;
+        core::Session().BookFolder = Folder;
+        bookdoc::BookMaker().BookFilePath = FilePath;
+        core::CurrentBookFile() = OpenFile;
         core::Settings().BookCharset = Charset;
         core::Settings().BookLanguage = Language;
     }

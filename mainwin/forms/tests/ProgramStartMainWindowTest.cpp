@@ -444,7 +444,7 @@ TEST_F(MainWindowStart, MenuBarShowsElevenMenusAndRunsShowNbsp) {
         << shown;
 
     // A command that has not landed: greyed, and it says so.
-    wxMenuItem* notLanded = menus.Item("MnSetZoom");
+    wxMenuItem* notLanded = menus.Item("MnFirstPage");
     EXPECT_FALSE(notLanded->IsEnabled());
     EXPECT_EQ(std::string(notLanded->GetHelp().utf8_str()), "not available yet");
     EXPECT_TRUE(menus.Item("MnOrganizeBooks")->IsEnabled());
