@@ -72,6 +72,7 @@ set(FC_UNITY_APART
   importers/TxtWriters.cpp
   importers/XmlImport.cpp
   importers/tests/XmlImportTest.cpp
+  kyr/forms/ToolListWindows.cpp
   lrf/LrsFrontPage.cpp
   lrf/LrsPageWriter.cpp
   lrf/LrsSimpleWriter.cpp
@@ -86,10 +87,16 @@ set(FC_UNITY_APART
   mainwin/forms/tests/UsingTheCorrectorTest.cpp
   mainwin/forms/tests/WindowKeysTest.cpp
   mainwin/tests/ExportRoundTripTest.cpp
+  multibook/JobTableClick.cpp
+  multibook/forms/MultiBookF.cpp
+  navhelp/tests/BookStatisticsTest.cpp
   pictures/PalmPictures.cpp
   pictures/PictureMarkup.cpp
   pictures/forms/ColorsF1.cpp
   pictures/forms/InsertHTMLPicture.cpp
   pictures/forms/RocketPicPreviewF.cpp
   reader2/
+  readview/PageScroll.cpp
+  readview/forms/BookScreenControls.cpp
+  readview/tests/PageCoversTest.cpp
 )

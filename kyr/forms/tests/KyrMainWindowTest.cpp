@@ -195,8 +195,17 @@ TEST_F(KyrMainWindow, TabShiftsSelectedLinesAndCtrlZUndoes) {
         "s=window.getSelection();s.removeAllRanges();"
         "s.addRange(g);return 'ok';})()",
         &r));
+    // The model holds the three lines (a late report of the focusing click
+    // would select something else).
     ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
-        [&] { return html::GetSelection(&doc).CreateRange().Start() != start; }, 10000));
+        [&] {
+            const std::string text = html::GetSelection(&doc).CreateRange().Text();
+            return html::GetSelection(&doc).CreateRange().Start() != start &&
+                   text.find("<genre>") != std::string::npos &&
+                   text.find("<first-name>") != std::string::npos;
+        },
+        10000))
+        << html::GetSelection(&doc).CreateRange().Text();
     sim.Char(WXK_TAB);
     ASSERT_TRUE(
         webview::WebViewSurface::PumpUntil([&] { return margins() == "20px,20px,25px"; }, 10000))
