@@ -195,9 +195,9 @@ TEST(InfoLines, GetBookInfoReadsByTypeAndEmptiesTheStatus) {
 namespace {
 
 std::string Fb2Book(const std::string& description, size_t padding = 0) {
-    return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<FictionBook>" +
+    return "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<VuviderBook>" +
            std::string(padding, ' ') + "<description>" + description +
-           "</description><body><p>The harbour was quiet.</p></body></FictionBook>";
+           "</description><body><p>The harbour was quiet.</p></body></VuviderBook>";
 }
 
 TEST(BookFields, Fb2DescriptionFillsTheRow) {
