@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/webview.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -236,7 +237,9 @@ void BookImgPageF::HandOver() {
 void BookImgPageF::PlaceCover() {
     const PaginationState& p = BookImage().Pages;
     const wxSize view = PageWB->View()->GetSize();
-    BotScr->SetSize(ViewBorder, ViewBorder + p.CoverTop, view.GetWidth(), p.CoverHeight);
+    // The cover hides the page's cut lines, never what lies below the page.
+    const int height = std::max(0, std::min(p.CoverHeight, view.GetHeight() - p.CoverTop));
+    BotScr->SetSize(ViewBorder, ViewBorder + p.CoverTop, view.GetWidth(), height);
     BotScr->Show(p.CoverVisible);
     BotScr->Raise();
     BotScr->Refresh();

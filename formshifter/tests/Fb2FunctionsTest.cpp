@@ -26,8 +26,8 @@ std::string Description(const BookParts& b) {
 
 std::string Book(const BookParts& b, const std::string& encoding = "windows-1251") {
     return "<?xml version=\"1.0\" encoding=\"" + encoding +
-           "\"?>\r\n<VuviderBook xmlns=\"http://www.vuviderbook.org/xml/2.0\">" +
-           Description(b) + "<body><p>text</p></body></VuviderBook>";
+           "\"?>\r\n<VuviderBook xmlns=\"http://www.vuviderbook.org/xml/2.0\">" + Description(b) +
+           "<body><p>text</p></body></VuviderBook>";
 }
 
 TEST(Fb2Naming, NameFormsByWhatTheDescriptionHolds) {

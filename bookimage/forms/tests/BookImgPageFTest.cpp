@@ -121,6 +121,20 @@ TEST_F(PaginationWindow, ABookPaginatedInTheViewLosesAndDoublesNoLine) {
     EXPECT_EQ(read, words);
 }
 
+// The window at its first size, its page laid out: the cover lies over the
+// page's cut lines by design, but never over the page-number label below.
+TEST_F(PaginationWindow, CoverStaysOnThePage) {
+    WritePage(5);
+    BookImage().BookImgMaking = true;
+    bool ran = false;
+    bookimage::PageSteps().CaptureBookImagePages = [&](bool) { ran = true; };
+    auto* w = bookimage::BookImgPageF::Show(nullptr);
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return ran; }, 60000));
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    EXPECT_LE(w->BotScr->GetRect().GetBottom(), w->PageWB->View()->GetRect().GetBottom());
+    EXPECT_LT(w->BotScr->GetRect().GetBottom(), w->PgNumL->GetRect().GetTop());
+}
+
 TEST_F(PaginationWindow, FastBackgroundCaptureDoublesTheViewAndCopiesThePageRange) {
     const std::vector<std::string> words = WritePage(60);
     core::Settings().BookImgHideWindow = 1;
