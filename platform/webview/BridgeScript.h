@@ -143,6 +143,15 @@ fc.replace = function(p, removed, items){
   obs.takeRecords(); fc.applying=false;
   return String(fc.known.length);
 };
+// The body's attributes as the model has them (a list of name, value pairs).
+fc.bodyAttrs = function(list){
+  var b=document.body, names=[];
+  for (var i=0;i<b.attributes.length;i++) names.push(b.attributes[i].name);
+  for (var j=0;j<names.length;j++) b.removeAttribute(names[j]);
+  for (var k=0;k<list.length;k++){ try { b.setAttribute(list[k][0], list[k][1]); } catch(e){} }
+  obs.takeRecords();
+  return 'ok';
+};
 function shown(){ var w=document.getElementById('fcwait'); if (w) w.parentNode.removeChild(w); }
 // A long book comes as a page of its first blocks; the program sends the
 // rest in batches (fc.more), one after the page has painted the last. Until

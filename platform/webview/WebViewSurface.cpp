@@ -275,6 +275,7 @@ bool WebViewSurface::ShowDocument(html::Document& doc, const std::string& baseUr
     // block, so that the model's markup is the one whole copy of the text.
     const std::string file = PageFile();
     const uint64_t version = doc.Version();
+    pushedBody_ = BodyAttributeList(doc);
     const bool written = WritePage(doc, file);
     const bool loaded = written && LoadPage(file, timeoutMs);
     std::remove(file.c_str());
@@ -402,7 +403,28 @@ bool WebViewSurface::InitView() {
     const bool ok = RunDirect(js, &count);
     syncedVersion_ = doc.Version();
     ready_ = ok && count == std::to_string(blocks.size());
+    if (ready_) SyncBodyAttributes(doc);
     return ready_;
+}
+
+std::string WebViewSurface::BodyAttributeList(html::Document& doc) {
+    std::string list = "[";
+    if (html::Element* body = doc.Body())
+        for (const html::Attribute& a : body->Attributes()) {
+            if (list.size() > 1) list += ',';
+            list += '[';
+            AppendJsonString(list, a.Name());
+            list += ',';
+            AppendJsonString(list, a.NoValue() ? std::string() : a.Value());
+            list += ']';
+        }
+    return list + "]";
+}
+
+void WebViewSurface::SyncBodyAttributes(html::Document& doc) {
+    std::string list = BodyAttributeList(doc);
+    if (list == pushedBody_) return;
+    if (RunDirect("fc.bodyAttrs(" + list + ")", nullptr)) pushedBody_ = std::move(list);
 }
 
 bool WebViewSurface::Script(const std::string& js, std::string* result) {
@@ -562,6 +584,7 @@ int WebViewSurface::SyncToView() {
     if (batchFailed_) CompleteView();
     html::Document& doc = *doc_;
     if (doc.Version() == syncedVersion_) return 0;
+    SyncBodyAttributes(doc);
     std::vector<html::Node*> blocks = TopBlocks(doc);
     if (Partial()) {
         // A partial view is compared with the part of the model it holds;

@@ -177,6 +177,9 @@ class WebViewSurface : public html::LayoutSurface {
     bool AdoptView(uint64_t version);
     // Fills the view block by block (by script).
     bool InitView();
+    static std::string BodyAttributeList(html::Document& doc);
+    // Gives the view the body's attributes when the model's have changed.
+    void SyncBodyAttributes(html::Document& doc);
     // Runs a script straight in the engine (no wrapping of its text), waiting
     // at most timeoutMs for its result (a string).
     bool RunDirect(const std::string& js, std::string* result, int timeoutMs = BulkTimeoutMs);
@@ -242,6 +245,9 @@ class WebViewSurface : public html::LayoutSurface {
     // The blocks both sides agree on, with a hash of what the view was given
     // for each (the model's markup is the one copy of the text).
     std::vector<std::pair<html::Node*, uint64_t>> pushed_;
+    // The body's attributes as the view has them (the reader's page look and
+    // the book's body style live there), as the list the page script takes.
+    std::string pushedBody_;
     uint64_t syncedVersion_ = 0;
     // The blocks of a partial view still to send and the next one.
     std::vector<html::Node*> rest_;

@@ -578,4 +578,28 @@ TEST_F(ViewTest, FieldValuesAndTicksReachTheModel) {
         webview::WebViewSurface::PumpUntil([&] { return box->HasAttribute("checked"); }, 5000));
 }
 
+// The reader's page look and the book's body style are attributes of the
+// body: a change of them in the model shows in the view, and the view's own
+// copy is not taken back as an edit of the book.
+TEST_F(ViewTest, BodyAttributesFollowTheModel) {
+    html::Document doc;
+    doc.Load("<HTML><BODY style=\"margin-left: 3px\"><DIV>one</DIV><DIV>two</DIV></BODY></HTML>",
+             65001);
+    doc.SetSurface(surface.get());
+    ASSERT_TRUE(surface->ShowDocument(doc, ""));
+    EXPECT_EQ(ViewScript("getComputedStyle(document.body).marginLeft"), "3px");
+
+    doc.Body()->GetStyle().Set("marginLeft", "40px");
+    doc.Body()->SetAttribute("bgColor", "#ff0000");
+    surface->SyncToView();
+    EXPECT_EQ(ViewScript("getComputedStyle(document.body).marginLeft"), "40px");
+    EXPECT_EQ(ViewScript("document.body.getAttribute('bgcolor')"), "#ff0000");
+
+    doc.Body()->RemoveAttribute("bgColor");
+    surface->SyncToView();
+    EXPECT_EQ(ViewScript("String(document.body.hasAttribute('bgcolor'))"), "false");
+    EXPECT_EQ(ViewScript("String(fc.known.length)"), "2");
+    EXPECT_EQ(surface->ViewEditsTaken(), 0);
+}
+
 }  // namespace
