@@ -559,7 +559,7 @@ void Form1::ShowFindReplace(bool owned) {
 
 html::Document* Form1::QuietViewDocument() {
     html::Document* doc = browser_->GetDocument();
-    if (closing_ || !doc || surface_->Shown() != doc || surface_->Holding()) return nullptr;
+    if (closing_ || !doc || surface_->Shown() != doc || surface_->Waiting()) return nullptr;
     return doc;
 }
 
@@ -578,7 +578,7 @@ void Form1::InsertTempBookmark() {
     if (!doc) return;
     placingBookmark_ = true;
     const uint64_t before = doc->Version();
-    kyr::InsertTempBookmark(*doc);
+    tmpBookmarkTimer_->Placed(kyr::InsertTempBookmark(*doc, tmpBookmarkTimer_->PlacedAt()));
     if (doc->Version() != before) SyncView();
     placingBookmark_ = false;
 }

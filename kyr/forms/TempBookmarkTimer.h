@@ -24,11 +24,15 @@ class TempBookmarkTimer : public wxTimer {
         if (reports_.Report()) StartTempBookmarkTimer();
     }
     void StartTempBookmarkTimer() { StartOnce(TempBookmarkDelayMs); }
+    // The anchor was placed at this undo depth (0: none).
+    void Placed(size_t undoDepth) { placedAt_ = undoDepth; }
+    size_t PlacedAt() const { return placedAt_; }
     void Notify() override {
         html::Document* doc = document_ ? document_() : nullptr;
         if (!doc) return;
         const uint64_t before = doc->Version();
-        GoToTempBookmark(*doc, focusView_);
+        GoToTempBookmark(*doc, focusView_, placedAt_);
+        placedAt_ = 0;
         if (afterwards_ && doc->Version() != before) afterwards_();
     }
 
@@ -37,6 +41,7 @@ class TempBookmarkTimer : public wxTimer {
     std::function<void()> focusView_;
     std::function<void()> afterwards_;
     ViewResizeReports reports_;
+    size_t placedAt_ = 0;
 };
 
 }  // namespace kyr
