@@ -5,6 +5,7 @@
 
 #include "cleaner/FindReplace.h"
 #include "cleaner/forms/FindReplaceWbF.h"
+#include "core/FileOperations.h"
 #include "kyr/KyrState.h"
 #include "kyr/TempBookmarks.h"
 #include "kyr/forms/Form1.h"
@@ -12,6 +13,7 @@
 #include "kyr/forms/tests/KyrFormsFixture.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
+#include "platform/winapi/CodePages.h"
 #include "platform/wintest/ReadableWindow.h"
 
 namespace {
@@ -88,6 +90,14 @@ TEST_F(KyrFindAndBookmark, FindWindowFindsAWordAndMovesOffIt) {
     // The toolbar's button raises the same window.
     kyr::RunKyrCommand("ShowFindReplace", "owned");
     EXPECT_EQ(cleaner::FindReplaceWbF::Instance(), find);
+    // Closed, it keeps its texts in Kyr's own history files.
+    find->Close();
+    ASSERT_TRUE(WaitFor([] { return cleaner::FindReplaceWbF::Instance() == nullptr; }));
+    auto history = [](const std::string& file) {
+        return winapi::Utf16LeToUtf8(core::ReadWholeFile(file));
+    };
+    EXPECT_EQ(history(kyr::Kyr().FindHistoryFile), "paragraph\r");
+    EXPECT_EQ(history(kyr::Kyr().ReplaceHistoryFile), "chapter\r");
 }
 
 // A resize of the main window while its view is scrolled brings the same
