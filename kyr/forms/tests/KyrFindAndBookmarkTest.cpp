@@ -7,6 +7,7 @@
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "core/FileOperations.h"
 #include "kyr/KyrState.h"
+#include "kyr/MainCommands.h"
 #include "kyr/TempBookmarks.h"
 #include "kyr/forms/Form1.h"
 #include "kyr/forms/KyrFindView.h"
@@ -28,17 +29,6 @@ class KyrFindAndBookmark : public kyrformstest::KyrStarted {
         if (cleaner::FindReplaceWbF* w = cleaner::FindReplaceWbF::Instance()) w->Close();
         WaitFor([] { return cleaner::FindReplaceWbF::Instance() == nullptr; });
         KyrStarted::TearDown();
-    }
-    static bool ChooseMenu(kyr::Form1& form, const wxString& caption) {
-        wxMenuBar* bar = form.GetMenuBar();
-        for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
-            const int id = bar->GetMenu(i)->FindItem(caption);
-            if (id == wxNOT_FOUND) continue;
-            wxCommandEvent click(wxEVT_MENU, id);
-            form.GetEventHandler()->ProcessEvent(click);
-            return true;
-        }
-        return false;
     }
     static std::string Text(html::Document& doc, const html::TextRange& r) {
         return doc.ToUtf8(r.Text());
@@ -87,8 +77,12 @@ TEST_F(KyrFindAndBookmark, FindWindowFindsAWordAndMovesOffIt) {
     ASSERT_TRUE(
         form.View().Script("String(document.body.textContent.indexOf('First chapter'))", &shown));
     EXPECT_NE(shown, "-1");
+    // F3 in the view finds the next match while the window is open.
+    find->FindCB->ChangeValue("note");
+    EXPECT_TRUE(kyr::FileDocKeyDown(doc, 114, false, false, false));
+    EXPECT_EQ(Text(doc, form.FindView().FoundRange()), "note");
     // The toolbar's button raises the same window.
-    kyr::RunKyrCommand("ShowFindReplace", "owned");
+    EXPECT_TRUE(kyr::RunKyrToolbarKey("find/replace"));
     EXPECT_EQ(cleaner::FindReplaceWbF::Instance(), find);
     // Closed, it keeps its texts in Kyr's own history files.
     find->Close();
@@ -96,8 +90,12 @@ TEST_F(KyrFindAndBookmark, FindWindowFindsAWordAndMovesOffIt) {
     auto history = [](const std::string& file) {
         return winapi::Utf16LeToUtf8(core::ReadWholeFile(file));
     };
-    EXPECT_EQ(history(kyr::Kyr().FindHistoryFile), "paragraph\r");
+    EXPECT_EQ(history(kyr::Kyr().FindHistoryFile), "note\rparagraph\r");
     EXPECT_EQ(history(kyr::Kyr().ReplaceHistoryFile), "chapter\r");
+    // The toolbar's window is owned by the main window.
+    EXPECT_TRUE(kyr::RunKyrToolbarKey("find/replace"));
+    ASSERT_NE(cleaner::FindReplaceWbF::Instance(), nullptr);
+    EXPECT_EQ(cleaner::FindReplaceWbF::Instance()->GetParent(), &form);
 }
 
 // A resize of the main window while its view is scrolled brings the same
