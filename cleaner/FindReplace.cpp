@@ -55,7 +55,46 @@ bool Ready() {
 }  // namespace
 
 html::Document* FindBook() {
+    return BookView().Document();
+}
+
+html::Document* FindBookView::Document() {
     return bookdoc::LiveDocHooks().FileDoc();
+}
+
+void FindBookView::MarkChanged(int32_t undoSteps) {
+    core::Session().UndoStepCount = undoSteps;
+    core::Globals().BookSaved = false;
+}
+
+void FindBookView::ShowFound(const html::TextRange& found) {
+    FindHooksSlots().ScrollFoundRangeIntoView(&found, found.Doc());
+}
+
+std::pair<std::string, std::string> FindBookView::HistoryFiles(bool regExp) {
+    const core::GlobalDefinitions& g = core::Globals();
+    if (regExp) return {g.RegExpFindHistoryFile, g.RegExpReplaceHistoryFile};
+    return {g.FindHistoryFile, g.ReplaceHistoryFile};
+}
+
+std::string FindBookView::HistoryFolder() {
+    return core::Globals().FindReplaceHistoryFolder;
+}
+
+namespace {
+FindBookView*& BookViewSlot() {
+    static FindBookView* view = nullptr;
+    return view;
+}
+}  // namespace
+
+FindBookView& BookView() {
+    static FindBookView mainBook;
+    return BookViewSlot() ? *BookViewSlot() : mainBook;
+}
+
+void SetBookView(FindBookView* view) {
+    BookViewSlot() = view;
 }
 
 html::Document* FindWindowState::SearchedDocument() {
@@ -83,13 +122,12 @@ void PutFoundText(html::TextRange& range, const std::string& text) {
 
 void MarkBookChanged(int32_t undoSteps) {
     if (St().Window && !Win().SearchesTheBook()) return;
-    core::Session().UndoStepCount = undoSteps;
-    core::Globals().BookSaved = false;
+    BookView().MarkChanged(undoSteps);
 }
 
 void SelectFoundRange(const html::TextRange& r) {
     r.Select();
-    if (Win().SearchesTheBook()) FindHooksSlots().ScrollFoundRangeIntoView(&r, r.Doc());
+    if (Win().SearchesTheBook()) BookView().ShowFound(r);
     Win().MoveAwayFromSelection();
 }
 

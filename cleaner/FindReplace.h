@@ -5,6 +5,7 @@
 // FindWindowState, which the window implements and tests fake.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/ServiceSlot.h"
 #include "platform/html/LiveRange.h"
@@ -88,6 +89,26 @@ struct FindHooks {
         ScrollFoundRangeIntoView{"FindHooks.ScrollFoundRangeIntoView", "editops"};
 };
 FindHooks& FindHooksSlots();
+
+// The book view the find/replace window works on. The main program's book is
+// the default; a program with a book view of its own puts it in place while
+// its view lives.
+class FindBookView {
+  public:
+    virtual ~FindBookView() = default;
+    virtual html::Document* Document();
+    // An edit of that many undo steps: the undo count and the changed mark.
+    virtual void MarkChanged(int32_t undoSteps);
+    // A found range just selected goes into the view.
+    virtual void ShowFound(const html::TextRange& found);
+    // The history files (find, replace) of the plain or regular-expression
+    // mode, and the folder the history dialogs open in.
+    virtual std::pair<std::string, std::string> HistoryFiles(bool regExp);
+    virtual std::string HistoryFolder();
+};
+FindBookView& BookView();
+// nullptr puts the main program's book back.
+void SetBookView(FindBookView* view);
 
 // Widest selection (pixels) that still counts as a caret or a match.
 inline constexpr int MaxPointSelectionWidth = 500;

@@ -4,7 +4,6 @@
 
 #include "cleaner/FindReplace.h"
 #include "core/FileOperations.h"
-#include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
@@ -30,9 +29,8 @@ int Utf8CharCount(const std::string& utf8) {
 }
 
 HistoryFilePair HistoryFiles(bool regExp) {
-    const core::GlobalDefinitions& g = core::Globals();
-    if (regExp) return {g.RegExpFindHistoryFile, g.RegExpReplaceHistoryFile};
-    return {g.FindHistoryFile, g.ReplaceHistoryFile};
+    const auto [find, replace] = BookView().HistoryFiles(regExp);
+    return {find, replace};
 }
 
 void LoadHistoryLists(HistoryList& find, HistoryList& replace, bool regExp) {

@@ -1,5 +1,6 @@
 #include "kyr/MainCommands.h"
 
+#include "cleaner/FindReplace.h"
 #include "core/FileOperations.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/EditorKeys.h"
@@ -254,8 +255,9 @@ constexpr int KeyTab = 9, KeyEsc = 27, KeySpace = 32, KeyLeft = 37, KeyRight = 3
 // The keys the handler takes before the shortcut table; an empty route
 // when the key goes on to the table.
 KeyDownRoute OwnKeyRoute(int keyCode, bool ctrl, bool alt, bool shift) {
-    if (KyrCommandAvailable("HandleFindReplaceKeys") && !ctrl && !alt && !shift &&
-        (keyCode == KeyF3 || keyCode == KeyF4))
+    // With the find window closed, F3 and F4 open and save.
+    if (KyrCommandAvailable("HandleFindReplaceKeys") && cleaner::FindState().FindWindowOpen &&
+        !ctrl && !alt && !shift && (keyCode == KeyF3 || keyCode == KeyF4))
         return {"HandleFindReplaceKeys", std::to_string(keyCode), true};
     if (keyCode == KeyF12) return {"LoadNewFbSchema_Dialog", "", true};
     if (keyCode == KeyLeft) return {"MoveCaretByCharacter", "left", true};

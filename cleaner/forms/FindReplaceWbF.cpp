@@ -10,7 +10,6 @@
 #include "cleaner/FindWindowLogic.h"
 #include "cleaner/forms/TwipsLayout.h"
 #include "core/FileOperations.h"
-#include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 
 namespace cleaner {
@@ -53,12 +52,14 @@ FindReplaceWbF* FindReplaceWbF::Instance() {
     return InstanceSlot();
 }
 
-FindReplaceWbF* FindReplaceWbF::Show(wxWindow* owner) {
+FindReplaceWbF* FindReplaceWbF::Show(wxWindow* owner, AwayFromFound awayFromFound) {
     if (FindReplaceWbF* open = InstanceSlot()) {
+        if (awayFromFound) open->awayFromFound_ = std::move(awayFromFound);
         open->Raise();
         return open;
     }
     auto* w = new FindReplaceWbF(owner);
+    w->awayFromFound_ = std::move(awayFromFound);
     w->wxFrame::Show();
     w->FillBoxesFirstTime();
     w->FindCB->SetFocus();
@@ -359,7 +360,7 @@ void FindReplaceWbF::RemoveHistoryEntryAt(bool replaceList, const wxPoint& point
 }
 
 std::string FindReplaceWbF::ChooseHistoryFile(bool save, const std::string& filter) {
-    const std::string folder = core::Globals().FindReplaceHistoryFolder;
+    const std::string folder = BookView().HistoryFolder();
     core::MakeDir(folder);
     // The toolkit's filter has no closing bar.
     wxFileDialog dialog(this, save ? "Save history to file" : "Load history from file",
@@ -477,6 +478,7 @@ FindOptions FindReplaceWbF::Options() {
 }
 
 void FindReplaceWbF::MoveAwayFromSelection() {
+    if (awayFromFound_) return awayFromFound_(*this);
     wxWindow* owner = GetParent();
     html::Document* doc = FindBook();
     if (owner == nullptr || doc == nullptr) return;

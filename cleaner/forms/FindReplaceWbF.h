@@ -5,6 +5,7 @@
 // window; one at a time.
 #include <wx/wx.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +28,11 @@ class ListBoxHistory : public HistoryList {
 
 class FindReplaceWbF : public FindWindowFrame {
   public:
+    // Moves the window off the text just found, in place of the main
+    // program's rule (a program with a view of its own gives its rule).
+    using AwayFromFound = std::function<void(wxTopLevelWindow& findWindow)>;
     // Opens the window (or raises the open one) over `owner`.
-    static FindReplaceWbF* Show(wxWindow* owner);
+    static FindReplaceWbF* Show(wxWindow* owner, AwayFromFound awayFromFound = {});
     static FindReplaceWbF* Instance();
 
     wxButton* DropF = nullptr;
@@ -96,6 +100,7 @@ class FindReplaceWbF : public FindWindowFrame {
     bool pointerInFindList_ = false, pointerInReplaceList_ = false;
     wxPoint historyMenuPoint_;
     bool running_ = false, closeAfterRun_ = false, ended_ = false;
+    AwayFromFound awayFromFound_;
 };
 
 }  // namespace cleaner

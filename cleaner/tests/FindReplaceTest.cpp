@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cleaner/FindWindowLogic.h"
 #include "cleaner/tests/FindTestFixture.h"
 #include "core/BookSession.h"
 
@@ -231,6 +232,56 @@ TEST_F(FindReplaceTest, DecodedUniCodeOutsideTheCodePageIsFoundAndPutIn) {
     EXPECT_EQ(win.Reports.back(), "Found: 1 Replaced: 1");
     EXPECT_TRUE(html::CreateTextRange(&doc).FindTextUtf8("a \xE2\x98\x83 b"));
     EXPECT_EQ(win.History, (std::vector<std::string>{"F:uni(9786)", "R:uni(9731)"}));
+}
+
+// A program with a view of its own: the engines search its document, its
+// view takes the undo count, the changed mark and the found ranges, and the
+// histories are its files; the main program's book is not touched.
+struct OwnBookView : FindBookView {
+    html::Document* Doc = nullptr;
+    std::vector<int32_t> Marks;
+    std::vector<int> Shown;
+    html::Document* Document() override { return Doc; }
+    void MarkChanged(int32_t undoSteps) override { Marks.push_back(undoSteps); }
+    void ShowFound(const html::TextRange& found) override { Shown.push_back(found.Start()); }
+    std::pair<std::string, std::string> HistoryFiles(bool regExp) override {
+        return {regExp ? "rf" : "f", regExp ? "rr" : "r"};
+    }
+};
+
+TEST_F(FindReplaceTest, AProgramsOwnViewTakesTheSearch) {
+    html::Document own;
+    own.SetSurface(&surface);
+    own.Load("<HTML><BODY><DIV>one cat two cat</DIV></BODY></HTML>");
+    OwnBookView view;
+    view.Doc = &own;
+    SetBookView(&view);
+    core::Session().UndoStepCount = 7;
+    html::GetSelection(&own).SelectRange(0, 0);
+    ResetSearchRange(false);
+    win.Find = "cat";
+    win.Replace = "dog";
+    RunFindCommand();
+    RunReplaceCommand();  // replaces and finds the next
+    EXPECT_EQ(html::CreateTextRange(&own).Text(), "one dog two cat");
+    EXPECT_EQ(view.Shown, (std::vector<int>{4, 12}));
+    EXPECT_EQ(view.Marks, (std::vector<int32_t>{1}));
+    // The regular-expression engine works on the same document.
+    win.Opts.RegExp = true;
+    win.Find = "t[wo]+";
+    win.Replace = "2";
+    html::GetSelection(&own).SelectRange(0, 0);
+    ResetSearchRange(false);
+    RunReplaceAllCommand();
+    EXPECT_EQ(html::CreateTextRange(&own).Text(), "one dog 2 cat");
+    EXPECT_EQ(view.Marks.size(), 2u);
+    EXPECT_EQ(HistoryFiles(true).Find, "rf");
+    EXPECT_EQ(HistoryFiles(false).Replace, "r");
+    SetBookView(nullptr);
+    EXPECT_EQ(BookText(), "cat dog cat\r\n" + WideLine + "\r\nCat end");
+    EXPECT_EQ(core::Session().UndoStepCount, 7);
+    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_EQ(FindBook(), &doc);
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ class FragmentFindTest : public ::testing::Test {
         win.Fragment = &fragment;
         win.Search = &search;
         core::ResetForm1();
+        // What tests before left in the book's session would hide a change.
+        core::ResetSession();
         core::Globals().BookSaved = true;
     }
     void TearDown() override {

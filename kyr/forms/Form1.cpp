@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "cleaner/forms/FindReplaceWbF.h"
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -29,9 +30,11 @@
 #include "kyr/forms/ImageViewerF.h"
 #include "kyr/forms/KyrAboutF.h"
 #include "kyr/forms/KyrEditHtmlWbF.h"
+#include "kyr/forms/KyrFindView.h"
 #include "kyr/forms/SchemaViewerF.h"
 #include "kyr/forms/SettingsF.h"
 #include "kyr/forms/SpecialCharactersF.h"
+#include "kyr/forms/TempBookmarkTimer.h"
 #include "kyr/forms/ToolListWindows.h"
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/frmTBCustomise.h"
@@ -126,9 +129,15 @@ Form1::Form1() : wxFrame(nullptr, wxID_ANY, "Kyr"), events_(*this) {
     StatusMsg->SetDropTarget(new KyrFileDrop(drop));
     Bind(wxEVT_CLOSE_WINDOW, &Form1::OnClose, this);
     Bind(wxEVT_MENU_OPEN, &Form1::OnMenuOpen, this);
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
-        events_.Resized();
-        if (TB && toolbarSide_) MoveSchemaControls();
+    findView_ = std::make_unique<KyrFindView>(*this);
+    cleaner::SetBookView(findView_.get());
+    tmpBookmarkTimer_ = std::make_unique<TempBookmarkTimer>(
+        [this] { return QuietViewDocument(); }, [this] { surface_->View()->SetFocus(); },
+        [this] { SyncView(); });
+    Bind(wxEVT_SIZE, &Form1::OnResize, this);
+    // The view's own resize reports (after the layout) bring the text back.
+    surface_->View()->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        if (!closing_) tmpBookmarkTimer_->ViewResized();
         e.Skip();
     });
     Kyr().Editor.View = browser_.get();
@@ -140,6 +149,8 @@ Form1::Form1() : wxFrame(nullptr, wxID_ANY, "Kyr"), events_(*this) {
 
 Form1::~Form1() {
     for (auto& t : timers_) t->Stop();
+    tmpBookmarkTimer_->Stop();
+    if (&cleaner::BookView() == findView_.get()) cleaner::SetBookView(nullptr);
     if (Kyr().Editor.Window == this) {
         Kyr().Editor.Window = nullptr;
         Kyr().Editor.View = nullptr;
@@ -340,6 +351,13 @@ void Form1::RegisterToolWindowCommands() {
         KyrEditHtmlWbF::Show(this, {}, [this] { SyncView(); });
     };
     c["ShowFbTagList"] = [this](html::Document&, const std::string&) { FbTagListF::Show(this); };
+    c["ShowFindReplace"] = [this](html::Document&, const std::string& argument) {
+        ShowFindReplace(argument == "owned");
+    };
+    c["HandleFindReplaceKeys"] = [](html::Document&, const std::string& argument) {
+        cleaner::HandleFindReplaceKeys(static_cast<uint16_t>(std::atoi(argument.c_str())), false,
+                                       false, false);
+    };
     SchemasF::Viewer() = [this](const std::string& file) {
         SchemaViewerF::ShowShemaInWB(this, file);
     };
@@ -533,6 +551,38 @@ void Form1::SyncView() {
     surface_->ShowModelSelection();
 }
 
+void Form1::ShowFindReplace(bool owned) {
+    cleaner::FindReplaceWbF::Show(owned ? this : nullptr, [this](wxTopLevelWindow& find) {
+        findView_->PlaceFindWindow(find);
+    });
+}
+
+html::Document* Form1::QuietViewDocument() {
+    html::Document* doc = browser_->GetDocument();
+    if (closing_ || !doc || surface_->Shown() != doc || surface_->Waiting()) return nullptr;
+    return doc;
+}
+
+void Form1::OnResize(wxSizeEvent& e) {
+    events_.Resized();
+    // Before the controls are laid out again: the view still shows the old lines.
+    if (!IsIconized()) InsertTempBookmark();
+    if (TB && toolbarSide_) MoveSchemaControls();
+    e.Skip();
+}
+
+void Form1::InsertTempBookmark() {
+    // The view's answer runs the event loop, which may bring the next resize.
+    if (placingBookmark_) return;
+    html::Document* doc = QuietViewDocument();
+    if (!doc) return;
+    placingBookmark_ = true;
+    const uint64_t before = doc->Version();
+    tmpBookmarkTimer_->Placed(kyr::InsertTempBookmark(*doc, tmpBookmarkTimer_->PlacedAt()));
+    if (doc->Version() != before) SyncView();
+    placingBookmark_ = false;
+}
+
 void Form1::OnMenu(wxCommandEvent& e) {
     auto it = menuIds_.find(e.GetId());
     if (it == menuIds_.end()) {
@@ -612,6 +662,7 @@ void Form1::CloseProgram() {
     if (closing_) return;
     closing_ = true;
     for (auto& t : timers_) t->Stop();
+    tmpBookmarkTimer_->Stop();
     clTB_->SaveToReg();
     const KyrState& k = Kyr();
     KyrWindowPlace place;
@@ -629,6 +680,7 @@ void Form1::CloseProgram() {
     if (InLineTagsF* w = InLineTagsF::Instance()) w->Close();
     if (SchemasF* w = SchemasF::Instance()) w->Close();
     if (SettingsF* w = SettingsF::Instance()) w->Close();
+    if (cleaner::FindReplaceWbF* w = cleaner::FindReplaceWbF::Instance()) w->Close();
     Destroy();
 }
 

@@ -29,6 +29,9 @@ class ToolbarAdapter;
 
 namespace kyr {
 
+class KyrFindView;
+class TempBookmarkTimer;
+
 class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
   public:
     // The single instance, made on first use.
@@ -65,6 +68,10 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     void ClickMenuItem(const std::string& name);
     // Brings the view up to the book's model after a command.
     void SyncView();
+    // The find/replace window on the view, owned by this window or not.
+    void ShowFindReplace(bool owned);
+    KyrFindView& FindView() { return *findView_; }
+    TempBookmarkTimer& TmpBookmarkTimer() { return *tmpBookmarkTimer_; }
 
     // EditorWindow.
     void SetStatusPanel(int panel, const std::string& text) override;
@@ -99,6 +106,11 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     void OnMenuOpen(wxMenuEvent& e);
     void OnClose(wxCloseEvent& e);
     void OnTimer(wxTimerEvent& e);
+    void OnResize(wxSizeEvent& e);
+    // The temporary bookmark at the top of the view before a re-layout.
+    void InsertTempBookmark();
+    // The view holds the book's document and no call into it is waiting.
+    html::Document* QuietViewDocument();
 
     std::unique_ptr<html::Browser> browser_;
     webview::WebViewSurface* surface_ = nullptr;  // owned by browser_
@@ -110,6 +122,9 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     std::map<std::string, wxMenuItem*> menuItems_;
     std::array<std::unique_ptr<wxTimer>, 9> timers_;
     PopupItems lastPopup_;
+    std::unique_ptr<KyrFindView> findView_;
+    std::unique_ptr<TempBookmarkTimer> tmpBookmarkTimer_;
+    bool placingBookmark_ = false;
     bool closing_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "cleaner/FindReplace.h"
 #include "core/FileOperations.h"
 #include "kyr/EditorKeys.h"
 #include "kyr/MainCommands.h"
@@ -176,6 +177,33 @@ TEST_F(MainWindowLogic, KeyCodesRunTheirCommandOnce) {
     kyr::EditorCommands().clear();
     EXPECT_FALSE(kyr::FileDocKeyDown(doc, 37, false, false, false));
     EXPECT_FALSE(kyr::FileDocKeyDown(doc, 32, false, false, false));
+}
+
+// F3 and F4 are the find window's while it is open, else open and save.
+TEST_F(MainWindowLogic, FindKeysOnlyWhileTheFindWindowIsOpen) {
+    struct Case {
+        bool Open;
+        int Code;
+        bool Ctrl;
+        std::string Run;
+    };
+    const Case cases[] = {{false, 114, false, "LoadNewFbFile_Dialog"},
+                          {false, 115, false, "SaveFb2File"},
+                          {true, 114, false, "HandleFindReplaceKeys:114"},
+                          {true, 115, false, "HandleFindReplaceKeys:115"},
+                          {true, 123, false, "LoadNewFbSchema_Dialog"}};
+    CountAll();
+    kyr::EditorCommands()["HandleFindReplaceKeys"] = [this](html::Document&, const std::string& a) {
+        runs.push_back("HandleFindReplaceKeys:" + a);
+    };
+    for (const Case& c : cases) {
+        cleaner::FindState().FindWindowOpen = c.Open;
+        runs.clear();
+        kyr::FileDocKeyDown(doc, c.Code, c.Ctrl, false, false);
+        ASSERT_EQ(runs.size(), 1u) << c.Code;
+        EXPECT_EQ(runs[0], c.Run) << c.Open << " " << c.Code;
+    }
+    cleaner::FindState().FindWindowOpen = false;
 }
 
 TEST_F(MainWindowLogic, FileAndToolsMenuEnabling) {

@@ -75,4 +75,38 @@ TEST_F(TempBookmarks, ScrollToIdOrOffset) {
     EXPECT_FALSE(reports.Report());
 }
 
+// The user's last edit stays the step an undo takes back, however many
+// resizes came in between; the text is as it was, node for node.
+TEST_F(TempBookmarks, TheBookmarkLeavesNoUndoStep) {
+    html::TextRange edit = html::CreateTextRange(&doc);
+    ASSERT_TRUE(edit.FindText("line 3 "));
+    edit.SetTextUtf8("LINE 3 ");
+    const size_t depth = doc.UndoDepth();
+    ASSERT_EQ(depth, 1u);
+    const std::string markup = doc.Body()->InnerHtml();
+    doc.GetWindow().ScrollTo(0, 1000);
+    size_t placed = kyr::InsertTempBookmark(doc);
+    EXPECT_EQ(placed, depth + 1);
+    // A second resize before the timer ran: the first anchor is taken back.
+    placed = kyr::InsertTempBookmark(doc, placed);
+    EXPECT_EQ(placed, depth + 1);
+    EXPECT_EQ(Anchors(), 1);
+    kyr::GoToTempBookmark(doc, focus, placed);
+    EXPECT_EQ(Anchors(), 0);
+    EXPECT_EQ(doc.UndoDepth(), depth);
+    EXPECT_FALSE(doc.CanRedo());
+    EXPECT_EQ(doc.Body()->InnerHtml(), markup);
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_NE(html::CreateTextRange(&doc).Text().find("line 3 with"), std::string::npos);
+    // An anchor whose step is no longer the last is removed as a change.
+    doc.GetWindow().ScrollTo(0, 1000);
+    placed = kyr::InsertTempBookmark(doc);
+    html::TextRange later = html::CreateTextRange(&doc);
+    ASSERT_TRUE(later.FindText("line 150 "));
+    later.SetTextUtf8("LINE 150 ");
+    kyr::GoToTempBookmark(doc, focus, placed);
+    EXPECT_EQ(Anchors(), 0);
+    EXPECT_NE(html::CreateTextRange(&doc).Text().find("LINE 150 "), std::string::npos);
+}
+
 }  // namespace

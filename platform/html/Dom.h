@@ -441,6 +441,9 @@ class Document : public EventTarget {
     bool Undo();
     bool Redo();
     void ClearUndo();
+    // Forgets the steps an undo took back (a change the program made and
+    // took back itself leaves nothing to redo).
+    void DropRedo() { undo_.resize(undoPos_); }
     size_t UndoDepth() const { return undoPos_; }
     // Groups the changes of a composite command into one step.
     void BeginStep();

@@ -27,6 +27,8 @@ class KyrStarted : public KyrWindows {
     void SetUp() override;
     void TearDown() override;
     static std::string Message(kyr::Form1& form);
+    // Clicks the menu-bar item with that caption; false when there is none.
+    static bool ChooseMenu(kyr::Form1& form, const wxString& caption);
     // Starts "Kyr linked.fb2" and waits for the book in edit mode.
     kyr::Form1& StartWithBook();
     std::string book;

@@ -318,17 +318,7 @@ TEST_F(KyrMainWindow, SchemaControls) {
 // The tool windows open from the main window's menus, on its book.
 TEST_F(KyrMainWindow, ToolWindowsOpenFromTheMenus) {
     kyr::Form1& form = StartWithBook();
-    auto choose = [&](const wxString& caption) {
-        wxMenuBar* bar = form.GetMenuBar();
-        for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
-            const int id = bar->GetMenu(i)->FindItem(caption);
-            if (id == wxNOT_FOUND) continue;
-            wxCommandEvent click(wxEVT_MENU, id);
-            form.GetEventHandler()->ProcessEvent(click);
-            return true;
-        }
-        return false;
-    };
+    auto choose = [&](const wxString& caption) { return ChooseMenu(form, caption); };
     ASSERT_TRUE(choose("insert special symbols"));
     EXPECT_NE(kyr::SpecialCharactersF::Instance(), nullptr);
     ASSERT_TRUE(choose("tag list"));

@@ -1,4 +1,5 @@
 #include <wx/app.h>
+#include <wx/menu.h>
 
 #include <filesystem>
 
@@ -46,6 +47,18 @@ void KyrStarted::TearDown() {
 
 std::string KyrStarted::Message(kyr::Form1& form) {
     return std::string(form.StatusMsg->GetStatusText().utf8_str());
+}
+
+bool KyrStarted::ChooseMenu(kyr::Form1& form, const wxString& caption) {
+    wxMenuBar* bar = form.GetMenuBar();
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+        const int id = bar->GetMenu(i)->FindItem(caption);
+        if (id == wxNOT_FOUND) continue;
+        wxCommandEvent click(wxEVT_MENU, id);
+        form.GetEventHandler()->ProcessEvent(click);
+        return true;
+    }
+    return false;
 }
 
 kyr::Form1& KyrStarted::StartWithBook() {
