@@ -80,6 +80,20 @@ Tall TallLineAtProbe(LineProbe& probe) {
     return kind;
 }
 
+// The line under the one measured: the point just below its box. The view
+// finds nothing at points past the page's right edge, and its caret boxes
+// within a line are the glyphs', not the line's; where the point finds no
+// line further down, the end of the line and a character on is taken.
+void ToNextLine(const html::Element& body, LineProbe& probe) {
+    ReadingViewState& v = ReadingView();
+    const int top = v.LineTop, bottom = v.LineBottom;
+    if (probe.At(0, bottom + 1) && v.LineTop > top) return;
+    v.LineTop = top;
+    v.LineBottom = bottom;
+    probe.At(body.ClientWidth() - 1, top + 1);
+    probe.CharacterStep();
+}
+
 // Where a line step forward takes the view's top.
 double LineDownTarget(const html::Element& body, LineProbe& probe, int st, Tall& kind) {
     ReadingViewState& v = ReadingView();
@@ -93,10 +107,9 @@ double LineDownTarget(const html::Element& body, LineProbe& probe, int st, Tall&
         probe.At(0, RoundEven(v.PageHeight - m));
         if (v.LineBottom - v.LineTop == h) return st + FixedStep;
     }
-    if (AtPlace(v.LineTop, m)) {
-        probe.At(body.ScrollWidth(), v.LineTop + 1);
-        probe.CharacterStep();
-    }
+    // At the top of the book a first line above the margin cannot come down
+    // to it: the view would stay where it is at every tick.
+    if (AtPlace(v.LineTop, m) || st + v.LineTop - m < 0) ToNextLine(body, probe);
     return st + v.LineTop - m;
 }
 
@@ -164,7 +177,10 @@ void StartAutoScroll() {
     EnableTimer(true);
     CaptionStartStop("stop");
     // The space key that stops it goes to the book.
-    if (ReadingWindow* w = Window()) w->FocusBookSoon();
+    if (AutoScrollControls* c = ScrollControls())
+        c->StartFocusTimer();
+    else if (ReadingWindow* w = Window())
+        w->FocusBookSoon();
 }
 
 // The page's first line is brought to the margin and its covers come back.

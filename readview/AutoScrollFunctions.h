@@ -17,6 +17,9 @@ class AutoScrollControls {
     virtual std::string ScrollTypeText() = 0;
     virtual std::string SpeedBoxText() = 0;
     virtual void ShowStartStopCaption(const std::string& caption) = 0;
+    // Gives the book the keyboard focus a moment later, when the window
+    // that started auto-scroll has it no more.
+    virtual void StartFocusTimer() = 0;
 };
 
 // The main window's auto-scroll timer: it fires every ms (above 0) or stands.

@@ -21,9 +21,11 @@ class FakeScrollWindow : public readview::AutoScrollControls {
   public:
     std::string Type = "lines", Speed = "10";
     std::vector<std::string> Captions;
+    int FocusTimers = 0;
     std::string ScrollTypeText() override { return Type; }
     std::string SpeedBoxText() override { return Speed; }
     void ShowStartStopCaption(const std::string& caption) override { Captions.push_back(caption); }
+    void StartFocusTimer() override { ++FocusTimers; }
 };
 
 // The timer on a clock that the test moves on: a tick is due an interval
@@ -156,11 +158,11 @@ TEST_F(AutoScroll, StartAndStopFollowTheWindowAndGiveTheBookTheFocus) {
     for (const bool shown : {true, false}) {
         scrollWindow.Captions.clear();
         core::Settings().AutoScrollShown = shown ? -1 : 0;
-        window.FocusSoon = window.FocusNow = 0;
+        scrollWindow.FocusTimers = window.FocusNow = 0;
         ScrollTo(47);
         Start("pixels", "10");
         EXPECT_TRUE(readview::ReaderControls().AutoScrollFirstTick);
-        EXPECT_EQ(window.FocusSoon, 1);
+        EXPECT_EQ(scrollWindow.FocusTimers, 1);
         clock.Advance(100);
         EXPECT_FALSE(readview::ReaderControls().AutoScrollFirstTick);
         readview::StartStopAutoScroll();
@@ -186,6 +188,7 @@ TEST_F(AutoScroll, LinesComeToTheMarginOneATickAfterAFirstTickThatWaits) {
     const Case cases[] = {
         {15, {15, 35, 55}, "the next line comes to the margin"},
         {25, {25, 15, 35}, "a cut first line is uncovered first"},
+        {0, {0, 15, 35}, "at the top a line above the margin gives way to the next"},
     };
     Load(LinesBook(200));
     PageByPage(Margin);
