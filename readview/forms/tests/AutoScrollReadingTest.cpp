@@ -59,6 +59,18 @@ TEST_F(AutoScrollReading, ReaderMenuStartsItTheBookMovesAndSpaceStopsIt) {
     EXPECT_EQ(readview::AutoScrollTimer().Interval, 200);
     // (The engine's own figure: a look at the view would wait on it.)
     ASSERT_TRUE(Pump([&] { return readview::ReadingView().ScrollPosition >= before + 2 * 25; }));
+
+    // Closing the window does not stop it: the next tick reads a window made
+    // anew, hidden, with the speed the closed one kept.
+    ASSERT_TRUE(CloseAndWait(w));
+    const double closedAt = readview::ReadingView().ScrollPosition;
+    ASSERT_TRUE(Pump([&] {
+        return readview::AutoScrollF::Current() &&
+               readview::ReadingView().ScrollPosition >= closedAt + 2 * 25;
+    }));
+    w = readview::AutoScrollF::Current();
+    EXPECT_FALSE(w->IsShown());
+    EXPECT_EQ(w->AutoScrollSpeedT->GetValue(), "5");
     // Space on the page. Without a window manager no window gets the
     // keyboard back after a pop-up menu: the key comes as the page's own
     // key-down event.
