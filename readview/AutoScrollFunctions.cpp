@@ -127,6 +127,20 @@ double LineUpTarget(LineProbe& probe, int st, Tall& kind) {
     return st + v.LineTop - m;
 }
 
+// One line step: `place` moves the view (or leaves it at the end); the bar
+// follows, and in "symbols" the new first line sets the reading time.
+template <class Place>
+void LineStep(bool symbolMode, Place place) {
+    html::Document* doc = BookDoc();
+    html::Element* body = BookBody();
+    if (!doc || !body) return;
+    LineProbe probe(*doc);
+    Tall kind = Tall::None;
+    place(*body, probe, body->ScrollTop(), kind);
+    FinishMove();
+    if (symbolMode && kind == Tall::None) SetSymbolModeInterval();
+}
+
 void StepPixel(html::Document& doc, const html::Element& body, float speed) {
     SetAutoScrollInterval(1000.0 / std::fabs(speed));
     doc.GetWindow().ScrollBy(0, speed >= 0 ? 1 : -1);
@@ -278,34 +292,21 @@ void SetSymbolModeInterval() {
 }
 
 void AutoScrollLineDown(bool symbolMode) {
-    html::Document* doc = BookDoc();
-    html::Element* body = BookBody();
-    if (!doc || !body) return;
-    ReadingViewState& v = ReadingView();
-    const int st = body->ScrollTop();
-    LineProbe probe(*doc);
-    Tall kind = Tall::None;
-    if (!AtLastLine(st, probe)) {
-        v.ScrollPosition = std::min(LineDownTarget(*body, probe, st, kind), v.DocumentHeight);
+    LineStep(symbolMode, [](const html::Element& body, LineProbe& probe, int st, Tall& kind) {
+        if (AtLastLine(st, probe)) return;
+        ReadingViewState& v = ReadingView();
+        v.ScrollPosition = std::min(LineDownTarget(body, probe, st, kind), v.DocumentHeight);
         MoveToScrollPosition();
-    }
-    FinishMove();
-    if (symbolMode && kind == Tall::None) SetSymbolModeInterval();
+    });
 }
 
 void AutoScrollLineUp(bool symbolMode) {
-    html::Document* doc = BookDoc();
-    html::Element* body = BookBody();
-    if (!doc || !body) return;
-    ReadingViewState& v = ReadingView();
-    const int st = body->ScrollTop();
-    LineProbe probe(*doc);
-    Tall kind = Tall::None;
-    v.ScrollPosition = st <= v.PageMargin + TopSnapSlack ? 0.0 : LineUpTarget(probe, st, kind);
-    if (v.ScrollPosition <= v.PageMargin) v.ScrollPosition = 0;
-    MoveToScrollPosition();
-    FinishMove();
-    if (symbolMode && kind == Tall::None) SetSymbolModeInterval();
+    LineStep(symbolMode, [](const html::Element&, LineProbe& probe, int st, Tall& kind) {
+        ReadingViewState& v = ReadingView();
+        v.ScrollPosition = st <= v.PageMargin + TopSnapSlack ? 0.0 : LineUpTarget(probe, st, kind);
+        if (v.ScrollPosition <= v.PageMargin) v.ScrollPosition = 0;
+        MoveToScrollPosition();
+    });
 }
 
 }  // namespace readview
