@@ -25,10 +25,15 @@ int LineProbe::Height() const {
 }
 
 bool LineProbe::PictureOrTable() {
-    if (Height() < TallLine) return false;
+    return TallContent(TallLine) != Tall::None;
+}
+
+LineProbe::Tall LineProbe::TallContent(int minHeight) {
+    if (Height() < minHeight) return Tall::None;
     range_.MoveEnd("word");
     const std::string html = range_.HtmlText();
-    return html.find("<IMG ") != std::string::npos || html.find("<TABLE ") != std::string::npos;
+    if (html.find("<IMG ") != std::string::npos) return Tall::Picture;
+    return html.find("<TABLE ") != std::string::npos ? Tall::Table : Tall::None;
 }
 
 void LineProbe::CharacterStep(int count) {

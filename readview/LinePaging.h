@@ -20,6 +20,9 @@ class LineProbe {
     int Height() const;
     // A line of 80 pixels or more holding a picture or a table.
     bool PictureOrTable();
+    // What a line of minHeight pixels or more holds, extended by a word.
+    enum class Tall { None, Picture, Table };
+    Tall TallContent(int minHeight);
     // Both ends moved by count characters; LineTop becomes the range's top.
     void CharacterStep(int count = 1);
     void StepEnds(int startBy, int endBy);

@@ -12,6 +12,7 @@
 #include "mainwin/MainToolbar.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/WindowEvents.h"
+#include "readview/AutoScrollFunctions.h"
 #include "readview/BookSizes.h"
 #include "readview/LinePaging.h"
 #include "readview/PageCovers.h"
@@ -125,6 +126,7 @@ void BindReadingViewServices() {
     BindReaderControls();
     mainwin::BookEventHooks().ScrollPageKey = ScrollPageKey;
     mainwin::ContextMenuHooks().AutoScrollRunning = [] { return ReadingView().AutoScrollRunning; };
+    mainwin::BookEventHooks().StartStopAutoScroll = StartStopAutoScroll;
 }
 
 }  // namespace readview

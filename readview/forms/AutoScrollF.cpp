@@ -14,6 +14,7 @@ namespace readview {
 namespace {
 
 AutoScrollF* shown = nullptr;
+constexpr int FocusDelayMs = 100;
 const char* const Units[] = {"pixels", "lines", "symbols"};
 
 wxString Utf8(const std::string& s) {
@@ -32,6 +33,34 @@ AutoScrollF* AutoScrollF::Show(wxWindow* owner) {
 
 AutoScrollF* AutoScrollF::Current() {
     return shown;
+}
+
+// A window made for auto-scroll's reads counts as shown: the start/stop
+// button follows the running state.
+AutoScrollF* AutoScrollF::Loaded(wxWindow* owner) {
+    if (shown) return shown;
+    shown = new AutoScrollF(owner);
+    core::Settings().AutoScrollShown = -1;
+    return shown;
+}
+
+std::string AutoScrollF::ScrollTypeText() {
+    return std::string(ScrollTypeL->GetStringSelection().utf8_str());
+}
+
+void AutoScrollF::ShowStartStopCaption(const std::string& caption) {
+    StartStopB->SetLabel(Utf8(caption));
+}
+
+void AutoScrollF::StartFocusTimer() {
+    Timer_HtwFocus.StartOnce(FocusDelayMs);
+}
+
+// The keys go to the book: its window comes forward (this one floats over
+// it) and the view takes the focus.
+void AutoScrollF::OnFocusTimer(wxTimerEvent&) {
+    if (owner_) owner_->Raise();
+    if (ReadingWindow* w = Window()) w->FocusBookNow();
 }
 
 AutoScrollF::AutoScrollF(wxWindow* owner)
@@ -82,6 +111,7 @@ AutoScrollF::AutoScrollF(wxWindow* owner)
                      [](wxCommandEvent&) { mainwin::BookEventHooks().StartStopAutoScroll(); });
     CloseB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
     Bind(wxEVT_CLOSE_WINDOW, &AutoScrollF::OnClose, this);
+    Timer_HtwFocus.Bind(wxEVT_TIMER, &AutoScrollF::OnFocusTimer, this);
     for (wxWindow* w : {static_cast<wxWindow*>(Panel), static_cast<wxWindow*>(Label1),
                         static_cast<wxWindow*>(Label2), static_cast<wxWindow*>(AutoScrollSpeedL)})
         BindDrag(w);
@@ -90,6 +120,7 @@ AutoScrollF::AutoScrollF(wxWindow* owner)
 }
 
 AutoScrollF::~AutoScrollF() {
+    Timer_HtwFocus.Stop();
     if (shown == this) shown = nullptr;
 }
 

@@ -9,15 +9,20 @@
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include <string>
 
+#include "readview/AutoScrollFunctions.h"
+
 namespace readview {
 
-class AutoScrollF : public wxFrame {
+class AutoScrollF : public wxFrame, public AutoScrollControls {
   public:
     static AutoScrollF* Show(wxWindow* owner);
     static AutoScrollF* Current();
+    // The window as auto-scroll reads it: made, hidden, when it is not there.
+    static AutoScrollF* Loaded(wxWindow* owner);
     ~AutoScrollF() override;
 
     wxPanel* Panel = nullptr;
@@ -31,10 +36,17 @@ class AutoScrollF : public wxFrame {
     void ArrangeAutoScrollWindow();
     void Step(bool up);
 
+    std::string ScrollTypeText() override;
+    std::string SpeedBoxText() override { return BoxText(); }
+    void ShowStartStopCaption(const std::string& caption) override;
+    void StartFocusTimer() override;
+    wxTimer Timer_HtwFocus;
+
   private:
     explicit AutoScrollF(wxWindow* owner);
     void FillAutoScrollControls();
     void OnClose(wxCloseEvent& e);
+    void OnFocusTimer(wxTimerEvent&);
     void OnUnitChosen(wxCommandEvent&);
     void BindDrag(wxWindow* w);
     void OnPress(wxMouseEvent& e);

@@ -25,6 +25,7 @@
 #include "readview/ReadingServices.h"
 #include "readview/ReadingViewState.h"
 #include "readview/forms/AutoScrollF.h"
+#include "readview/forms/AutoScrollTimer.h"
 #include "readview/forms/ZoomF.h"
 
 namespace readview {
@@ -489,6 +490,7 @@ void AttachReadingView(mainwin::Form1& form) {
         });
     mainwin::RegisterCommand("ShowAutoScrollWindow",
                              [&form](const mainwin::CommandArgs&) { AutoScrollF::Show(&form); });
+    AttachAutoScroll(form);
     mainwin::RegisterCommand("GoToPositionInHistory", [](const mainwin::CommandArgs& a) {
         GoToPositionInHistory(mainwin::ArgText(a, 0));
         AfterMove();
@@ -507,6 +509,7 @@ void DetachReadingView(mainwin::Form1& form) {
     mainwin::UnregisterCommand("GoToPositionInHistory");
     mainwin::UnregisterCommand("ZoomF");
     mainwin::UnregisterCommand("ShowAutoScrollWindow");
+    DetachAutoScroll();
     for (const MoveCommand& c : MoveCommands) mainwin::UnregisterCommand(c.Name);
     SetWindow(nullptr);
     Attached().reset();

@@ -56,7 +56,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
          {"readview", "links followed by a click are not built yet"}},
         {"BookEventServices.ShowNotePopupOnHover",
          {"readview", "the note pop-up is not built yet"}},
-        {"BookEventServices.StartStopAutoScroll", {"readview", "auto-scroll is not built yet"}},
         {"LiveDocumentHooks.ReadDropPointMetrics",
          {"mainwin", "picture drops go through the view, not through these figures, so far"}},
         {"TextServices.BrowserAppVersion", {"mainwin", "the web view gives no version text yet"}},

@@ -1,0 +1,74 @@
+#include "readview/forms/AutoScrollTimer.h"
+
+#include <wx/timer.h>
+
+#include <memory>
+
+#include "mainwin/Commands.h"
+#include "mainwin/forms/Form1.h"
+#include "readview/AutoScrollFunctions.h"
+#include "readview/forms/AutoScrollF.h"
+
+namespace readview {
+
+namespace {
+
+class AutoScrollWxTimer : public wxTimer, public AutoScrollTicker {
+  public:
+    explicit AutoScrollWxTimer(mainwin::Form1& form) : form_(form) {}
+    void Run(int ms) override { Start(ms); }
+    void Stand() override { Stop(); }
+    // A tick that comes while a script waits on the view runs after that
+    // wait (one at a time); the engine is reached anew then, so a timer gone
+    // meanwhile is left alone.
+    void Notify() override {
+        if (pending_) return;
+        pending_ = true;
+        form_.BookView().AfterWait([] {
+            if (AutoScrollWxTimer* t = Current()) t->Tick();
+        });
+    }
+    static AutoScrollWxTimer* Current();
+
+  private:
+    void Tick() {
+        pending_ = false;
+        AutoScrollTimerEvent();
+    }
+    mainwin::Form1& form_;
+    bool pending_ = false;
+};
+
+std::unique_ptr<AutoScrollWxTimer>& TheTimer() {
+    static std::unique_ptr<AutoScrollWxTimer> timer;
+    return timer;
+}
+
+AutoScrollWxTimer* AutoScrollWxTimer::Current() {
+    return TheTimer().get();
+}
+
+}  // namespace
+
+void AttachAutoScroll(mainwin::Form1& form) {
+    ResetAutoScroll();
+    TheTimer() = std::make_unique<AutoScrollWxTimer>(form);
+    AutoScrollHosts() = {[&form]() -> AutoScrollControls* { return AutoScrollF::Loaded(&form); },
+                         TheTimer().get()};
+    mainwin::RegisterCommand("StartStopAutoScroll",
+                             [](const mainwin::CommandArgs&) { StartStopAutoScroll(); });
+}
+
+void DetachAutoScroll() {
+    mainwin::UnregisterCommand("StartStopAutoScroll");
+    AutoScrollHosts() = {};
+    if (TheTimer()) TheTimer()->Stop();
+    TheTimer().reset();
+    ResetAutoScroll();
+}
+
+bool AutoScrollTimerRunning() {
+    return TheTimer() && TheTimer()->IsRunning();
+}
+
+}  // namespace readview
