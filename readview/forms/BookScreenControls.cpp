@@ -25,6 +25,7 @@
 #include "readview/ReadingServices.h"
 #include "readview/ReadingViewState.h"
 #include "readview/forms/AutoScrollF.h"
+#include "readview/forms/ReaderPreferencesF.h"
 #include "readview/forms/ZoomF.h"
 
 namespace readview {
@@ -460,6 +461,7 @@ void BookScreenControls::ShowReaderDecorations(bool shown) {
 
 void BookScreenControls::CloseModeWindows() {
     if (corrector::FontsReaderF* fonts = corrector::FontsReaderF::Instance()) fonts->Close(true);
+    if (ReaderPreferencesF* preferences = ReaderPreferencesF::Current()) preferences->Close(true);
 }
 
 void BookScreenControls::FocusBookSoon() {
@@ -482,6 +484,9 @@ void AttachReadingView(mainwin::Form1& form) {
         SwitchReaderMode(mainwin::ArgText(a, 0));
     });
     mainwin::RegisterCommand("ZoomF", [&form](const mainwin::CommandArgs&) { ZoomF::Show(&form); });
+    mainwin::RegisterCommand("ReaderPreferencesF", [&form](const mainwin::CommandArgs&) {
+        ReaderPreferencesF::Show(&form);
+    });
     for (const MoveCommand& c : MoveCommands)
         mainwin::RegisterCommand(c.Name, [move = c.Move](const mainwin::CommandArgs&) {
             move();
@@ -506,6 +511,7 @@ void DetachReadingView(mainwin::Form1& form) {
     mainwin::UnregisterCommand("SwitchReaderMode");
     mainwin::UnregisterCommand("GoToPositionInHistory");
     mainwin::UnregisterCommand("ZoomF");
+    mainwin::UnregisterCommand("ReaderPreferencesF");
     mainwin::UnregisterCommand("ShowAutoScrollWindow");
     for (const MoveCommand& c : MoveCommands) mainwin::UnregisterCommand(c.Name);
     SetWindow(nullptr);
