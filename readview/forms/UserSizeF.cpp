@@ -6,6 +6,8 @@ namespace readview {
 
 namespace {
 
+UserSizeF* shownUserSize = nullptr;
+
 std::string SizeBoxText(const wxTextCtrl* box) {
     return std::string(box->GetValue().utf8_str());
 }
@@ -20,6 +22,7 @@ void AddSizeRow(wxFlexGridSizer* grid, wxWindow* parent, const char* label, wxTe
 
 UserSizeF::UserSizeF(wxWindow* parent, BookWindowFrame& mainWindow)
     : wxDialog(parent, wxID_ANY, " book size"), mainWindow_(mainWindow) {
+    shownUserSize = this;
     const UserSizeBoxes now = UserSizeOfWindow(mainWindow_);
     WidthT = new wxTextCtrl(this, wxID_ANY, wxString::FromUTF8(now.Width.c_str()));
     WidthT->SetName("WidthT");
@@ -38,6 +41,14 @@ UserSizeF::UserSizeF(wxWindow* parent, BookWindowFrame& mainWindow)
     all->Add(buttons, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(all);
     ApplyB->Bind(wxEVT_BUTTON, &UserSizeF::OnApply, this);
+}
+
+UserSizeF::~UserSizeF() {
+    if (shownUserSize == this) shownUserSize = nullptr;
+}
+
+UserSizeF* UserSizeF::Current() {
+    return shownUserSize;
 }
 
 void UserSizeF::OnApply(wxCommandEvent&) {

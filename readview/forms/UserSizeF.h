@@ -14,6 +14,9 @@ class UserSizeF : public wxDialog {
   public:
     // Filled from the main window's present size.
     UserSizeF(wxWindow* parent, BookWindowFrame& mainWindow);
+    ~UserSizeF() override;
+    // The one shown now; null when none.
+    static UserSizeF* Current();
 
     wxTextCtrl *WidthT = nullptr, *HeightT = nullptr;
     wxButton *ApplyB = nullptr, *CancelB = nullptr;

@@ -1,0 +1,143 @@
+// The reader preferences as a person reaches them: reader mode on a small
+// book, the reader menu's "reader preferences", and the dialog's commands.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "mainwin/ContextMenus.h"
+#include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "pictures/ColorPicker.h"
+#include "pictures/forms/ColorsF1.h"
+#include "readview/forms/ReaderPreferencesF.h"
+#include "readview/forms/UserSizeF.h"
+
+namespace {
+
+using namespace programstart;
+using readview::ReaderPreferencesF;
+
+std::string LongBook() {
+    std::string html = "<HTML><BODY>";
+    for (int i = 0; i < 120; ++i)
+        html += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Line " + std::to_string(i) +
+                " of the small book.</DIV>";
+    return html + "</BODY></HTML>";
+}
+
+void Type(wxTextCtrl* box, const char* text) {
+    box->SetValue(text);
+}
+
+// Answers the modal user-size dialog once it is up: notes its boxes and
+// presses "apply".
+class UserSizeAnswer : public wxTimer {
+  public:
+    UserSizeAnswer() { Start(20); }
+    std::string Width, Height;
+    void Notify() override {
+        readview::UserSizeF* d = readview::UserSizeF::Current();
+        if (!d || !d->IsModal()) return;
+        Stop();
+        Width = std::string(d->WidthT->GetValue().utf8_str());
+        Height = std::string(d->HeightT->GetValue().utf8_str());
+        Click(d->ApplyB);
+    }
+};
+
+class ReaderPreferences : public ProgramStart {
+  protected:
+    // The program in reader mode on a book of many lines; the reader menu's
+    // item opens the dialog.
+    ReaderPreferencesF* OpenFromReaderMenu() {
+        if (!MenuChooser::Works()) return nullptr;
+        Start({Book("lines.html0", LongBook())});
+        if (!Ready() || !Settle() || !ChooseMenuItem("MnMode") || !Drain()) return nullptr;
+        if (core::Settings().EditorModeFlag) return nullptr;
+        using mainwin::ContextMenu;
+        mainwin::ContextMenuWindow& menus = form->ContextMenus();
+        MenuChooser chooser(menus.Menu(ContextMenu::Reader),
+                            menus.Item(ContextMenu::Reader, "MnPreferences"));
+        mainwin::ShowReaderContextMenu();
+        Pump([] {
+            return ReaderPreferencesF::Current() && ReaderPreferencesF::Current()->IsShown();
+        });
+        return ReaderPreferencesF::Current();
+    }
+};
+
+TEST_F(ReaderPreferences, ReaderMenuOpensThemAndApplyPutsANewMarginOnTheBook) {
+    ReaderPreferencesF* w = OpenFromReaderMenu();
+    ASSERT_NE(w, nullptr);
+    core::SettingsState& s = core::Settings();
+    EXPECT_EQ(w->LeftMarT->GetValue(), std::to_string(s.ReaderLeftMargin));
+    EXPECT_EQ(w->ZoomValT->GetValue(), std::to_string(s.ReadStyle.Zoom));
+    EXPECT_EQ(w->LinkGoB->GetValue(), "single click");
+    EXPECT_EQ(w->AlarmHourT->GetValue(), "23");
+    EXPECT_EQ(w->AlarmMinT->GetValue(), "50");
+    EXPECT_TRUE(w->ShowProgressB->GetValue());
+    EXPECT_TRUE(readview::ReaderPreferences().Open);
+
+    Type(w->LeftMarT, "64");
+    Type(w->LineHeightT, "900");
+    Click(w->ApplyB);
+    ASSERT_TRUE(Drain());
+    EXPECT_EQ(s.ReaderLeftMargin, 64);
+    EXPECT_EQ(w->LineHeightT->GetValue(), "500");
+    EXPECT_EQ(form->FileDoc()->Body()->GetStyle().Get("marginLeft"), "64px");
+
+    // Typing keeps two digits; the minute's spinner rolls over into the hour.
+    Type(w->AlarmHourT, "7");
+    EXPECT_EQ(w->AlarmHourT->GetValue(), "07");
+    Type(w->AlarmMinT, "55");
+    wxSpinEvent up(wxEVT_SPIN_UP, w->UpDownMin->GetId());
+    up.SetEventObject(w->UpDownMin);
+    w->UpDownMin->GetEventHandler()->ProcessEvent(up);
+    EXPECT_EQ(w->AlarmMinT->GetValue(), "00");
+    EXPECT_EQ(w->AlarmHourT->GetValue(), "08");
+
+    // Closing without "apply" drops the typed margin and keeps the rest.
+    Type(w->LeftMarT, "90");
+    w->HyphenateBookOnLoadB->SetValue(true);
+    w->Close();
+    ASSERT_TRUE(Pump([] { return ReaderPreferencesF::Current() == nullptr; }));
+    EXPECT_EQ(s.ReaderLeftMargin, 64);
+    EXPECT_EQ(s.AlarmHour, "08");
+    EXPECT_EQ(s.AlarmMinute, "00");
+    EXPECT_EQ(s.HyphenateOnLoad, 1);
+    EXPECT_FALSE(readview::ReaderPreferences().Open);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+TEST_F(ReaderPreferences, UserSizeShowsTheTextAreaAndApplyUnchangedKeepsTheWindow) {
+    ReaderPreferencesF* w = OpenFromReaderMenu();
+    ASSERT_NE(w, nullptr);
+    const wxRect before = form->GetRect();
+    UserSizeAnswer answer;
+    Click(w->UserSizeB);
+    ASSERT_TRUE(Drain());
+    EXPECT_FALSE(answer.Width.empty());
+    EXPECT_EQ(readview::UserSizeOfWindow(w->MainFrame()),
+              (readview::UserSizeBoxes{answer.Width, answer.Height}));
+    EXPECT_EQ(form->GetRect(), before);
+    EXPECT_EQ(w->BookSizeB->GetValue(), "user");
+    EXPECT_EQ(readview::UserSizeF::Current(), nullptr);
+}
+
+TEST_F(ReaderPreferences, ProgressColourOpensThePickerForTheBarAndAModeSwitchClosesThem) {
+    ReaderPreferencesF* w = OpenFromReaderMenu();
+    ASSERT_NE(w, nullptr);
+    Click(w->SetProgressColorB);
+    ASSERT_TRUE(Pump([] { return pictures::ColorsF1::Instance() != nullptr; }));
+    EXPECT_TRUE(pictures::PickerFlags().ProgressColorMode);
+    EXPECT_EQ(pictures::ColorsF1::Instance()->TargetText(), pictures::TargetProgressLeft);
+    pictures::ColorsF1::Instance()->Close(true);
+    ASSERT_TRUE(Pump([] { return pictures::ColorsF1::Instance() == nullptr; }));
+    EXPECT_FALSE(pictures::PickerFlags().ProgressColorMode);
+
+    ASSERT_TRUE(mainwin::RunCommand({"SwitchReaderMode", {"FcEditor"}}));
+    EXPECT_EQ(ReaderPreferencesF::Current(), nullptr);
+    EXPECT_FALSE(readview::ReaderPreferences().Open);
+    ASSERT_TRUE(Drain());
+}
+
+}  // namespace
