@@ -140,4 +140,29 @@ TEST_F(ReaderPreferences, ProgressColourOpensThePickerForTheBarAndAModeSwitchClo
     ASSERT_TRUE(Drain());
 }
 
+// The tick takes effect at once: the next book opened in the reader comes
+// with soft hyphens.
+TEST_F(ReaderPreferences, HyphenationTickedHyphenatesTheNextBookLoaded) {
+    ReaderPreferencesF* w = OpenFromReaderMenu();
+    ASSERT_NE(w, nullptr);
+    w->HyphenateBookOnLoadB->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, w->HyphenateBookOnLoadB->GetId());
+    tick.SetEventObject(w->HyphenateBookOnLoadB);
+    tick.SetInt(1);
+    w->HyphenateBookOnLoadB->GetEventHandler()->ProcessEvent(tick);
+    EXPECT_EQ(core::Settings().HyphenateOnLoad, 1);
+    // "Milk" and "cash desk" in Windows-1251: a soft hyphen after each of the
+    // first syllables of "milk".
+    const std::string book =
+        "<HTML><HEAD><meta content=\"text/html; charset=windows-1251\" "
+        "http-equiv=\"Content-Type\"></HEAD><BODY>"
+        "<DIV align=justify>\xEC\xEE\xEB\xEE\xEA\xEE \xEA\xE0\xF1\xF1\xE0</DIV></BODY></HTML>";
+    const std::string shy = "\xC2\xAD";
+    const std::string shown = OpenAndAsk("milk.html0", book, 2, "document.body.innerText");
+    EXPECT_EQ(
+        shown.rfind("\xD0\xBC\xD0\xBE" + shy + "\xD0\xBB\xD0\xBE" + shy + "\xD0\xBA\xD0\xBE ", 0),
+        0u)
+        << shown;
+}
+
 }  // namespace
