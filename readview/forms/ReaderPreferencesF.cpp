@@ -48,7 +48,9 @@ wxTextCtrl* PrefBox(wxWindow* parent, const char* name) {
     return box;
 }
 
-// A spinner that steps its box: its own value stays put.
+// A spinner that steps the number its box shows, so that a typed number or a
+// roll-over of the minutes is where the next click starts from; its own value
+// stays put.
 wxSpinButton* PrefSpinner(wxWindow* parent, const char* name) {
     auto* spin =
         new wxSpinButton(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);

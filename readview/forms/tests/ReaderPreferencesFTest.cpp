@@ -8,6 +8,7 @@
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "pictures/ColorPicker.h"
 #include "pictures/forms/ColorsF1.h"
+#include "readview/ReadingViewState.h"
 #include "readview/forms/ReaderPreferencesF.h"
 #include "readview/forms/UserSizeF.h"
 
@@ -133,6 +134,20 @@ TEST_F(ReaderPreferences, ProgressColourOpensThePickerForTheBarAndAModeSwitchClo
     pictures::ColorsF1::Instance()->Close(true);
     ASSERT_TRUE(Pump([] { return pictures::ColorsF1::Instance() == nullptr; }));
     EXPECT_FALSE(pictures::PickerFlags().ProgressColorMode);
+
+    // "default" shows the bar again but leaves the box as the person left it.
+    w->ShowProgressB->SetValue(false);
+    wxCommandEvent untick(wxEVT_CHECKBOX, w->ShowProgressB->GetId());
+    untick.SetEventObject(w->ShowProgressB);
+    w->ShowProgressB->GetEventHandler()->ProcessEvent(untick);
+    EXPECT_TRUE(core::Settings().ShowProgress);
+    Type(w->TopMarT, "40");
+    Click(w->DefaultB);
+    ASSERT_TRUE(Drain());
+    EXPECT_FALSE(core::Settings().ShowProgress);
+    EXPECT_FALSE(w->ShowProgressB->GetValue());
+    EXPECT_EQ(w->TopMarT->GetValue(), "5");
+    EXPECT_EQ(readview::ReadingView().PageMargin, 5);
 
     ASSERT_TRUE(mainwin::RunCommand({"SwitchReaderMode", {"FcEditor"}}));
     EXPECT_EQ(ReaderPreferencesF::Current(), nullptr);
