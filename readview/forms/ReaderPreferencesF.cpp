@@ -22,7 +22,7 @@ namespace {
 ReaderPreferencesF* openPreferences = nullptr;
 
 const char* const PrefLinkModes[] = {"single click", "triple click"};
-constexpr int SwatchWidth = 32, SwatchHeight = 12;
+constexpr int PrefSwatchWidth = 32, PrefSwatchHeight = 12;
 
 std::string PrefText(const wxTextCtrl* box) {
     return std::string(box->GetValue().utf8_str());
@@ -151,7 +151,8 @@ wxSizer* ReaderPreferencesF::MakeWindowGroup() {
                              wxCB_READONLY);
     LinkGoB->SetName("LinkGoB");
     for (const char* mode : PrefLinkModes) LinkGoB->Append(mode);
-    SetProgressColorB = new wxBitmapButton(box, wxID_ANY, wxBitmap(SwatchWidth, SwatchHeight));
+    SetProgressColorB =
+        new wxBitmapButton(box, wxID_ANY, wxBitmap(PrefSwatchWidth, PrefSwatchHeight));
     SetProgressColorB->SetName("SetProgressColorB");
     auto* grid = new wxFlexGridSizer(2, 6, 8);
     AddPrefRow(grid, box, "size", size);
@@ -278,14 +279,15 @@ void ReaderPreferencesF::ShowAlarm(const AlarmBoxes& b) {
 
 void ReaderPreferencesF::PaintColorButton() {
     const core::SettingsState& s = core::Settings();
-    wxBitmap swatch(SwatchWidth, SwatchHeight);
+    wxBitmap swatch(PrefSwatchWidth, PrefSwatchHeight);
     {
         wxMemoryDC dc(swatch);
         dc.SetPen(*wxTRANSPARENT_PEN);
         dc.SetBrush(wxBrush(ProgressSettingColour(s.ProgressForeColor)));
-        dc.DrawRectangle(0, 0, SwatchWidth / 2, SwatchHeight);
+        dc.DrawRectangle(0, 0, PrefSwatchWidth / 2, PrefSwatchHeight);
         dc.SetBrush(wxBrush(ProgressSettingColour(s.ProgressBackColor)));
-        dc.DrawRectangle(SwatchWidth / 2, 0, SwatchWidth - SwatchWidth / 2, SwatchHeight);
+        dc.DrawRectangle(PrefSwatchWidth / 2, 0, PrefSwatchWidth - PrefSwatchWidth / 2,
+                         PrefSwatchHeight);
     }
     SetProgressColorB->SetBitmap(swatch);
 }

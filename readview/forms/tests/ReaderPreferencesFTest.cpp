@@ -17,7 +17,7 @@ namespace {
 using namespace programstart;
 using readview::ReaderPreferencesF;
 
-std::string LongBook() {
+std::string PreferencesBook() {
     std::string html = "<HTML><BODY>";
     for (int i = 0; i < 120; ++i)
         html += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Line " + std::to_string(i) +
@@ -25,7 +25,7 @@ std::string LongBook() {
     return html + "</BODY></HTML>";
 }
 
-void Type(wxTextCtrl* box, const char* text) {
+void TypeInto(wxTextCtrl* box, const char* text) {
     box->SetValue(text);
 }
 
@@ -45,13 +45,13 @@ class UserSizeAnswer : public wxTimer {
     }
 };
 
-class ReaderPreferences : public ProgramStart {
+class ReaderPreferencesWindow : public ProgramStart {
   protected:
     // The program in reader mode on a book of many lines; the reader menu's
     // item opens the dialog.
     ReaderPreferencesF* OpenFromReaderMenu() {
         if (!MenuChooser::Works()) return nullptr;
-        Start({Book("lines.html0", LongBook())});
+        Start({Book("lines.html0", PreferencesBook())});
         if (!Ready() || !Settle() || !ChooseMenuItem("MnMode") || !Drain()) return nullptr;
         if (core::Settings().EditorModeFlag) return nullptr;
         using mainwin::ContextMenu;
@@ -66,7 +66,7 @@ class ReaderPreferences : public ProgramStart {
     }
 };
 
-TEST_F(ReaderPreferences, ReaderMenuOpensThemAndApplyPutsANewMarginOnTheBook) {
+TEST_F(ReaderPreferencesWindow, ReaderMenuOpensThemAndApplyPutsANewMarginOnTheBook) {
     ReaderPreferencesF* w = OpenFromReaderMenu();
     ASSERT_NE(w, nullptr);
     core::SettingsState& s = core::Settings();
@@ -78,8 +78,8 @@ TEST_F(ReaderPreferences, ReaderMenuOpensThemAndApplyPutsANewMarginOnTheBook) {
     EXPECT_TRUE(w->ShowProgressB->GetValue());
     EXPECT_TRUE(readview::ReaderPreferences().Open);
 
-    Type(w->LeftMarT, "64");
-    Type(w->LineHeightT, "900");
+    TypeInto(w->LeftMarT, "64");
+    TypeInto(w->LineHeightT, "900");
     Click(w->ApplyB);
     ASSERT_TRUE(Drain());
     EXPECT_EQ(s.ReaderLeftMargin, 64);
@@ -87,9 +87,9 @@ TEST_F(ReaderPreferences, ReaderMenuOpensThemAndApplyPutsANewMarginOnTheBook) {
     EXPECT_EQ(form->FileDoc()->Body()->GetStyle().Get("marginLeft"), "64px");
 
     // Typing keeps two digits; the minute's spinner rolls over into the hour.
-    Type(w->AlarmHourT, "7");
+    TypeInto(w->AlarmHourT, "7");
     EXPECT_EQ(w->AlarmHourT->GetValue(), "07");
-    Type(w->AlarmMinT, "55");
+    TypeInto(w->AlarmMinT, "55");
     wxSpinEvent up(wxEVT_SPIN_UP, w->UpDownMin->GetId());
     up.SetEventObject(w->UpDownMin);
     w->UpDownMin->GetEventHandler()->ProcessEvent(up);
@@ -97,7 +97,7 @@ TEST_F(ReaderPreferences, ReaderMenuOpensThemAndApplyPutsANewMarginOnTheBook) {
     EXPECT_EQ(w->AlarmHourT->GetValue(), "08");
 
     // Closing without "apply" drops the typed margin and keeps the rest.
-    Type(w->LeftMarT, "90");
+    TypeInto(w->LeftMarT, "90");
     w->HyphenateBookOnLoadB->SetValue(true);
     w->Close();
     ASSERT_TRUE(Pump([] { return ReaderPreferencesF::Current() == nullptr; }));
@@ -109,7 +109,7 @@ TEST_F(ReaderPreferences, ReaderMenuOpensThemAndApplyPutsANewMarginOnTheBook) {
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
-TEST_F(ReaderPreferences, UserSizeShowsTheTextAreaAndApplyUnchangedKeepsTheWindow) {
+TEST_F(ReaderPreferencesWindow, UserSizeShowsTheTextAreaAndApplyUnchangedKeepsTheWindow) {
     ReaderPreferencesF* w = OpenFromReaderMenu();
     ASSERT_NE(w, nullptr);
     const wxRect before = form->GetRect();
@@ -124,7 +124,7 @@ TEST_F(ReaderPreferences, UserSizeShowsTheTextAreaAndApplyUnchangedKeepsTheWindo
     EXPECT_EQ(readview::UserSizeF::Current(), nullptr);
 }
 
-TEST_F(ReaderPreferences, ProgressColourOpensThePickerForTheBarAndAModeSwitchClosesThem) {
+TEST_F(ReaderPreferencesWindow, ProgressColourOpensThePickerForTheBarAndAModeSwitchClosesThem) {
     ReaderPreferencesF* w = OpenFromReaderMenu();
     ASSERT_NE(w, nullptr);
     Click(w->SetProgressColorB);
@@ -141,7 +141,7 @@ TEST_F(ReaderPreferences, ProgressColourOpensThePickerForTheBarAndAModeSwitchClo
     untick.SetEventObject(w->ShowProgressB);
     w->ShowProgressB->GetEventHandler()->ProcessEvent(untick);
     EXPECT_TRUE(core::Settings().ShowProgress);
-    Type(w->TopMarT, "40");
+    TypeInto(w->TopMarT, "40");
     Click(w->DefaultB);
     ASSERT_TRUE(Drain());
     EXPECT_FALSE(core::Settings().ShowProgress);
@@ -157,7 +157,7 @@ TEST_F(ReaderPreferences, ProgressColourOpensThePickerForTheBarAndAModeSwitchClo
 
 // The tick takes effect at once: the next book opened in the reader comes
 // with soft hyphens.
-TEST_F(ReaderPreferences, HyphenationTickedHyphenatesTheNextBookLoaded) {
+TEST_F(ReaderPreferencesWindow, HyphenationTickedHyphenatesTheNextBookLoaded) {
     ReaderPreferencesF* w = OpenFromReaderMenu();
     ASSERT_NE(w, nullptr);
     w->HyphenateBookOnLoadB->SetValue(true);
