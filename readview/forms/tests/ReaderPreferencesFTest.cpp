@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "bookdoc/LiveDocument.h"
 #include "mainwin/ContextMenus.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "pictures/ColorPicker.h"
 #include "pictures/forms/ColorsF1.h"
+#include "platform/html/TextRange.h"
+#include "readview/ReaderControls.h"
 #include "readview/ReadingViewState.h"
 #include "readview/forms/ReaderPreferencesF.h"
 #include "readview/forms/UserSizeF.h"
@@ -63,6 +67,14 @@ class ReaderPreferencesWindow : public ProgramStart {
             return ReaderPreferencesF::Current() && ReaderPreferencesF::Current()->IsShown();
         });
         return ReaderPreferencesF::Current();
+    }
+    // The paragraph whose line begins the page area, and that line's top.
+    std::pair<std::string, int> TopLine() {
+        const int y = readview::ReadingView().PageMargin + readview::AlignSlack + 1;
+        html::TextRange probe(form->FileDoc(), 0, 0);
+        if (!probe.MoveToPoint(0, y)) return {"", -1};
+        html::Element* block = probe.ParentElement();
+        return {block ? block->InnerText() : "", probe.BoundingTop()};
     }
 };
 
@@ -178,6 +190,33 @@ TEST_F(ReaderPreferencesWindow, HyphenationTickedHyphenatesTheNextBookLoaded) {
         shown.rfind("\xD0\xBC\xD0\xBE" + shy + "\xD0\xBB\xD0\xBE" + shy + "\xD0\xBA\xD0\xBE ", 0),
         0u)
         << shown;
+}
+
+// The new look lays the book out anew; the reader stays at the line that
+// began the page, through the temporary reading-position bookmark.
+TEST_F(ReaderPreferencesWindow, ApplyKeepsTheSameFirstLineAtTheTop) {
+    ReaderPreferencesF* w = OpenFromReaderMenu();
+    ASSERT_NE(w, nullptr);
+    if (!bookdoc::LiveDocHooks().SetTempBookmark.IsBound())
+        GTEST_SKIP() << "the temporary reading-position bookmark is not bound at start-up";
+    for (int page = 0; page < 3; ++page) {
+        ASSERT_TRUE(mainwin::RunCommand({"ScrollPageDown"}));
+        ASSERT_TRUE(ViewSettled());
+    }
+    ASSERT_GT(form->FileDoc()->Body()->ScrollTop(), 0);
+    const auto before = TopLine();
+    ASSERT_FALSE(before.first.empty());
+    TypeInto(w->LeftMarT, "64");
+    TypeInto(w->LineHeightT, "200");
+    Click(w->ApplyB);
+    // The scroll timer's tick after the nudge lays the pages out again.
+    ASSERT_TRUE(Pump([] { return !readview::ReaderControls().StyleRelayoutPending; }));
+    ASSERT_TRUE(Drain());
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_EQ(form->FileDoc()->GetElementsByName("()*^^^%^*").Length(), 0);
+    const auto after = TopLine();
+    EXPECT_EQ(after.first, before.first);
+    EXPECT_NEAR(after.second, readview::ReadingView().PageMargin, readview::AlignSlack);
 }
 
 }  // namespace
