@@ -22,14 +22,24 @@ namespace readview {
 namespace {
 
 constexpr int HourStep = 1, LastHour = 24, MinuteStep = 5, LastMinute = 60;
+constexpr int LargestTypedSize = 32767;
 
 // A box's number: its leading number to the nearest whole number, 0 for
 // none. One that does not fit the 16-bit field leaves the old value.
 int16_t BoxNumber16(const std::string& box, int16_t old) {
-    const int n = RoundEven(core::LeadingNumber(box));
-    if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max())
+    const double typed = core::LeadingNumber(box);
+    if (!(typed > std::numeric_limits<int16_t>::min() - 0.5 &&
+          typed < std::numeric_limits<int16_t>::max() + 0.5))
         return old;
-    return static_cast<int16_t>(n);
+    return static_cast<int16_t>(RoundEven(typed));
+}
+
+// A typed size of the text area: a negative or huge one would reach the
+// window system as it is.
+int TypedSize(const std::string& box) {
+    const double typed = core::LeadingNumber(box);
+    if (!(typed > 0)) return 0;
+    return typed > LargestTypedSize ? LargestTypedSize : RoundEven(typed);
 }
 
 // The number in the box within [low, high]; the box shows a corrected one.
@@ -252,8 +262,7 @@ UserSizeBoxes UserSizeOfWindow(BookWindowFrame& window) {
 void ApplyUserSize(BookWindowFrame& window, const UserSizeBoxes& boxes) {
     int left = 0, top = 0, width = 0, height = 0;
     window.OuterBounds(left, top, width, height);
-    const int w = RoundEven(core::LeadingNumber(boxes.Width));
-    const int h = RoundEven(core::LeadingNumber(boxes.Height));
+    const int w = TypedSize(boxes.Width), h = TypedSize(boxes.Height);
     const int pageTop = ReadingView().PageMargin;
     window.PlaceNormal(left, top, w + FrameWidthPixels(),
                        window.StatusHeight() + h + FrameHeightPixels(pageTop));

@@ -57,7 +57,13 @@ TEST_F(PreferencesTest, ApplyTakesTheBoxesClampedAndLaysTheBookOutAtTheSamePlace
          999,
          150},
         // A margin beyond the 16-bit field keeps the one before.
-        {{"2", "70000", "12", "5", "120"}, {"2", "70000", "12", "5", "120"}, 2, 15, 12, 5, 120},
+        {{"2", "70000", "1e300", "-32768", "120"},
+         {"2", "70000", "1e300", "-32768", "120"},
+         2,
+         15,
+         2,
+         -32768,
+         120},
     };
     core::SettingsState& s = core::Settings();
     for (const Case& c : cases) {
@@ -263,9 +269,19 @@ TEST_F(WindowSizes, UserSizeRoundTripLeavesTheWindowAsItWas) {
     EXPECT_EQ(f.Top, 30);
     EXPECT_EQ(f.Width, 612);
     EXPECT_EQ(f.Height, 863);
-    readview::ApplyUserSize(f, {"320", "abc"});
-    EXPECT_EQ(f.Width, 332);
-    EXPECT_EQ(f.Height, 63);
+    struct Case {
+        const char *Width, *Height;
+        int OuterWidth, OuterHeight;
+    };
+    // Nothing typed is 0; a negative or huge size goes no further than the
+    // window system takes.
+    for (const Case& c : {Case{"320", "abc", 332, 63}, Case{"-50", "1e12", 12, 32830},
+                          Case{"430.5", "650", 442, 713}}) {
+        readview::ApplyUserSize(f, {c.Width, c.Height});
+        EXPECT_EQ(f.Width, c.OuterWidth) << c.Width;
+        EXPECT_EQ(f.Height, c.OuterHeight) << c.Height;
+        EXPECT_EQ(f.Left, 40);
+    }
     EXPECT_EQ(readview::BookSizeNameOfWindow(f), "user");
 }
 
