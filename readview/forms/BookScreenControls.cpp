@@ -26,6 +26,7 @@
 #include "readview/ReadingViewState.h"
 #include "readview/forms/AutoScrollF.h"
 #include "readview/forms/AutoScrollTimer.h"
+#include "readview/forms/ReaderPreferencesF.h"
 #include "readview/forms/ZoomF.h"
 
 namespace readview {
@@ -461,6 +462,7 @@ void BookScreenControls::ShowReaderDecorations(bool shown) {
 
 void BookScreenControls::CloseModeWindows() {
     if (corrector::FontsReaderF* fonts = corrector::FontsReaderF::Instance()) fonts->Close(true);
+    if (ReaderPreferencesF* preferences = ReaderPreferencesF::Current()) preferences->Close(true);
 }
 
 void BookScreenControls::FocusBookSoon() {
@@ -483,6 +485,9 @@ void AttachReadingView(mainwin::Form1& form) {
         SwitchReaderMode(mainwin::ArgText(a, 0));
     });
     mainwin::RegisterCommand("ZoomF", [&form](const mainwin::CommandArgs&) { ZoomF::Show(&form); });
+    mainwin::RegisterCommand("ReaderPreferencesF", [&form](const mainwin::CommandArgs&) {
+        ReaderPreferencesF::Show(&form);
+    });
     for (const MoveCommand& c : MoveCommands)
         mainwin::RegisterCommand(c.Name, [move = c.Move](const mainwin::CommandArgs&) {
             move();
@@ -508,6 +513,7 @@ void DetachReadingView(mainwin::Form1& form) {
     mainwin::UnregisterCommand("SwitchReaderMode");
     mainwin::UnregisterCommand("GoToPositionInHistory");
     mainwin::UnregisterCommand("ZoomF");
+    mainwin::UnregisterCommand("ReaderPreferencesF");
     mainwin::UnregisterCommand("ShowAutoScrollWindow");
     DetachAutoScroll();
     for (const MoveCommand& c : MoveCommands) mainwin::UnregisterCommand(c.Name);

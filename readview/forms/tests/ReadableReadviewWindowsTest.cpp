@@ -9,6 +9,8 @@
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/wintest/ReadableWindow.h"
 #include "readview/forms/AutoScrollF.h"
+#include "readview/forms/ReaderPreferencesF.h"
+#include "readview/forms/UserSizeF.h"
 #include "readview/forms/ZoomF.h"
 
 namespace {
@@ -39,6 +41,28 @@ TEST_F(ReadableWindows, ZoomF) {
 TEST_F(ReadableWindows, AutoScrollF) {
     ExpectReadable(nullptr, "ShowAutoScrollWindow",
                    [] { return readview::AutoScrollF::Current(); });
+}
+
+// Opened by the reader menu's "reader preferences".
+TEST_F(ReadableWindows, ReaderPreferencesF) {
+    ExpectReadable(nullptr, "ReaderPreferencesF",
+                   [] { return readview::ReaderPreferencesF::Current(); });
+}
+
+// Modal over the reader preferences; shown here without its loop.
+TEST_F(ReadableWindows, UserSizeF) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(mainwin::RunCommand({"ReaderPreferencesF"}));
+    readview::ReaderPreferencesF* preferences = readview::ReaderPreferencesF::Current();
+    ASSERT_NE(preferences, nullptr);
+    auto* size = new readview::UserSizeF(preferences, preferences->MainFrame());
+    size->Show();
+    wintest::ToolkitWarnings warnings;
+    wintest::SettleWindow(size);
+    EXPECT_TRUE(wintest::Readable(size));
+    EXPECT_TRUE(warnings.Seen().empty());
+    size->Destroy();
 }
 
 }  // namespace
