@@ -74,8 +74,12 @@ bool DetachBinaryPart(std::string& text, bool preview) {
 }
 
 void ConvertFb2TextToUtf8(std::string& text) {
+    ConvertFb2TextToUtf8(text, Kyr().Encoding);
+}
+
+void ConvertFb2TextToUtf8(std::string& text, const EncodingRecord& record) {
     Kyr().HadNumericReferences = "False";
-    text = BookBytesToUtf8(text, Kyr().Encoding);
+    text = BookBytesToUtf8(text, record);
 }
 
 void AddProgramUsedToDescription(std::string& text) {

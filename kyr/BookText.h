@@ -4,6 +4,8 @@
 // name the program.
 #include <string>
 
+#include "kyr/BookEncoding.h"
+
 namespace kyr {
 
 // Cuts everything from the first "<binary" through the last "</binary>" out
@@ -17,6 +19,8 @@ bool DetachBinaryPart(std::string& text, bool preview);
 // The book's bytes made UTF-8 by the encoding record of the loaded book.
 // Numeric references are left for the parser, which makes them characters.
 void ConvertFb2TextToUtf8(std::string& text);
+// The same, read by the given record (the preview's sample keeps its own).
+void ConvertFb2TextToUtf8(std::string& text, const EncodingRecord& record);
 
 // Makes sure the description has a "program-used" that names Kyr.
 void AddProgramUsedToDescription(std::string& text);

@@ -36,13 +36,19 @@ void ReportStatus(EditorWindow& window, const std::string& caption, const std::s
 void ShowBlankPage(html::Browser& browser, EditorWindow& window, const std::string& caption,
                    const std::string& status, const std::string& soundFile, bool preview,
                    bool silent) {
-    const KyrState& k = Kyr();
-    if (!silent && !preview) ReportStatus(window, caption, status, soundFile);
-    if (!silent && preview && !soundFile.empty()) PlaySoundFile(soundFile, false);
-    const std::string& file = preview ? k.SampleEmptyFile : k.EmptyPageFile;
-    core::WriteWholeFile(file, BlankPage);
-    // The preview window shows its own page; the editor shows this one.
-    if (!preview) browser.Navigate(file);
+    if (preview) {
+        ShowPreviewBlankPage(caption, soundFile, silent);
+        return;
+    }
+    if (!silent) ReportStatus(window, caption, status, soundFile);
+    core::WriteWholeFile(Kyr().EmptyPageFile, BlankPage);
+    browser.Navigate(Kyr().EmptyPageFile);
+}
+
+void ShowPreviewBlankPage(const std::string& caption, const std::string& soundFile, bool silent) {
+    if (!silent && !soundFile.empty()) PlaySoundFile(soundFile, false);
+    core::WriteWholeFile(Kyr().SampleEmptyFile, BlankPage);
+    Hooks().ShowInPreview(silent ? std::string() : caption, Kyr().SampleEmptyFile);
 }
 
 std::string WelcomePage() {
@@ -128,7 +134,9 @@ void BindEditorHooks() {
     };
     Hooks().ShowBlankPage = [](const std::string& caption, const std::string& status,
                                const std::string& sound, bool silent, bool preview) {
-        if (HaveEditor("ShowBlankPage"))
+        if (preview)
+            ShowPreviewBlankPage(caption, sound, silent);
+        else if (HaveEditor("ShowBlankPage"))
             ShowBlankPage(*Kyr().Editor.View, *Kyr().Editor.Window, caption, status, sound, preview,
                           silent);
     };

@@ -13,10 +13,13 @@ namespace kyr {
 // Status text, caption and sound of an outcome (the status bars emptied).
 void ReportStatus(EditorWindow& window, const std::string& caption, const std::string& status,
                   const std::string& soundFile);
-// The blank page in the editor (or, in preview mode, written for the preview).
+// The blank page in the editor (or, in preview mode, in the preview window).
 void ShowBlankPage(html::Browser& browser, EditorWindow& window, const std::string& caption,
                    const std::string& status, const std::string& soundFile, bool preview,
                    bool silent);
+// The blank page in the preview window, the caption its title; no editor
+// needed.
+void ShowPreviewBlankPage(const std::string& caption, const std::string& soundFile, bool silent);
 // The start page, written in windows-1251.
 std::string WelcomePage();
 void ShowWelcomePage(html::Browser& browser);

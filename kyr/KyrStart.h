@@ -25,6 +25,10 @@ struct KyrHooks {
     core::ServiceSlot<void(const std::string& caption, const std::string& status,
                            const std::string& sound, bool silent, bool preview)>
         ShowBlankPage{"KyrHooks.ShowBlankPage", "kyr"};
+    // The preview window shows the page file, with the caption unless it is
+    // empty.
+    core::ServiceSlot<void(const std::string& caption, const std::string& file)> ShowInPreview{
+        "KyrHooks.ShowInPreview", "kyr"};
     // Loads, converts and shows a book; clearTemp empties the view files first.
     core::ServiceSlot<bool(const std::string& path, bool clearTemp)> LoadFb2File{
         "KyrHooks.LoadFb2File", "kyr"};

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/FileOperations.h"
+#include "core/Paths.h"
 #include "kyr/KyrSettings.h"
 #include "pictures/ColorTable.h"
 
@@ -49,6 +50,27 @@ std::optional<int16_t> Int16OfText(const std::string& text) {
     const double r = std::nearbyint(v);
     if (r < -32768 || r > 32767) return std::nullopt;
     return static_cast<int16_t>(r);
+}
+
+// The length of the number at the start of the text: a sign, digits with
+// one point, an exponent; 0 when none starts there.
+size_t LeadingNumberLength(const std::string& t) {
+    size_t i = 0, digits = 0;
+    auto isDigit = [&t](size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    for (; isDigit(i); ++i) ++digits;
+    if (i < t.size() && t[i] == '.')
+        for (++i; isDigit(i); ++i) ++digits;
+    if (digits == 0) return 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        size_t e = i + 1;
+        if (e < t.size() && (t[e] == '+' || t[e] == '-')) ++e;
+        if (isDigit(e)) {
+            while (isDigit(e)) ++e;
+            i = e;
+        }
+    }
+    return i;
 }
 
 }  // namespace
@@ -175,6 +197,35 @@ std::vector<std::string> LoadKyrColourTable(const std::string& path) {
         at = end + 1;
     }
     return colours;
+}
+
+int16_t PreviewNodeShift(const std::string& text, int16_t storedShift) {
+    std::string t = core::LowerAnsi(text);
+    for (size_t p = t.find("px"); p != std::string::npos; p = t.find("px", p)) t.erase(p, 2);
+    const size_t start = t.find_first_not_of(" \t");
+    if (start == std::string::npos) return 0;
+    const size_t length = LeadingNumberLength(t.substr(start));
+    if (length == 0) return 0;
+    return Int16OfText(t.substr(start, length)).value_or(storedShift);
+}
+
+ViewStyle PreviewStyleOfControls(const SettingsControls& c, int16_t storedShift) {
+    ViewStyle s;
+    s.FontName = c.FontName;
+    s.FontSize = c.FontSize;
+    s.FontWeight = c.FontWeight;
+    s.TextAlign = c.TextAlign;
+    s.LeftMargin = c.LeftMargin;
+    s.RightMargin = c.RightMargin;
+    s.ForeColor = c.ForeColor;
+    s.BackColor = c.BackColor;
+    s.TagColor = c.TagColor;
+    s.AttrNameColor = c.AttrNameColor;
+    s.AttrValColor = c.AttrValColor;
+    s.TagFontWeight = c.TagFontWeight;
+    s.NodeShift = PreviewNodeShift(c.NodeShift, storedShift);
+    s.TagHighlighting = c.TagHighlighting;
+    return s;
 }
 
 }  // namespace kyr

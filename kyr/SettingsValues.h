@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kyr/KyrState.h"
+#include "kyr/SourceView.h"
 
 namespace kyr {
 
@@ -32,6 +33,12 @@ SettingsControls ControlsOfSettings(const KyrSettings& s);
 void TakeSettingsFromControls(const SettingsControls& c);
 // Fields 1 to 23 back to their defaults (the validation mode included).
 void SetDefaultSettings();
+
+// The look the preview paints with: the controls' texts as they stand. The
+// node shift is the number at the start of its text once every "px" is gone
+// (0 when there is none); one beyond 16 bits leaves the stored shift.
+ViewStyle PreviewStyleOfControls(const SettingsControls& c, int16_t storedShift);
+int16_t PreviewNodeShift(const std::string& text, int16_t storedShift);
 
 }  // namespace kyr
 

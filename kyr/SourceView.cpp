@@ -105,7 +105,7 @@ std::string IndentLines(const std::string& text, int16_t shift) {
     return out;
 }
 
-std::string TreeView(std::string text, const ViewStyle& style) {
+std::string TreeView(std::string text, const ViewStyle& style, const std::string& declaration) {
     Status("...converting xml to html: preparing tree view...");
     ArrangeTagLinesForView(text);
     xml::XmlDomDocument document;
@@ -113,8 +113,7 @@ std::string TreeView(std::string text, const ViewStyle& style) {
     Status("...converting xml to html: looking for nodes...");
     const bool indented = LongestTabRun(text) >= 1;
     Status("...converting xml to html: replacing Vuvider Book tags...");
-    text =
-        core::RegExpReplace(text, "<\\?xml version[^>]*>", Kyr().Encoding.DocXmlDeclaration, false);
+    text = core::RegExpReplace(text, "<\\?xml version[^>]*>", declaration, false);
     text = core::RegExpReplace(text, "<(!--[^>]*)>", "\x03$1\x04", true);
     EscapeAngles(text);
     Status("...converting xml to html: shifting nodes...");
@@ -179,8 +178,12 @@ ViewStyle& PreviewViewStyle() {
 bool ConvertFb2XmlToHtml(std::string& text, bool preview) {
     // The book is UTF-8 before anything is cut or parsed: the resources of a
     // UTF-16 book are found, and numeric references become characters.
-    if (!preview) Kyr().Encoding = DetectInputEncoding(text, Kyr().Settings.InputEncoding);
-    ConvertFb2TextToUtf8(text);
+    // The preview's sample is read by its own declaration: the loaded book's
+    // record stays, and a book in another encoding does not garble the sample.
+    const EncodingRecord record =
+        DetectInputEncoding(text, preview ? "original" : Kyr().Settings.InputEncoding);
+    if (!preview) Kyr().Encoding = record;
+    ConvertFb2TextToUtf8(text, record);
     if (!DetachBinaryPart(text, preview)) {
         text.clear();
         return false;
@@ -189,7 +192,8 @@ bool ConvertFb2XmlToHtml(std::string& text, bool preview) {
     Status("...converting xml to html: checking namespace...");
     text = ReplaceText(ReplaceText(text, "&lt;", LeftAngleQuote), "&gt;", RightAngleQuote);
     if (!preview) AddProgramUsedToDescription(text);
-    text = HasNamespaceError(text) ? FlatView(std::move(text)) : TreeView(std::move(text), style);
+    text = HasNamespaceError(text) ? FlatView(std::move(text))
+                                   : TreeView(std::move(text), style, record.DocXmlDeclaration);
     PaintTags(text, style);
     FinishLines(text);
     text = PageAround(text, style);

@@ -5,6 +5,7 @@
 #include "core/ColorOperation.h"
 #include "core/Paths.h"
 #include "kyr/KyrState.h"
+#include "kyr/forms/PreviewF.h"
 #include "kyr/forms/SettingsF.h"
 
 namespace kyr {
@@ -106,6 +107,7 @@ void ColorsF1::ApplyPickedColor() {
         }
         break;
     }
+    PreviewF::ShowFb2TextPreview(false);
 }
 
 }  // namespace kyr

@@ -10,6 +10,7 @@
 #include "kyr/EditorPages.h"
 #include "kyr/forms/CommLineInfoF.h"
 #include "kyr/forms/Form1.h"
+#include "kyr/forms/PreviewF.h"
 
 namespace kyr {
 namespace {
@@ -21,6 +22,9 @@ void BindKyrWindows() {
     };
     Hooks().UnloadActionReport = [] { CommLineInfoF::Unload(); };
     Hooks().ShowMainWindow = [] { Form1::Get()->Show(); };
+    Hooks().ShowInPreview = [](const std::string& caption, const std::string& file) {
+        PreviewF::ShowPage(caption, file);
+    };
     BindEditorHooks();
 }
 

@@ -8,6 +8,7 @@
 #include "kyr/KyrState.h"
 #include "kyr/forms/ColorsF1.h"
 #include "kyr/forms/Form1.h"
+#include "kyr/forms/PreviewF.h"
 #include "kyr/forms/ToolListWindows.h"
 
 namespace kyr {
@@ -69,6 +70,7 @@ SettingsF::SettingsF() : wxFrame(nullptr, wxID_ANY, " Settings") {
     };
     button(DoneB, "done", [this] { ClickDone(); });
     button(ReloadB, "reload", [this] { ClickReload(); });
+    button(PreviewB, "preview", [] { PreviewF::ShowFb2TextPreview(true); });
     button(TreeTagsB, "in-line tags", [] { InLineTagsF::Show(); });
     button(SchemaB, "schema", [] { SchemasF::Show(); });
     button(DefaultB, "default", [this] { ClickDefault(); });
@@ -78,6 +80,19 @@ SettingsF::SettingsF() : wxFrame(nullptr, wxID_ANY, " Settings") {
     Move(1, 1);
     Bind(wxEVT_CLOSE_WINDOW, &SettingsF::OnClose, this);
     ShowSettingsInControls();
+    BindPreviewOnChange();
+}
+
+void SettingsF::BindPreviewOnChange() {
+    // A picked item of a view list and the tag highlighting change the
+    // preview; typing into a list does not.
+    for (const char* name : {"FontsL", "FontSizeT", "FontWeightL", "TextAlignL", "LeftMarginT",
+                             "RightMarginT", "NodeShiftT", "TagFontWeightL"})
+        lists_.at(name)->Bind(wxEVT_COMBOBOX,
+                              [](wxCommandEvent&) { PreviewF::ShowFb2TextPreview(false); });
+    checks_.at("TagHighlightingB")->Bind(wxEVT_CHECKBOX, [](wxCommandEvent&) {
+        PreviewF::ShowFb2TextPreview(false);
+    });
 }
 
 SettingsF::~SettingsF() {
@@ -87,8 +102,9 @@ SettingsF::~SettingsF() {
 void SettingsF::OnClose(wxCloseEvent&) {
     // A closed window is gone at once: the next opening builds a new one.
     if (theSettings == this) theSettings = nullptr;
-    // The colour table belongs to this window.
+    // The colour table and the preview belong to this window.
     if (ColorsF1* colours = ColorsF1::Instance()) colours->Close();
+    if (PreviewF* preview = PreviewF::Instance()) preview->Close();
     Destroy();
 }
 
@@ -203,6 +219,7 @@ void SettingsF::ClickReload() {
 void SettingsF::ClickDefault() {
     SetDefaultSettings();
     ShowSettingsInControls();
+    PreviewF::ShowFb2TextPreview(false);
 }
 
 void SettingsF::ClickDeleteIni() {

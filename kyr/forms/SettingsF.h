@@ -27,8 +27,8 @@ class SettingsF : public wxFrame {
     wxTextCtrl* ColourText(const std::string& name) { return colours_.at(name); }
     wxCheckBox* Check(const std::string& name) { return checks_.at(name); }
     wxButton* ColourButton(const std::string& name) { return colourButtons_.at(name); }
-    wxButton *DoneB = nullptr, *ReloadB = nullptr, *DefaultB = nullptr, *DeleteIniFile = nullptr,
-             *TreeTagsB = nullptr, *SchemaB = nullptr;
+    wxButton *DoneB = nullptr, *ReloadB = nullptr, *PreviewB = nullptr, *DefaultB = nullptr,
+             *DeleteIniFile = nullptr, *TreeTagsB = nullptr, *SchemaB = nullptr;
 
     void ShowSettingsInControls();
     SettingsControls ControlValues() const;
@@ -44,6 +44,7 @@ class SettingsF : public wxFrame {
                  const std::vector<std::string>& choices);
     void AddColour(wxWindow* parent, wxSizer* grid, const char* name, const char* caption);
     void AddCheck(wxWindow* parent, wxSizer* box, const char* name, const char* caption);
+    void BindPreviewOnChange();
     std::string Text(const std::string& list) const;
     void OnClose(wxCloseEvent& e);
 

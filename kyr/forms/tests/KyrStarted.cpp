@@ -7,6 +7,7 @@
 #include "kyr/EditorKeys.h"
 #include "kyr/forms/CleanUpF.h"
 #include "kyr/forms/KyrProgramStart.h"
+#include "kyr/forms/PreviewF.h"
 #include "kyr/forms/SettingsF.h"
 #include "kyr/forms/ToolListWindows.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
@@ -22,6 +23,9 @@ void KyrStarted::SetUp() {
     fs::create_directories(schemas);
     for (const auto& entry : fs::directory_iterator(FC_KYR_SCHEMAS))
         fs::copy_file(entry.path(), schemas / entry.path().filename());
+    // The sample book of the settings window's preview comes with the program.
+    fs::copy_file(std::string(FC_KYR_DOZEVI) + "/SampleForPreview.fb2",
+                  folder.Fs() + "/Kyr Dozevi/SampleForPreview.fb2");
     book = folder.Fs() + "/linked.fb2";
     fs::copy_file(std::string(FC_TEST_DATA) + "/linked.fb2", book);
 }
@@ -31,12 +35,13 @@ void KyrStarted::TearDown() {
     if (kyr::InLineTagsF* t = kyr::InLineTagsF::Instance()) t->Close();
     if (kyr::SchemasF* s = kyr::SchemasF::Instance()) s->Close();
     if (kyr::SettingsF* s = kyr::SettingsF::Instance()) s->Close();
+    if (kyr::PreviewF* p = kyr::PreviewF::Instance()) p->Close();
     if (kyr::Form1* form = kyr::Form1::Instance()) form->CloseProgram();
     webview::WebViewSurface::PumpUntil(
         [] {
             return !kyr::Form1::Instance() && !kyr::CleanUpF::Instance() &&
                    !kyr::InLineTagsF::Instance() && !kyr::SchemasF::Instance() &&
-                   !kyr::SettingsF::Instance();
+                   !kyr::SettingsF::Instance() && !kyr::PreviewF::Instance();
         },
         10000);
     delete kyr::Form1::Instance();
