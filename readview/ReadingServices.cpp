@@ -19,6 +19,7 @@
 #include "readview/PositionAfterLoad.h"
 #include "readview/PositionHistory.h"
 #include "readview/ReaderControls.h"
+#include "readview/ReaderLinkPreparation.h"
 #include "readview/ReaderMode.h"
 #include "readview/ReaderStyle.h"
 #include "readview/ReadingViewState.h"
@@ -123,6 +124,7 @@ void BindReadingViewServices() {
     BindAfterLoad();
     BindReaderStyle();
     BindReaderControls();
+    BindReaderLinkPreparation();
     mainwin::BookEventHooks().ScrollPageKey = ScrollPageKey;
     mainwin::ContextMenuHooks().AutoScrollRunning = [] { return ReadingView().AutoScrollRunning; };
 }
