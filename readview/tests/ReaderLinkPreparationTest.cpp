@@ -50,6 +50,13 @@ TEST(ReaderLinkPreparation, AnchorsBecomeTargetsAndLinksBothWays) {
          "<A class=c>one</A> and <A class=c>two</A>.", "one and two."},
         {"a link and target in one", "<A href=\"#b\" name=a>x</A> <A href=\"#a\" name=b>y</A>",
          "<Aname=a><Ahref=\"#b\">x</A> <Aname=b><Ahref=\"#a\">y</A>"},
+        // The book's text counts as well, also where a dropped tag joins it up.
+        {"a name the text holds, completed by a dropped anchor",
+         "name=a1<A class=c> lead</A> <A href=\"#a1\">x</A>",
+         "name=a1 lead <Aname=FcRev_a1><Ahref=\"#a1\">x</A>"},
+        {"a link the text holds, completed by a dropped anchor",
+         "href=\"#t<A class=c>\"</A> <A name=t>T</A>",
+         "href=\"#t\" <Aname=t><Ahref=\"#FcRev_t\">T</A>"},
         {"a target with blank text takes the following word",
          "<A href=\"#t\">see</A> <A name=t></A> word next",
          "<Aname=FcRev_t><Ahref=\"#t\">see</A>  <Aname=t><Ahref=\"#FcRev_t\">word</A> next"},
@@ -120,11 +127,13 @@ void PrepareByRescanning(std::string& html) {
 }
 
 // A small book of paragraphs holding every kind of anchor, names that share
-// their beginnings, a name written in the text, links without an end.
+// their beginnings, names written in the text, links without an end.
 std::string RandomBook(std::mt19937& random) {
     const std::vector<std::string> names = {"a1", "a12", "a2", "n1", "n10", "FcToc_1", "FcToc_12"};
     const std::vector<std::string> texts = {"one", "two words", "[1]", "", " lead"};
-    const std::vector<std::string> words = {"alpha", "beta gamma", "name=a1", "x", "&amp;"};
+    // Some run into the anchor after them: "name=a<A ..." and an open href.
+    const std::vector<std::string> words = {"alpha", "beta gamma", "name=a1",  "x",
+                                            "&amp;", "name=a",     "href=\"#a"};
     auto pick = [&random](const std::vector<std::string>& from) {
         return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random)];
     };
@@ -168,7 +177,7 @@ std::string RandomBook(std::mt19937& random) {
                 default:
                     book += pick(words);
             }
-            book += " ";
+            if (random() % 3 != 0) book += " ";
         }
         book += "</DIV>";
     }
