@@ -15,7 +15,7 @@
 namespace readview {
 namespace {
 
-constexpr size_t None = std::string::npos;
+constexpr size_t NotFound = std::string::npos;
 constexpr std::string_view NameKey = "name=";
 constexpr std::string_view HrefKey = "href=\"#";
 // A name ends at a blank, a ">" or a quote; an in-book link target at its quote.
@@ -45,13 +45,13 @@ struct JoinedText {
         std::string value;
         if (from < Head.size()) {
             const size_t stop = Head.find_first_of(stops, from);
-            if (stop != None) return std::string(Head.substr(from, stop - from));
+            if (stop != NotFound) return std::string(Head.substr(from, stop - from));
             value = Head.substr(from);
             from = Head.size();
         }
         const size_t at = from - Head.size();
         const size_t stop = Tail.find_first_of(stops, at);
-        if (stop == None) return std::nullopt;
+        if (stop == NotFound) return std::nullopt;
         value += Tail.substr(at, stop - at);
         return value;
     }
@@ -104,9 +104,9 @@ class LinkPreparation {
         int count = 0;
         for (;;) {
             const size_t start = work_.find("<A ", head_);
-            if (start == None) break;
+            if (start == NotFound) break;
             const size_t tagEnd = work_.find('>', start);
-            if (tagEnd == None) break;
+            if (tagEnd == NotFound) break;
             core::ShowStatusBusy(" ...preparing bookmarks and links..." + std::to_string(++count));
             Emit(start);
             if (!HandleTag(tagEnd + 1)) break;
@@ -160,7 +160,7 @@ class LinkPreparation {
     // with nothing changed, when no "</A>" follows.
     bool Drop(const std::string& tag) {
         const size_t close = work_.find(LinkClose, head_);
-        if (close == None) return false;
+        if (close == NotFound) return false;
         const size_t end = close + LinkClose.size();
         std::string kept = work_.substr(head_, end - head_);
         core::ReplaceAll(kept, LinkClose, "");
@@ -178,13 +178,13 @@ class LinkPreparation {
     // is its last quote.
     struct Zone {
         size_t From = 0;
-        size_t Href = None;
+        size_t Href = NotFound;
     };
     Zone ChangeZone() const {
         const size_t size = out_.size();
         Zone zone;
-        zone.From = std::min(lastStop_ == None ? 0 : lastStop_ + 1, size < 6 ? 0 : size - 6);
-        if (lastQuote_ != None && lastQuote_ >= 5 && lastQuote_ - 5 < zone.From)
+        zone.From = std::min(lastStop_ == NotFound ? 0 : lastStop_ + 1, size < 6 ? 0 : size - 6);
+        if (lastQuote_ != NotFound && lastQuote_ >= 5 && lastQuote_ - 5 < zone.From)
             zone.Href = lastQuote_ - 5;
         return zone;
     }
@@ -194,7 +194,7 @@ class LinkPreparation {
         const std::string_view ahead = std::string_view(work_).substr(head_);
         const JoinedText text{std::string_view(out_).substr(zone.From), ahead};
         counts_.Count(text, 0, out_.size() - zone.From + (aheadEnd - head_), delta);
-        if (zone.Href != None)
+        if (zone.Href != NotFound)
             counts_.Count(JoinedText{std::string_view(out_).substr(zone.Href), ahead}, 0, 1, delta);
     }
 
@@ -205,9 +205,9 @@ class LinkPreparation {
 
     void Append(std::string_view piece) {
         const size_t stop = piece.find_last_of(NameStops);
-        if (stop != None) lastStop_ = out_.size() + stop;
+        if (stop != NotFound) lastStop_ = out_.size() + stop;
         const size_t quote = piece.rfind('"');
-        if (quote != None) lastQuote_ = out_.size() + quote;
+        if (quote != NotFound) lastQuote_ = out_.size() + quote;
         out_ += piece;
     }
 
@@ -215,14 +215,14 @@ class LinkPreparation {
     std::string work_;
     size_t head_ = 0;
     std::string out_;
-    size_t lastStop_ = None, lastQuote_ = None;
+    size_t lastStop_ = NotFound, lastQuote_ = NotFound;
     NameCounts counts_;
 };
 
 }  // namespace
 
 void PrepareReaderBookmarksAndLinks(std::string& html) {
-    if (html.find("<A") != None) LinkPreparation(html).Run();
+    if (html.find("<A") != NotFound) LinkPreparation(html).Run();
     core::ReplaceAll(html, "<A name=", "<Aname=");
     core::ReplaceAll(html, "<A href=", "<Ahref=");
 }
