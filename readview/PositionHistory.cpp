@@ -27,6 +27,15 @@ void StoreInFullHistory(PositionHistoryState& h, double p) {
     }
 }
 
+// The scroll bar follows a move through the history: its change is a jump,
+// not a step of the bar to be turned into a page or a line.
+template <class F, class... A>
+void AsJump(F move, A... args) {
+    ReaderControls().ScrollBarChangeFromJump = true;
+    move(args...);
+    ReaderControls().ScrollBarChangeFromJump = false;
+}
+
 void Beep() {
     if (core::IMsgBoxHost* host = core::MsgBoxHost()) host->Beep();
 }
@@ -75,8 +84,8 @@ void GoToPositionInHistory(const std::string& direction) {
     }
     ReaderControls().PositionHistoryMoving = true;
     doc->GetWindow().ScrollTo(0, RoundEven(v.DocumentHeight * h.Entries[h.Index - 1]));
-    if (OwnPageScroll()) AlignPageToLine(false, false);
-    SetScrollBarRangeAndPosition();
+    if (OwnPageScroll()) AsJump(AlignPageToLine, false, false);
+    AsJump(SetScrollBarRangeAndPosition);
 }
 
 }  // namespace readview

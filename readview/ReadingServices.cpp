@@ -20,6 +20,7 @@
 #include "readview/PositionAfterLoad.h"
 #include "readview/PositionHistory.h"
 #include "readview/ReaderControls.h"
+#include "readview/ReaderLinkPreparation.h"
 #include "readview/ReaderMode.h"
 #include "readview/ReaderStyle.h"
 #include "readview/ReadingViewState.h"
@@ -124,6 +125,7 @@ void BindReadingViewServices() {
     BindAfterLoad();
     BindReaderStyle();
     BindReaderControls();
+    BindReaderLinkPreparation();
     mainwin::BookEventHooks().ScrollPageKey = ScrollPageKey;
     mainwin::ContextMenuHooks().AutoScrollRunning = [] { return ReadingView().AutoScrollRunning; };
     mainwin::BookEventHooks().StartStopAutoScroll = StartStopAutoScroll;

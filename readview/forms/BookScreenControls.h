@@ -75,6 +75,7 @@ class BookScreenControls : public ReadingWindow {
     // The scroll-end timer, started by a scroll of the book.
     void StartScrollTimer();
     void FocusBookNow() override;
+    mainwin::Form1& Form() { return form_; }
 
   private:
     void MakeScrollBar();
