@@ -1,6 +1,7 @@
 #include "readview/ReaderPreferences.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,6 +10,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "readview/BookSizeWindow.h"
 #include "readview/BookSizes.h"
 #include "readview/PageScroll.h"
 #include "readview/ReaderControls.h"
@@ -237,18 +239,40 @@ void ClosePreferences(const ClosingBoxes& b) {
     FocusBookAfterPreferences();
 }
 
+namespace {
+
+// The preferences' window seen as the book-size presets size it.
+class PreferencesSizedWindow : public SizedWindow {
+  public:
+    explicit PreferencesSizedWindow(BookWindowFrame& w) : w_(w) {}
+    bool IsMaximised() override { return w_.Maximised(); }
+    void Maximise() override { w_.Maximise(); }
+    void Restore() override {}  // PlaceNormal gives a normal window
+    void Place(int left, int top, int width, int height) override {
+        w_.PlaceNormal(left, top, width, height);
+    }
+    int OuterWidth() override { return Bounds()[2]; }
+    int OuterHeight() override { return Bounds()[3]; }
+
+  private:
+    std::array<int, 4> Bounds() {
+        std::array<int, 4> b{};
+        w_.OuterBounds(b[0], b[1], b[2], b[3]);
+        return b;
+    }
+    BookWindowFrame& w_;
+};
+
+}  // namespace
+
 std::string BookSizeNameOfWindow(BookWindowFrame& window) {
-    int left = 0, top = 0, width = 0, height = 0;
-    window.OuterBounds(left, top, width, height);
-    return BookSizeNameOf(window.Maximised(), width, height);
+    PreferencesSizedWindow sized(window);
+    return BookSizeShown(sized);
 }
 
 void ApplyBookSizePreset(BookWindowFrame& window, const std::string& name) {
-    const BookSizeChange change = BookSizeFor(name);
-    if (change.What == BookSizeChange::Maximise)
-        window.Maximise();
-    else if (change.What == BookSizeChange::Resize)
-        window.PlaceNormal(0, 0, change.Width, change.Height);
+    PreferencesSizedWindow sized(window);
+    ApplyBookSize(sized, name);
 }
 
 UserSizeBoxes UserSizeOfWindow(BookWindowFrame& window) {
