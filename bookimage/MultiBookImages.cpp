@@ -78,9 +78,9 @@ std::string Number(double v) {
     return buf;
 }
 
-// The capture of the current book is over, or it stalled: nothing loaded and
-// no page taken for the limit.
-void WaitForBook() {
+}  // namespace
+
+void WaitForBatchBook() {
     BookImageState& st = BookImage();
     int64_t lastMove = BatchNowMs();
     auto mark = [&st] {
@@ -100,6 +100,8 @@ void WaitForBook() {
         }
     }
 }
+
+namespace {
 
 void CloseBook(BatchRun& run, int number, bool inLoop) {
     const int n = static_cast<int>(run.Books.size());
@@ -178,12 +180,12 @@ void RunBooks(BatchRun& run) {
     run.Window.SetOverallProgress(0, n);
     for (int i = 0; i < n; ++i) {
         run.Window.ShowCurrentBook(i);
-        WaitForBook();
+        WaitForBatchBook();
         if (i > 0) CloseBook(run, i, true);
         StartBook(run, i);
         core::WaitMs(100);
     }
-    WaitForBook();
+    WaitForBatchBook();
     run.Window.SetOverallProgress(n, n);
     CloseBook(run, n, false);
 }

@@ -35,5 +35,8 @@ bool MakeMultiBookImageName(const std::string& extension, BatchBookNames& names,
                             std::string& outputPath);
 
 void MakeMultiBookImages(BookImageBatchWindow& window);
+// Returns when the capture of the book being made is over, or when it
+// stalled (nothing loaded and no page taken for the limit) and was ended.
+void WaitForBatchBook();
 
 }  // namespace bookimage
