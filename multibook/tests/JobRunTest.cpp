@@ -102,7 +102,8 @@ TEST_F(JobRun, ThreeBooksMadeAsOwnBookFilesAndAMissingOneLogged) {
     job.JobRows[4].OutputFile = "gone";
 
     ASSERT_TRUE(multibook::JobRunAvailable(job, "Foliocrafter (*.html0)"));
-    EXPECT_FALSE(multibook::JobRunAvailable(job, "Psion"));
+    EXPECT_FALSE(multibook::JobRunAvailable(job, "no such type"));
+    EXPECT_FALSE(multibook::JobRunAvailable(multibook::MultiBookJobState{}, "Psion"));
     CountingProgress progress;
     const multibook::JobRunResult r =
         multibook::RunJob(job, {"Foliocrafter (*.html0)", out, false}, &progress);
