@@ -157,6 +157,9 @@ TEST_F(JobRun, OutputNamesStayInTheOutputFolderAndOffTheInputs) {
     for (const Case& c : cases)
         EXPECT_EQ(multibook::SafeOutputName(c.name, folder.Path(), "txt", job), c.safe) << c.name;
     EXPECT_EQ(multibook::SafeOutputName(std::string(300, 'n'), out, "html0", job).size(), 200u);
+    // A maker that picks its own extension may pick the input's.
+    EXPECT_EQ(multibook::SafeOutputName("harbour", folder.Path(), "pdb", job), "harbour");
+    EXPECT_EQ(multibook::SafeOutputName("HARBOUR", folder.Path(), "", job), "HARBOUR_1");
 }
 
 }  // namespace
