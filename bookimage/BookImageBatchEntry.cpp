@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "bookimage/BookImageParameters.h"
 #include "bookimage/BookImageState.h"
 #include "bookimage/BookImgDialog.h"
 #include "bookimage/MultiBookImages.h"
@@ -41,14 +40,6 @@ struct BatchBookScope {
     BatchBookScope(const BatchBookScope&) = delete;
     BatchBookScope& operator=(const BatchBookScope&) = delete;
 };
-
-// The open dialog's controls, else the ones it would open with.
-BookImgControls BatchDialogControls() {
-    if (CaptureSteps().DialogControls) return CaptureSteps().DialogControls();
-    BookImgControls dialog = MakeBookImgControls();
-    ImgShowCurrentParameters(dialog);
-    return dialog;
-}
 
 }  // namespace
 

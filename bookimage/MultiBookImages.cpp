@@ -80,6 +80,14 @@ std::string Number(double v) {
 
 }  // namespace
 
+BookImgControls BatchDialogControls() {
+    if (CaptureSteps().DialogControls) return CaptureSteps().DialogControls();
+    // The making stores the controls back: they must hold the stored options.
+    BookImgControls dialog = MakeBookImgControls();
+    ImgShowCurrentParameters(dialog);
+    return dialog;
+}
+
 void WaitForBatchBook() {
     BookImageState& st = BookImage();
     int64_t lastMove = BatchNowMs();
@@ -163,8 +171,7 @@ void StartBook(BatchRun& run, int index) {
     st.BatchBookHeader = {run.Current.Names.Title, run.Current.Names.Author,
                           run.Current.Names.Genre, "", ""};
     st.BookImageBusy = true;
-    BookImgControls dialog =
-        CaptureSteps().DialogControls ? CaptureSteps().DialogControls() : MakeBookImgControls();
+    BookImgControls dialog = BatchDialogControls();
     MakeBookImagePageHtml(dialog, false, working);
 }
 
