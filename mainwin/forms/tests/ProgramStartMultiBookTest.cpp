@@ -4,6 +4,7 @@
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/SettingsStore.h"
 #include "core/forms/WxText.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "multibook/JobTable.h"
@@ -159,6 +160,77 @@ TEST_F(MultiBookWindow, CellAndColumnViews) {
     EXPECT_EQ(job.JobRows[3].Author, "Edited Author");
     ASSERT_TRUE(w->Document()->GetElementById("ButAut_3"));
     EXPECT_EQ(w->Document()->GetElementById("Author_3")->GetAttribute("value"), "Edited Author");
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_TRUE(CloseAndWait(w));
+}
+
+std::vector<std::string> Entries(const wxComboBox* list) {
+    std::vector<std::string> entries;
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        entries.push_back(list->GetString(i).utf8_string());
+    return entries;
+}
+
+// The lists in their order with the first type's folder shown, the table
+// built by the first resize; Ctrl+S over a title shifts its words and stays
+// out of the view; a book language of the same charset keeps the table.
+TEST_F(MultiBookWindow, StartUpListsKeysAndLanguage) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(ChooseMenuItem("MnMultiBookJobs"));
+    multibook::MultiBookF* w = multibook::MultiBookF::Current();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Pump([&] { return w->IsShown() && w->Document(); }));
+    const std::vector<std::string> types = Entries(w->OutFileTypeL);
+    ASSERT_EQ(types.size(), 10u);
+    EXPECT_EQ(types.front(), "Foliocrafter (*.html0)");
+    EXPECT_EQ(types[5], "VuviderBook (*.fb2)");
+    EXPECT_EQ(types.back(), "Psion");
+    EXPECT_EQ(w->OutFileTypeL->GetValue().utf8_string(), types.front());
+    const std::vector<std::string> styles = {"title",
+                                             "last name+title",
+                                             "last name+serie+title",
+                                             "last+first name+title",
+                                             "last+first name+serie+title",
+                                             "input file"};
+    EXPECT_EQ(Entries(w->BookShellL), styles);
+    EXPECT_EQ(Entries(w->OutFileNameL), styles);
+    EXPECT_EQ(Entries(w->LanguageL),
+              (std::vector<std::string>{"English", "Russian", "French", "Spanish", "German",
+                                        "Polish", "Czech"}));
+    EXPECT_EQ(core::WxToAnsi(w->PathOutT->GetValue()), core::Settings().FcFileOutputFolder);
+
+    w->AddFiles({Sample("harbour.txt")});
+    html::Element* title = w->Document()->GetElementById("Title_1");
+    ASSERT_TRUE(title);
+    title->SetAttribute("value", "Harbour Northern");
+    const html::Rect box = title->BoundingRect();
+    multibook::MultiBookJob().LastMouseX = static_cast<float>(box.Left + box.Width / 2);
+    multibook::MultiBookJob().LastMouseY = static_cast<float>(box.Top + box.Height / 2);
+    html::Event key;
+    key.Type = "keydown";
+    key.KeyCode = 'S';
+    key.CtrlKey = true;
+    EXPECT_FALSE(w->Document()->FireEvent(key));
+    EXPECT_TRUE(Pump([&] { return title->GetAttribute("value") == "Northern Harbour"; }));
+
+    // English and Russian share a charset: the same table goes on.
+    w->LanguageL->SetSelection(0);
+    w->ChooseLanguage();
+    ASSERT_TRUE(Pump([&] { return w->Document() && w->Document()->GetElementById("Title_1"); }));
+    w->Document()->Body()->SetAttribute("marked", "yes");
+    w->LanguageL->SetSelection(1);
+    w->ChooseLanguage();
+    EXPECT_EQ(w->Document()->Body()->GetAttribute("marked"), "yes");
+    // French does not: the table is built again, its typed title kept.
+    w->LanguageL->SetSelection(2);
+    w->ChooseLanguage();
+    ASSERT_TRUE(Pump([&] {
+        return w->Document() && w->Document()->Body() &&
+               w->Document()->Body()->GetAttribute("marked").empty() &&
+               w->Document()->GetElementById("Title_1");
+    }));
+    EXPECT_EQ(w->Document()->GetElementById("Title_1")->GetAttribute("value"), "Northern Harbour");
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     EXPECT_TRUE(CloseAndWait(w));
 }
