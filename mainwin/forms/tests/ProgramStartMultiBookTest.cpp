@@ -11,6 +11,7 @@
 #include "multibook/forms/MultiBookF.h"
 #include "platform/html/Dom.h"
 #include "platform/webview/WebViewSurface.h"
+#include "rocket/forms/RocketF.h"
 
 namespace {
 
@@ -231,6 +232,43 @@ TEST_F(MultiBookWindow, StartUpListsKeysAndLanguage) {
                w->Document()->GetElementById("Title_1");
     }));
     EXPECT_EQ(w->Document()->GetElementById("Title_1")->GetAttribute("value"), "Northern Harbour");
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_TRUE(CloseAndWait(w));
+}
+
+// "out settings" leaves the Rocket window open and its indent changed;
+// "make ebooks" closes it, so the books are made with what it showed.
+TEST_F(MultiBookWindow, TheOpenExportWindowsOptionsMakeTheBooks) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(ChooseMenuItem("MnMultiBookJobs"));
+    multibook::MultiBookF* w = multibook::MultiBookF::Current();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Pump([&] { return w->IsShown() && w->Document(); }));
+    w->AddFiles({Sample("harbour.txt")});
+    w->OutFileTypeL->SetSelection(1);
+    w->ShowOutputFolderForType();
+    const std::string out = folder / "made";
+    w->PathOutT->ChangeValue(core::AnsiToWx(out));
+    w->MakeNames();
+    w->UpdateMakeButton();
+    ASSERT_TRUE(w->MakeBooksB->IsEnabled());
+    Click(w->OutputSetB);
+    rocket::RocketF* rb = rocket::RocketF::Current();
+    ASSERT_NE(rb, nullptr);
+    ASSERT_TRUE(Pump([&] { return rb->IsShown(); }));
+    rb->ParIndB->ChangeValue("5");
+    core::Settings().ParIndent = 2;
+    wxWeakRef<wxWindow> settings(rb);
+
+    Click(w->MakeBooksB);
+    EXPECT_EQ(rocket::RocketF::Current(), nullptr);
+    EXPECT_EQ(core::Settings().ParIndent, 5);
+    EXPECT_EQ(w->OveralProgress->GetValue(), 1);
+    const std::string made = core::JoinPath(out, multibook::MultiBookJob().JobRows[1].OutputFile);
+    ASSERT_FALSE(multibook::MultiBookJob().JobRows[1].OutputFile.empty());
+    EXPECT_TRUE(core::FileExists(made + ".rb")) << made;
+    EXPECT_TRUE(Pump([&] { return !settings; }));
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     EXPECT_TRUE(CloseAndWait(w));
 }
