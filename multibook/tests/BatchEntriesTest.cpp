@@ -9,37 +9,24 @@
 #include <memory>
 #include <string>
 
-#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookimage/BookImageState.h"
 #include "bookimage/PageHtml.h"
 #include "core/ExportRun.h"
-#include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
-#include "core/Instances.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
-#include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
-#include "core/TempProgramFolder.h"
-#include "mainwin/MainState.h"
 #include "mainwin/MakerWindows.h"
-#include "mainwin/OpenBook.h"
 #include "multibook/JobNames.h"
 #include "multibook/JobRun.h"
 #include "multibook/JobWindowRules.h"
 #include "multibook/MultiBookHooks.h"
 #include "multibook/OutputTypes.h"
+#include "multibook/tests/JobRunFixture.h"
 #include "platform/tools/imppublisher/ImpPublisher.h"
 #include "platform/tools/mobipublisher/MobiPublisher.h"
 
 namespace {
-
-class QuietBookView : public mainwin::IBookSurface {
-  public:
-    bool HasDocument() override { return true; }
-    bool SwitchDesignOffAndWait(int) override { return true; }
-    void Navigate(const std::string&) override {}
-};
 
 // A publisher that writes a book with a blank name field, as the real one does.
 class BatchMobiPublisher : public mobipub::IMobiPublisher {
@@ -90,47 +77,17 @@ class BatchImpBuilder : public imppub::IImpBuilder {
     BatchImpRun& run_;
 };
 
-class BatchEntries : public ::testing::Test {
+class BatchEntries : public multibooktest::JobRunFixture {
   protected:
     void SetUp() override {
-        mainwin::ResetMainWin();
-        core::ResetForm1();
-        core::ResetGlobals();
-        core::ResetSettings();
-        core::ResetInstances();
-        mainwin::ResetImporters();
-        core::SetMsgBoxHost(&box);
-        core::SettingsHost host;
-        core::RestoreSettings(host, true, true);
-        core::Instances().Update("ini");
-        core::InitGlobalDefinitions();
-        mainwin::BindSuiteServices();
-        multibook::RegisterOwnBookBatchEntry();
-        multibook::MultiBookHooks().OpenBookForJob = [this](const std::string& path) {
-            std::string p = path;
-            core::Form1().NewFileOpening = true;
-            mainwin::Show_book(p, view);
-        };
-        out = folder / "made";
+        JobRunFixture::SetUp();
         core::MakeDirWithParents(out);
     }
     void TearDown() override {
         bookimage::PageHooks().ShowPaginationWindow.Clear();
         mobipub::RegisterMobiPublisher(nullptr);
         imppub::RegisterImpPublisher(nullptr);
-        multibook::MultiBookHooks().OpenBookForJob.Clear();
-        mainwin::ClearMakerBatchEntries();
-        mainwin::ResetImporters();
-        core::CurrentBookFile().clear();
-        core::Instances().Release();
-        core::ResetInstances();
-        core::SetMsgBoxHost(nullptr);
-    }
-    std::string Data(const std::string& name) {
-        const std::string path = folder / name;
-        core::WriteWholeFile(
-            path, core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/" + name)));
-        return path;
+        JobRunFixture::TearDown();
     }
     void OpenBook(const std::string& name) {
         multibook::MultiBookHooks().OpenBookForJob(Data(name));
@@ -161,10 +118,6 @@ class BatchEntries : public ::testing::Test {
         };
     }
 
-    core::TempProgramFolder folder;
-    core::ScriptedMsgBox box;
-    QuietBookView view;
-    std::string out;
     BatchImpRun imp;
 };
 
@@ -248,7 +201,6 @@ size_t Count(const std::string& text, const std::string& what) {
 }
 
 TEST_F(BatchEntries, AJobMadeAsVuviderBooksAndRocketBooksAndFailedForAMissingTool) {
-    multibook::MultiBookJobState job;
     multibook::AddBooksOptions options;
     options.Language = "English";
     multibook::AddBooksToJob(job, nullptr,

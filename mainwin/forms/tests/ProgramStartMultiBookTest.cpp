@@ -23,6 +23,14 @@ class MultiBookWindow : public ProgramStart {
         multibook::ResetMultiBookJob();
         ProgramStart::TearDown();
     }
+    // The program started on a small book, then "MultiBook jobs" with its
+    // table built; null when any step failed.
+    multibook::MultiBookF* OpenWindow() {
+        Start({Book("story.html0", SmallBook)});
+        if (!Ready() || !ChooseMenuItem("MnMultiBookJobs")) return nullptr;
+        multibook::MultiBookF* w = multibook::MultiBookF::Current();
+        return w && Pump([&] { return w->IsShown() && w->Document(); }) ? w : nullptr;
+    }
     // A sample book of the program folder as the user would drop it.
     std::string Sample(const std::string& name) {
         const std::string from =
@@ -36,12 +44,8 @@ class MultiBookWindow : public ProgramStart {
 // "MultiBook jobs", three books dropped, "make ebooks": three own book files
 // made unattended, and the progress bar at its end.
 TEST_F(MultiBookWindow, DroppedBooksAreMadeUnattended) {
-    Start({Book("story.html0", SmallBook)});
-    ASSERT_TRUE(Ready());
-    ASSERT_TRUE(ChooseMenuItem("MnMultiBookJobs"));
-    multibook::MultiBookF* w = multibook::MultiBookF::Current();
+    multibook::MultiBookF* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Pump([&] { return w->IsShown() && w->Document(); }));
     EXPECT_EQ(w->OutFileTypeL->GetCount(), 10u);
     EXPECT_EQ(w->BookShellL->GetCount(), 6u);
     EXPECT_EQ(w->LanguageL->GetCount(), 7u);
@@ -75,12 +79,8 @@ TEST_F(MultiBookWindow, DroppedBooksAreMadeUnattended) {
 // Two rows: the "a" button of row 2 and a line of its book, the "g" button
 // and a genre, Ctrl+U over a title.
 TEST_F(MultiBookWindow, RowButtonsFillTheFields) {
-    Start({Book("story.html0", SmallBook)});
-    ASSERT_TRUE(Ready());
-    ASSERT_TRUE(ChooseMenuItem("MnMultiBookJobs"));
-    multibook::MultiBookF* w = multibook::MultiBookF::Current();
+    multibook::MultiBookF* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Pump([&] { return w->IsShown() && w->Document(); }));
     w->AddFiles({Sample("lighthouse.fb2"), Sample("harbour.txt")});
     multibook::MultiBookJobState& job = multibook::MultiBookJob();
     ASSERT_EQ(job.JobRowCount, 2);
@@ -126,12 +126,8 @@ TEST_F(MultiBookWindow, RowButtonsFillTheFields) {
 // Three rows: Shift+click widens a title, Ctrl+click shows the authors as a
 // column, and an author edited there is in the table after a click outside.
 TEST_F(MultiBookWindow, CellAndColumnViews) {
-    Start({Book("story.html0", SmallBook)});
-    ASSERT_TRUE(Ready());
-    ASSERT_TRUE(ChooseMenuItem("MnMultiBookJobs"));
-    multibook::MultiBookF* w = multibook::MultiBookF::Current();
+    multibook::MultiBookF* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Pump([&] { return w->IsShown() && w->Document(); }));
     w->AddFiles({Sample("lighthouse.fb2"), Sample("harbour.txt"), Sample("shipwreck.html")});
     multibook::MultiBookJobState& job = multibook::MultiBookJob();
     ASSERT_EQ(job.JobRowCount, 3);
@@ -176,12 +172,8 @@ std::vector<std::string> Entries(const wxComboBox* list) {
 // built by the first resize; Ctrl+S over a title shifts its words and stays
 // out of the view; a book language of the same charset keeps the table.
 TEST_F(MultiBookWindow, StartUpListsKeysAndLanguage) {
-    Start({Book("story.html0", SmallBook)});
-    ASSERT_TRUE(Ready());
-    ASSERT_TRUE(ChooseMenuItem("MnMultiBookJobs"));
-    multibook::MultiBookF* w = multibook::MultiBookF::Current();
+    multibook::MultiBookF* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Pump([&] { return w->IsShown() && w->Document(); }));
     const std::vector<std::string> types = Entries(w->OutFileTypeL);
     ASSERT_EQ(types.size(), 10u);
     EXPECT_EQ(types.front(), "Foliocrafter (*.html0)");
@@ -239,12 +231,8 @@ TEST_F(MultiBookWindow, StartUpListsKeysAndLanguage) {
 // "out settings" leaves the Rocket window open and its indent changed;
 // "make ebooks" closes it, so the books are made with what it showed.
 TEST_F(MultiBookWindow, TheOpenExportWindowsOptionsMakeTheBooks) {
-    Start({Book("story.html0", SmallBook)});
-    ASSERT_TRUE(Ready());
-    ASSERT_TRUE(ChooseMenuItem("MnMultiBookJobs"));
-    multibook::MultiBookF* w = multibook::MultiBookF::Current();
+    multibook::MultiBookF* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Pump([&] { return w->IsShown() && w->Document(); }));
     w->AddFiles({Sample("harbour.txt")});
     w->OutFileTypeL->SetSelection(1);
     w->ShowOutputFolderForType();
