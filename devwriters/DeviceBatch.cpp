@@ -65,7 +65,7 @@ FranklinOptions FranklinBatchOptions(const mainwin::BatchBookValues& v) {
     o.RemoveEmptyLines = s.RemoveEmptyLines == 1;
     o.KeepPictureSize = s.FranklinKeepPictureSize == 1;
     const FranklinFontList fonts = MakeFranklinAvaliableFontsList(s.FranklinFont);
-    o.FontsListed = !fonts.FontFile.empty();
+    o.FontsListed = !fonts.Paths.empty();
     // Without a device font the book goes on unhyphenated rather than asking.
     o.Hyphenate = s.FranklinHyphenate == 1 && o.FontsListed;
     if (o.Hyphenate) s.FranklinFont = fonts.FontFile;
@@ -87,8 +87,8 @@ mainwin::BatchOutcome MakeHiebookForBatch(const mainwin::BatchBookValues& v) {
     // The builder's run makes the configured folder; the book goes to the run's.
     const core::ScopedValue folder(core::Settings().HiebookOutputFolder, v.OutputFolder);
     CleanHiebookTools();
-    const HiebookRequest request{v.Title, v.Author, v.Cover, BatchPath(v, ".kml"),
-                                 HiebookOptionsFromSettings()};
+    const HiebookRequest request{v.Title.empty() ? "untitled" : v.Title, v.Author, v.Cover,
+                                 BatchPath(v, ".kml"), HiebookOptionsFromSettings()};
     switch (HiebookMakeKml(request)) {
         case HiebookOutcome::Made:
             return {true, request.OutputPath, ""};
