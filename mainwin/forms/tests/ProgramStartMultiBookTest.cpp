@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <wx/evtloop.h>
 
 #include <string>
 
+#include "bookimage/BookImageState.h"
 #include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/forms/WxText.h"
@@ -257,6 +260,39 @@ TEST_F(MultiBookWindow, TheOpenExportWindowsOptionsMakeTheBooks) {
     ASSERT_FALSE(multibook::MultiBookJob().JobRows[1].OutputFile.empty());
     EXPECT_TRUE(core::FileExists(made + ".rb")) << made;
     EXPECT_TRUE(Pump([&] { return !settings; }));
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_TRUE(CloseAndWait(w));
+}
+
+// A "Book Image" job for the Rocket device with the dialog closed: the real
+// pagination captures the pages and the stored device's book is made.
+TEST_F(MultiBookWindow, ABookImageJobCapturesItsPages) {
+    multibook::MultiBookF* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    core::Settings().BookImgDeviceType = "REB1100";
+    core::Settings().BookImgHideWindow = 0;
+    w->AddFiles({Sample("shipwreck.html")});
+    w->OutFileTypeL->SetSelection(7);
+    ASSERT_EQ(w->OutFileTypeL->GetValue().utf8_string(), "Book Image");
+    const std::string out = folder / "made";
+    w->PathOutT->ChangeValue(core::AnsiToWx(out));
+    w->MakeNames();
+    w->UpdateMakeButton();
+    ASSERT_TRUE(w->MakeBooksB->IsEnabled());
+    {
+        // The run waits for the capture as the program's main loop lets it.
+        wxGUIEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        Click(w->MakeBooksB);
+    }
+    const std::string made =
+        core::JoinPath(out, multibook::MultiBookJob().JobRows[1].OutputFile + ".rb");
+    const std::string log = core::ReadWholeFile(core::Globals().MultiBookLogFile);
+    EXPECT_TRUE(core::FileExists(made)) << log;
+    EXPECT_NE(log.find("\r\ndone\r\n"), std::string::npos) << log;
+    EXPECT_FALSE(bookimage::BookImage().BookImageBusy);
+    EXPECT_FALSE(bookimage::BookImage().MultiBookImageRunning);
+    EXPECT_EQ(core::Settings().BookImgDeviceType, "REB1100");
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     EXPECT_TRUE(CloseAndWait(w));
 }
