@@ -42,6 +42,15 @@ std::string MissingPalmTool(const std::string& fileType) {
     return mobipub::CreateMobiPublisher() ? "" : "no MobiPocket publisher component is present";
 }
 
+// The name inside the book as the window proposes it from the row; the file
+// is the run's.
+void PutPalmBatchNames(const mainwin::BatchBookValues& v, bool authorInName, PalmMakeOptions& o) {
+    const std::string tag = bookdoc::SeriesShortTagOf(bookdoc::SeriesStatementOf(v.Serie));
+    const std::string box = MakePalmBookName({v.Title, v.Author, tag, authorInName});
+    o.DbName = MakePalmFileName(box, o.FileType, false, v.OutputFolder).DbName;
+    o.OutputPath = core::JoinPath(v.OutputFolder, v.OutputName + PalmExtension(o.FileType));
+}
+
 PalmMakeOptions PalmBatchOptions(const mainwin::BatchBookValues& v, const PalmWindowValues& w) {
     PalmMakeOptions o;
     o.FileType = w.FileType;
@@ -58,11 +67,7 @@ PalmMakeOptions PalmBatchOptions(const mainwin::BatchBookValues& v, const PalmWi
     o.MarginsVisible = o.Hyphenate;
     o.MarginsText = w.MarginsText;
     o.LineWidth = PalmLineWidthFrom(o.Hyphenate, w.WidthText);
-    const std::string tag = bookdoc::SeriesShortTagOf(bookdoc::SeriesStatementOf(v.Serie));
-    const std::string box = MakePalmBookName({v.Title, v.Author, tag, w.AuthorInBookName});
-    const PalmFileNames names = MakePalmFileName(box, o.FileType, false, v.OutputFolder);
-    o.DbName = names.DbName;
-    o.OutputPath = core::JoinPath(v.OutputFolder, v.OutputName + PalmExtension(o.FileType));
+    PutPalmBatchNames(v, w.AuthorInBookName, o);
     o.CoverFile = v.Cover;
     return o;
 }
