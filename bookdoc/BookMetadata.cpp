@@ -163,9 +163,12 @@ std::string GetBookSubtitle() {
 }
 
 void GetSeriesFromSubtitle(std::string& seriesName, std::string& seriesNumber) {
+    SplitSeriesStatement(GetBookSubtitle(), seriesName, seriesNumber);
+}
+
+void SplitSeriesStatement(std::string s, std::string& seriesName, std::string& seriesNumber) {
     seriesName.clear();
     seriesNumber.clear();
-    std::string s = GetBookSubtitle();
     if (s.empty()) return;
     core::ReplaceAll(s, "\t", " ");
     RemoveChars(s, "\"");
@@ -199,7 +202,10 @@ void GetSeriesFromSubtitle(std::string& seriesName, std::string& seriesNumber) {
 }
 
 std::string MakeSeriesShortTag() {
-    const std::string s = GetBookSubtitle();
+    return SeriesShortTagOf(GetBookSubtitle());
+}
+
+std::string SeriesShortTagOf(const std::string& s) {
     if (s.size() <= 3 || s.front() != '(' || s.back() != ')') return "";
     std::string inner = TrimBlanks(s.substr(1, s.size() - 2));
     core::ReplaceAll(inner, "the ", " ", core::AsciiLowerTable());
@@ -216,6 +222,12 @@ std::string MakeSeriesShortTag() {
         tag += core::LowerAnsi(words[words.size() - 2].substr(0, 1));
     tag += number + ")";
     return TrimBlanks(tag);
+}
+
+std::string SeriesStatementOf(const std::string& series) {
+    const std::string s = TrimBlanks(series);
+    if (s.empty() || (s.front() == '(' && s.back() == ')')) return s;
+    return "(" + s + ")";
 }
 
 std::string GetAnnotationText() {

@@ -19,8 +19,14 @@ std::string GetBookTitle(std::string& title);
 // title; "" otherwise.
 std::string GetBookSubtitle();
 void GetSeriesFromSubtitle(std::string& seriesName, std::string& seriesNumber);
+// The same for a series statement given as text, such as "(Quiet Harbour - 3)".
+void SplitSeriesStatement(std::string statement, std::string& seriesName,
+                          std::string& seriesNumber);
 // A short tag for file names, such as "(qh3)"; "" without a series.
 std::string MakeSeriesShortTag();
+std::string SeriesShortTagOf(const std::string& statement);
+// A series typed without its brackets gets them; "" stays "".
+std::string SeriesStatementOf(const std::string& series);
 
 // The annotation as plain text, one line per block.
 std::string GetAnnotationText();

@@ -78,9 +78,17 @@ std::string Number(double v) {
     return buf;
 }
 
-// The capture of the current book is over, or it stalled: nothing loaded and
-// no page taken for the limit.
-void WaitForBook() {
+}  // namespace
+
+BookImgControls BatchDialogControls() {
+    if (CaptureSteps().DialogControls) return CaptureSteps().DialogControls();
+    // The making stores the controls back: they must hold the stored options.
+    BookImgControls dialog = MakeBookImgControls();
+    ImgShowCurrentParameters(dialog);
+    return dialog;
+}
+
+void WaitForBatchBook() {
     BookImageState& st = BookImage();
     int64_t lastMove = BatchNowMs();
     auto mark = [&st] {
@@ -100,6 +108,8 @@ void WaitForBook() {
         }
     }
 }
+
+namespace {
 
 void CloseBook(BatchRun& run, int number, bool inLoop) {
     const int n = static_cast<int>(run.Books.size());
@@ -161,8 +171,7 @@ void StartBook(BatchRun& run, int index) {
     st.BatchBookHeader = {run.Current.Names.Title, run.Current.Names.Author,
                           run.Current.Names.Genre, "", ""};
     st.BookImageBusy = true;
-    BookImgControls dialog =
-        CaptureSteps().DialogControls ? CaptureSteps().DialogControls() : MakeBookImgControls();
+    BookImgControls dialog = BatchDialogControls();
     MakeBookImagePageHtml(dialog, false, working);
 }
 
@@ -178,12 +187,12 @@ void RunBooks(BatchRun& run) {
     run.Window.SetOverallProgress(0, n);
     for (int i = 0; i < n; ++i) {
         run.Window.ShowCurrentBook(i);
-        WaitForBook();
+        WaitForBatchBook();
         if (i > 0) CloseBook(run, i, true);
         StartBook(run, i);
         core::WaitMs(100);
     }
-    WaitForBook();
+    WaitForBatchBook();
     run.Window.SetOverallProgress(n, n);
     CloseBook(run, n, false);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "bookimage/BookImageParameters.h"
+
 namespace bookimage {
 
 // The batch window as the batch drives it.
@@ -35,5 +37,11 @@ bool MakeMultiBookImageName(const std::string& extension, BatchBookNames& names,
                             std::string& outputPath);
 
 void MakeMultiBookImages(BookImageBatchWindow& window);
+// The Book Image dialog's controls when it is open, else the ones it would
+// open with (the stored options).
+BookImgControls BatchDialogControls();
+// Returns when the capture of the book being made is over, or when it
+// stalled (nothing loaded and no page taken for the limit) and was ended.
+void WaitForBatchBook();
 
 }  // namespace bookimage

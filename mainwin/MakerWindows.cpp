@@ -237,6 +237,11 @@ IMakerWindow* MakerWindow(MakerKind kind) {
     return SlotOf(kind).Window.get();
 }
 
+void CloseMakerWindow(MakerKind kind) {
+    IMakerWindow* w = MakerWindow(kind);
+    if (w && w->IsOpen()) w->Close();
+}
+
 bool LaunchMakerWindow(MakerKind kind) {
     return Launch(kind);
 }

@@ -44,6 +44,8 @@ class IMakerWindow {
     // VuviderBook, page-image, own book file and IMP).
     virtual void RefreshFromBook() {}
     virtual void TakeFocus() {}
+    // Closes the window; closing stores its option boxes in the settings.
+    virtual void Close() {}
     // What the refresh pass writes itself in the other windows (LIT, Palm,
     // Hiebook, Franklin, Psion): a box by name ("BookTitleB", "BookAuthorB",
     // "BookNameB"; null when the window has none), the value of its "latin
@@ -97,6 +99,10 @@ void RegisterMakerBatchEntry(MakerKind kind, MakerBatchEntry entry);
 // Null when the kind has none (yet).
 const MakerBatchEntry* MakerBatchEntryFor(MakerKind kind);
 void ClearMakerBatchEntries();
+
+// Closes the kind's window when it is open, so that a run over many books
+// makes them with the options it showed.
+void CloseMakerWindow(MakerKind kind);
 
 // True when the main window holds text; it then has offered to save changes.
 bool CheckBookBeforeMaking();

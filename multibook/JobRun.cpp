@@ -64,9 +64,18 @@ bool SamePath(const std::string& a, const std::string& b) {
     return core::LowerAnsi(a) == core::LowerAnsi(b);
 }
 
-bool IsInputOfJob(const std::string& path, const MultiBookJobState& job) {
-    for (int32_t n = 1; n <= job.JobRowCount; ++n)
-        if (SamePath(path, job.JobRows[n].InputFile)) return true;
+std::string WithoutExtension(const std::string& path) {
+    return core::FileOperation(core::FaFolderPart, path) +
+           core::FileOperation(core::FaFileNameNoExtension, path);
+}
+
+// Without an extension the maker picks its own (Palm, page images), which
+// may be the input's: the name part alone then counts.
+bool IsInputOfJob(const std::string& path, bool extensionKnown, const MultiBookJobState& job) {
+    for (int32_t n = 1; n <= job.JobRowCount; ++n) {
+        const std::string& input = job.JobRows[n].InputFile;
+        if (SamePath(path, extensionKnown ? input : WithoutExtension(input))) return true;
+    }
     return false;
 }
 
@@ -169,7 +178,8 @@ std::string SafeOutputName(const std::string& name, const std::string& folder,
                            const std::string& extension, const MultiBookJobState& job) {
     const std::string clean = CleanNameCharacters(name);
     std::string candidate = clean;
-    for (int n = 1; IsInputOfJob(WithExtension(folder, candidate, extension), job); ++n)
+    for (int n = 1;
+         IsInputOfJob(WithExtension(folder, candidate, extension), !extension.empty(), job); ++n)
         candidate = clean + "_" + std::to_string(n);
     return candidate;
 }

@@ -34,6 +34,7 @@ bool JobRunAvailable(const MultiBookJobState& job, const std::string& outputType
 // A row's output name made safe as a file name in `folder`: the name part
 // only, no "..", "_" for characters a file name cannot hold, at most 200
 // bytes; a name that would land on an input file of the job gets "_1", "_2"...
+// With no extension (the maker picks it) an input of the same name counts.
 std::string SafeOutputName(const std::string& name, const std::string& folder,
                            const std::string& extension, const MultiBookJobState& job);
 

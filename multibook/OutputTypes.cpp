@@ -28,7 +28,7 @@ const std::vector<OutputType>& OutputTypes() {
         {"VuviderBook (*.fb2)", K::Fb2, &S::Fb2OutputFolder, "fb2"},
         {"GEB1150/GEB2150/REB1200", K::Imp, &S::ImpOutputFolder, "imp"},
         {"Book Image", K::BookImage, &S::BookImgOutputFolder, ""},
-        {"Franklin eBookMan", K::Franklin, &S::EbmOutputFolder, ""},
+        {"Franklin eBookMan", K::Franklin, &S::EbmOutputFolder, "prc"},
         {"Psion", K::Psion, &S::PsionOutputFolder, "tcr"}};
     return types;
 }

@@ -146,4 +146,23 @@ TEST_F(Batch, NamesKeepCyrillicForLrfAndEveryNameTakenFailsTheBook) {
     EXPECT_EQ(core::ReadWholeFile(base + "_100.imp"), "kept");
 }
 
+// With the Book Image dialog closed the books are made with the stored
+// options, and the options stay as the user left them.
+TEST_F(Batch, TheStoredOptionsMakeTheBooksAndSurviveTheRun) {
+    core::SettingsState& s = core::Settings();
+    s.BookImgDeviceType = "REB1200";
+    s.BookImgPageWidth = 412;
+    s.BookImgLeftMargin = 7;
+    s.BookImgFontName = "Georgia";
+    const core::SettingsState before = s;
+    AddBook("one.html0");
+    bookimage::MakeMultiBookImages(window);
+    EXPECT_TRUE(core::FileExists(s.BookImgOutputFolder + "\\untitled.imp")) << Log();
+    EXPECT_EQ(s.BookImgDeviceType, before.BookImgDeviceType);
+    EXPECT_EQ(s.BookImgPageWidth, before.BookImgPageWidth);
+    EXPECT_EQ(s.BookImgLeftMargin, before.BookImgLeftMargin);
+    EXPECT_EQ(s.BookImgFontName, before.BookImgFontName);
+    EXPECT_EQ(s.BookImgTextSize, before.BookImgTextSize);
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/forms/WxText.h"
 #include "devfonts/forms/FontFileDrop.h"
 #include "mainwin/Commands.h"
+#include "mainwin/MakerWindows.h"
 #include "mainwin/OpenBook.h"
 #include "multibook/ColumnResize.h"
 #include "multibook/JobFile.h"
@@ -948,7 +949,12 @@ JobRunRequest MultiBookF::RunRequest() const {
 }
 
 void MultiBookF::MakeEbooks() {
-    if (running_ || !JobRunAvailable(MultiBookJob(), Ansi(OutFileTypeL->GetValue()))) return;
+    const std::string type = Ansi(OutFileTypeL->GetValue());
+    if (running_ || !JobRunAvailable(MultiBookJob(), type)) return;
+    // The type's export window, left open from "out settings", stores the
+    // options it shows as it closes: the books are made with them.
+    mainwin::MakerKind kind{};
+    if (OutputKindForType(type, kind)) mainwin::CloseMakerWindow(kind);
     ReadTableBack();
     if (JobAutoSaveB->GetValue()) SaveJobFile(MultiBookJob(), nullptr, CurrentJobSettings(*this));
     core::AskToSaveChanges();

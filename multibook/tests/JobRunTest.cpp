@@ -20,15 +20,9 @@
 #include "multibook/JobRun.h"
 #include "multibook/JobWindowRules.h"
 #include "multibook/MultiBookHooks.h"
+#include "multibook/tests/JobRunFixture.h"
 
 namespace {
-
-class NoBookView : public mainwin::IBookSurface {
-  public:
-    bool HasDocument() override { return true; }
-    bool SwitchDesignOffAndWait(int) override { return true; }
-    void Navigate(const std::string&) override {}
-};
 
 class CountingProgress : public multibook::IJobRunProgress {
   public:
@@ -38,52 +32,7 @@ class CountingProgress : public multibook::IJobRunProgress {
     void SetRowsDone(int done) override { Done = done; }
 };
 
-class JobRun : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        mainwin::ResetMainWin();
-        core::ResetForm1();
-        core::ResetGlobals();
-        core::ResetSettings();
-        core::ResetInstances();
-        mainwin::ResetImporters();
-        core::SetMsgBoxHost(&box);
-        core::SettingsHost host;
-        core::RestoreSettings(host, true, true);
-        core::Instances().Update("ini");
-        core::InitGlobalDefinitions();
-        mainwin::BindSuiteServices();
-        multibook::RegisterOwnBookBatchEntry();
-        multibook::MultiBookHooks().OpenBookForJob = [this](const std::string& path) {
-            std::string p = path;
-            core::Form1().NewFileOpening = true;
-            mainwin::Show_book(p, view);
-            ++opened;
-        };
-        out = folder / "made";
-    }
-    void TearDown() override {
-        multibook::MultiBookHooks().OpenBookForJob.Clear();
-        mainwin::ClearMakerBatchEntries();
-        mainwin::ResetImporters();
-        core::CurrentBookFile().clear();
-        core::Instances().Release();
-        core::ResetInstances();
-        core::SetMsgBoxHost(nullptr);
-    }
-    std::string Data(const std::string& name) {
-        const std::string path = folder / name;
-        core::WriteWholeFile(
-            path, core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/" + name)));
-        return path;
-    }
-    core::TempProgramFolder folder;
-    core::ScriptedMsgBox box;
-    NoBookView view;
-    int opened = 0;
-    std::string out;
-    multibook::MultiBookJobState job;
-};
+using JobRun = multibooktest::JobRunFixture;
 
 TEST_F(JobRun, ThreeBooksMadeAsOwnBookFilesAndAMissingOneLogged) {
     multibook::AddBooksOptions options;
@@ -102,7 +51,8 @@ TEST_F(JobRun, ThreeBooksMadeAsOwnBookFilesAndAMissingOneLogged) {
     job.JobRows[4].OutputFile = "gone";
 
     ASSERT_TRUE(multibook::JobRunAvailable(job, "Foliocrafter (*.html0)"));
-    EXPECT_FALSE(multibook::JobRunAvailable(job, "Psion"));
+    EXPECT_FALSE(multibook::JobRunAvailable(job, "no such type"));
+    EXPECT_FALSE(multibook::JobRunAvailable(multibook::MultiBookJobState{}, "Psion"));
     CountingProgress progress;
     const multibook::JobRunResult r =
         multibook::RunJob(job, {"Foliocrafter (*.html0)", out, false}, &progress);
@@ -156,6 +106,9 @@ TEST_F(JobRun, OutputNamesStayInTheOutputFolderAndOffTheInputs) {
     for (const Case& c : cases)
         EXPECT_EQ(multibook::SafeOutputName(c.name, folder.Path(), "txt", job), c.safe) << c.name;
     EXPECT_EQ(multibook::SafeOutputName(std::string(300, 'n'), out, "html0", job).size(), 200u);
+    // A maker that picks its own extension may pick the input's.
+    EXPECT_EQ(multibook::SafeOutputName("harbour", folder.Path(), "pdb", job), "harbour");
+    EXPECT_EQ(multibook::SafeOutputName("HARBOUR", folder.Path(), "", job), "HARBOUR_1");
 }
 
 }  // namespace

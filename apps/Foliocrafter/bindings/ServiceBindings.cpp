@@ -9,6 +9,7 @@
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
+#include "bookimage/BookImageBatchEntry.h"
 #include "bookimage/BookImageBindings.h"
 #include "cleaner/CleanerRun.h"
 #include "cleaner/CleanerWindow.h"
@@ -43,6 +44,7 @@
 #include "corrector/TableOfContents.h"
 #include "corrector/TitleConversions.h"
 #include "corrector/ToolFloat.h"
+#include "devwriters/DeviceBatch.h"
 #include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
 #include "editops/EditopsHooks.h"
@@ -52,6 +54,7 @@
 #include "editops/Symbols.h"
 #include "editops/TocBlock.h"
 #include "editops/Transforms.h"
+#include "fb2/Fb2Batch.h"
 #include "fb2/Fb2Kyr.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
@@ -96,6 +99,7 @@
 #include "mainwin/WindowEvents.h"
 #include "notes/Citations.h"
 #include "palmlit/LitServices.h"
+#include "palmlit/PalmLitBatch.h"
 #include "pictures/DevicePictures.h"
 #include "pictures/PictureDialog.h"
 #include "pictures/PictureMarkup.h"
@@ -103,6 +107,7 @@
 #include "pictures/PicturesState.h"
 #include "reader2/ReaderServices.h"
 #include "readview/ReadingServices.h"
+#include "rocket/RocketBatch.h"
 #include "rocket/RocketServices.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
@@ -543,6 +548,16 @@ void BindLrsBookWriters() {
     };
 }
 
+// The unattended makers of the MultiBook job run, one per output type; the
+// own book file's is the main window's.
+void BindBatchEntries() {
+    rocket::RegisterRocketBatchEntry();
+    palmlit::RegisterPalmLitBatchEntries();
+    devwriters::RegisterDeviceBatchEntries();
+    fb2::RegisterFb2BatchEntry();
+    bookimage::RegisterBookImageBatchEntry();
+}
+
 }  // namespace
 
 void BindSuiteServices() {
@@ -575,6 +590,7 @@ void BindSuiteServices() {
     rocket::BindRocketServices();
     palmlit::BindLitServices();
     bookimage::BindBookImageServices();
+    BindBatchEntries();
     ContextMenuHooks().CheckForFb2Description = [] { return fb2::CheckForFb2Description(); };
 
     core::Misc().DetectFileCharset = [](const std::string& path) {

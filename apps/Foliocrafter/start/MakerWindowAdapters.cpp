@@ -30,6 +30,12 @@
 namespace mainwin {
 namespace {
 
+// Closing stores the window's boxes; the window drops itself.
+template <typename Window>
+void CloseCurrent() {
+    if (Window* w = Window::Current()) w->Close();
+}
+
 // The own-book-file window drops itself when closed; its open flag is
 // whether it is there.
 class FcFileWindow : public IMakerWindow {
@@ -37,6 +43,7 @@ class FcFileWindow : public IMakerWindow {
     explicit FcFileWindow(wxWindow* owner) : owner_(owner) {}
     void Show(bool owned) override { bookdoc::MakeFcFileF::Show(owned ? owner_.get() : nullptr); }
     bool IsOpen() const override { return bookdoc::MakeFcFileF::Current() != nullptr; }
+    void Close() override { CloseCurrent<bookdoc::MakeFcFileF>(); }
     void RefreshFromBook() override {
         if (bookdoc::MakeFcFileF* w = bookdoc::MakeFcFileF::Current()) w->RefreshFromBook();
     }
@@ -54,6 +61,7 @@ class Fb2Window : public IMakerWindow {
     explicit Fb2Window(wxWindow* owner) : owner_(owner) {}
     void Show(bool owned) override { fb2::MakeFb2F::Show(owned ? owner_.get() : nullptr); }
     bool IsOpen() const override { return fb2::MakeFb2F::Current() != nullptr; }
+    void Close() override { CloseCurrent<fb2::MakeFb2F>(); }
     void RefreshFromBook() override {
         if (fb2::MakeFb2F* w = fb2::MakeFb2F::Current()) w->RefreshFromBook();
     }
@@ -92,6 +100,7 @@ class BookImageWindow : public IMakerWindow {
     explicit BookImageWindow(wxWindow* owner) : owner_(owner) {}
     void Show(bool owned) override { bookimage::BookImgF::Show(owned ? owner_.get() : nullptr); }
     bool IsOpen() const override { return bookimage::BookImgF::Current() != nullptr; }
+    void Close() override { CloseCurrent<bookimage::BookImgF>(); }
     void RefreshFromBook() override {
         if (bookimage::BookImgF* w = bookimage::BookImgF::Current()) w->RefreshBookImageWindow();
     }
@@ -127,6 +136,7 @@ class HiebookWindow : public IMakerWindow {
     explicit HiebookWindow(wxWindow* owner) : owner_(owner) {}
     void Show(bool owned) override { devwriters::HiebookF::Show(owned ? owner_.get() : nullptr); }
     bool IsOpen() const override { return devwriters::HiebookF::Current() != nullptr; }
+    void Close() override { CloseCurrent<devwriters::HiebookF>(); }
     void TakeFocus() override {
         if (devwriters::HiebookF* w = devwriters::HiebookF::Current()) w->SetFocus();
     }
@@ -162,6 +172,7 @@ class PsionWindow : public IMakerWindow {
     explicit PsionWindow(wxWindow* owner) : owner_(owner) {}
     void Show(bool owned) override { devwriters::PsionF::Show(owned ? owner_.get() : nullptr); }
     bool IsOpen() const override { return devwriters::PsionF::Current() != nullptr; }
+    void Close() override { CloseCurrent<devwriters::PsionF>(); }
     void TakeFocus() override {
         if (devwriters::PsionF* w = devwriters::PsionF::Current()) w->SetFocus();
     }
@@ -189,6 +200,7 @@ class ImpWindow : public IMakerWindow {
   public:
     void Show(bool) override { devwriters::ImpF::Show(nullptr); }
     bool IsOpen() const override { return devwriters::ImpF::Current() != nullptr; }
+    void Close() override { CloseCurrent<devwriters::ImpF>(); }
     void RefreshFromBook() override {
         if (devwriters::ImpF* w = devwriters::ImpF::Current()) w->RefreshFromBook();
     }
@@ -204,6 +216,7 @@ class FranklinWindow : public IMakerWindow {
     explicit FranklinWindow(wxWindow* owner) : owner_(owner) {}
     void Show(bool owned) override { devwriters::FranklinF::Show(owned ? owner_.get() : nullptr); }
     bool IsOpen() const override { return devwriters::FranklinF::Current() != nullptr; }
+    void Close() override { CloseCurrent<devwriters::FranklinF>(); }
     void TakeFocus() override {
         if (devwriters::FranklinF* w = devwriters::FranklinF::Current()) w->SetFocus();
     }
@@ -248,6 +261,7 @@ class PalmWindow : public IMakerWindow {
     explicit PalmWindow(wxWindow* owner) : owner_(owner) {}
     void Show(bool owned) override { palmlit::PalmF::Show(owned ? owner_.get() : nullptr); }
     bool IsOpen() const override { return palmlit::PalmF::Current() != nullptr; }
+    void Close() override { CloseCurrent<palmlit::PalmF>(); }
     void TakeFocus() override {
         if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->SetFocus();
     }
@@ -278,6 +292,7 @@ class RocketWindow : public IMakerWindow {
     explicit RocketWindow(wxWindow* owner) : owner_(owner) {}
     void Show(bool owned) override { rocket::RocketF::Show(owned ? owner_.get() : nullptr); }
     bool IsOpen() const override { return rocket::RocketF::Current() != nullptr; }
+    void Close() override { CloseCurrent<rocket::RocketF>(); }
     void RefreshFromBook() override {
         if (rocket::RocketF* w = rocket::RocketF::Current()) w->RefreshRocketWindow();
     }
@@ -298,6 +313,7 @@ class LitWindow : public IMakerWindow {
     bool IsOpen() const override {
         return palmlit::LitF::Current() != nullptr && palmlit::Lit().LitWindowOpen;
     }
+    void Close() override { CloseCurrent<palmlit::LitF>(); }
     void TakeFocus() override {
         if (palmlit::LitF* w = palmlit::LitF::Current()) w->SetFocus();
     }

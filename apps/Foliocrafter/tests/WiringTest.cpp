@@ -23,8 +23,10 @@
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "mainwin/MainState.h"
+#include "mainwin/MakerWindows.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
+#include "multibook/OutputTypes.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 
@@ -201,6 +203,15 @@ TEST_F(RealStart, BindsEverySlotOfTheBuiltFolders) {
         if (FolderExists(slot->Folder()))
             EXPECT_NE(it->second.Why, nullptr)
                 << slot->Name() << ": its folder " << slot->Folder() << " exists; bind it";
+    }
+}
+
+// A MultiBook job of any output type is made unattended.
+TEST_F(RealStart, EveryJobOutputTypeHasItsBatchMaker) {
+    for (const std::string& type : multibook::OutputTypeNames()) {
+        mainwin::MakerKind kind{};
+        ASSERT_TRUE(multibook::OutputKindForType(type, kind)) << type;
+        EXPECT_NE(mainwin::MakerBatchEntryFor(kind), nullptr) << type;
     }
 }
 

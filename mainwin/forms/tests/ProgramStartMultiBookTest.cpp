@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
+#include <wx/evtloop.h>
 
 #include <string>
 
+#include "bookimage/BookImageState.h"
 #include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/SettingsStore.h"
 #include "core/forms/WxText.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "multibook/JobTable.h"
 #include "multibook/forms/MultiBookF.h"
 #include "platform/html/Dom.h"
 #include "platform/webview/WebViewSurface.h"
+#include "rocket/forms/RocketF.h"
 
 namespace {
 
@@ -20,6 +25,14 @@ class MultiBookWindow : public ProgramStart {
     void TearDown() override {
         multibook::ResetMultiBookJob();
         ProgramStart::TearDown();
+    }
+    // The program started on a small book, then "MultiBook jobs" with its
+    // table built; null when any step failed.
+    multibook::MultiBookF* OpenWindow() {
+        Start({Book("story.html0", SmallBook)});
+        if (!Ready() || !ChooseMenuItem("MnMultiBookJobs")) return nullptr;
+        multibook::MultiBookF* w = multibook::MultiBookF::Current();
+        return w && Pump([&] { return w->IsShown() && w->Document(); }) ? w : nullptr;
     }
     // A sample book of the program folder as the user would drop it.
     std::string Sample(const std::string& name) {
@@ -34,12 +47,8 @@ class MultiBookWindow : public ProgramStart {
 // "MultiBook jobs", three books dropped, "make ebooks": three own book files
 // made unattended, and the progress bar at its end.
 TEST_F(MultiBookWindow, DroppedBooksAreMadeUnattended) {
-    Start({Book("story.html0", SmallBook)});
-    ASSERT_TRUE(Ready());
-    ASSERT_TRUE(ChooseMenuItem("MnMultiBookJobs"));
-    multibook::MultiBookF* w = multibook::MultiBookF::Current();
+    multibook::MultiBookF* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Pump([&] { return w->IsShown() && w->Document(); }));
     EXPECT_EQ(w->OutFileTypeL->GetCount(), 10u);
     EXPECT_EQ(w->BookShellL->GetCount(), 6u);
     EXPECT_EQ(w->LanguageL->GetCount(), 7u);
@@ -73,12 +82,8 @@ TEST_F(MultiBookWindow, DroppedBooksAreMadeUnattended) {
 // Two rows: the "a" button of row 2 and a line of its book, the "g" button
 // and a genre, Ctrl+U over a title.
 TEST_F(MultiBookWindow, RowButtonsFillTheFields) {
-    Start({Book("story.html0", SmallBook)});
-    ASSERT_TRUE(Ready());
-    ASSERT_TRUE(ChooseMenuItem("MnMultiBookJobs"));
-    multibook::MultiBookF* w = multibook::MultiBookF::Current();
+    multibook::MultiBookF* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Pump([&] { return w->IsShown() && w->Document(); }));
     w->AddFiles({Sample("lighthouse.fb2"), Sample("harbour.txt")});
     multibook::MultiBookJobState& job = multibook::MultiBookJob();
     ASSERT_EQ(job.JobRowCount, 2);
@@ -124,12 +129,8 @@ TEST_F(MultiBookWindow, RowButtonsFillTheFields) {
 // Three rows: Shift+click widens a title, Ctrl+click shows the authors as a
 // column, and an author edited there is in the table after a click outside.
 TEST_F(MultiBookWindow, CellAndColumnViews) {
-    Start({Book("story.html0", SmallBook)});
-    ASSERT_TRUE(Ready());
-    ASSERT_TRUE(ChooseMenuItem("MnMultiBookJobs"));
-    multibook::MultiBookF* w = multibook::MultiBookF::Current();
+    multibook::MultiBookF* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Pump([&] { return w->IsShown() && w->Document(); }));
     w->AddFiles({Sample("lighthouse.fb2"), Sample("harbour.txt"), Sample("shipwreck.html")});
     multibook::MultiBookJobState& job = multibook::MultiBookJob();
     ASSERT_EQ(job.JobRowCount, 3);
@@ -159,6 +160,139 @@ TEST_F(MultiBookWindow, CellAndColumnViews) {
     EXPECT_EQ(job.JobRows[3].Author, "Edited Author");
     ASSERT_TRUE(w->Document()->GetElementById("ButAut_3"));
     EXPECT_EQ(w->Document()->GetElementById("Author_3")->GetAttribute("value"), "Edited Author");
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_TRUE(CloseAndWait(w));
+}
+
+std::vector<std::string> Entries(const wxComboBox* list) {
+    std::vector<std::string> entries;
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        entries.push_back(list->GetString(i).utf8_string());
+    return entries;
+}
+
+// The lists in their order with the first type's folder shown, the table
+// built by the first resize; Ctrl+S over a title shifts its words and stays
+// out of the view; a book language of the same charset keeps the table.
+TEST_F(MultiBookWindow, StartUpListsKeysAndLanguage) {
+    multibook::MultiBookF* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> types = Entries(w->OutFileTypeL);
+    ASSERT_EQ(types.size(), 10u);
+    EXPECT_EQ(types.front(), "Foliocrafter (*.html0)");
+    EXPECT_EQ(types[5], "VuviderBook (*.fb2)");
+    EXPECT_EQ(types.back(), "Psion");
+    EXPECT_EQ(w->OutFileTypeL->GetValue().utf8_string(), types.front());
+    const std::vector<std::string> styles = {"title",
+                                             "last name+title",
+                                             "last name+serie+title",
+                                             "last+first name+title",
+                                             "last+first name+serie+title",
+                                             "input file"};
+    EXPECT_EQ(Entries(w->BookShellL), styles);
+    EXPECT_EQ(Entries(w->OutFileNameL), styles);
+    EXPECT_EQ(Entries(w->LanguageL),
+              (std::vector<std::string>{"English", "Russian", "French", "Spanish", "German",
+                                        "Polish", "Czech"}));
+    EXPECT_EQ(core::WxToAnsi(w->PathOutT->GetValue()), core::Settings().FcFileOutputFolder);
+
+    w->AddFiles({Sample("harbour.txt")});
+    html::Element* title = w->Document()->GetElementById("Title_1");
+    ASSERT_TRUE(title);
+    title->SetAttribute("value", "Harbour Northern");
+    const html::Rect box = title->BoundingRect();
+    multibook::MultiBookJob().LastMouseX = static_cast<float>(box.Left + box.Width / 2);
+    multibook::MultiBookJob().LastMouseY = static_cast<float>(box.Top + box.Height / 2);
+    html::Event key;
+    key.Type = "keydown";
+    key.KeyCode = 'S';
+    key.CtrlKey = true;
+    EXPECT_FALSE(w->Document()->FireEvent(key));
+    EXPECT_TRUE(Pump([&] { return title->GetAttribute("value") == "Northern Harbour"; }));
+
+    // English and Russian share a charset: the same table goes on.
+    w->LanguageL->SetSelection(0);
+    w->ChooseLanguage();
+    ASSERT_TRUE(Pump([&] { return w->Document() && w->Document()->GetElementById("Title_1"); }));
+    w->Document()->Body()->SetAttribute("marked", "yes");
+    w->LanguageL->SetSelection(1);
+    w->ChooseLanguage();
+    EXPECT_EQ(w->Document()->Body()->GetAttribute("marked"), "yes");
+    // French does not: the table is built again, its typed title kept.
+    w->LanguageL->SetSelection(2);
+    w->ChooseLanguage();
+    ASSERT_TRUE(Pump([&] {
+        return w->Document() && w->Document()->Body() &&
+               w->Document()->Body()->GetAttribute("marked").empty() &&
+               w->Document()->GetElementById("Title_1");
+    }));
+    EXPECT_EQ(w->Document()->GetElementById("Title_1")->GetAttribute("value"), "Northern Harbour");
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_TRUE(CloseAndWait(w));
+}
+
+// "out settings" leaves the Rocket window open and its indent changed;
+// "make ebooks" closes it, so the books are made with what it showed.
+TEST_F(MultiBookWindow, TheOpenExportWindowsOptionsMakeTheBooks) {
+    multibook::MultiBookF* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    w->AddFiles({Sample("harbour.txt")});
+    w->OutFileTypeL->SetSelection(1);
+    w->ShowOutputFolderForType();
+    const std::string out = folder / "made";
+    w->PathOutT->ChangeValue(core::AnsiToWx(out));
+    w->MakeNames();
+    w->UpdateMakeButton();
+    ASSERT_TRUE(w->MakeBooksB->IsEnabled());
+    Click(w->OutputSetB);
+    rocket::RocketF* rb = rocket::RocketF::Current();
+    ASSERT_NE(rb, nullptr);
+    ASSERT_TRUE(Pump([&] { return rb->IsShown(); }));
+    rb->ParIndB->ChangeValue("5");
+    core::Settings().ParIndent = 2;
+    wxWeakRef<wxWindow> settings(rb);
+
+    Click(w->MakeBooksB);
+    EXPECT_EQ(rocket::RocketF::Current(), nullptr);
+    EXPECT_EQ(core::Settings().ParIndent, 5);
+    EXPECT_EQ(w->OveralProgress->GetValue(), 1);
+    const std::string made = core::JoinPath(out, multibook::MultiBookJob().JobRows[1].OutputFile);
+    ASSERT_FALSE(multibook::MultiBookJob().JobRows[1].OutputFile.empty());
+    EXPECT_TRUE(core::FileExists(made + ".rb")) << made;
+    EXPECT_TRUE(Pump([&] { return !settings; }));
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_TRUE(CloseAndWait(w));
+}
+
+// A "Book Image" job for the Rocket device with the dialog closed: the real
+// pagination captures the pages and the stored device's book is made.
+TEST_F(MultiBookWindow, ABookImageJobCapturesItsPages) {
+    multibook::MultiBookF* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    core::Settings().BookImgDeviceType = "REB1100";
+    core::Settings().BookImgHideWindow = 0;
+    w->AddFiles({Sample("shipwreck.html")});
+    w->OutFileTypeL->SetSelection(7);
+    ASSERT_EQ(w->OutFileTypeL->GetValue().utf8_string(), "Book Image");
+    const std::string out = folder / "made";
+    w->PathOutT->ChangeValue(core::AnsiToWx(out));
+    w->MakeNames();
+    w->UpdateMakeButton();
+    ASSERT_TRUE(w->MakeBooksB->IsEnabled());
+    {
+        // The run waits for the capture as the program's main loop lets it.
+        wxGUIEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        Click(w->MakeBooksB);
+    }
+    const std::string made =
+        core::JoinPath(out, multibook::MultiBookJob().JobRows[1].OutputFile + ".rb");
+    const std::string log = core::ReadWholeFile(core::Globals().MultiBookLogFile);
+    EXPECT_TRUE(core::FileExists(made)) << log;
+    EXPECT_NE(log.find("\r\ndone\r\n"), std::string::npos) << log;
+    EXPECT_FALSE(bookimage::BookImage().BookImageBusy);
+    EXPECT_FALSE(bookimage::BookImage().MultiBookImageRunning);
+    EXPECT_EQ(core::Settings().BookImgDeviceType, "REB1100");
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     EXPECT_TRUE(CloseAndWait(w));
 }

@@ -1,0 +1,80 @@
+#pragma once
+// A program folder with the suite's start-up services, the importers of the
+// main window behind the job's book opening, scripted message boxes and the
+// test books, for the tests of the job run.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Instances.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
+#include "core/ScriptedMsgBox.h"
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "mainwin/MainState.h"
+#include "mainwin/MakerWindows.h"
+#include "mainwin/OpenBook.h"
+#include "multibook/JobRun.h"
+#include "multibook/MultiBookHooks.h"
+
+namespace multibooktest {
+
+class JobBookView : public mainwin::IBookSurface {
+  public:
+    bool HasDocument() override { return true; }
+    bool SwitchDesignOffAndWait(int) override { return true; }
+    void Navigate(const std::string&) override {}
+};
+
+class JobRunFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        mainwin::ResetMainWin();
+        core::ResetForm1();
+        core::ResetGlobals();
+        core::ResetSettings();
+        core::ResetInstances();
+        mainwin::ResetImporters();
+        core::SetMsgBoxHost(&box);
+        core::SettingsHost host;
+        core::RestoreSettings(host, true, true);
+        core::Instances().Update("ini");
+        core::InitGlobalDefinitions();
+        mainwin::BindSuiteServices();
+        multibook::RegisterOwnBookBatchEntry();
+        multibook::MultiBookHooks().OpenBookForJob = [this](const std::string& path) {
+            std::string p = path;
+            core::Form1().NewFileOpening = true;
+            mainwin::Show_book(p, view);
+            ++opened;
+        };
+        out = folder / "made";
+    }
+    void TearDown() override {
+        multibook::MultiBookHooks().OpenBookForJob.Clear();
+        mainwin::ClearMakerBatchEntries();
+        mainwin::ResetImporters();
+        core::CurrentBookFile().clear();
+        core::Instances().Release();
+        core::ResetInstances();
+        core::SetMsgBoxHost(nullptr);
+    }
+    std::string Data(const std::string& name) {
+        const std::string path = folder / name;
+        core::WriteWholeFile(
+            path, core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/" + name)));
+        return path;
+    }
+    core::TempProgramFolder folder;
+    core::ScriptedMsgBox box;
+    JobBookView view;
+    int opened = 0;
+    std::string out;
+    multibook::MultiBookJobState job;
+};
+
+}  // namespace multibooktest
