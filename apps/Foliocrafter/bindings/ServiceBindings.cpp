@@ -102,6 +102,7 @@
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesState.h"
 #include "reader2/ReaderServices.h"
+#include "readview/LinkFunctions.h"
 #include "readview/ReadingServices.h"
 #include "rocket/RocketServices.h"
 #include "textlib/BookLanguage.h"
@@ -572,6 +573,7 @@ void BindSuiteServices() {
     BindBookViewServices();
     reader2::BindReaderServices();
     readview::BindReadingViewServices();
+    readview::BindLinkServices();
     rocket::BindRocketServices();
     palmlit::BindLitServices();
     bookimage::BindBookImageServices();
