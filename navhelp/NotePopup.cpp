@@ -117,7 +117,10 @@ bool WriteNotePage(const std::string& path, const std::string& page, int codePag
 }
 
 bool NoteNavigationAllowed(const std::string& url) {
-    return core::LowerAscii(url).find(core::LowerAscii(NotePageFileName)) != std::string::npos;
+    // The view may give the page's "$" signs escaped.
+    std::string plain = core::LowerAscii(url);
+    core::ReplaceAll(plain, "%24", "$");
+    return plain.find(core::LowerAscii(NotePageFileName)) != std::string::npos;
 }
 
 bool NoteWaitTick() {

@@ -137,6 +137,7 @@ TEST(NotePage, WrittenAsUtf16InTheInstanceWorkFolder) {
     } navs[] = {
         {"file:///tmp/fc/Temp/tmp1/$$TmpNoteFile.htm", true},
         {"file:///tmp/fc/Temp/tmp1/$$TMPNOTEFILE.HTM", true},
+        {"file:///tmp/fc/Temp/tmp1/%24%24TmpNoteFile.htm", true},
         {"http://example.org/", false},
         {"file:///tmp/fc/book.htm#n1", false},
     };

@@ -1,0 +1,151 @@
+#include "navhelp/forms/CommentF.h"
+
+#include <wx/display.h>
+#include <wx/filesys.h>
+#include <wx/weakref.h>
+
+#include "core/FileOperations.h"
+#include "core/Instances.h"
+#include "core/Paths.h"
+#include "navhelp/NotePopup.h"
+#include "platform/html/Dom.h"
+#include "readview/LinkFunctions.h"
+#include "readview/ReadingWindow.h"
+
+namespace navhelp {
+namespace {
+
+CommentF* TheNote = nullptr;
+wxWeakRef<wxWindow> NoteOwner, NoteBookView;
+
+// The book view's text zoom (0 to 4), which the note takes.
+wxWebViewZoom BookZoom() {
+    int level = wxWEBVIEW_ZOOM_MEDIUM;
+    if (readview::ReadingWindow* w = readview::Window()) level = w->ViewZoom();
+    if (level < wxWEBVIEW_ZOOM_TINY || level > wxWEBVIEW_ZOOM_LARGEST)
+        level = wxWEBVIEW_ZOOM_MEDIUM;
+    return static_cast<wxWebViewZoom>(level);
+}
+
+wxString PageUrl(const std::string& path) {
+    return wxFileSystem::FileNameToURL(wxFileName(wxString::FromUTF8(core::ToFsPath(path))));
+}
+
+}  // namespace
+
+void CommentF::Attach(wxWindow* owner, wxWindow* bookView) {
+    NoteOwner = owner;
+    NoteBookView = bookView;
+    readview::LinkServices& h = readview::LinkHooks();
+    h.ShowCommentWin = ShowCommentWin;
+    h.UnloadCommentWin = Unload;
+    h.StartWaitUnload = StartWaitUnload;
+    h.OpenInBrowser = [](const std::string& address) {
+        // One argument: the address goes to the system's browser as it is.
+        return wxLaunchDefaultBrowser(wxString::FromUTF8(address));
+    };
+}
+
+CommentF* CommentF::Current() {
+    return TheNote && TheNote->IsShown() ? TheNote : nullptr;
+}
+
+CommentF::CommentF(wxWindow* owner)
+    : wxFrame(owner, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+              wxBORDER_NONE | wxFRAME_NO_TASKBAR | wxFRAME_TOOL_WINDOW |
+                  (owner ? wxFRAME_FLOAT_ON_PARENT : 0)),
+      TimerWaitUnload(this) {
+    SetClientSize(NoteWindowWidth, NoteWindowHeight);
+    SetBackgroundColour(wxColour(0xF5, 0xF5, 0xF5));
+    DhCom = wxWebView::New(this, wxID_ANY);
+    DhCom->SetSize(0, NoteViewTop, NoteWindowWidth, NoteWindowHeight - NoteViewShorter);
+    DhCom->EnableContextMenu(false);
+    DhCom->Bind(wxEVT_WEBVIEW_NAVIGATING, &CommentF::OnNavigating, this);
+    DhCom->Bind(wxEVT_WEBVIEW_LOADED, &CommentF::OnLoaded, this);
+    Bind(wxEVT_TIMER, &CommentF::OnWaitTick, this);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseNote(); });
+}
+
+CommentF::~CommentF() {
+    TimerWaitUnload.Stop();
+    if (!pagePath_.empty()) core::DeleteFiles(pagePath_);
+    if (TheNote == this) TheNote = nullptr;
+}
+
+void CommentF::ShowCommentWin(html::Element& link) {
+    if (!NoteOwner) return;
+    if (!TheNote) TheNote = new CommentF(NoteOwner.get());
+    TheNote->TimerWaitUnload.Stop();
+    TheNote->Place(link);
+    TheNote->ShowPage(link.Doc().CodePage());
+}
+
+void CommentF::Place(html::Element& link) {
+    NoteAnchorGeometry g;
+    if (NoteBookView) {
+        const wxPoint view = NoteBookView->GetScreenPosition();
+        g.WindowLeft = view.x;
+        g.WindowTop = view.y;
+    }
+    g.LinkLeft = link.OffsetLeft();
+    g.LinkTop = link.OffsetTop();
+    g.LinkWidth = link.OffsetWidth();
+    g.LinkHeight = link.OffsetHeight();
+    if (const html::Element* body = link.Doc().Body()) g.BodyScrollTop = body->ScrollTop();
+    const wxRect screen = wxDisplay(0u).GetGeometry();
+    const NotePoint at =
+        PlaceNoteWindow(g, {screen.GetWidth(), screen.GetHeight()}, GetSize().x, GetSize().y);
+    Move(at.X, at.Y);
+}
+
+void CommentF::ShowPage(int codePage) {
+    readview::NoteState& n = readview::Notes();
+    pagePath_ = NotePagePath();
+    core::DeleteFiles(pagePath_);
+    n.NoteHtml = NotePageText(CleanNoteHtml(n.NoteHtml, codePage), CurrentNoteFont());
+    core::MakeDirWithParents(core::InstanceWorkFolder());
+    PageLoaded = false;
+    if (!WriteNotePage(pagePath_, n.NoteHtml, codePage)) return;
+    // The book keeps the keys and the pointer's moves.
+    ShowWithoutActivating();
+    DhCom->LoadURL(PageUrl(pagePath_));
+}
+
+void CommentF::OnNavigating(wxWebViewEvent& e) {
+    if (!NoteNavigationAllowed(std::string(e.GetURL().utf8_str()))) e.Veto();
+}
+
+void CommentF::OnLoaded(wxWebViewEvent& e) {
+    if (!NoteNavigationAllowed(std::string(e.GetURL().utf8_str()))) return;
+    DhCom->SetZoom(BookZoom());
+    // The file is needed only while the view reads it.
+    core::DeleteFiles(pagePath_);
+    PageLoaded = true;
+}
+
+void CommentF::OnWaitTick(wxTimerEvent&) {
+    TimerWaitUnload.Stop();
+    // The view takes the pointer's moves over the note: where the pointer
+    // stands now tells whether it came onto the note.
+    if (GetScreenRect().Contains(wxGetMousePosition())) readview::Notes().PointerOverNote = true;
+    if (NoteWaitTick()) CloseNote();
+}
+
+void CommentF::Unload() {
+    if (TheNote) TheNote->CloseNote();
+}
+
+void CommentF::StartWaitUnload(int ms) {
+    if (TheNote && TheNote->IsShown()) TheNote->TimerWaitUnload.StartOnce(ms);
+}
+
+void CommentF::CloseNote() {
+    TimerWaitUnload.Stop();
+    readview::NoteWindowClosed();
+    if (!pagePath_.empty()) core::DeleteFiles(pagePath_);
+    PageLoaded = false;
+    if (IsShown()) Hide();
+    if (NoteBookView) NoteBookView->SetFocus();
+}
+
+}  // namespace navhelp
