@@ -251,6 +251,10 @@ LinkServices& LinkHooks() {
     return hooks;
 }
 
+namespace {
+[[maybe_unused]] const bool LinkSlotsListed = core::ListSlotsAtStart(&LinkHooks);
+}  // namespace
+
 std::string MissingNoteReport(const std::string& name) {
     const std::string first = core::AnsiText(
         core::Msg("<FONT color=red>empty link: </FONT>", "<FONT color=red>пустой линк: </FONT>"));
