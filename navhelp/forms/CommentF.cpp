@@ -27,6 +27,16 @@ wxWebViewZoom BookZoom() {
     return static_cast<wxWebViewZoom>(level);
 }
 
+// The note page tells the window of the pointer's moves over it and of a
+// double click, which closes the note.
+constexpr const char* NoteMessages = "fcnote";
+constexpr const char* NoteWatchScript =
+    "(function(){var sent=0;function post(m){try{window.webkit.messageHandlers.fcnote."
+    "postMessage(m);}catch(e){}}"
+    "document.addEventListener('dblclick',function(){post('close');},true);"
+    "document.addEventListener('mousemove',function(){var now=Date.now();"
+    "if(now-sent>50){sent=now;post('over');}},true);})();";
+
 wxString PageUrl(const std::string& path) {
     return wxFileSystem::FileNameToURL(wxFileName(wxString::FromUTF8(core::ToFsPath(path))));
 }
@@ -62,6 +72,9 @@ CommentF::CommentF(wxWindow* owner)
     DhCom->EnableContextMenu(false);
     DhCom->Bind(wxEVT_WEBVIEW_NAVIGATING, &CommentF::OnNavigating, this);
     DhCom->Bind(wxEVT_WEBVIEW_LOADED, &CommentF::OnLoaded, this);
+    DhCom->AddScriptMessageHandler(NoteMessages);
+    DhCom->AddUserScript(NoteWatchScript);
+    DhCom->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &CommentF::OnPageMessage, this);
     Bind(wxEVT_TIMER, &CommentF::OnWaitTick, this);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseNote(); });
 }
@@ -121,6 +134,13 @@ void CommentF::OnLoaded(wxWebViewEvent& e) {
     // The file is needed only while the view reads it.
     core::DeleteFiles(pagePath_);
     PageLoaded = true;
+}
+
+void CommentF::OnPageMessage(wxWebViewEvent& e) {
+    if (e.GetString() == "over")
+        readview::Notes().PointerOverNote = true;
+    else if (e.GetString() == "close")
+        CloseNote();
 }
 
 void CommentF::OnWaitTick(wxTimerEvent&) {

@@ -41,6 +41,7 @@ class CommentF : public wxFrame {
     void CloseNote();
     void OnNavigating(wxWebViewEvent& e);
     void OnLoaded(wxWebViewEvent& e);
+    void OnPageMessage(wxWebViewEvent& e);
     void OnWaitTick(wxTimerEvent& e);
 
     std::string pagePath_;

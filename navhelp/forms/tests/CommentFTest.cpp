@@ -62,7 +62,22 @@ TEST_F(NotePopupWindow, ThePointerOnANoteLinkOpensTheNoteBesideIt) {
     // The page file lived only while the view read it.
     EXPECT_FALSE(core::FileExists(navhelp::NotePagePath()));
 
-    // A press in the book closes it.
+    // The pointer on the note keeps it through the wait; a double click there closes it.
+    const wxPoint inside = at.GetPosition() + wxPoint(40, 30);
+    // The pointer wanders over the note as a hand's does, until the note has seen it.
+    int step = 0;
+    ASSERT_TRUE(Pump([&] {
+        sim.MouseMove(inside + wxPoint(step++ % 40, 0));
+        return readview::Notes().PointerOverNote;
+    }));
+    sim.MouseDblClick();
+    EXPECT_TRUE(Pump([] { return CommentF::Current() == nullptr; }));
+    EXPECT_FALSE(readview::Notes().NoteWindowShown);
+
+    // Shown again, a press in the book closes it.
+    sim.MouseMove(OnElement("words"));
+    sim.MouseMove(link);
+    ASSERT_TRUE(Pump([] { return CommentF::Current() && CommentF::Current()->PageLoaded; }));
     sim.MouseMove(OnElement("words"));
     sim.MouseClick();
     EXPECT_TRUE(Pump([] { return CommentF::Current() == nullptr; }));
