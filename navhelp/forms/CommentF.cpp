@@ -4,13 +4,14 @@
 #include <wx/filesys.h>
 #include <wx/weakref.h>
 
+#include <cmath>
+
 #include "core/FileOperations.h"
 #include "core/Instances.h"
 #include "core/Paths.h"
 #include "navhelp/NotePopup.h"
 #include "platform/html/Dom.h"
 #include "readview/LinkFunctions.h"
-#include "readview/ReadingWindow.h"
 
 namespace navhelp {
 namespace {
@@ -18,13 +19,16 @@ namespace {
 CommentF* TheNote = nullptr;
 wxWeakRef<wxWindow> NoteOwner, NoteBookView;
 
-// The book view's text zoom (0 to 4), which the note takes.
-wxWebViewZoom BookZoom() {
-    int level = wxWEBVIEW_ZOOM_MEDIUM;
-    if (readview::ReadingWindow* w = readview::Window()) level = w->ViewZoom();
-    if (level < wxWEBVIEW_ZOOM_TINY || level > wxWEBVIEW_ZOOM_LARGEST)
-        level = wxWEBVIEW_ZOOM_MEDIUM;
-    return static_cast<wxWebViewZoom>(level);
+// The book view's zoom: the link's figures are the book's pixels at it, and
+// the note takes it too.
+double BookZoomFactor() {
+    auto* view = dynamic_cast<wxWebView*>(NoteBookView.get());
+    const double f = view ? view->GetZoomFactor() : 1.0;
+    return f > 0 ? f : 1.0;
+}
+
+int Scaled(int pixels, double factor) {
+    return static_cast<int>(std::lround(pixels * factor));
 }
 
 // The note page tells the window of the pointer's moves over it and of a
@@ -66,8 +70,10 @@ CommentF::CommentF(wxWindow* owner)
                   (owner ? wxFRAME_FLOAT_ON_PARENT : 0)),
       TimerWaitUnload(this) {
     SetClientSize(NoteWindowWidth, NoteWindowHeight);
-    SetBackgroundColour(wxColour(0xF5, 0xF5, 0xF5));
-    DhCom = wxWebView::New(this, wxID_ANY);
+    auto* panel =
+        new wxPanel(this, wxID_ANY, wxPoint(0, 0), wxSize(NoteWindowWidth, NoteWindowHeight));
+    panel->SetBackgroundColour(wxColour(0xF5, 0xF5, 0xF5));
+    DhCom = wxWebView::New(panel, wxID_ANY);
     DhCom->SetSize(0, NoteViewTop, NoteWindowWidth, NoteWindowHeight - NoteViewShorter);
     DhCom->EnableContextMenu(false);
     DhCom->Bind(wxEVT_WEBVIEW_NAVIGATING, &CommentF::OnNavigating, this);
@@ -100,11 +106,13 @@ void CommentF::Place(html::Element& link) {
         g.WindowLeft = view.x;
         g.WindowTop = view.y;
     }
-    g.LinkLeft = link.OffsetLeft();
-    g.LinkTop = link.OffsetTop();
-    g.LinkWidth = link.OffsetWidth();
-    g.LinkHeight = link.OffsetHeight();
-    if (const html::Element* body = link.Doc().Body()) g.BodyScrollTop = body->ScrollTop();
+    const double zoom = BookZoomFactor();
+    g.LinkLeft = Scaled(link.OffsetLeft(), zoom);
+    g.LinkTop = Scaled(link.OffsetTop(), zoom);
+    g.LinkWidth = Scaled(link.OffsetWidth(), zoom);
+    g.LinkHeight = Scaled(link.OffsetHeight(), zoom);
+    if (const html::Element* body = link.Doc().Body())
+        g.BodyScrollTop = Scaled(body->ScrollTop(), zoom);
     const wxRect screen = wxDisplay(0u).GetGeometry();
     const NotePoint at =
         PlaceNoteWindow(g, {screen.GetWidth(), screen.GetHeight()}, GetSize().x, GetSize().y);
@@ -130,7 +138,7 @@ void CommentF::OnNavigating(wxWebViewEvent& e) {
 
 void CommentF::OnLoaded(wxWebViewEvent& e) {
     if (!NoteNavigationAllowed(std::string(e.GetURL().utf8_str()))) return;
-    DhCom->SetZoom(BookZoom());
+    DhCom->SetZoomFactor(BookZoomFactor());
     // The file is needed only while the view reads it.
     core::DeleteFiles(pagePath_);
     PageLoaded = true;

@@ -26,8 +26,11 @@ class NotePopupWindow : public programstart::ProgramStart {
         EXPECT_NE(e, nullptr) << id;
         if (!e) return {};
         const int scroll = doc->Body()->ScrollTop();
-        wxWindow* view = form->BookView().View();
-        return view->ClientToScreen(wxPoint(e->OffsetLeft() + 12, e->OffsetTop() - scroll + 6));
+        wxWebView* view = form->BookView().View();
+        const double zoom = view->GetZoomFactor();
+        return view->ClientToScreen(
+            wxPoint(static_cast<int>((e->OffsetLeft() + 12) * zoom),
+                    static_cast<int>((e->OffsetTop() - scroll + 6) * zoom)));
     }
 };
 
@@ -49,10 +52,16 @@ TEST_F(NotePopupWindow, ThePointerOnANoteLinkOpensTheNoteBesideIt) {
     CommentF* note = CommentF::Current();
     EXPECT_EQ(readview::Notes().LastNoteHref, "#n1");
 
-    // Beside the link: to its right and below it, wholly on the screen.
+    // 4 px right of and below the link as the view shows it (at its zoom),
+    // wholly on the screen.
     const wxRect at = note->GetScreenRect();
-    EXPECT_GT(at.x, link.x);
-    EXPECT_GT(at.y, link.y);
+    html::Element* a = form->FileDoc()->GetElementById("nl");
+    wxWebView* view = form->BookView().View();
+    const double zoom = view->GetZoomFactor();
+    const wxPoint origin = view->GetScreenPosition();
+    const int scroll = form->FileDoc()->Body()->ScrollTop();
+    EXPECT_NEAR(at.x, origin.x + (a->OffsetLeft() + a->OffsetWidth()) * zoom + 4, 2);
+    EXPECT_NEAR(at.y, origin.y + (a->OffsetTop() - scroll + a->OffsetHeight()) * zoom + 4, 2);
     EXPECT_TRUE(wxGetClientDisplayRect().Contains(at)) << at.x << "," << at.y;
     wxString text, title;
     ASSERT_TRUE(note->DhCom->RunScript("document.body.innerText", &text));
