@@ -187,7 +187,7 @@ bool IsWebHref(const std::string& href) {
 
 // The link under the pointer with its href; false when there is none.
 bool LinkUnderPointer(html::Document& doc, int32_t x, int32_t y, html::Element*& link) {
-    link = doc.ElementFromPoint(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    if (!link) link = doc.ElementFromPoint(static_cast<int16_t>(x), static_cast<int16_t>(y));
     if (!link) return false;
     return link->HasAttribute("href") || FindEnclosingLink(link);
 }
@@ -269,14 +269,16 @@ std::string MissingNoteReport(const std::string& name) {
 
 bool FindEnclosingLink(html::Element*& e) {
     if (!e) return false;
-    const int left = e->OffsetLeft(), top = e->OffsetTop();
     html::Document& doc = e->Doc();
     html::Element* cur = e;
+    // The figures cost the view a script call each: read only for a candidate.
+    auto samePlace = [e](const html::Element& a) {
+        return a.OffsetLeft() == e->OffsetLeft() && a.OffsetTop() == e->OffsetTop();
+    };
     for (int i = 0; i < EnclosingLinkSteps && cur; ++i) {
         const std::string& tag = cur->NodeName();
         if (corrector::IsStructureTag(tag)) break;
-        if (tag == "A" && cur->HasAttribute("href") && cur->OffsetLeft() == left &&
-            cur->OffsetTop() == top) {
+        if (tag == "A" && cur->HasAttribute("href") && samePlace(*cur)) {
             e = cur;
             return true;
         }
@@ -306,13 +308,13 @@ void BuildNoteText(html::Document& doc, int32_t s, int16_t limit) {
     note = CleanNoteMarkup(note);
 }
 
-void ShowNotePopupOnHover(html::Document& doc, int32_t x, int32_t y) {
+void ShowNotePopupOnHover(html::Document& doc, int32_t x, int32_t y, html::Element* at) {
     NoteState& n = Notes();
     n.PointerOverNote = false;
     if (core::Settings().PopUpNotes == 0) return;
     html::Selection sel = html::GetSelection(&doc);
     if (sel.Type() != "None" && sel.CreateRange().BoundingWidth() > NoteSelectionWidthLimit) return;
-    html::Element* link = nullptr;
+    html::Element* link = at;
     if (!LinkUnderPointer(doc, x, y, link)) {
         if (n.NoteWindowShown) LinkHooks().StartWaitUnload(NoteWaitUnloadMs);
         return;
@@ -373,6 +375,7 @@ void AddReaderBookmark(html::Document& doc) {
     }
     const std::string name =
         editops::MakeUniqueAnchorName(doc, std::string(BookmarkPrefix), "", BookmarkDigits);
+    if (name.empty()) return;  // no free name was found
     html::TextRange r = sel.CreateRange();
     r.PasteHtml("<A name=" + name + ">" + r.HtmlText() + "</A>");
     corrector::SetUndoStepCount(doc, 1);
@@ -381,8 +384,8 @@ void AddReaderBookmark(html::Document& doc) {
 
 void BindLinkServices() {
     mainwin::BookEventServices& h = mainwin::BookEventHooks();
-    h.ShowNotePopupOnHover = [](html::Document& doc, html::Element*, int32_t x, int32_t y) {
-        ShowNotePopupOnHover(doc, x, y);
+    h.ShowNotePopupOnHover = [](html::Document& doc, html::Element* at, int32_t x, int32_t y) {
+        ShowNotePopupOnHover(doc, x, y, at);
     };
     h.CloseNotePopup = CloseNotePopup;
     h.FollowClickedLink = FollowClickedLink;

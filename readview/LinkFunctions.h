@@ -44,8 +44,9 @@ struct LinkServices {
 };
 LinkServices& LinkHooks();
 
-// The book document's mouse move at client (x, y).
-void ShowNotePopupOnHover(html::Document& doc, int32_t x, int32_t y);
+// The book document's mouse move at client (x, y); `at` is the element the
+// event found there (null: looked up).
+void ShowNotePopupOnHover(html::Document& doc, int32_t x, int32_t y, html::Element* at = nullptr);
 // A press inside the page.
 void CloseNotePopup();
 // A click at client (x, y): true when it reached an internal link's target.

@@ -88,18 +88,27 @@ CommentF::CommentF(wxWindow* owner)
 CommentF::~CommentF() {
     TimerWaitUnload.Stop();
     if (!pagePath_.empty()) core::DeleteFiles(pagePath_);
-    if (TheNote == this) TheNote = nullptr;
+    // Gone with its main window: the next window starts with no note shown.
+    if (TheNote == this) {
+        TheNote = nullptr;
+        readview::NoteWindowClosed();
+    }
 }
 
 void CommentF::ShowCommentWin(html::Element& link) {
+    const int codePage = link.Doc().CodePage();
+    // The link's figures come from the view's scripts, which run the event
+    // loop: the main window may go meanwhile, and the window is touched
+    // only after them.
+    const NoteAnchorGeometry g = LinkGeometry(link);
     if (!NoteOwner) return;
     if (!TheNote) TheNote = new CommentF(NoteOwner.get());
     TheNote->TimerWaitUnload.Stop();
-    TheNote->Place(link);
-    TheNote->ShowPage(link.Doc().CodePage());
+    TheNote->Place(g);
+    TheNote->ShowPage(codePage);
 }
 
-void CommentF::Place(html::Element& link) {
+NoteAnchorGeometry CommentF::LinkGeometry(html::Element& link) {
     NoteAnchorGeometry g;
     if (NoteBookView) {
         const wxPoint view = NoteBookView->GetScreenPosition();
@@ -107,12 +116,16 @@ void CommentF::Place(html::Element& link) {
         g.WindowTop = view.y;
     }
     const double zoom = BookZoomFactor();
+    const int scrollTop = link.Doc().Body() ? link.Doc().Body()->ScrollTop() : 0;
     g.LinkLeft = Scaled(link.OffsetLeft(), zoom);
     g.LinkTop = Scaled(link.OffsetTop(), zoom);
     g.LinkWidth = Scaled(link.OffsetWidth(), zoom);
     g.LinkHeight = Scaled(link.OffsetHeight(), zoom);
-    if (const html::Element* body = link.Doc().Body())
-        g.BodyScrollTop = Scaled(body->ScrollTop(), zoom);
+    g.BodyScrollTop = Scaled(scrollTop, zoom);
+    return g;
+}
+
+void CommentF::Place(const NoteAnchorGeometry& g) {
     const wxRect screen = wxDisplay(0u).GetGeometry();
     const NotePoint at =
         PlaceNoteWindow(g, {screen.GetWidth(), screen.GetHeight()}, GetSize().x, GetSize().y);

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "navhelp/NotePopup.h"
+
 namespace html {
 class Element;
 }
@@ -36,7 +38,8 @@ class CommentF : public wxFrame {
   private:
     explicit CommentF(wxWindow* owner);
     ~CommentF() override;
-    void Place(html::Element& link);
+    static NoteAnchorGeometry LinkGeometry(html::Element& link);
+    void Place(const NoteAnchorGeometry& g);
     void ShowPage(int codePage);
     void CloseNote();
     void OnNavigating(wxWebViewEvent& e);
