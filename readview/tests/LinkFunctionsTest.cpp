@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "core/BookSession.h"
+#include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "mainwin/Commands.h"
 #include "platform/html/TextRange.h"
 #include "readview/LinkFunctions.h"
 #include "readview/tests/ReadingFixture.h"
@@ -276,6 +279,34 @@ TEST_F(LinkTest, ClickFollowsInternalLinksAndHandsWebTargetsToTheBrowser) {
     EXPECT_GT(ScrollTop(), 0);
     EXPECT_GE(far->OffsetTop(), ScrollTop());
     EXPECT_LT(far->OffsetTop(), ScrollTop() + doc.Body()->ClientHeight());
+}
+
+// The special link of the VuviderBook description opens its window when the
+// book has its kept description, and is never followed.
+TEST_F(LinkTest, TheDescriptionLinkOpensTheKeptDescription) {
+    core::TempProgramFolder folder;
+    core::ResetSession();
+    core::Session().BookFolder = folder.Path();
+    core::Session().LoadedPath = folder / "story.html0";
+    int opened = 0;
+    mainwin::RegisterCommand("ShowFf2Description",
+                             [&opened](const mainwin::CommandArgs&) { ++opened; });
+    Load(
+        "<HTML><BODY><DIV align=center><A id=\"Vuvider_Book_Description||link\" "
+        "href=\"#Vuvider_Book_Description_Name_False\">Vuvider Book Description</A></DIV>"
+        "<DIV><A name=Vuvider_Book_Description_Name_False></A>Text</DIV></BODY></HTML>");
+    html::Element* link = doc.GetElementsByName("Vuvider_Book_Description||link").Item(0);
+    ASSERT_NE(link, nullptr);
+    const int x = link->OffsetLeft() + 2, y = link->OffsetTop() + 5;
+    EXPECT_FALSE(readview::FollowClickedLink(doc, x, y));
+    EXPECT_EQ(opened, 0) << "no kept description";
+    core::WriteWholeFile(folder / "storyDescription.html0", "<HTML><BODY>kept</BODY></HTML>");
+    EXPECT_FALSE(readview::FollowClickedLink(doc, x, y));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(html::GetSelection(&doc).Type(), "None");
+    EXPECT_TRUE(browsed.empty());
+    mainwin::UnregisterCommand("ShowFf2Description");
+    core::ResetSession();
 }
 
 // ---- reader bookmarks
