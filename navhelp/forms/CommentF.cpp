@@ -185,7 +185,11 @@ void CommentF::CloseNote() {
     readview::NoteWindowClosed();
     if (!pagePath_.empty()) core::DeleteFiles(pagePath_);
     PageLoaded = false;
-    if (IsShown()) Hide();
+    // The hover closes the window at every new link, shown or not: only a
+    // shown one hands the keys back, so that a pointer passing over the book
+    // takes no focus from another window.
+    if (!IsShown()) return;
+    Hide();
     if (NoteBookView) NoteBookView->SetFocus();
 }
 
