@@ -44,11 +44,11 @@ bool IsEmptyElement(const html::Element& e) {
     return textlib::IsEmptyText(text, false, true);
 }
 
-int Bottom(const html::Element& e) {
+int NoteBottomOf(const html::Element& e) {
     return e.OffsetTop() + e.OffsetHeight();
 }
 
-bool IsBlankText(std::string_view text) {
+bool IsBlankRun(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
@@ -58,7 +58,7 @@ bool IsCharacterElement(const html::Element& e) {
 }
 
 // The node after n's subtree in document order; null at the end.
-html::Node* FollowingNode(const html::Node* n) {
+html::Node* NodeAfterSubtree(const html::Node* n) {
     for (; n; n = n->Parent()) {
         const html::Element* p = n->Parent();
         if (!p) return nullptr;
@@ -69,19 +69,19 @@ html::Node* FollowingNode(const html::Node* n) {
     return nullptr;
 }
 
-html::Node* NextNode(const html::Node* n) {
+html::Node* NextNodeInBook(const html::Node* n) {
     const html::Element* e = n->AsElement();
     if (e && !e->ChildNodes().empty()) return e->ChildNodes()[0];
-    return FollowingNode(n);
+    return NodeAfterSubtree(n);
 }
 
 // The innermost element that holds the first character at or after n, as
 // the view shows it there; null on bare body. Read from the tree, so that a
 // note far from the view is found without scrolling the book.
 html::Element* ElementOfFirstCharacter(html::Node* n) {
-    for (; n; n = NextNode(n)) {
+    for (; n; n = NextNodeInBook(n)) {
         html::Element* at = nullptr;
-        if (n->IsText() && !IsBlankText(n->Data()))
+        if (n->IsText() && !IsBlankRun(n->Data()))
             at = n->Parent();
         else if (n->IsElement() && IsCharacterElement(*n->AsElement()))
             at = n->AsElement();
@@ -100,7 +100,7 @@ html::Element* BookElementOf(html::Document& doc, html::Element* e) {
 
 // The element after e: the one that holds the next character past e's text.
 html::Element* ElementAfter(html::Document& doc, html::Element& e, bool complete) {
-    html::Element* next = ElementOfFirstCharacter(FollowingNode(&e));
+    html::Element* next = ElementOfFirstCharacter(NodeAfterSubtree(&e));
     return complete ? BookElementOf(doc, next) : next;
 }
 
@@ -126,7 +126,7 @@ NoteStart FindNoteStart(html::Document& doc, int32_t s) {
     html::Element* book = BookElementOf(doc, out.First);
     if (IsNoteBlock(book)) {
         out.InBlock = true;
-        out.BlockBottom = Bottom(*book);
+        out.BlockBottom = NoteBottomOf(*book);
     }
     return out;
 }
@@ -136,7 +136,7 @@ NoteStart FindNoteStart(html::Document& doc, int32_t s) {
 bool TakeWholeBlock(html::Document& doc, html::Element*& e, int blockBottom, std::string& note) {
     html::Element* next = ElementAfter(doc, *e, true);
     if (!next) return true;
-    if (Bottom(*next) > blockBottom) {
+    if (NoteBottomOf(*next) > blockBottom) {
         if (!IsEmptyElement(*e)) {
             note = core::ReplaceTagsNamed(e->OuterHtml(), "FONT", "", false);
             note = core::ReplaceText(note, "</FONT>", "", 0);
@@ -153,7 +153,7 @@ bool AppendBlockRest(html::Document& doc, html::Element*& e, int blockBottom, in
                      std::string& note) {
     for (int i = 0; i <= limit; ++i) {
         e = ElementAfter(doc, *e, false);
-        if (!e || Bottom(*e) > blockBottom) return false;
+        if (!e || NoteBottomOf(*e) > blockBottom) return false;
         const std::string html = e->OuterHtml();
         if (html.find("<A") != std::string::npos || html.find("<SPAN") != std::string::npos)
             return true;

@@ -27,7 +27,7 @@ double BookZoomFactor() {
     return f > 0 ? f : 1.0;
 }
 
-int Scaled(int pixels, double factor) {
+int ScaledByZoom(int pixels, double factor) {
     return static_cast<int>(std::lround(pixels * factor));
 }
 
@@ -41,7 +41,7 @@ constexpr const char* NoteWatchScript =
     "document.addEventListener('mousemove',function(){var now=Date.now();"
     "if(now-sent>50){sent=now;post('over');}},true);})();";
 
-wxString PageUrl(const std::string& path) {
+wxString NotePageUrl(const std::string& path) {
     return wxFileSystem::FileNameToURL(wxFileName(wxString::FromUTF8(core::ToFsPath(path))));
 }
 
@@ -117,11 +117,11 @@ NoteAnchorGeometry CommentF::LinkGeometry(html::Element& link) {
     }
     const double zoom = BookZoomFactor();
     const int scrollTop = link.Doc().Body() ? link.Doc().Body()->ScrollTop() : 0;
-    g.LinkLeft = Scaled(link.OffsetLeft(), zoom);
-    g.LinkTop = Scaled(link.OffsetTop(), zoom);
-    g.LinkWidth = Scaled(link.OffsetWidth(), zoom);
-    g.LinkHeight = Scaled(link.OffsetHeight(), zoom);
-    g.BodyScrollTop = Scaled(scrollTop, zoom);
+    g.LinkLeft = ScaledByZoom(link.OffsetLeft(), zoom);
+    g.LinkTop = ScaledByZoom(link.OffsetTop(), zoom);
+    g.LinkWidth = ScaledByZoom(link.OffsetWidth(), zoom);
+    g.LinkHeight = ScaledByZoom(link.OffsetHeight(), zoom);
+    g.BodyScrollTop = ScaledByZoom(scrollTop, zoom);
     return g;
 }
 
@@ -142,7 +142,7 @@ void CommentF::ShowPage(int codePage) {
     if (!WriteNotePage(pagePath_, n.NoteHtml, codePage)) return;
     // The book keeps the keys and the pointer's moves.
     ShowWithoutActivating();
-    DhCom->LoadURL(PageUrl(pagePath_));
+    DhCom->LoadURL(NotePageUrl(pagePath_));
 }
 
 void CommentF::OnNavigating(wxWebViewEvent& e) {
