@@ -16,10 +16,13 @@ namespace navhelp {
 
 namespace {
 
-// Elements whose content the view would run or load.
+// Elements whose content the view would run, load or follow by itself (a
+// script inside a picture of lines keeps its tag's case).
 bool IsActiveElement(const html::Element& e) {
-    for (const char* tag : {"SCRIPT", "IFRAME", "FRAME", "FRAMESET", "OBJECT", "EMBED", "APPLET"})
-        if (e.Is(tag)) return true;
+    const std::string tag = core::UpperAscii(e.TagName());
+    for (const char* active : {"SCRIPT", "IFRAME", "FRAME", "FRAMESET", "OBJECT", "EMBED", "APPLET",
+                               "META", "LINK", "BASE"})
+        if (tag == active) return true;
     return false;
 }
 

@@ -100,10 +100,12 @@ TEST(NotePage, ANoteComesOutWithoutAnythingThatRuns) {
         "<DIV onclick=\"alert(1)\" OnMouseOver=alert(5)>kept one</DIV><SCRIPT>alert(2)</SCRIPT>"
         "<A href=\" Java\tScript:alert(3)\">kept two</A><IMG src=\"x.png\" onerror=alert(4)>"
         "<IFRAME src=\"evil.htm\"></IFRAME><B><script type=text/javascript>alert(6)</script>"
-        "bold</B>";
+        "bold</B><svg><script>alert(7)</script></svg>"
+        "<META http-equiv=refresh content=\"0;url=javascript:alert(8)\">";
     const std::string clean = navhelp::CleanNoteHtml(hostile, 1251);
     const std::string lower = core::LowerAscii(clean);
-    for (const char* gone : {"alert", "script", "onclick", "onmouseover", "onerror", "iframe"})
+    for (const char* gone :
+         {"alert", "script", "onclick", "onmouseover", "onerror", "iframe", "refresh"})
         EXPECT_EQ(lower.find(gone), std::string::npos) << gone << " in " << clean;
     for (const char* kept : {"kept one", "kept two", "x.png", "<IMG", "bold</B>"})
         EXPECT_NE(clean.find(kept), std::string::npos) << kept << " lost from " << clean;
