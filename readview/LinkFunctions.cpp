@@ -111,6 +111,16 @@ std::string CleanNoteMarkup(std::string html) {
     return html;
 }
 
+// In a block, the note starts with the paragraph that holds the anchor: an
+// anchor with text of its own would otherwise end its note at once, as the
+// paragraph after it holds a link.
+html::Element* NoteParagraphOf(html::Element* e, const html::Element* block) {
+    while (e && e != block && corrector::IsInlineTag(e->TagName()) && e->ParentElement() &&
+           e->ParentElement() != block)
+        e = e->ParentElement();
+    return e;
+}
+
 // Where the note's anchor lies: in a note block (and that block's bottom) or not.
 struct NoteStart {
     html::Element* First = nullptr;
@@ -127,6 +137,7 @@ NoteStart FindNoteStart(html::Document& doc, int32_t s) {
     if (IsNoteBlock(book)) {
         out.InBlock = true;
         out.BlockBottom = NoteBottomOf(*book);
+        out.First = NoteParagraphOf(out.First, book);
     }
     return out;
 }
@@ -147,22 +158,20 @@ bool TakeWholeBlock(html::Document& doc, html::Element*& e, int blockBottom, std
     return false;
 }
 
-// Inside a block: the elements after the first, up to the next note or the
-// block's end. False when the note is complete.
-bool AppendBlockRest(html::Document& doc, html::Element*& e, int blockBottom, int16_t limit,
+// Inside a block: the elements after the first, up to the next note (an
+// element with a link or a SPAN) or the block's end.
+void AppendBlockRest(html::Document& doc, html::Element* e, int blockBottom, int16_t limit,
                      std::string& note) {
     for (int i = 0; i <= limit; ++i) {
         e = ElementAfter(doc, *e, false);
-        if (!e || NoteBottomOf(*e) > blockBottom) return false;
+        if (!e || NoteBottomOf(*e) > blockBottom) return;
         const std::string html = e->OuterHtml();
-        if (html.find("<A") != std::string::npos || html.find("<SPAN") != std::string::npos)
-            return true;
+        if (html.find("<A") != std::string::npos || html.find("<SPAN") != std::string::npos) return;
         if (!IsEmptyElement(*e)) note += html;
     }
-    return false;
 }
 
-// Outside a block (or at a block's next note): a heading or paragraph alone,
+// Outside a block: a heading or paragraph alone,
 // else the next non-empty complete element too.
 void AppendNextElement(html::Document& doc, html::Element* e, int16_t limit, std::string& note) {
     if (!note.empty() && (e->Is("DIV") || e->Is("H2"))) return;
@@ -301,7 +310,11 @@ void BuildNoteText(html::Document& doc, int32_t s, int16_t limit) {
         if (IsNoteBlock(e)) done = TakeWholeBlock(doc, e, start.BlockBottom, note);
         if (!done) {
             if (!IsEmptyElement(*e)) note = e->OuterHtml();
-            if (!start.InBlock || AppendBlockRest(doc, e, start.BlockBottom, limit, note))
+            // In a block the next note's start ends this one: the element
+            // after it is the whole block.
+            if (start.InBlock)
+                AppendBlockRest(doc, e, start.BlockBottom, limit, note);
+            else
                 AppendNextElement(doc, e, limit, note);
         }
     }

@@ -77,6 +77,8 @@ const char* const NoteBook =
     "<DIV><A name=n3></A>Third note</DIV>"
     "</SPAN>"
     "<DIV>After the block</DIV>"
+    "<SPAN id=NoteBlock><DIV><A name=t1>1</A> Text anchor one</DIV>"
+    "<DIV><A name=t2>2</A> Text anchor two</DIV></SPAN>"
     "<SPAN id=NoteBlock><A name=w1></A>Whole <FONT color=red>block</FONT> note</SPAN>"
     "<DIV>Outside</DIV>"
     "<A name=d1></A><DIV>Div note</DIV><DIV>not this</DIV>"
@@ -96,6 +98,9 @@ TEST_F(LinkTest, BuildNoteTextTakesOnlyTheNoteOfItsAnchor) {
         {"n2", {"Second note", "more of the second", " back "}, {"First", "Third", "<A", "</A>"}},
         // The last note of a block stops at the block's bottom.
         {"n3", {"Third note"}, {"After the block", "Second"}},
+        // Anchors with text of their own: the paragraph that holds one, alone.
+        {"t1", {" 1 ", "Text anchor one"}, {"two", "After the block"}},
+        {"t2", {" 2 ", "Text anchor two"}, {"one", "Outside"}},
         // A block that is the note as a whole, without its FONT tags.
         {"w1", {"Whole ", "block", " note", "<SPAN"}, {"<FONT", "</FONT>", "Outside"}},
         // Outside a block: a DIV or H2 alone.
