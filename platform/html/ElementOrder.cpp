@@ -29,6 +29,22 @@ void ElementOrder::Rekey(const Element* e) {
     if (!b) return;
     OrderEntry& o = b->items[PosInBlock(e)];
     if (o.element == e) o = EntryOf(o.element);
+    b->nameKeysStale = true;
+}
+
+bool ElementOrder::HoldsNameKey(const OrderBlock& b, uint16_t half) {
+    if (b.nameKeysStale) {
+        b.nameKeys.clear();
+        for (const OrderEntry& o : b.items) {
+            if (o.idKey) b.nameKeys.push_back(o.idKey);
+            if (o.nameKey) b.nameKeys.push_back(o.nameKey);
+        }
+        std::sort(b.nameKeys.begin(), b.nameKeys.end());
+        b.nameKeys.erase(std::unique(b.nameKeys.begin(), b.nameKeys.end()), b.nameKeys.end());
+        b.nameKeys.shrink_to_fit();
+        b.nameKeysStale = false;
+    }
+    return std::binary_search(b.nameKeys.begin(), b.nameKeys.end(), half);
 }
 
 size_t ElementOrder::PosInBlock(const Element* e) {
@@ -166,6 +182,7 @@ void ElementOrder::DropIfEmpty(size_t block) {
         const size_t had = v.size();
         v.insert(v.end(), next.begin(), next.end());
         next.clear();
+        blocks_[block]->nameKeysStale = true;
         Unnumbered(block, had, v.size() - had);
         block += 1;
     }
@@ -194,6 +211,7 @@ void ElementOrder::Insert(size_t pos, const std::vector<Element*>& items) {
     entries.reserve(items.size());
     for (Element* e : items) entries.push_back(EntryOf(e));
     v.insert(v.begin() + static_cast<long>(offset), entries.begin(), entries.end());
+    blocks_[k]->nameKeysStale = true;
     size_ += items.size();
     firstsValid_ = std::min(firstsValid_, k + 1);
     if (v.size() > 2 * BlockSize)
@@ -211,6 +229,7 @@ void ElementOrder::Erase(size_t pos, size_t count) {
         size_t n = std::min(count, v.size() - offset);
         for (size_t i = offset; i < offset + n; ++i) v[i].element->orderBlock_ = nullptr;
         v.erase(v.begin() + static_cast<long>(offset), v.begin() + static_cast<long>(offset + n));
+        blocks_[k]->nameKeysStale = true;
         size_ -= n;
         count -= n;
         firstsValid_ = std::min(firstsValid_, k + 1);

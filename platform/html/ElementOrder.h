@@ -38,6 +38,11 @@ struct OrderBlock {
     // others are numbered when one of them is asked for, so that an edit
     // touches the elements it moves only when their place is read.
     size_t numbered = 0;
+    // The half keys of the ids and names in the block, sorted, made again
+    // when read after the block changed: a lookup by name passes over the
+    // blocks that hold no such key without reading their items.
+    mutable std::vector<uint16_t> nameKeys;
+    mutable bool nameKeysStale = true;
 };
 
 class ElementOrder {
@@ -71,9 +76,11 @@ class ElementOrder {
     template <class F>
     void ForEachNameKey(uint32_t key, F&& f) const {
         const uint16_t half = HalfKey(key);
-        for (const auto& b : blocks_)
+        for (const auto& b : blocks_) {
+            if (!HoldsNameKey(*b, half)) continue;
             for (const OrderEntry& o : b->items)
                 if (o.idKey == half || o.nameKey == half) f(o.element);
+        }
     }
     // The half of a key kept for ids and names (never 0).
     static uint16_t HalfKey(uint32_t key) {
@@ -85,6 +92,7 @@ class ElementOrder {
 
   private:
     static constexpr size_t BlockSize = 512;
+    static bool HoldsNameKey(const OrderBlock& b, uint16_t half);
     std::vector<std::unique_ptr<OrderBlock>> blocks_;
     size_t size_ = 0;
     // Blocks from this one on have a stale `first`.

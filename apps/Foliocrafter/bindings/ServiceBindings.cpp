@@ -106,6 +106,7 @@
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesState.h"
 #include "reader2/ReaderServices.h"
+#include "readview/LinkFunctions.h"
 #include "readview/ReadingServices.h"
 #include "rocket/RocketBatch.h"
 #include "rocket/RocketServices.h"
@@ -587,6 +588,7 @@ void BindSuiteServices() {
     BindBookViewServices();
     reader2::BindReaderServices();
     readview::BindReadingViewServices();
+    readview::BindLinkServices();
     rocket::BindRocketServices();
     palmlit::BindLitServices();
     bookimage::BindBookImageServices();

@@ -44,6 +44,7 @@
 #include "multibook/forms/MultiBookF.h"
 #include "navhelp/forms/BookContentsF.h"
 #include "navhelp/forms/BookInfoF.h"
+#include "navhelp/forms/CommentF.h"
 #include "navhelp/forms/ElementBrowserF.h"
 #include "navhelp/forms/ElementPropertiesF.h"
 #include "navhelp/forms/FcAboutF.h"
@@ -192,6 +193,7 @@ void AttachWindow(Form1& form) {
     RegisterModelessWindows(form);
     RegisterFormMakerWindows(&form);
     RegisterHelpCommands();
+    navhelp::CommentF::Attach(&form, form.BookView().View());
     Form1* f = &form;
     // The picture dialog: modeless, one at a time.
     RegisterCommand("ShowInsertPicture",

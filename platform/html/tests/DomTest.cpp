@@ -150,6 +150,34 @@ TEST(Lookup, IdsSharingAKeyHalfAreToldApart) {
     EXPECT_EQ(d.AllNamed(first).Length(), 1);
 }
 
+// Name lookups pass over the blocks that hold no such name by a summary of
+// each block: a lookup made before an edit must not hide what the edit
+// named, in any block, nor find what it took away.
+TEST(Lookup, NamesAddedOrRemovedAfterALookupAreSeenInEveryBlock) {
+    std::string body;
+    for (int i = 0; i < 4000; ++i) body += "<DIV>t" + std::to_string(i) + "</DIV>";
+    Document big;
+    big.Load("<BODY>" + body + "</BODY>");
+    EXPECT_TRUE(big.GetElementsByName("late").Empty());
+    Element* far = big.All(big.AllLength() - 2);
+    Element* mid = big.All(big.AllLength() / 2);
+    ASSERT_TRUE(far->SetAttribute("name", "late"));
+    ASSERT_TRUE(mid->InsertAdjacentHtml("beforeBegin", "<A id=late></A>"));
+    ElementCollection found = big.GetElementsByName("late");
+    ASSERT_EQ(found.Length(), 2);
+    EXPECT_EQ(found.Item(0)->TagName(), "A");
+    EXPECT_EQ(found.Item(1), far);
+    ASSERT_TRUE(found.Item(0)->SetOuterHtml(""));
+    ASSERT_TRUE(far->RemoveAttribute("name"));
+    EXPECT_TRUE(big.GetElementsByName("late").Empty());
+    ASSERT_TRUE(big.Undo());
+    EXPECT_EQ(big.GetElementsByName("late").Item(0), far);
+    // A fresh load forgets the names of the book before.
+    big.Load("<BODY><P name=late>x</P></BODY>");
+    ASSERT_EQ(big.GetElementsByName("late").Length(), 1);
+    EXPECT_EQ(big.GetElementsByName("late").Item(0)->TagName(), "P");
+}
+
 TEST(Edit, EveryChangeIsOneUndoStepRestoringTheExactMarkup) {
     auto d = Book();
     Element* body = d->Body();

@@ -1,0 +1,43 @@
+// "set bookmark" of the reader's context menu.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "core/BookSession.h"
+#include "core/GlobalDefinitions.h"
+#include "mainwin/ContextMenus.h"
+#include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
+
+namespace {
+
+using namespace programstart;
+
+class ReaderBookmark : public ProgramStart {};
+
+TEST_F(ReaderBookmark, TheMenuWrapsTheSelectedWordsInAReaderAnchor) {
+    ASSERT_TRUE(MenuChooser::Works());
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    Settle();
+    html::Document* doc = form->FileDoc();
+    html::TextRange words = html::CreateTextRange(doc);
+    ASSERT_TRUE(words.FindText("Second paragraph"));
+    words.Select();
+    ASSERT_TRUE(form->BookView().ShowModelSelection());
+    mainwin::ContextMenuWindow& menus = form->ContextMenus();
+    MenuChooser chooser(menus.Menu(mainwin::ContextMenu::Reader),
+                        menus.Item(mainwin::ContextMenu::Reader, "MnSetBookmark"));
+    mainwin::ShowReaderContextMenu();
+    ASSERT_TRUE(Pump([&] { return doc->GetElementsByTagName("A").Length() == 1; }));
+    html::Element* mark = doc->GetElementsByTagName("A").Item(0);
+    EXPECT_TRUE(std::regex_match(mark->Name(), std::regex("rBmk_[0-9]{6}"))) << mark->Name();
+    EXPECT_EQ(mark->InnerText(), "Second paragraph");
+    EXPECT_EQ(core::Session().UndoStepCount, 1);
+    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+}  // namespace
