@@ -445,6 +445,15 @@ class Document : public EventTarget {
     // Groups the changes of a composite command into one step.
     void BeginStep();
     void EndStep();
+    // A passing change kept out of the undo history (a mark the program sets
+    // and takes away again): its changes are recorded apart, and taking it
+    // back restores the tree exactly, so that the history's steps still find
+    // the nodes they were made on. One at a time; a new one forgets the old.
+    void BeginAsideChange();
+    void EndAsideChange();
+    // Takes the last aside change back; false (and nothing done) when the
+    // document has changed since, or there is none.
+    bool RevertAsideChange();
     // Nodes the document has made since it was loaded (live, detached or
     // kept by the undo stack).
     size_t AllocatedNodes() const { return arena_.Size(); }
@@ -576,6 +585,9 @@ class Document : public EventTarget {
     int stepDepth_ = 0;
     bool inUndo_ = false;
     UndoStep pendingStep_;
+    int asideDepth_ = 0;
+    UndoStep asideStep_;
+    uint64_t asideVersion_ = 0;
     uint64_t version_ = 0;
     int dispatchDepth_ = 0;
     bool reloadPending_ = false;
