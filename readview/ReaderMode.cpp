@@ -6,6 +6,7 @@
 #include "core/SettingsStore.h"
 #include "mainwin/MenuFunctions.h"
 #include "readview/PageScroll.h"
+#include "readview/ProgressFunctions.h"
 #include "readview/ReaderControls.h"
 #include "readview/ReaderStyle.h"
 #include "readview/ReadingViewState.h"
@@ -84,6 +85,8 @@ void ArrangeBookScreen(bool keepPosition, bool /*unused*/, bool skipStyle) {
     const bool reader = !InEditorMode();
     if (reader) v.PageMargin = core::Settings().ReaderTopMargin;
     v.ReaderScrollBarWidth = w->ArrangeScreen(reader);
+    ShowReadingProgressBar(reader ? "show" : "hide");
+    ArrangeReadingProgressBar();
     if (reader) UpdatePageNumbers();
     if (!skipStyle) ApplyReaderStyle(false);
 }

@@ -21,6 +21,7 @@
 #include "readview/ReaderControls.h"
 #include "readview/ReaderMode.h"
 #include "readview/ReaderStyle.h"
+#include "readview/ReadingBarServices.h"
 #include "readview/ReadingViewState.h"
 #include "readview/ReadingWindow.h"
 
@@ -123,6 +124,7 @@ void BindReadingViewServices() {
     BindAfterLoad();
     BindReaderStyle();
     BindReaderControls();
+    BindReadingBarServices();
     mainwin::BookEventHooks().ScrollPageKey = ScrollPageKey;
     mainwin::ContextMenuHooks().AutoScrollRunning = [] { return ReadingView().AutoScrollRunning; };
 }

@@ -867,7 +867,7 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
     }
     order_.Rekey(e);
     MarkText(e, false);
-    Touch();
+    Touch(false);
     Record(std::move(op));
 }
 
@@ -895,11 +895,11 @@ void Document::BeginAsideChange() {
 }
 
 void Document::EndAsideChange() {
-    if (asideDepth_ > 0 && --asideDepth_ == 0) asideVersion_ = version_;
+    if (asideDepth_ > 0 && --asideDepth_ == 0) asideVersion_ = shapeVersion_;
 }
 
 bool Document::RevertAsideChange() {
-    if (asideDepth_ > 0 || asideStep_.empty() || asideVersion_ != version_) {
+    if (asideDepth_ > 0 || asideStep_.empty() || asideVersion_ != shapeVersion_) {
         asideStep_.clear();
         return false;
     }
@@ -959,7 +959,7 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
                 }
             }
             order_.Rekey(e);
-            Touch();
+            Touch(false);
             break;
         }
         case UndoOp::Text:

@@ -451,9 +451,12 @@ class Document : public EventTarget {
     // the nodes they were made on. One at a time; a new one forgets the old.
     void BeginAsideChange();
     void EndAsideChange();
-    // Takes the last aside change back; false (and nothing done) when the
-    // document has changed since, or there is none.
+    // Takes the last aside change back; false (and nothing done) when a
+    // child list or a text of the document has changed since (attributes
+    // may have), or there is none.
     bool RevertAsideChange();
+    // Leaves the last aside change as it stands (it is not to be taken back).
+    void ForgetAsideChange() { asideStep_.clear(); }
     // Nodes the document has made since it was loaded (live, detached or
     // kept by the undo stack).
     size_t AllocatedNodes() const { return arena_.Size(); }
@@ -558,7 +561,12 @@ class Document : public EventTarget {
     static std::vector<size_t> PlacesOf(const Element* parent,
                                         const std::vector<const Node*>& kids);
     void MarkSpliced(Element* parent, size_t pos, size_t count);
-    void Touch() { ++version_; }
+    // Attribute changes leave the shape of the tree (its child lists and
+    // texts) as it was.
+    void Touch(bool shape = true) {
+        ++version_;
+        if (shape) ++shapeVersion_;
+    }
     void FlushPending();
 
     Codec codec_;
@@ -587,7 +595,7 @@ class Document : public EventTarget {
     UndoStep pendingStep_;
     int asideDepth_ = 0;
     UndoStep asideStep_;
-    uint64_t asideVersion_ = 0;
+    uint64_t asideVersion_ = 0, shapeVersion_ = 0;
     uint64_t version_ = 0;
     int dispatchDepth_ = 0;
     bool reloadPending_ = false;

@@ -25,6 +25,7 @@
 #include "readview/ReadingServices.h"
 #include "readview/ReadingViewState.h"
 #include "readview/forms/AutoScrollF.h"
+#include "readview/forms/ReadingBarControls.h"
 #include "readview/forms/ZoomF.h"
 
 namespace readview {
@@ -478,6 +479,7 @@ void AttachReadingView(mainwin::Form1& form) {
     PositionHistory() = {};
     Attached() = std::make_unique<BookScreenControls>(form);
     SetWindow(Attached().get());
+    AttachReadingBar(form);
     mainwin::RegisterCommand("SwitchReaderMode", [](const mainwin::CommandArgs& a) {
         SwitchReaderMode(mainwin::ArgText(a, 0));
     });
@@ -508,6 +510,7 @@ void DetachReadingView(mainwin::Form1& form) {
     mainwin::UnregisterCommand("ZoomF");
     mainwin::UnregisterCommand("ShowAutoScrollWindow");
     for (const MoveCommand& c : MoveCommands) mainwin::UnregisterCommand(c.Name);
+    DetachReadingBar();
     SetWindow(nullptr);
     Attached().reset();
 }

@@ -702,18 +702,28 @@ TEST(AsideChange, TakenBackLeavesTheHistoryWorking) {
     for (int i = 0; i < d->AllLength(); ++i) ASSERT_EQ(d->All(i)->SourceIndex(), i);
 }
 
-// A change made after the aside one stands on it: it is not taken back.
-TEST(AsideChange, NotTakenBackOverALaterChange) {
+// A later change of a child list or a text stands on the aside one: it is
+// not taken back. A later change of attributes (a style) does not block it.
+TEST(AsideChange, TakenBackOverAttributesOnly) {
     auto d = Book();
+    const std::string original = d->Body()->InnerHtml();
     d->BeginAsideChange();
     ASSERT_TRUE(d->GetElementById("p1")->InsertAdjacentHtml("afterBegin", "<A id=mark></A>"));
     d->EndAsideChange();
-    ASSERT_TRUE(d->GetElementById("p1")->SetAttribute("align", "left"));
+    ASSERT_TRUE(d->Body()->SetAttribute("bgColor", "#000000"));
+    ASSERT_TRUE(d->RevertAsideChange());
+    EXPECT_EQ(d->GetElementById("mark"), nullptr);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Body()->InnerHtml(), original);
+
+    d->BeginAsideChange();
+    ASSERT_TRUE(d->GetElementById("p1")->InsertAdjacentHtml("afterBegin", "<A id=mark></A>"));
+    d->EndAsideChange();
+    ASSERT_TRUE(d->GetElementById("BookTitle")->SetInnerText("New"));
     EXPECT_FALSE(d->RevertAsideChange());
     EXPECT_NE(d->GetElementById("mark"), nullptr);
     ASSERT_TRUE(d->Undo());
     EXPECT_NE(d->GetElementById("mark"), nullptr);
-    EXPECT_FALSE(d->CanUndo());
 }
 
 }  // namespace
