@@ -39,17 +39,23 @@ std::string TempAnchorHtml() {
     return std::string("<A id=") + TempAnchorId + "></A>";
 }
 
-// In page mode the anchor goes to the first whole line: a line the top of
-// the text area cuts gives way to the next one, and a point above the first
-// line (between paragraphs) to the start of that line.
-void ToFirstWholeLine(LineProbe& probe, const html::Element& body, int margin) {
+// In page mode the anchor goes to the first whole line: a line that starts
+// at the top of the text area (as near as the view scrolls) is one; a line
+// the top cuts gives way to the next one (the line just below its
+// bottom: the view finds no text beyond the end of a line), and a point
+// above the first line (between paragraphs) to the start of that line. When
+// the view finds no text at the corrected point the anchor stays at the first.
+void ToFirstWholeLine(LineProbe& probe, int margin) {
     const ReadingViewState& v = ReadingView();
-    if (v.LineTop < margin && margin <= v.LineBottom) {
-        probe.At(body.ScrollWidth(), v.LineBottom - 1);
-        probe.CharacterStep();
-    } else if (v.LineTop > margin && v.LineBottom > margin) {
-        probe.At(0, v.LineTop + 1);
-    }
+    html::TextRange& range = probe.Range();
+    const html::TextRange first = range;
+    bool found = true;
+    if (AtPlace(v.LineTop, margin)) return;
+    if (v.LineTop < margin && margin <= v.LineBottom)
+        found = probe.At(0, v.LineBottom + 1);
+    else if (v.LineTop > margin && v.LineBottom > margin)
+        found = probe.At(0, v.LineTop + 1);
+    if (!found) range = first;
 }
 
 }  // namespace
@@ -63,12 +69,16 @@ void SetTempBookmark() {
     html::Document* doc = BookDoc();
     html::Element* body = BookBody();
     if (!doc || !body || body->ScrollTop() <= 0) return;
+    // A relayout inside another (a zoom resizes the book screen) keeps the
+    // place of the first: the view may already stand elsewhere.
+    if (ReaderControls().TempBookmarkSet && doc->GetElementsByName(TempAnchorId).Length() > 0)
+        return;
     ReaderControls().TempBookmarkSet = true;
     RemoveTempBookmarks();
     const int margin = ReadingView().PageMargin;
     LineProbe probe(*doc);
-    probe.At(0, margin);
-    if (OwnPageScroll()) ToFirstWholeLine(probe, *body, margin);
+    if (!probe.At(0, margin)) return;
+    if (OwnPageScroll()) ToFirstWholeLine(probe, margin);
     // The anchor goes before the word, never over a character of it.
     html::TextRange& at = probe.Range();
     at.Collapse(true);

@@ -881,7 +881,7 @@ void Document::SetTextUtf8(Node* text, std::string utf8) {
 }
 
 void Document::Record(UndoOp op) {
-    if (inUndo_) return;
+    if (inUndo_ || untrackedDepth_ > 0) return;
     if (asideDepth_ > 0) {
         asideStep_.push_back(std::move(op));
         return;

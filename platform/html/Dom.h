@@ -457,6 +457,13 @@ class Document : public EventTarget {
     bool RevertAsideChange();
     // Leaves the last aside change as it stands (it is not to be taken back).
     void ForgetAsideChange() { asideStep_.clear(); }
+    // Changes of attributes that no one takes back (the view's look put on
+    // the book): recorded nowhere. A child list or a text changed so would
+    // leave the history's steps on a tree they do not know.
+    void BeginUntracked() { ++untrackedDepth_; }
+    void EndUntracked() {
+        if (untrackedDepth_ > 0) --untrackedDepth_;
+    }
     // Nodes the document has made since it was loaded (live, detached or
     // kept by the undo stack).
     size_t AllocatedNodes() const { return arena_.Size(); }
@@ -593,7 +600,7 @@ class Document : public EventTarget {
     int stepDepth_ = 0;
     bool inUndo_ = false;
     UndoStep pendingStep_;
-    int asideDepth_ = 0;
+    int asideDepth_ = 0, untrackedDepth_ = 0;
     UndoStep asideStep_;
     uint64_t asideVersion_ = 0, shapeVersion_ = 0;
     uint64_t version_ = 0;

@@ -305,6 +305,7 @@ void BookScreenControls::PlaceCover(Cover which, const ControlRect& r) {
                    ToWindow(std::max(r.Height, 0)));
     cover->Show(r.Height > 0);
     cover->Raise();
+    if (ReadingBarControls* bar = CurrentReadingBar()) bar->RaiseShown();
 }
 
 void BookScreenControls::HideCover(Cover which) {
@@ -457,6 +458,8 @@ void BookScreenControls::ShowReaderDecorations(bool shown) {
         if (shown) w->Raise();
     }
     if (shown) PlaceReaderPageBox();
+    // The progress bar lies over the strips and the covers.
+    if (ReadingBarControls* bar = CurrentReadingBar()) bar->RaiseShown();
 }
 
 void BookScreenControls::CloseModeWindows() {

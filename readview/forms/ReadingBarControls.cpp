@@ -25,6 +25,12 @@ wxColour FromRgb(int32_t rgb) {
     return wxColour(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
+// Events of the controls reach the bar anew: it goes before the main
+// window's children do.
+void WhenBarFree(std::function<void()> work) {
+    if (ReadingBarControls* bar = CurrentReadingBar()) bar->WhenViewFree(std::move(work));
+}
+
 // The bottom line's small type.
 wxFont BarFont(const wxWindow* w) {
     wxFont font = w->GetFont();
@@ -37,10 +43,10 @@ wxFont BarFont(const wxWindow* w) {
 ReadingBarControls::ReadingBarControls(mainwin::Form1& form) : form_(form) {
     MakeBar();
     MakeBoxes();
-    TimerProgScroll.Bind(
-        wxEVT_TIMER, [this](wxTimerEvent&) { WhenViewFree([] { ProgressScrollTimerTick(); }); });
+    TimerProgScroll.Bind(wxEVT_TIMER,
+                         [](wxTimerEvent&) { WhenBarFree([] { ProgressScrollTimerTick(); }); });
     TmpBookmarkTimer.Bind(wxEVT_TIMER,
-                          [this](wxTimerEvent&) { WhenViewFree([] { ReturnToTempBookmark(); }); });
+                          [](wxTimerEvent&) { WhenBarFree([] { ReturnToTempBookmark(); }); });
 }
 
 ReadingBarControls::~ReadingBarControls() {
@@ -80,21 +86,21 @@ void ReadingBarControls::MakeBoxes() {
     for (wxTextCtrl* box : {TimeL, TotalPagesL}) {
         box->SetFont(BarFont(box));
         box->Hide();
-        box->Bind(wxEVT_LEFT_DOWN, &ReadingBarControls::OnBoxPress, this);
-        box->Bind(wxEVT_RIGHT_DOWN, &ReadingBarControls::OnBoxPress, this);
+        box->Bind(wxEVT_LEFT_DOWN, OnBoxPress);
+        box->Bind(wxEVT_RIGHT_DOWN, OnBoxPress);
     }
     WakeUpP = new wxPanel(&form_, wxID_ANY, wxDefaultPosition, wxSize(16, 16));
     WakeUpP->SetName("WakeUpP");
     WakeUpP->SetBackgroundColour(wxColour(255, 200, 0));
     WakeUpP->Hide();
-    WakeUpP->Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent& e) {
+    wxPanel* alarm = WakeUpP;
+    alarm->Bind(wxEVT_ENTER_WINDOW, [alarm](wxMouseEvent& e) {
         const core::SettingsState& s = core::Settings();
-        WakeUpP->SetToolTip(
-            wxString::FromUTF8("wake me up at " + s.AlarmHour + ":" + s.AlarmMinute));
+        alarm->SetToolTip(wxString::FromUTF8("wake me up at " + s.AlarmHour + ":" + s.AlarmMinute));
         e.Skip();
     });
-    WakeUpP->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
-        WhenViewFree([] { mainwin::RunCommand({"ReaderPreferencesF"}); });
+    alarm->Bind(wxEVT_LEFT_DOWN, [](wxMouseEvent&) {
+        WhenBarFree([] { mainwin::RunCommand({"ReaderPreferencesF"}); });
     });
 }
 
@@ -102,30 +108,30 @@ void ReadingBarControls::MakeBoxes() {
 // the bar is dragged beyond its ends.
 void ReadingBarControls::BindPress(wxWindow* w, std::function<void(int x)> down,
                                    std::function<void(int x)> move) {
-    const auto press = [this, w, down](wxMouseEvent& e) {
+    const auto press = [w, down](wxMouseEvent& e) {
         if (!w->HasCapture()) w->CaptureMouse();
         const int x = e.GetX();
-        WhenViewFree([down, x] { down(x); });
+        WhenBarFree([down, x] { down(x); });
     };
-    const auto release = [this, w](wxMouseEvent&) {
+    const auto release = [w](wxMouseEvent&) {
         if (w->HasCapture()) w->ReleaseMouse();
-        WhenViewFree([] { EndProgressBarDrag(); });
+        WhenBarFree([] { EndProgressBarDrag(); });
     };
     w->Bind(wxEVT_LEFT_DOWN, press);
     w->Bind(wxEVT_RIGHT_DOWN, press);
     w->Bind(wxEVT_LEFT_UP, release);
     w->Bind(wxEVT_RIGHT_UP, release);
-    w->Bind(wxEVT_MOTION, [this, move](wxMouseEvent& e) {
+    w->Bind(wxEVT_MOTION, [move](wxMouseEvent& e) {
         const int x = e.GetX();
-        WhenViewFree([move, x] { move(x); });
+        WhenBarFree([move, x] { move(x); });
     });
     w->Bind(wxEVT_MOUSE_CAPTURE_LOST,
-            [this](wxMouseCaptureLostEvent&) { WhenViewFree([] { EndProgressBarDrag(); }); });
+            [](wxMouseCaptureLostEvent&) { WhenBarFree([] { EndProgressBarDrag(); }); });
 }
 
 void ReadingBarControls::OnBoxPress(wxMouseEvent& e) {
     const int button = e.GetEventType() == wxEVT_LEFT_DOWN ? 1 : 2;
-    WhenViewFree([button] {
+    WhenBarFree([button] {
         PageByMouseButton(button);
         AfterMove();
     });
@@ -165,6 +171,13 @@ void ReadingBarControls::Place(BarPart part, const ControlRect& r) {
     if (part == BarPart::Filled) w->Show(r.Width > 0 && ProgressWhite->IsShown());
     if (w->IsShown()) w->Raise();
     if (part == BarPart::Filled || part == BarPart::Empty) ProgIndL->Raise();
+}
+
+void ReadingBarControls::RaiseShown() {
+    for (wxWindow* w : {static_cast<wxWindow*>(ProgressWhite), static_cast<wxWindow*>(ProgressBlue),
+                        static_cast<wxWindow*>(ProgIndL), static_cast<wxWindow*>(TimeL),
+                        static_cast<wxWindow*>(TotalPagesL), static_cast<wxWindow*>(WakeUpP)})
+        if (w->IsShown()) w->Raise();
 }
 
 ControlRect ReadingBarControls::Rect(BarPart part) {

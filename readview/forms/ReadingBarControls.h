@@ -42,13 +42,18 @@ class ReadingBarControls : public ProgressBarControls {
     void SetText(BarPart part, const std::string& text) override;
     void FillMeasures(BarMeasures& m) override;
     void SetScrollTimer(int intervalMs, bool enabled) override;
+    // A control's event may come while a script waits on the view: the work
+    // follows that wait, when the bar is still there.
+    void WhenViewFree(std::function<void()> work);
+    // The shown controls over the reader's strips, the marker on top.
+    void RaiseShown();
 
   private:
     void MakeBar();
     void MakeBoxes();
-    void BindPress(wxWindow* w, std::function<void(int x)> down, std::function<void(int x)> move);
-    void OnBoxPress(wxMouseEvent& e);
-    void WhenViewFree(std::function<void()> work);
+    static void BindPress(wxWindow* w, std::function<void(int x)> down,
+                          std::function<void(int x)> move);
+    static void OnBoxPress(wxMouseEvent& e);
     wxWindow* Control(BarPart part) const;
 
     mainwin::Form1& form_;

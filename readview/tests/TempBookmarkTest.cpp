@@ -80,17 +80,24 @@ TEST_F(TempBookmark, PlaceAndReturnTable) {
     }
 }
 
-TEST_F(TempBookmark, TwoCallsLeaveOneAnchorAndTheReturnNone) {
+// A relayout inside another (the zoom's resize of the screen) calls again
+// before the return: one anchor, at the first place, and none after.
+TEST_F(TempBookmark, TwoCallsBeforeTheReturnKeepTheFirstPlace) {
     PageByPage(0);
     ScrollTo(400);
     readview::SetTempBookmark();
     ScrollTo(600);
     readview::SetTempBookmark();
     EXPECT_EQ(Anchors(), 1);
-    EXPECT_EQ(AnchorLine(), "Line 30");
+    EXPECT_EQ(AnchorLine(), "Line 20");
     readview::ReturnToTempBookmark();
     EXPECT_EQ(Anchors(), 0);
-    EXPECT_EQ(ScrollTop(), 600);
+    EXPECT_EQ(ScrollTop(), 400);
+    // After the return a new call marks the new place.
+    ScrollTo(600);
+    readview::SetTempBookmark();
+    EXPECT_EQ(AnchorLine(), "Line 30");
+    readview::ReturnToTempBookmark();
 }
 
 // The anchor is no edit: the book's markup, its undo history and its saved

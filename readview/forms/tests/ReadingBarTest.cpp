@@ -11,6 +11,7 @@
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "readview/LinePaging.h"
 #include "readview/ProgressFunctions.h"
 #include "readview/ReadingViewState.h"
 #include "readview/TempBookmark.h"
@@ -66,31 +67,35 @@ TEST_F(ReadingBar, ReaderModeShowsTheBarOverTheBottomOfTheWindow) {
     EXPECT_GT(pages, 1);
     EXPECT_EQ(bar->TotalPagesL->GetValue(), std::to_string(pages));
 
-    // A press in the middle of the bar and its release: the book follows.
+    // A press at a quarter of the bar (the reader's page box stands over its
+    // middle) and its release: the book follows.
     wxUIActionSimulator sim;
-    const wxPoint middle =
-        bar->ProgressWhite->ClientToScreen(wxPoint(white.width / 2, white.height / 2));
-    sim.MouseMove(middle);
-    ASSERT_TRUE(Pump([&] { return wxGetMousePosition() == middle; }));
+    const wxPoint quarter =
+        bar->ProgressWhite->ClientToScreen(wxPoint(white.width / 4, white.height / 2));
+    sim.MouseMove(quarter);
+    ASSERT_TRUE(Pump([&] { return wxGetMousePosition() == quarter; }));
     sim.MouseDown();
-    sim.MouseUp();
     ASSERT_TRUE(Pump([&] { return form->FileDoc()->Body()->ScrollTop() > 0; }));
+    EXPECT_TRUE(bar->ProgressBlue->IsShown());
+    EXPECT_NEAR(bar->ProgressBlue->GetSize().x, white.width / 4, 2);
+    sim.MouseUp();
     ASSERT_TRUE(Pump([&] { return !bar->TimerProgScroll.IsRunning(); }));
     ASSERT_TRUE(ViewSettled());
     const double share = form->FileDoc()->Body()->ScrollTop() /
                          static_cast<double>(form->FileDoc()->Body()->ScrollHeight());
-    EXPECT_NEAR(share, 0.5, 0.1);
+    EXPECT_NEAR(share, 0.25, 0.1);
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
 // A zoom re-lays the book out: the temporary anchor brings the same first
-// line back to the top and leaves neither a mark nor an undo step behind.
+// whole line back to the top and leaves neither a mark nor an undo step behind.
 TEST_F(ReadingBar, ZoomKeepsTheFirstLineAndTheBook) {
     Start({Book("bar.html0", LinesBook())});
     ASSERT_TRUE(Ready());
     ASSERT_NE(ToReader(), nullptr);
     html::Document* doc = form->FileDoc();
     doc->GetWindow().ScrollTo(0, 1000);
+    readview::AlignPageToLine(false, true);
     ASSERT_TRUE(ViewSettled());
     html::TextRange probe(doc, 0, 0);
     ASSERT_TRUE(probe.MoveToPoint(0, readview::ReadingView().PageMargin + 2));
