@@ -84,8 +84,10 @@ void ArrangeBookScreen(bool keepPosition, bool /*unused*/, bool skipStyle) {
     }
     const bool reader = !InEditorMode();
     if (reader) v.PageMargin = core::Settings().ReaderTopMargin;
-    v.ReaderScrollBarWidth = w->ArrangeScreen(reader);
+    // The bar shows before the screen is arranged, whose strips come over
+    // it (and the bar over them); it is placed in the arranged window.
     ShowReadingProgressBar(reader ? "show" : "hide");
+    v.ReaderScrollBarWidth = w->ArrangeScreen(reader);
     ArrangeReadingProgressBar();
     if (reader) UpdatePageNumbers();
     if (!skipStyle) ApplyReaderStyle(false);

@@ -305,6 +305,11 @@ void BookScreenControls::PlaceCover(Cover which, const ControlRect& r) {
                    ToWindow(std::max(r.Height, 0)));
     cover->Show(r.Height > 0);
     cover->Raise();
+    // The reader's strips (a press there turns a page) and the progress bar
+    // stay over the covers.
+    for (wxWindow* w : {static_cast<wxWindow*>(ArStatusCover),
+                        static_cast<wxWindow*>(ArVerBorCover), static_cast<wxWindow*>(ArPgNumB)})
+        if (w->IsShown()) w->Raise();
     if (ReadingBarControls* bar = CurrentReadingBar()) bar->RaiseShown();
 }
 

@@ -169,8 +169,6 @@ void ReadingBarControls::Place(BarPart part, const ControlRect& r) {
     w->SetSize(r.Left, r.Top, std::max(r.Width, 0), std::max(r.Height, 0),
                wxSIZE_ALLOW_MINUS_ONE | wxSIZE_FORCE);
     if (part == BarPart::Filled) w->Show(r.Width > 0 && ProgressWhite->IsShown());
-    if (w->IsShown()) w->Raise();
-    if (part == BarPart::Filled || part == BarPart::Empty) ProgIndL->Raise();
 }
 
 void ReadingBarControls::RaiseShown() {
@@ -191,8 +189,7 @@ void ReadingBarControls::Show(BarPart part, bool shown) {
     wxWindow* w = Control(part);
     if (part == BarPart::Filled) shown = shown && w->GetSize().x > 0;
     w->Show(shown);
-    if (shown) w->Raise();
-    if (shown && part != BarPart::Marker && ProgIndL->IsShown()) ProgIndL->Raise();
+    if (shown) RaiseShown();
 }
 
 void ReadingBarControls::SetBackColor(BarPart part, int32_t rgb) {
