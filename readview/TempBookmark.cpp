@@ -39,12 +39,12 @@ std::string TempAnchorHtml() {
     return std::string("<A id=") + TempAnchorId + "></A>";
 }
 
-// In page mode the anchor goes to the first whole line: a line that starts
+// In page mode the anchor goes to the first whole line. A line that starts
 // at the top of the text area (as near as the view scrolls) is one; a line
-// the top cuts gives way to the next one (the line just below its
-// bottom: the view finds no text beyond the end of a line), and a point
-// above the first line (between paragraphs) to the start of that line. When
-// the view finds no text at the corrected point the anchor stays at the first.
+// the top cuts gives way to the next, found just below its bottom (beyond
+// the end of a line the view finds no text); a point above the first line
+// (between paragraphs) gives way to the start of that line. Where the view
+// finds no text at the corrected point, the anchor stays at the first one.
 void ToFirstWholeLine(LineProbe& probe, int margin) {
     const ReadingViewState& v = ReadingView();
     html::TextRange& range = probe.Range();
