@@ -104,8 +104,12 @@ void ReturnToTempBookmark() {
         v.ScrollPosition = body->ScrollTop();
         if (v.DocumentHeight != 0) v.RelativeScrollPosition = v.ScrollPosition / v.DocumentHeight;
     }
-    ReaderControls().TempBookmarkSet = false;
-    if (ReadingWindow* w = Window()) w->FocusBookNow();
+    // Only a return to a place set takes the focus: a resize alone (a box
+    // coming up at the start) keeps it where it is.
+    bool& pending = ReaderControls().TempBookmarkSet;
+    if (pending)
+        if (ReadingWindow* w = Window()) w->FocusBookNow();
+    pending = false;
     RemoveTempBookmarks();
     ReaderControls().StyleRelayoutPending = false;
 }
