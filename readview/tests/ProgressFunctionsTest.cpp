@@ -8,6 +8,8 @@
 #include "core/GlobalDefinitions.h"
 #include "readview/ProgressFunctions.h"
 #include "readview/ReaderControls.h"
+#include "readview/ReaderMode.h"
+#include "readview/ReadingBarServices.h"
 #include "readview/tests/ReadingFixture.h"
 
 namespace {
@@ -353,6 +355,32 @@ TEST_F(ProgressBar, ColourPickerPaintsAndShowsTheBar) {
     EXPECT_EQ(bar.Colors[BarPart::Empty], 0x00C0D0);
     readview::ShowReadingProgressBar("show");
     EXPECT_EQ(bar.Colors[BarPart::Filled], 0x0000FF) << "kept in the settings";
+}
+
+}  // namespace
+
+namespace {
+
+// A window over the book takes the bar away and gives it back, the alarm
+// sign left alone; a bar the reader has switched off stays as it is.
+TEST_F(ProgressBar, OverlaysHideAndShowTheBarButNotTheAlarm) {
+    Load(LinesBook(20));
+    readview::BindReadingBarServices();
+    core::Settings().EditorModeFlag = false;
+    core::Settings().AlarmOn = 1;
+    readview::ShowReadingProgressBar("show");
+    ASSERT_TRUE(bar.Shown[BarPart::Alarm]);
+    readview::ShowHideReaderOverlays("show");
+    for (BarPart p :
+         {BarPart::Filled, BarPart::Empty, BarPart::Marker, BarPart::Time, BarPart::Pages})
+        EXPECT_FALSE(bar.Shown[p]);
+    EXPECT_TRUE(bar.Shown[BarPart::Alarm]);
+    readview::ShowHideReaderOverlays("hide");
+    EXPECT_TRUE(bar.Shown[BarPart::Empty]);
+    core::Settings().ShowProgress = true;
+    bar.Shown[BarPart::Empty] = false;
+    readview::ShowHideReaderOverlays("hide");
+    EXPECT_FALSE(bar.Shown[BarPart::Empty]) << "switched off by the reader";
 }
 
 }  // namespace
