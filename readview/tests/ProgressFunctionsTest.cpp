@@ -59,7 +59,7 @@ class FakeBar : public readview::ProgressBarControls {
     }
 };
 
-class ProgressBar : public ReadingTest {
+class ReadingProgress : public ReadingTest {
   protected:
     void SetUp() override {
         ReadingTest::SetUp();
@@ -80,7 +80,7 @@ class ProgressBar : public ReadingTest {
     FakeBar bar;
 };
 
-TEST_F(ProgressBar, LayoutTable) {
+TEST_F(ReadingProgress, LayoutTable) {
     struct Case {
         bool menu;
         ControlRect empty, filled, marker, pages, time, alarm;
@@ -119,7 +119,7 @@ TEST_F(ProgressBar, LayoutTable) {
     }
 }
 
-TEST_F(ProgressBar, ShownByModeHiddenFlagAndAlarm) {
+TEST_F(ReadingProgress, ShownByModeHiddenFlagAndAlarm) {
     struct Case {
         const char* mode;
         bool hidden;
@@ -149,7 +149,7 @@ TEST_F(ProgressBar, ShownByModeHiddenFlagAndAlarm) {
 
 // The bar of a 726-pixel width whose filled part starts at 32, read from
 // (ScrollTop, scrollHeight, PageHeight); the page count was 9 before.
-TEST_F(ProgressBar, BarFromTheViewTable) {
+TEST_F(ReadingProgress, BarFromTheViewTable) {
     struct Case {
         const char* what;
         double top, height, page;
@@ -185,7 +185,7 @@ TEST_F(ProgressBar, BarFromTheViewTable) {
 
 // The same through the view: a negative width leaves the filled part and
 // still moves the marker; page height 0 keeps the page count.
-TEST_F(ProgressBar, UpdateFromTheViewKeepsWhatItCannotCompute) {
+TEST_F(ReadingProgress, UpdateFromTheViewKeepsWhatItCannotCompute) {
     Load(LinesBook(200));
     PageByPage(0);
     readview::ArrangeReadingProgressBar();
@@ -207,7 +207,7 @@ TEST_F(ProgressBar, UpdateFromTheViewKeepsWhatItCannotCompute) {
     EXPECT_EQ(bar.Texts[BarPart::Pages], "9");
 }
 
-TEST_F(ProgressBar, PageScrollAndPositionFigures) {
+TEST_F(ReadingProgress, PageScrollAndPositionFigures) {
     struct PageCase {
         float width;
         int pages, page;
@@ -235,7 +235,7 @@ TEST_F(ProgressBar, PageScrollAndPositionFigures) {
     EXPECT_EQ(readview::WidthForPosition(500, 0, 726), 1.0f);
 }
 
-TEST_F(ProgressBar, PositionBeforeAJumpOnlyInTheReader) {
+TEST_F(ReadingProgress, PositionBeforeAJumpOnlyInTheReader) {
     Load(LinesBook(200));
     PageByPage(0, false);
     readview::ArrangeReadingProgressBar();
@@ -250,7 +250,7 @@ TEST_F(ProgressBar, PositionBeforeAJumpOnlyInTheReader) {
     EXPECT_EQ(Filled(), 1);
 }
 
-TEST_F(ProgressBar, ClockShowsHoursAndMinutes) {
+TEST_F(ReadingProgress, ClockShowsHoursAndMinutes) {
     EXPECT_EQ(readview::SystemTimeText(21, 5, 7, true), "9:05:07 PM");
     EXPECT_EQ(readview::SystemTimeText(0, 0, 0, true), "12:00:00 AM");
     EXPECT_EQ(readview::SystemTimeText(21, 5, 7, false), "21:05:07");
@@ -260,7 +260,7 @@ TEST_F(ProgressBar, ClockShowsHoursAndMinutes) {
 }
 
 // A press, moves and a release on a book of 4000 pixels, the timer stepped.
-TEST_F(ProgressBar, DragScript) {
+TEST_F(ReadingProgress, DragScript) {
     Load(LinesBook(200));
     PageByPage(0);
     readview::ProgressHookTable().SystemTime = [] {
@@ -319,7 +319,7 @@ TEST_F(ProgressBar, DragScript) {
 }
 
 // A press on the marker starts no timer; its first move does.
-TEST_F(ProgressBar, MarkerPressWaitsForItsFirstMove) {
+TEST_F(ReadingProgress, MarkerPressWaitsForItsFirstMove) {
     Load(LinesBook(200));
     PageByPage(0);
     readview::ArrangeReadingProgressBar();
@@ -336,7 +336,7 @@ TEST_F(ProgressBar, MarkerPressWaitsForItsFirstMove) {
     EXPECT_EQ(ScrollTop(), 1980);
 }
 
-TEST_F(ProgressBar, ColourPickerPaintsAndShowsTheBar) {
+TEST_F(ReadingProgress, ColourPickerPaintsAndShowsTheBar) {
     core::Settings().EditorModeFlag = false;
     core::Settings().ShowProgress = true;
     int ticked = 0;
@@ -363,7 +363,7 @@ namespace {
 
 // A window over the book takes the bar away and gives it back, the alarm
 // sign left alone; a bar the reader has switched off stays as it is.
-TEST_F(ProgressBar, OverlaysHideAndShowTheBarButNotTheAlarm) {
+TEST_F(ReadingProgress, OverlaysHideAndShowTheBarButNotTheAlarm) {
     Load(LinesBook(20));
     readview::BindReadingBarServices();
     core::Settings().EditorModeFlag = false;
