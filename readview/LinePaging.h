@@ -26,6 +26,8 @@ class LineProbe {
     // Both ends moved by count characters; LineTop becomes the range's top.
     void CharacterStep(int count = 1);
     void StepEnds(int startBy, int endBy);
+    // The caret where the last probe or step left it.
+    html::TextRange& Range() { return range_; }
 
   private:
     static constexpr int MaxBreakChars = 2;

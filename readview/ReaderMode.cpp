@@ -6,6 +6,7 @@
 #include "core/SettingsStore.h"
 #include "mainwin/MenuFunctions.h"
 #include "readview/PageScroll.h"
+#include "readview/ProgressFunctions.h"
 #include "readview/ReaderControls.h"
 #include "readview/ReaderStyle.h"
 #include "readview/ReadingViewState.h"
@@ -83,7 +84,11 @@ void ArrangeBookScreen(bool keepPosition, bool /*unused*/, bool skipStyle) {
     }
     const bool reader = !InEditorMode();
     if (reader) v.PageMargin = core::Settings().ReaderTopMargin;
+    // The bar shows before the screen is arranged, whose strips come over
+    // it (and the bar over them); it is placed in the arranged window.
+    ShowReadingProgressBar(reader ? "show" : "hide");
     v.ReaderScrollBarWidth = w->ArrangeScreen(reader);
+    ArrangeReadingProgressBar();
     if (reader) UpdatePageNumbers();
     if (!skipStyle) ApplyReaderStyle(false);
 }

@@ -34,11 +34,9 @@ struct BookLook {
     std::string LineHeight, MarginLeft, MarginRight, MarginTop;
 };
 
-void PutLook(const BookLook& look) {
-    html::Document* doc = BookDoc();
-    if (!doc || !doc->Body()) return;
+void PutLookOn(html::Document& doc, const BookLook& look) {
     const core::ViewStyle& st = *look.Style;
-    html::Style body = doc->Body()->GetStyle();
+    html::Style body = doc.Body()->GetStyle();
     body.Set("lineHeight", look.LineHeight);
     std::string size = st.FontSize;
     SetBaseFontFace(st.FontFace);
@@ -48,12 +46,22 @@ void PutLook(const BookLook& look) {
     body.Set("marginRight", look.MarginRight);
     body.Set("marginTop", look.MarginTop);
     body.Set("marginBottom", Px(ReadingView().BodyBottomMargin));
-    doc->SetFgColor(st.TextColor);
-    doc->SetBgColor(st.BackColor);
+    doc.SetFgColor(st.TextColor);
+    doc.SetBgColor(st.BackColor);
     ApplyTextZoomLevel(st.Zoom);
     const std::string back = st.BackColor, text = st.TextColor;
     core::SetBookBackColor(back);
     core::SetBookTextColor(text);
+}
+
+// The look of a mode is no edit of the book: out of the undo history, so
+// that Undo after a zoom or a mode switch undoes the reader's last edit.
+void PutLook(const BookLook& look) {
+    html::Document* doc = BookDoc();
+    if (!doc || !doc->Body()) return;
+    doc->BeginUntracked();
+    PutLookOn(*doc, look);
+    doc->EndUntracked();
 }
 
 void ResetReaderSet(core::SettingsState& s) {

@@ -23,6 +23,7 @@
 #include "readview/ReaderLinkPreparation.h"
 #include "readview/ReaderMode.h"
 #include "readview/ReaderStyle.h"
+#include "readview/ReadingBarServices.h"
 #include "readview/ReadingViewState.h"
 #include "readview/ReadingWindow.h"
 
@@ -126,6 +127,7 @@ void BindReadingViewServices() {
     BindReaderStyle();
     BindReaderControls();
     BindReaderLinkPreparation();
+    BindReadingBarServices();
     mainwin::BookEventHooks().ScrollPageKey = ScrollPageKey;
     mainwin::ContextMenuHooks().AutoScrollRunning = [] { return ReadingView().AutoScrollRunning; };
     mainwin::BookEventHooks().StartStopAutoScroll = StartStopAutoScroll;

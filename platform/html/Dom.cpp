@@ -867,7 +867,7 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
     }
     order_.Rekey(e);
     MarkText(e, false);
-    Touch();
+    Touch(false);
     Record(std::move(op));
 }
 
@@ -881,8 +881,33 @@ void Document::SetTextUtf8(Node* text, std::string utf8) {
 }
 
 void Document::Record(UndoOp op) {
-    if (inUndo_ || stepDepth_ == 0) return;
+    if (inUndo_ || untrackedDepth_ > 0) return;
+    if (asideDepth_ > 0) {
+        asideStep_.push_back(std::move(op));
+        return;
+    }
+    if (stepDepth_ == 0) return;
     pendingStep_.push_back(std::move(op));
+}
+
+void Document::BeginAsideChange() {
+    if (asideDepth_++ == 0) asideStep_.clear();
+}
+
+void Document::EndAsideChange() {
+    if (asideDepth_ > 0 && --asideDepth_ == 0) asideVersion_ = shapeVersion_;
+}
+
+bool Document::RevertAsideChange() {
+    if (asideDepth_ > 0 || asideStep_.empty() || asideVersion_ != shapeVersion_) {
+        asideStep_.clear();
+        return false;
+    }
+    inUndo_ = true;
+    for (auto it = asideStep_.rbegin(); it != asideStep_.rend(); ++it) ApplyOp(*it, false);
+    inUndo_ = false;
+    asideStep_.clear();
+    return true;
 }
 
 void Document::BeginStep() {
@@ -934,7 +959,7 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
                 }
             }
             order_.Rekey(e);
-            Touch();
+            Touch(false);
             break;
         }
         case UndoOp::Text:
@@ -1069,6 +1094,7 @@ void Document::ClearUndo() {
     undo_.clear();
     undoPos_ = 0;
     pendingStep_.clear();
+    asideStep_.clear();
 }
 
 }  // namespace html

@@ -448,6 +448,25 @@ class Document : public EventTarget {
     // Groups the changes of a composite command into one step.
     void BeginStep();
     void EndStep();
+    // A passing change kept out of the undo history (a mark the program sets
+    // and takes away again): its changes are recorded apart, and taking it
+    // back restores the tree exactly, so that the history's steps still find
+    // the nodes they were made on. One at a time; a new one forgets the old.
+    void BeginAsideChange();
+    void EndAsideChange();
+    // Takes the last aside change back; false (and nothing done) when a
+    // child list or a text of the document has changed since (attributes
+    // may have), or there is none.
+    bool RevertAsideChange();
+    // Leaves the last aside change as it stands (it is not to be taken back).
+    void ForgetAsideChange() { asideStep_.clear(); }
+    // Changes of attributes that no one takes back (the view's look put on
+    // the book): recorded nowhere. A child list or a text changed so would
+    // leave the history's steps on a tree they do not know.
+    void BeginUntracked() { ++untrackedDepth_; }
+    void EndUntracked() {
+        if (untrackedDepth_ > 0) --untrackedDepth_;
+    }
     // Nodes the document has made since it was loaded (live, detached or
     // kept by the undo stack).
     size_t AllocatedNodes() const { return arena_.Size(); }
@@ -552,7 +571,12 @@ class Document : public EventTarget {
     static std::vector<size_t> PlacesOf(const Element* parent,
                                         const std::vector<const Node*>& kids);
     void MarkSpliced(Element* parent, size_t pos, size_t count);
-    void Touch() { ++version_; }
+    // Attribute changes leave the shape of the tree (its child lists and
+    // texts) as it was.
+    void Touch(bool shape = true) {
+        ++version_;
+        if (shape) ++shapeVersion_;
+    }
     void FlushPending();
 
     Codec codec_;
@@ -579,6 +603,9 @@ class Document : public EventTarget {
     int stepDepth_ = 0;
     bool inUndo_ = false;
     UndoStep pendingStep_;
+    int asideDepth_ = 0, untrackedDepth_ = 0;
+    UndoStep asideStep_;
+    uint64_t asideVersion_ = 0, shapeVersion_ = 0;
     uint64_t version_ = 0;
     int dispatchDepth_ = 0;
     bool reloadPending_ = false;

@@ -341,6 +341,7 @@ void Document::LoadPage(std::string_view bytes, int codePage) {
     undo_.clear();
     undoPos_ = 0;
     pendingStep_.clear();
+    asideStep_.clear();
     Sel = SelectionState{};
     model_.reset();
     modelDirty_.clear();

@@ -27,6 +27,7 @@
 #include "readview/forms/AutoScrollF.h"
 #include "readview/forms/AutoScrollTimer.h"
 #include "readview/forms/ReaderPreferencesF.h"
+#include "readview/forms/ReadingBarControls.h"
 #include "readview/forms/ZoomF.h"
 
 namespace readview {
@@ -306,6 +307,12 @@ void BookScreenControls::PlaceCover(Cover which, const ControlRect& r) {
                    ToWindow(std::max(r.Height, 0)));
     cover->Show(r.Height > 0);
     cover->Raise();
+    // The reader's strips (a press there turns a page) and the progress bar
+    // stay over the covers.
+    for (wxWindow* w : {static_cast<wxWindow*>(ArStatusCover),
+                        static_cast<wxWindow*>(ArVerBorCover), static_cast<wxWindow*>(ArPgNumB)})
+        if (w->IsShown()) w->Raise();
+    if (ReadingBarControls* bar = CurrentReadingBar()) bar->RaiseShown();
 }
 
 void BookScreenControls::HideCover(Cover which) {
@@ -458,6 +465,8 @@ void BookScreenControls::ShowReaderDecorations(bool shown) {
         if (shown) w->Raise();
     }
     if (shown) PlaceReaderPageBox();
+    // The progress bar lies over the strips and the covers.
+    if (ReadingBarControls* bar = CurrentReadingBar()) bar->RaiseShown();
 }
 
 void BookScreenControls::CloseModeWindows() {
@@ -481,6 +490,7 @@ void AttachReadingView(mainwin::Form1& form) {
     PositionHistory() = {};
     Attached() = std::make_unique<BookScreenControls>(form);
     SetWindow(Attached().get());
+    AttachReadingBar(form);
     mainwin::RegisterCommand("SwitchReaderMode", [](const mainwin::CommandArgs& a) {
         SwitchReaderMode(mainwin::ArgText(a, 0));
     });
@@ -517,6 +527,7 @@ void DetachReadingView(mainwin::Form1& form) {
     mainwin::UnregisterCommand("ShowAutoScrollWindow");
     DetachAutoScroll();
     for (const MoveCommand& c : MoveCommands) mainwin::UnregisterCommand(c.Name);
+    DetachReadingBar();
     SetWindow(nullptr);
     Attached().reset();
 }

@@ -129,3 +129,23 @@ TEST_F(ReaderStyle, AnEqualZoomMakesNoCall) {
 }
 
 }  // namespace
+
+namespace {
+
+// The look of a mode is no edit: Undo after it undoes the reader's edit.
+TEST_F(ReaderStyle, LookStaysOutOfTheUndoHistory) {
+    Load(LinesBook(3));
+    const std::string original = doc.Body()->InnerHtml();
+    ASSERT_TRUE(doc.Body()->Children().Item(1)->SetInnerText("Edited"));
+    const size_t depth = doc.UndoDepth();
+    for (bool editor : {false, true}) {
+        core::Settings().EditorModeFlag = editor;
+        readview::ApplyReaderStyle(false);
+        EXPECT_EQ(doc.UndoDepth(), depth) << (editor ? "editor" : "reader");
+    }
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.Body()->InnerHtml(), original);
+    EXPECT_EQ(BodyStyle("lineHeight"), "normal") << "the look stays";
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "platform/html/Dom.h"
 #include "platform/html/ElementOrder.h"
 #include "platform/html/Layout.h"
+#include "platform/html/TextRange.h"
 
 using namespace html;
 
@@ -695,6 +696,62 @@ TEST(CharsetTest, EveryChosenCharsetDecodesThePage) {
             EXPECT_EQ(d.Charset(), c.Charset);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A mark pasted into the middle of a text and taken back aside from the
+// history: the tree is as it was, so the user's earlier step still undoes.
+TEST(AsideChange, TakenBackLeavesTheHistoryWorking) {
+    auto d = Book();
+    const std::string original = d->Body()->InnerHtml();
+    ASSERT_TRUE(d->GetElementById("p1")->SetAttribute("align", "center"));
+    const std::string edited = d->Body()->InnerHtml();
+    const size_t depth = d->UndoDepth();
+
+    TextRange at(d.get(), 0, 0);
+    ASSERT_TRUE(at.MoveToElementText(d->GetElementById("p1")));
+    at.MoveStart("character", 6);
+    at.Collapse(true);
+    d->BeginAsideChange();
+    ASSERT_TRUE(at.PasteHtml("<A id=mark></A>"));
+    d->EndAsideChange();
+    EXPECT_NE(d->GetElementById("mark"), nullptr);
+    EXPECT_EQ(d->UndoDepth(), depth);
+
+    ASSERT_TRUE(d->RevertAsideChange());
+    EXPECT_EQ(d->Body()->InnerHtml(), edited);
+    EXPECT_EQ(d->GetElementById("mark"), nullptr);
+    EXPECT_FALSE(d->RevertAsideChange()) << "taken back once";
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Body()->InnerHtml(), original);
+    for (int i = 0; i < d->AllLength(); ++i) ASSERT_EQ(d->All(i)->SourceIndex(), i);
+}
+
+// A later change of a child list or a text stands on the aside one: it is
+// not taken back. A later change of attributes (a style) does not block it.
+TEST(AsideChange, TakenBackOverAttributesOnly) {
+    auto d = Book();
+    const std::string original = d->Body()->InnerHtml();
+    d->BeginAsideChange();
+    ASSERT_TRUE(d->GetElementById("p1")->InsertAdjacentHtml("afterBegin", "<A id=mark></A>"));
+    d->EndAsideChange();
+    ASSERT_TRUE(d->Body()->SetAttribute("bgColor", "#000000"));
+    ASSERT_TRUE(d->RevertAsideChange());
+    EXPECT_EQ(d->GetElementById("mark"), nullptr);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->Body()->InnerHtml(), original);
+
+    d->BeginAsideChange();
+    ASSERT_TRUE(d->GetElementById("p1")->InsertAdjacentHtml("afterBegin", "<A id=mark></A>"));
+    d->EndAsideChange();
+    ASSERT_TRUE(d->GetElementById("BookTitle")->SetInnerText("New"));
+    EXPECT_FALSE(d->RevertAsideChange());
+    EXPECT_NE(d->GetElementById("mark"), nullptr);
+    ASSERT_TRUE(d->Undo());
+    EXPECT_NE(d->GetElementById("mark"), nullptr);
 }
 
 }  // namespace

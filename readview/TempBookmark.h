@@ -1,0 +1,29 @@
+#pragma once
+// The temporary reading-position anchor: before a relayout (zoom, style,
+// margins, mode, window size, section or space marks) the first word at the
+// top of the page is marked with an empty anchor; 50 ms after the relayout a
+// timer brings that word back to the top and takes the anchor away. The
+// anchor is no edit of the reader's: it goes in and out aside from the undo
+// history and leaves the book's saved state as it was.
+#include <functional>
+
+namespace readview {
+
+inline constexpr const char* TempAnchorId = "()*^^^%^*";
+inline constexpr int TempBookmarkDelayMs = 50;
+
+// The window's one-shot timer TmpBookmarkTimer, whose tick calls
+// ReturnToTempBookmark; an empty entry does nothing.
+struct TempBookmarkTimerHooks {
+    std::function<void(int ms)> Start;
+    std::function<void()> Stop;
+};
+TempBookmarkTimerHooks& TempBookmarkTimer();
+
+void SetTempBookmark();
+void StartTempBookmarkTimer();
+void ReturnToTempBookmark();
+// Every temporary anchor of the book goes, the found list shrinking each time.
+void RemoveTempBookmarks();
+
+}  // namespace readview

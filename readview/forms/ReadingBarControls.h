@@ -1,0 +1,66 @@
+#pragma once
+// The reader's bottom-line controls of the main window: the progress bar
+// ProgressWhite and ProgressBlue with its marker ProgIndL, the time box TimeL,
+// the page box TotalPagesL, the hidden template label ProgShiftL and the
+// alarm sign WakeUpP, with the bar's scroll timer TimerProgScroll and the
+// temporary anchor's timer TmpBookmarkTimer. Made with the main window.
+#include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include <functional>
+
+#include "readview/ProgressFunctions.h"
+
+namespace mainwin {
+class Form1;
+}
+
+namespace readview {
+
+class ReadingBarControls : public ProgressBarControls {
+  public:
+    explicit ReadingBarControls(mainwin::Form1& form);
+    ~ReadingBarControls() override;
+    ReadingBarControls(const ReadingBarControls&) = delete;
+    ReadingBarControls& operator=(const ReadingBarControls&) = delete;
+
+    wxPanel* ProgressWhite = nullptr;
+    wxPanel* ProgressBlue = nullptr;
+    wxPanel* ProgIndL = nullptr;
+    wxTextCtrl* TimeL = nullptr;
+    wxTextCtrl* TotalPagesL = nullptr;
+    wxStaticText* ProgShiftL = nullptr;
+    wxPanel* WakeUpP = nullptr;
+    wxTimer TimerProgScroll, TmpBookmarkTimer;
+
+    void Place(BarPart part, const ControlRect& r) override;
+    ControlRect Rect(BarPart part) override;
+    void Show(BarPart part, bool shown) override;
+    void SetBackColor(BarPart part, int32_t rgb) override;
+    void SetText(BarPart part, const std::string& text) override;
+    void FillMeasures(BarMeasures& m) override;
+    void SetScrollTimer(int intervalMs, bool enabled) override;
+    // A control's event may come while a script waits on the view: the work
+    // follows that wait, when the bar is still there.
+    void WhenViewFree(std::function<void()> work);
+    // The shown controls over the reader's strips, the marker on top.
+    void RaiseShown();
+
+  private:
+    void MakeBar();
+    void MakeBoxes();
+    static void BindPress(wxWindow* w, std::function<void(int x)> down,
+                          std::function<void(int x)> move);
+    static void OnBoxPress(wxMouseEvent& e);
+    wxWindow* Control(BarPart part) const;
+
+    mainwin::Form1& form_;
+};
+
+void AttachReadingBar(mainwin::Form1& form);
+void DetachReadingBar();
+ReadingBarControls* CurrentReadingBar();
+
+}  // namespace readview
