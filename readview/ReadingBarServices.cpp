@@ -7,6 +7,7 @@
 #include "pictures/ColorPicker.h"
 #include "readview/ProgressFunctions.h"
 #include "readview/ReaderControls.h"
+#include "readview/ReaderPreferences.h"
 #include "readview/ReadingWindow.h"
 #include "readview/TempBookmark.h"
 
@@ -34,6 +35,11 @@ void BindProgressBar() {
     picker.ProgressBarShown = ProgressBarShown;
     picker.ShowProgressBar = ShowProgressBarAgain;
     picker.SetProgressColor = SetProgressColor;
+    // The reader preferences show, arrange and report the same bar.
+    ProgressHookTable().TickShowProgressBox = TickShowProgressBox;
+    ReaderPreferenceHooks& prefs = PreferenceHooks();
+    prefs.ShowReadingProgressBar = ShowReadingProgressBar;
+    prefs.ArrangeReadingProgressBar = ArrangeReadingProgressBar;
 }
 
 void BindTempBookmark() {
