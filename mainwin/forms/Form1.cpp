@@ -515,6 +515,8 @@ void Form1::OnViewCommand(const std::string& command) {
         int32_t& level = core::Zoom().BookTextZoom;
         level = std::clamp(level + (command == "zoomin" ? 1 : -1), 0, 4);
         core::ApplyBrowserZoom(false);
+    } else if (command == "resize" && CommandRegistered("PageResized")) {
+        RunCommand({"PageResized", {}});
     }
 }
 

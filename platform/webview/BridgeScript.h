@@ -94,6 +94,9 @@ fc.start = function(){
     command(e, e.deltaY < 0 ? 'zoomin' : 'zoomout');
   }, {capture: true, passive: false});
   forwarded.forEach(listen);
+  // The page takes a new size of the view later than the view: the program
+  // measures the page again then.
+  window.addEventListener('resize', function(){ post(['cmd', 'resize']); });
   window.addEventListener('scroll', nearEnd, {passive: true});
   // The program keeps the last scroll position: a closing window asks nothing.
   var scrollSent=null;

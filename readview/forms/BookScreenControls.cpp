@@ -307,11 +307,17 @@ void BookScreenControls::PlaceCover(Cover which, const ControlRect& r) {
                    ToWindow(std::max(r.Height, 0)));
     cover->Show(r.Height > 0);
     cover->Raise();
-    // The reader's strips (a press there turns a page) and the progress bar
-    // stay over the covers.
+    KeepReaderStripsOnTop();
+}
+
+// The bottom cover reaches down to the status strip, which takes the
+// page-turning presses and carries the page box: a cover placed after the
+// strips would swallow both.
+void BookScreenControls::KeepReaderStripsOnTop() {
     for (wxWindow* w : {static_cast<wxWindow*>(ArStatusCover),
                         static_cast<wxWindow*>(ArVerBorCover), static_cast<wxWindow*>(ArPgNumB)})
         if (w->IsShown()) w->Raise();
+    // The progress bar lies over the strips and the covers.
     if (ReadingBarControls* bar = CurrentReadingBar()) bar->RaiseShown();
 }
 
@@ -450,6 +456,8 @@ int BookScreenControls::ArrangeReader() {
     place(form_.BookView().View(), r.View);
     place(ArStatusCover, r.StatusCover);
     place(ArVerBorCover, r.BorderStrip);
+    // The own bar, shown again by the page scroll, stays out of sight.
+    VScroll->Move(r.OutOfSight, r.View.Top);
     const wxColour back = ReaderBackColour();
     for (wxPanel* strip : {ArStatusCover, ArVerBorCover, TopScreen, BottomScreen})
         strip->SetBackgroundColour(back);
@@ -460,13 +468,11 @@ int BookScreenControls::ArrangeReader() {
 
 void BookScreenControls::ShowReaderDecorations(bool shown) {
     for (wxWindow* w : {static_cast<wxWindow*>(ArStatusCover),
-                        static_cast<wxWindow*>(ArVerBorCover), static_cast<wxWindow*>(ArPgNumB)}) {
+                        static_cast<wxWindow*>(ArVerBorCover), static_cast<wxWindow*>(ArPgNumB)})
         w->Show(shown);
-        if (shown) w->Raise();
-    }
-    if (shown) PlaceReaderPageBox();
-    // The progress bar lies over the strips and the covers.
-    if (ReadingBarControls* bar = CurrentReadingBar()) bar->RaiseShown();
+    if (!shown) return;
+    KeepReaderStripsOnTop();
+    PlaceReaderPageBox();
 }
 
 void BookScreenControls::CloseModeWindows() {
@@ -514,12 +520,20 @@ void AttachReadingView(mainwin::Form1& form) {
         ToggleScrollType();
         AfterMove();
     });
+    // The page was measured when the view took its new size, which the page
+    // takes later: the own scroll's page height and covers follow the page.
+    mainwin::RegisterCommand("PageResized", [](const mainwin::CommandArgs&) {
+        if (!OwnPageScroll()) return;
+        UpdateScrollBarRangeAndPages();
+        UpdatePageCovers();
+    });
 }
 
 void DetachReadingView(mainwin::Form1& form) {
     if (!Attached() || CurrentBookScreen() != Window()) return;
     (void)form;
     mainwin::UnregisterCommand("ToggleScrollType");
+    mainwin::UnregisterCommand("PageResized");
     mainwin::UnregisterCommand("SwitchReaderMode");
     mainwin::UnregisterCommand("GoToPositionInHistory");
     mainwin::UnregisterCommand("ZoomF");

@@ -88,6 +88,7 @@ class BookScreenControls : public ReadingWindow {
     void OnStatusCoverPress(wxMouseEvent& e);
     void OnTimerScroll(wxTimerEvent&);
     void ArrangeEditor();
+    void KeepReaderStripsOnTop();
     int ArrangeReader();
     void OnPageBoxKey(wxKeyEvent& e);
     // The editor's page box stands in its own field of the status line.

@@ -1,13 +1,16 @@
 // Page-by-page reading as a person reaches it: the main menu's scroll command
 // and the page keys on a book of the real start-up.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "readview/PageCovers.h"
 #include "readview/ReadingViewState.h"
 #include "readview/forms/BookScreenControls.h"
 
@@ -25,8 +28,87 @@ std::string LinesBook() {
     return html + "</BODY></HTML>";
 }
 
+// The toolkit calls that tell when a window's new place is drawn.
+struct FrameCalls {
+    using WindowFn = void* (*)(void*);
+    using ClockFn = void* (*)(void*);
+    using ConnectFn = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
+    using DisconnectFn = void (*)(void*, unsigned long);
+    using RequestFn = void (*)(void*, int);
+    using OriginFn = int (*)(void*, int*, int*);
+    using SizeFn = int (*)(void*);
+    WindowFn Window = Fn<WindowFn>("gtk_widget_get_window");
+    ClockFn Clock = Fn<ClockFn>("gdk_window_get_frame_clock");
+    ConnectFn Connect = Fn<ConnectFn>("g_signal_connect_data");
+    DisconnectFn Disconnect = Fn<DisconnectFn>("g_signal_handler_disconnect");
+    RequestFn Request = Fn<RequestFn>("gdk_frame_clock_request_phase");
+    OriginFn Origin = Fn<OriginFn>("gdk_window_get_origin");
+    SizeFn Width = Fn<SizeFn>("gdk_window_get_width");
+    SizeFn Height = Fn<SizeFn>("gdk_window_get_height");
+    bool Ok() const {
+        return Window && Clock && Connect && Disconnect && Request && Origin && Width && Height;
+    }
+    template <class F>
+    static F Fn(const char* name) {
+        return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+    }
+};
+
+// The frame clock's layout and after-paint phases.
+constexpr int PhaseLayout = 1 << 3;
+constexpr int PhaseAfterPaint = 1 << 6;
+
+void FramePainted(void* /*clock*/, void* painted) {
+    *static_cast<bool*>(painted) = true;
+}
+
+// Waits until the window's frame clock has laid out and painted one frame
+// after now: the places and sizes given before it are then the windows'.
+bool NextFrameDrawn(wxWindow* top) {
+    static const FrameCalls calls;
+    void* window = calls.Ok() ? calls.Window(top->GetHandle()) : nullptr;
+    void* clock = window ? calls.Clock(window) : nullptr;
+    if (!clock) return false;
+    bool painted = false;
+    const unsigned long id = calls.Connect(
+        clock, "after-paint", reinterpret_cast<void (*)()>(&FramePainted), &painted, nullptr, 0);
+    calls.Request(clock, PhaseLayout | PhaseAfterPaint);
+    const bool drawn = Pump([&] { return painted; });
+    calls.Disconnect(clock, id);
+    return drawn;
+}
+
+// The screen rectangle where the toolkit shows a child window now.
+wxRect DrawnRect(wxWindow* w) {
+    static const FrameCalls calls;
+    void* window = calls.Ok() ? calls.Window(w->GetHandle()) : nullptr;
+    if (!window) return {};
+    wxRect r;
+    calls.Origin(window, &r.x, &r.y);
+    r.width = calls.Width(window);
+    r.height = calls.Height(window);
+    return r;
+}
+
+// Waits until what the program placed is drawn there and the resizes that
+// followed have been handled: a click sent then meets the window it aims at.
+bool DrawnInPlace(wxWindow* top, wxWindow* w) {
+    for (int frame = 0; frame < 20; ++frame) {
+        if (!NextFrameDrawn(top) || !Drain()) return false;
+        if (DrawnRect(w) == w->GetScreenRect()) return true;
+    }
+    return false;
+}
+
 class PageByPageReading : public ProgramStart {
   protected:
+    // The height of the page's window as the engine has it now (the book
+    // is shown without a zoom).
+    int PageHeightShown() {
+        std::string inner;
+        if (!form->BookView().Script("String(window.innerHeight)", &inner)) return -1;
+        return std::atoi(inner.c_str());
+    }
     // The top of the text line at a point of the view.
     int LineTopAt(int y) {
         html::TextRange probe(form->FileDoc(), 0, 0);
@@ -101,7 +183,29 @@ TEST_F(PageByPageReading, ReaderModeIsABookScreenWhosePagesTurnByAClick) {
     EXPECT_EQ(c->ArPgNumB->GetValue(), "- 1 -");
     EXPECT_TRUE(c->ArStatusCover->IsShown());
 
-    // A left click on the reader's status line turns one page.
+    // The own scroll bar of the editor is out of sight.
+    EXPECT_FALSE(c->VScroll->IsShown() &&
+                 wxRect(form->GetClientSize()).Intersects(c->VScroll->GetRect()));
+
+    // The page takes the view's new height after the view: the own scroll
+    // measures it again then, and the bottom cover hides just the line cut
+    // by the page's lower edge (a margin above the view's).
+    ASSERT_TRUE(Pump([&] {
+        const int page = PageHeightShown();
+        return page == view->GetSize().y && readview::ReadingView().PageHeight == page;
+    }));
+    ASSERT_TRUE(ViewSettled());
+    ASSERT_TRUE(c->BottomScreen->IsShown());
+    const int coverTop = c->BottomScreen->GetPosition().y - view->GetPosition().y;
+    EXPECT_NEAR(LineTopAt(coverTop + 1), coverTop, 1);
+    const readview::ReadingViewState& reading = readview::ReadingView();
+    EXPECT_GT(coverTop + 25, reading.PageHeight - reading.PageMargin);
+
+    // A left click on the reader's status line turns one page, also where
+    // the bottom cover, placed again (as each scroll does), reaches down
+    // over the strip's top.
+    readview::UpdatePageCovers();
+    ASSERT_TRUE(DrawnInPlace(form, c->ArStatusCover));
     wxUIActionSimulator sim;
     const wxRect strip = c->ArStatusCover->GetScreenRect();
     sim.MouseMove(strip.GetLeft() + 10, strip.GetTop() + 5);
