@@ -1,10 +1,12 @@
 #include "readview/PageCovers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "core/StringHelpers.h"
 #include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
 #include "platform/html/TextRange.h"
 #include "readview/LinePaging.h"
 #include "readview/PageScroll.h"
@@ -95,6 +97,20 @@ void SelectElementText(html::Document& doc, html::Element* e, bool centre) {
     if (centre) CentreRange(doc, range);
 }
 
+// Where the target's line stands in the view after the scroll that brought it
+// there. The scroll may stop short of the target's top (a zoomed view scrolls
+// in whole screen pixels; the end of the book stops it), and an inline's box
+// lies inside its line box by the half leading, so a probe at the view's top
+// may meet the line before: a block's first line is met just below its top,
+// an inline's line at the middle of its box.
+int TargetLineY(html::Document& doc, const html::Element* target) {
+    if (!target) return 0;
+    const html::Rect box = doc.Surface().ElementBox(doc, *target);
+    const int top = box.Top - doc.Body()->ScrollTop();
+    const int into = html::IsBlockTag(target->TagName()) ? 1 : box.Height / 2;
+    return std::max(0, top + into);
+}
+
 void JumpOwnScroll(html::Document& doc, html::Element* target, const ElementJump& j,
                    bool usePosition) {
     html::Window& win = doc.GetWindow();
@@ -104,7 +120,7 @@ void JumpOwnScroll(html::Document& doc, html::Element* target, const ElementJump
         else
             target->ScrollIntoView();
         LineProbe probe(doc);
-        probe.At(0, 0);
+        probe.At(0, usePosition ? 0 : TargetLineY(doc, target));
         win.ScrollBy(0, ReadingView().LineTop - ReadingView().PageMargin);
         CallHook(Hooks().UpdateReadingProgressBar);
     } else {
