@@ -172,6 +172,11 @@ TEST_F(Jumps, ReaderOwnScrollPutsTheElementsLineAtTheMargin) {
     at.UsePosition = true;
     readview::GoToElement(at);
     EXPECT_EQ(ScrollTop(), 500 - Margin);  // the line the top edge cut
+    // A view that scrolls in steps of 3 stops a pixel short of the element:
+    // still the element's line, as near the margin as the steps allow.
+    surface.ScrollGrain = 3;
+    readview::GoToElement({"goal"});
+    EXPECT_EQ(ScrollTop(), 993);
 }
 
 TEST_F(Jumps, EngineScrollSelectsAndCentresFarSelections) {

@@ -56,7 +56,11 @@ class FigureSurface : public html::HeadlessSurface {
     int ScrollTop(html::Document& doc) override {
         return Top ? *Top : HeadlessSurface::ScrollTop(doc);
     }
+    // A zoomed view scrolls in whole screen pixels: its scroll tops are
+    // multiples of this grain, a scroll stopping short of the place asked.
+    int ScrollGrain = 1;
     void ScrollTo(html::Document& doc, int x, int y) override {
+        if (ScrollGrain > 1) y -= y % ScrollGrain;
         if (Top)
             Top = y;
         else

@@ -80,6 +80,29 @@ TEST_F(TempBookmark, PlaceAndReturnTable) {
     }
 }
 
+// A zoomed view cannot stop exactly at the anchor: the return finds the
+// anchor's own line, not the line the view's top edge meets (the one before
+// when the view stops short), and brings it to the margin.
+TEST_F(TempBookmark, ReturnInAViewThatScrollsInStepsKeepsTheAnchorsLine) {
+    for (int grain : {3, 7}) {
+        SCOPED_TRACE(grain);
+        surface.ScrollGrain = grain;
+        PageByPage(30);
+        ScrollTo(190);
+        readview::SetTempBookmark();
+        ASSERT_EQ(AnchorLine(), "Line 11");
+        ScrollTo(1000);
+        readview::ReturnToTempBookmark();
+        html::TextRange first(&doc, 0, 0);
+        ASSERT_TRUE(first.MoveToPoint(0, 30 + 2 * grain));
+        first.Expand("word");
+        first.MoveEnd("word", 1);
+        EXPECT_EQ(first.Text(), "Line 11");
+        EXPECT_GT(ScrollTop(), 190 - grain);
+        ScrollTo(0);
+    }
+}
+
 // A relayout inside another (the zoom's resize of the screen) calls again
 // before the return: one anchor, at the first place, and none after.
 TEST_F(TempBookmark, TwoCallsBeforeTheReturnKeepTheFirstPlace) {
