@@ -97,12 +97,12 @@ void SelectElementText(html::Document& doc, html::Element* e, bool centre) {
     if (centre) CentreRange(doc, range);
 }
 
-// Where the target's line stands in the view after the scroll that brought it
+// A point of the view on the target's line after the scroll that brought it
 // there. The scroll may stop short of the target's top (a zoomed view scrolls
-// in whole screen pixels; the end of the book stops it), and an inline's box
-// lies inside its line box by the half leading, so a probe at the view's top
-// may meet the line before: a block's first line is met just below its top,
-// an inline's line at the middle of its box.
+// in whole screen pixels; the end of the book stops it), so the view's top
+// may hold the line before. A block's first line is met just below its top;
+// an inline's box may reach above its line (a line height below the font's)
+// but its middle is always on it.
 int TargetLineY(html::Document& doc, const html::Element* target) {
     if (!target) return 0;
     const html::Rect box = doc.Surface().ElementBox(doc, *target);
