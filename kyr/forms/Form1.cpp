@@ -1,5 +1,6 @@
 #include "kyr/forms/Form1.h"
 
+#include <dlfcn.h>
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
@@ -92,6 +93,19 @@ mainwin::ToolbarButton ButtonOf(const KyrToolbarEntry& e) {
     return b;
 }
 
+// Gives the page of a web view the keys. The toolkit's focus call on the view
+// gives them to the view's frame and takes them from a page that has them:
+// the page's own widget is focused (a no-op when it has the keys already).
+void FocusPage(wxWindow* view, void* page) {
+    using GrabFocusFn = void (*)(void*);
+    static const auto grabFocus =
+        reinterpret_cast<GrabFocusFn>(dlsym(RTLD_DEFAULT, "gtk_widget_grab_focus"));
+    if (grabFocus && page)
+        grabFocus(page);
+    else
+        view->SetFocus();
+}
+
 }  // namespace
 
 Form1* Form1::Get() {
@@ -132,8 +146,7 @@ Form1::Form1() : wxFrame(nullptr, wxID_ANY, "Kyr"), events_(*this) {
     findView_ = std::make_unique<KyrFindView>(*this);
     cleaner::SetBookView(findView_.get());
     tmpBookmarkTimer_ = std::make_unique<TempBookmarkTimer>(
-        [this] { return QuietViewDocument(); }, [this] { surface_->View()->SetFocus(); },
-        [this] { SyncView(); });
+        [this] { return QuietViewDocument(); }, [this] { FocusView(); }, [this] { SyncView(); });
     Bind(wxEVT_SIZE, &Form1::OnResize, this);
     // The view's own resize reports (after the layout) bring the text back.
     surface_->View()->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
@@ -555,6 +568,10 @@ void Form1::ShowFindReplace(bool owned) {
     cleaner::FindReplaceWbF::Show(owned ? this : nullptr, [this](wxTopLevelWindow& find) {
         findView_->PlaceFindWindow(find);
     });
+}
+
+void Form1::FocusView() {
+    FocusPage(surface_->View(), surface_->View()->GetNativeBackend());
 }
 
 html::Document* Form1::QuietViewDocument() {

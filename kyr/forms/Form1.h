@@ -109,6 +109,8 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     void OnResize(wxSizeEvent& e);
     // The temporary bookmark at the top of the view before a re-layout.
     void InsertTempBookmark();
+    // Gives the view's page the keys (it keeps them when it has them).
+    void FocusView();
     // The view holds the book's document and no call into it is waiting.
     html::Document* QuietViewDocument();
 

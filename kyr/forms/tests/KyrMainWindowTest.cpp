@@ -17,6 +17,7 @@
 #include "kyr/forms/KyrEditHtmlWbF.h"
 #include "kyr/forms/KyrProgramStart.h"
 #include "kyr/forms/SpecialCharactersF.h"
+#include "kyr/forms/TempBookmarkTimer.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
 #include "mainwin/ToolbarCustomise.h"
 #include "mainwin/forms/ToolbarAdapter.h"
@@ -70,6 +71,21 @@ class KyrMainWindow : public kyrformstest::KyrStarted {
             &painted);
         return painted;
     }
+    // A click at the pointer, waited for until its release has reached the
+    // book's model (with focus: the view is given the focus meanwhile). The
+    // page gets the click later than the test goes on: a click that lands
+    // after the next step would move the caret or drop the selection that
+    // step made.
+    static bool Click(kyr::Form1& form, wxUIActionSimulator& sim, bool focus = false) {
+        html::Document& doc = *form.HTMLread().GetDocument();
+        bool released = false;
+        const int id = doc.On("mouseup", [&released](html::Event&) { released = true; });
+        sim.MouseClick();
+        if (focus) form.View().View()->SetFocus();
+        const bool taken = webview::WebViewSurface::PumpUntil([&] { return released; }, 10000);
+        doc.Off(id);
+        return taken;
+    }
     // Keys go to the window under the pointer; without a window manager the
     // focus may not come with the first click, so the click is repeated until
     // the page has it.
@@ -80,8 +96,7 @@ class KyrMainWindow : public kyrformstest::KyrStarted {
         };
         for (int attempt = 0; attempt < 5; ++attempt) {
             sim.MouseMove(form.View().View()->ClientToScreen(wxPoint(200, 40)));
-            sim.MouseClick();
-            form.View().View()->SetFocus();
+            if (!Click(form, sim, true)) return false;
             if (webview::WebViewSurface::PumpUntil(focused, 1000)) return true;
         }
         return false;
@@ -123,8 +138,7 @@ TEST_F(KyrMainWindow, EditValidateSaveRepaintLinkAndImages) {
         &at));
     sim.MouseMove(form.View().View()->ClientToScreen(
         wxPoint(std::stoi(at), std::stoi(at.substr(at.find(',') + 1)))));
-    sim.MouseClick();
-    wxYield();
+    ASSERT_TRUE(Click(form, sim));
     ASSERT_TRUE(Type(form, "<strong>x</strong>"));
     sim.Char(WXK_ESCAPE);
     ASSERT_TRUE(
@@ -195,8 +209,7 @@ TEST_F(KyrMainWindow, TabShiftsSelectedLinesAndCtrlZUndoes) {
         "s=window.getSelection();s.removeAllRanges();"
         "s.addRange(g);return 'ok';})()",
         &r));
-    // The model holds the three lines (a late report of the focusing click
-    // would select something else).
+    // The model holds the three lines.
     ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
         [&] {
             const std::string text = html::GetSelection(&doc).CreateRange().Text();
@@ -252,6 +265,25 @@ TEST_F(KyrMainWindow, TabShiftsSelectedLinesAndCtrlZUndoes) {
     EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
         [&] { return order().find("<book-t|<genre>") != std::string::npos; }, 10000))
         << order();
+}
+
+// The return to the reading position after a resize focuses the view: a
+// page that has the keys keeps them, and the next key reaches the book.
+TEST_F(KyrMainWindow, BookmarkReturnLeavesTheKeysWithThePage) {
+    kyr::Form1& form = StartWithBook();
+    wxUIActionSimulator sim;
+    form.Raise();
+    ASSERT_TRUE(FocusView(form, sim));
+    html::Document& doc = *form.HTMLread().GetDocument();
+    bool keyTaken = false;
+    const int rightArrowCode = 39;  // the page's code of the key
+    const int id = doc.On("keydown", [&](html::Event& e) {
+        if (e.KeyCode == rightArrowCode) keyTaken = true;
+    });
+    form.TmpBookmarkTimer().Notify();
+    sim.Char(WXK_RIGHT);
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil([&] { return keyTaken; }, 10000));
+    doc.Off(id);
 }
 
 // The close writes Kyr.ini and removes Temp; a removed button stays removed
