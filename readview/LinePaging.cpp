@@ -1,5 +1,6 @@
 #include "readview/LinePaging.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -18,6 +19,15 @@ bool LineProbe::At(int x, int y) {
     ReadingView().LineTop = r.Top;
     ReadingView().LineBottom = r.Bottom();
     return true;
+}
+
+void LineProbe::PastLineEnd(int y) {
+    if (const html::Element* body = doc_.Body()) At(LineEndX(*body), y);
+    CharacterStep();
+}
+
+int LineEndX(const html::Element& body) {
+    return std::max(body.ClientWidth() - 1, 0);
 }
 
 int LineProbe::Height() const {
@@ -68,7 +78,6 @@ struct MoveStart {
     html::Element* Body = nullptr;
     int St = 0, M = 0, B = 0;
     double PH = 0, DH = 0;
-    int Sw = 0;
     bool Ok() const { return Doc && Body; }
 };
 
@@ -83,7 +92,6 @@ MoveStart Begin() {
     s.B = v.BodyBottomMargin;
     s.PH = v.PageHeight;
     s.DH = v.DocumentHeight;
-    s.Sw = s.Body->ScrollWidth();
     return s;
 }
 
@@ -98,13 +106,6 @@ bool AtTheEnd(const MoveStart& s, LineProbe& probe, int pagesOfMargin) {
 void MoveAndFinish() {
     MoveToScrollPosition();
     FinishMove();
-}
-
-// The line after the one at the margin: the end of that line and a
-// character on.
-void NextLineTop(const MoveStart& s, LineProbe& probe, int y) {
-    probe.At(s.Sw, y);
-    probe.CharacterStep();
 }
 
 void AfterAlign(bool noScrollBar, bool covers) {
@@ -158,7 +159,7 @@ void ScrollLineDown() {
     if (fixedStep) {
         v.ScrollPosition = s.St + FixedStep;
     } else {
-        if (AtPlace(v.LineTop, s.M)) NextLineTop(s, probe, v.LineTop + 1);
+        if (AtPlace(v.LineTop, s.M)) probe.PastLineEnd(v.LineTop + 1);
         v.ScrollPosition = s.St + v.LineTop - s.M;
     }
     if (v.ScrollPosition >= s.DH) v.ScrollPosition = s.DH;
@@ -238,7 +239,7 @@ void AlignPageToLine(bool noScrollBar, bool covers) {
         return;
     }
     if (v.LineTop <= s.M || v.LineBottom <= s.M) {
-        if (v.LineTop < s.M && v.LineBottom < s.M) NextLineTop(s, probe, v.LineBottom - 1);
+        if (v.LineTop < s.M && v.LineBottom < s.M) probe.PastLineEnd(v.LineBottom - 1);
     } else {
         probe.At(0, v.LineTop + 1);
         probe.StepEnds(-1, -1);
@@ -257,7 +258,7 @@ void AlignNextLineToMargin(bool noScrollBar, bool covers) {
         if (covers) UpdatePageCovers();
         return;
     }
-    NextLineTop(s, probe, v.LineTop);
+    probe.PastLineEnd(v.LineTop);
     v.ScrollPosition = s.St + v.LineTop - s.M;
     AfterAlign(noScrollBar, covers);
 }
