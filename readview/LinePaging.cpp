@@ -21,9 +21,10 @@ bool LineProbe::At(int x, int y) {
     return true;
 }
 
+// Where no line is found the caret is not there: no step from it.
 void LineProbe::PastLineEnd(int y) {
-    if (const html::Element* body = doc_.Body()) At(LineEndX(*body), y);
-    CharacterStep();
+    const html::Element* body = doc_.Body();
+    if (body && At(LineEndX(*body), y)) CharacterStep();
 }
 
 int LineEndX(const html::Element& body) {
