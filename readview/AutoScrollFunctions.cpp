@@ -80,19 +80,6 @@ Tall TallLineAtProbe(LineProbe& probe) {
     return kind;
 }
 
-// The line under the one measured: the point just below its box (the
-// view's caret boxes within a line are the glyphs', not the line's); where
-// the point finds no line further down, the end of the line and a character
-// on is taken.
-void ToNextLine(LineProbe& probe) {
-    ReadingViewState& v = ReadingView();
-    const int top = v.LineTop, bottom = v.LineBottom;
-    if (probe.At(0, bottom + 1) && v.LineTop > top) return;
-    v.LineTop = top;
-    v.LineBottom = bottom;
-    probe.PastLineEnd(top + 1);
-}
-
 // Where a line step forward takes the view's top.
 double LineDownTarget(LineProbe& probe, int st, Tall& kind) {
     ReadingViewState& v = ReadingView();
@@ -108,7 +95,7 @@ double LineDownTarget(LineProbe& probe, int st, Tall& kind) {
     }
     // At the top of the book a first line above the margin cannot come down
     // to it: the view would stay where it is at every tick.
-    if (AtPlace(v.LineTop, m) || st + v.LineTop - m < 0) ToNextLine(probe);
+    if (AtPlace(v.LineTop, m) || st + v.LineTop - m < 0) probe.ToNextLine();
     return st + v.LineTop - m;
 }
 

@@ -21,7 +21,20 @@ bool LineProbe::At(int x, int y) {
     return true;
 }
 
-// Where no line is found the caret is not there: no step from it.
+// The point just below the line's box (the view's caret boxes within a line
+// are the glyphs', not the line's); where the point finds no line further
+// down, the end of the line and a character on.
+void LineProbe::ToNextLine() {
+    ReadingViewState& v = ReadingView();
+    const int top = v.LineTop, bottom = v.LineBottom;
+    if (At(0, bottom + 1) && v.LineTop > top) return;
+    v.LineTop = top;
+    v.LineBottom = bottom;
+    PastLineEnd(top + 1);
+}
+
+// The end of the line at y, just inside the view, and a character on. Where
+// no line is found the caret is not there: no step from it.
 void LineProbe::PastLineEnd(int y) {
     const html::Element* body = doc_.Body();
     if (body && At(LineEndX(*body), y)) CharacterStep();
@@ -160,7 +173,7 @@ void ScrollLineDown() {
     if (fixedStep) {
         v.ScrollPosition = s.St + FixedStep;
     } else {
-        if (AtPlace(v.LineTop, s.M)) probe.PastLineEnd(v.LineTop + 1);
+        if (AtPlace(v.LineTop, s.M)) probe.ToNextLine();
         v.ScrollPosition = s.St + v.LineTop - s.M;
     }
     if (v.ScrollPosition >= s.DH) v.ScrollPosition = s.DH;
@@ -240,7 +253,9 @@ void AlignPageToLine(bool noScrollBar, bool covers) {
         return;
     }
     if (v.LineTop <= s.M || v.LineBottom <= s.M) {
-        if (v.LineTop < s.M && v.LineBottom < s.M) probe.PastLineEnd(v.LineBottom - 1);
+        // A line the margin cuts by no more than the view's rounding shows
+        // nothing of itself: the page starts with the next.
+        if (v.LineTop < s.M && v.LineBottom <= s.M + AlignSlack) probe.ToNextLine();
     } else {
         probe.At(0, v.LineTop + 1);
         probe.StepEnds(-1, -1);
@@ -259,7 +274,7 @@ void AlignNextLineToMargin(bool noScrollBar, bool covers) {
         if (covers) UpdatePageCovers();
         return;
     }
-    probe.PastLineEnd(v.LineTop);
+    probe.ToNextLine();
     v.ScrollPosition = s.St + v.LineTop - s.M;
     AfterAlign(noScrollBar, covers);
 }

@@ -16,9 +16,9 @@ class LineProbe {
   public:
     explicit LineProbe(html::Document& doc) : doc_(doc), range_(&doc, 0, 0) {}
     bool At(int x, int y);
-    // The end of the line at y, then a character on: LineTop becomes the top
-    // of the line after it.
-    void PastLineEnd(int y);
+    // The line after the one last measured: LineTop and LineBottom become
+    // its box (its top only, where it is found from the line's end).
+    void ToNextLine();
     // |LineBottom - LineTop|.
     int Height() const;
     // A line of 80 pixels or more holding a picture or a table.
@@ -35,6 +35,7 @@ class LineProbe {
   private:
     static constexpr int MaxBreakChars = 2;
     void ReadTop();
+    void PastLineEnd(int y);
     html::Document& doc_;
     html::TextRange range_;
 };
