@@ -16,9 +16,9 @@ namespace {
 
 using namespace programstart;
 
-constexpr int LineHeight = 25;
+constexpr int MovedLineHeight = 25;
 
-std::string LongBook() {
+std::string MovedBook() {
     std::string html = "<HTML><BODY style=\"MARGIN:0px; LINE-HEIGHT:25px\">";
     for (int i = 0; i < 300; ++i)
         html += "<DIV>Line " + std::to_string(i) + " of the book moved by commands.</DIV>";
@@ -29,7 +29,7 @@ class MovesByCommand : public ProgramStart {
   protected:
     void SetUp() override {
         ProgramStart::SetUp();
-        Start({Book("moves.html0", LongBook())});
+        Start({Book("moves.html0", MovedBook())});
         ASSERT_TRUE(Ready());
         form->SetClientSize(700, 500);
         ASSERT_TRUE(Settle());
@@ -53,13 +53,13 @@ TEST_F(MovesByCommand, EachMoveOfTheMenuMovesOnce) {
         int Least, Most;  // how far the view moves; no bounds when equal
     };
     const Case cases[] = {
-        {"ScrollPageDown", page - 2 * LineHeight, page},
-        {"ScrollPageDown", page - 2 * LineHeight, page},
-        {"ScrollPageUp", -page, -(page - 2 * LineHeight)},
+        {"ScrollPageDown", page - 2 * MovedLineHeight, page},
+        {"ScrollPageDown", page - 2 * MovedLineHeight, page},
+        {"ScrollPageUp", -page, -(page - 2 * MovedLineHeight)},
         {"ScrollLineDown", 0, 0},
         {"ScrollLineUp", 0, 0},
         {"GoToLastPage", 0, 0},
-        {"GoToFirstPage", -300 * LineHeight, 0},
+        {"GoToFirstPage", -300 * MovedLineHeight, 0},
     };
     for (const Case& c : cases) {
         const int before = Top();
