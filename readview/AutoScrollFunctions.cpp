@@ -80,22 +80,8 @@ Tall TallLineAtProbe(LineProbe& probe) {
     return kind;
 }
 
-// The line under the one measured: the point just below its box. The view
-// finds nothing at points past the page's right edge, and its caret boxes
-// within a line are the glyphs', not the line's; where the point finds no
-// line further down, the end of the line and a character on is taken.
-void ToNextLine(const html::Element& body, LineProbe& probe) {
-    ReadingViewState& v = ReadingView();
-    const int top = v.LineTop, bottom = v.LineBottom;
-    if (probe.At(0, bottom + 1) && v.LineTop > top) return;
-    v.LineTop = top;
-    v.LineBottom = bottom;
-    probe.At(body.ClientWidth() - 1, top + 1);
-    probe.CharacterStep();
-}
-
 // Where a line step forward takes the view's top.
-double LineDownTarget(const html::Element& body, LineProbe& probe, int st, Tall& kind) {
+double LineDownTarget(LineProbe& probe, int st, Tall& kind) {
     ReadingViewState& v = ReadingView();
     const int m = v.PageMargin;
     probe.At(0, m);
@@ -109,7 +95,7 @@ double LineDownTarget(const html::Element& body, LineProbe& probe, int st, Tall&
     }
     // At the top of the book a first line above the margin cannot come down
     // to it: the view would stay where it is at every tick.
-    if (AtPlace(v.LineTop, m) || st + v.LineTop - m < 0) ToNextLine(body, probe);
+    if (AtPlace(v.LineTop, m) || st + v.LineTop - m < 0) probe.ToNextLine();
     return st + v.LineTop - m;
 }
 
@@ -136,7 +122,7 @@ void LineStep(bool symbolMode, Place place) {
     if (!doc || !body) return;
     LineProbe probe(*doc);
     Tall kind = Tall::None;
-    place(*body, probe, body->ScrollTop(), kind);
+    place(probe, body->ScrollTop(), kind);
     FinishMove();
     if (symbolMode && kind == Tall::None) SetSymbolModeInterval();
 }
@@ -283,7 +269,7 @@ void SetSymbolModeInterval() {
     const int y = ReadingView().PageMargin + 1;
     html::TextRange line(doc, 0, 0), end(doc, 0, 0);
     line.MoveToPoint(1, y);
-    end.MoveToPoint(body->ClientWidth() - 1, y);
+    end.MoveToPoint(LineEndX(*body), y);
     line.SetEndPoint("EndToEnd", end);
     const std::string text = line.Text();
     if (BlankLine(text)) return SetAutoScrollInterval(EmptyLineMs);
@@ -292,16 +278,16 @@ void SetSymbolModeInterval() {
 }
 
 void AutoScrollLineDown(bool symbolMode) {
-    LineStep(symbolMode, [](const html::Element& body, LineProbe& probe, int st, Tall& kind) {
+    LineStep(symbolMode, [](LineProbe& probe, int st, Tall& kind) {
         if (AtLastLine(st, probe)) return;
         ReadingViewState& v = ReadingView();
-        v.ScrollPosition = std::min(LineDownTarget(body, probe, st, kind), v.DocumentHeight);
+        v.ScrollPosition = std::min(LineDownTarget(probe, st, kind), v.DocumentHeight);
         MoveToScrollPosition();
     });
 }
 
 void AutoScrollLineUp(bool symbolMode) {
-    LineStep(symbolMode, [](const html::Element&, LineProbe& probe, int st, Tall& kind) {
+    LineStep(symbolMode, [](LineProbe& probe, int st, Tall& kind) {
         ReadingViewState& v = ReadingView();
         v.ScrollPosition = st <= v.PageMargin + TopSnapSlack ? 0.0 : LineUpTarget(probe, st, kind);
         if (v.ScrollPosition <= v.PageMargin) v.ScrollPosition = 0;

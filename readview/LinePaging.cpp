@@ -1,5 +1,6 @@
 #include "readview/LinePaging.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -18,6 +19,29 @@ bool LineProbe::At(int x, int y) {
     ReadingView().LineTop = r.Top;
     ReadingView().LineBottom = r.Bottom();
     return true;
+}
+
+// The point just below the line's box (the view's caret boxes within a line
+// are the glyphs', not the line's); where the point finds no line further
+// down, the end of the line and a character on.
+void LineProbe::ToNextLine() {
+    ReadingViewState& v = ReadingView();
+    const int top = v.LineTop, bottom = v.LineBottom;
+    if (At(0, bottom + 1) && v.LineTop > top) return;
+    v.LineTop = top;
+    v.LineBottom = bottom;
+    PastLineEnd(top + 1);
+}
+
+// The end of the line at y, just inside the view, and a character on. Where
+// no line is found the caret is not there: no step from it.
+void LineProbe::PastLineEnd(int y) {
+    const html::Element* body = doc_.Body();
+    if (body && At(LineEndX(*body), y)) CharacterStep();
+}
+
+int LineEndX(const html::Element& body) {
+    return std::max(body.ClientWidth() - 1, 0);
 }
 
 int LineProbe::Height() const {
@@ -68,7 +92,6 @@ struct MoveStart {
     html::Element* Body = nullptr;
     int St = 0, M = 0, B = 0;
     double PH = 0, DH = 0;
-    int Sw = 0;
     bool Ok() const { return Doc && Body; }
 };
 
@@ -83,7 +106,6 @@ MoveStart Begin() {
     s.B = v.BodyBottomMargin;
     s.PH = v.PageHeight;
     s.DH = v.DocumentHeight;
-    s.Sw = s.Body->ScrollWidth();
     return s;
 }
 
@@ -98,13 +120,6 @@ bool AtTheEnd(const MoveStart& s, LineProbe& probe, int pagesOfMargin) {
 void MoveAndFinish() {
     MoveToScrollPosition();
     FinishMove();
-}
-
-// The line after the one at the margin: the end of that line and a
-// character on.
-void NextLineTop(const MoveStart& s, LineProbe& probe, int y) {
-    probe.At(s.Sw, y);
-    probe.CharacterStep();
 }
 
 void AfterAlign(bool noScrollBar, bool covers) {
@@ -158,7 +173,7 @@ void ScrollLineDown() {
     if (fixedStep) {
         v.ScrollPosition = s.St + FixedStep;
     } else {
-        if (AtPlace(v.LineTop, s.M)) NextLineTop(s, probe, v.LineTop + 1);
+        if (AtPlace(v.LineTop, s.M)) probe.ToNextLine();
         v.ScrollPosition = s.St + v.LineTop - s.M;
     }
     if (v.ScrollPosition >= s.DH) v.ScrollPosition = s.DH;
@@ -238,7 +253,9 @@ void AlignPageToLine(bool noScrollBar, bool covers) {
         return;
     }
     if (v.LineTop <= s.M || v.LineBottom <= s.M) {
-        if (v.LineTop < s.M && v.LineBottom < s.M) NextLineTop(s, probe, v.LineBottom - 1);
+        // A line the margin cuts by no more than the view's rounding shows
+        // nothing of itself: the page starts with the next.
+        if (v.LineTop < s.M && v.LineBottom <= s.M + AlignSlack) probe.ToNextLine();
     } else {
         probe.At(0, v.LineTop + 1);
         probe.StepEnds(-1, -1);
@@ -257,7 +274,7 @@ void AlignNextLineToMargin(bool noScrollBar, bool covers) {
         if (covers) UpdatePageCovers();
         return;
     }
-    NextLineTop(s, probe, v.LineTop);
+    probe.ToNextLine();
     v.ScrollPosition = s.St + v.LineTop - s.M;
     AfterAlign(noScrollBar, covers);
 }

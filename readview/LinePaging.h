@@ -14,8 +14,11 @@ namespace readview {
 // line is there).
 class LineProbe {
   public:
-    explicit LineProbe(html::Document& doc) : range_(&doc, 0, 0) {}
+    explicit LineProbe(html::Document& doc) : doc_(doc), range_(&doc, 0, 0) {}
     bool At(int x, int y);
+    // The line after the one last measured: LineTop and LineBottom become
+    // its box (its top only, where it is found from the line's end).
+    void ToNextLine();
     // |LineBottom - LineTop|.
     int Height() const;
     // A line of 80 pixels or more holding a picture or a table.
@@ -32,8 +35,13 @@ class LineProbe {
   private:
     static constexpr int MaxBreakChars = 2;
     void ReadTop();
+    void PastLineEnd(int y);
+    html::Document& doc_;
     html::TextRange range_;
 };
+
+// The x of a line's right end: the view finds no text beyond its right edge.
+int LineEndX(const html::Element& body);
 
 inline constexpr int TallLine = 80;
 inline constexpr int FixedStep = 10;

@@ -27,15 +27,6 @@ void StoreInFullHistory(PositionHistoryState& h, double p) {
     }
 }
 
-// The scroll bar follows a move through the history: its change is a jump,
-// not a step of the bar to be turned into a page or a line.
-template <class F, class... A>
-void AsJump(F move, A... args) {
-    ReaderControls().ScrollBarChangeFromJump = true;
-    move(args...);
-    ReaderControls().ScrollBarChangeFromJump = false;
-}
-
 void Beep() {
     if (core::IMsgBoxHost* host = core::MsgBoxHost()) host->Beep();
 }
@@ -83,9 +74,10 @@ void GoToPositionInHistory(const std::string& direction) {
         --h.Index;
     }
     ReaderControls().PositionHistoryMoving = true;
+    const ProgramMove jump;
     doc->GetWindow().ScrollTo(0, RoundEven(v.DocumentHeight * h.Entries[h.Index - 1]));
-    if (OwnPageScroll()) AsJump(AlignPageToLine, false, false);
-    AsJump(SetScrollBarRangeAndPosition);
+    if (OwnPageScroll()) AlignPageToLine(false, false);
+    SetScrollBarRangeAndPosition();
 }
 
 }  // namespace readview

@@ -68,7 +68,7 @@ bool ScrollBarStep(int value) {
         c.LastScrollBarValue = value;
         return false;
     }
-    if (c.ScrollBarChangeFromJump || c.ScrollBarThumbMoved) return true;
+    if (c.ScrollBarChangeFromJump || c.ProgramMoving || c.ScrollBarThumbMoved) return true;
     const ReadingViewState& s = ReadingView();
     if (value == s.DocumentHeight || value == 0) {
         if (html::Document* doc = BookDoc())
@@ -148,6 +148,7 @@ bool ScrollEndTick(bool leftButtonDown) {
             if (OwnPageScroll() && InEditorMode())
                 if (html::Element* body = BookBody()) {
                     s.ScrollPosition = body->ScrollTop();
+                    const ProgramMove following;
                     if (ReadingWindow* w = Window())
                         w->SetScrollBarValue(BarValueOf(s.ScrollPosition));
                 }

@@ -26,9 +26,26 @@ struct ReaderControlsState {
     bool PositionHistoryMoving = false;
     bool AutoScrollFirstTick = false;
     bool ScrollTimerOn = false;
+    // A ProgramMove lives.
+    bool ProgramMoving = false;
 };
 ReaderControlsState& ReaderControls();
 void ResetReaderControls();
+
+// While one lives the program moves the view itself (a command, a click that
+// turns a page, the scroll-end tick following the view): the scroll bar's
+// following it is a jump, never a step of the bar to be turned into a page
+// or a line, however often the move sets the bar.
+class ProgramMove {
+  public:
+    ProgramMove() : was_(ReaderControls().ProgramMoving) { ReaderControls().ProgramMoving = true; }
+    ~ProgramMove() { ReaderControls().ProgramMoving = was_; }
+    ProgramMove(const ProgramMove&) = delete;
+    ProgramMove& operator=(const ProgramMove&) = delete;
+
+  private:
+    bool was_;
+};
 
 // What the handlers call of the reading view's other share and of the
 // window; an empty entry does nothing.

@@ -96,6 +96,7 @@ void AfterMove() {
 }
 
 void ScrollPageKey(int keyCode) {
+    const ProgramMove byKey;
     switch (keyCode) {
         case KeyPageUp:
             ScrollPageUp();

@@ -652,13 +652,30 @@ void WebViewSurface::OnMessage(wxWebViewEvent& e) {
     std::string m(e.GetString().utf8_str());
     // The scroll position changes no book: it is kept at once.
     if (m.rfind("[\"scroll\"", 0) == 0) {
-        if (auto items = ParseJsonArray(m); items && items->size() >= 3) {
-            lastScrollTop_ = std::atoi((*items)[1].c_str());
-            lastScrollLeft_ = std::atoi((*items)[2].c_str());
-        }
+        if (auto items = ParseJsonArray(m); items && items->size() >= 3)
+            TakeScrollReport(std::atoi((*items)[1].c_str()), std::atoi((*items)[2].c_str()));
         return;
     }
     queue_.push_back({std::move(m), {}});
+    RunQueue();
+}
+
+// The view scrolled by itself (keys, the wheel, its own scroll bar) where the
+// model did not scroll it: the model's window hears of it as of its own
+// scroll, once the view is free.
+void WebViewSurface::TakeScrollReport(int top, int left) {
+    lastScrollTop_ = top;
+    lastScrollLeft_ = left;
+    if (top == toldScrollTop_ && left == toldScrollLeft_) return;
+    toldScrollTop_ = top;
+    toldScrollLeft_ = left;
+    html::Document* doc = doc_;
+    queue_.push_back({{}, [this, doc] {
+                          if (doc_ != doc || !doc_ || closing_) return;
+                          html::Event e;
+                          e.Type = "scroll";
+                          doc_->FireWindowEvent(e);
+                      }});
     RunQueue();
 }
 
@@ -961,7 +978,17 @@ int WebViewSurface::ScrollLeft(html::Document&) {
 void WebViewSurface::ScrollTo(html::Document& doc, int x, int y) {
     // A document the view does not show yet comes in at the top.
     if (&doc != doc_) return;
-    Script("window.scrollTo(" + std::to_string(x) + "," + std::to_string(y) + ")");
+    // Where it landed is the model's own scroll: the view's report of it is
+    // no news.
+    std::string at;
+    if (!Script("(window.scrollTo(" + std::to_string(x) + "," + std::to_string(y) +
+                    "), Math.round(window.scrollY) + ',' + Math.round(window.scrollX))",
+                &at))
+        return;
+    const std::vector<int> v = ParseInts(at);
+    if (v.size() != 2) return;
+    toldScrollTop_ = v[0];
+    toldScrollLeft_ = v[1];
 }
 
 html::Element* WebViewSurface::ElementFromPoint(html::Document& doc, int clientX, int clientY) {

@@ -162,6 +162,7 @@ class WebViewSurface : public html::LayoutSurface {
     // A forwarded event fired at the model's document; what its handlers
     // changed in the model (text, selection) goes back to the view.
     void DispatchViewEvent(const std::vector<std::string>& items);
+    void TakeScrollReport(int top, int left);
     // The element the page named by its view point ("" for none).
     html::Element* ElementAtViewPoint(html::Document& doc, const std::string& point);
     // The page's head and the body's opening, with the bridge script and the view's styles.
@@ -234,6 +235,9 @@ class WebViewSurface : public html::LayoutSurface {
     int scriptTimeoutMs_ = ScriptTimeoutMs;
     // Scroll position of the last metrics read, for a closing window.
     int lastScrollTop_ = 0, lastScrollLeft_ = 0;
+    // The scroll position the model last knew of: its own scroll's landing,
+    // or the view's report.
+    int toldScrollTop_ = 0, toldScrollLeft_ = 0;
     // Lets a posted flush know the surface is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // A book event: a message of the view, or work handed to AfterWait.

@@ -39,15 +39,15 @@ constexpr int StatusFields = 4;
 constexpr int PageBoxField = StatusFields;
 constexpr int PageBoxDigits = 6;
 
-// The reader menu's page and line moves.
+// The menus' page and line moves.
 struct MoveCommand {
     const char* Name;
     void (*Move)();
 };
-constexpr MoveCommand MoveCommands[] = {{"ScrollPageDown", ScrollPageDown},
-                                        {"ScrollPageUp", ScrollPageUp},
-                                        {"ScrollLineDown", ScrollLineDown},
-                                        {"ScrollLineUp", ScrollLineUp}};
+constexpr MoveCommand MoveCommands[] = {
+    {"ScrollPageDown", ScrollPageDown}, {"ScrollPageUp", ScrollPageUp},
+    {"ScrollLineDown", ScrollLineDown}, {"ScrollLineUp", ScrollLineUp},
+    {"GoToFirstPage", GoToFirstPage},   {"GoToLastPage", GoToLastPage}};
 
 std::unique_ptr<BookScreenControls>& Attached() {
     static std::unique_ptr<BookScreenControls> controls;
@@ -202,6 +202,7 @@ void BookScreenControls::OnThumbTrack(wxScrollEvent& e) {
 void BookScreenControls::OnStatusCoverPress(wxMouseEvent& e) {
     const int button = e.GetEventType() == wxEVT_LEFT_DOWN ? 1 : 2;
     WhenViewFree([button] {
+        const ProgramMove click;
         PageByMouseButton(button);
         AfterMove();
     });
@@ -227,6 +228,7 @@ void BookScreenControls::OnPageBoxKey(wxKeyEvent& e) {
     const int key = e.GetKeyCode();
     if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) return e.Skip();
     WhenViewFree([] {
+        const ProgramMove typedPage;
         GoToTypedPage(KeyEnter);
         AfterMove();
     });
@@ -506,6 +508,7 @@ void AttachReadingView(mainwin::Form1& form) {
     });
     for (const MoveCommand& c : MoveCommands)
         mainwin::RegisterCommand(c.Name, [move = c.Move](const mainwin::CommandArgs&) {
+            const ProgramMove command;
             move();
             AfterMove();
         });

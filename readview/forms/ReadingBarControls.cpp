@@ -9,6 +9,7 @@
 #include "mainwin/Commands.h"
 #include "mainwin/forms/Form1.h"
 #include "readview/LinePaging.h"
+#include "readview/ReaderControls.h"
 #include "readview/ReadingServices.h"
 #include "readview/TempBookmark.h"
 
@@ -132,6 +133,7 @@ void ReadingBarControls::BindPress(wxWindow* w, std::function<void(int x)> down,
 void ReadingBarControls::OnBoxPress(wxMouseEvent& e) {
     const int button = e.GetEventType() == wxEVT_LEFT_DOWN ? 1 : 2;
     WhenBarFree([button] {
+        const ProgramMove click;
         PageByMouseButton(button);
         AfterMove();
     });

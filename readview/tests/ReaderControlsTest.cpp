@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mainwin/BookEvents.h"
+#include "readview/LinePaging.h"
 #include "readview/ReaderControls.h"
 #include "readview/tests/ReadingFixture.h"
 
@@ -53,6 +54,37 @@ TEST_F(ScrollBarChange, TheProgramsOwnUpdateOfTheBarIsAnEcho) {
         EXPECT_EQ(ScrollTop(), Aligned + 20 * click) << click;
         EXPECT_EQ(ReaderControls().ScrollBarEchoToggle, 1);
     }
+}
+
+// A line is 20 pixels, the step of the bar that means a page: the bar's
+// following the program's own moves must not be read as a step.
+TEST_F(ScrollBarChange, TheProgramsOwnMovesAndTheScrollEndAreNoStepsOfTheBar) {
+    PageByPage(5, false);
+    window.EchoChanges = true;
+    ScrollTo(Aligned);
+    window.BarValue = Aligned;
+    ReaderControls().LastScrollBarValue = Aligned;
+    ReaderControls().ScrollBarEchoToggle = 1;  // the next change is acted on
+    struct Case {
+        void (*Move)();
+        int To;
+    };
+    const Case cases[] = {{readview::ScrollLineDown, Aligned + 20},
+                          {readview::ScrollLineUp, Aligned},
+                          {readview::ScrollLineUp, Aligned - 20}};
+    for (const Case& c : cases) {
+        const readview::ProgramMove command;
+        c.Move();
+        EXPECT_EQ(ScrollTop(), c.To);
+    }
+    // The scroll-end tick shows where the view stands, a line off the bar.
+    ScrollTo(Aligned);
+    window.BarValue = Aligned - 20;
+    ReaderControls().LastScrollBarValue = Aligned - 20;
+    ReaderControls().ScrollBarEchoToggle = 1;
+    readview::ScrollEndTick(false);
+    EXPECT_EQ(ScrollTop(), Aligned);
+    EXPECT_EQ(window.BarValue, Aligned);
 }
 
 TEST_F(ScrollBarChange, FlagsOfOtherWindowsSteerOneChange) {

@@ -30,6 +30,7 @@ using readview::Cover;
 // The headless layout, with figures of the view that a test may fix. It
 // finds no caret beside a picture; a tall line stands in for one: the points
 // of its band of the document find the caret at Pos, whose line box is the band.
+// As the web view, it finds no text left or right of the view.
 class FigureSurface : public html::HeadlessSurface {
   public:
     std::optional<int> Content, Client, Top;
@@ -38,6 +39,7 @@ class FigureSurface : public html::HeadlessSurface {
     };
     std::optional<Band> Tall;
     int PositionFromPoint(html::Document& doc, int x, int y) override {
+        if (x < 0 || x >= ClientWidth(doc)) return -1;
         const int at = y + ScrollTop(doc);
         if (Tall && at >= Tall->Top && at < Tall->Top + Tall->Height) return Tall->Pos;
         return HeadlessSurface::PositionFromPoint(doc, x, y);

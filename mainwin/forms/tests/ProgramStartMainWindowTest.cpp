@@ -443,7 +443,10 @@ TEST_F(MainWindowStart, MenuBarShowsElevenMenusAndRunsShowNbsp) {
         5000))
         << shown;
 
-    // A command that has not landed: greyed, and it says so.
+    // A command that has not landed (here one taken away): greyed, and it
+    // says so.
+    mainwin::UnregisterCommand("GoToFirstPage");
+    opened(5);
     wxMenuItem* notLanded = menus.Item("MnFirstPage");
     EXPECT_FALSE(notLanded->IsEnabled());
     EXPECT_EQ(std::string(notLanded->GetHelp().utf8_str()), "not available yet");
