@@ -1,13 +1,16 @@
 // Arbitrary bytes as a book loaded in Pagestrewer: every entry is written to
 // the components folder. Whatever the entries' names, no file may land
-// outside that folder, nor a folder inside it.
+// outside that folder, nor a folder inside it, and nothing of the book loaded
+// before may stay there.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/TempProgramFolder.h"
@@ -28,6 +31,8 @@ struct Place {
         components = core::ToFsPath(pagestrewer::Pagestrewer().ComponentsFolder);
         for (const auto& e : fs::recursive_directory_iterator(folder.Fs())) before.insert(e.path());
         before.insert(core::ToFsPath(book));
+        // Errors go to the program's log; the folder operations may write one.
+        before.insert(fs::path(folder.Fs()) / core::ErrorLogName);
     }
 };
 
@@ -36,10 +41,28 @@ Place& Here() {
     return place;
 }
 
+// The files the listed components take.
+std::set<fs::path> ListedFiles() {
+    std::set<fs::path> files;
+    const pagestrewer::PagestrewerState& s = pagestrewer::Pagestrewer();
+    for (size_t i = 0; i < s.ComponentNames.size(); ++i) {
+        const std::string name = pagestrewer::ComponentFileName(s.ComponentNames[i], i);
+        files.insert(core::ToFsPath(core::JoinPath(s.ComponentsFolder, name)));
+    }
+    return files;
+}
+
+// Every new file is a listed component's, in the components folder.
 bool AllInside(const Place& p) {
+    const std::set<fs::path> listed = ListedFiles();
     for (const auto& e : fs::recursive_directory_iterator(p.folder.Fs())) {
         if (p.before.count(e.path())) continue;
-        if (e.path().parent_path() != p.components || !e.is_regular_file()) return false;
+        const bool component =
+            e.path().parent_path() == p.components && e.is_regular_file() && listed.count(e.path());
+        if (!component) {
+            std::fprintf(stderr, "not a component of this book: %s\n", e.path().c_str());
+            return false;
+        }
     }
     return true;
 }
