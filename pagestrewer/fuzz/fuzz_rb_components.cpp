@@ -71,8 +71,9 @@ bool AllInside(const Place& p) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Place& p = Here();
+    // A book that cannot be written (a full disk) tells nothing of the reader.
     if (!core::WriteWholeFile(p.book, std::string(reinterpret_cast<const char*>(data), size)))
-        std::abort();
+        return 0;
     std::string path = p.book;
     if (!pagestrewer::LoadRbFile(path)) std::abort();
     if (pagestrewer::Pagestrewer().ComponentNames.empty() || !AllInside(p)) std::abort();
