@@ -6,6 +6,7 @@
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/FileSystem.h"
 
 namespace pagestrewer {
 namespace {
@@ -16,9 +17,12 @@ std::string LowerExtension(const std::string& path) {
     return core::LowerInCodePage(ext, winapi::AnsiCodePage);
 }
 
+// The folder holds nothing but the last book's components: everything in it
+// goes, files whose names start with a dot too (the program's own folder
+// delete leaves those as hidden).
 void RemakeComponentsFolder() {
     const std::string& folder = Pagestrewer().ComponentsFolder;
-    core::FileOperation(core::FaDeleteFolderTree, folder);
+    winapi::RemoveTree(core::ToFsPath(folder));
     core::MakeDirWithParents(folder);
 }
 

@@ -133,6 +133,22 @@ TEST_F(RbComponents, FontsSecondBooksAndRefusedFiles) {
     EXPECT_EQ(Pagestrewer().CurrentBookPath, "");
 }
 
+// Names that start with a dot are files like any other here: the next book
+// must not find them left over, nor take them for its own components.
+TEST_F(RbComponents, DotNamedComponentsGoWithTheirBook) {
+    std::string first = Book("one.rb", Container({{".hidden", "old"}, {"..x", "y"}}));
+    ASSERT_TRUE(pagestrewer::LoadRbFile(first));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"..x", ".hidden"}));
+    std::string second = Book("two.rb", Container({{".hidden", "new", 0, 1 << 30}}));
+    ASSERT_TRUE(pagestrewer::LoadRbFile(second));
+    EXPECT_TRUE(Files().empty());
+    EXPECT_TRUE(pagestrewer::ComponentsMissing());
+    ASSERT_TRUE(pagestrewer::LoadRbFile(first));
+    pagestrewer::ClearComponents();
+    EXPECT_TRUE(Files().empty());
+    EXPECT_FALSE(core::FileExists(core::JoinPath(Pagestrewer().ComponentsFolder, ".hidden")));
+}
+
 TEST(WidthTable, TwoHundredTwentyFourRowsOfBareCharacters) {
     std::array<uint8_t, 256> widths{};
     widths[65] = 7;
