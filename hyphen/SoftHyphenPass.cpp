@@ -1,6 +1,7 @@
 #include "hyphen/SoftHyphenPass.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 
 #include "core/CoreState.h"
@@ -46,14 +47,67 @@ class Progress {
     size_t shown_ = static_cast<size_t>(-1);
 };
 
+// Tags that end a line or a block: the letters on their two sides belong to
+// two words, never to one.
+bool EndsSoftWord(std::string_view tag) {
+    static constexpr std::string_view Names[] = {"BR", "HR", "P",  "DIV", "IMG", "TABLE",
+                                                 "TR", "TD", "TH", "LI",  "UL",  "OL"};
+    size_t start = 1;
+    if (start < tag.size() && tag[start] == '/') ++start;
+    size_t end = start;
+    while (end < tag.size() && std::isalnum(static_cast<unsigned char>(tag[end]))) ++end;
+    const std::string_view name = tag.substr(start, end - start);
+    if (name.size() == 2 && (name[0] == 'H' || name[0] == 'h') && name[1] >= '1' && name[1] <= '6')
+        return true;
+    return std::any_of(std::begin(Names), std::end(Names),
+                       [name](std::string_view n) { return core::EqualsNoCaseAscii(n, name); });
+}
+
+// The length of the word separator at `pos` (a no-break space written as an
+// entity, a line break, a tag that ends a word), or 0.
+size_t SoftWordSeparatorAt(std::string_view piece, size_t pos) {
+    const char c = piece[pos];
+    if (c == '\r' || c == '\n' || c == '\t') return 1;
+    for (std::string_view nbsp : {std::string_view("&nbsp;"), std::string_view("&#160;")}) {
+        if (piece.size() - pos >= nbsp.size() &&
+            core::EqualsNoCaseAscii(piece.substr(pos, nbsp.size()), nbsp))
+            return nbsp.size();
+    }
+    if (c != '<') return 0;
+    const size_t close = piece.find('>', pos);
+    if (close == std::string_view::npos) return 0;
+    return EndsSoftWord(piece.substr(pos, close - pos + 1)) ? close - pos + 1 : 0;
+}
+
+void AppendSoftWord(std::string& out, std::string_view word) {
+    out += word.find('>') != std::string_view::npos ? SoftHyphenateTaggedWord(word)
+                                                    : SoftHyphenateWord(word);
+}
+
+// One blank-free piece of a paragraph: every word in it is hyphenated on its
+// own, the separators between the words are kept as they are.
+void AppendHyphenatedPiece(std::string& out, std::string_view piece) {
+    size_t word = 0;
+    for (size_t pos = 0; pos < piece.size();) {
+        const size_t separator = SoftWordSeparatorAt(piece, pos);
+        if (separator == 0) {
+            ++pos;
+            continue;
+        }
+        AppendSoftWord(out, piece.substr(word, pos - word));
+        out.append(piece.substr(pos, separator));
+        pos += separator;
+        word = pos;
+    }
+    AppendSoftWord(out, piece.substr(word));
+}
+
 void AppendHyphenatedContent(std::string& out, std::string_view content) {
     size_t start = 0;
     while (start <= content.size()) {
         size_t blank = content.find(' ', start);
         if (blank == std::string_view::npos) blank = content.size();
-        const std::string_view piece = content.substr(start, blank - start);
-        out += piece.find('>') != std::string_view::npos ? SoftHyphenateTaggedWord(piece)
-                                                         : SoftHyphenateWord(piece);
+        AppendHyphenatedPiece(out, content.substr(start, blank - start));
         out += ' ';
         start = blank + 1;
     }

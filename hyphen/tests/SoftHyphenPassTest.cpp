@@ -68,6 +68,35 @@ TEST_F(SoftHyphenPass, ParagraphForms) {
     }
 }
 
+// Every word gets its soft hyphens whatever stands next to it; a tag that ends
+// a line or a block parts two words, an inline one does not; no soft hyphen
+// ever goes into a tag.
+TEST_F(SoftHyphenPass, WordsNextToTagsAndNoBreakSpaces) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"касса молоко</P>", "кас|са мо|ло|ко</P>"},
+        {"<B>молоко</B> касса", "<B>мо|ло|ко</B> кас|са"},
+        {"касса <I>молоко касса</I> молоко", "кас|са <I>мо|ло|ко кас|са</I> мо|ло|ко"},
+        {"мо<b>ло</b>ко", "мо|<b>ло|</b>ко"},
+        {"<A href=\"молоко.htm\">молоко</A>", "<A href=\"молоко.htm\">мо|ло|ко</A>"},
+        {"<FONT color=red>касса</FONT>,", "<FONT color=red>кас|са</FONT>,"},
+        {"в&nbsp;молоко касса&nbsp;— окно", "в&nbsp;мо|ло|ко кас|са&nbsp;— ок|но"},
+        {"молоко&#160;касса &NBSP;молоко", "мо|ло|ко&#160;кас|са &NBSP;мо|ло|ко"},
+        {"\xC2\xA0молоко\xC2\xA0касса", "\xC2\xA0мо|ло|ко\xC2\xA0кас|са"},
+        {"&amp;молоко", "&amp;молоко"},
+        {"кот<BR>окно", "кот<BR>ок|но"},
+        {"молоко</P><P class=a>окно", "мо|ло|ко</P><P class=a>ок|но"},
+        {"молоко<br>касса", "мо|ло|ко<br>кас|са"},
+        {"молоко<H2>касса</H2>", "мо|ло|ко<H2>кас|са</H2>"},
+        {"ко<IMG src=\"молоко.png\">локо", "ко<IMG src=\"молоко.png\">ло|ко"},
+        {"молоко\r\nкасса", "мо|ло|ко\r\nкас|са"},
+    };
+    for (const auto& [content, expected] : cases) {
+        const std::string book = std::string("<DIV align=justify>") + content + " касса</DIV>";
+        EXPECT_EQ(Pass(book), std::string("<DIV align=justify>") + expected + " кас|са</DIV>")
+            << content;
+    }
+}
+
 TEST_F(SoftHyphenPass, ProtectBlanksInTags) {
     std::string text = "a b<x y=1 z>c d<e f";
     hyphen::ProtectBlanksInTags(text, "#", true);
