@@ -63,20 +63,28 @@ bool EndsSoftWord(std::string_view tag) {
                        [name](std::string_view n) { return core::EqualsNoCaseAscii(n, name); });
 }
 
-// The length of the word separator at `pos` (a no-break space written as an
-// entity, a line break, a tag that ends a word), or 0.
-size_t SoftWordSeparatorAt(std::string_view piece, size_t pos) {
+// What begins at `pos` of a piece: a word separator (a no-break space
+// written as an entity, a line break, a tag that ends a word), a tag inside a
+// word, or one character.
+struct SoftStep {
+    size_t Length = 1;
+    bool Separator = false;
+};
+
+SoftStep SoftStepAt(std::string_view piece, size_t pos) {
     const char c = piece[pos];
-    if (c == '\r' || c == '\n' || c == '\t') return 1;
-    for (std::string_view nbsp : {std::string_view("&nbsp;"), std::string_view("&#160;")}) {
-        if (piece.size() - pos >= nbsp.size() &&
-            core::EqualsNoCaseAscii(piece.substr(pos, nbsp.size()), nbsp))
-            return nbsp.size();
+    if (c == '\r' || c == '\n' || c == '\t') return {1, true};
+    if (c == '&') {
+        for (std::string_view nbsp : {std::string_view("&nbsp;"), std::string_view("&#160;")}) {
+            if (core::EqualsNoCaseAscii(piece.substr(pos, nbsp.size()), nbsp))
+                return {nbsp.size(), true};
+        }
     }
-    if (c != '<') return 0;
+    if (c != '<') return {};
     const size_t close = piece.find('>', pos);
-    if (close == std::string_view::npos) return 0;
-    return EndsSoftWord(piece.substr(pos, close - pos + 1)) ? close - pos + 1 : 0;
+    if (close == std::string_view::npos) return {};
+    const std::string_view tag = piece.substr(pos, close - pos + 1);
+    return {tag.size(), EndsSoftWord(tag)};
 }
 
 void AppendSoftWord(std::string& out, std::string_view word) {
@@ -89,15 +97,13 @@ void AppendSoftWord(std::string& out, std::string_view word) {
 void AppendHyphenatedPiece(std::string& out, std::string_view piece) {
     size_t word = 0;
     for (size_t pos = 0; pos < piece.size();) {
-        const size_t separator = SoftWordSeparatorAt(piece, pos);
-        if (separator == 0) {
-            ++pos;
-            continue;
+        const SoftStep step = SoftStepAt(piece, pos);
+        if (step.Separator) {
+            AppendSoftWord(out, piece.substr(word, pos - word));
+            out.append(piece.substr(pos, step.Length));
+            word = pos + step.Length;
         }
-        AppendSoftWord(out, piece.substr(word, pos - word));
-        out.append(piece.substr(pos, separator));
-        pos += separator;
-        word = pos;
+        pos += step.Length;
     }
     AppendSoftWord(out, piece.substr(word));
 }

@@ -79,6 +79,7 @@ TEST_F(SoftHyphenPass, WordsNextToTagsAndNoBreakSpaces) {
         {"мо<b>ло</b>ко", "мо|<b>ло|</b>ко"},
         {"<A href=\"молоко.htm\">молоко</A>", "<A href=\"молоко.htm\">мо|ло|ко</A>"},
         {"<FONT color=red>касса</FONT>,", "<FONT color=red>кас|са</FONT>,"},
+        {"<A title=\"в&nbsp;молоко\">молоко</A>", "<A title=\"в&nbsp;молоко\">мо|ло|ко</A>"},
         {"в&nbsp;молоко касса&nbsp;— окно", "в&nbsp;мо|ло|ко кас|са&nbsp;— ок|но"},
         {"молоко&#160;касса &NBSP;молоко", "мо|ло|ко&#160;кас|са &NBSP;мо|ло|ко"},
         {"\xC2\xA0молоко\xC2\xA0касса", "\xC2\xA0мо|ло|ко\xC2\xA0кас|са"},
