@@ -1,6 +1,7 @@
 #include "notes/forms/EditHtmlWbF.h"
 
 #include <wx/fontdlg.h>
+#include <wx/weakref.h>
 
 #include <filesystem>
 
@@ -16,6 +17,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "editops/SelectionHtml.h"
+#include "mainwin/WindowEvents.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/winapi/CodePages.h"
@@ -34,6 +36,15 @@ constexpr int SelectAfterApplyMs = 100;
 
 html::Document* BookDoc() {
     return bookdoc::LiveDocHooks().FileDoc.CallOr(nullptr);
+}
+
+// Runs work on the window once no call waits on the book view: inside such a
+// wait every call into the view is refused, so the selection would be read
+// without its place on the page and the fragment shown without its element.
+void WhenBookViewFree(EditHtmlWbF* w, std::function<void(EditHtmlWbF&)> work) {
+    mainwin::WindowHooks().AfterViewWait([ref = wxWeakRef<EditHtmlWbF>(w), work] {
+        if (ref) work(*ref);
+    });
 }
 
 wxCheckBox* Box(wxWindow* parent, const char* caption, bool ticked) {
@@ -58,11 +69,13 @@ void EditHtmlWbF::ShowHtmlCodeInEditorWb(wxWindow* mainWindow) {
     w->Show();
     // The first show waits until the window and its view stand.
     w->CallAfter([w] {
-        if (html::Document* book = BookDoc()) {
-            const html::TextRange r = html::GetSelection(book).CreateRange();
-            w->shown_ = ShownFragment{r.Start(), r.End()};
-        }
-        w->ShowBookFragment(true, false);
+        WhenBookViewFree(w, [](EditHtmlWbF& e) {
+            if (html::Document* book = BookDoc()) {
+                const html::TextRange r = html::GetSelection(book).CreateRange();
+                e.shown_ = ShownFragment{r.Start(), r.End()};
+            }
+            e.ShowBookFragment(true, false);
+        });
     });
 }
 
@@ -171,7 +184,9 @@ void EditHtmlWbF::BindEvents() {
                 [this](wxCommandEvent&) { cleaner::FindReplaceFragmentF::Show(this, *this); });
     FontB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseViewerFont(); });
     Bind(
-        wxEVT_TIMER, [this](wxTimerEvent&) { AfterApply(); }, selTimer_.GetId());
+        wxEVT_TIMER,
+        [this](wxTimerEvent&) { WhenBookViewFree(this, [](EditHtmlWbF& e) { e.AfterApply(); }); },
+        selTimer_.GetId());
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
         selTimer_.Stop();
         if (cleaner::FindReplaceFragmentF* find = cleaner::FindReplaceFragmentF::Instance())
