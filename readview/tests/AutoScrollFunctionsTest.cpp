@@ -15,7 +15,7 @@ using namespace readviewtest;
 using readview::AutoScrollTimer;
 using readview::ReadingView;
 
-constexpr int Margin = 5;
+constexpr int StepMargin = 5;
 
 class FakeScrollWindow : public readview::AutoScrollControls {
   public:
@@ -96,7 +96,7 @@ TEST_F(AutoScroll, TheSpeedSetsTheTimerAndItsSignTheDirection) {
         {"pixels", "2000", 0.3f, 0, 2000, "too fast for the timer: it stands"},
     };
     Load(LinesBook(200));
-    PageByPage(Margin);
+    PageByPage(StepMargin);
     for (const Case& c : cases) {
         readview::ResetAutoScroll();
         clock = SteppedClock();
@@ -117,7 +117,7 @@ TEST_F(AutoScroll, TheSpeedSetsTheTimerAndItsSignTheDirection) {
 
 TEST_F(AutoScroll, AnIntervalBeyondTheTimersRangeKeepsThePreviousOne) {
     Load(LinesBook(200));
-    PageByPage(Margin);
+    PageByPage(StepMargin);
     Start("lines", "0.5");
     ASSERT_EQ(AutoScrollTimer().Interval, 2000);
     readview::SetAutoScrollInterval(65536);
@@ -135,7 +135,7 @@ TEST_F(AutoScroll, AnIntervalBeyondTheTimersRangeKeepsThePreviousOne) {
 
 TEST_F(AutoScroll, PixelsMoveOnEveryTickFromTheFirst) {
     Load(LinesBook(200));
-    PageByPage(Margin);
+    PageByPage(StepMargin);
     ScrollTo(40);
     Start("pixels", "10");
     clock.Advance(300);
@@ -154,7 +154,7 @@ TEST_F(AutoScroll, PixelsMoveOnEveryTickFromTheFirst) {
 
 TEST_F(AutoScroll, StartAndStopFollowTheWindowAndGiveTheBookTheFocus) {
     Load(LinesBook(200));
-    PageByPage(Margin);
+    PageByPage(StepMargin);
     for (const bool shown : {true, false}) {
         scrollWindow.Captions.clear();
         core::Settings().AutoScrollShown = shown ? -1 : 0;
@@ -191,7 +191,7 @@ TEST_F(AutoScroll, LinesComeToTheMarginOneATickAfterAFirstTickThatWaits) {
         {0, {0, 15, 35}, "at the top a line above the margin gives way to the next"},
     };
     Load(LinesBook(200));
-    PageByPage(Margin);
+    PageByPage(StepMargin);
     for (const Case& c : cases) {
         ScrollTo(c.From);
         Start("lines", "10");
@@ -214,10 +214,10 @@ TEST_F(AutoScroll, LinesBackwardsGoToTheTopNearIt) {
     const Case cases[] = {
         {95, 75, "one line back"},
         {45, 35, "the cut line above comes into view"},
-        {Margin + 30, 0, "within the margin and 30 pixels: the top"},
+        {StepMargin + 30, 0, "within the margin and 30 pixels: the top"},
     };
     Load(LinesBook(200));
-    PageByPage(Margin);
+    PageByPage(StepMargin);
     for (const Case& c : cases) {
         ScrollTo(c.From);
         readview::AutoScrollLineUp(false);
@@ -228,8 +228,8 @@ TEST_F(AutoScroll, LinesBackwardsGoToTheTopNearIt) {
 
 TEST_F(AutoScroll, APictureAtTheTopGoesInTenPixelStepsEveryTenthOfASecond) {
     LoadWithPicture(10, 200);  // the picture spans [200, 400) of the book
-    PageByPage(Margin);
-    ScrollTo(200 - Margin);
+    PageByPage(StepMargin);
+    ScrollTo(200 - StepMargin);
     Start("lines", "1");
     clock.Advance(1000);  // the first tick only waits
     ASSERT_EQ(ScrollTop(), 195);
@@ -267,7 +267,7 @@ TEST_F(AutoScroll, SymbolsWaitTheReadingTimeOfTheFirstLine) {
     for (const Case& c : cases) {
         readview::ResetAutoScroll();
         Load("<HTML><BODY><DIV>" + c.Line + "</DIV>" + LinesBook(100).substr(12));
-        PageByPage(Margin);
+        PageByPage(StepMargin);
         ScrollTo(0);
         Start("symbols", "20");
         ASSERT_EQ(AutoScrollTimer().Interval, 50) << c.What;
@@ -292,7 +292,7 @@ TEST_F(AutoScroll, TheEndOfTheBookStopsItWithABeep) {
     EXPECT_FALSE(clock.Due.has_value());
 
     // Backwards it ends 5 pixels from the top.
-    PageByPage(Margin);
+    PageByPage(StepMargin);
     ScrollTo(7);
     Start("pixels", "-10");
     clock.Advance(100);

@@ -6,7 +6,6 @@
 
 #include "mainwin/ContextMenus.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
-#include "platform/webview/tests/WxTestEnvironment.h"
 #include "readview/AutoScrollFunctions.h"
 #include "readview/ReadingViewState.h"
 #include "readview/forms/AutoScrollF.h"
@@ -15,8 +14,6 @@
 namespace {
 
 using namespace programstart;
-
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
 
 std::string LongBook() {
     std::string html = "<HTML><BODY style=\"MARGIN:0px; LINE-HEIGHT:25px\">";

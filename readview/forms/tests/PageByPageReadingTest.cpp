@@ -9,7 +9,6 @@
 
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/html/TextRange.h"
-#include "platform/webview/tests/WxTestEnvironment.h"
 #include "readview/PageCovers.h"
 #include "readview/ReadingViewState.h"
 #include "readview/forms/BookScreenControls.h"
@@ -17,8 +16,6 @@
 namespace {
 
 using namespace programstart;
-
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
 
 // Eighty lines of 25 pixels on a body without margins.
 std::string LinesBook() {

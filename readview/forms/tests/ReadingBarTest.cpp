@@ -10,7 +10,6 @@
 #include "core/GlobalDefinitions.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/html/TextRange.h"
-#include "platform/webview/tests/WxTestEnvironment.h"
 #include "readview/LinePaging.h"
 #include "readview/ProgressFunctions.h"
 #include "readview/ReadingViewState.h"
@@ -21,8 +20,6 @@
 namespace {
 
 using namespace programstart;
-
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
 
 std::string LinesBook() {
     std::string html = "<HTML><BODY style=\"MARGIN:0px; LINE-HEIGHT:25px\">";
