@@ -139,7 +139,9 @@ TEST_F(Runners, SecondsTimeOutStopsTheTool) {
 // A tool past its time is ended with the programs it started; so is a
 // cancelled one.
 TEST_F(Runners, BoundedRunEndsTheToolAndItsChildrenAtItsTimeOrCancel) {
-    Tool("slow", "sleep 30 &\necho $! > child.pid\nwait");
+    // The child's number is written aside and renamed, so that the file,
+    // once there, holds the whole number.
+    Tool("slow", "sleep 30 &\necho $! > child.tmp\nmv child.tmp child.pid\nwait");
     for (const bool cancel : {false, true}) {
         SCOPED_TRACE(cancel);
         double tod = 1000;
