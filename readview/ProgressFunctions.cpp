@@ -14,6 +14,7 @@
 #include "readview/LinePaging.h"
 #include "readview/PageScroll.h"
 #include "readview/ReaderControls.h"
+#include "readview/ReaderPreferences.h"
 #include "readview/ReadingViewState.h"
 
 namespace readview {
@@ -374,7 +375,7 @@ bool ProgressBarShown() {
 
 void ShowProgressBarAgain() {
     core::Settings().ShowProgress = false;
-    CallHook(ProgressHookTable().TickShowProgressBox);
+    TickShowProgressBox();
     ShowReadingProgressBar(InEditorMode() ? "hide" : "show");
 }
 

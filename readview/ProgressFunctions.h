@@ -54,8 +54,6 @@ void ResetProgressBar();
 struct ProgressHooks {
     // The system's time of day in its own format, such as "9:05:07 PM".
     std::function<std::string()> SystemTime;
-    // Ticks the reader preferences' "show progress bar" box when they are open.
-    std::function<void()> TickShowProgressBox;
 };
 ProgressHooks& ProgressHookTable();
 

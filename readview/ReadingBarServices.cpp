@@ -36,7 +36,6 @@ void BindProgressBar() {
     picker.ShowProgressBar = ShowProgressBarAgain;
     picker.SetProgressColor = SetProgressColor;
     // The reader preferences show, arrange and report the same bar.
-    ProgressHookTable().TickShowProgressBox = TickShowProgressBox;
     ReaderPreferenceHooks& prefs = PreferenceHooks();
     prefs.ShowReadingProgressBar = ShowReadingProgressBar;
     prefs.ArrangeReadingProgressBar = ArrangeReadingProgressBar;

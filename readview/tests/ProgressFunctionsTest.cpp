@@ -9,6 +9,7 @@
 #include "readview/ProgressFunctions.h"
 #include "readview/ReaderControls.h"
 #include "readview/ReaderMode.h"
+#include "readview/ReaderPreferences.h"
 #include "readview/ReadingBarServices.h"
 #include "readview/tests/ReadingFixture.h"
 
@@ -65,6 +66,8 @@ class ReadingProgress : public ReadingTest {
         ReadingTest::SetUp();
         readview::ResetProgressBar();
         readview::ProgressHookTable() = {};
+        readview::PreferenceHooks() = {};
+        readview::ReaderPreferences() = {};
         core::GlobalDefinitions& g = core::Globals();
         g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
         g.EdgeHeight = 2;
@@ -74,6 +77,8 @@ class ReadingProgress : public ReadingTest {
     }
     void TearDown() override {
         readview::SetBarControls(nullptr);
+        readview::PreferenceHooks() = {};
+        readview::ReaderPreferences() = {};
         ReadingTest::TearDown();
     }
     int Filled() { return bar.Rects[BarPart::Filled].Width; }
@@ -340,7 +345,9 @@ TEST_F(ReadingProgress, ColourPickerPaintsAndShowsTheBar) {
     core::Settings().EditorModeFlag = false;
     core::Settings().ShowProgress = true;
     int ticked = 0;
-    readview::ProgressHookTable().TickShowProgressBox = [&] { ++ticked; };
+    // The reader preferences are open: their "show progress" box is ticked.
+    readview::ReaderPreferences().Open = true;
+    readview::PreferenceHooks().TickShowProgressBox = [&] { ++ticked; };
     EXPECT_FALSE(readview::ProgressBarShown());
     readview::ShowProgressBarAgain();
     EXPECT_FALSE(core::Settings().ShowProgress);
