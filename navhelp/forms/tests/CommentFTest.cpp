@@ -10,6 +10,7 @@
 #include "navhelp/NotePopup.h"
 #include "navhelp/forms/CommentF.h"
 #include "platform/html/Dom.h"
+#include "platform/wintest/ReadableWindow.h"
 #include "readview/LinkFunctions.h"
 
 namespace {
@@ -63,6 +64,7 @@ TEST_F(NotePopupWindow, ThePointerOnANoteLinkOpensTheNoteBesideIt) {
     EXPECT_NEAR(at.x, origin.x + (a->OffsetLeft() + a->OffsetWidth()) * zoom + 4, 2);
     EXPECT_NEAR(at.y, origin.y + (a->OffsetTop() - scroll + a->OffsetHeight()) * zoom + 4, 2);
     EXPECT_TRUE(wxGetClientDisplayRect().Contains(at)) << at.x << "," << at.y;
+    EXPECT_TRUE(wintest::Readable(note));
     wxString text, title;
     ASSERT_TRUE(note->DhCom->RunScript("document.body.innerText", &text));
     EXPECT_NE(text.Find("The note itself"), wxNOT_FOUND) << text;
