@@ -108,13 +108,9 @@ std::string NotePagePath() {
 }
 
 bool WriteNotePage(const std::string& path, const std::string& page, int codePage) {
-    const std::u16string units = winapi::MultiByteToWideChar(codePage, page);
-    std::vector<uint8_t> bytes;
-    bytes.reserve(units.size() * 2);
-    for (char16_t u : units) {
-        bytes.push_back(static_cast<uint8_t>(u & 0xFF));
-        bytes.push_back(static_cast<uint8_t>(u >> 8));
-    }
+    const std::string units =
+        winapi::Utf8ToUtf16Le(winapi::ConvertCodePage(page, codePage, winapi::Utf8CodePage));
+    const std::vector<uint8_t> bytes(units.begin(), units.end());
     core::DeleteFiles(path);
     return core::WriteUtf16FileBytes(path, bytes);
 }
