@@ -25,11 +25,12 @@ check-format: deps
 format:
 	@scripts/check-format --fix
 
-# Every test runs under a virtual display, so that the few window tests
-# (label "gui") find one; the others do not use it. No test is run a second
-# time: a test that fails once shows a fault. The smoke run of the fuzz
-# targets (label "fuzz") comes last, alone: it builds its own clang build
-# folder with the given number of jobs.
+# The tests run under a virtual display for the few unit tests that ask for
+# one; every window test (label "gui") starts a display of its own
+# (scripts/with-own-display), so window tests run side by side. No test is
+# run a second time: a test that fails once shows a fault. The smoke run of
+# the fuzz targets (label "fuzz") comes last, alone: it builds its own clang
+# build folder with the given number of jobs.
 test: check-format build
 	@$(MAKE) --no-print-directory run-tests
 	@$(MAKE) --no-print-directory run-fuzz

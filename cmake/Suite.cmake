@@ -2,11 +2,10 @@
 #
 # fc_library(<name> [DEPS ...] [PUBLIC_LIBS ...])
 #   One static library from every .cpp/.c file directly in the current folder.
-# fc_tests(<name> [DEPS ...] [LABELS ...] [GUI] [SERIAL])
+# fc_tests(<name> [DEPS ...] [LABELS ...] [GUI])
 #   One GoogleTest executable from tests/*.cpp of the current folder; each test
 #   case becomes a CTest test. GUI tests carry the label "gui" and are run under
-#   Xvfb by `make test`. SERIAL tests run alone (those that move the pointer
-#   and press keys on the one display).
+#   a virtual display of their own (scripts/with-own-display).
 # fc_executable(<name> SOURCES ... [DEPS ...])
 #   A deliverable placed in the assembled program folder: target fc_<name>,
 #   file <name>.
@@ -146,7 +145,7 @@ function(fc_skip_pch_for_c target)
 endfunction()
 
 function(fc_tests name)
-  cmake_parse_arguments(A "GUI;SERIAL" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "GUI" "" "DEPS;LABELS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT srcs)
     return()
@@ -165,23 +164,20 @@ function(fc_tests name)
     fc_precompile(${name} TESTS)
   endif()
   set(labels ${A_LABELS})
-  set(lock "")
   if(A_GUI)
     list(APPEND labels gui)
-    # Window tests share one virtual display, where simulated keys and clicks
-    # go to whichever window has the focus: they run one at a time.
-    set(lock RESOURCE_LOCK display)
+    # Each window test runs on a virtual display of its own, where simulated
+    # keys, clicks and the focus reach only its own windows, so window tests
+    # run side by side like the others.
+    set_target_properties(${name} PROPERTIES
+      CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/with-own-display)
   else()
     list(APPEND labels unit)
-  endif()
-  set(serial FALSE)
-  if(A_SERIAL)
-    set(serial TRUE)
   endif()
   # A test that hangs (a window waiting for an answer) fails after five
   # minutes instead of holding the whole run.
   gtest_discover_tests(${name}
-    PROPERTIES LABELS "${labels}" RUN_SERIAL ${serial} TIMEOUT 300 ${lock}
+    PROPERTIES LABELS "${labels}" TIMEOUT 300
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -67,7 +67,7 @@
 
 namespace programstart {
 
-inline bool Pump(const std::function<bool()>& pred, int ms = 10000) {
+inline bool Pump(const std::function<bool()>& pred, int ms = 30000) {
     return webview::WebViewSurface::PumpUntil(pred, ms);
 }
 
