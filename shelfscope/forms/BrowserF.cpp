@@ -329,7 +329,13 @@ void BrowserF::BindView(wxWebView* view, ViewKind kind) {
 void BrowserF::OnNavigating(wxWebViewEvent& e, ViewKind kind) {
     // Frames are left to the page; only the top document counts.
     if (!e.GetTarget().empty()) return;
-    if (!views_.BeforeNavigate(kind, e.GetURL().utf8_string(), NowMs())) e.Veto();
+    const std::string url = e.GetURL().utf8_string();
+    if (IsBookLink(url)) {
+        e.Veto();
+        CallAfter([this, url] { Mouth_Drop(url); });
+        return;
+    }
+    if (!views_.BeforeNavigate(kind, url, NowMs())) e.Veto();
     ShowTexts();
 }
 
