@@ -21,7 +21,8 @@ namespace {
 PWdownloader* TheWindow = nullptr;
 
 constexpr int TwipsPerPixel = 15;
-constexpr auto PumpBudget = std::chrono::milliseconds(5);
+constexpr auto PumpBudget = std::chrono::milliseconds(10);
+constexpr int PumpRounds = 16;
 const wxColour ActiveColour(0, 0, 0);
 const wxColour FinishedColour(0, 0, 255);
 const wxColour FailedColour(255, 0, 0);
@@ -99,11 +100,13 @@ PWdownloader::PWdownloader(wxWindow* owner) : wxFrame(owner, wxID_ANY, "Fetchmoo
     Move(1, 1);
     FillDownloadList();
     // The timer runs only while a connection lives, so an idle window
-    // leaves the event loop quiet. Each tick delivers what is ready for a
-    // few milliseconds, so that a fast download leaves the window free.
+    // leaves the event loop quiet. Each tick delivers a few rounds of what
+    // is ready, so that a fast download leaves the window free.
     pump_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
         const auto until = std::chrono::steady_clock::now() + PumpBudget;
-        while (runner_->Pump(0) > 0 && std::chrono::steady_clock::now() < until) {
+        for (int round = 0; round < PumpRounds && std::chrono::steady_clock::now() < until;
+             ++round) {
+            if (runner_->Pump(0) == 0) break;
         }
         if (router::LiveCount() == 0) pump_.Stop();
     });
