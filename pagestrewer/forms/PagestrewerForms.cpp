@@ -13,7 +13,9 @@
 #include <wx/webview.h>
 
 #include "convert/forms/SpellInfoF.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "core/forms/WxText.h"

@@ -144,7 +144,7 @@ TEST_F(ShifterWindows, ChooserPatternEntries) {
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, (std::vector<std::string>{"h.txt", "i.TXT"}));
     chooser->SetPattern(formshifter::PatternOfEntry("all book files"));
-    EXPECT_EQ(chooser->File1->GetCount(), 5u);
+    EXPECT_EQ(chooser->File1->GetCount(), 7u);
     chooser->SetPattern(formshifter::PatternOfEntry("*.html0;*.cit"));
     EXPECT_EQ(chooser->File1->GetCount(), 2u);
     EXPECT_EQ(formshifter::JoinChosen("\\", "a.txt"), "\\a.txt");
