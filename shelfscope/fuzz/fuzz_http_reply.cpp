@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     c.SetResumeFrom(resumeFrom);
     const char* reply = reinterpret_cast<const char*>(data) + 2;
     const auto n = static_cast<int32_t>(size - 2);
-    for (int32_t at = 0; at < n; at += packet) c.FeedReplyForTest(reply + at, std::min(packet, n - at));
+    for (int32_t at = 0; at < n; at += packet)
+        c.FeedReplyForTest(reply + at, std::min(packet, n - at));
     if (events.ends > 1 || events.bytesAfterEnd != 0) std::abort();
     const int32_t length = c.DownloadLength();
     if (length >= 0 && c.ReceivedBytes() > length) std::abort();
