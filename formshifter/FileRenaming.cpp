@@ -5,6 +5,7 @@
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/StringHelpers.h"
+#include "formshifter/CyrillicCharsets.h"
 #include "formshifter/Fb2Functions.h"
 #include "formshifter/RenameSubs.h"
 #include "formshifter/ShifterDriver.h"
@@ -175,6 +176,19 @@ void AdoptLoadedFile(const std::string& path) {
     FindFileAttributes(path);
 }
 
+// A chosen file's text in Windows-1251 whatever code page it is in,
+// recognised as the single-file window recognises it; the pane's own text
+// and code page are left as they were.
+std::string RecognisedText(const std::string& file) {
+    ShifterState& state = Shifter();
+    const std::string keptText = state.ConvertedText, keptCharset = state.SourceCharset;
+    DetectAndConvertFile(file);
+    std::string text = std::move(state.ConvertedText);
+    state.ConvertedText = keptText;
+    state.SourceCharset = keptCharset;
+    return text;
+}
+
 bool RenameOneChosenFile(const std::string& file, const std::string& direction) {
     const std::string ext =
         core::LowerInCodePage(core::FileOperation(core::FaExtension, file), winapi::AnsiCodePage);
@@ -183,7 +197,7 @@ bool RenameOneChosenFile(const std::string& file, const std::string& direction) 
         return !moved.empty() && moved != file;
     }
     if (direction == "lat" && ext != "txt") return TransliterateFileName(file);
-    const std::string text = core::ReadWholeFile(file);
+    const std::string text = RecognisedText(file);
     if (text.empty()) return false;
     BookHeader h;
     if (!HeaderOfFileText(text, h)) return false;

@@ -56,6 +56,19 @@ const std::vector<std::string>& ColourChoices() {
     return colours;
 }
 
+const std::vector<ToolButton>& ToolbarButtons() {
+    static const std::vector<ToolButton> buttons = {
+        {"Open", "open pdf-file", ""},
+        {"ReaderSizeBoxFit", "reader-sized box (fit)", "uMnBox"},
+        {"ReaderSizeBox", "reader-sized box", "uMnBox"},
+        {"ShowPagePreview", "show page preview", "uMnPage"},
+        {"ShowOutputSummary", "show output summary", "uMnBook"},
+        {"SaveSelection", "save selection as image (auto)", "uMnPage"},
+        {"SaveSelectionDialog", "save selection as image (dialog)", "uMnPage"},
+        {"MakeBook", "make eBook", "uMnBook"}};
+    return buttons;
+}
+
 void StartLeafsproutLogic() {
     InitDefinitions();
     RestoreSettingsRecord(0);
@@ -105,6 +118,18 @@ bool ZoomBy(int step) {
 void ZoomFromText() {
     const double typed = std::nearbyint(core::LeadingNumber(ToolsText("ZoomT")));
     if (!ZoomTo(typed)) SetToolsText("ZoomT", ZoomText(Leaf().View.CurrentZoom));
+}
+
+void PageFromText() {
+    ViewState& v = Leaf().View;
+    const double typed = std::nearbyint(core::LeadingNumber(ToolsText("CurPdfPgNumB")));
+    if (v.PageCount < 1 || typed < 1 || typed > v.PageCount) {
+        SetToolsText("CurPdfPgNumB", v.PageCount < 1 ? "" : std::to_string(v.CurrentPageIndex + 1));
+        return;
+    }
+    SetToolsText("PdfScroll", std::to_string(static_cast<int>(typed) - 1));
+    v.PageScrollGuard = false;
+    GoToScrolledPage();
 }
 
 void ScrollPageView() {

@@ -11,6 +11,15 @@ struct ReaderModel {
     int Width, Height;
 };
 const std::vector<ReaderModel>& ReaderModels();
+
+// The tools window's toolbar, in order: each button's key, tooltip and the
+// menu whose commands it shares (it is enabled with that menu).
+struct ToolButton {
+    const char* Key;
+    const char* Tooltip;
+    const char* Menu;
+};
+const std::vector<ToolButton>& ToolbarButtons();
 const std::vector<std::string>& BoxOptions();
 const std::vector<std::string>& ColourChoices();
 
@@ -33,6 +42,9 @@ bool ZoomBy(int step);
 void ZoomFromText();
 // The page scroll bar moved.
 void ScrollPageView();
+// Return in the page number field: that page is shown; a number that names
+// no page of the open PDF puts the shown page's number back.
+void PageFromText();
 
 // Settings written, viewer ended, document released.
 void ExitLeafsproutLogic();

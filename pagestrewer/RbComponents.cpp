@@ -3,6 +3,7 @@
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/RocketContainer.h"
 #include "core/FileOperations.h"
+#include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "platform/winapi/CodePages.h"
@@ -74,17 +75,38 @@ void ExtractRbComponents(const std::string& path) {
     if (!core::FileExists(path)) return;
     if (!core::FolderExists(s.ComponentsFolder)) core::MakeDirWithParents(s.ComponentsFolder);
     s.ComponentNames = {""};
+    s.TableUnread = false;
+    s.UnreadEntries = 0;
     const std::string book = core::ReadWholeFile(path);
     std::vector<bookdoc::RbEntry> entries;
-    if (!bookdoc::ReadRbTable(book, entries) || entries.empty()) return;
+    if (!bookdoc::ReadRbTable(book, entries)) {
+        s.TableUnread = true;
+        return;
+    }
+    if (entries.empty()) return;
     s.ComponentNames.clear();
     for (size_t i = 0; i < entries.size(); ++i) {
         s.ComponentNames.push_back(entries[i].Name);
         std::string data;
-        if (!EntryData(book, entries[i], data)) continue;
+        if (!EntryData(book, entries[i], data)) {
+            ++s.UnreadEntries;
+            continue;
+        }
         core::WriteWholeFile(
             core::JoinPath(s.ComponentsFolder, ComponentFileName(entries[i].Name, i)), data);
     }
+}
+
+std::string DamageReport() {
+    const PagestrewerState& s = Pagestrewer();
+    if (s.TableUnread)
+        return core::Msg("The book is damaged: its table of parts cannot be read.",
+                         "Книга повреждена: её оглавление частей не читается.");
+    if (s.UnreadEntries == 0) return "";
+    const std::string unread = std::to_string(s.UnreadEntries);
+    const std::string all = std::to_string(s.ComponentNames.size());
+    return core::Msg("The book is damaged: " + unread + " of its " + all + " parts cannot be read.",
+                     "Книга повреждена: не читается частей: " + unread + " из " + all + ".");
 }
 
 bool LoadRbFile(std::string& path) {
@@ -95,6 +117,8 @@ bool LoadRbFile(std::string& path) {
     }
     PagestrewerState& s = Pagestrewer();
     s.LastFolder = core::FileOperation(core::FaFolderPart, path);
+    s.TableUnread = false;
+    s.UnreadEntries = 0;
     RemakeComponentsFolder();
     if (ext == "rbf")
         LoadFont(path);

@@ -23,6 +23,10 @@ struct PagestrewerState {
     std::string LastFolder;
     // The component chosen last: the components folder, "\" and its name.
     std::string CurrentComponentPath;
+    // The book loaded last could not be read whole: its table, or this many
+    // of its entries (cut off or not inflating).
+    bool TableUnread = false;
+    size_t UnreadEntries = 0;
 };
 PagestrewerState& Pagestrewer();
 // The state for a program folder: the components folder made when missing.
@@ -36,6 +40,10 @@ std::string ComponentFileName(const std::string& storedName, size_t index);
 // ComponentNames. An entry that lies outside the file or does not inflate is
 // listed without a file; the entries after it are still written.
 void ExtractRbComponents(const std::string& path);
+
+// What the user is told of the book loaded last: empty when it was read
+// whole, else that it is damaged and how much of it is missing.
+std::string DamageReport();
 
 // Loads a book or a font: "rb" and "rbf" (any case) only; another file
 // clears `path` and changes nothing else. The folder is emptied first.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "multibook/JoinFiles.h"
 
@@ -20,12 +21,18 @@ void EraseFirst(std::vector<std::string>& list, const std::string& text) {
 
 }  // namespace
 
-void PageLists::AddDropped(const std::vector<std::string>& paths) {
+std::vector<std::string> PageLists::AddDropped(const std::vector<std::string>& paths) {
+    std::vector<std::string> missing;
     for (const std::string& path : paths) {
         if (!multibook::DroppedFileFitsType(path, "png")) continue;
+        if (!core::FileExists(path)) {
+            missing.push_back(path);
+            continue;
+        }
         added_.push_back(path);
         sorted_.insert(std::upper_bound(sorted_.begin(), sorted_.end(), path, SortsBefore), path);
     }
+    return missing;
 }
 
 void PageLists::RemoveSelected(const std::vector<int>& positions, bool sortedShown) {

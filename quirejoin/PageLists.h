@@ -10,8 +10,9 @@ namespace quirejoin {
 class PageLists {
   public:
     // Appends every file whose extension, lower-cased, holds "png" (no check
-    // for duplicates); other files are ignored.
-    void AddDropped(const std::vector<std::string>& paths);
+    // for duplicates); other files are ignored. A picture that does not
+    // exist is not taken: those are returned.
+    std::vector<std::string> AddDropped(const std::vector<std::string>& paths);
     // Removes the entries at these positions of the shown list, and the
     // entries of the same text from the other one.
     void RemoveSelected(const std::vector<int>& positions, bool sortedShown);

@@ -1,5 +1,7 @@
 #include "shelfscope/BrowserViews.h"
 
+#include <cctype>
+
 namespace shelfscope {
 namespace {
 
@@ -67,6 +69,24 @@ void BrowserViews::TitleChanged(ViewKind kind, const std::string& title) {
         h.titles[1] = title;
         v.titlePending = false;
     }
+}
+
+bool IsBookLink(const std::string& address) {
+    static const char* const BookExtensions[] = {"fb2", "zip", "rar", "lit", "prc", "pdb",
+                                                 "rb",  "lrf", "imp", "kml", "tcr", "html0",
+                                                 "cit", "doc", "rtf", "pdf"};
+    if (address.rfind("http://", 0) != 0) return false;
+    std::string path = address.substr(0, address.find_first_of("?#"));
+    const size_t hostEnd = path.find('/', 7);
+    if (hostEnd == std::string::npos) return false;
+    path = path.substr(path.rfind('/') + 1);
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos) return false;
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* known : BookExtensions)
+        if (ext == known) return true;
+    return false;
 }
 
 bool BrowserViews::BeforeNavigate(ViewKind kind, const std::string& address, int64_t nowMs) {

@@ -36,6 +36,10 @@ struct WindowTexts {
 };
 
 inline constexpr int64_t ClickedLinkMs = 100;
+
+// A web address of a book or archive file, which the views cannot show: a
+// click on it becomes a download, as a link dropped on the mouth does.
+bool IsBookLink(const std::string& address);
 inline constexpr size_t ShortestSearchAddress = 10;
 
 class BrowserViews {

@@ -1,5 +1,6 @@
 #include "shelfscope/ConnectionRouter.h"
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -86,7 +87,18 @@ net::Notifier* Notifier() {
 
 int PumpNotifications(int timeoutMs) {
     net::Notifier* n = Notifier();
-    return n ? n->Pump(timeoutMs) : 0;
+    int delivered = n ? n->Pump(timeoutMs) : 0;
+    CheckSilentConnections();
+    return delivered;
+}
+
+// A failure's listener may start or end other connections: the table is
+// read afresh for each slot.
+void CheckSilentConnections() {
+    const auto now = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < State().slots.size(); ++i) {
+        if (DataConnection* c = State().slots[i]) c->CheckSilence(now);
+    }
 }
 
 void FailNextNotifierForTest() {

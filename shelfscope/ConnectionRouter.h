@@ -24,8 +24,10 @@ int LiveCount();
 
 // The shared notifier; null while no connection lives.
 net::Notifier* Notifier();
-// Delivers the ready notifications (the message loop's share of the work).
+// Delivers the ready notifications (the message loop's share of the work),
+// then fails the connections that have been silent for too long.
 int PumpNotifications(int timeoutMs);
+void CheckSilentConnections();
 
 // Makes the next notifier creation fail, as a system out of handles would.
 void FailNextNotifierForTest();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -65,6 +66,26 @@ std::string Trimmed(const std::string& text) {
     size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The request target an origin server takes: the path and query of an
+// absolute address ("/" when it has none); a target without a scheme as it is.
+std::string OriginForm(const std::string& url) {
+    std::string target = url.substr(0, url.find('#'));
+    size_t sep = LowerAscii(target).find("://");
+    if (sep == std::string::npos) return target.empty() ? "/" : target;
+    size_t pathStart = target.find_first_of("/?", sep + 3);
+    if (pathStart == std::string::npos) return "/";
+    std::string path = target.substr(pathStart);
+    return path[0] == '?' ? "/" + path : path;
+}
+
+// The bytes the file system lets this process write beside `fd`; a very
+// large number when it cannot tell.
+int64_t FreeBytesBeside(int fd) {
+    struct statvfs fs {};
+    if (fd < 0 || fstatvfs(fd, &fs) != 0) return INT64_MAX;
+    return static_cast<int64_t>(fs.f_bavail) * static_cast<int64_t>(fs.f_frsize);
 }
 
 char RandomNameChar(std::mt19937& random) {
@@ -189,6 +210,20 @@ std::string DataConnection::FailureToString(int32_t code) {
             return "The selected authentication method was not accepted by the proxy.";
         case FailAuthRefused:
             return "The user/password combination was not accepted by the proxy.";
+        case FailTimedOut:
+            return "The host or proxy has sent nothing for too long.";
+        case FailHeaderTooLong:
+            return "The reply header of the server is too long.";
+        case FailRedirectLoop:
+            return "The server redirects the download in a loop.";
+        case FailTooManyRedirects:
+            return "The server redirects the download too many times.";
+        case FailLongerThanAnnounced:
+            return "The server sent more than the length it announced.";
+        case FailDiskFull:
+            return "The disk has no room for the file.";
+        case FailFileTooLarge:
+            return "The file is too large to be downloaded.";
         default:
             return "Unknown Error!";
     }
@@ -279,9 +314,13 @@ void DataConnection::ResetForFetch() {
     socks5Step_ = 0;
     httpReply_ = 0;
     userAbort_ = false;
+    failed_ = false;
     ClearBuffer();
     if (resumeFrom_ == 0) useResume_ = false;
-    if (!redirectPending_) redirectsFollowed_ = 0;
+    if (!redirectPending_) {
+        redirectsFollowed_ = 0;
+        redirectsSeen_.clear();
+    }
 }
 
 bool DataConnection::OpenTarget() {
@@ -329,6 +368,7 @@ void DataConnection::FetchURL() {
     }
     router::Notifier()->Watch(socket_);
     connected_ = true;
+    Heard();
     if (!redirectPending_ && listener_) listener_->Connected(id_);
 }
 
@@ -337,7 +377,8 @@ void DataConnection::FetchURL() {
 std::string DataConnection::BuildHttpRequest() const {
     std::string host = hostname_;
     if (port_ != 80) host += ":" + std::to_string(port_);
-    std::string r = "GET " + url_ + " HTTP/1.0\r\n";
+    const std::string target = proxyType_ == 1 ? url_ : OriginForm(url_);
+    std::string r = "GET " + target + " HTTP/1.0\r\n";
     r += "Accept: */*\r\n";
     r += std::string("User-Agent: ") + UserAgent + "\r\n";
     r += "Host: " + host + "\r\n";
@@ -433,7 +474,12 @@ void DataConnection::ProcessMessage(int32_t notification) {
             SendStep();
             break;
         case net::EventRead:
-            ReceiveStep();
+            if (socket_ == net::InvalidSocket) break;
+            if ((proxyType_ == 2 || proxyType_ == 3) && !handshakeDone_) {
+                ReceiveHandshake();
+            } else {
+                ReceiveHttp(true);
+            }
             break;
         default:
             break;
@@ -445,7 +491,7 @@ void DataConnection::ReceiveStep() {
     if ((proxyType_ == 2 || proxyType_ == 3) && !handshakeDone_) {
         ReceiveHandshake();
     } else {
-        ReceiveHttp();
+        ReceiveHttp(false);
     }
 }
 
@@ -455,6 +501,7 @@ void DataConnection::ReceiveHandshake() {
     std::vector<char> packet(static_cast<size_t>(packetSize_));
     int n = net::ReceiveBytes(socket_, packet.data(), packetSize_);
     if (n <= 0) return;
+    Heard();
     int answer = n >= 2 ? static_cast<unsigned char>(packet[1]) : 0xFF;
     int32_t a = proxyAuthentication_;
     if (proxyType_ == 2) {
@@ -477,21 +524,37 @@ void DataConnection::ReceiveHandshake() {
     SendStep();
 }
 
-void DataConnection::ReceiveHttp() {
+// Reads while full packets come; a notification's read is bounded so that
+// a fast server cannot hold the window (the socket stays readable), while
+// the close step reads all that is left.
+void DataConnection::ReceiveHttp(bool bounded) {
     std::vector<char> packet(static_cast<size_t>(packetSize_));
+    int64_t taken = 0;
     for (;;) {
         net::Socket s = socket_;
         int n = net::ReceiveBytes(s, packet.data(), packetSize_);
         if (n <= 0) return;
-        if (headerPending_) {
-            if (!TakeHeaderBytes(packet.data(), n)) return;
-        } else {
-            StoreReceivedData(packet.data(), n);
-        }
+        Heard();
+        TakeHttpBytes(packet.data(), n);
         // A redirect, a failure or the download cap may have ended this socket.
         if (socket_ != s || closed_ || !connected_) return;
         if (n != packetSize_) return;
+        taken += n;
+        if (bounded && taken >= MaxBytesPerNotification) return;
     }
+}
+
+void DataConnection::TakeHttpBytes(const char* bytes, int n) {
+    if (failed_ || closed_) return;
+    if (headerPending_) {
+        TakeHeaderBytes(bytes, n);
+    } else {
+        StoreReceivedData(bytes, n);
+    }
+}
+
+void DataConnection::FeedReplyForTest(const char* bytes, int32_t n) {
+    if (n > 0) TakeHttpBytes(bytes, n);
 }
 
 // Adds a packet to the header; at its end parses it and stores the body
@@ -502,7 +565,7 @@ bool DataConnection::TakeHeaderBytes(const char* bytes, int n) {
     size_t end = headerText_.find("\r\n\r\n", searchFrom);
     if (end == std::string::npos || end + 4 > static_cast<size_t>(MaxHeaderBytes)) {
         if (headerText_.size() > static_cast<size_t>(MaxHeaderBytes)) {
-            FailAndClose(FailReply);
+            FailAndClose(FailHeaderTooLong);
             return false;
         }
         return true;
@@ -512,7 +575,7 @@ bool DataConnection::TakeHeaderBytes(const char* bytes, int n) {
     headerPending_ = false;
     net::Socket s = socket_;
     ParseReplyHeader();
-    if (redirectPending_ || socket_ != s || !connected_) return false;
+    if (redirectPending_ || socket_ != s || closed_ || failed_) return false;
     if (!body.empty()) StoreReceivedData(body.data(), static_cast<int32_t>(body.size()));
     return true;
 }
@@ -544,10 +607,23 @@ void DataConnection::ParseReplyHeader() {
     if (httpReply_ == 206) {
         ApplyResumeReply();
     } else if (httpReply_ == 200) {
-        ApplyFullReply();
+        if (!ApplyFullReply()) return;
     } else {
-        FollowOrFail();
+        return FollowOrFail();
     }
+    if (!closed_ && file_ >= 0 && !RoomForAnnounced()) FailAndClose(FailDiskFull);
+}
+
+// A file whose announced rest would leave less than the margin free is not
+// begun.
+bool DataConnection::RoomForAnnounced() {
+    if (downloadType_ != 0 || downloadLength_ <= 0) return true;
+    return RoomFor(static_cast<int64_t>(downloadLength_) - receivedCount_);
+}
+
+bool DataConnection::RoomFor(int64_t bytes) {
+    int64_t free = FreeBytesBeside(file_);
+    return free == INT64_MAX || free - diskMargin_ >= bytes;
 }
 
 // The rest of a file from ResumeFrom on. When the target file is shorter
@@ -580,10 +656,14 @@ void DataConnection::FollowOrFail() {
     bool redirect =
         autoRedirect_ && (httpReply_ == 301 || httpReply_ == 302) && !redirectTarget_.empty();
     UrlParts next;
-    if (!redirect || redirectsFollowed_ >= MaxRedirects ||
-        !ResolveRedirect(redirectTarget_, next)) {
-        return FailAndClose(FailReply);
+    if (!redirect || !ResolveRedirect(redirectTarget_, next)) return FailAndClose(FailReply);
+    // An address asked for before comes back again and again: a loop.
+    redirectsSeen_.push_back("http://" + hostname_ + ":" + std::to_string(port_) + url_);
+    const std::string nextKey = "http://" + next.host + ":" + std::to_string(next.port) + next.url;
+    if (std::find(redirectsSeen_.begin(), redirectsSeen_.end(), nextKey) != redirectsSeen_.end()) {
+        return FailAndClose(FailRedirectLoop);
     }
+    if (redirectsFollowed_ >= MaxRedirects) return FailAndClose(FailTooManyRedirects);
     ++redirectsFollowed_;
     redirectPending_ = true;
     hostname_ = next.host;
@@ -606,19 +686,25 @@ void DataConnection::StoreReceivedData(const char* bytes, int32_t n) {
             return;
         }
     }
-    // The count is 32 bits wide: a body that would overflow it is cut off.
-    if (n > INT32_MAX - receivedCount_) return FailAndClose(FailClosedEarly);
+    // The count is 32 bits wide: a body that would overflow it is refused.
+    if (n > INT32_MAX - receivedCount_) return FailAndClose(FailFileTooLarge);
+    if (downloadLength_ >= 0 && receivedCount_ + n > downloadLength_) {
+        return FailAndClose(FailLongerThanAnnounced);
+    }
     receivedCount_ += n;
     StoreBytes(bytes, n);
-    if (socket_ == net::InvalidSocket && !closed_) return;
+    if (failed_) return;
     if (listener_) listener_->BytesReceived(ReceivedBytes(), id_);
 }
 
 void DataConnection::StoreBytes(const char* bytes, int32_t n) {
     if (downloadType_ == 0) {
+        if (!RoomFor(n)) return FailAndClose(FailDiskFull);
         for (int32_t done = 0; done < n;) {
             ssize_t w = write(file_, bytes + done, static_cast<size_t>(n - done));
             if (w < 0 && errno == EINTR) continue;
+            if (w < 0 && (errno == ENOSPC || errno == EDQUOT)) return FailAndClose(FailDiskFull);
+            if (w < 0 && errno == EFBIG) return FailAndClose(FailFileTooLarge);
             if (w <= 0) return FailAndClose(FailCreateFile);
             done += static_cast<int32_t>(w);
         }
@@ -661,6 +747,22 @@ void DataConnection::CloseStep() {
     }
 }
 
+void DataConnection::CheckSilence(std::chrono::steady_clock::time_point now) {
+    if (!connected_ || closed_ || socket_ == net::InvalidSocket) return;
+    if (now - lastHeard_ < std::chrono::milliseconds(silenceLimitMs_)) return;
+    // A server that sent all it announced and keeps the line open has
+    // finished all the same.
+    if (!headerPending_ && downloadLength_ >= 0 && ReceivedBytes() == downloadLength_) {
+        net::ShutdownBoth(socket_);
+        receivingShut_ = true;
+        CloseStep();
+        DropSocket();
+        connected_ = false;
+        return;
+    }
+    FailAndClose(FailTimedOut);
+}
+
 void DataConnection::Disconnect() {
     if (!connected_) return;
     userAbort_ = true;
@@ -673,6 +775,7 @@ void DataConnection::Disconnect() {
 }
 
 void DataConnection::FailAndClose(int32_t code) {
+    failed_ = true;
     DropSocket();
     CloseTarget();
     connected_ = false;

@@ -4,7 +4,9 @@
 // buffer or the listener. Event driven: the socket layer's notifications
 // reach ProcessMessage through the connection router on the UI thread.
 // Every answer comes from an untrusted server, so the header, the redirect
-// chain, chunks and the body are all bounded.
+// chain, chunks, the body, the disk it fills and the silence it may keep are
+// all bounded.
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,11 +42,26 @@ enum FailureCode : int32_t {
     FailAuthMethod = 9,
     FailAuthRefused = 10,
     FailBadUrl = 11,
+    // The bounds a hostile or broken server meets, each told as what it is.
+    FailTimedOut = 12,
+    FailHeaderTooLong = 13,
+    FailRedirectLoop = 14,
+    FailTooManyRedirects = 15,
+    FailLongerThanAnnounced = 16,
+    FailDiskFull = 17,
+    FailFileTooLarge = 18,
 };
 
 inline constexpr int32_t MaxHeaderBytes = 64 * 1024;
 inline constexpr int MaxRedirects = 10;
 inline constexpr int32_t MaxPacketSize = 1024 * 1024;
+// A connection that hears nothing for this long has failed.
+inline constexpr int32_t DefaultSilenceLimitMs = 60 * 1000;
+// What a download leaves free on the disk it writes to.
+inline constexpr int64_t DefaultDiskMargin = 32LL * 1024 * 1024;
+// What one notification reads before the others (and the window) get
+// their turn; the socket stays readable for the rest.
+inline constexpr int32_t MaxBytesPerNotification = 256 * 1024;
 
 class DataConnection {
   public:
@@ -65,6 +82,9 @@ class DataConnection {
     void Disconnect();
     void ProcessMessage(int32_t notification);
     static std::string FailureToString(int32_t code);
+    // Fails a connection that has heard nothing for longer than its limit;
+    // one whose every announced byte arrived ends as finished instead.
+    void CheckSilence(std::chrono::steady_clock::time_point now);
 
     int32_t DownloadType() const { return downloadType_; }
     void SetDownloadType(int32_t v) { downloadType_ = v; }
@@ -114,9 +134,19 @@ class DataConnection {
     bool AutoRedirect() const { return autoRedirect_; }
     void SetAutoRedirect(bool v) { autoRedirect_ = v; }
     net::Socket SocketHandle() const { return socket_; }
+    int32_t SilenceLimitMs() const { return silenceLimitMs_; }
+    void SetSilenceLimitMs(int32_t v) { silenceLimitMs_ = v > 0 ? v : DefaultSilenceLimitMs; }
+    int64_t DiskMargin() const { return diskMargin_; }
+    void SetDiskMargin(int64_t v) { diskMargin_ = v < 0 ? 0 : v; }
 
-    // The request the send step writes for the current properties.
+    // The request the send step writes for the current properties: an HTTP
+    // proxy is given the whole address, the origin server (also behind a
+    // SOCKS tunnel) only its path.
     std::string BuildHttpRequest() const;
+    // The reply bytes handed to the engine as the socket would hand them,
+    // for a test of the parser without a server: the header, then the body
+    // into the memory buffer.
+    void FeedReplyForTest(const char* bytes, int32_t n);
 
   private:
     struct UrlParts {
@@ -136,15 +166,19 @@ class DataConnection {
     std::string Socks5Message() const;
     void ReceiveStep();
     void ReceiveHandshake();
-    void ReceiveHttp();
+    void ReceiveHttp(bool bounded);
+    void TakeHttpBytes(const char* bytes, int n);
     bool TakeHeaderBytes(const char* bytes, int n);
     void ParseReplyHeader();
     void ApplyResumeReply();
     bool ApplyFullReply();
     void FollowOrFail();
+    bool RoomForAnnounced();
+    bool RoomFor(int64_t bytes);
     void StoreReceivedData(const char* bytes, int32_t n);
     void StoreBytes(const char* bytes, int32_t n);
     void CloseStep();
+    void Heard() { lastHeard_ = std::chrono::steady_clock::now(); }
     void FailAndClose(int32_t code);
     void Raise(int32_t code);
     void DropSocket();
@@ -176,6 +210,8 @@ class DataConnection {
     bool useResume_ = false;
     int32_t resumeFrom_ = 0;
     bool autoRedirect_ = true;
+    int32_t silenceLimitMs_ = DefaultSilenceLimitMs;
+    int64_t diskMargin_ = DefaultDiskMargin;
 
     net::Socket socket_ = net::InvalidSocket;
     bool headerPending_ = false;
@@ -187,8 +223,11 @@ class DataConnection {
     std::string redirectTarget_;
     bool redirectPending_ = false;
     int redirectsFollowed_ = 0;
+    std::vector<std::string> redirectsSeen_;
+    std::chrono::steady_clock::time_point lastHeard_{};
     bool closed_ = false;
     bool closeError_ = false;
+    bool failed_ = false;
     bool receivingShut_ = false;
     int32_t receivedCount_ = 0;
     std::vector<char> buffer_ = std::vector<char>(1);

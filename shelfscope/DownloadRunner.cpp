@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
@@ -68,8 +69,15 @@ std::string ShortFailureText(int32_t code) {
                                         "request rejected by proxy",
                                         "connection rejected by proxy",
                                         "password rejected",
-                                        "file not found"};
-    if (code < 0 || code > 11) return "unknown error";
+                                        "file not found",
+                                        "timed out",
+                                        "header too long",
+                                        "redirect loop",
+                                        "too many redirects",
+                                        "longer than announced",
+                                        "disk full",
+                                        "file too large"};
+    if (code < 0 || code >= static_cast<int32_t>(std::size(texts))) return "unknown error";
     return texts[code];
 }
 
@@ -161,8 +169,12 @@ DataConnection& DownloadRunner::StartOn(int32_t job) {
     c.SetUseResume(false);
     c.SetFilename(j.tmpFile);
     c.SetAutoRedirect(true);
-    fs::create_directories(fs::path(j.tmpFile).parent_path());
+    c.SetSilenceLimitMs(silenceLimitMs);
+    c.SetDiskMargin(diskMargin);
+    std::error_code ec;
+    fs::create_directories(fs::path(j.tmpFile).parent_path(), ec);
     Show(job);
+    if (rows_) rows_->ConnectionStarted();
     return c;
 }
 
@@ -349,6 +361,20 @@ void DownloadRunner::FinishFile(int32_t job) {
     look.colour = RowColour::Finished;
 }
 
+// A body the server cannot be trusted with (longer than it said, past the
+// free disk or past what a file may hold) is not kept for a resume, and an
+// empty partial file is no use to anyone.
+void DownloadRunner::DropPartialFile(int32_t job, int32_t code) {
+    DownloadJob& j = Fetchmoor().jobs[static_cast<size_t>(job)];
+    const bool untrusted =
+        code == FailLongerThanAnnounced || code == FailDiskFull || code == FailFileTooLarge;
+    std::error_code ec;
+    if (!fs::is_regular_file(j.tmpFile, ec)) return;
+    if (!untrusted && fs::file_size(j.tmpFile, ec) != 0) return;
+    fs::remove(j.tmpFile, ec);
+    j.bytesReceived = 0;
+}
+
 void DownloadRunner::DownloadFailed(int slot, int32_t code, int32_t) {
     if (suppressMarker_ == "delete") {
         suppressMarker_.clear();
@@ -360,6 +386,7 @@ void DownloadRunner::DownloadFailed(int slot, int32_t code, int32_t) {
     DownloadJob& j = Fetchmoor().jobs[static_cast<size_t>(job)];
     j.status = "failed: " + ShortFailureText(code);
     j.connectionSlot = -1;
+    DropPartialFile(job, code);
     Look(job);
     looks_[static_cast<size_t>(job)].colour = RowColour::Failed;
     Show(job);

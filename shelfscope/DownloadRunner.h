@@ -29,6 +29,9 @@ class JobRows {
   public:
     virtual ~JobRows() = default;
     virtual void RowChanged(int32_t jobIndex) = 0;
+    // A connection has been started: its notifications must be delivered
+    // from now on, whichever command started it.
+    virtual void ConnectionStarted() {}
 };
 
 std::string ShortFailureText(int32_t code);
@@ -63,6 +66,10 @@ class DownloadRunner : private IndexedConnectionListener {
     int Pump(int timeoutMs);
 
     std::function<void(const std::string& path)> playSound;
+    // What every new connection is bounded by: the silence it may keep and
+    // the room it leaves on the disk.
+    int32_t silenceLimitMs = DefaultSilenceLimitMs;
+    int64_t diskMargin = DefaultDiskMargin;
 
   private:
     void Connected(int index, int32_t id) override;
@@ -74,6 +81,7 @@ class DownloadRunner : private IndexedConnectionListener {
     void SetConnectionProxy(DataConnection& c) const;
     void Retire(int slot);
     void FinishFile(int32_t job);
+    void DropPartialFile(int32_t job, int32_t code);
     void Show(int32_t job, bool now = true);
     void Sound(const char* leaf);
 

@@ -2,8 +2,15 @@
 
 namespace shelfscope {
 
-ColumnClickResult ColumnClick(const std::array<int, ColumnCount>& widths,
-                              const std::string& clickedTitle) {
+int WidthOfList(const ColumnWidthList& widths) {
+    int sum = 0;
+    for (int w : widths) sum += w;
+    return sum;
+}
+
+ColumnClickResult ColumnClick(const ColumnWidthList& widths, const std::string& clickedTitle,
+                              const ColumnWidthList& defaults) {
+    const int listWidth = WidthOfList(defaults);
     int clicked = 0;
     for (int i = 0; i < ColumnCount; ++i) {
         if (clickedTitle == ColumnTitles[static_cast<size_t>(i)]) {
@@ -11,12 +18,12 @@ ColumnClickResult ColumnClick(const std::array<int, ColumnCount>& widths,
             break;
         }
     }
-    if (widths[static_cast<size_t>(clicked)] * 10 >= ListWidth * 8) {
-        return {ColumnWidths, "click on column header to see full text"};
+    if (widths[static_cast<size_t>(clicked)] * 10 >= listWidth * 8) {
+        return {defaults, "click on column header to see full text"};
     }
     ColumnClickResult r{{}, "click on column header to see all columns"};
     r.widths.fill(0);
-    r.widths[static_cast<size_t>(clicked)] = ListWidth;
+    r.widths[static_cast<size_t>(clicked)] = listWidth;
     return r;
 }
 

@@ -12,16 +12,19 @@ inline constexpr std::array<const char*, ColumnCount> ColumnTitles = {
     "saved as",  "array ind", "connection ind", "bytes recieved", "tmp file"};
 inline constexpr std::array<int, ColumnCount> ColumnWidths = {2000, 1300, 1000, 1000, 1000, 1000,
                                                               1000, 0,    0,    0,    0};
-inline constexpr int ListWidth = 8300;
+using ColumnWidthList = std::array<int, ColumnCount>;
 
 struct ColumnClickResult {
-    std::array<int, ColumnCount> widths;
+    ColumnWidthList widths;
     std::string tooltip;
 };
 
+// The sum of the widths: the list's width at its defaults.
+int WidthOfList(const ColumnWidthList& widths);
+
 // The clicked column widens to the whole list and hides the others; a column
 // already at least 0.8 of the list restores the defaults.
-ColumnClickResult ColumnClick(const std::array<int, ColumnCount>& widths,
-                              const std::string& clickedTitle);
+ColumnClickResult ColumnClick(const ColumnWidthList& widths, const std::string& clickedTitle,
+                              const ColumnWidthList& defaults = ColumnWidths);
 
 }  // namespace shelfscope

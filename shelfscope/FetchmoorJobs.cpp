@@ -75,7 +75,7 @@ void InitFetchmoor(const std::string& folder) {
     FetchmoorModel& m = Fetchmoor();
     m = FetchmoorModel{};
     m.programFolder = programFolder;
-    m.settings.downloadFolder = programFolder + "/downloads";
+    m.settings.downloadFolder = m.DefaultDownloadFolder();
 }
 
 std::string SafeFileName(const std::string& lastElement) {

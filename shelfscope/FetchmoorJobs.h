@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shelfscope/DownloaderColumns.h"
+
 namespace shelfscope {
 
 struct DownloadJob {
@@ -43,9 +45,14 @@ struct FetchmoorModel {
     int32_t currentJobIndex = 1;
     int32_t jobCount = 0;
     bool loaded = false;
+    // The download list's column widths (twips) as the user left them.
+    std::optional<ColumnWidthList> columnWidths;
 
     int32_t HighestIndex() const { return static_cast<int32_t>(jobs.size()) - 1; }
-    std::string PartialFolder() const { return programFolder + "/Downloads/partial"; }
+    // Finished files go to the download folder, by default the program
+    // folder's "Downloads", whose "partial" holds the files being fetched.
+    std::string DefaultDownloadFolder() const { return programFolder + "/Downloads"; }
+    std::string PartialFolder() const { return DefaultDownloadFolder() + "/partial"; }
     void Reset();
     // Removes one job; the later ones move one index down.
     void RemoveJob(int32_t index);

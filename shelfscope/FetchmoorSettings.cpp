@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 
 constexpr uint64_t MaxSettingsFileBytes = 256ull << 20;
 constexpr char SealedPrefix[] = "sealed:";
+// After the record, and only when the user has set them: the column widths.
+constexpr char ColumnWidthsTag[] = "COLW";
+constexpr size_t ColumnWidthsBytes = 4 + 4 * ColumnCount;
 
 class Writer {
   public:
@@ -49,6 +52,7 @@ class Reader {
     bool ok = true;
     size_t Left() const { return bytes_.size() - at_; }
     int16_t I16() { return Take<int16_t>(); }
+    int8_t Take8() { return Take<int8_t>(); }
     int32_t I32() { return Take<int32_t>(); }
     double Double() { return Take<double>(); }
     std::string Text() {
@@ -219,8 +223,30 @@ std::string EncodeSettingsRecord(const FetchmoorModel& m, const std::string& pas
             w.Double(*time);
         }
     }
+    if (m.columnWidths) {
+        w.bytes += ColumnWidthsTag;
+        for (int width : *m.columnWidths) w.I32(width);
+    }
     return w.bytes;
 }
+
+namespace {
+
+void ReadColumnWidths(Reader& r, const std::string& bytes, FetchmoorModel& m) {
+    if (r.Left() != ColumnWidthsBytes ||
+        bytes.compare(bytes.size() - ColumnWidthsBytes, 4, ColumnWidthsTag) != 0)
+        return;
+    for (int i = 0; i < 4; ++i) r.Take8();
+    ColumnWidthList widths{};
+    for (int& width : widths) {
+        width = r.I32();
+        // A width no screen has is no width the user set.
+        if (width < 0 || width > 100000) return;
+    }
+    m.columnWidths = widths;
+}
+
+}  // namespace
 
 bool DecodeSettingsRecord(const std::string& bytes, FetchmoorModel& m) {
     Reader r(bytes);
@@ -265,6 +291,7 @@ bool DecodeSettingsRecord(const std::string& bytes, FetchmoorModel& m) {
         }
         if (r.ok && j >= 2 && j <= n + 1) m.jobs[static_cast<size_t>(j)].startTime = value;
     }
+    if (r.ok) ReadColumnWidths(r, bytes, m);
     return r.ok && r.Left() == 0;
 }
 

@@ -6,6 +6,7 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/StringHelpers.h"
+#include "platform/winapi/CodePages.h"
 #include "platform/winapi/InstanceChannel.h"
 #include "platform/winapi/Registry.h"
 #include "tomeaudit/TomeauditState.h"
@@ -68,13 +69,14 @@ std::string UsageText() {
            "2. In the \"Settings\" window, add the dirs to be searched using \"add\" button\r"
            "3. Close \"Settings\" window\r"
            "4. Close \"Tomeaudit\" window\r"
-           "5. Start Internet Explorer, select some word, then right-click -> \"check books\"";
+           "5. Start Tomeaudit with a word (\"Tomeaudit Pushkin\"): it lists the book files "
+           "whose names hold that word";
 }
 
 std::string CommandLineWord(const std::vector<std::string>& arguments) {
     std::string word;
     for (const std::string& a : arguments) word += (word.empty() ? "" : " ") + a;
-    return word;
+    return winapi::Utf8ToAnsi(word);
 }
 
 bool ContextMenuNeedsRegistration() {

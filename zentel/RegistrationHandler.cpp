@@ -555,7 +555,9 @@ int RegistrationHandler::EndDocument() {
         found = ReadFileBytes(thumbnailPath_, thumbnail);
     }
     if (!found) {
-        LogError(0, "サムネイル画像ファイルが見つかりません");
+        // The message names the picture as the source gives it.
+        const std::string& named = thumbnailName_.empty() ? thumbnailPath_ : thumbnailName_;
+        LogError(0, "サムネイル画像ファイルが見つかりません: " + named);
         LogError(0, "Can not create LRF Header");
         return 1;
     }

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/CoreState.h"
 #include "core/MsgBox.h"
@@ -25,7 +26,9 @@ class LeafsproutApp : public wxApp {
         core::SetProgramTitle("Leafsprout");
         core::InstallWxServices();
         core::InstallWxScreenMetrics();
-        leafsprout::StartLeafsprout();
+        std::vector<std::string> arguments;
+        for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i].utf8_str());
+        leafsprout::StartLeafsprout(arguments);
         return true;
     }
 };

@@ -1,11 +1,12 @@
 // Pagestrewer: takes a Rocket eBook book or font apart and shows its
-// components. It takes no command line.
+// components; a book or font named on the command line opens at once.
 #include <wx/app.h>
 #include <wx/stdpaths.h>
 
 #include <clocale>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/CoreState.h"
 #include "core/Paths.h"
@@ -23,7 +24,9 @@ class PagestrewerApp : public wxApp {
         core::SetProgramTitle("Pagestrewer");
         core::InstallWxServices();
         core::InstallWxScreenMetrics();
-        (new pagestrewer::Form1(core::Core().ProgramFolder))->Show();
+        std::vector<std::string> arguments;
+        for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i].utf8_str());
+        pagestrewer::StartPagestrewerWindow(arguments);
         return true;
     }
 };

@@ -12,9 +12,17 @@
 #include "core/MsgBox.h"
 #include "core/forms/MsgForm.h"
 #include "core/forms/WxScreenMetrics.h"
+#include "platform/winapi/CommandArguments.h"
 #include "tomeaudit/forms/TomeauditStart.h"
 
 namespace {
+
+// The word as the user typed it, in the user's locale, read before the
+// program sets its own.
+std::vector<std::string>& Arguments() {
+    static std::vector<std::string> arguments;
+    return arguments;
+}
 
 class TomeauditApp : public wxApp {
   public:
@@ -25,9 +33,7 @@ class TomeauditApp : public wxApp {
         core::SetProgramTitle("Tomeaudit");
         core::InstallWxServices();
         core::InstallWxScreenMetrics();
-        std::vector<std::string> arguments;
-        for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i].utf8_str());
-        tomeaudit::StartTomeaudit(arguments);
+        tomeaudit::StartTomeaudit(Arguments());
         return true;
     }
     int OnExit() override {
@@ -39,6 +45,7 @@ class TomeauditApp : public wxApp {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Arguments() = winapi::ArgumentsToUtf8(argc, argv, winapi::UserLocaleCharset());
     // wx does not set the locale; narrow texts are UTF-8.
     setlocale(LC_CTYPE, "C.UTF-8");
     wxApp::SetInstance(new TomeauditApp);

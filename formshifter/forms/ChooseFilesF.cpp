@@ -83,7 +83,7 @@ ChooseFilesF::ChooseFilesF(ShifterWindow* owner)
     Shifter().ChosenFiles.clear();
     MakeControls();
     FillPatterns();
-    ShowFolder(Shifter().Settings.ChosenFolder);
+    ShowFolder(StartFolder());
     SetMinSize(GetSize());
     Bind(wxEVT_CLOSE_WINDOW, &ChooseFilesF::OnClose, this);
 }
@@ -129,19 +129,27 @@ void ChooseFilesF::MakeControls() {
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
 }
 
-// Only the box's text is set: the file list keeps all files until an entry
-// is picked.
+// The list shows only the files of the entry the box shows.
 void ChooseFilesF::FillPatterns() {
     std::string shown;
     for (const std::string& entry : PatternEntries(Shifter().RenameMode, shown))
         ExtensionsB->Append(entry);
     ExtensionsB->SetValue(shown);
+    pattern_ = PatternOfEntry(shown);
 }
 
 std::string ChooseFilesF::FolderShown() const {
     std::string folder = core::FromFsPath(Dir1->GetPath().utf8_string());
     while (folder.size() > 1 && folder.back() == '\\') folder.pop_back();
     return folder.empty() ? "\\" : folder;
+}
+
+// The folder chosen last time; at first the user's own folder, not the
+// file-system root.
+std::string ChooseFilesF::StartFolder() {
+    const std::string& chosen = Shifter().Settings.ChosenFolder;
+    if (!chosen.empty() && core::FolderExists(chosen)) return chosen;
+    return core::FromFsPath(wxGetHomeDir().utf8_string());
 }
 
 void ChooseFilesF::ShowFolder(const std::string& folder) {

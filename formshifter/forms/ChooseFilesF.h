@@ -42,6 +42,7 @@ class ChooseFilesF : public wxFrame {
     explicit ChooseFilesF(ShifterWindow* owner);
     void MakeControls();
     void FillPatterns();
+    static std::string StartFolder();
     void FillFiles();
     void OnClose(wxCloseEvent& e);
 

@@ -193,3 +193,37 @@ TEST_F(FileRenaming, BatchRenamesEachFileAfterItsOwnHeader) {
 }
 
 }  // namespace
+
+namespace {
+
+// The batch recognises each file's code page as the single-file window
+// does: the same header in six encodings gives the same Cyrillic name.
+TEST_F(FileRenaming, BatchRecognisesEachFilesCodePage) {
+    const std::string text = "^\r\nИван Петров\r\nРассказы\r\n" + shiftertest::RussianProse() +
+                             shiftertest::RussianProse();
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"koi8.txt", shiftertest::InPage(text, shiftertest::Koi8rPage)},
+        {"dos.txt", shiftertest::InPage(text, shiftertest::Dos866Page)},
+        {"iso.txt", shiftertest::InPage(text, shiftertest::IsoPage)},
+        {"win.txt", shiftertest::Cp1251(text)},
+        {"utf8.txt", text},
+        {"utf16.txt", "\xFF\xFE" + winapi::Utf8ToUtf16Le(text)},
+    };
+    const std::string expected = shiftertest::Cp1251("Петров Иван_Рассказы.txt");
+    Shifter().Settings.ChosenFolder = dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shifter().ChosenFiles = {Write(c.name, c.bytes)};
+        Shifter().ConvertedText = "the pane's own text";
+        EXPECT_EQ(formshifter::RenameMultipleFiles("rus"), 1);
+        EXPECT_EQ(Names(), std::vector<std::string>{expected});
+        EXPECT_EQ(Shifter().ConvertedText, "the pane's own text");
+        std::filesystem::remove(core::ToFsPath(dir + expected));
+    }
+}
+
+}  // namespace

@@ -72,7 +72,7 @@ void PageWindowF::SetDropHandler(std::function<void(const std::string&)> handler
 }
 
 PageWindowF::PageWindowF()
-    : wxFrame(nullptr, wxID_ANY, "Form1", wxDefaultPosition, wxSize(400, 500),
+    : wxFrame(nullptr, wxID_ANY, PageWindowCaption, wxDefaultPosition, wxSize(400, 500),
               wxBORDER_NONE | wxFRAME_NO_TASKBAR) {
     SetBackgroundColour(*wxWHITE);
     canvas_ = new wxWindow(this, wxID_ANY, wxPoint(0, 0), GetClientSize(), wxWANTS_CHARS);

@@ -14,6 +14,9 @@
 
 namespace leafsprout {
 
+// What the window lists and task switchers name the page window.
+inline constexpr const char* PageWindowCaption = " Leafsprout page";
+
 class PageWindowF : public wxFrame, public IPageWindow {
   public:
     // The one page window, made at its first use.

@@ -1,5 +1,6 @@
 #include "leafsprout/forms/ToolsF.h"
 
+#include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -14,6 +15,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -73,6 +75,8 @@ void ShowTitleWindow() {
     TitleF::Load();
 }
 
+constexpr int FirstToolId = wxID_HIGHEST + 100;
+
 // Menu item ids.
 enum : int {
     IdOpen = wxID_HIGHEST + 1,
@@ -104,6 +108,7 @@ ToolsF* ToolsF::Current() {
 
 ToolsF::ToolsF() : wxFrame(nullptr, wxID_ANY, " Leafsprout") {
     BuildMenus();
+    BuildToolbar();
     BuildControls();
     CreateStatusBar(1);
     BindCommands();
@@ -157,11 +162,65 @@ void ToolsF::BuildMenus() {
     SetMenuBar(bar);
 }
 
+void ToolsF::BuildToolbar() {
+    Toolbar1 = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
+    const std::map<std::string, wxArtID> art = {{"Open", wxART_FILE_OPEN},
+                                                {"ReaderSizeBoxFit", wxART_REPORT_VIEW},
+                                                {"ReaderSizeBox", wxART_LIST_VIEW},
+                                                {"ShowPagePreview", wxART_FIND},
+                                                {"ShowOutputSummary", wxART_INFORMATION},
+                                                {"SaveSelection", wxART_FILE_SAVE},
+                                                {"SaveSelectionDialog", wxART_FILE_SAVE_AS},
+                                                {"MakeBook", wxART_EXECUTABLE_FILE}};
+    const std::vector<ToolButton>& buttons = ToolbarButtons();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const auto found = art.find(buttons[i].Key);
+        Toolbar1->AddTool(
+            FirstToolId + static_cast<int>(i), buttons[i].Key,
+            wxArtProvider::GetBitmapBundle(found == art.end() ? wxART_MISSING_IMAGE : found->second,
+                                           wxART_TOOLBAR),
+            buttons[i].Tooltip);
+    }
+    Toolbar1->Realize();
+    Toolbar1->Bind(wxEVT_TOOL, [this](wxCommandEvent& e) {
+        const size_t at = static_cast<size_t>(e.GetId() - FirstToolId);
+        if (at < ToolbarButtons().size()) RunTool(ToolbarButtons()[at].Key);
+    });
+}
+
+void ToolsF::RunTool(const std::string& key) {
+    const std::map<std::string, std::function<void()>> actions = {
+        {"Open", [this] { OpenPdfWithDialog(); }},
+        {"ReaderSizeBoxFit", [] { FitSelectionToReader("ReaderSizeFit"); }},
+        {"ReaderSizeBox", [] { FitSelectionToReader("ReaderSize"); }},
+        {"ShowPagePreview",
+         [this] { PreviewPage(static_cast<int16_t>(Leaf().View.CurrentPageIndex + 1)); }},
+        {"ShowOutputSummary", [this] { ShowOutputSummary(); }},
+        {"SaveSelection", [this] { SaveSelectionAsImage(""); }},
+        {"SaveSelectionDialog", [this] { SaveSelectionWithDialog(); }},
+        {"MakeBook", [] { StartBookMaking(false); }}};
+    // A key that is none of these does nothing.
+    const auto found = actions.find(key);
+    if (found != actions.end()) found->second();
+}
+
+int ToolsF::ToolId(const std::string& key) const {
+    const std::vector<ToolButton>& buttons = ToolbarButtons();
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (key == buttons[i].Key) return FirstToolId + static_cast<int>(i);
+    return wxID_NONE;
+}
+
 void ToolsF::BuildControls() {
     auto* p = new wxPanel(this);
-    auto text = [&](const std::string& name, const char* first, int width = 50) {
-        return Add(name, new wxTextCtrl(p, wxID_ANY, first, wxDefaultPosition, wxSize(width, -1),
-                                        wxTE_PROCESS_ENTER));
+    // Each field is wide enough for the widest text it shows, with a
+    // character's room more: the toolkit measures its frame only once shown.
+    auto text = [&](const std::string& name, const char* first, const char* widest) {
+        auto* field = new wxTextCtrl(p, wxID_ANY, first, wxDefaultPosition, wxDefaultSize,
+                                     wxTE_PROCESS_ENTER);
+        const wxSize room = field->GetTextExtent(std::string(widest) + "8");
+        field->SetMinSize(wxSize(field->GetSizeFromTextSize(room).x, -1));
+        return Add(name, field);
     };
     auto button = [&](const std::string& name, const char* caption) {
         return Add(name, new wxButton(p, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
@@ -178,12 +237,12 @@ void ToolsF::BuildControls() {
 
     Add("ReaderListL", new wxComboBox(p, wxID_ANY, "REB1200", wxDefaultPosition, wxDefaultSize,
                                       Choices(ReaderNames())));
-    all->Add(row({label("reader"), Control("ReaderListL"), text("rWidthT", "600", 40), label("x"),
-                  text("rHeightT", "800", 40)}),
+    all->Add(row({label("reader"), Control("ReaderListL"), text("rWidthT", "600", "8888"),
+                  label("x"), text("rHeightT", "800", "8888")}),
              0, wxALL, 4);
-    all->Add(
-        row({label("box"), text("pWidthT", "600", 40), label("x"), text("pHeightT", "800", 40)}), 0,
-        wxALL, 4);
+    all->Add(row({label("box"), text("pWidthT", "600", "8888"), label("x"),
+                  text("pHeightT", "800", "8888")}),
+             0, wxALL, 4);
     Add("ScreenL", new wxComboBox(p, wxID_ANY, "16 colors", wxDefaultPosition, wxDefaultSize,
                                   Choices(ColourChoices()), wxCB_READONLY));
     Add("GrayScaleB", new wxCheckBox(p, wxID_ANY, "grayscale"));
@@ -194,16 +253,17 @@ void ToolsF::BuildControls() {
                                   Choices(BoxOptions()), wxCB_READONLY));
     all->Add(row({Control("ShowPreviewB"), Control("BoxOptL")}), 0, wxALL, 4);
 
-    all->Add(row({label("page"), text("CurPdfPgNumB", "600", 40), label("of"),
-                  text("TotPdfPgNumT", "600", 40), text("PdfPgSizeT", "600x800", 90)}),
-             0, wxALL, 4);
+    all->Add(
+        row({label("page"), text("CurPdfPgNumB", "600", "88888"), label("of"),
+             text("TotPdfPgNumT", "600", "88888"), text("PdfPgSizeT", "600x800", "8888x8888")}),
+        0, wxALL, 4);
     Add("PdfScroll", new wxScrollBar(p, wxID_ANY, wxDefaultPosition, wxSize(220, -1)));
     Add("PgScrl", new wxScrollBar(p, wxID_ANY, wxDefaultPosition, wxSize(220, -1)));
     all->Add(row({label("pages"), Control("PdfScroll")}), 0, wxALL, 4);
     all->Add(row({label("scroll"), Control("PgScrl")}), 0, wxALL, 4);
     Add("ZoomSlider",
         new wxSlider(p, wxID_ANY, 80, LeastZoom, MostZoom, wxDefaultPosition, wxSize(160, -1)));
-    all->Add(row({label("zoom"), button("ZoomDownB", "-"), text("ZoomT", "100", 50),
+    all->Add(row({label("zoom"), button("ZoomDownB", "-"), text("ZoomT", "100", "8888"),
                   button("ZoomUpB", "+"), Control("ZoomSlider")}),
              0, wxALL, 4);
 
@@ -222,9 +282,9 @@ void ToolsF::BuildControls() {
     boxRow("odd pages", "SetBoxForOddB", "UnSetBoxForOddB", "rem", nullptr);
     boxRow("even pages", "SetBoxForEvenB", "UnSetBoxForEvenB", "rem", nullptr);
     boxRow("this page", "SetBoxForChosenB", "UnSetBoxForChosenB", "clear all",
-           text("BoxPdfPgNumT", "600", 40));
+           text("BoxPdfPgNumT", "600", "88888"));
     boxRow("exclude page", "SetExcludeB", "ClearAllExcludedB", "clear all",
-           text("ExcludePgT", "600", 40));
+           text("ExcludePgT", "600", "88888"));
     all->Add(boxes, 0, wxALL, 4);
     all->Add(row({button("MakeBookB", "make book"), button("TestBookB", "test book"),
                   button("OutputSummaryB", "show output summary")}),
@@ -260,6 +320,7 @@ void ToolsF::BindCommands() {
     onButton("ZoomDownB", [] { ZoomBy(-1); });
     onButton("ZoomUpB", [] { ZoomBy(1); });
     Control("ZoomT")->Bind(wxEVT_TEXT_ENTER, [](wxCommandEvent&) { ZoomFromText(); });
+    Control("CurPdfPgNumB")->Bind(wxEVT_TEXT_ENTER, [](wxCommandEvent&) { PageFromText(); });
     Control("ZoomSlider")->Bind(wxEVT_SLIDER, [this](wxCommandEvent&) {
         ZoomTo(static_cast<wxSlider*>(Control("ZoomSlider"))->GetValue());
     });
@@ -334,6 +395,9 @@ void ToolsF::EnableControl(const std::string& name, bool enabled) {
     const auto menu = menus.find(name);
     if (menu != menus.end()) {
         GetMenuBar()->EnableTop(menu->second, enabled);
+        // The toolbar's buttons follow the menus that hold the same commands.
+        for (const ToolButton& b : ToolbarButtons())
+            if (name == b.Menu) Toolbar1->EnableTool(ToolId(b.Key), enabled);
         return;
     }
     if (wxWindow* c = Control(name)) c->Enable(enabled);
@@ -451,7 +515,7 @@ void ToolsF::OnClose(wxCloseEvent& event) {
     event.Skip();
 }
 
-ToolsF* StartLeafsprout() {
+ToolsF* StartLeafsprout(const std::vector<std::string>& arguments) {
     InstallPdfLayer();
     SetPageWindowMaker(MakePageWindow);
     PageWindowF::SetDropHandler(
@@ -463,6 +527,8 @@ ToolsF* StartLeafsprout() {
     FinishLeafsproutStart();
     tools->Move(1, 1);
     tools->Show();
+    // A PDF named on the command line opens as one dropped on the window.
+    if (!arguments.empty() && !arguments.front().empty()) tools->OpenDropped(arguments.front());
     return tools;
 }
 

@@ -4,9 +4,11 @@
 // book commands. Closing it ends the program.
 #include <wx/frame.h>
 #include <wx/gauge.h>
+#include <wx/toolbar.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "leafsprout/WindowPorts.h"
 
@@ -18,8 +20,13 @@ class ToolsF : public wxFrame, public IToolsWindow {
     static ToolsF* Current();
     ~ToolsF() override;
 
+    wxToolBar* Toolbar1 = nullptr;
+
     // The control of that name (nullptr when there is none).
     wxWindow* Control(const std::string& name) const;
+    // A toolbar button's command by its key, and the button's id.
+    void RunTool(const std::string& key);
+    int ToolId(const std::string& key) const;
     // The same as a file dropped on the window.
     void OpenDropped(const std::string& fsPath);
     bool OpenDroppedFiles(const wxArrayString& files);
@@ -45,6 +52,7 @@ class ToolsF : public wxFrame, public IToolsWindow {
     ToolsF();
     void BuildControls();
     void BuildMenus();
+    void BuildToolbar();
     void BindCommands();
     wxWindow* Add(const std::string& name, wxWindow* control);
     void OnClose(wxCloseEvent& event);
@@ -55,7 +63,8 @@ class ToolsF : public wxFrame, public IToolsWindow {
     bool windowsHidden_ = false;
 };
 
-// Starts Leafsprout: the tools window and everything it sets up.
-ToolsF* StartLeafsprout();
+// Starts Leafsprout: the tools window and everything it sets up, and the
+// PDF the command line names (its arguments as UTF-8 file-system paths).
+ToolsF* StartLeafsprout(const std::vector<std::string>& arguments = {});
 
 }  // namespace leafsprout

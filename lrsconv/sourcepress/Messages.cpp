@@ -73,6 +73,8 @@ const std::array<Pair, static_cast<size_t>(Msg::Count)>& Table() {
          "ОШИБКА: ссылка [%s] не указывает ни на один объект"},
         {"ERROR: <Info> section holds more than one root element",
          "ОШИБКА: в разделе <Info> больше одного корневого элемента"},
+        {"ERROR: <%s objid=\"%s\"> has no end tag",
+         "ОШИБКА: у <%s objid=\"%s\"> нет закрывающего тега"},
     }};
     return table;
 }

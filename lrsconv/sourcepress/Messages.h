@@ -59,6 +59,7 @@ enum class Msg {
     DuplicateObjectId,
     DanglingReference,
     InfoTwoRoots,
+    UnclosedBlock,  // the element name and its objid
     Count
 };
 

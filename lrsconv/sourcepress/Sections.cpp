@@ -189,11 +189,24 @@ void CheckPutObjRefs(std::string_view putObjTag, std::string_view objectsText, u
     }
 }
 
+namespace {
+
+// A block still open when its section ends lost its end tag: the text
+// after its start tag would be dropped, so the source is refused instead.
+void RefuseUnclosed(bool open, std::string_view opened) {
+    if (!open) return;
+    FatalError(Format(Msg::UnclosedBlock,
+                      {ElementName(opened), DecodeEntities(AttributeValue(opened, "objid"))}));
+}
+
+}  // namespace
+
 void ParseObjects(std::string_view objectsText) {
     if (objectsText.empty()) return;
     SplitResult split = SplitSection(
         "TextBlock|SimpleTextBlock|ImageStream|Button|Header|Footer|Import", objectsText);
     bool open = false;
+    std::string_view opened;
     for (std::string_view piece : split.Pieces) {
         TagParts tag = ParseTag(piece, true);
         if (!tag.Ok) continue;
@@ -245,8 +258,12 @@ void ParseObjects(std::string_view objectsText) {
             default:
                 continue;
         }
-        if (BuildObject(*object, tag.Body, content) && !tag.IsEmpty) open = true;
+        if (BuildObject(*object, tag.Body, content) && !tag.IsEmpty) {
+            open = true;
+            opened = piece;
+        }
     }
+    RefuseUnclosed(open, opened);
 }
 
 void PageBuilder::ParseContent(std::string_view content) {
@@ -254,6 +271,7 @@ void PageBuilder::ParseContent(std::string_view content) {
         "Locate|BlockSpace|PageDiv|RuledLine|Wait|SoundStop|TextBlock|SimpleTextBlock|ImageBlock",
         content);
     bool open = false;
+    std::string_view opened;
     for (std::string_view piece : split.Pieces) {
         TagParts tag = ParseTag(piece, true);
         if (!tag.Ok) continue;
@@ -288,8 +306,12 @@ void PageBuilder::ParseContent(std::string_view content) {
             object = std::make_unique<ImageBuilder>(contentId);
         else
             object = std::make_unique<TextBuilder>(static_cast<uint16_t>(kind), contentId);
-        if (BuildObject(*object, tag.Body, tag.Rest) && !tag.IsEmpty) open = true;
+        if (BuildObject(*object, tag.Body, tag.Rest) && !tag.IsEmpty) {
+            open = true;
+            opened = piece;
+        }
     }
+    RefuseUnclosed(open, opened);
 }
 
 bool MakePages(std::string_view mainText, uint32_t pageTreeId) {

@@ -179,6 +179,7 @@ class Compiler {
     void OnPage(const std::u16string& tag);
     void OnTextBlock(int kind, const std::u16string& tag);
     void OnImageBlock(const std::u16string& tag);
+    bool TextHasOnlyTags(std::u16string_view text, size_t offset);
     void OnHeaderFooter(int kind, const std::u16string& tag);
     void OnButton(const std::u16string& tag);
     void OnStyle(int kind, std::u16string tag);

@@ -1,5 +1,7 @@
 // Reading the LRS source: the tag scanner, the dispatcher and the element
 // handlers that turn elements into records.
+#include <algorithm>
+
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/typemill/Compiler.h"
 
@@ -250,9 +252,29 @@ void Compiler::OnTextBlock(int kind, const std::u16string& tag) {
     t.Tags = Encode(TextTable, tag);
     std::u16string content =
         ReadUpToNoCase(kind == ElTextBlock ? u"</TextBlock" : u"</SimpleTextBlock");
+    if (!TextHasOnlyTags(content, pos_ - content.size())) return;
     t.Text = {textStore_.size(), textStore_.size() + content.size()};
     textStore_ += content;
     store.push_back(std::move(t));
+}
+
+// A "<" in a text that starts no tag would take the text up to the next
+// ">" for a tag and drop it: the source is refused with the line of it.
+bool Compiler::TextHasOnlyTags(std::u16string_view text, size_t offset) {
+    for (size_t at = text.find(u'<'); at != std::u16string_view::npos;
+         at = text.find(u'<', at + 1)) {
+        const char16_t next = at + 1 < text.size() ? text[at + 1] : u' ';
+        const bool starts = (next >= u'A' && next <= u'Z') || (next >= u'a' && next <= u'z') ||
+                            next == u'/' || next == u'!' || next == u'?';
+        const size_t gt = text.find(u'>', at + 1), lt = text.find(u'<', at + 1);
+        if (starts && gt != std::u16string_view::npos && gt < lt) continue;
+        const size_t line = 1 + std::count(src_.begin(), src_.begin() + offset + at, u'\n');
+        Log.push_back("Read error: a \"<\" that starts no tag in the text of line " +
+                      std::to_string(line) + " (it is written \"&lt;\" in a text)");
+        readError_ = true;
+        return false;
+    }
+    return true;
 }
 
 void Compiler::OnImageBlock(const std::u16string& tag) {

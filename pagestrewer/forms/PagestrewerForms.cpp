@@ -13,7 +13,9 @@
 #include <wx/webview.h>
 
 #include "convert/forms/SpellInfoF.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "core/forms/WxText.h"
@@ -239,6 +241,17 @@ void Form1::LoadFile(const std::string& path) {
     Label2->Show();
     FillList();
     Label2->GetParent()->Layout();
+    // What could not be read is said, not left for the user to find.
+    if (const std::string damage = DamageReport(); !damage.empty()) core::MsgInfo(damage);
+}
+
+Form1* StartPagestrewerWindow(const std::vector<std::string>& arguments) {
+    auto* form = new Form1(core::Core().ProgramFolder);
+    form->Show();
+    // A book named on the command line opens as one chosen in the dialog.
+    if (!arguments.empty() && !arguments.front().empty())
+        form->LoadFile(core::FromFsPath(arguments.front()));
+    return form;
 }
 
 void Form1::FillList() {

@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 
 #include <string>
+#include <vector>
 
 class wxButton;
 class wxListBox;
@@ -80,5 +81,9 @@ class Form1 : public wxFrame {
     void OnClose(wxCloseEvent& e);
     std::string programFolder_;
 };
+
+// The program's start: its window over the program folder, and the book or
+// font the command line names (its arguments as UTF-8 file-system paths).
+Form1* StartPagestrewerWindow(const std::vector<std::string>& arguments);
 
 }  // namespace pagestrewer

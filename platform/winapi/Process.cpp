@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 
 extern char** environ;
 
@@ -44,6 +45,26 @@ void RecordStarted(int32_t pid) {
     std::lock_guard<std::mutex> lock(Lock());
     Started().insert(pid);
     Finished().erase(pid);
+}
+
+// Called with the lock held.
+void RecordReaped(int32_t pid, int status);
+
+// A started program that nobody polls must not stay a zombie after it ends:
+// a watcher waits for its end without taking its status, then reaps it
+// under the lock, unless a poll or a termination has already done so.
+void ReapWhenEnded(int32_t pid) {
+    std::thread([pid] {
+        siginfo_t info{};
+        int rc;
+        do rc = waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
+        while (rc != 0 && errno == EINTR);
+        if (rc != 0) return;
+        std::lock_guard<std::mutex> lock(Lock());
+        if (!Started().count(pid)) return;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) RecordReaped(pid, status);
+    }).detach();
 }
 
 uint32_t CodeOfStatus(int status) {
@@ -172,6 +193,7 @@ int32_t StartProcess(const std::vector<std::string>& args, ShowStyle,
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return 0;
     RecordStarted(pid);
+    ReapWhenEnded(pid);
     return static_cast<int32_t>(pid);
 }
 
@@ -199,7 +221,10 @@ int32_t StartLimitedProcess(const std::vector<std::string>& args, const ProcessL
     const bool failed = pid < 0 || ExecFailed(report[0]);
     close(report[0]);
     if (pid > 0 && failed) waitpid(pid, nullptr, 0);
-    if (!failed) RecordStarted(pid);
+    if (!failed) {
+        RecordStarted(pid);
+        ReapWhenEnded(pid);
+    }
     return failed ? 0 : static_cast<int32_t>(pid);
 }
 

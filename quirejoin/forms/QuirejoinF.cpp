@@ -2,6 +2,7 @@
 
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
+#include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
 #include "core/forms/WxText.h"
 #include "devfonts/forms/FontFileDrop.h"
@@ -119,8 +120,13 @@ std::string QuirejoinF::StatusText() const {
 }
 
 void QuirejoinF::AddDroppedFilesToList(const std::vector<std::string>& paths) {
-    lists_.AddDropped(paths);
+    const std::vector<std::string> missing = lists_.AddDropped(paths);
     ShowLists();
+    // A picture that is not there is not a page of the book: the user is told.
+    if (!missing.empty())
+        SetStatusText(wxString::FromUTF8(
+            core::Msg("no such picture: ", "нет такой картинки: ") +
+            core::Utf8Text(core::FileOperation(core::FaFileName, missing.front()))));
 }
 
 void QuirejoinF::ShowSortedList(bool sorted) {

@@ -28,6 +28,8 @@ BrowserF* TheBrowser = nullptr;
 bool EndsProgram = false;
 
 constexpr int FirstToolId = wxID_HIGHEST + 100;
+// The least height of the page below the top row.
+constexpr int SmallestPageHeight = 200;
 constexpr int FirstRecentId = wxID_HIGHEST + 200;
 constexpr char MessageHandler[] = "shelfscope";
 
@@ -109,16 +111,6 @@ class WebToolView : public ToolView {
   private:
     wxWebView* view_;
 };
-
-wxCursor EmptyCursor() {
-    const std::string path =
-        core::ToFsPath(core::JoinPath(core::Core().ProgramFolder, "icons\\empty_cur.cur"));
-    wxImage image;
-    if (wxFileExists(wxString::FromUTF8(path)) &&
-        image.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_CUR))
-        return wxCursor(image);
-    return wxCursor(wxCURSOR_BLANK);
-}
 
 // A place stored on a larger screen (or a damaged one) is brought inside
 // this screen.
@@ -231,8 +223,23 @@ BrowserF::BrowserF()
     });
     Bind(wxEVT_CLOSE_WINDOW, &BrowserF::OnClose, this);
     Form_Resize();
-    // The layout may have widened the window past the screen's edge.
-    SetSize(OnScreen(GetRect()));
+    SetSize(OnScreen(FirstRect(GetRect())));
+}
+
+// A stored size below the smallest the window takes is none the user chose:
+// the window opens at its first-start size then, or larger where the
+// layout needs it.
+wxRect BrowserF::FirstRect(wxRect r) const {
+    const wxSize least = GetMinSize();
+    if (r.width < least.x || r.height < least.y) {
+        const BrowserState& b = shelfscope::Browser();
+        const WindowPlace first = DefaultBrowserSettings(b.twipsPerPixelX, b.twipsPerPixelY).window;
+        r.width = Px(first.width / b.twipsPerPixelX);
+        r.height = Px(first.height / b.twipsPerPixelY);
+    }
+    r.width = std::max(r.width, least.x);
+    r.height = std::max(r.height, least.y);
+    return r;
 }
 
 BrowserF::~BrowserF() {
@@ -329,7 +336,13 @@ void BrowserF::BindView(wxWebView* view, ViewKind kind) {
 void BrowserF::OnNavigating(wxWebViewEvent& e, ViewKind kind) {
     // Frames are left to the page; only the top document counts.
     if (!e.GetTarget().empty()) return;
-    if (!views_.BeforeNavigate(kind, e.GetURL().utf8_string(), NowMs())) e.Veto();
+    const std::string url = e.GetURL().utf8_string();
+    if (IsBookLink(url)) {
+        e.Veto();
+        CallAfter([this, url] { Mouth_Drop(url); });
+        return;
+    }
+    if (!views_.BeforeNavigate(kind, url, NowMs())) e.Veto();
     ShowTexts();
 }
 
@@ -409,11 +422,15 @@ void BrowserF::Form_Resize() {
     double searchWidth = b.settings.searchPaneWidth / b.twipsPerPixelX;
     layout_ = LayOutBrowser(in, sizes, searchWidth);
     b.settings.searchPaneWidth = static_cast<float>(searchWidth * b.twipsPerPixelX);
+    // The narrowest top row and room for a page below it: the window keeps
+    // it, and a size event that passes on a passing size never becomes the
+    // window's own size (under a window manager the first one can be
+    // the bare top row).
     SetMinSize(wxSize(Px(std::ceil(sizes.toolbarWidth + 2 * sizes.buttonWidth + sizes.mouthWidth +
                                    SmallestAddressWidth + 10)) +
                           GetSize().x - GetClientSize().x,
-                      Px(sizes.toolbarHeight) + 120));
-    if (Px(layout_.outerWidth) > GetSize().x) SetSize(Px(layout_.outerWidth), GetSize().y);
+                      Px(sizes.toolbarHeight) + Status->GetSize().y + FromDIP(SmallestPageHeight) +
+                          GetSize().y - GetClientSize().y));
     Panel->SetSize(GetClientSize());
     views_.texts.message = in.searchVisible ? views_.search.doneText : views_.mainStatusText;
     PlaceControls();
@@ -500,7 +517,9 @@ void BrowserF::Separator_Release() {
 
 void BrowserF::OnClose(wxCloseEvent& e) {
     const BrowserState& b = shelfscope::Browser();
-    const wxRect r = GetRect();
+    wxRect r = GetRect();
+    r.width = std::max(r.width, GetMinSize().x);
+    r.height = std::max(r.height, GetMinSize().y);
     // A minimized or maximized window keeps the place it was opened at.
     if (IsIconized() || IsMaximized())
         SaveBrowserSettings(b.settings.window);
@@ -514,6 +533,9 @@ void BrowserF::OnClose(wxCloseEvent& e) {
     if (PWdownloader* downloads = PWdownloader::Current()) downloads->Destroy();
     navhelp::HelpForm::CloseHelpWindow();
     Destroy();
+    // The window goes at the next idle time; a quiet event loop is woken
+    // for it.
+    wxWakeUpIdle();
     if (EndsProgram && wxTheApp) wxTheApp->ExitMainLoop();
     e.Skip(false);
 }
@@ -556,7 +578,8 @@ void BrowserF::ReleaseSearchTool() {
 
 void BrowserF::Mouth_Drop(const std::string& text) {
     if (text.rfind("http", 0) != 0) return;
-    Mouth->SetCursor(EmptyCursor());
+    // The swallowed link takes the pointer with it: the system's blank one.
+    Mouth->SetCursor(wxCursor(wxCURSOR_BLANK));
     Mouth->ShowPicture("mouth_book.bmp");
     FetchmoorModel& m = Fetchmoor();
     if (!m.loaded) {

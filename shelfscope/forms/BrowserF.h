@@ -88,6 +88,7 @@ class BrowserF : public wxFrame {
     void OnMessage(wxWebViewEvent& e, ViewKind kind);
     void OnClose(wxCloseEvent& e);
     TopRowSizes Sizes() const;
+    wxRect FirstRect(wxRect stored) const;
     void SetStatusMessage(const std::string& text);
 
     void SaveDownloaderRecord();

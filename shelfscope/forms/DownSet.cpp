@@ -107,7 +107,7 @@ void DownSet::ClickOk() {
 
 void DownSet::ClickDefault() {
     DownloaderSettings defaults;
-    OutPathB->ChangeValue(Wx(Fetchmoor().programFolder + "/downloads"));
+    OutPathB->ChangeValue(Wx(Fetchmoor().DefaultDownloadFolder()));
     ServerTypeB->SetSelection(0);
     ProxyB->ChangeValue(Wx(defaults.proxyHost));
     PortB->ChangeValue(Wx(defaults.proxyPort));

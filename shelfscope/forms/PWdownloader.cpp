@@ -3,6 +3,7 @@
 #include <wx/artprov.h>
 #include <wx/dnd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -20,6 +21,8 @@ namespace {
 PWdownloader* TheWindow = nullptr;
 
 constexpr int TwipsPerPixel = 15;
+constexpr auto PumpBudget = std::chrono::milliseconds(10);
+constexpr int PumpRounds = 16;
 const wxColour ActiveColour(0, 0, 0);
 const wxColour FinishedColour(0, 0, 255);
 const wxColour FailedColour(255, 0, 0);
@@ -76,7 +79,7 @@ PWdownloader::PWdownloader(wxWindow* owner) : wxFrame(owner, wxID_ANY, "Fetchmoo
         RestoreDownloaderSettings();
         loadedModel_ = true;
     }
-    MakeFolder(Fetchmoor().programFolder + "/Downloads");
+    MakeFolder(Fetchmoor().DefaultDownloadFolder());
     MakeFolder(Fetchmoor().PartialFolder());
     runner_ = std::make_unique<DownloadRunner>(static_cast<JobRows*>(this));
     BuildToolbar();
@@ -93,13 +96,18 @@ PWdownloader::PWdownloader(wxWindow* owner) : wxFrame(owner, wxID_ANY, "Fetchmoo
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(DownloadList, 1, wxEXPAND);
     SetSizer(sizer);
-    SetClientSize(FromDIP(wxSize((ListWidth + 40) / TwipsPerPixel + 8, 320)));
+    SetClientSize(wxSize((WidthOfList(defaultWidths_) + 40) / TwipsPerPixel + 8, FromDIP(320)));
     Move(1, 1);
     FillDownloadList();
     // The timer runs only while a connection lives, so an idle window
-    // leaves the event loop quiet.
+    // leaves the event loop quiet. Each tick delivers a few rounds of what
+    // is ready, so that a fast download leaves the window free.
     pump_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-        runner_->Pump(0);
+        const auto until = std::chrono::steady_clock::now() + PumpBudget;
+        for (int round = 0; round < PumpRounds && std::chrono::steady_clock::now() < until;
+             ++round) {
+            if (runner_->Pump(0) == 0) break;
+        }
         if (router::LiveCount() == 0) pump_.Stop();
     });
     Bind(wxEVT_CLOSE_WINDOW, &PWdownloader::OnClose, this);
@@ -136,13 +144,32 @@ void PWdownloader::BuildToolbar() {
         wxEVT_TOOL, [](wxCommandEvent&) { ShowDownloaderHelp(); }, ToolHelp);
 }
 
+// The status column holds the longest status a job can read.
+ColumnWidthList PWdownloader::MeasuredDefaults() const {
+    ColumnWidthList widths = ColumnWidths;
+    int longest = 0;
+    for (int32_t code = 0; code <= FailFileTooLarge; ++code) {
+        const wxString status = wxString::FromUTF8("failed: " + ShortFailureText(code));
+        longest = std::max(longest, DownloadList->GetTextExtent(status).x);
+    }
+    widths[1] = std::max(widths[1], (longest + FromDIP(24)) * TwipsPerPixel);
+    return widths;
+}
+
 void PWdownloader::BuildList() {
     DownloadList = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
     DownloadList->SetBackgroundColour(wxColour(245, 245, 245));
+    defaultWidths_ = MeasuredDefaults();
+    const ColumnWidthList widths = Fetchmoor().columnWidths.value_or(defaultWidths_);
     for (int c = 0; c < ColumnCount; ++c) {
         DownloadList->AppendColumn(ColumnTitles[static_cast<size_t>(c)], wxLIST_FORMAT_LEFT,
-                                   ColumnWidths[static_cast<size_t>(c)] / TwipsPerPixel);
+                                   widths[static_cast<size_t>(c)] / TwipsPerPixel);
     }
+    // A width the user drags is kept for the next run.
+    DownloadList->Bind(wxEVT_LIST_COL_END_DRAG, [this](wxListEvent& e) {
+        e.Skip();
+        CallAfter([this] { KeepColumnWidths(); });
+    });
     DownloadList->SetToolTip("click on column header here to see full text");
     DownloadList->SetDropTarget(new LinkDropTarget(this));
     DownloadList->Bind(wxEVT_LIST_COL_CLICK,
@@ -209,28 +236,26 @@ wxColour PWdownloader::RowColourOf(int row) const {
 
 void PWdownloader::DropText(const std::string& text) {
     runner_->AddAndStart(text);
-    KeepPumping();
 }
 
 void PWdownloader::ShowAndStart(int32_t job) {
     Fetchmoor().currentJobIndex = job;
     AddItemToDownloadList(job);
     runner_->AssignConnection();
-    KeepPumping();
 }
 
-void PWdownloader::KeepPumping() {
+void PWdownloader::ConnectionStarted() {
     if (router::LiveCount() > 0 && !pump_.IsRunning()) pump_.Start(20);
 }
 
 void PWdownloader::ClickColumn(int column) {
-    std::array<int, ColumnCount> widths{};
+    ColumnWidthList widths{};
     for (int c = 0; c < ColumnCount; ++c) {
         widths[static_cast<size_t>(c)] = DownloadList->GetColumnWidth(c) * TwipsPerPixel;
     }
     const char* title =
         column >= 0 && column < ColumnCount ? ColumnTitles[static_cast<size_t>(column)] : "";
-    ColumnClickResult r = ColumnClick(widths, title);
+    ColumnClickResult r = ColumnClick(widths, title, defaultWidths_);
     for (int c = 0; c < ColumnCount; ++c) {
         DownloadList->SetColumnWidth(c, r.widths[static_cast<size_t>(c)] / TwipsPerPixel);
     }
@@ -264,7 +289,16 @@ void PWdownloader::OpenSettings() {
     settings.ShowModal();
 }
 
+void PWdownloader::KeepColumnWidths() {
+    ColumnWidthList widths{};
+    for (int c = 0; c < ColumnCount; ++c) {
+        widths[static_cast<size_t>(c)] = DownloadList->GetColumnWidth(c) * TwipsPerPixel;
+    }
+    Fetchmoor().columnWidths = widths;
+}
+
 void PWdownloader::OnClose(wxCloseEvent& event) {
+    KeepColumnWidths();
     pump_.Stop();
     runner_->CloseAll();
     event.Skip();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shelfscope/DownloadRunner.h"
+#include "shelfscope/DownloaderColumns.h"
 
 namespace shelfscope {
 
@@ -43,9 +44,11 @@ class PWdownloader : public wxFrame, private JobRows {
     ~PWdownloader() override;
     void BuildToolbar();
     void BuildList();
+    ColumnWidthList MeasuredDefaults() const;
+    void KeepColumnWidths();
     void FillDownloadList();
     void ShowAllRows();
-    void KeepPumping();
+    void ConnectionStarted() override;
     void AddItemToDownloadList(int32_t job);
     void RowChanged(int32_t job) override;
     std::vector<int32_t> SelectedJobs() const;
@@ -54,6 +57,7 @@ class PWdownloader : public wxFrame, private JobRows {
     std::unique_ptr<DownloadRunner> runner_;
     wxTimer pump_;
     bool loadedModel_ = false;
+    ColumnWidthList defaultWidths_ = ColumnWidths;
 };
 
 }  // namespace shelfscope

@@ -209,3 +209,23 @@ TEST_F(Views, ATitleToldAfterTheCompletionReachesTheHistory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BookLinks, BooksAndArchivesAreDownloadsAndPagesAreNot) {
+    const std::pair<const char*, bool> cases[] = {
+        {"http://lib.example.org/books/tale.zip", true},
+        {"http://lib.example.org/books/Tale.FB2", true},
+        {"http://lib.example.org/get/tale.fb2?from=list#top", true},
+        {"http://lib.example.org/tale.html", false},
+        {"http://lib.example.org/", false},
+        {"http://lib.example.org", false},
+        {"http://zip.example.org/list", false},
+        {"http://lib.example.org/dir.zip/index.htm", false},
+        {"ftp://lib.example.org/tale.zip", false},
+        {"file:///home/reader/tale.zip", false},
+    };
+    for (const auto& [address, book] : cases) EXPECT_EQ(IsBookLink(address), book) << address;
+}
+
+}  // namespace

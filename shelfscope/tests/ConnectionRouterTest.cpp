@@ -132,7 +132,9 @@ TEST(ConnectionProperties, FailureTexts) {
     EXPECT_EQ(DataConnection::FailureToString(3), "Unable to send data to the host or proxy");
     EXPECT_EQ(DataConnection::FailureToString(10),
               "The user/password combination was not accepted by the proxy.");
-    EXPECT_EQ(DataConnection::FailureToString(12), "Unknown Error!");
+    EXPECT_EQ(DataConnection::FailureToString(12),
+              "The host or proxy has sent nothing for too long.");
+    EXPECT_EQ(DataConnection::FailureToString(19), "Unknown Error!");
     EXPECT_EQ(DataConnection::FailureToString(-1), "Unknown Error!");
 }
 

@@ -54,14 +54,14 @@ TEST(DataConnectionRequest, BytesOnTheWire) {
     };
     auto local = [](int port) { return "127.0.0.1:" + std::to_string(port); };
     std::vector<Case> cases = {
+        // The origin server is asked for the path; only a proxy takes the
+        // whole address.
         {"direct, a port other than 80 in Host", [](DataConnection&, int) {}, "/books/tale.zip",
-         [&](int port) {
-             return ExpectedRequest("http://" + local(port) + "/books/tale.zip", local(port), "");
-         }},
+         [&](int port) { return ExpectedRequest("/books/tale.zip", local(port), ""); }},
+        {"query kept, fragment left out", [](DataConnection&, int) {}, "/get?id=5#top",
+         [&](int port) { return ExpectedRequest("/get?id=5", local(port), ""); }},
         {"blanks escaped", [](DataConnection&, int) {}, "/my book.zip",
-         [&](int port) {
-             return ExpectedRequest("http://" + local(port) + "/my%20book.zip", local(port), "");
-         }},
+         [&](int port) { return ExpectedRequest("/my%20book.zip", local(port), ""); }},
         {"resume",
          [](DataConnection& c, int) {
              c.SetUseResume(true);
@@ -69,13 +69,10 @@ TEST(DataConnectionRequest, BytesOnTheWire) {
          },
          "/tale.zip",
          [&](int port) {
-             return ExpectedRequest("http://" + local(port) + "/tale.zip", local(port),
-                                    "Range: bytes=120000-\r\n");
+             return ExpectedRequest("/tale.zip", local(port), "Range: bytes=120000-\r\n");
          }},
         {"cache allowed", [](DataConnection& c, int) { c.SetAllowCache(true); }, "/tale.zip",
-         [&](int port) {
-             return ExpectedRequest("http://" + local(port) + "/tale.zip", local(port), "", false);
-         }},
+         [&](int port) { return ExpectedRequest("/tale.zip", local(port), "", false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,11 +107,15 @@ TEST(DataConnectionRequest, HttpProxyGetsTheAbsoluteUrlAndKeepAlive) {
     EXPECT_EQ(ReadFile(d.target), "ok");
 }
 
-TEST(DataConnectionRequest, HostLeavesOutPort80) {
+TEST(DataConnectionRequest, HostLeavesOutPort80AndAnAddressWithoutPathAsksForTheRoot) {
     DataConnection c;
     c.SetHostname("example.org");
     c.SetURL("http://example.org/a.zip");
-    EXPECT_EQ(c.BuildHttpRequest(), ExpectedRequest("http://example.org/a.zip", "example.org", ""));
+    EXPECT_EQ(c.BuildHttpRequest(), ExpectedRequest("/a.zip", "example.org", ""));
+    c.SetURL("http://example.org");
+    EXPECT_EQ(c.BuildHttpRequest(), ExpectedRequest("/", "example.org", ""));
+    c.SetURL("http://example.org?q=1");
+    EXPECT_EQ(c.BuildHttpRequest(), ExpectedRequest("/?q=1", "example.org", ""));
 }
 
 struct ReplyCase {
@@ -159,11 +160,13 @@ TEST(DataConnectionReply, Table) {
         {"close before the header ended", "HTTP/1.0 200 OK\r\nContent-", "failed 0", "", -1, 0},
         {"LF-only header", "HTTP/1.0 200 OK\nContent-Length: 5\n\nhello", "failed 0", "", -1, 0},
         {"1 MB header without its end", "HTTP/1.0 200 OK\r\nX-Filler: " + std::string(1 << 20, 'f'),
-         "failed 4", "", -1, 0},
+         "failed 13", "", -1, 0},
         {"negative length", Ok("Content-Length: -5\r\n") + Body(10), "failed 0", Body(10), -5, 200,
          10},
-        {"text length", Ok("Content-Length: many\r\n") + Body(10), "failed 0", Body(10), 0, 200,
-         10},
+        {"text length, then a body", Ok("Content-Length: many\r\n") + Body(10), "failed 16", "", 0,
+         200},
+        {"more than the announced length", Ok("Content-Length: 1500\r\n") + Body(3000), "failed 16",
+         "", 1500, 200, -2},
         {"MaxDownload 100 with a 1024-byte chunk", Ok("Content-Length: 3072\r\n") + Body(3072),
          "disconnected", Body(100), 3072, 200, 100, "", 0, 100},
         {"reset without a length", Ok("") + Body(100), "failed 0", "", -1, 200, -2, "", 0, -1, 1024,
@@ -235,19 +238,19 @@ TEST(DataConnectionRedirect, RelativePathAndAnotherHost) {
     EXPECT_EQ(ReadFile(d.target), "moved!");
     ASSERT_EQ(origin.Records().size(), 2u);
     std::string host = "127.0.0.1:" + std::to_string(origin.Port());
-    EXPECT_EQ(origin.Records()[1],
-              ExpectedRequest("http://" + host + "/books/other/tale.zip", host, ""));
+    EXPECT_EQ(origin.Records()[1], ExpectedRequest("/books/other/tale.zip", host, ""));
     ASSERT_EQ(target.Records().size(), 1u);
     std::string there = "localhost:" + std::to_string(target.Port());
-    EXPECT_EQ(target.Records()[0], ExpectedRequest("http://" + there + "/x.zip", there, ""));
+    EXPECT_EQ(target.Records()[0], ExpectedRequest("/x.zip", there, ""));
 }
 
-TEST(DataConnectionRedirect, RefusedRedirectsFailWithCode4) {
+TEST(DataConnectionRedirect, RefusedRedirectsFailWithTheirCode) {
     struct Case {
         const char* name;
         std::vector<std::string> replies;  // one per connection, the last repeated
         bool autoRedirect;
         int connections;  // the connections the download made
+        std::string failure = "failed 4";
     };
     std::vector<Case> cases = {
         {"302 without Location", {"HTTP/1.0 302 Found\r\n\r\n"}, true, 1},
@@ -256,7 +259,17 @@ TEST(DataConnectionRedirect, RefusedRedirectsFailWithCode4) {
          true,
          2},
         {"AutoRedirect off", {"HTTP/1.0 301 Moved\r\nLocation: /b\r\n\r\n"}, false, 1},
-        {"endless loop", {"HTTP/1.0 302 Found\r\nLocation: /loop\r\n\r\n"}, true, 11},
+        {"a loop between two addresses",
+         {"HTTP/1.0 302 Found\r\nLocation: /b\r\n\r\n",
+          "HTTP/1.0 302 Found\r\nLocation: /a\r\n\r\n"},
+         true,
+         2,
+         "failed 14"},
+        {"an address that redirects to itself",
+         {"HTTP/1.0 302 Found\r\nLocation: /a\r\n\r\n"},
+         true,
+         1,
+         "failed 14"},
         {"file scheme", {"HTTP/1.0 302 Found\r\nLocation: file:///etc/passwd\r\n\r\n"}, true, 1},
         {"ftp scheme", {"HTTP/1.0 302 Found\r\nLocation: ftp://127.0.0.1/x\r\n\r\n"}, true, 1},
     };
@@ -271,7 +284,7 @@ TEST(DataConnectionRedirect, RefusedRedirectsFailWithCode4) {
         Download d;
         d.connection.SetAutoRedirect(c.autoRedirect);
         d.Run(server.Origin() + "/a");
-        EXPECT_EQ(d.events.events, (std::vector<std::string>{"connected", "failed 4"}));
+        EXPECT_EQ(d.events.events, (std::vector<std::string>{"connected", c.failure}));
         EXPECT_EQ(server.Accepted(), c.connections);
     }
 }

@@ -42,7 +42,7 @@ struct SettingsFixture : ::testing::Test {
         fs::create_directories(Fetchmoor().PartialFolder());
     }
     std::string Head(const std::string& password) {
-        return Text(program.path.string() + "/downloads") + I32(0) + Text("192.168.0.1") +
+        return Text(program.path.string() + "/Downloads") + I32(0) + Text("192.168.0.1") +
                Text("80") + Text("guest") + Text(password) + I16(0);
     }
     DownloadJob MakeJob(const std::string& name, int32_t bytes, std::optional<double> time) {

@@ -1,6 +1,10 @@
 // Fetchmoor's jobs: adding dropped links with the duplicate questions, and
 // running them on their own connections against a loopback server.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 #include "core/MiscFunctions.h"
 #include "core/ScriptedMsgBox.h"
@@ -56,14 +60,14 @@ TEST_F(AddDownloadTest, NamesQuestionsAndRefusals) {
          "is already in the download list"},
         {"already downloaded",
          "http://h/tale.zip",
-         {"downloads/tale.zip", "downloads/tale(0).zip"},
+         {"Downloads/tale.zip", "Downloads/tale(0).zip"},
          "yes",
          "tale(1).zip",
          "has already been downloaded "},
-        {"no cancels", "http://h/tale.zip", {"downloads/tale.zip"}, "no", "", "tale(0).zip"},
+        {"no cancels", "http://h/tale.zip", {"Downloads/tale.zip"}, "no", "", "tale(0).zip"},
         {"a closed box consents",
          "http://h/tale.zip",
-         {"downloads/tale.zip"},
+         {"Downloads/tale.zip"},
          "",
          "tale(0).zip",
          "do you want to download it again?"},
@@ -140,7 +144,9 @@ TEST(FetchmoorTexts, ProgressAndFailureTexts) {
         EXPECT_EQ(ProgressText(job), c.text) << c.size << " " << c.bytes;
     }
     EXPECT_EQ(ShortFailureText(11), "file not found");
-    EXPECT_EQ(ShortFailureText(12), "unknown error");
+    EXPECT_EQ(ShortFailureText(12), "timed out");
+    EXPECT_EQ(ShortFailureText(14), "redirect loop");
+    EXPECT_EQ(ShortFailureText(19), "unknown error");
     EXPECT_EQ(ShortFailureText(1), "user abort");
 }
 
@@ -338,10 +344,10 @@ TEST_F(RunnerTest, FinishedRestartAsksAndAFileInTheWayGivesANewName) {
 TEST_F(RunnerTest, AFinishedFileThatCannotBeMovedFailsTheJob) {
     ScriptedServer s;
     s.answers = {Answer(Ok(5, "bytes"))};
+    // A file where the chosen download folder should be: the folder cannot be made.
+    Fetchmoor().settings.downloadFolder = program.File("books");
+    WriteFile(program.File("books"), "in the way");
     int32_t job = runner->AddAndStart(s.Url("tale.zip"));
-    // A file where the download folder should be: the folder cannot be made.
-    fs::remove_all(downloads);
-    WriteFile(downloads, "in the way");
     ASSERT_TRUE(PumpUntil([&] {
         runner->Pump(0);
         return Job(job).connectionSlot == -1;
@@ -467,6 +473,104 @@ TEST_F(RunnerTest, AStoredSocks5UserIsOfferedTheUserPasswordMethod) {
     const std::string offered = std::string{5, 2, 2, 0, 1, 4} + "fred" + "\6" + "secret";
     EXPECT_EQ(proxy.Records()[0], offered);
     EXPECT_EQ(ReadFile(downloads + "/tale.zip"), "ok");
+}
+
+}  // namespace
+
+namespace {
+
+// Hostile and broken servers: each download ends, is named for what went
+// wrong, and keeps no partial file that cannot be trusted (nor an empty one).
+TEST_F(RunnerTest, HostileServersEndTheirJobsByName) {
+    struct Case {
+        const char* name;
+        std::vector<std::function<void(Peer&)>> answers;
+        std::string status;
+        bool partialKept = false;
+        int64_t diskMargin = DefaultDiskMargin;
+    };
+    const std::string header = "HTTP/1.0 200 OK\r\nContent-Length: 5000\r\n\r\n";
+    auto endless = [](Peer& peer) {
+        peer.Send("HTTP/1.0 200 OK\r\n\r\n");
+        const std::string chunk = Body(64 * 1024);
+        // Until the client gives up, never longer than the peer's bound.
+        for (int i = 0; i < 2000; ++i) peer.Send(chunk);
+    };
+    std::atomic<int> hop{0};
+    auto chain = [&hop](Peer& peer) {
+        peer.Send("HTTP/1.0 302 Found\r\nLocation: /hop" + std::to_string(++hop) + "\r\n\r\n");
+    };
+    const std::vector<Case> cases = {
+        {"a header, then silence", {Answer(header + Body(100), true)}, "failed: timed out", true},
+        {"all it announced, then silence", {Answer(Ok(100, Body(100)), true)}, "finished", false},
+        {"a body longer than its length",
+         {Answer(Ok(1000, Body(5000)), true)},
+         "failed: longer than announced"},
+        {"a 1 MB header line",
+         {Answer("HTTP/1.0 200 OK\r\nX-Filler: " + std::string(1 << 20, 'f') + "\r\n\r\n")},
+         "failed: header too long"},
+        {"a redirect loop",
+         {Answer("HTTP/1.0 302 Found\r\nLocation: /b\r\n\r\n"),
+          Answer("HTTP/1.0 302 Found\r\nLocation: /tale.zip\r\n\r\n")},
+         "failed: redirect loop"},
+        {"a chain of redirects", {chain}, "failed: too many redirects"},
+        {"an announced length past the free disk",
+         {Answer(Ok(5000, Body(5000)), true)},
+         "failed: disk full",
+         false,
+         int64_t{1} << 62},
+        {"an endless body past the free disk",
+         {endless},
+         "failed: disk full",
+         false,
+         int64_t{1} << 62},
+        {"a missing file", {Answer("HTTP/1.0 404 Not Found\r\n\r\n")}, "failed: file not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedServer s;
+        s.answers = c.answers;
+        runner->silenceLimitMs = 300;
+        runner->diskMargin = c.diskMargin;
+        int32_t job = runner->AddAndStart(s.Url("tale.zip"));
+        ASSERT_TRUE(PumpUntil([&] {
+            runner->Pump(0);
+            return Job(job).connectionSlot == -1;
+        }));
+        EXPECT_EQ(Job(job).status, c.status);
+        EXPECT_EQ(fs::exists(Job(job).tmpFile), c.partialKept);
+        fs::remove(Job(job).tmpFile);
+        fs::remove(Job(job).savedAs);
+        runner->Delete({job});
+    }
+}
+
+// A body that never ends stops where the file may grow no further, and its
+// partial file goes; the limit is set in a child process of its own.
+TEST_F(RunnerTest, AnEndlessBodyStopsAtTheFileSizeLimit) {
+    ScriptedServer s;
+    s.answers = {[](Peer& peer) {
+        peer.Send("HTTP/1.0 200 OK\r\n\r\n");
+        const std::string chunk = Body(64 * 1024);
+        for (int i = 0; i < 2000; ++i) peer.Send(chunk);
+    }};
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1 << 20, 1 << 20};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        int32_t job = runner->AddAndStart(s.Url("endless.zip"));
+        const bool ended = PumpUntil([&] {
+            runner->Pump(0);
+            return Job(job).connectionSlot == -1;
+        });
+        const bool named = Job(job).status == "failed: file too large";
+        _exit(!ended ? 2 : !named ? 3 : fs::exists(Job(job).tmpFile) ? 4 : 0);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: no end, 3: another status, 4: partial file kept";
 }
 
 }  // namespace

@@ -170,9 +170,8 @@ TEST(SocksProxy, HandshakeBytesAndAnswers) {
         EXPECT_EQ(proxy.Records()[0], c.handshake);
         if (c.outcome == "disconnected") {
             ASSERT_EQ(proxy.Records().size(), 2u);
-            EXPECT_EQ(
-                proxy.Records()[1].rfind("GET http://" + c.host + ":8080/t.zip HTTP/1.0\r\n", 0),
-                0u);
+            // The tunnel reaches the origin server: it is asked for the path.
+            EXPECT_EQ(proxy.Records()[1].rfind("GET /t.zip HTTP/1.0\r\n", 0), 0u);
             EXPECT_EQ(ReadFile(folder.File("t.zip")), "ok");
         }
         if (c.authenticationAfter >= 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/FileOperations.h"
+#include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "core/TempProgramFolder.h"
 #include "platform/winapi/Registry.h"
@@ -67,6 +68,12 @@ TEST_F(TomeauditStartUp, UsageTextAndCommandLineWord) {
     EXPECT_EQ(usage.substr(0, 16), "Tomeaudit usage\r");
     EXPECT_EQ(CommandLineWord({"John", "Smith"}), "John Smith");
     EXPECT_EQ(CommandLineWord({}), "");
+    // The arguments come as UTF-8; the search works on byte strings.
+    EXPECT_EQ(CommandLineWord({"Пушкин", "А."}), core::AnsiText("Пушкин А."));
+    // The last step says what the program does with a word; it names no
+    // browser the user may not have.
+    const std::string last = usage.substr(usage.rfind('\r') + 1);
+    EXPECT_EQ(last.rfind("5. Start Tomeaudit with a word", 0), 0u) << last;
 }
 
 TEST_F(TomeauditStartUp, TheContextMenuKeyIsWrittenWhenMissingOrWrong) {

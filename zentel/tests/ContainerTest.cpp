@@ -398,8 +398,9 @@ TEST(Compile, RegistrationFailuresEndTheCompile) {
         {"duplicate objid", dup, "ObjectIDが重複しています。"},
         {"no book style", noBookStyle, "BookStyle"},
         {"book id", badId, "BookIDには"},
-        {"missing thumbnail", noThumb, "サムネイル画像ファイルが見つかりません"},
-        {"thumbnail outside the book folder", outside, "サムネイル画像ファイルが見つかりません"},
+        {"missing thumbnail", noThumb, "サムネイル画像ファイルが見つかりません: none.gif"},
+        {"thumbnail outside the book folder", outside,
+         "サムネイル画像ファイルが見つかりません: ../thumb.gif"},
     };
     for (const Case& c : cases) {
         Workspace ws;

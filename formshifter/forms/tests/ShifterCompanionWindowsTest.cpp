@@ -9,6 +9,8 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/FileOperations.h"
@@ -126,21 +128,40 @@ TEST_F(ShifterWindows, ChooserPatternEntries) {
     EXPECT_EQ(formshifter::PatternEntries("RenRusMulti", shown),
               (std::vector<std::string>{"*.txt", "*.htm;*.html;*.shtml", "*.fb2"}));
     EXPECT_EQ(shown, "*.txt");
-    for (const char* name : {"a.htm", "b.html0", "c.cit", "d.kml", "e.xml", "f.jpg", "g.pdf"})
+    for (const char* name :
+         {"a.htm", "b.html0", "c.cit", "d.kml", "e.xml", "f.jpg", "g.pdf", "h.txt", "i.TXT"})
         core::WriteWholeFile(folder / name, "x");
     Shifter().Settings.ChosenFolder = folder.Path() + "\\";
     Click("multi rename rus");
     ChooseFilesF* chooser = ChooseFilesF::Instance();
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(chooser->GetTitle(), "rename files to Russian");
-    // All files until an entry is picked.
-    const unsigned all = chooser->File1->GetCount();
-    EXPECT_GE(all, 7u);
+    // The list honours the entry the box shows from the start.
+    ASSERT_EQ(chooser->ExtensionsB->GetValue(), "*.txt");
+    std::vector<std::string> listed;
+    for (unsigned i = 0; i < chooser->File1->GetCount(); ++i)
+        listed.push_back(chooser->File1->GetString(i).utf8_string());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"h.txt", "i.TXT"}));
     chooser->SetPattern(formshifter::PatternOfEntry("all book files"));
-    EXPECT_EQ(chooser->File1->GetCount(), 5u);
+    EXPECT_EQ(chooser->File1->GetCount(), 7u);
     chooser->SetPattern(formshifter::PatternOfEntry("*.html0;*.cit"));
     EXPECT_EQ(chooser->File1->GetCount(), 2u);
     EXPECT_EQ(formshifter::JoinChosen("\\", "a.txt"), "\\a.txt");
+    chooser->Destroy();
+    wxTheApp->ProcessIdle();
+
+    // Without a folder chosen before, the chooser opens in the user's folder.
+    const std::string home = folder.Fs() + "/home";
+    std::filesystem::create_directory(home);
+    const char* kept = getenv("HOME");
+    const std::string keptHome = kept ? kept : "";
+    setenv("HOME", home.c_str(), 1);
+    Shifter().Settings.ChosenFolder.clear();
+    Click("multi rename rus");
+    ASSERT_NE(ChooseFilesF::Instance(), nullptr);
+    EXPECT_EQ(ChooseFilesF::Instance()->FolderShown(), core::FromFsPath(home));
+    setenv("HOME", keptHome.c_str(), 1);
     EXPECT_EQ(formshifter::JoinChosen("\\books", "a.txt"), "\\books\\a.txt");
 }
 

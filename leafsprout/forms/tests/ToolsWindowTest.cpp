@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 #include <wx/wx.h>
 
@@ -11,6 +12,7 @@
 #include "core/TempProgramFolder.h"
 #include "leafsprout/AdvancedSettings.h"
 #include "leafsprout/LeafsproutState.h"
+#include "leafsprout/ToolsRules.h"
 #include "leafsprout/forms/AdvancedF.h"
 #include "leafsprout/forms/OutSumF.h"
 #include "leafsprout/forms/PageWindowF.h"
@@ -216,3 +218,69 @@ TEST_F(LeafsproutProgram, ExitWritesTheSettings) {
     EXPECT_EQ(again->ControlText("ShowPreviewB"), "0");
     tools = again;
 }
+
+namespace {
+
+// A PDF named on the command line opens at the start; a page number typed
+// with Return shows that page; the numeric fields show their numbers whole;
+// the toolbar's buttons follow the menus and run their commands.
+TEST_F(LeafsproutProgram, CommandLinePdfPageNumberFieldsAndToolbar) {
+    const std::string pdf = Fixture();
+    tools->Close(true);
+    ASSERT_TRUE(PumpTill([] { return !ToolsF::Current() && !PageWindowF::Current(); }));
+    ResetLeaf();
+    tools = StartLeafsprout({core::ToFsPath(pdf)});
+    ASSERT_TRUE(wintest::SettleWindow(tools));
+    ASSERT_NE(PageWindowF::Current(), nullptr);
+    EXPECT_EQ(tools->ControlText("TotPdfPgNumT"), "3");
+    EXPECT_NE(PageWindowF::Current()->GetTitle(), "Form1");
+
+    auto enter = [this](const std::string& number) {
+        tools->SetControlText("CurPdfPgNumB", number);
+        wxCommandEvent event(wxEVT_TEXT_ENTER, tools->Control("CurPdfPgNumB")->GetId());
+        event.SetEventObject(tools->Control("CurPdfPgNumB"));
+        tools->Control("CurPdfPgNumB")->ProcessWindowEvent(event);
+    };
+    enter("3");
+    EXPECT_EQ(Leaf().View.CurrentPageIndex, 2);
+    EXPECT_EQ(tools->ControlText("PdfScroll"), "2");
+    enter("9");
+    EXPECT_EQ(Leaf().View.CurrentPageIndex, 2);
+    EXPECT_EQ(tools->ControlText("CurPdfPgNumB"), "3");
+
+    const std::pair<const char*, const char*> widest[] = {
+        {"rWidthT", "4700"},         {"rHeightT", "5900"},      {"pWidthT", "1200"},
+        {"pHeightT", "1600"},        {"CurPdfPgNumB", "32767"}, {"TotPdfPgNumT", "32767"},
+        {"PdfPgSizeT", "1224x1584"}, {"ZoomT", "400"},          {"ExcludePgT", "32767"}};
+    for (const auto& [name, text] : widest) {
+        auto* field = dynamic_cast<wxTextCtrl*>(tools->Control(name));
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_LE(field->GetSizeFromTextSize(field->GetTextExtent(text)).x, field->GetSize().x)
+            << name;
+    }
+
+    ASSERT_NE(tools->Toolbar1, nullptr);
+    ASSERT_EQ(tools->Toolbar1->GetToolsCount(), 8u);
+    EXPECT_EQ(tools->Toolbar1->GetToolShortHelp(tools->ToolId("SaveSelectionDialog")),
+              "save selection as image (dialog)");
+    EXPECT_TRUE(tools->Toolbar1->GetToolEnabled(tools->ToolId("MakeBook")));
+    wxCommandEvent click(wxEVT_TOOL, tools->ToolId("ShowOutputSummary"));
+    tools->Toolbar1->ProcessWindowEvent(click);
+    ASSERT_TRUE(PumpTill([] { return OutSumF::Current() != nullptr; }));
+}
+
+// Without a document the toolbar offers only "open".
+TEST(LeafsproutToolbar, WithoutAPdfOnlyOpenIsOffered) {
+    core::TempProgramFolder dir;
+    ResetLeaf();
+    ToolsF* tools = StartLeafsprout();
+    ASSERT_TRUE(wintest::SettleWindow(tools));
+    for (const ToolButton& b : ToolbarButtons())
+        EXPECT_EQ(tools->Toolbar1->GetToolEnabled(tools->ToolId(b.Key)),
+                  std::string(b.Key) == "Open")
+            << b.Key;
+    tools->Close(true);
+    PumpTill([] { return !ToolsF::Current(); });
+}
+
+}  // namespace

@@ -262,3 +262,34 @@ TEST(Sections, ElementNamesMatchInAnyLetterCase) {
     LrfBook book = Book(Convert(folder, MakeLrs(parts)));
     EXPECT_EQ(ReadingText(book), "low case\n");
 }
+
+// A block whose end tag is missing would lose the text after its start tag:
+// the source is refused, with the block named, whether the block stands
+// last on a page or among the objects.
+TEST(Sections, ABlockWithoutItsEndTagIsRefused) {
+    struct Case {
+        const char* What;
+        std::string Main, Objects, Message;
+    };
+    const Case cases[] = {
+        {"last on its page",
+         "<Page pagestyle=\"ps\" objid=\"pg1\">\n<TextBlock textstyle=\"ts\" objid=\"tb1\" "
+         "blockstyle=\"bs\">\n<P>Notes and Links</P>\n</Page>\n",
+         "", "ERROR: <TextBlock objid=\"tb1\"> has no end tag"},
+        {"among the objects", LrsParts{}.Main,
+         "<TextBlock textstyle=\"ts\" objid=\"ob1\" blockstyle=\"bs\">\n<P>Notes and Links</P>\n",
+         "ERROR: <TextBlock objid=\"ob1\"> has no end tag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempFolder folder;
+        LrsParts parts;
+        parts.Main = c.Main;
+        parts.Objects = c.Objects;
+        RunResult r = Convert(folder, MakeLrs(parts));
+        EXPECT_EQ(r.ExitCode, 1) << r.Output;
+        EXPECT_NE(r.Output.find("\n" + c.Message), std::string::npos) << r.Output;
+        EXPECT_EQ(r.Output.find("Completed!"), std::string::npos);
+        EXPECT_TRUE(r.Lrf.empty());
+    }
+}

@@ -507,3 +507,24 @@ TEST(TypemillProgram, SourceOverTheLimitIsRefusedBeforeReading) {
     EXPECT_NE(out.str().find("refused"), std::string::npos) << out.str();
     EXPECT_FALSE(fs::exists(dir.Path() / "o.lrf"));
 }
+
+// A "<" that starts no tag would take the rest of its paragraph for a tag:
+// the source is refused with the line it stands on, and nothing is written.
+TEST(TypemillText, ABareLessThanSignIsRefusedWithItsLine) {
+    const char* texts[] = {"<P>a < b and the rest</P>", "<P>less<</P>", "<P>x <3 y</P>"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        Compiled c = Compile("<Main>\n" + Page(1, "\n" + Block("tb_1", std::string("\n") + text)) +
+                             "</Main>" + StyleSection());
+        EXPECT_FALSE(c.Result.Ok);
+        EXPECT_TRUE(c.Result.Book.empty());
+        ASSERT_FALSE(c.Result.Messages.empty());
+        std::string all;
+        for (const std::string& m : c.Result.Messages) all += m + "|";
+        EXPECT_NE(all.find("line 5"), std::string::npos) << all;
+    }
+    // Written as a reference the sign is text, and the tags around it stay.
+    Compiled ok =
+        Compile("<Main>" + Page(1, Block("tb_1", "<P>a &lt; b</P>")) + "</Main>" + StyleSection());
+    ASSERT_TRUE(ok.Result.Ok);
+}

@@ -10,6 +10,7 @@
 #include "bookdoc/RocketContainer.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/TempProgramFolder.h"
 #include "pagestrewer/RbComponents.h"
 #include "pagestrewer/forms/PagestrewerForms.h"
@@ -124,6 +125,23 @@ TEST_F(PagestrewerWindow, ClickWithoutSelectionAndRefusedDrop) {
     form->LoadFile(folder / "notes.txt");
     EXPECT_EQ(form->RbComponents->GetCount(), 3u);
     EXPECT_EQ(pagestrewer::Pagestrewer().CurrentBookPath, "");
+}
+
+// A book named on the command line opens at the start; one cut short says
+// that it is damaged instead of listing parts without a word.
+TEST_F(PagestrewerWindow, TheCommandLinesBookOpensAndACutBookIsCalledDamaged) {
+    const std::string whole = core::ReadWholeFile(folder / "book.rb");
+    ASSERT_GT(whole.size(), 200u);
+    ASSERT_TRUE(core::WriteWholeFile(folder / "cut.rb", whole.substr(0, whole.size() - 100)));
+    core::ScriptedMsgBox box;
+    core::SetMsgBoxHost(&box);
+    Form1* started = pagestrewer::StartPagestrewerWindow({core::ToFsPath(folder / "cut.rb")});
+    core::SetMsgBoxHost(nullptr);
+    EXPECT_EQ(started->GetTitle(), " cut.rb");
+    EXPECT_EQ(started->RbComponents->GetCount(), 3u);
+    ASSERT_EQ(box.Messages.size(), 1u);
+    EXPECT_EQ(box.Messages[0], "The book is damaged: 1 of its 3 parts cannot be read.");
+    started->Close(true);
 }
 
 TEST(ReadableWindows, PagestrewerForm1) {

@@ -4,6 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
 #include "platform/winapi/Process.h"
 
 namespace {
@@ -26,6 +31,36 @@ TEST(Processes, OnlyARunningProcessOfOurOwnCountsAsStartedChild) {
     ASSERT_TRUE(winapi::TerminateProcess(ours));
     EXPECT_FALSE(winapi::IsRunningStartedChild(ours));
     EXPECT_FALSE(winapi::IsRunningStartedChild(0));
+}
+
+}  // namespace
+
+namespace {
+
+// "Z" while a process that ended waits for its parent; "" once it is gone.
+std::string ProcessState(int32_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return "";
+    const size_t end = line.rfind(')');
+    return end == std::string::npos || end + 2 >= line.size() ? "?" : line.substr(end + 2, 1);
+}
+
+// A program started and never asked about again (a companion program, a
+// viewer) leaves no zombie behind, and its exit code can still be asked for.
+TEST(Processes, AStartedProgramIsReapedWhenItEnds) {
+    for (bool limited : {false, true}) {
+        SCOPED_TRACE(limited ? "with limits" : "plain");
+        const std::vector<std::string> args{"sh", "-c", "exit 3"};
+        const int32_t pid =
+            limited ? winapi::StartLimitedProcess(args, {}) : winapi::StartProcess(args);
+        ASSERT_NE(pid, 0);
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!ProcessState(pid).empty() && std::chrono::steady_clock::now() < bound)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(ProcessState(pid), "") << "the ended program stays a zombie";
+        EXPECT_EQ(winapi::GetProcessExitCode(pid), 3u);
+    }
 }
 
 }  // namespace

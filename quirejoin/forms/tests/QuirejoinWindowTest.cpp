@@ -131,3 +131,19 @@ TEST(ReadableWindows, QuirejoinF) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture that is not there is not taken as a page, and the user is told.
+TEST_F(QuirejoinProgram, APictureThatDoesNotExistIsNotAPage) {
+    Drop(window->FoundBooksL, {"p1.png"});
+    const std::string gone = core::ToFsPath(Page("gone.png"));
+    auto* target = static_cast<wxFileDropTarget*>(window->FoundBooksL->GetDropTarget());
+    wxArrayString files;
+    files.Add(wxString::FromUTF8(gone));
+    target->OnDropFiles(10, 10, files);
+    EXPECT_EQ(window->Label3->GetLabel(), "number of files: 1");
+    EXPECT_EQ(window->StatusText(), "no such picture: gone.png");
+}
+
+}  // namespace

@@ -151,3 +151,26 @@ TEST_F(DownloaderWindow, HelpOpensTheDownloaderPages) {
 }
 
 }  // namespace
+
+namespace {
+
+// The longest status a job can read fits its column, and the widths the
+// user gives the columns come back in the next run.
+TEST_F(DownloaderWindow, TheStatusFitsItsColumnAndWidthsAreKept) {
+    PWdownloader* w = PWdownloader::Show(nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    for (int32_t code = 0; code <= FailFileTooLarge; ++code) {
+        const wxString status = wxString::FromUTF8("failed: " + ShortFailureText(code));
+        EXPECT_LT(w->DownloadList->GetTextExtent(status).x, w->DownloadList->GetColumnWidth(1))
+            << status;
+    }
+    w->DownloadList->SetColumnWidth(0, 333);
+    w->Close(true);
+    ASSERT_TRUE(PumpWindowsUntil([] { return PWdownloader::Current() == nullptr; }));
+    InitFetchmoor(program.path.string());
+    w = PWdownloader::Show(nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    EXPECT_EQ(w->DownloadList->GetColumnWidth(0), 333);
+}
+
+}  // namespace

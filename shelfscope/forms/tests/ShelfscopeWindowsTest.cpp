@@ -1,19 +1,29 @@
 // Shelfscope under a virtual display, started as the program starts: local
 // pages only, and the loopback server for downloads.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <wx/dnd.h>
 #include <wx/wx.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/TempProgramFolder.h"
 #include "navhelp/forms/HelpForm.h"
+#include "platform/net/Sockets.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "platform/winapi/Process.h"
 #include "platform/wintest/ReadableWindow.h"
 #include "shelfscope/BrowserState.h"
 #include "shelfscope/FetchmoorJobs.h"
@@ -350,6 +360,233 @@ TEST_F(ReadableWindows, FindTextF) {
     FindTextF* find = FindTextF::Current();
     ASSERT_TRUE(find && wintest::SettleWindow(find));
     EXPECT_TRUE(wintest::Readable(find));
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A plain web server of the system's own, serving one folder on a free port
+// of 127.0.0.1; it is stopped with the test.
+class PlainWebServer {
+  public:
+    explicit PlainWebServer(const std::string& folder) {
+        port_ = FreePort();
+        pid_ = winapi::StartProcess({"python3", "-m", "http.server", "--bind", "127.0.0.1",
+                                     "--directory", folder, std::to_string(port_)});
+    }
+    ~PlainWebServer() {
+        if (pid_ != 0) winapi::TerminateProcess(pid_);
+    }
+    // True once the server takes connections (within a bound).
+    bool Up() const {
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < bound) {
+            if (pid_ == 0 || winapi::GetProcessExitCode(pid_) != winapi::StillActive) return false;
+            const net::Socket s =
+                net::ConnectBlocking(net::ResolveIPv4("127.0.0.1"), static_cast<uint16_t>(port_));
+            if (s != net::InvalidSocket) {
+                net::CloseSocket(s);
+                return true;
+            }
+            wxMilliSleep(20);
+        }
+        return false;
+    }
+    std::string Url(const std::string& leaf) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + "/" + leaf;
+    }
+
+  private:
+    static int FreePort() {
+        const int s = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(s, reinterpret_cast<sockaddr*>(&at), sizeof at);
+        socklen_t len = sizeof at;
+        getsockname(s, reinterpret_cast<sockaddr*>(&at), &len);
+        close(s);
+        return ntohs(at.sin_port);
+    }
+    int port_ = 0;
+    int32_t pid_ = 0;
+};
+
+// Bytes that show where each of them belongs in the file.
+std::string BookBytes(size_t n) {
+    std::string bytes(n, '\0');
+    uint32_t x = 2463534242u;
+    for (size_t i = 0; i < n; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        bytes[i] = static_cast<char>(x);
+    }
+    return bytes;
+}
+
+void ClickDownloaderTool(PWdownloader* d, int position) {
+    wxCommandEvent click(wxEVT_TOOL, d->Toolbar1->GetToolByPos(position)->GetId());
+    d->Toolbar1->ProcessWindowEvent(click);
+}
+
+void SelectOnly(PWdownloader* d, long row) {
+    for (long r = 0; r < d->DownloadList->GetItemCount(); ++r)
+        d->DownloadList->SetItemState(r, r == row ? wxLIST_STATE_SELECTED : 0,
+                                      wxLIST_STATE_SELECTED);
+}
+
+constexpr int RestartTool = 0, StopTool = 1;
+constexpr size_t BookSize = 16u << 20;
+
+// Stops a job of the download window once part of its file has come.
+void StopMidway(PWdownloader* d, int32_t job) {
+    ASSERT_TRUE(Pump([&] {
+        const DownloadJob& j = Fetchmoor().jobs[static_cast<size_t>(job)];
+        return j.bytesReceived > 0 || j.status == "finished" || j.status.rfind("failed", 0) == 0;
+    }));
+    const DownloadJob& j = Fetchmoor().jobs[static_cast<size_t>(job)];
+    ASSERT_GT(j.bytesReceived, 0) << j.status;
+    ASSERT_LT(static_cast<size_t>(j.bytesReceived), BookSize) << "the book came in one go";
+    SelectOnly(d, job - 2);
+    ClickDownloaderTool(d, StopTool);
+    EXPECT_EQ(j.status, "failed: user abort");
+}
+
+bool Finished(int32_t job) {
+    return Pump([job] {
+        const std::string& status = Fetchmoor().jobs[static_cast<size_t>(job)].status;
+        return status == "finished" || status.rfind("failed", 0) == 0;
+    });
+}
+
+// A book from a plain web server: dropped on the mouth, stopped midway and
+// restarted, in this run and in the next one; each file is the server's
+// own, and all of them are in the one downloads folder.
+TEST_F(Shelfscope, ABookFromAPlainWebServerStopsRestartsAndArrivesWhole) {
+    const std::string site = core::ToFsPath(program / "site");
+    fs::create_directory(site);
+    const std::string book = BookBytes(BookSize);
+    for (const char* leaf : {"tale.zip", "poems.fb2"}) {
+        std::ofstream(site + "/" + leaf, std::ios::binary) << book;
+    }
+    PlainWebServer server(site);
+    ASSERT_TRUE(server.Up());
+
+    BrowserF* w = StartShelfscopeBrowser({});
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    auto* mouth = dynamic_cast<wxTextDropTarget*>(w->Mouth->GetDropTarget());
+    ASSERT_NE(mouth, nullptr);
+    mouth->OnDropText(0, 0, wxString::FromUTF8(server.Url("tale.zip")));
+    ASSERT_TRUE(Pump([] { return PWdownloader::Current() != nullptr; }));
+    PWdownloader* d = PWdownloader::Current();
+    ASSERT_EQ(d->DownloadList->GetItemCount(), 1);
+    StopMidway(d, 2);
+    SelectOnly(d, 0);
+    ClickDownloaderTool(d, RestartTool);
+    ASSERT_TRUE(Finished(2));
+    ASSERT_EQ(Fetchmoor().jobs[2].status, "finished");
+    const std::string downloads = core::ToFsPath(program / "Downloads");
+    EXPECT_TRUE(core::ReadWholeFile(core::FromFsPath(downloads + "/tale.zip")) == book);
+
+    // The second book is stopped and the program closed; the next run
+    // restarts the stored job.
+    mouth->OnDropText(0, 0, wxString::FromUTF8(server.Url("poems.fb2")));
+    ASSERT_TRUE(Pump([d] { return d->DownloadList->GetItemCount() == 2; }));
+    StopMidway(d, 3);
+    w->Close(true);
+    ASSERT_TRUE(Pump([] { return !BrowserF::Current(); }));
+
+    w = StartShelfscopeBrowser({});
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    w->DownBut_Click();
+    d = PWdownloader::Current();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->DownloadList->GetItemCount(), 2);
+    SelectOnly(d, 1);
+    ClickDownloaderTool(d, RestartTool);
+    ASSERT_TRUE(Finished(3));
+    ASSERT_EQ(Fetchmoor().jobs[3].status, "finished");
+    EXPECT_TRUE(core::ReadWholeFile(core::FromFsPath(downloads + "/poems.fb2")) == book);
+    // One folder, one spelling: finished files beside the partial folder.
+    std::vector<std::string> entries;
+    for (const auto& e : fs::directory_iterator(program.Fs()))
+        if (e.is_directory()) entries.push_back(e.path().filename().string());
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "downloads"), 0);
+    EXPECT_TRUE(fs::is_empty(downloads + "/partial"));
+    EXPECT_TRUE(box.Messages.empty());
+}
+
+// What a person does in a page: a click on a link to a book.
+TEST_F(Shelfscope, AClickedBookLinkBecomesADownload) {
+    shelftest::LoopbackServer server(ServeLibrary);
+    const std::string page = server.Origin() + "/library.htm";
+    BrowserF* w = StartShelfscopeBrowser({page});
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    ASSERT_TRUE(Pump([&] { return Done(w, page); }));
+    w->Browser->RunScript(
+        "var a=document.getElementById('book');"
+        "a.dispatchEvent(new MouseEvent('mousedown',{bubbles:true}));a.click();");
+    ASSERT_TRUE(Pump([] {
+        return PWdownloader::Current() &&
+               PWdownloader::Current()->DownloadList->GetItemCount() == 1;
+    }));
+    ASSERT_TRUE(Finished(2));
+    EXPECT_EQ(Fetchmoor().jobs[2].status, "finished");
+    EXPECT_EQ(core::ReadWholeFile(core::JoinPath(program / "Downloads", "tale.zip")), "book");
+    // The page stays where it was.
+    EXPECT_TRUE(Done(w, page));
+}
+
+// A size kept from an earlier run that shows only the top row is no size
+// the user chose: the window opens at its first size, and a window made
+// that small by hand is never saved below its smallest size.
+TEST_F(Shelfscope, TheWindowNeverOpensOrIsSavedAsABareTopRow) {
+    BrowserSettingsRecord kept = DefaultBrowserSettings(15, 15);
+    kept.window.width = 750 * 15;
+    kept.window.height = 155 * 15;
+    ASSERT_TRUE(core::WriteWholeFile(program / "Shelfscope.ini", EncodeBrowserSettings(kept)));
+    BrowserF* w = StartShelfscopeBrowser({});
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    EXPECT_GE(w->GetSize().x, 730);
+    EXPECT_GE(w->GetSize().y, 530);
+    w->SetSize(750, 155);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    // At its smallest the page still has room.
+    EXPECT_GE(w->Browser->GetSize().y, 200);
+    w->Close(true);
+    ASSERT_TRUE(Pump([] { return !BrowserF::Current(); }));
+    BrowserSettingsRecord saved;
+    ASSERT_TRUE(DecodeBrowserSettings(core::ReadWholeFile(program / "Shelfscope.ini"), saved));
+    BrowserF* again = StartShelfscopeBrowser({});
+    ASSERT_TRUE(wintest::SettleWindow(again));
+    EXPECT_GE(saved.window.height / 15, again->GetMinSize().y);
+    EXPECT_GE(again->Browser->GetSize().y, 200);
+}
+
+// The dropped link takes the pointer with it, and nothing is logged.
+TEST_F(Shelfscope, ADropLogsNothing) {
+    shelftest::LoopbackServer server(ServeLibrary);
+    BrowserF* w = StartShelfscopeBrowser({});
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    struct Collected : wxLog {
+        std::vector<std::string> lines;
+        void DoLogTextAtLevel(wxLogLevel, const wxString& text) override {
+            lines.push_back(text.utf8_string());
+        }
+    };
+    auto* log = new Collected;
+    wxLog* before = wxLog::SetActiveTarget(log);
+    w->Mouth_Drop(server.Origin() + "/tale.zip");
+    wxLog::FlushActive();
+    wxLog::SetActiveTarget(before);
+    EXPECT_EQ(log->lines, std::vector<std::string>{});
+    delete log;
+    ASSERT_NE(PWdownloader::Current(), nullptr);
+    ASSERT_TRUE(Finished(2));
 }
 
 }  // namespace

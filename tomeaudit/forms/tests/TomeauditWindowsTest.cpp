@@ -250,3 +250,20 @@ TEST_F(TomeauditWindows, StartedWithAWordItSearchesAndASecondStartClosesTheFirst
 }
 
 }  // namespace
+
+namespace {
+
+// A Cyrillic word on the command line finds the book as the same word typed
+// into the window does.
+TEST_F(TomeauditWindows, ACyrillicWordOnTheCommandLineFindsItsBooks) {
+    Book(core::AnsiText("Пушкин_Стихи.fb2"));
+    Book("Gogol_Nose.fb2");
+    WriteSettings({{lib, true}}, 1);
+    StartTomeaudit({"Пушкин"});
+    TomeauditF* w = TomeauditF::Current();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->FindWhatB->GetValue().utf8_string(), "Пушкин");
+    ASSERT_TRUE(Pump([&] { return w->Rows().RowCount() == 1; }));
+}
+
+}  // namespace
