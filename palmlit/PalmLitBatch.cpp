@@ -69,6 +69,8 @@ PalmMakeOptions PalmBatchOptions(const mainwin::BatchBookValues& v, const PalmWi
     o.LineWidth = PalmLineWidthFrom(o.Hyphenate, w.WidthText);
     PutPalmBatchNames(v, w.AuthorInBookName, o);
     o.CoverFile = v.Cover;
+    o.BookTitle = v.Title;
+    o.BookAuthor = v.Author;
     return o;
 }
 
