@@ -48,7 +48,8 @@ int RunTool(const std::vector<std::string>& args) {
     const CompiledPml compiled = CompilePml(
         pml, [&](const std::string& name) { return ReadPictureFile(request.PictureFolder, name); },
         fs::path(request.Pml).stem().string());
-    for (const std::string& w : compiled.Warnings) std::fprintf(stderr, "dropbook: %s\n", w.c_str());
+    for (const std::string& w : compiled.Warnings)
+        std::fprintf(stderr, "dropbook: %s\n", w.c_str());
     const std::string book = WriteCompiledBook(compiled.Book, error);
     if (book.empty()) {
         std::fprintf(stderr, "dropbook: %s: %s\n", request.Pml.c_str(), error.c_str());

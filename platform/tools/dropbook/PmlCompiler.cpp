@@ -84,7 +84,8 @@ std::vector<EReaderNote> ReadNotes(std::string_view tail, const std::string& kin
         if (id != std::string_view::npos)
             note.Id = std::string(head.substr(id + 4, head.find('"', id + 4) - id - 4));
         std::string_view text = tail.substr(gt + 1, end - gt - 1);
-        while (!text.empty() && (text.front() == '\r' || text.front() == '\n')) text.remove_prefix(1);
+        while (!text.empty() && (text.front() == '\r' || text.front() == '\n'))
+            text.remove_prefix(1);
         while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
         note.Text = std::string(text);
         notes.push_back(std::move(note));
@@ -119,20 +120,22 @@ void ReadEntries(std::string_view text, palmdb::EReaderBook& book) {
             open.emplace(tag.Name, tag);
         } else {
             const PmlTag& start = it->second;
-            book.Chapters.push_back({static_cast<uint32_t>(start.At),
-                                     ChapterName(level, text.substr(start.End, tag.At - start.End))});
+            book.Chapters.push_back(
+                {static_cast<uint32_t>(start.At),
+                 ChapterName(level, text.substr(start.End, tag.At - start.End))});
             open.erase(it);
         }
     }
     // A title never closed runs to the end of its line.
     for (const auto& [name, start] : open) {
         const size_t end = std::min(text.find_first_of("\r\n", start.End), text.size());
-        book.Chapters.push_back({static_cast<uint32_t>(start.At),
-                                 ChapterName(palmdb::PmlChapterLevel(name),
-                                             text.substr(start.End, end - start.End))});
+        book.Chapters.push_back(
+            {static_cast<uint32_t>(start.At),
+             ChapterName(palmdb::PmlChapterLevel(name), text.substr(start.End, end - start.End))});
     }
-    std::stable_sort(book.Chapters.begin(), book.Chapters.end(),
-                     [](const EReaderEntry& a, const EReaderEntry& b) { return a.Offset < b.Offset; });
+    std::stable_sort(
+        book.Chapters.begin(), book.Chapters.end(),
+        [](const EReaderEntry& a, const EReaderEntry& b) { return a.Offset < b.Offset; });
 }
 
 std::vector<std::string> PictureNames(std::string_view text) {

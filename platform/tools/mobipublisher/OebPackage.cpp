@@ -22,13 +22,15 @@ class PackageHandler : public xml::SaxContentHandler {
   public:
     explicit PackageHandler(OebPackage& p) : p_(p) {}
 
-    int StartElement(std::string_view local, std::string_view, const xml::SaxAttributes& a) override {
+    int StartElement(std::string_view local, std::string_view,
+                     const xml::SaxAttributes& a) override {
         text_.clear();
         const auto is = [&](const char* name) { return winapi::EqualsNoCaseAscii(local, name); };
         if (is("package")) {
             uniqueId_ = Attribute(a, "unique-identifier");
         } else if (is("item")) {
-            p_.Manifest.push_back({Attribute(a, "id"), Attribute(a, "href"), Attribute(a, "media-type")});
+            p_.Manifest.push_back(
+                {Attribute(a, "id"), Attribute(a, "href"), Attribute(a, "media-type")});
         } else if (is("itemref")) {
             p_.Spine.push_back(Attribute(a, "idref"));
         } else if (is("identifier")) {

@@ -14,9 +14,8 @@ namespace {
 const std::string CrLf = "\r\n";
 
 std::string EReaderOutput(const EReaderBook& book) {
-    std::string out = book.HasMetadata
-                          ? UnpackedMetadata(book.Metadata.Title, book.Metadata.Author)
-                          : "";
+    std::string out =
+        book.HasMetadata ? UnpackedMetadata(book.Metadata.Title, book.Metadata.Author) : "";
     out += PmlPlainText(book.Text);
     for (const EReaderNote& n : book.Footnotes) out += CrLf + PmlPlainText(n.Text);
     for (const EReaderNote& n : book.Sidebars) out += CrLf + PmlPlainText(n.Text);
@@ -32,8 +31,8 @@ std::string ToAnsi(const std::string& text, uint32_t encoding) {
     out.reserve(utf8.size());
     for (size_t at = 0; at < utf8.size();) {
         const char32_t cp = winapi::DecodeUtf8(utf8, at, 0xFFFD);
-        const int b = cp < 0x80 ? static_cast<int>(cp)
-                                : winapi::CodePointToByte(winapi::AnsiCodePage, cp);
+        const int b =
+            cp < 0x80 ? static_cast<int>(cp) : winapi::CodePointToByte(winapi::AnsiCodePage, cp);
         if (b >= 0)
             out += static_cast<char>(b);
         else

@@ -23,11 +23,10 @@ const std::string_view ClosingRecord("MeTaInFo\0", 9);
 
 // Offsets of the 132-byte header.
 constexpr size_t HCompression = 0, HEncoding = 6, HFirstNonText = 12, HChapterCount = 14,
-                 HPictureCount = 20, HAnchorCount = 22, HMetadataPresent = 24,
-                 HFootnoteCount = 28, HSidebarCount = 30, HFirstChapter = 32, HMagic = 34,
-                 HFirstSmallPage = 36, HFirstLargePage = 38, HFirstPicture = 40,
-                 HFirstAnchor = 42, HMetadata = 44, HFirstFootnote = 48, HFirstSidebar = 50,
-                 HLastRecord = 52;
+                 HPictureCount = 20, HAnchorCount = 22, HMetadataPresent = 24, HFootnoteCount = 28,
+                 HSidebarCount = 30, HFirstChapter = 32, HMagic = 34, HFirstSmallPage = 36,
+                 HFirstLargePage = 38, HFirstPicture = 40, HFirstAnchor = 42, HMetadata = 44,
+                 HFirstFootnote = 48, HFirstSidebar = 50, HLastRecord = 52;
 constexpr size_t OldFirstNonText = 8;
 
 std::vector<std::string_view> CutBlocks(std::string_view text, size_t blockBytes) {
@@ -316,8 +315,8 @@ bool ReadNewBook(const DatabaseView& db, EReaderBook& book, std::string& error) 
                      error) ||
         !ReadEntries(db, GetU16(h, HFirstAnchor), GetU16(h, HAnchorCount), book.Anchors, error) ||
         !ReadPictures(db, GetU16(h, HFirstPicture), GetU16(h, HPictureCount), book, error) ||
-        !ReadNotes(db, GetU16(h, HFirstFootnote), GetU16(h, HFootnoteCount), decode,
-                   book.Footnotes, error) ||
+        !ReadNotes(db, GetU16(h, HFirstFootnote), GetU16(h, HFootnoteCount), decode, book.Footnotes,
+                   error) ||
         !ReadNotes(db, GetU16(h, HFirstSidebar), GetU16(h, HSidebarCount), decode, book.Sidebars,
                    error))
         return false;

@@ -22,8 +22,8 @@ constexpr size_t MEncryption = 12, MIdentifier = 16, MHeaderLength = 20, MBookTy
                  MMinVersion = 104, MFirstImage = 108, MExthFlags = 128, MUnknown164 = 164,
                  MDrmOffset = 168, MDrmCount = 172, MFirstContent = 192, MLastContent = 194,
                  MUnknown196 = 196, MFcis = 200, MFcisCount = 204, MFlis = 208, MFlisCount = 212,
-                 MUnknown224 = 224, MCompilationCount = 232, MUnknown236 = 236,
-                 MExtraFlags = 240, MIndx = 244;
+                 MUnknown224 = 224, MCompilationCount = 232, MUnknown236 = 236, MExtraFlags = 240,
+                 MIndx = 244;
 constexpr size_t IndexFields = 10;
 const std::string_view EndOfFile("\xE9\x8E\x0D\x0A", 4);
 
@@ -92,8 +92,8 @@ void PutMobiHeader(std::string& r, const MobiBook& book, const Counts& n, size_t
     set(MMinVersion, FormatVersion);
     set(MFirstImage, n.Pictures ? static_cast<uint32_t>(n.Text + 1) : None);
     set(MExthFlags, book.Exth.empty() ? 0 : ExthPresent);
-    for (size_t at : {MUnknown164, MDrmOffset, MDrmCount, MUnknown224, MCompilationCount,
-                      MUnknown236, MIndx})
+    for (size_t at :
+         {MUnknown164, MDrmOffset, MDrmCount, MUnknown224, MCompilationCount, MUnknown236, MIndx})
         set(at, None);
     SetU16(r, MFirstContent, 1);
     SetU16(r, MLastContent, static_cast<uint32_t>(n.Text + n.Pictures));
@@ -118,8 +118,8 @@ std::string FirstRecord(const MobiBook& book, const Counts& n) {
 std::string CutCharacterEnd(const std::string& text, size_t end) {
     if (end >= text.size()) return "";
     size_t n = 0;
-    while (n < 3 && end + n < text.size() && (static_cast<unsigned char>(text[end + n]) & 0xC0) ==
-                                                  0x80)
+    while (n < 3 && end + n < text.size() &&
+           (static_cast<unsigned char>(text[end + n]) & 0xC0) == 0x80)
         ++n;
     return text.substr(end, n);
 }

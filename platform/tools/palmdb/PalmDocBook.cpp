@@ -45,9 +45,9 @@ std::string MakePalmDocBook(std::string_view text, const std::string& name, std:
     return WriteDatabase(db, error);
 }
 
-bool DecodeTextRecords(const DatabaseView& db, uint16_t compression, size_t count,
-                       size_t perRecord, size_t total, std::string& text, std::string& error,
-                       TrailingStrip strip, uint32_t stripFlags) {
+bool DecodeTextRecords(const DatabaseView& db, uint16_t compression, size_t count, size_t perRecord,
+                       size_t total, std::string& text, std::string& error, TrailingStrip strip,
+                       uint32_t stripFlags) {
     if (count >= db.Records.size()) {
         error = "the book names more text records than the file holds";
         return false;

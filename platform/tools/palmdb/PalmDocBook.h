@@ -39,8 +39,8 @@ using TrailingStrip = bool (*)(std::string_view& record, uint32_t flags);
 // The text records 1..count of a database (PalmDOC or MobiPocket) decoded
 // and joined; each decodes to at most `perRecord` bytes and the whole to at
 // most `total`. False with why on a damaged record.
-bool DecodeTextRecords(const DatabaseView& db, uint16_t compression, size_t count,
-                       size_t perRecord, size_t total, std::string& text, std::string& error,
+bool DecodeTextRecords(const DatabaseView& db, uint16_t compression, size_t count, size_t perRecord,
+                       size_t total, std::string& text, std::string& error,
                        TrailingStrip strip = nullptr, uint32_t stripFlags = 0);
 
 // The text of a PalmDOC database; false with why when it is damaged or uses

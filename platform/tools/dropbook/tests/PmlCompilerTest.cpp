@@ -58,12 +58,10 @@ TEST(PmlCompiler, TheBookHasItsChaptersAnchorsPicturesNotesAndMetadata) {
     const struct {
         const char* tag;
         const char* name;
-    } chapters[] = {{"\\C2=\"BookCover\"", "        BookCover"},
-                    {"\\X0\\lAnna", "Anna Lind"},
-                    {"\\X1CHAPTER", "    CHAPTER I."},
-                    {"\\C2=\"Picture 1\"", "        Picture 1"},
-                    {"\\C2=\"Picture 2\"", "        Picture 2"},
-                    {"\\X2Part", "        Part"}};
+    } chapters[] = {
+        {"\\C2=\"BookCover\"", "        BookCover"}, {"\\X0\\lAnna", "Anna Lind"},
+        {"\\X1CHAPTER", "    CHAPTER I."},           {"\\C2=\"Picture 1\"", "        Picture 1"},
+        {"\\C2=\"Picture 2\"", "        Picture 2"}, {"\\X2Part", "        Part"}};
     ASSERT_EQ(book.Chapters.size(), std::size(chapters));
     for (size_t i = 0; i < std::size(chapters); ++i) {
         EXPECT_EQ(book.Chapters[i].Name, chapters[i].name);

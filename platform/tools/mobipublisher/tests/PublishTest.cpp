@@ -53,8 +53,9 @@ class Publish : public ::testing::Test {
     }
     void WritePackage(const std::string& opf = Package) {
         Write("mobitmp.opf", opf);
-        Write("cover.htm", "<html>\r\n<body>\r\n<div align=\"center\">\r\n<img src=\"cover.png\">"
-                           "\r\n</div>\r\n</body>\r\n</html>");
+        Write("cover.htm",
+              "<html>\r\n<body>\r\n<div align=\"center\">\r\n<img src=\"cover.png\">"
+              "\r\n</div>\r\n</body>\r\n</html>");
         // The exports' documents are in the ANSI code page.
         Write("mobitmp.htm",
               "<HTML><BODY>\r\n<H2 align=center>\xC4\xEE\xEC</H2><DIV align=justify>See"
@@ -90,7 +91,8 @@ TEST_F(Publish, ThePackageBecomesABookWithItsTextPicturesCoverAndMetadata) {
     ASSERT_EQ(book.Pictures.size(), 2u);
     for (const std::string& p : book.Pictures) EXPECT_EQ(p.substr(0, 4), "GIF8");
     EXPECT_NE(book.Text.find("<img recindex=\"00001\">"), std::string::npos);
-    EXPECT_NE(book.Text.find("<DIV align=center><img recindex=\"00002\"></DIV>"), std::string::npos);
+    EXPECT_NE(book.Text.find("<DIV align=center><img recindex=\"00002\"></DIV>"),
+              std::string::npos);
     EXPECT_EQ(book.Text.find("im__2"), std::string::npos);
     EXPECT_NE(book.Text.find("<H2 align=center>\xD0\x94\xD0\xBE\xD0\xBC</H2>"), std::string::npos);
     const size_t link = book.Text.find("<A filepos=");

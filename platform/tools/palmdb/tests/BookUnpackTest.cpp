@@ -59,9 +59,10 @@ TEST(BookUnpack, EachKindOfBookUnpacksAsTheImportReadsIt) {
               "\r\n\r\nOne\r\n\r\n  First part.\r\n\r\nThe note.");
 
     MobiBook mobi;
-    mobi.Text = "<html><head><guide></guide></head><body><H2 align=center>"
-                "\xD0\x94\xD0\xBE\xD0\xBC \xE2\x84\x96 \xE2\x98\x83</H2><IMG recindex=\"00001\">"
-                "<a filepos=0000000010>x</a></body></html>";
+    mobi.Text =
+        "<html><head><guide></guide></head><body><H2 align=center>"
+        "\xD0\x94\xD0\xBE\xD0\xBC \xE2\x84\x96 \xE2\x98\x83</H2><IMG recindex=\"00001\">"
+        "<a filepos=0000000010>x</a></body></html>";
     mobi.FullName = "Dom";
     mobi.Exth = {{ExthAuthor, "\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0"}};
     mobi.Pictures = {"GIF89a"};

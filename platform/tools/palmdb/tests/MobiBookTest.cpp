@@ -18,7 +18,8 @@ MobiBook SampleBook() {
     book.Text = "<html><head></head><body>" + std::string(4096 - 25 - 1, 'a') +
                 "\xD0\x94\xD0\xBE\xD0\xBC <img recindex=\"00001\"></body></html>";
     book.FullName = "Night Train";
-    book.Exth = {{ExthAuthor, "Anna Lind"}, {ExthUpdatedTitle, "Night Train"},
+    book.Exth = {{ExthAuthor, "Anna Lind"},
+                 {ExthUpdatedTitle, "Night Train"},
                  {ExthCoverOffset, ExthNumber(0)}};
     book.Pictures = {"GIF89a-one", "\xFF\xD8-two"};
     return book;

@@ -39,8 +39,8 @@ TEST(PalmDocCompression, TheWorkedExampleBothWays) {
 
 TEST(PalmDocCompression, AnyTextComesBackWhole) {
     std::mt19937 random(7);
-    const std::string words[] = {"the ", "river ", "\xE4\xEE\xEC ", "  ", "\x01\x02", "\n",
-                                 "Mill", "\xFF", "#", "\0"};
+    const std::string words[] = {"the ", "river ", "\xE4\xEE\xEC ", "  ", "\x01\x02",
+                                 "\n",   "Mill",   "\xFF",          "#",  "\0"};
     for (size_t size : {0u, 1u, 2u, 3u, 11u, 500u, 4096u}) {
         std::string text;
         while (text.size() < size) text += words[random() % std::size(words)];
@@ -64,8 +64,8 @@ TEST(PalmDocCompression, AnyTextComesBackWhole) {
 }
 
 TEST(PalmDocCompression, AByteKeptApartNeverStandsNextToItself) {
-    const std::string text = "\\vTITLE=\"############\"\\v the ## row ### and ##### " +
-                             std::string(200, '#') + " end";
+    const std::string text =
+        "\\vTITLE=\"############\"\\v the ## row ### and ##### " + std::string(200, '#') + " end";
     CompressOptions options;
     options.KeptApart = '#';
     const std::string packed = CompressPalmDoc(text, options);
