@@ -96,8 +96,8 @@ class PalmRoutes : public ProgramStart {
     // The program folder's own tools, as the build assembles them.
     void PlaceBuiltTools() {
         for (const char* tool : {"makedoc8", "dropbook"})
-            fs::copy_file(fs::path(FC_BUILD_DIR) / "Foliocrafter" / tool, fs::path(folder.Fs()) / tool,
-                          fs::copy_options::overwrite_existing);
+            fs::copy_file(fs::path(FC_BUILD_DIR) / "Foliocrafter" / tool,
+                          fs::path(folder.Fs()) / tool, fs::copy_options::overwrite_existing);
     }
     // The novel's web page with its pictures beside it (the corpus keeps
     // the page alone), started as the program's command line.
@@ -189,6 +189,16 @@ class PalmRoutes : public ProgramStart {
         for (const std::string& t : titles)
             EXPECT_NE(Normal(BookText(book.Text)).find(t), std::string::npos) << t;
     }
+    // The made MobiPocket book, and the book opened again through the import
+    // (its HTML route keeps every chapter heading a title).
+    void ExpectMobiRoute(const std::string& output) {
+        ASSERT_NE(output, "");
+        const std::string file = core::ReadWholeFile(output);
+        ExpectMobiBook(file);
+        const std::string back = Reopen(output);
+        ExpectTheNovelBack(back);
+        ExpectTitlesBack(back, "");
+    }
     void ExpectEReaderRoute(const char* type) {
         if (!StartOnNovel("colonel.htm")) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
         NoteTheBook();
@@ -269,13 +279,7 @@ TEST_F(PalmRoutes, MobiPocketMakesABookWithItsPicturesCoverAndMetadata) {
     if (!StartOnNovel("colonel.htm")) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
     NoteTheBook();
     ASSERT_GE(titles.size(), 16u);
-    const std::string output = MakeInPalmWindow(palmlit::FileTypeMobiPocket, true);
-    ASSERT_NE(output, "");
-    const std::string file = core::ReadWholeFile(output);
-    ExpectMobiBook(file);
-    const std::string back = Reopen(output);
-    ExpectTheNovelBack(back);
-    ExpectTitlesBack(back, "");
+    ExpectMobiRoute(MakeInPalmWindow(palmlit::FileTypeMobiPocket, true));
 }
 
 TEST_F(PalmRoutes, TheEBookManWindowMakesAMobiPocketBook) {
@@ -287,12 +291,7 @@ TEST_F(PalmRoutes, TheEBookManWindowMakesAMobiPocketBook) {
     bookdoc::OpenCoverTakers().Franklin(MakeCover());
     name = core::WxToAnsi(w->BookNameB->GetValue());
     const std::string output = MakeAndWait(w->MakeBookB, core::WxToAnsi(w->FileSavedB->GetValue()));
-    ASSERT_NE(output, "");
-    const std::string file = core::ReadWholeFile(output);
-    ExpectMobiBook(file);
-    const std::string back = Reopen(output);
-    ExpectTheNovelBack(back);
-    ExpectTitlesBack(back, "");
+    ExpectMobiRoute(output);
 }
 
 }  // namespace
