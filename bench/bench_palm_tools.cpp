@@ -28,11 +28,11 @@ class Paragraphs {
   public:
     std::string Next() {
         static const char* const words[] = {
-            "the",    "morning", "sun",     "rose",   "over",   "forest", "and",   "river",
-            "lay",    "quiet",   "under",   "mist",   "of",     "hills",  "beyond", "old",
-            "mill",   "where",   "nobody",  "had",    "walked", "for",    "a",      "long",
-            "time",   "Katrine", "sang",    "softly", "Dermott", "said",  "never", "again",
-            "window", "letter",  "evening", "candle", "against", "silent", "road",  "home"};
+            "the",    "morning", "sun",     "rose",   "over",    "forest", "and",    "river",
+            "lay",    "quiet",   "under",   "mist",   "of",      "hills",  "beyond", "old",
+            "mill",   "where",   "nobody",  "had",    "walked",  "for",    "a",      "long",
+            "time",   "Katrine", "sang",    "softly", "Dermott", "said",   "never",  "again",
+            "window", "letter",  "evening", "candle", "against", "silent", "road",   "home"};
         std::string p = "  ";
         const int count = 20 + static_cast<int>(Draw() % 60);
         for (int w = 0; w < count; ++w) {
@@ -78,7 +78,8 @@ std::string MobiDocument(int megabytes) {
         html += "<mbp:pagebreak/><DIV align=center>CHAPTER " + n + "</DIV><BR>\r\n";
         for (int p = 0; p < 40; ++p)
             html += "<DIV align=justify>" + paragraphs.Next() + "</DIV>\r\n";
-        html += "<DIV>See<A HREF=\"#n" + n + "\">[" + n + "]</A> <A NAME=n" + n + ">here</A>.</DIV>";
+        html +=
+            "<DIV>See<A HREF=\"#n" + n + "\">[" + n + "]</A> <A NAME=n" + n + ">here</A>.</DIV>";
     }
     return html + "</BODY></HTML>";
 }
@@ -104,8 +105,8 @@ void BM_DropbookEReaderBook(benchmark::State& state) {
     std::string error;
     for (auto _ : state) {
         growth::Timer timer("dropbook eReader book", mb);
-        const dropbooktool::CompiledPml compiled =
-            dropbooktool::CompilePml(pml, [](const std::string&) { return std::string(); }, "tmp");
+        const dropbooktool::CompiledPml compiled = dropbooktool::CompilePml(
+            pml, [](const std::string&) { return std::string(); }, "tmp");
         benchmark::DoNotOptimize(dropbooktool::WriteCompiledBook(compiled.Book, error));
     }
     Report(state, pml.size());

@@ -8,6 +8,7 @@
 
 #include "platform/tools/palmdb/EReaderBook.h"
 #include "platform/tools/palmdb/PalmDocBook.h"
+#include "platform/zlib/Zlib.h"
 
 namespace palmdb {
 namespace {
@@ -102,6 +103,28 @@ std::string Database0(std::string header, std::vector<std::string> rest) {
     for (std::string& r : rest) db.Records.push_back(std::move(r));
     std::string error;
     return WriteDatabase(db, error);
+}
+
+// Books whose text and notes are zlib streams (compression 10) are read too.
+TEST(EReaderBook, ATextCompressedWithZlibIsRead) {
+    std::string error;
+    const std::string good = WriteEReaderBook(SampleBook(), {}, error);
+    DatabaseView db;
+    ASSERT_TRUE(ReadDatabase(good, db, error));
+    std::vector<std::string> records(db.Records.begin(), db.Records.end());
+    SetU16(records[0], 0, 10);
+    for (size_t k : {1u, 2u, 3u, 10u, 11u}) {
+        std::string plain, packed;
+        ASSERT_TRUE(DecompressPalmDoc(records[k], 65535, plain));
+        ASSERT_TRUE(zlib::Compress(plain, packed));
+        records[k] = packed;
+    }
+    const std::string file = Database0(records[0], {records.begin() + 1, records.end()});
+    ASSERT_TRUE(ReadDatabase(file, db, error));
+    EReaderBook back;
+    ASSERT_TRUE(ReadEReaderBook(db, back, error)) << error;
+    EXPECT_EQ(back.Text, SampleBook().Text);
+    EXPECT_EQ(back.Footnotes[1].Text, "Another.");
 }
 
 TEST(EReaderBook, TheOlderLayoutIsReadAndALockedOrDamagedBookRefused) {
