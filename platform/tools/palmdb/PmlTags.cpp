@@ -69,12 +69,24 @@ int PmlChapterLevel(const std::string& name) {
 }
 
 int PmlEscapedByte(std::string_view digits) {
-    if (digits.size() != 3) return -1;
+    if (digits.size() != 3 || !HasDigits(digits, 0, 3, false)) return -1;
     const int value = (digits[0] - '0') * 100 + (digits[1] - '0') * 10 + (digits[2] - '0');
     return value <= 255 ? value : -1;
 }
 
 namespace {
+
+// A \UXXXX escape's character; 0 when the argument is no four hex digits
+// (a "\U" with a quoted argument, say).
+char32_t EscapedCodePoint(std::string_view hex) {
+    if (!HasDigits(hex, 0, 4, true) || hex.size() != 4) return 0;
+    char32_t cp = 0;
+    for (char c : hex)
+        cp = cp * 16 + static_cast<char32_t>(std::isdigit(static_cast<unsigned char>(c))
+                                                 ? c - '0'
+                                                 : std::tolower(c) - 'a' + 10);
+    return cp;
+}
 
 void AppendEscape(std::string& out, const PmlTag& tag) {
     if (tag.Name == "a") {
@@ -82,7 +94,8 @@ void AppendEscape(std::string& out, const PmlTag& tag) {
         if (b > 0) out += static_cast<char>(b);
         return;
     }
-    const auto cp = static_cast<char32_t>(std::stoul(std::string(tag.Argument), nullptr, 16));
+    const char32_t cp = EscapedCodePoint(tag.Argument);
+    if (cp == 0) return;
     const int b = winapi::CodePointToByte(winapi::AnsiCodePage, cp);
     out += b > 0 ? static_cast<char>(b) : '?';
 }

@@ -27,6 +27,8 @@ TEST(PmlTags, TagsEscapesAndHiddenTextBecomePlainText) {
         {"one\\ptwo\\w=\"50%\"three", "one\r\ntwo\r\nthree"},
         {"\\m=\"cover.png\"\\C2=\"BookCover\"", ""},
         {"\\X2Sub\\X2 \\T=\"20%\"x", "Sub  x"},
+        // Escapes without their digits give nothing (found by the fuzzer).
+        {"\\U=\"zz\"x\\a=\"1\"y\\U12", "xy12"},
     };
     for (const auto& c : cases) EXPECT_EQ(PmlPlainText(c.pml), c.text) << c.pml;
     PmlTag tag;
