@@ -76,6 +76,8 @@ FranklinOptions FranklinBatchOptions(const mainwin::BatchBookValues& v) {
     o.BookName = names.BookName;
     o.OutputPath = BatchPath(v, ".prc");
     o.CoverPath = v.Cover;
+    o.BookTitle = v.Title;
+    o.BookAuthor = v.Author;
     return o;
 }
 

@@ -23,6 +23,8 @@ struct FranklinOptions {
     std::string BookName;           // the name written into the book (<= 32)
     std::string OutputPath;         // FileSavedB
     std::string CoverPath;          // the cover panel's picture, "" for none
+    std::string BookTitle;          // the book's own, for the package ("" : the book name)
+    std::string BookAuthor;
 };
 
 struct FranklinState {

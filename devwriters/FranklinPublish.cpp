@@ -27,12 +27,22 @@ std::string FranklinWorkFile(const std::string& name) {
 
 }  // namespace
 
-std::string FranklinPackageText() {
-    return palmlit::MobiPackageText(palmlit::MobiPackageVariant::Franklin);
+namespace {
+
+palmlit::MobiPackageNames FranklinPackageNames(const FranklinOptions& options) {
+    return {options.BookTitle.empty() ? options.BookName : options.BookTitle, options.BookAuthor};
 }
 
-void FranklinMobiMakeOpf() {
-    core::WriteWholeFile(FranklinWorkFile("mobitmp.opf"), FranklinPackageText());
+}  // namespace
+
+std::string FranklinPackageText(const FranklinOptions& options) {
+    return palmlit::MobiPackageText(palmlit::MobiPackageVariant::Franklin,
+                                    FranklinPackageNames(options));
+}
+
+void FranklinMobiMakeOpf(const FranklinOptions& options) {
+    palmlit::MobiWritePackage(ImpWorkFolder(), palmlit::MobiPackageVariant::Franklin,
+                              FranklinPackageNames(options));
 }
 
 std::string FranklinCoverPage() {
@@ -86,7 +96,7 @@ FranklinMakeResult FranklinMakeMobiFile(const FranklinOptions& given) {
     core::MakeDir(ImpWorkFolder());
     FranklinPrepareBook(options);
     core::ShowStatusBusy("...making opf-file...");
-    FranklinMobiMakeOpf();
+    FranklinMobiMakeOpf(options);
     core::ShowStatusBusy("...looking for the cover...");
     FranklinMobiMakeCover(options.CoverPath, options.KeepPictureSize);
     result.Made = palmlit::RunMobiPublisher(FranklinWorkFile("mobitmp.opf")) &&

@@ -9,8 +9,8 @@
 namespace devwriters {
 
 // The package "mobitmp.opf" in the work folder, without a cover.
-std::string FranklinPackageText();
-void FranklinMobiMakeOpf();
+std::string FranklinPackageText(const FranklinOptions& options);
+void FranklinMobiMakeOpf(const FranklinOptions& options);
 // With a cover picture: "cover.png", "cover.htm" and their entries in the
 // package. False when there is no usable cover.
 bool FranklinMobiMakeCover(const std::string& coverPath, bool keepPictureSize);

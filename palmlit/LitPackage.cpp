@@ -303,11 +303,7 @@ LitCoverFlags MakeLitCovers(const LitPackageRequest& request) {
 
 // --- the package file ---
 
-namespace {
-
-// A title or author as the package holds it: trimmed, the default for an
-// empty box, XML's special characters escaped, ASCII only.
-std::string LitPackageName(const std::string& box, const char* empty) {
+std::string OebMetadataText(const std::string& box, const char* empty) {
     std::string name = core::TrimBlanks(box);
     if (textlib::IsEmptyText(name, false, true)) name = empty;
     name = core::TrimBlanks(name);
@@ -317,9 +313,11 @@ std::string LitPackageName(const std::string& box, const char* empty) {
     return textlib::UnicodeToNumericEntities(core::Utf8Text(name));
 }
 
+namespace {
+
 std::vector<std::string> LitPackageHead(const LitPackageRequest& request) {
-    const std::string title = LitPackageName(request.Title, "Untitled");
-    const std::string author = LitPackageName(request.Author, "Not entered");
+    const std::string title = OebMetadataText(request.Title, "Untitled");
+    const std::string author = OebMetadataText(request.Author, "Not entered");
     return {
         "<package unique-identifier=\"FoliocrafterGUID\">",
         "  <metadata>",

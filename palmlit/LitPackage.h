@@ -26,6 +26,11 @@ void LitPrepareHtml(std::string& body, bool removeEmptyLines, const LitPackageRe
 // converted.
 std::string LitArrangePictures(const std::string& tag, const std::string& fileName, bool pocketPc);
 
+// A title or author as an OEB package holds it: trimmed, the default for an
+// empty one, XML's special characters escaped, ASCII only (every other
+// character as its reference, whatever the package declares).
+std::string OebMetadataText(const std::string& box, const char* empty);
+
 // --- the phases, for the tests ---
 
 // Tag and attribute names in lower case, every value once in double quotes,

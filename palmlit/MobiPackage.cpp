@@ -1,19 +1,54 @@
 #include "palmlit/MobiPackage.h"
 
+#include <algorithm>
+
 #include "core/Clock.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "palmlit/LitPackage.h"
+#include "textlib/HtmlTags.h"
 
 namespace palmlit {
 namespace {
 
 constexpr size_t MobiNameFieldBytes = 32;
 const std::string MobiPackageIndent(8, ' ');
+const std::string MobiCoverPicture = "cover.png";
+
+// One number for one book: its names and the moment it was made.
+std::string MobiIdentifier(const MobiPackageNames& names) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : names.Title + '\x1F' + names.Author + '\x1F' + core::DateTimeText())
+        h = (h ^ c) * 1099511628211ull;
+    static const char* digits = "0123456789abcdef";
+    std::string id = "urn:foliocrafter:";
+    for (int shift = 60; shift >= 0; shift -= 4) id += digits[(h >> shift) & 15];
+    return id;
+}
+
+std::string MobiMetadata(const MobiPackageNames& names) {
+    return MobiPackageIndent + "<dc:Title>" + OebMetadataText(names.Title, "untitled") +
+           "</dc:Title>" + MobiPackageIndent + "<dc:Creator>" +
+           OebMetadataText(names.Author, "unknown") + "</dc:Creator>" + MobiPackageIndent +
+           "<dc:Identifier id=\"uid\">" + MobiIdentifier(names) + "</dc:Identifier>";
+}
+
+std::string MobiPictureItem(const std::string& id, const std::string& file) {
+    return "<item id=\"" + id + "\" href=\"" + file + "\" media-type=\"image/png\"/>";
+}
+
+std::string MobiPictureItems(const std::vector<std::string>& pictures) {
+    std::string items;
+    for (const std::string& p : pictures)
+        items += MobiPictureItem(core::FileOperation(core::FaFileNameNoExtension, p), p);
+    return items;
+}
 
 }  // namespace
 
-std::string MobiPackageText(MobiPackageVariant variant) {
+std::string MobiPackageText(MobiPackageVariant variant, const MobiPackageNames& names,
+                            const std::vector<std::string>& pictures) {
     const bool palm = variant == MobiPackageVariant::Palm;
     std::string text =
         "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"
@@ -22,15 +57,18 @@ std::string MobiPackageText(MobiPackageVariant variant) {
         MobiPackageIndent +
         "<dc-metadata xmlns:dc=\"http://purl.org/dc/elements/1.0/\" "
         "xmlns:oebpackage=\"http://openebook.org/namespaces/oeb-package/1.0/\">" +
-        MobiPackageIndent + "<dc:Date>" + (palm ? core::ShortDateText() : core::DateTimeText()) +
-        "</dc:Date>" + MobiPackageIndent + "</dc-metadata>";
+        MobiMetadata(names) + MobiPackageIndent + "<dc:Date>" +
+        (palm ? core::ShortDateText() : core::DateTimeText()) + "</dc:Date>" + MobiPackageIndent +
+        "</dc-metadata>";
     if (palm) text += "<x-metadata>" + MobiPackageIndent + "</x-metadata>";
     text +=
         "    </metadata>"
         "    <manifest>" +
         MobiPackageIndent +
         "<item id=\"aaaaaaaaa\" href=\"mobitmp.htm\" "
-        "media-type=\"text/x-oeb1-document\"/></manifest>"
+        "media-type=\"text/x-oeb1-document\"/>" +
+        MobiPictureItems(pictures) +
+        "</manifest>"
         "    <spine>" +
         MobiPackageIndent +
         "<itemref idref=\"aaaaaaaaa\"/></spine>"
@@ -48,13 +86,34 @@ std::string MobiPackageWithCover(const std::string& package) {
     std::string text = core::ReplaceText(
         package, "<manifest>" + MobiPackageIndent,
         "<manifest>" + MobiPackageIndent +
-            "<item id=\"cover\" href=\"cover.htm\" media-type=\"text/x-oeb1-document\"/>");
+            "<item id=\"cover\" href=\"cover.htm\" media-type=\"text/x-oeb1-document\"/>" +
+            MobiPictureItem("cover-image", MobiCoverPicture));
     return core::ReplaceText(text, "<spine>" + MobiPackageIndent,
                              "<spine>" + MobiPackageIndent + "<itemref idref=\"cover\"/>");
 }
 
-bool MobiWritePackage(const std::string& folder, MobiPackageVariant variant) {
-    return core::WriteWholeFile(core::JoinPath(folder, "mobitmp.opf"), MobiPackageText(variant));
+std::vector<std::string> MobiDocumentPictures(const std::string& html) {
+    std::vector<std::string> pictures;
+    for (size_t at = core::FindNoCaseAscii(html, "<IMG "); at != std::string::npos;
+         at = core::FindNoCaseAscii(html, "<IMG ", at + 1)) {
+        const size_t end = html.find('>', at);
+        if (end == std::string::npos) break;
+        const std::string src =
+            textlib::GetAttributeValue(html.substr(at, end + 1 - at), "src", false);
+        if (!src.empty() && std::find(pictures.begin(), pictures.end(), src) == pictures.end())
+            pictures.push_back(src);
+    }
+    return pictures;
+}
+
+bool MobiWritePackage(const std::string& folder, MobiPackageVariant variant,
+                      const MobiPackageNames& names) {
+    std::vector<std::string> pictures;
+    for (const std::string& p :
+         MobiDocumentPictures(core::ReadWholeFile(core::JoinPath(folder, "mobitmp.htm"))))
+        if (core::FileExists(core::JoinPath(folder, p))) pictures.push_back(p);
+    return core::WriteWholeFile(core::JoinPath(folder, "mobitmp.opf"),
+                                MobiPackageText(variant, names, pictures));
 }
 
 bool MobiAddCoverPage(const std::string& folder) {

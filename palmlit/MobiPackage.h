@@ -1,8 +1,11 @@
 #pragma once
 // The OEB package the MobiPocket publisher compiles, shared by the Palm and
-// eBookMan exports: "mobitmp.opf" naming "mobitmp.htm", the optional cover
-// page, and the book name written into the made book.
+// eBookMan exports: "mobitmp.opf" naming the book (title, author and the
+// identifier its unique-identifier points at) and listing "mobitmp.htm" and
+// every picture it shows, the optional cover page, and the book name written
+// into the made book.
 #include <string>
+#include <vector>
 
 namespace palmlit {
 
@@ -10,15 +13,28 @@ namespace palmlit {
 // eBookMan one has no x-metadata and the date with the time.
 enum class MobiPackageVariant { Palm, Franklin };
 
-// The package file's one line of text.
-std::string MobiPackageText(MobiPackageVariant variant);
+// The book's title and author as the package names them (byte strings of the
+// ANSI code page); empty ones stand as "untitled" and "unknown".
+struct MobiPackageNames {
+    std::string Title, Author;
+};
+
+// The package file's one line of text, with the pictures (file names beside
+// the package) in its manifest.
+std::string MobiPackageText(MobiPackageVariant variant, const MobiPackageNames& names,
+                            const std::vector<std::string>& pictures = {});
 // The cover page "cover.htm" showing "cover.png".
 std::string MobiCoverPageText();
-// The package with the cover item and its spine reference put first.
+// The package with the cover page, its spine reference put first, and the
+// cover picture.
 std::string MobiPackageWithCover(const std::string& package);
+// The pictures a content document shows, once each, in order.
+std::vector<std::string> MobiDocumentPictures(const std::string& html);
 
-// Writes "mobitmp.opf" into the folder.
-bool MobiWritePackage(const std::string& folder, MobiPackageVariant variant);
+// Writes "mobitmp.opf" into the folder, listing the pictures of the folder's
+// "mobitmp.htm".
+bool MobiWritePackage(const std::string& folder, MobiPackageVariant variant,
+                      const MobiPackageNames& names);
 // Writes "cover.htm" into the folder and adds it to the folder's package;
 // "cover.png" must already be there.
 bool MobiAddCoverPage(const std::string& folder);

@@ -38,8 +38,10 @@ bool NameAndDeliverMobiBook(const std::string& made, const std::string& name,
     return DeliverPalmBook(made, outputPath);
 }
 
-void MobiMakeOpf() {
-    MobiWritePackage(core::Globals().TmpOutFolder, MobiPackageVariant::Palm);
+void MobiMakeOpf(const PalmMakeOptions& options) {
+    MobiWritePackage(
+        core::Globals().TmpOutFolder, MobiPackageVariant::Palm,
+        {options.BookTitle.empty() ? options.DbName : options.BookTitle, options.BookAuthor});
 }
 
 bool MobiMakeCoverPage(const PalmMakeOptions& options) {
@@ -61,7 +63,7 @@ PalmMakeResult MakeMobiFileWithPublishComponents(const PalmMakeOptions& options)
     core::ShowStatusBusy("", false, true);
     MobiPrepareBookHtml(options, std::string(static_cast<size_t>(indent), '\xA0'),
                         core::Globals().TmpOutFolder);
-    MobiMakeOpf();
+    MobiMakeOpf(options);
     MobiMakeCoverPage(options);
     result.Made =
         RunMobiPublisher(PalmWorkFile("mobitmp.opf")) &&

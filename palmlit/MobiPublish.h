@@ -24,7 +24,7 @@ bool NameAndDeliverMobiBook(const std::string& made, const std::string& name,
 
 // "mobitmp.opf" into TmpOut, then the cover page when the options name a
 // cover picture that can be made.
-void MobiMakeOpf();
+void MobiMakeOpf(const PalmMakeOptions& options);
 bool MobiMakeCoverPage(const PalmMakeOptions& options);
 
 }  // namespace palmlit

@@ -8,6 +8,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
+#include "importers/OutsideTools.h"
 
 namespace palmlit {
 namespace fs = std::filesystem;
@@ -27,11 +28,13 @@ void ResetPalmWorkFolder() {
 }
 
 bool CopyPalmTool(const std::string& name) {
-    std::error_code ec;
-    fs::copy_file(core::ToFsPath(core::JoinPath(core::Globals().ProgramFolder, name)),
-                  core::ToFsPath(PalmWorkFile(name)), fs::copy_options::overwrite_existing, ec);
-    if (ec) core::WriteErrorLog("cannot copy " + name + " into the work folder: " + ec.message());
-    return !ec;
+    const std::string tool = importers::FindProgramTool(name);
+    if (tool.empty()) {
+        core::WriteErrorLog(name + " is not in the program folder");
+        return false;
+    }
+    importers::CopyTool(tool, PalmWorkFile(core::FileOperation(core::FaFileName, tool)));
+    return true;
 }
 
 PalmToolFolder::PalmToolFolder() {

@@ -20,7 +20,8 @@ std::string PalmWorkFile(const std::string& name);
 // TmpOut deleted with everything in it and made again.
 void ResetPalmWorkFolder();
 void RemovePalmWorkFolder();
-// Copies the program folder's tool into TmpOut; false when it is missing.
+// Copies the program folder's tool (its Windows name, or the name without
+// ".exe") into TmpOut under its own name; false when it is missing.
 bool CopyPalmTool(const std::string& name);
 
 // TmpOut is the current folder for the object's lifetime; the program folder

@@ -35,9 +35,9 @@ const char* PalmToolOf(const std::string& fileType) {
 std::string MissingPalmTool(const std::string& fileType) {
     const std::string tool = PalmToolOf(fileType);
     if (!tool.empty())
-        return core::FileExists(core::JoinPath(core::Globals().ProgramFolder, tool))
-                   ? ""
-                   : tool + " is missing from the program folder";
+        return importers::FindProgramTool(tool).empty()
+                   ? tool + " is missing from the program folder"
+                   : "";
     if (fileType != FileTypeMobiPocket) return "unknown Palm file type \"" + fileType + "\"";
     return mobipub::CreateMobiPublisher() ? "" : "no MobiPocket publisher component is present";
 }
@@ -69,6 +69,8 @@ PalmMakeOptions PalmBatchOptions(const mainwin::BatchBookValues& v, const PalmWi
     o.LineWidth = PalmLineWidthFrom(o.Hyphenate, w.WidthText);
     PutPalmBatchNames(v, w.AuthorInBookName, o);
     o.CoverFile = v.Cover;
+    o.BookTitle = v.Title;
+    o.BookAuthor = v.Author;
     return o;
 }
 

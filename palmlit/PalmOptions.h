@@ -34,6 +34,10 @@ struct PalmMakeOptions {
     std::string DbName = {};
     std::string OutputPath = {};
     std::string CoverFile = {};
+    // The book's own title and author, which a MobiPocket book's metadata
+    // carries ("" : the database name, and no author known).
+    std::string BookTitle = {};
+    std::string BookAuthor = {};
 };
 
 // Grey pictures for a black-and-white Palm.

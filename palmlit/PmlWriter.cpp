@@ -199,8 +199,11 @@ void PmlWEmptyLinesAroundCentred(std::string& text, bool removeEmptyLines,
         PalmReplace(text, "\\c\\n" + PmlWCrlf + "\\i", "\\c\\n\\i");
         PalmReplace(text, "\\c\\n" + PmlWCrlf, "\\c\\n");
     } else {
-        PalmReplace(text, "\\c\\n" + PmlWCrlf + PmlWCrlf, " \\c \\n" + PmlWCrlf);
-        PalmReplace(text, "\\c" + PmlWCrlf + PmlWCrlf, " \\c" + PmlWCrlf);
+        // The empty line after a centred block becomes a line holding a
+        // blank (a reader shows it even at the top of a page); the closing
+        // tag stays at the start of its line, where a reader looks for it.
+        PalmReplace(text, "\\c\\n" + PmlWCrlf + PmlWCrlf, "\\c \\n" + PmlWCrlf);
+        PalmReplace(text, "\\c" + PmlWCrlf + PmlWCrlf, "\\c " + PmlWCrlf);
     }
 }
 

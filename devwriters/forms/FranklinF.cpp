@@ -291,6 +291,9 @@ FranklinOptions FranklinF::ReadOptions() const {
     o.BookName = bookName_;
     o.OutputPath = FranklinBoxText(FileSavedB);
     o.CoverPath = CoverFr->CoverPath;
+    std::string title, author;
+    o.BookTitle = bookdoc::GetBookTitle(title);
+    o.BookAuthor = bookdoc::GetBookAuthor(author);
     return o;
 }
 

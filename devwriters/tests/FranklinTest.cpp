@@ -14,6 +14,7 @@
 #include "devwriters/tests/ImpFixture.h"
 #include "platform/imaging/Imaging.h"
 #include "platform/tools/mobipublisher/MobiPublisher.h"
+#include "platform/tools/mobipublisher/OebPackage.h"
 
 namespace {
 
@@ -201,30 +202,40 @@ TEST_F(Franklin, OptionsChangeIndentsEmptyLinesAndLinks) {
     EXPECT_EQ(core::Settings().ParIndent, 1);
 }
 
-TEST_F(Franklin, PackageAndCoverPageAreWrittenExactly) {
-    WriteBook("<P>word</P>");
-    const std::string date = core::DateTimeText();
-    const std::string package =
-        "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><package unique-identifier=\"uid\">"
-        "     <metadata>        <dc-metadata xmlns:dc=\"http://purl.org/dc/elements/1.0/\" "
-        "xmlns:oebpackage=\"http://openebook.org/namespaces/oeb-package/1.0/\">"
-        "        <dc:Date>" +
-        date +
-        "</dc:Date>        </dc-metadata>    </metadata>    <manifest>        %C"
-        "<item id=\"aaaaaaaaa\" href=\"mobitmp.htm\" media-type=\"text/x-oeb1-document\"/>"
-        "</manifest>    <spine>        %S<itemref idref=\"aaaaaaaaa\"/></spine>"
-        "    <tours>    </tours>    <guide>    </guide></package>";
+// The package names the book and lists the document and every picture it
+// shows; with a cover, the cover page and picture come first.
+TEST_F(Franklin, PackageNamesTheBookAndListsItsPicturesAndCover) {
+    MakePicture("pic.png", 40, 30);
+    WriteBook("<P>word <IMG src=\"pic.png\"></P>");
+    options_.BookTitle = "Rain and Snow";
+    options_.BookAuthor = "Anna Lind";
     devwriters::FranklinMakeMobiFile(options_);
-    EXPECT_EQ(mobi_.Package, core::ReplaceText(core::ReplaceText(package, "%C", ""), "%S", ""));
+    const auto parsed = [](const std::string& text) {
+        mobipub::OebPackage package;
+        std::string error;
+        EXPECT_TRUE(mobipub::ParseOebPackage(text, package, error)) << error << text;
+        return package;
+    };
+    const auto files = [](const mobipub::OebPackage& p) {
+        Strings hrefs;
+        for (const mobipub::OebItem& item : p.Manifest) hrefs.push_back(item.Href);
+        return hrefs;
+    };
+    mobipub::OebPackage package = parsed(mobi_.Package);
+    EXPECT_EQ(package.Title, "Rain and Snow");
+    EXPECT_EQ(package.Creators, Strings{"Anna Lind"});
+    EXPECT_NE(mobi_.Package.find("<dc:Identifier id=\"uid\">"), std::string::npos);
+    EXPECT_EQ(package.Date, core::DateTimeText());
+    EXPECT_EQ(mobi_.Package.find("x-metadata"), std::string::npos);
+    EXPECT_EQ(files(package), (Strings{"mobitmp.htm", "im__1.png"}));
+    EXPECT_EQ(package.Spine, Strings{"aaaaaaaaa"});
     EXPECT_EQ(mobi_.Cover, "");
 
     options_.CoverPath = MakePicture("cover.png", 60, 80);
     devwriters::FranklinMakeMobiFile(options_);
-    EXPECT_EQ(mobi_.Package,
-              core::ReplaceText(core::ReplaceText(package, "%C",
-                                                  "<item id=\"cover\" href=\"cover.htm\" "
-                                                  "media-type=\"text/x-oeb1-document\"/>"),
-                                "%S", "<itemref idref=\"cover\"/>"));
+    package = parsed(mobi_.Package);
+    EXPECT_EQ(files(package), (Strings{"cover.htm", "cover.png", "mobitmp.htm", "im__1.png"}));
+    EXPECT_EQ(package.Spine, (Strings{"cover", "aaaaaaaaa"}));
     EXPECT_EQ(mobi_.Cover,
               "<html>\r\n<head>\r\n</head>\r\n<body>\r\n\r\n<div align=\"center\">\r\n"
               "<img src=\"cover.png\">\r\n</div>\r\n\r\n</body>\r\n</html>");

@@ -4,6 +4,9 @@
 #include "core/CoreState.h"
 #include "importers/PalmImport.h"
 #include "importers/tests/ImportFixture.h"
+#include "platform/tools/palmdb/EReaderBook.h"
+#include "platform/tools/palmdb/MobiBook.h"
+#include "platform/tools/palmdb/PalmDocBook.h"
 
 namespace importers {
 namespace {
@@ -128,6 +131,54 @@ TEST_F(PalmImportTest, NoOutputGivesTheMessageAndTheFailureFlag) {
         EXPECT_NE(box.Shown[0].Message.find("cannot unpack Palm-file"), std::string::npos);
         EXPECT_EQ(std::filesystem::current_path(),
                   std::filesystem::path(core::ToFsPath(core::Core().ProgramFolder)));
+    }
+}
+
+// The program folder's own makedoc8: a book of each Palm kind opens with its
+// text; a damaged one, or a file that is no book, gives the route's message
+// and leaves nothing in the book folder.
+TEST_F(PalmImportTest, TheProgramFoldersMakedocOpensEachKindAndRefusesADamagedBook) {
+    std::filesystem::copy_file(FC_MAKEDOC8_EXE, core::ToFsPath(dir / "makedoc8"));
+    std::string error;
+    palmdb::EReaderBook reader;
+    reader.Name = "Road";
+    reader.Text = "\\c\\X1Chapter One\\X1\r\n\\c\\n\r\n  The eReader words.\r\n";
+    palmdb::MobiBook mobi;
+    mobi.Text =
+        "<html><head></head><body><DIV align=center>Chapter One</DIV>"
+        "<DIV align=justify>The MobiPocket words.</DIV></body></html>";
+    mobi.FullName = "Road";
+    const struct {
+        const char* extension;
+        std::string file;
+        const char* words;
+    } books[] = {
+        {"prc", palmdb::MakePalmDocBook("Chapter One\r\n  The PalmDOC words.\r\n", "Road", error),
+         "PalmDOC words"},
+        {"pdb", palmdb::WriteEReaderBook(reader, {}, error), "eReader words"},
+        {"prc", palmdb::WriteMobiBook(mobi, error), "MobiPocket words"},
+    };
+    for (const auto& b : books) {
+        SCOPED_TRACE(b.words);
+        bool failed = true;
+        const std::string book =
+            ConvertPalmToHtml0(Source("book." + std::string(b.extension), b.file), failed);
+        EXPECT_FALSE(failed);
+        EXPECT_NE(core::ReadWholeFile(book).find(b.words), std::string::npos);
+        EXPECT_TRUE(box.Shown.empty());
+        std::filesystem::remove_all(core::ToFsPath(bookFolder));
+        core::MakeDir(bookFolder);
+    }
+    std::string damaged = books[2].file;
+    damaged.resize(damaged.size() - 90);
+    for (const std::string& file : {damaged, std::string(400, 'x')}) {
+        box.Shown.clear();
+        bool failed = false;
+        EXPECT_EQ(ConvertPalmToHtml0(Source("broken.prc", file), failed), "");
+        EXPECT_TRUE(failed);
+        ASSERT_EQ(box.Shown.size(), 1u);
+        EXPECT_NE(box.Shown[0].Message.find("cannot unpack Palm-file"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::is_empty(core::ToFsPath(bookFolder)));
     }
 }
 

@@ -167,6 +167,9 @@ TEST_F(BatchEntries, EveryTypeMakesTheRowsBookOrFailsForItsMissingTool) {
          "TCR is missing from the program folder"},
     };
     core::Settings().PalmFileType = "Palm Reader";
+    // The start-up put the suite's own publisher in place; the eBookMan case
+    // starts without one.
+    mobipub::RegisterMobiPublisher(nullptr);
     const std::string fb2Folder = core::Settings().Fb2OutputFolder;
     OpenBook("quiet.html0");
     const mainwin::BatchBookValues row{

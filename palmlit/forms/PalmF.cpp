@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "bookdoc/BookMakerHost.h"
+#include "bookdoc/BookMetadata.h"
 #include "bookdoc/CoverFrame.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
@@ -469,6 +470,9 @@ PalmMakeOptions PalmF::ReadMakeOptions() const {
     o.DbName = PalmDbName;
     o.OutputPath = PalmOutputPath;
     o.CoverFile = CoverFr->CoverFile;
+    std::string title, author;
+    o.BookTitle = bookdoc::GetBookTitle(title);
+    o.BookAuthor = bookdoc::GetBookAuthor(author);
     return o;
 }
 

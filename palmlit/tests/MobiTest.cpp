@@ -10,18 +10,25 @@
 #include "palmlit/tests/PalmFixture.h"
 #include "platform/imaging/Imaging.h"
 #include "platform/tools/mobipublisher/MobiPublisher.h"
+#include "platform/tools/mobipublisher/OebPackage.h"
 
 namespace palmtest {
 namespace {
 
-const std::string MobiTestPackage =
-    "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><package unique-identifier=\"uid\">     "
-    "<metadata>        <dc-metadata xmlns:dc=\"http://purl.org/dc/elements/1.0/\" "
-    "xmlns:oebpackage=\"http://openebook.org/namespaces/oeb-package/1.0/\">        "
-    "<dc:Date>04.05.2026</dc:Date>        </dc-metadata><x-metadata>        </x-metadata>    "
-    "</metadata>    <manifest>        <item id=\"aaaaaaaaa\" href=\"mobitmp.htm\" "
-    "media-type=\"text/x-oeb1-document\"/></manifest>    <spine>        <itemref "
-    "idref=\"aaaaaaaaa\"/></spine>    <tours>    </tours>    <guide>    </guide></package>";
+// The package as the publisher reads it.
+mobipub::OebPackage ParsedPackage(const std::string& text) {
+    mobipub::OebPackage package;
+    std::string error;
+    EXPECT_TRUE(mobipub::ParseOebPackage(text, package, error)) << error << text;
+    return package;
+}
+
+std::vector<std::string> ManifestFiles(const mobipub::OebPackage& package) {
+    std::vector<std::string> files;
+    for (const mobipub::OebItem& item : package.Manifest)
+        files.push_back(item.Href + (mobipub::IsPictureItem(item) ? " (picture)" : ""));
+    return files;
+}
 
 // What the publisher was asked, and what the package folder held then.
 struct MobiPublished {
@@ -91,21 +98,45 @@ class Mobi : public PalmFixture {
     }
 };
 
-// The package, its date from the clock, with and without the cover, and the
-// eBookMan's variant without x-metadata.
-TEST_F(Mobi, PackageAndCoverPage) {
-    EXPECT_EQ(palmlit::MobiPackageText(palmlit::MobiPackageVariant::Palm), MobiTestPackage);
-    const std::string cover =
-        palmlit::MobiPackageWithCover(palmlit::MobiPackageText(palmlit::MobiPackageVariant::Palm));
-    EXPECT_NE(cover.find("<manifest>        <item id=\"cover\" href=\"cover.htm\" "
-                         "media-type=\"text/x-oeb1-document\"/><item id=\"aaaaaaaaa\""),
-              std::string::npos);
-    EXPECT_NE(cover.find("<spine>        <itemref idref=\"cover\"/><itemref idref=\"aaaaaaaaa\"/>"),
-              std::string::npos);
+// The package names the book (title, author, the identifier that its
+// unique-identifier points at, the date from the clock) and lists the
+// document and its pictures; the cover page and picture come first; the
+// eBookMan's variant has no x-metadata and the date with the time.
+TEST_F(Mobi, PackageNamesTheBookAndListsWhatItHolds) {
+    const std::string text =
+        palmlit::MobiPackageText(palmlit::MobiPackageVariant::Palm,
+                                 {"\xC4\xEE\xEC & Snow", "Anna Lind"}, {"im__1.png", "im__3.png"});
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><package "
+                         "unique-identifier=\"uid\">",
+                         0),
+              0u);
+    EXPECT_NE(text.find("<dc:Identifier id=\"uid\">urn:foliocrafter:"), std::string::npos);
+    const mobipub::OebPackage package = ParsedPackage(text);
+    EXPECT_EQ(package.Title, "\xD0\x94\xD0\xBE\xD0\xBC & Snow");
+    EXPECT_EQ(package.Creators, std::vector<std::string>{"Anna Lind"});
+    EXPECT_EQ(package.Date, "04.05.2026");
+    EXPECT_EQ(
+        ManifestFiles(package),
+        (std::vector<std::string>{"mobitmp.htm", "im__1.png (picture)", "im__3.png (picture)"}));
+    EXPECT_EQ(package.Spine, std::vector<std::string>{"aaaaaaaaa"});
+    EXPECT_NE(text.find("<x-metadata>        </x-metadata>"), std::string::npos);
+
+    const mobipub::OebPackage unnamed =
+        ParsedPackage(palmlit::MobiPackageText(palmlit::MobiPackageVariant::Palm, {}));
+    EXPECT_EQ(unnamed.Title, "untitled");
+    EXPECT_EQ(unnamed.Creators, std::vector<std::string>{"unknown"});
+
+    const mobipub::OebPackage cover = ParsedPackage(palmlit::MobiPackageWithCover(text));
+    EXPECT_EQ(ManifestFiles(cover),
+              (std::vector<std::string>{"cover.htm", "cover.png (picture)", "mobitmp.htm",
+                                        "im__1.png (picture)", "im__3.png (picture)"}));
+    EXPECT_EQ(cover.Spine, (std::vector<std::string>{"cover", "aaaaaaaaa"}));
+    EXPECT_EQ(cover.Item("cover-image")->Href, "cover.png");
     EXPECT_EQ(palmlit::MobiCoverPageText(),
               "<html>\r\n<head>\r\n</head>\r\n<body>\r\n\r\n<div align=\"center\">\r\n<img "
               "src=\"cover.png\">\r\n</div>\r\n\r\n</body>\r\n</html>");
-    const std::string franklin = palmlit::MobiPackageText(palmlit::MobiPackageVariant::Franklin);
+    const std::string franklin =
+        palmlit::MobiPackageText(palmlit::MobiPackageVariant::Franklin, {"Rain", ""});
     EXPECT_EQ(franklin.find("x-metadata"), std::string::npos);
     EXPECT_NE(franklin.find("<dc:Date>" + core::DateTimeText() + "</dc:Date>"), std::string::npos);
 }
@@ -219,6 +250,8 @@ TEST(MobiBookName, OnlyIntoAnEmptyNameField) {
 // given, the name in the made book's name field, the book at the output path.
 TEST_F(Mobi, PublishedBookGetsItsNameAndArrives) {
     options.ParIndentText = "9";
+    options.BookTitle = "Rain and Snow";
+    options.BookAuthor = "Anna Lind";
     options.CoverFile = MakePicture("cover.png", 60, 80);
     const std::string made = std::string(32, '\0') + "RECORD" + std::string(8, '\0');
     Publisher(made);
@@ -228,7 +261,13 @@ TEST_F(Mobi, PublishedBookGetsItsNameAndArrives) {
     EXPECT_EQ(seen.Calls, 1);
     EXPECT_EQ(seen.PackagePath, core::JoinPath(core::Globals().TmpOutFolder, "mobitmp.opf"));
     EXPECT_TRUE(seen.Flag);
-    EXPECT_EQ(seen.Package, palmlit::MobiPackageWithCover(MobiTestPackage));
+    const mobipub::OebPackage package = ParsedPackage(seen.Package);
+    EXPECT_EQ(package.Title, "Rain and Snow");
+    EXPECT_EQ(package.Creators, std::vector<std::string>{"Anna Lind"});
+    // Every picture the document shows is in the manifest, the cover too.
+    EXPECT_EQ(ManifestFiles(package),
+              (std::vector<std::string>{"cover.htm", "cover.png (picture)", "mobitmp.htm",
+                                        "im__1.png (picture)", "im__3.png (picture)"}));
     EXPECT_EQ(seen.CoverPage, palmlit::MobiCoverPageText());
     EXPECT_EQ(seen.Pictures, (std::vector<std::string>{"im__1.png", "im__3.png", "cover.png"}));
     EXPECT_NE(seen.Document.find("<DIV align=justify>" + std::string(6, '\xA0') + "The rain"),
@@ -245,7 +284,10 @@ TEST_F(Mobi, BookWithANameFieldInUseIsCopiedUnchanged) {
     EXPECT_TRUE(palmlit::MakeMobiFileWithPublishComponents(options).Made);
     EXPECT_EQ(core::ReadWholeFile(output), made);
     EXPECT_EQ(seen.CoverPage, "(none)");
-    EXPECT_EQ(seen.Package, MobiTestPackage);
+    const mobipub::OebPackage package = ParsedPackage(seen.Package);
+    EXPECT_EQ(package.Title, "Rain");
+    EXPECT_EQ(package.Spine, std::vector<std::string>{"aaaaaaaaa"});
+    EXPECT_EQ(seen.Package.find("cover"), std::string::npos);
 }
 
 // No component, no book or an empty one: the label and the message, and the

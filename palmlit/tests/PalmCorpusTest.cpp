@@ -103,6 +103,10 @@ class PalmCorpus : public PalmFixture {
         options.OutputPath = dir / "Palm\\round trip.pdb";
         ASSERT_TRUE(palmlit::MakePalmReaderFile(options).Made);
         const std::string pml = core::ReadWholeFile(options.OutputPath);
+        const std::vector<std::string> misplaced = MisplacedClosingTags(pml);
+        EXPECT_TRUE(misplaced.empty())
+            << misplaced.size() << " closing tags off their line's start, "
+            << "the first at " << misplaced.front();
         EXPECT_GE(CorpusWordsKept(words, CorpusWords(PmlText(pml))), 0.995);
         // Chapter titles as level-1 titles (their bold marks and anchors aside).
         std::string plain = core::ReplaceText(core::ReplaceText(pml, "\\b", ""), "\\i", "");

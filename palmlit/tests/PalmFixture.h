@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/BookSession.h"
 #include "core/Clock.h"
@@ -72,5 +73,28 @@ class PalmFixture : public ::testing::Test {
         chmod(core::ToFsPath(path).c_str(), 0755);
     }
 };
+
+// The closing \c and \r tags of a PML text that do not stand at the start
+// of their line, as "line: text" (a reader takes the centred block on).
+inline std::vector<std::string> MisplacedClosingTags(const std::string& pml) {
+    std::vector<std::string> found;
+    bool open[2] = {false, false};
+    size_t line = 1, lineStart = 0;
+    for (size_t i = 0; i < pml.size(); ++i) {
+        if (pml[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+        if (pml[i] != '\\' || i + 1 >= pml.size()) continue;
+        const char tag = pml[++i];
+        if (tag != 'c' && tag != 'r') continue;
+        bool& isOpen = open[tag == 'r'];
+        if (isOpen && i - 1 != lineStart)
+            found.push_back(std::to_string(line) + ": " +
+                            pml.substr(lineStart, pml.find('\r', lineStart) - lineStart));
+        isOpen = !isOpen;
+    }
+    return found;
+}
 
 }  // namespace palmtest

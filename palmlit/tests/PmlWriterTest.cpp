@@ -119,6 +119,21 @@ TEST_F(PmlText, DescriptionLinkOfAVuviderBookStandsCentred) {
     EXPECT_NE(Pml(body).find("\\c" + link + "\r\n\\c\\n"), std::string::npos);
 }
 
+// A title, a centred line and a picture block followed by an empty line: the
+// empty line stays (a line holding a blank, which a reader shows), and every
+// closing tag stands at the start of its line.
+TEST_F(PmlText, ClosingTagsStandAtTheStartOfTheirLines) {
+    MakePicture("pic.png");
+    const std::string out =
+        Pml("<BODY>\r\n<SPAN id=title>\r\n<DIV align=center>CHAPTER I.</DIV></SPAN>\r\n"
+            "<BR>\r\n<DIV>First words.</DIV>\r\n<DIV align=right>Signed</DIV>\r\n<BR>"
+            "\r\n<DIV align=center><IMG src=\"pic.png\"></DIV>\r\n<BR>\r\n<DIV>Last words.</DIV>"
+            "\r\n</BODY>");
+    EXPECT_EQ(MisplacedClosingTags(out), std::vector<std::string>()) << out;
+    EXPECT_NE(out.find("\\c\\X1CHAPTER I.\\X1\r\n\\c \\n\r\n  First words."), std::string::npos)
+        << out;
+}
+
 TEST_F(PmlText, BookWithoutHeadKeepsItsText) {
     const std::string out = Pml("<DIV>First words.</DIV>\r\n<DIV>Second words.</DIV>");
     // The text is trimmed at its start, so the first line loses its indent.

@@ -37,30 +37,43 @@ bool CompressInto(std::string_view data, Buffer& out) {
     }
 }
 
+// Inflates `packed` into `room` bytes appended to `out`; the bytes made
+// stay, the rest of the room is cut again. False when zlib fails or the
+// stream fills the whole room.
 template <typename Buffer>
-bool UncompressInto(std::string_view packed, size_t size, Buffer& out) {
-    if (!FitsULong(packed.size()) || !FitsULong(size)) return false;
+bool InflateInto(std::string_view packed, size_t room, Buffer& out) {
+    if (!FitsULong(packed.size()) || !FitsULong(room)) return false;
     const size_t at = out.size();
     try {
-        // One spare byte: a stream that holds more than `size` fills it and
-        // so cannot pass for a complete one.
-        out.resize(at + size + 1);
-        uLongf got = static_cast<uLongf>(size + 1);
+        out.resize(at + room);
+        uLongf got = static_cast<uLongf>(room);
         uLong used = static_cast<uLong>(packed.size());
         static const Bytef empty = 0;
         const Bytef* source =
             packed.empty() ? &empty : reinterpret_cast<const Bytef*>(packed.data());
-        int rc = uncompress2(reinterpret_cast<Bytef*>(out.data() + at), &got, source, &used);
-        if (rc != Z_OK || got != size) {
+        const int rc = uncompress2(reinterpret_cast<Bytef*>(out.data() + at), &got, source, &used);
+        if (rc != Z_OK || got >= room) {
             out.resize(at);
             return false;
         }
-        out.resize(at + size);
+        out.resize(at + got);
         return true;
     } catch (const std::bad_alloc&) {
         out.resize(at);
         return false;
     }
+}
+
+// One spare byte: a stream that holds more than `size` fills it and so cannot
+// pass for a complete one.
+template <typename Buffer>
+bool UncompressInto(std::string_view packed, size_t size, Buffer& out) {
+    if (size == std::numeric_limits<size_t>::max()) return false;
+    const size_t at = out.size();
+    if (!InflateInto(packed, size + 1, out)) return false;
+    if (out.size() - at == size) return true;
+    out.resize(at);
+    return false;
 }
 
 }  // namespace
@@ -83,6 +96,10 @@ bool Uncompress(std::string_view packed, size_t size, std::string& out) {
 
 bool Uncompress(std::string_view packed, size_t size, std::vector<uint8_t>& out) {
     return UncompressInto(packed, size, out);
+}
+
+bool UncompressAtMost(std::string_view packed, size_t maxSize, std::string& out) {
+    return maxSize < std::numeric_limits<size_t>::max() && InflateInto(packed, maxSize + 1, out);
 }
 
 }  // namespace zlib

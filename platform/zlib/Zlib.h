@@ -25,6 +25,11 @@ bool Compress(std::string_view data, std::vector<uint8_t>& out);
 bool Uncompress(std::string_view packed, size_t size, std::string& out);
 bool Uncompress(std::string_view packed, size_t size, std::vector<uint8_t>& out);
 
+// Appends the inflated bytes of the zlib stream `packed` to `out` when they
+// are at most `maxSize` (a format that bounds its pieces without storing
+// their sizes). False when the stream is damaged, cut short or longer.
+bool UncompressAtMost(std::string_view packed, size_t maxSize, std::string& out);
+
 // A byte view of a byte vector, for the calls above.
 inline std::string_view AsView(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};

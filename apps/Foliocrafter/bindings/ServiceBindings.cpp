@@ -31,6 +31,7 @@
 #include "core/Instances.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
+#include "core/Paths.h"
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
@@ -105,6 +106,7 @@
 #include "pictures/PictureMarkup.h"
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesState.h"
+#include "platform/tools/mobipublisher/MobiPublisher.h"
 #include "reader2/ReaderServices.h"
 #include "readview/LinkFunctions.h"
 #include "readview/ReadingServices.h"
@@ -551,6 +553,16 @@ void BindLrsBookWriters() {
 
 // The unattended makers of the MultiBook job run, one per output type; the
 // own book file's is the main window's.
+// The MobiPocket books of the Palm and eBookMan windows are compiled by the
+// suite's own publisher, unless another component is in place already.
+void BindMobiPublisher() {
+    if (mobipub::MobiPublisherRegistered()) return;
+    mobipub::RegisterMobiPublisher([] {
+        return mobipub::MakeSuiteMobiPublisher(
+            [](const std::string& p) { return core::ToFsPath(p); });
+    });
+}
+
 void BindBatchEntries() {
     rocket::RegisterRocketBatchEntry();
     palmlit::RegisterPalmLitBatchEntries();
@@ -593,6 +605,7 @@ void BindSuiteServices() {
     palmlit::BindLitServices();
     bookimage::BindBookImageServices();
     BindBatchEntries();
+    BindMobiPublisher();
     ContextMenuHooks().CheckForFb2Description = [] { return fb2::CheckForFb2Description(); };
 
     core::Misc().DetectFileCharset = [](const std::string& path) {

@@ -68,4 +68,24 @@ TEST(ZlibTest, BytesAfterTheStreamAreIgnored) {
     EXPECT_EQ(out, "abc");
 }
 
+// A stream of a length told only by its bound: up to the bound it is
+// inflated whole, beyond it or damaged it is refused and nothing appended.
+TEST(ZlibTest, AStreamOfUnknownLengthIsInflatedWithinItsBound) {
+    const std::string plain(5000, 'q');
+    std::string packed;
+    ASSERT_TRUE(zlib::Compress(plain, packed));
+    std::string out = "kept";
+    EXPECT_TRUE(zlib::UncompressAtMost(packed, 5000, out));
+    EXPECT_EQ(out, "kept" + plain);
+    out = "kept";
+    EXPECT_TRUE(zlib::UncompressAtMost(packed, 65535, out));
+    EXPECT_EQ(out.size(), 5004u);
+    for (const std::string& bad :
+         {packed, packed.substr(0, packed.size() / 2), std::string("xx")}) {
+        out = "kept";
+        EXPECT_FALSE(zlib::UncompressAtMost(bad, bad == packed ? 4999 : 65535, out));
+        EXPECT_EQ(out, "kept");
+    }
+}
+
 }  // namespace

@@ -1,0 +1,137 @@
+#include "platform/tools/palmdb/PmlTags.h"
+
+#include <cctype>
+
+#include "platform/winapi/CodePages.h"
+
+namespace palmdb {
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool HasDigits(std::string_view text, size_t at, size_t count, bool hex) {
+    if (at + count > text.size()) return false;
+    for (size_t i = at; i < at + count; ++i)
+        if (!(hex ? std::isxdigit(static_cast<unsigned char>(text[i])) : IsDigit(text[i])))
+            return false;
+    return true;
+}
+
+// The name after the backslash at `at`, and where it ends.
+size_t ReadName(std::string_view pml, size_t at, PmlTag& tag) {
+    const size_t n = at + 1;
+    if (n >= pml.size()) return n;
+    const char c = pml[n];
+    tag.Name = std::string(1, c);
+    if (c == 'a' && HasDigits(pml, n + 1, 3, false)) {
+        tag.Argument = pml.substr(n + 1, 3);
+        return n + 4;
+    }
+    if (c == 'U' && HasDigits(pml, n + 1, 4, true)) {
+        tag.Argument = pml.substr(n + 1, 4);
+        return n + 5;
+    }
+    if (n + 1 >= pml.size()) return n + 1;
+    const char d = pml[n + 1];
+    const bool second = ((c == 'X' || c == 'C') && d >= '0' && d <= '4') ||
+                        (c == 'S' && (d == 'p' || d == 'b' || d == 'd')) || (c == 'F' && d == 'n');
+    if (!second) return n + 1;
+    tag.Name += d;
+    return n + 2;
+}
+
+}  // namespace
+
+bool NextPmlTag(std::string_view pml, size_t from, PmlTag& tag) {
+    const size_t at = pml.find('\\', from);
+    if (at == std::string_view::npos) return false;
+    tag = {};
+    tag.At = at;
+    size_t end = ReadName(pml, at, tag);
+    if (tag.Argument.empty() && end + 1 < pml.size() && pml[end] == '=' && pml[end + 1] == '"') {
+        const size_t close = pml.find('"', end + 2);
+        if (close != std::string_view::npos) {
+            tag.Argument = pml.substr(end + 2, close - end - 2);
+            end = close + 1;
+        }
+    }
+    tag.End = end;
+    return true;
+}
+
+int PmlChapterLevel(const std::string& name) {
+    if (name == "x" || name == "C") return 0;
+    if (name.size() == 2 && (name[0] == 'X' || name[0] == 'C') && name[1] >= '0' && name[1] <= '4')
+        return name[1] - '0';
+    return -1;
+}
+
+int PmlEscapedByte(std::string_view digits) {
+    if (digits.size() != 3 || !HasDigits(digits, 0, 3, false)) return -1;
+    const int value = (digits[0] - '0') * 100 + (digits[1] - '0') * 10 + (digits[2] - '0');
+    return value <= 255 ? value : -1;
+}
+
+namespace {
+
+// A \UXXXX escape's character; 0 when the argument is no four hex digits
+// (a "\U" with a quoted argument, say).
+char32_t EscapedCodePoint(std::string_view hex) {
+    if (!HasDigits(hex, 0, 4, true) || hex.size() != 4) return 0;
+    char32_t cp = 0;
+    for (char c : hex)
+        cp = cp * 16 + static_cast<char32_t>(std::isdigit(static_cast<unsigned char>(c))
+                                                 ? c - '0'
+                                                 : std::tolower(c) - 'a' + 10);
+    return cp;
+}
+
+void AppendEscape(std::string& out, const PmlTag& tag) {
+    if (tag.Name == "a") {
+        const int b = PmlEscapedByte(tag.Argument);
+        if (b > 0) out += static_cast<char>(b);
+        return;
+    }
+    const char32_t cp = EscapedCodePoint(tag.Argument);
+    if (cp == 0) return;
+    const int b = winapi::CodePointToByte(winapi::AnsiCodePage, cp);
+    out += b > 0 ? static_cast<char>(b) : '?';
+}
+
+// What a tag leaves in the plain text.
+void AppendTag(std::string& out, const PmlTag& tag) {
+    if (tag.Name == "\\") {
+        out += '\\';
+    } else if ((tag.Name == "a" || tag.Name == "U") && !tag.Argument.empty()) {
+        AppendEscape(out, tag);
+    } else if (tag.Name == "p" || tag.Name == "w") {
+        out += "\r\n";
+    } else if (tag.Name == "T") {
+        out += ' ';
+    }
+}
+
+}  // namespace
+
+std::string PmlPlainText(std::string_view pml) {
+    std::string out;
+    out.reserve(pml.size());
+    size_t at = 0;
+    bool hidden = false;
+    PmlTag tag;
+    while (NextPmlTag(pml, at, tag)) {
+        if (!hidden) out.append(pml.substr(at, tag.At - at));
+        at = tag.End;
+        if (tag.Name == "v") {
+            hidden = !hidden;
+        } else if (!hidden) {
+            AppendTag(out, tag);
+        }
+    }
+    if (!hidden) out.append(pml.substr(at));
+    return out;
+}
+
+}  // namespace palmdb
