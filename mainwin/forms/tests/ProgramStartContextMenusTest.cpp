@@ -17,6 +17,10 @@ TEST_F(ContextMenusStart, TableMenuAddsARowAfterTheClickedCell) {
                 "<TABLE border=1><TBODY><TR><TD>a</TD><TD>b</TD></TR><TR><TD>c</TD><TD>d</TD></TR>"
                 "</TBODY></TABLE></BODY></HTML>")});
     ASSERT_TRUE(Ready());
+    wxUIActionSimulator sim;
+    // The cell is measured once the steps after the load have run and the
+    // view has the focus: they may still move the page.
+    PointAtView(form, sim);
     webview::WebViewSurface& view = form->BookView();
     std::string r;
     ASSERT_TRUE(
@@ -32,8 +36,6 @@ TEST_F(ContextMenusStart, TableMenuAddsARowAfterTheClickedCell) {
     mainwin::ContextMenuWindow& popUps = form->ContextMenus();
     MenuChooser chooser(popUps.Menu(ContextMenu::Table),
                         popUps.Item(ContextMenu::Table, "MnAddRow"));
-    wxUIActionSimulator sim;
-    PointAtView(form, sim);
     sim.MouseMove(cell);
     sim.MouseClick(wxMOUSE_BTN_RIGHT);
     html::Document* doc = form->FileDoc();
