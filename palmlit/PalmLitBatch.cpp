@@ -34,10 +34,11 @@ const char* PalmToolOf(const std::string& fileType) {
 // Why the file type cannot be made here, or "".
 std::string MissingPalmTool(const std::string& fileType) {
     const std::string tool = PalmToolOf(fileType);
+    // Found as the window's route finds it, with or without ".exe".
     if (!tool.empty())
-        return core::FileExists(core::JoinPath(core::Globals().ProgramFolder, tool))
-                   ? ""
-                   : tool + " is missing from the program folder";
+        return importers::FindProgramTool(tool).empty()
+                   ? tool + " is missing from the program folder"
+                   : "";
     if (fileType != FileTypeMobiPocket) return "unknown Palm file type \"" + fileType + "\"";
     return mobipub::CreateMobiPublisher() ? "" : "no MobiPocket publisher component is present";
 }
