@@ -34,15 +34,19 @@ std::string CorpusNovels() {
 
 std::string RandomProse(size_t size) {
     static const std::vector<std::string> words = {
-        "the", "and", "of", "to", "a", "in", "he", "was", "that", "it", "his", "her", "with",
-        "had", "as", "for", "she", "not", "at", "but", "on", "him", "they", "said", "from", "by",
-        "were", "all", "there", "been", "would", "when", "one", "their", "could", "out", "what",
-        "little", "colonel", "house", "window", "garden", "morning", "evening", "river", "road",
-        "through", "about", "before", "after", "again", "never", "always", "children", "mother",
-        "father", "horse", "village", "mountain", "letter", "quietly", "suddenly", "looked",
-        "thought", "answered", "laughed", "walked", "remembered", "beautiful", "different",
-        "nothing", "everything", "himself", "herself", "together", "without", "between", "under",
-        "over", "old", "young", "great", "small", "white", "dark", "long", "first", "last"};
+        "the",     "and",        "of",       "to",      "a",          "in",        "he",
+        "was",     "that",       "it",       "his",     "her",        "with",      "had",
+        "as",      "for",        "she",      "not",     "at",         "but",       "on",
+        "him",     "they",       "said",     "from",    "by",         "were",      "all",
+        "there",   "been",       "would",    "when",    "one",        "their",     "could",
+        "out",     "what",       "little",   "colonel", "house",      "window",    "garden",
+        "morning", "evening",    "river",    "road",    "through",    "about",     "before",
+        "after",   "again",      "never",    "always",  "children",   "mother",    "father",
+        "horse",   "village",    "mountain", "letter",  "quietly",    "suddenly",  "looked",
+        "thought", "answered",   "laughed",  "walked",  "remembered", "beautiful", "different",
+        "nothing", "everything", "himself",  "herself", "together",   "without",   "between",
+        "under",   "over",       "old",      "young",   "great",      "small",     "white",
+        "dark",    "long",       "first",    "last"};
     std::string text;
     text.reserve(size + 200);
     uint64_t state = 12345;
@@ -55,8 +59,8 @@ std::string RandomProse(size_t size) {
         // Common words first in the list and drawn more often.
         const size_t pick = next() % words.size();
         const std::string& word = words[pick % (1 + next() % words.size())];
-        text += sentence == 0 ? std::string(1, static_cast<char>(word[0] - 32)) + word.substr(1)
-                              : word;
+        text +=
+            sentence == 0 ? std::string(1, static_cast<char>(word[0] - 32)) + word.substr(1) : word;
         if (++sentence > 6 + next() % 12) {
             text += next() % 5 == 0 ? ".\r\n\t" : ". ";
             sentence = 0;
@@ -94,7 +98,8 @@ void BM_TcrCompress(benchmark::State& state) {
         benchmark::DoNotOptimize(file);
     }
     Rate(state, text.size());
-    state.counters["size %"] = 100.0 * static_cast<double>(packed) / static_cast<double>(text.size());
+    state.counters["size %"] =
+        100.0 * static_cast<double>(packed) / static_cast<double>(text.size());
 }
 
 void BM_TcrDecompress(benchmark::State& state) {

@@ -203,7 +203,8 @@ std::vector<uint8_t> BestEntryLengths(std::string_view text, const EntryTree& tr
 
 int CodeOf(std::string_view text, size_t at, size_t length, const EntryTree& tree) {
     uint32_t node = 0;
-    for (size_t k = at; k < at + length; ++k) node = tree.Child(node, static_cast<uint8_t>(text[k]));
+    for (size_t k = at; k < at + length; ++k)
+        node = tree.Child(node, static_cast<uint8_t>(text[k]));
     return tree.Code(node);
 }
 

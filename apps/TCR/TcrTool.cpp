@@ -9,7 +9,8 @@
 namespace tcr {
 namespace {
 
-constexpr const char* Usage = "usage: TCR file.txt (writes file.tcr) | TCR -d file.tcr (writes file.txt)";
+constexpr const char* Usage =
+    "usage: TCR file.txt (writes file.tcr) | TCR -d file.tcr (writes file.txt)";
 
 std::string Beside(const std::string& input, const char* extension) {
     return std::filesystem::path(input).replace_extension(extension).string();
@@ -62,8 +63,8 @@ int RunTcr(const std::vector<std::string>& args, std::ostream& out) {
         out << "TCR: " << error << "\n";
         return 1;
     }
+    // A text unpacked is opened as a book: it must fit the import's limit.
     bool made = request.Decompress
-                   // The text is opened as a book: it must fit the import's limit.
                     ? DecompressText(input, output, error, winapi::MaxImportedFileBytes)
                     : Compress(input, output, error);
     if (made && !winapi::ReplaceFile(request.Output, output)) {

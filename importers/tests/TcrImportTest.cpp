@@ -94,7 +94,8 @@ TEST_F(TcrImportTest, TheSuitesOwnToolUnpacksWhatItMadeAndRefusesADamagedBook) {
     ASSERT_EQ(made.substr(0, 9), "!!8-Bit!!");
 
     const std::pair<const char*, std::string> books[] = {
-        {"whole", made}, {"cut inside its dictionary", made.substr(0, 120)},
+        {"whole", made},
+        {"cut inside its dictionary", made.substr(0, 120)},
         {"no TCR file", "PK\x03\x04 zip bytes"}};
     for (const auto& [what, bytes] : books) {
         SCOPED_TRACE(what);

@@ -148,13 +148,15 @@ TEST(TcrCompress, TheCodingTakesTheFewestCodes) {
     // "abcd": the longest entry first would give ab, c, d; the fewest codes
     // are a, bcd.
     tcr::Dictionary dictionary;
-    for (char c : std::string("abcd")) dictionary[static_cast<unsigned char>(c)] = std::string(1, c);
+    for (char c : std::string("abcd"))
+        dictionary[static_cast<unsigned char>(c)] = std::string(1, c);
     dictionary[1] = "ab";
     dictionary[2] = "bcd";
     dictionary[3] = "unused";
     EXPECT_EQ(tcr::CodeText("abcd", dictionary), "a\x02");
     // What the coding does not use is emptied.
-    for (int unused : {1, 3, int{'b'}, int{'c'}, int{'d'}}) EXPECT_TRUE(dictionary[unused].empty()) << unused;
+    for (int unused : {1, 3, int{'b'}, int{'c'}, int{'d'}})
+        EXPECT_TRUE(dictionary[unused].empty()) << unused;
     EXPECT_EQ(dictionary['a'], "a");
     EXPECT_EQ(dictionary[2], "bcd");
 }

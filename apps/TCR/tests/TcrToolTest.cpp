@@ -79,15 +79,22 @@ TEST_F(TcrProgram, BadInputWritesNothing) {
     // An older text of the same name stays as it was.
     Write("cut.txt", "older text");
     const std::vector<std::string> runs[] = {
-        {}, {"-d"}, {"a.txt", "b.txt"}, {"-d", "cut.tcr"}, {"-d", "other.tcr"},
-        {"-d", "missing.tcr"}, {"missing.txt"}, {"-d", "book.txt"},
+        {},
+        {"-d"},
+        {"a.txt", "b.txt"},
+        {"-d", "cut.tcr"},
+        {"-d", "other.tcr"},
+        {"-d", "missing.tcr"},
+        {"missing.txt"},
+        {"-d", "book.txt"},
     };
     for (const auto& args : runs) {
         SCOPED_TRACE(args.empty() ? "no arguments" : args.back());
         EXPECT_EQ(Run(args), 1);
     }
     EXPECT_EQ(Read("cut.txt"), "older text");
-    for (const char* never : {"other.txt", "missing.txt", "missing.tcr"}) EXPECT_FALSE(Exists(never));
+    for (const char* never : {"other.txt", "missing.txt", "missing.tcr"})
+        EXPECT_FALSE(Exists(never));
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(folder_)) {
         (void)entry;
