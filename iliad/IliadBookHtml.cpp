@@ -111,13 +111,14 @@ void PrepareText(std::string& html, const BuilderForm& form) {
 }
 
 void AddCoverAndPictures(std::string& html, Pieces& p, const BuilderForm& form) {
+    const std::string folder = core::Globals().TmpOutFolder;
+    // The web page keeps every picture, the cover among them, in the
+    // reader's form beside it.
     if (!form.WordProcessor) {
-        // Lower-case tags too: the page has no pictures to point to.
-        core::RegExpReplaceInPlace(html, "<IMG[^>]*>", "", false);
+        MakeIliadPictures(html, folder);
         return;
     }
     const IliadOutputState& state = IliadOutput();
-    const std::string folder = core::Globals().TmpOutFolder;
     std::string coverTag;
     if (bookdoc::IsCoverImageTag(html, state.IliadCoverPicturePath, state.IliadBookCoverTag,
                                  true) &&
