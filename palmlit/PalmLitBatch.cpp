@@ -93,6 +93,8 @@ mainwin::BatchOutcome MakeLitBookForBatch(const mainwin::BatchBookValues& v) {
             return BatchFailure("another export is making a book");
         case LitMakeResult::ConversionFailed:
             return BatchFailure("the book text could not be converted for the lit compiler");
+        case LitMakeResult::CompilerMissing:
+            return BatchFailure("makelit is missing from the program folder");
         case LitMakeResult::CompilerFailed:
             break;
     }

@@ -25,10 +25,10 @@ bool RunGhostscript(const char* device, const std::string& input, const std::str
     std::error_code ec;
     const uint64_t size = fs::file_size(input, ec);
     if (ec) return false;
-    const int code = RunSuiteProgram({program, "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER",
-                                      std::string("-sDEVICE=") + device, "-sOutputFile=" + part,
-                                      input},
-                                     "", ConversionSeconds(size));
+    const int code =
+        RunSuiteProgram({program, "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER",
+                         std::string("-sDEVICE=") + device, "-sOutputFile=" + part, input},
+                        "", ConversionSeconds(size));
     const bool made = code == 0 && fs::file_size(part, ec) > 0 && !ec;
     if (made) fs::rename(part, output, ec);
     if (!made || ec) fs::remove(part, ec);

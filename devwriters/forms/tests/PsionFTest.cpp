@@ -155,6 +155,27 @@ TEST_F(PsionWindow, ANovelMadeWithTheDefaultsOpensAgainWhole) {
         EXPECT_NE(std::find(titles.begin(), titles.end(), chapter), titles.end()) << chapter;
 }
 
+// A compressor that makes no book: the route's message, after the status is
+// empty again; the older book stays.
+TEST_F(PsionWindow, ACompressorThatMakesNothingIsReportedAndChangesNothing) {
+    Start({Book("mine.html0", MyBook)});
+    ASSERT_TRUE(Ready());
+    devwriters::PsionF* w = Open();
+    ASSERT_NE(w, nullptr);
+    const std::string output = core::JoinPath(core::Settings().PsionOutputFolder, "my_book.tcr");
+    core::MakeDirWithParents(core::Settings().PsionOutputFolder);
+    core::WriteWholeFile(output, "older book");
+    const std::string tcr = folder / "TCR";
+    core::WriteWholeFile(tcr, "#!/bin/sh\nexit 1\n");
+    chmod(core::ToFsPath(tcr).c_str(), 0755);
+    Click(w->MakeBookB);
+    ASSERT_TRUE(Pump([&] { return boxes.Seen.size() == 1; }));
+    EXPECT_EQ(boxes.Seen[0].Text, "cannot create tcr-file");
+    EXPECT_EQ(boxes.Seen[0].Status, "");
+    EXPECT_EQ(core::ReadWholeFile(output), "older book");
+    EXPECT_EQ(form->StatusPanelText("msg"), "");
+}
+
 TEST_F(PsionWindow, OptionsShowTheirBoxesAndTheIndentIsStoredOnClosing) {
     Start({Book("mine.html0", MyBook)});
     ASSERT_TRUE(Ready());
