@@ -27,8 +27,8 @@ constexpr const char* BreakSize = "8";
 
 // Where the three builders differ; the steps themselves are shared.
 struct BuilderForm {
-    // The two word-processor builders (Word, OpenDozevi): cover and grey
-    // pictures, the heading after two kept breaks, footnotes, hyphenation,
+    // The two word-processor builders (Word, OpenDozevi): the iLiad cover,
+    // the heading after two kept breaks, footnotes, hyphenation,
     // the description page, squeezed page breaks and an optional credit.
     bool WordProcessor;
     // OpenDozevi: a head with the page rule stands where the BODY tag was,
