@@ -1,5 +1,6 @@
 #include "bookimage/HiebookImageBook.h"
 
+#include "core/AbsentTools.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -10,6 +11,7 @@
 #include "core/Paths.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
+#include "devwriters/HiebookRun.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/Transliteration.h"
 
@@ -59,6 +61,11 @@ bool PlaceBuiltBook(const std::string& kml, const HiebookImageRequest& request,
 }
 
 void ReportFailure() {
+    // Without the builder no book could be made: that is said plainly.
+    if (!devwriters::HiebookBuilderPresent()) {
+        core::MsgInfo(core::AbsentToolMessage(core::AbsentTool::HiebookBuilder));
+        return;
+    }
     std::string title, firstButton;
     core::MyMsgBox(core::Msg("failed to make Hiebook file", "Hiebook файл не создан"), title,
                    firstButton, "", "", 0, 0, "", "", false, false, "0");

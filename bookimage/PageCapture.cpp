@@ -8,6 +8,7 @@
 #include "bookimage/LinkPieces.h"
 #include "bookimage/PagePictures.h"
 #include "bookimage/Pagination.h"
+#include "core/AbsentTools.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -20,6 +21,7 @@
 #include "core/WaitFunction.h"
 #include "platform/html/Dom.h"
 #include "platform/imaging/Imaging.h"
+#include "platform/tools/imppublisher/ImpPublisher.h"
 
 namespace bookimage {
 
@@ -342,6 +344,11 @@ bool PackHiebook(CaptureRun& run) {
 }
 
 void ReportImpMissing() {
+    // Without the component no book could be made: that is said plainly.
+    if (!imppub::ImpPublisherPresent()) {
+        core::MsgInfo(core::AbsentToolMessage(core::AbsentTool::ImpPublisher));
+        return;
+    }
     std::string title, button;
     core::MyMsgBox(core::Msg("Gemstar Publisher error: wrong memory usage\nre-run Foliocrafter, "
                              "and try to create again the imp-file",

@@ -35,12 +35,6 @@ std::string StoredIndentText() {
     return std::to_string(std::clamp<int>(core::Settings().ParIndent, 0, core::MaxParagraphIndent));
 }
 
-bool HiebookBuilderPresent() {
-    const std::string& tools = core::Globals().HiebookToolsFolder;
-    return core::FileExists(core::JoinPath(tools, "HiBuilderBatch")) ||
-           core::FileExists(core::JoinPath(tools, "HiBuilderBatch.exe"));
-}
-
 ImpOptions ImpBatchOptions(const mainwin::BatchBookValues& v) {
     const core::SettingsState& s = core::Settings();
     ImpOptions o;

@@ -5,11 +5,8 @@
 
 namespace devwriters {
 
-enum class HiebookMsg { BuildFailed, DownloaderNotFoundAsk, DownloaderNotFound, DownloadHint };
+enum class HiebookMsg { BuildFailed };
 std::string HiebookText(HiebookMsg which);
-
-// The device maker's download page named in the hints.
-inline constexpr const char* HiDownloaderPage = "https://hiebook.example.org/download";
 
 // The captions the window's state label shows.
 inline constexpr const char* SaveFileAsLabel = "save file as";

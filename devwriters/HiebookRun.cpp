@@ -1,5 +1,6 @@
 #include "devwriters/HiebookRun.h"
 
+#include "core/AbsentTools.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
@@ -74,6 +75,8 @@ HiebookOutcome BuildAndPlace(const HiebookRequest& request) {
     const HiebookNames names = MakeHiebookNames(request.TitleBox, request.AuthorBox);
     RunBuilder(HiebookCommandLine(names, request.Options, font, cover));
     if (PlaceBook(names, request.OutputPath)) return HiebookOutcome::Made;
+    // The route has ended when its message comes: the status says nothing more.
+    core::ShowStatusDone("", false, false);
     core::MsgInfo(HiebookText(HiebookMsg::BuildFailed));
     return HiebookOutcome::Failed;
 }
@@ -97,9 +100,19 @@ namespace {
 [[maybe_unused]] const bool HiebookSlotsListed = core::ListSlotsAtStart(&HiebookHooks);
 }  // namespace
 
+bool HiebookBuilderPresent() {
+    return core::FileExists(Tools("HiBuilderBatch")) ||
+           core::FileExists(Tools("HiBuilderBatch.exe"));
+}
+
 HiebookOutcome HiebookMakeKml(const HiebookRequest& request) {
     const core::ExportRun run;
     if (!run.Held()) return HiebookOutcome::Busy;
+    // Without the builder nothing is prepared or written.
+    if (!HiebookBuilderPresent()) {
+        core::MsgInfo(core::AbsentToolMessage(core::AbsentTool::HiebookBuilder));
+        return HiebookOutcome::Failed;
+    }
     core::ShowStatusBusy("", false, true);
     core::MakeDir(core::Globals().HiebookToolsFolder);
     const HiebookOutcome outcome = BuildAndPlace(request);
@@ -119,21 +132,8 @@ void CleanHiebookTools() {
 void CheckForHieDownloader() {
     core::SettingsState& s = core::Settings();
     if (core::FileExists(s.HiDownloaderPath)) return;
-    core::MsgBoxResult().MsgBoxAnswer.clear();
-    core::MsgAsk(HiebookText(HiebookMsg::DownloaderNotFoundAsk), "", core::Msg("yes", "да"),
-                 core::Msg("no", "нет"));
-    if (core::MsgBoxResult().MsgBoxAnswer == "yes") {
-        const std::string hint = HiebookText(HiebookMsg::DownloadHint);
-        const bool russian = core::UseRussian();
-        const std::string found = HiebookHooks().TryToFindTheFile(
-            "HiDownloader.exe", russian ? hint : "", russian ? "" : hint);
-        if (core::FileExists(found)) {
-            s.HiDownloaderPath = found;
-            return;
-        }
-    }
     s.HiDownloaderPath.clear();
-    core::MsgInfo(HiebookText(HiebookMsg::DownloaderNotFound));
+    core::MsgInfo(core::AbsentToolMessage(core::AbsentTool::HiDownloader));
 }
 
 bool LoadBookIntoHiDownloader(const std::string& bookPath) {

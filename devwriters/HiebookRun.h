@@ -28,29 +28,26 @@ struct HiebookRequest {
 
 enum class HiebookOutcome { Made, Failed, Busy };
 
-// The whole run; the failure message has been shown when it failed. A run
-// while another export makes a book does nothing (Busy).
+// The builder in the Hiebook tools folder, under its Windows name or without.
+bool HiebookBuilderPresent();
+// The whole run; the failure message has been shown when it failed (without
+// the builder before anything is written). A run while another export makes
+// a book does nothing (Busy).
 HiebookOutcome HiebookMakeKml(const HiebookRequest& request);
 
 // Deletes the work files and pictures of earlier runs from the tools folder.
 void CleanHiebookTools();
 
-// The routines of the help and search windows that the Hiebook window calls.
+// The routine of the help window that the Hiebook window calls.
 struct HiebookServices {
-    // Searches the disks for the file; the full path found, or "". The two
-    // hints go into the search window's report.
-    core::ServiceSlot<std::string(const std::string& fileName, const std::string& russianHint,
-                                  const std::string& englishHint)>
-        TryToFindTheFile{"HiebookServices.TryToFindTheFile", "navhelp"};
     // The quick-help window: Russian page, English page, caption.
     core::ServiceSlot<void(const std::string&, const std::string&, const std::string&)>
         ShowCurrentHelp{"HiebookServices.ShowCurrentHelp", "navhelp"};
 };
 HiebookServices& HiebookHooks();
 
-// Asks for HiDownloader when its path names no file and searches on "yes";
-// the path found is stored, otherwise the path is emptied and the user told
-// where to get the program.
+// HiDownloader is not part of this system: when its path names no file the
+// path is emptied and the user told so.
 void CheckForHieDownloader();
 // "load book": HiDownloader started with the book's path as its one
 // argument, not waited for. False when it was not started.

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/AbsentTools.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
@@ -146,6 +147,8 @@ ImpProjectValues ImpProjectValuesOf(const ImpOptions& options, const std::string
 
 void ReportImpBook(ImpMakeResult& result, const ImpOptions& options) {
     if (!result.Made) {
+        // The route has ended when its message comes: the status says nothing more.
+        core::ShowStatusDone("", false, false);
         core::MsgInfo(ImpFailureMessage());
         result.Label = "failed to create the file";
         return;
@@ -174,6 +177,12 @@ ImpMakeResult ImpMakeBook(const ImpOptions& options) {
     core::ExportRun run;
     if (!run.Held()) return result;
     result.Ran = true;
+    // Without the component nothing is prepared or written.
+    if (!imppub::ImpPublisherPresent()) {
+        core::MsgInfo(core::AbsentToolMessage(core::AbsentTool::ImpPublisher));
+        result.Label = "failed to create the file";
+        return result;
+    }
     ShowImpPageBox(false);
     const std::string source = core::JoinPath(ImpWorkFolder(), "ImpHtml.html");
     ImpPrepareHtml(options, source);

@@ -56,6 +56,8 @@ PsionOutcome MakeAndPlace(PsionRequest& request) {
         MakePsionText(core::ReadWholeFile(core::CurrentBookFile()), request.Options);
     RunTcr(text);
     if (PlaceBook(request.OutputPath)) return PsionOutcome::Made;
+    // The route has ended when its message comes: the status says nothing more.
+    core::ShowStatusDone("", true, false);
     core::MsgInfo(PsionCannotCreateText());
     return PsionOutcome::Failed;
 }

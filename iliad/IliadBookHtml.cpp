@@ -27,8 +27,8 @@ constexpr const char* BreakSize = "8";
 
 // Where the three builders differ; the steps themselves are shared.
 struct BuilderForm {
-    // The two word-processor builders (Word, OpenDozevi): cover and grey
-    // pictures, the heading after two kept breaks, footnotes, hyphenation,
+    // The two word-processor builders (Word, OpenDozevi): the iLiad cover,
+    // the heading after two kept breaks, footnotes, hyphenation,
     // the description page, squeezed page breaks and an optional credit.
     bool WordProcessor;
     // OpenDozevi: a head with the page rule stands where the BODY tag was,
@@ -111,13 +111,14 @@ void PrepareText(std::string& html, const BuilderForm& form) {
 }
 
 void AddCoverAndPictures(std::string& html, Pieces& p, const BuilderForm& form) {
+    const std::string folder = core::Globals().TmpOutFolder;
+    // The web page keeps every picture, the cover among them, in the
+    // reader's form beside it.
     if (!form.WordProcessor) {
-        // Lower-case tags too: the page has no pictures to point to.
-        core::RegExpReplaceInPlace(html, "<IMG[^>]*>", "", false);
+        MakeIliadPictures(html, folder);
         return;
     }
     const IliadOutputState& state = IliadOutput();
-    const std::string folder = core::Globals().TmpOutFolder;
     std::string coverTag;
     if (bookdoc::IsCoverImageTag(html, state.IliadCoverPicturePath, state.IliadBookCoverTag,
                                  true) &&

@@ -19,13 +19,21 @@ namespace {
 constexpr int WesternPage = 1252;
 constexpr int Utf8CodePage = 65001;
 
-std::string SavedPagePath() {
-    return core::JoinPath(core::Globals().TmpOutFolder, "WordSavedHtmlFile.htm");
+// The word processor's page, saved under the output's name in a folder of
+// its own, so that its pictures folder has the name the output's needs.
+std::string SavedPagePath(const std::string& outputPath) {
+    return core::JoinPath(core::JoinPath(core::Globals().TmpOutFolder, "WordSavedHtml"),
+                          core::FileOperation(core::FaFileName, outputPath));
 }
 
-// The work page saved by the word processor as a web page in the book's
-// code page; false when the processor is missing.
-bool SaveThroughWordProcessor(int codePage) {
+// "<page>_files", where the saved page's pictures lie beside it.
+std::string PicturesFolderOf(const std::string& page) {
+    return core::FileOperation(core::FaPathNoExtension, page) + "_files";
+}
+
+// The work page, on the window's iLiad page, saved by the word processor as
+// a web page in the book's code page; false when the processor is missing.
+bool SaveThroughWordProcessor(int codePage, const std::string& savedPage) {
     core::ShowStatusBusy("...opening file..., wait, please...", false, false);
     office::Application* word = CreateWordApplication();
     if (word == nullptr) {
@@ -33,18 +41,25 @@ bool SaveThroughWordProcessor(int codePage) {
         return false;
     }
     word->Open(core::ToFsPath(WorkHtmlPath()));
+    word->SetPageSetup(IliadPageSetup());
     core::ShowStatusBusy("...saving file..., wait, please...", false, false);
     word->SetSaveEncoding(codePage == WesternPage ? WesternPage : Utf8CodePage);
-    word->SaveAs(core::ToFsPath(SavedPagePath()), office::FormatHtml);
+    word->SaveAs(core::ToFsPath(savedPage), office::FormatHtml);
     return true;
 }
 
-// The saved page to the output folder; true when it arrived.
+// The saved page and its pictures to the output folder; true when the page
+// arrived. An older pictures folder of the output's name goes first.
 bool PlaceSavedPage(const std::string& path, int codePage) {
-    if (!core::FileExists(SavedPagePath())) return false;
+    const std::string saved = SavedPagePath(path);
+    if (!core::FileExists(saved)) return false;
     core::FileOperation(core::FaDeleteFiles, path);
-    core::FileOperation(core::FaCopyFiles, SavedPagePath(), path);
+    core::FileOperation(core::FaCopyFiles, saved, path);
     if (codePage != WesternPage) textlib::WriteUtf8Bom(path);
+    const std::string pictures = PicturesFolderOf(path);
+    core::FileOperation(core::FaDeleteFolderTree, pictures);
+    if (core::FolderExists(PicturesFolderOf(saved)))
+        core::FileOperation(core::FaCopyFolderTree, PicturesFolderOf(saved), pictures);
     return core::FileExists(path);
 }
 
@@ -73,13 +88,15 @@ void MakeILiadHtml(IliadControls& controls, bool& test) {
     state.IliadHtmlOutputPath = IliadOutputPath(controls, ".htm");
     const std::string path = state.IliadHtmlOutputPath;
     if (!FreeIliadOutputFile(path)) return;
-    core::FileOperation(core::FaDeleteFiles, SavedPagePath());
+    const std::string saved = SavedPagePath(path);
+    core::FileOperation(core::FaDeleteFolderTree, core::FileOperation(core::FaFolderPart, saved));
+    core::MakeDir(core::FileOperation(core::FaFolderPart, saved));
     std::string html = ReadIliadBookText(test);
     MakeIliadOutputHtml(html, {controls["TitBox"].Text});
     const int codePage = IliadBookCodePage();
     EnsureCharsetMeta(html, codePage);
     core::WriteWholeFile(WorkHtmlPath(), html);
-    if (SaveThroughWordProcessor(codePage)) {
+    if (SaveThroughWordProcessor(codePage, saved)) {
         if (PlaceSavedPage(path, codePage))
             ReportIliadSuccess(controls, path);
         else

@@ -31,11 +31,12 @@ void ShowOpenDozeviNotFoundMessage();
 // file, or shown to the user with the page set up.
 void MakeILiadPdfWithPdfCreator(IliadControls& controls, bool& test);
 void MakeILiadPdfWithUserWord(IliadControls& controls, bool& test);
-// True when a printer named PDFCreator (any letter case) is installed; else
-// the message with the download page, when asked.
+// True when a printer named PDFCreator (any letter case) is installed (the
+// system's PDF printer, Ghostscript, is offered under that name); else the
+// message that says what is missing, when asked.
 bool CheckPdfCreatorInstalled(bool showMessage);
-// Hands the patched PostScript file to the PDF printer's converter; false
-// when it could not be started.
+// The patched PostScript file made into the PDF at the output path by the
+// PDF printer's converter; false when no PDF came of it.
 bool ConvertPostScriptToPdf();
 // The remembered paper settings of the PDF printer back into the registry
 // (those never remembered, or out of range, are left as they are).

@@ -1,9 +1,12 @@
 #include "iliad/IliadWord.h"
 
+#include <cmath>
 #include <memory>
 
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "iliad/IliadOutput.h"
 #include "iliad/IliadState.h"
 #include "platform/office/OfficeSuite.h"
 
@@ -65,6 +68,19 @@ void QuitWordRestoringPrinter() {
 
 void CloseWordApplication() {
     LetGo(false);
+}
+
+office::PageSetupValues IliadPageSetup() {
+    const core::SettingsState& s = core::Settings();
+    auto whole = [](float mm) {
+        return static_cast<float>(std::nearbyint(MillimetersToPoints(mm)));
+    };
+    return {whole(s.IliadPgWidth),
+            whole(s.IliadPgHeight),
+            MillimetersToPoints(s.IliadMarLeft),
+            MillimetersToPoints(s.IliadMarRight),
+            MillimetersToPoints(s.IliadMarTop),
+            MillimetersToPoints(s.IliadMarBot)};
 }
 
 }  // namespace iliad

@@ -7,7 +7,8 @@
 
 namespace office {
 class Application;
-}
+struct PageSetupValues;
+}  // namespace office
 
 namespace iliad {
 
@@ -26,5 +27,9 @@ bool SetWordActivePrinter(const std::string& printerName);
 void QuitWordRestoringPrinter();
 // At program end: as above without the printer.
 void CloseWordApplication();
+
+// The window's iLiad page in points, as the roads set up the document's page:
+// whole points for the paper, the margins as they are.
+office::PageSetupValues IliadPageSetup();
 
 }  // namespace iliad

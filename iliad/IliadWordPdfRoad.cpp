@@ -19,29 +19,13 @@
 #include "iliad/IliadText.h"
 #include "iliad/IliadWord.h"
 #include "platform/office/OfficeSuite.h"
-#include "platform/winapi/Printers.h"
+#include "platform/office/PdfPrinter.h"
 #include "platform/winapi/Registry.h"
 
 namespace iliad {
 namespace {
 
-constexpr const char* PdfPrinter = "PDFCreator";
-// The download page named in the not-found message.
-constexpr const char* PdfCreatorDownload = "https://pdfcreator.example.org/download/";
-
-// The iLiad page in points: whole points for the paper, the margins as they are.
-office::PageSetupValues IliadPage() {
-    const core::SettingsState& s = core::Settings();
-    auto whole = [](float mm) {
-        return static_cast<float>(std::nearbyint(MillimetersToPoints(mm)));
-    };
-    return {whole(s.IliadPgWidth),
-            whole(s.IliadPgHeight),
-            MillimetersToPoints(s.IliadMarLeft),
-            MillimetersToPoints(s.IliadMarRight),
-            MillimetersToPoints(s.IliadMarTop),
-            MillimetersToPoints(s.IliadMarBot)};
-}
+constexpr const char* PdfPrinter = office::PdfPrinterName;
 
 // A new word-processor instance with the work page open and its printer
 // remembered; null (after the message) without the processor.
@@ -58,33 +42,45 @@ office::Application* OpenWorkPage() {
     return word;
 }
 
-// The PostScript print file patched to the iLiad page and handed on.
-void FinishPrintFile(const std::string& raw) {
+// The patched print file: the output's name with ".ps", in TmpOut.
+std::string PatchedPrintFile() {
+    return core::JoinPath(
+        core::Globals().TmpOutFolder,
+        core::FileOperation(core::FaFileNameNoExtension, IliadOutput().IliadPdfOutputPath) + ".ps");
+}
+
+// The PostScript print file patched to the iLiad page and turned into the
+// book's PDF, which is reported as any other made book.
+void FinishPrintFile(IliadControls& controls, const std::string& raw) {
     std::string text = core::ReadWholeFile(raw);
     PatchPostScriptPageSize(text);
-    core::WriteWholeFile(raw + ".ps", text);
-    core::ShowStatusBusy("...initializing PDFCreator...", false, false);
+    core::WriteWholeFile(PatchedPrintFile(), text);
+    core::ShowStatusBusy("...creating pdf..., may take long time, be patient...", false, false);
     if (ConvertPostScriptToPdf())
-        core::ShowStatusBusy("...creating pdf..., may take long time, be patient...", false, false);
+        ReportIliadSuccess(controls, IliadOutput().IliadPdfOutputPath);
+    else
+        core::MsgInfo("cannot create pdf");
 }
 
 }  // namespace
 
 bool CheckPdfCreatorInstalled(bool showMessage) {
-    for (const std::string& printer : winapi::ListPrinters())
+    for (const std::string& printer : office::SuitePrinters())
         if (core::LowerAscii(printer) == "pdfcreator") return true;
     if (showMessage)
-        core::MsgInfo(
-            core::Msg("PDFCreator not found\r\nget it for free (v. 0.9.3 or higher) from\r\n",
-                      "Не установлен PDFCreator\r\nскачайте его бесплатно (версия не ниже "
-                      "0.9.3) с\r\n") +
-            PdfCreatorDownload);
+        core::MsgInfo(core::Msg(
+            "PDFCreator not found: the PDF printer of this system is Ghostscript, which is not "
+            "installed\r\ninstall Ghostscript to make pdf files on this road",
+            "Не найден PDFCreator: PDF-принтер этой системы - Ghostscript, он не "
+            "установлен\r\nустановите Ghostscript, чтобы делать pdf-файлы этим путём"));
     return false;
 }
 
 bool ConvertPostScriptToPdf() {
-    // The PDF printer's converter is not part of this system.
-    return false;
+    const std::string& pdf = IliadOutput().IliadPdfOutputPath;
+    return office::ConvertPostScriptToPdfFile(core::ToFsPath(PatchedPrintFile()),
+                                              core::ToFsPath(pdf)) &&
+           core::FileExists(pdf);
 }
 
 void RestorePdfCreatorPaperSettings() {
@@ -122,7 +118,7 @@ void MakeILiadPdfWithPdfCreator(IliadControls& controls, bool& test) {
         core::JoinPath(core::Globals().TmpOutFolder,
                        core::FileOperation(core::FaFileNameNoExtension, state.IliadPdfOutputPath));
     core::FileOperation(core::FaDeleteFiles, raw);
-    core::FileOperation(core::FaDeleteFiles, raw + ".ps");
+    core::FileOperation(core::FaDeleteFiles, PatchedPrintFile());
     if (!WriteWordProcessorPage(controls, test, test, false)) return;
     office::Application* word = OpenWorkPage();
     if (word == nullptr) return;
@@ -131,12 +127,12 @@ void MakeILiadPdfWithPdfCreator(IliadControls& controls, bool& test) {
         core::MsgInfo("Can't set PDFCreator printer.");
         return;
     }
-    word->SetPageSetup(IliadPage());
+    word->SetPageSetup(IliadPageSetup());
     core::ShowStatusBusy("...printing PostScript..., wait, please...", false, false);
     word->PrintOutToFile(core::ToFsPath(raw));
     // The processor stays open with the document until the next road needs it.
     if (core::FileExists(raw))
-        FinishPrintFile(raw);
+        FinishPrintFile(controls, raw);
     else
         core::MsgInfo("cannot create pdf");
 }
@@ -157,7 +153,7 @@ void MakeILiadPdfWithUserWord(IliadControls& controls, bool& test) {
     if (word == nullptr) return;
     // Without the PDF printer the user's own printer stays chosen.
     if (CheckPdfCreatorInstalled(false)) SetWordActivePrinter(PdfPrinter);
-    word->SetPageSetup(IliadPage());
+    word->SetPageSetup(IliadPageSetup());
     if (word->ShowToUser()) HandWordApplicationToUser();
 }
 

@@ -19,12 +19,12 @@ const std::string ToolName = "TCR.exe";
 
 // The tool's text in the book folder, or "" when it wrote none (with why, when
 // a limit stopped it, in `stopped`).
-std::string UnpackedText(const std::string& inputPath, const std::string& bookFolder,
-                         std::string& stopped) {
+std::string UnpackedText(const std::string& inputPath, const std::string& tool,
+                         const std::string& bookFolder, std::string& stopped) {
     const std::string& work = core::Globals().TmpOutFolder;
     RemakeFolder(work);
     core::FileOperation(core::FaCopyFiles, inputPath, core::JoinPath(work, "tmp.tcr"));
-    CopyTool(core::JoinPath(core::Core().ProgramFolder, ToolName), core::JoinPath(work, ToolName));
+    CopyTool(tool, core::JoinPath(work, ToolName));
     MakeCurrent(work);
     if (!RunBookTool(ToolName + " -d tmp.tcr", inputPath, stopped)) return "";
     const std::string unpacked = core::JoinPath(work, "tmp.txt");
@@ -35,11 +35,12 @@ std::string UnpackedText(const std::string& inputPath, const std::string& bookFo
     return core::FileExists(text) ? text : "";
 }
 
-std::string ConvertUnpacked(const std::string& inputPath, std::string& stopped) {
+std::string ConvertUnpacked(const std::string& inputPath, const std::string& tool,
+                            std::string& stopped) {
     const std::string& bookFolder = core::Session().BookFolder;
     PrepareBookFolder();
     core::ShowStatusBusy("...converting tcr to html0...unpacking tcr-file...");
-    const std::string text = UnpackedText(inputPath, bookFolder, stopped);
+    const std::string text = UnpackedText(inputPath, tool, bookFolder, stopped);
     if (text.empty()) return "";
     TxtImportRequest request;
     request.SourcePath = text;
@@ -54,8 +55,8 @@ std::string ConvertUnpacked(const std::string& inputPath, std::string& stopped) 
 std::string ConvertTcrToHtml0(const std::string& inputPath, bool& failed) {
     failed = false;
     std::string book, stopped;
-    if (core::FileExists(core::JoinPath(core::Core().ProgramFolder, ToolName)))
-        book = ConvertUnpacked(inputPath, stopped);
+    const std::string tool = FindProgramTool(ToolName);
+    if (!tool.empty()) book = ConvertUnpacked(inputPath, tool, stopped);
     if (book.empty()) {
         ShowImportFailure(inputPath, ImportMsg::CannotConvertTcr, stopped);
         failed = true;

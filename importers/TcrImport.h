@@ -1,6 +1,7 @@
 #pragma once
-// Psion TCR books: the outside tool TCR of the program folder unpacks the
-// book into a text, which the plain-text import turns into the book.
+// Psion TCR books: the TCR tool of the program folder (the suite carries its
+// own) unpacks the book into a text, which the plain-text import turns into
+// the book.
 #include <string>
 
 namespace importers {

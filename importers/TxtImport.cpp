@@ -154,10 +154,27 @@ void EraseFirstAnyCase(std::string& text, const std::string& sought, size_t maxP
     if (pos != std::string::npos && pos <= maxPos) text.erase(pos, sought.size());
 }
 
+// The PPL form opens every span of the book (a title, an epigraph) on a
+// line of its own after the mark "* ", which is no part of the book.
+void RemovePplSpanMarks(std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t line = 0; line < text.size();) {
+        size_t end = text.find('\n', line);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const size_t from = text.compare(line, 2, "* ") == 0 ? line + 2 : line;
+        out.append(text, from, end - from);
+        line = end;
+    }
+    text = std::move(out);
+}
+
 // Steps 6 and 7: the Psion book's marks and a page head.
 void CutHeads(Run& run) {
     if (run.Is("tcr")) {
+        const size_t whole = run.text.size();
         EraseFirstAnyCase(run.text, "PPL", 1);
+        if (run.text.size() != whole) RemovePplSpanMarks(run.text);
         // The extraction has squeezed the mark's blank before ">".
         const size_t before = run.text.size();
         EraseFirstAnyCase(run.text, "<* >", std::string::npos);

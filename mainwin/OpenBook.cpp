@@ -5,6 +5,7 @@
 
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/OwnBookUnpack.h"
+#include "core/AbsentTools.h"
 #include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileExtension.h"
@@ -346,7 +347,7 @@ void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
         std::string clit =
             core::Globals().ClitExeName.empty() ? "clit.exe" : core::Globals().ClitExeName;
         if (!core::FileExists(core::JoinPath(core::Core().ProgramFolder, clit))) {
-            ShowMainMessage(Msg(MsgId::FileNotFoundLower) + "\r\n" + "clit.exe");
+            ShowMainMessage(core::AbsentToolMessage(core::AbsentTool::LitUnpacker) + shown);
             return;
         }
     }

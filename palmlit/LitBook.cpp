@@ -6,6 +6,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
+#include "core/AbsentTools.h"
 #include "core/Clock.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
@@ -21,6 +22,7 @@
 #include "core/StringHelpers.h"
 #include "hyphen/SoftHyphenPass.h"
 #include "importers/Fb2Kept.h"
+#include "importers/OutsideTools.h"
 #include "palmlit/LitMessages.h"
 #include "palmlit/LitState.h"
 #include "textlib/Language.h"
@@ -130,7 +132,9 @@ bool RunMakeLit() {
     return core::RunArgumentsAndWait({program, "tmp.opf", "tmp.lit"}, LitWorkFolder());
 }
 
+// The route has ended when its message comes: the status says nothing more.
 LitMakeResult LitFail(LitMakeResult result, const std::string& message) {
+    core::ShowStatusDone();
     core::MsgInfo(message);
     return result;
 }
@@ -210,6 +214,10 @@ std::string LitContentDocument(const std::string& body, bool pocketPc) {
 LitMakeResult MakeLitFileNoWord(const LitBookRequest& request) {
     core::ExportRun run;
     if (!run.Held()) return LitMakeResult::Busy;
+    // Without the compiler nothing is prepared or written.
+    if (importers::FindProgramTool("makelit.exe").empty())
+        return LitFail(LitMakeResult::CompilerMissing,
+                       core::AbsentToolMessage(core::AbsentTool::LitCompiler));
     core::ShowStatusBusy("", true, true);
     const LitMakeResult result = MakeLitInWorkFolder(request);
     core::FileOperation(core::FaDeleteFolderTree, LitWorkFolder());

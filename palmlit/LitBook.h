@@ -24,7 +24,7 @@ struct LitBookRequest {
     std::string OutputPath = {};
 };
 
-enum class LitMakeResult { Made, ConversionFailed, CompilerFailed, Busy };
+enum class LitMakeResult { Made, ConversionFailed, CompilerMissing, CompilerFailed, Busy };
 
 // The paragraph indent of the box: its number when it holds one (the setting
 // takes it), clamped to 0..6.
@@ -37,8 +37,8 @@ std::string PrepareLitBookText(const LitBookRequest& request, int indent);
 // tmp.htm's text before its conversion to ASCII: one line.
 std::string LitContentDocument(const std::string& body, bool pocketPc);
 
-// Makes the book; tells the user about a failure. Busy while another export
-// makes a book.
+// Makes the book; tells the user about a failure (a missing compiler before
+// anything is written). Busy while another export makes a book.
 LitMakeResult MakeLitFileNoWord(const LitBookRequest& request);
 
 }  // namespace palmlit

@@ -11,8 +11,6 @@ std::string LitCannotCreateText();
 std::string LitConversionFailedMessage();
 // makelit made no book (or no usable one).
 std::string LitCompilerFailedMessage();
-// The word processor cannot show the document.
-std::string LitWordRequirementMessage();
 std::string LitHelpCaption();
 
 }  // namespace palmlit

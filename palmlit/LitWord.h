@@ -1,22 +1,16 @@
 #pragma once
-// The MS Reader book through the word processor: the book handed over as
-// "<book>_forLit.htm" in its work folder, which the word processor then shows
-// to the user, who makes the book there with the processor's reader add-in.
+// The MS Reader book through the word processor: on this system the word
+// processor is the office suite, which has no MS Reader add-in, so the route
+// says that the compiler is not part of this system and writes nothing.
 #include <string>
 
 namespace palmlit {
 
-// The work page's path for the current book.
-std::string LitWordDocumentPath();
 // The work page's file name, for the shutdown's clean-up ("" before any).
 std::string LitWordWorkPageName();
 
-// The book converted by the word processor into the work page, whose path
-// comes back; the hand-over file is gone afterwards.
-std::string HandLitBookToWord();
-
-// False when the word processor could not show the document (the user was
-// told what it needs); the hand-over files are gone then.
+// Always false, after the message that the LIT compiler (the word
+// processor's add-in among its forms) is not part of this system.
 bool MakeLitFileWithWord();
 
 }  // namespace palmlit

@@ -34,6 +34,7 @@ const char* PalmToolOf(const std::string& fileType) {
 // Why the file type cannot be made here, or "".
 std::string MissingPalmTool(const std::string& fileType) {
     const std::string tool = PalmToolOf(fileType);
+    // Found as the window's route finds it, with or without ".exe".
     if (!tool.empty())
         return importers::FindProgramTool(tool).empty()
                    ? tool + " is missing from the program folder"
@@ -94,6 +95,8 @@ mainwin::BatchOutcome MakeLitBookForBatch(const mainwin::BatchBookValues& v) {
             return BatchFailure("another export is making a book");
         case LitMakeResult::ConversionFailed:
             return BatchFailure("the book text could not be converted for the lit compiler");
+        case LitMakeResult::CompilerMissing:
+            return BatchFailure("makelit is missing from the program folder");
         case LitMakeResult::CompilerFailed:
             break;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bookdoc/BookMakerHost.h"
+#include "core/AbsentTools.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -23,58 +24,25 @@ namespace rocket {
 namespace {
 
 constexpr int32_t LongestFileName = 100;
-// The librarians' download pages.
-constexpr char RocketReadersPage[] = "http://www.rocket-ebook.example/Readers/";
-constexpr char Reb1100Page[] = "http://www.reb1100.example/reb1100/reb1100.htm";
 
 struct LibrarianRow {
     lrf::CheckBox RocketControls::*Box;
     lrf::CheckBox RocketControls::*Other;
     bool core::SettingsRecord::*Choice;
     std::string core::SettingsRecord::*Path;
-    const char* File;
-    bool BothPages;
+    core::AbsentTool Tool;
 };
 
 const LibrarianRow& RowOf(Librarian which) {
-    static const LibrarianRow rocketRow{&RocketControls::RunLibrarianB,
-                                        &RocketControls::RunEbookB,
+    static const LibrarianRow rocketRow{&RocketControls::RunLibrarianB, &RocketControls::RunEbookB,
                                         &core::SettingsRecord::RbRunLibrarian,
                                         &core::SettingsRecord::RocketLibrarianPath,
-                                        "RocketLibrarian.exe",
-                                        true};
-    static const LibrarianRow ebookRow{&RocketControls::RunEbookB,
-                                       &RocketControls::RunLibrarianB,
+                                        core::AbsentTool::RocketLibrarian};
+    static const LibrarianRow ebookRow{&RocketControls::RunEbookB, &RocketControls::RunLibrarianB,
                                        &core::SettingsRecord::RbRunEbookLibrarian,
                                        &core::SettingsRecord::EbookLibrarianPath,
-                                       "eBookLibrarian.exe",
-                                       false};
+                                       core::AbsentTool::EbookLibrarian};
     return which == Librarian::Rocket ? rocketRow : ebookRow;
-}
-
-std::string Pages(const LibrarianRow& row) {
-    return row.BothPages ? std::string(RocketReadersPage) + "\r\n" + Reb1100Page : Reb1100Page;
-}
-
-bool AskToSearch(const LibrarianRow& row) {
-    std::string title, first = core::Msg("yes", "да");
-    core::MyMsgBox(std::string(row.File) + core::Msg(" not found\r\nDo you want to look for if?",
-                                                     " не найден\r\nБудем искать?"),
-                   title, first, "", "", 0, 0, core::Msg("no", "нет"), "", false, false, "0");
-    return core::MsgBoxResult().MsgBoxAnswer == "yes";
-}
-
-std::string SearchFor(const LibrarianRow& row) {
-    const std::string ru = "программу можно скачать с\r\n" + Pages(row);
-    const std::string en = "download it for free from\r\n" + Pages(row);
-    return RocketHooks().TryToFindTheFile.CallOr(std::string(), row.File, ru, en);
-}
-
-void TellWhereToGet(const LibrarianRow& row) {
-    core::MsgInfo(std::string(row.File) +
-                  core::Msg(" not found\r\ndownload it for free from\r\n",
-                            " не найден\r\nпрограмму можно скачать с\r\n") +
-                  Pages(row));
 }
 
 std::string BoxText(const std::string& text, bool russianSystem) {
@@ -184,17 +152,10 @@ bool CheckForLibrarian(RocketControls& c, Librarian which) {
     const LibrarianRow& row = RowOf(which);
     core::SettingsState& s = core::Settings();
     if (core::FileExists(s.*row.Path)) return true;
-    if (AskToSearch(row)) {
-        const std::string found = SearchFor(row);
-        if (!found.empty() && core::FileExists(found)) {
-            s.*row.Path = found;
-            return true;
-        }
-    }
     s.*row.Path = "";
     (c.*row.Box).On = false;
     s.*row.Choice = false;
-    TellWhereToGet(row);
+    core::MsgInfo(core::AbsentToolMessage(row.Tool));
     return false;
 }
 

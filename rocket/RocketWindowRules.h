@@ -31,10 +31,6 @@ struct RocketBookFacts {
 };
 
 struct RocketHooksState {
-    // Searches the hard drives for a program file; its full path or "".
-    core::ServiceSlot<std::string(const std::string& fileName, const std::string& notFoundRussian,
-                                  const std::string& notFoundEnglish)>
-        TryToFindTheFile{"RocketHooks.TryToFindTheFile", "navhelp", core::NothingToDo};
     // The quick help of the window; an empty caption and height 0 leave the
     // help window's caption and placement as they are.
     core::ServiceSlot<void(const std::string& russianPage, const std::string& englishPage,
@@ -70,8 +66,9 @@ enum class Librarian { Rocket, Ebook };
 // A librarian box clicked: the other one is cleared, and a ticked box checks
 // its program.
 void LibrarianClicked(RocketControls& c, Librarian which);
-// True when the program is at its path (or was found); otherwise the user
-// was told where to get it and the box, its setting and the path are cleared.
+// True when the program is at its path; otherwise the user was told that the
+// librarian is not part of this system and the box, its setting and the path
+// are cleared.
 bool CheckForLibrarian(RocketControls& c, Librarian which);
 
 // The four cover controls follow whether the cover file exists.

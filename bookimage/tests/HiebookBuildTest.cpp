@@ -4,6 +4,7 @@
 
 #include "bookimage/HiebookImageBook.h"
 #include "bookimage/tests/BookImageFixture.h"
+#include "core/AbsentTools.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
@@ -128,9 +129,11 @@ TEST_F(HiebookBuild, NoBookGivesTheMessageOutsideBatchRuns) {
         EXPECT_FALSE(core::FileExists(Tool(name))) << name;
 }
 
-TEST_F(HiebookBuild, MissingBuilderFails) {
+TEST_F(HiebookBuild, AMissingBuilderIsSaidToBeNoPartOfThisSystem) {
     EXPECT_FALSE(Make(false, "Title", "Author"));
-    EXPECT_EQ(box.Messages.size(), 1u);
+    EXPECT_EQ(box.Messages,
+              std::vector<std::string>{core::AbsentToolMessage(core::AbsentTool::HiebookBuilder)});
+    EXPECT_FALSE(core::FileExists(output));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/AbsentTools.h"
 #include "core/CoreState.h"
 #include "core/GlobalDefinitions.h"
 #include "core/ShellWait.h"
@@ -316,25 +317,37 @@ TEST_F(HiebookRunTest, BuilderOutputPatchedAndPlaced) {
     EXPECT_EQ(Args().find("-coverimage"), std::string::npos);
 }
 
-TEST_F(HiebookRunTest, NoBuilderLeavesTheOutputFolderAlone) {
+// The builder is not part of this system: said plainly, and nothing in the
+// tools folder or the output folder is touched.
+TEST_F(HiebookRunTest, NoBuilderIsSaidPlainlyAndNothingIsWritten) {
+    core::WriteWholeFile(Tools("kept.htm"), "the user's file");
     EXPECT_EQ(HiebookMakeKml(request), HiebookOutcome::Failed);
     EXPECT_FALSE(core::FolderExists(core::Settings().HiebookOutputFolder));
+    core::MakeDir(core::Settings().HiebookOutputFolder);
+    core::WriteWholeFile(request.OutputPath, "old book");
+    boxes.Messages.clear();
+    EXPECT_EQ(HiebookMakeKml(request), HiebookOutcome::Failed);
+    EXPECT_EQ(core::ReadWholeFile(request.OutputPath), "old book");
+    EXPECT_EQ(boxes.Messages,
+              std::vector<std::string>{core::AbsentToolMessage(core::AbsentTool::HiebookBuilder)});
+    EXPECT_NE(boxes.Messages[0].find("HiBuilderBatch is not part of this system"),
+              std::string::npos);
+    EXPECT_FALSE(core::FileExists(Tools("hietmp.htm")));
+    EXPECT_EQ(core::ReadWholeFile(Tools("kept.htm")), "the user's file");
 }
 
 TEST_F(HiebookRunTest, FailuresKeepTheOldBookAndTellTheUser) {
     struct Case {
         const char* name;
-        const char* builder;  // nullptr: no builder at all
+        const char* builder;
     } cases[] = {
-        {"no builder", nullptr},
         {"no output", "exit 0\n"},
         {"empty output", ": > hietmp.kml\n"},
     };
     core::MakeDir(core::Settings().HiebookOutputFolder);
     core::WriteWholeFile(request.OutputPath, "old book");
     for (const Case& c : cases) {
-        core::DeleteFiles(Tools("HiBuilderBatch"));
-        if (c.builder) Builder(c.builder);
+        Builder(c.builder);
         boxes.Messages.clear();
         EXPECT_EQ(HiebookMakeKml(request), HiebookOutcome::Failed) << c.name;
         ASSERT_EQ(boxes.Messages.size(), 1u) << c.name;
@@ -373,31 +386,22 @@ TEST_F(HiebookRunTest, SlowBuilderBringsTheQuestionOnce) {
 
 using HiDownloaderTest = DevwritersTest;
 
-TEST_F(HiDownloaderTest, MissingProgramAskedForAndSearched) {
+TEST_F(HiDownloaderTest, AMissingProgramIsNotPartOfThisSystem) {
     core::SettingsState& s = core::Settings();
     s.HiDownloaderPath = folder / "none.exe";
-    boxes.Answers = {{"no", 0}};
     CheckForHieDownloader();
     EXPECT_EQ(s.HiDownloaderPath, "");
-    ASSERT_EQ(boxes.Messages.size(), 2u);
-    EXPECT_NE(boxes.Messages[1].find(HiDownloaderPage), std::string::npos);
-
+    EXPECT_EQ(boxes.Messages,
+              std::vector<std::string>{core::AbsentToolMessage(core::AbsentTool::HiDownloader)});
+    EXPECT_NE(boxes.Messages[0].find("HiDownloader is not part of this system"), std::string::npos);
+    // One the user has is taken without a word.
     const std::string found = folder / "HiDownloader.exe";
     core::WriteWholeFile(found, "x");
-    std::string englishHint;
-    HiebookHooks().TryToFindTheFile = [&](const std::string& name, const std::string&,
-                                          const std::string& english) {
-        englishHint = english;
-        return name == "HiDownloader.exe" ? found : std::string();
-    };
+    s.HiDownloaderPath = found;
     boxes.Messages.clear();
-    boxes.Shown.clear();
-    boxes.Answers = {{"yes", 0}};
     CheckForHieDownloader();
     EXPECT_EQ(s.HiDownloaderPath, found);
-    EXPECT_EQ(boxes.Messages.size(), 1u);
-    EXPECT_NE(englishHint.find("download it for free from"), std::string::npos);
-    HiebookHooks().TryToFindTheFile = nullptr;
+    EXPECT_TRUE(boxes.Messages.empty());
 }
 
 TEST_F(HiDownloaderTest, BookPathWithBlanksIsOneArgument) {

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/AbsentTools.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -157,11 +158,14 @@ TEST_F(ImpBuild, NoBookKeepsTheOldOneAndTellsTheUser) {
         const devwriters::ImpMakeResult result = devwriters::ImpMakeBook(options_);
         EXPECT_FALSE(result.Made) << c.Name;
         EXPECT_EQ(result.Label, "failed to create the file");
+        // Without the component it is said plainly, and nothing is touched.
         EXPECT_EQ(box_.Messages,
-                  Strings{"Gemstar Publisher error: wrong memory usage\r\nre-run Foliocrafter, and "
-                          "try to create again the imp-file"});
+                  Strings{c.Present ? "Gemstar Publisher error: wrong memory usage\r\nre-run "
+                                      "Foliocrafter, and try to create again the imp-file"
+                                    : core::AbsentToolMessage(core::AbsentTool::ImpPublisher)})
+            << c.Name;
         EXPECT_EQ(core::ReadWholeFile(options_.OutputPath), "old book") << c.Name;
-        EXPECT_FALSE(core::FileExists(project));
+        EXPECT_EQ(core::FileExists(project), !c.Present) << c.Name;
         EXPECT_FALSE(core::FolderExists(devwriters::ImpWorkFolder()));
         EXPECT_EQ(core::FileExists(options_.OutputPath + ".kept"), false);
     }

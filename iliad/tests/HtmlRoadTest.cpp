@@ -58,13 +58,14 @@ TEST_F(HtmlRoadTest, TheSuiteSavesThePageInTheBooksCodePage) {
         Make();
         EXPECT_EQ(Output(), output);
         const std::string work = core::ToFsPath(iliad::WorkHtmlPath());
-        const std::string saved =
-            core::ToFsPath(core::JoinPath(core::Globals().TmpOutFolder, "WordSavedHtmlFile.htm"));
-        EXPECT_EQ(
-            office_.State.Calls,
-            (std::vector<std::string>{
-                "Open " + work, "SaveEncoding " + std::to_string(codePage == 1252 ? 1252 : 65001),
-                "SaveAs " + saved + " 8", "Close", "Quit"}));
+        // Saved under the output's name, on the window's iLiad page.
+        const std::string saved = core::ToFsPath(
+            core::JoinPath(core::Globals().TmpOutFolder, "WordSavedHtml\\Harbour.htm"));
+        EXPECT_EQ(office_.State.Calls,
+                  (std::vector<std::string>{
+                      "Open " + work, "PageSetup 351 431 2.8346 2.8346 8.5038 0",
+                      "SaveEncoding " + std::to_string(codePage == 1252 ? 1252 : 65001),
+                      "SaveAs " + saved + " 8", "Close", "Quit"}));
         EXPECT_TRUE(controls_["ShowFileB"].Enabled);
         EXPECT_EQ(iliad::WordApplication(), nullptr);
         // A book without a charset of its own is handed over with the book's.

@@ -1,3 +1,7 @@
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,15 +13,19 @@
 #include "iliad/IliadWord.h"
 #include "iliad/tests/IliadFixture.h"
 #include "platform/office/FakeOffice.h"
+#include "platform/office/PdfPrinter.h"
 #include "platform/winapi/Printers.h"
 #include "platform/winapi/Registry.h"
 
 namespace iliadtest {
 namespace {
 
+// A print file of one A4 page, as a printer's PostScript driver writes it,
+// with a line near the top left, where the iLiad page lies after the patch.
 const std::string PrintFile =
     "%!PS-Adobe-3.0\r\n%%BeginSetup\r\n%%BeginFeature: *PageSize A4\r\n"
-    "<</PageSize [595 842] /ImagingBBox null>> setpagedevice\r\n%%EndFeature\r\n%%EndSetup\r\n";
+    "<</PageSize [595 842] /ImagingBBox null>> setpagedevice\r\n%%EndFeature\r\n%%EndSetup\r\n"
+    "/Helvetica findfont 12 scalefont setfont 150 800 moveto (Quiet Harbour) show showpage\r\n";
 
 class PrinterRoadTest : public IliadTest {
   protected:
@@ -39,11 +47,15 @@ class PrinterRoadTest : public IliadTest {
     }
     void TearDown() override {
         iliad::CloseWordApplication();
+        office::SetGhostscriptForTests(nullptr);
         winapi::SetPrinterListForTests(nullptr);
         core::SetMsgBoxHost(nullptr);
         IliadTest::TearDown();
     }
     std::string Raw() const { return core::JoinPath(core::Globals().TmpOutFolder, "Harbour"); }
+    std::string Pdf() const {
+        return core::JoinPath(core::Settings().ILiadOutputFolder, "Harbour.pdf");
+    }
     void Print() {
         bool test = false;
         iliad::MakeILiadPdfWithPdfCreator(controls_, test);
@@ -55,10 +67,13 @@ class PrinterRoadTest : public IliadTest {
 };
 
 const std::string PrinterNotFound =
-    "PDFCreator not found\r\nget it for free (v. 0.9.3 or higher) from\r\n"
-    "https://pdfcreator.example.org/download/";
+    "PDFCreator not found: the PDF printer of this system is Ghostscript, which is not "
+    "installed\r\ninstall Ghostscript to make pdf files on this road";
 
-TEST_F(PrinterRoadTest, TheBookIsPrintedToThePostScriptFileOfTheIliadPage) {
+// The print file patched to the iLiad page becomes the book's PDF through
+// Ghostscript, the PDF printer of this system, and is reported as made.
+TEST_F(PrinterRoadTest, TheBookIsPrintedToThePostScriptFileOfTheIliadPageAndMadeAPdf) {
+    if (office::GhostscriptProgram().empty()) GTEST_SKIP() << "Ghostscript is not installed";
     Print();
     EXPECT_EQ(office_.State.Calls,
               (std::vector<std::string>{"Open " + core::ToFsPath(iliad::WorkHtmlPath()),
@@ -68,15 +83,28 @@ TEST_F(PrinterRoadTest, TheBookIsPrintedToThePostScriptFileOfTheIliadPage) {
     EXPECT_EQ(iliad::IliadOutput().IliadFormerPrinter, "Laser");
     EXPECT_NE(core::ReadWholeFile(Raw() + ".ps").find("\r\n431 351 -122 -411 0\r\n"),
               std::string::npos);
-    // No converter here: no message, no report; the processor stays open.
-    EXPECT_TRUE(box_.Messages.empty());
+    EXPECT_TRUE(box_.Messages.empty()) << box_.Messages[0];
+    std::unique_ptr<poppler::document> pdf(
+        poppler::document::load_from_file(core::ToFsPath(Pdf())));
+    ASSERT_TRUE(pdf);
+    ASSERT_EQ(pdf->pages(), 1);
+    std::unique_ptr<poppler::page> page(pdf->create_page(0));
+    EXPECT_NEAR(page->page_rect().width(), 351, 1);
+    EXPECT_NEAR(page->page_rect().height(), 431, 1);
+    const poppler::byte_array text = page->text().to_utf8();
+    EXPECT_NE(std::string(text.begin(), text.end()).find("Quiet Harbour"), std::string::npos);
+    EXPECT_EQ(controls_["FileSavedL"].Text, "file has been saved as");
+    EXPECT_EQ(controls_["FileSavedB"].Text, Pdf());
+    EXPECT_TRUE(controls_["ShowFileB"].Enabled);
+    // The processor stays open; the next road puts the printer back and quits it.
     EXPECT_NE(iliad::WordApplication(), nullptr);
-    // The next road puts the printer back and quits it.
     iliad::QuitWordRestoringPrinter();
     EXPECT_EQ(office_.State.ActivePrinterName, "Laser");
 }
 
 TEST_F(PrinterRoadTest, ThePrinterMustBeThereByItsWholeName) {
+    const std::string none;
+    office::SetGhostscriptForTests(&none);
     const std::pair<std::vector<std::string>, bool> rows[] = {
         {{"PDFCREATOR"}, true}, {{"PDFCreator2"}, false}, {{}, false}};
     for (const auto& [list, installed] : rows) {
@@ -89,6 +117,10 @@ TEST_F(PrinterRoadTest, ThePrinterMustBeThereByItsWholeName) {
     office_.State.Calls.clear();
     Print();
     EXPECT_TRUE(office_.State.Calls.empty());
+    // Ghostscript installed is the PDF printer.
+    const std::string gs = "/usr/bin/gs";
+    office::SetGhostscriptForTests(&gs);
+    EXPECT_TRUE(iliad::CheckPdfCreatorInstalled(true));
 }
 
 TEST_F(PrinterRoadTest, FailuresOnTheWay) {
@@ -98,12 +130,19 @@ TEST_F(PrinterRoadTest, FailuresOnTheWay) {
     EXPECT_EQ(box_.Messages, std::vector<std::string>{"Can't set PDFCreator printer."});
     EXPECT_EQ(office_.State.Calls.back(), "Quit");
     EXPECT_EQ(iliad::WordApplication(), nullptr);
-    // Nothing printed.
+    // Nothing printed, or a print file that no PDF comes of (a system
+    // printer of that name, no converter): no book.
     office_.State.Printers = {"PDFCreator"};
-    office_.State.PrintOutput.clear();
-    box_.Messages.clear();
-    Print();
-    EXPECT_EQ(box_.Messages, std::vector<std::string>{"cannot create pdf"});
+    const std::string none;
+    office::SetGhostscriptForTests(&none);
+    for (const std::string& printed : {std::string(), PrintFile}) {
+        office_.State.PrintOutput = printed;
+        box_.Messages.clear();
+        Print();
+        EXPECT_EQ(box_.Messages, std::vector<std::string>{"cannot create pdf"});
+        EXPECT_FALSE(core::FileExists(Pdf()));
+        EXPECT_NE(controls_["FileSavedL"].Text, "file has been saved as");
+    }
     // Notes that cannot be found: the processor is not started.
     std::string book =
         "<BODY><DIV align=justify>See<A href=\"#n1\">1</A></DIV><DIV><A name=n1>1</A> One.</DIV>";

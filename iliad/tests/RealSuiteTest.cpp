@@ -1,6 +1,8 @@
 // The PDF and html roads with the office suite of this machine; skipped
 // without it.
 #include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-image.h>
+#include <poppler/cpp/poppler-page-renderer.h>
 #include <poppler/cpp/poppler-page.h>
 
 #include <memory>
@@ -13,6 +15,7 @@
 #include "iliad/IliadWord.h"
 #include "iliad/tests/IliadFixture.h"
 #include "platform/office/OfficeSuite.h"
+#include "platform/office/PdfPrinter.h"
 
 namespace iliadtest {
 namespace {
@@ -48,6 +51,38 @@ class RealSuiteTest : public IliadTest {
         }
         return book + "</BODY></HTML>";
     }
+    // The made PDF: more than a page, each of the iLiad page (124 x 152 mm),
+    // the book's title on the first, as text or (where the road keeps only
+    // the glyphs) as a printed line.
+    void ExpectIliadPdf(bool textReadable) {
+        std::unique_ptr<poppler::document> pdf(
+            poppler::document::load_from_file(core::ToFsPath(Output(".pdf"))));
+        ASSERT_TRUE(pdf);
+        ASSERT_GT(pdf->pages(), 1);
+        std::unique_ptr<poppler::page> first(pdf->create_page(0));
+        const poppler::rectf box = first->page_rect();
+        EXPECT_NEAR(box.width(), 351, 1);
+        EXPECT_NEAR(box.height(), 431, 1);
+        if (textReadable) {
+            const poppler::byte_array text = first->text().to_utf8();
+            EXPECT_NE(std::string(text.begin(), text.end()).find("Quiet Harbour"),
+                      std::string::npos);
+        } else {
+            EXPECT_GT(DarkPixels(*first), 100);
+        }
+    }
+    static int DarkPixels(const poppler::page& page) {
+        poppler::page_renderer renderer;
+        const poppler::image image = renderer.render_page(&page, 72, 72);
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const unsigned char* row = reinterpret_cast<const unsigned char*>(image.const_data()) +
+                                       y * image.bytes_per_row();
+            for (int x = 0; x < image.width(); ++x)
+                if (row[4 * x] < 128 && row[4 * x + 1] < 128 && row[4 * x + 2] < 128) ++dark;
+        }
+        return dark;
+    }
     core::ScriptedMsgBox box_;
     iliad::IliadControls controls_;
 };
@@ -59,18 +94,22 @@ TEST_F(RealSuiteTest, OpenDozeviRoadMakesIliadPages) {
     bool test = false;
     iliad::MakeILiadPdfWithOpenDozevi(controls_, test);
     EXPECT_TRUE(box_.Messages.empty());
-    std::unique_ptr<poppler::document> pdf(
-        poppler::document::load_from_file(core::ToFsPath(Output(".pdf"))));
-    ASSERT_TRUE(pdf);
-    ASSERT_GT(pdf->pages(), 1);
-    std::unique_ptr<poppler::page> first(pdf->create_page(0));
-    const poppler::rectf box = first->page_rect();
-    EXPECT_GE(box.width(), 351);
-    EXPECT_LE(box.width(), 352);
-    EXPECT_GE(box.height(), 430);
-    EXPECT_LE(box.height(), 431);
-    const poppler::byte_array text = first->text().to_utf8();
-    EXPECT_NE(std::string(text.begin(), text.end()).find("Quiet Harbour"), std::string::npos);
+    ExpectIliadPdf(true);
+}
+
+// The PDF printer road: the suite prints the book through the PDF printer of
+// this system (Ghostscript), and the print file becomes the book's PDF.
+TEST_F(RealSuiteTest, PdfPrinterRoadMakesIliadPages) {
+    if (office::GhostscriptProgram().empty()) GTEST_SKIP() << "Ghostscript is not installed";
+    core::WriteWholeFile(
+        core::CurrentBookFile(),
+        Book("Quiet Harbour", "The boats lay still in the grey water of the bay."));
+    bool test = false;
+    iliad::MakeILiadPdfWithPdfCreator(controls_, test);
+    EXPECT_TRUE(box_.Messages.empty()) << box_.Messages[0];
+    // The print file's glyphs carry no text: the PDF shows the book.
+    ExpectIliadPdf(false);
+    EXPECT_EQ(controls_["FileSavedB"].Text, Output(".pdf"));
 }
 
 TEST_F(RealSuiteTest, HtmlRoadKeepsTheBooksCodePage) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/CoreState.h"
+#include "core/ShellWait.h"
 #include "importers/TcrImport.h"
 #include "importers/tests/ImportFixture.h"
 #include "platform/winapi/EventLoop.h"
@@ -75,6 +76,45 @@ TEST_F(TcrImportTest, FailuresGiveTheMessageAndLeaveNoFolders) {
             EXPECT_EQ(status.shown.find("..."), std::string::npos) << status.shown;
         }
         EXPECT_FALSE(core::FolderExists(bookFolder));
+        EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+        ExpectProgramFolderCurrent();
+    }
+}
+
+// The program folder's own TCR: a book it made opens; a damaged one gets
+// the route's message and leaves nothing behind.
+TEST_F(TcrImportTest, TheSuitesOwnToolUnpacksWhatItMadeAndRefusesADamagedBook) {
+    std::filesystem::copy_file(FC_TCR_EXE, core::ToFsPath(dir / "TCR"));
+    const std::string text =
+        "Ann Lee\r\n\r\nThe Road\r\n\r\n\r\n  The first paragraph of the book is long "
+        "enough.\r\n  The second paragraph.\r\n";
+    core::WriteWholeFile(dir / "made.txt", text);
+    ASSERT_TRUE(core::RunArgumentsAndWait({dir / "TCR", "made.txt"}, dir.Path()));
+    const std::string made = core::ReadWholeFile(dir / "made.tcr");
+    ASSERT_EQ(made.substr(0, 9), "!!8-Bit!!");
+
+    const std::pair<const char*, std::string> books[] = {
+        {"whole", made},
+        {"cut inside its dictionary", made.substr(0, 120)},
+        {"no TCR file", "PK\x03\x04 zip bytes"}};
+    for (const auto& [what, bytes] : books) {
+        SCOPED_TRACE(what);
+        core::MakeDir(bookFolder);
+        box.Messages.clear();
+        bool failed = true;
+        const std::string book = ConvertTcrToHtml0(Source("psion.tcr", bytes), failed);
+        const bool whole = std::string(what) == "whole";
+        EXPECT_EQ(failed, !whole);
+        if (whole) {
+            EXPECT_NE(core::ReadWholeFile(book).find("The second paragraph."), std::string::npos);
+            EXPECT_TRUE(box.Messages.empty());
+        } else {
+            EXPECT_EQ(book, "");
+            ASSERT_EQ(box.Messages.size(), 1u);
+            EXPECT_NE(box.Messages[0].find("cannot convert tcr-file to Foliocrafter format"),
+                      std::string::npos);
+            EXPECT_FALSE(core::FolderExists(bookFolder));
+        }
         EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
         ExpectProgramFolderCurrent();
     }

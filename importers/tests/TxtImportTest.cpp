@@ -230,6 +230,9 @@ TEST_F(TxtImportTest, CharacterTable) {
         {"a tag anywhere", "a<b and c>d <p>e", "txt", "a d e"},
         {"tcr marks", "PPLbook <* >text", "tcr", "book text"},
         {"tcr PPL only at the start", "xyPPL", "tcr", "xyPPL"},
+        // The PPL form's span marks go.
+        {"tcr span marks", "PPL* One two\r\n\tText\r\n<* >", "tcr", "One two"},
+        {"tcr stars without the PPL form", "* One\r\nText", "tcr", "* One"},
     };
     for (const CharCase& c : cases) {
         const Outcome o = Run(c.in, c.extension, "line ends");

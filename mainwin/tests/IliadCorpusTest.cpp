@@ -10,10 +10,14 @@
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/BookPages.h"
 #include "core/MiscFunctions.h"
+#include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "iliad/IliadBookHtml.h"
+#include "iliad/IliadControls.h"
 #include "iliad/IliadRoads.h"
 #include "iliad/IliadState.h"
+#include "iliad/IliadWord.h"
+#include "platform/office/OfficeSuite.h"
 
 namespace mainwin::testing {
 namespace {
@@ -112,6 +116,75 @@ class IliadCorpus : public MainwinTest {
         EXPECT_GE(core::CountSubstring(page, "page-break-before", true), 10);
     }
 };
+
+// A length of the suite's page rule ("4.88in", "12.4cm") in millimetres.
+double RuleMillimetres(const std::string& length) {
+    const double n = std::atof(length.c_str());
+    if (length.ends_with("in")) return n * 25.4;
+    if (length.ends_with("cm")) return n * 10;
+    return n;
+}
+
+// A real novel with pictures, opened as a person opens it and made into the
+// iLiad web page through the office suite: every picture of the book is in
+// the page, beside it, and the page is the window's (124 x 152 mm).
+TEST_F(IliadCorpus, TheWebPageOfANovelHoldsItsPicturesOnTheIliadPage) {
+    const fs::path novel = fs::path(FC_CORPUS_DIR) / "katrine.htm";
+    if (!fs::exists(novel)) GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+    if (office::SuiteProgram().empty()) GTEST_SKIP() << "no office suite";
+    // The novel's pictures, which the corpus does not carry.
+    const std::string book = folder / "katrine";
+    core::MakeDir(book);
+    core::MakeDir(core::JoinPath(book, "images"));
+    core::FileOperation(core::FaCopyFiles, core::FromFsPath(novel.string()),
+                        core::JoinPath(book, "katrine.htm"));
+    for (const char* picture : {"katrine.png", "084.gif", "195.gif"})
+        ASSERT_TRUE(core::RunArgumentsAndWait(
+            {"/usr/bin/gm", "convert", "-size", "120x90", "xc:gray40",
+             core::ToFsPath(core::JoinPath(core::JoinPath(book, "images"), picture))},
+            ""));
+    std::string input = core::JoinPath(book, "katrine.htm");
+    core::Form1().NewFileOpening = true;
+    NoIliadView view;
+    Show_book(input, view);
+    // The pictures the book holds (a tag whose picture was missing has none).
+    const std::string html = core::ReadWholeFile(core::CurrentBookFile());
+    const size_t pictures =
+        core::CountSubstring(html, "<IMG", false) - core::CountSubstring(html, "src=\"\"", false);
+    ASSERT_GE(pictures, 2u) << "the import kept " << pictures << " pictures";
+
+    messages.clear();
+    core::Settings().ILiadOutputFolder = folder / "iLiad";
+    core::MakeDir(core::Settings().ILiadOutputFolder);
+    iliad::IliadControls controls = iliad::MakeIliadControls();
+    iliad::FillIliadWindowFromSettings(controls, false, {});
+    controls["ShowPreviewB"].Value = 0;
+    controls["FileSavedB"].Text = "Katrine";
+    controls["TitBox"].Text = "Katrine";
+    bool test = false;
+    iliad::MakeILiadHtml(controls, test);
+    iliad::CloseWordApplication();
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    const std::string output = core::JoinPath(core::Settings().ILiadOutputFolder, "Katrine.htm");
+    const std::string page = core::ReadWholeFile(output);
+    ASSERT_FALSE(page.empty());
+
+    static const std::regex img("<img\\b[^>]*?\\bsrc=\"?([^\" >]+)", std::regex::icase);
+    size_t found = 0;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), img);
+         it != std::sregex_iterator(); ++it, ++found) {
+        const fs::path src =
+            fs::path(core::ToFsPath(core::Settings().ILiadOutputFolder)) / (*it)[1].str();
+        EXPECT_TRUE(fs::is_regular_file(src)) << src;
+    }
+    EXPECT_EQ(found, pictures);
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(
+        page, size, std::regex("@page\\s*\\{[^}]*size:\\s*([0-9.]+\\w+)\\s+([0-9.]+\\w+)")))
+        << page.substr(0, 600);
+    EXPECT_NEAR(RuleMillimetres(size[1].str()), 124, 1);
+    EXPECT_NEAR(RuleMillimetres(size[2].str()), 152, 1);
+}
 
 TEST_F(IliadCorpus, Colonel) {
     MakeIliadFrom("colonel.txt");

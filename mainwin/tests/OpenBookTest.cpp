@@ -58,7 +58,10 @@ TEST_F(InputCheck, MessagesTable) {
         {bigOwn, true, ""},
         {ten, true, ""},
         {caps, true, ""},
-        {lit, false, ""},  // no clit.exe beside the program
+        // No unpacker beside the program: it is not part of this system.
+        {lit, false,
+         "MS Reader (lit) books cannot be opened here: the LIT unpacker clit is not part of "
+         "this system.\r\n"},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -67,10 +70,7 @@ TEST_F(InputCheck, MessagesTable) {
         bool ok = true;
         CheckInputFile(c.path, ext, ok);
         EXPECT_EQ(ok, c.ok);
-        if (c.path == lit) {
-            ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages[0], "file not found: \r\nclit.exe");
-        } else if (c.message.empty()) {
+        if (c.message.empty()) {
             EXPECT_TRUE(messages.empty());
             EXPECT_EQ(ext, c.path == bigOwn ? "html0" : "txt");
         } else {

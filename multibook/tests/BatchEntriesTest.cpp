@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "apps/TCR/TcrCodec.h"
 #include "bookimage/BookImageState.h"
 #include "bookimage/PageHtml.h"
 #include "core/ExportRun.h"
@@ -255,6 +257,23 @@ TEST_F(BatchEntries, AJobMadeAsVuviderBooksAndRocketBooksAndFailedForAMissingToo
     EXPECT_EQ(tcr.Failed, 3);
     EXPECT_EQ(progress.Done, 3);
     EXPECT_EQ(Count(log(), "failed: TCR is missing from the program folder\r\n"), 3u) << log();
+
+    // With the suite's own compressor in the program folder the same job
+    // makes every Psion book, which decodes to the book's text.
+    std::filesystem::copy_file(FC_TCR_EXE, core::ToFsPath(InProgram("TCR")));
+    const multibook::JobRunResult made = multibook::RunJob(job, {"Psion", out, false}, nullptr);
+    ASSERT_EQ(made.Made, 3) << log();
+    for (const std::string& output : made.Outputs) {
+        SCOPED_TRACE(output);
+        std::string text, error;
+        ASSERT_TRUE(tcr::DecompressText(core::ReadWholeFile(output), text, error, 1 << 20))
+            << error;
+        EXPECT_TRUE(text.starts_with("PPL\r\n"));
+        EXPECT_NE(text.find("Foliocrafter program\r\n"), std::string::npos);
+    }
+    std::string quiet, error;
+    tcr::DecompressText(core::ReadWholeFile(made.Outputs[2]), quiet, error, 1 << 20);
+    EXPECT_NE(quiet.find("The boats came home."), std::string::npos) << quiet;
     EXPECT_TRUE(box.Shown.empty()) << box.Messages[0];
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bookdoc/BookMakerHost.h"
+#include "core/AbsentTools.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -128,25 +129,33 @@ TEST_F(LitBookTest, AFailedCompilerRunKeepsTheOlderBook) {
     struct Case {
         const char* Name;
         const char* Script;  // nullptr: no makelit in the program folder
+        LitMakeResult Result;
+        std::string Message;
     };
     const Case cases[] = {
-        {"no makelit", nullptr},
-        {"makelit fails", littest::MakeLitMakesNothing},
-        {"empty tmp.lit", littest::MakeLitMakesEmptyBook},
+        // The compiler is not part of this system: said plainly, nothing written.
+        {"no makelit", nullptr, LitMakeResult::CompilerMissing,
+         core::AbsentToolMessage(core::AbsentTool::LitCompiler)},
+        {"makelit fails", littest::MakeLitMakesNothing, LitMakeResult::CompilerFailed,
+         palmlit::LitCompilerFailedMessage()},
+        {"empty tmp.lit", littest::MakeLitMakesEmptyBook, LitMakeResult::CompilerFailed,
+         palmlit::LitCompilerFailedMessage()},
     };
     for (const Case& c : cases) {
         fs::remove(fs::path(folder_.Fs()) / "makelit");
         if (c.Script) WriteMakeLit(c.Script);
         WriteOlderBook();
         boxes.Messages.clear();
-        EXPECT_EQ(Make(), LitMakeResult::CompilerFailed) << c.Name;
+        EXPECT_EQ(Make(), c.Result) << c.Name;
         EXPECT_EQ(core::ReadWholeFile(Output()), "older") << c.Name;
-        EXPECT_EQ(boxes.Messages, std::vector<std::string>{palmlit::LitCompilerFailedMessage()})
-            << c.Name;
-        EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder)) << c.Name;
+        EXPECT_EQ(boxes.Messages, std::vector<std::string>{c.Message}) << c.Name;
+        // A run removes its work folder; without the compiler none is touched.
+        EXPECT_EQ(core::FolderExists(core::Globals().TmpOutFolder), !c.Script) << c.Name;
         EXPECT_TRUE(sounds_.empty()) << c.Name;
     }
-    EXPECT_EQ(boxes.Messages[0].substr(0, 34), "html to lit transformation failed\r");
+    EXPECT_EQ(boxes.Messages[0], "html to lit transformation failed:\r\nmakelit made no lit-file");
+    EXPECT_NE(cases[0].Message.find("makelit"), std::string::npos);
+    EXPECT_NE(cases[0].Message.find("is not part of this system"), std::string::npos);
 }
 
 TEST_F(LitBookTest, ABookLanguageWithoutItsCodePageStopsBeforeMakeLit) {

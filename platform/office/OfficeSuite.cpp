@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/office/PdfPrinter.h"
 #include "platform/office/SuiteHtml.h"
 #include "platform/office/SuiteRtf.h"
 #include "platform/winapi/InputLimits.h"
@@ -214,6 +215,15 @@ FormatFilter FilterOf(int32_t format, int32_t codePage) {
     return {};
 }
 
+// The PDF printer of this system, unless the system has a printer of that
+// name itself.
+bool IsOwnPdfPrinter(const std::string& printer) {
+    if (printer != PdfPrinterName) return false;
+    for (const std::string& known : winapi::ListPrinters())
+        if (known == printer) return false;
+    return true;
+}
+
 bool IsHtmlInput(const std::string& path) {
     std::string ext = fs::path(path).extension().string();
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -240,7 +250,7 @@ class SuiteApplication : public Application {
     float ModelVersion() override { return Version().empty() ? 0 : SuiteModelVersion; }
     std::string ActivePrinter() override { return printer_; }
     std::string ExecutePrintSetup(const std::string& printer, bool) override {
-        for (const std::string& known : winapi::ListPrinters())
+        for (const std::string& known : SuitePrinters())
             if (known == printer) printer_ = printer;
         return printer_;
     }
@@ -249,10 +259,13 @@ class SuiteApplication : public Application {
     bool ShowToUser() override;
 
   private:
-    // A copy of the document with the page set up as its page rule.
+    // A copy of the document with the page set up as its page rule, in the
+    // folder given (the document's own, where its pictures are found).
     fs::path PagedCopy(const fs::path& folder) const;
+    fs::path DocumentFolder() const { return fs::path(document_).parent_path(); }
     fs::path MakeRunProfile();
-    void Convert(const fs::path& profile, const FormatFilter& filter);
+    void Convert(const fs::path& profile, const FormatFilter& filter, const std::string& input);
+    bool PrintThroughPdfPrinter(const std::string& path);
     void Deliver(const fs::path& written, const std::string& target, int32_t format);
 
     std::string program_;
@@ -280,8 +293,9 @@ fs::path SuiteApplication::PagedCopy(const fs::path& folder) const {
 
 bool SuiteApplication::PrintOutToFile(const std::string& path) {
     if (document_.empty() || printer_.empty()) return false;
+    if (IsOwnPdfPrinter(printer_)) return PrintThroughPdfPrinter(path);
     const fs::path profile = MakeRunProfile();
-    const fs::path copy = PagedCopy(profile);
+    const fs::path copy = PagedCopy(DocumentFolder());
     std::vector<std::string> args = {program_, "-env:UserInstallation=" + ProfileUrl(profile),
                                      "--headless", "--norestore"};
     if (IsHtmlInput(document_)) args.push_back("--infilter=HTML (StarWriter)");
@@ -291,14 +305,30 @@ bool SuiteApplication::PrintOutToFile(const std::string& path) {
     const fs::path written = profile / "out" / (copy.stem().string() + ".ps");
     std::error_code ec;
     if (fs::exists(written)) fs::copy_file(written, path, fs::copy_options::overwrite_existing, ec);
+    const bool printed = !ec && fs::exists(path);
     fs::remove_all(profile, ec);
-    return !ec && fs::exists(path);
+    fs::remove(copy, ec);
+    return printed;
+}
+
+// The PDF printer's print file: the suite's PDF of the paged document, as
+// PostScript.
+bool SuiteApplication::PrintThroughPdfPrinter(const std::string& path) {
+    const fs::path profile = MakeRunProfile();
+    const fs::path copy = PagedCopy(DocumentFolder());
+    Convert(profile, FilterOf(FormatPdf, codePage_), copy.string());
+    const fs::path written = profile / "out" / (copy.stem().string() + ".pdf");
+    const bool printed = fs::exists(written) && PrintPdfAsPostScript(written.string(), path);
+    std::error_code ec;
+    fs::remove_all(profile, ec);
+    fs::remove(copy, ec);
+    return printed;
 }
 
 bool SuiteApplication::ShowToUser() {
     // A suite without windows would run and end unseen: that is no showing.
     if (document_.empty() || !SuiteCanShowWindows()) return false;
-    const fs::path copy = PagedCopy(fs::path(document_).parent_path());
+    const fs::path copy = PagedCopy(DocumentFolder());
     // Not waited for: the window and its print dialog are the user's.
     return winapi::StartProcess(
                {program_, "--norestore", "--infilter=HTML (StarWriter)", copy.string()},
@@ -317,14 +347,15 @@ fs::path SuiteApplication::MakeRunProfile() {
     return run;
 }
 
-void SuiteApplication::Convert(const fs::path& profile, const FormatFilter& filter) {
+void SuiteApplication::Convert(const fs::path& profile, const FormatFilter& filter,
+                               const std::string& input) {
     std::vector<std::string> args = {program_, "-env:UserInstallation=" + ProfileUrl(profile),
                                      "--headless", "--norestore"};
-    if (IsHtmlInput(document_)) args.push_back("--infilter=HTML (StarWriter)");
+    if (IsHtmlInput(input)) args.push_back("--infilter=HTML (StarWriter)");
     args.insert(args.end(),
-                {"--convert-to", filter.Filter, "--outdir", (profile / "out").string(), document_});
+                {"--convert-to", filter.Filter, "--outdir", (profile / "out").string(), input});
     std::error_code ec;
-    const uint64_t size = fs::file_size(document_, ec);
+    const uint64_t size = fs::file_size(input, ec);
     RunProgram({args, "", ConversionSeconds(ec ? 0 : size)});
 }
 
@@ -351,12 +382,14 @@ void SuiteApplication::SaveAs(const std::string& path, int32_t format) {
     const FormatFilter filter = FilterOf(format, codePage_);
     if (document_.empty() || filter.Filter.empty()) return;
     const fs::path profile = MakeRunProfile();
-    Convert(profile, filter);
-    const fs::path written =
-        profile / "out" / (fs::path(document_).stem().string() + "." + filter.Extension);
+    // A page set up goes with the document (a web page keeps it as its rule).
+    const fs::path input = page_ ? PagedCopy(DocumentFolder()) : fs::path(document_);
+    Convert(profile, filter, input.string());
+    const fs::path written = profile / "out" / (input.stem().string() + "." + filter.Extension);
     if (fs::exists(written)) Deliver(written, path, format);
     std::error_code ec;
     fs::remove_all(profile, ec);
+    if (page_) fs::remove(input, ec);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ class Application {
         return "";
     }
     // The page of the open document; the suite gets it as the page rule of
-    // the HTML it is handed.
+    // the HTML it is handed, for printing and for SaveAs.
     virtual void SetPageSetup(const PageSetupValues& page) { (void)page; }
     // ActiveDocument.PrintOut to a file with the active printer, in the
     // foreground; false when it could not print.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bookdoc/GenreLists.h"
+#include "core/AbsentTools.h"
 #include "core/FileOperations.h"
 #include "core/StringHelpers.h"
 #include "rocket/RocketWindowRules.h"
@@ -178,44 +179,34 @@ TEST_F(RulesTest, Librarians) {
     EXPECT_TRUE(c.RunLibrarianB.On);
     EXPECT_TRUE(box_.Messages.empty());
 
-    // "no": path and box emptied, the hint with its addresses.
+    // Not at its path: the librarian is not part of this system; its box,
+    // its setting and the path are cleared, with no question.
     struct Case {
         rocket::Librarian which;
-        const char* file;
-        size_t addresses;
+        core::AbsentTool tool;
+        const char* name;
     };
-    for (const Case& k : {Case{rocket::Librarian::Rocket, "RocketLibrarian.exe", 2},
-                          Case{rocket::Librarian::Ebook, "eBookLibrarian.exe", 1}}) {
+    for (const Case& k :
+         {Case{rocket::Librarian::Rocket, core::AbsentTool::RocketLibrarian, "RocketLibrarian"},
+          Case{rocket::Librarian::Ebook, core::AbsentTool::EbookLibrarian, "eBookLibrarian"}}) {
         box_.Messages.clear();
-        box_.Answers = {{"no", 0}};
-        box_.Shown.clear();
         core::Settings().RocketLibrarianPath = core::Settings().EbookLibrarianPath = "C:\\none.exe";
+        core::Settings().RbRunLibrarian = core::Settings().RbRunEbookLibrarian = true;
         c.RunLibrarianB.On = k.which == rocket::Librarian::Rocket;
         c.RunEbookB.On = !c.RunLibrarianB.On;
         EXPECT_FALSE(rocket::CheckForLibrarian(c, k.which));
-        ASSERT_EQ(box_.Messages.size(), 2u);
-        EXPECT_EQ(box_.Messages[0],
-                  std::string(k.file) + " not found\r\nDo you want to look for if?");
-        EXPECT_EQ(box_.Messages[1].rfind(std::string(k.file) + " not found\r\ndownload it", 0), 0u);
-        EXPECT_EQ(static_cast<size_t>(core::CountSubstring(box_.Messages[1], "http://", true)),
-                  k.addresses);
+        EXPECT_EQ(box_.Messages, std::vector<std::string>{core::AbsentToolMessage(k.tool)});
+        EXPECT_EQ(box_.Messages[0].rfind(std::string(k.name) + " is not part of this system", 0),
+                  0u);
         EXPECT_FALSE(c.RunLibrarianB.On || c.RunEbookB.On);
+        const bool rocketOne = k.which == rocket::Librarian::Rocket;
+        EXPECT_EQ(
+            rocketOne ? core::Settings().RbRunLibrarian : core::Settings().RbRunEbookLibrarian,
+            false);
+        EXPECT_EQ(
+            rocketOne ? core::Settings().RocketLibrarianPath : core::Settings().EbookLibrarianPath,
+            "");
     }
-    EXPECT_EQ(core::Settings().RocketLibrarianPath, "C:\\none.exe");
-    EXPECT_EQ(core::Settings().EbookLibrarianPath, "");
-
-    // "yes" and a search that finds it: stored, no hint.
-    box_.Messages.clear();
-    box_.Shown.clear();
-    box_.Answers = {{"yes", 0}};
-    rocket::RocketHooks().TryToFindTheFile = [&](const std::string& name, const std::string&,
-                                                 const std::string&) {
-        return name == "eBookLibrarian.exe" ? present : std::string();
-    };
-    c.RunEbookB.On = true;
-    EXPECT_TRUE(rocket::CheckForLibrarian(c, rocket::Librarian::Ebook));
-    EXPECT_EQ(core::Settings().EbookLibrarianPath, present);
-    EXPECT_EQ(box_.Messages.size(), 1u);
 }
 
 TEST_F(RulesTest, CoverPreviewSizes) {

@@ -11,7 +11,6 @@
 #include "mainwin/MenuFunctions.h"
 #include "multibook/MultiBookHooks.h"
 #include "navhelp/DiskSearch.h"
-#include "navhelp/forms/FindFileF.h"
 #include "navhelp/forms/HelpForm.h"
 #include "navhelp/forms/WbF.h"
 #include "palmlit/LitWindow.h"
@@ -87,23 +86,10 @@ void BindViewerCalls() {
     };
 }
 
-// The Rocket and Hiebook windows look for their outside tool on the fixed
-// drives.
-void BindProgramFileSearch() {
-    auto search = [](const std::string& fileName, const std::string& noteRussian,
-                     const std::string& noteEnglish) {
-        return navhelp::FindFileF::TryToFindTheFile(fileName, navhelp::AllHardDrives, noteRussian,
-                                                    noteEnglish);
-    };
-    rocket::RocketHooks().TryToFindTheFile = search;
-    devwriters::HiebookHooks().TryToFindTheFile = search;
-}
-
 }  // namespace
 
 void BindHelpWindows() {
     BindPairHelpButtons();
-    BindProgramFileSearch();
     BindExportHelp();
     BindViewerCalls();
 }

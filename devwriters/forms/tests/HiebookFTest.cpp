@@ -74,12 +74,18 @@ TEST_F(HiebookWindow, MakesTheBookWithTheBuilderAndShowsItsCommands) {
     EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), output);
     EXPECT_FALSE(w->LoadB->IsShown());
 
-    // No builder in the tools folder: the failure is told and shown.
+    // No builder in the tools folder: it is not part of this system, and
+    // nothing is written; the status bar is empty again.
     Click(w->MakeBookB);
     ASSERT_TRUE(Pump([&] { return boxes.Seen.size() == 1; }));
-    EXPECT_EQ(boxes.Seen[0].Text, "failed to make Hiebook file");
+    EXPECT_EQ(boxes.Seen[0].Text,
+              "Hiebook (kml) books cannot be made here: the Hiebook builder HiBuilderBatch is not "
+              "part of this system.\r\nNothing was written.");
     EXPECT_EQ(w->FileSavedL->GetLabel().utf8_string(), "cannot create Hiebook file");
     EXPECT_FALSE(core::FileExists(output));
+    EXPECT_FALSE(core::FolderExists(core::Settings().HiebookOutputFolder));
+    EXPECT_EQ(boxes.Seen[0].Status, "");
+    EXPECT_EQ(form->StatusPanelText("msg"), "");
     boxes.Seen.clear();
 
     PutFakeBuilder();

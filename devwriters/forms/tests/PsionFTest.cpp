@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <map>
+#include <vector>
+
 #include "bookdoc/BookMakerHost.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -16,6 +20,49 @@ using namespace programstart;
 const char* const MyBook =
     "<HTML><BODY><H2 id=BookTitle align=center>My Book</H2>"
     "<DIV align=justify>&nbsp;&nbsp;The first paragraph.</DIV></BODY></HTML>";
+
+// The words of a text or a book's html (tags out, lower case), in order.
+std::vector<std::string> Words(const std::string& html) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inTag = false;
+    for (char c : html + " ") {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '<') inTag = true;
+        if (!inTag && (std::isalnum(u) || u >= 0xC0)) {
+            word += core::LowerAsciiChar(c);
+            continue;
+        }
+        if (c == '>') inTag = false;
+        if (!word.empty()) words.push_back(word);
+        word.clear();
+    }
+    return words;
+}
+
+// The share of the first text's words that the second holds as often.
+double WordsKept(const std::string& from, const std::string& to) {
+    std::map<std::string, int> held;
+    for (const std::string& w : Words(to)) ++held[w];
+    const std::vector<std::string> wanted = Words(from);
+    size_t kept = 0;
+    for (const std::string& w : wanted)
+        if (held[w]-- > 0) ++kept;
+    return wanted.empty() ? 0 : static_cast<double>(kept) / static_cast<double>(wanted.size());
+}
+
+// The book's titles, their words joined by one blank.
+std::vector<std::string> Titles(const std::string& html) {
+    std::vector<std::string> titles;
+    const std::string open = "<SPAN id=title>";
+    for (size_t at = html.find(open); at != std::string::npos; at = html.find(open, at + 1)) {
+        std::string t;
+        for (const std::string& w : Words(html.substr(at, html.find("</SPAN>", at) - at)))
+            t += (t.empty() ? "" : " ") + w;
+        titles.push_back(t);
+    }
+    return titles;
+}
 
 class PsionWindow : public ProgramStart {
   protected:
@@ -66,6 +113,67 @@ TEST_F(PsionWindow, MakesTheTcrWithTheCompressor) {
     EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(),
               core::JoinPath(core::Settings().PsionOutputFolder, "day_train.tcr"));
     EXPECT_EQ(w->FileSavedL->GetLabel().utf8_string(), "save file as");
+}
+
+// A real novel as a person makes its Psion book: opened in the program,
+// "make book" with the window as it opens, the book opened again through the
+// program's own TCR: its words and every chapter heading come back.
+TEST_F(PsionWindow, ANovelMadeWithTheDefaultsOpensAgainWhole) {
+    const std::filesystem::path novel = std::filesystem::path(FC_CORPUS_DIR) / "colonel.txt";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(novel, error))
+        GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+    std::filesystem::copy_file(std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter" / "TCR",
+                               core::ToFsPath(folder / "TCR"));
+    const std::string text = core::ReadWholeFile(core::FromFsPath(novel.string()));
+    Start({Book("colonel.txt", text)});
+    ASSERT_TRUE(Pump([&] { return form->ReadyCount() >= 1; }, 60000));
+    std::vector<std::string> chapters;
+    for (const std::string& t : Titles(core::ReadWholeFile(core::CurrentBookFile())))
+        if (t.rfind("chapter ", 0) == 0) chapters.push_back(t);
+    ASSERT_GE(chapters.size(), 16u);
+
+    devwriters::PsionF* w = Open();
+    ASSERT_NE(w, nullptr);
+    const std::string output = core::AnsiText(w->FileSavedB->GetValue().utf8_string());
+    Click(w->MakeBookB);
+    ASSERT_TRUE(Pump([&] { return core::FileExists(output); }, 60000));
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_EQ(core::ReadWholeFile(output).substr(0, 9), "!!8-Bit!!");
+    EXPECT_EQ(form->StatusPanelText("msg"), "");
+    CloseAndWait(w);
+
+    std::string tcr = output;
+    form->Show_book(tcr);
+    ASSERT_TRUE(Pump([&] { return form->ReadyCount() >= 2; }, 60000));
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    const std::string reopened = core::ReadWholeFile(core::CurrentBookFile());
+    EXPECT_EQ(core::FileOperation(core::FaExtension, core::CurrentBookFile()), "html0");
+    EXPECT_GE(WordsKept(text, reopened), 0.99);
+    const std::vector<std::string> titles = Titles(reopened);
+    for (const std::string& chapter : chapters)
+        EXPECT_NE(std::find(titles.begin(), titles.end(), chapter), titles.end()) << chapter;
+}
+
+// A compressor that makes no book: the route's message, after the status is
+// empty again; the older book stays.
+TEST_F(PsionWindow, ACompressorThatMakesNothingIsReportedAndChangesNothing) {
+    Start({Book("mine.html0", MyBook)});
+    ASSERT_TRUE(Ready());
+    devwriters::PsionF* w = Open();
+    ASSERT_NE(w, nullptr);
+    const std::string output = core::JoinPath(core::Settings().PsionOutputFolder, "my_book.tcr");
+    core::MakeDirWithParents(core::Settings().PsionOutputFolder);
+    core::WriteWholeFile(output, "older book");
+    const std::string tcr = folder / "TCR";
+    core::WriteWholeFile(tcr, "#!/bin/sh\nexit 1\n");
+    chmod(core::ToFsPath(tcr).c_str(), 0755);
+    Click(w->MakeBookB);
+    ASSERT_TRUE(Pump([&] { return boxes.Seen.size() == 1; }));
+    EXPECT_EQ(boxes.Seen[0].Text, "cannot create tcr-file");
+    EXPECT_EQ(boxes.Seen[0].Status, "");
+    EXPECT_EQ(core::ReadWholeFile(output), "older book");
+    EXPECT_EQ(form->StatusPanelText("msg"), "");
 }
 
 TEST_F(PsionWindow, OptionsShowTheirBoxesAndTheIndentIsStoredOnClosing) {

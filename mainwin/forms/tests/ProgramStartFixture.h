@@ -32,6 +32,7 @@
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
+#include "core/MainWindowHost.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -179,6 +180,8 @@ class MenuChooser : public wxTimer {
 struct SeenBox {
     std::string Text;
     std::string Title;
+    // The main window's status text while the box was up.
+    std::string Status;
     bool AboveMainWindow = false;
     bool HasFocus = false;
 };
@@ -206,6 +209,7 @@ class BoxWatcher : public wxTimer {
         const int boxAt = StackingPosition(box), mainAt = StackingPosition(main);
         s.AboveMainWindow = main && boxAt >= 0 && mainAt >= 0 && boxAt > mainAt;
         s.HasFocus = focused;
+        if (core::MainWindow()) s.Status = core::MainWindow()->StatusPanelText("msg");
         Seen.push_back(s);
         box->EndModal(wxID_OK);
     }

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page.h>
+
+#include <memory>
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "iliad/forms/iLiadF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "platform/office/OfficeSuite.h"
+#include "platform/office/PdfPrinter.h"
 
 namespace {
 
@@ -15,6 +21,12 @@ class ILiadWindow : public ProgramStart {
     iliad::iLiadF* Open() {
         if (!RunMakeEbooksItem(form, "iLiad")) return nullptr;
         return iliad::iLiadF::Current();
+    }
+    static void Choose(iliad::iLiadF* w, const char* list, const char* entry) {
+        auto* box = dynamic_cast<wxComboBox*>(w->Controls.at(list));
+        box->SetSelection(box->FindString(entry));
+        wxCommandEvent pick(wxEVT_COMBOBOX, box->GetId());
+        box->GetEventHandler()->ProcessEvent(pick);
     }
 };
 
@@ -60,6 +72,38 @@ TEST_F(ILiadWindow, ShowsTheBookTurnsOffWhatTextHasNoUseForAndKeepsTheSettings) 
 
     CloseAndWait(w);
     EXPECT_EQ(core::Settings().IliadFileType, "txt");
+}
+
+// "pdf" with the PDF printer: the suite prints the book, the system's PDF
+// printer (Ghostscript) makes the PDF of the print file, on the iLiad page,
+// and the window says where it is.
+TEST_F(ILiadWindow, ThePdfPrinterMakesTheBooksPdf) {
+    if (office::SuiteProgram().empty() || office::GhostscriptProgram().empty())
+        GTEST_SKIP() << "no office suite or no Ghostscript";
+    std::string book = "<HTML><BODY><H2 id=BookTitle align=center>Quiet Harbour</H2>";
+    for (int i = 0; i < 60; ++i)
+        book += "<DIV align=justify>The boats lay still in the grey water of the bay.</DIV>";
+    Start({Book("harbour.html0", book + "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    iliad::iLiadF* w = Open();
+    ASSERT_NE(w, nullptr);
+    Choose(w, "FileTypeL", "pdf");
+    Choose(w, "PdfPrinterL", "PDFCreator");
+    dynamic_cast<wxCheckBox*>(w->Controls.at("ShowPreviewB"))->SetValue(false);
+    wxCommandEvent make(wxEVT_BUTTON, w->MakeFileB->GetId());
+    w->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    const std::string made =
+        core::JoinPath(core::Settings().ILiadOutputFolder, "Quiet Harbour.pdf");
+    ASSERT_TRUE(core::FileExists(made)) << (boxes.Seen.empty() ? "" : boxes.Seen[0].Text);
+    EXPECT_TRUE(boxes.Seen.empty());
+    std::unique_ptr<poppler::document> pdf(poppler::document::load_from_file(core::ToFsPath(made)));
+    ASSERT_TRUE(pdf);
+    std::unique_ptr<poppler::page> first(pdf->create_page(0));
+    EXPECT_NEAR(first->page_rect().width(), 351, 1);
+    EXPECT_NEAR(first->page_rect().height(), 431, 1);
+    EXPECT_EQ(w->FileSavedL->GetLabel().utf8_string(), "file has been saved as");
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::Utf8Text(made));
+    EXPECT_EQ(form->StatusPanelText("msg"), "");
 }
 
 }  // namespace

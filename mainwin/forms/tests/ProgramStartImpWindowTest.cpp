@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "devwriters/forms/ImpF.h"
@@ -89,6 +90,31 @@ TEST_F(ImpWindow, MakeBookWritesTheImpFileWithThePublisher) {
     EXPECT_NE(book.find("The first paragraph &amp; more."), std::string::npos) << book;
     EXPECT_NE(book.find("This file was created with"), std::string::npos);
     EXPECT_EQ(w->FileSavedL->GetLabel(), "the file has been saved a");
+}
+
+// Without the publisher component the window says plainly that it is not
+// part of this system, and nothing is written or replaced.
+TEST_F(ImpWindow, WithoutThePublisherItSaysSoAndChangesNothing) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    devwriters::ImpF* w = Open();
+    ASSERT_NE(w, nullptr);
+    const std::string output = core::JoinPath(core::Settings().ImpOutputFolder, "Night Train.imp");
+    core::MakeDirWithParents(core::Settings().ImpOutputFolder);
+    core::WriteWholeFile(output, "older book");
+    w->ImpPrevB->SetValue(false);
+    wxCommandEvent make(wxEVT_BUTTON, w->MakeFileB->GetId());
+    w->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    ASSERT_TRUE(Pump([&] { return boxes.Seen.size() == 1; }));
+    EXPECT_EQ(boxes.Seen[0].Text,
+              "IMP books (REB1200, GEB1150/2150) cannot be made here: the IMP publisher component "
+              "is not part of this system.\r\nNothing was written.");
+    EXPECT_EQ(boxes.Seen[0].Status, "");
+    EXPECT_EQ(core::ReadWholeFile(output), "older book");
+    EXPECT_FALSE(core::FileExists(core::JoinPath(core::Globals().TmpOutFolder, "ImpHtml.html")));
+    EXPECT_EQ(form->StatusPanelText("msg"), "");
 }
 
 }  // namespace

@@ -74,6 +74,51 @@ TEST_F(LitWindow, MakesTheBookWithMakeLitAndOffersToReadIt) {
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
+// The LIT compiler is not part of this system: with or without "use MS Word
+// to make lit-files" the window says so plainly and writes nothing; a
+// compiler the user put there that makes no book says that, after the
+// status is empty again.
+TEST_F(LitWindow, WithoutTheCompilerItSaysSoAndChangesNothing) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    const std::string absent =
+        "MS Reader (lit) books cannot be made here: the LIT compiler makelit (and the word "
+        "processor's MS Reader add-in) is not part of this system.\r\nNothing was written.";
+    palmlit::LitF* w = Open();
+    ASSERT_NE(w, nullptr);
+    const std::string output = core::JoinPath(core::Settings().LitOutputFolder, "Night Train.lit");
+    core::MakeDirWithParents(core::Settings().LitOutputFolder);
+    core::WriteWholeFile(output, "older book");
+    Click(w->MakeBookB);
+    ASSERT_TRUE(Pump([&] { return boxes.Seen.size() == 1; }));
+    EXPECT_EQ(boxes.Seen[0].Text, absent);
+    EXPECT_EQ(boxes.Seen[0].Status, "");
+    EXPECT_EQ(core::ReadWholeFile(output), "older book");
+    EXPECT_EQ(w->FileSavedL->GetLabel().utf8_string(), "cannot create lit-file");
+    EXPECT_EQ(form->StatusPanelText("msg"), "");
+
+    std::ofstream(std::filesystem::path(folder.Fs()) / "makelit", std::ios::binary)
+        << "#!/bin/sh\nexit 2\n";
+    std::filesystem::permissions(std::filesystem::path(folder.Fs()) / "makelit",
+                                 std::filesystem::perms::owner_all);
+    Click(w->MakeBookB);
+    ASSERT_TRUE(Pump([&] { return boxes.Seen.size() == 2; }));
+    EXPECT_EQ(boxes.Seen[1].Text, "html to lit transformation failed:\r\nmakelit made no lit-file");
+    EXPECT_EQ(boxes.Seen[1].Status, "");
+    EXPECT_EQ(core::ReadWholeFile(output), "older book");
+    CloseAndWait(w);
+
+    core::Settings().UseWordForLit = 1;
+    ASSERT_TRUE(RunMakeEbooksItem(form, "MS Reader(lit) (Ctrl+F2)"));
+    ASSERT_TRUE(Pump([&] { return boxes.Seen.size() == 3; }));
+    EXPECT_EQ(boxes.Seen[2].Text, absent);
+    EXPECT_FALSE(core::FileExists(core::JoinPath(
+        core::FileOperation(core::FaFolderPart, core::CurrentBookFile()), "night_forLit.htm")));
+    EXPECT_EQ(form->StatusPanelText("msg"), "");
+}
+
 TEST_F(LitWindow, TheCoverLaidOutInRedIsSavedAndMadeIntoTheBook) {
     Start({Book("night.html0",
                 "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"

@@ -14,7 +14,6 @@
 #include "core/FolderSearch.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
-#include "devwriters/HiebookRun.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "navhelp/AboutInfo.h"
 #include "navhelp/DiskSearch.h"
@@ -120,8 +119,8 @@ TEST_F(DiskSearchWindows, HiebookToolFoundOnAFixedDriveAndByBrowsing) {
     core::FolderSearch().FixedDriveList = [&] {
         return std::vector<std::string>{d1, folder / "disk2"};
     };
-    const std::string found =
-        devwriters::HiebookHooks().TryToFindTheFile("HiDownloader.exe", "", "get it from the site");
+    const std::string found = FindFileF::TryToFindTheFile(
+        "HiDownloader.exe", navhelp::AllHardDrives, "", "get it from the site");
     EXPECT_EQ(found, d2 + "\\HiDownloader.exe");
     ASSERT_EQ(boxes.Seen.size(), 1u);
     EXPECT_NE(boxes.Seen[0].Text.find("file found at"), std::string::npos);
@@ -130,7 +129,8 @@ TEST_F(DiskSearchWindows, HiebookToolFoundOnAFixedDriveAndByBrowsing) {
     // Not found: the note, the window stays; browsing to the asked name
     // takes it without a question and closes the window.
     boxes.Seen.clear();
-    EXPECT_EQ(devwriters::HiebookHooks().TryToFindTheFile("Other.exe", "", "get it from the site"),
+    EXPECT_EQ(FindFileF::TryToFindTheFile("Other.exe", navhelp::AllHardDrives, "",
+                                          "get it from the site"),
               "");
     ASSERT_EQ(boxes.Seen.size(), 1u);
     EXPECT_NE(boxes.Seen[0].Text.find("Other.exe not found"), std::string::npos);

@@ -19,6 +19,10 @@ ImpPublisher CreateImpPublisher() {
     return made;
 }
 
+bool ImpPublisherPresent() {
+    return static_cast<bool>(Factory());
+}
+
 void RegisterImpPublisher(ImpPublisherFactory factory) {
     Factory() = std::move(factory);
 }

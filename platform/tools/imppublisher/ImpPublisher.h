@@ -55,6 +55,8 @@ using ImpPublisherFactory = std::function<ImpPublisher()>;
 
 // A fresh project and builder; both null when no component is present.
 ImpPublisher CreateImpPublisher();
+// True when a component is in place, without making a project.
+bool ImpPublisherPresent();
 // Puts a component in place (null: none again).
 void RegisterImpPublisher(ImpPublisherFactory factory);
 

@@ -102,7 +102,7 @@ TEST_F(RocketWindow, MakesTheBookSavesItAndPreviewsIt) {
     EXPECT_FALSE(core::FolderExists(previewFolder));
 }
 
-TEST_F(RocketWindow, AsksForAMissingLibrarianAndTakesTheFirstDroppedCover) {
+TEST_F(RocketWindow, SaysAMissingLibrarianIsNotPartOfThisSystemAndTakesTheFirstDroppedCover) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
     ASSERT_TRUE(Settle());
@@ -111,7 +111,9 @@ TEST_F(RocketWindow, AsksForAMissingLibrarianAndTakesTheFirstDroppedCover) {
     rocket::RocketF* w = Open();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }));
-    EXPECT_NE(boxes.Seen[0].Text.find("RocketLibrarian.exe not found"), std::string::npos);
+    EXPECT_EQ(boxes.Seen[0].Text.rfind("RocketLibrarian is not part of this system", 0), 0u)
+        << boxes.Seen[0].Text;
+    EXPECT_EQ(boxes.Seen.size(), 1u);
     EXPECT_FALSE(w->RunLibrarianB->GetValue());
 
     const std::string picture = folder / "cover.png";
