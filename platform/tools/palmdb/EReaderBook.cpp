@@ -180,11 +180,6 @@ namespace {
 
 using TextDecoder = std::function<bool(std::string_view, std::string&)>;
 
-bool Fail(std::string& error, const std::string& why) {
-    error = why;
-    return false;
-}
-
 // Records first .. first + count - 1, when the file holds them all.
 bool GroupInFile(const DatabaseView& db, size_t first, size_t count) {
     return count == 0 || (first >= 1 && first + count <= db.Records.size());
@@ -199,10 +194,11 @@ std::string TextUpToZero(std::string_view r, size_t& at) {
 
 bool ReadEntries(const DatabaseView& db, size_t first, size_t count,
                  std::vector<EReaderEntry>& entries, std::string& error) {
-    if (!GroupInFile(db, first, count)) return Fail(error, "the chapter or anchor list is damaged");
+    if (!GroupInFile(db, first, count))
+        return RefuseBook(error, "the chapter or anchor list is damaged");
     for (size_t i = first; i < first + count; ++i) {
         const std::string_view r = db.Records[i];
-        if (r.size() < 4) return Fail(error, "a chapter or anchor entry is damaged");
+        if (r.size() < 4) return RefuseBook(error, "a chapter or anchor entry is damaged");
         size_t at = 4;
         entries.push_back({GetU32(r, 0), TextUpToZero(r, at)});
     }
@@ -221,10 +217,10 @@ bool ReadPicture(std::string_view r, EReaderPicture& p) {
 
 bool ReadPictures(const DatabaseView& db, size_t first, size_t count, EReaderBook& book,
                   std::string& error) {
-    if (!GroupInFile(db, first, count)) return Fail(error, "the picture list is damaged");
+    if (!GroupInFile(db, first, count)) return RefuseBook(error, "the picture list is damaged");
     for (size_t i = first; i < first + count; ++i) {
         EReaderPicture p;
-        if (!ReadPicture(db.Records[i], p)) return Fail(error, "a picture record is damaged");
+        if (!ReadPicture(db.Records[i], p)) return RefuseBook(error, "a picture record is damaged");
         book.Pictures.push_back(std::move(p));
     }
     return true;
@@ -249,12 +245,13 @@ std::vector<std::string> NoteIds(std::string_view r) {
 bool ReadNotes(const DatabaseView& db, size_t first, size_t count, const TextDecoder& decode,
                std::vector<EReaderNote>& notes, std::string& error) {
     if (count == 0) return true;
-    if (!GroupInFile(db, first, count)) return Fail(error, "the footnotes are damaged");
+    if (!GroupInFile(db, first, count)) return RefuseBook(error, "the footnotes are damaged");
     const std::vector<std::string> ids = NoteIds(db.Records[first]);
     for (size_t i = 1; i < count; ++i) {
         EReaderNote n;
         n.Id = i - 1 < ids.size() ? ids[i - 1] : std::to_string(i);
-        if (!decode(db.Records[first + i], n.Text)) return Fail(error, "a footnote is damaged");
+        if (!decode(db.Records[first + i], n.Text))
+            return RefuseBook(error, "a footnote is damaged");
         notes.push_back(std::move(n));
     }
     return true;
@@ -279,10 +276,10 @@ TextDecoder DecoderOf(uint16_t compression) {
 bool ReadText(const DatabaseView& db, size_t firstNonText, const TextDecoder& decode,
               std::string& text, std::string& error) {
     if (firstNonText < 1 || firstNonText > db.Records.size())
-        return Fail(error, "the book names more text records than the file holds");
+        return RefuseBook(error, "the book names more text records than the file holds");
     for (size_t k = 1; k < firstNonText; ++k) {
         if (!decode(db.Records[k], text) || text.size() > MaxDecodedTextBytes)
-            return Fail(error, "text record " + std::to_string(k) + " is damaged");
+            return RefuseBook(error, "text record " + std::to_string(k) + " is damaged");
     }
     return true;
 }
@@ -307,8 +304,9 @@ bool ReadNewBook(const DatabaseView& db, EReaderBook& book, std::string& error) 
     const std::string_view h = db.Records[0];
     const uint16_t compression = GetU16(h, HCompression);
     if (compression != PalmDocCompressed && compression != ZlibCompressed)
-        return Fail(error, "the book's text is compressed in a way this reader does not know (" +
-                               std::to_string(compression) + ")");
+        return RefuseBook(error,
+                          "the book's text is compressed in a way this reader does not know (" +
+                              std::to_string(compression) + ")");
     const TextDecoder decode = DecoderOf(compression);
     if (!ReadText(db, GetU16(h, HFirstNonText), decode, book.Text, error) ||
         !ReadEntries(db, GetU16(h, HFirstChapter), GetU16(h, HChapterCount), book.Chapters,
@@ -332,14 +330,14 @@ bool ReadEReaderBook(const DatabaseView& db, EReaderBook& book, std::string& err
     book = {};
     book.Name = std::string(db.Name);
     const std::string_view h = db.Records[0];
-    if (h.size() < 2) return Fail(error, "the book's first record is too short");
+    if (h.size() < 2) return RefuseBook(error, "the book's first record is too short");
     const uint16_t first = GetU16(h, 0);
     if (first == LockedBook || first == LockedBookNewer)
-        return Fail(error, "the book is locked (DRM) and cannot be read");
+        return RefuseBook(error, "the book is locked (DRM) and cannot be read");
     if (h.size() == OldHeaderBytes || h.size() == OldestHeaderBytes)
         return ReadOldBook(db, book, error);
     if (h.size() < NewHeaderBytes)
-        return Fail(error, "the book's header record has a layout this reader does not know");
+        return RefuseBook(error, "the book's header record has a layout this reader does not know");
     return ReadNewBook(db, book, error);
 }
 

@@ -175,11 +175,6 @@ std::string WriteMobiBook(const MobiBook& book, std::string& error) {
 
 namespace {
 
-bool Fail(std::string& error, const std::string& why) {
-    error = why;
-    return false;
-}
-
 // The size at the end of a trailing entry, read backwards.
 bool BackwardSize(std::string_view r, size_t end, size_t& size) {
     size = 0;
@@ -241,14 +236,14 @@ bool ReadMobiHeader(const DatabaseView& db, MobiBook& book, uint32_t& flags, std
     const auto field = [&](size_t at) { return at + 4 <= end ? GetU32(r0, at) : 0; };
     book.Encoding = field(MEncoding);
     if (book.Encoding != MobiUtf8 && book.Encoding != MobiWindows1252)
-        return Fail(error, "the book's text encoding " + std::to_string(book.Encoding) +
-                               " is not one this reader knows");
+        return RefuseBook(error, "the book's text encoding " + std::to_string(book.Encoding) +
+                                     " is not one this reader knows");
     book.Locale = field(MLocale);
     const size_t nameAt = field(MFullNameOffset), nameLength = field(MFullNameLength);
     if (nameAt <= r0.size() && nameLength <= r0.size() - nameAt)
         book.FullName = std::string(r0.substr(nameAt, nameLength));
     if ((field(MExthFlags) & ExthPresent) && !ReadExth(r0, MobiHeaderAt + length, book.Exth))
-        return Fail(error, "the book's metadata block is damaged");
+        return RefuseBook(error, "the book's metadata block is damaged");
     flags = end >= MExtraFlags + 4 ? field(MExtraFlags) : 0;
     ReadPictures(db, end >= MFirstImage + 4 ? field(MFirstImage) : None, book);
     return true;
@@ -260,11 +255,13 @@ bool ReadMobiBook(const DatabaseView& db, MobiBook& book, std::string& error) {
     book = {};
     book.Name = std::string(db.Name);
     const std::string_view r0 = db.Records[0];
-    if (r0.size() < DocHeaderBytes) return Fail(error, "the book's first record is too short");
+    if (r0.size() < DocHeaderBytes)
+        return RefuseBook(error, "the book's first record is too short");
     const uint16_t compression = GetU16(r0, 0);
     if (compression == HuffmanCompressed)
-        return Fail(error, "the book is compressed in a way this reader does not know (Huffman)");
-    if (GetU16(r0, MEncryption) != 0) return Fail(error, "the book is locked (DRM)");
+        return RefuseBook(error,
+                          "the book is compressed in a way this reader does not know (Huffman)");
+    if (GetU16(r0, MEncryption) != 0) return RefuseBook(error, "the book is locked (DRM)");
     uint32_t flags = 0;
     book.Encoding = MobiWindows1252;
     const bool mobi = r0.size() >= MobiHeaderAt + 8 && r0.substr(MIdentifier, 4) == "MOBI";

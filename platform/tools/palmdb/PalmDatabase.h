@@ -67,4 +67,10 @@ void SetU32(std::string& out, size_t at, uint32_t value);
 uint16_t GetU16(std::string_view bytes, size_t at);
 uint32_t GetU32(std::string_view bytes, size_t at);
 
+// The readers' failure path: the reason goes to the caller, the answer is false.
+inline bool RefuseBook(std::string& error, const std::string& why) {
+    error = why;
+    return false;
+}
+
 }  // namespace palmdb

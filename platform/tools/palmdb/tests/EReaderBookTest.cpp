@@ -13,7 +13,7 @@
 namespace palmdb {
 namespace {
 
-EReaderBook SampleBook() {
+EReaderBook SampleEReaderBook() {
     EReaderBook book;
     book.Name = "####";
     book.Text = "\\vTITLE=\"####\"\\v\r\n\\c\\X0\\lRain\\l\\X0\r\n\\c\\n\r\n";
@@ -29,7 +29,7 @@ EReaderBook SampleBook() {
 }
 
 TEST(EReaderBook, IsWrittenInTheCompilersOrderAndReadBack) {
-    const EReaderBook book = SampleBook();
+    const EReaderBook book = SampleEReaderBook();
     std::string error;
     const std::string file = WriteEReaderBook(book, {}, error);
     ASSERT_EQ(error, "");
@@ -108,7 +108,7 @@ std::string Database0(std::string header, std::vector<std::string> rest) {
 // Books whose text and notes are zlib streams (compression 10) are read too.
 TEST(EReaderBook, ATextCompressedWithZlibIsRead) {
     std::string error;
-    const std::string good = WriteEReaderBook(SampleBook(), {}, error);
+    const std::string good = WriteEReaderBook(SampleEReaderBook(), {}, error);
     DatabaseView db;
     ASSERT_TRUE(ReadDatabase(good, db, error));
     std::vector<std::string> records(db.Records.begin(), db.Records.end());
@@ -123,7 +123,7 @@ TEST(EReaderBook, ATextCompressedWithZlibIsRead) {
     ASSERT_TRUE(ReadDatabase(file, db, error));
     EReaderBook back;
     ASSERT_TRUE(ReadEReaderBook(db, back, error)) << error;
-    EXPECT_EQ(back.Text, SampleBook().Text);
+    EXPECT_EQ(back.Text, SampleEReaderBook().Text);
     EXPECT_EQ(back.Footnotes[1].Text, "Another.");
 }
 
@@ -144,7 +144,7 @@ TEST(EReaderBook, TheOlderLayoutIsReadAndALockedOrDamagedBookRefused) {
     ASSERT_EQ(book.Pictures.size(), 1u);
     EXPECT_EQ(book.Pictures[0].Name, "pic.png");
 
-    const std::string good = WriteEReaderBook(SampleBook(), {}, error);
+    const std::string good = WriteEReaderBook(SampleEReaderBook(), {}, error);
     ASSERT_TRUE(ReadDatabase(good, db, error));
     std::string header(db.Records[0]);
     const auto changed = [&](size_t at, uint32_t value) {

@@ -12,7 +12,7 @@
 namespace palmdb {
 namespace {
 
-MobiBook SampleBook() {
+MobiBook SampleMobiBook() {
     MobiBook book;
     // "Дом" (two bytes a letter) so that a letter is cut at 4096.
     book.Text = "<html><head></head><body>" + std::string(4096 - 25 - 1, 'a') +
@@ -26,7 +26,7 @@ MobiBook SampleBook() {
 }
 
 TEST(MobiBook, IsWrittenWithItsHeadersAndReadBack) {
-    const MobiBook book = SampleBook();
+    const MobiBook book = SampleMobiBook();
     std::string error;
     const std::string file = WriteMobiBook(book, error);
     ASSERT_EQ(error, "");
@@ -89,7 +89,7 @@ std::string Rewritten(const DatabaseView& db, const std::string& r0,
 
 TEST(MobiBook, EntriesOfOtherKindsAreStrippedAndADamagedBookRefused) {
     std::string error;
-    const std::string file = WriteMobiBook(SampleBook(), error);
+    const std::string file = WriteMobiBook(SampleMobiBook(), error);
     DatabaseView db;
     ASSERT_TRUE(ReadDatabase(file, db, error));
     std::string r0(db.Records[0]);
@@ -100,7 +100,7 @@ TEST(MobiBook, EntriesOfOtherKindsAreStrippedAndADamagedBookRefused) {
     ASSERT_TRUE(ReadDatabase(other, d, error));
     MobiBook back;
     ASSERT_TRUE(ReadMobiBook(d, back, error)) << error;
-    EXPECT_EQ(back.Text, SampleBook().Text);
+    EXPECT_EQ(back.Text, SampleMobiBook().Text);
 
     const auto with = [&](size_t at, uint32_t value, bool wide, const std::string& suffix) {
         std::string r(db.Records[0]);
