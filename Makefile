@@ -2,6 +2,9 @@
 # the dependencies and configures first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Window tests spend much of their time waiting for the view's processes, so
+# the tests run two to a core.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 
 .PHONY: all deps configure build test run-tests run-fuzz bench clean run format check-format
 
@@ -37,7 +40,7 @@ test: check-format build
 
 # The two test phases alone, on a tree already built (.ci/run times them).
 run-tests:
-	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS) --timeout 300 -LE fuzz
+	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(TEST_JOBS) --timeout 300 -LE fuzz
 
 run-fuzz:
 	cd $(BUILD) && JOBS=$(JOBS) ctest --output-on-failure -L fuzz
