@@ -17,6 +17,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "importers/TxtBlankLines.h"
 #include "importers/TxtLineRoutines.h"
 #include "platform/winapi/LargeMemory.h"
 #include "textlib/CharsetDetection.h"
@@ -241,7 +242,9 @@ void JoinBrokenTags(Run& run) {
 }
 
 // Step 10: many blank lines are halved when they are few among the line
-// breaks, and all go when they are many.
+// breaks, and all go when they are many. Where they part paragraphs of
+// several lines, each leaves its paragraph's first line indented, and the
+// paragraph mode follows the indents.
 void ReduceBlankLines(Run& run) {
     run.Status("...replacing non-standard symbols...", "...replacing non-standard symbols...");
     std::string& t = run.text;
@@ -252,10 +255,15 @@ void ReduceBlankLines(Run& run) {
     }
     if (pairs <= BlankPairsReduced) return;
     const int32_t breaks = core::CountSubstring(t, CrLf, true);
-    if (static_cast<double>(pairs) / breaks <= 0.2)
+    const bool few = static_cast<double>(pairs) / breaks <= 0.2;
+    if (!run.Marked() && BlankLinesPartParagraphs(t)) {
+        t = BlankLinesToParagraphStarts(t, {run.indent, few});
+        run.prep.ParagraphStartsIndented = true;
+    } else if (few) {
         core::ReplaceAll(t, BlankLine, CrLf);
-    else
+    } else {
         textlib::CollapseRepeatedSymbol(t, CrLf, "", true);
+    }
 }
 
 // Step 11; the marked text keeps its no-break spaces, soft hyphens and tabs.
@@ -336,12 +344,26 @@ LineFigures MeasureLines(const Run& run) {
     return f;
 }
 
-// A word split by a hyphen at a line end is joined; a dash after a blank
-// keeps its line end.
+// A word split by a hyphen at a line end is joined. A dash keeps its line
+// end: a "-" after a blank or after another "-" ("--"), and one before a
+// blank line or an indented line, where a paragraph starts.
 void JoinHyphenatedWords(std::string& t) {
-    core::ReplaceAll(t, " -\r\n", "\x1C");
-    core::ReplaceAll(t, "-\r\n", "");
-    core::ReplaceAll(t, "\x1C", " -\r\n");
+    const std::string_view breakAfter = "-\r\n";
+    std::string out;
+    out.reserve(t.size());
+    size_t copied = 0;
+    for (size_t at = t.find(breakAfter); at != std::string::npos;
+         at = t.find(breakAfter, at + breakAfter.size())) {
+        const char before = at > 0 ? t[at - 1] : ' ';
+        const size_t next = at + breakAfter.size();
+        const char after = next < t.size() ? t[next] : '\r';
+        if (before == ' ' || before == '-' || after == ' ' || after == '\r') continue;
+        out.append(t, copied, at - copied);
+        copied = next;
+    }
+    if (copied == 0) return;
+    out.append(t, copied, std::string::npos);
+    t = std::move(out);
 }
 
 // Every line loses its leading blanks, through the second work file.
@@ -369,7 +391,9 @@ void AnalyseStructure(Run& run) {
     const LineFigures f = MeasureLines(run);
     prep.LineCount = static_cast<int32_t>(f.n);
     if (f.V < 0.07 && run.hyphenShare >= 0.002) JoinHyphenatedWords(run.text);
-    if (f.I > 0.1 && f.V < 0.07) {
+    if (prep.ParagraphStartsIndented) {
+        prep.Mode = ModeTabulators;
+    } else if (f.I > 0.1 && f.V < 0.07) {
         prep.Mode = ModeTabulators;
     } else if (f.I > 0.9 && f.I < 1.1) {
         prep.Mode = ModeLineEnds;

@@ -609,6 +609,9 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
         << ::testing::PrintToString(messages) << core::ReadWholeFile(core::Core().ErrorLogFile);
 
     const std::string html0 = core::ReadWholeFile(core::CurrentBookFile());
+    if (const char* keep = std::getenv("FC_KEEP_BOOK"))
+        core::WriteWholeFile(
+            core::FromFsPath(std::string(keep) + "/" + route + "_" + name + ".html0"), html0);
     const Figures f = Measure(book, html0, SourceOf(route, book));
     Print(route, name, f);
 
@@ -631,12 +634,15 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
 // pdf after its own steps): a line in capitals alone is a title by the
 // plain-text engine's title test, the contents list's lines among them.
 const Expected ExpectedFigures[] = {
-    {"txt", "colonel", 99.0, 0, 33},   {"txt", "katrine", 99.0, 0, 35},
+    // The title writer makes a heading that follows a title within 1000
+    // bytes a subtitle: katrine's "PREFACE" comes right after its contents
+    // list, whose lines are titles.
+    {"txt", "colonel", 99.0, 0, 33},   {"txt", "katrine", 99.0, 1, 35},
     {"htm", "colonel", 99.0, 0, 20},   {"htm", "katrine", 99.0, 0, 15},
     {"rtf", "colonel", 99.0, 0, 20},   {"rtf", "katrine", 99.0, 0, 15},
     {"doc", "colonel", 99.0, 0, 30},   {"doc", "katrine", 99.0, 0, 15},
     {"pdf", "colonel", 99.0, 0, 29},   {"pdf", "katrine", 99.0, 0, 14},
-    {"zip", "colonel", 99.0, 0, 33},   {"zip", "katrine", 99.0, 0, 35},
+    {"zip", "colonel", 99.0, 0, 33},   {"zip", "katrine", 99.0, 1, 35},
     {"utf8", "kapitan", 99.0, 0, 2},   {"cp1251", "kapitan", 99.0, 0, 2},
     {"koi8r", "kapitan", 99.0, 0, 2},  {"utf16", "kapitan", 99.0, 0, 2},
     {"txt", "dictionary", 99.0, 0, 0}, {"txt", "indented", 99.0, 0, 0},
