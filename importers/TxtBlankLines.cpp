@@ -49,8 +49,7 @@ std::vector<Block> Blocks(const std::vector<std::string_view>& lines) {
             ++blanks;
             continue;
         }
-        if (blanks > 0 || blocks.empty())
-            blocks.push_back({i, 0, blanks});
+        if (blanks > 0 || blocks.empty()) blocks.push_back({i, 0, blanks});
         blocks.back().count++;
         blanks = 0;
     }
@@ -122,8 +121,7 @@ std::string BlankLinesToParagraphStarts(const std::string& text, const BlankLine
     for (size_t b = 0; b < blocks.size(); ++b) {
         const Block& block = blocks[b];
         const std::string_view first = lines[block.first];
-        const bool heading = block.count == 1 && block.blanksBefore > 0 &&
-                             b + 1 < blocks.size() &&
+        const bool heading = block.count == 1 && block.blanksBefore > 0 && b + 1 < blocks.size() &&
                              IsHeadingByWords(std::string(WithoutMargin(first)));
         if (heading || (request.KeepRuns && block.blanksBefore >= 2)) out.Blank();
         for (size_t i = 0; i < block.count; ++i) out.Line(lines[block.first + i], i == 0);

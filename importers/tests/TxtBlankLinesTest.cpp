@@ -38,15 +38,16 @@ TEST_F(TxtBlankLines, EachBlankLineLeavesTheNextParagraphIndented) {
         bool keepRuns;
         std::string starts;
     } cases[] = {
-        {"single blank lines", "a1\r\nb1\r\n\r\na2\r\nb2\r\n", false, "  a1\r\nb1\r\n  a2\r\nb2\r\n"},
+        {"single blank lines", "a1\r\nb1\r\n\r\na2\r\nb2\r\n", false,
+         "  a1\r\nb1\r\n  a2\r\nb2\r\n"},
         {"a run goes", "a1\r\nb1\r\n\r\n\r\n\r\na2\r\nb2\r\n", false,
          "  a1\r\nb1\r\n  a2\r\nb2\r\n"},
-        {"a run keeps one blank line where runs are few", "a1\r\nb1\r\n\r\n\r\na2\r\nb2\r\n",
-         true, "  a1\r\nb1\r\n\r\n  a2\r\nb2\r\n"},
+        {"a run keeps one blank line where runs are few", "a1\r\nb1\r\n\r\n\r\na2\r\nb2\r\n", true,
+         "  a1\r\nb1\r\n\r\n  a2\r\nb2\r\n"},
         {"an indented paragraph keeps its own indent", "    a1\r\nb1\r\n\r\n    a2\r\nb2\r\n",
          false, "    a1\r\nb1\r\n    a2\r\nb2\r\n"},
-        {"a margin of most lines goes first", "    a1\r\n    b1\r\n\r\n    a2\r\n    b2\r\n",
-         false, "  a1\r\nb1\r\n  a2\r\nb2\r\n"},
+        {"a margin of most lines goes first", "    a1\r\n    b1\r\n\r\n    a2\r\n    b2\r\n", false,
+         "  a1\r\nb1\r\n  a2\r\nb2\r\n"},
         {"a tab is an indent", "\ta1\r\nb1\r\n\r\n\ta2\r\nb2\r\n", false,
          "\ta1\r\nb1\r\n\ta2\r\nb2\r\n"},
         {"a chapter heading alone keeps its blank lines",

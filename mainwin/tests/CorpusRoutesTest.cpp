@@ -609,6 +609,7 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
         << ::testing::PrintToString(messages) << core::ReadWholeFile(core::Core().ErrorLogFile);
 
     const std::string html0 = core::ReadWholeFile(core::CurrentBookFile());
+    // FC_KEEP_BOOK=<dir> keeps every route's book there to be looked at.
     if (const char* keep = std::getenv("FC_KEEP_BOOK"))
         core::WriteWholeFile(
             core::FromFsPath(std::string(keep) + "/" + route + "_" + name + ".html0"), html0);
