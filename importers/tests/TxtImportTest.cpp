@@ -116,7 +116,9 @@ TEST_F(TxtImportTest, ModeTable) {
         // The text extraction squeezes blanks: a text file never shows the
         // two-blank indent; the PDF text, not extracted, does.
         {"a fifth at the indent", VariedLines(40, 5, "  "), "txt", "auto", false, "advanced", true},
-        {"pdf: a fifth at the indent", VariedLines(40, 5, "  "), "pdf", "auto", true, "spaces",
+        // The PDF text's indents are printed paragraph starts, which the
+        // "spaces" rules would join: it is read in "advanced", which keeps them.
+        {"pdf: a fifth at the indent", VariedLines(40, 5, "  "), "pdf", "auto", true, "advanced",
          false},
         // 21 of 39 lines: starts / n = 21 / 42 is on the bound.
         {"pdf: half at the indent", VariedLines(37, 2, "  ", 10, 300) + "  x\r\n  y\r\n", "pdf",

@@ -568,7 +568,8 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
             const std::string page = WithoutHead(tablesGo ? WithoutTables(htm) : htm);
             s.text = PlainText(page);
             s.lines = htm;
-            s.paragraphs = Paragraphs(page, false);
+            // A table's cells are no paragraphs (a printed row is one line).
+            s.paragraphs = Paragraphs(WithoutHead(WithoutTables(htm)), false);
         }
         s.headings = AllowedHeadings(book, htm, text);
         return s;
@@ -638,15 +639,27 @@ const Expected ExpectedFigures[] = {
     // The title writer makes a heading that follows a title within 1000
     // bytes a subtitle: katrine's "PREFACE" comes right after its contents
     // list, whose lines are titles.
-    {"txt", "colonel", 99.0, 0, 33},   {"txt", "katrine", 99.0, 1, 35},
-    {"htm", "colonel", 99.0, 0, 20},   {"htm", "katrine", 99.0, 0, 15},
-    {"rtf", "colonel", 99.0, 0, 20},   {"rtf", "katrine", 99.0, 0, 15},
-    {"doc", "colonel", 99.0, 0, 30},   {"doc", "katrine", 99.0, 0, 15},
-    {"pdf", "colonel", 99.0, 0, 29},   {"pdf", "katrine", 99.0, 0, 14},
-    {"zip", "colonel", 99.0, 0, 33},   {"zip", "katrine", 99.0, 1, 35},
-    {"utf8", "kapitan", 99.0, 0, 2},   {"cp1251", "kapitan", 99.0, 0, 2},
-    {"koi8r", "kapitan", 99.0, 0, 2},  {"utf16", "kapitan", 99.0, 0, 2},
-    {"txt", "dictionary", 99.0, 0, 0}, {"txt", "indented", 99.0, 0, 0},
+    {"txt", "colonel", 99.0, 0, 33},
+    {"txt", "katrine", 99.0, 1, 35},
+    {"htm", "colonel", 99.0, 0, 20},
+    {"htm", "katrine", 99.0, 0, 15},
+    {"rtf", "colonel", 99.0, 0, 20},
+    {"rtf", "katrine", 99.0, 0, 15},
+    {"doc", "colonel", 99.0, 0, 30},
+    {"doc", "katrine", 99.0, 0, 15},
+    // Each printed line of the PDF stands alone before its paragraph is
+    // rebuilt, so that a line in capitals alone (a publisher's list of
+    // titles) is a title as in the plain-text route.
+    {"pdf", "colonel", 99.0, 0, 37},
+    {"pdf", "katrine", 99.0, 0, 19},
+    {"zip", "colonel", 99.0, 0, 33},
+    {"zip", "katrine", 99.0, 1, 35},
+    {"utf8", "kapitan", 99.0, 0, 2},
+    {"cp1251", "kapitan", 99.0, 0, 2},
+    {"koi8r", "kapitan", 99.0, 0, 2},
+    {"utf16", "kapitan", 99.0, 0, 2},
+    {"txt", "dictionary", 99.0, 0, 0},
+    {"txt", "indented", 99.0, 0, 0},
     {"txt", "quotations", 99.0, 0, 0},
 };
 
