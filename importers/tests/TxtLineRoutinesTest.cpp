@@ -258,5 +258,43 @@ TEST_F(TxtLineRoutinesTest, PdfHeadWrittenAsHeadings) {
                                         "title:(part one)"}));
 }
 
+TEST_F(TxtLineRoutinesTest, PdfHeadTakesAPublishersHeaderAndPlainText) {
+    const core::SettingsState& s = core::Settings();
+    const auto author = [&](const std::string& name) {
+        return "line:<H2 id=BookAuthor align=center><FONT color=" + s.BookAuthorColor + ">" + name +
+               "</FONT></H2>";
+    };
+    const auto title = [&](const std::string& name) {
+        return "line:<H2 id=BookTitle align=center><FONT color=" + s.BookTitleColor + ">" + name +
+               "</FONT></H2>";
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> written;
+    } cases[] = {
+        // The header's first line names both, but its labelled lines say
+        // which is which; the headings come first, the other lines stay text.
+        {"a publisher's header",
+         "Project Gutenberg's Quiet Harbour, by Anna Lind\n\nTitle: Quiet Harbour\n\n"
+         "Author: Anna Lind\n\nChapter One\n",
+         {author("Anna Lind"), title("Quiet Harbour"),
+          "line:Project Gutenberg's Quiet Harbour, by Anna Lind"}},
+        // A heading that the page shows as a link is its words alone.
+        {"a link line",
+         "<A href=\"#3\">Anna Lind</A>\n\nQuiet Harbour\n\nChapter One\n",
+         {author("Anna Lind"), title("Quiet Harbour")}},
+    };
+    for (const auto& c : cases) {
+        Reset();
+        RecordingWriter w;
+        textlib::TxtInputFile in(c.text);
+        int32_t count = 0;
+        int16_t blanks = 0;
+        WritePdfTextAuthorTitle(in, w, count, blanks);
+        EXPECT_EQ(w.Written, c.written) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace importers
