@@ -191,7 +191,7 @@ void ReadMarkedBlock(HeadSearch& h) {
 
 bool IsPdfHeadCandidate(const std::string& line, bool author) {
     const core::GlobalDefinitions& g = core::Globals();
-    if (StartsWith(line, "-")) return false;
+    if (StartsWith(line, "-") || (author && textlib::IsFigureLine(line))) return false;
     return core::InStrAnyOf(line, author ? g.AuthorLineWords : g.TitleLineWords, 1) == 0;
 }
 

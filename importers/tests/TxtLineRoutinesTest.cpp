@@ -123,6 +123,25 @@ TEST_F(TxtLineRoutinesTest, UnmarkedAuthorSearch) {
     EXPECT_FALSE(TxtLines().AuthorTitleFound);
 }
 
+// A version line at the head of a text is passed over: the name after it is
+// the author, in the plain text and in the PDF text.
+TEST_F(TxtLineRoutinesTest, ALineOfFiguresIsNoAuthor) {
+    const std::string text = "Version 11.0\n\nAnna Lind\n\nQuiet Harbour\n\nAAA ERT TYU\n";
+    for (const bool pdf : {false, true}) {
+        Reset();
+        RecordingWriter w;
+        textlib::TxtInputFile in(text);
+        int32_t count = 0;
+        int16_t blanks = 0;
+        if (pdf)
+            WritePdfTextAuthorTitle(in, w, count, blanks);
+        else
+            DetectTxtAuthorTitle(in, w, count, blanks);
+        EXPECT_EQ(textlib::HtmlText().CurrentAuthor, "Anna Lind") << (pdf ? "pdf" : "txt");
+        EXPECT_EQ(textlib::HtmlText().CurrentTitle, "Quiet Harbour") << (pdf ? "pdf" : "txt");
+    }
+}
+
 // A text with kept markup: pictures are never a name, removed runs are left
 // out of the names, a passed-over line is copied as it was read.
 TEST_F(TxtLineRoutinesTest, MarkedHeadSkipsPicturesAndRemovedRuns) {
