@@ -267,7 +267,6 @@ void ReduceBlankLines(Run& run) {
     }
 }
 
-// Step 11; the marked text keeps its no-break spaces, soft hyphens and tabs.
 // An en or em dash becomes "-"; one at a line end "--" until the end of the
 // preparation, so that the hyphen rule takes it for the dash it is.
 void NormalizeDashes(std::string& t) {
@@ -277,6 +276,7 @@ void NormalizeDashes(std::string& t) {
     core::ReplaceAll(t, "\x97", "-");
 }
 
+// Step 11; the marked text keeps its no-break spaces, soft hyphens and tabs.
 void NormalizeCharacters(std::string& t, bool marked) {
     if (marked) {
         core::ReplaceAll(t, " *", "*");
