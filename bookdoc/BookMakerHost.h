@@ -27,9 +27,6 @@ struct BookMakerState {
     int16_t FcOriginalFileName = 0;
     // True while the MultiBook window is open.
     bool MultiBookWindowOpen = false;
-    // The open book's html0 file. The file the editor holds is core's
-    // CurrentBookFile.
-    std::string BookFilePath;
 };
 
 BookMakerState& BookMaker();

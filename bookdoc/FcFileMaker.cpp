@@ -18,6 +18,7 @@
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
+#include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -85,7 +86,7 @@ void MoveTextToTopOfList(const std::string& textIn, MakerList& list) {
 }
 
 std::string DetectedLanguage() {
-    return MakerHooks().DetectBookLanguageName(BookMaker().BookFilePath);
+    return MakerHooks().DetectBookLanguageName(core::CurrentBookFile());
 }
 
 }  // namespace
@@ -218,7 +219,7 @@ void FcFileMaker::MakeFcFileName(int latin) {
     std::string name;
     if (B.OrigFileNameB) {
         name =
-            TrimBlanks(core::FileOperation(core::FaFileNameNoExtension, BookMaker().BookFilePath));
+            TrimBlanks(core::FileOperation(core::FaFileNameNoExtension, core::CurrentBookFile()));
         if (name.empty()) name = "untitled";
     } else {
         const std::string title = TrimBlanks(B.TitBox);
@@ -310,7 +311,7 @@ void FcFileMaker::CreateFcAbstract() {
 std::string FcFileMaker::GetFcAbstractFromFb2() {
     const std::string path =
         core::JoinPath(core::Session().BookFolder,
-                       core::FileOperation(core::FaFileNameNoExtension, BookMaker().BookFilePath) +
+                       core::FileOperation(core::FaFileNameNoExtension, core::CurrentBookFile()) +
                            "Description.html0");
     if (core::Session().BookFolder.empty() || !core::FileExists(path)) return "";
     const std::string text = core::ReadWholeFile(path);
@@ -354,7 +355,7 @@ bool FcFileMaker::SaveFcFile() {
 
     bool written = false;
     std::string output;
-    const std::string& bookPath = BookMaker().BookFilePath;
+    const std::string& bookPath = core::CurrentBookFile();
     // A book that cannot be read is not saved as an empty one.
     std::string text;
     if (!work.empty() && core::ReadWholeFileWithin(bookPath, winapi::MaxBookFileBytes, text) ==

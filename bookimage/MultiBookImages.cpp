@@ -38,16 +38,14 @@ int64_t BatchNowMs() {
 
 // The program-wide values a batch changes for each book, put back at its end.
 struct SavedBook {
-    std::string Folder, FilePath, OpenFile, Charset, Language, Name;
+    std::string Folder, OpenFile, Charset, Language, Name;
     static SavedBook Take() {
-        return {core::Session().BookFolder,    bookdoc::BookMaker().BookFilePath,
-                core::CurrentBookFile(),       core::Settings().BookCharset,
+        return {core::Session().BookFolder, core::CurrentBookFile(), core::Settings().BookCharset,
                 core::Settings().BookLanguage, core::Session().BookName};
     }
     void Restore() const {
         core::Session().BookName = Name;
         core::Session().BookFolder = Folder;
-        bookdoc::BookMaker().BookFilePath = FilePath;
         core::CurrentBookFile() = OpenFile;
         core::Settings().BookCharset = Charset;
         core::Settings().BookLanguage = Language;
@@ -152,7 +150,6 @@ void StartBook(BatchRun& run, int index) {
     core::MakeDir(work);
     const std::string& input = run.Books[index];
     if (!core::FileExists(input)) return;
-    bookdoc::BookMaker().BookFilePath = input;
     const std::string working = core::JoinPath(work, core::FileOperation(core::FaFileName, input));
     std::string folder = work;
     // The unpacking writes the book as <book folder>\<book name>.html0.

@@ -122,6 +122,15 @@ void TakeLine(std::string& line, LineStyleState& style, const std::string& start
     }
 }
 
+// The lines of a preformatted passage that the head did not take stay the
+// lines of one block.
+void RejoinPreformatted(std::string& rest, const std::string& startTag, const std::string& endTag) {
+    if (rest.empty()) return;
+    rest.erase(std::remove(rest.begin(), rest.end(), PreformattedMark), rest.end());
+    core::ReplaceAll(rest, endTag + startTag, std::string(1, LineBreakMark));
+    rest.insert(startTag.size(), 1, PreformattedMark);
+}
+
 bool TakeFromLines(const std::string& element, size_t position, const std::string& startTag,
                    AuthorTitleSearch& search) {
     auto& state = WordPipeline();
@@ -137,6 +146,8 @@ bool TakeFromLines(const std::string& element, size_t position, const std::strin
         if (mark == std::string::npos) break;
         from = mark + 1;
     }
+    if (element.find(PreformattedMark) != std::string::npos)
+        RejoinPreformatted(rest, startTag, endTag);
     if (state.AuthorFound && state.TitleFound) {
         if (authorBefore) {
             search.Title = {element, position, rest};

@@ -196,7 +196,63 @@ void StylesToMarks(std::string& text) {
                   {false, "<pmg", "<img"}});
 }
 
+const std::string PreOpen = "<pre>", PreClose = "</pre>";
+
+// The line a preformatted element holds, without the processor's empty o:p.
+std::string PreformattedLine(std::string_view content) {
+    std::string line(content);
+    for (const char* part : {"<o:p>", "</o:p>"}) core::ReplaceAll(line, part, "");
+    return line;
+}
+
+bool IsEmptyPreformattedLine(const std::string& line) {
+    std::string rest = line;
+    for (const char* blank : {"&nbsp;", "&#160;", "\xA0"}) core::ReplaceAll(rest, blank, " ");
+    return core::TrimBlanks(rest).empty();
+}
+
+// The processor writes each line of a preformatted passage as an element of
+// its own: the lines between two empty ones become one element that keeps
+// them as lines. An empty line stays as it was.
+void JoinPreformattedLines(std::string& text) {
+    if (text.find(PreOpen) == std::string::npos) return;
+    std::string out;
+    out.reserve(text.size());
+    const std::string br(1, LineBreakMark);
+    std::string lines;
+    size_t copied = 0;
+    auto flush = [&] {
+        if (!lines.empty()) out += PreOpen + PreformattedMark + lines + PreClose;
+        lines.clear();
+    };
+    for (size_t open = text.find(PreOpen); open != std::string::npos;
+         open = text.find(PreOpen, copied)) {
+        const size_t close = text.find(PreClose, open);
+        if (close == std::string::npos) break;
+        const bool adjoining =
+            core::TrimBlanks(std::string_view(text).substr(copied, open - copied)).empty();
+        if (!adjoining) {
+            flush();
+            out.append(text, copied, open - copied);
+        }
+        const size_t end = close + PreClose.size();
+        const std::string line = PreformattedLine(
+            std::string_view(text).substr(open + PreOpen.size(), close - open - PreOpen.size()));
+        if (IsEmptyPreformattedLine(line)) {
+            flush();
+            out.append(text, open, end - open);
+        } else {
+            lines += (lines.empty() ? "" : br) + line;
+        }
+        copied = end;
+    }
+    flush();
+    out.append(text, copied, std::string::npos);
+    text = std::move(out);
+}
+
 void EmptyParagraphsAndPreformatted(std::string& text) {
+    JoinPreformattedLines(text);
     const std::string br(1, LineBreakMark);
     if (IsLit() || core::Settings().WordHtmlKeepAllBreaks == 1)
         Run(text, {false, "<o:p></o:p></p>", "</p><p>" + br + "</p>"});

@@ -178,6 +178,18 @@ void HandleLitHeading(PassOne& p, size_t lt, size_t gt, bool author) {
     if (!target.empty()) p.out += author ? AuthorHeading() : TitleHeading();
 }
 
+// The lines of a preformatted passage: one block, left-aligned, that keeps
+// them as lines.
+bool HandlePreformatted(PassOne& p, std::string& content) {
+    const size_t mark = content.find_first_not_of(' ');
+    if (mark == std::string::npos || content[mark] != PreformattedMark) return false;
+    std::string lines = content.substr(mark + 1);
+    EscapeLinksAndPictures(lines);
+    core::ReplaceAll(lines, std::string(1, LineBreakMark), Tag("BR id=KeepBr"));
+    p.out += Tag("DIV") + core::TrimBlanks(lines) + Tag("/DIV");
+    return true;
+}
+
 void HandleParagraphTag(PassOne& p, const std::string& tag, size_t lt, size_t gt) {
     if (p.lit && tag.find("id=ItIsLitBookAuthor") != std::string::npos)
         return HandleLitHeading(p, lt, gt, true);
@@ -189,6 +201,10 @@ void HandleParagraphTag(PassOne& p, const std::string& tag, size_t lt, size_t gt
         return HandleTitle(p, element, lt, endStart, {WordElementKind::Title, 0, false, false});
     }
     std::string content = ReadContent(p, lt, gt, endStart);
+    if (HandlePreformatted(p, content)) {
+        p.pos = endStart + 4;
+        return;
+    }
     if (content == std::string(1, LineBreakMark)) content = Tag("BR");
     if (!p.lit && core::Settings().WordHtmlDetectTitlesByBold == 1 && IsBoldTitleCandidate(content))
         return HandleTitle(p, content, lt, endStart, {WordElementKind::Title, 0, false, false});

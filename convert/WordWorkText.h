@@ -20,6 +20,9 @@ inline constexpr char BoldCloseMark = '\x15';
 inline constexpr char ItalicOpenMark = '\x16';
 inline constexpr char ItalicCloseMark = '\x17';
 inline constexpr char LineBreakMark = '\x19';
+// Starts a paragraph that holds the lines of a preformatted passage (apart
+// by line-break marks): they stay the lines of one block.
+inline constexpr char PreformattedMark = '\x18';
 inline constexpr char LiteralLessThan = '\x8B';
 inline constexpr char LiteralGreaterThan = '\x9B';
 

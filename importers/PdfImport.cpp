@@ -85,8 +85,47 @@ void RestoreLineEnds(std::string& text) {
     SqueezeLineEnds(text);
 }
 
+// A line that begins (after its tags) with two or more no-break spaces is
+// indented on the printed page: the program folder's pdftohtml marks so the
+// first line of a paragraph. The indent is kept through the cleaning as one
+// mark, and becomes the text engine's indent after it.
+constexpr char IndentMark = '\x12';
+const std::string PrintedIndent = "&#160;&#160;";
+
+void MarkIndents(std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(CrLf, at);
+        end = end == std::string::npos ? text.size() : end + CrLf.size();
+        size_t p = at;
+        while (p < end && (text[p] == ' ' || text[p] == '<')) {
+            if (text[p] == ' ') {
+                ++p;
+                continue;
+            }
+            const size_t gt = text.find('>', p);
+            if (gt == std::string::npos || gt >= end) break;
+            p = gt + 1;
+        }
+        const bool indented = text.compare(p, PrintedIndent.size(), PrintedIndent) == 0;
+        if (!indented) {
+            out.append(text, at, end - at);
+        } else {
+            out.append(text, at, p - at);
+            out += IndentMark;
+            while (text.compare(p, 6, "&#160;") == 0) p += 6;
+            out.append(text, p, end - p);
+        }
+        at = end;
+    }
+    text = std::move(out);
+}
+
 // Step 9, for every text.
 void CleanExtractedText(std::string& text) {
+    MarkIndents(text);
     core::ReplaceAll(text, "&nbsp;", " ");
     core::ReplaceAll(text, "&amp;", "&");
     core::ReplaceAll(text, "&#38;", "&");
@@ -99,6 +138,10 @@ void CleanExtractedText(std::string& text) {
     SqueezeBlanks(text);
     TrimAroundLineEnds(text);
     SqueezeLineEnds(text);
+    core::ReplaceAll(text, CrLf + " " + IndentMark, CrLf + IndentMark);
+    if (text.starts_with(" " + std::string(1, IndentMark))) text.erase(0, 1);
+    core::ReplaceAll(text, std::string(1, IndentMark) + " ", std::string(1, IndentMark));
+    core::ReplaceAll(text, std::string(1, IndentMark), "  ");
 }
 
 // Step 10: links and pictures keep their tags through the tag removal.

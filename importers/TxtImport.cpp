@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include "bookdoc/ImportProtection.h"
 #include "bookdoc/OwnBookHost.h"
@@ -17,6 +18,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "importers/TxtBlankLines.h"
 #include "importers/TxtLineRoutines.h"
 #include "platform/winapi/LargeMemory.h"
 #include "textlib/CharsetDetection.h"
@@ -258,7 +260,9 @@ void JoinBrokenTags(Run& run) {
 }
 
 // Step 10: many blank lines are halved when they are few among the line
-// breaks, and all go when they are many.
+// breaks, and all go when they are many. Where they part paragraphs of
+// several lines, each leaves its paragraph's first line indented, and the
+// paragraph mode follows the indents.
 void ReduceBlankLines(Run& run) {
     run.Status("...replacing non-standard symbols...", "...replacing non-standard symbols...");
     std::string& t = run.text;
@@ -269,24 +273,36 @@ void ReduceBlankLines(Run& run) {
     }
     if (pairs <= BlankPairsReduced) return;
     const int32_t breaks = core::CountSubstring(t, CrLf, true);
-    if (static_cast<double>(pairs) / breaks <= 0.2)
+    const bool few = static_cast<double>(pairs) / breaks <= 0.2;
+    if (!run.Marked() && BlankLinesPartParagraphs(t)) {
+        t = BlankLinesToParagraphStarts(t, {run.indent, few});
+        run.prep.ParagraphStartsIndented = true;
+    } else if (few) {
         core::ReplaceAll(t, BlankLine, CrLf);
-    else
+    } else {
         textlib::CollapseRepeatedSymbol(t, CrLf, "", true);
+    }
+}
+
+// An en or em dash becomes "-"; one at a line end "--" until the end of the
+// preparation, so that the hyphen rule takes it for the dash it is.
+void NormalizeDashes(std::string& t) {
+    core::ReplaceAll(t, "\x96\r\n", "--\r\n");
+    core::ReplaceAll(t, "\x97\r\n", "--\r\n");
+    core::ReplaceAll(t, "\x96", "-");
+    core::ReplaceAll(t, "\x97", "-");
 }
 
 // Step 11; the marked text keeps its no-break spaces, soft hyphens and tabs.
 void NormalizeCharacters(std::string& t, bool marked) {
     if (marked) {
         core::ReplaceAll(t, " *", "*");
-        core::ReplaceAll(t, "\x96", "-");
-        core::ReplaceAll(t, "\x97", "-");
+        NormalizeDashes(t);
         return;
     }
     core::ReplaceAll(t, " *", "*");
     core::ReplaceAll(t, "\xA0", " ");
-    core::ReplaceAll(t, "\x96", "-");
-    core::ReplaceAll(t, "\x97", "-");
+    NormalizeDashes(t);
     core::ReplaceAll(t, "\xAD", "");
     core::ReplaceAll(t, "==", "-");
     core::ReplaceAll(t, "\t", " ");
@@ -353,12 +369,120 @@ LineFigures MeasureLines(const Run& run) {
     return f;
 }
 
-// A word split by a hyphen at a line end is joined; a dash after a blank
-// keeps its line end.
+bool IsLetterByte(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return textlib::IsUpperCaseLetter(code) || textlib::IsLowerCaseLetter(code);
+}
+
+// The word that ends at `end` (exclusive) and the one that starts at `start`.
+std::string WordBefore(const std::string& t, size_t end) {
+    size_t from = end;
+    while (from > 0 && IsLetterByte(t[from - 1])) --from;
+    return t.substr(from, end - from);
+}
+
+std::string WordAfter(const std::string& t, size_t start) {
+    size_t to = start;
+    while (to < t.size() && IsLetterByte(t[to])) ++to;
+    return t.substr(start, to - start);
+}
+
+// The words of the text (lower case), and those it writes with a hyphen
+// inside a line ("to-morrow").
+struct TextWords {
+    std::unordered_set<std::string> plain, hyphenated;
+};
+
+bool BrokenAt(const std::string& t, size_t at) {
+    return t.compare(at, 3, "-\r\n") == 0;
+}
+
+TextWords CollectWords(const std::string& t) {
+    TextWords w;
+    for (size_t at = 0; at < t.size();) {
+        if (!IsLetterByte(t[at])) {
+            ++at;
+            continue;
+        }
+        const size_t start = at;
+        const std::string word = core::LowerAnsi(WordAfter(t, at));
+        at += word.size();
+        // The parts of a word broken at a line end are no words of their own.
+        if (!BrokenAt(t, at) && !(start >= 3 && BrokenAt(t, start - 3))) w.plain.insert(word);
+        if (at + 1 < t.size() && t[at] == '-' && IsLetterByte(t[at + 1]))
+            w.hyphenated.insert(word + "-" + core::LowerAnsi(WordAfter(t, at + 1)));
+    }
+    return w;
+}
+
+// Whether the hyphen at a line end between two parts belongs to the word:
+// the text writes it so elsewhere, or never writes the two run together
+// while one of them is a word of its own ("window-" "panes"); a word broken
+// at its syllables ("some-" "thing", "exam-" "ple") loses it.
+bool KeepsHyphen(const TextWords& w, const std::string& left, const std::string& right) {
+    const std::string l = core::LowerAnsi(left), r = core::LowerAnsi(right);
+    if (l.empty() || r.empty()) return false;
+    if (w.hyphenated.count(l + "-" + r)) return true;
+    if (w.plain.count(l + r)) return false;
+    return w.plain.count(l) || w.plain.count(r);
+}
+
+// A word split by a hyphen at a line end is joined, with the hyphen where it
+// belongs to the word. A dash keeps its line end: a "-" after a blank or
+// after another "-" ("--"), and one before a blank line or an indented line,
+// where a paragraph starts.
 void JoinHyphenatedWords(std::string& t) {
-    core::ReplaceAll(t, " -\r\n", "\x1C");
-    core::ReplaceAll(t, "-\r\n", "");
-    core::ReplaceAll(t, "\x1C", " -\r\n");
+    const std::string_view breakAfter = "-\r\n";
+    const TextWords words = CollectWords(t);
+    std::string out;
+    out.reserve(t.size());
+    size_t copied = 0;
+    for (size_t at = t.find(breakAfter); at != std::string::npos;
+         at = t.find(breakAfter, at + breakAfter.size())) {
+        const char before = at > 0 ? t[at - 1] : ' ';
+        const size_t next = at + breakAfter.size();
+        const char after = next < t.size() ? t[next] : '\r';
+        if (before == ' ' || before == '-' || after == ' ' || after == '\r') continue;
+        const bool keep = KeepsHyphen(words, WordBefore(t, at), WordAfter(t, next));
+        out.append(t, copied, at - copied + (keep ? 1 : 0));
+        copied = next;
+    }
+    if (copied == 0) return;
+    out.append(t, copied, std::string::npos);
+    t = std::move(out);
+}
+
+bool EndsSentence(unsigned char c) {
+    return c == '.' || c == '!' || c == '?' || c == 133 || c == '"' || c == 148 || c == 187;
+}
+
+bool OpensSentence(unsigned char c) {
+    return textlib::IsUpperCaseLetter(c) || c == '"' || c == 147 || c == 171 || c == '-';
+}
+
+// A PDF's indented lines are the paragraph starts its printed page shows
+// (the tool marks them). They stand for the paragraphs when most places
+// where a line ends a sentence and the next opens one are such starts; a
+// page whose paragraphs show neither indent nor gap has few, and its
+// paragraphs are rebuilt from the punctuation.
+bool PrintedStartsMarkParagraphs(const std::string& text) {
+    size_t places = 0, marked = 0;
+    unsigned char last = ' ';
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(core::FindLineEnd(text, at), text.size());
+        const size_t first = text.find_first_not_of(' ', at);
+        if (first < end) {
+            const auto open = static_cast<unsigned char>(text[first]);
+            if (EndsSentence(last) && OpensSentence(open)) {
+                ++places;
+                if (first > at) ++marked;
+            }
+            last = static_cast<unsigned char>(text[text.find_last_not_of(' ', end - 1)]);
+        }
+        at = end + 1;
+        if (end < text.size() && text[end] == '\r' && at < text.size() && text[at] == '\n') ++at;
+    }
+    return places > 0 && 2 * marked >= places;
 }
 
 // Every line loses its leading blanks, through the second work file.
@@ -386,18 +510,23 @@ void AnalyseStructure(Run& run) {
     const LineFigures f = MeasureLines(run);
     prep.LineCount = static_cast<int32_t>(f.n);
     if (f.V < 0.07 && run.hyphenShare >= 0.002) JoinHyphenatedWords(run.text);
-    if (f.I > 0.1 && f.V < 0.07) {
+    // A PDF text's only indents are the printed paragraph starts its tool
+    // marked: they decide when they mark its paragraphs, and are never
+    // joined as the "spaces" rules would.
+    const bool indentsMarkParagraphs =
+        run.Pdf() ? PrintedStartsMarkParagraphs(run.text) : f.I > 0.1 && f.V < 0.07;
+    if (prep.ParagraphStartsIndented || indentsMarkParagraphs) {
         prep.Mode = ModeTabulators;
     } else if (f.I > 0.9 && f.I < 1.1) {
         prep.Mode = ModeLineEnds;
     } else if (f.A > 160) {
         prep.Mode = ModeLineEnds;
-    } else if ((run.Pdf() || !run.Is("lit")) && f.I > 0.85) {
+    } else if (!run.Is("lit") && f.I > 0.85) {
         RemoveLeadingSpaces(run);
     } else {
         const double share = f.starts / f.n;
-        prep.Mode = share > 0.1 && share < 0.5 ? ModeSpaces : ModeAdvanced;
-        if (!run.Pdf() && run.Is("lit")) {
+        prep.Mode = share > 0.1 && share < 0.5 && !run.Pdf() ? ModeSpaces : ModeAdvanced;
+        if (run.Is("lit")) {
             prep.Mode = f.starts == 0 ? ModeAdvanced : ModeSpaces;
             prep.LineCount = CountLineBreaks(run.text);
         }

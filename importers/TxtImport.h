@@ -75,6 +75,9 @@ struct TxtPreparation {
     bool MarkedText = false;
     std::string MarkupResult;
     std::string Mode;
+    // The blank lines that parted paragraphs became indents of their first
+    // lines (the paragraph mode then follows the indents).
+    bool ParagraphStartsIndented = false;
     int32_t LineCount = 0;
     // Per cent of progress per line read.
     double ProgressStep = 1;

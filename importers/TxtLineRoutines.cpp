@@ -6,6 +6,7 @@
 
 #include "bookdoc/ImportProtection.h"
 #include "core/GlobalDefinitions.h"
+#include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "textlib/AuthorNames.h"
@@ -190,7 +191,7 @@ void ReadMarkedBlock(HeadSearch& h) {
 
 bool IsPdfHeadCandidate(const std::string& line, bool author) {
     const core::GlobalDefinitions& g = core::Globals();
-    if (StartsWith(line, "-")) return false;
+    if (StartsWith(line, "-") || (author && textlib::IsFigureLine(line))) return false;
     return core::InStrAnyOf(line, author ? g.AuthorLineWords : g.TitleLineWords, 1) == 0;
 }
 
@@ -198,8 +199,9 @@ bool IsPdfHeadCandidate(const std::string& line, bool author) {
 std::string AcceptedHeadLine(const HeadSearch& h, const std::string& line, bool author) {
     if (InsideSentence(h, line)) return "";
     if (h.Kind == HeadKind::PdfTxt) {
-        const std::string t = core::TrimBlanks(line);
-        return IsPdfHeadCandidate(t, author) ? t : "";
+        // A heading is plain text: a line that is a link gives its words.
+        const std::string t = Squeezed(core::RegExpReplace(line, "<[^>]*>", "", true));
+        return !t.empty() && IsPdfHeadCandidate(t, author) ? t : "";
     }
     std::string t = Squeezed(TestForm(h, line));
     if (textlib::IsNotAuthorLine(t)) return "";
@@ -268,32 +270,50 @@ SearchEnd SearchHeadLine(HeadSearch& h, bool author, int maxNonBlank) {
 // How far a publisher's header may reach.
 constexpr int LabelledHeadLines = 40;
 
-// The lines, counted from the current one, that name the author and the title
-// with a label; 0 when there is none within the header's reach.
-std::pair<int, int> FindLabelledHead(const HeadSearch& h) {
+// The lines, counted from the current one, that name the author and the
+// title with a label, and what they name; line 0 when there is none within
+// the header's reach.
+struct LabelledHead {
+    int AuthorLine = 0, TitleLine = 0;
+    std::string Author, Title;
+};
+
+LabelledHead FindLabelledHead(const HeadSearch& h) {
     const size_t at = h.In.Position();
-    std::pair<int, int> found{0, 0};
+    LabelledHead found;
     std::string line, value;
     for (int n = 1; n <= LabelledHeadLines && h.In.ReadLine(line) && !IsSentinel(line, h.Kind);
          ++n) {
         const textlib::HeadField field = textlib::LabelledHeadField(line, value);
-        int& slot = field == textlib::HeadField::Author ? found.first : found.second;
-        if (field != textlib::HeadField::None && slot == 0) slot = n;
+        const bool author = field == textlib::HeadField::Author;
+        int& slot = author ? found.AuthorLine : found.TitleLine;
+        if (field == textlib::HeadField::None || slot != 0) continue;
+        slot = n;
+        // The name as plain text, should the line be a link.
+        (author ? found.Author : found.Title) =
+            Squeezed(core::RegExpReplace(value, "<[^>]*>", "", true));
     }
     h.In.Seek(at);
     return found;
 }
 
 // A header that names both author and title: they are taken from their
-// labelled lines, and the lines up to them are lines of the text.
+// labelled lines, and the lines up to them are lines of the text. The PDF
+// text writes its headings at once, above those lines.
 bool TakeLabelledHead(HeadSearch& h) {
-    const auto [authorLine, titleLine] = FindLabelledHead(h);
-    if (authorLine == 0 || titleLine == 0) return false;
-    std::string line, value;
-    for (int n = 1; n <= std::max(authorLine, titleLine) && ReadHeadLine(h, line); ++n) {
-        if (n == authorLine || n == titleLine) {
-            textlib::LabelledHeadField(line, value);
-            TakeHeadLine(h, n == authorLine, Squeezed(value));
+    const LabelledHead head = FindLabelledHead(h);
+    if (head.AuthorLine == 0 || head.TitleLine == 0) return false;
+    const bool atOnce = h.Kind == HeadKind::PdfTxt;
+    if (atOnce) {
+        TakeHeadLine(h, true, head.Author);
+        TakeHeadLine(h, false, head.Title);
+        h.TextBefore = false;
+    }
+    std::string line;
+    for (int n = 1; n <= std::max(head.AuthorLine, head.TitleLine) && ReadHeadLine(h, line); ++n) {
+        if (n == head.AuthorLine || n == head.TitleLine) {
+            const bool author = n == head.AuthorLine;
+            if (!atOnce) TakeHeadLine(h, author, author ? head.Author : head.Title);
         } else if (textlib::IsBlankLine(line)) {
             ++h.LineCount;
             ++h.BlankCount;
@@ -308,7 +328,7 @@ bool TakeLabelledHead(HeadSearch& h) {
 void ReadUnmarkedText(HeadSearch& h) {
     const bool fromHtml = h.Kind == HeadKind::Txt && textlib::HtmlText().AuthorTitleFromHtml;
     // Labelled fields say which is which: no order check.
-    if (h.Kind == HeadKind::Txt && !h.Marked && !fromHtml && TakeLabelledHead(h)) return;
+    if (!h.Marked && !fromHtml && TakeLabelledHead(h)) return;
     if (!fromHtml) {
         const SearchEnd author = SearchHeadLine(h, true, 5);
         if (author == SearchEnd::Sentinel) return;

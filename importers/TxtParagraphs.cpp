@@ -122,12 +122,24 @@ bool IsLoneCharacter(const std::string& line, bool pdfText) {
     return TrimmedSize(line) == 1 && (pdfText || !IsAnyOf(FirstCode(line), "0123456789IXVL"));
 }
 
-TxtJoin AfterSentenceEnd(const std::string& current, const std::string& next) {
+// The curly quotes that open a reply.
+bool IsOpeningQuote(Code c) {
+    return c == 145 || c == 147 || c == 132;
+}
+
+// A printed line of a PDF also ends a sentence with a closing quote or
+// bracket, or a dash (a reply broken off: "saying--").
+bool EndsPrintedSentence(Code last) {
+    return last == Quote || last == '\'' || last == 146 || last == 148 || last == ')' ||
+           last == '-';
+}
+
+TxtJoin AfterSentenceEnd(const std::string& current, const std::string& next, bool pdfText) {
     const Code first = FirstCode(next), last = LastCode(current), second = SecondCode(next);
     if (last == '.' && first == '.') return TxtJoin::NewParagraph;
     if (last == ',' && IsCapital(first))
         return current.size() >= LongLine ? TxtJoin::Join : TxtJoin::NewParagraph;
-    if (IsOpening(first)) return TxtJoin::NewParagraph;
+    if (IsOpening(first) || (pdfText && IsOpeningQuote(first))) return TxtJoin::NewParagraph;
     if (first == '-' && second != 0 && IsOpening(second)) return TxtJoin::NewParagraph;
     if (first >= '0' && first <= '9' && second == '.') return TxtJoin::NewParagraph;
     return TxtJoin::Join;
@@ -135,6 +147,9 @@ TxtJoin AfterSentenceEnd(const std::string& current, const std::string& next) {
 
 TxtJoin Advanced(const std::string& current, std::string& next, const TxtParagraphRequest& r) {
     if (current.empty()) return TxtJoin::Restart;
+    // The PDF's own paragraph start: a printed line indented, or below a gap.
+    if (r.PdfText && RawFirstCode(next) == Blank && !IsLower(FirstCode(next)))
+        return TxtJoin::NewParagraph;
     if (IsLoneCharacter(current, r.PdfText) || IsLoneCharacter(next, r.PdfText))
         return TxtJoin::Join;
     next = core::TrimBlanks(next);
@@ -142,7 +157,8 @@ TxtJoin Advanced(const std::string& current, std::string& next, const TxtParagra
     if (first == '[') return TxtJoin::NewParagraph;
     if (r.PdfText && IsLower(last)) return TxtJoin::Join;
     if (QuoteRuleHolds(first, last)) return TxtJoin::NewParagraph;
-    if (IsSentenceEnd(last)) return AfterSentenceEnd(current, next);
+    if (IsSentenceEnd(last) || (r.PdfText && EndsPrintedSentence(last)))
+        return AfterSentenceEnd(current, next, r.PdfText);
     if (current.size() >= LongLine || next.size() >= LongLine) return TxtJoin::Join;
     return IsOpening(first) ? TxtJoin::NewParagraph : TxtJoin::Join;
 }

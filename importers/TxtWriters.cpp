@@ -31,6 +31,25 @@ bool StartsWithAny(const std::string& text, const core::TextList& words, bool an
     return false;
 }
 
+// The heading names a chapter: it begins with a chapter word, or its last
+// word is one ("The Missing Chapter").
+bool IsLetter(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return textlib::IsUpperCaseLetter(code) || textlib::IsLowerCaseLetter(code);
+}
+
+bool NamesChapter(const std::string& text, const core::TextList& words) {
+    if (StartsWithAny(text, words, true)) return true;
+    size_t end = text.size();
+    while (end > 0 && !IsLetter(text[end - 1])) --end;
+    size_t start = end;
+    while (start > 0 && IsLetter(text[start - 1])) --start;
+    const std::string_view last = std::string_view(text).substr(start, end - start);
+    for (const std::string& w : words)
+        if (!last.empty() && core::EqualsFolded(last, w, core::AnsiLowerTable())) return true;
+    return false;
+}
+
 bool ContainsAnyAnyCase(const std::string& text, const core::TextList& words) {
     for (const std::string& w : words)
         if (core::FindText(text, w, 1, 1) != 0) return true;
@@ -38,6 +57,13 @@ bool ContainsAnyAnyCase(const std::string& text, const core::TextList& words) {
 }
 
 }  // namespace
+
+bool IsHeadingByWords(const std::string& line) {
+    const std::string text = core::TrimBlanks(line);
+    if (text.size() == 1) return textlib::IsUpperCaseLetter(static_cast<unsigned char>(text[0]));
+    return text.size() < KeywordTitleMaxLength &&
+           StartsWithAny(text, core::Globals().ChapterWords, true);
+}
 
 void Html0LineWriter::Reserve(size_t size) {
     winapi::ReserveOnLargePages(output_, size);
@@ -152,7 +178,13 @@ void Html0LineWriter::WriteTxtTitle(textlib::TxtInputFile& in, const std::string
     const bool asked = subtitle;
     subtitle = false;
     if (text.empty() || text.starts_with(EndLine)) return;
-    if (text.size() == 1 && !textlib::IsDigitOrRomanCode(static_cast<unsigned char>(text[0]))) {
+    // A single capital letter alone between blank lines heads a dictionary's
+    // part, as a roman numeral heads a chapter.
+    const bool letterHeading = text.size() == 1 &&
+                               textlib::IsUpperCaseLetter(static_cast<unsigned char>(text[0])) &&
+                               in.LastLineStandsAlone();
+    if (text.size() == 1 && !textlib::IsDigitOrRomanCode(static_cast<unsigned char>(text[0])) &&
+        !letterHeading) {
         WriteTxtParagraph(in, text, false);
         return;
     }
@@ -167,13 +199,14 @@ void Html0LineWriter::WriteTxtTitle(textlib::TxtInputFile& in, const std::string
     const int64_t p = static_cast<int64_t>(in.Position()) + 1;
     PlainTextImportState& state = PlainTextImport();
     bool sub = asked;
-    if (text.size() < KeywordTitleMaxLength && StartsWithAny(text, g.ChapterWords, true)) {
+    if (text.size() < KeywordTitleMaxLength && NamesChapter(text, g.ChapterWords)) {
         state.KeywordTitleSeen = true;
         return WriteHeading(AnchorTitle(text), false, noLeadingBreak, p);
     }
     if (text.size() < KeywordTitleMaxLength && StartsWithAny(text, g.TitleLineWords, true))
         return WriteHeading(text, true, noLeadingBreak, p);
-    if (text.size() <= NumberingTitleMaxLength && textlib::IsNumberingChar(text.substr(0, 1)))
+    if (letterHeading ||
+        (text.size() <= NumberingTitleMaxLength && textlib::IsNumberingChar(text.substr(0, 1))))
         return WriteHeading(text, false, noLeadingBreak, p);
     const int64_t sinceLast = p - state.LastTitlePosition;
     if (!state.KeywordTitleSeen && p < NearStart) sub = false;

@@ -9,6 +9,11 @@
 
 namespace importers {
 
+// A heading by its words alone, wherever it stands: a line shorter than a
+// sentence that begins with a chapter word, or a single capital letter (the
+// letter of a dictionary's part).
+bool IsHeadingByWords(const std::string& line);
+
 class Html0LineWriter : public TxtLineWriter {
   public:
     void WriteLine(const std::string& line) override;

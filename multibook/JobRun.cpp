@@ -159,7 +159,6 @@ mainwin::BatchOutcome MakeOwnBookFile(const mainwin::BatchBookValues& v) {
     if (!v.Serie.empty()) maker.B.SubTitBox = v.Serie;
     maker.B.FileSavedB = v.OutputName;
     maker.OutputFolder = v.OutputFolder;
-    bookdoc::BookMaker().BookFilePath = core::CurrentBookFile();
     const bool made = maker.SaveFcFile();
     maker.Close();
     if (!made) return {false, "", "the own book file could not be written"};

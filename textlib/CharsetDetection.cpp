@@ -109,13 +109,17 @@ std::string CharsetFromMarkerShares(const std::string& cleanedSample, size_t len
     if (length == 0) return "Win1251";
     std::array<size_t, 256> counts{};
     for (char c : cleanedSample) ++counts[static_cast<unsigned char>(c)];
-    auto share = [&](int b) {
-        return static_cast<double>(counts[b]) * 100.0 / static_cast<double>(length);
+    size_t high = 0;
+    for (int b = 128; b < 256; ++b) high += counts[b];
+    const size_t letters = high * 10 >= length ? high : length;
+    auto shareOf = [&](int b, size_t base) {
+        return static_cast<double>(counts[b]) * 100.0 / static_cast<double>(base);
     };
+    auto share = [&](int b) { return shareOf(b, letters); };
     if (share(224) > 4 && share(255) > 1) return "Win1251";
     if (share(193) > 4 && share(207) > 4) return "Koi8r";
     if (share(160) > 4 && share(207) < 0.1) return "CP866";
-    if (share(97) > 4) return "Win1252";
+    if (shareOf(97, length) > 4) return "Win1252";
     if (share(208) > 4) return "iso";
     if (share(224) > 3 && share(255) < 0.001) {
         // A text without "я" may be Mac Cyrillic, or Windows-1251 that just

@@ -24,11 +24,15 @@ std::string TakeCharsetSample(const std::string& text);
 // to eight characters removed (letter case ignored).
 std::string CleanCharsetSample(std::string sample);
 
-// The charset that the shares of the marker bytes in a cleaned sample give,
-// each share a percentage of `length` characters: the first of the rules
-// "Win1251", "Koi8r", "CP866", "Win1252", "iso", "MacCyr" that holds, else
-// "Win1251". The weak Mac Cyrillic rule (no "я", over 3 % "а") holds only when
-// the letters that the two pages place apart speak for Mac Cyrillic.
+// The charset that the shares of the marker bytes in a cleaned sample give:
+// the first of the rules "Win1251", "Koi8r", "CP866", "Win1252", "iso",
+// "MacCyr" that holds, else "Win1251". The Latin "a" is a percentage of
+// `length` characters; a Cyrillic marker byte is one of the sample's bytes
+// 128-255 when they make a tenth of it or more, so that Latin words (commands,
+// names, addresses) do not dilute a Russian text's letters (with fewer, of
+// the `length` characters, as they decide nothing then). The weak Mac
+// Cyrillic rule (no "я", over 3 % "а") holds only when the letters that the
+// two pages place apart speak for Mac Cyrillic.
 std::string CharsetFromMarkerShares(const std::string& cleanedSample, size_t length);
 
 // "Koi8r" 20866, "iso" 28595, "CP866" 866, "MacCyr" 10007; 0 for any other.

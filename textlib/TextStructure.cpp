@@ -164,6 +164,28 @@ bool TxtInputFile::ReadLine(std::string& line) {
     return true;
 }
 
+namespace {
+
+bool OnlyBlanks(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+}  // namespace
+
+bool TxtInputFile::LastLineStandsAlone() const {
+    const std::string_view all(content_);
+    size_t before = lastLineStart_;
+    if (before > 0 && all[before - 1] == '\n') --before;
+    if (before > 0 && all[before - 1] == '\r') --before;
+    if (before > 0) {
+        const size_t start = all.find_last_of("\r\n", before - 1);
+        const size_t from = start == std::string_view::npos ? 0 : start + 1;
+        if (!OnlyBlanks(all.substr(from, before - from))) return false;
+    }
+    const size_t end = std::min(core::FindLineEnd(content_, pos_), content_.size());
+    return pos_ >= content_.size() || OnlyBlanks(all.substr(pos_, end - pos_));
+}
+
 TxtImportState& TxtImport() {
     static TxtImportState state;
     return state;

@@ -29,6 +29,9 @@ class TxtInputFile {
     void Seek(size_t position) { pos_ = position < content_.size() ? position : content_.size(); }
     // Where the line last read began.
     size_t LastLineStart() const { return lastLineStart_; }
+    // The line last read has a blank line (or the start or the end of the
+    // file) before it and after it.
+    bool LastLineStandsAlone() const;
 
   private:
     std::string content_;

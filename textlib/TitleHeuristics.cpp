@@ -63,12 +63,32 @@ void Swap(HtmlTextState& s) {
 
 }  // namespace
 
+// A word holding a digit counts as a figure.
+bool IsFigureLine(const std::string& line) {
+    size_t words = 0, figures = 0;
+    bool inWord = false, digit = false;
+    for (const char c : line + " ") {
+        if (c != ' ') {
+            inWord = true;
+            digit = digit || (c >= '0' && c <= '9');
+            continue;
+        }
+        if (inWord) {
+            ++words;
+            if (digit) ++figures;
+        }
+        inWord = digit = false;
+    }
+    return words > 0 && 2 * figures >= words;
+}
+
 bool IsNotAuthorLine(const std::string& line) {
     const std::string s = core::TrimBlanks(line);
     if (IsEmptyText(s, false, true) || s.size() < 2) return true;
     const size_t c = core::FindText(s, "(C)", 1, 1);
     if (c == 1 || c == 2) return true;
     if (std::string("-_+%$").find(s.front()) != std::string::npos) return true;
+    if (IsFigureLine(s)) return true;
     if ((s.front() == '"' && s.back() == '"') || (s.front() == '(' && s.back() == ')')) return true;
 
     const std::string roman = core::AnsiText("Роман");

@@ -11,6 +11,9 @@ namespace textlib {
 
 // True when the line cannot be an author's name.
 bool IsNotAuthorLine(const std::string& line);
+// Half or more of the line's words hold a digit: a version, a date, a
+// number, which names no author.
+bool IsFigureLine(const std::string& line);
 // True when the trimmed line (2 characters or more) is wrapped in parentheses
 // or in double quotes.
 bool IsEnclosedLine(const std::string& line);

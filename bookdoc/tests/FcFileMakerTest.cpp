@@ -10,6 +10,7 @@
 #include "bookdoc/tests/BookdocFixture.h"
 #include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
 #include "core/SettingsStore.h"
 #include "platform/html/Dom.h"
 #include "textlib/HtmlTextState.h"
@@ -34,7 +35,7 @@ class MakerTest : public fixture::BookdocTest {
         Write("book\\Book.html0", Fixture("Book.html0"));
         Write("book\\pic.png", Fixture("pic.png"));
         core::Session().BookFolder = P("book");
-        BookMaker().BookFilePath = P("book\\Book.html0");
+        core::CurrentBookFile() = P("book\\Book.html0");
         core::Settings().FcFileOutputFolder = P("fc");
     }
     ~MakerTest() override {
@@ -175,7 +176,7 @@ TEST_F(MakerTest, SaveNamesAndTheSharedWorkFolder) {
 }
 
 TEST_F(MakerTest, UnreadableBookIsNotSavedEmpty) {
-    BookMaker().BookFilePath = P("book\\Missing.html0");
+    core::CurrentBookFile() = P("book\\Missing.html0");
     maker.B.FileSavedB = "Missing";
     EXPECT_FALSE(maker.SaveFcFile());
     EXPECT_FALSE(Exists("fc\\Missing.html0"));

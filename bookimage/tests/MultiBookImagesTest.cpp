@@ -94,7 +94,6 @@ TEST_F(Batch, TheLogOfAMadeAndAFailedBookMatchesTheGoldenFile) {
 TEST_F(Batch, AnEmptyListWritesOnlyTheFooterAndTheGlobalsComeBack) {
     core::WriteWholeFile(core::Globals().MultiBookImageLogFile, "old\r\n");
     core::Session().BookFolder = "folder";
-    bookdoc::BookMaker().BookFilePath = "book.html0";
     core::CurrentBookFile() = "current.html0";
     core::Settings().BookCharset = "Win1252";
     core::Settings().BookLanguage = "English";
@@ -104,7 +103,6 @@ TEST_F(Batch, AnEmptyListWritesOnlyTheFooterAndTheGlobalsComeBack) {
     AddBook("one.html0");
     bookimage::MakeMultiBookImages(window);
     EXPECT_EQ(core::Session().BookFolder, "folder");
-    EXPECT_EQ(bookdoc::BookMaker().BookFilePath, "book.html0");
     EXPECT_EQ(core::CurrentBookFile(), "current.html0");
     EXPECT_EQ(core::Settings().BookCharset, "Win1252");
     EXPECT_EQ(core::Settings().BookLanguage, "English");

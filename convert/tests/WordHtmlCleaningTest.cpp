@@ -56,11 +56,22 @@ TEST_F(WordHtmlCleaningTest, PreformattedBlocksNeedTwentyOne) {
     EXPECT_EQ(Clean(Repeat(block, 21)), Repeat("<p style='x'>line</p>", 21));
 }
 
-TEST_F(WordHtmlCleaningTest, LinesOfAShortPreformattedPassageStayApart) {
-    // Fewer than ten lines: each line is still a paragraph of its own.
-    EXPECT_EQ(Clean("<p>Before.</p><pre>First line<o:p></o:p></pre>"
-                    "<pre><o:p>&nbsp;</o:p></pre><pre>second line<o:p></o:p></pre>"),
-              "<p>Before.</p><p>First line</p><p> </p><p>second line</p>");
+TEST_F(WordHtmlCleaningTest, LinesOfAPreformattedPassageStayTheLinesOfABlock) {
+    // The processor writes one element per line: the lines between two empty
+    // ones become one element, marked, with a line break between them.
+    const std::string block = std::string(1, PreformattedMark);
+    const std::string br(1, LineBreakMark);
+    EXPECT_EQ(Clean("<p>Before.</p><pre>First line<o:p></o:p></pre> <pre>goes on</pre>"
+                    "<pre><o:p>&nbsp;</o:p></pre><pre>second line<o:p></o:p></pre><p>After.</p>"),
+              "<p>Before.</p><p>" + block + "First line" + br + "goes on</p><p> </p><p>" + block +
+                  "second line</p><p>After.</p>");
+    // Ten lines and more: the same blocks.
+    std::string many, joined;
+    for (int i = 0; i < 12; ++i) {
+        many += "<pre>line " + std::to_string(i) + "</pre>";
+        joined += (i ? br : "") + "line " + std::to_string(i);
+    }
+    EXPECT_EQ(Clean(many), "<p>" + block + joined + "</p>");
 }
 
 TEST_F(WordHtmlCleaningTest, TableSettings) {

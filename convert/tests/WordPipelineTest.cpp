@@ -223,9 +223,12 @@ TEST_F(WordPipelineTest, SuiteHtmlOfANovelKeepsItsParagraphsAndHeadings) {
         "Pines</u></font></a></p>\n" +
         chapters + "</body></html>";
     const std::string body = Body(office::AdaptSuiteHtml(request));
-    // Each header line and each paragraph is a paragraph of its own.
+    // The header's first two lines name the author and the title; the others
+    // stay the lines of one block, as the page shows them; each paragraph is
+    // a paragraph of its own.
     for (const char* piece :
-         {"Header line 3</DIV>", ">&nbsp;&nbsp;&nbsp;&nbsp;Header line 12</DIV>",
+         {"<DIV>Header line 3<BR id=KeepBr>Header line 4<BR id=KeepBr>",
+          "Header line 11<BR id=KeepBr>Header line 12</DIV>",
           ">&nbsp;&nbsp;&nbsp;&nbsp;Paragraph 2 of chapter II, <I>quietly</I> told.</DIV>"})
         EXPECT_NE(body.find(piece), std::string::npos) << piece << "\n" << body;
     for (const char* number : {"I", "II"})

@@ -205,6 +205,71 @@ TEST_F(PdfImportTest, LinksAndPicturesKeepTheirTags) {
     EXPECT_NE(text.find("<IMG src=\"pic.png\"> a picture"), std::string::npos) << text;
 }
 
+// A page as the program folder's pdftohtml writes it: `count` paragraphs of
+// three printed lines, the first of each marked as a paragraph start when the
+// printed page shows them (`marked`), with `inserted` after the paragraph at
+// `at`; every printed line a positioned paragraph with a break after it.
+std::string PrintedParagraphs(int count, bool marked, int at,
+                              const std::vector<std::string>& inserted) {
+    const std::string mark = marked ? "&#160;&#160;&#160;&#160;" : "";
+    std::string html = "<!DOCTYPE html>\n<html>\n<head>\n<title>tmp</title>\n</head>\n<body>\n";
+    auto line = [&](const std::string& text) {
+        html += "<p style=\"position:absolute\" class=\"ft00\">" + text + "</p><br>\n";
+    };
+    for (int i = 1; i <= count; ++i) {
+        line(mark + "Paragraph " + std::to_string(i) + " begins the way a printed one does and");
+        line("goes on over a second line that ends in the middle of");
+        line("its sentence, which the third line brings to its end.");
+        if (i == at)
+            for (const std::string& text : inserted) line(text);
+    }
+    return html + "</body>\n</html>\n";
+}
+
+TEST_F(PdfImportTest, ParagraphsComeBackFromThePrintedLines) {
+    const std::string mark = "&#160;&#160;&#160;&#160;";
+    const struct {
+        const char* name;
+        bool marked;
+        std::vector<std::string> inserted;
+        std::vector<std::string> paragraphs;
+    } cases[] = {
+        // The page shows its paragraphs (an indent, a gap): the marks decide.
+        {"a reply after a dash, on a page that marks its paragraphs",
+         true,
+         {mark + "And then she could not help saying--",
+          mark + "&quot;How clear the water is!&quot;", "she cried, and the boat drifted on."},
+         {"&nbsp;And then she could not help saying-</DIV>",
+          "&nbsp;\"How clear the water is!\" she cried, and the boat drifted on.</DIV>"}},
+        // A page without indents or gaps: the ends of the printed lines decide.
+        {"a dash and a closing quote at a line end",
+         false,
+         {"And then she could not help saying--", "&#8220;How clear the water is!&#8221;",
+          "She looked at it a long time in the sun and said,", "&quot;It is a good day.&quot;",
+          "As she spoke, the boat drifted on, and the wind", "fell."},
+         {"&nbsp;And then she could not help saying-</DIV>",
+          "&nbsp;\x93How clear the water is!\x94</DIV>", "&nbsp;\"It is a good day.\"</DIV>",
+          "&nbsp;As she spoke, the boat drifted on, and the wind fell.</DIV>"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallFakeTool(PrintedParagraphs(60, c.marked, 30, c.inserted));
+        textlib::BookLanguage() = "English";
+        core::MakeDir(bookFolder);
+        bool failed = true;
+        const std::string book = ConvertPdfToHtml0(Source("b.pdf", "%PDF"), failed);
+        ASSERT_FALSE(failed);
+        const std::string html = core::ReadWholeFile(book);
+        for (const std::string& p : c.paragraphs) EXPECT_NE(html.find(p), std::string::npos) << p;
+        // Every paragraph of the page is one, whole.
+        size_t whole = 0;
+        for (size_t at = html.find("brings to its end.</DIV>"); at != std::string::npos;
+             at = html.find("brings to its end.</DIV>", at + 1))
+            ++whole;
+        EXPECT_EQ(whole, 60u) << html.substr(0, 3000);
+    }
+}
+
 // The tool runs within limits that grow with the book; a tool that passes
 // one is stopped and the message says which.
 TEST_F(PdfImportTest, ToolPastItsLimitsIsStoppedWithAMessage) {

@@ -173,6 +173,54 @@ TEST_F(TxtConversionTest, LinesOfTheHeadKeepTheirBreaksAndMeetTheTitleTest) {
     }
 }
 
+// A hard-wrapped novel of `count` paragraphs of three lines, a blank line
+// between them (more than a hundred, so that the preparation takes them
+// out), with `inserted` after the paragraph numbered `at`.
+std::string WrappedNovel(int count, int at, const std::string& inserted) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) {
+        text += "Paragraph " + std::to_string(i) +
+                " begins the way a paragraph of a novel does and\r\n"
+                "goes on over a second line that ends in the middle of\r\n"
+                "its sentence, which the third line brings to its end.\r\n\r\n";
+        if (i == at) text += inserted;
+    }
+    return text;
+}
+
+TEST_F(TxtConversionTest, ABlankLinePartsParagraphsOfAHardWrappedText) {
+    const struct {
+        const char* name;
+        std::string inserted;
+        std::vector<std::string> paragraphs;
+    } cases[] = {
+        {"a paragraph that ends in a dash",
+         "And then she could not help saying--\r\n\r\n\"How clear the water is!\"\r\n\r\n",
+         {"And then she could not help saying-</DIV>", "&nbsp;\"How clear the water is!\"</DIV>"}},
+        {"a paragraph that ends without a stop",
+         "The list of what they took was long and it\r\nended with the lamp and\r\n\r\n"
+         "The lamp was never found again, and nobody\r\nasked about it.\r\n\r\n",
+         {"it ended with the lamp and</DIV>",
+          "&nbsp;The lamp was never found again, and nobody asked about it.</DIV>"}},
+        {"a chapter heading alone between blank lines",
+         "Chapter 2. The Road\r\n\r\n",
+         {"<A name=fcn__1>Chapter 2. The Road</A>"}},
+        {"a sentence that a blank line cuts in two",
+         "The storm came in the night, and in the\r\n\r\nmorning the boats were gone.\r\n\r\n",
+         {"&nbsp;The storm came in the night, and in the morning the boats were gone.</DIV>"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = ConvertTxtToHtml0(Request(WrappedNovel(120, 60, c.inserted)));
+        ASSERT_FALSE(path.empty());
+        const std::string html = core::ReadWholeFile(path);
+        for (const std::string& p : c.paragraphs) EXPECT_NE(html.find(p), std::string::npos) << p;
+        // Each paragraph of the novel is one, whole.
+        EXPECT_EQ(Count(html, "&nbsp;&nbsp;&nbsp;&nbsp;Paragraph "), 120u);
+        EXPECT_EQ(Count(html, "brings to its end.</DIV>"), 120u);
+    }
+}
+
 TEST_F(TxtConversionTest, PublisherHeaderOfARealBookNamesItsAuthorAndTitle) {
     const std::string source = std::string(FC_CORPUS_DIR) + "/colonel.txt";
     if (!std::filesystem::exists(source)) GTEST_SKIP() << "no corpus at " << source;

@@ -116,7 +116,9 @@ TEST_F(TxtImportTest, ModeTable) {
         // The text extraction squeezes blanks: a text file never shows the
         // two-blank indent; the PDF text, not extracted, does.
         {"a fifth at the indent", VariedLines(40, 5, "  "), "txt", "auto", false, "advanced", true},
-        {"pdf: a fifth at the indent", VariedLines(40, 5, "  "), "pdf", "auto", true, "spaces",
+        // The PDF text's indents are printed paragraph starts, which the
+        // "spaces" rules would join: it is read in "advanced", which keeps them.
+        {"pdf: a fifth at the indent", VariedLines(40, 5, "  "), "pdf", "auto", true, "advanced",
          false},
         // 21 of 39 lines: starts / n = 21 / 42 is on the bound.
         {"pdf: half at the indent", VariedLines(37, 2, "  ", 10, 300) + "  x\r\n  y\r\n", "pdf",
@@ -169,10 +171,15 @@ TEST_F(TxtImportTest, HardWrappedTextJoinsHyphenatedWords) {
     std::string text = Lines(50, 60);
     const std::string split = std::string(57, 'a') + "wo-\r\nrd" + std::string(58, 'b') + CrLf;
     const std::string dash = std::string(58, 'c') + " -\r\n" + std::string(60, 'd') + CrLf;
-    const Outcome o = Run(text + split + dash + text);
+    // A double dash, and a hyphen before an indented line (a new paragraph).
+    const std::string doubled = std::string(57, 'e') + "--\r\n" + std::string(60, 'f') + CrLf;
+    const std::string indented = std::string(58, 'g') + "-\r\n  " + std::string(58, 'h') + CrLf;
+    const Outcome o = Run(text + split + dash + doubled + indented + text);
     EXPECT_NE(o.work.find("awordb"), std::string::npos);
     EXPECT_EQ(o.work.find("wo-"), std::string::npos);
     EXPECT_NE(o.work.find(" -\r\n"), std::string::npos);
+    EXPECT_NE(o.work.find("e-\r\nf"), std::string::npos);
+    EXPECT_NE(o.work.find("g-\r\n h"), std::string::npos);
 }
 
 TEST_F(TxtImportTest, BlankLineTable) {
@@ -181,13 +188,28 @@ TEST_F(TxtImportTest, BlankLineTable) {
     for (int i = 0; i < 100; ++i) few += "line a\r\nline b\r\n\r\n";
     EXPECT_EQ(Run(few, "txt", "line ends").work.substr(0, few.size()), few);
 
-    // 60 runs of three blank lines (120 pairs) among 700 line breaks: halved.
+    // 60 runs of three blank lines (120 pairs) among 700 line breaks, between
+    // paragraphs of nine lines: each run shrinks to one blank line, and each
+    // paragraph starts indented.
     std::string sparse;
     for (int i = 0; i < 60; ++i) sparse += Lines(8, 30) + "end\r\n\r\n\r\n\r\n";
-    const std::string halved = Run(sparse, "txt", "line ends").work;
-    EXPECT_NE(halved.find("end\r\n\r\nword"), std::string::npos);
-    EXPECT_EQ(halved.substr(0, halved.size() - Tail.size()).find("end\r\n\r\n\r\n"),
+    const Outcome halved = Run(sparse, "txt", "line ends");
+    // (The punctuation correction squeezes the indent to one blank.)
+    EXPECT_NE(halved.work.find("end\r\n\r\n word"), std::string::npos);
+    EXPECT_EQ(halved.work.substr(0, halved.work.size() - Tail.size()).find("end\r\n\r\n\r\n"),
               std::string::npos);
+    EXPECT_TRUE(halved.prep.ParagraphStartsIndented);
+
+    // 101 single blank lines between paragraphs of two lines: more than a
+    // fifth; they go, and each leaves its paragraph's first line indented,
+    // which the paragraph mode follows.
+    std::string parted;
+    for (int i = 0; i < 101; ++i) parted += Lines(2, 30) + CrLf;
+    const Outcome starts = Run(parted);
+    EXPECT_EQ(starts.work.substr(0, starts.work.size() - Tail.size()).find("\r\n\r\n"),
+              std::string::npos);
+    EXPECT_EQ(starts.work.find(" word word"), 0u);
+    EXPECT_EQ(starts.prep.Mode, "tabulators");
 
     // 101 blank lines, each between two lines: more than a fifth, none left.
     std::string dense;

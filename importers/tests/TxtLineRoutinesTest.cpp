@@ -123,6 +123,25 @@ TEST_F(TxtLineRoutinesTest, UnmarkedAuthorSearch) {
     EXPECT_FALSE(TxtLines().AuthorTitleFound);
 }
 
+// A version line at the head of a text is passed over: the name after it is
+// the author, in the plain text and in the PDF text.
+TEST_F(TxtLineRoutinesTest, ALineOfFiguresIsNoAuthor) {
+    const std::string text = "Version 11.0\n\nAnna Lind\n\nQuiet Harbour\n\nAAA ERT TYU\n";
+    for (const bool pdf : {false, true}) {
+        Reset();
+        RecordingWriter w;
+        textlib::TxtInputFile in(text);
+        int32_t count = 0;
+        int16_t blanks = 0;
+        if (pdf)
+            WritePdfTextAuthorTitle(in, w, count, blanks);
+        else
+            DetectTxtAuthorTitle(in, w, count, blanks);
+        EXPECT_EQ(textlib::HtmlText().CurrentAuthor, "Anna Lind") << (pdf ? "pdf" : "txt");
+        EXPECT_EQ(textlib::HtmlText().CurrentTitle, "Quiet Harbour") << (pdf ? "pdf" : "txt");
+    }
+}
+
 // A text with kept markup: pictures are never a name, removed runs are left
 // out of the names, a passed-over line is copied as it was read.
 TEST_F(TxtLineRoutinesTest, MarkedHeadSkipsPicturesAndRemovedRuns) {
@@ -256,6 +275,44 @@ TEST_F(TxtLineRoutinesTest, PdfHeadWrittenAsHeadings) {
                                         "line:<H2 id=BookTitle align=center><FONT color=" +
                                             s.BookTitleColor + ">The Night</FONT></H2>",
                                         "title:(part one)"}));
+}
+
+TEST_F(TxtLineRoutinesTest, PdfHeadTakesAPublishersHeaderAndPlainText) {
+    const core::SettingsState& s = core::Settings();
+    const auto author = [&](const std::string& name) {
+        return "line:<H2 id=BookAuthor align=center><FONT color=" + s.BookAuthorColor + ">" + name +
+               "</FONT></H2>";
+    };
+    const auto title = [&](const std::string& name) {
+        return "line:<H2 id=BookTitle align=center><FONT color=" + s.BookTitleColor + ">" + name +
+               "</FONT></H2>";
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> written;
+    } cases[] = {
+        // The header's first line names both, but its labelled lines say
+        // which is which; the headings come first, the other lines stay text.
+        {"a publisher's header",
+         "Project Gutenberg's Quiet Harbour, by Anna Lind\n\nTitle: Quiet Harbour\n\n"
+         "Author: Anna Lind\n\nChapter One\n",
+         {author("Anna Lind"), title("Quiet Harbour"),
+          "line:Project Gutenberg's Quiet Harbour, by Anna Lind"}},
+        // A heading that the page shows as a link is its words alone.
+        {"a link line",
+         "<A href=\"#3\">Anna Lind</A>\n\nQuiet Harbour\n\nChapter One\n",
+         {author("Anna Lind"), title("Quiet Harbour")}},
+    };
+    for (const auto& c : cases) {
+        Reset();
+        RecordingWriter w;
+        textlib::TxtInputFile in(c.text);
+        int32_t count = 0;
+        int16_t blanks = 0;
+        WritePdfTextAuthorTitle(in, w, count, blanks);
+        EXPECT_EQ(w.Written, c.written) << c.name;
+    }
 }
 
 }  // namespace

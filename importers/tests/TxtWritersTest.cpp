@@ -106,6 +106,49 @@ TEST_F(TxtWritersTest, TitleDecisions) {
     EXPECT_TRUE(PlainTextImport().KeywordTitleSeen);
 }
 
+TEST_F(TxtWritersTest, ALetterAloneBetweenBlankLinesIsAHeadingLikeARomanNumeral) {
+    const struct {
+        const char* name;
+        std::string text;
+        bool heading;
+    } cases[] = {
+        {"between blank lines", "ATTIC, n.  A room.\r\n\r\nB\r\n\r\nBASKET, n.", true},
+        {"at the start of the text", "B\r\n\r\nBASKET, n.", true},
+        {"with a line after it", "ATTIC, n.  A room.\r\n\r\nB\r\nBASKET, n.", false},
+        {"with a line before it", "ATTIC, n.  A room.\r\nB\r\n\r\nBASKET, n.", false},
+        {"a small letter", "ATTIC, n.  A room.\r\n\r\nb\r\n\r\nBASKET, n.", false},
+    };
+    for (const auto& c : cases) {
+        textlib::TxtInputFile text(c.text);
+        std::string line;
+        while (text.ReadLine(line) && line.size() != 1) {
+        }
+        // Far into the book and right after a title: a heading by its place
+        // would be a subtitle, a letter is a title all the same.
+        PlainTextImport().LastTitlePosition = static_cast<int64_t>(text.Position());
+        Html0LineWriter w;
+        bool subtitle = false;
+        w.WriteTxtTitle(text, line, false, false, subtitle, false);
+        EXPECT_EQ(w.Output(),
+                  c.heading ? Heading("title", "#001950", line) : Par + line + "</DIV>\r\n")
+            << c.name;
+    }
+}
+
+TEST_F(TxtWritersTest, AHeadingThatNamesAChapterIsATitleAlsoRightAfterATitle) {
+    core::Settings().Bookmarks = true;
+    PlainTextImport().KeywordTitleSeen = true;
+    PlainTextImport().LastTitlePosition = 3000;
+    const std::string missing = core::AnsiText("ПРОПУЩЕННАЯ ГЛАВА *");
+    EXPECT_EQ(Title(missing, 3100),
+              Heading("title", "#001950", "<A name=fcn__1>" + missing + "</A>"));
+    EXPECT_EQ(Title("The Last Chapter", 3200),
+              Heading("title", "#001950", "<A name=fcn__2>The Last Chapter</A>"));
+    // A chapter word inside the heading does not make it one.
+    EXPECT_EQ(Title("A Chapter of Accidents", 3300),
+              Heading("subtitle", "#007373", "A Chapter of Accidents"));
+}
+
 TEST_F(TxtWritersTest, TitlePositionRules) {
     core::Settings().Bookmarks = true;
     // Near the start of a book without keyword titles a heading is a title,

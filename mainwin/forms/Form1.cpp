@@ -305,6 +305,14 @@ void Form1::Show_book(std::string& path) {
     if (!navigated_) {
         SetCaption(shownCaption_);
         SetStatusPanelText("msg", "");
+        // With no book shown yet (the first book of the start failed), the
+        // blank page comes, and the corrector window as the last run left it.
+        const std::string blank = BlankPagePath();
+        if (core::CurrentBookFile().empty() && path != blank) {
+            std::string page = blank;
+            Show_book(page);
+            core::ShowHideFloatingToolbar("load", true);
+        }
     }
 }
 

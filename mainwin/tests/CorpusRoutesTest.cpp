@@ -1,8 +1,11 @@
 // Real books through every road into the editor: the published .txt and .htm
 // of each corpus novel, the .rtf, .doc and .pdf that the office suite makes of
-// the .htm, and a zip of the .txt. Each book is opened as a person opens it
-// and its html0 is measured: words kept, chapters found as titles, no stray
-// one-word paragraphs, no marker characters, no run-away paragraph.
+// the .htm, a zip of the .txt, the Russian novel in its four encodings, and
+// small texts of the shapes the novels lack (a dictionary, indented
+// paragraphs with flush-left headings, quotations with their authors). Each
+// book is opened as a person opens it and its html0 is measured: words kept,
+// chapters found as titles, paragraphs of the source not glued into others,
+// no stray one-word paragraphs, no marker characters, no run-away paragraph.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,6 +13,7 @@
 #include <map>
 #include <set>
 #include <thread>
+#include <unordered_set>
 
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
@@ -17,6 +21,7 @@
 #include "core/StringHelpers.h"
 #include "mainwin/ArchiveInput.h"
 #include "platform/office/OfficeSuite.h"
+#include "platform/winapi/CodePages.h"
 #include "platform/winapi/Process.h"
 
 namespace mainwin::testing {
@@ -90,13 +95,31 @@ std::string Normal(const std::string& text) {
     return out;
 }
 
+// The page without its tables (nested ones inside them), which the "remove
+// tables" setting drops.
+std::string WithoutTables(const std::string& html) {
+    const std::string upper = core::UpperAscii(html);
+    std::string out;
+    size_t kept = 0, depth = 0, start = 0;
+    for (size_t at = upper.find('<'); at != std::string::npos; at = upper.find('<', at + 1)) {
+        if (upper.compare(at, 6, "<TABLE") == 0 && depth++ == 0) start = at;
+        if (depth > 0 && upper.compare(at, 8, "</TABLE>") == 0 && --depth == 0) {
+            out.append(html, kept, start - kept);
+            kept = at + 8;
+        }
+    }
+    out.append(html, kept, std::string::npos);
+    return out;
+}
+
 std::string WithoutHead(const std::string& html) {
     const size_t body = core::FindNoCaseAscii(html, "<body");
     return body == std::string::npos ? html : html.substr(body);
 }
 
-// The texts between two block tags of the book.
-std::vector<std::string> Paragraphs(const std::string& html) {
+// The texts between two block tags of a page; a line break inside a block
+// parts it too when `atBreaks` (the book's empty paragraphs are breaks).
+std::vector<std::string> Paragraphs(const std::string& html, bool atBreaks = true) {
     std::vector<std::string> pieces;
     std::string current;
     auto flush = [&] {
@@ -109,7 +132,7 @@ std::vector<std::string> Paragraphs(const std::string& html) {
             const std::string tag = core::UpperAscii(html.substr(i + 1, 4));
             for (const char* block :
                  {"DIV", "/DIV", "P>", "P ", "/P>", "BR", "H", "/H", "TD", "LI"})
-                if (tag.rfind(block, 0) == 0) {
+                if (tag.rfind(block, 0) == 0 && (atBreaks || tag.rfind("BR", 0) != 0)) {
                     flush();
                     break;
                 }
@@ -183,11 +206,87 @@ std::set<std::string> LoneWords(const std::string& source) {
     return lone;
 }
 
+// The paragraphs of a plain text: its blocks between blank lines, or each of
+// its lines where blank lines are few (a text of one paragraph a line).
+std::vector<std::string> TextParagraphs(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0, blank = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        if (Normal(lines.back()).empty()) ++blank;
+        start = end + 1;
+    }
+    const bool lineParagraphs = blank * 10 < lines.size();
+    std::vector<std::string> paragraphs;
+    std::string current;
+    for (const std::string& line : lines) {
+        const bool empty = Normal(line).empty();
+        if (!empty) current += line + " ";
+        if ((empty || lineParagraphs) && !current.empty()) {
+            paragraphs.push_back(current);
+            current.clear();
+        }
+    }
+    if (!current.empty()) paragraphs.push_back(current);
+    return paragraphs;
+}
+
+// The first words of a paragraph, as a key.
+std::string Opening(const std::vector<std::string>& words, size_t from, size_t count) {
+    std::string key;
+    for (size_t i = from; i < from + count; ++i) key += words[i] + " ";
+    return key;
+}
+
+// A paragraph of the source is glued into another when its first six words
+// (all of them when it has fewer, two at least) stand inside a paragraph of
+// the book and no paragraph of the book starts with them.
+constexpr size_t OpeningWords = 6;
+
+struct Glue {
+    size_t paragraphs = 0;
+    size_t glued = 0;
+    std::vector<std::string> examples;
+    double Percent() const { return paragraphs ? 100.0 * glued / paragraphs : 0; }
+};
+
+bool HasLetter(const std::string& word) {
+    return std::any_of(word.begin(), word.end(),
+                       [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+Glue MeasureGlue(const std::vector<std::string>& source, const std::vector<std::string>& book) {
+    std::unordered_set<std::string> starts, inside;
+    for (const std::string& p : book) {
+        const std::vector<std::string> w = Words(p);
+        for (size_t count = 2; count <= OpeningWords; ++count) {
+            if (w.size() < count) break;
+            starts.insert(Opening(w, 0, count));
+            for (size_t at = 1; at + count <= w.size(); ++at) inside.insert(Opening(w, at, count));
+        }
+    }
+    Glue g;
+    for (const std::string& p : source) {
+        const std::vector<std::string> w = Words(p);
+        // A lone word or a figure ("$1.00") may stand anywhere.
+        if (w.size() < 2 || std::none_of(w.begin(), w.end(), HasLetter)) continue;
+        ++g.paragraphs;
+        const std::string key = Opening(w, 0, std::min(w.size(), OpeningWords));
+        if (starts.count(key) || !inside.count(key)) continue;
+        ++g.glued;
+        if (g.examples.size() < 5) g.examples.push_back(key);
+    }
+    return g;
+}
+
 struct Figures {
     size_t sourceWords = 0;
     size_t keptWords = 0;
     size_t chapters = 0;
     size_t chaptersFound = 0;
+    std::vector<std::string> missed;
     size_t titles = 0;
     size_t strayTitles = 0;
     std::vector<std::string> stray;
@@ -195,6 +294,7 @@ struct Figures {
     size_t oneCommonWord = 0;
     size_t markers = 0;
     size_t longest = 0;
+    Glue glue;
     double Kept() const { return sourceWords ? 100.0 * keptWords / sourceWords : 0; }
 };
 
@@ -207,11 +307,6 @@ size_t KeptWords(const std::vector<std::string>& source, const std::vector<std::
     return kept;
 }
 
-struct Book {
-    const char* name;
-    std::vector<std::string> chapters;
-};
-
 std::vector<std::string> Numbered(const std::string& prefix, int count) {
     static const char* roman[] = {"I",    "II",    "III",  "IV",    "V",    "VI",    "VII",
                                   "VIII", "IX",    "X",    "XI",    "XII",  "XIII",  "XIV",
@@ -222,41 +317,94 @@ std::vector<std::string> Numbered(const std::string& prefix, int count) {
     return names;
 }
 
+// A book of the routes: where its text comes from and its chapter headings
+// (upper-case Latin, the book's code page).
+struct Book {
+    std::string name;
+    std::vector<std::string> chapters;
+    // A fixture of the tests' data folder rather than a corpus book.
+    std::string fixture;
+    // The fixture is kept in UTF-8 and given as Windows-1251.
+    bool russianFixture = false;
+};
+
 const Book& BookNamed(const std::string& name) {
-    static const Book colonel{"colonel", Numbered("CHAPTER ", 16)};
-    static const Book katrine = [] {
-        Book b{"katrine", Numbered("", 28)};
-        b.chapters.insert(b.chapters.begin(), "PREFACE");
+    static const std::vector<Book> books = [] {
+        std::vector<Book> b;
+        b.push_back({"colonel", Numbered("CHAPTER ", 16), "", false});
+        Book katrine{"katrine", Numbered("", 28), "", false};
+        katrine.chapters.insert(katrine.chapters.begin(), "PREFACE");
+        b.push_back(katrine);
+        Book kapitan{"kapitan", Numbered(core::AnsiText("ГЛАВА "), 14), "", false};
+        kapitan.chapters.push_back(core::AnsiText("ПРОПУЩЕННАЯ ГЛАВА"));
+        b.push_back(kapitan);
+        Book dictionary{"dictionary", {}, "HouseholdWords.txt", false};
+        for (const char* letter : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K",
+                                   "L", "M", "N", "O", "P", "R", "S", "T", "U", "V", "W"})
+            dictionary.chapters.push_back(letter);
+        b.push_back(dictionary);
+        Book indented{"indented", {}, "IndentedChapters.txt", true};
+        for (int i = 1; i <= 15; ++i)
+            indented.chapters.push_back(core::AnsiText("Глава ") + std::to_string(i));
+        b.push_back(indented);
+        b.push_back({"quotations", {}, "Quotations.txt", false});
         return b;
     }();
-    return name == "colonel" ? colonel : katrine;
+    for (const Book& b : books)
+        if (b.name == name) return b;
+    return books.front();
 }
 
-Figures Measure(const Book& book, const std::string& html0, const std::string& sourceText,
-                const std::string& sourceLines, const std::string& htm) {
+// The headings a title may be made of: the page's headings when the book
+// has a page, else its chapters and the lines of the text that stand alone
+// between blank lines (a text's own title and author lines).
+std::set<std::string> AllowedHeadings(const Book& book, const std::string& htm,
+                                      const std::string& text) {
+    if (!htm.empty()) return SourceHeadings(htm);
+    std::set<std::string> headings(book.chapters.begin(), book.chapters.end());
+    for (const std::string& p : TextParagraphs(text))
+        if (p.find('\n') == std::string::npos && Words(p).size() <= 8) headings.insert(Normal(p));
+    return headings;
+}
+
+struct Source {
+    // The words and the paragraphs the book must keep, and its headings.
+    std::string text;
+    std::vector<std::string> paragraphs;
+    std::set<std::string> headings;
+    // The lines of the source, for the words that stand alone on one.
+    std::string lines;
+};
+
+Figures Measure(const Book& book, const std::string& html0, const Source& src) {
     Figures f;
-    const std::set<std::string> lone = LoneWords(sourceLines);
-    const std::vector<std::string> source = Words(sourceText);
+    const std::set<std::string> lone = LoneWords(src.lines);
+    const std::vector<std::string> source = Words(src.text);
     f.sourceWords = source.size();
     const std::string body = WithoutHead(html0);
     f.keptWords = KeptWords(source, Words(PlainText(body)));
-    const std::set<std::string> headings = SourceHeadings(htm);
     const std::vector<std::string> titles = Titles(body);
     f.titles = titles.size();
     f.chapters = book.chapters.size();
-    for (const std::string& chapter : book.chapters)
+    for (const std::string& chapter : book.chapters) {
+        const std::string heading = Normal(chapter);
         if (std::any_of(titles.begin(), titles.end(),
-                        [&](const std::string& t) { return IsChapterTitle(t, chapter); }))
+                        [&](const std::string& t) { return IsChapterTitle(t, heading); }))
             ++f.chaptersFound;
+        else
+            f.missed.push_back(heading);
+    }
     for (const std::string& t : titles)
-        if (!MadeOfHeadings(t, headings)) f.stray.push_back(t);
+        if (!MadeOfHeadings(t, src.headings)) f.stray.push_back(t);
     f.strayTitles = f.stray.size();
-    for (const std::string& p : Paragraphs(body)) {
+    const std::vector<std::string> paragraphs = Paragraphs(body);
+    for (const std::string& p : paragraphs) {
         ++f.paragraphs;
         f.longest = std::max(f.longest, Normal(p).size());
         const std::vector<std::string> w = Words(p);
         if (w.size() == 1 && CommonWords().count(w[0]) && !lone.count(w[0])) ++f.oneCommonWord;
     }
+    f.glue = MeasureGlue(src.paragraphs, paragraphs);
     f.markers = static_cast<size_t>(std::count(body.begin(), body.end(), '\x8B') +
                                     std::count(body.begin(), body.end(), '\x9B'));
     return f;
@@ -271,17 +419,17 @@ struct Expected {
     double keptPercent = 99.0;  // at least
     size_t chaptersMissed = 0;  // at most
     size_t strayTitles = 2;     // at most
-    bool opens = true;
+    double gluedPercent = 1.0;  // at most
 };
 
 Expected ExpectedFor(const std::string& route, const std::string& book);
 
-// The exit code of a run of the suite; -1 when it could not start or hung.
-int RunSuite(const std::vector<std::string>& args, const std::string& folder) {
+// The exit code of a program run; -1 when it could not start or hung.
+int RunProgram(const std::vector<std::string>& args, const std::string& folder) {
     // In a folder of its own: the imports move the current folder about.
     const int32_t pid = winapi::StartProcess(args, winapi::SwHide, folder);
     if (pid == 0) return -1;
-    // The conversion ends by itself; the bound only stops a hung suite.
+    // The conversion ends by itself; the bound only stops a hung program.
     const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     uint32_t code = winapi::StillActive;
     while ((code = winapi::GetProcessExitCode(pid)) == winapi::StillActive) {
@@ -312,10 +460,21 @@ std::string MakeWithSuite(const fs::path& page, const std::string& format, const
                                            page.string()};
     // The first start on a fresh profile asks to be started again.
     constexpr int RestartRequested = 81;
-    if (RunSuite(args, out.string()) == RestartRequested) RunSuite(args, out.string());
+    if (RunProgram(args, out.string()) == RestartRequested) RunProgram(args, out.string());
     const fs::path made = out / (page.stem().string() + "." + format);
     std::error_code ec;
     return fs::exists(made, ec) ? made.string() : "";
+}
+
+// The text in another encoding, as the system's iconv writes it; "" when it
+// could not.
+std::string MakeWithIconv(const fs::path& text, const std::string& encoding, const fs::path& out,
+                          const std::string& route) {
+    const fs::path made = out / (text.stem().string() + "." + route + ".txt");
+    const std::vector<std::string> args = {"/usr/bin/iconv", "-f", "UTF-8",       "-t",
+                                           encoding,         "-o", made.string(), text.string()};
+    std::error_code ec;
+    return RunProgram(args, out.string()) == 0 && fs::exists(made, ec) ? made.string() : "";
 }
 
 class FakeSurface : public IBookSurface {
@@ -326,6 +485,21 @@ class FakeSurface : public IBookSurface {
 };
 
 using RouteCase = std::tuple<std::string, std::string>;  // route, book
+
+bool FromText(const std::string& route) {
+    return route != "htm" && route != "rtf" && route != "doc" && route != "pdf";
+}
+
+bool NeedsSuite(const std::string& route) {
+    return route == "rtf" || route == "doc" || route == "pdf";
+}
+
+// The encodings the Russian novel comes in, by route name.
+const std::map<std::string, std::string>& Encodings() {
+    static const std::map<std::string, std::string> e = {
+        {"cp1251", "CP1251"}, {"koi8r", "KOI8-R//TRANSLIT"}, {"utf16", "UTF-16"}};
+    return e;
+}
 
 class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<RouteCase> {
   protected:
@@ -342,73 +516,112 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
         const std::string tool = folder / "pdftohtml";
         core::FileOperation(core::FaCopyFiles, core::FromFsPath(FC_PDFTOHTML_EXE), tool);
         fs::permissions(core::ToFsPath(tool), fs::perms::owner_all);
+        made = core::ToFsPath(folder / "made");
+        fs::create_directories(made);
     }
     void TearDown() override {
         ResetImporters();
         MainwinTest::TearDown();
     }
+    // The plain text of the book in UTF-8 (or in its own code page).
+    fs::path Text(const Book& book) const {
+        if (book.fixture.empty()) return fs::path(CorpusFolder()) / (book.name + ".txt");
+        return fs::path(FC_TEST_DATA) / book.fixture;
+    }
     // The input of the route, made in the program folder.
-    std::string Input(const std::string& route, const fs::path& txt, const fs::path& htm) {
-        const fs::path made = core::ToFsPath(folder / "made");
-        fs::create_directories(made);
-        if (route == "txt" || route == "htm") {
-            const fs::path copy = made / (route == "txt" ? txt : htm).filename();
-            fs::copy_file(route == "txt" ? txt : htm, copy);
-            return core::FromFsPath(copy.string());
-        }
-        if (route == "zip") {
+    std::string Input(const std::string& route, const Book& book) {
+        const fs::path txt = Text(book);
+        const fs::path htm = fs::path(CorpusFolder()) / (book.name + ".htm");
+        std::string input;
+        if (Encodings().count(route)) {
+            input = MakeWithIconv(txt, Encodings().at(route), made, route);
+        } else if (route == "zip") {
             bool keep = false;
             const std::string zip =
                 core::FromFsPath((made / (txt.stem().string() + ".zip")).string());
-            return ZipOneFile(core::FromFsPath(txt.string()), zip, keep) ? zip : "";
+            input = ZipOneFile(core::FromFsPath(txt.string()), zip, keep) ? zip : "";
+        } else if (book.russianFixture) {
+            input = MakeWithIconv(txt, "CP1251", made, route);
+        } else if (route == "txt" || route == "utf8" || route == "htm") {
+            const fs::path copy = made / (route == "htm" ? htm : txt).filename();
+            fs::copy_file(route == "htm" ? htm : txt, copy);
+            input = copy.string();
+        } else {
+            input = MakeWithSuite(htm, route, made);
         }
-        const std::string made_ = MakeWithSuite(htm, route, made);
-        return made_.empty() ? "" : core::FromFsPath(made_);
+        return input.empty() ? "" : core::FromFsPath(input);
     }
+    // What the book must keep, in the code page of the book.
+    Source SourceOf(const std::string& route, const Book& book) const {
+        Source s;
+        const std::string utf8 = ReadFs(Text(book));
+        const bool russian = book.name == "kapitan" || book.russianFixture;
+        const std::string text = russian ? winapi::Utf8ToSingleByte(utf8, 1251) : utf8;
+        const std::string htm =
+            book.fixture.empty() ? ReadFs(fs::path(CorpusFolder()) / (book.name + ".htm")) : "";
+        if (FromText(route)) {
+            s.text = s.lines = text;
+            s.paragraphs = TextParagraphs(text);
+        } else {
+            // The word-processor routes drop the tables by the default setting.
+            const bool tablesGo = route != "pdf" && core::Settings().RemoveTables == 1;
+            const std::string page = WithoutHead(tablesGo ? WithoutTables(htm) : htm);
+            s.text = PlainText(page);
+            s.lines = htm;
+            // A table's cells are no paragraphs (a printed row is one line).
+            s.paragraphs = Paragraphs(WithoutHead(WithoutTables(htm)), false);
+        }
+        s.headings = AllowedHeadings(book, htm, text);
+        return s;
+    }
+    fs::path made;
 };
 
 void Print(const std::string& route, const std::string& book, const Figures& f) {
     std::printf(
-        "corpus %-4s %-8s words %6zu/%6zu (%.2f%%)  chapters %2zu/%2zu  titles %3zu (stray %zu)"
-        "  paragraphs %5zu  one-common-word %zu  markers %zu  longest %zu\n",
+        "corpus %-6s %-10s words %6zu/%6zu (%.2f%%)  chapters %2zu/%2zu  titles %3zu (stray %zu)"
+        "  paragraphs %5zu  glued %zu/%zu (%.2f%%)  one-common-word %zu  markers %zu  longest "
+        "%zu\n",
         route.c_str(), book.c_str(), f.keptWords, f.sourceWords, f.Kept(), f.chaptersFound,
-        f.chapters, f.titles, f.strayTitles, f.paragraphs, f.oneCommonWord, f.markers, f.longest);
+        f.chapters, f.titles, f.strayTitles, f.paragraphs, f.glue.glued, f.glue.paragraphs,
+        f.glue.Percent(), f.oneCommonWord, f.markers, f.longest);
+    for (const std::string& t : f.missed)
+        std::printf("    chapter not a title: %.60s\n", t.c_str());
     for (const std::string& t : f.stray) std::printf("    title not a heading: %.60s\n", t.c_str());
+    for (const std::string& t : f.glue.examples)
+        std::printf("    glued into another paragraph: %.60s\n", t.c_str());
     std::fflush(stdout);
 }
 
-TEST_P(CorpusRoutes, BookKeepsItsWordsAndChapters) {
+TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
     const auto& [route, name] = GetParam();
-    const std::string corpus = CorpusFolder();
-    if (corpus.empty()) GTEST_SKIP() << "no corpus folder beside the repository";
-    if (route != "txt" && route != "htm" && route != "zip" && office::SuiteProgram().empty())
+    const Book& book = BookNamed(name);
+    if (book.fixture.empty() && CorpusFolder().empty())
+        GTEST_SKIP() << "no corpus folder beside the repository";
+    if (NeedsSuite(route) && office::SuiteProgram().empty())
         GTEST_SKIP() << "the office suite is not installed";
-    const fs::path txt = fs::path(corpus) / (name + ".txt");
-    const fs::path htm = fs::path(corpus) / (name + ".htm");
-    std::string input = Input(route, txt, htm);
+    std::string input = Input(route, book);
     ASSERT_FALSE(input.empty()) << "the " << route << " of " << name << " could not be made";
 
     core::Form1().NewFileOpening = true;
     FakeSurface surface;
     Show_book(input, surface);
-    const Expected e = ExpectedFor(route, name);
-    if (!e.opens) {
-        EXPECT_FALSE(core::FileExists(core::CurrentBookFile()));
-        return;
-    }
     ASSERT_TRUE(core::FileExists(core::CurrentBookFile()))
         << ::testing::PrintToString(messages) << core::ReadWholeFile(core::Core().ErrorLogFile);
 
     const std::string html0 = core::ReadWholeFile(core::CurrentBookFile());
-    const std::string htmText = ReadFs(htm);
-    const bool fromText = route == "txt" || route == "zip";
-    const std::string source = fromText ? ReadFs(txt) : PlainText(WithoutHead(htmText));
-    const Figures f = Measure(BookNamed(name), html0, source, fromText ? source : htmText, htmText);
+    // FC_KEEP_BOOK=<dir> keeps every route's book there to be looked at.
+    if (const char* keep = std::getenv("FC_KEEP_BOOK"))
+        core::WriteWholeFile(
+            core::FromFsPath(std::string(keep) + "/" + route + "_" + name + ".html0"), html0);
+    const Figures f = Measure(book, html0, SourceOf(route, book));
     Print(route, name, f);
 
+    const Expected e = ExpectedFor(route, name);
     EXPECT_GE(f.Kept(), e.keptPercent);
     EXPECT_LE(f.chapters - f.chaptersFound, e.chaptersMissed);
     EXPECT_LE(f.strayTitles, e.strayTitles);
+    EXPECT_LE(f.glue.Percent(), e.gluedPercent);
     EXPECT_EQ(f.oneCommonWord, 0u);
     EXPECT_EQ(f.markers, 0u);
     EXPECT_LE(f.longest, 20000u);
@@ -416,27 +629,38 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsAndChapters) {
 
 // The word-processor routes (htm, rtf, doc): the default "remove tables"
 // setting drops the tables (the contents list, the songs and price lists of
-// the colonel's book) in the markup cleaning; centred and bold paragraphs
-// are heading candidates and a short paragraph in capitals far enough from
-// the last title is a title (the paragraph formatter's keyword test).
-// The plain-text routes (txt, zip, and pdf after its own steps): a line in
-// capitals alone is a title by the plain-text engine's title test, the
-// contents list's lines among them.
+// the colonel's book) in the markup cleaning, and the source is measured
+// without them; centred and bold paragraphs are heading candidates and a
+// short paragraph in capitals far enough from the last title is a title (the
+// paragraph formatter's keyword test). The plain-text routes (txt, zip, and
+// pdf after its own steps): a line in capitals alone is a title by the
+// plain-text engine's title test, the contents list's lines among them.
 const Expected ExpectedFigures[] = {
+    // The title writer makes a heading that follows a title within 1000
+    // bytes a subtitle: katrine's "PREFACE" comes right after its contents
+    // list, whose lines are titles.
     {"txt", "colonel", 99.0, 0, 33},
-    {"txt", "katrine", 99.0, 1, 35},  // "PREFACE" stays in the paragraph after it
-    {"htm", "colonel", 98.4, 0, 20},
+    {"txt", "katrine", 99.0, 1, 35},
+    {"htm", "colonel", 99.0, 0, 20},
     {"htm", "katrine", 99.0, 0, 15},
-    {"rtf", "colonel", 98.4, 0, 20},
+    {"rtf", "colonel", 99.0, 0, 20},
     {"rtf", "katrine", 99.0, 0, 15},
-    {"doc", "colonel", 98.4, 0, 30},
+    {"doc", "colonel", 99.0, 0, 30},
     {"doc", "katrine", 99.0, 0, 15},
-    {"pdf", "colonel", 99.0, 0, 29},
-    {"pdf", "katrine", 99.0, 0, 14},
-    // An archive given before the program made its work folders is refused
-    // ("cannot make dir: ...UnpackedArchive").
-    {"zip", "colonel", 99.0, 0, 33, true},
-    {"zip", "katrine", 99.0, 1, 35, true},
+    // Each printed line of the PDF stands alone before its paragraph is
+    // rebuilt, so that a line in capitals alone (a publisher's list of
+    // titles) is a title as in the plain-text route.
+    {"pdf", "colonel", 99.0, 0, 37},
+    {"pdf", "katrine", 99.0, 0, 19},
+    {"zip", "colonel", 99.0, 0, 33},
+    {"zip", "katrine", 99.0, 1, 35},
+    {"utf8", "kapitan", 99.0, 0, 2},
+    {"cp1251", "kapitan", 99.0, 0, 2},
+    {"koi8r", "kapitan", 99.0, 0, 2},
+    {"utf16", "kapitan", 99.0, 0, 2},
+    {"txt", "dictionary", 99.0, 0, 0},
+    {"txt", "indented", 99.0, 0, 0},
+    {"txt", "quotations", 99.0, 0, 0},
 };
 
 Expected ExpectedFor(const std::string& route, const std::string& book) {
@@ -444,13 +668,25 @@ Expected ExpectedFor(const std::string& route, const std::string& book) {
         if (route == e.route && book == e.book) return e;
     return {"", ""};
 }
+
+std::string CaseName(const ::testing::TestParamInfo<RouteCase>& info) {
+    return std::get<0>(info.param) + "_" + std::get<1>(info.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(Routes, CorpusRoutes,
                          ::testing::Combine(::testing::Values("txt", "htm", "rtf", "doc", "pdf",
                                                               "zip"),
                                             ::testing::Values("colonel", "katrine")),
-                         [](const ::testing::TestParamInfo<RouteCase>& info) {
-                             return std::get<0>(info.param) + "_" + std::get<1>(info.param);
-                         });
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Encodings, CorpusRoutes,
+                         ::testing::Combine(::testing::Values("utf8", "cp1251", "koi8r", "utf16"),
+                                            ::testing::Values("kapitan")),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Fixtures, CorpusRoutes,
+                         ::testing::Combine(::testing::Values("txt"),
+                                            ::testing::Values("dictionary", "indented",
+                                                              "quotations")),
+                         CaseName);
 
 }  // namespace
 }  // namespace mainwin::testing

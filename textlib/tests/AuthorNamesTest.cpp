@@ -145,6 +145,11 @@ TEST_F(AuthorNames, AuthorLineTests) {
         {"and then the road went down to the river where nobody waited", true},
         {"And then the road went down to the river where nobody waited", false},
         {"And then the road went down to the river where nobody waited,", true},
+        // A line of figures: a version, a date.
+        {"Version 11. 0", true},
+        {"Версия 2.5", true},
+        {"12.03.2004", true},
+        {"Anna Lind 1998", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsNotAuthorLine(AnsiText(c.line)), c.notAuthor) << c.line;
 

@@ -60,6 +60,61 @@ TEST_F(CharsetDetection, RussianFixtureInEveryEncodingComesBackAsTheOriginal) {
     }
 }
 
+// A technical text: after every line of Russian prose a line of commands,
+// paths and names in Latin letters, which are the same bytes in every
+// Cyrillic page.
+std::string WithMuchLatin(const std::string& text) {
+    const std::string latin =
+        "  Run: tar -xzvf archive-2.0.tar.gz && cd archive-2.0 && ./configure "
+        "--prefix=/usr/local && make && make install; see /var/log/install.log, "
+        "man tar and the FAQ at http://example.org/faq/archive.html\r\n";
+    std::string out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        out.append(text, start, end - start);
+        out += latin;
+        start = end;
+    }
+    return out;
+}
+
+// The pages whose rules come before the Latin one; an ISO 8859-5 or Mac
+// Cyrillic text with this much Latin is still taken for Windows-1252 by the
+// order of the rules.
+TEST_F(CharsetDetection, RussianTextWithMuchLatinComesBackAsTheOriginal) {
+    const std::string original = WithMuchLatin(ReadFixture("russian-1251.txt"));
+    const struct {
+        const char* file;
+        const char* charset;
+    } cases[] = {
+        {"russian-1251.txt", "Win1251"},
+        {"russian-koi8r.txt", "Koi8r"},
+        {"russian-cp866.txt", "CP866"},
+    };
+    for (const auto& c : cases) {
+        std::string text = WithMuchLatin(ReadFixture(c.file));
+        DetectCharsetAndConvert(text, false);
+        EXPECT_EQ(BookCharset(), c.charset) << c.file;
+        EXPECT_TRUE(text == original) << c.file << " was not converted back byte for byte";
+    }
+}
+
+TEST_F(CharsetDetection, WesternTextsWithSomeHighBytesStayWestern) {
+    // No-break spaces, curly quotes, dashes and accents of Windows-1252 among
+    // English: few bytes above 127, which decide nothing.
+    std::string english;
+    for (int i = 0; i < 40; ++i)
+        english +=
+            "\x93Caf\xE9 au lait,\x94 said the waiter\xA0\x97 and a na\xEFve man "
+            "paid.\xA0\xA0 A fine day at the coast.\r\n";
+    std::string text = english;
+    DetectCharsetAndConvert(text, false);
+    EXPECT_EQ(BookCharset(), "Win1252");
+    EXPECT_EQ(text, english);
+}
+
 TEST_F(CharsetDetection, DetectOnlyLeavesCyrillicPagesButStillConvertsUtf8) {
     std::string koi = ReadFixture("russian-koi8r.txt");
     const std::string before = koi;

@@ -11,6 +11,7 @@
 #include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
@@ -59,7 +60,7 @@ TEST(MakeFcFileWindow, OpensOnTheLoadedBookAndSavesIt) {
     core::WriteWholeFile(dir / "book\\Book.html0", book);
     core::WriteWholeFile(dir / "book\\pic.png", Fixture("pic.png"));
     core::Session().BookFolder = dir / "book";
-    bookdoc::BookMaker().BookFilePath = dir / "book\\Book.html0";
+    core::CurrentBookFile() = dir / "book\\Book.html0";
     html::Document doc(1251);
     doc.Load(book, 1251);
     bookdoc::LiveDocHooks().FileDoc = [&doc] { return &doc; };

@@ -3,6 +3,8 @@
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/RocketContainer.h"
 #include "bookdoc/forms/MakeFcFileF.h"
+#include "corrector/ToolFloat.h"
+#include "corrector/forms/ToolFloatF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/archive/tests/ZipBuilder.h"
 #include "platform/office/OfficeSuite.h"
@@ -58,7 +60,8 @@ TEST_F(MainWindowStart, MissingFileMessageHoldsItsNameAndTheTitleComesBack) {
     EXPECT_NE(boxes.Seen[0].Text.find("no such book.html0"), std::string::npos)
         << boxes.Seen[0].Text;
     EXPECT_TRUE(Settle());
-    EXPECT_EQ(std::string(form->GetTitle().utf8_str()), "Foliocrafter");
+    // No book was open: the blank page comes, as at a start without a book.
+    EXPECT_EQ(std::string(form->GetTitle().utf8_str()), "Foliocrafter - FoliocrafterBlank");
     EXPECT_EQ(form->StatusPanelText("msg"), "");
 
     // A book opens; a file that cannot be converted leaves it shown, with
@@ -72,6 +75,70 @@ TEST_F(MainWindowStart, MissingFileMessageHoldsItsNameAndTheTitleComesBack) {
     EXPECT_EQ(std::string(form->GetTitle().utf8_str()), "Foliocrafter - story");
     EXPECT_EQ(form->StatusPanelText("msg"), "");
     EXPECT_NE(ViewText().find("Second paragraph."), std::string::npos);
+}
+
+// A first book that cannot be opened leaves the blank page, with the
+// corrector window as a start without a book shows it.
+TEST_F(MainWindowStart, AFailedFirstBookLeavesTheBlankPageAndTheCorrector) {
+    std::filesystem::copy_file(FC_PDFTOHTML_EXE, folder.Fs() + "/pdftohtml");
+    Start({Book("broken.pdf", "%PDF-1.4 not a pdf")});
+    ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }, 8000));
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    EXPECT_NE(boxes.Seen[0].Text.find("cannot convert pdf-file"), std::string::npos);
+    EXPECT_EQ(std::string(form->GetTitle().utf8_str()), "Foliocrafter - FoliocrafterBlank");
+    EXPECT_EQ(core::FileOperation(core::FaFileNameNoExtension, core::CurrentBookFile()),
+              "FoliocrafterBlank");
+    EXPECT_TRUE(Pump([] { return corrector::ToolFloatF::Instance() != nullptr; }, 5000));
+
+    // Closed when the program last closed, it stays closed.
+    corrector::UnloadToolFloat();
+    ASSERT_TRUE(Pump([] { return corrector::ToolFloatF::Instance() == nullptr; }, 3000));
+    Close();
+    boxes.Seen.clear();
+    Start({Book("broken.pdf", "%PDF-1.4 not a pdf")});
+    ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }, 8000));
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(std::string(form->GetTitle().utf8_str()), "Foliocrafter - FoliocrafterBlank");
+    EXPECT_EQ(corrector::ToolFloatF::Instance(), nullptr);
+}
+
+// A file that cannot be opened leaves the book that was open, its title and
+// the corrector window as they were.
+TEST_F(MainWindowStart, AFailedOpenLeavesTheOpenBookAndTheCorrector) {
+    std::filesystem::copy_file(FC_PDFTOHTML_EXE, folder.Fs() + "/pdftohtml");
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    if (!corrector::ToolFloatF::Instance()) {
+        wxUIActionSimulator sim;
+        PointAtView(form, sim);
+        sim.Char(WXK_F10);
+    }
+    ASSERT_TRUE(Pump([] { return corrector::ToolFloatF::Instance() != nullptr; }, 5000));
+    const struct {
+        const char* name;
+        std::string path;
+    } cases[] = {
+        {"a PDF the tool cannot read", core::FromFsPath(Book("broken.pdf", "%PDF-1.4 not a pdf"))},
+        {"a file that is not there", folder / "missing.txt"},
+        {"a format without an importer", core::FromFsPath(Book("plain.pdb", "No importer here."))},
+    };
+    size_t shown = boxes.Seen.size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = c.path;
+        form->Show_book(path);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(boxes.Seen.size(), shown + 1);
+        shown = boxes.Seen.size();
+        EXPECT_EQ(std::string(form->GetTitle().utf8_str()), "Foliocrafter - story");
+        EXPECT_NE(ViewText().find("Second paragraph."), std::string::npos);
+        corrector::ToolFloatF* tool = corrector::ToolFloatF::Instance();
+        ASSERT_NE(tool, nullptr);
+        EXPECT_TRUE(tool->IsShown());
+    }
 }
 
 TEST_F(MainWindowStart, PlainTextOpensAsAStructuredBook) {

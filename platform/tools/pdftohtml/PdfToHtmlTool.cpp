@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "platform/winapi/InputLimits.h"
 #include "platform/winapi/SafeWrite.h"
@@ -224,6 +225,142 @@ std::vector<std::string> PopplerArguments(const ToolRequest& request,
     return a;
 }
 
+namespace {
+
+// A line of the page as the adapted page writes it: the pieces of poppler's
+// page it is copied from (its runs joined), where its first run stands and
+// where its last row ends.
+struct Piece {
+    size_t from = 0, to = 0;
+    bool blankAfter = false;
+};
+
+struct PrintedLine {
+    std::vector<Piece> pieces;
+    // Where the mark of a paragraph start goes: after the first run's start
+    // tag; npos for a line without a run.
+    size_t markAt = std::string::npos;
+    RunPosition first, last;
+    std::string cls;
+    int page = 0;
+};
+
+constexpr const char* PageComment = "<!-- Page";
+
+// The lines of poppler's page, and where the copy of the page goes on after
+// them.
+std::vector<PrintedLine> ReadPrintedLines(const std::string& html, const PageRuns& runs, size_t end,
+                                          size_t& tail) {
+    std::vector<PrintedLine> lines;
+    int page = 0;
+    size_t at = 0;
+    while (at < end) {
+        size_t close = FindNoCase(html, "</p>", at);
+        if (close == std::string::npos || close + 4 > end) break;
+        for (size_t c = html.find(PageComment, at); c < close; c = html.find(PageComment, c + 1))
+            ++page;
+        PrintedLine line;
+        line.page = page;
+        size_t open = html.find('<', at);
+        while (open < close && !IsRunStart(html, open)) open = html.find('<', open + 1);
+        if (open < close) {
+            const size_t tagEnd = html.find('>', open);
+            line.markAt = tagEnd + 1;
+            line.first = runs.FirstLine(open);
+            line.cls = TagClass(html, open, tagEnd);
+        }
+        RunPosition last = open < close ? runs.LastLine(open, close) : RunPosition{};
+        size_t next = 0;
+        while (runs.NextOnLine(close, last, next)) {
+            const size_t content = html.find('>', next) + 1;
+            const size_t nextClose = FindNoCase(html, "</p>", content);
+            if (nextClose == std::string::npos || nextClose + 4 > end) break;
+            line.pieces.push_back({at, close, runs.NeedsBlank(last, close, next)});
+            last = runs.LastLine(next, nextClose);
+            at = content;
+            close = nextClose;
+        }
+        line.pieces.push_back({at, close + 4, false});
+        line.last = last;
+        lines.push_back(std::move(line));
+        at = close + 4;
+    }
+    tail = at;
+    return lines;
+}
+
+// The rows of a line stand this far below the rows before them when they
+// go on a paragraph.
+int NormalSpacing(std::vector<int> steps) {
+    if (steps.empty()) return 0;
+    // Most rows go on a paragraph; the longest steps are the gaps.
+    std::sort(steps.begin(), steps.end());
+    return steps[steps.size() / 5];
+}
+
+// A line further right than the page's usual left edge by this much is
+// indented (a paragraph's first line, a centred heading, a verse).
+constexpr int IndentPixels = 10;
+
+int UsualLeft(const std::vector<PrintedLine>& lines, size_t from, size_t to) {
+    std::map<int, int> lefts;
+    for (size_t i = from; i < to; ++i)
+        if (lines[i].first.Known) ++lefts[lines[i].first.Left];
+    int best = 0, count = 0;
+    for (const auto& [left, n] : lefts)
+        if (n > count) {
+            best = left;
+            count = n;
+        }
+    return best;
+}
+
+// Which lines start a paragraph on the printed page: those indented against
+// the page's left edge, and those below a gap larger than their font's line
+// spacing.
+std::vector<bool> ParagraphStarts(const std::vector<PrintedLine>& lines) {
+    std::map<std::string, std::vector<int>> steps;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const PrintedLine &a = lines[i - 1], &b = lines[i];
+        if (a.page == b.page && a.last.Known && b.first.Known && b.first.Top > a.last.Top)
+            steps[b.cls].push_back(b.first.Top - a.last.Top);
+    }
+    std::map<std::string, int> spacing;
+    for (auto& [cls, s] : steps) spacing[cls] = NormalSpacing(std::move(s));
+    std::vector<bool> starts(lines.size(), false);
+    for (size_t from = 0; from < lines.size();) {
+        size_t to = from;
+        while (to < lines.size() && lines[to].page == lines[from].page) ++to;
+        const int left = UsualLeft(lines, from, to);
+        for (size_t i = from; i < to; ++i) {
+            const PrintedLine& line = lines[i];
+            if (!line.first.Known) continue;
+            bool start = line.first.Left >= left + IndentPixels;
+            if (i > from && lines[i - 1].last.Known) {
+                const int step = line.first.Top - lines[i - 1].last.Top;
+                const int usual = spacing[line.cls];
+                start = start || (usual > 0 && step > usual + std::max(3, usual / 4));
+            }
+            starts[i] = start;
+        }
+        from = to;
+    }
+    return starts;
+}
+
+// The run's text with poppler's row breaks as the line breaks of the page.
+void AppendRows(std::string& out, const std::string& html, size_t from, size_t to) {
+    for (size_t br = FindBefore(html, "<br/>", from, to); br != std::string::npos;
+         br = FindBefore(html, "<br/>", from, to)) {
+        out.append(html, from, br - from);
+        out += "<br>";
+        from = br + 5;
+    }
+    out.append(html, from, to - from);
+}
+
+}  // namespace
+
 std::string AdaptPopplerHtml(const std::string& html) {
     // The outline runs from its anchor (or heading) to the end of the body.
     size_t end = html.size(), rest = html.size();
@@ -234,35 +371,28 @@ std::string AdaptPopplerHtml(const std::string& html) {
         rest = std::min(FindNoCase(html, "</body>", outline), html.size());
     }
     const PageRuns runs(html, end);
+    // Poppler writes a run of text per font; the runs of one line become
+    // one line with their bold and italics, so that a line ends only where
+    // the page's line ends.
+    size_t tail = 0;
+    const std::vector<PrintedLine> lines = ReadPrintedLines(html, runs, end, tail);
+    const std::vector<bool> starts = ParagraphStarts(lines);
     std::string out;
     out.reserve(html.size() + html.size() / 16);
-    for (size_t at = 0; at < end;) {
-        size_t close = FindNoCase(html, "</p>", at);
-        if (close == std::string::npos || close + 4 > end) {
-            out.append(html, at, end - at);
-            break;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (const Piece& piece : lines[i].pieces) {
+            size_t from = piece.from;
+            if (starts[i] && from <= lines[i].markAt && lines[i].markAt <= piece.to) {
+                out.append(html, from, lines[i].markAt - from);
+                out += ParagraphStartMark;
+                from = lines[i].markAt;
+            }
+            AppendRows(out, html, from, piece.to);
+            if (piece.blankAfter) out += ' ';
         }
-        // Poppler writes a run of text per font; the runs of one line become
-        // one paragraph with their bold and italics, so that a line ends
-        // only where the page's line ends.
-        size_t open = html.find('<', at);
-        while (open < close && !IsRunStart(html, open)) open = html.find('<', open + 1);
-        RunPosition line = open < close ? runs.LastLine(open, close) : RunPosition{};
-        size_t next = 0;
-        while (runs.NextOnLine(close, line, next)) {
-            const size_t content = html.find('>', next) + 1;
-            const size_t nextClose = FindNoCase(html, "</p>", content);
-            if (nextClose == std::string::npos || nextClose + 4 > end) break;
-            out.append(html, at, close - at);
-            if (runs.NeedsBlank(line, close, next)) out += ' ';
-            line = runs.LastLine(next, nextClose);
-            at = content;
-            close = nextClose;
-        }
-        out.append(html, at, close + 4 - at);
         out += "<br>";
-        at = close + 4;
     }
+    out.append(html, tail, end - tail);
     out.append(html, rest, std::string::npos);
     // Poppler writes the quotation mark as a number, which the importer
     // would drop with the references it does not know.

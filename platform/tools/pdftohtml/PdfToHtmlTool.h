@@ -26,8 +26,15 @@ std::vector<std::string> PopplerArguments(const ToolRequest& request,
                                           const std::string& popplerProgram,
                                           const std::string& popplerOutput);
 
-// Poppler's page as the importer reads it: a "<br>" after every "</p>" (each
-// positioned paragraph is one text line), the "Document Outline" block cut.
+// What starts the first line of a paragraph on the adapted page: an indent
+// of no-break spaces, which the importer keeps.
+inline constexpr const char* ParagraphStartMark = "&#160;&#160;&#160;&#160;";
+
+// Poppler's page as the importer reads it: every printed line ends with a
+// "<br>" (the runs of one line joined, the rows of a block apart), a line
+// that starts a paragraph on the page (indented, or below a gap larger than
+// its font's line spacing) begins with the paragraph start mark, and the
+// "Document Outline" block is cut.
 std::string AdaptPopplerHtml(const std::string& html);
 
 // Poppler's pdftohtml on the search path, other than the program `self`; ""

@@ -83,7 +83,7 @@ TEST(PdfToHtmlTool, RunsOfOneLineBecomeOneLine) {
          Line(614, 108, "I.&#160;10")},
         // A run further left starts a line of its own (another column).
         {"back to the left", TextRun(300, 400, "end") + TextRun(300, 85, "start"),
-         Line(300, 400, "end") + Line(300, 85, "start")},
+         Line(300, 400, std::string(ParagraphStartMark) + "end") + Line(300, 85, "start")},
         {"the next line", TextRun(300, 85, "one") + TextRun(318, 90, "two"),
          Line(300, 85, "one") + Line(318, 90, "two")},
         // A run of several lines (its class's spacing 23 px) goes on with
@@ -93,12 +93,49 @@ TEST(PdfToHtmlTool, RunsOfOneLineBecomeOneLine) {
              TextRun(42, 85, "one<br/>two<br/>three") + TextRun(88, 675, "<i>Ciseaux</i>") +
              TextRun(112, 85, "four"),
          "<style>.ft01{font-size:18px;line-height:23px;}</style>\n" +
-             Line(42, 85, "one<br/>two<br/>three<i>Ciseaux</i>") + Line(112, 85, "four")},
+             Line(42, 85, "one<br>two<br>three<i>Ciseaux</i>") + Line(112, 85, "four")},
         {"runs without a position", "<p>a</p><p>b</p>", "<p>a</p><br><p>b</p><br>"},
         {"a quotation mark", TextRun(300, 85, "&#34;I wonder&#34;"),
          Line(300, 85, "&quot;I wonder&quot;")},
     };
     for (const Case& c : cases) EXPECT_EQ(AdaptPopplerHtml(c.html), c.adapted) << c.name;
+}
+
+TEST(PdfToHtmlTool, ALineThatStartsAParagraphOnThePageIsMarked) {
+    const std::string mark = ParagraphStartMark;
+    // Lines 20 px apart at the left edge 85: a paragraph goes on. A line
+    // indented, or below a gap, starts one.
+    std::string page, adapted;
+    const struct {
+        int top, left;
+        const char* text;
+        bool start;
+    } lines[] = {
+        {100, 85, "The first paragraph runs over", false},
+        {120, 85, "three lines of the page and it", false},
+        {140, 85, "ends here.", false},
+        {160, 110, "The second one is indented", true},
+        {180, 85, "and goes on at the edge.", false},
+        {212, 85, "The third one follows a gap", true},
+        {232, 85, "and ends with a dash--", false},
+        {252, 85, "even over a line that goes on.", false},
+        {272, 85, "\"A reply,\" she said.", false},
+    };
+    for (const auto& l : lines) {
+        page += TextRun(l.top, l.left, l.text);
+        adapted += Line(l.top, l.left, (l.start ? mark : "") + l.text);
+    }
+    EXPECT_EQ(AdaptPopplerHtml(page), adapted);
+
+    // The first line of a page has no line above it; the rows of a block
+    // go on from its first.
+    const std::string twoPages = "<!-- Page 1 -->\n" + TextRun(100, 85, "one") +
+                                 TextRun(120, 85, "two") + "<!-- Page 2 -->\n" +
+                                 TextRun(40, 85, "three") + TextRun(60, 85, "four<br/>five");
+    const std::string twoAdapted = "<!-- Page 1 -->\n" + Line(100, 85, "one") +
+                                   Line(120, 85, "two") + "<!-- Page 2 -->\n" +
+                                   Line(40, 85, "three") + Line(60, 85, "four<br>five");
+    EXPECT_EQ(AdaptPopplerHtml(twoPages), twoAdapted);
 }
 
 TEST(PdfToHtmlTool, PopplerIsFoundButNeverTheProgramItself) {

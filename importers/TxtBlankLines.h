@@ -1,0 +1,30 @@
+#pragma once
+// Blank lines of a plain text that part its paragraphs. A hard-wrapped text
+// with a blank line between its paragraphs loses its blank lines in the
+// preparation (a blank line before a short paragraph would make it a title);
+// where they part paragraphs, each leaves the paragraph's first line
+// indented instead, so that the paragraphs stay apart.
+#include <string>
+
+namespace importers {
+
+struct BlankLineRequest {
+    // The indent that starts a paragraph.
+    std::string Indent = "  ";
+    // A run of two or more blank lines (a gap before a chapter) keeps one.
+    bool KeepRuns = false;
+};
+
+// True when the text's blank lines part paragraphs: most of its lines stand
+// in blocks of two or more lines between blank lines (a text with a blank
+// line after every line has none).
+bool BlankLinesPartParagraphs(const std::string& text);
+
+// The text (CR LF line ends) with its blank lines turned into paragraph
+// starts: the first line of each block is indented, and a block's own
+// margin goes when most lines are indented. A line that stands alone
+// between blank lines and is a heading by its words keeps a blank line on
+// each side.
+std::string BlankLinesToParagraphStarts(const std::string& text, const BlankLineRequest& request);
+
+}  // namespace importers
