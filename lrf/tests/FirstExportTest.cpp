@@ -118,7 +118,7 @@ TEST_F(FirstExport, BothStylesCompileThroughTypemillAndReadBackAsTheBook) {
             EXPECT_EQ(entry.PageId, PageHolding(read, entry.Label))
                 << lrfread::Utf16ToUtf8(entry.Label);
         }
-        EXPECT_EQ(chapters, 2) << "the notes title stays on the second chapter's page";
+        EXPECT_EQ(chapters, 3) << "the notes title, on the second chapter's page, has its entry";
         if (style == "simple") {
             EXPECT_TRUE(read.Buttons().empty());
             continue;
