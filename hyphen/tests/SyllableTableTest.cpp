@@ -52,8 +52,8 @@ void CheckWord(const Breaks& b, const std::string& label) {
                 ++letters;
                 continue;
             }
-            EXPECT_TRUE(b.After.count(letters)) << (tagged ? "tagged " : "soft ")
-                                                << Shown(b.Word, letters) << " of " << label;
+            EXPECT_TRUE(b.After.count(letters))
+                << (tagged ? "tagged " : "soft ") << Shown(b.Word, letters) << " of " << label;
         }
     }
     hyphen::WidthTable widths{};
@@ -89,44 +89,42 @@ TEST_F(SyllableTable, EnglishWordsBreakOnlyBetweenSyllables) {
     hyphen::SetHyphenationAlphabetFor("English");
     // One syllable each: never split, whatever their vowel letters.
     const char* oneSyllable[] = {
-        "said",    "were",  "could", "through", "their",  "would",  "should", "there",
-        "where",   "these", "those", "thought", "which",  "while",  "house",  "great",
-        "made",    "time",  "named", "times",   "asked",  "looked", "seemed", "heard",
-        "friend",  "voice", "quick", "though",  "course", "school", "square", "straight",
-        "strength"};
+        "said",   "were",   "could",   "through", "their",    "would",   "should", "there", "where",
+        "these",  "those",  "thought", "which",   "while",    "house",   "great",  "made",  "time",
+        "named",  "times",  "asked",   "looked",  "seemed",   "heard",   "friend", "voice", "quick",
+        "though", "course", "school",  "square",  "straight", "strength"};
     for (const char* word : oneSyllable) CheckWord(ReadCase(word), word);
     // A hyphen on each side of a letter allows either break ("ne-v-er":
     // "ne-ver" and "nev-er").
     const char* longer[] = {
-        "a-bout",    "lit-tle",    "peo-ple",   "af-ter",     "be-fore",     "o-ver",
-        "ne-v-er",   "mo-th-er",   "fa-th-er",  "bro-th-er",  "o-th-er",     "wa-t-er",
-        "un-der",    "a-gain",     "be-cause",  "chil-dren",  "mor-n-ing",   "an-o-th-er",
-        "him-self",  "no-th-ing",  "some-thing", "win-dow",   "to-ge-th-er", "re-mem-ber",
-        "cap-tain",  "gar-den",    "yel-low",   "let-ter",    "bet-ter",     "mat-ter",
-        "sud-den",   "hun-dred",   "num-ber",   "ques-tion",  "coun-try",    "teach-er",
-        "wan-ted",   "hap-pened",  "rea-d-ing", "moun-tain",  "beau-ti-ful", "sis-ter",
-        "un-til",    "pic-ture",   "fa-m-i-ly", "e-ve-n-ing", "won-der-ful"};
+        "a-bout",   "lit-tle",   "peo-ple",    "af-ter",     "be-fore",     "o-ver",
+        "ne-v-er",  "mo-th-er",  "fa-th-er",   "bro-th-er",  "o-th-er",     "wa-t-er",
+        "un-der",   "a-gain",    "be-cause",   "chil-dren",  "mor-n-ing",   "an-o-th-er",
+        "him-self", "no-th-ing", "some-thing", "win-dow",    "to-ge-th-er", "re-mem-ber",
+        "cap-tain", "gar-den",   "yel-low",    "let-ter",    "bet-ter",     "mat-ter",
+        "sud-den",  "hun-dred",  "num-ber",    "ques-tion",  "coun-try",    "teach-er",
+        "wan-ted",  "hap-pened", "rea-d-ing",  "moun-tain",  "beau-ti-ful", "sis-ter",
+        "un-til",   "pic-ture",  "fa-m-i-ly",  "e-ve-n-ing", "won-der-ful"};
     for (const char* allowed : longer) CheckWord(ReadCase(allowed), allowed);
 }
 
 TEST_F(SyllableTable, RussianWordsBreakOnlyBetweenSyllables) {
     hyphen::SetHyphenationAlphabetFor("Russian");
-    const char* oneSyllable[] = {"был", "стол", "день", "ночь", "взгляд",
-                                 "свет", "сон", "встал", "дверь", "мост"};
+    const char* oneSyllable[] = {"был",  "стол", "день",  "ночь",  "взгляд",
+                                 "свет", "сон",  "встал", "дверь", "мост"};
     for (const char* allowed : oneSyllable) {
         const std::string word = Cp(allowed);
         CheckWord(ReadCase(word), allowed);
     }
     // Russian may part a run of consonants anywhere ("се-с-тра").
     const char* longer[] = {
-        "мо-ло-ко",      "кас-са",     "май-ор",    "боль-шой",       "ска-зал",
-        "го-во-рил",     "го-ло-ва",   "до-ро-га",  "ком-на-та",      "де-воч-ка",
-        "ма-ши-на",      "пись-мо",    "те-т-радь", "о-к-но",         "сол-н-це",
-        "ба-буш-ка",     "рус-ский",   "клас-с-ный", "чай-ник",        "ра-бо-та",
-        "у-чи-тель",     "ле-с-т-ни-ца", "кре-с-ло", "ка-ран-даш",    "со-ба-ка",
-        "ко-роб-ка",     "сто-рож",    "по-мо-гать", "вре-мя",        "лю-бовь",
-        "зна-ме-ни-тый", "подъ-езд",   "семь-я",    "кон-ча-е-т-ся", "ка-пи-тан",
-        "кре-пость",     "ме-тель",    "о-фи-цер",  "ге-не-рал",      "ба-тюш-ка"};
+        "мо-ло-ко",      "кас-са",    "май-ор",    "боль-шой",      "ска-зал",   "го-во-рил",
+        "го-ло-ва",      "до-ро-га",  "ком-на-та", "де-воч-ка",     "ма-ши-на",  "пись-мо",
+        "те-т-радь",     "о-к-но",    "сол-н-це",  "ба-буш-ка",     "рус-ский",  "клас-с-ный",
+        "чай-ник",       "ра-бо-та",  "у-чи-тель", "ле-с-т-ни-ца",  "кре-с-ло",  "ка-ран-даш",
+        "со-ба-ка",      "ко-роб-ка", "сто-рож",   "по-мо-гать",    "вре-мя",    "лю-бовь",
+        "зна-ме-ни-тый", "подъ-езд",  "семь-я",    "кон-ча-е-т-ся", "ка-пи-тан", "кре-пость",
+        "ме-тель",       "о-фи-цер",  "ге-не-рал", "ба-тюш-ка"};
     for (const char* allowed : longer) {
         const std::string word = Cp(allowed);
         CheckWord(ReadCase(word), allowed);

@@ -24,9 +24,9 @@ struct CorpusChapter {
 };
 
 struct CorpusNovel {
-    std::string Path;                    // the .fb2 file
+    std::string Path;  // the .fb2 file
     std::vector<CorpusChapter> Chapters;
-    std::vector<std::string> Notes;      // each note's text
+    std::vector<std::string> Notes;  // each note's text
 };
 
 namespace novel {
@@ -156,8 +156,8 @@ inline CorpusNovel MakeCorpusNovel(const std::string& txtPath, const std::string
     notesBody += "</body>\n";
     const fs::path folder = fs::path(core::ToFsPath(fb2Path)).parent_path();
     std::string binaries;
-    const std::pair<const char*, int> pictures[] = {{"cover.png", 1}, {"pic3.png", 2},
-                                                    {"pic10.png", 3}};
+    const std::pair<const char*, int> pictures[] = {
+        {"cover.png", 1}, {"pic3.png", 2}, {"pic10.png", 3}};
     for (const auto& [name, seed] : pictures)
         binaries += std::string("<binary id=\"") + name + "\" content-type=\"image/png\">" +
                     core::Base64Encode(novel::PictureBytes(folder, seed, 200 + 20 * seed, 300)) +
