@@ -86,12 +86,15 @@ bool EnglishOnset(const ClassedWord& w, int k) {
 // The rest of the word after position k is only consonants and a silent "e",
 // "ed" or "es" ("as-ked", "ti-mes"); "-ted", "-ded" and a final "-le" sound.
 bool SilentRest(const ClassedWord& w, int k) {
+    // The word's letters end before the marks that close it ("course,").
+    int end = w.Length;
+    while (end > k && !IsVC(w.Cls(end))) --end;
     int p = k + 1;
-    while (p <= w.Length && w.Cls(p) == Consonant) ++p;
-    if (p > w.Length || Lower(w.Ch(p)) != 'e') return false;
-    const int after = w.Length - p;
+    while (p <= end && w.Cls(p) == Consonant) ++p;
+    if (p > end || Lower(w.Ch(p)) != 'e') return false;
+    const int after = end - p;
     if (after > 1) return false;
-    const char last = Lower(w.Ch(w.Length));
+    const char last = Lower(w.Ch(end));
     if (after == 1 && last != 'd' && last != 's') return false;
     const char before = Lower(w.Ch(p - 1));
     if (after == 0 && before == 'l' && p - 2 > k) return false;

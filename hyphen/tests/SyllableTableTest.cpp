@@ -93,7 +93,10 @@ TEST_F(SyllableTable, EnglishWordsBreakOnlyBetweenSyllables) {
         "these",  "those",  "thought", "which",   "while",    "house",   "great",  "made",  "time",
         "named",  "times",  "asked",   "looked",  "seemed",   "heard",   "friend", "voice", "quick",
         "though", "course", "school",  "square",  "straight", "strength"};
-    for (const char* word : oneSyllable) CheckWord(ReadCase(word), word);
+    // Marks that close a word in the text change nothing.
+    for (const char* word : oneSyllable)
+        for (const char* mark : {"", ",", ".\"", ";"})
+            CheckWord(ReadCase(std::string(word) + mark), std::string(word) + mark);
     // A hyphen on each side of a letter allows either break ("ne-v-er":
     // "ne-ver" and "nev-er").
     const char* longer[] = {
