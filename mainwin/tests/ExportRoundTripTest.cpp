@@ -139,6 +139,7 @@ size_t Count(const std::string& text, const std::string& what) {
 struct LrfBook {
     bool Ok = false;
     std::string Error, Text;
+    std::string Lines;  // the text as its lines stand, hyphens at their ends
     std::vector<std::string> Contents;
     size_t Pictures = 0;
 };
@@ -153,6 +154,7 @@ LrfBook ReadLrf(const std::string& path) {
         if (lrfread::DecodeTextStream(o->StreamData, items, out.Error))
             out.Text += lrfread::Utf16ToUtf8(lrfread::TextPlain(items)) + " ";
     }
+    out.Lines = out.Text;
     // A word broken at a line's end reads as one word.
     core::ReplaceAll(out.Text, "-\n", "");
     out.Text = Squeezed(out.Text);
@@ -394,6 +396,37 @@ TEST_F(ExportRoundTrip, KatrineVuviderBook) {
     const CorpusNovel novel = MakeCorpusNovel(Corpus("katrine.txt"), folder / "Katrine.fb2");
     ASSERT_EQ(novel.Chapters.size(), 28u);
     RoundTrip(novel.Path, novel.Chapters, novel.Notes);
+}
+
+// The simple style fitted with hyphens: an English book's words break only
+// between syllables, its one-syllable words never.
+TEST_F(ExportRoundTrip, HyphenatedEnglishBookSplitsNoOneSyllableWord) {
+    CORPUS_BOOK("katrine.txt");
+    const Source source = Open(Corpus("katrine.txt"));
+    core::Settings().LrfHyphenate = 1;
+    core::Settings().LrfBookStyle = "simple";
+    lrf::LrfExportRequest boxes;
+    boxes.Title = "Round Trip";
+    boxes.Author = "Test";
+    boxes.OutputFile = folder / "hyphenated.lrf";
+    lrf::MakeSimpleLrfBook(boxes);
+    const LrfBook book = ReadLrf(boxes.OutputFile);
+    ASSERT_TRUE(book.Ok) << book.Error;
+    static const std::set<std::string> oneSyllable = {
+        "said",   "were",   "could",   "through", "their",  "would",  "should", "there", "where",
+        "these",  "those",  "thought", "which",   "while",  "house",  "great",  "made",  "time",
+        "looked", "seemed", "heard",   "voice",   "though", "course", "knew",   "eyes"};
+    static const std::regex broken("([A-Za-z]+)-\n+([A-Za-z]+)");
+    size_t breaks = 0;
+    std::map<std::string, int> wrong;
+    for (auto it = std::sregex_iterator(book.Lines.begin(), book.Lines.end(), broken);
+         it != std::sregex_iterator(); ++it, ++breaks) {
+        std::string word = (*it)[1].str() + (*it)[2].str();
+        for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (oneSyllable.count(word)) ++wrong[(*it)[1].str() + "-" + (*it)[2].str()];
+    }
+    EXPECT_GT(breaks, 100u) << "the book was fitted with hyphens";
+    for (const auto& [split, n] : wrong) ADD_FAILURE() << split << " (" << n << ")";
 }
 
 // A small novel with a cover, an illustration, a long title and notes.
