@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace programstart;
+
 // The save dialog's answer: a text file, and the request it was asked with.
 class SaveAnswer : public mainwin::IFileDialogHost {
   public:
