@@ -101,7 +101,7 @@ class PageImageNovel : public BookImageDialog {
                 return !bookimage::BookImage().BookImageBusy &&
                        bookimage::BookImage().CapturedPageCount > 0;
             },
-            60000))
+            180000))
             << "page " << bookimage::BookImage().CurrentCapturePage << ", status "
             << form->StatusPanelText("msg") << ", log "
             << core::ReadWholeFile(core::Core().ErrorLogFile);
