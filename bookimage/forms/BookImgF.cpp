@@ -473,6 +473,8 @@ void BookImgF::UpdateCommands() {
 }
 
 void BookImgF::RefreshBookImageWindow() {
+    // A book being made keeps its run: the refresh would take its state away.
+    if (BookImage().BookImgMaking || BookImage().BookImageBusy) return;
     CloseQuireview();
     BookImgPrevF::Unload();
     ShowHideBookParams("", "hide");
@@ -483,6 +485,7 @@ void BookImgF::RefreshBookImageWindow() {
     st.BookImgPreviewTextReady = "False";
     model_ = ReadModel();
     ImgRefreshTitleAndAuthor(model_);
+    ImgShowBookGenre(model_);
     MakeBookImgFileName(model_);
     st.BookCoverTag.clear();
     CoverPath = bookdoc::CoverFromEditorFile(st.BookCoverTag);
