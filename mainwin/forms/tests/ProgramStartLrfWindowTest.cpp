@@ -138,9 +138,6 @@ std::string CoveredBook(const std::string& title, const std::string& picture) {
            "</H2><DIV align=justify>Some text.</DIV></BODY></HTML>";
 }
 
-const char* const OnePixelPng =
-    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC";
-
 // Both export windows show the book's own cover when they open and follow
 // the next book's cover; the tag they keep leaves the picture out of the
 // body. A fresh VuviderBook window names the book's file.
