@@ -5,6 +5,7 @@
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "kyr/BookText.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/EditorPages.h"
 #include "kyr/KyrSettings.h"
@@ -214,8 +215,10 @@ std::string BuildBookText(std::string text, const SaveRequest& req, bool& treeSk
         text = html::Codec(req.CodePage).Encode(text, true);
     const std::string& binary = Kyr().BinaryPart;
     if (!binary.empty()) {
+        // Before the root's own end tag, whatever the root is called.
         const std::string before = req.Style == "tags tree" ? binary + CrLf : CrLf + binary + CrLf;
-        core::ReplaceAll(text, "</VuviderBook>", before + "</VuviderBook>");
+        const size_t rootEnd = RootEndTagPosition(text);
+        text.insert(rootEnd == std::string::npos ? text.size() : rootEnd, before);
     }
     CleanLines(text, req.CodePage);
     return text;
