@@ -20,6 +20,7 @@
 #include "kyr/EditorKeys.h"
 #include "kyr/EditorPages.h"
 #include "kyr/ImageResources.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrSettings.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
@@ -393,15 +394,16 @@ void Form1::RegisterFileCommands() {
             k.Settings.LastOpenFolder = core::FileOperation(core::FaFolderPart, last);
         }
     };
-    c["SaveFb2File"] = [this](html::Document&, const std::string&) {
-        SaveFb2File(*browser_, *this, Kyr().CurrentFile, false, false);
+    c["SaveFb2File"] = [this](html::Document& doc, const std::string&) {
+        if (SaveFb2File(*browser_, *this, Kyr().CurrentFile, false, false)) MarkBookSaved(doc);
     };
     c["SaveFileAs_Dialog"] = [this](html::Document&, const std::string&) { SaveFileAs_Dialog(); };
     c["SaveAndReload"] = [this](html::Document&, const std::string&) {
         SaveAndReloadFb2File(*browser_, *this);
     };
+    // As the close box: a changed book is offered for saving first.
     c["CloseProgram"] = [this](html::Document&, const std::string&) {
-        CallAfter([this] { CloseProgram(); });
+        CallAfter([this] { Close(); });
     };
     c["ValidateFb2Document"] = [this](html::Document&, const std::string&) {
         ValidateFb2Document(*browser_, *this, nullptr);
@@ -462,13 +464,19 @@ void Form1::RegisterToolCommands() {
     };
 }
 
+std::string Form1::ChooseBookFile(const std::string& title, const std::string& folder,
+                                  const std::string& name, bool save) {
+    if (AskFile) return AskFile(title, save);
+    wxFileDialog dlg(this, Wx(title), Wx(core::ToFsPath(folder)), Wx(name),
+                     "Vuvider Book Files (*.fb2)|*.fb2", save ? wxFD_SAVE : wxFD_OPEN);
+    if (dlg.ShowModal() != wxID_OK) return "";
+    return core::FromFsPath(Utf8(dlg.GetPath()));
+}
+
 void Form1::LoadNewFbFile_Dialog() {
     KyrState& k = Kyr();
-    wxFileDialog dlg(this, "Open new Vuvider Book file",
-                     Wx(core::ToFsPath(k.Settings.LastOpenFolder)), "",
-                     "Vuvider Book Files (*.fb2)|*.fb2", wxFD_OPEN);
-    if (dlg.ShowModal() != wxID_OK) return;
-    const std::string name = core::FromFsPath(Utf8(dlg.GetPath()));
+    const std::string name =
+        ChooseBookFile("Open new Vuvider Book file", k.Settings.LastOpenFolder, "", false);
     if (name.empty() || !core::FileExists(name)) return;
     if (Hooks().LoadFb2File(name, false))
         k.Settings.LastOpenFolder = core::FileOperation(core::FaFolderPart, k.CurrentFile);
@@ -480,13 +488,10 @@ void Form1::SaveFileAs_Dialog() {
         core::MsgInfo("empty book - nothing to save", "Kyr");
         return;
     }
-    wxFileDialog dlg(this, "Save Vuvider Book file as",
-                     Wx(core::ToFsPath(k.Settings.LastSaveFolder)),
-                     Wx(core::FileOperation(core::FaFileNameNoExtension, k.CurrentFile)),
-                     "Vuvider Book Files (*.fb2)|*.fb2", wxFD_SAVE);
-    if (dlg.ShowModal() != wxID_OK) return;
     // A name typed without extension could not be opened again: it gets ".fb2".
-    const std::string name = SaveAsTarget(core::FromFsPath(Utf8(dlg.GetPath())));
+    const std::string name = SaveAsTarget(
+        ChooseBookFile("Save Vuvider Book file as", k.Settings.LastSaveFolder,
+                       core::FileOperation(core::FaFileNameNoExtension, k.CurrentFile), true));
     if (name.empty()) return;
     if (core::FileExists(name)) {
         core::MsgAsk("The file " + core::FileOperation(core::FaFileName, name) +
@@ -495,6 +500,7 @@ void Form1::SaveFileAs_Dialog() {
         if (core::MsgBoxResult().MsgBoxAnswer != "yes") return;
     }
     if (!SaveFb2File(*browser_, *this, name, false, false)) return;
+    MarkBookSaved(*browser_->GetDocument());
     k.Settings.LastSaveFolder = core::FileOperation(core::FaFolderPart, name);
     k.CurrentFile = name;
     SetCaption("Kyr: " + core::FileOperation(core::FaFileName, name));
@@ -671,8 +677,33 @@ void Form1::OnTimer(wxTimerEvent& e) {
     events_.Tick(timer, *browser_->GetDocument());
 }
 
-void Form1::OnClose(wxCloseEvent&) {
+void Form1::OnClose(wxCloseEvent& e) {
+    if (e.CanVeto() && !QueryUnload()) {
+        e.Veto();
+        return;
+    }
     CloseProgram();
+}
+
+bool Form1::QueryUnload() {
+    if (closing_) return true;
+    // The edits the view sent come in first.
+    surface_->ProcessMessages();
+    html::Document* doc = browser_->GetDocument();
+    if (!doc || !BookChangedSinceSaved(*doc)) return true;
+    std::string title = "Kyr", first = Msg(KyrMsg::Yes);
+    core::MyMsgBox(Msg(KyrMsg::SaveChangesQuestion), title, first, Msg(KyrMsg::Cancel), "", 0, 0,
+                   Msg(KyrMsg::No), "", false, false, "0");
+    const std::string answer = core::MsgBoxResult().MsgBoxAnswer;
+    if (answer == "no") return true;
+    if (answer != "yes") return false;
+    const std::string file = Kyr().CurrentFile;
+    if (!SaveFb2File(*browser_, *this, file, false, true)) {
+        core::MsgInfo(Msg(KyrMsg::SaveBeforeCloseFailed, file), "Kyr");
+        return false;
+    }
+    MarkBookSaved(*doc);
+    return true;
 }
 
 void Form1::CloseProgram() {

@@ -53,7 +53,11 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
 
     // The load handling again (settings deleted by the settings window).
     void ReloadForm1();
+    // The closing procedure: everything goes, nothing is asked.
     void CloseProgram();
+    // Before the window closes (its close box, "exit"): a changed book is
+    // offered for saving (yes / no / cancel); false when the window stays.
+    bool QueryUnload();
     void UpdateSchemaControls();
     void MoveSchemaControls();
     void LoadNewFbSchema_Dialog();
@@ -82,6 +86,9 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     const PopupItems& LastPopupItems() const { return lastPopup_; }
     // Tests take the pop-up's place (the real one waits for the user).
     std::function<void(const PopupItems&)> PopupStandIn;
+    // Tests answer the book's open and save-as dialogs: the chosen path
+    // ("" for cancel).
+    std::function<std::string(const std::string& title, bool save)> AskFile;
 
     // KyrWindowSide.
     void StartTimer(KyrTimer timer) override;
@@ -107,6 +114,9 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     void OnClose(wxCloseEvent& e);
     void OnTimer(wxTimerEvent& e);
     void OnResize(wxSizeEvent& e);
+    // The path chosen in a book file dialog, or the tests' answer.
+    std::string ChooseBookFile(const std::string& title, const std::string& folder,
+                               const std::string& name, bool save);
     // The temporary bookmark at the top of the view before a re-layout.
     void InsertTempBookmark();
     // Gives the view's page the keys (it keeps them when it has them).

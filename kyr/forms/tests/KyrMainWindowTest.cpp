@@ -30,38 +30,6 @@ namespace fs = std::filesystem;
 
 class KyrMainWindow : public kyrformstest::KyrStarted {
   protected:
-    // Runs the event loop until the closed window has gone.
-    static void Settle() {
-        webview::WebViewSurface::PumpUntil([] { return kyr::Form1::Instance() == nullptr; }, 10000);
-        delete kyr::Form1::Instance();
-    }
-    // Puts the caret into the paragraph's text that follows `after`.
-    static bool CaretAfter(kyr::Form1& form, const std::string& after) {
-        std::string r;
-        const std::string js =
-            "(function(){var w=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT);"
-            "var n;while((n=w.nextNode())){var i=n.data.indexOf('" +
-            after +
-            "');if(i>=0){var s=window.getSelection();var g=document.createRange();"
-            "g.setStart(n,i+" +
-            std::to_string(after.size()) +
-            ");g.collapse(true);n.parentElement.scrollIntoView({block:'center'});"
-            "s.removeAllRanges();s.addRange(g);return 'ok';}}return 'no';})()";
-        html::Document& doc = *form.HTMLread().GetDocument();
-        const int before = html::GetSelection(&doc).CreateRange().Start();
-        // The model follows the view's selection when the view reports it.
-        return form.View().Script(js, &r) && r == "ok" &&
-               webview::WebViewSurface::PumpUntil(
-                   [&] { return html::GetSelection(&doc).CreateRange().Start() != before; }, 10000);
-    }
-    static bool Type(kyr::Form1& form, const std::string& text) {
-        const int before = form.View().ViewEditsTaken();
-        std::string r;
-        if (!form.View().Script("document.execCommand('insertText',false,'" + text + "')", &r))
-            return false;
-        return webview::WebViewSurface::PumpUntil(
-            [&] { return form.View().ViewEditsTaken() > before; }, 10000);
-    }
     // Whether the view shows a painted <strong> tag.
     static std::string PaintedStrong(kyr::Form1& form) {
         std::string painted;
@@ -70,36 +38,6 @@ class KyrMainWindow : public kyrformstest::KyrStarted {
             "function(s){return s.textContent=='<strong>';}))",
             &painted);
         return painted;
-    }
-    // A click at the pointer, waited for until its release has reached the
-    // book's model (with focus: the view is given the focus meanwhile). The
-    // page gets the click later than the test goes on: a click that lands
-    // after the next step would move the caret or drop the selection that
-    // step made.
-    static bool Click(kyr::Form1& form, wxUIActionSimulator& sim, bool focus = false) {
-        html::Document& doc = *form.HTMLread().GetDocument();
-        bool released = false;
-        const int id = doc.On("mouseup", [&released](html::Event&) { released = true; });
-        sim.MouseClick();
-        if (focus) form.View().View()->SetFocus();
-        const bool taken = webview::WebViewSurface::PumpUntil([&] { return released; }, 10000);
-        doc.Off(id);
-        return taken;
-    }
-    // Keys go to the window under the pointer; without a window manager the
-    // focus may not come with the first click, so the click is repeated until
-    // the page has it.
-    static bool FocusView(kyr::Form1& form, wxUIActionSimulator& sim) {
-        auto focused = [&form] {
-            std::string f;
-            return form.View().Script("String(document.hasFocus())", &f) && f == "true";
-        };
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            sim.MouseMove(form.View().View()->ClientToScreen(wxPoint(200, 40)));
-            if (!Click(form, sim, true)) return false;
-            if (webview::WebViewSurface::PumpUntil(focused, 1000)) return true;
-        }
-        return false;
     }
     static std::string Dump(kyr::Form1& form) {
         std::string r;

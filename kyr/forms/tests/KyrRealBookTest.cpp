@@ -1,0 +1,151 @@
+// A real novel made by another tool, opened through Kyr's real start-up as
+// a person opens it ("Kyr katrine.fb2"): typed into, validated, saved, a
+// second book opened with F3, and the window closed with an unsaved edit.
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+
+#include <filesystem>
+
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "core/StringHelpers.h"
+#include "kyr/KyrState.h"
+#include "kyr/forms/Form1.h"
+#include "kyr/forms/tests/KyrFormsFixture.h"
+#include "kyr/tests/BookElements.h"
+#include "kyr/tests/CorpusNovel.h"
+#include "platform/webview/WebViewSurface.h"
+
+namespace {
+
+using webview::WebViewSurface;
+
+class KyrRealBook : public kyrformstest::KyrStarted {
+  protected:
+    void SetUp() override {
+        KyrStarted::SetUp();
+        novel = kyrtest::CorpusNovel(FC_CORPUS_DIR, FC_RESOURCES_DIR);
+        ASSERT_FALSE(novel.empty()) << "no corpus at " << FC_CORPUS_DIR;
+        book = folder.Fs() + "/katrine.fb2";
+        ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), novel));
+    }
+    std::string Saved() const { return core::ReadWholeFile(core::FromFsPath(book)); }
+    // Presses the key in the view and waits until the book file changed.
+    bool SaveWithF4(kyr::Form1& form, wxUIActionSimulator& sim) {
+        const std::string before = Saved();
+        sim.Char(WXK_F4);
+        return WebViewSurface::PumpUntil([&] { return Saved() != before; }, 20000);
+    }
+    std::string novel;
+};
+
+// Typed, validated (F8) and saved (F4): the saved book is well-formed and
+// holds every element, word, note and picture of the original plus the
+// typed word. F3 then opens a broken copy, whose load raises a message box:
+// the program shows it and goes on.
+TEST_F(KyrRealBook, TypeValidateSaveAndOpenAnotherWithF3) {
+    kyrformstest::BoxAnswerer boxes;
+    kyr::Form1& form = StartWithBook();
+    EXPECT_EQ(boxes.Texts, std::vector<std::string>{});
+    ASSERT_TRUE(CaretAfter(form, "Ravenel Plantation "));
+    ASSERT_TRUE(Type(form, "quietly "));
+    wxUIActionSimulator sim;
+    form.Raise();
+    ASSERT_TRUE(FocusView(form, sim));
+
+    sim.Char(WXK_F8);
+    ASSERT_TRUE(WebViewSurface::PumpUntil(
+        [&] {
+            return Message(form).rfind("No errors", 0) == 0 ||
+                   Message(form).find("rror") != std::string::npos;
+        },
+        20000))
+        << Message(form);
+    EXPECT_EQ(Message(form), std::string("No errors (against schema). The book's namespace is ") +
+                                 kyrtest::PublishedNamespace + ", not the schema's " +
+                                 kyr::VuviderBookNamespaceUri + ".");
+
+    ASSERT_TRUE(SaveWithF4(form, sim)) << Message(form);
+    const kyrtest::BookElements original = kyrtest::ReadBookElements(novel);
+    const kyrtest::BookElements saved = kyrtest::ReadBookElements(Saved());
+    ASSERT_TRUE(saved.WellFormed) << saved.Error;
+    EXPECT_EQ(saved.RootNamespaces, original.RootNamespaces);
+    std::vector<kyrtest::BookElement> want = original.Elements;
+    for (kyrtest::BookElement& e : want) {
+        if (e.Name == "program-used") e.Text += ", Kyr";
+        core::ReplaceAll(e.Text, "Ravenel Plantation occupies",
+                         "Ravenel Plantation quietly occupies");
+    }
+    EXPECT_EQ(kyrtest::FirstDifference(want, saved.Elements), "");
+    EXPECT_EQ(saved.Elements.back().Name, "binary");
+    EXPECT_EQ(saved.Elements.back().Text, original.Elements.back().Text);
+
+    // F3 in the view: a book whose load raises a box replaces the page while
+    // the key's handler runs.
+    std::string broken = novel;
+    broken.erase(broken.find("</p>", broken.find("Ravenel Plantation")), 4);
+    const std::string brokenPath = core::FromFsPath(folder.Fs() + "/broken.fb2");
+    ASSERT_TRUE(core::WriteWholeFile(brokenPath, broken));
+    form.AskFile = [&](const std::string&, bool save) { return save ? "" : brokenPath; };
+    ASSERT_TRUE(FocusView(form, sim));
+    sim.Char(WXK_F3);
+    ASSERT_TRUE(WebViewSurface::PumpUntil(
+        [&] {
+            return kyr::Kyr().CurrentFile == brokenPath && Message(form) == "document complete";
+        },
+        30000))
+        << Message(form);
+    ASSERT_EQ(boxes.Texts.size(), 1u);
+    EXPECT_EQ(
+        boxes.Texts[0].rfind("The book is not well-formed: Opening and ending tag mismatch", 0), 0u)
+        << boxes.Texts[0];
+}
+
+// Closing with an unsaved edit asks: "cancel" keeps the window and the
+// edit, "yes" saves and closes; after a restart, "no" closes and the file
+// stays as it was; a book that was not changed closes without a question.
+TEST_F(KyrRealBook, ClosingWithAnUnsavedEditAsksToSave) {
+    kyrformstest::BoxAnswerer boxes;
+    std::string answer = "cancel";
+    boxes.Choose = [&](core::MsgForm& box) {
+        return answer == "cancel" ? box.But3 : answer == "no" ? box.But2 : box.BoxBut;
+    };
+    kyr::Form1& form = StartWithBook();
+    ASSERT_TRUE(CaretAfter(form, "Ravenel Plantation "));
+    ASSERT_TRUE(Type(form, "quietly "));
+    ASSERT_TRUE(ChooseMenu(form, "exit"));
+    ASSERT_TRUE(WebViewSurface::PumpUntil([&] { return boxes.Texts.size() == 1; }, 10000));
+    EXPECT_EQ(boxes.Texts[0], "The book has been changed\r\nDo you want to save the changes?");
+    // The answered box has gone: the close has been decided.
+    ASSERT_TRUE(WebViewSurface::PumpUntil([] { return !core::MsgForm::Current(); }, 10000));
+    ASSERT_EQ(kyr::Form1::Instance(), &form);
+    EXPECT_EQ(Saved(), novel);
+
+    answer = "yes";
+    form.Close();
+    Settle();
+    EXPECT_EQ(kyr::Form1::Instance(), nullptr);
+    ASSERT_EQ(boxes.Texts.size(), 2u);
+    EXPECT_NE(Saved().find("Ravenel Plantation quietly occupies"), std::string::npos);
+
+    answer = "no";
+    ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), novel));
+    kyr::ResetKyr();
+    kyr::Form1& again = StartWithBook();
+    ASSERT_TRUE(CaretAfter(again, "Ravenel Plantation "));
+    ASSERT_TRUE(Type(again, "quietly "));
+    again.Close();
+    Settle();
+    EXPECT_EQ(kyr::Form1::Instance(), nullptr);
+    EXPECT_EQ(boxes.Texts.size(), 3u);
+    EXPECT_EQ(Saved(), novel);
+
+    kyr::ResetKyr();
+    kyr::Form1& unchanged = StartWithBook();
+    unchanged.Close();
+    Settle();
+    EXPECT_EQ(kyr::Form1::Instance(), nullptr);
+    EXPECT_EQ(boxes.Texts.size(), 3u);
+}
+
+}  // namespace
