@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "cleaner/forms/FindReplaceWbF.h"
+#include "convert/forms/SpellCheckF.h"
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -231,7 +232,13 @@ void Form1::BuildToolbarRow(wxWindow* parent, wxSizer* sizer) {
 
 void Form1::BuildToolbarObject() {
     mainwin::ToolbarKeys keys;
-    keys.Run = [](const std::string& key) { return RunKyrToolbarKey(key); };
+    // What a button's command changed in the book goes to the view, as
+    // after a menu item.
+    keys.Run = [this](const std::string& key) {
+        const bool ran = RunKyrToolbarKey(key);
+        if (ran && !closing_ && Instance() == this) SyncView();
+        return ran;
+    };
     keys.Available = [](const std::string& key) { return FindKyrToolbarEntry(key) != nullptr; };
     keys.Picture = KyrPicture;
     keys.PictureCount = 60;
@@ -339,6 +346,7 @@ void Form1::ReloadForm1() {
 
 void Form1::RegisterCommands() {
     RegisterEditingCommands(*browser_);
+    RegisterMainCommands();
     RegisterFileCommands();
     RegisterToolCommands();
     RegisterToolWindowCommands();
@@ -349,6 +357,10 @@ void Form1::RegisterToolWindowCommands() {
     auto& c = EditorCommands();
     c["ShowSpecialCharacters"] = [this](html::Document&, const std::string&) {
         SpecialCharactersF::Show(this);
+    };
+    // The suite's spell check, on the editor's book, not owned.
+    c["ShowSpellCheck"] = [](html::Document&, const std::string&) {
+        convert::SpellCheckF::Show(nullptr);
     };
     c["ShowAbout"] = [this](html::Document&, const std::string&) {
         KyrAboutF::ShowModalAbout(this);
@@ -587,9 +599,12 @@ html::Document* Form1::QuietViewDocument() {
 }
 
 void Form1::OnResize(wxSizeEvent& e) {
-    events_.Resized();
     // Before the controls are laid out again: the view still shows the old lines.
     if (!IsIconized()) InsertTempBookmark();
+    // The scroll back to the anchor is no place of reading; without an
+    // anchor (the view at its top) no such scroll comes, and the next one is
+    // the reader's own.
+    if (tmpBookmarkTimer_->PlacedAt() != 0) events_.Resized();
     if (TB && toolbarSide_) MoveSchemaControls();
     e.Skip();
 }
@@ -712,6 +727,9 @@ void Form1::CloseProgram() {
     for (auto& t : timers_) t->Stop();
     tmpBookmarkTimer_->Stop();
     clTB_->SaveToReg();
+    // The spell check's speller goes with its window.
+    if (convert::SpellCheckF* spell = convert::SpellCheckF::Instance()) spell->Close(true);
+    convert::EndWordSpellSession(true);
     const KyrState& k = Kyr();
     KyrWindowPlace place;
     const wxRect r = GetScreenRect();

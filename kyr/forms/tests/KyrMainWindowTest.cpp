@@ -3,7 +3,9 @@
 #include <wx/uiaction.h>
 
 #include <filesystem>
+#include <set>
 
+#include "convert/forms/SpellCheckF.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "kyr/CaretNodes.h"
@@ -298,6 +300,50 @@ TEST_F(KyrMainWindow, ToolWindowsOpenFromTheMenus) {
     ASSERT_TRUE(choose("binary list"));
     EXPECT_NE(kyr::BinaryListF::Instance(), nullptr);
     EXPECT_NE(std::string(form.StatusMsg->GetStatusText().utf8_str()), kyr::NotAvailableYet);
+}
+
+}  // namespace
+
+namespace {
+
+// After the real start-up every command of the menus, the pop-up menu, the
+// toolbar and the editor's keys is there: none answers "not available yet".
+// "spell check" opens the suite's spell check on the book, and "re-paint
+// selection" on the toolbar paints a typed tag.
+TEST_F(KyrMainWindow, EveryCommandIsThere) {
+    kyr::Form1& form = StartWithBook();
+    std::set<std::string> commands;
+    for (const kyr::KyrMenu& m : kyr::KyrMenus())
+        for (const kyr::KyrMenuItem& i : m.Items)
+            if (!i.Command.empty()) commands.insert(i.Command);
+    for (const kyr::KyrToolbarEntry& e : kyr::DefaultKyrToolbar())
+        if (!e.Command.empty()) commands.insert(e.Command);
+    for (int code = 8; code < 256; ++code)
+        for (int mods = 0; mods < 8; ++mods) {
+            const kyr::KeyDownRoute r =
+                kyr::RouteEditorKey(code, mods & 1, (mods & 2) != 0, (mods & 4) != 0);
+            if (!r.Command.empty()) commands.insert(r.Command);
+        }
+    std::vector<std::string> missing;
+    for (const std::string& c : commands)
+        if (!kyr::KyrCommandAvailable(c)) missing.push_back(c);
+    EXPECT_EQ(missing, std::vector<std::string>{});
+
+    form.ClickMenuItem("uSpellCheck");
+    ASSERT_NE(convert::SpellCheckF::Instance(), nullptr);
+    EXPECT_NE(Message(form), kyr::NotAvailableYet);
+    convert::SpellCheckF::Instance()->Close(true);
+
+    // A tag typed as text, painted by the toolbar's button.
+    ASSERT_TRUE(CaretAfter(form, "itself."));
+    ASSERT_TRUE(Type(form, "<strong>x</strong>"));
+    wxCommandEvent tool(wxEVT_TOOL, form.ToolbarSide().ToolId("re-paint selection"));
+    form.GetEventHandler()->ProcessEvent(tool);
+    EXPECT_TRUE(
+        webview::WebViewSurface::PumpUntil([&] { return PaintedStrong(form) == "true"; }, 10000))
+        << Dump(form);
+
+    EXPECT_NE(Message(form), kyr::NotAvailableYet);
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "kyr/KyrState.h"
+#include "kyr/MainCommands.h"
 #include "kyr/forms/Form1.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
 #include "kyr/tests/BookElements.h"
@@ -146,6 +148,34 @@ TEST_F(KyrRealBook, ClosingWithAnUnsavedEditAsksToSave) {
     Settle();
     EXPECT_EQ(kyr::Form1::Instance(), nullptr);
     EXPECT_EQ(boxes.Texts.size(), 3u);
+}
+
+// The Go menu steps through the places where reading came to rest.
+TEST_F(KyrRealBook, GoMenuStepsThroughTheReadingPlaces) {
+    kyr::Form1& form = StartWithBook();
+    auto scrollTop = [&form] {
+        std::string top;
+        form.View().Script("String(Math.round(window.scrollY))", &top);
+        return top.empty() ? -1 : std::stoi(top);
+    };
+    // The view scrolled by script as by the scroll bar: the place is kept
+    // once the scroll has ended.
+    auto scrollAndRest = [&](int y) {
+        const size_t before = kyr::Kyr().Editor.Positions.Entries.size();
+        form.View().Script("window.scrollTo(0," + std::to_string(y) + ")");
+        return WebViewSurface::PumpUntil(
+            [&] { return kyr::Kyr().Editor.Positions.Entries.size() > before; }, 10000);
+    };
+    auto near = [&](int y) { return std::abs(scrollTop() - y) <= 2; };
+    ASSERT_TRUE(scrollAndRest(4000));
+    ASSERT_TRUE(scrollAndRest(8000));
+    ASSERT_TRUE(ChooseMenu(form, "previous position"));
+    EXPECT_TRUE(WebViewSurface::PumpUntil([&] { return near(4000); }, 10000)) << scrollTop();
+    ASSERT_TRUE(ChooseMenu(form, "previous position"));
+    EXPECT_TRUE(WebViewSurface::PumpUntil([&] { return near(0); }, 10000)) << scrollTop();
+    ASSERT_TRUE(ChooseMenu(form, "next position"));
+    EXPECT_TRUE(WebViewSurface::PumpUntil([&] { return near(4000); }, 10000)) << scrollTop();
+    EXPECT_NE(Message(form), kyr::NotAvailableYet);
 }
 
 }  // namespace
