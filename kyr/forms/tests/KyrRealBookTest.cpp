@@ -12,7 +12,9 @@
 #include "core/StringHelpers.h"
 #include "kyr/KyrState.h"
 #include "kyr/MainCommands.h"
+#include "kyr/forms/BinaryListF.h"
 #include "kyr/forms/Form1.h"
+#include "kyr/forms/ImageViewerF.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
 #include "kyr/tests/BookElements.h"
 #include "kyr/tests/CorpusNovel.h"
@@ -176,6 +178,39 @@ TEST_F(KyrRealBook, GoMenuStepsThroughTheReadingPlaces) {
     ASSERT_TRUE(ChooseMenu(form, "next position"));
     EXPECT_TRUE(WebViewSurface::PumpUntil([&] { return near(4000); }, 10000)) << scrollTop();
     EXPECT_NE(Message(form), kyr::NotAvailableYet);
+}
+
+}  // namespace
+
+namespace {
+
+// Tools > binary list, a click on the cover: the viewer shows the picture
+// itself (not a broken-image sign) at its own size.
+TEST_F(KyrRealBook, BinaryListShowsTheCover) {
+    kyr::Form1& form = StartWithBook();
+    ASSERT_TRUE(ChooseMenu(form, "binary list"));
+    kyr::BinaryListF* list = kyr::BinaryListF::Instance();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->TagListF->GetCount(), 1u);
+    list->TagListF->SetSelection(0);
+    wxCommandEvent click(wxEVT_LISTBOX, list->TagListF->GetId());
+    click.SetInt(0);
+    click.SetEventObject(list->TagListF);
+    list->TagListF->GetEventHandler()->ProcessEvent(click);
+    kyr::ImageViewerF* viewer = kyr::ImageViewerF::Instance();
+    ASSERT_NE(viewer, nullptr);
+    auto shown = [viewer] {
+        std::string size;
+        webview::RunViewScript(viewer->ImVi,
+                               "(function(){var p=document.getElementById('pic');return p&&"
+                               "p.complete?p.naturalWidth+'x'+p.naturalHeight:'';})()",
+                               &size, 5000);
+        return size;
+    };
+    EXPECT_TRUE(WebViewSurface::PumpUntil([&] { return shown() == "600x800"; }, 10000)) << shown();
+    EXPECT_EQ(viewer->StatusMsg->GetStatusText(0), "600x800");
+    viewer->Close(true);
+    list->Close(true);
 }
 
 }  // namespace
