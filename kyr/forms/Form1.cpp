@@ -1,6 +1,7 @@
 #include "kyr/forms/Form1.h"
 
 #include <dlfcn.h>
+#include <wx/display.h>
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 
+#include "bookdoc/LiveDocument.h"
+#include "cleaner/FindReplace.h"
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "convert/forms/SpellCheckF.h"
 #include "core/FileOperations.h"
@@ -47,6 +50,18 @@ namespace kyr {
 namespace {
 
 Form1* theForm = nullptr;
+
+// Moves the window up and left as far as it takes to lie whole on its
+// screen's free area.
+void KeepOnScreen(wxTopLevelWindow& w) {
+    const int index = wxDisplay::GetFromWindow(&w);
+    const wxRect area =
+        wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    const wxRect r = w.GetScreenRect();
+    const int x = std::max(area.x, std::min(r.x, area.GetRight() + 1 - r.width));
+    const int y = std::max(area.y, std::min(r.y, area.GetBottom() + 1 - r.height));
+    if (x != r.x || y != r.y) w.Move(x, y);
+}
 const int FirstTimerId = wxID_HIGHEST + 7100;
 
 wxString Wx(const std::string& utf8) {
@@ -447,6 +462,18 @@ void Form1::RegisterToolCommands() {
             cleaner->CleanWhere->SetValue(CleanSelectedFragment);
     };
     c["SyncEditorView"] = [this](html::Document&, const std::string&) { SyncView(); };
+    // The view lost the keys (to the find window): the view drops its
+    // selection then, and the found text is shown again.
+    c["RestoreSelectionAndScroll"] = [this](html::Document&, const std::string&) {
+        if (!cleaner::FindState().FindWindowOpen) return;
+        bookdoc::RestoreSelectionAndScroll();
+        CallAfter([this] {
+            surface_->AfterWait([this] {
+                if (!closing_ && surface_->Shown() == browser_->GetDocument())
+                    surface_->ShowModelSelection();
+            });
+        });
+    };
     c["ExtractAllImages"] = [this](html::Document&, const std::string&) {
         ExtractAllImages(*this);
     };
@@ -583,9 +610,19 @@ void Form1::SyncView() {
 }
 
 void Form1::ShowFindReplace(bool owned) {
-    cleaner::FindReplaceWbF::Show(owned ? this : nullptr, [this](wxTopLevelWindow& find) {
-        findView_->PlaceFindWindow(find);
+    cleaner::FindReplaceWbF* find = cleaner::FindReplaceWbF::Show(
+        owned ? this : nullptr,
+        [this](wxTopLevelWindow& find) { findView_->PlaceFindWindow(find); });
+    if (!find || keptOnScreen_.get() == find) return;
+    // A window placed before it had its size (a window manager sizes it
+    // later) would hang below the screen's edge: each new size is checked.
+    keptOnScreen_ = find;
+    find->Bind(wxEVT_SIZE, [find](wxSizeEvent& e) {
+        // Once the new size is the window's own.
+        find->CallAfter([find] { KeepOnScreen(*find); });
+        e.Skip();
     });
+    KeepOnScreen(*find);
 }
 
 void Form1::FocusView() {

@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include <array>
 #include <functional>
@@ -137,6 +138,8 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     std::unique_ptr<KyrFindView> findView_;
     std::unique_ptr<TempBookmarkTimer> tmpBookmarkTimer_;
     bool placingBookmark_ = false;
+    // The find window whose sizes are kept on the screen.
+    wxWeakRef<wxTopLevelWindow> keptOnScreen_;
     bool closing_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <wx/log.h>
 
 #include "bookdoc/LiveDocument.h"
+#include "cleaner/FindReplace.h"
 #include "convert/SpellCheck.h"
 #include "core/CoreState.h"
 #include "core/MsgBox.h"
@@ -19,13 +20,14 @@
 namespace kyr {
 namespace {
 
-// The suite's spell check works on the editor's book: the view shows what
-// it changed and the word it found.
+// The suite's spell check and the find's selection work on the editor's
+// book: the view shows what they changed and the word they found.
 void BindSpellCheck() {
     bookdoc::LiveDocHooks().FileDoc = []() -> html::Document* {
         html::Browser* view = Kyr().Editor.View;
         return view ? view->GetDocument() : nullptr;
     };
+    bookdoc::LiveDocHooks().FindWindowOpen = [] { return cleaner::FindState().FindWindowOpen; };
     bookdoc::LiveDocHooks().SetBookSavedFlag = [](bool saved) {
         if (saved) return;
         Kyr().BookUnchanged = false;

@@ -2,11 +2,13 @@
 // a person opens it ("Kyr katrine.fb2"): typed into, validated, saved, a
 // second book opened with F3, and the window closed with an unsaved edit.
 #include <gtest/gtest.h>
+#include <wx/display.h>
 #include <wx/uiaction.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "cleaner/forms/FindReplaceWbF.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
@@ -19,6 +21,7 @@
 #include "kyr/tests/BookElements.h"
 #include "kyr/tests/CorpusNovel.h"
 #include "platform/webview/WebViewSurface.h"
+#include "platform/wintest/ReadableWindow.h"
 
 namespace {
 
@@ -211,6 +214,68 @@ TEST_F(KyrRealBook, BinaryListShowsTheCover) {
     EXPECT_EQ(viewer->StatusMsg->GetStatusText(0), "600x800");
     viewer->Close(true);
     list->Close(true);
+}
+
+}  // namespace
+
+namespace {
+
+// F2 opens the find window on the screen, whole; a find shows the found
+// word selected in the view while the find window keeps the focus, and the
+// window, moved off the word, stays on the screen.
+TEST_F(KyrRealBook, FindWindowOpensOnTheScreenAndShowsWhatItFound) {
+    kyr::Form1& form = StartWithBook();
+    wxUIActionSimulator sim;
+    form.Raise();
+    ASSERT_TRUE(FocusView(form, sim));
+    sim.Char(WXK_F2);
+    ASSERT_TRUE(
+        WebViewSurface::PumpUntil([] { return cleaner::FindReplaceWbF::Instance(); }, 10000));
+    cleaner::FindReplaceWbF* find = cleaner::FindReplaceWbF::Instance();
+    ASSERT_TRUE(wintest::SettleWindow(find));
+    const wxRect screen = wxDisplay(0u).GetGeometry();
+    EXPECT_TRUE(screen.Contains(find->GetScreenRect()))
+        << find->GetScreenRect().y << "+" << find->GetScreenRect().height;
+    find->FindCB->ChangeValue("Plantation occupies");
+    find->FindCB->SetFocus();
+    find->ClickFind();
+    std::string shown;
+    EXPECT_TRUE(WebViewSurface::PumpUntil(
+        [&] {
+            return form.View().Script("String(window.getSelection())", &shown) &&
+                   shown == "Plantation occupies";
+        },
+        10000))
+        << shown;
+    EXPECT_TRUE(screen.Contains(find->GetScreenRect())) << find->GetScreenRect().y;
+    EXPECT_EQ(wxWindow::FindFocus() ? wxGetTopLevelParent(wxWindow::FindFocus()) : nullptr, find);
+    find->Close();
+    ASSERT_TRUE(
+        WebViewSurface::PumpUntil([] { return !cleaner::FindReplaceWbF::Instance(); }, 10000));
+    // The toolbar's window, owned by a main window low on the screen.
+    form.Move(0, screen.height - form.GetSize().y - 10);
+    ASSERT_TRUE(WebViewSurface::PumpUntil(
+        [&] { return form.GetScreenPosition().y == screen.height - form.GetSize().y - 10; },
+        10000));
+    ASSERT_TRUE(kyr::RunKyrToolbarKey("find/replace"));
+    find = cleaner::FindReplaceWbF::Instance();
+    ASSERT_NE(find, nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(find));
+    EXPECT_TRUE(screen.Contains(find->GetScreenRect()))
+        << find->GetScreenRect().y << "+" << find->GetScreenRect().height;
+    EXPECT_TRUE(wintest::Readable(find));
+    // Placed at the screen's foot while still small (as a window manager
+    // may size it after the placement), it comes up whole once it grows.
+    const wxSize full = find->GetSize(), least = find->GetMinSize();
+    find->SetMinSize(wxSize(full.x, 29));
+    find->SetSize(find->GetPosition().x, screen.height - 29, full.x, 29);
+    ASSERT_TRUE(wintest::SettleWindow(find));
+    ASSERT_EQ(find->GetScreenRect().GetBottom(), screen.height - 1);
+    find->SetMinSize(least);
+    find->SetSize(full);
+    ASSERT_TRUE(wintest::SettleWindow(find));
+    EXPECT_TRUE(screen.Contains(find->GetScreenRect()))
+        << find->GetScreenRect().y << "+" << find->GetScreenRect().height;
 }
 
 }  // namespace
