@@ -50,6 +50,8 @@ namespace kyr {
 namespace {
 
 Form1* theForm = nullptr;
+// The toolbar row's margins: beside the combo box, the schema box and the spacer.
+constexpr int ToolbarRowMargins = 2 + 2 + 2 + 10;
 
 // Moves the window up and left as far as it takes to lie whole on its
 // screen's free area.
@@ -104,6 +106,8 @@ wxBitmap KyrPicture(int32_t picture, int size) {
 mainwin::ToolbarButton ButtonOf(const KyrToolbarEntry& e) {
     mainwin::ToolbarButton b;
     b.Key = e.Key;
+    // The name the customiser lists (the bar shows pictures alone).
+    b.Caption = e.Key;
     b.Tooltip = e.Tooltip;
     b.Image = e.Picture;
     b.Style = e.Key.empty() ? mainwin::ButtonStyleSeparator : 0;
@@ -148,7 +152,9 @@ Form1::Form1() : wxFrame(nullptr, wxID_ANY, "Kyr"), events_(*this) {
     StatusMsg->SetStatusText("msg");
     sizer->Add(StatusMsg, 0, wxEXPAND);
     Status = CreateStatusBar(5);
-    const int widths[] = {-1, 260, 100, 60, 90};
+    // The file length panel holds the length of a book of some megabytes.
+    const int lengthWidth = Status->GetTextExtent("file len:99 999 999").x + 16;
+    const int widths[] = {-1, 260, lengthWidth, 60, 90};
     Status->SetStatusWidths(5, widths);
     SetSizer(sizer);
     const KyrState& k = Kyr();
@@ -215,8 +221,12 @@ void Form1::BuildMenus() {
     for (const KyrMenu& m : KyrMenus())
         for (const KyrMenuItem& item : m.Items)
             if (!item.Name.empty()) items_[item.Name] = &item;
-    for (const KyrMenuItem& item : KyrPopupMenu().Items)
-        if (!item.Name.empty() && !item.Hidden) menuIds_[NewControlId()] = item.Name;
+    for (const KyrMenuItem& item : KyrPopupMenu().Items) {
+        if (item.Hidden) continue;
+        const int id = item.Caption == "-" ? wxID_SEPARATOR : NewControlId();
+        if (id != wxID_SEPARATOR) menuIds_[id] = item.Name;
+        popupIds_.push_back(id);
+    }
     SetMenuBar(bar);
     Bind(wxEVT_MENU, &Form1::OnMenu, this);
 }
@@ -336,6 +346,26 @@ void Form1::ShowDocument(html::Document& doc) {
         path.empty() ? "" : core::ToFsPath(core::FileOperation(core::FaFolderPart, path));
     surface_->ShowDocument(doc, folder.empty() ? "" : "file://" + folder);
     PushCancelState();
+    KeepSelectionWhenUnfocused();
+}
+
+void Form1::KeepSelectionWhenUnfocused() {
+    // The engine drops a selection that the program gave the page (a found
+    // word) once the page is without the keys (the find window has them):
+    // the page puts it back, as the program's editor keeps its selection
+    // shown without the keys. A selection the reader makes is left alone.
+    surface_->Script(
+        "(function(){if(window.kyrKeepsSelection||!window.fc)return;"
+        "window.kyrKeepsSelection=true;var kept=null,select=fc.select;"
+        "function same(a,b){return a.compareBoundaryPoints(Range.START_TO_START,b)==0&&"
+        "a.compareBoundaryPoints(Range.END_TO_END,b)==0;}"
+        "fc.select=function(){var r=select.apply(this,arguments),s=window.getSelection();"
+        "kept=s.rangeCount&&!s.isCollapsed?s.getRangeAt(0).cloneRange():null;return r;};"
+        "document.addEventListener('selectionchange',function(){if(!kept)return;"
+        "var s=window.getSelection(),now=s.rangeCount?s.getRangeAt(0):null;"
+        "if(now&&same(now,kept))return;"
+        "if(document.hasFocus()||(now&&!now.collapsed)){kept=null;return;}"
+        "s.removeAllRanges();s.addRange(kept);});})()");
 }
 
 void Form1::LoadHandling() {
@@ -344,6 +374,9 @@ void Form1::LoadHandling() {
     const KyrSettings& s = k.Settings;
     SetSize(static_cast<int>(s.WindowLeft / px), static_cast<int>(s.WindowTop / py),
             static_cast<int>(s.WindowWidth / px), static_cast<int>(s.WindowHeight / py));
+    // The first run opens wide enough for every toolbar button and the
+    // schema boxes after them.
+    if (k.NoSettingsFile) WidenToTheToolbarRow();
     k.Editor.UndoCount = 0;
     ValidateOptL->SetValue(s.ValidationMode == "namespace" ? "namespace" : "schema");
     UpdateSchemaControls();
@@ -353,6 +386,21 @@ void Form1::LoadHandling() {
     else
         ShowBlankPage(*browser_, *this, "", "", "", false, false);
     k.NoSettingsFile = false;
+}
+
+int Form1::SchemaBoxLeastWidth() const {
+    return std::max(SchemaFileL->GetTextExtent("VuviderBook.xsd").x,
+                    SchemaFileL->GetTextExtent(SchemaFileL->GetValue()).x) +
+           24;
+}
+
+void Form1::WidenToTheToolbarRow() {
+    const int row = TB->GetBestSize().x + ValidateOptL->GetBestSize().x + SchemaBoxLeastWidth() +
+                    ToolbarRowMargins;
+    const int frame = GetSize().x - GetClientSize().x;
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const int width = std::min(row + frame, area.width - std::max(0, GetPosition().x - area.x));
+    if (width > GetSize().x) SetSize(width, GetSize().y);
 }
 
 void Form1::ReloadForm1() {
@@ -574,7 +622,8 @@ void Form1::MoveSchemaControls() {
     TB->InvalidateBestSize();
     TB->SetMinSize(wxDefaultSize);
     const int best = TB->GetBestSize().x;
-    const int room = GetClientSize().x - ValidateOptL->GetBestSize().x - 160;
+    const int room = GetClientSize().x - ValidateOptL->GetBestSize().x - SchemaBoxLeastWidth() -
+                     ToolbarRowMargins;
     TB->SetMinSize(wxSize(std::max(60, std::min(best, room)), -1));
     Layout();
 }
@@ -694,21 +743,30 @@ void Form1::PopUpEditorMenu(const PopupItems& items) {
         PopupStandIn(items);
         return;
     }
+    std::unique_ptr<wxMenu> menu = EditorPopupMenu(items);
+    PopupMenu(menu.get());
+}
+
+std::unique_ptr<wxMenu> Form1::EditorPopupMenu(const PopupItems& items) {
     const std::map<std::string, bool> context = {
         {"Ed_GoToLink", items.GoToLink},
         {"Ed_CheckId", items.CheckId},
         {"Ed_ShowImage", items.ShowImage},
         {"Ed_RemoveImageResource", items.RemoveImageResource},
         {"Ed_AddImageResource", items.AddImageResource}};
-    wxMenu menu;
-    for (const auto& [id, name] : menuIds_) {
-        const KyrMenuItem* item = items_[name];
-        if (menuItems_.count(name)) continue;  // a menu-bar item
-        wxMenuItem* mi = menu.Append(id, Wx(item->Caption));
+    // The items in the table's order, with its separators.
+    auto menu = std::make_unique<wxMenu>();
+    for (const int id : popupIds_) {
+        if (id == wxID_SEPARATOR) {
+            menu->AppendSeparator();
+            continue;
+        }
+        const std::string& name = menuIds_[id];
+        wxMenuItem* mi = menu->Append(id, Wx(items_[name]->Caption));
         auto c = context.find(name);
         if (c != context.end()) mi->Enable(c->second);
     }
-    PopupMenu(&menu);
+    return menu;
 }
 
 void Form1::StartTimer(KyrTimer timer) {

@@ -5,6 +5,7 @@
 // computed in kyr/ (MainCommands, MainWindowLogic).
 #include <wx/combobox.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "kyr/MainCommands.h"
 #include "kyr/MainWindowLogic.h"
@@ -83,6 +85,9 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     void SetMessage(const std::string& text) override;
     void SetCaption(const std::string& text) override;
     void PopUpEditorMenu(const PopupItems& items) override;
+    // The editor's pop-up menu as it shows, with the context items enabled as
+    // given.
+    std::unique_ptr<wxMenu> EditorPopupMenu(const PopupItems& items);
     // The last pop-up menu's items by name (kept for tests).
     const PopupItems& LastPopupItems() const { return lastPopup_; }
     // Tests take the pop-up's place (the real one waits for the user).
@@ -108,6 +113,10 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     void RegisterToolCommands();
     void RegisterToolWindowCommands();
     void LoadHandling();
+    void KeepSelectionWhenUnfocused();
+    void WidenToTheToolbarRow();
+    // What the schema box needs for its text (and at least a schema's name).
+    int SchemaBoxLeastWidth() const;
     void BindDocument(html::Document& doc);
     void PushCancelState();
     void OnMenu(wxCommandEvent& e);
@@ -133,6 +142,7 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     std::map<int, std::string> menuIds_;  // id -> item name
     std::map<std::string, const KyrMenuItem*> items_;
     std::map<std::string, wxMenuItem*> menuItems_;
+    std::vector<int> popupIds_;  // in the menu's order; wxID_SEPARATOR for a line
     std::array<std::unique_ptr<wxTimer>, 9> timers_;
     PopupItems lastPopup_;
     std::unique_ptr<KyrFindView> findView_;

@@ -26,14 +26,6 @@ void KyrFindView::ShowFound(const html::TextRange& found) {
     foundRange_ = found;
     form_.SyncView();
     editops::ScrollFoundRangeIntoView(&foundRange_, foundRange_.Doc());
-    // The find window takes the keys back after the find, and the view drops
-    // its selection when it loses them: the found text is shown again then.
-    form_.CallAfter([this] {
-        webview::WebViewSurface& view = form_.View();
-        view.AfterWait([&view] {
-            if (view.Shown()) view.ShowModelSelection();
-        });
-    });
 }
 
 std::pair<std::string, std::string> KyrFindView::HistoryFiles(bool regExp) {

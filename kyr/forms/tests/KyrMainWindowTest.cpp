@@ -347,3 +347,40 @@ TEST_F(KyrMainWindow, EveryCommandIsThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// The editor's pop-up menu comes in the table's order with its separators,
+// the context items enabled as the caret's tag asks; the toolbar customiser
+// lists every button by its name.
+TEST_F(KyrMainWindow, PopupMenuInOrderAndTheCustomiserNamesTheButtons) {
+    kyr::Form1& form = StartWithBook();
+    kyr::PopupItems items;
+    items.GoToLink = true;
+    std::unique_ptr<wxMenu> menu = form.EditorPopupMenu(items);
+    std::vector<std::string> want, got;
+    for (const kyr::KyrMenuItem& i : kyr::KyrPopupMenu().Items)
+        if (!i.Hidden) want.push_back(i.Caption);
+    for (const wxMenuItem* mi : menu->GetMenuItems())
+        got.push_back(mi->IsSeparator() ? "-" : std::string(mi->GetItemLabelText().utf8_str()));
+    EXPECT_EQ(got, want);
+    auto enabled = [&](const char* caption) {
+        const int id = menu->FindItem(caption);
+        return id != wxNOT_FOUND && menu->IsEnabled(id);
+    };
+    EXPECT_TRUE(enabled("goto bookmark"));
+    EXPECT_FALSE(enabled("check id"));
+    EXPECT_TRUE(enabled("delete (Del)"));
+
+    mainwin::TBCustomiseLogic dialog(form.MainToolbar());
+    dialog.Open();
+    ASSERT_EQ(dialog.Right.size(), kyr::DefaultKyrToolbar().size());
+    for (size_t i = 0; i < dialog.Right.size(); ++i) {
+        const kyr::KyrToolbarEntry& e = kyr::DefaultKyrToolbar()[i];
+        if (e.Key.empty()) continue;
+        EXPECT_EQ(dialog.Right[i].Text, e.Key) << i;
+    }
+    dialog.Close();
+}
+
+}  // namespace
