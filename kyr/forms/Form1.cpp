@@ -354,7 +354,9 @@ void Form1::KeepSelectionWhenUnfocused() {
     // word) once the page is without the keys (the find window has them):
     // the page puts it back, as the program's editor keeps its selection
     // shown without the keys. A selection the reader makes is left alone.
-    surface_->Script(
+    // Sent straight to the page: the rest of a long book still comes in.
+    webview::RunViewScript(
+        surface_->View(),
         "(function(){if(window.kyrKeepsSelection||!window.fc)return;"
         "window.kyrKeepsSelection=true;var kept=null,select=fc.select;"
         "function same(a,b){return a.compareBoundaryPoints(Range.START_TO_START,b)==0&&"
@@ -365,7 +367,8 @@ void Form1::KeepSelectionWhenUnfocused() {
         "var s=window.getSelection(),now=s.rangeCount?s.getRangeAt(0):null;"
         "if(now&&same(now,kept))return;"
         "if(document.hasFocus()||(now&&!now.collapsed)){kept=null;return;}"
-        "s.removeAllRanges();s.addRange(kept);});})()");
+        "s.removeAllRanges();s.addRange(kept);});})()",
+        nullptr, webview::WebViewSurface::ScriptTimeoutMs);
 }
 
 void Form1::LoadHandling() {
