@@ -3,6 +3,7 @@
 // second book opened with F3, and the window closed with an unsaved edit.
 #include <gtest/gtest.h>
 #include <wx/display.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <cstdlib>
@@ -15,8 +16,10 @@
 #include "kyr/KyrState.h"
 #include "kyr/MainCommands.h"
 #include "kyr/forms/BinaryListF.h"
+#include "kyr/forms/CommLineInfoF.h"
 #include "kyr/forms/Form1.h"
 #include "kyr/forms/ImageViewerF.h"
+#include "kyr/forms/KyrProgramStart.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
 #include "kyr/tests/BookElements.h"
 #include "kyr/tests/CorpusNovel.h"
@@ -276,6 +279,53 @@ TEST_F(KyrRealBook, FindWindowOpensOnTheScreenAndShowsWhatItFound) {
     ASSERT_TRUE(wintest::SettleWindow(find));
     EXPECT_TRUE(screen.Contains(find->GetScreenRect()))
         << find->GetScreenRect().y << "+" << find->GetScreenRect().height;
+}
+
+}  // namespace
+
+namespace {
+
+// Closes the command line's report once it waits for the user.
+class ReportCloser : public wxTimer {
+  public:
+    ReportCloser() { Start(20); }
+    void Notify() override {
+        kyr::CommLineInfoF* report = kyr::CommLineInfoF::Instance();
+        if (!Text.empty() || !report || !report->IsShown() || !report->IsModal()) return;
+        Text = std::string(report->ReportL->GetLabel().utf8_str());
+        report->EndModal(wxID_CANCEL);
+    }
+    std::string Text;
+};
+
+// "Kyr katrine.fb2 -V" reports the book valid against the schema and says
+// once that its namespace is another; "Kyr broken.fb2 -V" loads the broken
+// copy and shows its true error first, at the load and in the validation.
+TEST_F(KyrRealBook, CommandLineValidation) {
+    {
+        ReportCloser closer;
+        EXPECT_EQ(kyr::StartKyr({folder.Fs(), {book, "-V"}}), kyr::RunOutcome::Ended);
+        EXPECT_EQ(closer.Text, std::string("No errors (against schema). The book's namespace is ") +
+                                   kyrtest::PublishedNamespace + ", not the schema's " +
+                                   kyr::VuviderBookNamespaceUri + ".\nkatrine.fb2");
+    }
+    kyr::ResetKyr();
+    std::string broken = novel;
+    broken.erase(broken.find("</p>", broken.find("Ravenel Plantation")), 4);
+    const std::string brokenPath = folder.Fs() + "/broken.fb2";
+    ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(brokenPath), broken));
+    kyrformstest::BoxAnswerer boxes;
+    EXPECT_EQ(kyr::StartKyr({folder.Fs(), {brokenPath, "-V"}}), kyr::RunOutcome::Running);
+    kyr::Form1* form = kyr::Form1::Instance();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(WebViewSurface::PumpUntil(
+        [&] { return Message(*form).rfind("Error against", 0) == 0; }, 30000))
+        << Message(*form);
+    const std::string mismatch = "Opening and ending tag mismatch: p line ";
+    EXPECT_EQ(Message(*form).rfind("Error against schema. " + mismatch, 0), 0u) << Message(*form);
+    ASSERT_EQ(boxes.Texts.size(), 1u);
+    EXPECT_EQ(boxes.Texts[0].rfind("The book is not well-formed: " + mismatch, 0), 0u)
+        << boxes.Texts[0];
 }
 
 }  // namespace
