@@ -6,13 +6,13 @@
 namespace kyr {
 namespace {
 
-struct Pair {
+struct KyrMessagePair {
     KyrMsg Id;
     const char* English;
     const char* Russian;
 };
 
-const Pair Table[] = {
+const KyrMessagePair KyrMessageTable[] = {
     {KyrMsg::NotWellFormedTreeSkipped,
      "The book is not well-formed: %1 (line %2). Tree view is skipped",
      "Книга не является правильным XML: %1 (строка %2). Дерево не построено"},
@@ -32,7 +32,7 @@ const Pair Table[] = {
 }  // namespace
 
 std::string Msg(KyrMsg id, const std::string& first, const std::string& second) {
-    for (const Pair& p : Table)
+    for (const KyrMessagePair& p : KyrMessageTable)
         if (p.Id == id) {
             std::string text = core::Msg(p.English, p.Russian);
             text = core::ReplaceText(text, "%1", first);

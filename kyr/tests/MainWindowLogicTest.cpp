@@ -36,7 +36,10 @@ class MainWindowLogic : public kyrtest::EditorView {
         kyr::EditorCommands().clear();
         EditorView::TearDown();
     }
-    // Every command of the table registered, counting its runs.
+    // A recording stand-in for every command the table names: these tests
+    // check what each entry and key runs, with its argument. That every
+    // command is really registered is checked through the program's real
+    // start-up (KyrMainWindow.EveryCommandIsThere).
     void CountAll() {
         std::set<std::string> names;
         for (const kyr::KyrMenu& m : kyr::KyrMenus())

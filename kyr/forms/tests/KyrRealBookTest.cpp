@@ -286,9 +286,9 @@ TEST_F(KyrRealBook, FindWindowOpensOnTheScreenAndShowsWhatItFound) {
 namespace {
 
 // Closes the command line's report once it waits for the user.
-class ReportCloser : public wxTimer {
+class NovelReportCloser : public wxTimer {
   public:
-    ReportCloser() { Start(20); }
+    NovelReportCloser() { Start(20); }
     void Notify() override {
         kyr::CommLineInfoF* report = kyr::CommLineInfoF::Instance();
         if (!Text.empty() || !report || !report->IsShown() || !report->IsModal()) return;
@@ -303,7 +303,7 @@ class ReportCloser : public wxTimer {
 // copy and shows its true error first, at the load and in the validation.
 TEST_F(KyrRealBook, CommandLineValidation) {
     {
-        ReportCloser closer;
+        NovelReportCloser closer;
         EXPECT_EQ(kyr::StartKyr({folder.Fs(), {book, "-V"}}), kyr::RunOutcome::Ended);
         EXPECT_EQ(closer.Text, std::string("No errors (against schema). The book's namespace is ") +
                                    kyrtest::PublishedNamespace + ", not the schema's " +
