@@ -18,6 +18,7 @@ const KyrMessagePair KyrMessageTable[] = {
      "Книга не является правильным XML: %1 (строка %2). Дерево не построено"},
     {KyrMsg::NamespaceDiffers, " The book's namespace is %1, not the schema's %2.",
      " Пространство имён книги %1, а не %2, как в схеме."},
+    {KyrMsg::NoNamespace, "(none)", "(нет)"},
     {KyrMsg::RootDiffers, " The book's root element is %1, not the schema's %2.",
      " Корневой элемент книги %1, а не %2, как в схеме."},
     {KyrMsg::SaveChangesQuestion, "The book has been changed\r\nDo you want to save the changes?",

@@ -9,6 +9,7 @@ namespace kyr {
 enum class KyrMsg {
     NotWellFormedTreeSkipped,  // %1 the parser's reason, %2 its line
     NamespaceDiffers,          // %1 the book's namespace, %2 the schema's
+    NoNamespace,               // a book's root in no namespace
     RootDiffers,               // %1 the book's root element, %2 the schema's
     SaveChangesQuestion,
     Yes,

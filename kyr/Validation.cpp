@@ -119,7 +119,8 @@ std::string RootDifferenceNote(const xml::RootMatch& root) {
     if (!root.Checked || !root.Differs()) return "";
     std::string note;
     if (root.Namespace != root.SchemaNamespace)
-        note += Msg(KyrMsg::NamespaceDiffers, root.Namespace.empty() ? "(none)" : root.Namespace,
+        note += Msg(KyrMsg::NamespaceDiffers,
+                    root.Namespace.empty() ? Msg(KyrMsg::NoNamespace) : root.Namespace,
                     root.SchemaNamespace);
     if (root.Name != root.SchemaName) note += Msg(KyrMsg::RootDiffers, root.Name, root.SchemaName);
     return note;
