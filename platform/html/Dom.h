@@ -492,6 +492,8 @@ class Document : public EventTarget {
     // inside such a scope, so that a re-load they start comes after them.
     void EnterDispatch() { ++dispatchDepth_; }
     void LeaveDispatch();
+    // A handler of the document is running.
+    bool InDispatch() const { return dispatchDepth_ > 0; }
 
     // --- tree primitives (used by the layer itself) ---
     Element* CreateElement(std::string_view upperTag);
