@@ -15,7 +15,9 @@
 
 namespace kyrtest {
 
-inline constexpr const char* PublishedNamespace = "http://www.gribuser.ru/xml/fictionbook/2.0";
+// A namespace of another publisher's tools, not the one Kyr writes.
+inline constexpr const char* PublishedNamespace =
+    "http://www.booksofothers.example/xml/vuviderbook/2.0";
 
 struct NovelSpelling {
     // The root's qualified name; a prefixed one declares its prefix too.
