@@ -9,10 +9,10 @@ namespace {
 // editor among them.
 std::vector<std::string> SpellCheckCaptions() {
     std::vector<std::string> captions;
-    for (WinText t : {WinText::FoundWord, WinText::ReplaceBy, WinText::Start, WinText::Replace,
-                      WinText::Ignore, WinText::Cancel, WinText::Add, WinText::Edit,
-                      WinText::SelIni, WinText::Help, WinText::Remove, WinText::ClearAll,
-                      WinText::Done})
+    for (WinText t :
+         {WinText::FoundWord, WinText::ReplaceBy, WinText::Start, WinText::Replace, WinText::Ignore,
+          WinText::Cancel, WinText::Add, WinText::Edit, WinText::SelIni, WinText::Help,
+          WinText::Remove, WinText::ClearAll, WinText::Done})
         captions.push_back(WinCaption(t));
     return captions;
 }

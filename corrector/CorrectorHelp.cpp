@@ -9,8 +9,8 @@ namespace {
 // tooltip. Then the caption buttons and the right-click menu.
 std::vector<std::string> CorrectorCaptions() {
     std::vector<std::string> captions;
-    for (FloatToolbar bar : {FloatToolbar::Format, FloatToolbar::Correct, FloatToolbar::UpDown,
-                             FloatToolbar::Ebooks})
+    for (FloatToolbar bar :
+         {FloatToolbar::Format, FloatToolbar::Correct, FloatToolbar::UpDown, FloatToolbar::Ebooks})
         for (const FloatButton& b : FloatButtons(bar))
             if (!b.Tooltip.empty()) captions.push_back(b.Tooltip);
     for (const char* c : {"advanced mouse selection", "simple mouse selection", "shrink/expand",
@@ -23,7 +23,9 @@ const std::vector<core::QuickHelp>& CorrectorHelpTable() {
     static const std::vector<core::QuickHelp> table = {
         {"ToolFloatF", "BookCorrectorHelpRus.htm", "BookCorrectorHelpEng.htm",
          "Book Corrector Help", CorrectorCaptions()},
-        {"FontsReaderF", "CrafterChangeFontHelpRus.htm", "CrafterChangeFontHelpEng.htm",
+        {"FontsReaderF",
+         "CrafterChangeFontHelpRus.htm",
+         "CrafterChangeFontHelpEng.htm",
          "Fonts \"Quick Help\"",
          {"font name", "font size", "bold", "add", "remove", "default", "undo", "undo all",
           "help"}},

@@ -6,19 +6,35 @@ namespace navhelp {
 namespace {
 
 std::vector<std::string> BookInfoCaptions() {
-    return {"statistics info", "book statistics", "symbol statistics",
-            "found objects",   "page",            "click to go to the element",
-            "find",            "headers",         "titles",
-            "subtitles",       "epigraphs",       "verses",
-            "text author",     "italic",          "bold",
-            "pictures",        "help"};
+    return {"statistics info",
+            "book statistics",
+            "symbol statistics",
+            "found objects",
+            "page",
+            "click to go to the element",
+            "find",
+            "headers",
+            "titles",
+            "subtitles",
+            "epigraphs",
+            "verses",
+            "text author",
+            "italic",
+            "bold",
+            "pictures",
+            "help"};
 }
 
 // The kinds the browser lists and what it re-formats the chosen ones as.
 std::vector<std::string> ElementBrowserCaptions() {
-    std::vector<std::string> captions = {"Assign",  "good sentence ends", "find",
-                                         "auto refresh", "re-format selected elements as",
-                                         "do",      "total",              "selected",
+    std::vector<std::string> captions = {"Assign",
+                                         "good sentence ends",
+                                         "find",
+                                         "auto refresh",
+                                         "re-format selected elements as",
+                                         "do",
+                                         "total",
+                                         "selected",
                                          "short length"};
     for (const std::string& kind : ElementKinds()) captions.push_back(kind);
     for (const std::string& action : ReformatActions()) captions.push_back(action);
@@ -33,9 +49,8 @@ const std::vector<core::QuickHelp>& NavhelpHelpTable() {
         {"BookInfoF", "CrafterBookInfoHelpRus.htm", "CrafterBookInfoHelpEng.htm",
          "Book Info \"Quick Help\"", BookInfoCaptions()},
         // No button opens it: the main help page and the contents link it.
-        {"ElementBrowserF", "CrafterElementBrowserHelpRus.htm",
-         "CrafterElementBrowserHelpEng.htm", "Element Browser \"Quick Help\"",
-         ElementBrowserCaptions()},
+        {"ElementBrowserF", "CrafterElementBrowserHelpRus.htm", "CrafterElementBrowserHelpEng.htm",
+         "Element Browser \"Quick Help\"", ElementBrowserCaptions()},
     };
     return table;
 }

@@ -7,18 +7,18 @@ namespace notes {
 namespace {
 
 std::vector<std::string> NotesAndLinksCaptions() {
-    std::vector<std::string> captions = {"name", "href", "type", "bookmarks", "links",
-                                         "text", "page", "add",  "remove",    "remove all",
-                                         "total", "selected", "show", "refresh", "auto add",
-                                         "help"};
+    std::vector<std::string> captions = {
+        "name",   "href",       "type",  "bookmarks", "links", "text",    "page",     "add",
+        "remove", "remove all", "total", "selected",  "show",  "refresh", "auto add", "help"};
     for (const std::string& kind : ListKinds()) captions.push_back(kind);
     return captions;
 }
 
 std::vector<std::string> BookmarksCaptions() {
-    return {"page",   "bookmark name", BookmarkLinksCaption, "name", "URL",
-            "done",   "cancel",        "help",               "add",  "remove",
-            "clear all", "click on bookmark name to see its links"};
+    return {"page",   "bookmark name", BookmarkLinksCaption,
+            "name",   "URL",           "done",
+            "cancel", "help",          "add",
+            "remove", "clear all",     "click on bookmark name to see its links"};
 }
 
 // The toolbar's buttons show letters: a person knows each by its tooltip.
@@ -50,10 +50,9 @@ std::vector<std::string> CitationsCaptions() {
 }
 
 std::vector<std::string> FragmentEditorCaptions() {
-    return {"actions",  "apply",     "refresh",   "fragment",   "complete",
-            "whole code", "auto refresh", "tag tree", "check", "show bad",
-            "fix",      "show tree", "mark spaces", "options",  "find",
-            "font",     "help"};
+    return {"actions",      "apply",    "refresh", "fragment", "complete", "whole code",
+            "auto refresh", "tag tree", "check",   "show bad", "fix",      "show tree",
+            "mark spaces",  "options",  "find",    "font",     "help"};
 }
 
 const std::vector<core::QuickHelp>& NotesHelpTable() {
@@ -70,8 +69,7 @@ const std::vector<core::QuickHelp>& NotesHelpTable() {
     return table;
 }
 
-[[maybe_unused]] const bool NotesHelpListed =
-    core::ListQuickHelpAtStart("notes", &NotesHelpTable);
+[[maybe_unused]] const bool NotesHelpListed = core::ListQuickHelpAtStart("notes", &NotesHelpTable);
 
 }  // namespace
 

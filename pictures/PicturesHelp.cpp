@@ -19,10 +19,10 @@ std::vector<std::string> ColorsCaptions() {
 
 std::vector<std::string> InsertPictureCaptions() {
     std::vector<std::string> captions;
-    for (WinText t : {WinText::Browse, WinText::FromClip, WinText::File, WinText::Src,
-                      WinText::Align, WinText::KeepRatio, WinText::InLine, WinText::Insert,
-                      WinText::Width, WinText::Delete, WinText::Undo, WinText::RbPrevew,
-                      WinText::Help})
+    for (WinText t :
+         {WinText::Browse, WinText::FromClip, WinText::File, WinText::Src, WinText::Align,
+          WinText::KeepRatio, WinText::InLine, WinText::Insert, WinText::Width, WinText::Delete,
+          WinText::Undo, WinText::RbPrevew, WinText::Help})
         captions.push_back(WinCaption(t));
     for (const char* c : {"border", "hspace", "vspace", "height"}) captions.push_back(c);
     return captions;

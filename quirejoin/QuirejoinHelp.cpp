@@ -1,13 +1,15 @@
 #include "quirejoin/QuirejoinHelp.h"
 
-
 namespace quirejoin {
 namespace {
 
 const std::vector<core::QuickHelp>& QuirejoinHelpTable() {
     static const std::vector<core::QuickHelp> table = {
         // The page of Join Books: both join files into a book.
-        {"QuirejoinF", "JoinFilesHelpRus.htm", "JoinFilesHelpEng.htm", "Join Files Help",
+        {"QuirejoinF",
+         "JoinFilesHelpRus.htm",
+         "JoinFilesHelpEng.htm",
+         "Join Files Help",
          {"author", "title", "sort files", "show preview", "remove", "clear", "make imp", "help"}},
     };
     return table;

@@ -12,12 +12,16 @@ std::vector<std::string> ReadingViewCaptions() {
     for (const mainwin::MenuItemDef& item : mainwin::ContextMenuItems(mainwin::ContextMenu::Reader))
         if (item.Kind != mainwin::MenuItemKind::Separator && !item.Hidden)
             captions.push_back(item.Caption);
-    for (const char* c :
-         {"page view", "zoom", "left margins", "right margins", "top margins", "line height",
-          "apply", "default", "window", "size", "go to link", "single click", "triple click",
-          "progress color", "show progress", "alarm", "input options", "hyphenate book on load",
-          "book width", "book height", "cancel", "auto scroll", "type", "speed", "pixels",
-          "lines", "symbols", "start", "stop", "close"})
+    for (const char* c : {"page view",     "zoom",           "left margins",
+                          "right margins", "top margins",    "line height",
+                          "apply",         "default",        "window",
+                          "size",          "go to link",     "single click",
+                          "triple click",  "progress color", "show progress",
+                          "alarm",         "input options",  "hyphenate book on load",
+                          "book width",    "book height",    "cancel",
+                          "auto scroll",   "type",           "speed",
+                          "pixels",        "lines",          "symbols",
+                          "start",         "stop",           "close"})
         captions.push_back(c);
     return captions;
 }
