@@ -293,7 +293,8 @@ TEST(HelpPages, EveryLinkLeadsToAPageAndItsAnchor) {
     std::string broken;
     for (const std::string& name : PagesOfTheHelpFolder()) {
         const ShownPage page = ShowPage(InHelpFolder(name));
-        for (const std::string& href : page.Links) {
+        const std::set<std::string> links(page.Links.begin(), page.Links.end());
+        for (const std::string& href : links) {
             if (href.find(':') != std::string::npos) continue;  // a web address
             const size_t hash = href.find('#');
             const std::string file = LinkedFile(name, href);

@@ -107,8 +107,7 @@ class HelpButtons : public ProgramStart {
     void ExpectPageShown(const core::QuickHelp& help) {
         // A missing page says so in a box instead.
         ASSERT_TRUE(Pump(
-            [&] { return navhelp::HelpForm::Instance() != nullptr || !boxes.Seen.empty(); },
-            10000))
+            [&] { return navhelp::HelpForm::Instance() != nullptr || !boxes.Seen.empty(); }, 10000))
             << help.Window;
         ASSERT_TRUE(boxes.Seen.empty()) << help.Window << ": " << boxes.Seen[0].Text;
         navhelp::HelpForm* window = navhelp::HelpForm::Instance();
