@@ -178,3 +178,28 @@ TEST_F(HelpButtons, CorrectorShowsItsPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Help, "Self Teaching", "My first e-book" in the Russian interface opens the
+// Russian lesson as the book.
+TEST_F(HelpButtons, FirstLessonOpensInRussian) {
+    StartOnABook();
+    core::Settings().RusHelp = true;
+    wxMenuBar* bar = form->GetMenuBar();
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+        wxMenuEvent open(wxEVT_MENU_OPEN, 0, bar->GetMenu(i));
+        form->GetEventHandler()->ProcessEvent(open);
+    }
+    int id = wxNOT_FOUND;
+    for (size_t i = 0; i < bar->GetMenuCount() && id == wxNOT_FOUND; ++i)
+        id = bar->GetMenu(i)->FindItem("My first e-book");
+    ASSERT_NE(id, wxNOT_FOUND);
+    wxCommandEvent click(wxEVT_MENU, id);
+    form->GetEventHandler()->ProcessEvent(click);
+    ASSERT_TRUE(Ready(2));
+    EXPECT_NE(ViewText().find("Первые шаги с Foliocrafter"), std::string::npos) << ViewText();
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+}  // namespace
