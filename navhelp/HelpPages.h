@@ -12,9 +12,9 @@ namespace navhelp {
 struct HelpPair {
     std::string Russian, English;
 };
-// Every help pair that a window names; both pages are data files of the help
-// folder.
-const std::vector<HelpPair>& HelpPageTable();
+// The title pages shown over the help window's contents (pages of the help
+// folder).
+const HelpPair& ContentsTitlePair();
 
 // The text-size names of the size box; their position is the level.
 const std::vector<std::string>& TextSizeNames();

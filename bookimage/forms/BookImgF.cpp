@@ -8,6 +8,7 @@
 #include "bookimage/BookImageServices.h"
 #include "bookimage/BookImageState.h"
 #include "bookimage/BookImgDialog.h"
+#include "bookimage/BookimageHelp.h"
 #include "bookimage/PageCapture.h"
 #include "bookimage/forms/BookImgPageF.h"
 #include "bookimage/forms/BookImgPrevF.h"
@@ -457,9 +458,9 @@ void BookImgF::Cancel() {
 
 void BookImgF::Help() {
     const std::string help = core::Globals().ProgramFolder + "\\help\\";
-    core::SettingsDialogHooks().ShowCurrentHelp(help + "CrafterMakeBookImageHelpRus.htm",
-                                                help + "CrafterMakeBookImageHelpEng.htm",
-                                                "Book Image Creator \"Quick Help\"");
+    const core::QuickHelp& pages = BookimageHelpOf(BookimageHelpWindow::BookImage);
+    core::SettingsDialogHooks().ShowCurrentHelp(help + pages.Russian, help + pages.English,
+                                                pages.Caption);
 }
 
 // While a book is made its commands wait; the export flag is held as long.

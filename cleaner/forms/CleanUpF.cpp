@@ -6,6 +6,7 @@
 #include <wx/statbox.h>
 
 #include "bookdoc/LiveDocument.h"
+#include "cleaner/CleanerHelp.h"
 #include "cleaner/CleanerMessages.h"
 #include "cleaner/CommentEditor.h"
 #include "cleaner/RuleFile.h"
@@ -651,9 +652,7 @@ void CleanUpF::RunCommand(CleanerCommand command, bool fromPopup) {
             ShowCommentEditor();
             break;
         case Cmd::Help:
-            WindowHooks().ShowQuickHelp(WinCaption(WinText::BookCleanerQuickHelp),
-                                        WinCaption(WinText::FCBookCleanerRusHtml0),
-                                        WinCaption(WinText::FCBookCleanerEngHtml0), 9000, 6000);
+            ShowCleanerHelp(CleanerHelpWindow::BookCleaner, 9000, 6000);
             break;
         case Cmd::ShowComment:
             ShowCommentInViewer(false);

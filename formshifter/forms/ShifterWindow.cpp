@@ -17,6 +17,7 @@
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "formshifter/FileRenaming.h"
+#include "formshifter/FormshifterHelp.h"
 #include "formshifter/ShifterDriver.h"
 #include "formshifter/ShifterSettingsFile.h"
 #include "formshifter/ShifterState.h"
@@ -134,9 +135,9 @@ void ShifterWindow::BindCompanionWindows() {
     hooks.ShowFind = [this] { ShifterFindF::ShowFor(this, pane_); };
     hooks.ShowHelp = [] {
         const std::string help = core::JoinPath(Shifter().ProgramFolder, "help");
-        ShifterHelpForm::Show_CurrentHelp(core::JoinPath(help, "FormshifterHelpRus.htm"),
-                                          core::JoinPath(help, "FormshifterHelpEng.htm"),
-                                          "Formshifter \"Quick Help\"");
+        const core::QuickHelp& pages = FormshifterHelpOf(FormshifterHelpWindow::Formshifter);
+        ShifterHelpForm::Show_CurrentHelp(core::JoinPath(help, pages.Russian),
+                                          core::JoinPath(help, pages.English), pages.Caption);
     };
 }
 

@@ -16,6 +16,7 @@
 #include "devfonts/forms/FontFileDrop.h"
 #include "multibook/JoinFiles.h"
 #include "multibook/MultiBookHooks.h"
+#include "multibook/MultibookHelp.h"
 
 namespace multibook {
 namespace {
@@ -144,8 +145,8 @@ void JoinFilesF::BindCommands() {
     on(EditB, &JoinFilesF::EditJoinedBook);
     on(LoadB, &JoinFilesF::LoadJoinedBook);
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        MultiBookHooks().ShowCurrentHelp("JoinFilesHelpRus.htm", "JoinFilesHelpEng.htm",
-                                         "Join Files Help");
+        const core::QuickHelp& pages = MultibookHelpOf(MultibookHelpWindow::JoinFiles);
+        MultiBookHooks().ShowCurrentHelp(pages.Russian, pages.English, pages.Caption);
     });
     PathToSearch->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         wxDirDialog dialog(this, "Choose path for the files to join");

@@ -24,6 +24,7 @@
 #include "multibook/JobNames.h"
 #include "multibook/JobWindowRules.h"
 #include "multibook/MultiBookHooks.h"
+#include "multibook/MultibookHelp.h"
 #include "multibook/OutputTypes.h"
 #include "multibook/forms/MultiBookCoverF.h"
 #include "platform/html/Dom.h"
@@ -308,8 +309,8 @@ void MultiBookF::BindCommands() {
     on(ShowLogFileB, [this] { ShowLogFile(); });
     on(MakeBooksB, [this] { MakeEbooks(); });
     on(HelpB, [] {
-        MultiBookHooks().ShowCurrentHelp("MultiBookHelpRus.htm", "MultiBookHelpEng.htm",
-                                         "MultiBook Help");
+        const core::QuickHelp& pages = MultibookHelpOf(MultibookHelpWindow::MultiBook);
+        MultiBookHooks().ShowCurrentHelp(pages.Russian, pages.English, pages.Caption);
     });
     on(AddTestB, [this] {
         AddTestBooks(MultiBookJob(), doc_.get());

@@ -8,6 +8,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "navhelp/BookStatistics.h"
+#include "navhelp/NavhelpHelp.h"
 #include "navhelp/forms/HelpForm.h"
 #include "platform/html/Dom.h"
 
@@ -181,8 +182,8 @@ void BookInfoF::BindHandlers() {
     StatBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowBookStatistics(); });
     StatTextB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowSymbolStatistics(); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        HelpForm::ShowCurrentHelp({"CrafterBookInfoHelpRus.htm", "CrafterBookInfoHelpEng.htm",
-                                   "Book Info \"Quick Help\""});
+        const core::QuickHelp& pages = NavhelpHelpOf(NavhelpHelpWindow::BookInfo);
+        HelpForm::ShowCurrentHelp({pages.Russian, pages.English, pages.Caption});
     });
     Bind(wxEVT_CLOSE_WINDOW, &BookInfoF::OnClose, this);
 }

@@ -8,6 +8,7 @@
 #include "mainwin/Commands.h"
 #include "mainwin/forms/Form1.h"
 #include "notes/forms/AutoAddBmkF.h"
+#include "notes/forms/NotesHelpButton.h"
 #include "platform/html/TextRange.h"
 
 namespace notes {
@@ -17,9 +18,6 @@ BookMarksF*& BookMarksInstance() {
     static BookMarksF* instance = nullptr;
     return instance;
 }
-
-// The help window's command, registered by the folder that shows help pages.
-constexpr const char* HelpCommand = "Show_CurrentHelp";
 
 html::Document* LiveBook() {
     return bookdoc::LiveDocHooks().FileDoc.CallOr(nullptr);
@@ -182,7 +180,7 @@ wxSizer* BookMarksF::MakeBottomRow(wxWindow* parent) {
     row->AddStretchSpacer();
     row->Add(Help, 0);
     // Without the help window's folder there is no help to show.
-    Help->Enable(mainwin::CommandRegistered(HelpCommand));
+    Help->Enable(NotesHelpAvailable());
     return row;
 }
 
@@ -361,11 +359,7 @@ void BookMarksF::MoveAwayFromSelection() {
 }
 
 void BookMarksF::ShowHelp() {
-    const std::string folder = core::Globals().ProgramFolder;
-    mainwin::RunCommand(
-        {HelpCommand,
-         {folder + "\\help\\CrafterBookmarksHelpRus.htm",
-          folder + "\\help\\CrafterBookmarksHelpEng.htm", "Notes and Links \"Quick Help\""}});
+    ShowNotesHelp(NotesHelpWindow::NotesAndLinks);
 }
 
 }  // namespace notes

@@ -3,6 +3,7 @@
 #include "bookdoc/LiveDocument.h"
 #include "core/GlobalDefinitions.h"
 #include "mainwin/Commands.h"
+#include "notes/forms/NotesHelpButton.h"
 #include "notes/forms/NotesWaitBox.h"
 #include "platform/webview/WebViewSurface.h"
 
@@ -14,7 +15,6 @@ BookMarksWbF*& BookMarksWbInstance() {
     return instance;
 }
 
-constexpr const char* BmkHelpCommand = "Show_CurrentHelp";
 // Design sizes of the lists and entry fields, in pixels.
 const wxSize ColumnSize(33, 147), ListSize(213, 147), EntrySize(409, 23);
 
@@ -133,7 +133,7 @@ wxSizer* BookMarksWbF::MakeButtons(wxWindow* parent) {
     AddRef = new wxButton(parent, wxID_ANY, "add");
     RemoveRef = new wxButton(parent, wxID_ANY, "remove");
     ClearAllRef = new wxButton(parent, wxID_ANY, "clear all");
-    help->Enable(mainwin::CommandRegistered(BmkHelpCommand));
+    help->Enable(NotesHelpAvailable());
     for (wxButton* b : {help, Add, Remove, ClearAll}) row->Add(b, 0, wxRIGHT, 4);
     row->AddStretchSpacer();
     for (wxButton* b : {AddRef, RemoveRef, ClearAllRef}) row->Add(b, 0, wxLEFT, 4);
@@ -246,11 +246,7 @@ void BookMarksWbF::FollowScroll() {
 }
 
 void BookMarksWbF::ShowHelp() {
-    const std::string folder = core::Globals().ProgramFolder;
-    mainwin::RunCommand(
-        {BmkHelpCommand,
-         {folder + "\\help\\CrafterBookmarksHelpRus.htm",
-          folder + "\\help\\CrafterBookmarksHelpEng.htm", "Bookmarks \"Quick Help\""}});
+    ShowNotesHelp(NotesHelpWindow::Bookmarks);
 }
 
 }  // namespace notes

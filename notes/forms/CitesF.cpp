@@ -13,6 +13,7 @@
 #include "mainwin/FileDialogs.h"
 #include "notes/Citations.h"
 #include "notes/NotesMessages.h"
+#include "notes/forms/NotesHelpButton.h"
 #include "notes/forms/NotesWaitBox.h"
 #include "pictures/ColorPicker.h"
 #include "pictures/forms/ColorsF1.h"
@@ -28,7 +29,6 @@ CitesF*& CitesInstance() {
 
 constexpr int KeyEscape = 27;
 constexpr int ToolPicture = 16;
-constexpr const char* CitesHelpCommand = "Show_CurrentHelp";
 constexpr const char* CitationFilter = "Foliocrafter citation files (*.cit)|*.cit|";
 
 // A toolbar position: its key, tooltip and the letters of its picture ("" is
@@ -342,12 +342,7 @@ void CitesF::ShowColours() {
 }
 
 void CitesF::ShowHelp() {
-    const std::string folder = core::Globals().ProgramFolder;
-    if (!mainwin::CommandRegistered(CitesHelpCommand)) return;
-    mainwin::RunCommand(
-        {CitesHelpCommand,
-         {folder + "\\help\\CrafterCitationsHelpRus.htm",
-          folder + "\\help\\CrafterCitationsHelpEng.htm", "Citation Editor \"Quick Help\""}});
+    if (NotesHelpAvailable()) ShowNotesHelp(NotesHelpWindow::Citations);
 }
 
 // The head goes on top of the shown entries; a file made from the template

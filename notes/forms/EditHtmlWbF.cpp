@@ -18,6 +18,7 @@
 #include "core/StringHelpers.h"
 #include "editops/SelectionHtml.h"
 #include "mainwin/WindowEvents.h"
+#include "notes/forms/NotesHelpButton.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/winapi/CodePages.h"
@@ -158,8 +159,7 @@ wxSizer* EditHtmlWbF::MakeStrip(wxWindow* parent) {
     options->Add(FontB, 0, wxEXPAND);
     auto* right = new wxBoxSizer(wxVERTICAL);
     HelpB = new wxButton(parent, wxID_ANY, "help");
-    // The help pages come with the help window's folder.
-    HelpB->Disable();
+    HelpB->Enable(NotesHelpAvailable());
     ReportL = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     right->Add(HelpB, 0, wxALIGN_RIGHT | wxBOTTOM, 2);
     right->Add(ReportL, 0, wxEXPAND);
@@ -183,6 +183,8 @@ void EditHtmlWbF::BindEvents() {
     FindB->Bind(wxEVT_BUTTON,
                 [this](wxCommandEvent&) { cleaner::FindReplaceFragmentF::Show(this, *this); });
     FontB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseViewerFont(); });
+    HelpB->Bind(wxEVT_BUTTON,
+                [](wxCommandEvent&) { ShowNotesHelp(NotesHelpWindow::FragmentEditor); });
     Bind(
         wxEVT_TIMER,
         [this](wxTimerEvent&) { WhenBookViewFree(this, [](EditHtmlWbF& e) { e.AfterApply(); }); },

@@ -25,6 +25,7 @@
 #include "palmlit/PalmMessages.h"
 #include "palmlit/PalmNames.h"
 #include "palmlit/PalmWindowSettings.h"
+#include "palmlit/PalmlitHelp.h"
 #include "palmlit/PmlWriter.h"
 #include "textlib/Transliteration.h"
 
@@ -229,9 +230,9 @@ void PalmF::BindEvents() {
     GoToB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GoToFile(); });
     LoadB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { LoadFile(); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        PalmServices().ShowCurrentHelp(HelpFile("CrafterMakePalmHelpRus.htm"),
-                                       HelpFile("CrafterMakePalmHelpEng.htm"),
-                                       "Make Palm or Pocket PC file \"Quick Help\"");
+        const core::QuickHelp& pages = PalmlitHelpOf(PalmlitHelpWindow::MakePalm);
+        PalmServices().ShowCurrentHelp(HelpFile(pages.Russian), HelpFile(pages.English),
+                                       pages.Caption);
     });
     MakeBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeBook(); });
 }

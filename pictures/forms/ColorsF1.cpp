@@ -9,13 +9,12 @@
 #include <algorithm>
 
 #include "bookdoc/LiveDocument.h"
-#include "core/CoreState.h"
-#include "core/Paths.h"
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/forms/WxText.h"
 #include "pictures/ColorPicker.h"
 #include "pictures/ColorTable.h"
+#include "pictures/PicturesHelp.h"
 #include "pictures/PicturesMessages.h"
 #include "pictures/forms/PaletteDraw.h"
 
@@ -86,13 +85,8 @@ void ColorsF1::MakeControls() {
     SetClientSize(width, last.Bottom + Margin);
     panel_->Bind(wxEVT_PAINT, &ColorsF1::OnPaint, this);
     panel_->Bind(wxEVT_LEFT_DOWN, &ColorsF1::OnMouseDown, this);
-    HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        const std::string folder = core::Core().ProgramFolder;
-        core::SettingsDialogHooks().ShowCurrentHelp(
-            core::JoinPath(folder, "help\\CrafterColorsHelpRus.htm"),
-            core::JoinPath(folder, "help\\CrafterColorsHelpEng.htm"),
-            WinCaption(WinText::HTMLColorsQuickHelp));
-    });
+    HelpB->Bind(wxEVT_BUTTON,
+                [](wxCommandEvent&) { ShowPicturesHelp(PicturesHelpWindow::Colors); });
 }
 
 // Right beside the owner when that keeps the window on the screen.

@@ -9,12 +9,14 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/ReaderRecords.h"
+#include "core/SettingsDialog.h"
 #include "core/StringHelpers.h"
 #include "core/forms/SetPathF.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "mainwin/EbookMakers.h"
 #include "platform/fonts/TrueTypeFaces.h"
+#include "reader2/Reader2Help.h"
 #include "reader2/ReaderExport.h"
 #include "reader2/ReaderFonts.h"
 #include "reader2/SampleBook.h"
@@ -326,7 +328,13 @@ void ReaderF::BindCommands() {
     TestBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeBook(true); });
     MakeSampleB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeSample(); });
     OnButton(this, "ShowSampleB", [] { core::MsgInfo("KavoReader Viewer: under development"); });
-    OnButton(this, "help", [] { core::MsgInfo("under development"); });
+    OnButton(this, "help", [] {
+        const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+        const core::QuickHelp& pages = Reader2HelpOf(Reader2HelpWindow::KavoReader);
+        core::SettingsDialogHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                                    core::JoinPath(help, pages.English),
+                                                    pages.Caption);
+    });
     OnButton(this, "SettingsLoadB", [this] { LoadSettings(); });
     OnButton(this, "SettingsSaveB", [this] { SaveSettings(); });
     OnButton(this, "SettingsDefaultB", [this] { DefaultSettings(); });

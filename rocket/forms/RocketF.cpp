@@ -23,6 +23,7 @@
 #include "devfonts/forms/FontFileDrop.h"
 #include "devfonts/forms/RocketManF.h"
 #include "pictures/forms/RocketPicPreviewF.h"
+#include "rocket/RocketHelp.h"
 #include "rocket/RocketPreview.h"
 #include "rocket/RocketState.h"
 #include "rocket/forms/RbPreview.h"
@@ -306,9 +307,10 @@ void RocketF::BindBoxes() {
     CancelBut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
-        RocketHooks().ShowCurrentHelp(core::JoinPath(help, "CrafterMakeRbHelpRus.htm"),
-                                      core::JoinPath(help, "CrafterMakeRbHelpEng.htm"),
-                                      RocketHelpCaption, RocketHelpHeight);
+        const core::QuickHelp& pages = RocketHelpOf(RocketHelpWindow::MakeRb);
+        RocketHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                      core::JoinPath(help, pages.English), pages.Caption,
+                                      RocketHelpHeight);
     });
     DeleteFilesB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         Apply([](RocketControls& c) { CleanRbDir(c, MultiBookOpen()); });

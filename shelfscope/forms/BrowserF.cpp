@@ -16,6 +16,7 @@
 #include "shelfscope/BrowserToolbar.h"
 #include "shelfscope/FetchmoorJobs.h"
 #include "shelfscope/FetchmoorSettings.h"
+#include "shelfscope/ShelfscopeHelp.h"
 #include "shelfscope/forms/FindTextF.h"
 #include "shelfscope/forms/LinkListF.h"
 #include "shelfscope/forms/Mouth.h"
@@ -123,7 +124,7 @@ wxRect OnScreen(wxRect r) {
     return r;
 }
 
-std::string HelpPage(const char* name) {
+std::string HelpPage(const std::string& name) {
     return core::JoinPath(core::Core().ProgramFolder, name);
 }
 
@@ -166,8 +167,9 @@ class BrowserToolHost : public ToolbarHost {
         return Placed(LinkListKind::SearchEngines)->AddLinkFromBrowser(title, url);
     }
     void ShowBrowserHelp() override {
-        navhelp::HelpRequest r{HelpPage("help\\ShelfscopeHelpRus.htm"),
-                               HelpPage("help\\ShelfscopeHelpEng.htm"), "Shelfscope Help"};
+        const core::QuickHelp& pages = ShelfscopeHelpOf(ShelfscopeHelpWindow::Browser);
+        navhelp::HelpRequest r{HelpPage("help\\" + pages.Russian),
+                               HelpPage("help\\" + pages.English), pages.Caption};
         r.Width = navhelp::TwipsToPixels(7000, false);
         r.Height = navhelp::TwipsToPixels(5000, true);
         navhelp::HelpForm::ShowCurrentHelp(r);

@@ -13,6 +13,7 @@
 #include "shelfscope/DownloaderColumns.h"
 #include "shelfscope/FetchmoorSettings.h"
 #include "shelfscope/FolderServices.h"
+#include "shelfscope/ShelfscopeHelp.h"
 #include "shelfscope/forms/DownSet.h"
 
 namespace shelfscope {
@@ -57,8 +58,9 @@ class LinkDropTarget : public wxTextDropTarget {
 void ShowDownloaderHelp() {
     core::PersonAction action;
     const std::string help = Fetchmoor().programFolder + "/help/";
-    core::SettingsDialogHooks().ShowCurrentHelp(help + "DownloaderHelpRus.htm",
-                                                help + "DownloaderHelpEng.htm", "Shelfscope Help");
+    const core::QuickHelp& pages = ShelfscopeHelpOf(ShelfscopeHelpWindow::Downloader);
+    core::SettingsDialogHooks().ShowCurrentHelp(help + pages.Russian, help + pages.English,
+                                                pages.Caption);
 }
 
 }  // namespace
