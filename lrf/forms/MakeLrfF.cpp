@@ -4,9 +4,11 @@
 
 #include "bookdoc/GenreLists.h"
 #include "core/ExportRun.h"
+#include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/SettingsDialog.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "core/forms/WindowFit.h"
@@ -91,6 +93,13 @@ ListBox FromGenreBox(const bookdoc::GenreBox& box) {
 
 std::string GenreFile() {
     return bookdoc::GenreFilePath(bookdoc::LrfGenresFile);
+}
+
+void ShowLrfHelp() {
+    const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+    core::SettingsDialogHooks().ShowCurrentHelp(core::JoinPath(help, "CrafterMakeLrfHelpRus.htm"),
+                                                core::JoinPath(help, "CrafterMakeLrfHelpEng.htm"),
+                                                "Make lrf-file \"Quick Help\"");
 }
 
 }  // namespace
@@ -378,7 +387,7 @@ void MakeLrfF::BindCommands() {
     StopLrfB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StopLrfConverter(); });
     MakeWidthTableB->Bind(wxEVT_BUTTON,
                           [this](wxCommandEvent&) { hyphen::TtfWidthTableF::Show(this); });
-    HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {});
+    HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowLrfHelp(); });
     Bind(
         wxEVT_TIMER, [](wxTimerEvent&) { core::ShowStatusBusy(LrfTickerTextNow()); },
         TimerLrf.GetId());
