@@ -9,6 +9,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/ReaderRecords.h"
+#include "core/SettingsDialog.h"
 #include "core/StringHelpers.h"
 #include "core/forms/SetPathF.h"
 #include "core/forms/WindowFit.h"
@@ -326,7 +327,13 @@ void ReaderF::BindCommands() {
     TestBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeBook(true); });
     MakeSampleB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeSample(); });
     OnButton(this, "ShowSampleB", [] { core::MsgInfo("KavoReader Viewer: under development"); });
-    OnButton(this, "help", [] { core::MsgInfo("under development"); });
+    OnButton(this, "help", [] {
+        const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+        core::SettingsDialogHooks().ShowCurrentHelp(
+            core::JoinPath(help, "CrafterMakeReaderHelpRus.htm"),
+            core::JoinPath(help, "CrafterMakeReaderHelpEng.htm"),
+            "Make Kavo Reader file \"Quick Help\"");
+    });
     OnButton(this, "SettingsLoadB", [this] { LoadSettings(); });
     OnButton(this, "SettingsSaveB", [this] { SaveSettings(); });
     OnButton(this, "SettingsDefaultB", [this] { DefaultSettings(); });
