@@ -13,7 +13,7 @@ std::vector<std::string> WithCoverFrame(std::vector<std::string> captions) {
 
 const std::vector<core::QuickHelp>& Reader2HelpTable() {
     static const std::vector<core::QuickHelp> table = {
-        {"ReaderF", "CrafterMakeKavoReaderHelpRus.htm", "CrafterMakeKavoReaderHelpEng.htm",
+        {"ReaderF", "CrafterMakeReaderHelpRus.htm", "CrafterMakeReaderHelpEng.htm",
          "Make Kavo Reader file \"Quick Help\"",
          WithCoverFrame({"save file as",
                          "e-book data",

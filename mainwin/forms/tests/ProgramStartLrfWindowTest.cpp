@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "fb2/Fb2Options.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
@@ -14,6 +16,8 @@
 #include "lrf/forms/MakeLrfF.h"
 #include "lrsconv/lrfread/LrfReader.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "navhelp/forms/HelpForm.h"
+#include "navhelp/forms/HelpPanes.h"
 
 namespace {
 
@@ -258,6 +262,40 @@ TEST_F(LrfWindow, LrfWindowMakesAnAdvancedBookFromTheToolbar) {
     mainwin::BindFrameServices();
     EXPECT_EQ(lrf::MakeLrfF::Current(), nullptr);
     EXPECT_FLOAT_EQ(core::Settings().LrfTextSize, 20.0f);
+}
+
+// The window's "help" shows the window's own page in the help window, in
+// the interface language.
+TEST_F(LrfWindow, HelpButtonShowsTheLrfPageInBothLanguages) {
+    const std::filesystem::path help =
+        std::filesystem::path(FC_SOURCE_SAMPLE).parent_path().parent_path();
+    std::filesystem::copy(help, std::filesystem::path(folder.Fs()) / "help",
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        bool russian;
+        const char* heading;
+    } cases[] = {{false, "Kavo Varnel and Kavo Reader books (lrf)"},
+                 {true, "Книги для Kavo Varnel"}};
+    int pages = 0;
+    for (const auto& c : cases) {
+        core::Settings().RusHelp = c.russian;
+        wxCommandEvent press(wxEVT_BUTTON, window->HelpB->GetId());
+        window->HelpB->GetEventHandler()->ProcessEvent(press);
+        ++pages;
+        ASSERT_TRUE(Pump([] { return navhelp::HelpForm::Instance() != nullptr; }, 10000))
+            << c.heading;
+        navhelp::HelpForm* shown = navhelp::HelpForm::Instance();
+        ASSERT_TRUE(Pump([&] { return shown->PagesDone() >= pages; }, 20000)) << c.heading;
+        const std::string text = navhelp::AskPane(shown->WB, "document.body.innerText");
+        EXPECT_NE(text.find(c.heading), std::string::npos) << text.substr(0, 200);
+    }
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
 }  // namespace
