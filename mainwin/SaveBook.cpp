@@ -42,6 +42,36 @@ void DeleteTags(std::string& s, std::string_view prefix) {
     s.swap(out);
 }
 
+// Where the next preformatted passage starts at or after `from` (npos: none).
+size_t PreformattedStart(const std::string& s, size_t from) {
+    for (size_t at = core::FindNoCaseAscii(s, "<PRE", from); at != std::string::npos;
+         at = core::FindNoCaseAscii(s, "<PRE", at + 4))
+        if (at + 4 < s.size() && (s[at + 4] == '>' || s[at + 4] == ' ')) return at;
+    return std::string::npos;
+}
+
+// The engine's own line ends go (a blank before one stays); inside a
+// preformatted passage they are the passage's lines and stay.
+void RemoveEngineLineEnds(std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t done = 0;
+    while (done < text.size()) {
+        const size_t pre = PreformattedStart(text, done);
+        std::string flowing =
+            text.substr(done, (pre == std::string::npos ? text.size() : pre) - done);
+        ReplaceAll(flowing, " \r\n", " ");
+        ReplaceAll(flowing, "\r\n", "");
+        out += flowing;
+        if (pre == std::string::npos) break;
+        const size_t close = core::FindNoCaseAscii(text, "</PRE>", pre);
+        const size_t stop = close == std::string::npos ? text.size() : close + 6;
+        out.append(text, pre, stop - pre);
+        done = stop;
+    }
+    text.swap(out);
+}
+
 }  // namespace
 
 SaveHooks& SaveHook() {
@@ -85,8 +115,7 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
     SaveHooks& h = SaveHook();
     ReplaceAll(text, "\x7f", "&nbsp;");
     h.ShortenPicturePaths(text);
-    ReplaceAll(text, " \r\n", " ");
-    ReplaceAll(text, "\r\n", "");
+    RemoveEngineLineEnds(text);
     // The engine's emphasis tags take the book's names before the tidying, which
     // keeps a blank beside B and I only: "</EM> <STRONG>" must not join words.
     ReplaceAll(text, "<EM>", "<I>");
@@ -194,8 +223,10 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
     h.ShowWaitWindow(Msg(MsgId::SaveCaption), Msg(MsgId::SaveWait));
 
     // The model serialises in the document's own code page, so the bytes
-    // need no guessing of their encoding.
-    std::string text = doc.DocumentElement() ? doc.DocumentElement()->OuterHtml() : std::string();
+    // need no guessing of their encoding. A line break inside text is the
+    // blank it shows as: the line ends removed below are the engine's own.
+    std::string text =
+        doc.DocumentElement() ? doc.DocumentElement()->OuterHtmlBlankBreaks() : std::string();
     core::PostLoad().StoreBookFontSettings();
     SaveLook look;
     const core::ViewStyle& edit = core::Settings().EditStyle;

@@ -81,6 +81,34 @@ TEST_F(SaveBook, Utf8BookKeepsItsCharset) {
     EXPECT_NE(saved.find("<DIV>日本 Ёж</DIV>"), std::string::npos) << saved;
 }
 
+// A line break inside text (as books made by other tools hold them) is the
+// blank it shows as: the save drops the engine's own line ends, never the
+// gap between two words; a preformatted passage keeps its lines.
+TEST_F(SaveBook, LineBreaksInsideTextKeepWordsApart) {
+    struct Case {
+        const char* body;
+        const char* saved;  // must stand in the saved file
+    };
+    const Case cases[] = {
+        {"<DIV>alpha beta\ngamma delta</DIV>", "alpha beta gamma delta"},
+        {"<DIV>epsilon zeta\r\neta theta</DIV>", "epsilon zeta eta theta"},
+        {"<DIV>iota kappa\r\n\r\nlambda</DIV>", "iota kappa lambda"},
+        {"<DIV>mu\n<B>nu</B> xi</DIV>", "mu <B>nu</B> xi"},
+        {"<DIV><I>omicron\r\n</I>pi</DIV>", "omicron </I>pi"},
+        {"<PRE>rho sigma\ntau</PRE>", "rho sigma\r\ntau"},
+    };
+    for (const Case& c : cases) {
+        html::Document doc;
+        doc.Load(std::string("<HTML><BODY>") + c.body + "</BODY></HTML>", 1251);
+        const std::string path = Write("lines.html0", "");
+        ASSERT_TRUE(SaveCurrentHTML(path, doc));
+        const std::string saved = core::ReadWholeFile(path);
+        EXPECT_NE(saved.find(c.saved), std::string::npos) << c.body << "\n" << saved;
+        for (const char* glued : {"betagamma", "zetaeta", "kappalambda", "mu<B>", "sigmatau"})
+            EXPECT_EQ(saved.find(glued), std::string::npos) << c.body << "\n" << saved;
+    }
+}
+
 TEST(SaveLines, Collapse) {
     std::string s = "a\r\n\r\n\r\nb\r\nc";
     CollapseLineEnds(s);
