@@ -11,13 +11,16 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
 #include "core/MainWindowHost.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "mainwin/LastBook.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
 #include "platform/html/Dom.h"
+#include "platform/winapi/SafeWrite.h"
 
 namespace mainwin {
 namespace {
@@ -181,23 +184,56 @@ bool WriteOwnBookFile(const std::string& input, std::string text) {
 
 }  // namespace
 
-void KeepSavedBookInInputFile(const std::string& workingPath, const std::string& savedText) {
+namespace {
+
+void SetStatus(const std::string& text) {
+    if (core::IMainWindow* w = core::MainWindow()) w->SetStatusPanelText("msg", text);
+}
+
+// Why the last write failed, as the user is told it.
+std::string WriteFailureReason() {
+    return winapi::IsDiskFullError(winapi::LastWriteFailure()) ? Msg(MsgId::DiskFull)
+                                                               : Msg(MsgId::FileNotWritable);
+}
+
+// The user learns that the book did not reach `path`, and why; `kept`, when
+// given, is where the edit is on the disk meanwhile.
+void TellSaveFailed(const std::string& path, const std::string& kept) {
+    core::WriteErrorLog("cannot save file: " + path);
+    std::string text = Msg(MsgId::BookNotSaved);
+    const std::string reason = WriteFailureReason();
+    text.replace(text.find("%1"), 2, reason);
+    SetStatus(Msg(MsgId::BookNotSaved).substr(0, Msg(MsgId::BookNotSaved).find("%1")) + reason);
+    text += "\r\n" + core::Utf8Text(path);
+    if (!kept.empty()) {
+        std::string where = Msg(MsgId::EditKeptInWorkingFile);
+        where.replace(where.find("%1"), 2, core::Utf8Text(kept));
+        text += "\r\n" + where;
+    }
+    core::MsgInfo(text);
+}
+
+}  // namespace
+
+bool KeepSavedBookInInputFile(const std::string& workingPath, const std::string& savedText) {
     const core::BookSession& b = MainWin().Book;
     const std::string& input = b.InputPath;
-    if (input.empty() || core::EqualsNoCase(input, workingPath)) return;
+    if (input.empty() || core::EqualsNoCase(input, workingPath)) return true;
     const bool html0 = core::LowerExtension(input) == "html0";
     if (!html0 || !core::FileExists(input)) {
         // Imported books stay in the working file until they are saved as
-        // something else: say where that is.
-        if (core::IMainWindow* w = core::MainWindow())
-            w->SetStatusPanelText("msg",
-                                  Msg(MsgId::SavedInWorkingFile) + core::Utf8Text(workingPath));
-        return;
+        // something else: the next start finds them in the last-book copy,
+        // and the status bar says where the book is now.
+        KeepSavedBookForNextStart();
+        SetStatus(Msg(MsgId::SavedInWorkingFile) + core::Utf8Text(workingPath));
+        return true;
     }
+    winapi::ClearWriteFailure();
     const bool own = bookdoc::HasFcHeaderMarker(core::ReadFileStart(input, 16));
     const bool ok =
         own ? WriteOwnBookFile(input, savedText) : core::WriteWholeFile(input, savedText);
-    if (!ok) core::WriteErrorLog("cannot save file: " + input);
+    if (!ok) TellSaveFailed(input, workingPath);
+    return ok;
 }
 
 bool SaveCurrentHTML(const std::string& path, html::Document& doc) {
@@ -238,14 +274,14 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
     // A book file names its charset: a reader without it guesses.
     look.Charset = doc.Charset();
     const std::string out = MakeSavedHtml0(std::move(text), look, core::Settings().ReformatHTML);
+    winapi::ClearWriteFailure();
     const bool ok = core::WriteWholeFile(path, out);
-    if (!ok) core::WriteErrorLog("cannot save file: " + path);
     h.ShowWaitWindow("", "");
     if (core::IMainWindow* w = core::MainWindow()) w->SetBusyPointer(false);
-    if (ok) {
-        core::Globals().BookSaved = true;
-        KeepSavedBookInInputFile(path, out);
-    }
+    if (!ok) TellSaveFailed(path, "");
+    // A book whose own file could not take the save stays unsaved: the
+    // close asks again.
+    if (ok) core::Globals().BookSaved = KeepSavedBookInInputFile(path, out);
     std::error_code ec;
     std::filesystem::current_path(core::ToFsPath(core::Core().ProgramFolder), ec);
     return ok;
