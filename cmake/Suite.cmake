@@ -216,6 +216,13 @@ endfunction()
 # registers the smoke run as the CTest test `fuzz_smoke` (label "fuzz"),
 # which `make test` runs after the other tests.
 option(FC_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+if(FC_FUZZ)
+  # Every library and tool a fuzz target links or runs carries the coverage
+  # and address checks: a fault in the parser or the code-page layer under a
+  # reader is found where it happens, not far behind it.
+  add_compile_options(-O1 -gline-tables-only -fsanitize=fuzzer-no-link,address)
+  add_link_options(-fsanitize=address)
+endif()
 if(NOT FC_FUZZ)
   add_test(NAME fuzz_smoke
     COMMAND ${CMAKE_SOURCE_DIR}/scripts/fuzz-smoke ${CMAKE_BINARY_DIR}-fuzz)
@@ -226,8 +233,8 @@ endif()
 #   A libFuzzer target of the FC_FUZZ build, with its seed corpus. Every target
 #   is listed in fuzz-targets.txt of the build folder (name, executable and
 #   corpus, separated by tabs, a line), from which scripts/fuzz-smoke builds
-#   and runs them all. The libraries under test add
-#   -fsanitize=fuzzer-no-link,address themselves.
+#   and runs them all. Every library of the FC_FUZZ build is instrumented
+#   (above).
 function(fc_fuzz_target name)
   cmake_parse_arguments(A "" "SOURCE;CORPUS" "DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCE})
