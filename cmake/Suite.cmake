@@ -211,6 +211,16 @@ function(fc_use_wx)
   target_link_libraries(fcwx INTERFACE ${wxWidgets_LIBRARIES})
 endfunction()
 
+# FC_SANITIZE: the whole build with the address and undefined-behaviour checks
+# (`make sanitize` makes one in build-sanitize and runs the unit tests in it).
+# A fault stops the test that meets it; line tables name where it was.
+option(FC_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(FC_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer -g1)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # The libFuzzer targets are built only in a separate clang build configured
 # with -DFC_FUZZ=ON (scripts/fuzz-smoke makes one); the normal build only
 # registers the smoke run as the CTest test `fuzz_smoke` (label "fuzz"),

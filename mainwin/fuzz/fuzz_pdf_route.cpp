@@ -1,13 +1,12 @@
 // Arbitrary bytes as a PDF book opened by the program: the program folder's
 // own pdftohtml (of this build, with the address checks) runs on the file
 // within the limits the import gives it, and its page goes through the text
-// steps and the plain-text import. The tool's crash is a finding; the
-// address checks reserve more address space than any limit allows, so the
-// tool runs without the memory limit here (its time and output limits stay).
+// steps and the plain-text import. The tool's crash is a finding. (The
+// runner of a build with the address checks leaves out the memory bound,
+// which those checks cannot live under; the time and output bounds stay.)
 #include <cstdlib>
 #include <filesystem>
 
-#include "importers/OutsideTools.h"
 #include "mainwin/fuzz/FuzzProgram.h"
 
 namespace {
@@ -21,7 +20,6 @@ void PutTool() {
     std::filesystem::copy_file(
         FC_PDFTOHTML_EXE, core::ToFsPath(core::JoinPath(core::Core().ProgramFolder, "pdftohtml")),
         std::filesystem::copy_options::overwrite_existing, ec);
-    importers::BookTools().BaseLimits.MemoryBytes = 0;
 }
 
 }  // namespace
