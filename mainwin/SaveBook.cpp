@@ -186,8 +186,9 @@ bool WriteOwnBookFile(const std::string& input, std::string text) {
 
 namespace {
 
-void SetStatus(const std::string& text) {
-    if (core::IMainWindow* w = core::MainWindow()) w->SetStatusPanelText("msg", text);
+// A save's outcome in the status bar; the pointer and the page box stay.
+void ShowSaveStatus(const std::string& text) {
+    core::ShowStatusDone(text, false, false);
 }
 
 // Why the last write failed, as the user is told it.
@@ -203,7 +204,8 @@ void TellSaveFailed(const std::string& path, const std::string& kept) {
     std::string text = Msg(MsgId::BookNotSaved);
     const std::string reason = WriteFailureReason();
     text.replace(text.find("%1"), 2, reason);
-    SetStatus(Msg(MsgId::BookNotSaved).substr(0, Msg(MsgId::BookNotSaved).find("%1")) + reason);
+    ShowSaveStatus(Msg(MsgId::BookNotSaved).substr(0, Msg(MsgId::BookNotSaved).find("%1")) +
+                   reason);
     text += "\r\n" + core::Utf8Text(path);
     if (!kept.empty()) {
         std::string where = Msg(MsgId::EditKeptInWorkingFile);
@@ -225,7 +227,7 @@ bool KeepSavedBookInInputFile(const std::string& workingPath, const std::string&
         // something else: the next start finds them in the last-book copy,
         // and the status bar says where the book is now.
         KeepSavedBookForNextStart();
-        SetStatus(Msg(MsgId::SavedInWorkingFile) + core::Utf8Text(workingPath));
+        ShowSaveStatus(Msg(MsgId::SavedInWorkingFile) + core::Utf8Text(workingPath));
         return true;
     }
     winapi::ClearWriteFailure();
