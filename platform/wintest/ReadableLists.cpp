@@ -63,6 +63,8 @@ void CheckListColumns(wxWindow* w, Faults& faults) {
     const int columns = list->GetColumnCount();
     int total = 0;
     for (int c = 0; c < columns; ++c) {
+        // A column of no width holds what the list sorts by, not what it shows.
+        if (list->GetColumnWidth(c) == 0) continue;
         total += list->GetColumnWidth(c);
         wxListItem heading;
         heading.SetMask(wxLIST_MASK_TEXT);
