@@ -25,6 +25,7 @@
 #include "core/ProgramLifecycle.h"
 #include "core/SettingsDialog.h"
 #include "core/forms/InputSettingsF.h"
+#include "core/forms/WindowFit.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
 #include "mainwin/MainState.h"
@@ -802,8 +803,13 @@ bool Form1::GetWindowBounds(float& left, float& top, float& width, float& height
 
 void Form1::MoveWindow(float left, float top, float width, float height) {
     if (width < 300 * 15 || height < 200 * 15) return;
-    SetSize(static_cast<int>(left / 15), static_cast<int>(top / 15), static_cast<int>(width / 15),
-            static_cast<int>(height / 15));
+    // The window is never narrower than its whole toolbar, as far as the
+    // screen allows: a narrower one hides tools behind an arrow.
+    const int toolbar =
+        std::min(Toolbar1 ? Toolbar1->GetBestSize().x : 0, core::PlacementArea(this).width);
+    SetSize(static_cast<int>(left / 15), static_cast<int>(top / 15),
+            std::max(static_cast<int>(width / 15), toolbar), static_cast<int>(height / 15));
+    core::KeepOnScreen(this);
 }
 
 int16_t Form1::MainWindowState() {

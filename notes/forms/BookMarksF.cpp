@@ -5,6 +5,8 @@
 #include "core/FormPlacement.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/forms/NarrowButton.h"
+#include "core/forms/WindowFit.h"
 #include "mainwin/Commands.h"
 #include "mainwin/forms/Form1.h"
 #include "notes/forms/AutoAddBmkF.h"
@@ -152,8 +154,7 @@ wxStaticBoxSizer* BookMarksF::MakeListGroup(wxWindow* parent, const char* captio
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     const char* captions[] = {"add", "remove", "remove all"};
     for (int i = 0; i < 3; ++i) {
-        buttons[i] = new wxButton(box, wxID_ANY, captions[i], wxDefaultPosition, wxDefaultSize,
-                                  wxBU_EXACTFIT);
+        buttons[i] = new core::NarrowButton(box, wxID_ANY, captions[i]);
         buttonRow->Add(buttons[i], 0, wxRIGHT, 4);
     }
     group->Add(buttonRow, 0, wxALL, 2);
@@ -228,7 +229,7 @@ void BookMarksF::BindEvents() {
 }
 
 void BookMarksF::PlaceBesideMainWindow(wxWindow* mainWindow) {
-    const wxSize screen = wxGetDisplaySize();
+    const wxPoint screen = core::PlacementArea(this).GetBottomRight() + wxPoint(1, 1);
     core::FormRect own = ToNotesFormRect(GetRect());
     const bool placed =
         mainWindow && core::PlaceFormRelative(

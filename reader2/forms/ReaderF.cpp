@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/ReaderRecords.h"
 #include "core/StringHelpers.h"
+#include "core/forms/NarrowButton.h"
 #include "core/forms/SetPathF.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
@@ -287,8 +288,7 @@ wxSizer* ReaderF::BuildCommands(wxWindow* panel) {
         auto* box = new wxStaticBoxSizer(wxHORIZONTAL, panel, caption);
         std::vector<wxButton*> made;
         for (const char* b : buttons) {
-            made.push_back(
-                new wxButton(panel, wxID_ANY, b, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT));
+            made.push_back(new core::NarrowButton(panel, wxID_ANY, b));
             box->Add(made.back(), 0, wxALL, 1);
         }
         row->Add(box, 0, wxRIGHT, 2);

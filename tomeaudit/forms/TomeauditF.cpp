@@ -12,6 +12,7 @@
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/forms/NarrowButton.h"
 #include "core/forms/WxText.h"
 #include "platform/winapi/Process.h"
 #include "platform/winapi/ShellOpen.h"
@@ -100,7 +101,7 @@ wxBoxSizer* TomeauditF::BuildTopRows(wxPanel* p) {
     FindWhatB =
         new wxTextCtrl(p, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     DirToSearchB = new wxComboBox(p, wxID_ANY);
-    PathB = new wxButton(p, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    PathB = new core::NarrowButton(p, wxID_ANY, "...");
     PathB->SetBitmap(wxArtProvider::GetBitmap(wxART_FOLDER, wxART_BUTTON));
     PathB->SetToolTip("assign search parameters");
     grid->Add(new wxStaticText(p, wxID_ANY, "find what"), 0, wxALIGN_CENTER_VERTICAL);
@@ -127,7 +128,7 @@ wxBoxSizer* TomeauditF::BuildListTools(wxPanel* p) {
         new wxTextCtrl(fb, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     FindWhereL =
         new wxComboBox(fb, wxID_ANY, "author", wxDefaultPosition, wxDefaultSize, VisibleKeys());
-    FindNameB = new wxButton(fb, wxID_ANY, "find", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    FindNameB = new core::NarrowButton(fb, wxID_ANY, "find");
     findBox->Add(FindNameT, 1, wxALL | wxALIGN_CENTER_VERTICAL, 2);
     findBox->Add(new wxStaticText(fb, wxID_ANY, "in"), 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
     findBox->Add(FindWhereL, 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);

@@ -109,13 +109,6 @@ class WindowLooker : public wxTimer {
         wintest::SettleWindow(w);
         Faults = wintest::ReadabilityFaults(w);
         Place = w->GetScreenRect();
-        // FC_WINDOW_PICTURES names a folder where each window checked is kept
-        // as a picture, for a person to look at.
-        if (const char* pictures = std::getenv("FC_WINDOW_PICTURES"))
-            wintest::SaveWindowPicture(
-                Place, std::string(pictures) + "/" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                           ".png");
     }
 
   private:
@@ -215,6 +208,9 @@ class ReadableWindows : public ::testing::Test {
         place = looker.Place;
     }
 
+    // The toolkit's warnings from the start-up on (until a window's own check
+    // takes them).
+    wintest::ToolkitWarnings startWarnings;
     core::TempProgramFolder folder;
     mainwin::Form1* form = nullptr;
     wxRect place;  // where the last window checked stood
@@ -474,8 +470,12 @@ TEST_F(ReadableWindows, FindReplaceFragmentF) {
     cleaner::FindReplaceFragmentF::Instance()->Destroy();
 }
 
-// The main window itself, as the program starts.
+// The main window itself, as the program starts: wide enough for its whole
+// toolbar, and started without a warning of the toolkit.
 TEST_F(ReadableWindows, Form1) {
+    std::string seen;
+    for (const std::string& w : startWarnings.Seen()) seen += "\n  " + w;
+    EXPECT_TRUE(startWarnings.Seen().empty()) << seen;
     ExpectReadable([] {}, [&]() -> wxTopLevelWindow* { return form; });
 }
 

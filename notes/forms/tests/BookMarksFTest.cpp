@@ -64,9 +64,9 @@ TEST_F(NotesWindow, F4ListsTheNotesBesideTheMainWindowAndEditsThem) {
     StartOnNotesBook();
     notes::BookMarksF* w = PressF4();
     ASSERT_NE(w, nullptr);
-    // Beside the main window, inside the screen.
+    // Beside the main window, inside the screen with its frame.
     const wxRect main = form->GetRect(), own = w->GetRect();
-    const int screenWidth = wxGetDisplaySize().x;
+    const int screenWidth = wxGetDisplaySize().x - wintest::FrameExtraWidth;
     EXPECT_EQ(own.x, std::min(main.x + main.width, screenWidth - own.width));
     EXPECT_EQ(own.y, main.y);
     EXPECT_EQ(w->GetTitle(), " Notes and Links");
