@@ -3,6 +3,7 @@
 #include <wx/ctrlsub.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
+#include <wx/toolbar.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
@@ -99,6 +100,13 @@ wxRect PlacementArea(wxWindow* window) {
     wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
     if (!top || top->HasFlag(wxCAPTION)) area.SetSize(area.GetSize() - WindowChrome());
     return area;
+}
+
+void WidenToToolBar(wxFrame* frame) {
+    wxToolBar* bar = frame->GetToolBar();
+    if (!bar) return;
+    const int need = std::min(bar->GetBestSize().x, PlacementArea(frame).width);
+    if (frame->GetSize().x < need) frame->SetSize(need, frame->GetSize().y);
 }
 
 void KeepOnScreen(wxTopLevelWindow* window) {

@@ -2,6 +2,7 @@
 // Sizes of windows laid out by sizers: the size a window is built with is a
 // starting point that grows to what its controls need, within the screen.
 #include <wx/control.h>
+#include <wx/frame.h>
 #include <wx/toplevel.h>
 
 namespace core {
@@ -15,6 +16,10 @@ void WidenToItems(wxControl* box);
 // Grows the window to the best size of its controls (never below it, never
 // beyond the screen's work area) and keeps it on the screen.
 void FitWindowToControls(wxTopLevelWindow* window);
+
+// Widens the frame to show its whole tool bar, as far as the screen allows:
+// a narrower frame hides tools behind an arrow.
+void WidenToToolBar(wxFrame* frame);
 
 // Moves the window onto the screen's work area, shrinking it when it is larger.
 void KeepOnScreen(wxTopLevelWindow* window);

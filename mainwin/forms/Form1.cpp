@@ -803,12 +803,10 @@ bool Form1::GetWindowBounds(float& left, float& top, float& width, float& height
 
 void Form1::MoveWindow(float left, float top, float width, float height) {
     if (width < 300 * 15 || height < 200 * 15) return;
-    // The window is never narrower than its whole toolbar, as far as the
-    // screen allows: a narrower one hides tools behind an arrow.
-    const int toolbar =
-        std::min(Toolbar1 ? Toolbar1->GetBestSize().x : 0, core::PlacementArea(this).width);
-    SetSize(static_cast<int>(left / 15), static_cast<int>(top / 15),
-            std::max(static_cast<int>(width / 15), toolbar), static_cast<int>(height / 15));
+    SetSize(static_cast<int>(left / 15), static_cast<int>(top / 15), static_cast<int>(width / 15),
+            static_cast<int>(height / 15));
+    // Never narrower than its whole toolbar.
+    core::WidenToToolBar(this);
     core::KeepOnScreen(this);
 }
 

@@ -8,6 +8,7 @@
 #include "core/FormPlacement.h"
 #include "core/GlobalDefinitions.h"
 #include "core/forms/NarrowButton.h"
+#include "core/forms/WindowFit.h"
 #include "mainwin/forms/Form1.h"
 #include "navhelp/ElementReformat.h"
 #include "navhelp/NavhelpState.h"
@@ -208,7 +209,7 @@ void ElementBrowserF::FillLists() {
 void ElementBrowserF::PlaceBeside(wxWindow* mainWindow) {
     if (!mainWindow) return;
     core::FormRect own = BrowserFormRect(GetRect());
-    const wxSize screen = wxGetDisplaySize();
+    const wxPoint screen = core::PlacementArea(this).GetBottomRight() + wxPoint(1, 1);
     if (core::PlaceFormRelative(BrowserFormRect(mainWindow->GetRect()), own,
                                 core::LeftToRightTopToTop, 0, 0, static_cast<float>(screen.x),
                                 static_cast<float>(screen.y)))

@@ -68,7 +68,8 @@ void CheckListColumns(wxWindow* w, Faults& faults) {
         total += list->GetColumnWidth(c);
         wxListItem heading;
         heading.SetMask(wxLIST_MASK_TEXT);
-        if (list->GetColumn(c, heading)) CheckColumnText(list, c, heading.GetText(), "the heading", faults);
+        if (list->GetColumn(c, heading))
+            CheckColumnText(list, c, heading.GetText(), "the heading", faults);
         for (long row = 0; row < list->GetItemCount(); ++row)
             CheckColumnText(list, c, list->GetItemText(row, c), "the name", faults);
     }

@@ -45,9 +45,12 @@ void CheckSquashed(wxWindow* w, Faults& faults) {
                          " px of height");
 }
 
-// The one line of text a box shows: an entry's value, a choice's item.
+// The one line of text a box shows a person to read: a read-only box's
+// value, a choice's item. What a person types in a box may run past it.
 bool ShownLine(wxWindow* w, wxString& line) {
-    if (auto* text = dynamic_cast<wxTextCtrl*>(w); text && !text->IsSingleLine()) return false;
+    if (auto* text = dynamic_cast<wxTextCtrl*>(w);
+        text && (!text->IsSingleLine() || text->IsEditable()))
+        return false;
     if (auto* entry = dynamic_cast<wxTextEntry*>(w)) {
         line = entry->GetValue();
         return true;

@@ -469,6 +469,8 @@ void ReaderF::ShowModel(const ReaderControls& model) {
             combo->Clear();
             for (const std::string& entry : control.Entries) combo->Append(core::AnsiToWx(entry));
             combo->ChangeValue(core::AnsiToWx(control.Text));
+            // A font name or any other entry shows whole.
+            core::WidenToText(combo, combo->GetValue());
         } else if (auto* text = dynamic_cast<wxTextCtrl*>(it->second)) {
             text->ChangeValue(core::AnsiToWx(control.Text));
         }

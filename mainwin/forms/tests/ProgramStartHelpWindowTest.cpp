@@ -55,8 +55,14 @@ TEST_F(HelpWindowStart, F1ShowsTheMainHelpAndItsRussianPage) {
     navhelp::HelpForm* help = navhelp::HelpForm::Instance();
     ASSERT_TRUE(Pump([&] { return help->PagesDone() >= 1 && help->ContentsLoads() >= 1; }, 20000));
     EXPECT_EQ(help->GetTitle(), "Foliocrafter Main Help");
-    EXPECT_NE(navhelp::AskPane(help->WB, "document.body.innerText").find("About Foliocrafter"),
-              std::string::npos);
+    const std::string text = navhelp::AskPane(help->WB, "document.body.innerText");
+    EXPECT_NE(text.find("About Foliocrafter"), std::string::npos);
+    // The headings show their words: the sub-topics' mark is for the contents.
+    EXPECT_NE(text.find("\nCleaning a book"), std::string::npos) << text;
+    EXPECT_EQ(text.find('_'), std::string::npos) << text;
+    // The text stands at the engine's own size, not the smallest.
+    EXPECT_EQ(help->ZoomSizeL->GetValue(), "Medium");
+    EXPECT_EQ(help->WB->GetZoom(), wxWEBVIEW_ZOOM_MEDIUM);
     EXPECT_TRUE(help->ShowContBut->IsShown());
     ASSERT_TRUE(wintest::SettleWindow(help));
     EXPECT_TRUE(wintest::Readable(help));
