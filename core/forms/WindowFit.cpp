@@ -76,6 +76,10 @@ void WidenToItems(wxControl* box) {
     if (width > 0) WidenToText(box, widest);
 }
 
+void GrowToControls(wxTopLevelWindow* window) {
+    FitNow(window);
+}
+
 void FitWindowToControls(wxTopLevelWindow* window) {
     FitNow(window);
     // Some controls learn their best size only once the toolkit has shown
@@ -100,6 +104,39 @@ wxRect PlacementArea(wxWindow* window) {
     wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
     if (!top || top->HasFlag(wxCAPTION)) area.SetSize(area.GetSize() - WindowChrome());
     return area;
+}
+
+namespace {
+
+// The places a line may break after: a blank, or a path's separator.
+bool BreaksAfter(wxUniChar c) {
+    return c == ' ' || c == '/' || c == '\\';
+}
+
+// The text broken into lines of at most `width` pixels where it can be.
+wxString WrappedText(wxWindow* w, const wxString& text, int width) {
+    wxString out, line;
+    size_t lastBreak = wxString::npos;
+    for (size_t i = 0; i < text.length(); ++i) {
+        line += text[i];
+        if (BreaksAfter(text[i])) lastBreak = line.length();
+        if (w->GetTextExtent(line).x <= width || lastBreak == wxString::npos) continue;
+        out += line.Left(lastBreak) + "\n";
+        line = line.Mid(lastBreak);
+        lastBreak = wxString::npos;
+    }
+    return out + line;
+}
+
+}  // namespace
+
+void ShowWrapped(wxStaticText* label, const wxString& text) {
+    const int width = std::max(label->GetSize().x - 4, 1);
+    label->SetLabel(WrappedText(label, text, width));
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(label))) {
+        top->Layout();
+        FitNow(top);
+    }
 }
 
 void WidenToToolBar(wxFrame* frame) {

@@ -3,6 +3,7 @@
 // starting point that grows to what its controls need, within the screen.
 #include <wx/control.h>
 #include <wx/frame.h>
+#include <wx/stattext.h>
 #include <wx/toplevel.h>
 
 namespace core {
@@ -16,6 +17,13 @@ void WidenToItems(wxControl* box);
 // Grows the window to the best size of its controls (never below it, never
 // beyond the screen's work area) and keeps it on the screen.
 void FitWindowToControls(wxTopLevelWindow* window);
+// The same once, now: after a control has come to need more room.
+void GrowToControls(wxTopLevelWindow* window);
+
+// Shows `text` in the label broken into lines that fit the label's width (at
+// blanks, or after a path's separators where a word is too long), and grows
+// the label's window when the lines need more room.
+void ShowWrapped(wxStaticText* label, const wxString& text);
 
 // Widens the frame to show its whole tool bar, as far as the screen allows:
 // a narrower frame hides tools behind an arrow.

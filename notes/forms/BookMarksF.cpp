@@ -294,6 +294,7 @@ void BookMarksF::ShowList(wxListCtrl* list, const NotesList& rows, uint64_t& sho
             list->SetItem(i, 1, Utf8(rows.Rows[i].Page));
         }
         shownVersion = rows.Version;
+        FitColumns(list);
         if (rows.Count() > 0)
             list->EnsureVisible(std::min(rows.Top + list->GetCountPerPage() - 1, rows.Count() - 1));
     }
@@ -309,6 +310,20 @@ void BookMarksF::ShowList(wxListCtrl* list, const NotesList& rows, uint64_t& sho
         frame->SetLabel(Utf8(rows.Kind));
         frame->SetForegroundColour(rows.CaptionRed ? *wxRED : *wxBLACK);
     }
+}
+
+// The names column is as wide as its longest name and the list shows both
+// columns whole: the window grows when they need more room.
+void BookMarksF::FitColumns(wxListCtrl* list) {
+    int names = list->GetColumnWidth(0);
+    for (int i = 0; i < list->GetItemCount(); ++i)
+        names = std::max(names, list->GetTextExtent(list->GetItemText(i, 0)).x + FromDIP(12));
+    list->SetColumnWidth(0, names);
+    const int scrollbar = std::max(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, list), 0);
+    const int need = names + list->GetColumnWidth(1) + scrollbar + 4;
+    if (need <= list->GetMinSize().x) return;
+    list->SetMinSize(wxSize(need, list->GetMinSize().y));
+    core::GrowToControls(this);
 }
 
 void BookMarksF::ShowModel() {

@@ -3,6 +3,7 @@
 #include <wx/artprov.h>
 #include <wx/dnd.h>
 #include <wx/mimetype.h>
+#include <wx/settings.h>
 #include <wx/statline.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/forms/NarrowButton.h"
+#include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "platform/winapi/Process.h"
 #include "platform/winapi/ShellOpen.h"
@@ -286,8 +288,11 @@ void TomeauditF::PlaceFromSettings() {
     const wxSize smallest(std::max(best.x, Px(t.MinFormWidth, px)),
                           std::max(best.y, Px(t.MinFormHeight, py)));
     SetMinSize(smallest);
-    const wxRect screen = wxGetClientDisplayRect();
-    wxRect frame(Px(t.FormLeft, px), Px(t.FormTop, py), std::max(smallest.x, Px(t.FormWidth, px)),
+    const wxRect screen = core::PlacementArea(this);
+    // At its first size the list shows all its columns, as far as the screen allows.
+    const int columns = ColumnsWidth() + GetSize().x - FileListL->GetSize().x;
+    wxRect frame(Px(t.FormLeft, px), Px(t.FormTop, py),
+                 std::max({smallest.x, Px(t.FormWidth, px), columns}),
                  std::max(smallest.y, Px(t.FormHeight, py)));
     frame.width = std::min(frame.width, screen.width);
     frame.height = std::min(frame.height, screen.height);
@@ -301,9 +306,19 @@ void TomeauditF::SetUpColumns() {
     Tome().ColumnNames.assign(std::begin(ColumnKeys), std::end(ColumnKeys));
     Tome().ColumnWidths.clear();
     for (int i = 0; i < ColumnCount; ++i) {
-        FileListL->AppendColumn(ColumnKeys[i], wxLIST_FORMAT_LEFT, Px(ColumnTwips[i], px));
-        Tome().ColumnWidths.push_back(std::to_string(ColumnTwips[i]));
+        // A shown column is at least as wide as its heading.
+        int width = Px(ColumnTwips[i], px);
+        if (width > 0)
+            width = std::max(width, FileListL->GetTextExtent(ColumnKeys[i]).x + FromDIP(16));
+        FileListL->AppendColumn(ColumnKeys[i], wxLIST_FORMAT_LEFT, width);
+        Tome().ColumnWidths.push_back(std::to_string(static_cast<int>(width * px)));
     }
+}
+
+int TomeauditF::ColumnsWidth() const {
+    int width = std::max(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, FileListL), 0) + 4;
+    for (int i = 0; i < FileListL->GetColumnCount(); ++i) width += FileListL->GetColumnWidth(i);
+    return width;
 }
 
 void TomeauditF::SetWord(const std::string& word) {

@@ -14,6 +14,7 @@
 #include "lrf/forms/MakeLrfF.h"
 #include "lrsconv/lrfread/LrfReader.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "platform/wintest/ReadableWindow.h"
 
 namespace {
 
@@ -126,9 +127,14 @@ TEST_F(LrfWindow, LrfWindowMakesASimpleBook) {
     Pump([&] { return core::FileExists(output); }, 8000);
     mainwin::BindSuiteServices();
     mainwin::BindFrameServices();
-    const std::string notice = "the book was made: " + output;
-    EXPECT_EQ(window->FileSavedL->GetLabel().utf8_string(), notice);
+    // The path as the desktop writes it; the notice is read whole in the window.
+    const std::string notice = "the book was made: " + core::ToFsPath(output);
+    std::string shown = window->FileSavedL->GetLabel().utf8_string();
+    std::erase(shown, '\n');
+    EXPECT_EQ(shown, notice);
     EXPECT_EQ(core::TrimBlanks(form->StatusPanelText("msg")), notice);
+    EXPECT_TRUE(wintest::SettleWindow(window));
+    EXPECT_TRUE(wintest::Readable(window));
 }
 
 // A book whose first picture, before its first title, is its cover.
