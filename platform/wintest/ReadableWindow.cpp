@@ -8,6 +8,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/listctrl.h>
+#include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/statbox.h>
@@ -125,9 +126,12 @@ void CheckInside(wxTopLevelWindow* window, const Control& c, std::vector<std::st
         faults.push_back(checks::Describe(c.Window) + " is cut by its " + checks::Describe(parent));
 }
 
-// Frames and lines a pixel or two thick are drawn round controls, not over them.
+// Frames and lines a pixel or two thick are drawn round controls, not over
+// them; an empty panel is a plain surface (a cover laid over what a window
+// means to hide).
 bool FrameOrLine(const Control& c) {
     if (dynamic_cast<wxStaticBox*>(c.Window) || dynamic_cast<wxStaticLine*>(c.Window)) return true;
+    if (dynamic_cast<wxPanel*>(c.Window) && c.Window->GetChildren().empty()) return true;
     return c.Window->GetLabel().empty() && (c.Rect.width <= 2 || c.Rect.height <= 2);
 }
 
