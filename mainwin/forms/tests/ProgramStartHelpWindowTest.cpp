@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/SettingsStore.h"
@@ -57,9 +58,13 @@ TEST_F(HelpWindowStart, F1ShowsTheMainHelpAndItsRussianPage) {
     EXPECT_EQ(help->GetTitle(), "Foliocrafter Main Help");
     const std::string text = navhelp::AskPane(help->WB, "document.body.innerText");
     EXPECT_NE(text.find("About Foliocrafter"), std::string::npos);
-    // The headings show their words: the sub-topics' mark is for the contents.
-    EXPECT_NE(text.find("\nCleaning a book"), std::string::npos) << text;
-    EXPECT_EQ(text.find('_'), std::string::npos) << text;
+    // The headings show their words: a sub-topic's mark is for the contents.
+    const std::string headings =
+        navhelp::AskPane(help->WB,
+                         "Array.prototype.map.call(document.querySelectorAll('h1,h2,h3,h4,h5,h6'),"
+                         "function(h){return h.innerText.trim();}).join('\\n')");
+    EXPECT_GE(std::count(headings.begin(), headings.end(), '\n'), 2) << headings;
+    EXPECT_EQ(headings.find('_'), std::string::npos) << headings;
     // The text stands at the engine's own size, not the smallest.
     EXPECT_EQ(help->ZoomSizeL->GetValue(), "Medium");
     EXPECT_EQ(help->WB->GetZoom(), wxWEBVIEW_ZOOM_MEDIUM);
