@@ -24,7 +24,9 @@ int TextSizeLevel(const std::string& name);
 // The state the help window and the document viewer share while the program
 // runs (whether the help window is open is the main window's to know).
 struct HelpState {
-    int HelpTextSizeLevel = 0;  // "Smallest" until the user picks a size
+    // "Medium", the engine's own text size, until the user picks a size: the
+    // smaller sizes are hard to read.
+    int HelpTextSizeLevel = 2;
 };
 HelpState& Help();
 void ResetHelp();

@@ -250,7 +250,7 @@ void CleanUpF::PlaceBelow(wxWindow* owner) {
                                    static_cast<float>(o.width), static_cast<float>(o.height)};
     core::FormRect form{static_cast<float>(w.x), static_cast<float>(w.y),
                         static_cast<float>(w.width), static_cast<float>(w.height)};
-    const wxSize screen = wxGetDisplaySize();
+    const wxPoint screen = core::PlacementArea(this).GetBottomRight() + wxPoint(1, 1);
     if (core::PlaceFormRelative(reference, form, core::LeftToLeftTopToBottom, 0, 0,
                                 static_cast<float>(screen.x), static_cast<float>(screen.y)))
         Move(static_cast<int>(form.Left), static_cast<int>(form.Top));

@@ -16,6 +16,7 @@
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "core/forms/NarrowButton.h"
 #include "formshifter/FileRenaming.h"
 #include "formshifter/FormshifterHelp.h"
 #include "formshifter/ShifterDriver.h"
@@ -169,8 +170,7 @@ wxWindow* ShifterWindow::BuildToolbar() {
             rows->AddSpacer(8);
             continue;
         }
-        auto* button = new wxButton(bar, wxID_ANY, wxString::FromUTF8(tool.Key), wxDefaultPosition,
-                                    wxDefaultSize, wxBU_EXACTFIT);
+        auto* button = new core::NarrowButton(bar, wxID_ANY, wxString::FromUTF8(tool.Key));
         button->SetToolTip(wxString::FromUTF8(tool.Tip));
         const std::string key = tool.Key;
         button->Bind(wxEVT_BUTTON, [this, key](wxCommandEvent&) { RunCommand(key); });

@@ -508,8 +508,9 @@ void MakeLrfF::MakeLrfBook(bool test) {
 
 void MakeLrfF::ShowMadeBookNotice() {
     const std::string& notice = Lrf().MadeBookNotice;
-    FileSavedL->SetLabel(notice.empty() ? wxString(WinCaption(WinText::SaveFileAs))
-                                        : wxString::FromUTF8(core::TrimBlanks(notice)));
+    // A notice with the book's path takes as many lines as the window's width needs.
+    core::ShowWrapped(FileSavedL, notice.empty() ? wxString(WinCaption(WinText::SaveFileAs))
+                                                 : wxString::FromUTF8(core::TrimBlanks(notice)));
 }
 
 void MakeLrfF::StopLrfConverter() {

@@ -7,6 +7,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WindowFit.h"
 #include "navhelp/BookStatistics.h"
 #include "navhelp/NavhelpHelp.h"
 #include "navhelp/forms/HelpForm.h"
@@ -159,7 +160,7 @@ void BookInfoF::PlaceOverOwner(wxWindow* owner) {
         return;
     }
     const wxRect main = owner->GetScreenRect();
-    const wxRect screen = wxGetClientDisplayRect();
+    const wxRect screen = core::PlacementArea(this);
     wxPoint at(main.x + (main.width - GetSize().x) / 2, main.y + 54);
     at.x = std::max(screen.x, std::min(at.x, screen.GetRight() - GetSize().x));
     at.y = std::max(screen.y, std::min(at.y, screen.GetBottom() - GetSize().y));

@@ -9,6 +9,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WindowFit.h"
 #include "mainwin/Commands.h"
 #include "mainwin/FileDialogs.h"
 #include "notes/Citations.h"
@@ -120,6 +121,7 @@ CitesF::CitesF(wxWindow* mainWindow)
               wxSize(583, 330), wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT) {
     CitesInstance() = this;
     MakeToolbar();
+    core::WidenToToolBar(this);
     auto* panel = new wxPanel(this);
     auto* column = new wxBoxSizer(wxVERTICAL);
     view_ = std::make_unique<webview::WebViewSurface>(panel);

@@ -14,6 +14,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "core/TextServices.h"
+#include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "devfonts/forms/PalmManF.h"
@@ -130,7 +131,7 @@ wxSizer* PalmF::BuildChoices(wxWindow* panel) {
     auto* name = new wxBoxSizer(wxHORIZONTAL);
     BookNameB = new wxTextCtrl(panel, wxID_ANY);
     BookNameB->SetName("BookNameB");
-    LatB = new wxButton(panel, wxID_ANY, "lat", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    LatB = new core::NarrowButton(panel, wxID_ANY, "lat");
     name->Add(Labelled(panel, "book name", BookNameB), 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     name->Add(LatB, 0, wxALIGN_CENTER_VERTICAL);
     column->Add(name, 0, wxEXPAND | wxALL, 4);

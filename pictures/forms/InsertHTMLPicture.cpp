@@ -23,6 +23,7 @@
 #include "core/Paths.h"
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesHelp.h"
@@ -348,11 +349,7 @@ wxSizer* InsertHTMLPicture::MakeButtonRows() {
 // Its left edge 2 pixels from the screen's, its bottom above the screen's
 // lower edge by two sizing frames and 2 pixels.
 void InsertHTMLPicture::PlaceAtBottomLeft() {
-    const wxRect screen =
-        wxDisplay(wxDisplay::GetFromWindow(GetParent()) == wxNOT_FOUND
-                      ? 0u
-                      : static_cast<unsigned>(wxDisplay::GetFromWindow(GetParent())))
-            .GetGeometry();
+    const wxRect screen = core::PlacementArea(GetParent() ? GetParent() : this);
     const int frame = std::max(wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_Y, this), 0);
     Move(screen.x + 2, screen.y + screen.height - (GetSize().y + 2 * frame + 2));
 }

@@ -11,6 +11,7 @@
 #include "core/ReaderRecords.h"
 #include "core/SettingsDialog.h"
 #include "core/StringHelpers.h"
+#include "core/forms/NarrowButton.h"
 #include "core/forms/SetPathF.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
@@ -289,8 +290,7 @@ wxSizer* ReaderF::BuildCommands(wxWindow* panel) {
         auto* box = new wxStaticBoxSizer(wxHORIZONTAL, panel, caption);
         std::vector<wxButton*> made;
         for (const char* b : buttons) {
-            made.push_back(
-                new wxButton(panel, wxID_ANY, b, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT));
+            made.push_back(new core::NarrowButton(panel, wxID_ANY, b));
             box->Add(made.back(), 0, wxALL, 1);
         }
         row->Add(box, 0, wxRIGHT, 2);
@@ -477,6 +477,8 @@ void ReaderF::ShowModel(const ReaderControls& model) {
             combo->Clear();
             for (const std::string& entry : control.Entries) combo->Append(core::AnsiToWx(entry));
             combo->ChangeValue(core::AnsiToWx(control.Text));
+            // A font name or any other entry shows whole.
+            core::WidenToText(combo, combo->GetValue());
         } else if (auto* text = dynamic_cast<wxTextCtrl*>(it->second)) {
             text->ChangeValue(core::AnsiToWx(control.Text));
         }

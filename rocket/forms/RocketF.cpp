@@ -15,6 +15,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "devfonts/PalmPreview.h"
@@ -154,8 +155,7 @@ wxSizer* RocketF::BuildBookBoxes(wxWindow* panel) {
     TitBox = new wxTextCtrl(panel, wxID_ANY);
     GenreC = new wxComboBox(panel, wxID_ANY);
     GenreC->SetToolTip("remove - Alt+Del, add - Alt+Ins");
-    CyrToLat =
-        new wxButton(panel, wxID_ANY, "lat", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    CyrToLat = new core::NarrowButton(panel, wxID_ANY, "lat");
     CyrToLat->SetToolTip("Cyrillic to Latin");
     grid->Add(new wxStaticText(panel, wxID_ANY, "author"), 0, wxALIGN_CENTRE_VERTICAL);
     grid->Add(AuthBox, 1, wxEXPAND);

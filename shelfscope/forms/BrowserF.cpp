@@ -12,6 +12,7 @@
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/forms/NarrowButton.h"
 #include "navhelp/forms/HelpForm.h"
 #include "shelfscope/BrowserToolbar.h"
 #include "shelfscope/FetchmoorJobs.h"
@@ -253,7 +254,7 @@ void BrowserF::MakeControls() {
     MakeToolbar();
     AddressBox =
         new wxTextCtrl(Panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
-    go1 = new wxButton(Panel, wxID_ANY, "go", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    go1 = new core::NarrowButton(Panel, wxID_ANY, "go");
     Mouth = new MouthPanel(Panel);
     Mouth->SetToolTip("drop a link here to download it");
     DownBut = new wxBitmapButton(Panel, wxID_ANY,

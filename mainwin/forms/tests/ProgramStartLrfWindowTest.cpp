@@ -18,6 +18,7 @@
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "navhelp/forms/HelpForm.h"
 #include "navhelp/forms/HelpPanes.h"
+#include "platform/wintest/ReadableWindow.h"
 
 namespace {
 
@@ -123,16 +124,26 @@ TEST_F(LrfWindow, LrfWindowMakesASimpleBook) {
     EXPECT_EQ(window->FileSavedL->GetLabel().utf8_string(), "save file as");
 
     // No reader program takes the book: the window and the status bar say
-    // where it is.
+    // where it is, in folders whose names are longer than the screen is wide.
     lrf::Hooks().OpenMadeBook = [](const std::string&) { return false; };
-    core::FileOperation(core::FaDeleteFiles, output);
+    const std::string name = "made books in a folder whose name is longer than the window";
+    const std::string deep =
+        core::JoinPath(core::JoinPath(core::JoinPath(folder.Path(), name), name), name);
+    ASSERT_TRUE(core::MakeDirWithParents(deep));
+    const std::string far = core::JoinPath(deep, "Night Train.lrf");
+    window->FileSavedB->SetValue(wxString::FromUTF8(far));
     window->MakeFileB->GetEventHandler()->ProcessEvent(make);
-    Pump([&] { return core::FileExists(output); }, 8000);
+    Pump([&] { return core::FileExists(far); }, 8000);
     mainwin::BindSuiteServices();
     mainwin::BindFrameServices();
-    const std::string notice = "the book was made: " + output;
-    EXPECT_EQ(window->FileSavedL->GetLabel().utf8_string(), notice);
+    // The path as the desktop writes it; the notice is read whole in the window.
+    const std::string notice = "the book was made: " + core::ToFsPath(far);
+    std::string shown = window->FileSavedL->GetLabel().utf8_string();
+    std::erase(shown, '\n');
+    EXPECT_EQ(shown, notice);
     EXPECT_EQ(core::TrimBlanks(form->StatusPanelText("msg")), notice);
+    EXPECT_TRUE(wintest::SettleWindow(window));
+    EXPECT_TRUE(wintest::Readable(window));
 }
 
 // A book whose first picture, before its first title, is its cover.

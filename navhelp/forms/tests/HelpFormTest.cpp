@@ -245,7 +245,7 @@ TEST_F(HelpWindows, LargeTextCarriesOverToTheNextPageAndTheViewer) {
     HelpForm* form =
         Loaded(HelpForm::ShowCurrentHelp({"CrafterHelpRus.htm", "CrafterHelpEng.htm", "x"}), 1);
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->ZoomSizeL->GetValue(), "Smallest");
+    EXPECT_EQ(form->ZoomSizeL->GetValue(), "Medium");
     form->ZoomSizeL->SetValue("Large");
     form->ZoomSizeL_Click();
     EXPECT_EQ(navhelp::Help().HelpTextSizeLevel, 3);
