@@ -76,6 +76,24 @@ void WidenToItems(wxControl* box) {
     if (width > 0) WidenToText(box, widest);
 }
 
+int WidenColumnsToText(wxListCtrl* list) {
+    // Room the list draws round a cell's text and beside a heading.
+    const int margin = list->FromDIP(16);
+    int total = 0;
+    for (int c = 0; c < list->GetColumnCount(); ++c) {
+        wxListItem heading;
+        heading.SetMask(wxLIST_MASK_TEXT);
+        list->GetColumn(c, heading);
+        int need = list->GetTextExtent(heading.GetText()).x;
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            need = std::max(need, list->GetTextExtent(list->GetItemText(row, c)).x);
+        const int width = std::max(list->GetColumnWidth(c), need + margin);
+        list->SetColumnWidth(c, width);
+        total += width;
+    }
+    return total;
+}
+
 void GrowToControls(wxTopLevelWindow* window) {
     FitNow(window);
 }

@@ -3,6 +3,7 @@
 // starting point that grows to what its controls need, within the screen.
 #include <wx/control.h>
 #include <wx/frame.h>
+#include <wx/listctrl.h>
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
 
@@ -13,6 +14,10 @@ namespace core {
 void WidenToText(wxControl* box, const wxString& text);
 // Widens a choice or a box with a list so that its widest item fits.
 void WidenToItems(wxControl* box);
+
+// Widens each column of a report list to its heading and its widest cell;
+// never narrows one. Returns the columns' width together.
+int WidenColumnsToText(wxListCtrl* list);
 
 // Grows the window to the best size of its controls (never below it, never
 // beyond the screen's work area) and keeps it on the screen.

@@ -9,6 +9,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "core/forms/NarrowButton.h"
 #include "kyr/KyrState.h"
 #include "kyr/MainCommands.h"
 #include "platform/html/Browser.h"
@@ -116,7 +117,7 @@ void CleanUpF::BuildControls() {
     sizer->Add(surface_->View(), 1, wxEXPAND);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto button = [this, row](wxButton*& b, const char* caption, std::function<void()> run) {
-        b = new wxButton(this, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        b = new core::NarrowButton(this, wxID_ANY, caption);
         b->Bind(wxEVT_BUTTON, [run](wxCommandEvent&) { run(); });
         row->Add(b, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 2);
     };

@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 
 #include "core/FileOperations.h"
+#include "core/forms/NarrowButton.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
 #include "kyr/forms/ColorsF1.h"
@@ -64,7 +65,7 @@ SettingsF::SettingsF() : wxFrame(nullptr, wxID_ANY, " Settings") {
     sizer->Add(checks, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto button = [this, row](wxButton*& b, const char* caption, std::function<void()> run) {
-        b = new wxButton(this, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        b = new core::NarrowButton(this, wxID_ANY, caption);
         b->Bind(wxEVT_BUTTON, [run](wxCommandEvent&) { run(); });
         row->Add(b, 0, wxALL, 2);
     };
@@ -121,8 +122,7 @@ void SettingsF::AddList(wxWindow* parent, wxSizer* grid, const char* name, const
 void SettingsF::AddColour(wxWindow* parent, wxSizer* grid, const char* name, const char* caption) {
     auto* text = new wxTextCtrl(parent, wxID_ANY, "");
     // The button opens the colour table set to this colour.
-    auto* button =
-        new wxButton(parent, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    auto* button = new core::NarrowButton(parent, wxID_ANY, "...");
     button->SetToolTip("push to change color");
     button->Bind(wxEVT_BUTTON, [caption = std::string(caption)](wxCommandEvent&) {
         ColorsF1::Show()->SetColorForB->SetValue(wxString::FromUTF8(caption.c_str()));

@@ -3,6 +3,8 @@
 #include <wx/sizer.h>
 
 #include "core/FileOperations.h"
+#include "core/forms/NarrowButton.h"
+#include "core/forms/WindowFit.h"
 #include "kyr/KyrState.h"
 #include "kyr/MainCommands.h"
 
@@ -74,7 +76,7 @@ InLineTagsF::InLineTagsF() : wxFrame(nullptr, wxID_ANY, " InLine Tags") {
     sizer->Add(AddTextT, 0, wxEXPAND);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto button = [this, row](wxButton*& b, const char* caption, void (InLineTagsF::*run)()) {
-        b = new wxButton(this, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        b = new core::NarrowButton(this, wxID_ANY, caption);
         b->Bind(wxEVT_BUTTON, [this, run](wxCommandEvent&) { (this->*run)(); });
         row->Add(b, 1, wxALL, 2);
     };
@@ -175,6 +177,7 @@ SchemasF::SchemasF()
         SchemasL->SetItem(item, 2, WxText(rows_[i].Status));
         SchemasL->SetItem(item, 3, WxText(rows_[i].Date));
     }
+    width = core::WidenColumnsToText(SchemasL);
     SchemasL->Bind(wxEVT_LIST_ITEM_ACTIVATED,
                    [this](wxListEvent& e) { ClickRow(static_cast<int>(e.GetIndex())); });
     SchemasL->Bind(wxEVT_LIST_ITEM_SELECTED,
