@@ -888,12 +888,13 @@ bool WebViewSurface::BlockOfPosition(int position, int& block, int& offset, bool
 std::string WebViewSurface::SelectionScript() {
     html::TextRange r = html::GetSelection(doc_).CreateRange();
     int a = 0, ao = 0, f = 0, fo = 0;
-    // A caret at a block's end stands between blocks in the model: it is in
-    // the block it ends.
-    if (!BlockOfPosition(r.Start(), a, ao, false) && !BlockOfPosition(r.Start(), a, ao, true))
+    // A point at a block's end lies before the line end between two blocks
+    // in the model: it is in the block it ends, not at the start of the next
+    // one (where a caret would take the next letters typed). A point at a
+    // block's start lies after that line end and stays in its block.
+    if (!BlockOfPosition(r.Start(), a, ao, true) && !BlockOfPosition(r.Start(), a, ao, false))
         return "";
-    if (!BlockOfPosition(r.End(), f, fo, r.End() > r.Start()) &&
-        !BlockOfPosition(r.End(), f, fo, true))
+    if (!BlockOfPosition(r.End(), f, fo, true) && !BlockOfPosition(r.End(), f, fo, false))
         return "";
     return "fc.select(" + std::to_string(a) + "," + std::to_string(ao) + "," + std::to_string(f) +
            "," + std::to_string(fo) + ")";
