@@ -12,6 +12,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
 #include "core/InterfaceLanguage.h"
+#include "core/MainWindowHost.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -72,7 +73,7 @@ void EditHtmlWbF::ShowHtmlCodeInEditorWb(wxWindow* mainWindow) {
         WhenBookViewFree(w, [](EditHtmlWbF& e) {
             if (html::Document* book = BookDoc()) {
                 const html::TextRange r = html::GetSelection(book).CreateRange();
-                e.shown_ = ShownFragment{r.Start(), r.End()};
+                e.saved_ = ShownFragment{r.Start(), r.End()};
             }
             e.ShowBookFragment(true, false);
         });
@@ -170,7 +171,7 @@ wxSizer* EditHtmlWbF::MakeStrip(wxWindow* parent) {
 void EditHtmlWbF::BindEvents() {
     ApplyB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ApplyB_Click(); });
     RefreshB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        shown_.reset();
+        saved_.reset();
         ShowBookFragment(false, true);
     });
     for (wxCheckBox* b : {CompleteFragmentB, WholeCodeB})
@@ -208,7 +209,10 @@ void EditHtmlWbF::WriteEmptyFile() {
 
 void EditHtmlWbF::ReloadFromWorkFile(bool resetRange, bool writeEmpty) {
     MakeReport("...loading document...wait, please...");
-    if (resetRange) shown_.reset();
+    if (resetRange) {
+        shown_.reset();
+        saved_.reset();
+    }
     if (writeEmpty) WriteEmptyFile();
     std::string bytes = core::ReadWholeFile(workFile_);
     if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0) bytes.erase(0, 2);
@@ -255,10 +259,10 @@ void EditHtmlWbF::ShowBookFragment(bool checkEmpty, bool takeCurrent) {
         return ReloadFromWorkFile(true, true);
     }
     MakeReport("...getting book fragment...");
-    if (takeCurrent || !shown_) {
-        shown_ = ShownFragment{range.Start(), range.End()};
+    if (takeCurrent || !saved_) {
+        saved_ = ShownFragment{range.Start(), range.End()};
     } else {
-        html::GetSelection(book).SelectRange(shown_->Start, shown_->End);
+        html::GetSelection(book).SelectRange(saved_->Start, saved_->End);
         range = html::GetSelection(book).CreateRange();
     }
     if (range.End() - range.Start() > MaxFragmentCharacters) {
@@ -274,7 +278,7 @@ void EditHtmlWbF::ShowBookFragment(bool checkEmpty, bool takeCurrent) {
     // What apply replaces is the selection as it stands after the widening:
     // the complete elements stay selected in the book.
     const html::TextRange now = html::GetSelection(book).CreateRange();
-    shown_ = ShownFragment{now.Start(), now.End()};
+    shown_ = saved_ = ShownFragment{now.Start(), now.End()};
     if (got.Html.empty()) {
         pendingText_ = "empty fragment";
         return ReloadFromWorkFile(true, true);
@@ -401,15 +405,32 @@ void EditHtmlWbF::ApplyB_Click() {
     if (result.Outcome != ApplyOutcome::Applied) return;
     applied_ = result.Applied;
     shown_.reset();
+    saved_.reset();
     if (applied_) selTimer_.StartOnce(SelectAfterApplyMs);
 }
 
 void EditHtmlWbF::AfterApply() {
     if (!applied_) return;
     applied_->Select();
-    shown_ = ShownFragment{applied_->Start(), applied_->End()};
+    // The view shows the code that now stands there.
+    shown_ = saved_ = ShownFragment{applied_->Start(), applied_->End()};
     applied_.reset();
     if (RefreshAfterApplyB->GetValue()) ShowBookFragment(false, false);
+}
+
+void EditHtmlWbF::FollowBookSelection(const html::TextRange* selection) {
+    fragmentHasTables_ = false;
+    if (selection)
+        saved_ = ShownFragment{selection->Start(), selection->End()};
+    else
+        saved_.reset();
+    if (!RefreshAfterApplyB->GetValue()) return;
+    // The release is still being handled: the code follows once the book
+    // view is free, and the book keeps the focus.
+    WhenBookViewFree(this, [](EditHtmlWbF& e) {
+        e.ShowBookFragment(false, false);
+        if (core::IMainWindow* w = core::MainWindow()) w->FocusBookView();
+    });
 }
 
 void EditHtmlWbF::ChooseViewerFont() {

@@ -35,6 +35,9 @@ class EditHtmlWbF : public wxFrame, public cleaner::IFragmentEditor {
     void MakeReport(const std::string& text, const wxColour& colour = *wxBLUE);
     // The code of the view as it stands (edited or as shown).
     std::string GetCodeFromEditor();
+    // The book selection a release of the mouse in the book left (null: none)
+    // becomes the one to show; with "auto refresh" its code is shown at once.
+    void FollowBookSelection(const html::TextRange* selection);
     html::Document& EditorDocument() { return editorDoc_; }
     webview::WebViewSurface& View() { return *view_; }
     // The view holds the code of the last show or rebuild.
@@ -74,7 +77,9 @@ class EditHtmlWbF : public wxFrame, public cleaner::IFragmentEditor {
     std::string workFile_;
     std::string fragmentCode_;
     bool fragmentHasTables_ = false;
-    std::optional<ShownFragment> shown_;
+    // The book selection whose code the view shows (what apply replaces), and
+    // the one the next show takes (the book's latest, or the shown one).
+    std::optional<ShownFragment> shown_, saved_;
     std::optional<html::TextRange> applied_;
     std::string pendingText_;
     wxColour pendingColour_ = *wxBLUE;

@@ -288,6 +288,40 @@ TEST_F(BookEditingStart, TextTypedAtAParagraphsEndStaysThereWithItsSpaces) {
     }
 }
 
+// Clicks, typing, a title made and taken back, a save: the error log stays
+// empty (a click once logged a routine that was not there).
+TEST_F(BookEditingStart, AnOrdinaryEditingSessionLeavesTheErrorLogEmpty) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    html::Document* doc = form->FileDoc();
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.MouseMove(BlockPoint(form, 1));
+    sim.MouseClick();
+    ASSERT_TRUE(ReleasedAt(form, 1));
+    ASSERT_TRUE(CaretInView(form, 1, "", 9));
+    sim.Text("ly");
+    ASSERT_TRUE(
+        Pump([&] { return ModelBlockText(form, 1).find("Firstly") != std::string::npos; }, 8000));
+    sim.MouseMove(BlockPoint(form, 2));
+    sim.MouseDblClick();
+    ASSERT_TRUE(Pump([&] { return form->StatusPanelText("SymNum") == "paragraph"; }, 8000));
+    ASSERT_TRUE(ReleasedAt(form, 2));
+    const std::string before = doc->Body()->InnerHtml();
+    sim.Char('t', wxMOD_ALT);
+    ASSERT_TRUE(
+        Pump([&] { return doc->Body()->InnerHtml().find("<SPAN id=title>") != std::string::npos; },
+             8000));
+    sim.Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000));
+    ASSERT_TRUE(ChooseMenuItem("MnSave"));
+    EXPECT_TRUE(Pump([] { return core::Globals().BookSaved; }, 8000));
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_EQ(core::ReadWholeFile(core::Core().ErrorLogFile), "");
+}
+
 // A click in a paragraph and Alt+T make it a title; Ctrl+Z brings the
 // paragraph back. A double click selects a paragraph, which Alt+T formats too.
 TEST_F(BookEditingStart, AltTFormatsTheClickedParagraphAsATitleAndCtrlZRestoresIt) {

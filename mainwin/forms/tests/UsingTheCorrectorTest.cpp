@@ -29,6 +29,7 @@
 #include "mainwin/MainState.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
+#include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
@@ -190,37 +191,6 @@ TEST_F(UsingTheCorrector, DeleteButtonTakesTheSelectedParagraphAndThenOneCharact
     EXPECT_EQ(BlockHtml(form, 8), after);
 }
 
-// The screen point of the character at `offset` of top block i (its left
-// half, on its line).
-wxPoint CharacterPoint(mainwin::Form1* form, int block, int offset) {
-    webview::WebViewSurface& view = form->BookView();
-    std::string r;
-    view.Script("(function(){var p=fc.point(" + std::to_string(block) + "," +
-                    std::to_string(offset) +
-                    "); var g=document.createRange(); g.setStart(p[0],p[1]); "
-                    "g.setEnd(p[0],p[1]+1); var b=g.getClientRects()[0]; "
-                    "return Math.round(b.left+2)+','+Math.round(b.top+b.height/2);})()",
-                &r);
-    const double z = view.View()->GetZoomFactor();
-    const int x = std::atoi(r.c_str()), y = std::atoi(r.substr(r.find(',') + 1).c_str());
-    return view.View()->ClientToScreen(wxPoint(static_cast<int>(x * z), static_cast<int>(y * z)));
-}
-
-// A drag of the pointer with the left button from one point to another,
-// that the book's handlers have taken.
-bool DragAcross(wxUIActionSimulator& sim, wxPoint from, wxPoint to) {
-    mainwin::BookEvents().LastUpPoint = {-1, -1};
-    sim.MouseMove(from);
-    sim.MouseDown();
-    for (int step = 1; step <= 4; ++step)
-        sim.MouseMove(from + wxPoint((to.x - from.x) * step / 4, (to.y - from.y) * step / 4));
-    sim.MouseUp();
-    return Pump([] {
-        const mainwin::BookEventState& s = mainwin::BookEvents();
-        return s.LastUpPoint.Y >= 0 && !s.LeftButtonDown;
-    });
-}
-
 // Ctrl+Z in the book view: the pointer rests on it (the keys go to the
 // window under it) and the key's undo has reached the model, which changed
 // or beeped (nothing left to undo).
@@ -258,7 +228,9 @@ TEST_F(UsingTheCorrector, EveryCtrlZGivesTheBookAsItStoodBeforeItsCommand) {
     corrector::FloatToolButton* title = tool->Button(corrector::FloatToolbar::Format, "title");
     auto makeTitle = [&] {
         const std::string before = body();
-        if (!DragAcross(sim, CharacterPoint(form, 1, 4), CharacterPoint(form, 2, 4))) return false;
+        if (!programstart::DragAcross(sim, programstart::CharacterPoint(form, 1, 4),
+                                      programstart::CharacterPoint(form, 2, 4)))
+            return false;
         ClickOn(sim, title, {10, 10});
         return Pump([&] {
             return body() != before && body().find("<SPAN id=title>") != std::string::npos;
