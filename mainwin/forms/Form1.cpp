@@ -43,6 +43,7 @@
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/frmTBCustomise.h"
 #include "platform/html/TextRange.h"
+#include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTextState.h"
 
@@ -821,6 +822,10 @@ void Form1::MakeRecentFilesMenu() {
 
 void Form1::RestoreRecentBookSettings() {
     mainwin::RestoreRecentBookSettings();
+}
+
+void Form1::ApplyLanguageSetting() {
+    textlib::ApplyLanguageSetting();
 }
 
 void Form1::ShowRecentItems(const std::vector<RecentMenuItem>& items) {
