@@ -226,4 +226,51 @@ TEST_F(PageByPageReading, ReaderModeIsABookScreenWhosePagesTurnByAClick) {
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
+// A page number typed into the status line's page box and Enter: the view
+// stands on that page, and the box shows it.
+TEST_F(PageByPageReading, TheViewStandsOnThePageTypedIntoThePageBox) {
+    std::string html = "<HTML><BODY>";
+    for (int i = 0; i < 3000; ++i)
+        html += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Line " + std::to_string(i) +
+                " of the long book.</DIV>";
+    Start({Book("long.html0", html + "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    readview::BookScreenControls* c = readview::CurrentBookScreen();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(form->BookView().CompleteView());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.Char(WXK_PAGEDOWN);
+    ASSERT_TRUE(Pump([&] { return c->PageNumB->IsShown() && c->PageNumB->GetValue() != ""; }));
+    ASSERT_GT(readview::ReadingView().PageCount, 100);
+    for (const char* typed : {"20", "50", "100"}) {
+        SCOPED_TRACE(typed);
+        sim.MouseMove(c->PageNumB->GetScreenRect().GetPosition() + wxPoint(4, 4));
+        sim.MouseClick();
+        // Without a window manager the focus may not come with the click.
+        c->PageNumB->SetFocus();
+        ASSERT_TRUE(Pump([&] { return wxWindow::FindFocus() == c->PageNumB; }));
+        c->PageNumB->SelectAll();
+        sim.Text(typed);
+        sim.Char(WXK_RETURN);
+        const int page = std::atoi(typed);
+        const int pageHeight = readview::ReadingView().PageHeight;
+        ASSERT_GT(pageHeight, 0);
+        EXPECT_TRUE(Pump([&] {
+            return std::abs(form->FileDoc()->Body()->ScrollTop() - (page - 1) * pageHeight) <= 2;
+        })) << form->FileDoc()->Body()->ScrollTop()
+            << " for " << (page - 1) * pageHeight;
+        ASSERT_TRUE(ViewSettled());
+        // The box keeps the page once the view has stood still on it.
+        ASSERT_TRUE(Pump([&] { return !c->TimerScroll.IsRunning(); }));
+        ASSERT_TRUE(Drain());
+        EXPECT_EQ(c->PageNumB->GetValue(), typed);
+        EXPECT_EQ(readview::ReadingView().CurrentPage, page)
+            << form->FileDoc()->Body()->ScrollTop() << " " << pageHeight << " zoom "
+            << form->BookView().View()->GetZoomFactor();
+    }
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
 }  // namespace
