@@ -7,7 +7,9 @@
 #include <wx/evtloop.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -433,6 +435,14 @@ bool WebViewSurface::Script(const std::string& js, std::string* result) {
     // still to come.
     CompleteView();
     return ScriptNow(js, result);
+}
+
+int WebViewSurface::PageScrollBarWidth() {
+    std::string r;
+    if (ready_ && ScriptNow("String(window.innerWidth - document.documentElement.clientWidth)", &r))
+        pageBarWidth_ = static_cast<int>(
+            std::lround(std::max(0, std::atoi(r.c_str())) * view_->GetZoomFactor()));
+    return pageBarWidth_;
 }
 
 bool WebViewSurface::ScriptNow(const std::string& js, std::string* result) {
