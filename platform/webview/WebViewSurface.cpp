@@ -895,17 +895,27 @@ bool WebViewSurface::BlockOfPosition(int position, int& block, int& offset, bool
     return false;
 }
 
+bool WebViewSurface::CaretAtBlockEnd(int position, int& block, int& offset) {
+    if (!BlockOfPosition(position, block, offset, true)) return false;
+    const html::Node* n = pushed_[static_cast<size_t>(block)].first;
+    html::TextRange whole = html::CreateTextRange(doc_);
+    return n->IsElement() && whole.MoveToElementText(n->AsElement()) && position == whole.End();
+}
+
 std::string WebViewSurface::SelectionScript() {
     html::TextRange r = html::GetSelection(doc_).CreateRange();
     int a = 0, ao = 0, f = 0, fo = 0;
-    // A point at a block's end lies before the line end between two blocks
-    // in the model: it is in the block it ends, not at the start of the next
-    // one (where a caret would take the next letters typed). A point at a
-    // block's start lies after that line end and stays in its block.
-    if (!BlockOfPosition(r.Start(), a, ao, true) && !BlockOfPosition(r.Start(), a, ao, false))
-        return "";
-    if (!BlockOfPosition(r.End(), f, fo, true) && !BlockOfPosition(r.End(), f, fo, false))
-        return "";
+    if (r.IsCollapsed() && CaretAtBlockEnd(r.Start(), a, ao)) {
+        f = a;
+        fo = ao;
+    } else {
+        // A range's end at a block's end is in the block it ends.
+        if (!BlockOfPosition(r.Start(), a, ao, false) && !BlockOfPosition(r.Start(), a, ao, true))
+            return "";
+        if (!BlockOfPosition(r.End(), f, fo, r.End() > r.Start()) &&
+            !BlockOfPosition(r.End(), f, fo, true))
+            return "";
+    }
     return "fc.select(" + std::to_string(a) + "," + std::to_string(ao) + "," + std::to_string(f) +
            "," + std::to_string(fo) + ")";
 }

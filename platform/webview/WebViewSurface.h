@@ -217,6 +217,10 @@ class WebViewSurface : public html::LayoutSurface {
     // The script that shows the model's selection in the view ("" when it
     // lies outside the shown blocks).
     std::string SelectionScript();
+    // A caret at the end of a block's text: the model's point there is
+    // found in the next block too (where the letters typed next would go);
+    // it is in the block it ends.
+    bool CaretAtBlockEnd(int position, int& block, int& offset);
     // Sizes and scroll position of the page; whole: of the whole book (a
     // partial view is completed first).
     bool Metrics(int (&m)[6], bool whole);
