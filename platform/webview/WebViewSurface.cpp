@@ -191,6 +191,15 @@ void SnapshotReady(void* source, void* result, void* userData) {
     w->done = true;
 }
 
+// In its composited mode the engine leaves the part of a page that a closed
+// window uncovers grey until the page changes; drawn by the engine itself,
+// the page is painted again whenever it is uncovered. The mode is chosen once
+// per process, before the first view; a choice made in the environment stays.
+void ChooseEngineDrawing() {
+    static const bool chosen = setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0) == 0;
+    (void)chosen;
+}
+
 }  // namespace
 
 struct BatchCall {
@@ -208,6 +217,7 @@ struct BatchCall {
 };
 
 WebViewSurface::WebViewSurface(wxWindow* parent, wxWindowID id) {
+    ChooseEngineDrawing();
     view_ = wxWebView::New(parent, id);
     view_->AddScriptMessageHandler("fcview");
     view_->EnableContextMenu(true);
