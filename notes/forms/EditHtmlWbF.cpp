@@ -19,6 +19,7 @@
 #include "core/StringHelpers.h"
 #include "editops/SelectionHtml.h"
 #include "mainwin/WindowEvents.h"
+#include "mainwin/forms/Form1.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/winapi/CodePages.h"
@@ -299,7 +300,16 @@ void EditHtmlWbF::ShowBookFragment(bool checkEmpty, bool takeCurrent) {
         pendingText_ += " (" + errorText + ")";
         pendingColour_ = *wxRED;
     }
+    ShowShownFragmentInBook();
     ReloadFromWorkFile(false, false);
+}
+
+// The book view shows the selection whose code is shown (widened to whole
+// elements), so that the view's next report of its selection is that one
+// and "apply" finds it.
+void EditHtmlWbF::ShowShownFragmentInBook() {
+    if (auto* main = dynamic_cast<mainwin::Form1*>(GetParent()))
+        main->BookView().ShowModelSelection();
 }
 
 void EditHtmlWbF::ShowWholeBookCode() {

@@ -66,6 +66,7 @@ class EditHtmlWbF : public wxFrame, public cleaner::IFragmentEditor {
     // Builds the view of `code` into the work file; its result.
     int16_t BuildView(std::string code, std::string& errorText);
     void ReloadFromWorkFile(bool resetRange, bool writeEmpty);
+    void ShowShownFragmentInBook();
     void ShowPending();
     void SelectBadTag(bool fromStart);
     void InsertSpaceInCode(html::Event& e);
