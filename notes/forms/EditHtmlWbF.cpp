@@ -191,10 +191,32 @@ void EditHtmlWbF::BindEvents() {
         selTimer_.GetId());
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
         selTimer_.Stop();
+        // Work that waits on a view has this window on its stack: the close
+        // comes when it is done.
+        if (busy_ > 0) {
+            closeWhenFree_ = true;
+            return;
+        }
+        closing_ = true;
         if (cleaner::FindReplaceFragmentF* find = cleaner::FindReplaceFragmentF::Instance())
             find->Destroy();
         e.Skip();
     });
+}
+
+EditHtmlWbF::BusyScope::BusyScope(EditHtmlWbF& w) : w_(w) {
+    ++w_.busy_;
+}
+
+EditHtmlWbF::BusyScope::~BusyScope() {
+    if (--w_.busy_ > 0 || w_.closing_) return;
+    if (w_.closeWhenFree_) {
+        w_.closeWhenFree_ = false;
+        w_.CallAfter([w = &w_] { w->Close(true); });
+    } else if (w_.showAgain_) {
+        w_.showAgain_ = false;
+        w_.CallAfter([w = &w_] { w->ShowBookFragment(false, false); });
+    }
 }
 
 void EditHtmlWbF::MakeReport(const std::string& text, const wxColour& colour) {
@@ -243,6 +265,18 @@ int16_t EditHtmlWbF::BuildView(std::string code, std::string& errorText) {
 }
 
 void EditHtmlWbF::ShowBookFragment(bool checkEmpty, bool takeCurrent) {
+    if (closing_) return;
+    // A show asked for while one waits on a view (a release of the mouse in
+    // the book meanwhile) follows it, with the selection then remembered.
+    if (busy_ > 0) {
+        showAgain_ = true;
+        return;
+    }
+    const BusyScope busy(*this);
+    ShowFragmentNow(checkEmpty, takeCurrent);
+}
+
+void EditHtmlWbF::ShowFragmentNow(bool checkEmpty, bool takeCurrent) {
     pendingText_.clear();
     pendingColour_ = *wxBLUE;
     if (WholeCodeB->GetValue()) return ShowWholeBookCode();
@@ -347,6 +381,8 @@ std::string EditHtmlWbF::GetCodeFromEditor() {
 }
 
 void EditHtmlWbF::RebuildCodeViewFromEditor(bool forceTree) {
+    if (closing_ || busy_ > 0) return;
+    const BusyScope busy(*this);
     pendingText_.clear();
     pendingColour_ = *wxBLUE;
     const std::string code = GetCodeFromEditor();
@@ -405,7 +441,9 @@ void EditHtmlWbF::InsertSpaceInCode(html::Event& e) {
 
 void EditHtmlWbF::ApplyB_Click() {
     html::Document* book = BookDoc();
-    if (!book) return;
+    if (!book || closing_) return;
+    if (busy_ > 0) return CallAfter([this] { ApplyB_Click(); });
+    const BusyScope busy(*this);
     ApplyRequest request;
     request.Code = GetCodeFromEditor();
     request.WholeCode = WholeCodeB->GetValue();
@@ -420,7 +458,7 @@ void EditHtmlWbF::ApplyB_Click() {
 }
 
 void EditHtmlWbF::AfterApply() {
-    if (!applied_) return;
+    if (!applied_ || closing_) return;
     applied_->Select();
     // The view shows the code that now stands there.
     shown_ = saved_ = ShownFragment{applied_->Start(), applied_->End()};

@@ -62,6 +62,7 @@ class EditHtmlWbF : public wxFrame, public cleaner::IFragmentEditor {
     ~EditHtmlWbF() override;
     wxSizer* MakeStrip(wxWindow* parent);
     void BindEvents();
+    void ShowFragmentNow(bool checkEmpty, bool takeCurrent);
     void ShowWholeBookCode();
     // Builds the view of `code` into the work file; its result.
     int16_t BuildView(std::string code, std::string& errorText);
@@ -89,6 +90,19 @@ class EditHtmlWbF : public wxFrame, public cleaner::IFragmentEditor {
     int loads_ = 0;
     bool loading_ = false;
     wxTimer selTimer_;
+    // Work of the window that waits on a view (its own, or the book's): the
+    // window stays until it is done; a show or close asked for meanwhile
+    // follows it.
+    class BusyScope {
+      public:
+        explicit BusyScope(EditHtmlWbF& w);
+        ~BusyScope();
+
+      private:
+        EditHtmlWbF& w_;
+    };
+    int busy_ = 0;
+    bool showAgain_ = false, closeWhenFree_ = false, closing_ = false;
 };
 
 }  // namespace notes
