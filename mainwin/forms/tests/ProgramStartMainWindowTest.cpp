@@ -11,7 +11,18 @@ namespace {
 
 using namespace programstart;
 
-class MainWindowStart : public ProgramStart {};
+class MainWindowStart : public ProgramStart {
+  protected:
+    // The program started with "keep the book's format": documents are
+    // opened through the office suite.
+    void StartKeepingTheFormat() {
+        Start({});
+        ASSERT_TRUE(Ready());
+        core::SettingsState& settings = core::Settings();
+        settings.KeepBookFormat = true;
+        settings.ReformatHTML = false;
+    }
+};
 
 TEST_F(MainWindowStart, StartsOnABookAndCloses) {
     Start({Book("story.html0", SmallBook)});
@@ -284,11 +295,7 @@ TEST_F(MainWindowStart, RocketBookReformattedOpensAsAStructuredBook) {
 
 TEST_F(MainWindowStart, RtfKeptInItsFormatOpensThroughTheOfficeSuite) {
     if (office::SuiteProgram().empty()) GTEST_SKIP() << "the office suite is not installed";
-    Start({});
-    ASSERT_TRUE(Ready());
-    core::SettingsState& settings = core::Settings();
-    settings.KeepBookFormat = true;
-    settings.ReformatHTML = false;
+    ASSERT_NO_FATAL_FAILURE(StartKeepingTheFormat());
     const std::string got = OpenAndAsk(
         "harbour.rtf",
         "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Times New Roman;}}\r\n"
@@ -309,11 +316,7 @@ TEST_F(MainWindowStart, RtfKeptInItsFormatOpensThroughTheOfficeSuite) {
 // and what the sheet makes bold comes out bold.
 TEST_F(MainWindowStart, HtmlKeptInItsFormatTakesTheStyleSheetItLinks) {
     if (office::SuiteProgram().empty()) GTEST_SKIP() << "the office suite is not installed";
-    Start({});
-    ASSERT_TRUE(Ready());
-    core::SettingsState& settings = core::Settings();
-    settings.KeepBookFormat = true;
-    settings.ReformatHTML = false;
+    ASSERT_NO_FATAL_FAILURE(StartKeepingTheFormat());
     core::WriteWholeFile(folder / "look.css", ".strong { font-weight: bold }\r\n");
     const std::string got = OpenAndAsk(
         "harbour.htm",

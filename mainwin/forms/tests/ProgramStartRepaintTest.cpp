@@ -54,8 +54,8 @@ class BookViewOnScreen : public ProgramStart {
     // The empty page shows only the page's colour.
     bool PageShown(int ms = 8000) {
         int off = -1;
-        const bool shown = Pump([&] { return (off = PointsNotOfColour(EmptyPage(), White)) == 0; },
-                                ms);
+        const bool shown =
+            Pump([&] { return (off = PointsNotOfColour(EmptyPage(), White)) == 0; }, ms);
         EXPECT_TRUE(shown) << off << " points of the page are not white";
         return shown;
     }
