@@ -242,8 +242,10 @@ class ProgramStart : public ::testing::Test {
         form = mainwin::StartFoliocrafter({folder.Fs(), args});
         return form;
     }
+    // A load starts the engine's page process first: on a loaded machine
+    // that alone can take more than ten seconds.
     bool Ready(int count = 1) {
-        return Pump([&] { return form->ReadyCount() >= count; });
+        return Pump([&] { return form->ReadyCount() >= count; }, 60000);
     }
     // Closes the program as its close box does, and waits until its windows are gone.
     void Close() {

@@ -79,9 +79,9 @@ TEST_F(FragmentEditorWindow, ShowsTheSelectedParagraphAndAppliesTheEditedCode) {
     EXPECT_EQ(form->FileDoc()->Body()->InnerHtml(), before);
 }
 
-// With "auto refresh" the editor follows the book: a selection made with the
-// mouse elsewhere shows its own code, and "apply" writes into it. Nothing
-// of it goes to the error log.
+// With "auto refresh" the editor follows the book: a paragraph selected with
+// the mouse elsewhere shows its own code, and "apply" writes into it.
+// Nothing of it goes to the error log.
 TEST_F(FragmentEditorWindow, FollowsASelectionMadeWithTheMouseAndAppliesThere) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
@@ -93,7 +93,11 @@ TEST_F(FragmentEditorWindow, FollowsASelectionMadeWithTheMouseAndAppliesThere) {
     ASSERT_NE(e->GetCodeFromEditor().find("First paragraph."), std::string::npos);
     wxUIActionSimulator sim;
     const int loads = e->Loads();
-    ASSERT_TRUE(DragAcross(sim, CharacterPoint(form, 2, 4), CharacterPoint(form, 2, 10)));
+    // A double click on the second paragraph selects it.
+    sim.MouseMove(BlockPoint(form, 2));
+    sim.MouseDblClick();
+    ASSERT_TRUE(Pump([&] { return form->StatusPanelText("SymNum") == "paragraph"; }));
+    ASSERT_TRUE(ReleasedAt(form, 2));
     EXPECT_TRUE(Pump([&] {
         return e->Loads() > loads && e->ViewLoaded() &&
                e->GetCodeFromEditor().find("Second paragraph.") != std::string::npos;
