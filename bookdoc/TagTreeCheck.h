@@ -11,6 +11,10 @@
 #include "core/ServiceSlot.h"
 #include "platform/winapi/CodePages.h"
 
+namespace html {
+class TextRange;
+}
+
 namespace bookdoc {
 
 // Tag kinds of GetTagNameAndKind.
@@ -50,6 +54,10 @@ struct SourceViewState {
     // (or refreshes its view of the current selection).
     core::ServiceSlot<void()> ShowHtmlCodeInEditorWb{"SourceViewState.ShowHtmlCodeInEditorWb",
                                                      "notes"};
+    // The book selection handed to the open editor, which follows it from
+    // then on (null: no selection); nothing while the editor is closed.
+    core::ServiceSlot<void(const html::TextRange* selection)> FollowBookSelection{
+        "SourceViewState.FollowBookSelection", "notes"};
 };
 
 SourceViewState& SourceViewSettings();

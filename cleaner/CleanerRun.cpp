@@ -1,6 +1,7 @@
 #include "cleaner/CleanerRun.h"
 
 #include "bookdoc/BookMakerHost.h"
+#include "bookdoc/LiveDocument.h"
 #include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -87,8 +88,9 @@ bool PutBackSeveralElements(html::Document& doc, const std::string& text, int32_
     if (html::Element* e = doc.All(first)) e->SetOuterHtml(text);
     selection.Empty();
     // Counted when the two changes are made, so that a failure above leaves
-    // the count of the edit before.
-    core::Session().UndoStepCount = 2;
+    // the count of the edit before; the count marks the two steps as one
+    // command for the editor's undo.
+    bookdoc::LiveDocHooks().SetUndoStepCount(2);
     return true;
 }
 

@@ -83,10 +83,7 @@ void GetCurrentViewState(RecentBook& b) {
     b.ReaderLineHeight = s.ReaderLineHeight;
 }
 
-void SettingsHost::ApplyLanguageSetting() {
-    SettingsState& s = Settings();
-    if (s.BookLanguage == "auto") s.BookLanguage = "Russian";
-}
+void SettingsHost::ApplyLanguageSetting() {}
 
 void SettingsHost::ShowMessage(const std::string& text) {
     MsgInfo(text);

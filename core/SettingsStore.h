@@ -77,8 +77,9 @@ class SettingsHost {
     virtual int16_t MainWindowState();
     virtual void MakeRecentFilesMenu();
     virtual void RestoreRecentBookSettings();
-    // Sets BookLanguage from the settings dialog's language box ("auto" is
-    // stored as "Russian") and the locale id of the book language.
+    // Takes the book language of the settings (the locale id of its letters);
+    // a chosen "auto" stays, so that each book's language is found from its
+    // text. Without a window nothing needs it.
     virtual void ApplyLanguageSetting();
     // An information box with one OK button and the program title as caption.
     virtual void ShowMessage(const std::string& text);

@@ -9,8 +9,7 @@
 namespace corrector {
 
 void CountEdit(html::Document& doc, int32_t steps) {
-    core::Session().UndoStepCount = steps;
-    CountedUndoMark() = {true, doc.UndoDepth()};
+    SetUndoStepCount(doc, steps);
     core::Globals().BookSaved = false;
 }
 

@@ -1,6 +1,8 @@
 // "Format as" on the book selection, and the corrector's undo and redo.
 #include "corrector/FormatSelection.h"
 
+#include <algorithm>
+
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/LiveDocument.h"
 #include "core/BookSession.h"
@@ -21,16 +23,36 @@ void SelectElementAtRelease(html::Document& doc, const FormatAsRequest& request)
     editops::SelectElementAtClick(doc, false);
 }
 
-void MarkUndoDepth(const html::Document& doc) {
-    CountedUndoMark() = {true, doc.UndoDepth()};
+bool Holds(const html::Document& doc, const UndoMark::Span& s) {
+    return doc.StepId(s.To) == s.LastStep;
 }
 
-int32_t StepsToTakeBack(const html::Document& doc, int32_t counted) {
-    const UndoMark& mark = CountedUndoMark();
-    // An edit that counted nothing (typing) ended at another depth: it alone
-    // is the last step.
-    if (!mark.Set || mark.Depth != doc.UndoDepth()) return 1;
-    return counted > 0 ? counted : 1;
+// The last `steps` engine steps up to the present depth are one command. A
+// count that made no step of its own takes nothing over, and one larger than
+// the steps the command made stops at the end of the command before; the
+// same command counted before all of its steps were made widens its span.
+void MarkCommandSteps(const html::Document& doc, int32_t steps) {
+    std::vector<UndoMark::Span>& spans = CountedUndoMark().Spans;
+    std::erase_if(spans, [&](const UndoMark::Span& s) { return !Holds(doc, s); });
+    const size_t to = doc.UndoDepth();
+    if (to == 0) return;
+    for (const UndoMark::Span& s : spans)
+        if (s.To == to) return;
+    size_t from = to - std::min(to, static_cast<size_t>(std::max(steps, 1)));
+    const size_t counted = from;
+    for (const UndoMark::Span& s : spans)
+        if (s.To > from && s.To < to && s.From != counted) from = s.To;
+    // The commands that a redo would bring back stay.
+    std::erase_if(spans, [&](const UndoMark::Span& s) { return s.To > from && s.From < to; });
+    spans.push_back({from, to, doc.StepId(to)});
+}
+
+// The steps that an undo (a redo) at the present depth takes back (brings back).
+size_t StepsOfCommand(const html::Document& doc, bool undo) {
+    const size_t depth = doc.UndoDepth();
+    for (const UndoMark::Span& s : CountedUndoMark().Spans)
+        if ((undo ? s.To : s.From) == depth && Holds(doc, s)) return s.To - s.From;
+    return 1;
 }
 
 bool Undo(html::Document& doc) {
@@ -39,10 +61,10 @@ bool Undo(html::Document& doc) {
         core::Misc().Beep();
         return false;
     }
+    const size_t steps = StepsOfCommand(doc, true);
+    for (size_t i = 0; i < steps; ++i) doc.Undo();
     core::BookSession& f = core::Session();
-    const int32_t steps = StepsToTakeBack(doc, f.UndoStepCount);
-    for (int32_t i = 0; i < steps; ++i) doc.Undo();
-    f.RedoStepCount = steps;
+    f.RedoStepCount = static_cast<int32_t>(steps);
     f.UndoStepCount = 1;
     return true;
 }
@@ -52,10 +74,10 @@ bool Redo(html::Document& doc) {
         core::Misc().Beep();
         return false;
     }
+    const size_t steps = StepsOfCommand(doc, false);
+    for (size_t i = 0; i < steps; ++i) doc.Redo();
     core::BookSession& f = core::Session();
-    const int32_t steps = f.RedoStepCount > 0 ? f.RedoStepCount : 1;
-    for (int32_t i = 0; i < steps; ++i) doc.Redo();
-    f.UndoStepCount = f.RedoStepCount;
+    f.UndoStepCount = static_cast<int32_t>(steps);
     f.RedoStepCount = 1;
     return true;
 }
@@ -85,7 +107,6 @@ bool FormatSelectionAs(html::Document& doc, const FormatAsRequest& request) {
 bool UndoRedo(html::Document& doc, const std::string& command) {
     const bool done = command == "undo" ? Undo(doc) : Redo(doc);
     if (!done) return false;
-    MarkUndoDepth(doc);
     core::Globals().BookSaved = false;
     return true;
 }
@@ -94,13 +115,13 @@ void RegisterUndoCounting() {
     bookdoc::LiveDocHooks().SetUndoStepCount = [](int32_t count) {
         core::Session().UndoStepCount = count;
         if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc.CallOr(nullptr))
-            MarkUndoDepth(*doc);
+            MarkCommandSteps(*doc, count);
     };
 }
 
 void SetUndoStepCount(const html::Document& doc, int32_t count) {
     core::Session().UndoStepCount = count;
-    MarkUndoDepth(doc);
+    MarkCommandSteps(doc, count);
 }
 
 }  // namespace corrector

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace html {
 class Document;
@@ -28,11 +29,17 @@ bool FormatSelectionAs(html::Document& doc, const FormatAsRequest& request);
 // True when something was undone or redone.
 bool UndoRedo(html::Document& doc, const std::string& command);
 
-// The engine's undo depth at which the last counted command ended; an edit
-// made since (typing) is undone alone.
+// The engine steps of each counted command, oldest first: an undo at the
+// end of one takes back all of its steps, a redo at its start brings all of
+// them back, and an edit that counted nothing (typing) is one step of its
+// own. A span holds while its last step is still the one it was (a step
+// taken back and replaced by a new edit ends it).
 struct UndoMark {
-    bool Set = false;
-    size_t Depth = 0;
+    struct Span {
+        size_t From = 0, To = 0;  // undo depths before and after the command
+        uint64_t LastStep = 0;    // the document's number of its last step
+    };
+    std::vector<Span> Spans;
 };
 UndoMark& CountedUndoMark();
 

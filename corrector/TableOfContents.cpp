@@ -7,6 +7,7 @@
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
+#include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
@@ -14,6 +15,7 @@
 #include "editops/TocBlock.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
+#include "textlib/BookLanguage.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
 
@@ -100,10 +102,8 @@ std::string ContentsLine(const std::string& name, const std::string& text) {
 }
 
 std::string ContentsBlock(const std::string& lines) {
-    const std::string charset = textlib::BookCharset();
-    const std::string heading = charset == "Win1252" || charset == "Win1250"
-                                    ? "Table of Contents"
-                                    : "\xD1\xCE\xC4\xC5\xD0\xC6\xC0\xCD\xC8\xC5";
+    static const std::string english = "Table of Contents", russian = core::AnsiText("СОДЕРЖАНИЕ");
+    const std::string& heading = textlib::HeadingInBookLanguage(english, russian);
     const std::string& crLf = core::Globals().CrLf;
     const std::string& empty = bookdoc::EditorDisplay().EmptyParagraphMarkup;
     return "<SPAN id=BCONTENTS>" + crLf + empty + "<DIV align=center><B><FONT color=#0000ff>" +

@@ -2,6 +2,7 @@
 #include "editops/SelectionHtml.h"
 
 #include "bookdoc/LiveDocument.h"
+#include "bookdoc/TagTreeCheck.h"
 #include "core/GlobalDefinitions.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
@@ -220,6 +221,14 @@ ElementsHtml GetSelectedHtmlWithoutBasefont(html::Document& doc, bool reselect,
         core::ReplaceAll(out.Html, "</BASEFONT>", "");
     }
     return out;
+}
+
+void SendSelectionToFragmentEditor(html::Document& doc) {
+    html::Selection selection = html::GetSelection(&doc);
+    if (selection.Type() == "None")
+        return bookdoc::SourceViewSettings().FollowBookSelection(nullptr);
+    const html::TextRange range = selection.CreateRange();
+    bookdoc::SourceViewSettings().FollowBookSelection(&range);
 }
 
 }  // namespace editops

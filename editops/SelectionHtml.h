@@ -44,4 +44,8 @@ void ReselectWithoutScrolling(html::Document& doc);
 // The selection's markup (whole elements on request) without BASEFONT tags.
 ElementsHtml GetSelectedHtmlWithoutBasefont(html::Document& doc, bool reselect, bool wholeElements);
 
+// Hands the book's selection (none when its type is "None") to the HTML
+// fragment editor while it is open.
+void SendSelectionToFragmentEditor(html::Document& doc);
+
 }  // namespace editops

@@ -35,9 +35,11 @@ bool ReplaceFirst(std::string& text, const std::string& find, const std::string&
     return true;
 }
 
+// The word processor opens the page from the file system: the link names
+// the sheet by its file-system path.
 std::string StyleLink(const std::string& name) {
-    return "<link href=\"" + core::Globals().CssToolsFolder + "\\" + name + "\" " + TypeMarker +
-           " rel=\"stylesheet\" />";
+    return "<link href=\"" + core::ToFsPath(core::JoinPath(core::Globals().CssToolsFolder, name)) +
+           "\" " + TypeMarker + " rel=\"stylesheet\" />";
 }
 
 // One round over the head copy; false when no link is left.

@@ -25,7 +25,8 @@ ReaderScreen ReaderLayout(const ScreenMeasures& m) {
     ReaderScreen r;
     const int e = m.EdgeHeight;
     r.PageMargin = m.ReaderTopMargin;
-    r.View = {0, 0, m.OuterWidth + m.ScrollBarWidth - 2, std::abs(m.ClientHeight) - m.StatusHeight};
+    r.View = {0, 0, std::abs(m.ClientWidth) + m.PageBarWidth,
+              std::abs(m.ClientHeight) - m.StatusHeight};
     r.ScrollBarWidth = m.ScrollBarWidth;
     r.StatusCover = {r.View.Left + e, r.View.Top + r.View.Height - 2, r.View.Width - e,
                      m.StatusHeight + 2 + r.PageMargin};

@@ -10,7 +10,10 @@ struct ScreenMeasures {
     int ClientWidth = 0, ClientHeight = 0, OuterWidth = 0, OuterHeight = 0;
     int ToolbarHeight = 0, StatusHeight = 0;
     int ScrollBarWidth = 0;  // a system vertical scroll bar
-    int EdgeHeight = 0;      // the 3-D edge
+    // What the view's own vertical bar takes from the page's width (0 where
+    // the engine draws its bars over the text).
+    int PageBarWidth = 0;
+    int EdgeHeight = 0;  // the 3-D edge
     int PageBoxWidth = 0, PageBoxHeight = 0;
     int ReaderTopMargin = 0;
     int TwipsPerPixel = 15;
@@ -22,6 +25,9 @@ struct EditorScreen {
 };
 EditorScreen EditorLayout(const ScreenMeasures& m);
 
+// The reader's view is as wide as the window and its own bar more, so that
+// the bar lies beyond the right edge and the page's text, margins and all,
+// inside the window.
 struct ReaderScreen {
     ControlRect View, StatusCover, BorderStrip;
     int PageBoxLeft = 0, PageBoxTop = 0;

@@ -61,11 +61,13 @@ bool Fits16(int v) {
 }
 
 // Current page and page count from the view's figures; the previous ones
-// stay when the page height is 0 or a figure does not fit.
+// stay when the page height is 0 or a figure does not fit. A move to a
+// page's top lands up to the slack of the zoom's screen pixels above it: the
+// view then stands on that page, not on the one before.
 void ComputeEditorPages(html::Element& body) {
     ReadingViewState& s = ReadingView();
     int current = 0, count = 0;
-    if (!IntDivide(body.ScrollTop(), s.PageHeight, current) ||
+    if (!IntDivide(body.ScrollTop() + AlignSlack, s.PageHeight, current) ||
         !IntDivide(body.ScrollHeight(), s.PageHeight, count) || !Fits16(current + 1) ||
         !Fits16(count))
         return;

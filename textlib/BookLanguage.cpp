@@ -4,6 +4,7 @@
 
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/SettingsDialog.h"
 #include "core/StringHelpers.h"
@@ -219,7 +220,6 @@ std::string ToProperCaseForLocale(const std::string& text) {
 void ApplyLanguageSetting() {
     std::string& language = BookLanguage();
     language = BookLanguageGlobals().SettingsDialogLanguage();
-    if (language == "auto") language = "Russian";
     SetLocaleIdForLanguage();
 }
 
@@ -247,6 +247,14 @@ void SetBookLanguage(const std::string& language, const std::string& text, bool 
         }
     }
     SetLocaleIdForLanguage();
+}
+
+const std::string& HeadingInBookLanguage(const std::string& english, const std::string& russian) {
+    std::string path = core::CurrentBookFile();
+    const std::string language = DetectBookLanguage(path, true, false, false, false);
+    return core::EqualsNoCase(language, "auto") || core::EqualsNoCase(language, "russian")
+               ? russian
+               : english;
 }
 
 std::string MakeCharsetMetaTag(bool force1251) {

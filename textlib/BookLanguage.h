@@ -74,13 +74,20 @@ std::string ToLowerCaseForLocale(const std::string& text);
 // words are separated by blank, tab, LF, VT, FF, CR or NUL.
 std::string ToProperCaseForLocale(const std::string& text);
 
-// Book language := the settings dialog's language ("auto" read as
-// "Russian"), then SetLocaleIdForLanguage.
+// Book language := the settings dialog's language, then
+// SetLocaleIdForLanguage. "auto" stays: the book language is the settings'
+// own field, and "auto" reads as Russian in every table while the detection
+// finds each book's language from its text.
 void ApplyLanguageSetting();
 // Stores a language chosen by name (any case, "Russian" stored as "auto") or,
 // for an empty name, detected from the text; refreshes the dialog and the
 // language panel unless `keepDialog`.
 void SetBookLanguage(const std::string& language, const std::string& text, bool keepDialog);
+// A heading that a command puts into the open book, in the book's language
+// (the chosen one, or with "auto" the one its loaded file's text shows, as
+// the book information finds it): the Russian one for a Russian book, the
+// English one for any other.
+const std::string& HeadingInBookLanguage(const std::string& english, const std::string& russian);
 
 // <meta content="text/html; charset=NAME" http-equiv="Content-Type"> with
 // windows-1251 when forced, else the book language's charset name.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bookdoc/LiveDocument.h"
 #include "cleaner/CleanerRun.h"
 #include "core/BookSession.h"
 #include "core/Form1Functions.h"
@@ -38,8 +39,13 @@ class CleanerRunTest : public ::testing::Test {
         core::Session().UndoStepCount = 7;
         core::Globals().BookSaved = true;
         BindSelectionModel();
+        // The editor's undo counting, as the corrector keeps it.
+        bookdoc::LiveDocHooks().SetUndoStepCount = [](int32_t n) {
+            core::Session().UndoStepCount = n;
+        };
     }
     void TearDown() override {
+        bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
         core::SetMsgBoxHost(nullptr);
         ResetRunHooks();
         core::ResetForm1();

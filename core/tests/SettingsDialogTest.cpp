@@ -225,7 +225,7 @@ TEST_F(SettingsDialogTest, CancelRestoresEveryField) {
     ASSERT_EQ(KeyWords().SpecialWords[1], "Book");
     d.Cancel();
     EXPECT_EQ(Fields(), before);
-    EXPECT_EQ(s.BookLanguage, "Russian");
+    EXPECT_EQ(s.BookLanguage, "auto");  // as it stood before the dialog
     EXPECT_EQ(KeyWords().SpecialWords[1], "Chapter");
     EXPECT_EQ(ReadWholeFile(Globals().SpecialWordsFile), "Chapter\r\nPart one\r\n");
     EXPECT_FALSE(SettingsDialogFlags().SettingsDialogOpen);

@@ -65,7 +65,6 @@ class SettingsStoreTest : public ::testing::Test {
     std::string DefaultBytes() {
         SettingsRecord r;
         SetRecordDefaults(r, Globals());
-        r.BookLanguage = "Russian";
         return EncodeSettingsRecord(r);
     }
     std::string Stored(const SettingsState& s) {
@@ -113,7 +112,8 @@ TEST_F(SettingsStoreTest, FirstStartRunsOnDefaultsAndWritesAtShutdown) {
     EXPECT_EQ(window.width, Globals().DefaultWindowWidth);
     EXPECT_EQ(window.menus, 1);
     EXPECT_EQ(Settings().RecentMenuCount, 1);
-    EXPECT_EQ(Settings().BookLanguage, "Russian");  // "auto" is stored as Russian
+    // The chosen "auto" stays: each book's language is found from its text.
+    EXPECT_EQ(Settings().BookLanguage, "auto");
     EXPECT_EQ(Settings().AnnotationColor, "#808000");
     EXPECT_EQ(Settings().RocketLibrarianFolder, "C:\\Program Files\\NuvoMedia\\RocketLibrarian\\");
     EXPECT_EQ(Settings().ReadStyle.BackColor, "#F0F8FF");
@@ -125,7 +125,7 @@ TEST_F(SettingsStoreTest, FirstStartRunsOnDefaultsAndWritesAtShutdown) {
     ASSERT_TRUE(FileExists(SettingsFile()));
     SettingsRecord back;
     ASSERT_TRUE(DecodeSettingsRecord(ReadWholeFile(SettingsFile()), back));
-    EXPECT_EQ(back.BookLanguage, "Russian");
+    EXPECT_EQ(back.BookLanguage, "auto");
     EXPECT_EQ(back.MainLeft, 10.0f);  // the window's own bounds
 }
 

@@ -150,17 +150,18 @@ TEST_F(CorrectorBook, UndoTakesBackEveryStepOfTheLastCountedCommand) {
     EXPECT_EQ(core::Session().UndoStepCount, 3);
     EXPECT_EQ(core::Session().RedoStepCount, 1);
 
-    // Two undos in a row: three steps, then one.
+    // A one-step command after it, counted three: its undo stops at the
+    // three-step command, which the next undo takes back whole.
     html::TextRange r(&doc, 0, 0);
     r.MoveToElementText(Child(3));
     r.PasteHtml("Y");
-    const std::string afterFour = Body();
     bookdoc::LiveDocHooks().SetUndoStepCount(3);
     ASSERT_TRUE(UndoRedo(doc, "undo"));
-    EXPECT_NE(Body().find("X"), std::string::npos);  // first step still there
-    ASSERT_TRUE(UndoRedo(doc, "undo"));
-    EXPECT_NE(Body(), afterFour);
+    EXPECT_EQ(Body(), changed);
     EXPECT_EQ(core::Session().RedoStepCount, 1);
+    ASSERT_TRUE(UndoRedo(doc, "undo"));
+    EXPECT_EQ(Body(), original);
+    EXPECT_EQ(core::Session().RedoStepCount, 3);
 }
 
 TEST_F(CorrectorBook, ATypedCharacterAfterACountedCommandIsUndoneAlone) {
@@ -177,6 +178,78 @@ TEST_F(CorrectorBook, ATypedCharacterAfterACountedCommandIsUndoneAlone) {
     ASSERT_TRUE(UndoRedo(doc, "undo"));
     EXPECT_EQ(Body(), counted);
     EXPECT_EQ(core::Session().RedoStepCount, 1);
+}
+
+// A title made from a line selected up to the next line's start, taken back,
+// made again, then a typed letter: each undo gives the book exactly as it
+// was before its command, and each redo as it was after it.
+TEST_F(CorrectorBook, EveryUndoRestoresTheBookAsItWasBeforeItsCommand) {
+    Load(Par("one") + Par("Chapter line") + Par("three"));
+    auto selectLine = [&] {
+        html::TextRange line(&doc, 0, 0), next(&doc, 0, 0);
+        ASSERT_TRUE(line.MoveToElementText(Child(1)));
+        ASSERT_TRUE(next.MoveToElementText(Child(2)));
+        next.Collapse(true);
+        line.SetEndPoint("EndToStart", next);
+        line.Select();
+    };
+    auto title = [&] {
+        FormatAsRequest request{"title"};
+        return FormatSelectionAs(doc, request);
+    };
+    const std::string original = Body();
+    selectLine();
+    ASSERT_TRUE(title());
+    ASSERT_NE(Body().find(TitleOpen + "Chapter line</B>"), std::string::npos) << Body();
+    ASSERT_TRUE(UndoRedo(doc, "undo"));
+    ASSERT_EQ(Body(), original);
+    selectLine();
+    ASSERT_TRUE(title());
+    const std::string titled = Body();
+    TypeCharacter();
+    const std::string typed = Body();
+
+    ASSERT_TRUE(UndoRedo(doc, "undo"));
+    EXPECT_EQ(Body(), titled);
+    ASSERT_TRUE(UndoRedo(doc, "undo"));
+    EXPECT_EQ(Body(), original);
+    EXPECT_FALSE(UndoRedo(doc, "undo")) << Body();
+    ASSERT_TRUE(UndoRedo(doc, "redo"));
+    EXPECT_EQ(Body(), titled);
+    ASSERT_TRUE(UndoRedo(doc, "redo"));
+    EXPECT_EQ(Body(), typed);
+}
+
+// Counts that do not match the steps made: a count with no step of its own
+// (a command that changed nothing) and one that reaches past the command
+// before never take back that command's steps or the typing before it.
+TEST_F(CorrectorBook, ACountBeyondItsCommandsStepsStopsAtTheCommandBefore) {
+    struct Case {
+        const char* Name;
+        int Steps;  // the steps the second command makes
+        int Count;  // the count it leaves
+    };
+    for (const Case& c : {Case{"no step", 0, 2}, Case{"one step, counted four", 1, 4}}) {
+        SCOPED_TRACE(c.Name);
+        Load(Par("a") + Par("b") + Par("c"));
+        TypeCharacter();
+        const std::string typed = Body();
+        for (int i = 1; i < 3; ++i) {
+            html::TextRange r(&doc, 0, 0);
+            r.MoveToElementText(Child(i));
+            r.PasteHtml("X");
+        }
+        bookdoc::LiveDocHooks().SetUndoStepCount(2);
+        const std::string first = Body();
+        for (int i = 0; i < c.Steps; ++i) TypeCharacter();
+        bookdoc::LiveDocHooks().SetUndoStepCount(c.Count);
+        ASSERT_TRUE(UndoRedo(doc, "undo"));
+        EXPECT_EQ(Body(), c.Steps ? first : typed);
+        if (c.Steps) {
+            ASSERT_TRUE(UndoRedo(doc, "undo"));
+            EXPECT_EQ(Body(), typed);
+        }
+    }
 }
 
 TEST_F(CorrectorBook, NothingToUndoOnlyBeeps) {

@@ -5,8 +5,11 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "core/BookSession.h"
+#include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "corrector/FormatSelection.h"
@@ -60,7 +63,10 @@ class TocTest : public ::testing::Test {
         core::Settings().CorrectorToolbarOpen = true;
         SetContentsButtonWindow(&button);
     }
-    void TearDown() override { SetContentsButtonWindow(nullptr); }
+    void TearDown() override {
+        SetContentsButtonWindow(nullptr);
+        core::CurrentBookFile().clear();
+    }
 
     std::string Html() const { return doc.Body()->InnerHtml(); }
     // Markup as the engine writes it back.
@@ -80,13 +86,30 @@ class TocTest : public ::testing::Test {
 };
 
 TEST_F(TocTest, ThreeTitlesFarApartGetAnchorsAndLinkedLines) {
+    // The heading follows the book's language, not its code page: the chosen
+    // one, or with "auto" the one the book file's text shows (an English book
+    // kept in the Cyrillic code page gets the English one).
+    const std::string russian = "\xD1\xCE\xC4\xC5\xD0\xC6\xC0\xCD\xC8\xC5";
+    const std::string englishText =
+        "<HTML><BODY>A tale that was told of a cat and a hat.</BODY></HTML>";
+    const std::string russianText = "<HTML><BODY>" +
+                                    core::AnsiText("Сказка о том, как кот нашёл свою шляпу.") +
+                                    "</BODY></HTML>";
     struct Case {
-        const char* charset;
+        const char* language;
+        std::string text;
         std::string heading;
-    } cases[] = {{"Win1252", "Table of Contents"},
-                 {"Win1251", "\xD1\xCE\xC4\xC5\xD0\xC6\xC0\xCD\xC8\xC5"}};
+    } cases[] = {{"English", russianText, "Table of Contents"},
+                 {"French", russianText, "Table of Contents"},
+                 {"auto", englishText, "Table of Contents"},
+                 {"auto", russianText, russian},
+                 {"Russian", englishText, russian}};
+    core::TempProgramFolder folder;
+    core::CurrentBookFile() = folder / "book.html0";
     for (const Case& c : cases) {
-        textlib::BookCharset() = c.charset;
+        textlib::BookCharset() = "Win1251";
+        textlib::BookLanguage() = c.language;
+        core::WriteWholeFile(core::CurrentBookFile(), c.text);
         doc.Load(Body("<DIV align=justify>start</DIV>" + Title("One") + LongParagraphs(12) +
                       Title("Two") + LongParagraphs(12) + Title("Three")),
                  1251);
@@ -107,8 +130,8 @@ TEST_F(TocTest, ThreeTitlesFarApartGetAnchorsAndLinkedLines) {
             "<DIV align=justify><A href=\"#FcToc_2\">Two</A></DIV>\r\n" +
             "<DIV align=justify><A href=\"#FcToc_3\">Three</A></DIV>\r\n" + empty + "\r\n</SPAN>";
         html::Element* contents = doc.GetElementById("BCONTENTS");
-        ASSERT_NE(contents, nullptr) << c.charset;
-        EXPECT_EQ(contents->OuterHtml(), AsEngineWrites(block)) << c.charset;
+        ASSERT_NE(contents, nullptr) << c.language;
+        EXPECT_EQ(contents->OuterHtml(), AsEngineWrites(block)) << c.language << " " << c.text;
         EXPECT_EQ(Html().rfind("<SPAN id=BCONTENTS>", 0), 0u) << "before the first DIV";
         EXPECT_EQ(core::Session().UndoStepCount, 4);
         EXPECT_FALSE(core::Globals().BookSaved);

@@ -58,7 +58,7 @@ class StyleSheetCheckTest : public ::testing::Test {
         return core::ReadWholeFile(page);
     }
     std::string Repointed(const std::string& name) {
-        return "<link href=\"" + styleFolder + "\\" + name +
+        return "<link href=\"" + core::ToFsPath(core::JoinPath(styleFolder, name)) +
                "\" type=\"text/css\" rel=\"stylesheet\" />";
     }
 };

@@ -44,6 +44,7 @@
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/frmTBCustomise.h"
 #include "platform/html/TextRange.h"
+#include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTextState.h"
 
@@ -833,6 +834,10 @@ void Form1::MakeRecentFilesMenu() {
 
 void Form1::RestoreRecentBookSettings() {
     mainwin::RestoreRecentBookSettings();
+}
+
+void Form1::ApplyLanguageSetting() {
+    textlib::ApplyLanguageSetting();
 }
 
 void Form1::ShowRecentItems(const std::vector<RecentMenuItem>& items) {

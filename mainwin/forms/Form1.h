@@ -92,6 +92,7 @@ class Form1 : public wxFrame,
     void ShowMessage(const std::string& text) override;
     void MakeRecentFilesMenu() override;
     void RestoreRecentBookSettings() override;
+    void ApplyLanguageSetting() override;
 
     // RecentMenuView
     void ShowRecentItems(const std::vector<RecentMenuItem>& items) override;

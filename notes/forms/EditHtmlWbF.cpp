@@ -12,6 +12,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
 #include "core/InterfaceLanguage.h"
+#include "core/MainWindowHost.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -19,6 +20,7 @@
 #include "core/forms/WindowFit.h"
 #include "editops/SelectionHtml.h"
 #include "mainwin/WindowEvents.h"
+#include "mainwin/forms/Form1.h"
 #include "notes/forms/NotesHelpButton.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
@@ -74,7 +76,7 @@ void EditHtmlWbF::ShowHtmlCodeInEditorWb(wxWindow* mainWindow) {
         WhenBookViewFree(w, [](EditHtmlWbF& e) {
             if (html::Document* book = BookDoc()) {
                 const html::TextRange r = html::GetSelection(book).CreateRange();
-                e.shown_ = ShownFragment{r.Start(), r.End()};
+                e.saved_ = ShownFragment{r.Start(), r.End()};
             }
             e.ShowBookFragment(true, false);
         });
@@ -174,7 +176,7 @@ wxSizer* EditHtmlWbF::MakeStrip(wxWindow* parent) {
 void EditHtmlWbF::BindEvents() {
     ApplyB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ApplyB_Click(); });
     RefreshB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        shown_.reset();
+        saved_.reset();
         ShowBookFragment(false, true);
     });
     for (wxCheckBox* b : {CompleteFragmentB, WholeCodeB})
@@ -195,10 +197,32 @@ void EditHtmlWbF::BindEvents() {
         selTimer_.GetId());
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
         selTimer_.Stop();
+        // Work that waits on a view has this window on its stack: the close
+        // comes when it is done.
+        if (busy_ > 0) {
+            closeWhenFree_ = true;
+            return;
+        }
+        closing_ = true;
         if (cleaner::FindReplaceFragmentF* find = cleaner::FindReplaceFragmentF::Instance())
             find->Destroy();
         e.Skip();
     });
+}
+
+EditHtmlWbF::BusyScope::BusyScope(EditHtmlWbF& w) : w_(w) {
+    ++w_.busy_;
+}
+
+EditHtmlWbF::BusyScope::~BusyScope() {
+    if (--w_.busy_ > 0 || w_.closing_) return;
+    if (w_.closeWhenFree_) {
+        w_.closeWhenFree_ = false;
+        w_.CallAfter([w = &w_] { w->Close(true); });
+    } else if (w_.showAgain_) {
+        w_.showAgain_ = false;
+        w_.CallAfter([w = &w_] { w->ShowBookFragment(false, false); });
+    }
 }
 
 void EditHtmlWbF::MakeReport(const std::string& text, const wxColour& colour) {
@@ -214,7 +238,10 @@ void EditHtmlWbF::WriteEmptyFile() {
 
 void EditHtmlWbF::ReloadFromWorkFile(bool resetRange, bool writeEmpty) {
     MakeReport("...loading document...wait, please...");
-    if (resetRange) shown_.reset();
+    if (resetRange) {
+        shown_.reset();
+        saved_.reset();
+    }
     if (writeEmpty) WriteEmptyFile();
     std::string bytes = core::ReadWholeFile(workFile_);
     if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0) bytes.erase(0, 2);
@@ -244,6 +271,18 @@ int16_t EditHtmlWbF::BuildView(std::string code, std::string& errorText) {
 }
 
 void EditHtmlWbF::ShowBookFragment(bool checkEmpty, bool takeCurrent) {
+    if (closing_) return;
+    // A show asked for while one waits on a view (a release of the mouse in
+    // the book meanwhile) follows it, with the selection then remembered.
+    if (busy_ > 0) {
+        showAgain_ = true;
+        return;
+    }
+    const BusyScope busy(*this);
+    ShowFragmentNow(checkEmpty, takeCurrent);
+}
+
+void EditHtmlWbF::ShowFragmentNow(bool checkEmpty, bool takeCurrent) {
     pendingText_.clear();
     pendingColour_ = *wxBLUE;
     if (WholeCodeB->GetValue()) return ShowWholeBookCode();
@@ -261,10 +300,10 @@ void EditHtmlWbF::ShowBookFragment(bool checkEmpty, bool takeCurrent) {
         return ReloadFromWorkFile(true, true);
     }
     MakeReport("...getting book fragment...");
-    if (takeCurrent || !shown_) {
-        shown_ = ShownFragment{range.Start(), range.End()};
+    if (takeCurrent || !saved_) {
+        saved_ = ShownFragment{range.Start(), range.End()};
     } else {
-        html::GetSelection(book).SelectRange(shown_->Start, shown_->End);
+        html::GetSelection(book).SelectRange(saved_->Start, saved_->End);
         range = html::GetSelection(book).CreateRange();
     }
     if (range.End() - range.Start() > MaxFragmentCharacters) {
@@ -280,7 +319,7 @@ void EditHtmlWbF::ShowBookFragment(bool checkEmpty, bool takeCurrent) {
     // What apply replaces is the selection as it stands after the widening:
     // the complete elements stay selected in the book.
     const html::TextRange now = html::GetSelection(book).CreateRange();
-    shown_ = ShownFragment{now.Start(), now.End()};
+    shown_ = saved_ = ShownFragment{now.Start(), now.End()};
     if (got.Html.empty()) {
         pendingText_ = "empty fragment";
         return ReloadFromWorkFile(true, true);
@@ -301,7 +340,16 @@ void EditHtmlWbF::ShowBookFragment(bool checkEmpty, bool takeCurrent) {
         pendingText_ += " (" + errorText + ")";
         pendingColour_ = *wxRED;
     }
+    ShowShownFragmentInBook();
     ReloadFromWorkFile(false, false);
+}
+
+// The book view shows the selection whose code is shown (widened to whole
+// elements), so that the view's next report of its selection is that one
+// and "apply" finds it.
+void EditHtmlWbF::ShowShownFragmentInBook() {
+    if (auto* main = dynamic_cast<mainwin::Form1*>(GetParent()))
+        main->BookView().ShowModelSelection();
 }
 
 void EditHtmlWbF::ShowWholeBookCode() {
@@ -339,6 +387,8 @@ std::string EditHtmlWbF::GetCodeFromEditor() {
 }
 
 void EditHtmlWbF::RebuildCodeViewFromEditor(bool forceTree) {
+    if (closing_ || busy_ > 0) return;
+    const BusyScope busy(*this);
     pendingText_.clear();
     pendingColour_ = *wxBLUE;
     const std::string code = GetCodeFromEditor();
@@ -397,7 +447,9 @@ void EditHtmlWbF::InsertSpaceInCode(html::Event& e) {
 
 void EditHtmlWbF::ApplyB_Click() {
     html::Document* book = BookDoc();
-    if (!book) return;
+    if (!book || closing_) return;
+    if (busy_ > 0) return CallAfter([this] { ApplyB_Click(); });
+    const BusyScope busy(*this);
     ApplyRequest request;
     request.Code = GetCodeFromEditor();
     request.WholeCode = WholeCodeB->GetValue();
@@ -407,15 +459,32 @@ void EditHtmlWbF::ApplyB_Click() {
     if (result.Outcome != ApplyOutcome::Applied) return;
     applied_ = result.Applied;
     shown_.reset();
+    saved_.reset();
     if (applied_) selTimer_.StartOnce(SelectAfterApplyMs);
 }
 
 void EditHtmlWbF::AfterApply() {
-    if (!applied_) return;
+    if (!applied_ || closing_) return;
     applied_->Select();
-    shown_ = ShownFragment{applied_->Start(), applied_->End()};
+    // The view shows the code that now stands there.
+    shown_ = saved_ = ShownFragment{applied_->Start(), applied_->End()};
     applied_.reset();
     if (RefreshAfterApplyB->GetValue()) ShowBookFragment(false, false);
+}
+
+void EditHtmlWbF::FollowBookSelection(const html::TextRange* selection) {
+    fragmentHasTables_ = false;
+    if (selection)
+        saved_ = ShownFragment{selection->Start(), selection->End()};
+    else
+        saved_.reset();
+    if (!RefreshAfterApplyB->GetValue()) return;
+    // The release is still being handled: the code follows once the book
+    // view is free, and the book keeps the focus.
+    WhenBookViewFree(this, [](EditHtmlWbF& e) {
+        e.ShowBookFragment(false, false);
+        if (core::IMainWindow* w = core::MainWindow()) w->FocusBookView();
+    });
 }
 
 void EditHtmlWbF::ChooseViewerFont() {

@@ -35,6 +35,9 @@ class EditHtmlWbF : public wxFrame, public cleaner::IFragmentEditor {
     void MakeReport(const std::string& text, const wxColour& colour = *wxBLUE);
     // The code of the view as it stands (edited or as shown).
     std::string GetCodeFromEditor();
+    // The book selection a release of the mouse in the book left (null: none)
+    // becomes the one to show; with "auto refresh" its code is shown at once.
+    void FollowBookSelection(const html::TextRange* selection);
     html::Document& EditorDocument() { return editorDoc_; }
     webview::WebViewSurface& View() { return *view_; }
     // The view holds the code of the last show or rebuild.
@@ -59,10 +62,12 @@ class EditHtmlWbF : public wxFrame, public cleaner::IFragmentEditor {
     ~EditHtmlWbF() override;
     wxSizer* MakeStrip(wxWindow* parent);
     void BindEvents();
+    void ShowFragmentNow(bool checkEmpty, bool takeCurrent);
     void ShowWholeBookCode();
     // Builds the view of `code` into the work file; its result.
     int16_t BuildView(std::string code, std::string& errorText);
     void ReloadFromWorkFile(bool resetRange, bool writeEmpty);
+    void ShowShownFragmentInBook();
     void ShowPending();
     void SelectBadTag(bool fromStart);
     void InsertSpaceInCode(html::Event& e);
@@ -74,7 +79,9 @@ class EditHtmlWbF : public wxFrame, public cleaner::IFragmentEditor {
     std::string workFile_;
     std::string fragmentCode_;
     bool fragmentHasTables_ = false;
-    std::optional<ShownFragment> shown_;
+    // The book selection whose code the view shows (what apply replaces), and
+    // the one the next show takes (the book's latest, or the shown one).
+    std::optional<ShownFragment> shown_, saved_;
     std::optional<html::TextRange> applied_;
     std::string pendingText_;
     wxColour pendingColour_ = *wxBLUE;
@@ -83,6 +90,19 @@ class EditHtmlWbF : public wxFrame, public cleaner::IFragmentEditor {
     int loads_ = 0;
     bool loading_ = false;
     wxTimer selTimer_;
+    // Work of the window that waits on a view (its own, or the book's): the
+    // window stays until it is done; a show or close asked for meanwhile
+    // follows it.
+    class BusyScope {
+      public:
+        explicit BusyScope(EditHtmlWbF& w);
+        ~BusyScope();
+
+      private:
+        EditHtmlWbF& w_;
+    };
+    int busy_ = 0;
+    bool showAgain_ = false, closeWhenFree_ = false, closing_ = false;
 };
 
 }  // namespace notes

@@ -919,6 +919,8 @@ void Document::EndStep() {
     if (pendingStep_.empty()) return;
     undo_.resize(undoPos_);
     undo_.emplace_back().swap(pendingStep_);
+    stepIds_.resize(undoPos_);
+    stepIds_.push_back(++lastStepId_);
     pendingStep_.clear();
     ++undoPos_;
 }
@@ -1092,6 +1094,7 @@ bool Document::TakeLayoutChanges(std::vector<Node*>& out) const {
 
 void Document::ClearUndo() {
     undo_.clear();
+    stepIds_.clear();
     undoPos_ = 0;
     pendingStep_.clear();
     asideStep_.clear();

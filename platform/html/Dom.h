@@ -448,8 +448,17 @@ class Document : public EventTarget {
     void ClearUndo();
     // Forgets the steps an undo took back (a change the program made and
     // took back itself leaves nothing to redo).
-    void DropRedo() { undo_.resize(undoPos_); }
+    void DropRedo() {
+        undo_.resize(undoPos_);
+        stepIds_.resize(undoPos_);
+    }
     size_t UndoDepth() const { return undoPos_; }
+    // The step at a depth of the history (1 the oldest) by a number no other
+    // step of the document's life has; 0 when there is none. A step that
+    // still has its number is the step it was, and so is every one below it.
+    uint64_t StepId(size_t depth) const {
+        return depth >= 1 && depth <= stepIds_.size() ? stepIds_[depth - 1] : 0;
+    }
     // Groups the changes of a composite command into one step.
     void BeginStep();
     void EndStep();
@@ -608,6 +617,8 @@ class Document : public EventTarget {
     // replaces, and a vector would copy every earlier step as it grows (a
     // deque's move may throw, so a vector copies them).
     std::deque<UndoStep> undo_;
+    std::deque<uint64_t> stepIds_;
+    uint64_t lastStepId_ = 0;
     size_t undoPos_ = 0;
     int stepDepth_ = 0;
     bool inUndo_ = false;

@@ -339,6 +339,7 @@ void Document::LoadPage(std::string_view bytes, int codePage) {
     order_.Clear();
     arena_.Clear();
     undo_.clear();
+    stepIds_.clear();
     undoPos_ = 0;
     pendingStep_.clear();
     asideStep_.clear();

@@ -7,7 +7,9 @@
 #include <wx/evtloop.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -189,6 +191,15 @@ void SnapshotReady(void* source, void* result, void* userData) {
     w->done = true;
 }
 
+// In its composited mode the engine leaves the part of a page that a closed
+// window uncovers grey until the page changes; drawn by the engine itself,
+// the page is painted again whenever it is uncovered. The mode is chosen once
+// per process, before the first view; a choice made in the environment stays.
+void ChooseEngineDrawing() {
+    static const bool chosen = setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0) == 0;
+    (void)chosen;
+}
+
 }  // namespace
 
 struct BatchCall {
@@ -206,6 +217,7 @@ struct BatchCall {
 };
 
 WebViewSurface::WebViewSurface(wxWindow* parent, wxWindowID id) {
+    ChooseEngineDrawing();
     view_ = wxWebView::New(parent, id);
     view_->AddScriptMessageHandler("fcview");
     view_->EnableContextMenu(true);
@@ -433,6 +445,14 @@ bool WebViewSurface::Script(const std::string& js, std::string* result) {
     // still to come.
     CompleteView();
     return ScriptNow(js, result);
+}
+
+int WebViewSurface::PageScrollBarWidth() {
+    std::string r;
+    if (ready_ && ScriptNow("String(window.innerWidth - document.documentElement.clientWidth)", &r))
+        pageBarWidth_ = static_cast<int>(
+            std::lround(std::max(0, std::atoi(r.c_str())) * view_->GetZoomFactor()));
+    return pageBarWidth_;
 }
 
 bool WebViewSurface::ScriptNow(const std::string& js, std::string* result) {
@@ -885,16 +905,27 @@ bool WebViewSurface::BlockOfPosition(int position, int& block, int& offset, bool
     return false;
 }
 
+bool WebViewSurface::CaretAtBlockEnd(int position, int& block, int& offset) {
+    if (!BlockOfPosition(position, block, offset, true)) return false;
+    const html::Node* n = pushed_[static_cast<size_t>(block)].first;
+    html::TextRange whole = html::CreateTextRange(doc_);
+    return n->IsElement() && whole.MoveToElementText(n->AsElement()) && position == whole.End();
+}
+
 std::string WebViewSurface::SelectionScript() {
     html::TextRange r = html::GetSelection(doc_).CreateRange();
     int a = 0, ao = 0, f = 0, fo = 0;
-    // A caret at a block's end stands between blocks in the model: it is in
-    // the block it ends.
-    if (!BlockOfPosition(r.Start(), a, ao, false) && !BlockOfPosition(r.Start(), a, ao, true))
-        return "";
-    if (!BlockOfPosition(r.End(), f, fo, r.End() > r.Start()) &&
-        !BlockOfPosition(r.End(), f, fo, true))
-        return "";
+    if (r.IsCollapsed() && CaretAtBlockEnd(r.Start(), a, ao)) {
+        f = a;
+        fo = ao;
+    } else {
+        // A range's end at a block's end is in the block it ends.
+        if (!BlockOfPosition(r.Start(), a, ao, false) && !BlockOfPosition(r.Start(), a, ao, true))
+            return "";
+        if (!BlockOfPosition(r.End(), f, fo, r.End() > r.Start()) &&
+            !BlockOfPosition(r.End(), f, fo, true))
+            return "";
+    }
     return "fc.select(" + std::to_string(a) + "," + std::to_string(ao) + "," + std::to_string(f) +
            "," + std::to_string(fo) + ")";
 }

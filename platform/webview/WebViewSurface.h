@@ -123,6 +123,11 @@ class WebViewSurface : public html::LayoutSurface {
     // program gives again whenever it changes (sent only when it did).
     void SetCancelState(const ViewCancelState& state);
 
+    // What the page's own vertical scroll bar takes from its width, in the
+    // view's pixels: 0 where the engine draws its bars over the text. The
+    // last answer while the view cannot be asked.
+    int PageScrollBarWidth();
+
     // The engine's text-zoom levels 0 (smallest) to 4 (largest).
     void SetZoom(int level);
     int Zoom() const;
@@ -212,6 +217,10 @@ class WebViewSurface : public html::LayoutSurface {
     // The script that shows the model's selection in the view ("" when it
     // lies outside the shown blocks).
     std::string SelectionScript();
+    // A caret at the end of a block's text: the model's point there is
+    // found in the next block too (where the letters typed next would go);
+    // it is in the block it ends.
+    bool CaretAtBlockEnd(int position, int& block, int& offset);
     // Sizes and scroll position of the page; whole: of the whole book (a
     // partial view is completed first).
     bool Metrics(int (&m)[6], bool whole);
@@ -275,6 +284,7 @@ class WebViewSurface : public html::LayoutSurface {
     // The blocks sent next carry the model's selection with them.
     bool carrySelection_ = false;
     int zoom_ = 2;
+    int pageBarWidth_ = 0;
 };
 
 // Runs a script in any web view and waits at most timeoutMs for its answer

@@ -428,9 +428,10 @@ void BookScreenControls::ArrangeEditor() {
     for (wxPanel* cover : {TopScreen, BottomScreen}) cover->SetBackgroundColour(*wxWHITE);
 }
 
-// The reader places the view itself: as wide as the window and a scroll bar
-// more, so that the view's own bar lies beyond the right edge; the status
-// line gives way to the strip that carries the page box.
+// The reader places the view itself: as wide as the window and the view's
+// own bar more, so that the bar lies beyond the right edge and the page's
+// lines inside the window; the status line gives way to the strip that
+// carries the page box.
 int BookScreenControls::ArrangeReader() {
     if (wxToolBar* bar = form_.GetToolBar()) bar->Hide();
     PageNumB->Hide();
@@ -448,6 +449,7 @@ int BookScreenControls::ArrangeReader() {
     m.OuterHeight = outer.y;
     m.StatusHeight = statusHeight;
     m.ScrollBarWidth = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &form_);
+    m.PageBarWidth = form_.BookView().PageScrollBarWidth();
     m.EdgeHeight = 2;
     m.ReaderTopMargin = ReadingView().PageMargin;
     m.TwipsPerPixel = 1;

@@ -22,26 +22,35 @@ TEST(BookScreenLayout, EditorViewSitsBetweenToolbarAndStatusWithTheBarAtItsRight
     EXPECT_EQ(e.PageBoxTop, 540);
 }
 
-TEST(BookScreenLayout, ReaderViewIsWidenedAndItsEdgesCovered) {
-    readview::ScreenMeasures m;
-    m.OuterWidth = 808;
-    m.OuterHeight = 600;
-    m.ClientWidth = 800;
-    m.ClientHeight = 560;
-    m.StatusHeight = 20;
-    m.ScrollBarWidth = 17;
-    m.EdgeHeight = 2;
-    m.ReaderTopMargin = 5;
-    m.PageBoxWidth = 43;
-    const readview::ReaderScreen r = readview::ReaderLayout(m);
-    EXPECT_EQ(r.View, (ControlRect{0, 0, 823, 540}));
-    EXPECT_EQ(r.StatusCover, (ControlRect{2, 538, 821, 27}));
-    EXPECT_EQ(r.BorderStrip, (ControlRect{0, 0, 2, 600 * 15}));
-    EXPECT_EQ(r.PageMargin, 5);
-    EXPECT_EQ(r.ScrollBarWidth, 17);
-    EXPECT_EQ(r.PageBoxLeft, 380);
-    EXPECT_EQ(r.PageBoxTop, 538);
-    EXPECT_LT(r.OutOfSight, -m.ClientWidth);
+// The view reaches beyond the window's right edge by what its own bar takes
+// from the page, and no more: the page's text and margins stay inside.
+TEST(BookScreenLayout, ReaderViewIsWidenedByItsOwnBarAndItsEdgesCovered) {
+    struct Case {
+        int PageBar, ViewWidth, CoverWidth, PageBoxLeft;
+    };
+    for (const Case& c : {Case{17, 817, 815, 377}, Case{0, 800, 798, 368}}) {
+        SCOPED_TRACE(c.PageBar);
+        readview::ScreenMeasures m;
+        m.OuterWidth = 808;
+        m.OuterHeight = 600;
+        m.ClientWidth = 800;
+        m.ClientHeight = 560;
+        m.StatusHeight = 20;
+        m.ScrollBarWidth = 17;
+        m.PageBarWidth = c.PageBar;
+        m.EdgeHeight = 2;
+        m.ReaderTopMargin = 5;
+        m.PageBoxWidth = 43;
+        const readview::ReaderScreen r = readview::ReaderLayout(m);
+        EXPECT_EQ(r.View, (ControlRect{0, 0, c.ViewWidth, 540}));
+        EXPECT_EQ(r.StatusCover, (ControlRect{2, 538, c.CoverWidth, 27}));
+        EXPECT_EQ(r.BorderStrip, (ControlRect{0, 0, 2, 600 * 15}));
+        EXPECT_EQ(r.PageMargin, 5);
+        EXPECT_EQ(r.ScrollBarWidth, 17);
+        EXPECT_EQ(r.PageBoxLeft, c.PageBoxLeft);
+        EXPECT_EQ(r.PageBoxTop, 538);
+        EXPECT_LT(r.OutOfSight, -m.ClientWidth);
+    }
 }
 
 TEST(BookScreenLayout, WholeScreenPutsTheCaptionAboveTheScreen) {

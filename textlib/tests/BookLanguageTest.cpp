@@ -146,11 +146,16 @@ TEST_F(BookLanguage, DocumentCharsetGetters) {
               "<meta content=\"text/html; charset=windows-1251\" http-equiv=\"Content-Type\">");
 }
 
-TEST_F(BookLanguage, ApplyLanguageSettingReadsAutoAsRussian) {
+// "auto" stays (the settings keep the choice) and reads as Russian's locale;
+// the language of a book is then found from its text.
+TEST_F(BookLanguage, ApplyLanguageSettingKeepsAutoWithTheRussianLocale) {
     BookLanguageGlobals().SettingsDialogLanguage = [] { return std::string("auto"); };
     ApplyLanguageSetting();
-    EXPECT_EQ(textlib::BookLanguage(), "Russian");
+    EXPECT_EQ(textlib::BookLanguage(), "auto");
     EXPECT_EQ(TextLib().BookLocaleId, 1049);
+    std::string english =
+        "<HTML><BODY><P>A tale of a cat and a hat that sat on a mat.</P></BODY></HTML>";
+    EXPECT_EQ(DetectBookLanguage(english, false, false, false, false), "English");
     BookLanguageGlobals().SettingsDialogLanguage = [] { return std::string("Spanish"); };
     ApplyLanguageSetting();
     EXPECT_EQ(TextLib().BookLocaleId, 1034);

@@ -1,7 +1,9 @@
-// The book view's mouse and keys reach the click selection and the symbol
-// panel of the editing operations and the Book Cleaner's find window.
+// The book view's mouse and keys reach the click selection, the symbol panel
+// and the fragment editor's feed of the editing operations and the Book
+// Cleaner's find window.
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "cleaner/FindReplace.h"
+#include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
 #include "editops/Symbols.h"
 #include "editops/TableCommands.h"
@@ -39,6 +41,7 @@ void BindBookViewServices() {
         return cleaner::HandleFindReplaceKeys(static_cast<uint16_t>(keyCode), shift, ctrl, alt);
     };
     h.EnableFindButton = &cleaner::EnableFindButton;
+    h.SendSelectionToFragmentEditor = &editops::SendSelectionToFragmentEditor;
 }
 
 }  // namespace mainwin

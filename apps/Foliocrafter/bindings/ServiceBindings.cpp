@@ -52,6 +52,7 @@
 #include "editops/Paste.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
+#include "editops/StyleSheetCheck.h"
 #include "editops/Symbols.h"
 #include "editops/TocBlock.h"
 #include "editops/Transforms.h"
@@ -297,6 +298,7 @@ void BindConvert() {
     convert::Hooks().InsertFb2Description = [](std::string& html, bool markCentred) {
         importers::InsertFb2Description(html, markCentred);
     };
+    convert::Hooks().CheckCssFilesOfHtml = &editops::CheckCssFilesOfHtml;
     core::SettingsDialogHooks().CheckWordVersion = [] { convert::CheckWordVersion(); };
     // The suite's word processor runs once per conversion; what the close
     // releases is the spell check's speller, and the iLiad roads' instance.

@@ -178,6 +178,10 @@ void BindFragmentEditor(Form1* f) {
     v.ReportProgress = [](const std::string& text) {
         if (notes::EditHtmlWbF* editor = notes::EditHtmlWbF::Current()) editor->MakeReport(text);
     };
+    v.FollowBookSelection = [](const html::TextRange* selection) {
+        if (notes::EditHtmlWbF* editor = notes::EditHtmlWbF::Current())
+            editor->FollowBookSelection(selection);
+    };
 }
 
 void UnbindFragmentEditor() {
@@ -185,6 +189,7 @@ void UnbindFragmentEditor() {
     v.ShowHtmlCodeInEditorWb.Clear();
     v.WriteEmptyFragmentFile.Clear();
     v.ReportProgress.Clear();
+    v.FollowBookSelection.Clear();
 }
 
 void AttachWindow(Form1& form) {

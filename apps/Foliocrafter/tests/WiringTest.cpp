@@ -43,10 +43,6 @@ struct Waiting {
 };
 const std::map<std::string, Waiting>& WaitingSlots() {
     static const std::map<std::string, Waiting> list = {
-        {"ConvertServices.CheckCssFilesOfHtml",
-         {"editops", "the style-sheet check of HTML pages is not written yet"}},
-        {"BookEventServices.SendSelectionToFragmentEditor",
-         {"editops", "the fragment editor's feed is not written yet"}},
         {"LiveDocumentHooks.ReadDropPointMetrics",
          {"mainwin", "picture drops go through the view, not through these figures, so far"}},
         {"TextServices.BrowserAppVersion", {"mainwin", "the web view gives no version text yet"}},

@@ -71,6 +71,51 @@ TEST_F(BookCleanerWindow, BookCleanerAppliesATypedRuleAndUndoRestoresTheBook) {
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
+// A rule applied to two selected paragraphs (which the Book Cleaner makes
+// one): one Ctrl+Z in the book gives both back as they were.
+TEST_F(BookCleanerWindow, OneCtrlZTakesBackARuleAppliedToSelectedParagraphs) {
+    Start({Book("story.html0",
+                "<HTML><BODY><DIV align=justify>One paragraph.</DIV>"
+                "<DIV align=justify>Two paragraph.</DIV>"
+                "<DIV align=justify>Three paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    html::Document* doc = form->FileDoc();
+    const std::string before = doc->Body()->InnerHtml();
+    html::TextRange two(doc, 0, 0), first(doc, 0, 0);
+    ASSERT_TRUE(first.MoveToElementText(doc->Body()->Children().Item(0)));
+    ASSERT_TRUE(two.MoveToElementText(doc->Body()->Children().Item(1)));
+    first.SetEndPoint("EndToEnd", two);
+    first.Select();
+    ASSERT_TRUE(form->BookView().ShowModelSelection());
+    ASSERT_TRUE(ChooseMenuItem("MnBookCleaner"));
+    cleaner::CleanUpF* window = cleaner::CleanUpF::Instance();
+    ASSERT_NE(window, nullptr);
+    window->CleanSelB->SetValue(true);
+    wxCommandEvent choose(wxEVT_RADIOBUTTON, window->CleanSelB->GetId());
+    choose.SetEventObject(window->CleanSelB);
+    window->CleanSelB->GetEventHandler()->ProcessEvent(choose);
+    ASSERT_FALSE(window->CleanAllB->GetValue());
+    ASSERT_EQ(html::GetSelection(doc).CreateRange().Text(), "One paragraph.\r\nTwo paragraph.");
+    window->RunCommand(cleaner::CleanerCommand::AddRow);
+    const cleaner::CleanUpF::RowControls& cells = window->RowAt(window->ShownRowCount() - 1);
+    cells.RepWhat->SetValue("paragraph");
+    cells.RepBy->SetValue("line");
+    Click(window->ApplyB);
+    ASSERT_NE(doc->Body()->InnerHtml().find("One line."), std::string::npos)
+        << doc->Body()->InnerHtml();
+    ASSERT_NE(doc->Body()->InnerHtml().find("Three paragraph."), std::string::npos)
+        << doc->Body()->InnerHtml();
+    ASSERT_TRUE(CloseAndWait(window));
+
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000))
+        << doc->Body()->InnerHtml();
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
 // The Book Cleaner's file dialogs answered from a list; the questions are
 // answered No.
 class CleanerDialogAnswers : public cleaner::ICleanerDialogs {

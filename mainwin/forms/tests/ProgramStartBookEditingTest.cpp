@@ -225,6 +225,103 @@ TEST_F(BookEditingStart, TypedWordsWithSpacesStayInTheirParagraph) {
     EXPECT_NE(shown.find("FirX Yst"), std::string::npos) << shown;
 }
 
+// The screen point a little right of the end of top block i's last line.
+wxPoint RightOfLastLine(mainwin::Form1* form, int block) {
+    return ScriptPointOnScreen(
+        form, "(function(){var b=fc.known[" + std::to_string(block) +
+                  "], g=document.createRange(); g.selectNodeContents(b); var r=g.getClientRects(), "
+                  "q=r[r.length-1]; return Math.round(Math.min(q.right+40, "
+                  "b.getBoundingClientRect().right-4))+','+Math.round(q.top+q.height/2);})()");
+}
+
+// A click to the right of a paragraph's last line puts the caret at the
+// paragraph's end: what is typed then goes there, spaces and all, and the
+// paragraph after it is left as it was. So for a middle paragraph and for
+// the book's last one.
+TEST_F(BookEditingStart, TextTypedAtAParagraphsEndStaysThereWithItsSpaces) {
+    const std::string indent = "&nbsp;&nbsp;&nbsp;&nbsp;";
+    Start({Book("story.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Title</H2><DIV align=justify>" + indent +
+                    "It was a fine morning, and the whole household went out into the hills "
+                    "before breakfast to see the sun come up over the valley. A Romance</DIV>"
+                    "<DIV align=justify>" +
+                    indent +
+                    "The next paragraph.</DIV><DIV align=justify>&nbsp;</DIV>"
+                    "<DIV align=justify>" +
+                    indent + "The last one.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    html::Document* doc = form->FileDoc();
+    struct Case {
+        int Block;
+        const char* Typed;
+        const char* Ends;  // the paragraph's end after the typing
+    };
+    for (const Case& c : {Case{1, "one two", "A Romanceone two"},
+                          Case{2, " A new sentence, typed here: yes!",
+                               "paragraph. A new sentence, typed here: yes!"},
+                          Case{4, " typed here: yes!", "last one. typed here: yes!"}}) {
+        SCOPED_TRACE(c.Typed);
+        const size_t blocks = webview::WebViewSurface::TopBlocks(*doc).size();
+        const std::string after =
+            c.Block + 1 < static_cast<int>(blocks) ? ModelBlockText(form, c.Block + 1) : "";
+        sim.MouseMove(RightOfLastLine(form, c.Block));
+        sim.MouseClick();
+        ASSERT_TRUE(Pump([&] { return form->BookView().Selection().FocusBlock == c.Block; }, 8000));
+        ASSERT_TRUE(ViewSettled());
+        sim.Text(c.Typed);
+        const std::string ends = c.Ends;
+        auto typed = [&] {
+            const std::string text = ModelBlockText(form, c.Block);
+            return text.size() >= ends.size() &&
+                   text.compare(text.size() - ends.size(), ends.size(), ends) == 0;
+        };
+        EXPECT_TRUE(Pump(typed, 8000)) << doc->Body()->InnerHtml();
+        ASSERT_TRUE(ViewSettled());
+        EXPECT_EQ(webview::WebViewSurface::TopBlocks(*doc).size(), blocks);
+        if (!after.empty()) EXPECT_EQ(ModelBlockText(form, c.Block + 1), after);
+        std::string shown;
+        EXPECT_TRUE(form->BookView().Script("fc.known[" + std::to_string(c.Block) + "].textContent",
+                                            &shown));
+        EXPECT_NE(shown.find(ends), std::string::npos) << shown;
+    }
+}
+
+// Clicks, typing, a title made and taken back, a save: the error log stays
+// empty (a click once logged a routine that was not there).
+TEST_F(BookEditingStart, AnOrdinaryEditingSessionLeavesTheErrorLogEmpty) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    html::Document* doc = form->FileDoc();
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.MouseMove(BlockPoint(form, 1));
+    sim.MouseClick();
+    ASSERT_TRUE(ReleasedAt(form, 1));
+    ASSERT_TRUE(CaretInView(form, 1, "", 9));
+    sim.Text("ly");
+    ASSERT_TRUE(
+        Pump([&] { return ModelBlockText(form, 1).find("Firstly") != std::string::npos; }, 8000));
+    sim.MouseMove(BlockPoint(form, 2));
+    sim.MouseDblClick();
+    ASSERT_TRUE(Pump([&] { return form->StatusPanelText("SymNum") == "paragraph"; }, 8000));
+    ASSERT_TRUE(ReleasedAt(form, 2));
+    const std::string before = doc->Body()->InnerHtml();
+    sim.Char('t', wxMOD_ALT);
+    ASSERT_TRUE(
+        Pump([&] { return doc->Body()->InnerHtml().find("<SPAN id=title>") != std::string::npos; },
+             8000));
+    sim.Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000));
+    ASSERT_TRUE(ChooseMenuItem("MnSave"));
+    EXPECT_TRUE(Pump([] { return core::Globals().BookSaved; }, 8000));
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_EQ(core::ReadWholeFile(core::Core().ErrorLogFile), "");
+}
+
 // A click in a paragraph and Alt+T make it a title; Ctrl+Z brings the
 // paragraph back. A double click selects a paragraph, which Alt+T formats too.
 TEST_F(BookEditingStart, AltTFormatsTheClickedParagraphAsATitleAndCtrlZRestoresIt) {

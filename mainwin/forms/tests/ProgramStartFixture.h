@@ -250,8 +250,10 @@ class ProgramStart : public ::testing::Test {
         form = mainwin::StartFoliocrafter({folder.Fs(), args});
         return form;
     }
+    // A load starts the engine's page process first: on a loaded machine
+    // that alone can take more than ten seconds.
     bool Ready(int count = 1) {
-        return Pump([&] { return form->ReadyCount() >= count; });
+        return Pump([&] { return form->ReadyCount() >= count; }, 60000);
     }
     // Closes the program as its close box does, and waits until its windows are gone.
     void Close() {
@@ -445,6 +447,37 @@ inline bool ReleasedAt(mainwin::Form1* form, int block) {
             return std::abs(up.Y * z - at.y) <= 2 && !mainwin::BookEvents().LeftButtonDown;
         },
         8000);
+}
+
+// The screen point of the character at `offset` of top block i (its left
+// half, on its line).
+inline wxPoint CharacterPoint(mainwin::Form1* form, int block, int offset) {
+    webview::WebViewSurface& view = form->BookView();
+    std::string r;
+    view.Script("(function(){var p=fc.point(" + std::to_string(block) + "," +
+                    std::to_string(offset) +
+                    "); var g=document.createRange(); g.setStart(p[0],p[1]); "
+                    "g.setEnd(p[0],p[1]+1); var b=g.getClientRects()[0]; "
+                    "return Math.round(b.left+2)+','+Math.round(b.top+b.height/2);})()",
+                &r);
+    const double z = view.View()->GetZoomFactor();
+    const int x = std::atoi(r.c_str()), y = std::atoi(r.substr(r.find(',') + 1).c_str());
+    return view.View()->ClientToScreen(wxPoint(static_cast<int>(x * z), static_cast<int>(y * z)));
+}
+
+// A drag of the pointer with the left button from one point to another,
+// that the book's handlers have taken.
+inline bool DragAcross(wxUIActionSimulator& sim, wxPoint from, wxPoint to) {
+    mainwin::BookEvents().LastUpPoint = {-1, -1};
+    sim.MouseMove(from);
+    sim.MouseDown();
+    for (int step = 1; step <= 4; ++step)
+        sim.MouseMove(from + wxPoint((to.x - from.x) * step / 4, (to.y - from.y) * step / 4));
+    sim.MouseUp();
+    return Pump([] {
+        const mainwin::BookEventState& s = mainwin::BookEvents();
+        return s.LastUpPoint.Y >= 0 && !s.LeftButtonDown;
+    });
 }
 
 inline void Click(wxButton* button) {

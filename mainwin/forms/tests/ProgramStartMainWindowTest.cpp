@@ -13,7 +13,18 @@ namespace {
 
 using namespace programstart;
 
-class MainWindowStart : public ProgramStart {};
+class MainWindowStart : public ProgramStart {
+  protected:
+    // The program started with "keep the book's format": documents are
+    // opened through the office suite.
+    void StartKeepingTheFormat() {
+        Start({});
+        ASSERT_TRUE(Ready());
+        core::SettingsState& settings = core::Settings();
+        settings.KeepBookFormat = true;
+        settings.ReformatHTML = false;
+    }
+};
 
 TEST_F(MainWindowStart, StartsOnABookAndCloses) {
     Start({Book("story.html0", SmallBook)});
@@ -351,11 +362,7 @@ TEST_F(MainWindowStart, RocketBookReformattedOpensAsAStructuredBook) {
 
 TEST_F(MainWindowStart, RtfKeptInItsFormatOpensThroughTheOfficeSuite) {
     if (office::SuiteProgram().empty()) GTEST_SKIP() << "the office suite is not installed";
-    Start({});
-    ASSERT_TRUE(Ready());
-    core::SettingsState& settings = core::Settings();
-    settings.KeepBookFormat = true;
-    settings.ReformatHTML = false;
+    ASSERT_NO_FATAL_FAILURE(StartKeepingTheFormat());
     const std::string got = OpenAndAsk(
         "harbour.rtf",
         "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Times New Roman;}}\r\n"
@@ -369,6 +376,28 @@ TEST_F(MainWindowStart, RtfKeptInItsFormatOpensThroughTheOfficeSuite) {
         " document.querySelector('span[id=title]').innerText.trim(),"
         " document.querySelector('div[align=justify] b').innerText].join('|')");
     EXPECT_EQ(got, "Anna Smith|The Quiet Harbour|Morning|before dawn");
+}
+
+// An HTML book kept in its format goes through the office suite with the
+// style sheet its head links: the sheet is put where the page now points,
+// and what the sheet makes bold comes out bold.
+TEST_F(MainWindowStart, HtmlKeptInItsFormatTakesTheStyleSheetItLinks) {
+    if (office::SuiteProgram().empty()) GTEST_SKIP() << "the office suite is not installed";
+    ASSERT_NO_FATAL_FAILURE(StartKeepingTheFormat());
+    core::WriteWholeFile(folder / "look.css", ".strong { font-weight: bold }\r\n");
+    const std::string got = OpenAndAsk(
+        "harbour.htm",
+        "<HTML><HEAD><TITLE>The Quiet Harbour</TITLE>"
+        "<link rel=\"stylesheet\" href=\"styles/look.css\" type=\"text/css\"></HEAD><BODY>"
+        "<P>Anna Smith</P><P>The Quiet Harbour</P>"
+        "<P>The boats came in <SPAN class=\"strong\">before dawn</SPAN> and left at noon.</P>"
+        "<P>The second paragraph of the harbour.</P></BODY></HTML>",
+        2,
+        "Array.from(document.querySelectorAll('div[align=justify] b'))"
+        ".map(function(b){return b.innerText;}).join('|')");
+    EXPECT_EQ(got, "before dawn");
+    EXPECT_EQ(core::ReadWholeFile(core::JoinPath(core::Globals().CssToolsFolder, "look.css")),
+              ".strong { font-weight: bold }\r\n");
 }
 
 TEST_F(MainWindowStart, ReaderModeHyphenatesTheShownBookAndLeavesTheUsersFileAlone) {

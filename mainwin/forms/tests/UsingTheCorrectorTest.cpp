@@ -18,6 +18,7 @@
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
+#include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
@@ -28,6 +29,7 @@
 #include "mainwin/MainState.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
+#include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
@@ -187,6 +189,83 @@ TEST_F(UsingTheCorrector, DeleteButtonTakesTheSelectedParagraphAndThenOneCharact
         Pump([&] { return BlockHtml(form, 7) != title || BlockHtml(form, 8) != after; }, 3000));
     EXPECT_EQ(BlockHtml(form, 7), "<DIV align=center><SPAN id=title><B>aving</B></SPAN></DIV>");
     EXPECT_EQ(BlockHtml(form, 8), after);
+}
+
+// Ctrl+Z in the book view: the pointer rests on it (the keys go to the
+// window under it) and the key's undo has reached the model, which changed
+// or beeped (nothing left to undo).
+bool CtrlZInTheBook(mainwin::Form1* form, wxUIActionSimulator& sim, const int& beeps) {
+    wxWindow* view = form->BookView().View();
+    sim.MouseMove(view->ClientToScreen(wxPoint(view->GetSize().x / 2, view->GetSize().y - 10)));
+    const uint64_t before = form->FileDoc()->Version();
+    const int beepsBefore = beeps;
+    sim.Char('z', wxMOD_CONTROL);
+    return Pump([&] { return form->FileDoc()->Version() != before || beeps != beepsBefore; }, 8000);
+}
+
+// A line selected by a drag from its first letter to the first letter of
+// the next line is made a title, taken back, made a title again; a click
+// into the title and the delete button. Each Ctrl+Z then gives the book as
+// it stood before its command: the delete, the title, and nothing more.
+TEST_F(UsingTheCorrector, EveryCtrlZGivesTheBookAsItStoodBeforeItsCommand) {
+    const std::string indent = "&nbsp;&nbsp;&nbsp;&nbsp;";
+    ASSERT_TRUE(StartOn("story.html0", "<HTML><BODY><DIV align=justify>" + indent +
+                                           "The first line of the story.</DIV>"
+                                           "<DIV align=justify>" +
+                                           indent +
+                                           "A line to make a title of.</DIV>"
+                                           "<DIV align=justify>" +
+                                           indent + "The line after it.</DIV></BODY></HTML>"));
+    corrector::ToolFloatF* tool = OpenCorrector();
+    ASSERT_NE(tool, nullptr);
+    html::Document* doc = form->FileDoc();
+    auto body = [&] { return doc->Body()->InnerHtml(); };
+    const std::string original = body();
+    int beeps = 0;
+    const auto beep = core::Misc().Beep;
+    core::Misc().Beep = [&] { ++beeps; };
+    wxUIActionSimulator sim;
+    corrector::FloatToolButton* title = tool->Button(corrector::FloatToolbar::Format, "title");
+    auto makeTitle = [&] {
+        const std::string before = body();
+        if (!programstart::DragAcross(sim, programstart::CharacterPoint(form, 1, 4),
+                                      programstart::CharacterPoint(form, 2, 4)))
+            return false;
+        ClickOn(sim, title, {10, 10});
+        return Pump([&] {
+            return body() != before && body().find("<SPAN id=title>") != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(makeTitle()) << body();
+    ASSERT_TRUE(CtrlZInTheBook(form, sim, beeps));
+    ASSERT_EQ(body(), original);
+
+    ASSERT_TRUE(makeTitle()) << body();
+    const std::string titled = body();
+    int titleBlock = -1;
+    for (int i = 0; i < static_cast<int>(webview::WebViewSurface::TopBlocks(*doc).size()); ++i)
+        if (BlockHtml(form, i).find("<SPAN id=title>") != std::string::npos) titleBlock = i;
+    ASSERT_GE(titleBlock, 0);
+    ASSERT_TRUE(ClickIntoBlock(form, sim, titleBlock, false));
+    ClickOn(sim, tool->Button(corrector::FloatToolbar::Correct, "delete"), {10, 10});
+    ASSERT_TRUE(Pump([&] { return body() != titled; })) << body();
+
+    ASSERT_TRUE(CtrlZInTheBook(form, sim, beeps));
+    EXPECT_EQ(body(), titled);
+    ASSERT_TRUE(CtrlZInTheBook(form, sim, beeps));
+    EXPECT_EQ(body(), original);
+    ASSERT_TRUE(CtrlZInTheBook(form, sim, beeps));
+    EXPECT_EQ(body(), original);
+    // The view shows the book as the model holds it: the line once.
+    std::string shown;
+    ASSERT_TRUE(Pump([&] {
+        return form->BookView().Script("document.body.innerText", &shown) &&
+               shown.find("A line to make a title of.") != std::string::npos;
+    }));
+    EXPECT_EQ(shown.find("A line to make a title of."), shown.rfind("A line to make a title of."))
+        << shown;
+    EXPECT_EQ(beeps, 1);
+    core::Misc().Beep = beep;
 }
 
 // Wherever the main window goes, the corrector stands beside it at its top,

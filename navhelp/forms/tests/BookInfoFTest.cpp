@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "importers/TxtImport.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
@@ -121,6 +123,54 @@ TEST_F(BookInfoWindow, NextBookForgetsTheFormatting) {
     ASSERT_TRUE(Pump([] { return BookInfoF::Current() != nullptr; }));
     const std::string facts = PaneText(BookInfoF::Current()->BookInfoL, "next.html0");
     EXPECT_EQ(facts.find("formatting"), std::string::npos) << facts;
+}
+
+// The book's language is the one its text shows, as the information says,
+// and the contents heading that "insert TOC (all)" puts in follows it: an
+// English book kept in the Cyrillic code page gets the English heading.
+TEST_F(BookInfoWindow, TheLanguageAndTheContentsHeadingFollowTheBooksText) {
+    const std::string russianLine = core::AnsiText("Она сказала: «да!»");
+    std::string russian =
+        "<HTML><BODY><H2 id=BookAuthor align=center>" + core::AnsiText("Анна") + "</H2>";
+    for (int i = 0; i < 60; ++i) {
+        if (i % 30 == 5)
+            russian += "<SPAN id=title><DIV align=center>" + core::AnsiText("Глава ") +
+                       std::to_string(i) + "</DIV></SPAN>";
+        russian += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" + russianLine + "</DIV>";
+    }
+    russian += "</BODY></HTML>";
+    struct Case {
+        const char* File;
+        std::string Book;
+        const char* Language;
+        const char* Heading;
+    };
+    const Case cases[] = {
+        {"tales.html0", ChaptersBook(), "language: English", "Table of Contents"},
+        {"skazki.html0", russian, "language: Russian", "СОДЕРЖАНИЕ"},
+    };
+    Start({Book("blank.html0", programstart::SmallBook)});
+    ASSERT_TRUE(Ready());
+    int loads = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        std::string path = core::FromFsPath(Book(c.File, c.Book));
+        form->Show_book(path);
+        ASSERT_TRUE(Ready(++loads));
+        Settle();
+        ASSERT_TRUE(ChooseMenuItem("MnBookInfo"));
+        ASSERT_TRUE(Pump([] { return BookInfoF::Current() && BookInfoF::Current()->IsShown(); }));
+        const std::string facts = PaneText(BookInfoF::Current()->BookInfoL, c.File);
+        EXPECT_NE(facts.find(c.Language), std::string::npos) << facts;
+        ASSERT_TRUE(programstart::CloseAndWait(BookInfoF::Current()));
+
+        ASSERT_TRUE(ChooseMenuItem("MnInsertTOCAll"));
+        const html::Element* block = form->FileDoc()->GetElementById("BCONTENTS");
+        ASSERT_NE(block, nullptr);
+        EXPECT_NE(form->FileDoc()->ToUtf8(block->InnerText()).find(c.Heading), std::string::npos)
+            << form->FileDoc()->ToUtf8(block->InnerText());
+        core::Globals().BookSaved = true;
+    }
 }
 
 }  // namespace

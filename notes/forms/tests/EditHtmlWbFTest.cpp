@@ -2,6 +2,8 @@
 // with a paragraph selected, the code edited and applied, and Undo.
 #include <gtest/gtest.h>
 
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "notes/forms/EditHtmlWbF.h"
 #include "platform/html/TextRange.h"
@@ -75,6 +77,47 @@ TEST_F(FragmentEditorWindow, ShowsTheSelectedParagraphAndAppliesTheEditedCode) {
     // One Undo brings the paragraph back.
     ASSERT_TRUE(ChooseMenuItem("MnUndo"));
     EXPECT_EQ(form->FileDoc()->Body()->InnerHtml(), before);
+}
+
+// With "auto refresh" the editor follows the book: a paragraph selected with
+// the mouse elsewhere shows its own code, and "apply" writes into it.
+// Nothing of it goes to the error log.
+TEST_F(FragmentEditorWindow, FollowsASelectionMadeWithTheMouseAndAppliesThere) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    SelectParagraph(1);
+    notes::EditHtmlWbF* e = OpenEditor();
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->RefreshAfterApplyB->GetValue());
+    ASSERT_NE(e->GetCodeFromEditor().find("First paragraph."), std::string::npos);
+    wxUIActionSimulator sim;
+    const int loads = e->Loads();
+    // A double click on the second paragraph selects it.
+    sim.MouseMove(BlockPoint(form, 2));
+    sim.MouseDblClick();
+    ASSERT_TRUE(Pump([&] { return form->StatusPanelText("SymNum") == "paragraph"; }));
+    ASSERT_TRUE(ReleasedAt(form, 2));
+    EXPECT_TRUE(Pump([&] {
+        return e->Loads() > loads && e->ViewLoaded() &&
+               e->GetCodeFromEditor().find("Second paragraph.") != std::string::npos;
+    })) << e->GetCodeFromEditor();
+    EXPECT_EQ(e->GetCodeFromEditor().find("First paragraph."), std::string::npos);
+    EXPECT_EQ(e->ReportL->GetValue(), "complete fragment");
+
+    html::TextRange word = html::CreateTextRange(&e->EditorDocument());
+    ASSERT_TRUE(word.FindText("Second"));
+    word.SetText("Edited");
+    Click(e->ApplyB);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_EQ(ModelBlockText(form, 2),
+              "\xC2\xA0\xC2\xA0\xC2\xA0\xC2\xA0"
+              "Edited paragraph.");
+    EXPECT_EQ(ModelBlockText(form, 1),
+              "\xC2\xA0\xC2\xA0\xC2\xA0\xC2\xA0"
+              "First paragraph.");
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_EQ(core::ReadWholeFile(core::Core().ErrorLogFile), "");
 }
 
 TEST_F(FragmentEditorWindow, AFragmentOfMoreThanAMillionCharactersIsRefused) {

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/ZoomTest.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/html/TextRange.h"
+#include "platform/webview/WebViewSurface.h"
 #include "readview/PageCovers.h"
 #include "readview/ReadingViewState.h"
 #include "readview/forms/BookScreenControls.h"
@@ -223,6 +225,124 @@ TEST_F(PageByPageReading, ReaderModeIsABookScreenWhosePagesTurnByAClick) {
     EXPECT_FALSE(c->ArStatusCover->IsShown());
     EXPECT_FALSE(c->ArPgNumB->IsShown());
     EXPECT_LE(view->GetSize().x, form->GetClientSize().x);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// The right end, in the window's pixels, of the farthest text line shown
+// now; -1 when the page gives none.
+int RightmostLineShown(webview::WebViewSurface& view) {
+    std::string right;
+    if (!view.Script("(function(){var m=-1; for (var i=0;i<fc.known.length;i++){var b=fc.known[i];"
+                     " if (b.nodeType!==1) continue; var r=document.createRange();"
+                     " r.selectNodeContents(b); var q=r.getClientRects();"
+                     " for (var k=0;k<q.length;k++) if (q[k].width>0 && q[k].bottom>0 &&"
+                     " q[k].top<innerHeight) m=Math.max(m,q[k].right);}"
+                     " return String(Math.ceil(m));})()",
+                     &right))
+        return -1;
+    return static_cast<int>(std::ceil(std::atoi(right.c_str()) * view.View()->GetZoomFactor()));
+}
+
+// In reader mode every line of the page ends inside the window, the
+// reader's right margin before the edge: at the window's first size, at
+// other sizes and at every zoom.
+TEST_F(PageByPageReading, ReaderModeLinesEndInsideTheWindowAtEverySizeAndZoom) {
+    std::string html = "<HTML><BODY>";
+    for (int i = 0; i < 40; ++i)
+        html +=
+            "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;The ripe apples hung low over the "
+            "garden wall, and here and there a good one had fallen into the long grass where "
+            "the children looked for them every morning.</DIV>";
+    Start({Book("garden.html0", html + "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Settle());
+    ASSERT_FALSE(core::Settings().EditorModeFlag);
+    webview::WebViewSurface& view = form->BookView();
+    auto check = [&](const std::string& what) {
+        int right = -1, width = 0;
+        const bool fits = Pump([&] {
+            // The page has taken the view's size.
+            std::string inner;
+            view.Script("String(window.innerWidth)", &inner);
+            const double z = view.View()->GetZoomFactor();
+            if (std::abs(std::atoi(inner.c_str()) * z - view.View()->GetSize().x) > 2) return false;
+            right = RightmostLineShown(view);
+            // The reader's right margin lies inside the window too.
+            width = form->GetClientSize().x - view.View()->GetPosition().x -
+                    static_cast<int>(core::Settings().ReaderRightMargin * z);
+            return right > 0 && right <= width;
+        });
+        EXPECT_TRUE(fits) << what << ": a line ends at " << right << ", the margin at " << width;
+    };
+    check("first size");
+    for (wxSize size : {wxSize(1000, 760), wxSize(640, 480)}) {
+        form->SetSize(size);
+        ASSERT_TRUE(Settle());
+        check(std::to_string(size.x) + "x" + std::to_string(size.y));
+    }
+    // Ctrl+plus and Ctrl+minus (as the page gets them) to the largest and
+    // the smallest zoom.
+    for (const auto& [key, level] : {std::pair{"=", 4}, std::pair{"-", 0}}) {
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(
+                view.Script(std::string("document.dispatchEvent(new KeyboardEvent('keydown', "
+                                        "{key: '") +
+                            key + "', ctrlKey: true, bubbles: true})); 'ok'"));
+            ASSERT_TRUE(ViewSettled());
+        }
+        ASSERT_TRUE(Pump([&, level = level] { return core::Zoom().BookTextZoom == level; }));
+        ASSERT_TRUE(Settle());
+        check(std::string("zoom ") + std::to_string(level));
+    }
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// A page number typed into the status line's page box and Enter: the view
+// stands on that page, and the box shows it.
+TEST_F(PageByPageReading, TheViewStandsOnThePageTypedIntoThePageBox) {
+    std::string html = "<HTML><BODY>";
+    for (int i = 0; i < 3000; ++i)
+        html += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Line " + std::to_string(i) +
+                " of the long book.</DIV>";
+    Start({Book("long.html0", html + "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    readview::BookScreenControls* c = readview::CurrentBookScreen();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(form->BookView().CompleteView());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.Char(WXK_PAGEDOWN);
+    ASSERT_TRUE(Pump([&] { return c->PageNumB->IsShown() && c->PageNumB->GetValue() != ""; }));
+    ASSERT_GT(readview::ReadingView().PageCount, 100);
+    for (const char* typed : {"20", "50", "100"}) {
+        SCOPED_TRACE(typed);
+        sim.MouseMove(c->PageNumB->GetScreenRect().GetPosition() + wxPoint(4, 4));
+        sim.MouseClick();
+        // Without a window manager the focus may not come with the click.
+        c->PageNumB->SetFocus();
+        ASSERT_TRUE(Pump([&] { return wxWindow::FindFocus() == c->PageNumB; }));
+        c->PageNumB->SelectAll();
+        sim.Text(typed);
+        sim.Char(WXK_RETURN);
+        const int page = std::atoi(typed);
+        const int pageHeight = readview::ReadingView().PageHeight;
+        ASSERT_GT(pageHeight, 0);
+        EXPECT_TRUE(Pump([&] {
+            return std::abs(form->FileDoc()->Body()->ScrollTop() - (page - 1) * pageHeight) <= 2;
+        })) << form->FileDoc()->Body()->ScrollTop()
+            << " for " << (page - 1) * pageHeight;
+        ASSERT_TRUE(ViewSettled());
+        // The box keeps the page once the view has stood still on it.
+        ASSERT_TRUE(Pump([&] { return !c->TimerScroll.IsRunning(); }));
+        ASSERT_TRUE(Drain());
+        EXPECT_EQ(c->PageNumB->GetValue(), typed);
+        EXPECT_EQ(readview::ReadingView().CurrentPage, page)
+            << form->FileDoc()->Body()->ScrollTop() << " " << pageHeight << " zoom "
+            << form->BookView().View()->GetZoomFactor();
+    }
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
