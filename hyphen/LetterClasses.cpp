@@ -217,13 +217,9 @@ void SetHyphenationAlphabetFor(const std::string& language) {
 
 void SetHyphenationAlphabet() {
     std::string path = core::CurrentBookFile();
-    std::string language = textlib::DetectBookLanguage(path, true, false, false, false);
-    // The start-up keeps the setting "auto" as "Russian": the book's own text
-    // tells an English book from a Russian one, or every English word would
-    // be split by the Russian rules ("sa-id", "thro-ugh").
-    if (language == "Russian" && core::FileExists(path))
-        language = textlib::DetectBookLanguage(path, true, false, true, false);
-    SetHyphenationAlphabetFor(language);
+    // With the language setting "auto" the open book's own text tells an
+    // English book from a Russian one; a language the user chose holds.
+    SetHyphenationAlphabetFor(textlib::DetectBookLanguage(path, true, false, false, false));
 }
 
 short GetLetterClass(const std::string& character) {

@@ -50,9 +50,10 @@ TEST_F(SoftHyphenPass, SmallBook) {
     EXPECT_EQ(Utf(twice), expected + "\r\n");
 }
 
-// The start-up keeps the language "auto" as "Russian"; the open book's text
-// chooses the rules: an English book never has its one-syllable words split.
+// With the language setting "auto" the open book's text chooses the rules: an
+// English book never has its one-syllable words split.
 TEST_F(SoftHyphenPass, TheOpenBooksTextChoosesEnglishOrRussianRules) {
+    core::Settings().BookLanguage = "auto";
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("fc-hyphen-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
