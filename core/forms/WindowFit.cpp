@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/GlobalDefinitions.h"
+#include "core/ScreenMeasures.h"
 
 namespace core {
 
@@ -19,9 +20,18 @@ wxRect WorkArea(wxWindow* window) {
     return wxDisplay(at == wxNOT_FOUND ? 0u : static_cast<unsigned>(at)).GetClientArea();
 }
 
-// The title bar and borders, in pixels, from the system's measures.
+// The title bar and borders, in pixels, from the system's measures: the
+// program's start-up reads them; a companion program that does not run that
+// start-up asks the measures themselves.
 wxSize WindowChrome() {
     const GlobalDefinitions& g = Globals();
+    if (g.WindowChromeHeightTwips <= 0) {
+        int32_t frameX = 0, frameY = 0, caption = 0;
+        ScreenMetrics().Metric(SmCxFrame, frameX);
+        ScreenMetrics().Metric(SmCyFrame, frameY);
+        ScreenMetrics().Metric(SmCyCaption, caption);
+        return wxSize(2 * frameX, 2 * frameY + caption);
+    }
     const float perPixel = g.TwipsPerPixelY > 0 ? g.TwipsPerPixelY : 15.0f;
     return wxSize(static_cast<int>(2 * g.FrameWidth),
                   static_cast<int>(g.WindowChromeHeightTwips / perPixel + 0.5f));

@@ -17,6 +17,7 @@
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/forms/WindowFit.h"
 #include "kyr/BookFile.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/CleanUpRules.h"
@@ -55,15 +56,6 @@ constexpr int ToolbarRowMargins = 2 + 2 + 2 + 10;
 
 // Moves the window up and left as far as it takes to lie whole on its
 // screen's free area.
-void KeepOnScreen(wxTopLevelWindow& w) {
-    const int index = wxDisplay::GetFromWindow(&w);
-    const wxRect area =
-        wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
-    const wxRect r = w.GetScreenRect();
-    const int x = std::max(area.x, std::min(r.x, area.GetRight() + 1 - r.width));
-    const int y = std::max(area.y, std::min(r.y, area.GetBottom() + 1 - r.height));
-    if (x != r.x || y != r.y) w.Move(x, y);
-}
 const int FirstTimerId = wxID_HIGHEST + 7100;
 
 wxString Wx(const std::string& utf8) {
@@ -671,10 +663,10 @@ void Form1::ShowFindReplace(bool owned) {
     keptOnScreen_ = find;
     find->Bind(wxEVT_SIZE, [find](wxSizeEvent& e) {
         // Once the new size is the window's own.
-        find->CallAfter([find] { KeepOnScreen(*find); });
+        find->CallAfter([find] { core::KeepOnScreen(find); });
         e.Skip();
     });
-    KeepOnScreen(*find);
+    core::KeepOnScreen(find);
 }
 
 void Form1::FocusView() {

@@ -13,6 +13,7 @@
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "core/forms/WindowFit.h"
 #include "kyr/KyrState.h"
 #include "kyr/MainCommands.h"
 #include "kyr/forms/BinaryListF.h"
@@ -41,7 +42,7 @@ class KyrRealBook : public kyrformstest::KyrStarted {
     }
     std::string Saved() const { return core::ReadWholeFile(core::FromFsPath(book)); }
     // Presses the key in the view and waits until the book file changed.
-    bool SaveWithF4(kyr::Form1& form, wxUIActionSimulator& sim) {
+    bool SaveWithF4(kyr::Form1&, wxUIActionSimulator& sim) {
         const std::string before = Saved();
         sim.Char(WXK_F4);
         return WebViewSurface::PumpUntil([&] { return Saved() != before; }, 20000);
@@ -270,15 +271,15 @@ TEST_F(KyrRealBook, FindWindowOpensOnTheScreenAndShowsWhatItFound) {
     // Placed at the screen's foot while still small (as a window manager
     // may size it after the placement), it comes up whole once it grows.
     const wxSize full = find->GetSize(), least = find->GetMinSize();
+    const wxRect area = core::PlacementArea(find);
     find->SetMinSize(wxSize(full.x, 29));
-    find->SetSize(find->GetPosition().x, screen.height - 29, full.x, 29);
+    find->SetSize(find->GetPosition().x, area.GetBottom() + 1 - 29, full.x, 29);
     ASSERT_TRUE(wintest::SettleWindow(find));
-    ASSERT_EQ(find->GetScreenRect().GetBottom(), screen.height - 1);
+    ASSERT_EQ(find->GetScreenRect().GetBottom(), area.GetBottom());
     find->SetMinSize(least);
     find->SetSize(full);
     ASSERT_TRUE(wintest::SettleWindow(find));
-    EXPECT_TRUE(screen.Contains(find->GetScreenRect()))
-        << find->GetScreenRect().y << "+" << find->GetScreenRect().height;
+    EXPECT_TRUE(wintest::Readable(find));
 }
 
 }  // namespace
