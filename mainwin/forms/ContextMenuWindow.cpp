@@ -26,6 +26,7 @@ struct ContextMenuWindow::Impl {
     explicit Impl(wxFrame& f) : frame(f) {}
     wxFrame& frame;
     std::function<void()> afterCommand;
+    WhenViewFree whenViewFree;
     std::array<std::unique_ptr<wxMenu>, ContextMenuCount> menus;
     std::array<std::unique_ptr<MenuTree>, ContextMenuCount> trees;
     std::array<std::unique_ptr<wxTimer>, TimerCount> timers;
@@ -36,14 +37,21 @@ struct ContextMenuWindow::Impl {
             event.Skip();
             return;
         }
-        const auto [name, listIndex] = *target;
-        if (RunContextMenuItem(menu, name, listIndex) && afterCommand) afterCommand();
+        auto run = [this, menu, name = target->first, listIndex = target->second] {
+            if (RunContextMenuItem(menu, name, listIndex) && afterCommand) afterCommand();
+        };
+        if (whenViewFree)
+            whenViewFree(run);
+        else
+            run();
     }
 };
 
-ContextMenuWindow::ContextMenuWindow(wxFrame& frame, std::function<void()> afterCommand)
+ContextMenuWindow::ContextMenuWindow(wxFrame& frame, std::function<void()> afterCommand,
+                                     WhenViewFree whenViewFree)
     : impl_(std::make_unique<Impl>(frame)) {
     impl_->afterCommand = std::move(afterCommand);
+    impl_->whenViewFree = std::move(whenViewFree);
     for (int m = 0; m < ContextMenuCount; ++m) {
         const auto menu = static_cast<ContextMenu>(m);
         const int firstId = FirstContextMenuId + m * ContextMenuIdCount;

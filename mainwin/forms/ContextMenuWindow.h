@@ -15,8 +15,12 @@ namespace mainwin {
 
 class ContextMenuWindow : public IContextMenuSurface, public IContextMenuClock {
   public:
-    // `afterCommand` runs after an item's commands ran (the view follows).
-    ContextMenuWindow(wxFrame& frame, std::function<void()> afterCommand);
+    // `afterCommand` runs after an item's commands ran (the view follows);
+    // `whenViewFree` runs an item's work once the book view is free (an item
+    // chosen inside a wait on the view would find its calls refused).
+    using WhenViewFree = std::function<void(const std::function<void()>& work)>;
+    ContextMenuWindow(wxFrame& frame, std::function<void()> afterCommand,
+                      WhenViewFree whenViewFree);
     ~ContextMenuWindow() override;
 
     // IContextMenuSurface

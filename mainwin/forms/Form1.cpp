@@ -163,9 +163,12 @@ Form1::Form1()
     paste_->DocumentComplete = [this](const std::string& url) {
         if (PastePageAccepts(url)) PasteDoc()->SetDesignMode("On");
     };
-    menus_ = std::make_unique<MainMenuBar>(*this, [this] { AfterCommand(); });
+    auto whenViewFree = [this](const std::function<void()>& work) { AfterViewWait(work); };
+    menus_ = std::make_unique<MainMenuBar>(
+        *this, [this] { AfterCommand(); }, whenViewFree);
     SetMenuSurface(menus_.get());
-    contextMenus_ = std::make_unique<ContextMenuWindow>(*this, [this] { AfterCommand(); });
+    contextMenus_ = std::make_unique<ContextMenuWindow>(
+        *this, [this] { AfterCommand(); }, whenViewFree);
     SetContextMenuWindow(contextMenus_.get(), contextMenus_.get());
 
     // The buttons carry no captions of their own: no room for labels.

@@ -17,8 +17,11 @@ const int MenuIdCount = 1000;
 
 }  // namespace
 
-MainMenuBar::MainMenuBar(wxFrame& frame, AfterCommand afterCommand)
-    : frame_(frame), afterCommand_(std::move(afterCommand)), tree_(FirstMenuId, MenuIdCount, true) {
+MainMenuBar::MainMenuBar(wxFrame& frame, AfterCommand afterCommand, WhenViewFree whenViewFree)
+    : frame_(frame),
+      afterCommand_(std::move(afterCommand)),
+      whenViewFree_(std::move(whenViewFree)),
+      tree_(FirstMenuId, MenuIdCount, true) {
     Build();
     frame_.SetMenuBar(bar_);
     auto onMenu = [this](wxCommandEvent& e) { OnMenu(e); };
@@ -71,8 +74,13 @@ void MainMenuBar::OnMenu(wxCommandEvent& event) {
         event.Skip();
         return;
     }
-    const auto [name, listIndex] = *target;
-    if (RunMenuItem(name, listIndex) && afterCommand_) afterCommand_();
+    auto run = [this, name = target->first, listIndex = target->second] {
+        if (RunMenuItem(name, listIndex) && afterCommand_) afterCommand_();
+    };
+    if (whenViewFree_)
+        whenViewFree_(run);
+    else
+        run();
 }
 
 void MainMenuBar::OnMenuOpen(wxMenuEvent& event) {

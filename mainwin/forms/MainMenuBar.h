@@ -27,8 +27,12 @@ class MainMenuBar : public IMenuSurface {
   public:
     // What the window does after a command of the menu has run.
     using AfterCommand = std::function<void()>;
+    // Runs an item's work once the book view is free: an item chosen while
+    // the program waits on the view (its answer pumps the events) would find
+    // every call into the view refused.
+    using WhenViewFree = std::function<void(const std::function<void()>& work)>;
     // Builds the bar and gives it to the frame.
-    MainMenuBar(wxFrame& frame, AfterCommand afterCommand);
+    MainMenuBar(wxFrame& frame, AfterCommand afterCommand, WhenViewFree whenViewFree);
     ~MainMenuBar() override;
 
     wxMenuBar* Bar() const { return bar_; }
@@ -56,6 +60,7 @@ class MainMenuBar : public IMenuSurface {
 
     wxFrame& frame_;
     AfterCommand afterCommand_;
+    WhenViewFree whenViewFree_;
     wxMenuBar* bar_ = nullptr;
     std::vector<wxMenu*> tops_;
     std::vector<bool> topVisible_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "mainwin/MainState.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 
 namespace {
@@ -66,6 +67,42 @@ TEST_F(ContextMenusStart, TableMenuAddsARowAfterTheClickedCell) {
         EXPECT_TRUE(menus.Item(item)->IsEnabled()) << item;
 }
 
+// An item chosen while the program waits on the book view's answer (the wait
+// pumps the events, so a click on a menu may land inside it) runs once the
+// wait is over, instead of finding every call into the view refused.
+TEST_F(ContextMenusStart, AnItemChosenDuringAWaitOnTheViewRunsAfterIt) {
+    Start({Book("story.html0",
+                "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Before.</DIV>"
+                "<TABLE border=1><TBODY><TR><TD>a</TD><TD>b</TD></TR><TR><TD>c</TD><TD>d</TD></TR>"
+                "</TBODY></TABLE></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    Pump([&] { return !form->LoadStepsPending(); });
+    webview::WebViewSurface& view = form->BookView();
+    std::string r;
+    ASSERT_TRUE(
+        view.Script("(function(){var b=document.querySelectorAll('td')[1]"
+                    ".getBoundingClientRect(); return Math.round(b.left+b.width/2)+','+"
+                    "Math.round(b.top+b.height/2);})()",
+                    &r));
+    mainwin::MainWin().MenuPointX = std::atoi(r.c_str());
+    mainwin::MainWin().MenuPointY = std::atoi(r.substr(r.find(',') + 1).c_str());
+    using mainwin::ContextMenu;
+    wxCommandEvent choice(wxEVT_MENU,
+                          form->ContextMenus().Item(ContextMenu::Table, "MnAddRow")->GetId());
+    form->GetEventHandler()->AddPendingEvent(choice);
+    // A script that keeps the view busy for a moment: the pending choice is
+    // handled inside the wait for its answer.
+    ASSERT_TRUE(
+        view.Script("(function(){var t=Date.now(); while(Date.now()-t<300){} "
+                    "return 'done';})()",
+                    &r));
+    html::Document* doc = form->FileDoc();
+    auto table = [&] { return doc->GetElementsByTagName("TABLE").Item(0); };
+    ASSERT_TRUE(Pump([&] { return table() && table()->Rows().Length() == 3; }, 8000))
+        << (table() ? table()->OuterHtml() : doc->Body()->InnerHtml());
+    EXPECT_EQ(table()->Rows().Item(2)->Cells().Item(0)->InnerText(), "c");
+}
+
 TEST_F(ContextMenusStart, ContextMenusPopUpAtTheBookAndRunTheirItems) {
     ASSERT_TRUE(MenuChooser::Works());
     Start({Book("story.html0", SmallBook)});
@@ -84,7 +121,9 @@ TEST_F(ContextMenusStart, ContextMenusPopUpAtTheBookAndRunTheirItems) {
         ASSERT_FALSE(chooser.Shown.empty());
         EXPECT_EQ(chooser.Shown.back(), "show upper menu");
     }
-    EXPECT_TRUE(form->GetMenuBar()->IsShown());
+    // The item runs as soon as the view is free (a step after the load may
+    // still be waiting on it).
+    EXPECT_TRUE(Pump([&] { return form->GetMenuBar()->IsShown(); }, 5000));
     wxMenu* makeEbooks = menus.Item(ContextMenu::Editor, "MnueBooks")->GetSubMenu();
     EXPECT_EQ(makeEbooks->GetMenuItemCount(), 17u);  // the list, a line, the batch submenu
     // The menu that went down has handled its last events before the next pops up.
