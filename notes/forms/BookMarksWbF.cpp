@@ -193,21 +193,28 @@ void BookMarksWbF::BindListClicks(WbPage page) {
         const int x = e.ClientX, y = e.ClientY;
         const bool ctrl = e.CtrlKey;
         wxWeakRef<BookMarksWbF> self(this);
+        // The row is read from its page and the book moved in its view: the
+        // choice waits until no view is waiting on an answer.
         CallAfter([self, page, x, y, ctrl, go] {
-            if (!self || self->closing_) return;
-            if (page == WbPage::Bookmarks)
-                self->model_.ChooseBookmarkRow(x, y, ctrl, go);
-            else
-                self->model_.ChooseLinkRow(x, y, go);
-            self->ShowState();
-            // The focus leaves the clicked list for its page column.
-            const WbPage column =
-                page == WbPage::Bookmarks ? WbPage::BookmarkColumn : WbPage::LinkColumn;
-            if (self) self->View(column).View()->SetFocus();
+            webview::WebViewSurface::WhenNoViewWaits(
+                [self, page, x, y, ctrl, go] { ChooseRow(self, page, x, y, ctrl, go); });
         });
     };
     doc.On("mousedown", [handler](html::Event& e) { handler(e, false); });
     doc.On("dblclick", [handler](html::Event& e) { handler(e, true); });
+}
+
+void BookMarksWbF::ChooseRow(wxWeakRef<BookMarksWbF> self, WbPage page, int x, int y, bool ctrl,
+                             bool go) {
+    if (!self || self->closing_) return;
+    if (page == WbPage::Bookmarks)
+        self->model_.ChooseBookmarkRow(x, y, ctrl, go);
+    else
+        self->model_.ChooseLinkRow(x, y, go);
+    self->ShowState();
+    // The focus leaves the clicked list for its page column.
+    const WbPage column = page == WbPage::Bookmarks ? WbPage::BookmarkColumn : WbPage::LinkColumn;
+    if (self) self->View(column).View()->SetFocus();
 }
 
 void BookMarksWbF::ShowPage(WbPage page) {

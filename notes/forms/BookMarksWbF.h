@@ -4,6 +4,7 @@
 // list a small page in a view of its own; a click chooses a row, a double
 // click brings its element into view. Modeless beside the main window; one
 // at a time. What the pages hold and the commands do lives in BookmarksWb.
+#include <wx/weakref.h>
 #include <wx/wx.h>
 
 #include <array>
@@ -44,6 +45,9 @@ class BookMarksWbF : public wxFrame {
     webview::WebViewSurface* MakeView(wxWindow* parent, WbPage page, const wxSize& size);
     void BindEvents();
     void BindListClicks(WbPage page);
+    // A press or double click on a list row, once no view waits.
+    static void ChooseRow(wxWeakRef<BookMarksWbF> self, WbPage page, int x, int y, bool ctrl,
+                          bool go);
     void ShowPage(WbPage page);
     void FitPageRows(WbPage page);
     // Runs a command of the model, then shows what changed.

@@ -463,12 +463,47 @@ bool WebViewSurface::RunDirect(const std::string& js, std::string* result, int t
     return Await(js, result, timeoutMs);
 }
 
+namespace {
+
+// The waits on a view's answer now running, one inside another, and the work
+// that waits for them all to end.
+int& ViewWaitDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+std::vector<std::function<void()>>& WorkAfterViewWaits() {
+    static std::vector<std::function<void()>> work;
+    return work;
+}
+
+void RunWorkAfterViewWaits() {
+    // A wait begun meanwhile posts this again at its end.
+    if (ViewWaitDepth() > 0) return;
+    std::vector<std::function<void()>> work;
+    work.swap(WorkAfterViewWaits());
+    for (auto& w : work) WebViewSurface::WhenNoViewWaits(std::move(w));
+}
+
+}  // namespace
+
+void WebViewSurface::WhenNoViewWaits(std::function<void()> work) {
+    if (ViewWaitDepth() == 0) {
+        work();
+        return;
+    }
+    WorkAfterViewWaits().push_back(std::move(work));
+}
+
 bool WebViewSurface::Await(const std::string& js, std::string* result, int timeoutMs) {
     if (result) result->clear();
     if (inScript_ || closing_ || !view_) return false;
     inScript_ = true;
     bool answered = true;
+    ++ViewWaitDepth();
     const bool ok = RunViewScript(view_, js, result, timeoutMs, &answered);
+    if (--ViewWaitDepth() == 0 && !WorkAfterViewWaits().empty() && wxTheApp)
+        wxTheApp->CallAfter([] { RunWorkAfterViewWaits(); });
     inScript_ = false;
     if (!answered) ++timedOut_;
     // The command that waited goes on with its book as it was: the book

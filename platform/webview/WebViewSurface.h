@@ -78,6 +78,11 @@ class WebViewSurface : public html::LayoutSurface {
     // delivered inside a wait hands in is a queued book event, run after the
     // command that waits.
     void AfterWait(std::function<void()> work);
+    // Runs work once no surface of the program waits on its view's answer:
+    // at once when none does, else from the event loop after the outermost
+    // wait. An event of one window may come inside another window's wait,
+    // where the calls into that view are refused.
+    static void WhenNoViewWaits(std::function<void()> work);
     // A command waited on the view and has not yet gone back to the event
     // loop: book events wait.
     bool Holding() const { return Waiting() || held_; }

@@ -441,6 +441,42 @@ TEST_F(ViewTest, BookEventsInsideAMeasureFollowTheCommand) {
     }
 }
 
+// An event that comes inside a wait on the view's answer (a window's click
+// handled while another call waits) finds the view's calls refused there;
+// handed to WhenNoViewWaits, its work runs after the wait, with the view free.
+TEST_F(ViewTest, WorkHandedInDuringAWaitRunsWhenNoViewWaits) {
+    html::Document doc;
+    doc.Load("<HTML><BODY><P id=a>Short</P></BODY></HTML>", 1251);
+    doc.SetSurface(surface.get());
+    ASSERT_TRUE(surface->ShowDocument(doc, ""));
+    webview::WebViewSurface& view = *surface;
+    bool insideRefused = false, ran = false, answered = false;
+    frame->CallAfter([&] {
+        std::string r;
+        insideRefused = view.Waiting() && !view.Script("'inside'", &r);
+        webview::WebViewSurface::WhenNoViewWaits([&] {
+            std::string r2;
+            ran = true;
+            answered = view.Script("'after'", &r2) && r2 == "after";
+        });
+    });
+    std::string done;
+    // A script that keeps the view busy for a moment, so that the posted
+    // call comes inside the wait for its answer.
+    ASSERT_TRUE(
+        view.Script("(function(){var t=Date.now(); while(Date.now()-t<300){} "
+                    "return 'done';})()",
+                    &done));
+    EXPECT_TRUE(insideRefused);
+    EXPECT_FALSE(ran) << "the work ran inside the wait";
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return ran; }, 10000));
+    EXPECT_TRUE(answered);
+    // With no wait the work runs at once.
+    ran = false;
+    webview::WebViewSurface::WhenNoViewWaits([&] { ran = true; });
+    EXPECT_TRUE(ran);
+}
+
 // Book loads handed in while the view loads a page (a second book dropped
 // while the first comes in) follow that load: each load shows its own book.
 TEST_F(ViewTest, BookEventsDuringAPageLoadFollowIt) {
