@@ -197,7 +197,7 @@ std::vector<MenuItemDef> ReaderMenu() {
         Item("MnFindReplace", "find/replace", {C("FindReplaceWbF")}),
         Item("MnBookContent", "book content", {C("BookContentsF")}),
         Item("MnBookInfoR", "book info", {C("BookInfo")}),
-        Item(DescriptionItem, "VuviderBook description", {C("Fb2Description")}),
+        Item(DescriptionItem, "VuviderBook description", {C("ShowFf2Description")}),
         Separator(),
         Item("MnPageDown", "page down (PgDn)", {C("ScrollPageDown")}),
         Item("MnPageUp", "page up (PgUp)", {C("ScrollPageUp")}),

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "mainwin/Commands.h"
+#include "mainwin/ContextMenus.h"
+#include "mainwin/MainMenu.h"
 #include "mainwin/MainState.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 
@@ -65,6 +68,26 @@ TEST_F(ContextMenusStart, TableMenuAddsARowAfterTheClickedCell) {
     for (const char* item :
          {"MnPasteTable", "MnRemoveAllTables", "MnTablesToText", "MnElementsToTable"})
         EXPECT_TRUE(menus.Item(item)->IsEnabled()) << item;
+}
+
+// Every item of the main menu and of the pop-up menus runs a command that
+// the start-up has registered: an item whose command name has no routine is
+// greyed for good, with nothing to say why.
+TEST_F(ContextMenusStart, EveryMenuItemRunsARegisteredCommand) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    std::vector<std::pair<std::string, const mainwin::MenuItemDef*>> items;
+    for (const mainwin::TopMenuDef& top : mainwin::MainMenuTable())
+        for (const mainwin::MenuItemDef& d : top.Items) items.emplace_back(top.Name, &d);
+    using mainwin::ContextMenu;
+    for (ContextMenu menu :
+         {ContextMenu::Editor, ContextMenu::Table, ContextMenu::Reader, ContextMenu::SymbolCode})
+        for (const mainwin::MenuItemDef& d : mainwin::ContextMenuItems(menu))
+            items.emplace_back("pop-up", &d);
+    for (const auto& [menu, item] : items)
+        for (const mainwin::Command& c : item->Commands)
+            EXPECT_TRUE(mainwin::CommandRegistered(c.Name))
+                << menu << " > " << item->Name << " (\"" << item->Caption << "\"): " << c.Name;
 }
 
 // An item chosen while the program waits on the book view's answer (the wait
