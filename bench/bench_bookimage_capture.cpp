@@ -2,9 +2,12 @@
 // each page comes from a page camera that draws it, goes through the picture
 // layer (colour depth, PNG) and, since every page holds 20 links, is cut into
 // its plain and clickable pieces. Packing is left out. The growth table
-// should show 10 (the work per page is flat).
+// should show 10 (the work per page is flat). "all threads s" is the
+// processor time of every thread of the run: picture workers that wait busily
+// between pages show there, and take it from the page view of a real run.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <string>
 
 #include "Growth.h"
@@ -21,6 +24,12 @@
 #include "platform/imaging/Imaging.h"
 
 namespace {
+
+double ProcessSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 // 22 lines a page (20-pixel lines in a 446-pixel usable height), 20 of them
 // with a link.
@@ -60,6 +69,7 @@ void BM_CaptureRun(benchmark::State& state) {
         return devwriters::BookImgImpResult{};
     };
     int taken = 0;
+    double allThreads = 0;
     for (auto _ : state) {
         state.PauseTiming();
         core::MakeDir(core::Globals().TmpOutFolder);
@@ -75,13 +85,16 @@ void BM_CaptureRun(benchmark::State& state) {
         bookimage::MeasurePageView(doc);
         bookimage::MakeBotScr();
         state.ResumeTiming();
+        const double before = ProcessSeconds();
         {
             growth::Timer timer("capture run, 20 links a page", pages);
             bookimage::CaptureBookImagePages(false);
         }
+        allThreads = ProcessSeconds() - before;
         taken = bookimage::BookImage().CapturedPageCount;
     }
     state.counters["pages"] = taken;
+    state.counters["all threads s"] = allThreads;
     bookimage::ResetCaptureSteps();
     bookimage::ResetBookImage();
     doc.SetSurface(nullptr);

@@ -6,6 +6,7 @@
 #include "bookimage/BookImageServices.h"
 #include "bookimage/BookImageState.h"
 #include "bookimage/LinkPieces.h"
+#include "bookimage/PageHtml.h"
 #include "bookimage/PagePictures.h"
 #include "bookimage/Pagination.h"
 #include "core/AbsentTools.h"
@@ -129,13 +130,19 @@ void SetUpColouredElements(const CaptureRun& run, html::Document& doc) {
     st.ColouredElementsPending = !st.ColouredElements.empty();
 }
 
-// The contents entry of a page begun at a mark: the headings after the mark.
+// The contents entry of a mark on the page being laid out, the one after the
+// pages taken so far: the heading after the mark. A heading past the next
+// mark is that mark's (a hard break right before a title's mark, the title
+// page's end before the text): it is not listed twice, nor on a page before
+// its own.
 void AddKavoTocLabel(CaptureRun& run, int32_t sourceIndex) {
     std::vector<lrf::PageImageElement> next;
     const int last = run.Doc->AllLength();
     for (int i = std::max(sourceIndex, 0); i < last && next.size() < 21; ++i) {
         const html::Element* e = run.Doc->All(i);
-        if (e) next.push_back({e->TagName(), e->GetAttribute("align"), e->InnerText()});
+        if (!e) continue;
+        if (i > sourceIndex && e->Id() == PageBreakMarkId) break;
+        next.push_back({e->TagName(), e->GetAttribute("align"), e->InnerText()});
     }
     run.Lrf.PageNumber = run.Page;
     lrf::AddImageBookTocLabel(run.Lrf, next, 0);
@@ -163,11 +170,11 @@ void FillLrfBook(CaptureRun& run) {
 }
 
 // The first page's end was found when the page was laid out, before the run
-// could take the contents entry of a page begun at a mark (the first
-// chapter after the title page): found again now, from the first mark on.
+// could take the contents entries of the marks on it: found again now, from
+// the first mark on.
 void FindFirstPageEndAgain() {
     PaginationState& p = BookImage().Pages;
-    p.PageBreakIndex = 0;
+    p.PageBreakIndex = p.PageTocIndex = 0;
     p.SkipPageBreakOnce = false;
     p.UsePageBreaks = p.PageBreakCount >= 1;
     MakeBotScr(false);

@@ -267,28 +267,53 @@ void PrepareIndents(std::string& text, const BookImgControls& dialog) {
     textlib::CollapseRepeatedSymbol(text, "\r\n", "", true);
 }
 
-// A title right below another (the number "XIV" above its name), with only
-// line breaks between them, shares its page: the mark before it goes.
+// Where the SPAN that opens at `start` closes (behind its "</SPAN>"); npos
+// when it does not.
+size_t SpanEnd(std::string_view text, size_t start) {
+    constexpr std::string_view Open = "<SPAN", Close = "</SPAN>";
+    int depth = 0;
+    for (size_t at = start;;) {
+        const size_t open = text.find(Open, at), close = text.find(Close, at);
+        if (close == std::string_view::npos) return close;
+        if (open < close) {
+            ++depth;
+            at = open + Open.size();
+        } else {
+            at = close + Close.size();
+            if (--depth <= 0) return at;
+        }
+    }
+}
+
+// Nothing a reader sees between two titles: line breaks, blanks, empty
+// paragraphs; no picture and no hard break.
+bool NothingBetween(std::string_view gap) {
+    if (gap.find("<IMG") != std::string_view::npos ||
+        gap.find(PageBreakMarkId) != std::string_view::npos)
+        return false;
+    return textlib::IsEmptyText(textlib::HtmlToPlainText(std::string(gap), false), true, true);
+}
+
+// A title right below another (the number "XIV" above its name), with
+// nothing but line breaks and empty paragraphs between them, shares its page:
+// the mark before it goes. A subtitle, a list or any text between keeps it.
 void JoinAdjacentTitles(std::string& text) {
     static constexpr std::string_view TitleStart = "<SPAN id=title";
     const std::string_view mark = PageBreakMark;
     std::string out;
     out.reserve(text.size());
-    size_t copied = 0, previous = std::string::npos;
+    size_t copied = 0, previousEnd = std::string::npos;
     for (size_t f = text.find(TitleStart); f != std::string::npos;
          f = text.find(TitleStart, f + 1)) {
         const bool marked =
             f >= mark.size() && text.compare(f - mark.size(), mark.size(), mark) == 0;
-        if (marked && previous != std::string::npos) {
-            const std::string_view between(text.data() + previous, f - mark.size() - previous);
-            if (between.find("<DIV align=justify") == std::string_view::npos &&
-                between.find("<IMG") == std::string_view::npos &&
-                between.find("FcPageBreak") == std::string_view::npos) {
-                out.append(text, copied, f - mark.size() - copied);
-                copied = f;
-            }
+        const size_t markAt = marked ? f - mark.size() : f;
+        if (marked && previousEnd != std::string::npos && previousEnd <= markAt &&
+            NothingBetween(std::string_view(text).substr(previousEnd, markAt - previousEnd))) {
+            out.append(text, copied, markAt - copied);
+            copied = f;
         }
-        previous = f;
+        previousEnd = SpanEnd(text, f);
     }
     if (copied == 0) return;
     out.append(text, copied, std::string::npos);

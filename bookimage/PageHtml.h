@@ -10,7 +10,8 @@
 
 namespace bookimage {
 
-// Page-break marks that the pagination reads.
+// Page-break marks that the pagination reads, and the id it finds them by.
+inline constexpr const char* PageBreakMarkId = "FcPageBreak";
 inline constexpr const char* PageBreakMark = "<SPAN id=FcPageBreak></SPAN>";
 inline constexpr const char* HardPageBreak =
     "<SPAN id=FcPageBreakAbs></SPAN><SPAN id=FcPageBreak></SPAN>";

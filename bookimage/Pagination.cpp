@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "bookimage/BookImageState.h"
+#include "bookimage/PageHtml.h"
 #include "core/SettingsStore.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
@@ -82,7 +83,7 @@ bool PassOverCloseMark(int i, int t, int u) {
 }
 
 // The page ends at a mark: true when one was taken (the cursor moves either way).
-bool EndAtMark(html::Document& doc, html::TextRange& probe, int u, bool contents) {
+bool EndAtMark(html::Document& doc, html::TextRange& probe, int u) {
     PaginationState& p = Pg();
     if (!p.UsePageBreaks) return false;
     if (p.SkipPageBreakOnce) {
@@ -105,8 +106,23 @@ bool EndAtMark(html::Document& doc, html::TextRange& probe, int u, bool contents
     }
     if (!TextAbove(doc, probe, height)) return false;
     p.PageTextHeight = height;
-    if (contents && p.AddTocLabel) p.AddTocLabel(mark->SourceIndex());
     return true;
+}
+
+// Every mark gets one contents entry, on the page where it lies, whether a
+// page ends at it or it is passed over (close behind another, on the page
+// after one begun at a mark, at a cut by lines): its title shows there. The
+// absolute mark at the book's top opens the title page, which the contents
+// lists as its first page.
+void ListMarksOnPage() {
+    PaginationState& p = Pg();
+    for (; p.PageTocIndex < p.PageBreakCount; ++p.PageTocIndex) {
+        const html::Element* mark = p.PageBreakMarks[p.PageTocIndex];
+        const int t = mark->OffsetTop();
+        if (t >= p.PageBottom) return;
+        if (t < p.PageScrollTop || (t <= 0 && IsAbsoluteMark(*mark))) continue;
+        if (p.AddTocLabel) p.AddTocLabel(mark->SourceIndex());
+    }
 }
 
 // A line box of U or more at the view's top would never be left, nor would
@@ -187,7 +203,7 @@ void FindPageEnd(bool normalLineHeight) {
     p.PageScrollTop = doc->Body()->ScrollTop();
     const int u = UsableHeight();
     html::TextRange probe = html::GetSelection(doc).CreateRange();
-    if (!EndAtMark(*doc, probe, u, normalLineHeight)) {
+    if (!EndAtMark(*doc, probe, u)) {
         if (normalLineHeight)
             CutByLines(probe, u);
         else
@@ -195,6 +211,7 @@ void FindPageEnd(bool normalLineHeight) {
         KeepTextAboveEndMark(*doc, u);
     }
     PlaceCover(u);
+    if (normalLineHeight) ListMarksOnPage();
 }
 
 }  // namespace
@@ -212,7 +229,7 @@ void SetUpPageView(const BookImgControls& dialog) {
     PaginationState& p = Pg();
     const BookImageState& b = BookImage();
     const auto& s = core::Settings();
-    p.PageBreakIndex = 0;
+    p.PageBreakIndex = p.PageTocIndex = 0;
     p.SkipPageBreakOnce = false;
     p.UsePageBreaks = false;
     p.PageBreakCount = 0;
@@ -244,10 +261,10 @@ void MeasurePageView(html::Document& doc) {
 void CollectPageBreakMarks(html::Document& doc) {
     PaginationState& p = Pg();
     if (!BookImage().BookImgMaking || core::Settings().BookImgPageBreaks != 1) return;
-    p.PageBreakMarks = doc.GetElementsByName("FcPageBreak").Items();
+    p.PageBreakMarks = doc.GetElementsByName(PageBreakMarkId).Items();
     p.PageBreakCount = static_cast<int32_t>(p.PageBreakMarks.size());
     p.UsePageBreaks = p.PageBreakCount >= 1;
-    p.PageBreakIndex = 0;
+    p.PageBreakIndex = p.PageTocIndex = 0;
 }
 
 bool EstimatePageCount(int32_t bookLength, int32_t sampleLength, int32_t scrollHeight) {

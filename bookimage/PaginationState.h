@@ -40,6 +40,8 @@ struct PaginationState {
     int32_t PageBreakIndex = 0;
     bool UsePageBreaks = false;
     bool SkipPageBreakOnce = false;
+    // The first mark that has no contents entry yet.
+    int32_t PageTocIndex = 0;
 
     // The white cover over the view below the page's end, in window pixels.
     int32_t CoverTop = 0, CoverHeight = 0;
@@ -52,8 +54,8 @@ struct PaginationState {
     html::Document* PageViewDocument = nullptr;
 
     // Set by whoever shows or records the effects: the window repaints its
-    // cover, the capture adds a contents entry for a page begun at a mark
-    // (given the mark's source index).
+    // cover, the capture adds the contents entry of a mark that lies on the
+    // page being laid out (given the mark's source index).
     std::function<void()> CoverChanged;
     std::function<void(int32_t)> AddTocLabel;
 };

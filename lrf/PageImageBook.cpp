@@ -183,7 +183,9 @@ void AddImageBookTocLabel(PageImageBook& book, const std::vector<PageImageElemen
     const size_t first = static_cast<size_t>(startIndex + 1);
     for (size_t i = first; i < elements.size() && i < first + HeadingSearchLength; ++i) {
         if (!IsHeading(elements[i])) continue;
-        const int32_t n = book.PageNumber + (book.Device == "Kavo Reader" ? 2 : 1);
+        // Both models number their pages alike: the entry names the page
+        // being laid out, the one after those made.
+        const int32_t n = book.PageNumber + 1;
         const std::string id = std::to_string(n);
         book.TocLabels +=
             MakeTocLabel("b" + id, "p" + id, HeadingLabel(elements[i].InnerText, book.PageNumber)) +

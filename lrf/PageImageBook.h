@@ -50,8 +50,9 @@ struct ScreenSize {
 };
 ScreenSize PageImageScreen(const std::string& device);
 
-// The contents entry of the page whose first element is elements[startIndex]
-// (0-based): the first H1 or centred DIV among the next 20 elements.
+// The contents entry of the page after the book.PageNumber pages made, whose
+// title follows elements[startIndex] (0-based): the first H1 or centred DIV
+// among the next 20 elements.
 void AddImageBookTocLabel(PageImageBook& book, const std::vector<PageImageElement>& elements,
                           int32_t startIndex);
 // Appends page N and its picture stream (latin text, converted at the end).

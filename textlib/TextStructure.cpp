@@ -214,6 +214,9 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
         return false;
     } else if (s.back() == ':' || s.back() == ';') {
         return false;
+    } else if (IsContentsListLine(s)) {
+        // The book's own contents list names the chapters; its lines stay text.
+        return false;
     } else if ((n <= 40 && StartsWith(s, "_______")) ||
                (n <= 20 && (StartsWith(s, "---") || StartsWith(s, "- - -")))) {
         g.SubtitleCandidate = true;
@@ -330,6 +333,7 @@ bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLine
             if (!g.TitleJustWritten && (FirstCode(b) == '-' || EndsWithAny(b, {',', ':', ';'})))
                 return fail();
             if (b.find('.') != std::string::npos && b.find(',') != std::string::npos) return fail();
+            if (IsContentsListLine(b)) return fail();
         }
         const std::string lastTest = TestForm(block.back());
         if (std::count(lastTest.begin(), lastTest.end(), '.') > 1) return fail();

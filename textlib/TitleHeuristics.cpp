@@ -196,4 +196,80 @@ HeadField LabelledHeadField(const std::string& line, std::string& value) {
     return HeadField::None;
 }
 
+namespace {
+
+std::vector<std::string> BlankParted(const std::string& line) {
+    std::vector<std::string> words;
+    size_t at = 0;
+    while ((at = line.find_first_not_of(" \t", at)) != std::string::npos) {
+        const size_t end = line.find_first_of(" \t", at);
+        words.push_back(line.substr(at, end == std::string::npos ? end : end - at));
+        at = end;
+    }
+    return words;
+}
+
+std::string WithoutFinalDot(const std::string& word) {
+    return !word.empty() && word.back() == '.' ? word.substr(0, word.size() - 1) : word;
+}
+
+bool AnyCaseIs(const std::string& word, std::string_view wanted) {
+    return core::EqualsFolded(word, wanted, core::AnsiLowerTable());
+}
+
+bool AllOf(const std::string& word, std::string_view chars) {
+    return !word.empty() && word.find_first_not_of(chars) == std::string::npos;
+}
+
+// "CHAPTER", its short forms and the other chapter words.
+bool IsChapterColumn(const std::string& word) {
+    const std::string w = WithoutFinalDot(word);
+    if (AnyCaseIs(w, "CHAP") || AnyCaseIs(w, "CH")) return true;
+    for (const std::string& chapter : core::Globals().ChapterWords)
+        if (AnyCaseIs(w, chapter)) return true;
+    return false;
+}
+
+bool IsColumnHeading(const std::vector<std::string>& words) {
+    if (words.empty() || words.size() > 2) return false;
+    const std::string last = WithoutFinalDot(words.back());
+    if (!AnyCaseIs(last, "PAGE") && !AnyCaseIs(last, "PAGES")) return false;
+    return words.size() == 1 || IsChapterColumn(words.front());
+}
+
+// "IV." or "12.": the entry's number.
+bool IsEntryNumber(const std::string& word) {
+    if (word.size() < 2 || word.back() != '.') return false;
+    const std::string number = WithoutFinalDot(word);
+    return AllOf(number, "IVXLC") || AllOf(number, "0123456789");
+}
+
+bool IsPageNumber(const std::string& word) {
+    return (word.size() <= 3 && AllOf(word, "0123456789")) ||
+           (word.size() <= 6 && AllOf(word, "ivxlc"));
+}
+
+bool HoldsLetter(const std::string& word) {
+    for (char c : word) {
+        const auto code = static_cast<unsigned char>(c);
+        if (IsUpperCaseLetter(code) || IsLowerCaseLetter(code)) return true;
+    }
+    return false;
+}
+
+bool IsNumberedEntry(const std::vector<std::string>& words) {
+    if (words.size() < 3 || !IsEntryNumber(words.front()) || !IsPageNumber(words.back()))
+        return false;
+    for (size_t i = 1; i + 1 < words.size(); ++i)
+        if (HoldsLetter(words[i])) return true;
+    return false;
+}
+
+}  // namespace
+
+bool IsContentsListLine(const std::string& line) {
+    const std::vector<std::string> words = BlankParted(line);
+    return IsColumnHeading(words) || IsNumberedEntry(words);
+}
+
 }  // namespace textlib

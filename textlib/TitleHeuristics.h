@@ -35,4 +35,11 @@ bool FixAuthorTitleOrder();
 enum class HeadField { None, Author, Title };
 HeadField LabelledHeadField(const std::string& line, std::string& value);
 
+// A line of a book's own contents list, which names chapters without being
+// one: its column heading ("CHAPTER ... PAGE", "CHAP. PAGE", "PAGE") or a
+// numbered entry that ends in its page number ("IV. HERO'S STORY 55",
+// "XIII. \"THE RESCUE\" 197"; a page of up to three digits or in small
+// roman numerals).
+bool IsContentsListLine(const std::string& line);
+
 }  // namespace textlib

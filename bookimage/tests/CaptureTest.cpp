@@ -6,6 +6,8 @@
 #include "bookimage/BookImageState.h"
 #include "bookimage/PictureMakers.h"
 #include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "platform/html/TextRange.h"
 
 namespace {
 
@@ -144,6 +146,80 @@ TEST_F(Capture, EveryPageGoesThroughTheImageComponentInOrder) {
         bookimage::CaptureBookImagePages(false);
         EXPECT_EQ(imagerLog, c.Steps) << c.Screen;
     }
+}
+
+// Every title of a book in the reader models' contents, named by the page on
+// which it shows, whatever its neighbours: the pages are read as the capture
+// takes them (320 x 446 of text, 20-pixel lines; a mark close behind another
+// is one less than 88 pixels below it).
+TEST_F(Capture, EveryTitleIsInTheKavoContentsOnThePageWhereItShows) {
+    const std::string mark = "<SPAN id=FcPageBreak></SPAN>";
+    const std::string hard = "<SPAN id=FcPageBreakAbs></SPAN>" + mark;
+    const auto title = [&mark](const std::string& name) {
+        return mark + "<SPAN id=title><DIV align=center>" + name + "</DIV>\r\n</SPAN>";
+    };
+    struct Case {
+        const char* what;
+        std::string body;
+        std::vector<std::string> titles;
+    };
+    const std::vector<Case> cases = {
+        // The page begun at a mark is cut by lines: a short contents list lets
+        // the next title show on it.
+        {"on the page after one ended at a mark",
+         Lines(5) + title("CONTENTS") + Lines(7) + title("CHAPTER I.") + Lines(40) +
+             title("CHAPTER II.") + Lines(30),
+         {"CONTENTS", "CHAPTER I.", "CHAPTER II."}},
+        {"close behind another, the next on the page too",
+         Lines(10) + hard + title("ONE") + Lines(1) + title("TWO") + Lines(2) + title("THREE") +
+             Lines(60),
+         {"ONE", "TWO", "THREE"}},
+        // The line cut of the page begun at "A" falls exactly on the next mark.
+        {"at a cut by lines",
+         Lines(5) + title("A") + Lines(21) + title("B") + Lines(30) + title("C") + Lines(5),
+         {"A", "B", "C"}},
+        // The title page is the contents' first page; a title opening the
+        // text is listed.
+        {"the title page and a title at the book's top",
+         hard + "<BR><H1 align=center>Author</H1>" + hard + Lines(3) + title("PROLOGUE") +
+             Lines(30),
+         {"PROLOGUE"}},
+        {"at the book's top",
+         title("OPENING") + Lines(30) + title("LATER") + Lines(3),
+         {"OPENING", "LATER"}},
+    };
+    std::vector<std::string> pages;
+    auto take = bookimage::CaptureSteps().TakePage;
+    bookimage::CaptureSteps().TakePage = [&](imaging::Picture& picture) {
+        html::TextRange r = html::GetSelection(&doc).CreateRange();
+        html::TextRange end = r.Duplicate();
+        r.MoveToPoint(0, 0);
+        end.MoveToPoint(0, BookImage().Pages.PageTextHeight);
+        r.SetEndPoint("EndToEnd", end);
+        pages.push_back("\n" + core::ReplaceAllCopy(r.Text(), "\r", ""));
+        return take(picture);
+    };
+    for (const char* device : {"Kavo Varnel", "Kavo Reader"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(device) + ": " + c.what);
+            core::Settings().BookImgDeviceType = device;
+            BookImage().BookImgMaking = true;
+            pages.clear();
+            Lay(c.body);
+            bookimage::CaptureBookImagePages(false);
+            std::string expected;
+            for (const std::string& name : c.titles) {
+                size_t page = 0;
+                while (page < pages.size() &&
+                       pages[page].find("\n" + name + "\n") == std::string::npos)
+                    ++page;
+                ASSERT_LT(page, pages.size()) << name << " is on no page";
+                const std::string n = std::to_string(page + 1);
+                expected += "<TocLabel refobj=\"b" + n + "\" refpage=\"p" + n + "\">" + name +
+                            "</TocLabel>\r\n";
+            }
+            EXPECT_EQ(lrfBook.TocLabels, expected);
+        }
 }
 
 TEST(DeviceFamily, ByDevice) {

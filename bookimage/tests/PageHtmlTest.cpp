@@ -280,4 +280,40 @@ TEST_F(PageHtml, AChaptersNumberAndNameShareAPage) {
     EXPECT_EQ(page.substr(number, name - number).find("FcPageBreak"), std::string::npos);
 }
 
+// Two titles share a page only when nothing a reader sees lies between them:
+// a contents list of subtitles under "CONTENTS", or a subtitle under a part's
+// title, leaves the next title its own mark (and with it its page and its
+// contents entry).
+TEST_F(PageHtml, OnlyTitlesWithNothingBetweenShareAPage) {
+    const std::string first =
+        "<SPAN id=title><DIV align=center><B>CONTENTS</B></DIV>\r\n</SPAN>\r\n";
+    const std::string second =
+        "<SPAN id=title><DIV align=center><B>CHAPTER I.</B></DIV>\r\n</SPAN>\r\n";
+    struct Case {
+        const char* what;
+        std::string between;
+        bool shared;
+    };
+    const std::vector<Case> cases = {
+        {"line breaks", "<BR><BR>\r\n", true},
+        {"an empty paragraph", "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>\r\n", true},
+        {"subtitles",
+         "<DIV align=justify>&nbsp;</DIV><SPAN id=subtitle><DIV align=center><B>I. HER TWELFTH "
+         "BIRTHDAY 11</B></DIV>\r\n</SPAN>\r\n<SPAN id=subtitle><DIV align=center><B>II. HOME "
+         "25</B></DIV>\r\n</SPAN>\r\n",
+         false},
+        {"a paragraph", "<DIV align=justify>Some words.</DIV>\r\n", false},
+        {"a hard break", "<HR>\r\n", false},
+    };
+    for (const Case& c : cases) {
+        const std::string page =
+            Page("<HTML><BODY>\r\n<DIV align=justify>Before.</DIV>\r\n" + first + c.between +
+                 second + "<DIV align=justify>The story.</DIV>\r\n</BODY></HTML>");
+        const size_t contents = page.find("CONTENTS"), chapter = page.find("CHAPTER I.");
+        ASSERT_LT(contents, chapter) << c.what;
+        const bool marked =
+            page.substr(contents, chapter - contents).find(PageBreakMark) != std::string::npos;
+        EXPECT_EQ(marked, !c.shared) << c.what << "\n" << page;
+    }
+}
 }  // namespace

@@ -160,26 +160,27 @@ TEST_F(Pagination, PageBreakMarks) {
         int firstEnd;    // the first page's text height
         bool skipAfter;  // SkipPageBreakOnce after the first page
         int secondEnd;   // the second page's text height
+        size_t entries;  // contents entries: the marks on these two pages
     };
     const std::vector<Case> cases = {
         // Text above an absolute mark ends the page; the next page searches again.
         {"absolute", Lines(0, 5) + AbsMark + Lines(5, 8) + AbsMark + Lines(8, 60), 2, 100, false,
-         60},
+         60, 1},
         // An ordinary mark ends the page; the next page is cut by lines.
-        {"ordinary", Lines(0, 5) + Mark + Lines(5, 8) + Mark + Lines(8, 60), 2, 100, true, 440},
+        {"ordinary", Lines(0, 5) + Mark + Lines(5, 8) + Mark + Lines(8, 60), 2, 100, true, 440, 2},
         // A mark at the view's top is passed over.
-        {"at the top", Mark + Lines(0, 60), 2, 440, false, 440},
+        {"at the top", Mark + Lines(0, 60), 2, 440, false, 440, 1},
         // A mark exactly at U (440 with a top margin of 8) is passed over.
-        {"at U", Lines(0, 22) + Mark + Lines(22, 60), 8, 440, false, 440},
+        {"at U", Lines(0, 22) + Mark + Lines(22, 60), 8, 440, false, 440, 1},
         // Only blanks and low quotation marks above: no page end there.
-        {"no text above", "<DIV>\x84 \x84</DIV>" + Mark + Lines(0, 60), 2, 440, true, 440},
+        {"no text above", "<DIV>\x84 \x84</DIV>" + Mark + Lines(0, 60), 2, 440, true, 440, 1},
         // A mark close behind the previous one, the next on the page too: passed.
         {"close",
          Lines(0, 10) + AbsMark + Lines(10, 11) + Mark + Lines(11, 13) + Mark + Lines(13, 60), 2,
-         200, false, 440},
+         200, false, 440, 3},
         // The last mark close behind the previous one is still taken.
         {"close but last", Lines(0, 10) + AbsMark + Lines(10, 11) + Mark + Lines(11, 60), 2, 200,
-         false, 20},
+         false, 20, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,9 +194,8 @@ TEST_F(Pagination, PageBreakMarks) {
         bookimage::PageDown();
         EXPECT_EQ(P().PageScrollTop, c.firstEnd);
         EXPECT_EQ(P().PageTextHeight, c.secondEnd);
-        // A contents entry for each page begun at a mark.
-        const size_t atMarks = (c.firstEnd < 440 ? 1 : 0) + (c.secondEnd < 440 ? 1 : 0);
-        EXPECT_EQ(labels.size(), atMarks);
+        // Each mark's entry comes with the page it lies on, taken or passed over.
+        EXPECT_EQ(labels.size(), c.entries);
         P().AddTocLabel = nullptr;
     }
 }

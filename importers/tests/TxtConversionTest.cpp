@@ -221,6 +221,69 @@ TEST_F(TxtConversionTest, ABlankLinePartsParagraphsOfAHardWrappedText) {
     }
 }
 
+// The titles of a book, in order.
+std::vector<std::string> TitlesOf(const std::string& html) {
+    std::vector<std::string> titles;
+    const std::string open = "<SPAN id=title>";
+    for (size_t at = html.find(open); at != std::string::npos; at = html.find(open, at + 1)) {
+        const size_t end = html.find("</SPAN>", at);
+        std::string text;
+        bool inTag = false;
+        for (char c : html.substr(at + open.size(), end - at - open.size())) {
+            if (c == '<' || c == '>')
+                inTag = c == '<';
+            else if (!inTag && c != '\r' && c != '\n')
+                text += c;
+        }
+        titles.push_back(text);
+    }
+    return titles;
+}
+
+// A book's own contents list names its chapters: its column heading and its
+// numbered entries with their pages are lines of text, each a paragraph of
+// its own, and the chapters that follow keep their titles (the first one
+// close behind the list too).
+TEST_F(TxtConversionTest, AContentsListStaysTextAndTheChaptersKeepTheirTitles) {
+    const struct {
+        const char* name;
+        std::string list;
+        std::vector<std::string> lines;
+        std::vector<std::string> titles;
+    } cases[] = {
+        {"entries apart by blank lines",
+         "CONTENTS\r\n\r\n\r\nCHAPTER                                         PAGE\r\n\r\n"
+         "   I. HER TWELFTH BIRTHDAY                       11\r\n\r\n"
+         "  II. THE WONDER-BALL BEGINS TO UNWIND           25\r\n\r\n"
+         "XIII. \"THE RESCUE OF THE PRINCESS WINSOME\"      197\r\n\r\n\r\n\r\n\r\n"
+         "CHAPTER I.\r\n\r\nHER TWELFTH BIRTHDAY\r\n\r\n\r\n",
+         {"CHAPTER PAGE", "I. HER TWELFTH BIRTHDAY 11", "II. THE WONDER-BALL BEGINS TO UNWIND 25",
+          "XIII. \"THE RESCUE OF THE PRINCESS WINSOME\" 197"},
+         {"CONTENTS", "CHAPTER I."}},
+        {"entries in one block, a preface after them",
+         "CONTENTS\r\n\r\nCHAP.                                                           PAGE\r\n"
+         "         PREFACE                                                  vii\r\n"
+         "      I. UNDER THE SOUTHERN PINES                                   1\r\n"
+         "     II. THE MEETING IN THE WOODS                                  15\r\n"
+         "    III. A KINDNESS WITH MIXED MOTIVES                             29\r\n\r\n\r\n\r\n"
+         "PREFACE\r\n\r\n\r\n",
+         {"CHAP. PAGE", "PREFACE vii", "I. UNDER THE SOUTHERN PINES 1",
+          "II. THE MEETING IN THE WOODS 15", "III. A KINDNESS WITH MIXED MOTIVES 29"},
+         {"CONTENTS", "PREFACE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = ConvertTxtToHtml0(Request(WrappedNovel(120, 3, c.list)));
+        ASSERT_FALSE(path.empty());
+        const std::string html = core::ReadWholeFile(path);
+        EXPECT_EQ(TitlesOf(html), c.titles) << html.substr(0, 3000);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(html.find("&nbsp;&nbsp;&nbsp;&nbsp;" + line + "</DIV>"), std::string::npos)
+                << line;
+        EXPECT_EQ(Count(html, "brings to its end.</DIV>"), 120u);
+    }
+}
+
 TEST_F(TxtConversionTest, PublisherHeaderOfARealBookNamesItsAuthorAndTitle) {
     const std::string source = std::string(FC_CORPUS_DIR) + "/colonel.txt";
     if (!std::filesystem::exists(source)) GTEST_SKIP() << "no corpus at " << source;

@@ -94,8 +94,9 @@ TEST_F(PageImage, ContentsEntriesByDeviceHeadingAndSwitch) {
     const std::vector<Case> cases = {
         {"Kavo Varnel", true, 1,
          "<TocLabel refobj=\"b5\" refpage=\"p5\">Chapter &amp; One</TocLabel>\r\n"},
+        // Both models name the page after the four made, where the heading shows.
         {"Kavo Reader", true, 1,
-         "<TocLabel refobj=\"b6\" refpage=\"p6\">Chapter &amp; One</TocLabel>\r\n"},
+         "<TocLabel refobj=\"b5\" refpage=\"p5\">Chapter &amp; One</TocLabel>\r\n"},
         // The centred DIV is the 21st element after the start.
         {"Kavo Varnel", true, 0, ""},
         {"Kavo Varnel", true, 21, "<TocLabel refobj=\"b5\" refpage=\"p5\">Page 5</TocLabel>\r\n"},

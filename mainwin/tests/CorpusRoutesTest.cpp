@@ -143,9 +143,9 @@ std::vector<std::string> Paragraphs(const std::string& html, bool atBreaks = tru
     return pieces;
 }
 
-std::vector<std::string> Titles(const std::string& html) {
+std::vector<std::string> Titles(const std::string& html, const std::string& id = "title") {
     std::vector<std::string> titles;
-    const std::string open = "<SPAN id=title>";
+    const std::string open = "<SPAN id=" + id + ">";
     for (size_t at = html.find(open); at != std::string::npos; at = html.find(open, at + 1)) {
         const size_t end = html.find("</SPAN>", at);
         titles.push_back(Normal(PlainText(html.substr(at, end - at))));
@@ -233,6 +233,30 @@ std::vector<std::string> TextParagraphs(const std::string& text) {
     return paragraphs;
 }
 
+// The lines of the book's own contents list in its plain text: after the
+// line "CONTENTS", each line with a column gap (three blanks inside it) up
+// to the first line of text without one.
+std::set<std::string> ContentsListLines(const std::string& text) {
+    std::set<std::string> lines;
+    bool inList = false;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = core::TrimBlanks(text.substr(start, end - start));
+        start = end + 1;
+        const std::string normal = Normal(line);
+        if (!inList) {
+            inList = normal == "CONTENTS";
+            continue;
+        }
+        if (normal.empty()) continue;
+        if (line.find("   ") == std::string::npos) break;
+        lines.insert(normal);
+    }
+    return lines;
+}
+
 // The first words of a paragraph, as a key.
 std::string Opening(const std::vector<std::string>& words, size_t from, size_t count) {
     std::string key;
@@ -290,6 +314,7 @@ struct Figures {
     size_t titles = 0;
     size_t strayTitles = 0;
     std::vector<std::string> stray;
+    std::vector<std::string> contentsTitles;
     size_t paragraphs = 0;
     size_t oneCommonWord = 0;
     size_t markers = 0;
@@ -374,6 +399,8 @@ struct Source {
     std::set<std::string> headings;
     // The lines of the source, for the words that stand alone on one.
     std::string lines;
+    // The lines of the book's contents list, which are no titles nor subtitles.
+    std::set<std::string> contentsLines;
 };
 
 Figures Measure(const Book& book, const std::string& html0, const Source& src) {
@@ -397,6 +424,10 @@ Figures Measure(const Book& book, const std::string& html0, const Source& src) {
     for (const std::string& t : titles)
         if (!MadeOfHeadings(t, src.headings)) f.stray.push_back(t);
     f.strayTitles = f.stray.size();
+    for (const std::string& t : titles)
+        if (src.contentsLines.count(t)) f.contentsTitles.push_back(t);
+    for (const std::string& t : Titles(body, "subtitle"))
+        if (src.contentsLines.count(t)) f.contentsTitles.push_back(t);
     const std::vector<std::string> paragraphs = Paragraphs(body);
     for (const std::string& p : paragraphs) {
         ++f.paragraphs;
@@ -572,6 +603,7 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
             s.paragraphs = Paragraphs(WithoutHead(WithoutTables(htm)), false);
         }
         s.headings = AllowedHeadings(book, htm, text);
+        s.contentsLines = ContentsListLines(text);
         return s;
     }
     fs::path made;
@@ -588,6 +620,8 @@ void Print(const std::string& route, const std::string& book, const Figures& f) 
     for (const std::string& t : f.missed)
         std::printf("    chapter not a title: %.60s\n", t.c_str());
     for (const std::string& t : f.stray) std::printf("    title not a heading: %.60s\n", t.c_str());
+    for (const std::string& t : f.contentsTitles)
+        std::printf("    title or subtitle from the contents list: %.60s\n", t.c_str());
     for (const std::string& t : f.glue.examples)
         std::printf("    glued into another paragraph: %.60s\n", t.c_str());
     std::fflush(stdout);
@@ -621,6 +655,9 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
     EXPECT_GE(f.Kept(), e.keptPercent);
     EXPECT_LE(f.chapters - f.chaptersFound, e.chaptersMissed);
     EXPECT_LE(f.strayTitles, e.strayTitles);
+    // The book's own contents list names the chapters; none of its lines is
+    // a title or a subtitle.
+    EXPECT_TRUE(f.contentsTitles.empty()) << f.contentsTitles.front();
     EXPECT_LE(f.glue.Percent(), e.gluedPercent);
     EXPECT_EQ(f.oneCommonWord, 0u);
     EXPECT_EQ(f.markers, 0u);
@@ -634,13 +671,11 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
 // short paragraph in capitals far enough from the last title is a title (the
 // paragraph formatter's keyword test). The plain-text routes (txt, zip, and
 // pdf after its own steps): a line in capitals alone is a title by the
-// plain-text engine's title test, the contents list's lines among them.
+// plain-text engine's title test (a publisher's lists, a dedication), but
+// not a line of the book's contents list.
 const Expected ExpectedFigures[] = {
-    // The title writer makes a heading that follows a title within 1000
-    // bytes a subtitle: katrine's "PREFACE" comes right after its contents
-    // list, whose lines are titles.
-    {"txt", "colonel", 99.0, 0, 33},
-    {"txt", "katrine", 99.0, 1, 35},
+    {"txt", "colonel", 99.0, 0, 32},
+    {"txt", "katrine", 99.0, 0, 18},
     {"htm", "colonel", 99.0, 0, 20},
     {"htm", "katrine", 99.0, 0, 15},
     {"rtf", "colonel", 99.0, 0, 20},
@@ -650,10 +685,10 @@ const Expected ExpectedFigures[] = {
     // Each printed line of the PDF stands alone before its paragraph is
     // rebuilt, so that a line in capitals alone (a publisher's list of
     // titles) is a title as in the plain-text route.
-    {"pdf", "colonel", 99.0, 0, 37},
-    {"pdf", "katrine", 99.0, 0, 19},
-    {"zip", "colonel", 99.0, 0, 33},
-    {"zip", "katrine", 99.0, 1, 35},
+    {"pdf", "colonel", 99.0, 0, 36},
+    {"pdf", "katrine", 99.0, 0, 18},
+    {"zip", "colonel", 99.0, 0, 32},
+    {"zip", "katrine", 99.0, 0, 18},
     {"utf8", "kapitan", 99.0, 0, 2},
     {"cp1251", "kapitan", 99.0, 0, 2},
     {"koi8r", "kapitan", 99.0, 0, 2},

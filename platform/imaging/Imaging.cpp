@@ -37,6 +37,11 @@ void InitializeOnce() {
         MagickLib::SetMagickResourceLimit(MagickLib::WidthResource, MaxSide);
         MagickLib::SetMagickResourceLimit(MagickLib::HeightResource, MaxSide);
         MagickLib::SetMagickResourceLimit(MagickLib::PixelsResource, MaxPixels);
+        // The pictures are pages and book pictures, a few hundred thousand
+        // pixels each: worker threads would gain nothing on them, and between
+        // pictures they keep every processor busy waiting for the next one,
+        // taking the time the page view needs to draw the next page.
+        MagickLib::SetMagickResourceLimit(MagickLib::ThreadsResource, 1);
     });
 }
 

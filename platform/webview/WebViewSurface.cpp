@@ -238,16 +238,45 @@ WebViewSurface::~WebViewSurface() {
     }
 }
 
+namespace {
+
+using IterateFn = int (*)(void*, int);
+using TimeoutFn = unsigned (*)(unsigned, int (*)(void*), void*);
+using RemoveFn = int (*)(unsigned);
+
+// Sleeps until the main loop has something to do, 2 ms at most: the answer
+// of the page's engine ends the pause as soon as it comes, where a sleep of
+// fixed length would add to every question asked of the engine.
+void PauseForEvents(IterateFn iterate) {
+    static auto timeout = reinterpret_cast<TimeoutFn>(dlsym(RTLD_DEFAULT, "g_timeout_add"));
+    static auto remove = reinterpret_cast<RemoveFn>(dlsym(RTLD_DEFAULT, "g_source_remove"));
+    if (!iterate || !timeout || !remove) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return;
+    }
+    bool fired = false;
+    const unsigned id = timeout(
+        2,
+        [](void* flag) {
+            *static_cast<bool*>(flag) = true;
+            return 0;
+        },
+        &fired);
+    iterate(nullptr, 1);
+    if (!fired) remove(id);
+}
+
+}  // namespace
+
 bool WebViewSurface::PumpUntil(const std::function<bool()>& pred, int timeoutMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!pred()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        using IterateFn = int (*)(void*, int);
         static auto iterate =
             reinterpret_cast<IterateFn>(dlsym(RTLD_DEFAULT, "g_main_context_iteration"));
         if (!iterate || !iterate(nullptr, 0)) {
             if (wxTheApp) wxTheApp->ProcessPendingEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (!pred()) PauseForEvents(iterate);
         }
     }
     return true;

@@ -1,5 +1,6 @@
 #include "platform/winapi/EventLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -53,12 +54,12 @@ void SetTimeOfDayClock(std::function<double()> clock) {
     State().tod = std::move(clock);
 }
 
-void PollPause() {
+void PollPause(int32_t atMostMs) {
     if (State().pause) {
         State().pause();
         return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp(atMostMs, 1, 10)));
 }
 
 void SetPollPause(std::function<void()> pause) {

@@ -22,8 +22,9 @@ double TimeOfDaySeconds();
 void SetMillisecondClock(std::function<uint32_t()> clock);
 void SetTimeOfDayClock(std::function<double()> clock);
 
-// A short pause between two polls, so that a wait does not burn a core.
-void PollPause();
+// A short pause between two polls, so that a wait does not burn a core; no
+// longer than the wait has left (10 ms at most).
+void PollPause(int32_t atMostMs = 10);
 void SetPollPause(std::function<void()> pause);
 
 }  // namespace winapi

@@ -167,6 +167,20 @@ TEST_F(TextStructure, HeadingRules) {
         {"- - - - - - - - - - - -", false, false, false},
         {"Contents:", false, false, false},
         {"FC JOINED FILE N=2:", true, true, false},
+        // A book's contents list: its column heading and its numbered entries
+        // with their pages stay text; titles that merely look alike do not.
+        {"CHAPTER                                         PAGE", false, false, false},
+        {"CHAP. PAGE", false, false, false},
+        {"PAGE", false, false, false},
+        {"I. HER TWELFTH BIRTHDAY                       11", false, false, false},
+        {"XIII. \"THE RESCUE OF THE PRINCESS WINSOME\" 197", false, false, false},
+        {"12. Conclusions 233", false, false, false},
+        {"THE LAST PAGE", true, false, false},
+        {"THE PAGE", true, false, false},
+        {"CHAPTER XX. THE LAST PAGE", true, false, false},
+        {"IV. HERO'S STORY", true, false, false},
+        {"I. THE YEAR 1812", true, false, false},
+        {"XII. 205", true, false, false},
         {"\x85"
          "and so on",
          false, false, false},
@@ -256,12 +270,13 @@ TEST_F(TextStructure, HeadingBlockTests) {
         bool written;
     } cases[] = {
         {"\nPart One\nThe Harbour\n\nx\n", 2, true},
-        {"\nPart One\nThe Harbour\nAgain\n\nx\n", 2, false},  // three lines
-        {"\n- Part One\nThe Harbour\n\nx\n", 2, false},       // dialogue dash
-        {"\nPart One,\nThe Harbour\n\nx\n", 2, false},        // ends with ","
-        {"\nPart One\nA. B. Smith\n\nx\n", 2, false},         // two "." in the last line
-        {"\nPart One. Again, here\n\nx\n", 2, false},         // "." and ","
-        {"\nPart One", 2, false},                             // the end of the file
+        {"\nPart One\nThe Harbour\nAgain\n\nx\n", 2, false},         // three lines
+        {"\n- Part One\nThe Harbour\n\nx\n", 2, false},              // dialogue dash
+        {"\nPart One,\nThe Harbour\n\nx\n", 2, false},               // ends with ","
+        {"\nPart One\nA. B. Smith\n\nx\n", 2, false},                // two "." in the last line
+        {"\nPart One. Again, here\n\nx\n", 2, false},                // "." and ","
+        {"\nPart One", 2, false},                                    // the end of the file
+        {"\nI. THE HARBOUR 11\nII. THE FLEET 25\n\nx\n", 2, false},  // a contents list
     };
     for (const auto& c : cases) {
         TxtInputFile in(c.text);
