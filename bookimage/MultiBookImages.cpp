@@ -227,11 +227,17 @@ void MakeMultiBookImages(BookImageBatchWindow& window) {
     st.BookImageCoverPicture.clear();
     st.BookCoverTag.clear();
     window.EnableCommands(false);
-    BatchRun run{window, window.BookPaths()};
-    run.Log = core::Globals().MultiBookImageLogFile;
-    run.Device = CaptureSteps().DialogControls ? CaptureSteps().DialogControls().DeviceTypeL
-                                               : core::Settings().BookImgDeviceType;
-    run.Extension = OutputExtensionOf(run.Device);
+    const std::string device = CaptureSteps().DialogControls
+                                   ? CaptureSteps().DialogControls().DeviceTypeL
+                                   : core::Settings().BookImgDeviceType;
+    BatchRun run{window,
+                 window.BookPaths(),
+                 device,
+                 OutputExtensionOf(device),
+                 core::Globals().MultiBookImageLogFile,
+                 0,
+                 0,
+                 {}};
     if (!run.Books.empty()) RunBooks(run);
     core::AppendLineToFile(run.Log, "     all finished\r\n" + Stamp());
     core::PlaySoundFile(core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav"),

@@ -246,6 +246,8 @@ TEST_F(AuthorNames, LabelledLinesOfAHeader) {
     for (const Case& c : cases) {
         std::string value;
         EXPECT_EQ(LabelledHeadField(AnsiText(c.line), value), c.field) << c.line;
-        if (c.field != HeadField::None) EXPECT_EQ(core::Utf8Text(value), c.value) << c.line;
+        if (c.field != HeadField::None) {
+            EXPECT_EQ(core::Utf8Text(value), c.value) << c.line;
+        }
     }
 }
