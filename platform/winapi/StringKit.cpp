@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -187,36 +188,67 @@ size_t FindExact(std::string_view text, std::string_view sought, size_t from) {
 
 }  // namespace
 
+namespace {
+
+// The searches of one sought text through one text, from ever later places:
+// the candidates found by one search are remembered for the next, so that a
+// replace-all costs one walk over the text, however many matches it makes.
+class FoldedFinder {
+  public:
+    FoldedFinder(std::string_view text, std::string_view sought, const unsigned char* fold)
+        : text_(text), sought_(sought), fold_(fold) {
+        if (!fold_ || sought_.empty() || sought_.size() > text_.size()) return;
+        // Candidates are found by the sought text's rarest byte (the blank of
+        // " <B>" is everywhere, its "<" is not).
+        key_ = RarestByte(sought_, true);
+        first_ = BytesFoldingTo(static_cast<unsigned char>(sought_[key_]), fold_);
+        end_ = text_.data() + text_.size() - sought_.size() + 1 + key_;  // last key + 1
+        candidates_.emplace(end_, first_, fold_);
+    }
+    // The candidates refer to first_.
+    FoldedFinder(const FoldedFinder&) = delete;
+    FoldedFinder& operator=(const FoldedFinder&) = delete;
+
+    size_t Find(size_t from) {
+        if (from > text_.size()) return std::string_view::npos;
+        if (!fold_) return FindExact(text_, sought_, from);
+        if (sought_.empty()) return from;
+        if (!candidates_ || sought_.size() > text_.size() - from) return std::string_view::npos;
+        const char* p = text_.data() + from + key_;
+        while (p < end_) {
+            const char* hit = candidates_->Next(p);
+            if (!hit) break;
+            if (EqualsFolded(std::string_view(hit - key_, sought_.size()), sought_, fold_))
+                return static_cast<size_t>(hit - key_ - text_.data());
+            p = hit + 1;
+        }
+        return std::string_view::npos;
+    }
+
+  private:
+    std::string_view text_, sought_;
+    const unsigned char* fold_;
+    size_t key_ = 0;
+    FirstBytes first_;
+    const char* end_ = nullptr;
+    std::optional<Candidates> candidates_;
+};
+
+}  // namespace
+
 // A folded search scans the text itself, never a folded copy of it: a book
 // is searched many times and a copy of it costs more than the search.
 size_t FindFolded(std::string_view text, std::string_view sought, size_t from,
                   const unsigned char* fold) {
-    if (from > text.size()) return std::string_view::npos;
-    if (!fold) return FindExact(text, sought, from);
-    if (sought.empty()) return from;
-    if (sought.size() > text.size() - from) return std::string_view::npos;
-    // Candidates are found by the sought text's rarest byte (the blank of
-    // " <B>" is everywhere, its "<" is not).
-    const size_t key = RarestByte(sought, true);
-    const FirstBytes first = BytesFoldingTo(static_cast<unsigned char>(sought[key]), fold);
-    const char* p = text.data() + from + key;
-    const char* end = text.data() + text.size() - sought.size() + 1 + key;  // last key + 1
-    Candidates candidates(end, first, fold);
-    while (p < end) {
-        const char* hit = candidates.Next(p);
-        if (!hit) break;
-        if (EqualsFolded(std::string_view(hit - key, sought.size()), sought, fold))
-            return static_cast<size_t>(hit - key - text.data());
-        p = hit + 1;
-    }
-    return std::string_view::npos;
+    return FoldedFinder(text, sought, fold).Find(from);
 }
 
 std::string ReplaceAllCopy(std::string_view text, std::string_view find,
                            std::string_view replacement, const unsigned char* fold,
                            size_t maxCount) {
     if (find.empty() || text.size() < find.size() || maxCount == 0) return std::string(text);
-    size_t hit = FindFolded(text, find, 0, fold);
+    FoldedFinder finder(text, find, fold);
+    size_t hit = finder.Find(0);
     if (hit == std::string_view::npos) return std::string(text);
     std::string out;
     ReserveOnLargePages(out,
@@ -227,7 +259,7 @@ std::string ReplaceAllCopy(std::string_view text, std::string_view find,
         out.append(replacement);
         done = hit + find.size();
         ++count;
-        hit = FindFolded(text, find, done, fold);
+        hit = finder.Find(done);
     }
     out.append(text.substr(done));
     return out;
@@ -240,7 +272,9 @@ namespace {
 // book-sized text needs no second buffer.
 void ReplaceAllInPlace(std::string& text, size_t hit, std::string_view find,
                        std::string_view replacement, const unsigned char* fold) {
-    const std::string_view whole(text);
+    // What is still to be searched lies ahead of every write, so the
+    // finder's remembered candidates stay true.
+    FoldedFinder finder(std::string_view(text), find, fold);
     char* out = text.data();
     size_t write = hit, read = hit;
     while (hit != std::string_view::npos) {
@@ -249,7 +283,7 @@ void ReplaceAllInPlace(std::string& text, size_t hit, std::string_view find,
         std::memcpy(out + write, replacement.data(), replacement.size());
         write += replacement.size();
         read = hit + find.size();
-        hit = FindFolded(whole, find, read, fold);
+        hit = finder.Find(read);
     }
     std::memmove(out + write, out + read, text.size() - read);
     text.resize(write + text.size() - read);

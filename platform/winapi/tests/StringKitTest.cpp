@@ -49,6 +49,32 @@ TEST(StringKit, ReplaceAllScansOnceLeftToRight) {
     EXPECT_EQ(text, "--");
 }
 
+// A replace-all that ignores letter case remembers the candidates of one
+// search for the next: on random texts of both cases of the first letter, it
+// replaces what a search from each place in turn finds, in place and in a copy.
+TEST(StringKit, FoldedReplaceAllAsSearchInTurn) {
+    std::mt19937 random(7);
+    const std::string letters = "aAbB-";
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        for (int i = 0; i < 60; ++i) text += letters[random() % (round % 2 ? 5 : 3)];
+        for (const std::string find : {"ab", "a", "Ba-", "-a"}) {
+            std::string expected;
+            size_t done = 0;
+            for (size_t hit = FindNoCaseAscii(text, find); hit != std::string::npos;
+                 hit = FindNoCaseAscii(text, find, done)) {
+                expected.append(text, done, hit - done).append("#");
+                done = hit + find.size();
+            }
+            expected.append(text, done);
+            ASSERT_EQ(ReplaceAllCopy(text, find, "#", AsciiLowerTable()), expected) << text;
+            std::string inPlace = text;
+            ReplaceAll(inPlace, find, "#", AsciiLowerTable());
+            ASSERT_EQ(inPlace, expected) << text;
+        }
+    }
+}
+
 TEST(StringKit, FindFoldedPositions) {
     EXPECT_EQ(FindFolded("Hello hello", "hello"), 6u);
     EXPECT_EQ(FindNoCaseAscii("Hello hello", "HELLO"), 0u);
