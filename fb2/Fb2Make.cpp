@@ -116,7 +116,7 @@ void PrepareBook(std::string& book, const MakeBookRequest& request) {
     if (core::FileExists(request.CoverPath)) {
         bookdoc::IsCoverImageTag(book, request.CoverPath, request.CoverImgTag, false);
         Status(" ...converting html to fb2: coding cover picture...");
-        Fb2().BinaryList = pictures::MakeFb2CoverImage(request.CoverPath);
+        Fb2().BinaryList = {pictures::MakeFb2CoverImage(request.CoverPath)};
     }
     ShowPageNumberBox(false);
     Status(" ...converting html to fb2: removing non-used tags...");
@@ -149,8 +149,11 @@ void Encode(std::string& text) {
 
 // Binaries, the root's end and the blanks and empty lines (steps 21 to 23).
 void Finish(std::string& text, const OptionBoxes& boxes) {
-    if (!Fb2().BinaryList.empty()) {
-        text += Fb2().BinaryList;
+    size_t binaries = 0;
+    for (const std::string& element : Fb2().BinaryList) binaries += element.size();
+    if (binaries > 0) {
+        text.reserve(text.size() + binaries + 64);
+        for (const std::string& element : Fb2().BinaryList) text += element;
         text += Crlf;
     }
     text += "\r\n</VuviderBook>";
