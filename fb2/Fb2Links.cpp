@@ -129,8 +129,7 @@ void HTML_Fb2MakeBookmarks(std::string& text) {
 bool BinaryListEncoder::Encode(const std::string& path, const std::string& id, float width,
                                float height) {
     std::string element;
-    if (!pictures::MakeFb2BinaryImage({path, id, width, height, keepSizes_}, element))
-        return false;
+    if (!pictures::MakeFb2BinaryImage({path, id, width, height, keepSizes_}, element)) return false;
     Fb2().BinaryList.push_back(std::move(element));
     return true;
 }

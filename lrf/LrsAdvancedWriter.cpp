@@ -105,7 +105,8 @@ void MakeAdvancedLrfBook(LrfExportRequest& request) {
     BreakLrsLines(body);
     const bool cover = AddLrsCoverPage(body, coverPicturePath);
     body += "</Main>\r\n\r\n";
-    BuildLrsBook({body, LrsBookStyle::Advanced, coverPicturePath, cover, !front.empty(), request});
+    BuildLrsBook({std::move(body), LrsBookStyle::Advanced, coverPicturePath, cover, !front.empty(),
+                  request});
 }
 
 }  // namespace lrf

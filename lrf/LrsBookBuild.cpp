@@ -1,6 +1,8 @@
 #include "lrf/LrsBookBuild.h"
 
 #include <filesystem>
+#include <functional>
+#include <string_view>
 #include <system_error>
 
 #include "core/CoreState.h"
@@ -18,6 +20,7 @@
 #include "lrf/LrfState.h"
 #include "lrf/ObjectFragments.h"
 #include "lrf/StyleSection.h"
+#include "platform/winapi/SafeWrite.h"
 #include "textlib/CodePageConversions.h"
 
 namespace lrf {
@@ -144,14 +147,28 @@ void PrepareLrsWorkFolder() {
     CopyTools(core::Globals().VarnelToolsFolder, VarnelTools);
 }
 
-std::string JoinLrsDocument(const LrsBuildRequest& request) {
-    std::string body = textlib::CodePageToUtf16(request.Body, Hooks().CurrentCodePage(), false);
-    std::string styles = WriteLrsStyleSection(false);
+void WriteLrsDocument(const LrsBuildRequest& request,
+                      const std::function<bool(std::string_view)>& sink) {
+    // The styles and the closed objects section come before the head, which
+    // reads what they leave in the state.
+    const std::string styles = WriteLrsStyleSection(false);
     CloseLrsObjectsSection();
-    std::string head = WriteLrsBookInformation(
+    const std::string head = WriteLrsBookInformation(
         {request.CoverPicturePath, request.CoverPage, request.FrontPage, false, request.Export});
-    return head + body + styles + Lrf().LrsObjectsText +
-           textlib::CodePageToUtf16("</NyraZentel>", 1252, false);
+    if (!sink(head)) return;
+    textlib::CodePageToUtf16Pieces(request.Body, Hooks().CurrentCodePage(), sink);
+    if (sink(styles) && sink(Lrf().LrsObjectsText))
+        sink(textlib::CodePageToUtf16("</NyraZentel>", 1252, false));
+}
+
+std::string JoinLrsDocument(const LrsBuildRequest& request) {
+    std::string document;
+    document.reserve(request.Body.size() * 2 + (64 << 10));
+    WriteLrsDocument(request, [&document](std::string_view piece) {
+        document += piece;
+        return true;
+    });
+    return document;
 }
 
 std::string LrsBuildFailedMessage(LrsBookStyle style) {
@@ -161,8 +178,11 @@ std::string LrsBuildFailedMessage(LrsBookStyle style) {
 }
 
 bool BuildLrsBook(const LrsBuildRequest& request) {
-    const std::string document = JoinLrsDocument(request);
-    if (!core::WriteWholeFile(core::JoinPath(core::Globals().TmpOutFolder, "tmp.lrs"), document))
+    // Written as it is made: the book's UTF-16 text is never held whole.
+    winapi::FileReplacement file(
+        core::ToFsPath(core::JoinPath(core::Globals().TmpOutFolder, "tmp.lrs")));
+    WriteLrsDocument(request, [&file](std::string_view piece) { return file.Write(piece); });
+    if (!file.Commit())
         core::WriteErrorLog("cannot write tmp.lrs in " + core::Globals().TmpOutFolder);
     core::ShowStatusBusy(" ...creating lrf-file: ...wait please...", true, true);
     const bool compiled = RunTypemill();

@@ -132,6 +132,40 @@ std::string CodePageToUtf16(const std::string& text, int32_t codePage, bool addM
     return out;
 }
 
+namespace {
+
+// Where the piece that starts at `from` ends: before the last "<" of the
+// next `piece` bytes, else after their last ASCII byte, else at the end.
+size_t PieceEnd(std::string_view text, size_t from, size_t piece) {
+    if (text.size() - from <= piece) return text.size();
+    const std::string_view window = text.substr(from, piece);
+    size_t cut = window.rfind('<');
+    if (cut == 0 || cut == std::string_view::npos) {
+        cut = window.size();
+        while (cut > 1 && static_cast<unsigned char>(window[cut - 1]) >= 0x80) --cut;
+        if (cut <= 1) return text.size();
+    }
+    return from + cut;
+}
+
+}  // namespace
+
+void CodePageToUtf16Pieces(std::string_view text, int32_t codePage,
+                           const std::function<bool(std::string_view)>& sink) {
+    constexpr size_t Piece = 64 << 10;
+    if (!Convertible(codePage)) {
+        sink(text);
+        return;
+    }
+    for (size_t from = 0; from < text.size();) {
+        const size_t end = PieceEnd(text, from, Piece);
+        const std::string out =
+            winapi::ConvertCodePage(text.substr(from, end - from), codePage, winapi::Utf16CodePage);
+        if (!sink(out)) return;
+        from = end;
+    }
+}
+
 std::string UnicodeToNumericEntities(const std::string& text) {
     std::string out;
     out.reserve(text.size() + text.size() / 2);

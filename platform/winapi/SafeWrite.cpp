@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "platform/winapi/FileSystem.h"
 
@@ -35,16 +36,39 @@ std::string TemporaryBeside(const std::string& fsPath) {
 
 }  // namespace
 
+FileReplacement::FileReplacement(std::string fsPath) : path_(std::move(fsPath)) {
+    if (path_.empty() || IsDirectory(path_)) return;
+    temporary_ = TemporaryBeside(path_);
+    fd_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ok_ = fd_ >= 0;
+}
+
+FileReplacement::~FileReplacement() {
+    if (fd_ < 0) return;
+    close(fd_);
+    unlink(temporary_.c_str());
+}
+
+bool FileReplacement::Write(std::string_view bytes) {
+    if (ok_ && !WriteAll(fd_, bytes)) ok_ = false;
+    return ok_;
+}
+
+bool FileReplacement::Commit() {
+    if (fd_ < 0) return false;
+    const int fd = fd_;
+    fd_ = -1;
+    if (close(fd) != 0) ok_ = false;
+    if (ok_ && std::rename(temporary_.c_str(), path_.c_str()) != 0) ok_ = false;
+    if (!ok_) unlink(temporary_.c_str());
+    return ok_;
+}
+
 bool ReplaceFile(const std::string& fsPath, std::string_view bytes, std::string_view prefix) {
-    if (fsPath.empty() || IsDirectory(fsPath)) return false;
-    const std::string temporary = TemporaryBeside(fsPath);
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, prefix) && WriteAll(fd, bytes);
-    if (close(fd) != 0) ok = false;
-    if (ok && std::rename(temporary.c_str(), fsPath.c_str()) != 0) ok = false;
-    if (!ok) unlink(temporary.c_str());
-    return ok;
+    FileReplacement file(fsPath);
+    file.Write(prefix);
+    file.Write(bytes);
+    return file.Commit();
 }
 
 }  // namespace winapi
