@@ -406,13 +406,19 @@ void WriteAdvancedLrsBody(std::string& book, const std::string& indentPrefix, bo
     SetLrsTextWidth();
     s.LrsBody.clear();
     if (!book.empty()) {
-        s.LrsBody = OpenLrsPage();
+        // The body runs to about 1.7 times the prepared book: reserved once,
+        // it grows without a copy of itself (untouched room costs no memory),
+        // and the passes after the walk grow it in place.
+        s.LrsBody.reserve(book.size() * 2);
+        s.LrsBody += OpenLrsPage();
         BodyWalk(book, indentPrefix).Run();
         WriteLrsSignature();
         s.LrsBody += CloseLrsPage();
     }
+    // The state keeps no buffer: a moved-into string hands its old one (the
+    // prepared book) to the source.
     book = std::move(s.LrsBody);
-    s.LrsBody.clear();
+    std::string().swap(s.LrsBody);
     CleanBody(book);
     FinishBody(book, pageHeaders);
     ResetLrsLinkAndTagLists();

@@ -18,6 +18,7 @@
 #include "lrf/BookInformation.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
+#include "lrf/LrsFrontPage.h"
 #include "lrf/ObjectFragments.h"
 #include "lrf/StyleSection.h"
 #include "platform/winapi/SafeWrite.h"
@@ -116,6 +117,33 @@ void EndRun() {
     fs::current_path(fs::path(core::ToFsPath(core::Globals().ProgramFolder)), ec);
 }
 
+// The body in UTF-16, its lines broken on the way when the request asks.
+bool WriteBody(const LrsBuildRequest& request, const std::function<bool(std::string_view)>& sink) {
+    const int32_t codePage = Hooks().CurrentCodePage();
+    bool going = true;
+    const auto convert = [&](std::string_view text) {
+        textlib::CodePageToUtf16Pieces(text, codePage, [&](std::string_view piece) {
+            going = sink(piece);
+            return going;
+        });
+        return going;
+    };
+    if (!request.BreakLines) return convert(request.Body);
+    if (!convert(request.BeforeBody)) return false;
+    constexpr size_t Piece = 64 << 10;
+    LrsLineBreaker breaker;
+    std::string broken;
+    const std::string_view body(request.Body);
+    for (size_t from = 0; from < body.size() && going;) {
+        const size_t end = textlib::PieceEndBeforeTag(body, from, Piece);
+        broken.clear();
+        breaker.Break(body.substr(from, end - from), broken);
+        convert(broken);
+        from = end;
+    }
+    return going && convert(request.AfterBody);
+}
+
 }  // namespace
 
 void DefaultShowLrsMessage(const std::string& message) {
@@ -155,8 +183,7 @@ void WriteLrsDocument(const LrsBuildRequest& request,
     CloseLrsObjectsSection();
     const std::string head = WriteLrsBookInformation(
         {request.CoverPicturePath, request.CoverPage, request.FrontPage, false, request.Export});
-    if (!sink(head)) return;
-    textlib::CodePageToUtf16Pieces(request.Body, Hooks().CurrentCodePage(), sink);
+    if (!sink(head) || !WriteBody(request, sink)) return;
     if (sink(styles) && sink(Lrf().LrsObjectsText))
         sink(textlib::CodePageToUtf16("</NyraZentel>", 1252, false));
 }

@@ -43,6 +43,11 @@ struct LrsBuildRequest {
     bool FrontPage = false;
     // The export's boxes: the head's texts and the output file.
     LrfExportRequest Export = {};
+    // The advanced style breaks the body's lines as it is written (see
+    // BreakLrsLines), so that no broken copy of it is held; its cover page
+    // goes before and "</Main>" after the broken body, both as they are.
+    bool BreakLines = false;
+    std::string BeforeBody = {}, AfterBody = {};
 };
 
 // The whole document as UTF-16LE bytes: head, body, styles, objects and the

@@ -132,23 +132,13 @@ std::string CodePageToUtf16(const std::string& text, int32_t codePage, bool addM
     return out;
 }
 
-namespace {
-
-// Where the piece that starts at `from` ends: before the last "<" of the
-// next `piece` bytes, else after their last ASCII byte, else at the end.
-size_t PieceEnd(std::string_view text, size_t from, size_t piece) {
+size_t PieceEndBeforeTag(std::string_view text, size_t from, size_t piece) {
     if (text.size() - from <= piece) return text.size();
-    const std::string_view window = text.substr(from, piece);
-    size_t cut = window.rfind('<');
-    if (cut == 0 || cut == std::string_view::npos) {
-        cut = window.size();
-        while (cut > 1 && static_cast<unsigned char>(window[cut - 1]) >= 0x80) --cut;
-        if (cut <= 1) return text.size();
-    }
-    return from + cut;
+    const size_t last = text.substr(from, piece).rfind('<');
+    if (last != std::string_view::npos && last > 0) return from + last;
+    const size_t next = text.find('<', from + std::max<size_t>(piece, 1));
+    return next == std::string_view::npos ? text.size() : next;
 }
-
-}  // namespace
 
 void CodePageToUtf16Pieces(std::string_view text, int32_t codePage,
                            const std::function<bool(std::string_view)>& sink) {
@@ -158,7 +148,7 @@ void CodePageToUtf16Pieces(std::string_view text, int32_t codePage,
         return;
     }
     for (size_t from = 0; from < text.size();) {
-        const size_t end = PieceEnd(text, from, Piece);
+        const size_t end = PieceEndBeforeTag(text, from, Piece);
         const std::string out =
             winapi::ConvertCodePage(text.substr(from, end - from), codePage, winapi::Utf16CodePage);
         if (!sink(out)) return;

@@ -289,6 +289,39 @@ void ReplaceAllInPlace(std::string& text, size_t hit, std::string_view find,
     text.resize(write + text.size() - read);
 }
 
+// A longer replacement is written in place too when the string has room for
+// the result: the places are found first, then the text is moved towards its
+// end from the back. Past this many places a copy is cheaper to keep.
+constexpr size_t MaxPlacesInPlace = 1 << 16;
+
+bool GrowAllInPlace(std::string& text, size_t hit, std::string_view find,
+                    std::string_view replacement, const unsigned char* fold) {
+    const size_t extra = replacement.size() - find.size();
+    if (text.capacity() - text.size() < extra) return false;
+    std::vector<size_t> places;
+    FoldedFinder finder(std::string_view(text), find, fold);
+    for (; hit != std::string_view::npos; hit = finder.Find(hit + find.size())) {
+        if (places.size() == MaxPlacesInPlace) return false;
+        places.push_back(hit);
+    }
+    const size_t oldSize = text.size();
+    const size_t newSize = oldSize + places.size() * extra;
+    if (newSize > text.capacity()) return false;
+    text.resize(newSize);
+    char* data = text.data();
+    size_t end = oldSize;  // the old text still to move lies before `end`
+    size_t write = newSize;
+    for (size_t i = places.size(); i-- > 0;) {
+        const size_t after = places[i] + find.size();
+        write -= end - after;
+        std::memmove(data + write, data + after, end - after);
+        write -= replacement.size();
+        std::memcpy(data + write, replacement.data(), replacement.size());
+        end = places[i];
+    }
+    return true;
+}
+
 }  // namespace
 
 void ReplaceAll(std::string& text, std::string_view find, std::string_view replacement,
@@ -299,9 +332,10 @@ void ReplaceAll(std::string& text, std::string_view find, std::string_view repla
     const auto inText = [&text](std::string_view v) {
         return !v.empty() && v.data() >= text.data() && v.data() < text.data() + text.size();
     };
-    if (replacement.size() <= find.size() && !inText(find) && !inText(replacement))
+    const bool apart = !inText(find) && !inText(replacement);
+    if (apart && replacement.size() <= find.size())
         ReplaceAllInPlace(text, hit, find, replacement, fold);
-    else
+    else if (!apart || !GrowAllInPlace(text, hit, find, replacement, fold))
         text = ReplaceAllCopy(text, find, replacement, fold);
 }
 

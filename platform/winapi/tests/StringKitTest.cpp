@@ -49,29 +49,36 @@ TEST(StringKit, ReplaceAllScansOnceLeftToRight) {
     EXPECT_EQ(text, "--");
 }
 
-// A replace-all that ignores letter case remembers the candidates of one
-// search for the next: on random texts of both cases of the first letter, it
-// replaces what a search from each place in turn finds, in place and in a copy.
-TEST(StringKit, FoldedReplaceAllAsSearchInTurn) {
+// A replace-all remembers the candidates of one search for the next, and
+// writes a longer replacement in place where the string has room: on random
+// texts of both cases of the first letter, it replaces what a search from
+// each place in turn finds, in place (with and without room) and in a copy.
+TEST(StringKit, ReplaceAllAsSearchInTurn) {
     std::mt19937 random(7);
     const std::string letters = "aAbB-";
     for (int round = 0; round < 300; ++round) {
         std::string text;
         for (int i = 0; i < 60; ++i) text += letters[random() % (round % 2 ? 5 : 3)];
-        for (const std::string find : {"ab", "a", "Ba-", "-a"}) {
-            std::string expected;
-            size_t done = 0;
-            for (size_t hit = FindNoCaseAscii(text, find); hit != std::string::npos;
-                 hit = FindNoCaseAscii(text, find, done)) {
-                expected.append(text, done, hit - done).append("#");
-                done = hit + find.size();
-            }
-            expected.append(text, done);
-            ASSERT_EQ(ReplaceAllCopy(text, find, "#", AsciiLowerTable()), expected) << text;
-            std::string inPlace = text;
-            ReplaceAll(inPlace, find, "#", AsciiLowerTable());
-            ASSERT_EQ(inPlace, expected) << text;
-        }
+        for (const unsigned char* fold :
+             {AsciiLowerTable(), static_cast<const unsigned char*>(nullptr)})
+            for (const std::string find : {"ab", "a", "Ba-", "-a"})
+                for (const std::string with : {"#", "<#>", ""}) {
+                    std::string expected;
+                    size_t done = 0;
+                    for (size_t hit = FindFolded(text, find, 0, fold); hit != std::string::npos;
+                         hit = FindFolded(text, find, done, fold)) {
+                        expected.append(text, done, hit - done).append(with);
+                        done = hit + find.size();
+                    }
+                    expected.append(text, done);
+                    ASSERT_EQ(ReplaceAllCopy(text, find, with, fold), expected) << text;
+                    for (size_t room : {size_t{0}, size_t{200}}) {
+                        std::string inPlace = text;
+                        inPlace.reserve(room);
+                        ReplaceAll(inPlace, find, with, fold);
+                        ASSERT_EQ(inPlace, expected) << text << " / " << find << " / " << with;
+                    }
+                }
     }
 }
 
