@@ -160,9 +160,9 @@ void LrsLineBreaker::Break(std::string_view text, std::string& out) {
     start_ = out.size();
     for (size_t pos = 0; pos < text.size();) {
         // Plain text up to the next tag or line end goes over as it is.
-        const size_t stop = text.find_first_of("<\r", pos);
-        if (stop != pos) {
-            const size_t end = stop == std::string_view::npos ? text.size() : stop;
+        size_t end = pos;
+        while (end < text.size() && text[end] != '<' && text[end] != '\r') ++end;
+        if (end != pos) {
             out.append(text, pos, end - pos);
             pos = end;
             continue;

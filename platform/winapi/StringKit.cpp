@@ -126,14 +126,25 @@ class Candidates {
     bool found_[2] = {false, false};
 };
 
-// How often a byte stands in a book's text, roughly: blanks, line ends and
-// small letters are everywhere, the rest is rare.
+// How often a byte stands in a book's HTML, roughly: blanks, the angles of
+// its tags and the frequent letters are everywhere; the other letters, the
+// line ends, the tags' "=", quote and slash and the national letters less;
+// the capitals outside the html0 tag names, digits and most marks are rare.
 // Capitals count as small letters in a search that ignores letter case.
 int Commonness(unsigned char c, bool folded) {
-    if (c == ' ') return 3;
-    if ((c >= 'a' && c <= 'z') || (folded && c >= 'A' && c <= 'Z')) return 2;
-    if (c == '\r' || c == '\n' || (c >= 'A' && c <= 'Z') || c >= 0xC0) return 1;
-    return 0;
+    static constexpr std::string_view Frequent = "etaoinshr", Middle = "dlcumwfgypb";
+    static constexpr std::string_view TagCapitals = "DIVSPANBR";
+    if (c == ' ') return 5;
+    if (c == '<' || c == '>') return 4;
+    if (folded && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
+    if (c >= 'a' && c <= 'z') {
+        if (Frequent.find(static_cast<char>(c)) != std::string_view::npos) return 4;
+        return Middle.find(static_cast<char>(c)) != std::string_view::npos ? 3 : 2;
+    }
+    if (c == '\r' || c == '\n' || c == '=' || c == '"' || c == '/' || c >= 0xC0) return 3;
+    if (c >= 'A' && c <= 'Z')
+        return TagCapitals.find(static_cast<char>(c)) != std::string_view::npos ? 3 : 1;
+    return c == '.' || c == ',' || c == '&' || c == ';' ? 2 : 0;
 }
 
 // The position of the byte of `sought` that a book holds least.
