@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 # the tests run two to a core.
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 
-.PHONY: all deps configure build test run-tests run-fuzz bench clean run format check-format
+.PHONY: all deps configure build test run-tests run-fuzz bench clean run format check-format sanitize
 
 all: build
 
@@ -44,6 +44,20 @@ run-tests:
 
 run-fuzz:
 	cd $(BUILD) && JOBS=$(JOBS) ctest --output-on-failure -L fuzz
+
+# The unit tests once under AddressSanitizer and UndefinedBehaviorSanitizer,
+# in a build of their own (not part of `make test`: the build and the run take
+# several times as long). Leaks of the system's libraries are left out
+# (scripts/lsan.supp).
+SANITIZE_BUILD ?= build-sanitize
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DFC_SANITIZE=ON -DFC_DEBUG_INFO=OFF
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && \
+	  ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1:strict_string_checks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS) --timeout 900 -L unit
 
 # Each benchmark case runs in a fresh process, cold and warm reported apart,
 # with the growth of every benchmark from its smallest to its largest book.

@@ -1,6 +1,7 @@
 #include "bookdoc/CoverFrame.h"
 
 #include "bookdoc/BookMakerHost.h"
+#include "bookdoc/BookdocMessages.h"
 #include "bookdoc/MakerMessages.h"
 #include "bookdoc/MakerText.h"
 #include "core/FileOperations.h"
@@ -184,6 +185,11 @@ bool SetSelectedPictureAsCover() {
          {&t.Rocket, &t.Lit, &t.Palm, &t.Hiebook, &t.Fb2, &t.BookImg, &t.Franklin, &t.Imp})
         if (take->IsBound()) (*take)(path);
     return false;
+}
+
+std::vector<std::string> CoverFrameCaptions() {
+    return {WinCaption(WinText::BookCoverPicture), WinCaption(WinText::DragAndDropPictureFile),
+            WinCaption(WinText::Browse), WinCaption(WinText::Remove)};
 }
 
 }  // namespace bookdoc

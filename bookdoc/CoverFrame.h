@@ -29,6 +29,10 @@ bool IsCoverImageTag(std::string& html, const std::string& coverPath, const std:
 // picture services do the check.
 std::string CheckPictureForPreview(const std::string& path, float left = 0, float top = 0);
 
+// The captions the cover frame shows in every export window that has one
+// (for the windows' help tables).
+std::vector<std::string> CoverFrameCaptions();
+
 // The cover found in the book file the editor holds; the tag goes out in
 // coverTag (empty when there is no cover). Every export window finds the
 // book's cover through this, on opening and after every book load.

@@ -81,13 +81,6 @@ void ReadCheckBoxes(const BookImgControls& d) {
     s.BookImgMakeTest = d.MakeTestB;
 }
 
-void ShowGenre(BookImgControls& d) {
-    ImgLoadGenreList(d.GenreC);
-    bookdoc::GenreBox box{d.GenreC.Text(), d.GenreC.Entries()};
-    bookdoc::SetGenreBoxFromBook(box);
-    d.GenreC.SetText(box.Text);
-}
-
 void ShowBoxes(BookImgControls& d) {
     auto& s = core::Settings();
     d.DeviceTypeL = s.BookImgDeviceType;
@@ -213,8 +206,17 @@ void ImgGetCurrentParameters(BookImgControls& dialog) {
     ReadCheckBoxes(dialog);
 }
 
+void ImgShowBookGenre(BookImgControls& d) {
+    ImgLoadGenreList(d.GenreC);
+    // The book's own genre, or none: never the one of the book before, which
+    // the list keeps first.
+    bookdoc::GenreBox box{"", d.GenreC.Entries()};
+    bookdoc::SetGenreBoxFromBook(box);
+    d.GenreC.SetText(box.Text);
+}
+
 void ImgShowCurrentParameters(BookImgControls& dialog) {
-    ShowGenre(dialog);
+    ImgShowBookGenre(dialog);
     ShowBoxes(dialog);
     ShowFontAndColours(dialog);
     ShowCheckBoxes(dialog);

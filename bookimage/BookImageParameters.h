@@ -67,6 +67,8 @@ void ImgGetCurrentParameters(BookImgControls& dialog);
 // The reverse, when the dialog opens: lists loaded from their files, the
 // cover flag set, "show preview" enabled by device.
 void ImgShowCurrentParameters(BookImgControls& dialog);
+// The genre list, and the open book's genre in the box (empty when it has none).
+void ImgShowBookGenre(BookImgControls& dialog);
 // The line-height box normalised to "normal" or a number text with "%",
 // stored and written back.
 void AdjustBookImageLineHeight(BookImgControls& dialog);

@@ -19,6 +19,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/WaitFunction.h"
+#include "lrf/LrfState.h"
 #include "platform/html/Dom.h"
 #include "platform/imaging/Imaging.h"
 #include "platform/tools/imppublisher/ImpPublisher.h"
@@ -78,7 +79,8 @@ struct CaptureRun {
     html::ElementCollection Links, Anchors;
     html::Document* Doc = nullptr;
     lrf::PageImageBook Lrf;
-    bool Failed = false;  // a picture file did not come
+    bool Failed = false;     // a picture file did not come
+    bool LrfPacked = false;  // the reader book went to its writer
 };
 
 BookImgControls DialogNow() {
@@ -153,8 +155,22 @@ void FillLrfBook(CaptureRun& run) {
     b.Rotation = st.Pages.RotationAngle;
     b.CodePage = st.Pages.PageCodePage ? st.Pages.PageCodePage : 1251;
     b.BatchMode = run.Batch;
+    // The made book goes to the reader as the LRF window's do ("auto load
+    // book"); when nothing takes it, the status says where it lies.
+    b.AutoLoad = !run.Batch && s.LrfAutoLoadBook == 1;
     b.Batch = st.BatchBookHeader;
     b.TocLabels.clear();
+}
+
+// The first page's end was found when the page was laid out, before the run
+// could take the contents entry of a page begun at a mark (the first
+// chapter after the title page): found again now, from the first mark on.
+void FindFirstPageEndAgain() {
+    PaginationState& p = BookImage().Pages;
+    p.PageBreakIndex = 0;
+    p.SkipPageBreakOnce = false;
+    p.UsePageBreaks = p.PageBreakCount >= 1;
+    MakeBotScr(false);
 }
 
 void StartRun(CaptureRun& run, html::Document& doc) {
@@ -188,6 +204,7 @@ void StartRun(CaptureRun& run, html::Document& doc) {
         FillLrfBook(run);
         run.Doc = &doc;
         st.Pages.AddTocLabel = [&run](int32_t index) { AddKavoTocLabel(run, index); };
+        FindFirstPageEndAgain();
     }
     run.Imager = CaptureSteps().MakeImager();
     if (run.Batch && CaptureSteps().ShowBatchProgress) CaptureSteps().ShowBatchProgress("0%", 0);
@@ -302,9 +319,14 @@ LoopEnd PageLoop(CaptureRun& run, html::Document& doc) {
         const bool atEnd = PageDown();
         core::WaitWithMessagePump(5);
         if (st.BookImgStopRequested) return LoopEnd::Cancelled;
-        // A step that does not move the view would take the same page for ever.
-        if (atEnd || st.Pages.PageScrollTop >= run.EndPosition || st.Pages.PageScrollTop <= before)
-            return LoopEnd::Done;
+        if (atEnd || st.Pages.PageScrollTop >= run.EndPosition) return LoopEnd::Done;
+        // A step that does not move the view would take the same page for
+        // ever; a book that ends there lacks its other pages.
+        if (st.Pages.PageScrollTop <= before) {
+            core::WriteErrorLog("the page view stopped at page " + std::to_string(run.Page) +
+                                " before the end of the book");
+            return LoopEnd::Failed;
+        }
     }
 }
 
@@ -404,6 +426,11 @@ void Pack(CaptureRun& run) {
         run.Lrf.PageNumber = run.Page;
         CaptureSteps().MakeImageBookLrf(run.Lrf, st.BookImageCoverPicture, run.PageList,
                                         run.ObjectText);
+        run.LrfPacked = true;
+        // The LRF writer reports the book itself; the dialog's commands are
+        // free again.
+        st.BookImageOutputPath.clear();
+        st.BookImgMaking = false;
         return;
     }
     run.PageList += "</BODY></HTML>";
@@ -452,9 +479,10 @@ void CancelEnd(CaptureRun& run) {
     core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
 }
 
-void CommonEnd() {
+void CommonEnd(const CaptureRun& run) {
     if (core::IMainWindow* w = core::MainWindow()) w->SetPageNumBoxVisible(true);
-    core::ShowStatusBusy("");
+    // A made reader book that nothing took keeps its notice of where it is.
+    core::ShowStatusBusy(run.LrfPacked ? lrf::MadeBookStatus() : "");
     BookImageState& st = BookImage();
     st.Pages.AddTocLabel = nullptr;
     st.BookImageBusy = false;
@@ -500,7 +528,7 @@ void CaptureBookImagePages(bool batch) {
     run.Batch = batch;
     if (!doc) {
         FailedEnd(run);
-        CommonEnd();
+        CommonEnd(run);
         return;
     }
     StartRun(run, *doc);
@@ -515,7 +543,7 @@ void CaptureBookImagePages(bool batch) {
             CancelEnd(run);
             break;
     }
-    CommonEnd();
+    CommonEnd(run);
 }
 
 }  // namespace bookimage

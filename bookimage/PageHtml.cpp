@@ -267,6 +267,34 @@ void PrepareIndents(std::string& text, const BookImgControls& dialog) {
     textlib::CollapseRepeatedSymbol(text, "\r\n", "", true);
 }
 
+// A title right below another (the number "XIV" above its name), with only
+// line breaks between them, shares its page: the mark before it goes.
+void JoinAdjacentTitles(std::string& text) {
+    static constexpr std::string_view TitleStart = "<SPAN id=title";
+    const std::string_view mark = PageBreakMark;
+    std::string out;
+    out.reserve(text.size());
+    size_t copied = 0, previous = std::string::npos;
+    for (size_t f = text.find(TitleStart); f != std::string::npos;
+         f = text.find(TitleStart, f + 1)) {
+        const bool marked =
+            f >= mark.size() && text.compare(f - mark.size(), mark.size(), mark) == 0;
+        if (marked && previous != std::string::npos) {
+            const std::string_view between(text.data() + previous, f - mark.size() - previous);
+            if (between.find("<DIV align=justify") == std::string_view::npos &&
+                between.find("<IMG") == std::string_view::npos &&
+                between.find("FcPageBreak") == std::string_view::npos) {
+                out.append(text, copied, f - mark.size() - copied);
+                copied = f;
+            }
+        }
+        previous = f;
+    }
+    if (copied == 0) return;
+    out.append(text, copied, std::string::npos);
+    text = std::move(out);
+}
+
 void PrepareLinksAndMarks(std::string& text) {
     const auto& s = core::Settings();
     if (s.BookImgHyphenate == 1) bookdoc::MakerHooks().InsertSoftHyphens(text);
@@ -279,6 +307,7 @@ void PrepareLinksAndMarks(std::string& text) {
     }
     std::string mark = PageBreakMark;
     bookdoc::InsertBookImagePageBreaks(text, 0, mark);
+    JoinAdjacentTitles(text);
     text += EndMark;
     const std::string& device = s.BookImgDeviceType;
     const bool wide = device == "REB1200" || device == "GEB2150" || device == "SoftBook";
@@ -306,6 +335,9 @@ void PreparePictures(std::string& text, const BookImgControls& dialog) {
         FitPagePictures(text, TextAreaOfDialog(dialog));
     BlackFontColours(text);
     MarkColouredElements(text);
+    // A centred block left empty (the cover, the title page's lines or a
+    // missing picture taken out of it) would take a page of its own.
+    core::RegExpReplaceInPlace(text, "<DIV align=center>\\s*</DIV>(\\r\\n)?", "", false);
 }
 
 // --- the preview sample ---

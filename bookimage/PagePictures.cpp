@@ -103,10 +103,11 @@ void RewritePictureTags(std::string& html, int32_t count, const PageTextArea& ar
     html = std::move(out);
 }
 
+// The page is laid out by the view, which reads file-system paths.
 std::string FittedTag(const FoundPicture& found) {
     return "<IMG style=\"WIDTH: " + std::to_string(RoundHalfEven(found.Width)) +
            "px; HEIGHT: " + std::to_string(RoundHalfEven(found.Height)) + "px\" src=\"" +
-           found.Path + "\">";
+           core::ToFsPath(found.Path) + "\">";
 }
 
 }  // namespace

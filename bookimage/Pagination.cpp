@@ -109,14 +109,21 @@ bool EndAtMark(html::Document& doc, html::TextRange& probe, int u, bool contents
     return true;
 }
 
+// A line box of U or more at the view's top would never be left, nor would
+// an empty box (the probe on a picture the view gives no line for): the page
+// is cut at U.
+bool NeverLeft(const LineBox& line, int u) {
+    return (line.Top <= 0 && line.Bottom >= u) || line.Bottom <= line.Top;
+}
+
 // Line height "normal": the last line that ends above U; a line crossing U
 // begins the next page.
+
 void CutByLines(html::TextRange& probe, int u) {
     LineBox line;
     if (!ProbeLine(probe, 0, u, line)) return;
     if (line.Top < u) {
-        // A line box of U or more at the view's top would never be left: cut at U.
-        if (line.Top <= 0 && line.Bottom >= u)
+        if (NeverLeft(line, u))
             Pg().PageTextHeight = static_cast<int16_t>(u);
         else
             Pg().PageTextHeight = ToInt16(line.Bottom < u ? line.Bottom : line.Top);
@@ -135,6 +142,10 @@ void CutAboveProbeLine(html::TextRange& probe, int u) {
     if (!ProbeLine(probe, 0, u, line)) return;
     if (line.Bottom >= u && line.Bottom - line.Top >= u) {
         Pg().PageTextHeight = ToInt16(line.Top <= 0 ? u : line.Top);
+        return;
+    }
+    if (line.Bottom <= line.Top) {
+        Pg().PageTextHeight = static_cast<int16_t>(u);
         return;
     }
     if (!probe.MoveToPoint(0, line.Top - 1)) return;

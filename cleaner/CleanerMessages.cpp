@@ -88,8 +88,6 @@ constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::DeleteFile, "delete file"},
     {WinText::BookCleanerQuickHelp, " Book Cleaner \"Quick Help\""},
     {WinText::BookCleanerCommentEditor, "Book Cleaner: Comment Editor"},
-    {WinText::FCBookCleanerRusHtml0, "FC_BookCleanerRus.html0"},
-    {WinText::FCBookCleanerEngHtml0, "FC_BookCleanerEng.html0"},
     {WinText::InputFileBeforeFormatting, "input file: before formatting"},
     {WinText::InputFileAfterFormatting, "input file: after formatting"},
     {WinText::OutputFileFb2, "output file (fb2)"},

@@ -87,8 +87,6 @@ enum class WinText {
     DeleteFile,
     BookCleanerQuickHelp,
     BookCleanerCommentEditor,
-    FCBookCleanerRusHtml0,
-    FCBookCleanerEngHtml0,
     InputFileBeforeFormatting,
     InputFileAfterFormatting,
     OutputFileFb2,

@@ -207,11 +207,28 @@ function(fc_use_wx)
   target_link_libraries(fcwx INTERFACE ${wxWidgets_LIBRARIES})
 endfunction()
 
+# FC_SANITIZE: the whole build with the address and undefined-behaviour checks
+# (`make sanitize` makes one in build-sanitize and runs the unit tests in it).
+# A fault stops the test that meets it; line tables name where it was.
+option(FC_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(FC_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer -g1)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # The libFuzzer targets are built only in a separate clang build configured
 # with -DFC_FUZZ=ON (scripts/fuzz-smoke makes one); the normal build only
 # registers the smoke run as the CTest test `fuzz_smoke` (label "fuzz"),
 # which `make test` runs after the other tests.
 option(FC_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+if(FC_FUZZ)
+  # Every library and tool a fuzz target links or runs carries the coverage
+  # and address checks: a fault in the parser or the code-page layer under a
+  # reader is found where it happens, not far behind it.
+  add_compile_options(-O1 -gline-tables-only -fsanitize=fuzzer-no-link,address)
+  add_link_options(-fsanitize=address)
+endif()
 if(NOT FC_FUZZ)
   add_test(NAME fuzz_smoke
     COMMAND ${CMAKE_SOURCE_DIR}/scripts/fuzz-smoke ${CMAKE_BINARY_DIR}-fuzz)
@@ -222,8 +239,8 @@ endif()
 #   A libFuzzer target of the FC_FUZZ build, with its seed corpus. Every target
 #   is listed in fuzz-targets.txt of the build folder (name, executable and
 #   corpus, separated by tabs, a line), from which scripts/fuzz-smoke builds
-#   and runs them all. The libraries under test add
-#   -fsanitize=fuzzer-no-link,address themselves.
+#   and runs them all. Every library of the FC_FUZZ build is instrumented
+#   (above).
 function(fc_fuzz_target name)
   cmake_parse_arguments(A "" "SOURCE;CORPUS" "DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCE})

@@ -1,6 +1,7 @@
 #include "convert/SpellCheck.h"
 
 #include "bookdoc/LiveDocument.h"
+#include "convert/ConvertHelp.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
 #include "core/MiscFunctions.h"
@@ -326,10 +327,10 @@ void SpellCheckSession::Help() {
         core::MsgInfo("not available yet");
         return;
     }
-    const std::string& folder = core::Globals().ProgramFolder;
-    SpellCheckHooks().ShowCurrentHelp(core::JoinPath(folder, "help\\CrafterSpellHelpRus.htm"),
-                                      core::JoinPath(folder, "help\\CrafterSpellHelpEng.htm"),
-                                      "Spell Check \"Quick Help\"");
+    const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+    const core::QuickHelp& pages = ConvertHelpOf(ConvertHelpWindow::SpellCheck);
+    SpellCheckHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                      core::JoinPath(help, pages.English), pages.Caption);
 }
 
 void SpellCheckSession::EditDictionary() {

@@ -88,7 +88,10 @@ bool CopyBytes(int in, int out) {
         for (ssize_t done = 0; done < n;) {
             const ssize_t w = write(out, buffer.data() + done, static_cast<size_t>(n - done));
             if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) return false;
+            if (w <= 0) {
+                winapi::NoteWriteFailure(w < 0 ? errno : ENOSPC);
+                return false;
+            }
             done += w;
         }
     }
@@ -104,11 +107,15 @@ bool SafeCopy(const std::string& fsSrc, const std::string& fsDst) {
     const std::string tmp = winapi::FsFolderOf(fsDst) + ".~" + winapi::FsNameOf(fsDst) + "." +
                             std::to_string(getpid()) + ".tmp";
     const int out = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = out >= 0 && CopyBytes(in, out);
+    if (out < 0) winapi::NoteWriteFailure(errno);
+    // As the safe writer: a copy that replaces a file is on the disk first.
+    const bool replaces = winapi::IsRegularFile(fsDst);
+    bool ok = out >= 0 && CopyBytes(in, out) && (!replaces || winapi::FlushFile(out));
     close(in);
     if (out >= 0 && close(out) != 0) ok = false;
     if (ok && rename(tmp.c_str(), fsDst.c_str()) != 0) ok = false;
     if (!ok && out >= 0) unlink(tmp.c_str());
+    if (ok && replaces) winapi::FlushFolderOf(fsDst);
     return ok;
 }
 
@@ -270,7 +277,7 @@ bool MakeDir(const std::string& folder) {
     if (FolderExists(folder)) return false;
     std::string f = folder;
     if (EndsWithBackslash(f)) f.pop_back();
-    mkdir(ToFsPath(f).c_str(), 0755);
+    if (mkdir(ToFsPath(f).c_str(), 0755) != 0 && errno != EEXIST) winapi::NoteWriteFailure(errno);
     if (FolderExists(f)) return true;
     WriteErrorLog("cannot make dir: " + f);
     return false;

@@ -257,6 +257,12 @@ void SetDeviceScreens(GlobalDefinitions& g) {
 void SetFoldersAndFiles(GlobalDefinitions& g, bool firstRun) {
     const std::string& pf = g.ProgramFolder;
     auto at = [&pf](const char* rel) { return JoinPath(pf, rel); };
+    // The program's folders are made only inside a program folder that is
+    // there: an empty or unknown one would put them at the file-system root.
+    const bool known = !pf.empty() && FolderExists(pf);
+    auto make = [known](const std::string& folder) {
+        if (known) EnsureFolder(folder);
+    };
 
     g.ProgramDrive = FileOperation(FaDrivePart, pf);
     g.LastFileFolder = at("LastFile");
@@ -313,21 +319,21 @@ void SetFoldersAndFiles(GlobalDefinitions& g, bool firstRun) {
     g.LitCoverTmpFolder = at("LitCovTmp");
 
     g.ToolsFolder = at("Tools");
-    EnsureFolder(g.ToolsFolder);
+    make(g.ToolsFolder);
     g.FontsFolder = JoinPath(g.ToolsFolder, "fonts");
-    EnsureFolder(g.FontsFolder);
+    make(g.FontsFolder);
     g.FontsTmpFolder = JoinPath(g.FontsFolder, "tmp");
-    EnsureFolder(g.FontsTmpFolder);
+    make(g.FontsTmpFolder);
     g.ReaderToolsFolder = at("Tools\\Reader");
-    EnsureFolder(g.ReaderToolsFolder);
+    make(g.ReaderToolsFolder);
     g.ReaderStyleFolder = at("Tools\\Reader\\Settings");
-    EnsureFolder(g.ReaderStyleFolder);
+    make(g.ReaderStyleFolder);
     g.VarnelToolsFolder = at("Tools\\Varnel");
-    EnsureFolder(g.VarnelToolsFolder);
+    make(g.VarnelToolsFolder);
     g.LrsValidatorFolder = at("Tools\\Varnel\\LrsValidator");
-    EnsureFolder(g.LrsValidatorFolder);
+    make(g.LrsValidatorFolder);
     g.LrsSchemaFolder = at("Tools\\Varnel\\LrsValidator\\Schema");
-    EnsureFolder(g.LrsSchemaFolder);
+    make(g.LrsSchemaFolder);
     g.PalmScreenBitmap = JoinPath(g.FontsTmpFolder, "PalmScreenBmp.bmp");
     g.RocketScreenBitmap = JoinPath(g.FontsTmpFolder, "RocketScreenBmp.bmp");
     g.LrsValidatorTmpOut = JoinPath(g.LrsValidatorFolder, "TmpOut");
@@ -344,14 +350,14 @@ void SetFoldersAndFiles(GlobalDefinitions& g, bool firstRun) {
     g.MultiBookImageTmpFolder = at("MultiBookImageTmp");
 
     g.GenreFilesFolder = at("GenreFiles");
-    EnsureFolder(g.GenreFilesFolder);
+    make(g.GenreFilesFolder);
     g.ReaderGenresFile = JoinPath(g.GenreFilesFolder, "ReaderGenres.gen");
     g.VarnelGenresFile = JoinPath(g.GenreFilesFolder, "LrfGenres.gen");
     g.RocketGenresFile = JoinPath(g.GenreFilesFolder, "RocketGenres.gen");
 
     g.ClipEmptyPage = at("FcClipEmpty.htm");
     g.FindReplaceHistoryFolder = at("FindReplaceHistory");
-    MakeDir(g.FindReplaceHistoryFolder);
+    make(g.FindReplaceHistoryFolder);
     g.FindHistoryFile = JoinPath(g.FindReplaceHistoryFolder, "FFC_HisFind_Uni.hf");
     g.ReplaceHistoryFile = JoinPath(g.FindReplaceHistoryFolder, "FFC_HisReplace_Uni.hr");
     g.RegExpFindHistoryFile = JoinPath(g.FindReplaceHistoryFolder, "FFC_HisFind_Uni_RegExp.rghf");
@@ -359,21 +365,21 @@ void SetFoldersAndFiles(GlobalDefinitions& g, bool firstRun) {
         JoinPath(g.FindReplaceHistoryFolder, "FFC_HisReplace_Uni_RegExp.rghr");
 
     g.HelpFolder = at("help");
-    EnsureFolder(g.HelpFolder);
+    make(g.HelpFolder);
     g.HelpTmpFolder = JoinPath(g.HelpFolder, "tmp");
     g.SelfTeachingFolder = JoinPath(g.HelpFolder, "Self Teaching");
 
     g.CleanerFolder = at("BookCleaner");
-    MakeDir(g.CleanerFolder);
+    make(g.CleanerFolder);
     g.UserCleanUpFolder = at("UserCleanUp");
     g.CleanerTmpPage = JoinPath(g.CleanerFolder, "$$$TmpCleanUp.htm");
     g.CleanerCommentTmpPage = JoinPath(g.CleanerFolder, "$$$TmpCommentCleanUp.htm");
     g.CleanerCommTmpPage = JoinPath(g.CleanerFolder, "$$$TmpComm.htm");
 
     g.ILiadHtmlTmpFile = JoinPath(g.TmpOutFolder, "iLiadHtmlTmp.htm");
-    EnsureFolder(g.ToolsFolder);
+    make(g.ToolsFolder);
     g.CssToolsFolder = at("Tools\\Css");
-    EnsureFolder(g.CssToolsFolder);
+    make(g.CssToolsFolder);
     g.ReaderExternalFontsFile = at("ReaderExternalFonts.dat");
 }
 

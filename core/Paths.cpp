@@ -19,6 +19,13 @@ std::string FromFsPath(std::string_view fsPath) {
     return out;
 }
 
+std::string ShownPath(std::string_view programPath) {
+    std::string out(programPath);
+    for (char& c : out)
+        if (c == '\\') c = '/';
+    return out;
+}
+
 std::string JoinPath(std::string_view folder, std::string_view name) {
     std::string out(folder);
     while (!name.empty() && name.front() == '\\') name.remove_prefix(1);

@@ -8,6 +8,9 @@ namespace core {
 
 std::string ToFsPath(std::string_view programPath);
 std::string FromFsPath(std::string_view fsPath);
+// A program path as a person reads it on the desktop ("/" between folders),
+// still a byte string of the ANSI code page: for a page or a text that shows it.
+std::string ShownPath(std::string_view programPath);
 
 // Folder + "\" + name, with exactly one separator between them.
 std::string JoinPath(std::string_view folder, std::string_view name);

@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
+#include "core/CoreHelp.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -515,10 +516,10 @@ void SettingsDialogLogic::DefaultAll() {
 }
 
 void SettingsDialogLogic::Help() {
-    const std::string& folder = Globals().ProgramFolder;
-    SettingsDialogHooks().ShowCurrentHelp(JoinPath(folder, "help\\CrafterSettingsHelpRus.htm"),
-                                          JoinPath(folder, "help\\CrafterSettingsHelpEng.htm"),
-                                          "Settings \"Quick Help\"");
+    const std::string help = JoinPath(Globals().ProgramFolder, "help");
+    const QuickHelp& pages = CoreHelpOf(CoreHelpWindow::Settings);
+    SettingsDialogHooks().ShowCurrentHelp(JoinPath(help, pages.Russian),
+                                          JoinPath(help, pages.English), pages.Caption);
 }
 
 void SettingsDialogLogic::SystemCheck() {

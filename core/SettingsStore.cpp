@@ -305,6 +305,26 @@ bool TakeBackStoredSettings(SettingsHost& mainWindow) {
     return true;
 }
 
+bool StoreRecentBooks() {
+    const std::string& file = Globals().SettingsFile;
+    if (file.empty()) return false;
+    const SettingsState& s = Settings();
+    std::vector<RecentBook> ours = s.Recent;
+    ours.resize(std::min<size_t>(ours.size(), RecentStoredMax));
+    SettingsRecord record = s;
+    SettingsRecord stored;
+    if (FileExists(file) && DecodeSettingsRecord(ReadWholeFile(file), stored)) {
+        record = std::move(stored);
+        std::vector<RecentBook> merged = MergedRecentBooks(ours, record.Recent);
+        if (!merged.empty()) record.Recent = std::move(merged);
+    } else {
+        record.Recent = std::move(ours);
+    }
+    if (record.Recent.empty()) SetDefaultRecentRow(record);
+    const std::string data = EncodeSettingsRecord(record);
+    return WriteFileBytes(file, std::vector<uint8_t>(data.begin(), data.end()));
+}
+
 void SaveSettings(SettingsHost& mainWindow) {
     const GlobalDefinitions& g = Globals();
     SaveDeviceSettings(false);

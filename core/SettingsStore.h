@@ -102,6 +102,12 @@ void SaveSettings(SettingsHost& mainWindow);
 // file at its start or no readable file exists.
 bool TakeBackStoredSettings(SettingsHost& mainWindow);
 
+// Between the closes: this run's recent books (as many as the settings file
+// keeps) written into the settings file, in front of the stored ones it does
+// not hold; the file's other values stay as stored. A missing or unreadable
+// file gets this run's settings whole. False when the file was not written.
+bool StoreRecentBooks();
+
 void SaveDeviceSettings(bool resetToDefaults);
 void LoadDeviceSettings(bool defaultsOnly);
 

@@ -3,6 +3,7 @@
 #include "core/CoreState.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "corrector/CorrectorHelp.h"
 #include "corrector/ToolFloat.h"
 
 namespace corrector {
@@ -72,11 +73,6 @@ std::vector<FloatButton> FormatButtons() {
     };
 }
 
-// The help pages stand in the program folder's help folder; the folder is
-// joined at the click.
-const char* const RussianHelpPage = "BookCorrectorHelpRus.htm";
-const char* const EnglishHelpPage = "BookCorrectorHelpEng.htm";
-
 std::vector<FloatButton> UpDownButtons() {
     return {
         As("Scroll", "Foliocrafter scroll/Microsoft scroll", 1, "ToggleScrollType"),
@@ -86,9 +82,9 @@ std::vector<FloatButton> UpDownButtons() {
         As("redo", "redo", 6, "UndoRedo", {"redo"}),
         As("Settings", "settings", 8, "InputSettingsF"),
         As("book info", "show book info", 9, "BookInfo"),
-        As("help", "help", 7, "Show_CurrentHelp",
-           {RussianHelpPage, EnglishHelpPage, "Book Corrector Help", "0", "0", "0", "0", "",
-            "False"}),
+        // The pages and the caption come from the folder's help table at the
+        // click.
+        As("help", "help", 7, "Show_CurrentHelp", {"", "", "", "0", "0", "0", "0", "", "False"}),
     };
 }
 
@@ -136,9 +132,13 @@ bool FloatButtonEnabled(const FloatButton& button) {
 
 std::vector<std::string> FloatButtonArgs(const FloatButton& button) {
     std::vector<std::string> args = button.Args;
-    if (button.Command == "Show_CurrentHelp")
-        for (int i : {0, 1})
-            args[i] = core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "help"), args[i]);
+    if (button.Command == "Show_CurrentHelp") {
+        const core::QuickHelp& pages = CorrectorHelpOf(CorrectorHelpWindow::Corrector);
+        const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
+        args[0] = core::JoinPath(help, pages.Russian);
+        args[1] = core::JoinPath(help, pages.English);
+        args[2] = pages.Caption;
+    }
     return args;
 }
 

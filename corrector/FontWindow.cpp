@@ -9,6 +9,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "corrector/CorrectorHelp.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
 #include "textlib/HtmlLinks.h"
@@ -391,10 +392,10 @@ void FontWindowLogic::Help() {
         core::MsgInfo("not available yet");
         return;
     }
-    const std::string& folder = core::Globals().ProgramFolder;
-    FontWindowHooks().ShowCurrentHelp(core::JoinPath(folder, "help\\CrafterChangeFontHelpRus.htm"),
-                                      core::JoinPath(folder, "help\\CrafterChangeFontHelpEng.htm"),
-                                      "Fonts \"Quick Help\"");
+    const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+    const core::QuickHelp& pages = CorrectorHelpOf(CorrectorHelpWindow::Fonts);
+    FontWindowHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                      core::JoinPath(help, pages.English), pages.Caption);
 }
 
 void FontWindowLogic::Close() {

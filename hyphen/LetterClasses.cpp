@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/FileOperations.h"
 #include "core/MiscFunctions.h"
 #include "textlib/LanguageDetect.h"
 
@@ -216,7 +217,13 @@ void SetHyphenationAlphabetFor(const std::string& language) {
 
 void SetHyphenationAlphabet() {
     std::string path = core::CurrentBookFile();
-    SetHyphenationAlphabetFor(textlib::DetectBookLanguage(path, true, false, false, false));
+    std::string language = textlib::DetectBookLanguage(path, true, false, false, false);
+    // The start-up keeps the setting "auto" as "Russian": the book's own text
+    // tells an English book from a Russian one, or every English word would
+    // be split by the Russian rules ("sa-id", "thro-ugh").
+    if (language == "Russian" && core::FileExists(path))
+        language = textlib::DetectBookLanguage(path, true, false, true, false);
+    SetHyphenationAlphabetFor(language);
 }
 
 short GetLetterClass(const std::string& character) {

@@ -58,10 +58,71 @@ int PairWidth(const WidthTable& t, const ClassedWord& w, int i) {
     return (W(t, w.Ch(i + 1)) + W(t, w.Ch(i + 2))) & 0xFF;
 }
 
-// English keeps two vowels in a row together ("oo" in "books", "ea" in
-// "clean"): no break between the letters after position i.
-bool EnglishVowelPair(const ClassedWord& w, int i) {
-    return Alphabet().Language == "English" && w.Cls(i + 1) == Vowel && w.Cls(i + 2) == Vowel;
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+bool IsEnglish() {
+    return Alphabet().Language == "English";
+}
+
+// Two letters English writes for one sound: never parted.
+bool EnglishDigraph(char a, char b) {
+    static constexpr std::string_view Pairs[] = {"th", "ch", "sh", "ph", "wh", "gh", "ck"};
+    const char pair[] = {Lower(a), Lower(b)};
+    for (std::string_view p : Pairs)
+        if (p == std::string_view(pair, 2)) return true;
+    return false;
+}
+
+// A consonant with "r" or "l" that opens the next syllable ("dr" of
+// "hun-dred", "pl" of "peo-ple").
+bool EnglishOnset(const ClassedWord& w, int k) {
+    const char a = Lower(w.Ch(k)), b = Lower(w.Ch(k + 1));
+    return std::string_view("bcdfgkptw").find(a) != std::string_view::npos &&
+           (b == 'r' || b == 'l') && w.Cls(k + 2) == Vowel;
+}
+
+// The rest of the word after position k is only consonants and a silent "e",
+// "ed" or "es" ("as-ked", "ti-mes"); "-ted", "-ded" and a final "-le" sound.
+bool SilentRest(const ClassedWord& w, int k) {
+    // The word's letters end before the marks that close it ("course,").
+    int end = w.Length;
+    while (end > k && !IsVC(w.Cls(end))) --end;
+    int p = k + 1;
+    while (p <= end && w.Cls(p) == Consonant) ++p;
+    if (p > end || Lower(w.Ch(p)) != 'e') return false;
+    const int after = end - p;
+    if (after > 1) return false;
+    const char last = Lower(w.Ch(end));
+    if (after == 1 && last != 'd' && last != 's') return false;
+    const char before = Lower(w.Ch(p - 1));
+    if (after == 0 && before == 'l' && p - 2 > k) return false;
+    if (after == 1 && last == 'd' && (before == 't' || before == 'd')) return false;
+    return true;
+}
+
+// Position k lies in the consonants after an "e" that ends a syllable as
+// the silent "e" of "some" in "something" does: the break goes after the "e".
+bool AfterSyllableEndingE(const ClassedWord& w, int k) {
+    int v = k;
+    while (v >= 1 && w.Cls(v) == Consonant) --v;
+    return v < k && v >= 3 && Lower(w.Ch(v)) == 'e' && w.Cls(v - 1) == Consonant &&
+           w.Cls(v - 2) == Vowel;
+}
+
+// Whether an English word may break after position k: only between
+// syllables, so never inside a vowel or consonant pair of one sound, never
+// before a consonant and an "e" that closes the syllable before it
+// ("we-re", "so-mething"), and never before an ending that is no syllable.
+bool EnglishBreakAllowed(const ClassedWord& w, int k) {
+    if (!IsEnglish()) return true;
+    if (k < 1 || k >= w.Length) return false;
+    const short before = w.Cls(k), after = w.Cls(k + 1);
+    if (before == Vowel && after == Vowel) return false;
+    if (EnglishDigraph(w.Ch(k), w.Ch(k + 1)) || EnglishOnset(w, k)) return false;
+    if (before == Vowel && after == Consonant && Lower(w.Ch(k + 2)) == 'e') return false;
+    return !AfterSyllableEndingE(w, k) && !SilentRest(w, k);
 }
 
 struct LineWalk {
@@ -77,6 +138,7 @@ struct LineWalk {
     bool KeepThTogether = true;
 
     void Record(int best, int width, bool hyphen) {
+        if (hyphen && !EnglishBreakAllowed(Word, best)) return;
         Best = best;
         Recorded = width;
         Hyphen = hyphen;
@@ -134,7 +196,7 @@ int LineRulesAt(LineWalk& walk, int i) {
     if (c1 == Consonant && c2 == Consonant && c3 == Consonant &&
         !(i + 4 <= w.Length && w.Cls(i + 4) == Consonant))
         return 0;
-    if (!EnglishVowelPair(w, i)) walk.RecordIfFits(i + 1, walk.Width + W(walk.Widths, w.Ch(i + 1)));
+    walk.RecordIfFits(i + 1, walk.Width + W(walk.Widths, w.Ch(i + 1)));
     return 0;
 }
 
@@ -196,13 +258,15 @@ std::vector<int> SoftBoundaries(const ClassedWord& w, SoftKind kind) {
         if (c1 == Vowel) flag = true;
         if (!flag) continue;
         if (IsDoubledConsonant(w, i) || HasShortIRule(w, i)) {
-            out.push_back(IsDoubledConsonant(w, i) ? i + 1 : i + 2);
+            const int at = IsDoubledConsonant(w, i) ? i + 1 : i + 2;
+            if (EnglishBreakAllowed(w, at)) out.push_back(at);
             i += 2;
             continue;
         }
         if (i >= w.LastVowel) break;
         if (kind == SoftKind::Plain && c2 == Consonant && c3 == Consonant) continue;
-        if (MatchesSoftPatterns(c0, c1, c2, c3) && !EnglishVowelPair(w, i)) out.push_back(i + 1);
+        if (MatchesSoftPatterns(c0, c1, c2, c3) && EnglishBreakAllowed(w, i + 1))
+            out.push_back(i + 1);
     }
     return out;
 }

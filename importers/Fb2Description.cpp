@@ -12,6 +12,7 @@
 #include "importers/Fb2Body.h"
 #include "importers/Fb2Import.h"
 #include "importers/ImportersHooks.h"
+#include "importers/LineEnds.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlEntities.h"
 #include "textlib/HtmlTags.h"
@@ -64,7 +65,6 @@ std::string Squeezed(std::string text) {
     return core::TrimBlanks(text);
 }
 
-const std::string CrLf = "\r\n";
 constexpr const char* HeadingColor = "#0000FF";
 constexpr const char* NoColor = "#000000";
 constexpr const char* Credit = ", Foliocrafter 5.0";

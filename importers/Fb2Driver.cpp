@@ -16,6 +16,7 @@
 #include "importers/Fb2Description.h"
 #include "importers/Fb2Import.h"
 #include "importers/ImportersHooks.h"
+#include "importers/LineEnds.h"
 #include "importers/TxtLineRoutines.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextPrimitives.h"
@@ -24,7 +25,6 @@
 namespace importers {
 namespace {
 
-const std::string CrLf = "\r\n";
 const std::string ContentsMarker = "<InsertFb2ContentHere>";
 // A series line found this far into the body is not a repeat of the head's.
 constexpr size_t SeriesRepeatReach = 200;

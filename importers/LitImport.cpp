@@ -16,6 +16,7 @@
 #include "core/StringHelpers.h"
 #include "importers/ImportersHooks.h"
 #include "importers/ImportersMessages.h"
+#include "importers/LineEnds.h"
 #include "importers/OutsideTools.h"
 #include "importers/TxtImport.h"
 #include "textlib/HtmlLinks.h"
@@ -26,7 +27,6 @@
 namespace importers {
 namespace {
 
-const std::string CrLf = "\r\n";
 const std::string Quote = "\"";
 constexpr float CoverMaxHeight = 400;
 

@@ -14,6 +14,7 @@
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "importers/ImportersMessages.h"
+#include "importers/LineEnds.h"
 #include "importers/OutsideTools.h"
 #include "importers/TxtConversion.h"
 #include "textlib/HtmlTags.h"
@@ -23,7 +24,6 @@
 namespace importers {
 namespace {
 
-const std::string CrLf = "\r\n";
 const std::string ToolName = "makedoc8.exe";
 const std::string OutputName = "Tmp.txt";
 constexpr float ToolTimeoutSeconds = 10;

@@ -15,6 +15,7 @@
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "importers/ImportersMessages.h"
+#include "importers/LineEnds.h"
 #include "importers/OutsideTools.h"
 #include "importers/TxtConversion.h"
 #include "textlib/BookLanguage.h"
@@ -29,7 +30,6 @@
 namespace importers {
 namespace {
 
-const std::string CrLf = "\r\n";
 const std::string ToolName = "pdftohtml.exe";
 const std::string PageAnchor = "<A name";
 constexpr char LineEndKept = '\x11';

@@ -16,6 +16,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "importers/ImportersMessages.h"
+#include "importers/LineEnds.h"
 #include "importers/OutsideTools.h"
 #include "importers/TxtConversion.h"
 #include "importers/TxtImport.h"
@@ -26,8 +27,6 @@
 
 namespace importers {
 namespace {
-
-const std::string CrLf = "\r\n";
 
 std::string BookFile(const std::string& name) {
     return core::JoinPath(core::Session().BookFolder, name);

@@ -3,12 +3,11 @@
 #include <string_view>
 #include <vector>
 
+#include "importers/LineEnds.h"
 #include "importers/TxtWriters.h"
 
 namespace importers {
 namespace {
-
-const std::string CrLf = "\r\n";
 
 bool IsMarginChar(char c) {
     return c == ' ' || c == '\t';

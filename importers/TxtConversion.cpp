@@ -6,6 +6,7 @@
 #include "core/MainWindowHost.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "importers/LineEnds.h"
 #include "importers/TxtFinishing.h"
 #include "importers/TxtParagraphs.h"
 #include "importers/TxtWriters.h"
@@ -15,7 +16,6 @@
 namespace importers {
 namespace {
 
-const std::string CrLf = "\r\n";
 constexpr int32_t RunawayPercent = 400;
 constexpr size_t ShortVerseLine = 35;
 

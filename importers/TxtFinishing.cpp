@@ -9,6 +9,7 @@
 #include "core/MainWindowHost.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "importers/LineEnds.h"
 #include "importers/TxtImport.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
@@ -16,7 +17,6 @@
 namespace importers {
 namespace {
 
-const std::string CrLf = "\r\n";
 // "Contents" in Russian capitals, in Windows-1251.
 const std::string RussianContentsCaption = "\xD1\xCE\xC4\xC5\xD0\xC6\xC0\xCD\xC8\xC5";
 const std::string ContentsCaptionColor = "#0000ff";

@@ -18,6 +18,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "importers/LineEnds.h"
 #include "importers/TxtBlankLines.h"
 #include "importers/TxtLineRoutines.h"
 #include "platform/winapi/LargeMemory.h"
@@ -30,7 +31,6 @@
 namespace importers {
 namespace {
 
-const std::string CrLf = "\r\n";
 const std::string BlankLine = "\r\n\r\n";
 const std::string EndLine = "AAA ERT TYU";
 constexpr int64_t AutoAnalysisMinBytes = 5000;

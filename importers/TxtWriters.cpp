@@ -3,6 +3,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "importers/LineEnds.h"
 #include "importers/TxtImport.h"
 #include "platform/winapi/LargeMemory.h"
 #include "textlib/TextPrimitives.h"
@@ -10,7 +11,6 @@
 namespace importers {
 namespace {
 
-const std::string CrLf = "\r\n";
 const std::string ParagraphStart = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;";
 const std::string EndLine = "AAA ERT TYU";
 const std::string JoinedFileMark = "FC JOINED FILE N=";

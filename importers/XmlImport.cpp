@@ -15,6 +15,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "importers/Fb2Import.h"
+#include "importers/LineEnds.h"
 #include "importers/TxtFinishing.h"
 #include "textlib/CharsetDetection.h"
 #include "textlib/HtmlTextState.h"
@@ -25,7 +26,6 @@
 namespace importers {
 namespace {
 
-const std::string CrLf = "\r\n";
 const std::string ParagraphOpen = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;";
 const std::string CentreOpen = "<DIV align=center>";
 const std::string DivClose = "</DIV>";

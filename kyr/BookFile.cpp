@@ -1,10 +1,13 @@
 #include "kyr/BookFile.h"
 
+#include <algorithm>
+
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "kyr/BookText.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/EditorPages.h"
 #include "kyr/KyrSettings.h"
@@ -73,6 +76,7 @@ bool LoadFb2File(html::Browser& browser, EditorWindow& window, const std::string
         return false;
     }
     k.CurrentViewFile = viewFile;
+    k.SavedBookKey = BookTextKey(text);
     window.SetMessage("...loading file...wait, please...");
     if (startUp) Hooks().ShowMainWindow();
     k.LoadPending = true;
@@ -81,6 +85,53 @@ bool LoadFb2File(html::Browser& browser, EditorWindow& window, const std::string
     window.SetCaption(" Kyr: " + FileNameOfPath(path));
     k.Settings.LastOpenFolder = core::FileOperation(core::FaFolderPart, path);
     return true;
+}
+
+uint64_t BookTextKey(const std::string& page) {
+    size_t from = core::UpperAscii(page).find("</HEAD>");
+    from = from == std::string::npos ? 0 : from + 7;
+    // FNV-1a over the text outside the tags, each run of white space one blank.
+    uint64_t key = 14695981039346656037ull;
+    auto add = [&key](unsigned char c) { key = (key ^ c) * 1099511628211ull; };
+    bool inTag = false, blank = false;
+    for (size_t i = from; i < page.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(page[i]);
+        if (inTag) {
+            inTag = c != '>';
+            continue;
+        }
+        if (c == '<') {
+            inTag = true;
+            continue;
+        }
+        if (c == ' ' || c == '\r' || c == '\n' || c == '\t') {
+            blank = true;
+            continue;
+        }
+        if (blank) add(' ');
+        blank = false;
+        add(c);
+    }
+    return key;
+}
+
+void MarkBookSaved(html::Document& doc) {
+    if (html::Element* root = doc.DocumentElement())
+        Kyr().SavedBookKey = BookTextKey(root->OuterHtml());
+}
+
+bool BookChangedSinceSaved(html::Document& doc) {
+    const KyrState& k = Kyr();
+    html::Element* root = doc.DocumentElement();
+    if (!root || k.CurrentViewFile.empty()) return false;
+    // Only a book's view counts (not the blank or the welcome page).
+    auto slashed = [](std::string path) {
+        std::replace(path.begin(), path.end(), '\\', '/');
+        return core::LowerAnsi(path);
+    };
+    if (slashed(html::Browser::FilePathOfUrl(doc.Url())) != slashed(k.CurrentViewFile))
+        return false;
+    return BookTextKey(root->OuterHtml()) != k.SavedBookKey;
 }
 
 bool WriteViewBack(html::Browser& browser) {
@@ -214,8 +265,10 @@ std::string BuildBookText(std::string text, const SaveRequest& req, bool& treeSk
         text = html::Codec(req.CodePage).Encode(text, true);
     const std::string& binary = Kyr().BinaryPart;
     if (!binary.empty()) {
+        // Before the root's own end tag, whatever the root is called.
         const std::string before = req.Style == "tags tree" ? binary + CrLf : CrLf + binary + CrLf;
-        core::ReplaceAll(text, "</VuviderBook>", before + "</VuviderBook>");
+        const size_t rootEnd = RootEndTagPosition(text);
+        text.insert(rootEnd == std::string::npos ? text.size() : rootEnd, before);
     }
     CleanLines(text, req.CodePage);
     return text;

@@ -23,6 +23,15 @@ bool SaveFb2File(html::Browser& browser, EditorWindow& window, const std::string
 // Saves quietly to CurrentFile and loads it again.
 void SaveAndReloadFb2File(html::Browser& browser, EditorWindow& window);
 
+// The book's words as a page of the view shows them (its markup and the
+// spacing of its lines left out), as a key: equal keys, the same book.
+uint64_t BookTextKey(const std::string& page);
+// The editor's book now counts as saved (as loaded, or just written).
+void MarkBookSaved(html::Document& doc);
+// The editor shows a book whose text differs from the one last loaded or
+// saved.
+bool BookChangedSinceSaved(html::Document& doc);
+
 // The engine's save: the editor's page written back to CurrentViewFile.
 bool WriteViewBack(html::Browser& browser);
 // The FB2 text of the view file's page: the painting stripped, the

@@ -14,7 +14,6 @@ inline constexpr const char* ProgramName = "Kyr";
 inline constexpr const char* AuthorTemplate =
     "<author><first-name></first-name><last-name></last-name></author>";
 inline constexpr const char* TailTemplate = "<date></date><id></id><version>1.0</version>";
-inline constexpr const char* RootEnd = "</VuviderBook>";
 
 void ReportBadBinaryPart(bool preview) {
     if (preview)
@@ -26,12 +25,16 @@ void ReportBadBinaryPart(bool preview) {
     core::MsgInfo("Cannot load file: bad binary part", "Kyr");
 }
 
-// What followed the resources, without the root's end tag; "" when nothing
-// else was there.
-std::string KeptTail(std::string tail) {
-    const size_t end = tail.rfind(RootEnd);
-    if (end != std::string::npos) tail.erase(end, std::char_traits<char>::length(RootEnd));
-    return IsBlankText(tail, false) ? "" : core::TrimBlanks(tail);
+// What followed the resources: normally the root's own end tag, which the
+// text keeps whatever the root is called; a text cut short after them gets
+// the end tag of its root.
+std::string KeptTail(const std::string& text, size_t after) {
+    const size_t first = text.find_first_not_of(" \t\r\n", after);
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    std::string tail =
+        first == std::string::npos || last < first ? "" : text.substr(first, last - first + 1);
+    if (tail.find("</") == std::string::npos) tail += "</" + RootElementName(text) + ">";
+    return tail;
 }
 
 std::string ProgramUsedElement(const std::string& inner) {
@@ -56,6 +59,20 @@ bool ExtendProgramUsed(std::string& text) {
 
 }  // namespace
 
+std::string RootElementName(const std::string& text) {
+    for (size_t lt = text.find('<'); lt != std::string::npos; lt = text.find('<', lt + 1)) {
+        const unsigned char first = lt + 1 < text.size() ? text[lt + 1] : 0;
+        if (first == '?' || first == '!' || first == '/' || first == 0) continue;
+        const size_t end = text.find_first_of(" \t\r\n/>", lt + 1);
+        return text.substr(lt + 1, (end == std::string::npos ? text.size() : end) - lt - 1);
+    }
+    return "VuviderBook";
+}
+
+size_t RootEndTagPosition(const std::string& text) {
+    return text.rfind("</");
+}
+
 bool DetachBinaryPart(std::string& text, bool preview) {
     if (!preview) Kyr().BinaryPart.clear();
     const size_t p = text.find("<binary");
@@ -67,9 +84,9 @@ bool DetachBinaryPart(std::string& text, bool preview) {
     }
     const size_t after = q + 9;
     if (!preview) Kyr().BinaryPart = text.substr(p, after - p);
-    const std::string tail = KeptTail(text.substr(after));
+    const std::string tail = KeptTail(text, after);
     text.resize(p);
-    text += tail + RootEnd;
+    text += tail;
     return true;
 }
 

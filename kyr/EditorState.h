@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/html/Browser.h"
 #include "platform/html/TextRange.h"
@@ -17,6 +18,17 @@ class EditorWindow;
 
 // An editor command that a key runs, with the key's argument.
 using EditorCommand = std::function<void(html::Document& doc, const std::string& argument)>;
+
+// Where reading came to rest in the view: its scroll positions in pixels
+// (asking the view for the whole book's height at every rest would have it
+// lay out a long book while the rest of it still comes in), the current one
+// at Index (from 1; 0 before the first).
+struct ReadingPositionHistory {
+    std::vector<int> Entries;
+    int Index = 0;
+    // A move through the history is scrolling the view: it records nothing.
+    bool MovePending = false;
+};
 
 struct EditorState {
     // The editor's commands by name; the window and the editing commands
@@ -38,6 +50,7 @@ struct EditorState {
     int CaretOffsetLeft = 0, CaretOffsetTop = 0;
     // The painted tag around the caret and what it says.
     std::string CaretTagText, CaretLinkTarget, CaretTagId, CaretTagName;
+    ReadingPositionHistory Positions;
 };
 
 // The five context items of the editor's pop-up menu.

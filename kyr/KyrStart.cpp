@@ -7,6 +7,7 @@
 #include "core/StringHelpers.h"
 #include "kyr/BookEncoding.h"
 #include "kyr/KyrSettings.h"
+#include "kyr/Validation.h"
 
 namespace kyr {
 namespace {
@@ -156,27 +157,31 @@ bool ValidateFileFromCommandLine(const std::string& path) {
     }
     PlaySoundFile("NoParseError.wav", false);
     if (Kyr().Settings.CommandLineInfo == 1) {
-        const std::string report =
-            IsSchemaMode() ? "No errors (against schema)" : "No errors (against namespace)";
+        std::string note;
+        ValidateFb2File(path, &note);
+        const std::string report = WithRootNote(
+            IsSchemaMode() ? "No errors (against schema)" : "No errors (against namespace)", note);
         ShowReport(report + CrLf + FileNameOf(path), true);
     }
     Hooks().UnloadActionReport();
     return false;
 }
 
-xml::ParseError ValidateFb2File(const std::string& path) {
+xml::ParseError ValidateFb2File(const std::string& path, std::string* rootNote) {
     const std::string bytes = core::ReadWholeFile(path);
     const EncodingRecord record = DetectInputEncoding(bytes, Kyr().Settings.InputEncoding);
     xml::SchemaCache schemas;
     xml::XmlDomDocument document;
+    document.SetAnyRootNamespace(true);
     if (IsSchemaMode()) {
         Kyr().Fb2NamespaceUri = VuviderBookNamespaceUri;
         if (!schemas.Add(Kyr().Fb2NamespaceUri, core::ToFsPath(Kyr().Settings.SchemaPath)))
             return schemas.AddError();
         document.SetSchemas(&schemas);
     }
-    if (document.LoadXml(BookBytesToUtf8(bytes, record))) return {};
-    return document.GetParseError();
+    const bool valid = document.LoadXml(BookBytesToUtf8(bytes, record));
+    if (rootNote) *rootNote = RootDifferenceNote(document.Root());
+    return valid ? xml::ParseError{} : document.GetParseError();
 }
 
 bool FileHasValidationErrors(const std::string& path) {

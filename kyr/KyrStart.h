@@ -67,8 +67,10 @@ bool ValidateFileFromCommandLine(const std::string& path);
 
 // The first error of the file against the schema (or the namespaces alone,
 // by ValidationMode); ErrorCode 0 when there is none. A schema that cannot be
-// read or compiled is an error with its reason.
-xml::ParseError ValidateFb2File(const std::string& path);
+// read or compiled is an error with its reason. A book whose root is in
+// another namespace than the schema's is checked as the schema's root;
+// rootNote then says so.
+xml::ParseError ValidateFb2File(const std::string& path, std::string* rootNote = nullptr);
 bool FileHasValidationErrors(const std::string& path);
 
 // The XML engine can parse a tiny document.

@@ -84,6 +84,8 @@ struct KyrState {
     std::string HadNumericReferences = "False";
     // Loading and saving set it; every change of the view by a tool clears it.
     bool BookUnchanged = true;
+    // The key of the book's text as last loaded or saved (BookTextKey).
+    uint64_t SavedBookKey = 0;
     EditorState Editor;
 };
 

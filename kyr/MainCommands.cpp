@@ -5,6 +5,7 @@
 #include "kyr/CaretNodes.h"
 #include "kyr/EditorKeys.h"
 #include "kyr/KyrState.h"
+#include "kyr/ReadingPositions.h"
 #include "platform/winapi/ShellOpen.h"
 
 namespace kyr {
@@ -219,6 +220,17 @@ const KyrToolbarEntry* FindKyrToolbarEntry(const std::string& key) {
     for (const KyrToolbarEntry& e : DefaultKyrToolbar())
         if (e.Key == key) return &e;
     return nullptr;
+}
+
+void RegisterMainCommands() {
+    auto& c = EditorCommands();
+    c["RepaintSelectedNodes"] = [](html::Document& doc, const std::string&) {
+        std::string none;
+        RepaintSelectedNodes(doc, false, none);
+    };
+    c["GoToPositionInHistory"] = [](html::Document& doc, const std::string& direction) {
+        GoToPositionInHistory(doc, direction);
+    };
 }
 
 bool KyrCommandAvailable(const std::string& command) {

@@ -33,6 +33,11 @@ const std::vector<KyrToolbarEntry>& DefaultKyrToolbar();
 // The entry with that key (exact); nullptr when none.
 const KyrToolbarEntry* FindKyrToolbarEntry(const std::string& key);
 
+// Registers the commands that work on the editor's document alone: the
+// re-paint of the selected nodes and the moves through the reading places.
+// The window registers those that show its dialogs and tool windows.
+void RegisterMainCommands();
+
 // The text the first message panel shows for a command that has not landed.
 extern const char* const NotAvailableYet;
 // Whether a command of that name is registered.

@@ -12,6 +12,7 @@
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
 #include "kyr/MainCommands.h"
+#include "kyr/ReadingPositions.h"
 #include "platform/html/Browser.h"
 #include "textlib/TextPrimitives.h"
 
@@ -133,9 +134,12 @@ void KyrMainEvents::ReadyStateChange(html::Document& doc) {
     if (UrlNames(doc.Url(), k.EmptyPageFile)) {
         if (w) w->SetMessage("ready");
     } else if (!k.CommandLineValidation) {
+        // A book view: its reading places start anew.
+        RememberReadingPosition(doc, true, true);
         if (w) w->SetMessage("document complete");
         PlaySoundFile("DocComplete.wav", true);
     } else {
+        RememberReadingPosition(doc, true, true);
         k.CommandLineValidation = false;
         side_.StartTimer(KyrTimer::Validate);
     }
@@ -200,10 +204,19 @@ void KyrMainEvents::DblClick(html::Document& doc, html::Event& e) {
     e.ReturnValue = false;
 }
 
-void KyrMainEvents::ScrollTick() {
-    if (side_.LeftButtonHeld()) return;
-    resizeScrollPending_ = false;
+void KyrMainEvents::ScrollTick(html::Document& doc) {
+    ReadingPositionHistory& positions = Kyr().Editor.Positions;
+    // The scroll bar still dragged: the place is taken once it is let go.
+    if (side_.LeftButtonHeld()) {
+        positions.MovePending = false;
+        return;
+    }
     side_.StopTimer(KyrTimer::Scroll);
+    if (resizeScrollPending_)
+        resizeScrollPending_ = false;
+    else if (!positions.MovePending)
+        RememberReadingPosition(doc, false, false);
+    positions.MovePending = false;
 }
 
 void KyrMainEvents::Tick(KyrTimer timer, html::Document& doc) {
@@ -241,7 +254,7 @@ void KyrMainEvents::Tick(KyrTimer timer, html::Document& doc) {
             RunKyrCommand("ValidateFb2Document", "");
             break;
         case KyrTimer::Scroll:
-            ScrollTick();
+            ScrollTick(doc);
             break;
         case KyrTimer::TmpBookmark:
             break;

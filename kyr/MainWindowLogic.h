@@ -100,7 +100,7 @@ class KyrMainEvents {
   private:
     bool InsideTextArea(html::Document& doc, const html::Event& e) const;
     void TripleClick(html::Document& doc);
-    void ScrollTick();
+    void ScrollTick(html::Document& doc);
 
     KyrWindowSide& side_;
     std::string droppedFilePath_;

@@ -6,6 +6,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "kyr/BookText.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrStrings.h"
 #include "platform/xml/XmlDom.h"
@@ -121,10 +122,17 @@ std::string TreeView(std::string text, const ViewStyle& style, const std::string
     return text;
 }
 
-std::string FlatView(std::string text) {
+// The box names the parser's own error, so that a book that is not
+// well-formed is not taken for one in the wrong namespace.
+std::string FlatViewWarning(const xml::ParseError& error) {
+    if (error.Namespace) return "Namespace error. Tree view is skipped";
+    return Msg(KyrMsg::NotWellFormedTreeSkipped, error.Reason, std::to_string(error.Line));
+}
+
+std::string FlatView(std::string text, const xml::ParseError& error) {
     if (Kyr().Settings.NamespaceErrorWarning == 1) {
         Hooks().ShowBlankPage("", "", "", true, false);
-        core::MsgInfo("Namespace error. Tree view is skipped", "Kyr");
+        core::MsgInfo(FlatViewWarning(error), "Kyr");
     }
     std::erase(text, '\t');
     Status("...converting xml to html: preparing tree view...");
@@ -192,8 +200,9 @@ bool ConvertFb2XmlToHtml(std::string& text, bool preview) {
     Status("...converting xml to html: checking namespace...");
     text = ReplaceText(ReplaceText(text, "&lt;", LeftAngleQuote), "&gt;", RightAngleQuote);
     if (!preview) AddProgramUsedToDescription(text);
-    text = HasNamespaceError(text) ? FlatView(std::move(text))
-                                   : TreeView(std::move(text), style, record.DocXmlDeclaration);
+    const xml::ParseError error = ViewParseError(text);
+    text = error.ErrorCode != 0 ? FlatView(std::move(text), error)
+                                : TreeView(std::move(text), style, record.DocXmlDeclaration);
     PaintTags(text, style);
     FinishLines(text);
     text = PageAround(text, style);
@@ -201,8 +210,12 @@ bool ConvertFb2XmlToHtml(std::string& text, bool preview) {
 }
 
 bool HasNamespaceError(const std::string& text) {
+    return ViewParseError(text).ErrorCode != 0;
+}
+
+xml::ParseError ViewParseError(const std::string& text) {
     xml::XmlDomDocument document;
-    return !document.LoadXml(text);
+    return document.LoadXml(text) ? xml::ParseError{} : document.GetParseError();
 }
 
 void ArrangeTagLinesForView(std::string& text) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kyr/KyrState.h"
+#include "platform/xml/XmlDom.h"
 
 namespace kyr {
 
@@ -26,6 +27,8 @@ bool ConvertFb2XmlToHtml(std::string& text, bool preview);
 
 // The text does not load: not well-formed, or a prefix not declared.
 bool HasNamespaceError(const std::string& text);
+// Why it does not load (ErrorCode 0 when it does).
+xml::ParseError ViewParseError(const std::string& text);
 // Every tag on a line of its own (CR), except the in-line tags and the
 // empty leaves of the description.
 void ArrangeTagLinesForView(std::string& text);

@@ -9,6 +9,7 @@
 #include "core/StringHelpers.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/EditorPages.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
 #include "platform/html/TextRange.h"
@@ -31,11 +32,13 @@ std::string EscapeForPattern(const std::string& s) {
 struct Outcome {
     std::string Message;
     int64_t Position = -1;
+    std::string Note;
 };
 
 Outcome ParseBook(const std::string& ansiText, bool schemaMode) {
     xml::SchemaCache schemas;
     xml::XmlDomDocument document;
+    document.SetAnyRootNamespace(true);
     if (schemaMode) {
         Kyr().Fb2NamespaceUri = VuviderBookNamespaceUri;
         // A schema that cannot be compiled leaves the namespace check.
@@ -44,9 +47,9 @@ Outcome ParseBook(const std::string& ansiText, bool schemaMode) {
     }
     std::string utf8 = ansiText;
     textlib::CodePageToUtf8(utf8, 1251);
-    if (document.LoadXml(utf8)) return {};
+    if (document.LoadXml(utf8)) return {"", -1, RootDifferenceNote(document.Root())};
     Outcome outcome{CleanValidationReason(document.GetParseError().Reason),
-                    document.GetParseError().FilePos};
+                    document.GetParseError().FilePos, RootDifferenceNote(document.Root())};
     // The parser names the line of an invalid element; the place of a genre
     // error is inside its end tag, just after "</", so that the value
     // before it can be selected.
@@ -112,6 +115,22 @@ std::string CleanValidationReason(const std::string& reason) {
     return core::RegExpReplace(message, uri, "", false);
 }
 
+std::string RootDifferenceNote(const xml::RootMatch& root) {
+    if (!root.Checked || !root.Differs()) return "";
+    std::string note;
+    if (root.Namespace != root.SchemaNamespace)
+        note += Msg(KyrMsg::NamespaceDiffers,
+                    root.Namespace.empty() ? Msg(KyrMsg::NoNamespace) : root.Namespace,
+                    root.SchemaNamespace);
+    if (root.Name != root.SchemaName) note += Msg(KyrMsg::RootDiffers, root.Name, root.SchemaName);
+    return note;
+}
+
+std::string WithRootNote(const std::string& message, const std::string& note) {
+    if (note.empty()) return message;
+    return message + (message.empty() || message.back() == '.' ? "" : ".") + note;
+}
+
 void ValidateFb2Document(html::Browser& browser, EditorWindow& window,
                          const std::function<void(const std::string& file)>& showGenreSchema) {
     html::Document& doc = *browser.GetDocument();
@@ -128,9 +147,9 @@ void ValidateFb2Document(html::Browser& browser, EditorWindow& window,
     if (!outcome.Message.empty()) {
         window.SetStatusPanel(1, "Error pos: " + std::to_string(outcome.Position));
         PutCaretOnError(doc, text, outcome.Position);
-        message = "Error against " + mode + ". " + outcome.Message;
+        message = WithRootNote("Error against " + mode + ". " + outcome.Message, outcome.Note);
     } else {
-        message = "No errors (against " + mode + ")";
+        message = WithRootNote("No errors (against " + mode + ")", outcome.Note);
     }
     window.SetMessage(message);
     const bool clean = message.find("No errors") != std::string::npos;

@@ -34,7 +34,7 @@ bool DefaultOpenMadeBook(const std::string& bookPath) {
 void HandOverMadeBook(const std::string& bookPath) {
     if (Hooks().OpenMadeBook(bookPath)) return;
     Lrf().MadeBookNotice =
-        core::Msg(" the book was made: ", " книга создана: ") + core::Utf8Text(bookPath);
+        core::Msg(" the book was made: ", " книга создана: ") + core::ToFsPath(bookPath);
 }
 
 std::string MadeBookStatus() {

@@ -130,7 +130,7 @@ void ReportOutcome(bool made, const std::string& output) {
                         false);
 }
 
-void RemoveWorkFolder() {
+void RemoveMakelrfWorkFiles() {
     for (const char* name :
          {MakelrfProgram, "info.xml", LrfThumbnailFile, MakelrfText, MakelrfOutput, LrfCoverFile})
         core::DeleteFiles(InWork(name));
@@ -183,7 +183,7 @@ void MakeVerySimpleLrf(LrfExportRequest& request) {
         core::WriteErrorLog(std::string("cannot start ") + MakelrfProgram);
     const std::string output = request.OutputFile;
     ReportOutcome(CopyBookToOutput(output), output);
-    RemoveWorkFolder();
+    RemoveMakelrfWorkFiles();
     core::ShowStatusDone(MadeBookStatus());
 }
 

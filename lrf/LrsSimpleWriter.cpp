@@ -137,8 +137,7 @@ class PageCutter {
             Title(line);
             return;
         } else {
-            // The next line of a wrapped title belongs to its contents entry.
-            if (centred && !credit && titleLabelled_) ExtendLastTocLabel(line);
+            if (centred && !credit) TitleOnSamePage(line);
             Ordinary(line, raw);
         }
         titleLabelled_ = titleLabelled_ && centred && !credit;
@@ -168,16 +167,39 @@ class PageCutter {
         if (!freshPage_) {
             out_ += PageClose;
             ++Page();
-            if (!noLabel_) AddPageTocLabel(line, Page(), false, false);
+            if (!noLabel_) Label(line);
             out_ += OpenSimpleLrsPage(Page(), pageHeader_);
             lineCount_ = 1;
         } else if (!noLabel_) {
-            AddPageTocLabel(line, Page(), false, false);
+            Label(line);
         }
         titleLabelled_ = !noLabel_;
         out_ += line;
         out_ += LineClose;
         freshPage_ = false;
+    }
+
+    // A title's contents entry; the rest of a title wrapped onto the next
+    // page joins the entry of its first lines.
+    void Label(const std::string& line) {
+        if (titleLabelled_)
+            ExtendLastTocLabel(line);
+        else
+            AddPageTocLabel(line, Page(), false, false);
+    }
+
+    // A title line while a title is on the page: the next line of a wrapped
+    // title belongs to its contents entry; a title of its own (a short
+    // chapter's, or the name under "XIV") shares the page and gets an entry
+    // on it.
+    void TitleOnSamePage(const std::string& line) {
+        if (titleLabelled_) {
+            ExtendLastTocLabel(line);
+            return;
+        }
+        if (!pageBreaks_) return;
+        AddPageTocLabel(line, Page(), false, false);
+        titleLabelled_ = true;
     }
 
     void Ordinary(const std::string& line, std::string_view raw) {

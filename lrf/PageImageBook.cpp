@@ -297,6 +297,7 @@ std::string MakeImageBookLrs(PageImageBook& book, const std::string& coverPictur
 
 bool MakeImageBookLrf(PageImageBook& book, const std::string& coverPicturePath,
                       std::string& pageText, std::string& objectText) {
+    Lrf().MadeBookNotice.clear();
     core::ShowStatusBusy("...creating lrf-file: ...preparing image stream...", false, true);
     const std::string lrs = MakeImageBookLrs(book, coverPicturePath, pageText, objectText);
     if (!core::WriteWholeFile(InWork(PageImageLrs), lrs))

@@ -6,6 +6,7 @@
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
 #include "core/GlobalDefinitions.h"
+#include "core/Instances.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -52,24 +53,20 @@ std::string LastFileFolder() {
     return g.empty() ? core::JoinPath(core::Core().ProgramFolder, "LastFile") : g;
 }
 
-void KeepLastBook() {
-    std::vector<core::RecentBook>& list = core::Settings().Recent;
-    if (list.empty() || list[0].BookName == EmptyRecentName) return;
-    core::RecentBook& first = list[0];
+namespace {
+
+// The book of row 1 (the open one) copied into the emptied "\LastFile";
+// the copy's path, or "" when there is nothing to copy.
+std::string CopyIntoLastFile(const core::RecentBook& first, const std::string& extension) {
     const std::string last = LastFileFolder();
-    // Deleting the folder would lose the only copy of that book.
     const std::string& loaded = first.LoadedPath;
-    if (InsideFolder(loaded, last)) return;
     const std::string programFolder = core::Core().ProgramFolder;
     std::error_code ec;
     std::filesystem::current_path(core::ToFsPath(programFolder), ec);
     core::FileOperation(core::FaDeleteFolderTree, core::JoinPath(programFolder, "RBpreview"));
     core::FileOperation(core::FaDeleteFolderTree, last);
-    if (loaded.find("PagewalkerHelp") != std::string::npos) return;
-    if (loaded == first.InputPath) return;
-
-    std::string& extension = MainWin().Book.LoadedExtension;
-    if (extension != "html0" && extension != "htm") extension = "html0";
+    if (loaded.find("PagewalkerHelp") != std::string::npos) return "";
+    if (loaded == first.InputPath) return "";
     const std::string folder = core::FileOperation(core::FaFolderPart, loaded);
     core::MakeDir(last);
     const std::string kept = core::JoinPath(last, first.BookName + "." + extension);
@@ -78,7 +75,45 @@ void KeepLastBook() {
     else
         CopyBookFile(first, kept, last);
     DeleteLitWorkPage(last);
-    first.LoadedPath = kept;
+    return kept;
+}
+
+// Row 1 names a book worth keeping that is not the kept copy itself.
+bool RowToKeep(const std::vector<core::RecentBook>& list) {
+    if (list.empty() || list[0].BookName == EmptyRecentName) return false;
+    // Deleting the folder would lose the only copy of that book.
+    const std::string& loaded = list[0].LoadedPath;
+    return !InsideFolder(loaded, LastFileFolder());
+}
+
+}  // namespace
+
+void KeepLastBook() {
+    std::vector<core::RecentBook>& list = core::Settings().Recent;
+    if (!RowToKeep(list)) return;
+    std::string& extension = MainWin().Book.LoadedExtension;
+    const std::string kept =
+        CopyIntoLastFile(list[0], extension == "html0" || extension == "htm" ? extension : "html0");
+    if (kept.empty()) return;
+    if (extension != "html0" && extension != "htm") extension = "html0";
+    list[0].LoadedPath = kept;
+}
+
+void KeepSavedBookForNextStart() {
+    if (core::Instances().AnotherInstanceRunning()) return;
+    SaveBookStateToRecentList();
+    std::vector<core::RecentBook>& list = core::Settings().Recent;
+    if (!RowToKeep(list)) return;
+    const std::string& loaded = MainWin().Book.LoadedExtension;
+    const std::string kept =
+        CopyIntoLastFile(list[0], loaded == "html0" || loaded == "htm" ? loaded : "html0");
+    if (kept.empty() || !core::FileExists(kept)) return;
+    // The open book stays in its working file; only the list names the copy
+    // until the close, which copies the book again.
+    const std::string working = list[0].LoadedPath;
+    list[0].LoadedPath = kept;
+    core::StoreRecentBooks();
+    list[0].LoadedPath = working;
 }
 
 }  // namespace mainwin

@@ -16,4 +16,11 @@ std::string LastFileFolder();
 // that was not opened in this run).
 void KeepLastBook();
 
+// After a save of a book that lives only in its working file (an imported
+// one): the book is copied into "\LastFile" at once and row 1 of the recent
+// list, in the settings file too, names the copy, so that a program that
+// ends without its close still reopens the saved book. Nothing happens while
+// another instance runs (its book may be the kept copy).
+void KeepSavedBookForNextStart();
+
 }  // namespace mainwin

@@ -25,6 +25,11 @@ enum class MsgId {
     SaveCaption,
     SaveWait,
     SavedInWorkingFile,
+    BookNotSaved,           // "%1" is why, the file follows on a line of its own
+    EditKeptInWorkingFile,  // "%1" is the working file
+    DiskFull,
+    FileNotWritable,
+    OpenDiskFull,
     ReplaceQuestion,  // "%1" is the file name
     Yes,
     No,

@@ -103,12 +103,16 @@ const std::vector<std::string>& MakeEbookCaptions() {
     return captions;
 }
 
+constexpr int16_t ConventionalIndex = 15;
+
 Command MakeEbookCommand(int16_t index) {
     static const char* const launchers[] = {
         "ShowMakeReaderForm", "ShowMakeILiadForm",     "ShowMakeLrfForm",      "ShowMakeRocketForm",
         "ShowMakeLitForm",    "ShowMakePalmForm",      "ShowMakeHiebookForm",  "ShowMakeFb2Form",
         "ShowMakeImpForm",    "ShowMakeBookImageForm", "ShowMakeFranklinForm", "ShowMakePsionForm",
         "ShowMakeFcFileForm"};
+    // The conventional formats are what File > "save as" writes: the same save.
+    if (index == ConventionalIndex) return {"SaveBookAsDialog", {}};
     if (index < 1 || index > 13) return {};
     return {launchers[index - 1], {}};
 }

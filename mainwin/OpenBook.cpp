@@ -25,6 +25,7 @@
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
 #include "platform/winapi/InputLimits.h"
+#include "platform/winapi/SafeWrite.h"
 
 namespace mainwin {
 
@@ -418,6 +419,7 @@ void PrepareOpening(OpeningRequest& r) {
     Call(OpenHooks().ClearTextFormatting);
     m.ProgramNavigation = true;
     r.copyFolder = InputCopyFolder();
+    winapi::ClearWriteFailure();
     // The input check may unpack an archive into the instance's work folder:
     // it must exist before the check, also for the first book of a fresh
     // program folder.
@@ -473,9 +475,13 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
     OpenBookHooks& h = OpenHooks();
     const bool tooLarge = from <= 1 && core::FileExists(r.working) &&
                           static_cast<uint64_t>(FileLength(r.working)) > winapi::MaxBookFileBytes;
-    if (from <= 1 && (tooLarge || !core::FileExists(r.working))) {
-        ShowMainMessage((tooLarge ? WithLimit(MsgId::ConvertedTooLarge, winapi::MaxBookFileBytes)
-                                  : Msg(MsgId::CannotConvert)) +
+    // A conversion that found no room for one of its files made a book
+    // without what that file held: it is refused, and says why.
+    const bool diskFull = from <= 1 && winapi::IsDiskFullError(winapi::LastWriteFailure());
+    if (from <= 1 && (tooLarge || diskFull || !core::FileExists(r.working))) {
+        ShowMainMessage((tooLarge   ? WithLimit(MsgId::ConvertedTooLarge, winapi::MaxBookFileBytes)
+                         : diskFull ? Msg(MsgId::OpenDiskFull)
+                                    : Msg(MsgId::CannotConvert)) +
                         "\r\n" + core::Utf8Text(r.path));
         core::FileOperation(core::FaDeleteFolderTree, MainWin().Book.BookFolder);
         --m.BookFolderCount;

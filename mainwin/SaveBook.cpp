@@ -11,13 +11,16 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
 #include "core/MainWindowHost.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "mainwin/LastBook.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
 #include "platform/html/Dom.h"
+#include "platform/winapi/SafeWrite.h"
 
 namespace mainwin {
 namespace {
@@ -40,6 +43,36 @@ void DeleteTags(std::string& s, std::string_view prefix) {
     if (done == 0) return;
     out.append(s, done, std::string::npos);
     s.swap(out);
+}
+
+// Where the next preformatted passage starts at or after `from` (npos: none).
+size_t PreformattedStart(const std::string& s, size_t from) {
+    for (size_t at = core::FindNoCaseAscii(s, "<PRE", from); at != std::string::npos;
+         at = core::FindNoCaseAscii(s, "<PRE", at + 4))
+        if (at + 4 < s.size() && (s[at + 4] == '>' || s[at + 4] == ' ')) return at;
+    return std::string::npos;
+}
+
+// The engine's own line ends go (a blank before one stays); inside a
+// preformatted passage they are the passage's lines and stay.
+void RemoveEngineLineEnds(std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t done = 0;
+    while (done < text.size()) {
+        const size_t pre = PreformattedStart(text, done);
+        std::string flowing =
+            text.substr(done, (pre == std::string::npos ? text.size() : pre) - done);
+        ReplaceAll(flowing, " \r\n", " ");
+        ReplaceAll(flowing, "\r\n", "");
+        out += flowing;
+        if (pre == std::string::npos) break;
+        const size_t close = core::FindNoCaseAscii(text, "</PRE>", pre);
+        const size_t stop = close == std::string::npos ? text.size() : close + 6;
+        out.append(text, pre, stop - pre);
+        done = stop;
+    }
+    text.swap(out);
 }
 
 }  // namespace
@@ -85,8 +118,7 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
     SaveHooks& h = SaveHook();
     ReplaceAll(text, "\x7f", "&nbsp;");
     h.ShortenPicturePaths(text);
-    ReplaceAll(text, " \r\n", " ");
-    ReplaceAll(text, "\r\n", "");
+    RemoveEngineLineEnds(text);
     // The engine's emphasis tags take the book's names before the tidying, which
     // keeps a blank beside B and I only: "</EM> <STRONG>" must not join words.
     ReplaceAll(text, "<EM>", "<I>");
@@ -152,23 +184,58 @@ bool WriteOwnBookFile(const std::string& input, std::string text) {
 
 }  // namespace
 
-void KeepSavedBookInInputFile(const std::string& workingPath, const std::string& savedText) {
+namespace {
+
+// A save's outcome in the status bar; the pointer and the page box stay.
+void ShowSaveStatus(const std::string& text) {
+    core::ShowStatusDone(text, false, false);
+}
+
+// Why the last write failed, as the user is told it.
+std::string WriteFailureReason() {
+    return winapi::IsDiskFullError(winapi::LastWriteFailure()) ? Msg(MsgId::DiskFull)
+                                                               : Msg(MsgId::FileNotWritable);
+}
+
+// The user learns that the book did not reach `path`, and why; `kept`, when
+// given, is where the edit is on the disk meanwhile.
+void TellSaveFailed(const std::string& path, const std::string& kept) {
+    core::WriteErrorLog("cannot save file: " + path);
+    std::string text = Msg(MsgId::BookNotSaved);
+    const std::string reason = WriteFailureReason();
+    text.replace(text.find("%1"), 2, reason);
+    ShowSaveStatus(Msg(MsgId::BookNotSaved).substr(0, Msg(MsgId::BookNotSaved).find("%1")) +
+                   reason);
+    text += "\r\n" + core::Utf8Text(path);
+    if (!kept.empty()) {
+        std::string where = Msg(MsgId::EditKeptInWorkingFile);
+        where.replace(where.find("%1"), 2, core::Utf8Text(kept));
+        text += "\r\n" + where;
+    }
+    core::MsgInfo(text);
+}
+
+}  // namespace
+
+bool KeepSavedBookInInputFile(const std::string& workingPath, const std::string& savedText) {
     const core::BookSession& b = MainWin().Book;
     const std::string& input = b.InputPath;
-    if (input.empty() || core::EqualsNoCase(input, workingPath)) return;
+    if (input.empty() || core::EqualsNoCase(input, workingPath)) return true;
     const bool html0 = core::LowerExtension(input) == "html0";
     if (!html0 || !core::FileExists(input)) {
         // Imported books stay in the working file until they are saved as
-        // something else: say where that is.
-        if (core::IMainWindow* w = core::MainWindow())
-            w->SetStatusPanelText("msg",
-                                  Msg(MsgId::SavedInWorkingFile) + core::Utf8Text(workingPath));
-        return;
+        // something else: the next start finds them in the last-book copy,
+        // and the status bar says where the book is now.
+        KeepSavedBookForNextStart();
+        ShowSaveStatus(Msg(MsgId::SavedInWorkingFile) + core::Utf8Text(workingPath));
+        return true;
     }
+    winapi::ClearWriteFailure();
     const bool own = bookdoc::HasFcHeaderMarker(core::ReadFileStart(input, 16));
     const bool ok =
         own ? WriteOwnBookFile(input, savedText) : core::WriteWholeFile(input, savedText);
-    if (!ok) core::WriteErrorLog("cannot save file: " + input);
+    if (!ok) TellSaveFailed(input, workingPath);
+    return ok;
 }
 
 bool SaveCurrentHTML(const std::string& path, html::Document& doc) {
@@ -194,8 +261,10 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
     h.ShowWaitWindow(Msg(MsgId::SaveCaption), Msg(MsgId::SaveWait));
 
     // The model serialises in the document's own code page, so the bytes
-    // need no guessing of their encoding.
-    std::string text = doc.DocumentElement() ? doc.DocumentElement()->OuterHtml() : std::string();
+    // need no guessing of their encoding. A line break inside text is the
+    // blank it shows as: the line ends removed below are the engine's own.
+    std::string text =
+        doc.DocumentElement() ? doc.DocumentElement()->OuterHtmlBlankBreaks() : std::string();
     core::PostLoad().StoreBookFontSettings();
     SaveLook look;
     const core::ViewStyle& edit = core::Settings().EditStyle;
@@ -207,14 +276,14 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
     // A book file names its charset: a reader without it guesses.
     look.Charset = doc.Charset();
     const std::string out = MakeSavedHtml0(std::move(text), look, core::Settings().ReformatHTML);
+    winapi::ClearWriteFailure();
     const bool ok = core::WriteWholeFile(path, out);
-    if (!ok) core::WriteErrorLog("cannot save file: " + path);
     h.ShowWaitWindow("", "");
     if (core::IMainWindow* w = core::MainWindow()) w->SetBusyPointer(false);
-    if (ok) {
-        core::Globals().BookSaved = true;
-        KeepSavedBookInInputFile(path, out);
-    }
+    if (!ok) TellSaveFailed(path, "");
+    // A book whose own file could not take the save stays unsaved: the
+    // close asks again.
+    if (ok) core::Globals().BookSaved = KeepSavedBookInInputFile(path, out);
     std::error_code ec;
     std::filesystem::current_path(core::ToFsPath(core::Core().ProgramFolder), ec);
     return ok;

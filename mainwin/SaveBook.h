@@ -58,12 +58,14 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
 
 // After a save of the working file: a book opened from an html0 file (plain
 // or own book file) gets the saved text in that file too, written safely;
-// for a book imported from another format the status bar says where it was
-// saved.
-void KeepSavedBookInInputFile(const std::string& workingPath, const std::string& savedText);
+// a book imported from another format goes into the last-book copy, and the
+// status bar says where it was saved. False, after telling the user why,
+// when the html0 file could not be written.
+bool KeepSavedBookInInputFile(const std::string& workingPath, const std::string& savedText);
 
 // Saves the document to the path (its working file). Sets BookSaved only when
-// the file was written; the old file stays when the write fails.
+// the book reached its files; the old files stay when a write fails, and the
+// user is told that the book was not saved and why.
 bool SaveCurrentHTML(const std::string& path, html::Document& doc);
 
 }  // namespace mainwin

@@ -44,14 +44,9 @@ bool BlankText(const std::string& text) {
 
 }  // namespace
 
-const std::vector<HelpPair>& HelpPageTable() {
-    static const std::vector<HelpPair> table = {
-        {"CrafterHelpRus.htm", "CrafterHelpEng.htm"},
-        {"CrafterBookInfoHelpRus.htm", "CrafterBookInfoHelpEng.htm"},
-        {"ContTitRus.htm", "ContTitEng.htm"},
-        {"Self Teaching\\RegExpRus.html0", "Self Teaching\\RegExpEng.html0"},
-    };
-    return table;
+const HelpPair& ContentsTitlePair() {
+    static const HelpPair pair = {"ContTitRus.htm", "ContTitEng.htm"};
+    return pair;
 }
 
 const std::vector<std::string>& TextSizeNames() {
@@ -171,8 +166,9 @@ int ContentsEntryNumber(const std::string& id, int topicCount) {
 }
 
 std::string ContentsTitlePage() {
+    const HelpPair& pair = ContentsTitlePair();
     return core::JoinPath(core::Globals().HelpFolder,
-                          core::UseRussian() ? "ContTitRus.htm" : "ContTitEng.htm");
+                          core::UseRussian() ? pair.Russian : pair.English);
 }
 
 LinkAction ExamineHelpLink(const std::string& url) {

@@ -12,9 +12,9 @@ namespace navhelp {
 struct HelpPair {
     std::string Russian, English;
 };
-// Every help pair that a window names; both pages are data files of the help
-// folder.
-const std::vector<HelpPair>& HelpPageTable();
+// The title pages shown over the help window's contents (pages of the help
+// folder).
+const HelpPair& ContentsTitlePair();
 
 // The text-size names of the size box; their position is the level.
 const std::vector<std::string>& TextSizeNames();
@@ -24,7 +24,9 @@ int TextSizeLevel(const std::string& name);
 // The state the help window and the document viewer share while the program
 // runs (whether the help window is open is the main window's to know).
 struct HelpState {
-    int HelpTextSizeLevel = 0;  // "Smallest" until the user picks a size
+    // "Medium", the engine's own text size, until the user picks a size: the
+    // smaller sizes are hard to read.
+    int HelpTextSizeLevel = 2;
 };
 HelpState& Help();
 void ResetHelp();

@@ -90,9 +90,10 @@ std::string CitationDateTimeText(const core::DateTime& t) {
 std::string CitationHeadLine(const CitedBook& book) {
     return std::string("<DIV align=center><B><FONT color=#FF0000>CITATIONS</FONT></B></DIV>") +
            "<DIV><B>Book Name: " + book.Name + "</B><DIV>" +
-           "<DIV><B>Book File: <FONT color=#0000FF>" + book.SourcePath + "</FONT></B><DIV>" +
-           "<DIV>&nbsp;&nbsp;<B>created: </B>" + CitationDateTimeText(book.Created) + "<DIV>" +
-           "<DIV>&nbsp;&nbsp;<B>length: </B>" + std::to_string(book.Size) + "<DIV>";
+           "<DIV><B>Book File: <FONT color=#0000FF>" + core::ShownPath(book.SourcePath) +
+           "</FONT></B><DIV>" + "<DIV>&nbsp;&nbsp;<B>created: </B>" +
+           CitationDateTimeText(book.Created) + "<DIV>" + "<DIV>&nbsp;&nbsp;<B>length: </B>" +
+           std::to_string(book.Size) + "<DIV>";
 }
 
 std::string CitationHeadFileText(const std::string& headLine) {

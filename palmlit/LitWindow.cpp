@@ -11,6 +11,7 @@
 #include "core/SettingsRecord.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "palmlit/PalmlitHelp.h"
 
 namespace palmlit {
 namespace {
@@ -71,8 +72,8 @@ LitWindowServices& LitWindowHooks() {
 [[maybe_unused]] const bool LitWindowHooksListed = core::ListSlotsAtStart(&LitWindowHooks);
 
 std::string LitHelpPage() {
-    const std::string name =
-        core::UseRussian() ? "CrafterMakeLitHelpRus.htm" : "CrafterMakeLitHelpEng.htm";
+    const core::QuickHelp& pages = PalmlitHelpOf(PalmlitHelpWindow::MakeLit);
+    const std::string name = core::UseRussian() ? pages.Russian : pages.English;
     return core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "help"), name);
 }
 

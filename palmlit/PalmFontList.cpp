@@ -7,6 +7,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "palmlit/PalmOptions.h"
+#include "palmlit/PalmlitHelp.h"
 
 namespace palmlit {
 namespace {
@@ -57,8 +58,9 @@ PalmFontListing MakePalmAvaliableFontsList(const std::string& device) {
     if (listing.Files.empty() && device != DevicePocketPc) {
         if (core::IMsgBoxHost* host = core::MsgBoxHost()) host->Beep();
         chosen.clear();
-        PalmServices().ShowCurrentHelp(PalmHelpPage("CrafterPalmHypernationsHelpRus.htm"),
-                                       PalmHelpPage("CrafterPalmHypernationsHelpEng.htm"), "");
+        const core::QuickHelp& pages = PalmlitHelpOf(PalmlitHelpWindow::PalmHyphenation);
+        PalmServices().ShowCurrentHelp(PalmHelpPage(pages.Russian), PalmHelpPage(pages.English),
+                                       pages.Caption);
     }
     return listing;
 }

@@ -153,14 +153,9 @@ std::string MakeLrsDocumentHead(LrsHeadValues& values, const ReaderBookBoxes& bo
     return textlib::CodePageToUtf16(head, page, true);
 }
 
-void AddTocLabel(const std::string& title, int32_t position, int32_t& lastPosition,
-                 int32_t minimumDistance, bool subtitle) {
+void AddTocLabel(const std::string& title, bool subtitle) {
     ReaderWriterState& s = ReaderWriter();
     if (Options().Toc == 0 || s.CurrentPageId.empty() || s.CurrentBlockId.empty()) return;
-    if (Options().TocOpt == "short" && lastPosition >= 1 &&
-        position - lastPosition < minimumDistance)
-        return;
-    lastPosition = position;
     std::string label = TocLabelText(title);
     if (label.empty()) return;
     if (subtitle && (SubtitleTooFar() || !HasTextBesidesSeparators(label))) return;

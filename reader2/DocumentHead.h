@@ -41,10 +41,10 @@ struct LrsHeadValues {
 std::string MakeLrsDocumentHead(LrsHeadValues& values, const ReaderBookBoxes& boxes,
                                 bool emptyContents, int32_t codePage);
 
-// Adds the contents entry of a title (or subtitle) at `position` when the
-// contents are on and a page and block are open.
-void AddTocLabel(const std::string& title, int32_t position, int32_t& lastPosition,
-                 int32_t minimumDistance, bool subtitle);
+// Adds the contents entry of a title (or subtitle) when the contents are on
+// and a page and block are open. Every title has its entry, however close
+// behind the one before it stands.
+void AddTocLabel(const std::string& title, bool subtitle);
 
 // The collected objects wrapped into the finished <Objects> section, UTF-16LE
 // without a mark, stored back into the writer state.

@@ -215,13 +215,12 @@ class PageConversion {
                 return;  // its anchors get no references
             case Kind::Title:
                 AddRunningTitle(piece, false);
-                AddTocLabel(piece, static_cast<int32_t>(lt + 1), lastTocPos_, 2000, false);
+                AddTocLabel(piece, false);
                 Shape(piece, core::ReTit);
                 break;
             case Kind::Subtitle:
                 if (Options().IncludeSubtitlesToFooter == 1) AddRunningTitle(piece, true);
-                if (Options().TocOpt == "all")
-                    AddTocLabel(piece, static_cast<int32_t>(lt + 1), lastTocPos_, 2000, true);
+                if (Options().TocOpt == "all") AddTocLabel(piece, true);
                 Shape(piece, core::ReSubTit);
                 break;
             case Kind::Centred:
@@ -293,7 +292,6 @@ class PageConversion {
 
     const std::string& text_;
     std::string out_;
-    int32_t lastTocPos_ = 0;
 };
 
 void PostPasses(std::string& pages) {

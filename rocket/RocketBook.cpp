@@ -232,8 +232,8 @@ bool LoadRbToLibrarian(const std::string& containerPath, bool runLibrarian,
 
 bool MakeRbFileWithFc_BookImg(const std::vector<std::string>& pictureFiles,
                               const PageImageBook& book) {
-    const core::ExportRun run;
-    if (!run.Held()) return false;
+    // The page-image run that calls this holds the export for its whole
+    // length; a hold of its own here would always be refused.
     core::ShowStatusBusy("...preparing html-file...", true, true);
     const RocketBookFields fields = MakeBookFields(book.Title, book.Author, "", book.RussianSystem);
     core::FileOperation(core::FaDeleteFolderTree,

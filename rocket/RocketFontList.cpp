@@ -7,6 +7,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "devfonts/RocketManager.h"
+#include "rocket/RocketHelp.h"
 #include "rocket/RocketMessages.h"
 
 namespace rocket {
@@ -18,9 +19,9 @@ constexpr char SysIconsName[] = "sysIcons.rb";
 // none, as the help window stands.
 void ShowHyphenationHelp(const std::string& caption, float height) {
     const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
-    RocketHooks().ShowCurrentHelp(core::JoinPath(help, "CrafterRbHyphenationsHelpRus.htm"),
-                                  core::JoinPath(help, "CrafterRbHyphenationsHelpEng.htm"), caption,
-                                  height);
+    const core::QuickHelp& pages = RocketHelpOf(RocketHelpWindow::Hyphenation);
+    RocketHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                  core::JoinPath(help, pages.English), caption, height);
 }
 
 }  // namespace

@@ -56,6 +56,31 @@ std::string Quoted(const std::string& value) {
     return "\"" + value + "\"";
 }
 
+// Every title gets a named place at the start of its text, so that the
+// go-to menu lists the book's chapters (the title spans go with the cleaning).
+void MarkChapters(std::string& text) {
+    static constexpr std::string_view TitleStart = "<SPAN id=title>";
+    std::string out;
+    out.reserve(text.size() + text.size() / 64);
+    size_t copied = 0;
+    int chapter = 0;
+    for (size_t f = text.find(TitleStart); f != std::string::npos;
+         f = text.find(TitleStart, f + 1)) {
+        size_t at = f + TitleStart.size();
+        // Inside the title's first block, so that the name lies in its line.
+        if (text.compare(at, 4, "<DIV") == 0) {
+            const size_t gt = text.find('>', at);
+            if (gt != std::string::npos) at = gt + 1;
+        }
+        out.append(text, copied, at - copied);
+        out += "<A name=FcRbChapter" + std::to_string(++chapter) + "></A>";
+        copied = at;
+    }
+    if (chapter == 0) return;
+    out.append(text, copied, std::string::npos);
+    text = std::move(out);
+}
+
 void CleanBookText(std::string& text, const RocketPageOptions& o) {
     Exact(text, "\x85", "...");
     bookdoc::IsCoverImageTag(text, o.CoverFile, o.CoverTag, false);
@@ -198,6 +223,7 @@ std::string AnchorTag(const std::string& tag) {
 RocketPage BuildRocketHtml(const std::string& book, const RocketBookFields& fields,
                            const RocketPageOptions& options) {
     std::string text = book;
+    MarkChapters(text);
     CleanBookText(text, options);
     MakeBlocks(text);
     MakeTitles(text);

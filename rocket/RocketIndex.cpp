@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -55,11 +56,48 @@ size_t NameTarget(const std::string& page, size_t anchor) {
     return block == std::string_view::npos ? anchor : from + block;
 }
 
-std::string MenuText(const std::string& page, size_t anchor, size_t endTag, bool russianSystem) {
-    std::string text = page.substr(anchor, endTag + 4 - anchor);
-    text = core::RegExpReplace(text, "<[^>]*>", "", true);
+// A menu text as a reader reads it: no tags, soft hyphens or no-break
+// spaces, blanks squeezed.
+std::string PlainText(const std::string& markup) {
+    std::string text = core::RegExpReplace(markup, "<[^>]*>", "", true);
+    core::ReplaceAll(text, "&shy;", "");
+    std::replace(text.begin(), text.end(), '\xA0', ' ');
     text = core::TrimBlanks(text);
     textlib::CollapseRepeatedSymbol(text, " ", "", true);
+    return text;
+}
+
+// The end of the text after `from`: its block's end, the next block or name.
+size_t BlockTextEnd(const std::string& page, size_t from) {
+    size_t end = page.size();
+    for (const char* stop : {"</DIV>", "</H2>", "<DIV", "<H2", NamedAnchor})
+        end = std::min(end, page.find(stop, from));
+    return end;
+}
+
+// The text that follows an empty name, as a reader sees it there: its
+// block's text, and the next blocks' while that is only a number ("1" above
+// a note, "XIV" above a chapter's name), up to the next name.
+std::string TextAfterName(const std::string& page, size_t from) {
+    constexpr size_t ShortestName = 4;
+    constexpr int MostBlocks = 3;
+    std::string text;
+    for (int block = 0; block < MostBlocks && text.size() < ShortestName; ++block) {
+        const size_t end = BlockTextEnd(page, from);
+        text = PlainText(text + " " + page.substr(from, end - from));
+        if (end >= page.size() || page.compare(end, std::strlen(NamedAnchor), NamedAnchor) == 0)
+            break;
+        const size_t next = page.find('>', end);
+        if (next == std::string::npos) break;
+        from = next + 1;
+    }
+    return text;
+}
+
+std::string MenuText(const std::string& page, size_t anchor, size_t endTag, bool russianSystem) {
+    std::string text = PlainText(page.substr(anchor, endTag + 4 - anchor));
+    // An empty name (a note's, a chapter's) is called by the text after it.
+    if (text.empty()) text = TextAfterName(page, endTag + 4);
     int32_t length = MenuTextLength;
     text = textlib::ShortenTextAtWord(text, length, true, false);
     if (text.empty()) text = "no name";

@@ -52,17 +52,10 @@ const LinkListConfig& ConfigOf(LinkListKind kind) {
                                           "LibrariesDefault.dat",
                                           "Shelfscope \"Net Libraries List\"",
                                           false,
-                                          "help\\ShelfscopeLibrariesHelpRus.htm",
-                                          "help\\ShelfscopeLibrariesHelpEng.htm",
-                                          "Net Libraries Quick Help"};
-    static const LinkListConfig search{LinkListKind::SearchEngines,
-                                       "Search.dat",
-                                       "SearchDefault.dat",
-                                       "Shelfscope \"Search Engines\"",
-                                       true,
-                                       "help\\ShelfscopeSearchHelpRus.htm",
-                                       "help\\ShelfscopeSearchHelpEng.htm",
-                                       "Net Search Quick Help"};
+                                          ShelfscopeHelpWindow::Libraries};
+    static const LinkListConfig search{
+        LinkListKind::SearchEngines,     "Search.dat", "SearchDefault.dat",
+        "Shelfscope \"Search Engines\"", true,         ShelfscopeHelpWindow::Search};
     return kind == LinkListKind::Libraries ? libraries : search;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shelfscope/ShelfscopeHelp.h"
+
 namespace shelfscope {
 
 struct LinkEntry {
@@ -23,10 +25,8 @@ struct LinkListConfig {
     const char* listFile;
     const char* defaultFile;
     const char* caption;
-    bool trimNames;  // names lose their blanks and one-character names are dropped
-    const char* helpRussian;
-    const char* helpEnglish;
-    const char* helpCaption;
+    bool trimNames;             // names lose their blanks and one-character names are dropped
+    ShelfscopeHelpWindow help;  // its pages in the folder's help table
 };
 
 const LinkListConfig& ConfigOf(LinkListKind kind);

@@ -6,6 +6,7 @@
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
+#include "core/forms/NarrowButton.h"
 #include "core/forms/SetPathF.h"
 #include "core/forms/WindowFit.h"
 
@@ -18,11 +19,9 @@ BookOrganizerF::BookOrganizerF(wxWindow* owner)
     auto* grid = new wxFlexGridSizer(3, 4, 4);
     grid->AddGrowableCol(1);
     SearchPathT = new wxTextCtrl(panel, wxID_ANY);
-    SearchPathB =
-        new wxButton(panel, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    SearchPathB = new core::NarrowButton(panel, wxID_ANY, "...");
     LibraryPathT = new wxTextCtrl(panel, wxID_ANY);
-    LibraryPathB =
-        new wxButton(panel, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    LibraryPathB = new core::NarrowButton(panel, wxID_ANY, "...");
     grid->Add(new wxStaticText(panel, wxID_ANY, WinCaption(WinText::SearchPath)), 0,
               wxALIGN_CENTER_VERTICAL);
     grid->Add(SearchPathT, 1, wxEXPAND);

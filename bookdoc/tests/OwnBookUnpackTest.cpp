@@ -171,6 +171,9 @@ TEST_F(OwnBookUnpack, DamagedFilesWriteNothing) {
     const std::string good = CompressedFile();
     const size_t headerSize = MakeFcFileHeader(Boxes(), true).size();
     const size_t firstBlock = good.find("<!FcPictureData");
+    // The cases below cut and change the book at these places.
+    ASSERT_NE(firstBlock, std::string::npos);
+    ASSERT_GT(firstBlock, headerSize + 30);
     auto set32 = [](std::string s, size_t at, uint32_t v) {
         for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
         return s;

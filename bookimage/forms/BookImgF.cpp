@@ -8,6 +8,7 @@
 #include "bookimage/BookImageServices.h"
 #include "bookimage/BookImageState.h"
 #include "bookimage/BookImgDialog.h"
+#include "bookimage/BookimageHelp.h"
 #include "bookimage/PageCapture.h"
 #include "bookimage/forms/BookImgPageF.h"
 #include "bookimage/forms/BookImgPrevF.h"
@@ -457,9 +458,9 @@ void BookImgF::Cancel() {
 
 void BookImgF::Help() {
     const std::string help = core::Globals().ProgramFolder + "\\help\\";
-    core::SettingsDialogHooks().ShowCurrentHelp(help + "CrafterMakeBookImageHelpRus.htm",
-                                                help + "CrafterMakeBookImageHelpEng.htm",
-                                                "Book Image Creator \"Quick Help\"");
+    const core::QuickHelp& pages = BookimageHelpOf(BookimageHelpWindow::BookImage);
+    core::SettingsDialogHooks().ShowCurrentHelp(help + pages.Russian, help + pages.English,
+                                                pages.Caption);
 }
 
 // While a book is made its commands wait; the export flag is held as long.
@@ -473,6 +474,8 @@ void BookImgF::UpdateCommands() {
 }
 
 void BookImgF::RefreshBookImageWindow() {
+    // A book being made keeps its run: the refresh would take its state away.
+    if (BookImage().BookImgMaking || BookImage().BookImageBusy) return;
     CloseQuireview();
     BookImgPrevF::Unload();
     ShowHideBookParams("", "hide");
@@ -483,6 +486,7 @@ void BookImgF::RefreshBookImageWindow() {
     st.BookImgPreviewTextReady = "False";
     model_ = ReadModel();
     ImgRefreshTitleAndAuthor(model_);
+    ImgShowBookGenre(model_);
     MakeBookImgFileName(model_);
     st.BookCoverTag.clear();
     CoverPath = bookdoc::CoverFromEditorFile(st.BookCoverTag);

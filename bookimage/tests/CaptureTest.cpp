@@ -71,6 +71,9 @@ TEST_F(Capture, KavoReaderHandsLrsPagesToTheLrfWriterAndLeavesTheLabelAlone) {
     EXPECT_EQ(lrfBook.Device, "Kavo Reader");
     EXPECT_EQ(lrfBook.PageNumber, 3);
     EXPECT_TRUE(results.empty());
+    // The dialog's commands are free again once the book is made.
+    EXPECT_FALSE(BookImage().BookImgMaking);
+    EXPECT_FALSE(BookImage().BookImageBusy);
 }
 
 TEST_F(Capture, AOnePageBookLoopsOnce) {

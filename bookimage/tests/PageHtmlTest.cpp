@@ -57,8 +57,9 @@ class PageHtml : public bookimagetest::BookImageTest {
     std::string Page(const std::string& book = FixtureBook, bool testBook = false) {
         core::WriteWholeFile(core::CurrentBookFile(), book);
         MakeBookImagePageHtml(dialog, testBook, "");
-        return core::ReplaceAllCopy(core::ReadWholeFile(core::Globals().BookImageIniPage),
-                                    dir.Path(), "{folder}");
+        std::string page = core::ReadWholeFile(core::Globals().BookImageIniPage);
+        core::ReplaceAll(page, core::ToFsPath(dir.Path()), "{fsfolder}");
+        return core::ReplaceAllCopy(page, dir.Path(), "{folder}");
     }
     static std::string Golden(const std::string& name) {
         std::ifstream in(std::string(FC_TEST_DATA) + "/" + name, std::ios::binary);
@@ -252,6 +253,31 @@ TEST_F(PreviewSample, TwoPreviewsReadTheBookOnce) {
     EXPECT_NE(second.find("Sea Tales"), std::string::npos);
     EXPECT_NE(second.find("FONT-SIZE:12pt"), std::string::npos);
     EXPECT_NE(Preview(true).find("Another book"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A chapter's number and name as two titles with an empty paragraph between
+// (an imported .fb2 book) stay on one page; the cover's emptied block takes
+// none of its own.
+TEST_F(PageHtml, AChaptersNumberAndNameShareAPage) {
+    const std::string page = Page(
+        "<HTML><BODY>\r\n<DIV align=center><IMG src=\"gone.png\"></DIV>\r\n"
+        "<SPAN id=title><DIV align=center><B>XIV</B></DIV></SPAN>\r\n"
+        "<DIV align=justify>&nbsp;&nbsp;</DIV>\r\n"
+        "<SPAN id=title><DIV align=center><B>IN CAMP</B></DIV></SPAN>\r\n"
+        "<DIV align=justify>The camp lay by the river.</DIV>\r\n"
+        "<SPAN id=title><DIV align=center><B>XV</B></DIV></SPAN>\r\n"
+        "<DIV align=justify>Morning came.</DIV>\r\n</BODY></HTML>");
+    EXPECT_EQ(Count(page, PageBreakMark), 2u) << page;
+    EXPECT_NE(page.find(std::string(PageBreakMark) + "<SPAN id=ColoredElem"), std::string::npos);
+    EXPECT_EQ(page.find("IN CAMP"), page.rfind("IN CAMP"));
+    EXPECT_EQ(page.find("<DIV align=center></DIV>"), std::string::npos) << page;
+    const size_t name = page.find("IN CAMP");
+    const size_t number = page.find("XIV");
+    EXPECT_EQ(page.substr(number, name - number).find("FcPageBreak"), std::string::npos);
 }
 
 }  // namespace

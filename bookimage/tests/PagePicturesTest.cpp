@@ -25,9 +25,12 @@ class PagePictures : public bookimagetest::BookImageTest {
         picture.Save(core::ToFsPath(path), imaging::FormatForExtension("png"));
         return path;
     }
+    // The view that lays the page out reads the picture at its file-system
+    // path, never a program path with backslashes.
     static std::string Fitted(int width, int height, const std::string& path) {
         return "<IMG style=\"WIDTH: " + std::to_string(width) +
-               "px; HEIGHT: " + std::to_string(height) + "px\" src=\"" + path + "\">";
+               "px; HEIGHT: " + std::to_string(height) + "px\" src=\"" + core::ToFsPath(path) +
+               "\">";
     }
     // The GEB1150 page with its default margins: 306 x 444.
     static PageTextArea DefaultArea() {

@@ -1,6 +1,7 @@
 #include "bookimage/BookImageLists.h"
 #include "bookimage/BookImageParameters.h"
 #include "bookimage/tests/BookImageFixture.h"
+#include "core/BookSession.h"
 
 using namespace bookimage;
 
@@ -159,6 +160,22 @@ TEST_F(Parameters, ChoosingADevicePutsOnlyItsPageSize) {
     EXPECT_TRUE(FindDevicePreset("Unknown").Transliterate);
     EXPECT_STREQ(FindDevicePreset("Hiebook").Extension, ".kml");
     EXPECT_FALSE(FindDevicePreset("Kavo Varnel").Transliterate);
+}
+
+}  // namespace
+
+namespace {
+
+// The genre box shows the open book's genre; a book without one shows none,
+// never the genre made before, which the kept list holds first.
+TEST_F(Parameters, TheGenreBoxFollowsTheOpenBook) {
+    core::WriteWholeFile(core::Globals().BookImageGenresFile, "children\rnovel\r");
+    core::Session().BookGenre = "adventure";
+    EXPECT_EQ(Opened().GenreC.Text(), "adventure");
+    core::Session().BookGenre.clear();
+    const BookImgControls d = Opened();
+    EXPECT_EQ(d.GenreC.Text(), "");
+    EXPECT_EQ(d.GenreC.ListCount(), 2);
 }
 
 }  // namespace

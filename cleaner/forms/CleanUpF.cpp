@@ -6,6 +6,7 @@
 #include <wx/statbox.h>
 
 #include "bookdoc/LiveDocument.h"
+#include "cleaner/CleanerHelp.h"
 #include "cleaner/CleanerMessages.h"
 #include "cleaner/CommentEditor.h"
 #include "cleaner/RuleFile.h"
@@ -249,7 +250,7 @@ void CleanUpF::PlaceBelow(wxWindow* owner) {
                                    static_cast<float>(o.width), static_cast<float>(o.height)};
     core::FormRect form{static_cast<float>(w.x), static_cast<float>(w.y),
                         static_cast<float>(w.width), static_cast<float>(w.height)};
-    const wxSize screen = wxGetDisplaySize();
+    const wxPoint screen = core::PlacementArea(this).GetBottomRight() + wxPoint(1, 1);
     if (core::PlaceFormRelative(reference, form, core::LeftToLeftTopToBottom, 0, 0,
                                 static_cast<float>(screen.x), static_cast<float>(screen.y)))
         Move(static_cast<int>(form.Left), static_cast<int>(form.Top));
@@ -651,9 +652,7 @@ void CleanUpF::RunCommand(CleanerCommand command, bool fromPopup) {
             ShowCommentEditor();
             break;
         case Cmd::Help:
-            WindowHooks().ShowQuickHelp(WinCaption(WinText::BookCleanerQuickHelp),
-                                        WinCaption(WinText::FCBookCleanerRusHtml0),
-                                        WinCaption(WinText::FCBookCleanerEngHtml0), 9000, 6000);
+            ShowCleanerHelp(CleanerHelpWindow::BookCleaner, 9000, 6000);
             break;
         case Cmd::ShowComment:
             ShowCommentInViewer(false);

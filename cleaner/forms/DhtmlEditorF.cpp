@@ -5,6 +5,7 @@
 #include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/FontDlgF.h"
 #include "core/GlobalDefinitions.h"
+#include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "platform/fonts/Fonts.h"
 
@@ -57,7 +58,6 @@ DhtmlEditorF::DhtmlEditorF(wxWindow* owner)
     column->Add(row);
     column->Add(options);
     panel->SetSizer(column);
-    column->SetSizeHints(this);
     for (wxComboBox* box : {FontNameL, FontSizeL, FontStyleL, FontColorL})
         box->Bind(wxEVT_COMBOBOX, [this, box](wxCommandEvent&) { Picked(box); });
     FontNameL->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { Picked(FontNameL); });
@@ -66,6 +66,7 @@ DhtmlEditorF::DhtmlEditorF(wxWindow* owner)
         Destroy();
     });
     FillLists();
+    column->SetSizeHints(this);
 }
 
 DhtmlEditorF::~DhtmlEditorF() {
@@ -78,6 +79,9 @@ void DhtmlEditorF::FillLists() {
     FillComboBox(FontSizeL, lists.Sizes, lists.Size);
     FillComboBox(FontStyleL, lists.Styles, lists.Style);
     FillComboBox(FontColorL, lists.Colors, "");
+    // Each box shows its chosen entry whole.
+    for (wxComboBox* box : {FontNameL, FontSizeL, FontStyleL, FontColorL})
+        core::WidenToText(box, box->GetValue());
 }
 
 void DhtmlEditorF::Pick(wxComboBox* list, const std::string& entry) {

@@ -1,5 +1,6 @@
 #include "cleaner/forms/FindReplaceFragmentF.h"
 
+#include "cleaner/CleanerHelp.h"
 #include "cleaner/CleanerMessages.h"
 #include "cleaner/FindWindowLogic.h"
 #include "cleaner/forms/TwipsLayout.h"
@@ -99,6 +100,8 @@ void FindReplaceFragmentF::BindEvents() {
     ReplaceB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickReplace(); });
     ReplaceAllB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickReplaceAll(); });
     UpdateB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickNewSearch(); });
+    HelpB->Bind(wxEVT_BUTTON,
+                [](wxCommandEvent&) { ShowCleanerHelp(CleanerHelpWindow::FragmentFindReplace); });
     BindOptionEvents();
     BindBoxKeys(FindCB);
     BindBoxKeys(ReplaceCB);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "cleaner/CleanerHelp.h"
 #include "cleaner/CleanerMessages.h"
 #include "cleaner/DialogPlacement.h"
 #include "cleaner/FindReplaceRegExp.h"
@@ -193,6 +194,8 @@ void FindReplaceWbF::BindEvents() {
     ReplaceB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickReplace(); });
     ReplaceAllB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickReplaceAll(); });
     UpdateB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickNewSearch(); });
+    HelpB->Bind(wxEVT_BUTTON,
+                [](wxCommandEvent&) { ShowCleanerHelp(CleanerHelpWindow::FindReplace); });
     BindOptionEvents();
     RegExpB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { ToggleRegExp(RegExpB->GetValue()); });
     DropF->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleList(false); });

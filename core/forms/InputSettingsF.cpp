@@ -3,6 +3,7 @@
 #include "core/CoreMessages.h"
 #include "core/Paths.h"
 #include "core/ServiceSlot.h"
+#include "core/forms/NarrowButton.h"
 #include "core/forms/SetPathF.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
@@ -107,14 +108,10 @@ void InputSettingsF::BuildControls() {
     List1 = new wxListBox(input, wxID_ANY, wxDefaultPosition, wxSize(-1, 70), 0, nullptr,
                           wxLB_EXTENDED);
     auto* keyButtons = new wxBoxSizer(wxHORIZONTAL);
-    Add = new wxButton(input, wxID_ANY, WinCaption(WinText::Add), wxDefaultPosition, wxDefaultSize,
-                       wxBU_EXACTFIT);
-    Remove = new wxButton(input, wxID_ANY, WinCaption(WinText::Remove), wxDefaultPosition,
-                          wxDefaultSize, wxBU_EXACTFIT);
-    clear = new wxButton(input, wxID_ANY, WinCaption(WinText::Clear), wxDefaultPosition,
-                         wxDefaultSize, wxBU_EXACTFIT);
-    DefaultKeyWordsB = new wxButton(input, wxID_ANY, WinCaption(WinText::Default),
-                                    wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    Add = new core::NarrowButton(input, wxID_ANY, WinCaption(WinText::Add));
+    Remove = new core::NarrowButton(input, wxID_ANY, WinCaption(WinText::Remove));
+    clear = new core::NarrowButton(input, wxID_ANY, WinCaption(WinText::Clear));
+    DefaultKeyWordsB = new core::NarrowButton(input, wxID_ANY, WinCaption(WinText::Default));
     for (wxButton* b : {Add, Remove, clear, DefaultKeyWordsB}) keyButtons->Add(b, 1, wxRIGHT, 2);
     for (wxWindow* w : {static_cast<wxWindow*>(Text2), static_cast<wxWindow*>(Text1),
                         static_cast<wxWindow*>(List1)})

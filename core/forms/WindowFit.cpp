@@ -1,10 +1,14 @@
 #include "core/forms/WindowFit.h"
 
+#include <wx/ctrlsub.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
+#include <wx/toolbar.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
+
+#include "core/GlobalDefinitions.h"
 
 namespace core {
 
@@ -13,6 +17,14 @@ namespace {
 wxRect WorkArea(wxWindow* window) {
     const int at = wxDisplay::GetFromWindow(window);
     return wxDisplay(at == wxNOT_FOUND ? 0u : static_cast<unsigned>(at)).GetClientArea();
+}
+
+// The title bar and borders, in pixels, from the system's measures.
+wxSize WindowChrome() {
+    const GlobalDefinitions& g = Globals();
+    const float perPixel = g.TwipsPerPixelY > 0 ? g.TwipsPerPixelY : 15.0f;
+    return wxSize(static_cast<int>(2 * g.FrameWidth),
+                  static_cast<int>(g.WindowChromeHeightTwips / perPixel + 0.5f));
 }
 
 // The client size that shows every control at its best size.
@@ -26,7 +38,7 @@ wxSize NeededClientSize(wxTopLevelWindow* window) {
 }
 
 void FitNow(wxTopLevelWindow* window) {
-    const wxRect area = WorkArea(window);
+    const wxRect area = PlacementArea(window);
     wxSize need = window->ClientToWindowSize(NeededClientSize(window));
     need.DecTo(area.GetSize());
     window->SetMinSize(need);
@@ -38,6 +50,35 @@ void FitNow(wxTopLevelWindow* window) {
 }
 
 }  // namespace
+
+void WidenToText(wxControl* box, const wxString& text) {
+    const int need = box->GetSizeFromTextSize(box->GetTextExtent(text).x).x;
+    wxSize least = box->GetMinSize();
+    if (need <= std::max(least.x, box->GetSize().x)) return;
+    least.x = need;
+    box->SetMinSize(least);
+    box->InvalidateBestSize();
+}
+
+void WidenToItems(wxControl* box) {
+    auto* items = dynamic_cast<wxItemContainer*>(box);
+    if (!items) return;
+    wxString widest;
+    int width = 0;
+    for (unsigned i = 0; i < items->GetCount(); ++i) {
+        const wxString item = items->GetString(i);
+        const int w = box->GetTextExtent(item).x;
+        if (w > width) {
+            width = w;
+            widest = item;
+        }
+    }
+    if (width > 0) WidenToText(box, widest);
+}
+
+void GrowToControls(wxTopLevelWindow* window) {
+    FitNow(window);
+}
 
 void FitWindowToControls(wxTopLevelWindow* window) {
     FitNow(window);
@@ -57,8 +98,56 @@ void FitWindowToControls(wxTopLevelWindow* window) {
     });
 }
 
+wxRect PlacementArea(wxWindow* window) {
+    wxRect area = WorkArea(window);
+    // A window without a title bar gets no frame from the desktop.
+    wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
+    if (!top || top->HasFlag(wxCAPTION)) area.SetSize(area.GetSize() - WindowChrome());
+    return area;
+}
+
+namespace {
+
+// The places a line may break after: a blank, or a path's separator.
+bool BreaksAfter(wxUniChar c) {
+    return c == ' ' || c == '/' || c == '\\';
+}
+
+// The text broken into lines of at most `width` pixels where it can be.
+wxString WrappedText(wxWindow* w, const wxString& text, int width) {
+    wxString out, line;
+    size_t lastBreak = wxString::npos;
+    for (size_t i = 0; i < text.length(); ++i) {
+        line += text[i];
+        if (BreaksAfter(text[i])) lastBreak = line.length();
+        if (w->GetTextExtent(line).x <= width || lastBreak == wxString::npos) continue;
+        out += line.Left(lastBreak) + "\n";
+        line = line.Mid(lastBreak);
+        lastBreak = wxString::npos;
+    }
+    return out + line;
+}
+
+}  // namespace
+
+void ShowWrapped(wxStaticText* label, const wxString& text) {
+    const int width = std::max(label->GetSize().x - 4, 1);
+    label->SetLabel(WrappedText(label, text, width));
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(label))) {
+        top->Layout();
+        FitNow(top);
+    }
+}
+
+void WidenToToolBar(wxFrame* frame) {
+    wxToolBar* bar = frame->GetToolBar();
+    if (!bar) return;
+    const int need = std::min(bar->GetBestSize().x, PlacementArea(frame).width);
+    if (frame->GetSize().x < need) frame->SetSize(need, frame->GetSize().y);
+}
+
 void KeepOnScreen(wxTopLevelWindow* window) {
-    const wxRect area = WorkArea(window);
+    const wxRect area = PlacementArea(window);
     wxRect r = window->GetRect();
     r.width = std::min(r.width, area.width);
     r.height = std::min(r.height, area.height);

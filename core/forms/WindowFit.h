@@ -1,15 +1,40 @@
 #pragma once
 // Sizes of windows laid out by sizers: the size a window is built with is a
 // starting point that grows to what its controls need, within the screen.
+#include <wx/control.h>
+#include <wx/frame.h>
+#include <wx/stattext.h>
 #include <wx/toplevel.h>
 
 namespace core {
 
+// Widens a text box, a choice or a box with a list so that `text` fits its
+// room (the toolkit says what the box needs round its text); never narrows.
+void WidenToText(wxControl* box, const wxString& text);
+// Widens a choice or a box with a list so that its widest item fits.
+void WidenToItems(wxControl* box);
+
 // Grows the window to the best size of its controls (never below it, never
 // beyond the screen's work area) and keeps it on the screen.
 void FitWindowToControls(wxTopLevelWindow* window);
+// The same once, now: after a control has come to need more room.
+void GrowToControls(wxTopLevelWindow* window);
+
+// Shows `text` in the label broken into lines that fit the label's width (at
+// blanks, or after a path's separators where a word is too long), and grows
+// the label's window when the lines need more room.
+void ShowWrapped(wxStaticText* label, const wxString& text);
+
+// Widens the frame to show its whole tool bar, as far as the screen allows:
+// a narrower frame hides tools behind an arrow.
+void WidenToToolBar(wxFrame* frame);
 
 // Moves the window onto the screen's work area, shrinking it when it is larger.
 void KeepOnScreen(wxTopLevelWindow* window);
+
+// The part of the screen that a window's own rectangle may take and still be
+// seen whole: the work area less the title bar and borders that a desktop
+// draws round the window (below and to the right of the place it is given).
+wxRect PlacementArea(wxWindow* window);
 
 }  // namespace core

@@ -12,6 +12,7 @@
 #include "core/TempProgramFolder.h"
 #include "platform/winapi/FileSystem.h"
 #include "platform/winapi/InputLimits.h"
+#include "platform/winapi/Process.h"
 
 using namespace core;
 
@@ -292,6 +293,8 @@ TEST_F(FileServices, WholeFileReadersRefuseAFileOverTheLimit) {
 // A file under the limit that does not fit in memory is a failed read, not an
 // escaping std::bad_alloc (run in a child whose address space is capped).
 TEST_F(FileServices, WholeFileReadOutOfMemoryFails) {
+    if (winapi::BuiltWithAddressChecks)
+        GTEST_SKIP() << "the address checks end the process at a failed allocation";
     const std::string big = P("big.txt");
     Write("big.txt", "");
     ASSERT_EQ(::truncate(ToFsPath(big).c_str(), 256 << 20), 0);

@@ -107,6 +107,26 @@ TEST_F(GlobalDefinitionsTest, FreshProgramFolderGetsExactlyTheListedFolders) {
     EXPECT_EQ(Globals().Fb2UserGenreFile, dir / "fb2UserGentre.dat");
 }
 
+// A program folder that is empty (a test or tool that set none) or not
+// there makes no folder: the empty one would put the program's folders at
+// the file-system root.
+TEST_F(GlobalDefinitionsTest, EmptyOrUnknownProgramFolderMakesNothing) {
+    const char* const names[] = {"Tools", "GenreFiles", "FindReplaceHistory", "help",
+                                 "BookCleaner"};
+    std::set<std::string> before;
+    for (const char* n : names)
+        if (fs::exists(fs::path("/") / n)) before.insert(n);
+    for (const std::string& programFolder : {std::string(), dir / "missing"}) {
+        SCOPED_TRACE("program folder \"" + programFolder + "\"");
+        ResetGlobals();
+        Core().ProgramFolder = programFolder;
+        InitGlobalDefinitions();
+        for (const char* n : names)
+            if (!before.count(n)) EXPECT_FALSE(fs::exists(fs::path("/") / n)) << n;
+        EXPECT_TRUE(Folders().empty());
+    }
+}
+
 TEST_F(GlobalDefinitionsTest, OnlyNumberedFoldersTheProgramMadeAreDeleted) {
     Globals().ProgramFolder = dir.Path();
     const std::string ours = MakeNumberedFolder(7);

@@ -178,7 +178,9 @@ TEST_F(Runners, BoundedRunSetsTheToolsMemoryAndFileSize) {
     Tool("limits", "ulimit -v > memory.txt\nhead -c 3000000 /dev/zero > big.bin");
     const ToolLimits limits{0, 256u << 20, 1u << 20};
     EXPECT_EQ(RunToolWithinLimits("limits", limits), ToolEnd::FileSizePassed);
-    EXPECT_EQ(ReadWholeFile(dir / "memory.txt"), "262144\n");
+    // A build with the address checks leaves the memory bound out.
+    EXPECT_EQ(ReadWholeFile(dir / "memory.txt"),
+              winapi::BuiltWithAddressChecks ? "unlimited\n" : "262144\n");
     EXPECT_EQ(std::filesystem::file_size(dir.Fs() + "/big.bin"), 1u << 20);
     Tool("quick", "exit 3");
     EXPECT_EQ(RunToolWithinLimits("quick", limits), ToolEnd::Ended);

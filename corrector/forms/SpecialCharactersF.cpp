@@ -3,6 +3,7 @@
 #include "bookdoc/LiveDocument.h"
 #include "core/FormPlacement.h"
 #include "core/StringHelpers.h"
+#include "core/forms/WindowFit.h"
 #include "corrector/SpecialCharacters.h"
 
 namespace corrector {
@@ -91,7 +92,7 @@ wxButton* SpecialCharactersF::Button(const std::string& name) const {
 void SpecialCharactersF::PlaceBesideMainWindow(wxWindow* mainWindow) {
     if (!mainWindow) return;
     core::FormRect own = ToFormRect(GetRect());
-    const wxSize screen = wxGetDisplaySize();
+    const wxPoint screen = core::PlacementArea(this).GetBottomRight() + wxPoint(1, 1);
     if (!core::PlaceFormRelative(ToFormRect(mainWindow->GetRect()), own, core::LeftToRightTopToTop,
                                  0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)))
         return;

@@ -10,6 +10,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
 #include "corrector/CorrectorState.h"
 #include "corrector/FormatSelection.h"
 #include "editops/SelectionModel.h"
@@ -26,6 +27,8 @@ inline std::string Para(const std::string& text) {
 
 class CorrectorBook {
   public:
+    // The program's folders are made in a folder of the test's own.
+    core::TempProgramFolder programFolder;
     explicit CorrectorBook(const std::string& body) {
         core::ResetGlobals();
         core::InitGlobalDefinitions();

@@ -10,6 +10,7 @@
 #include "core/MiscFunctions.h"
 #include "core/SettingsRecord.h"
 #include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
 #include "corrector/ElementMarkup.h"
 #include "corrector/FormatSelection.h"
 #include "editops/EditopsHooks.h"
@@ -30,6 +31,8 @@ const std::string TitleOpen = "<SPAN id=title><DIV align=center><FONT color=#001
 
 class CorrectorBook : public ::testing::Test {
   protected:
+    // The program's folders are made in a folder of the test's own.
+    core::TempProgramFolder programFolder;
     void Load(const std::string& body) {
         core::ResetGlobals();
         core::InitGlobalDefinitions();

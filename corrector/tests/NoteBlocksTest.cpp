@@ -42,6 +42,8 @@ const std::string Story = Par("Story text<A href=\"#n1\">1</A> goes on.");
 
 class NoteBlockTest : public ::testing::Test {
   protected:
+    // The program's folders are made in a folder of the test's own.
+    core::TempProgramFolder programFolder;
     void SetUp() override {
         core::ResetGlobals();
         core::InitGlobalDefinitions();

@@ -8,6 +8,7 @@
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
 #include "corrector/FormatSelection.h"
 #include "corrector/TableOfContents.h"
 #include "platform/html/Dom.h"
@@ -44,6 +45,8 @@ struct RecordingButton : ContentsButton {
 
 class TocTest : public ::testing::Test {
   protected:
+    // The program's folders are made in a folder of the test's own.
+    core::TempProgramFolder programFolder;
     html::Document doc{1251};
     RecordingButton button;
 

@@ -15,6 +15,7 @@
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsRecord.h"
 #include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
 #include "corrector/FormatSelection.h"
 #include "editops/tests/StatusWindow.h"
 #include "platform/html/Dom.h"
@@ -30,6 +31,8 @@ inline std::string Par(const std::string& text) {
 
 class TextBook : public ::testing::Test {
   protected:
+    // The program's folders are made in a folder of the test's own.
+    core::TempProgramFolder programFolder;
     void Load(const std::string& body) {
         core::ResetGlobals();
         core::InitGlobalDefinitions();

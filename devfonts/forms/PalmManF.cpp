@@ -9,6 +9,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/NarrowButton.h"
 #include "core/forms/WxText.h"
 #include "devfonts/MobiTypeFonts.h"
 #include "devfonts/forms/FontFileDrop.h"
@@ -208,11 +209,9 @@ wxSizer* PalmManF::BuildGlyphPanel() {
 wxSizer* PalmManF::BuildScreen() {
     auto* screen = new wxBoxSizer(wxVERTICAL);
     auto* heading = new wxBoxSizer(wxHORIZONTAL);
-    PreviousPar =
-        new wxButton(Background, wxID_ANY, "<", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    PreviousPar = new core::NarrowButton(Background, wxID_ANY, "<");
     PreviousPar->SetToolTip("previous paragraph");
-    NextPar =
-        new wxButton(Background, wxID_ANY, ">", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    NextPar = new core::NarrowButton(Background, wxID_ANY, ">");
     NextPar->SetToolTip("next paragraph");
     Label3 = Caption(Background, "Palm hyphenation preview", BlueText);
     heading->Add(PreviousPar, 0);

@@ -10,6 +10,7 @@
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "core/forms/NarrowButton.h"
 #include "core/forms/WxText.h"
 #include "devfonts/PalmPreview.h"
 #include "devfonts/RocketFonts.h"
@@ -82,10 +83,9 @@ void RocketManF::BuildControls() {
     row->Add(left, 0, wxEXPAND);
     auto* right = new wxBoxSizer(wxVERTICAL);
     auto* heading = new wxBoxSizer(wxHORIZONTAL);
-    PreviousPar =
-        new wxButton(panel, wxID_ANY, "<", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    PreviousPar = new core::NarrowButton(panel, wxID_ANY, "<");
     PreviousPar->SetToolTip("previous paragraph");
-    NextPar = new wxButton(panel, wxID_ANY, ">", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    NextPar = new core::NarrowButton(panel, wxID_ANY, ">");
     NextPar->SetToolTip("next paragraph");
     EnableParagraphButtons(false, false);
     Label3 = new wxStaticText(panel, wxID_ANY, "Rocket hyphenation preview");

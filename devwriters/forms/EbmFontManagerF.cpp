@@ -13,6 +13,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "core/forms/NarrowButton.h"
 #include "core/forms/WxText.h"
 #include "devfonts/forms/WidthTableF.h"
 #include "devwriters/EbmFonts.h"
@@ -181,10 +182,9 @@ wxSizer* FranklinManF::BuildLists(wxWindow* parent) {
 wxSizer* FranklinManF::BuildScreen(wxWindow* parent) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* heading = new wxBoxSizer(wxHORIZONTAL);
-    PreviousPar =
-        new wxButton(parent, wxID_ANY, "<", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    PreviousPar = new core::NarrowButton(parent, wxID_ANY, "<");
     PreviousPar->SetToolTip("previous paragraph");
-    NextPar = new wxButton(parent, wxID_ANY, ">", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    NextPar = new core::NarrowButton(parent, wxID_ANY, ">");
     NextPar->SetToolTip("next paragraph");
     heading->Add(PreviousPar, 0);
     heading->Add(new wxStaticText(parent, wxID_ANY, "EBM hyphenation preview"), 1,

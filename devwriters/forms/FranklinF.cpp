@@ -14,6 +14,7 @@
 #include "core/TextServices.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
+#include "devwriters/DevwritersHelp.h"
 #include "devwriters/FranklinPublish.h"
 #include "devwriters/ImpBook.h"
 #include "devwriters/forms/EbmFontManagerF.h"
@@ -176,10 +177,8 @@ void FranklinF::BindCommands() {
         core::FileOperation(core::FaDeleteFolderTree, ProgramEbmFolder());
         NamesChanged();
     });
-    HelpB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        ShowHelp("CrafterMakeEBMHelpRus.htm", "CrafterMakeEBMHelpEng.htm",
-                 "Make EBM file \"Quick Help\"");
-    });
+    HelpB->Bind(wxEVT_BUTTON,
+                [this](wxCommandEvent&) { ShowHelp(DevwritersHelpOf(DevwritersHelpWindow::Ebm)); });
     MakeBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FranklinMakeMobiFile(); });
 }
 
@@ -254,7 +253,7 @@ void FranklinF::MakeFranklinAvaliableFontsList() {
     }
     // No device font: the help tells how to take them from the device.
     core::PlaySoundFile("", true);
-    ShowHelp("CrafterEBMHyphenationsHelpRus.htm", "CrafterEBMHyphenationsHelpEng.htm", "");
+    ShowHelp(DevwritersHelpOf(DevwritersHelpWindow::EbmHyphenation));
 }
 
 void FranklinF::PickFont() {
@@ -315,10 +314,10 @@ void FranklinF::FranklinMakeMobiFile() {
     if (!result.Label.empty()) FileSavedL->SetLabel(result.Label);
 }
 
-void FranklinF::ShowHelp(const std::string& russian, const std::string& english,
-                         const std::string& caption) {
-    core::SettingsDialogHooks().ShowCurrentHelp(FranklinHelpPage(russian.c_str()),
-                                                FranklinHelpPage(english.c_str()), caption);
+void FranklinF::ShowHelp(const core::QuickHelp& pages) {
+    core::SettingsDialogHooks().ShowCurrentHelp(FranklinHelpPage(pages.Russian.c_str()),
+                                                FranklinHelpPage(pages.English.c_str()),
+                                                pages.Caption);
 }
 
 void FranklinF::StoreSettings() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bookdoc/forms/CoverPictureFrame.h"
+#include "core/QuickHelp.h"
 #include "devwriters/EbmFontManager.h"
 #include "devwriters/FranklinBook.h"
 
@@ -68,8 +69,7 @@ class FranklinF : public wxFrame {
     void TakeBookTitle();
     void NamesChanged();
     void PickFont();
-    void ShowHelp(const std::string& russian, const std::string& english,
-                  const std::string& caption);
+    void ShowHelp(const core::QuickHelp& pages);
     void StoreSettings();
     void OnClose(wxCloseEvent& event);
 

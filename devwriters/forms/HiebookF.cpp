@@ -11,6 +11,7 @@
 #include "core/SettingsStore.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
+#include "devwriters/DevwritersHelp.h"
 #include "devwriters/HiebookMessages.h"
 #include "textlib/Transliteration.h"
 
@@ -158,11 +159,10 @@ void HiebookF::BindCommands() {
     });
     DeleteFilesB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CleanHiebookDir(); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        const std::string& program = core::Core().ProgramFolder;
-        HiebookHooks().ShowCurrentHelp(
-            core::JoinPath(program, "help\\CrafterMakeHiebookHelpRus.htm"),
-            core::JoinPath(program, "help\\CrafterMakeHiebookHelpEng.htm"),
-            "Make Hiebook file \"Quick Help\"");
+        const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
+        const core::QuickHelp& pages = DevwritersHelpOf(DevwritersHelpWindow::Hiebook);
+        HiebookHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                       core::JoinPath(help, pages.English), pages.Caption);
     });
     // Browsing clears the cover first, so that a cancel leaves no picture.
     CoverFr->BrowseB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {

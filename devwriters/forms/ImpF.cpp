@@ -12,6 +12,7 @@
 #include "core/StringHelpers.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
+#include "devwriters/DevwritersHelp.h"
 #include "devwriters/ImpBuild.h"
 #include "devwriters/forms/ImpExportPage.h"
 #include "textlib/BookLanguage.h"
@@ -231,9 +232,9 @@ void ImpF::MakeBook() {
 
 void ImpF::ShowHelp() {
     const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
-    core::SettingsDialogHooks().ShowCurrentHelp(core::JoinPath(help, "CrafterMakeImpHelpRus.htm"),
-                                                core::JoinPath(help, "CrafterMakeImpHelpEng.htm"),
-                                                "Rev Urozeri \"Quick Help\"");
+    const core::QuickHelp& pages = DevwritersHelpOf(DevwritersHelpWindow::Imp);
+    core::SettingsDialogHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                                core::JoinPath(help, pages.English), pages.Caption);
 }
 
 void ImpF::StoreSettings() {

@@ -12,6 +12,7 @@
 #include "core/SettingsStore.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
+#include "devwriters/DevwritersHelp.h"
 #include "devwriters/HiebookMessages.h"
 
 namespace devwriters {
@@ -159,10 +160,10 @@ void PsionF::BindCommands() {
     });
     DeleteFilesB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CleanTcrDir(); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        const std::string& program = core::Core().ProgramFolder;
-        PsionHooks().ShowCurrentHelp(core::JoinPath(program, "help\\CrafterMakePsionHelpRus.htm"),
-                                     core::JoinPath(program, "help\\CrafterMakePsionHelpEng.htm"),
-                                     "Make Psion file \"Quick Help\"");
+        const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
+        const core::QuickHelp& pages = DevwritersHelpOf(DevwritersHelpWindow::Psion);
+        PsionHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                     core::JoinPath(help, pages.English), pages.Caption);
     });
 }
 

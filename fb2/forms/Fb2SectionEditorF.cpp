@@ -6,6 +6,7 @@
 #include "core/Form1Functions.h"
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
+#include "core/forms/NarrowButton.h"
 #include "fb2/Fb2Messages.h"
 #include "fb2/Fb2State.h"
 #include "platform/html/Dom.h"
@@ -26,8 +27,7 @@ void ShowMessage(const std::string& message) {
 }
 
 wxButton* AddButton(wxWindow* parent, wxSizer* row, const char* caption, const char* tip) {
-    auto* button = new wxButton(parent, wxID_ANY, wxString::FromUTF8(caption), wxDefaultPosition,
-                                wxDefaultSize, wxBU_EXACTFIT);
+    auto* button = new core::NarrowButton(parent, wxID_ANY, wxString::FromUTF8(caption));
     if (tip[0] != '\0') button->SetToolTip(wxString::FromUTF8(tip));
     row->Add(button, 0, wxRIGHT, 2);
     return button;

@@ -13,6 +13,7 @@
 #include "core/forms/WindowFit.h"
 #include "fb2/Fb2FileName.h"
 #include "fb2/Fb2GenreList.h"
+#include "fb2/Fb2Help.h"
 #include "fb2/Fb2Ids.h"
 #include "fb2/Fb2Kyr.h"
 #include "fb2/Fb2Make.h"
@@ -330,11 +331,11 @@ void MakeFb2F::BindResultButtons() {
     LoadToKyrB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { LoadFileIntoKyr(Fb2().LastFile); });
     DeleteFilesB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { CleanFb2OutputFolder(); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        const std::string folder = core::Globals().ProgramFolder;
-        core::SettingsDialogHooks().ShowCurrentHelp(
-            core::JoinPath(folder, "help\\CrafterMakeFb2HelpRus.htm"),
-            core::JoinPath(folder, "help\\CrafterMakeFb2HelpEng.htm"),
-            WinCaption(WinText::MakeVuviderBookFileQuick));
+        const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+        const core::QuickHelp& pages = Fb2HelpOf(Fb2HelpWindow::MakeFb2);
+        core::SettingsDialogHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                                    core::JoinPath(help, pages.English),
+                                                    pages.Caption);
     });
 }
 

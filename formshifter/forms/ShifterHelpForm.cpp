@@ -6,6 +6,7 @@
 #include <wx/webview.h>
 
 #include "core/Paths.h"
+#include "core/forms/NarrowButton.h"
 #include "formshifter/ShifterState.h"
 
 namespace formshifter {
@@ -43,8 +44,7 @@ ShifterHelpForm* ShifterHelpForm::Instance() {
 
 ShifterHelpForm::ShifterHelpForm()
     : wxFrame(nullptr, wxID_ANY, " Formshifter \"Quick Help\"", wxDefaultPosition, wxDefaultSize) {
-    lang = new wxButton(this, wxID_ANY, HelpInRussian() ? "english" : "russian", wxDefaultPosition,
-                        wxDefaultSize, wxBU_EXACTFIT);
+    lang = new core::NarrowButton(this, wxID_ANY, HelpInRussian() ? "english" : "russian");
     lang->SetToolTip("english/russian language switcher");
     HtmlHelp = wxWebView::New(this, wxID_ANY);
     auto* column = new wxBoxSizer(wxVERTICAL);

@@ -16,7 +16,9 @@
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "core/forms/NarrowButton.h"
 #include "formshifter/FileRenaming.h"
+#include "formshifter/FormshifterHelp.h"
 #include "formshifter/ShifterDriver.h"
 #include "formshifter/ShifterSettingsFile.h"
 #include "formshifter/ShifterState.h"
@@ -134,9 +136,9 @@ void ShifterWindow::BindCompanionWindows() {
     hooks.ShowFind = [this] { ShifterFindF::ShowFor(this, pane_); };
     hooks.ShowHelp = [] {
         const std::string help = core::JoinPath(Shifter().ProgramFolder, "help");
-        ShifterHelpForm::Show_CurrentHelp(core::JoinPath(help, "FormshifterHelpRus.htm"),
-                                          core::JoinPath(help, "FormshifterHelpEng.htm"),
-                                          "Formshifter \"Quick Help\"");
+        const core::QuickHelp& pages = FormshifterHelpOf(FormshifterHelpWindow::Formshifter);
+        ShifterHelpForm::Show_CurrentHelp(core::JoinPath(help, pages.Russian),
+                                          core::JoinPath(help, pages.English), pages.Caption);
     };
 }
 
@@ -168,8 +170,7 @@ wxWindow* ShifterWindow::BuildToolbar() {
             rows->AddSpacer(8);
             continue;
         }
-        auto* button = new wxButton(bar, wxID_ANY, wxString::FromUTF8(tool.Key), wxDefaultPosition,
-                                    wxDefaultSize, wxBU_EXACTFIT);
+        auto* button = new core::NarrowButton(bar, wxID_ANY, wxString::FromUTF8(tool.Key));
         button->SetToolTip(wxString::FromUTF8(tool.Tip));
         const std::string key = tool.Key;
         button->Bind(wxEVT_BUTTON, [this, key](wxCommandEvent&) { RunCommand(key); });

@@ -8,6 +8,7 @@
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
 #include "hyphen/HyphenMessages.h"
 #include "platform/fonts/Fonts.h"
@@ -154,8 +155,8 @@ wxSizer* TtfWidthTestF::BuildValueBoxes(wxWindow* panel) {
 
 wxSizer* TtfWidthTestF::BuildScanBoxes(wxWindow* panel) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    BackB = new wxButton(panel, wxID_ANY, "<", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    ForwardB = new wxButton(panel, wxID_ANY, ">", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    BackB = new core::NarrowButton(panel, wxID_ANY, "<");
+    ForwardB = new core::NarrowButton(panel, wxID_ANY, ">");
     RefreshB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Refresh));
     for (wxButton* b : {BackB, ForwardB, RefreshB}) row->Add(b, 0, wxALL, 2);
     auto* scan = new wxStaticBoxSizer(wxHORIZONTAL, panel, WinCaption(WinText::ScanOptions));

@@ -142,8 +142,9 @@ TEST_F(MobiFitting, NoThRuleForTaggedWords) {
         const char* Tagged;
     };
     const ThCase cases[] = {
-        {"mother", "moth-", "<I>mot-"},
-        {"another", "anoth-", "<I>anot-"},
+        // Without the rule the tagged word still never parts "th".
+        {"mother", "moth-", ""},
+        {"another", "anoth-", ""},
         {"pathway", "path-", "<I>path-"},
     };
     for (const ThCase& c : cases) {

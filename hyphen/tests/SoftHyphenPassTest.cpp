@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "core/FileOperations.h"
 #include "core/MiscFunctions.h"
+#include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "hyphen/LetterClasses.h"
 #include "hyphen/SoftHyphenPass.h"
@@ -46,6 +48,32 @@ TEST_F(SoftHyphenPass, SmallBook) {
     std::string twice = Cp(once);
     hyphen::InsertSoftHyphens(twice, true, false, false);
     EXPECT_EQ(Utf(twice), expected + "\r\n");
+}
+
+// The start-up keeps the language "auto" as "Russian"; the open book's text
+// chooses the rules: an English book never has its one-syllable words split.
+TEST_F(SoftHyphenPass, TheOpenBooksTextChoosesEnglishOrRussianRules) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("fc-hyphen-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string english = core::FromFsPath((folder / "english.html0").string());
+    const std::string russian = core::FromFsPath((folder / "russian.html0").string());
+    std::string words;
+    for (int i = 0; i < 20; ++i)
+        words += "They said that it was through their house, and we were glad. ";
+    core::WriteWholeFile(english,
+                         "<HTML><BODY><DIV align=justify>" + words + "</DIV></BODY></HTML>");
+    core::WriteWholeFile(russian,
+                         Cp("<HTML><BODY><DIV align=justify>Было молоко, и касса, и майор.</DIV>"
+                            "</BODY></HTML>"));
+    core::CurrentBookFile() = english;
+    EXPECT_EQ(Pass("<BODY>\r\n<DIV align=justify>said through their were garden</DIV>\r\n</BODY>"),
+              "<BODY>\r\n<DIV align=justify>said through their were gar|den</DIV>\r\n</BODY>\r\n");
+    core::CurrentBookFile() = russian;
+    EXPECT_EQ(Pass("<BODY>\r\n<DIV align=justify>было молоко</DIV>\r\n</BODY>"),
+              "<BODY>\r\n<DIV align=justify>бы|ло мо|ло|ко</DIV>\r\n</BODY>\r\n");
+    core::CurrentBookFile().clear();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SoftHyphenPass, ParagraphForms) {

@@ -8,6 +8,7 @@
 #include "core/Paths.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
+#include "iliad/IliadHelp.h"
 #include "iliad/IliadOutput.h"
 #include "iliad/IliadRoads.h"
 #include "iliad/IliadState.h"
@@ -252,7 +253,12 @@ void iLiadF::BindEvents() {
         Apply([this](IliadControls& c) { FillIliadWindowFromSettings(c, true, fontNames_); });
     });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        IliadSlots().ShowCurrentHelp("FC_MakeILiadFile.html0", "Make iLiad File \"Quick Help\"");
+        // The help window takes the page's name without its language and
+        // finds the page of the interface language.
+        const core::QuickHelp& pages = IliadHelpOf(IliadHelpWindow::MakeILiad);
+        std::string page = pages.English;
+        page.erase(page.rfind("Eng"), 3);
+        IliadSlots().ShowCurrentHelp(page, pages.Caption);
     });
     DeleteFilesB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { CleanIliadOutputFolders(); });
 }

@@ -4,6 +4,7 @@
 
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
 #include "importers/TxtImport.h"
 #include "importers/TxtParagraphs.h"
 #include "textlib/HtmlTextState.h"
@@ -39,6 +40,8 @@ std::string Para(const std::string& text) {
 
 class TxtParagraphsTest : public ::testing::Test {
   protected:
+    // The program's folders are made in a folder of the test's own.
+    core::TempProgramFolder programFolder;
     void SetUp() override {
         core::InitGlobalDefinitions();
         core::ResetSettings();

@@ -3,6 +3,8 @@
 #include <wx/filedlg.h>
 #include <wx/sizer.h>
 
+#include <map>
+
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -11,6 +13,7 @@
 #include "kyr/MainCommands.h"
 #include "platform/html/Browser.h"
 #include "platform/html/TextRange.h"
+#include "platform/webview/JsonArray.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace kyr {
@@ -218,15 +221,31 @@ void CleanUpF::ClickRow(int row, bool ctrl, bool shift) {
         anchorRow_ = otherEnd_ = row;
         anchorSet_ = true;
         rangeSelected_ = false;
-        return;
+    } else {
+        otherEnd_ = row;
+        anchorSet_ = false;
+        rangeSelected_ = true;
     }
-    otherEnd_ = row;
-    anchorSet_ = false;
-    rangeSelected_ = true;
+    ShowRowSelection(std::min(anchorRow_, otherEnd_), std::max(anchorRow_, otherEnd_));
+}
+
+void CleanUpF::ShowRowSelection(int from, int to) {
+    const std::string script =
+        "(function(){var rows=document.querySelectorAll('#row');var a=rows[" +
+        std::to_string(from) + "],b=rows[" + std::to_string(to) +
+        "];if(!a||!b)return;var r=document.createRange();r.setStartBefore(a);"
+        "r.setEndAfter(b);var s=window.getSelection();s.removeAllRanges();s.addRange(r);})()";
+    // After the click's own handling in the page (which would move the caret)
+    // and after any call that waits on the view.
+    CallAfter([this, script] {
+        surface_->AfterWait([this, script] {
+            if (surface_->Shown() == browser_->GetDocument()) surface_->Script(script);
+        });
+    });
 }
 
 void CleanUpF::AddCleanUpRow(const std::string& where, bool fromMenu) {
-    const std::string empty = CleanUpEmptyRowMarkup({});
+    const std::string empty = CleanUpEmptyRowMarkup(style_);
     const int row = fromMenu ? rightClickRow_ : lastClickRow_;
     html::Element* pre = Table().GetElementsByTagName("PRE").Item(0);
     if (where == "last" && pre) {
@@ -276,6 +295,34 @@ void CleanUpF::CheckAllCleanUpRows(bool check) {
     surface_->SyncToView();
 }
 
+void CleanUpF::TakeTypedFields() {
+    if (surface_->Shown() != browser_->GetDocument()) return;
+    std::string json;
+    if (!surface_->Script(
+            "JSON.stringify([].map.call(document.querySelectorAll('input'),function(e){"
+            "return e.id+'|'+(e.type=='checkbox'?(e.checked?'1':'0'):e.value);}))",
+            &json))
+        return;
+    const auto fields = webview::ParseJsonArray(json);
+    if (!fields) return;
+    html::Document& page = Table();
+    std::map<std::string, int> seen;
+    for (const std::string& field : *fields) {
+        const size_t bar = field.find('|');
+        if (bar == std::string::npos) continue;
+        const std::string id = field.substr(0, bar), value = field.substr(bar + 1);
+        if (id == "caption") continue;
+        html::Element* e = Nth(page, id.c_str(), seen[id]++);
+        if (!e) continue;
+        if (id == "RepWhat" || id == "RepBy")
+            page.SetAttributeUtf8(e, "value", value);
+        else if (value == "1")
+            e->SetAttribute("CHECKED", "");
+        else
+            e->RemoveAttribute("checked");
+    }
+}
+
 std::vector<CleanUpRule> CleanUpF::ReadCleanUpTable() {
     const PageRuleRows rows(Table());
     std::vector<CleanUpRule> read;
@@ -291,17 +338,19 @@ void CleanUpF::SetCaptionOfFile() {
 
 void CleanUpF::RebuildCleanUpTable(bool readFirst) {
     SetCaptionOfFile();
-    if (readFirst && !firstBuild_) rows_ = ReadCleanUpTable();
+    if (readFirst && !firstBuild_) {
+        TakeTypedFields();
+        rows_ = ReadCleanUpTable();
+    }
     firstBuild_ = false;
     const KyrState& k = Kyr();
     builtWidth_ = surface_->View()->GetClientSize().x;
-    CleanUpPageStyle style;
-    style.TextColumnWidth = std::max(
+    style_.TextColumnWidth = std::max(
         40, CleanUpTextColumnWidth(surface_->View()->GetClientSize().x * k.TwipsPerPixelX));
-    style.FontName = k.CleanUpFontName;
-    style.FontSize = k.CleanUpFontSize;
-    style.FontBold = k.CleanUpFontBold;
-    const std::string page = BuildCleanUpPage(style, rows_);
+    style_.FontName = k.CleanUpFontName;
+    style_.FontSize = k.CleanUpFontSize;
+    style_.FontBold = k.CleanUpFontBold;
+    const std::string page = BuildCleanUpPage(style_, rows_);
     core::WriteWholeFile(PageFile(), page);
     rowCount_ = static_cast<int>(rows_.size());
     browser_->Navigate(PageFile());
@@ -310,6 +359,8 @@ void CleanUpF::RebuildCleanUpTable(bool readFirst) {
 void CleanUpF::CleanUpBookFragment() {
     EditorState& ed = Kyr().Editor;
     if (!ed.View || !ed.Window) return;
+    // The rules as typed, also a cell not yet left.
+    TakeTypedFields();
     wxBusyCursor busy;
     kyr::CleanUpBookFragment(*ed.View->GetDocument(), PageRuleRows(Table()),
                              std::string(CleanWhere->GetValue().utf8_str()), *ed.Window);
@@ -353,6 +404,7 @@ bool CleanUpF::LoadRuleFile(const std::string& path) {
 void CleanUpF::SaveCleanUpFile() {
     const std::string& file = Kyr().CleanUpRuleFile;
     if (file.empty()) return;
+    TakeTypedFields();
     core::FileOperation(core::FaDeleteFiles, file);
     core::WriteWholeFile(file, EncodeCleanUpFile({std::string(CleanWhere->GetValue().utf8_str()),
                                                   ReadCleanUpTable()}));

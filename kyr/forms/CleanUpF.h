@@ -74,6 +74,9 @@ class CleanUpF : public wxFrame {
     // Lays out and rebuilds the page (the typed rows read back first).
     void RebuildCleanUpTable(bool readFirst);
     std::vector<CleanUpRule> ReadCleanUpTable();
+    // What the fields of the shown table hold now goes into the table page:
+    // the last keys typed may not have reached it yet.
+    void TakeTypedFields();
     int RowCount() const { return rowCount_; }
     // The page is shown and no rebuild waits.
     bool Ready() const;
@@ -89,6 +92,8 @@ class CleanUpF : public wxFrame {
     void BuildMenu();
     void BindPage(html::Document& page);
     html::Element* RowElement(int row);
+    // The rows picked by Ctrl+click and Shift+click shown selected in the view.
+    void ShowRowSelection(int from, int to);
     int RowOfElement(html::Element* e);
     void SetCaptionOfFile();
     bool ReadCleanUpFile();
@@ -98,6 +103,8 @@ class CleanUpF : public wxFrame {
     std::unique_ptr<html::Browser> browser_;
     webview::WebViewSurface* surface_ = nullptr;  // owned by browser_
     std::vector<CleanUpRule> rows_;
+    // The look of the page as last built; a row added later gets it too.
+    CleanUpPageStyle style_;
     int rowCount_ = 0;
     bool firstBuild_ = true;
     int lastClickRow_ = -1, rightClickRow_ = -1;

@@ -1,6 +1,7 @@
 #include "kyr/forms/Form1.h"
 
 #include <dlfcn.h>
+#include <wx/display.h>
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
@@ -9,7 +10,10 @@
 
 #include <algorithm>
 
+#include "bookdoc/LiveDocument.h"
+#include "cleaner/FindReplace.h"
 #include "cleaner/forms/FindReplaceWbF.h"
+#include "convert/forms/SpellCheckF.h"
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -20,6 +24,7 @@
 #include "kyr/EditorKeys.h"
 #include "kyr/EditorPages.h"
 #include "kyr/ImageResources.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrSettings.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
@@ -45,6 +50,20 @@ namespace kyr {
 namespace {
 
 Form1* theForm = nullptr;
+// The toolbar row's margins: beside the combo box, the schema box and the spacer.
+constexpr int ToolbarRowMargins = 2 + 2 + 2 + 10;
+
+// Moves the window up and left as far as it takes to lie whole on its
+// screen's free area.
+void KeepOnScreen(wxTopLevelWindow& w) {
+    const int index = wxDisplay::GetFromWindow(&w);
+    const wxRect area =
+        wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    const wxRect r = w.GetScreenRect();
+    const int x = std::max(area.x, std::min(r.x, area.GetRight() + 1 - r.width));
+    const int y = std::max(area.y, std::min(r.y, area.GetBottom() + 1 - r.height));
+    if (x != r.x || y != r.y) w.Move(x, y);
+}
 const int FirstTimerId = wxID_HIGHEST + 7100;
 
 wxString Wx(const std::string& utf8) {
@@ -87,6 +106,8 @@ wxBitmap KyrPicture(int32_t picture, int size) {
 mainwin::ToolbarButton ButtonOf(const KyrToolbarEntry& e) {
     mainwin::ToolbarButton b;
     b.Key = e.Key;
+    // The name the customiser lists (the bar shows pictures alone).
+    b.Caption = e.Key;
     b.Tooltip = e.Tooltip;
     b.Image = e.Picture;
     b.Style = e.Key.empty() ? mainwin::ButtonStyleSeparator : 0;
@@ -131,7 +152,9 @@ Form1::Form1() : wxFrame(nullptr, wxID_ANY, "Kyr"), events_(*this) {
     StatusMsg->SetStatusText("msg");
     sizer->Add(StatusMsg, 0, wxEXPAND);
     Status = CreateStatusBar(5);
-    const int widths[] = {-1, 260, 100, 60, 90};
+    // The file length panel holds the length of a book of some megabytes.
+    const int lengthWidth = Status->GetTextExtent("file len:99 999 999").x + 16;
+    const int widths[] = {-1, 260, lengthWidth, 60, 90};
     Status->SetStatusWidths(5, widths);
     SetSizer(sizer);
     const KyrState& k = Kyr();
@@ -198,8 +221,12 @@ void Form1::BuildMenus() {
     for (const KyrMenu& m : KyrMenus())
         for (const KyrMenuItem& item : m.Items)
             if (!item.Name.empty()) items_[item.Name] = &item;
-    for (const KyrMenuItem& item : KyrPopupMenu().Items)
-        if (!item.Name.empty() && !item.Hidden) menuIds_[NewControlId()] = item.Name;
+    for (const KyrMenuItem& item : KyrPopupMenu().Items) {
+        if (item.Hidden) continue;
+        const int id = item.Caption == "-" ? wxID_SEPARATOR : NewControlId();
+        if (id != wxID_SEPARATOR) menuIds_[id] = item.Name;
+        popupIds_.push_back(id);
+    }
     SetMenuBar(bar);
     Bind(wxEVT_MENU, &Form1::OnMenu, this);
 }
@@ -230,7 +257,13 @@ void Form1::BuildToolbarRow(wxWindow* parent, wxSizer* sizer) {
 
 void Form1::BuildToolbarObject() {
     mainwin::ToolbarKeys keys;
-    keys.Run = [](const std::string& key) { return RunKyrToolbarKey(key); };
+    // What a button's command changed in the book goes to the view, as
+    // after a menu item.
+    keys.Run = [this](const std::string& key) {
+        const bool ran = RunKyrToolbarKey(key);
+        if (ran && !closing_ && Instance() == this) SyncView();
+        return ran;
+    };
     keys.Available = [](const std::string& key) { return FindKyrToolbarEntry(key) != nullptr; };
     keys.Picture = KyrPicture;
     keys.PictureCount = 60;
@@ -313,6 +346,29 @@ void Form1::ShowDocument(html::Document& doc) {
         path.empty() ? "" : core::ToFsPath(core::FileOperation(core::FaFolderPart, path));
     surface_->ShowDocument(doc, folder.empty() ? "" : "file://" + folder);
     PushCancelState();
+    KeepSelectionWhenUnfocused();
+}
+
+void Form1::KeepSelectionWhenUnfocused() {
+    // The engine drops a selection that the program gave the page (a found
+    // word) once the page is without the keys (the find window has them):
+    // the page puts it back, as the program's editor keeps its selection
+    // shown without the keys. A selection the reader makes is left alone.
+    // Sent straight to the page: the rest of a long book still comes in.
+    webview::RunViewScript(
+        surface_->View(),
+        "(function(){if(window.kyrKeepsSelection||!window.fc)return;"
+        "window.kyrKeepsSelection=true;var kept=null,select=fc.select;"
+        "function same(a,b){return a.compareBoundaryPoints(Range.START_TO_START,b)==0&&"
+        "a.compareBoundaryPoints(Range.END_TO_END,b)==0;}"
+        "fc.select=function(){var r=select.apply(this,arguments),s=window.getSelection();"
+        "kept=s.rangeCount&&!s.isCollapsed?s.getRangeAt(0).cloneRange():null;return r;};"
+        "document.addEventListener('selectionchange',function(){if(!kept)return;"
+        "var s=window.getSelection(),now=s.rangeCount?s.getRangeAt(0):null;"
+        "if(now&&same(now,kept))return;"
+        "if(document.hasFocus()||(now&&!now.collapsed)){kept=null;return;}"
+        "s.removeAllRanges();s.addRange(kept);});})()",
+        nullptr, webview::WebViewSurface::ScriptTimeoutMs);
 }
 
 void Form1::LoadHandling() {
@@ -321,6 +377,9 @@ void Form1::LoadHandling() {
     const KyrSettings& s = k.Settings;
     SetSize(static_cast<int>(s.WindowLeft / px), static_cast<int>(s.WindowTop / py),
             static_cast<int>(s.WindowWidth / px), static_cast<int>(s.WindowHeight / py));
+    // The first run opens wide enough for every toolbar button and the
+    // schema boxes after them.
+    if (k.NoSettingsFile) WidenToTheToolbarRow();
     k.Editor.UndoCount = 0;
     ValidateOptL->SetValue(s.ValidationMode == "namespace" ? "namespace" : "schema");
     UpdateSchemaControls();
@@ -332,12 +391,28 @@ void Form1::LoadHandling() {
     k.NoSettingsFile = false;
 }
 
+int Form1::SchemaBoxLeastWidth() const {
+    return std::max(SchemaFileL->GetTextExtent("VuviderBook.xsd").x,
+                    SchemaFileL->GetTextExtent(SchemaFileL->GetValue()).x) +
+           24;
+}
+
+void Form1::WidenToTheToolbarRow() {
+    const int row = TB->GetBestSize().x + ValidateOptL->GetBestSize().x + SchemaBoxLeastWidth() +
+                    ToolbarRowMargins;
+    const int frame = GetSize().x - GetClientSize().x;
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const int width = std::min(row + frame, area.width - std::max(0, GetPosition().x - area.x));
+    if (width > GetSize().x) SetSize(width, GetSize().y);
+}
+
 void Form1::ReloadForm1() {
     LoadHandling();
 }
 
 void Form1::RegisterCommands() {
     RegisterEditingCommands(*browser_);
+    RegisterMainCommands();
     RegisterFileCommands();
     RegisterToolCommands();
     RegisterToolWindowCommands();
@@ -348,6 +423,10 @@ void Form1::RegisterToolWindowCommands() {
     auto& c = EditorCommands();
     c["ShowSpecialCharacters"] = [this](html::Document&, const std::string&) {
         SpecialCharactersF::Show(this);
+    };
+    // The suite's spell check, on the editor's book, not owned.
+    c["ShowSpellCheck"] = [](html::Document&, const std::string&) {
+        convert::SpellCheckF::Show(nullptr);
     };
     c["ShowAbout"] = [this](html::Document&, const std::string&) {
         KyrAboutF::ShowModalAbout(this);
@@ -393,15 +472,16 @@ void Form1::RegisterFileCommands() {
             k.Settings.LastOpenFolder = core::FileOperation(core::FaFolderPart, last);
         }
     };
-    c["SaveFb2File"] = [this](html::Document&, const std::string&) {
-        SaveFb2File(*browser_, *this, Kyr().CurrentFile, false, false);
+    c["SaveFb2File"] = [this](html::Document& doc, const std::string&) {
+        if (SaveFb2File(*browser_, *this, Kyr().CurrentFile, false, false)) MarkBookSaved(doc);
     };
     c["SaveFileAs_Dialog"] = [this](html::Document&, const std::string&) { SaveFileAs_Dialog(); };
     c["SaveAndReload"] = [this](html::Document&, const std::string&) {
         SaveAndReloadFb2File(*browser_, *this);
     };
+    // As the close box: a changed book is offered for saving first.
     c["CloseProgram"] = [this](html::Document&, const std::string&) {
-        CallAfter([this] { CloseProgram(); });
+        CallAfter([this] { Close(); });
     };
     c["ValidateFb2Document"] = [this](html::Document&, const std::string&) {
         ValidateFb2Document(*browser_, *this, nullptr);
@@ -433,6 +513,18 @@ void Form1::RegisterToolCommands() {
             cleaner->CleanWhere->SetValue(CleanSelectedFragment);
     };
     c["SyncEditorView"] = [this](html::Document&, const std::string&) { SyncView(); };
+    // The view lost the keys (to the find window): the view drops its
+    // selection then, and the found text is shown again.
+    c["RestoreSelectionAndScroll"] = [this](html::Document&, const std::string&) {
+        if (!cleaner::FindState().FindWindowOpen) return;
+        bookdoc::RestoreSelectionAndScroll();
+        CallAfter([this] {
+            surface_->AfterWait([this] {
+                if (!closing_ && surface_->Shown() == browser_->GetDocument())
+                    surface_->ShowModelSelection();
+            });
+        });
+    };
     c["ExtractAllImages"] = [this](html::Document&, const std::string&) {
         ExtractAllImages(*this);
     };
@@ -462,13 +554,19 @@ void Form1::RegisterToolCommands() {
     };
 }
 
+std::string Form1::ChooseBookFile(const std::string& title, const std::string& folder,
+                                  const std::string& name, bool save) {
+    if (AskFile) return AskFile(title, save);
+    wxFileDialog dlg(this, Wx(title), Wx(core::ToFsPath(folder)), Wx(name),
+                     "Vuvider Book Files (*.fb2)|*.fb2", save ? wxFD_SAVE : wxFD_OPEN);
+    if (dlg.ShowModal() != wxID_OK) return "";
+    return core::FromFsPath(Utf8(dlg.GetPath()));
+}
+
 void Form1::LoadNewFbFile_Dialog() {
     KyrState& k = Kyr();
-    wxFileDialog dlg(this, "Open new Vuvider Book file",
-                     Wx(core::ToFsPath(k.Settings.LastOpenFolder)), "",
-                     "Vuvider Book Files (*.fb2)|*.fb2", wxFD_OPEN);
-    if (dlg.ShowModal() != wxID_OK) return;
-    const std::string name = core::FromFsPath(Utf8(dlg.GetPath()));
+    const std::string name =
+        ChooseBookFile("Open new Vuvider Book file", k.Settings.LastOpenFolder, "", false);
     if (name.empty() || !core::FileExists(name)) return;
     if (Hooks().LoadFb2File(name, false))
         k.Settings.LastOpenFolder = core::FileOperation(core::FaFolderPart, k.CurrentFile);
@@ -480,13 +578,10 @@ void Form1::SaveFileAs_Dialog() {
         core::MsgInfo("empty book - nothing to save", "Kyr");
         return;
     }
-    wxFileDialog dlg(this, "Save Vuvider Book file as",
-                     Wx(core::ToFsPath(k.Settings.LastSaveFolder)),
-                     Wx(core::FileOperation(core::FaFileNameNoExtension, k.CurrentFile)),
-                     "Vuvider Book Files (*.fb2)|*.fb2", wxFD_SAVE);
-    if (dlg.ShowModal() != wxID_OK) return;
     // A name typed without extension could not be opened again: it gets ".fb2".
-    const std::string name = SaveAsTarget(core::FromFsPath(Utf8(dlg.GetPath())));
+    const std::string name = SaveAsTarget(
+        ChooseBookFile("Save Vuvider Book file as", k.Settings.LastSaveFolder,
+                       core::FileOperation(core::FaFileNameNoExtension, k.CurrentFile), true));
     if (name.empty()) return;
     if (core::FileExists(name)) {
         core::MsgAsk("The file " + core::FileOperation(core::FaFileName, name) +
@@ -495,6 +590,7 @@ void Form1::SaveFileAs_Dialog() {
         if (core::MsgBoxResult().MsgBoxAnswer != "yes") return;
     }
     if (!SaveFb2File(*browser_, *this, name, false, false)) return;
+    MarkBookSaved(*browser_->GetDocument());
     k.Settings.LastSaveFolder = core::FileOperation(core::FaFolderPart, name);
     k.CurrentFile = name;
     SetCaption("Kyr: " + core::FileOperation(core::FaFileName, name));
@@ -529,7 +625,8 @@ void Form1::MoveSchemaControls() {
     TB->InvalidateBestSize();
     TB->SetMinSize(wxDefaultSize);
     const int best = TB->GetBestSize().x;
-    const int room = GetClientSize().x - ValidateOptL->GetBestSize().x - 160;
+    const int room = GetClientSize().x - ValidateOptL->GetBestSize().x - SchemaBoxLeastWidth() -
+                     ToolbarRowMargins;
     TB->SetMinSize(wxSize(std::max(60, std::min(best, room)), -1));
     Layout();
 }
@@ -565,9 +662,19 @@ void Form1::SyncView() {
 }
 
 void Form1::ShowFindReplace(bool owned) {
-    cleaner::FindReplaceWbF::Show(owned ? this : nullptr, [this](wxTopLevelWindow& find) {
-        findView_->PlaceFindWindow(find);
+    cleaner::FindReplaceWbF* find = cleaner::FindReplaceWbF::Show(
+        owned ? this : nullptr,
+        [this](wxTopLevelWindow& find) { findView_->PlaceFindWindow(find); });
+    if (!find || keptOnScreen_.get() == find) return;
+    // A window placed before it had its size (a window manager sizes it
+    // later) would hang below the screen's edge: each new size is checked.
+    keptOnScreen_ = find;
+    find->Bind(wxEVT_SIZE, [find](wxSizeEvent& e) {
+        // Once the new size is the window's own.
+        find->CallAfter([find] { KeepOnScreen(*find); });
+        e.Skip();
     });
+    KeepOnScreen(*find);
 }
 
 void Form1::FocusView() {
@@ -581,9 +688,12 @@ html::Document* Form1::QuietViewDocument() {
 }
 
 void Form1::OnResize(wxSizeEvent& e) {
-    events_.Resized();
     // Before the controls are laid out again: the view still shows the old lines.
     if (!IsIconized()) InsertTempBookmark();
+    // The scroll back to the anchor is no place of reading; without an
+    // anchor (the view at its top) no such scroll comes, and the next one is
+    // the reader's own.
+    if (tmpBookmarkTimer_->PlacedAt() != 0) events_.Resized();
     if (TB && toolbarSide_) MoveSchemaControls();
     e.Skip();
 }
@@ -636,21 +746,30 @@ void Form1::PopUpEditorMenu(const PopupItems& items) {
         PopupStandIn(items);
         return;
     }
+    std::unique_ptr<wxMenu> menu = EditorPopupMenu(items);
+    PopupMenu(menu.get());
+}
+
+std::unique_ptr<wxMenu> Form1::EditorPopupMenu(const PopupItems& items) {
     const std::map<std::string, bool> context = {
         {"Ed_GoToLink", items.GoToLink},
         {"Ed_CheckId", items.CheckId},
         {"Ed_ShowImage", items.ShowImage},
         {"Ed_RemoveImageResource", items.RemoveImageResource},
         {"Ed_AddImageResource", items.AddImageResource}};
-    wxMenu menu;
-    for (const auto& [id, name] : menuIds_) {
-        const KyrMenuItem* item = items_[name];
-        if (menuItems_.count(name)) continue;  // a menu-bar item
-        wxMenuItem* mi = menu.Append(id, Wx(item->Caption));
+    // The items in the table's order, with its separators.
+    auto menu = std::make_unique<wxMenu>();
+    for (const int id : popupIds_) {
+        if (id == wxID_SEPARATOR) {
+            menu->AppendSeparator();
+            continue;
+        }
+        const std::string& name = menuIds_[id];
+        wxMenuItem* mi = menu->Append(id, Wx(items_[name]->Caption));
         auto c = context.find(name);
         if (c != context.end()) mi->Enable(c->second);
     }
-    PopupMenu(&menu);
+    return menu;
 }
 
 void Form1::StartTimer(KyrTimer timer) {
@@ -671,8 +790,33 @@ void Form1::OnTimer(wxTimerEvent& e) {
     events_.Tick(timer, *browser_->GetDocument());
 }
 
-void Form1::OnClose(wxCloseEvent&) {
+void Form1::OnClose(wxCloseEvent& e) {
+    if (e.CanVeto() && !QueryUnload()) {
+        e.Veto();
+        return;
+    }
     CloseProgram();
+}
+
+bool Form1::QueryUnload() {
+    if (closing_) return true;
+    // The edits the view sent come in first.
+    surface_->ProcessMessages();
+    html::Document* doc = browser_->GetDocument();
+    if (!doc || !BookChangedSinceSaved(*doc)) return true;
+    std::string title = "Kyr", first = Msg(KyrMsg::Yes);
+    core::MyMsgBox(Msg(KyrMsg::SaveChangesQuestion), title, first, Msg(KyrMsg::Cancel), "", 0, 0,
+                   Msg(KyrMsg::No), "", false, false, "0");
+    const std::string answer = core::MsgBoxResult().MsgBoxAnswer;
+    if (answer == "no") return true;
+    if (answer != "yes") return false;
+    const std::string file = Kyr().CurrentFile;
+    if (!SaveFb2File(*browser_, *this, file, false, true)) {
+        core::MsgInfo(Msg(KyrMsg::SaveBeforeCloseFailed, file), "Kyr");
+        return false;
+    }
+    MarkBookSaved(*doc);
+    return true;
 }
 
 void Form1::CloseProgram() {
@@ -681,6 +825,9 @@ void Form1::CloseProgram() {
     for (auto& t : timers_) t->Stop();
     tmpBookmarkTimer_->Stop();
     clTB_->SaveToReg();
+    // The spell check's speller goes with its window.
+    if (convert::SpellCheckF* spell = convert::SpellCheckF::Instance()) spell->Close(true);
+    convert::EndWordSpellSession(true);
     const KyrState& k = Kyr();
     KyrWindowPlace place;
     const wxRect r = GetScreenRect();

@@ -5,15 +5,18 @@
 // computed in kyr/ (MainCommands, MainWindowLogic).
 #include <wx/combobox.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "kyr/MainCommands.h"
 #include "kyr/MainWindowLogic.h"
@@ -53,7 +56,11 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
 
     // The load handling again (settings deleted by the settings window).
     void ReloadForm1();
+    // The closing procedure: everything goes, nothing is asked.
     void CloseProgram();
+    // Before the window closes (its close box, "exit"): a changed book is
+    // offered for saving (yes / no / cancel); false when the window stays.
+    bool QueryUnload();
     void UpdateSchemaControls();
     void MoveSchemaControls();
     void LoadNewFbSchema_Dialog();
@@ -78,10 +85,16 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     void SetMessage(const std::string& text) override;
     void SetCaption(const std::string& text) override;
     void PopUpEditorMenu(const PopupItems& items) override;
+    // The editor's pop-up menu as it shows, with the context items enabled as
+    // given.
+    std::unique_ptr<wxMenu> EditorPopupMenu(const PopupItems& items);
     // The last pop-up menu's items by name (kept for tests).
     const PopupItems& LastPopupItems() const { return lastPopup_; }
     // Tests take the pop-up's place (the real one waits for the user).
     std::function<void(const PopupItems&)> PopupStandIn;
+    // Tests answer the book's open and save-as dialogs: the chosen path
+    // ("" for cancel).
+    std::function<std::string(const std::string& title, bool save)> AskFile;
 
     // KyrWindowSide.
     void StartTimer(KyrTimer timer) override;
@@ -100,6 +113,10 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     void RegisterToolCommands();
     void RegisterToolWindowCommands();
     void LoadHandling();
+    void KeepSelectionWhenUnfocused();
+    void WidenToTheToolbarRow();
+    // What the schema box needs for its text (and at least a schema's name).
+    int SchemaBoxLeastWidth() const;
     void BindDocument(html::Document& doc);
     void PushCancelState();
     void OnMenu(wxCommandEvent& e);
@@ -107,6 +124,9 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     void OnClose(wxCloseEvent& e);
     void OnTimer(wxTimerEvent& e);
     void OnResize(wxSizeEvent& e);
+    // The path chosen in a book file dialog, or the tests' answer.
+    std::string ChooseBookFile(const std::string& title, const std::string& folder,
+                               const std::string& name, bool save);
     // The temporary bookmark at the top of the view before a re-layout.
     void InsertTempBookmark();
     // Gives the view's page the keys (it keeps them when it has them).
@@ -122,11 +142,14 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     std::map<int, std::string> menuIds_;  // id -> item name
     std::map<std::string, const KyrMenuItem*> items_;
     std::map<std::string, wxMenuItem*> menuItems_;
+    std::vector<int> popupIds_;  // in the menu's order; wxID_SEPARATOR for a line
     std::array<std::unique_ptr<wxTimer>, 9> timers_;
     PopupItems lastPopup_;
     std::unique_ptr<KyrFindView> findView_;
     std::unique_ptr<TempBookmarkTimer> tmpBookmarkTimer_;
     bool placingBookmark_ = false;
+    // The find window whose sizes are kept on the screen.
+    wxWeakRef<wxTopLevelWindow> keptOnScreen_;
     bool closing_ = false;
 };
 

@@ -1,11 +1,11 @@
 #include "kyr/forms/ImageViewerF.h"
 
-#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include "core/Base64.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "kyr/BinaryList.h"
@@ -34,6 +34,13 @@ wxSize PictureSize(const std::string& path) {
     return picture.GetSize();
 }
 
+// The picture's bytes as a data address of its type.
+std::string PictureDataUrl(const std::string& path) {
+    const std::string bytes = core::ReadWholeFile(path);
+    const char* type = bytes.rfind("\x89PNG", 0) == 0 ? "image/png" : "image/jpeg";
+    return std::string("data:") + type + ";base64," + core::Base64Encode(bytes);
+}
+
 wxString Utf8(const std::string& ansi) {
     return wxString::FromUTF8(core::Utf8Text(ansi));
 }
@@ -55,9 +62,11 @@ ImageViewerF* ImageViewerF::ShowImageInViewer(wxWindow* owner, const std::string
     if (!form->IsShown()) form->Show();
     form->Raise();
     form->SetTitle(" Vuvider Book Image");
-    const wxString url = wxFileName::FileNameToURL(wxFileName(FsPathOf(path)));
-    form->ImVi->SetPage(wxString::FromUTF8(ImageViewerPage(url.ToStdString(wxConvUTF8))),
-                        "file:///");
+    // The page carries the picture itself: the view reads it after the page
+    // has loaded, when its file may be gone.
+    form->ImVi->SetPage(wxString::FromUTF8(ImageViewerPage(PictureDataUrl(path))), "file:///");
+    // The view does not need the file: it goes at once.
+    core::FileOperation(core::FaDeleteFiles, path);
     return form;
 }
 
@@ -87,8 +96,6 @@ void ImageViewerF::OnLoaded(wxWebViewEvent&) {
     if (path_.empty()) return;
     ShowImageSizeInfo();
     if (wxIsBusy()) wxEndBusyCursor();
-    // The view holds the picture now; its file is not needed any more.
-    core::FileOperation(core::FaDeleteFiles, path_);
     path_.clear();
     ++pagesShown_;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One picture in a web view, with its size and tag texts in the status bar.
-// One instance; every call replaces the picture, whose file is deleted once
-// the view has it.
+// One instance; every call replaces the picture. The page carries the
+// picture's bytes, so its file is deleted at once.
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 #include <wx/webview.h>

@@ -2,18 +2,46 @@
 
 #include <wx/log.h>
 
+#include "bookdoc/LiveDocument.h"
+#include "cleaner/FindReplace.h"
+#include "convert/SpellCheck.h"
 #include "core/CoreState.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/forms/MsgForm.h"
 #include "core/forms/WxScreenMetrics.h"
+#include "editops/Transforms.h"
 #include "kyr/EditorPages.h"
+#include "kyr/KyrState.h"
 #include "kyr/forms/CommLineInfoF.h"
 #include "kyr/forms/Form1.h"
 #include "kyr/forms/PreviewF.h"
 
 namespace kyr {
 namespace {
+
+// The suite's spell check and the find's selection work on the editor's
+// book: the view shows what they changed and the word they found.
+void BindSpellCheck() {
+    bookdoc::LiveDocHooks().FileDoc = []() -> html::Document* {
+        html::Browser* view = Kyr().Editor.View;
+        return view ? view->GetDocument() : nullptr;
+    };
+    bookdoc::LiveDocHooks().FindWindowOpen = [] { return cleaner::FindState().FindWindowOpen; };
+    bookdoc::LiveDocHooks().SetBookSavedFlag = [](bool saved) {
+        if (saved) return;
+        Kyr().BookUnchanged = false;
+        if (Form1* form = Form1::Instance()) form->SyncView();
+    };
+    convert::SpellCheckHooks().ScrollWordIntoView = [](const html::TextRange* range,
+                                                       html::Document* doc) {
+        editops::ScrollFoundRangeIntoView(range, doc);
+        if (Form1* form = Form1::Instance()) form->SyncView();
+    };
+    // Kyr's view has no reading scroll of its own and no help window.
+    convert::SpellCheckHooks().ApplyScrollType = [] {};
+    convert::SpellCheckHooks().CloseHelpWindow = [] {};
+}
 
 void BindKyrWindows() {
     Hooks().ShowActionReport = [](const std::string& text, const std::string& caption, bool modal,
@@ -26,6 +54,7 @@ void BindKyrWindows() {
         PreviewF::ShowPage(caption, file);
     };
     BindEditorHooks();
+    BindSpellCheck();
 }
 
 }  // namespace

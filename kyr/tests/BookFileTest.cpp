@@ -185,6 +185,28 @@ TEST_F(BookFile, EditSaveAndLoadAgain) {
     EXPECT_EQ(browser.GetDocument()->Body()->InnerText(), view);
 }
 
+// What the close asks about: the book's text changed since it was loaded
+// or saved (its markup and line spacing do not count), and only a book's
+// view counts.
+TEST_F(BookFile, ChangedSinceLoadedOrSaved) {
+    ASSERT_TRUE(Load(Write("book.fb2", Book)));
+    html::Document& doc = *browser.GetDocument();
+    EXPECT_FALSE(kyr::BookChangedSinceSaved(doc));
+    // Painting and line breaks between nodes are not the book's text.
+    html::Element* body = doc.Body();
+    body->SetAttribute("bgColor", "#FFFFFF");
+    EXPECT_FALSE(kyr::BookChangedSinceSaved(doc));
+    html::TextRange r = html::CreateTextRange(&doc);
+    ASSERT_TRUE(r.FindText("three"));
+    r.SetText("four");
+    EXPECT_TRUE(kyr::BookChangedSinceSaved(doc));
+    ASSERT_TRUE(kyr::SaveFb2File(browser, window, folder / "out.fb2", false, false));
+    kyr::MarkBookSaved(doc);
+    EXPECT_FALSE(kyr::BookChangedSinceSaved(doc));
+    kyr::ShowBlankPage(browser, window, "", "", "", false, true);
+    EXPECT_FALSE(kyr::BookChangedSinceSaved(*browser.GetDocument()));
+}
+
 TEST_F(BookFile, SaveReportsAndFailures) {
     ASSERT_TRUE(Load(Write("book.fb2", Book)));
     // Quiet: nothing said or played.

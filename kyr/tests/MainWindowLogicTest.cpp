@@ -8,6 +8,7 @@
 #include "kyr/EditorKeys.h"
 #include "kyr/MainCommands.h"
 #include "kyr/MainWindowLogic.h"
+#include "kyr/ReadingPositions.h"
 #include "kyr/tests/EditorViewFixture.h"
 
 namespace {
@@ -35,7 +36,10 @@ class MainWindowLogic : public kyrtest::EditorView {
         kyr::EditorCommands().clear();
         EditorView::TearDown();
     }
-    // Every command of the table registered, counting its runs.
+    // A recording stand-in for every command the table names: these tests
+    // check what each entry and key runs, with its argument. That every
+    // command is really registered is checked through the program's real
+    // start-up (KyrMainWindow.EveryCommandIsThere).
     void CountAll() {
         std::set<std::string> names;
         for (const kyr::KyrMenu& m : kyr::KyrMenus())
@@ -295,6 +299,69 @@ TEST_F(MainWindowLogic, TripleClickTrimsTheWord) {
     html::TextRange inner = Found("abc");
     kyr::TrimRangeBlanks(inner);
     EXPECT_EQ(inner.Text(), "abc");
+}
+
+}  // namespace
+
+namespace {
+
+// The places where reading came to rest: a ready book view starts the
+// history, a scroll that ends records its place, "previous position" and
+// "next position" go back and forth (the scroll they make records nothing),
+// beeping at either end; a new place drops the ones ahead, as a browser's
+// history does. The table registers the commands of both.
+TEST_F(MainWindowLogic, ReadingPlacesAreRememberedAndGoneThrough) {
+    std::string book = kyrtest::SmallBook;
+    std::string lines;
+    for (int i = 0; i < 400; ++i) lines += "<p>line " + std::to_string(i) + "</p>";
+    book.insert(book.find("<p>abc</p>"), lines);
+    LoadBook(book);
+    kyr::RegisterMainCommands();
+    kyr::KyrMainEvents events(side);
+    doc.SetDesignMode("On");
+    events.ReadyStateChange(doc);
+    html::Window& view = doc.GetWindow();
+    auto scrollTo = [&](int y) {
+        view.ScrollTo(0, y);
+        events.Scroll();
+        events.Tick(KyrTimer::Scroll, doc);
+    };
+    auto go = [&](const char* direction) {
+        kyr::GoToPositionInHistory(doc, direction);
+        events.Scroll();
+        events.Tick(KyrTimer::Scroll, doc);
+        return doc.Body()->ScrollTop();
+    };
+    scrollTo(1000);
+    scrollTo(1000);  // no move: nothing new
+    scrollTo(2000);
+    EXPECT_EQ(go("up"), 1000);
+    EXPECT_EQ(go("up"), 0);
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(go("up"), 0);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(go("down"), 1000);
+    EXPECT_EQ(go("down"), 2000);
+    EXPECT_EQ(go("down"), 2000);
+    EXPECT_EQ(beeps, 2);
+    // Back one place, then a new one: the place ahead goes.
+    EXPECT_EQ(go("up"), 1000);
+    scrollTo(3000);
+    EXPECT_EQ(go("down"), 3000);
+    EXPECT_EQ(beeps, 3);
+    EXPECT_EQ(go("up"), 1000);
+    EXPECT_EQ(go("up"), 0);
+    // A scroll while the scroll bar is still held is taken once it is let go.
+    side.Held = true;
+    view.ScrollTo(0, 500);
+    events.Scroll();
+    events.Tick(KyrTimer::Scroll, doc);
+    side.Held = false;
+    events.Tick(KyrTimer::Scroll, doc);
+    EXPECT_EQ(go("up"), 0);
+    EXPECT_EQ(go("down"), 500);
+    for (const char* command : {"GoToPositionInHistory", "RepaintSelectedNodes"})
+        EXPECT_TRUE(kyr::KyrCommandAvailable(command)) << command;
 }
 
 }  // namespace

@@ -213,6 +213,11 @@ TEST_F(SourceView, DetachBinaryPart) {
          true, "<a>t</a></VuviderBook>", "<binary>QQ==</binary>\r\n<binary>Qg==</binary>"},
         {"tail", "<a>t</a><binary>QQ==</binary><!-- end --></VuviderBook>", true,
          "<a>t</a><!-- end --></VuviderBook>", "<binary>QQ==</binary>"},
+        // The root's own end tag, whatever its name; one cut short gets it.
+        {"other root", "<?xml version=\"1.0\"?><x:Book><binary>QQ==</binary>\n</x:Book>\n", true,
+         "<?xml version=\"1.0\"?><x:Book></x:Book>", "<binary>QQ==</binary>"},
+        {"cut short", "<!-- a --><Novel id=\"n\"><a>t</a><binary>QQ==</binary>", true,
+         "<!-- a --><Novel id=\"n\"><a>t</a></Novel>", "<binary>QQ==</binary>"},
     };
     for (const Case& c : cases) {
         box.Messages.clear();

@@ -26,6 +26,8 @@ const wxColour StripColour(224, 224, 224);
 const wxColour LineColour(255, 128, 128);
 const wxColour HandleColour(128, 128, 255);
 const wxColour KindTextColour(128, 0, 0);
+// Beyond the text's width, so that the label never breaks its last word off.
+constexpr int KindTextRoom = 4;
 
 float TwipsX() {
     return Leaf().Defs.TwipsPerPixelX;
@@ -84,8 +86,11 @@ PageWindowF::PageWindowF()
     kindText_->SetFont(font);
     kindText_->SetForegroundColour(KindTextColour);
     kindText_->SetBackgroundColour(StripColour);
-    kindText_->SetMinSize(wxSize(std::max(219, kindText_->GetBestSize().x), -1));
-    kindText_->SetSize(kindText_->GetMinSize().x, kindText_->GetBestSize().y);
+    // Measured with its bold font itself: the toolkit applies the font to the
+    // label only at its next layout, so the label's own best size is the plain one's.
+    const wxSize text = kindText_->GetTextExtent(SelectionKindTexts[KindExcluded]);
+    kindText_->SetMinSize(wxSize(std::max(219, text.x + KindTextRoom), -1));
+    kindText_->SetSize(kindText_->GetMinSize().x, std::max(text.y, kindText_->GetBestSize().y));
     canvas_->Bind(wxEVT_PAINT, &PageWindowF::OnPaint, this);
     canvas_->Bind(wxEVT_LEFT_DOWN, &PageWindowF::OnMouse, this);
     canvas_->Bind(wxEVT_RIGHT_DOWN, &PageWindowF::OnMouse, this);

@@ -20,6 +20,7 @@
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "core/forms/NarrowButton.h"
 #include "core/forms/WxText.h"
 #include "leafsprout/CropBoxes.h"
 #include "leafsprout/PdfOpen.h"
@@ -223,8 +224,7 @@ void ToolsF::BuildControls() {
         return Add(name, field);
     };
     auto button = [&](const std::string& name, const char* caption) {
-        return Add(name, new wxButton(p, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
-                                      wxBU_EXACTFIT));
+        return Add(name, new core::NarrowButton(p, wxID_ANY, caption));
     };
     auto label = [&](const char* caption) { return new wxStaticText(p, wxID_ANY, caption); };
     auto row = [](std::initializer_list<wxWindow*> items) {

@@ -4,14 +4,17 @@
 
 #include "bookdoc/GenreLists.h"
 #include "core/ExportRun.h"
+#include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/SettingsDialog.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "core/forms/WindowFit.h"
 #include "hyphen/forms/TtfWidthTableF.h"
 #include "lrf/ExportCommands.h"
+#include "lrf/LrfHelp.h"
 #include "lrf/LrfMessages.h"
 #include "lrf/LrfState.h"
 
@@ -378,7 +381,13 @@ void MakeLrfF::BindCommands() {
     StopLrfB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StopLrfConverter(); });
     MakeWidthTableB->Bind(wxEVT_BUTTON,
                           [this](wxCommandEvent&) { hyphen::TtfWidthTableF::Show(this); });
-    HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {});
+    HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
+        const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+        const core::QuickHelp& pages = LrfHelpOf(LrfHelpWindow::MakeLrf);
+        core::SettingsDialogHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                                    core::JoinPath(help, pages.English),
+                                                    pages.Caption);
+    });
     Bind(
         wxEVT_TIMER, [](wxTimerEvent&) { core::ShowStatusBusy(LrfTickerTextNow()); },
         TimerLrf.GetId());
@@ -499,8 +508,9 @@ void MakeLrfF::MakeLrfBook(bool test) {
 
 void MakeLrfF::ShowMadeBookNotice() {
     const std::string& notice = Lrf().MadeBookNotice;
-    FileSavedL->SetLabel(notice.empty() ? wxString(WinCaption(WinText::SaveFileAs))
-                                        : wxString::FromUTF8(core::TrimBlanks(notice)));
+    // A notice with the book's path takes as many lines as the window's width needs.
+    core::ShowWrapped(FileSavedL, notice.empty() ? wxString(WinCaption(WinText::SaveFileAs))
+                                                 : wxString::FromUTF8(core::TrimBlanks(notice)));
 }
 
 void MakeLrfF::StopLrfConverter() {

@@ -157,7 +157,8 @@ TEST_F(BookBuild, ABookNoReaderTookSaysWhereItIs) {
         lrf::PrepareLrsWorkFolder();
         EXPECT_TRUE(
             lrf::BuildLrsBook({Body(), lrf::LrsBookStyle::Advanced, "", false, false, request_}));
-        EXPECT_EQ(lrf::MadeBookStatus(), taken ? "" : " the book was made: " + request_.OutputFile);
+        EXPECT_EQ(lrf::MadeBookStatus(),
+                  taken ? "" : " the book was made: " + core::ToFsPath(request_.OutputFile));
     }
 }
 

@@ -118,7 +118,10 @@ TEST_F(FirstExport, BothStylesCompileThroughTypemillAndReadBackAsTheBook) {
             EXPECT_EQ(entry.PageId, PageHolding(read, entry.Label))
                 << lrfread::Utf16ToUtf8(entry.Label);
         }
-        EXPECT_EQ(chapters, 2) << "the notes title stays on the second chapter's page";
+        // The notes title shares the second chapter's page: the simple style
+        // gives it an entry there, the advanced style's short contents one
+        // entry a page.
+        EXPECT_EQ(chapters, style == "simple" ? 3 : 2);
         if (style == "simple") {
             EXPECT_TRUE(read.Buttons().empty());
             continue;

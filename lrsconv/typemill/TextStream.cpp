@@ -1,5 +1,6 @@
 // Text block contents into LRF text streams.
 #include <functional>
+#include <unordered_map>
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/typemill/Compiler.h"
@@ -68,7 +69,7 @@ InnerTag ParseInner(std::u16string_view n) {
     return t;
 }
 
-enum FrameKind { FrameP, FrameSpan, FrameEmpLine };
+enum FrameKind { FrameP, FrameSpan, FrameEmpLine, FrameKindCount };
 
 // A P, Span or EmpLine start with the attribute tags it set.
 struct Frame {
@@ -132,20 +133,17 @@ class TextEncoder {
 
     // Sets every attribute of the frame back to the value in force outside
     // it: that of the nearest enclosing frame that set it, else the style's.
+    // Each attribute keeps the stack of the frames that set it, so a close
+    // costs what the closed frame set, however deep the nesting.
     void Restore(const Frame& frame) {
         for (const TagSpan& t : SplitTags(frame.Tags.data(), frame.Tags.size())) {
-            const TagSpan* outer = nullptr;
-            for (auto f = frames_.rbegin(); f != frames_.rend() && !outer; ++f) {
-                std::vector<TagSpan> set = SplitTags(f->Tags.data(), f->Tags.size());
-                for (auto s = set.rbegin(); s != set.rend(); ++s) {
-                    if (s->Code == t.Code) {
-                        PutBytes(out_, s->Data, s->Size);
-                        outer = &t;
-                        break;
-                    }
-                }
+            std::vector<Setting>& set = settings_[t.Code];
+            while (!set.empty() && set.back().FrameIndex >= frames_.size()) set.pop_back();
+            if (!set.empty()) {
+                const Setting& s = set.back();
+                PutBytes(out_, frames_[s.FrameIndex].Tags.data() + s.Offset, s.Size);
+                continue;
             }
-            if (outer) continue;
             for (const TagSpan& s : style_) {
                 if (s.Code == t.Code) {
                     PutBytes(out_, s.Data, s.Size);
@@ -158,12 +156,11 @@ class TextEncoder {
     // Closes frames down to the innermost one of this kind; false when there
     // is none open.
     bool Close(FrameKind kind) {
-        bool open = false;
-        for (const Frame& f : frames_) open = open || f.Kind == kind;
-        if (!open) return false;
+        if (openOfKind_[kind] == 0) return false;
         while (!frames_.empty()) {
             Frame f = std::move(frames_.back());
             frames_.pop_back();
+            --openOfKind_[f.Kind];
             Restore(f);
             if (f.Kind == kind) break;
         }
@@ -172,7 +169,11 @@ class TextEncoder {
 
     void Open(FrameKind kind, Bytes tags) {
         PutBytes(out_, tags);
+        const size_t index = frames_.size();
+        for (const TagSpan& t : SplitTags(tags.data(), tags.size()))
+            settings_[t.Code].push_back({index, static_cast<size_t>(t.Data - tags.data()), t.Size});
         frames_.push_back({kind, std::move(tags)});
+        ++openOfKind_[kind];
     }
 
     uint16_t BoldWeight() {
@@ -281,6 +282,12 @@ class TextEncoder {
     Bytes& out_;
     Messages& log_;
     std::vector<Frame> frames_;
+    // Where an open frame set an attribute: the frame and the tag's bytes in it.
+    struct Setting {
+        size_t FrameIndex, Offset, Size;
+    };
+    std::unordered_map<uint16_t, std::vector<Setting>> settings_;
+    size_t openOfKind_[FrameKindCount] = {};
     std::vector<bool> buttons_;
     int emplines_ = 0;
     uint16_t boldWeight_ = 0;

@@ -25,6 +25,7 @@
 #include "core/ProgramLifecycle.h"
 #include "core/SettingsDialog.h"
 #include "core/forms/InputSettingsF.h"
+#include "core/forms/WindowFit.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
 #include "mainwin/MainState.h"
@@ -812,6 +813,9 @@ void Form1::MoveWindow(float left, float top, float width, float height) {
     if (width < 300 * 15 || height < 200 * 15) return;
     SetSize(static_cast<int>(left / 15), static_cast<int>(top / 15), static_cast<int>(width / 15),
             static_cast<int>(height / 15));
+    // Never narrower than its whole toolbar.
+    core::WidenToToolBar(this);
+    core::KeepOnScreen(this);
 }
 
 int16_t Form1::MainWindowState() {

@@ -128,6 +128,10 @@ class Form1 : public wxFrame,
     // Where the table window opens: below the toolbar's 17th button.
     wxPoint InsertTableWindowPoint() const;
     void NavigateBook(const std::string& url);
+    // Every window goes without its close events and no close step runs,
+    // then the main loop ends: the end of the close, and all that a program
+    // that is killed leaves behind.
+    void EndAtOnce();
 
   private:
     void BeforeNavigate2(const std::string& url, bool& cancel);
@@ -144,7 +148,6 @@ class Form1 : public wxFrame,
     void OnClose(wxCloseEvent&);
     void OnTimerEndAll(wxTimerEvent&);
     void StayOpen();
-    void EndAtOnce();
     // Work that brings a book in or takes it away, handed in by an event
     // delivered while a call waits on the view, follows the command that
     // waits (true: deferred).

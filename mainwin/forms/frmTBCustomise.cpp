@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/imaglist.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include "core/forms/WindowFit.h"
@@ -24,6 +25,13 @@ void Fill(wxListCtrl* list, const std::vector<TBListItem>& items, int selected) 
                            wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
         list->EnsureVisible(selected);
     }
+    // The column is as wide as its longest name and the list shows the column whole.
+    if (items.empty()) return;
+    list->SetColumnWidth(0, wxLIST_AUTOSIZE);
+    const int scrollbar = std::max(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, list), 0);
+    wxSize least = list->GetMinSize();
+    least.x = std::max(least.x, list->GetColumnWidth(0) + scrollbar + 4);
+    list->SetMinSize(least);
 }
 
 wxArrayString Items(std::initializer_list<const char*> texts) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/BookSession.h"
@@ -45,10 +46,16 @@ class FuzzProgram {
         core::FileOperation(core::FaDeleteFolderTree, book);
         core::MakeDir(book);
         core::Session().BookFolder = book;
+        // A new file each time: the safe writer flushes a file that replaces
+        // another to the disk, which would cost more than the input's run.
         const std::string path = folder_ / name;
+        core::FileOperation(core::FaDeleteFiles, path);
         core::WriteWholeFile(path, std::string(reinterpret_cast<const char*>(data), size));
         return path;
     }
+
+    // The messages the boxes showed since the last input was put.
+    const std::vector<std::string>& Messages() const { return box_.Messages; }
 
   private:
     std::filesystem::path start_ = std::filesystem::current_path();

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seed corpora of the reader fuzz targets (mainwin/fuzz, the
-archive and the LRF reader targets) from the tests' books and a few small
-files made here. Run from the source root; the LRF seeds need the built
+archive, the LRF reader, Kyr's book and Formshifter's code-page targets) from
+the tests' books and a few small files made here. Run from the source root; the LRF seeds need the built
 Typemill (its path as the first argument)."""
 import io
 import os
@@ -99,6 +99,23 @@ def main():
           b"\x00" + read("core/tests/data/settings-three-books.ini"))
     write(corpus("fuzz_lrs_editor"), "tale.lrs", read("lrsconv/sourcepress/tests/data/tale.lrs"))
     write(corpus("fuzz_lrs_editor"), "body1251.lrs", read("lrf/tests/data/AdvancedBody1251.lrs"))
+    write(corpus("fuzz_rb_pages"), "as_is.bin", b"\x00" + PAGE.encode())
+    write(corpus("fuzz_rb_pages"), "two_pages_reformatted.bin",
+          b"\x01" + PAGE.encode() + b"\x00" + WORD.encode())
+    write(corpus("fuzz_rb_pages"), "text_kept.bin", b"\x02" + TEXT.encode())
+    write(corpus("fuzz_pdf_route"), "harbour.pdf", read("importers/tests/data/harbour.pdf"))
+    kyr = "kyr/fuzz"
+    write(corpus("fuzz_kyr_book", kyr), "valid.fb2", b"\x00" + read("kyr/tests/data/valid.fb2"))
+    write(corpus("fuzz_kyr_book", kyr), "linked_tree_utf8.fb2",
+          b"\x12" + read("kyr/tests/data/linked.fb2"))
+    write(corpus("fuzz_kyr_book", kyr), "sample_line_ends.fb2",
+          b"\x05" + read("resources/Kyr Dozevi/Book Samples/Sample.fb2", 20000))
+    russian = "Глава первая\r\nОн шёл по дороге, и ветер дул ему в лицо. Ёлки стояли в снегу.\r\n"
+    charsets = corpus("fuzz_shifter_charsets", "formshifter/fuzz")
+    for name, codec in [("koi8r.txt", "koi8_r"), ("cp866.txt", "cp866"), ("iso.txt", "iso8859_5"),
+                        ("maccyr.txt", "mac_cyrillic"), ("win1251.txt", "cp1251"),
+                        ("utf8.txt", "utf-8"), ("utf16.txt", "utf-16")]:
+        write(charsets, name, ("<p>" + russian + "</p>&nbsp;" + russian * 3).encode(codec))
     archive = "platform/archive/fuzz"
     write(corpus("fuzz_zip_unpack", archive), "two.zip",
           zip_bytes([("dir/a.fb2", saga[:600], zipfile.ZIP_DEFLATED),

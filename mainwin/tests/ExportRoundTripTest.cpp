@@ -1,8 +1,8 @@
 // Books taken the way a person takes them: opened (imported), made into an
-// LRF book in each style and into a VuviderBook file, and read back (the LRF
-// through our reader, the VuviderBook file through our import). What a reader
-// must find again: the words, every chapter title, whole titles in the
-// contents, every picture (the cover once) and every note.
+// LRF book in each style, a Kavo Reader LRF book and a VuviderBook file, and
+// read back (the LRF through our reader, the VuviderBook file through our
+// import). What a reader must find again: the words, every chapter title,
+// every title in the contents, every picture (the cover once) and every note.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "CorpusNovel.h"
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/CoverFrame.h"
 #include "core/MiscFunctions.h"
+#include "core/ReaderRecords.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "fb2/Fb2DescriptionWriter.h"
@@ -30,6 +32,9 @@
 #include "lrf/LrsSimpleWriter.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
+#include "reader2/ReaderExport.h"
+#include "reader2/ReaderFonts.h"
+#include "reader2/WriterState.h"
 #include "textlib/HtmlEntities.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextPrimitives.h"
@@ -134,6 +139,7 @@ size_t Count(const std::string& text, const std::string& what) {
 struct LrfBook {
     bool Ok = false;
     std::string Error, Text;
+    std::string Lines;  // the text as its lines stand, hyphens at their ends
     std::vector<std::string> Contents;
     size_t Pictures = 0;
 };
@@ -148,6 +154,7 @@ LrfBook ReadLrf(const std::string& path) {
         if (lrfread::DecodeTextStream(o->StreamData, items, out.Error))
             out.Text += lrfread::Utf16ToUtf8(lrfread::TextPlain(items)) + " ";
     }
+    out.Lines = out.Text;
     // A word broken at a line's end reads as one word.
     core::ReplaceAll(out.Text, "-\n", "");
     out.Text = Squeezed(out.Text);
@@ -166,10 +173,8 @@ LrfBook ReadLrf(const std::string& path) {
 struct Source {
     std::string Html;  // the opened book file's bytes
     std::vector<std::string> Titles, Notes;
-    size_t Pictures = 0;  // the book's pictures, its cover among them
-    // The import made titles of the chapter headings only (not of a
-    // publisher's lines or a letter's signature).
-    bool AllTitlesAreChapters = false;
+    std::vector<CorpusChapter> Chapters;  // the book's chapters, as its text heads them
+    size_t Pictures = 0;                  // the book's pictures, its cover among them
     std::string CoverPath, CoverTag;
 };
 
@@ -250,28 +255,72 @@ class ExportRoundTrip : public MainwinTest {
                 EXPECT_NE(book.Text.find(title), std::string::npos) << title;
         for (const std::string& note : source.Notes)
             EXPECT_NE(book.Text.find(note), std::string::npos) << note;
-        if (style != "very simple")
-            CheckContents(source.Titles, book.Contents,
-                          style == "advanced" && source.AllTitlesAreChapters);
+        if (style != "very simple") CheckContents(source, book.Contents);
         // The advanced style shows every picture once, the cover on its own
         // page; the other styles show the cover alone.
         const size_t covers = source.CoverPath.empty() ? 0 : 1;
         EXPECT_EQ(book.Pictures, style == "advanced" ? source.Pictures : covers);
     }
-    // No entry is a title cut short; with `everyTitle` the advanced style
-    // lists every title (a book whose titles are all chapter headings).
-    static void CheckContents(const std::vector<std::string>& titles,
-                              const std::vector<std::string>& contents, bool everyTitle) {
+    // No entry is a title cut short, and every chapter heading of the book
+    // has its entry.
+    static void CheckContents(const Source& source, const std::vector<std::string>& contents) {
         for (const std::string& entry : contents) {
-            if (std::find(titles.begin(), titles.end(), entry) != titles.end()) continue;
-            for (const std::string& title : titles)
+            if (std::find(source.Titles.begin(), source.Titles.end(), entry) != source.Titles.end())
+                continue;
+            for (const std::string& title : source.Titles)
                 EXPECT_FALSE(title.size() > entry.size() && title.rfind(entry + " ", 0) == 0)
-                    << "cut entry: " << entry << " of " << title;
+                    << "cut entry: " << entry << " of " << title << Listed(contents);
         }
-        if (!everyTitle) return;
-        for (const std::string& title : titles)
-            EXPECT_NE(std::find(contents.begin(), contents.end(), title), contents.end())
-                << "not in the contents: " << title;
+        ASSERT_FALSE(source.Chapters.empty());
+        for (const CorpusChapter& chapter : source.Chapters) {
+            const auto holds = [](const std::string& entry, const std::string& words) {
+                // The entry begins with the heading: "CHAPTER I" is not "CHAPTER II".
+                const std::regex whole("^" + RegexQuoted(words) + "[.:]?( |$)");
+                return std::regex_search(entry, whole);
+            };
+            const std::string heading = Squeezed(core::ReplaceAllCopy(chapter.Heading, ".", ""));
+            const bool listed =
+                std::any_of(contents.begin(), contents.end(),
+                            [&](const std::string& e) { return holds(e, heading); });
+            EXPECT_TRUE(listed) << "not in the contents: " << chapter.Heading << " "
+                                << chapter.Title << Listed(contents);
+        }
+    }
+    static std::string Listed(const std::vector<std::string>& contents) {
+        std::string all = " (contents:";
+        for (const std::string& entry : contents) all += " [" + entry.substr(0, 40) + "]";
+        return all.substr(0, 1500) + ")";
+    }
+    static std::string RegexQuoted(const std::string& text) {
+        static const std::regex special("[.^$|()\\[\\]{}*+?\\\\]");
+        return std::regex_replace(text, special, "\\$&");
+    }
+    // The Kavo Reader window's book with its own defaults: words, every title
+    // in the contents, every picture and the cover.
+    void CheckKavoReader(const Source& source) {
+        SCOPED_TRACE("Kavo Reader");
+        core::SetDefaultReaderOptions();
+        core::SetDefaultReaderStyles();
+        core::ReaderRecords().ReaderOptions = core::ReaderRecords().ReaderOptionsDefault;
+        core::ReaderRecords().ReaderStyles = core::ReaderRecords().ReaderStylesDefault;
+        core::ReaderRecords().ReaderOptions.AutoLoadBook = 0;
+        reader2::ReaderBookRequest request;
+        request.OutputBox = folder / "book reader.lrf";
+        request.CoverPicturePath = source.CoverPath;
+        request.Boxes = {.BookAuthorB = "Test", .BookTitleB = "Round Trip"};
+        reader2::MakeReaderBook(request, [](bool registerFonts) {
+            reader2::ReaderWriter().RegistFontTags.clear();
+            std::string& field = core::ReaderRecords().ReaderStyles.At(core::RePar, core::RaFont);
+            std::string list = field;
+            reader2::ReadFontChoice(field, list, registerFonts, "Dutch801 Rm BT Roman");
+        });
+        const LrfBook book = ReadLrf(request.OutputBox);
+        ASSERT_TRUE(book.Ok) << book.Error << (messages.empty() ? "" : messages.back());
+        const std::multiset<std::string> words = BookWords(source.Html);
+        EXPECT_GE(WordsKept(words, Words(book.Text)), 0.99)
+            << MissingWords(words, Words(book.Text));
+        CheckContents(source, book.Contents);
+        EXPECT_GE(book.Pictures, source.Pictures);
     }
     void CheckVuviderBook(const Source& source) {
         fb2::BookFacts facts;
@@ -308,14 +357,16 @@ class ExportRoundTrip : public MainwinTest {
             EXPECT_NE(notes.find(note), std::string::npos) << note;
         EXPECT_EQ(back.Pictures, source.Pictures);
     }
-    void RoundTrip(const std::string& path, const std::vector<std::string>& notes = {}) {
+    void RoundTrip(const std::string& path, const std::vector<CorpusChapter>& chapters,
+                   const std::vector<std::string>& notes = {}) {
         Source source = Open(path);
-        source.AllTitlesAreChapters = !notes.empty();
+        source.Chapters = chapters;
         ASSERT_FALSE(source.Html.empty()) << (messages.empty() ? "" : messages[0]);
         ASSERT_FALSE(source.Titles.empty());
         source.Notes = notes;
         for (const char* style : {"very simple", "simple", "advanced"})
             CheckLrfStyle(source, style);
+        CheckKavoReader(source);
         CheckVuviderBook(source);
     }
     // A real book of the shared corpus.
@@ -330,12 +381,52 @@ class ExportRoundTrip : public MainwinTest {
 
 TEST_F(ExportRoundTrip, Colonel) {
     CORPUS_BOOK("colonel.txt");
-    RoundTrip(Corpus("colonel.txt"));
+    RoundTrip(Corpus("colonel.txt"), CorpusChapters(Corpus("colonel.txt")));
 }
 
 TEST_F(ExportRoundTrip, Katrine) {
     CORPUS_BOOK("katrine.txt");
-    RoundTrip(Corpus("katrine.txt"));
+    RoundTrip(Corpus("katrine.txt"), CorpusChapters(Corpus("katrine.txt")));
+}
+
+// The .fb2 novel: a corpus book with its chapters as sections, a cover, two
+// pictures and three notes.
+TEST_F(ExportRoundTrip, KatrineVuviderBook) {
+    CORPUS_BOOK("katrine.txt");
+    const CorpusNovel novel = MakeCorpusNovel(Corpus("katrine.txt"), folder / "Katrine.fb2");
+    ASSERT_EQ(novel.Chapters.size(), 28u);
+    RoundTrip(novel.Path, novel.Chapters, novel.Notes);
+}
+
+// The simple style fitted with hyphens: an English book's words break only
+// between syllables, its one-syllable words never.
+TEST_F(ExportRoundTrip, HyphenatedEnglishBookSplitsNoOneSyllableWord) {
+    CORPUS_BOOK("katrine.txt");
+    const Source source = Open(Corpus("katrine.txt"));
+    core::Settings().LrfHyphenate = 1;
+    core::Settings().LrfBookStyle = "simple";
+    lrf::LrfExportRequest boxes;
+    boxes.Title = "Round Trip";
+    boxes.Author = "Test";
+    boxes.OutputFile = folder / "hyphenated.lrf";
+    lrf::MakeSimpleLrfBook(boxes);
+    const LrfBook book = ReadLrf(boxes.OutputFile);
+    ASSERT_TRUE(book.Ok) << book.Error;
+    static const std::set<std::string> oneSyllable = {
+        "said",   "were",   "could",   "through", "their",  "would",  "should", "there", "where",
+        "these",  "those",  "thought", "which",   "while",  "house",  "great",  "made",  "time",
+        "looked", "seemed", "heard",   "voice",   "though", "course", "knew",   "eyes"};
+    static const std::regex broken("([A-Za-z]+)-\n+([A-Za-z]+)");
+    size_t breaks = 0;
+    std::map<std::string, int> wrong;
+    for (auto it = std::sregex_iterator(book.Lines.begin(), book.Lines.end(), broken);
+         it != std::sregex_iterator(); ++it, ++breaks) {
+        std::string word = (*it)[1].str() + (*it)[2].str();
+        for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (oneSyllable.count(word)) ++wrong[(*it)[1].str() + "-" + (*it)[2].str()];
+    }
+    EXPECT_GT(breaks, 100u) << "the book was fitted with hyphens";
+    for (const auto& [split, n] : wrong) ADD_FAILURE() << split << " (" << n << ")";
 }
 
 // A small novel with a cover, an illustration, a long title and notes.
@@ -343,6 +434,9 @@ TEST_F(ExportRoundTrip, RiverRoad) {
     const std::string path = folder / "RoundTripNovel.fb2";
     fs::copy_file(std::string(FC_TEST_DATA) + "/RoundTripNovel.fb2", core::ToFsPath(path));
     RoundTrip(path,
+              {{"CHAPTER I",
+                "THE FERRY AT DAWN AND THE MAN WHO WAITED THERE FOR THE LONG BOAT FROM THE NORTH"},
+               {"CHAPTER II", "THE MILL"}},
               {"A ferryman of the old school.", "Built by the first settlers of the valley."});
 }
 

@@ -6,6 +6,7 @@
 #include <regex>
 #include <string>
 
+#include "CorpusNovel.h"
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/BookPages.h"
@@ -90,7 +91,9 @@ class IliadCorpus : public MainwinTest {
     void MakeIliadFrom(const std::string& name) {
         if (!fs::exists(fs::path(FC_CORPUS_DIR) / name))
             GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
-        std::string input = core::FromFsPath((fs::path(FC_CORPUS_DIR) / name).string());
+        MakeIliadOf(core::FromFsPath((fs::path(FC_CORPUS_DIR) / name).string()), {});
+    }
+    void MakeIliadOf(std::string input, const std::vector<std::string>& notes) {
         core::Form1().NewFileOpening = true;
         NoIliadView view;
         Show_book(input, view);
@@ -106,6 +109,7 @@ class IliadCorpus : public MainwinTest {
         EXPECT_GE(IliadWordsKept(words, IliadWordCounts(text)), 0.995);
         for (const std::string& title : titles)
             EXPECT_NE(text.find(title), std::string::npos) << title;
+        for (const std::string& note : notes) EXPECT_NE(text.find(note), std::string::npos) << note;
         EXPECT_EQ(text.find("\r\n\r\n\r\n"), std::string::npos);
 
         std::string page = html;
@@ -192,6 +196,16 @@ TEST_F(IliadCorpus, Colonel) {
 
 TEST_F(IliadCorpus, Katrine) {
     MakeIliadFrom("katrine.txt");
+}
+
+// The .fb2 novel: its sections' titles and its notes come back in the text.
+TEST_F(IliadCorpus, KatrineVuviderBook) {
+    if (!fs::exists(fs::path(FC_CORPUS_DIR) / "katrine.txt"))
+        GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+    const CorpusNovel novel =
+        MakeCorpusNovel(core::FromFsPath((fs::path(FC_CORPUS_DIR) / "katrine.txt").string()),
+                        folder / "Katrine.fb2");
+    MakeIliadOf(novel.Path, novel.Notes);
 }
 
 }  // namespace

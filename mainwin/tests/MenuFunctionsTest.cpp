@@ -100,21 +100,28 @@ TEST_F(MenuFunctions, MakeEbookListKeepsFifteenItemsAndGreysMissingLaunchers) {
     EXPECT_EQ(list.Items[2].Caption, "Kavo Varnel (lrf) (Ctrl+F12)");
     EXPECT_TRUE(list.Items[13].Separator);
     EXPECT_EQ(list.Items[14].Caption, "Conventional: doc, rtf, html, txt");
-    // Only the registered launcher is enabled: the conventional formats have no maker yet.
+    // Only the registered launcher is enabled.
     for (int i = 0; i < 15; ++i) {
         if (i != 13) {
             EXPECT_EQ(list.Items[i].Enabled, i == 2) << i;
         }
     }
+    // The conventional formats go through the save of File > "save as".
+    Record("SaveBookAsDialog");
+    FillMakeEbookMenu(list);
+    EXPECT_TRUE(list.Items[14].Enabled);
 }
 
-TEST_F(MenuFunctions, MakeEbookByIndexRunsOnlyTheThirteenLaunchers) {
+TEST_F(MenuFunctions, MakeEbookByIndexRunsTheLaunchersAndTheConventionalSave) {
     for (int16_t i = 1; i <= 13; ++i) Record(MakeEbookCommand(i).Name);
-    for (int16_t i : {0, 14, 15, 99, -1}) MakeEbookByIndex(i);
+    Record("SaveBookAsDialog");
+    for (int16_t i : {0, 14, 16, 99, -1}) MakeEbookByIndex(i);
     EXPECT_TRUE(ran.empty());
     MakeEbookByIndex(3);
     MakeEbookByIndex(13);
-    EXPECT_EQ(ran, (std::vector<std::string>{"ShowMakeLrfForm", "ShowMakeFcFileForm"}));
+    MakeEbookByIndex(15);
+    EXPECT_EQ(ran, (std::vector<std::string>{"ShowMakeLrfForm", "ShowMakeFcFileForm",
+                                             "SaveBookAsDialog"}));
 }
 
 TEST_F(MenuFunctions, TopCaptionsAndLessonListAtStartUp) {

@@ -1,5 +1,8 @@
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "bookdoc/OwnBookFile.h"
+#include "core/FileSizeLimit.h"
+#include "core/MiscFunctions.h"
 #include "platform/html/Dom.h"
 
 namespace mainwin::testing {
@@ -61,13 +64,72 @@ TEST_F(SaveBook, ReformattedBookGetsOneSignatureBlock) {
               std::string::npos);
 }
 
-TEST_F(SaveBook, FailedWriteKeepsTheFileAndTheFlag) {
+// A save that cannot write keeps the old file and the unsaved state, and the
+// user is told that the book was not saved and why.
+TEST_F(SaveBook, FailedWriteIsToldAndKeepsTheFileAndTheFlag) {
+    std::string big = "<HTML><BODY>";
+    while (big.size() < 64 * 1024) big += "<DIV>A paragraph of the book that fills the file.</DIV>";
     html::Document doc;
-    doc.Load("<HTML><BODY><DIV>x</DIV></BODY></HTML>", 1251);
-    const std::string sub = folder / "gone";
+    doc.Load(big + "</BODY></HTML>", 1251);
+    {
+        SCOPED_TRACE("a folder that is not there");
+        core::Globals().BookSaved = false;
+        EXPECT_FALSE(SaveCurrentHTML(core::JoinPath(folder / "gone", "book.html0"), doc));
+        EXPECT_FALSE(core::Globals().BookSaved);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("The book was not saved: the file cannot be written"),
+                  std::string::npos)
+            << messages[0];
+    }
+    {
+        SCOPED_TRACE("a full disk");
+        messages.clear();
+        const std::string path = Write("full.html0", "old contents");
+        core::FileSizeLimit full(16 * 1024);
+        ASSERT_TRUE(full.Set());
+        EXPECT_FALSE(SaveCurrentHTML(path, doc));
+        EXPECT_FALSE(core::Globals().BookSaved);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("The book was not saved: the disk is full"), std::string::npos)
+            << messages[0];
+        EXPECT_NE(messages[0].find(core::Utf8Text(path)), std::string::npos) << messages[0];
+        EXPECT_EQ(core::ReadWholeFile(path), "old contents");
+    }
+}
+
+// The working file takes the save but the user's own book file beside its
+// picture does not: the book counts as unsaved, the user learns where the
+// edit is, and the own book file stays as it was.
+TEST_F(SaveBook, OwnBookFileThatCannotTakeTheSaveIsTold) {
+    core::MakeDir(folder / "user");
+    core::MakeDirWithParents(core::InstanceWorkFolder());
+    std::string picture(96 * 1024, '\x5a');
+    const std::string own = core::JoinPath(folder / "user", "pictured.html0");
+    const std::string oldFile = bookdoc::MakeFcFileHeader({}, false) +
+                                "<HTML><BODY><DIV>old</DIV></BODY></HTML>" +
+                                bookdoc::MakePictureDataBlock("p.png", picture);
+    core::WriteWholeFile(own, oldFile);
+    MainWin().Book.InputPath = own;
+    const std::string working = Write("pictured.html0", "");
+    core::Session().BookFolder = folder.Path();
+    core::CurrentBookFile() = working;
+    core::WriteWholeFile(folder / "p.png", picture);
+    html::Document doc;
+    doc.Load("<HTML><BODY><DIV>new text</DIV><IMG src=\"p.png\"></BODY></HTML>", 1251);
     core::Globals().BookSaved = false;
-    EXPECT_FALSE(SaveCurrentHTML(core::JoinPath(sub, "book.html0"), doc));
+    {
+        core::FileSizeLimit full(32 * 1024);
+        ASSERT_TRUE(full.Set());
+        SaveCurrentHTML(working, doc);
+    }
+    EXPECT_NE(core::ReadWholeFile(working).find("new text"), std::string::npos);
     EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::ReadWholeFile(own) == oldFile);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("the disk is full"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("The edit is kept in the working file: " + core::Utf8Text(working)),
+              std::string::npos)
+        << messages[0];
 }
 
 TEST_F(SaveBook, Utf8BookKeepsItsCharset) {
@@ -79,6 +141,34 @@ TEST_F(SaveBook, Utf8BookKeepsItsCharset) {
     const std::string saved = core::ReadWholeFile(path);
     EXPECT_NE(saved.find("charset=utf-8"), std::string::npos) << saved;
     EXPECT_NE(saved.find("<DIV>日本 Ёж</DIV>"), std::string::npos) << saved;
+}
+
+// A line break inside text (as books made by other tools hold them) is the
+// blank it shows as: the save drops the engine's own line ends, never the
+// gap between two words; a preformatted passage keeps its lines.
+TEST_F(SaveBook, LineBreaksInsideTextKeepWordsApart) {
+    struct Case {
+        const char* body;
+        const char* saved;  // must stand in the saved file
+    };
+    const Case cases[] = {
+        {"<DIV>alpha beta\ngamma delta</DIV>", "alpha beta gamma delta"},
+        {"<DIV>epsilon zeta\r\neta theta</DIV>", "epsilon zeta eta theta"},
+        {"<DIV>iota kappa\r\n\r\nlambda</DIV>", "iota kappa lambda"},
+        {"<DIV>mu\n<B>nu</B> xi</DIV>", "mu <B>nu</B> xi"},
+        {"<DIV><I>omicron\r\n</I>pi</DIV>", "omicron </I>pi"},
+        {"<PRE>rho sigma\ntau</PRE>", "rho sigma\r\ntau"},
+    };
+    for (const Case& c : cases) {
+        html::Document doc;
+        doc.Load(std::string("<HTML><BODY>") + c.body + "</BODY></HTML>", 1251);
+        const std::string path = Write("lines.html0", "");
+        ASSERT_TRUE(SaveCurrentHTML(path, doc));
+        const std::string saved = core::ReadWholeFile(path);
+        EXPECT_NE(saved.find(c.saved), std::string::npos) << c.body << "\n" << saved;
+        for (const char* glued : {"betagamma", "zetaeta", "kappalambda", "mu<B>", "sigmatau"})
+            EXPECT_EQ(saved.find(glued), std::string::npos) << c.body << "\n" << saved;
+    }
 }
 
 TEST(SaveLines, Collapse) {

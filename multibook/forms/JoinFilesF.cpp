@@ -16,6 +16,7 @@
 #include "devfonts/forms/FontFileDrop.h"
 #include "multibook/JoinFiles.h"
 #include "multibook/MultiBookHooks.h"
+#include "multibook/MultibookHelp.h"
 
 namespace multibook {
 namespace {
@@ -144,12 +145,12 @@ void JoinFilesF::BindCommands() {
     on(EditB, &JoinFilesF::EditJoinedBook);
     on(LoadB, &JoinFilesF::LoadJoinedBook);
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        MultiBookHooks().ShowCurrentHelp("JoinFilesHelpRus.htm", "JoinFilesHelpEng.htm",
-                                         "Join Files Help");
+        const core::QuickHelp& pages = MultibookHelpOf(MultibookHelpWindow::JoinFiles);
+        MultiBookHooks().ShowCurrentHelp(pages.Russian, pages.English, pages.Caption);
     });
     PathToSearch->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         wxDirDialog dialog(this, "Choose path for the files to join");
-        ChooseSearchFolder(dialog.ShowModal() == wxID_OK ? Ansi(dialog.GetPath()) : "0");
+        ChooseSearchFolder(dialog.ShowModal() == wxID_OK ? core::WxToPath(dialog.GetPath()) : "0");
     });
     SortFilesB->Bind(wxEVT_CHECKBOX,
                      [this](wxCommandEvent&) { ShowSortedList(SortFilesB->GetValue()); });
@@ -160,11 +161,11 @@ void JoinFilesF::LoadWindow() {
     ShowFileCount();
     outputPath_.clear();
     const std::string& last = core::Settings().BookSearchPath;
-    PathToSearchT->ChangeValue(core::FolderExists(last) ? core::AnsiToWx(last) : "");
+    PathToSearchT->ChangeValue(core::FolderExists(last) ? core::PathToWx(last) : "");
 }
 
 void JoinFilesF::OnClose(wxCloseEvent& event) {
-    const std::string folder = Ansi(PathToSearchT->GetValue());
+    const std::string folder = core::WxToPath(PathToSearchT->GetValue());
     core::Settings().BookSearchPath = core::FolderExists(folder) ? folder : "";
     if (TheJoinWindow == this) TheJoinWindow = nullptr;
     event.Skip();
@@ -192,8 +193,8 @@ void JoinFilesF::SetInfoLabel(const std::string& text) {
 }
 
 void JoinFilesF::AddPath(const std::string& path) {
-    FoundBooksL->Append(core::AnsiToWx(path));
-    FoundBooksSL->Append(core::AnsiToWx(path));
+    FoundBooksL->Append(core::PathToWx(path));
+    FoundBooksSL->Append(core::PathToWx(path));
 }
 
 void JoinFilesF::AddFound(const std::string& path) {
@@ -206,7 +207,7 @@ int32_t JoinFilesF::FoundCount() const {
 }
 
 void JoinFilesF::SearchForFilesToJoin() {
-    const std::string folder = Ansi(PathToSearchT->GetValue());
+    const std::string folder = core::WxToPath(PathToSearchT->GetValue());
     if (!core::FolderExists(folder)) return;
     EditB->Disable();
     LoadB->Disable();
@@ -228,7 +229,8 @@ void JoinFilesF::StopSearch() {
 
 void JoinFilesF::SetJoinedFileName() {
     if (VisibleList()->GetCount() == 0) return;
-    Text1->ChangeValue(core::AnsiToWx(ProposedJoinedName(Ansi(VisibleList()->GetString(0)))));
+    Text1->ChangeValue(
+        core::PathToWx(ProposedJoinedName(core::WxToPath(VisibleList()->GetString(0)))));
 }
 
 void JoinFilesF::AddDroppedFilesToList(const std::vector<std::string>& paths) {
@@ -273,12 +275,12 @@ void JoinFilesF::JoinFiles() {
     }
     const std::string type = Ansi(FileExtB->GetValue());
     if (Text1->GetValue().empty())
-        Text1->ChangeValue(core::AnsiToWx(
-            DefaultJoinedName(Ansi(FoundBooksL->GetString(0)), MarkPartsB->GetValue(), type)));
-    outputPath_ = Ansi(Text1->GetValue());
+        Text1->ChangeValue(core::PathToWx(DefaultJoinedName(
+            core::WxToPath(FoundBooksL->GetString(0)), MarkPartsB->GetValue(), type)));
+    outputPath_ = core::WxToPath(Text1->GetValue());
     JoinRequest request{{}, type, MarkPartsB->GetValue()};
     for (unsigned i = 0; i < VisibleList()->GetCount(); ++i)
-        request.Files.push_back(Ansi(VisibleList()->GetString(i)));
+        request.Files.push_back(core::WxToPath(VisibleList()->GetString(i)));
     SetInfoLabel("...joining the files...");
     const JoinOutcome outcome =
         multibook::JoinFiles(request, outputPath_, DeleteJoinedFilesB->GetValue());
@@ -315,7 +317,7 @@ void JoinFilesF::LoadJoinedBook() {
 void JoinFilesF::ChooseSearchFolder(const std::string& answer) {
     if (answer == "0") return;
     if (core::FolderExists(answer)) {
-        PathToSearchT->ChangeValue(core::AnsiToWx(answer));
+        PathToSearchT->ChangeValue(core::PathToWx(answer));
         return;
     }
     core::MsgInfo(core::Msg("Error\r\nThe path was not chosen", "Ошибка\r\nНе выбрана директория"));

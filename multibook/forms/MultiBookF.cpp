@@ -14,6 +14,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "core/forms/NarrowButton.h"
 #include "core/forms/WxText.h"
 #include "devfonts/forms/FontFileDrop.h"
 #include "mainwin/Commands.h"
@@ -24,6 +25,7 @@
 #include "multibook/JobNames.h"
 #include "multibook/JobWindowRules.h"
 #include "multibook/MultiBookHooks.h"
+#include "multibook/MultibookHelp.h"
 #include "multibook/OutputTypes.h"
 #include "multibook/forms/MultiBookCoverF.h"
 #include "platform/html/Dom.h"
@@ -162,8 +164,7 @@ wxSizer* MultiBookF::BuildSettings(wxWindow* panel) {
     auto* left = new wxBoxSizer(wxVERTICAL);
     auto* path = new wxBoxSizer(wxHORIZONTAL);
     PathOutL = new wxStaticText(panel, wxID_ANY, "output path");
-    ChangeOutPathB =
-        new wxButton(panel, wxID_ANY, "change", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    ChangeOutPathB = new core::NarrowButton(panel, wxID_ANY, "change");
     PathOutT = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(470, -1));
     path->Add(PathOutL, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     path->Add(ChangeOutPathB, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
@@ -216,8 +217,7 @@ wxSizer* MultiBookF::BuildSettings(wxWindow* panel) {
 wxSizer* MultiBookF::BuildButtons(wxWindow* panel) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto add = [&](const char* caption, const char* tip) {
-        auto* b =
-            new wxButton(panel, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        auto* b = new core::NarrowButton(panel, wxID_ANY, caption);
         if (*tip) b->SetToolTip(tip);
         row->Add(b, 0, wxRIGHT, 3);
         return b;
@@ -308,8 +308,8 @@ void MultiBookF::BindCommands() {
     on(ShowLogFileB, [this] { ShowLogFile(); });
     on(MakeBooksB, [this] { MakeEbooks(); });
     on(HelpB, [] {
-        MultiBookHooks().ShowCurrentHelp("MultiBookHelpRus.htm", "MultiBookHelpEng.htm",
-                                         "MultiBook Help");
+        const core::QuickHelp& pages = MultibookHelpOf(MultibookHelpWindow::MultiBook);
+        MultiBookHooks().ShowCurrentHelp(pages.Russian, pages.English, pages.Caption);
     });
     on(AddTestB, [this] {
         AddTestBooks(MultiBookJob(), doc_.get());
@@ -592,8 +592,7 @@ void MultiBookF::BuildGenrePanel() {
     GenresL = new wxListBox(panel_, wxID_ANY, wxDefaultPosition, wxSize(231, 128));
     GenresL->SetToolTip("Click - insert genre, Ctrl+Click - add genre");
     auto add = [&](const char* caption) {
-        auto* b = new wxButton(panel_, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
-                               wxBU_EXACTFIT);
+        auto* b = new core::NarrowButton(panel_, wxID_ANY, caption);
         b->Hide();
         return b;
     };

@@ -34,7 +34,7 @@ MultiBookImageF* MultiBookImageF::Show(wxWindow* owner) {
         TheBatchWindow = new MultiBookImageF(owner);
         core::FitWindowToControls(TheBatchWindow);
         // Top right of the screen, out of the book's way.
-        const wxRect area = wxDisplay(0u).GetClientArea();
+        const wxRect area = core::PlacementArea(TheBatchWindow);
         TheBatchWindow->Move(area.GetRight() - TheBatchWindow->GetSize().x - 2, area.GetTop() + 2);
         TheBatchWindow->RefreshBatchWindow();
     }

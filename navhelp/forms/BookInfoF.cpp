@@ -7,7 +7,9 @@
 #include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WindowFit.h"
 #include "navhelp/BookStatistics.h"
+#include "navhelp/NavhelpHelp.h"
 #include "navhelp/forms/HelpForm.h"
 #include "platform/html/Dom.h"
 
@@ -158,7 +160,7 @@ void BookInfoF::PlaceOverOwner(wxWindow* owner) {
         return;
     }
     const wxRect main = owner->GetScreenRect();
-    const wxRect screen = wxGetClientDisplayRect();
+    const wxRect screen = core::PlacementArea(this);
     wxPoint at(main.x + (main.width - GetSize().x) / 2, main.y + 54);
     at.x = std::max(screen.x, std::min(at.x, screen.GetRight() - GetSize().x));
     at.y = std::max(screen.y, std::min(at.y, screen.GetBottom() - GetSize().y));
@@ -181,8 +183,8 @@ void BookInfoF::BindHandlers() {
     StatBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowBookStatistics(); });
     StatTextB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowSymbolStatistics(); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        HelpForm::ShowCurrentHelp({"CrafterBookInfoHelpRus.htm", "CrafterBookInfoHelpEng.htm",
-                                   "Book Info \"Quick Help\""});
+        const core::QuickHelp& pages = NavhelpHelpOf(NavhelpHelpWindow::BookInfo);
+        HelpForm::ShowCurrentHelp({pages.Russian, pages.English, pages.Caption});
     });
     Bind(wxEVT_CLOSE_WINDOW, &BookInfoF::OnClose, this);
 }

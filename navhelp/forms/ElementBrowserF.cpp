@@ -7,6 +7,8 @@
 #include "bookdoc/LiveDocument.h"
 #include "core/FormPlacement.h"
 #include "core/GlobalDefinitions.h"
+#include "core/forms/NarrowButton.h"
+#include "core/forms/WindowFit.h"
 #include "mainwin/forms/Form1.h"
 #include "navhelp/ElementReformat.h"
 #include "navhelp/NavhelpState.h"
@@ -131,7 +133,7 @@ wxSizer* ElementBrowserF::BuildKindRow(wxWindow* panel) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     ElementTypeL = new wxComboBox(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                   wxCB_DROPDOWN);
-    FindB = new wxButton(panel, wxID_ANY, "find", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    FindB = new core::NarrowButton(panel, wxID_ANY, "find");
     AutoRefreshB = new wxCheckBox(panel, wxID_ANY, "auto refresh");
     AutoRefreshB->SetValue(true);
     row->Add(ElementTypeL, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
@@ -144,8 +146,7 @@ wxSizer* ElementBrowserF::BuildActionRow(wxWindow* panel) {
     auto* frame = new wxStaticBoxSizer(wxHORIZONTAL, panel, "re-format selected elements as");
     DoAsL = new wxComboBox(frame->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
                            nullptr, wxCB_DROPDOWN);
-    DoB = new wxButton(frame->GetStaticBox(), wxID_ANY, "do", wxDefaultPosition, wxDefaultSize,
-                       wxBU_EXACTFIT);
+    DoB = new core::NarrowButton(frame->GetStaticBox(), wxID_ANY, "do");
     frame->Add(DoAsL, 1, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     frame->Add(DoB, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     return frame;
@@ -208,7 +209,7 @@ void ElementBrowserF::FillLists() {
 void ElementBrowserF::PlaceBeside(wxWindow* mainWindow) {
     if (!mainWindow) return;
     core::FormRect own = BrowserFormRect(GetRect());
-    const wxSize screen = wxGetDisplaySize();
+    const wxPoint screen = core::PlacementArea(this).GetBottomRight() + wxPoint(1, 1);
     if (core::PlaceFormRelative(BrowserFormRect(mainWindow->GetRect()), own,
                                 core::LeftToRightTopToTop, 0, 0, static_cast<float>(screen.x),
                                 static_cast<float>(screen.y)))

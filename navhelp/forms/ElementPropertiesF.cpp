@@ -2,6 +2,7 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "core/MiscFunctions.h"
+#include "core/forms/WindowFit.h"
 #include "navhelp/ElementProperties.h"
 #include "platform/html/Dom.h"
 
@@ -112,7 +113,7 @@ void ElementPropertiesF::BuildControls() {
 }
 
 void ElementPropertiesF::PlaceBottomLeft() {
-    const wxRect screen = wxGetClientDisplayRect();
+    const wxRect screen = core::PlacementArea(this);
     Move(screen.x + 2, screen.GetBottom() - GetSize().y - 2);
 }
 

@@ -15,11 +15,18 @@ namespace {
 
 FcAboutF* TheAbout = nullptr;
 
+// Beyond the text's width, so that a line never breaks its last word off.
+constexpr int LineRoom = 4;
+
 wxStaticText* AboutLine(wxWindow* parent, const std::string& text, const wxColour& colour,
                         const wxFont& font) {
     auto* line = new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(text));
     line->SetForegroundColour(colour);
     line->SetFont(font);
+    // Measured in its own font: the toolkit applies the font to the label only
+    // at its next layout, so the label's best size is still the plain font's.
+    const wxSize extent = line->GetTextExtent(line->GetLabel());
+    line->SetMinSize(wxSize(extent.x + LineRoom, std::max(extent.y, line->GetBestSize().y)));
     return line;
 }
 
@@ -87,19 +94,15 @@ wxSizer* FcAboutF::BuildLines(wxWindow* panel) {
     return frame;
 }
 
-// The update line takes the width of its text and the button that width;
-// both stand centred in their frame.
+// The update line stands centred in its frame, the button across it.
 wxSizer* FcAboutF::BuildUpdate(wxWindow* panel) {
     UpdateFrame = new wxStaticBoxSizer(wxVERTICAL, panel, "");
     wxWindow* box = UpdateFrame->GetStaticBox();
     UpdateT = AboutLine(box, AboutUpdateLine(ProgramFilePath()), *wxBLACK,
                         wxFontInfo(9).Family(wxFONTFAMILY_SWISS).Bold());
     UpdateCheckB = new wxButton(box, wxID_ANY, "check for updates");
-    const int width = std::max(UpdateT->GetBestSize().x, UpdateCheckB->GetBestSize().x);
-    UpdateT->SetMinSize(wxSize(UpdateT->GetBestSize().x, -1));
-    UpdateCheckB->SetMinSize(wxSize(width, -1));
     UpdateFrame->Add(UpdateT, 0, wxALIGN_CENTER | wxALL, 2);
-    UpdateFrame->Add(UpdateCheckB, 0, wxALIGN_CENTER | wxALL, 2);
+    UpdateFrame->Add(UpdateCheckB, 0, wxEXPAND | wxALL, 2);
     UpdateCheckB->SetFocus();
     UpdateCheckB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         wxLaunchDefaultBrowser(wxString::FromUTF8(About().DownloadPage));

@@ -11,6 +11,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
+#include "core/forms/NarrowButton.h"
 #include "mainwin/MainState.h"
 #include "navhelp/forms/HelpPanes.h"
 
@@ -114,15 +115,13 @@ HelpForm::~HelpForm() {
 
 void HelpForm::MakeControls() {
     panel_ = new wxPanel(this);
-    lang =
-        new wxButton(panel_, wxID_ANY, "russian", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    lang = new core::NarrowButton(panel_, wxID_ANY, "russian");
     lang->SetToolTip("english/russian language switcher");
     ZoomSizeL = new wxComboBox(panel_, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                wxCB_READONLY);
-    FindB = new wxButton(panel_, wxID_ANY, "find", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    FindB = new core::NarrowButton(panel_, wxID_ANY, "find");
     ContTitHTML = MakeTitlePane(panel_, lang);
-    ShowContBut = new wxButton(panel_, wxID_ANY, wxString::FromUTF8("\xE2\x96\xBC"),
-                               wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    ShowContBut = new core::NarrowButton(panel_, wxID_ANY, wxString::FromUTF8("\xE2\x96\xBC"));
     WB = wxWebView::New(panel_, wxID_ANY);
     // The contents drop over the page; they are not part of the layout.
     ContHTML = wxWebView::New(panel_, wxID_ANY);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SettingsStore.h"
+#include "core/forms/WindowFit.h"
 #include "navhelp/ValidParagraphEnds.h"
 #include "platform/winapi/CodePages.h"
 
@@ -53,6 +54,7 @@ ValidParEndsF::ValidParEndsF(wxWindow* owner) : wxDialog(owner, wxID_ANY, "good 
     column->Add(buttons, 0, wxALIGN_CENTER | wxBOTTOM, 4);
     SetSizerAndFit(column);
     if (owner) Move(owner->GetPosition());
+    core::KeepOnScreen(this);
     PreviewB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PreviewParagraphEnds(); });
     DefaultB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Default(); });
     DoneB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Done(); });

@@ -10,6 +10,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
+#include "core/forms/NarrowButton.h"
 #include "navhelp/HelpPages.h"
 #include "navhelp/forms/HelpPanes.h"
 
@@ -90,14 +91,12 @@ WbF::~WbF() {
 
 void WbF::MakeControls() {
     panel_ = new wxPanel(this);
-    FindB = new wxButton(panel_, wxID_ANY, "find", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    FindB = new core::NarrowButton(panel_, wxID_ANY, "find");
     ZoomSizeL = new wxComboBox(panel_, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                wxCB_READONLY);
     ContTitHTML = MakeTitlePane(panel_, FindB);
-    ShowContBut = new wxButton(panel_, wxID_ANY, wxString::FromUTF8("\xE2\x96\xBC"),
-                               wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    lang =
-        new wxButton(panel_, wxID_ANY, "russian", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    ShowContBut = new core::NarrowButton(panel_, wxID_ANY, wxString::FromUTF8("\xE2\x96\xBC"));
+    lang = new core::NarrowButton(panel_, wxID_ANY, "russian");
     lang->SetToolTip("english/russian language switcher");
     WB = wxWebView::New(panel_, wxID_ANY);
     ContHTML = wxWebView::New(panel_, wxID_ANY);

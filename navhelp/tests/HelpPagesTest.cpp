@@ -159,16 +159,16 @@ TEST_F(HelpPages, MissingShelfscopeFailsQuietly) {
     StartShelfscope("http://x");
 }
 
-// Every help pair a window names has both of its pages among the sources.
-TEST(HelpPageTable, EveryRowHasBothFiles) {
-    for (const HelpPair& row : HelpPageTable())
-        for (const std::string& name : {row.Russian, row.English}) {
-            std::string path = std::string(FC_HELP_SOURCE) + "/" + name;
-            for (char& c : path)
-                if (c == '\\') c = '/';
-            struct stat st {};
-            EXPECT_EQ(stat(path.c_str(), &st), 0) << name;
-        }
+// The contents title pages are among the sources (the program's test of the
+// help folder walks every other page).
+TEST(ContentsTitlePair, BothPagesAreThere) {
+    for (const std::string& name : {ContentsTitlePair().Russian, ContentsTitlePair().English}) {
+        std::string path = std::string(FC_HELP_SOURCE) + "/" + name;
+        for (char& c : path)
+            if (c == '\\') c = '/';
+        struct stat st {};
+        EXPECT_EQ(stat(path.c_str(), &st), 0) << name;
+    }
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ TEST(SectionNavigator, MergeInDocumentOrder) {
 }
 
 TEST(SectionNavigator, RowsFromLabels) {
+    core::TempProgramFolder programFolder;
     core::InitGlobalDefinitions();
     struct Case {
         std::string Label;
@@ -57,6 +58,8 @@ TEST(SectionNavigator, RowsFromLabels) {
 
 class SectionBook : public ::testing::Test {
   protected:
+    // The program's folders are made in a folder of the test's own.
+    core::TempProgramFolder programFolder;
     void SetUp() override {
         core::InitGlobalDefinitions();
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>", 1251);

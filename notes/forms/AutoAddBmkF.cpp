@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/MsgBox.h"
+#include "core/forms/WindowFit.h"
 
 namespace notes {
 namespace {
@@ -89,7 +90,7 @@ AutoAddBmkF::AutoAddBmkF()
     });
     AddBmkB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { core::MsgInfo("under development"); });
     // At the right edge of the screen.
-    const wxRect screen = wxDisplay(0u).GetClientArea();
+    const wxRect screen = core::PlacementArea(this);
     Move(screen.GetRight() - GetSize().x, GetPosition().y < 0 ? 0 : GetPosition().y);
 }
 

@@ -5,9 +5,12 @@
 #include "core/FormPlacement.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/forms/NarrowButton.h"
+#include "core/forms/WindowFit.h"
 #include "mainwin/Commands.h"
 #include "mainwin/forms/Form1.h"
 #include "notes/forms/AutoAddBmkF.h"
+#include "notes/forms/NotesHelpButton.h"
 #include "platform/html/TextRange.h"
 
 namespace notes {
@@ -17,9 +20,6 @@ BookMarksF*& BookMarksInstance() {
     static BookMarksF* instance = nullptr;
     return instance;
 }
-
-// The help window's command, registered by the folder that shows help pages.
-constexpr const char* HelpCommand = "Show_CurrentHelp";
 
 html::Document* LiveBook() {
     return bookdoc::LiveDocHooks().FileDoc.CallOr(nullptr);
@@ -152,8 +152,7 @@ wxStaticBoxSizer* BookMarksF::MakeListGroup(wxWindow* parent, const char* captio
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     const char* captions[] = {"add", "remove", "remove all"};
     for (int i = 0; i < 3; ++i) {
-        buttons[i] = new wxButton(box, wxID_ANY, captions[i], wxDefaultPosition, wxDefaultSize,
-                                  wxBU_EXACTFIT);
+        buttons[i] = new core::NarrowButton(box, wxID_ANY, captions[i]);
         buttonRow->Add(buttons[i], 0, wxRIGHT, 4);
     }
     group->Add(buttonRow, 0, wxALL, 2);
@@ -182,7 +181,7 @@ wxSizer* BookMarksF::MakeBottomRow(wxWindow* parent) {
     row->AddStretchSpacer();
     row->Add(Help, 0);
     // Without the help window's folder there is no help to show.
-    Help->Enable(mainwin::CommandRegistered(HelpCommand));
+    Help->Enable(NotesHelpAvailable());
     return row;
 }
 
@@ -228,7 +227,7 @@ void BookMarksF::BindEvents() {
 }
 
 void BookMarksF::PlaceBesideMainWindow(wxWindow* mainWindow) {
-    const wxSize screen = wxGetDisplaySize();
+    const wxPoint screen = core::PlacementArea(this).GetBottomRight() + wxPoint(1, 1);
     core::FormRect own = ToNotesFormRect(GetRect());
     const bool placed =
         mainWindow && core::PlaceFormRelative(
@@ -293,6 +292,7 @@ void BookMarksF::ShowList(wxListCtrl* list, const NotesList& rows, uint64_t& sho
             list->SetItem(i, 1, Utf8(rows.Rows[i].Page));
         }
         shownVersion = rows.Version;
+        FitColumns(list);
         if (rows.Count() > 0)
             list->EnsureVisible(std::min(rows.Top + list->GetCountPerPage() - 1, rows.Count() - 1));
     }
@@ -308,6 +308,20 @@ void BookMarksF::ShowList(wxListCtrl* list, const NotesList& rows, uint64_t& sho
         frame->SetLabel(Utf8(rows.Kind));
         frame->SetForegroundColour(rows.CaptionRed ? *wxRED : *wxBLACK);
     }
+}
+
+// The names column is as wide as its longest name and the list shows both
+// columns whole: the window grows when they need more room.
+void BookMarksF::FitColumns(wxListCtrl* list) {
+    int names = list->GetColumnWidth(0);
+    for (int i = 0; i < list->GetItemCount(); ++i)
+        names = std::max(names, list->GetTextExtent(list->GetItemText(i, 0)).x + FromDIP(12));
+    list->SetColumnWidth(0, names);
+    const int scrollbar = std::max(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, list), 0);
+    const int need = names + list->GetColumnWidth(1) + scrollbar + 4;
+    if (need <= list->GetMinSize().x) return;
+    list->SetMinSize(wxSize(need, list->GetMinSize().y));
+    core::GrowToControls(this);
 }
 
 void BookMarksF::ShowModel() {
@@ -361,11 +375,7 @@ void BookMarksF::MoveAwayFromSelection() {
 }
 
 void BookMarksF::ShowHelp() {
-    const std::string folder = core::Globals().ProgramFolder;
-    mainwin::RunCommand(
-        {HelpCommand,
-         {folder + "\\help\\CrafterBookmarksHelpRus.htm",
-          folder + "\\help\\CrafterBookmarksHelpEng.htm", "Notes and Links \"Quick Help\""}});
+    ShowNotesHelp(NotesHelpWindow::NotesAndLinks);
 }
 
 }  // namespace notes

@@ -58,6 +58,7 @@ class BookMarksF : public wxFrame {
     // Runs a command of the model with the typed fields taken in first.
     void Run(void (NotesWindowModel::*command)());
     void ReadSelection(wxListCtrl* list, NotesList& rows);
+    void FitColumns(wxListCtrl* list);
     void ShowList(wxListCtrl* list, const NotesList& rows, uint64_t& shownVersion);
     void ShowCaption();
     void MoveAwayFromSelection();

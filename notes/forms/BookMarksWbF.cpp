@@ -1,8 +1,12 @@
 #include "notes/forms/BookMarksWbF.h"
 
+#include <cstdlib>
+
 #include "bookdoc/LiveDocument.h"
 #include "core/GlobalDefinitions.h"
+#include "core/forms/WindowFit.h"
 #include "mainwin/Commands.h"
+#include "notes/forms/NotesHelpButton.h"
 #include "notes/forms/NotesWaitBox.h"
 #include "platform/webview/WebViewSurface.h"
 
@@ -14,7 +18,16 @@ BookMarksWbF*& BookMarksWbInstance() {
     return instance;
 }
 
-constexpr const char* BmkHelpCommand = "Show_CurrentHelp";
+// The page a column is given holds a line break before each row (the
+// document's own way of writing blocks); inside the page's PRE each would
+// stand as an empty line, and the rows would slip below their names.
+constexpr const char* ColumnRowsStyle =
+    "(function(){var s=document.createElement('style');s.textContent='pre{white-space:normal}';"
+    "document.head.appendChild(s);return 'ok';})()";
+// How much wider than the list the widest name is.
+constexpr const char* CutWidthScript =
+    "String(document.documentElement.scrollWidth-document.documentElement.clientWidth)";
+
 // Design sizes of the lists and entry fields, in pixels.
 const wxSize ColumnSize(33, 147), ListSize(213, 147), EntrySize(409, 23);
 
@@ -97,7 +110,9 @@ wxSizer* BookMarksWbF::MakeLists(wxWindow* parent) {
     Label1 = new wxStaticText(parent, wxID_ANY, "bookmark name");
     Label3 = new wxStaticText(parent, wxID_ANY, "page");
     Label4 = new wxStaticText(parent, wxID_ANY, BookmarkLinksCaption);
-    for (wxStaticText* l : {Label2, Label1, Label3, Label4}) grid->Add(l, 0, wxALIGN_BOTTOM);
+    // A page column's heading stands apart from its list's.
+    for (wxStaticText* l : {Label2, Label1, Label3, Label4})
+        grid->Add(l, 0, wxALIGN_BOTTOM | wxRIGHT, l == Label2 || l == Label3 ? 4 : 0);
     grid->Add(MakeView(parent, WbPage::BookmarkColumn, ColumnSize)->View(), 1, wxEXPAND);
     grid->Add(MakeView(parent, WbPage::Bookmarks, ListSize)->View(), 1, wxEXPAND | wxRIGHT, 8);
     grid->Add(MakeView(parent, WbPage::LinkColumn, ColumnSize)->View(), 1, wxEXPAND);
@@ -133,7 +148,7 @@ wxSizer* BookMarksWbF::MakeButtons(wxWindow* parent) {
     AddRef = new wxButton(parent, wxID_ANY, "add");
     RemoveRef = new wxButton(parent, wxID_ANY, "remove");
     ClearAllRef = new wxButton(parent, wxID_ANY, "clear all");
-    help->Enable(mainwin::CommandRegistered(BmkHelpCommand));
+    help->Enable(NotesHelpAvailable());
     for (wxButton* b : {help, Add, Remove, ClearAll}) row->Add(b, 0, wxRIGHT, 4);
     row->AddStretchSpacer();
     for (wxButton* b : {AddRef, RemoveRef, ClearAllRef}) row->Add(b, 0, wxLEFT, 4);
@@ -200,8 +215,32 @@ void BookMarksWbF::ShowPage(WbPage page) {
     webview::WebViewSurface& view = View(page);
     view.ShowDocument(model_.Page(page), "");
     ++pagesShown_;
+    FitPageRows(page);
     model_.PageLoaded(page);
     if (page == WbPage::NameEntry) view.View()->SetFocus();
+}
+
+// A page column's rows stand beside the names one to a line, and a list
+// shows its names whole as far as the screen allows.
+void BookMarksWbF::FitPageRows(WbPage page) {
+    webview::WebViewSurface& view = View(page);
+    if (page == WbPage::BookmarkColumn || page == WbPage::LinkColumn) {
+        view.Script(ColumnRowsStyle);
+        return;
+    }
+    if (page != WbPage::Bookmarks && page != WbPage::Links) return;
+    std::string answer;
+    if (!view.Script(CutWidthScript, &answer)) return;
+    const int cut = std::atoi(answer.c_str());
+    if (cut <= 0) return;
+    wxWindow* list = view.View();
+    list->SetMinSize(
+        wxSize(std::max(list->GetMinSize().x, list->GetSize().x + cut), list->GetMinSize().y));
+    const wxSize need = GetSizer()->ComputeFittingWindowSize(this);
+    SetMinSize(need);
+    SetSize(std::max(need.x, GetSize().x + cut), GetSize().y);
+    core::KeepOnScreen(this);
+    Layout();
 }
 
 void BookMarksWbF::Run(void (BookmarksWbModel::*command)()) {
@@ -246,11 +285,7 @@ void BookMarksWbF::FollowScroll() {
 }
 
 void BookMarksWbF::ShowHelp() {
-    const std::string folder = core::Globals().ProgramFolder;
-    mainwin::RunCommand(
-        {BmkHelpCommand,
-         {folder + "\\help\\CrafterBookmarksHelpRus.htm",
-          folder + "\\help\\CrafterBookmarksHelpEng.htm", "Bookmarks \"Quick Help\""}});
+    ShowNotesHelp(NotesHelpWindow::Bookmarks);
 }
 
 }  // namespace notes

@@ -45,6 +45,7 @@ class BookMarksWbF : public wxFrame {
     void BindEvents();
     void BindListClicks(WbPage page);
     void ShowPage(WbPage page);
+    void FitPageRows(WbPage page);
     // Runs a command of the model, then shows what changed.
     void Run(void (BookmarksWbModel::*command)());
     void FollowScroll();

@@ -9,10 +9,12 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WindowFit.h"
 #include "mainwin/Commands.h"
 #include "mainwin/FileDialogs.h"
 #include "notes/Citations.h"
 #include "notes/NotesMessages.h"
+#include "notes/forms/NotesHelpButton.h"
 #include "notes/forms/NotesWaitBox.h"
 #include "pictures/ColorPicker.h"
 #include "pictures/forms/ColorsF1.h"
@@ -28,7 +30,6 @@ CitesF*& CitesInstance() {
 
 constexpr int KeyEscape = 27;
 constexpr int ToolPicture = 16;
-constexpr const char* CitesHelpCommand = "Show_CurrentHelp";
 constexpr const char* CitationFilter = "Foliocrafter citation files (*.cit)|*.cit|";
 
 // A toolbar position: its key, tooltip and the letters of its picture ("" is
@@ -120,6 +121,7 @@ CitesF::CitesF(wxWindow* mainWindow)
               wxSize(583, 330), wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT) {
     CitesInstance() = this;
     MakeToolbar();
+    core::WidenToToolBar(this);
     auto* panel = new wxPanel(this);
     auto* column = new wxBoxSizer(wxVERTICAL);
     view_ = std::make_unique<webview::WebViewSurface>(panel);
@@ -342,12 +344,7 @@ void CitesF::ShowColours() {
 }
 
 void CitesF::ShowHelp() {
-    const std::string folder = core::Globals().ProgramFolder;
-    if (!mainwin::CommandRegistered(CitesHelpCommand)) return;
-    mainwin::RunCommand(
-        {CitesHelpCommand,
-         {folder + "\\help\\CrafterCitationsHelpRus.htm",
-          folder + "\\help\\CrafterCitationsHelpEng.htm", "Citation Editor \"Quick Help\""}});
+    if (NotesHelpAvailable()) ShowNotesHelp(NotesHelpWindow::Citations);
 }
 
 // The head goes on top of the shown entries; a file made from the template

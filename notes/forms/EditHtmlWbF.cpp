@@ -16,8 +16,10 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "core/forms/WindowFit.h"
 #include "editops/SelectionHtml.h"
 #include "mainwin/WindowEvents.h"
+#include "notes/forms/NotesHelpButton.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/winapi/CodePages.h"
@@ -105,8 +107,9 @@ EditHtmlWbF::EditHtmlWbF(wxWindow* mainWindow)
     BindEvents();
     WriteEmptyFile();
     ReloadFromWorkFile(false, false);
-    const wxSize screen = wxGetDisplaySize();
-    Move(2, std::max(0, screen.y - GetSize().y - 2));
+    // At the screen's lower left, with room for the frame the desktop adds.
+    const wxRect screen = core::PlacementArea(this);
+    Move(screen.x + 2, std::max(screen.y, screen.GetBottom() + 1 - GetSize().y - 2));
 }
 
 EditHtmlWbF::~EditHtmlWbF() {
@@ -156,15 +159,16 @@ wxSizer* EditHtmlWbF::MakeStrip(wxWindow* parent) {
     FontB = new wxButton(o, wxID_ANY, "font");
     options->Add(FindB, 0, wxEXPAND | wxBOTTOM, 2);
     options->Add(FontB, 0, wxEXPAND);
-    auto* right = new wxBoxSizer(wxVERTICAL);
     HelpB = new wxButton(parent, wxID_ANY, "help");
-    // The help pages come with the help window's folder.
-    HelpB->Disable();
+    HelpB->Enable(NotesHelpAvailable());
+    strip->AddStretchSpacer();
+    strip->Add(HelpB, 0, wxALIGN_BOTTOM);
+    // The report takes a line of its own, as wide as the window.
     ReportL = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
-    right->Add(HelpB, 0, wxALIGN_RIGHT | wxBOTTOM, 2);
-    right->Add(ReportL, 0, wxEXPAND);
-    strip->Add(right, 1, wxALIGN_BOTTOM);
-    return strip;
+    auto* rows = new wxBoxSizer(wxVERTICAL);
+    rows->Add(strip, 0, wxEXPAND);
+    rows->Add(ReportL, 0, wxEXPAND | wxTOP, 2);
+    return rows;
 }
 
 void EditHtmlWbF::BindEvents() {
@@ -183,6 +187,8 @@ void EditHtmlWbF::BindEvents() {
     FindB->Bind(wxEVT_BUTTON,
                 [this](wxCommandEvent&) { cleaner::FindReplaceFragmentF::Show(this, *this); });
     FontB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseViewerFont(); });
+    HelpB->Bind(wxEVT_BUTTON,
+                [](wxCommandEvent&) { ShowNotesHelp(NotesHelpWindow::FragmentEditor); });
     Bind(
         wxEVT_TIMER,
         [this](wxTimerEvent&) { WhenBookViewFree(this, [](EditHtmlWbF& e) { e.AfterApply(); }); },

@@ -56,13 +56,14 @@ TEST_F(CitationFiles, TheBlankTemplateCarriesTheBookLanguagesCharset) {
                   std::string(body));
 }
 
+// The book's file is named as the desktop writes paths.
 TEST_F(CitationFiles, TheHeadNamesTheBookWithItsTimeInTheSystemsFormat) {
     core::Clock().ShortDatePattern = "%d.%m.%Y";
     notes::CitedBook book{"story", "C:\\Books\\story.txt", {2026, 3, 7, 14, 5, 9}, 1234};
     const std::string head =
         "<DIV align=center><B><FONT color=#FF0000>CITATIONS</FONT></B></DIV>"
         "<DIV><B>Book Name: story</B><DIV>"
-        "<DIV><B>Book File: <FONT color=#0000FF>C:\\Books\\story.txt</FONT></B><DIV>"
+        "<DIV><B>Book File: <FONT color=#0000FF>C:/Books/story.txt</FONT></B><DIV>"
         "<DIV>&nbsp;&nbsp;<B>created: </B>07.03.2026 14:05:09<DIV>"
         "<DIV>&nbsp;&nbsp;<B>length: </B>1234<DIV>";
     EXPECT_EQ(notes::CitationHeadLine(book), head);

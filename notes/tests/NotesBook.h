@@ -9,6 +9,7 @@
 #include "core/MsgBox.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
 #include "notes/NotesWindowModel.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
@@ -33,6 +34,8 @@ inline const char* const FixtureBody =
 
 class NotesBook {
   public:
+    // The program's folders are made in a folder of the test's own.
+    core::TempProgramFolder programFolder;
     explicit NotesBook(const std::string& body = FixtureBody, int pageHeight = 40)
         : pageHeight_(pageHeight) {
         core::ResetGlobals();

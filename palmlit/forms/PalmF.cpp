@@ -14,6 +14,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "core/TextServices.h"
+#include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "devfonts/forms/PalmManF.h"
@@ -25,6 +26,7 @@
 #include "palmlit/PalmMessages.h"
 #include "palmlit/PalmNames.h"
 #include "palmlit/PalmWindowSettings.h"
+#include "palmlit/PalmlitHelp.h"
 #include "palmlit/PmlWriter.h"
 #include "textlib/Transliteration.h"
 
@@ -129,7 +131,7 @@ wxSizer* PalmF::BuildChoices(wxWindow* panel) {
     auto* name = new wxBoxSizer(wxHORIZONTAL);
     BookNameB = new wxTextCtrl(panel, wxID_ANY);
     BookNameB->SetName("BookNameB");
-    LatB = new wxButton(panel, wxID_ANY, "lat", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    LatB = new core::NarrowButton(panel, wxID_ANY, "lat");
     name->Add(Labelled(panel, "book name", BookNameB), 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     name->Add(LatB, 0, wxALIGN_CENTER_VERTICAL);
     column->Add(name, 0, wxEXPAND | wxALL, 4);
@@ -229,9 +231,9 @@ void PalmF::BindEvents() {
     GoToB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GoToFile(); });
     LoadB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { LoadFile(); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        PalmServices().ShowCurrentHelp(HelpFile("CrafterMakePalmHelpRus.htm"),
-                                       HelpFile("CrafterMakePalmHelpEng.htm"),
-                                       "Make Palm or Pocket PC file \"Quick Help\"");
+        const core::QuickHelp& pages = PalmlitHelpOf(PalmlitHelpWindow::MakePalm);
+        PalmServices().ShowCurrentHelp(HelpFile(pages.Russian), HelpFile(pages.English),
+                                       pages.Caption);
     });
     MakeBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeBook(); });
 }

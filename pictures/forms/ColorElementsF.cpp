@@ -12,6 +12,7 @@
 #include <wx/webview.h>
 
 #include "core/Paths.h"
+#include "core/forms/NarrowButton.h"
 #include "core/forms/WxText.h"
 #include "pictures/PicturesMessages.h"
 #include "pictures/forms/PaletteDraw.h"
@@ -76,8 +77,7 @@ void ColorElementsF::MakeControls() {
         {WinCaption(WinText::Cancel), &ColorElementsF::CancelChanges},
         {WinCaption(WinText::Default), &ColorElementsF::Defaults}};
     for (const auto& [caption, action] : actions) {
-        auto* b = new wxButton(surface_, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
-                               wxBU_EXACTFIT);
+        auto* b = new core::NarrowButton(surface_, wxID_ANY, caption);
         b->Bind(wxEVT_BUTTON, [this, action = action](wxCommandEvent&) { (this->*action)(); });
         buttons->Add(b, 1, wxRIGHT, 2);
     }

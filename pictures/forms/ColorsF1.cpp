@@ -9,13 +9,13 @@
 #include <algorithm>
 
 #include "bookdoc/LiveDocument.h"
-#include "core/CoreState.h"
-#include "core/Paths.h"
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "pictures/ColorPicker.h"
 #include "pictures/ColorTable.h"
+#include "pictures/PicturesHelp.h"
 #include "pictures/PicturesMessages.h"
 #include "pictures/forms/PaletteDraw.h"
 
@@ -74,25 +74,24 @@ void ColorsF1::MakeControls() {
     SetColorForB = new wxComboBox(panel_, wxID_ANY, "", wxPoint(ListLeft, 0), wxSize(ListWidth, -1),
                                   choices, wxCB_DROPDOWN);
     SetTargetText(FirstPickerTarget(names, flags.ProgressColorMode));
+    // The list is at least as wide as its longest target.
+    core::WidenToItems(SetColorForB);
+    SetColorForB->SetSize(SetColorForB->GetEffectiveMinSize());
+    const int listWidth = SetColorForB->GetSize().x;
     HelpB = new wxButton(panel_, wxID_ANY, WinCaption(WinText::Help));
     const int listBottom = SetColorForB->GetRect().GetBottom() + 1;
     // The grid starts just below the list.
     origin_ = {0, listBottom + Margin};
     // The grid's width, or more when the list and the button need it.
     const int width = std::max(GridRightEdge + Margin * 3,
-                               ListLeft + ListWidth + HelpB->GetSize().x + Margin * 2);
+                               ListLeft + listWidth + HelpB->GetSize().x + Margin * 2);
     HelpB->Move(width - HelpB->GetSize().x - Margin, 0);
     const CellRect last = PaletteCellRect(PaletteCells, origin_);
     SetClientSize(width, last.Bottom + Margin);
     panel_->Bind(wxEVT_PAINT, &ColorsF1::OnPaint, this);
     panel_->Bind(wxEVT_LEFT_DOWN, &ColorsF1::OnMouseDown, this);
-    HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        const std::string folder = core::Core().ProgramFolder;
-        core::SettingsDialogHooks().ShowCurrentHelp(
-            core::JoinPath(folder, "help\\CrafterColorsHelpRus.htm"),
-            core::JoinPath(folder, "help\\CrafterColorsHelpEng.htm"),
-            WinCaption(WinText::HTMLColorsQuickHelp));
-    });
+    HelpB->Bind(wxEVT_BUTTON,
+                [](wxCommandEvent&) { ShowPicturesHelp(PicturesHelpWindow::Colors); });
 }
 
 // Right beside the owner when that keeps the window on the screen.

@@ -21,9 +21,12 @@
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "pictures/PictureUtilities.h"
+#include "pictures/PicturesHelp.h"
 #include "pictures/PicturesMessages.h"
 #include "pictures/PicturesState.h"
 #include "pictures/forms/RocketPicPreviewF.h"
@@ -330,8 +333,11 @@ wxSizer* InsertHTMLPicture::MakeButtonRows() {
     UndoB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickUndo(); });
     RbPicB = new wxButton(panel, wxID_ANY, WinCaption(WinText::RbPrevew));
     RbPicB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickRocketPreview(); });
+    HelpB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Help));
+    HelpB->Bind(wxEVT_BUTTON,
+                [](wxCommandEvent&) { ShowPicturesHelp(PicturesHelpWindow::InsertPicture); });
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    for (wxButton* b : {ApplyB, DeleteB, UndoB, RbPicB}) buttons->Add(b, 1, wxRIGHT, 4);
+    for (wxButton* b : {ApplyB, DeleteB, UndoB, RbPicB, HelpB}) buttons->Add(b, 1, wxRIGHT, 4);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(defaults, 0, wxBOTTOM, 6);
     column->Add(buttons, 0, wxEXPAND);
@@ -343,11 +349,7 @@ wxSizer* InsertHTMLPicture::MakeButtonRows() {
 // Its left edge 2 pixels from the screen's, its bottom above the screen's
 // lower edge by two sizing frames and 2 pixels.
 void InsertHTMLPicture::PlaceAtBottomLeft() {
-    const wxRect screen =
-        wxDisplay(wxDisplay::GetFromWindow(GetParent()) == wxNOT_FOUND
-                      ? 0u
-                      : static_cast<unsigned>(wxDisplay::GetFromWindow(GetParent())))
-            .GetGeometry();
+    const wxRect screen = core::PlacementArea(GetParent() ? GetParent() : this);
     const int frame = std::max(wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_Y, this), 0);
     Move(screen.x + 2, screen.y + screen.height - (GetSize().y + 2 * frame + 2));
 }
@@ -442,6 +444,7 @@ void InsertHTMLPicture::CloseDialog() {
     state.SavedSelectionRange.reset();
     DialogServices().ReleaseDoubleClickRange();
     RocketPicPreviewF::CloseIfOpen();
+    core::SettingsDialogHooks().CloseHelpWindow();
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
     Destroy();
 }

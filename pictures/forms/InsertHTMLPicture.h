@@ -119,6 +119,7 @@ class InsertHTMLPicture : public wxFrame {
     wxButton* DeleteB = nullptr;
     wxButton* UndoB = nullptr;
     wxButton* RbPicB = nullptr;
+    wxButton* HelpB = nullptr;
 };
 
 }  // namespace pictures

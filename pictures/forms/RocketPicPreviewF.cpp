@@ -10,6 +10,7 @@
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/forms/WindowFit.h"
 #include "pictures/PicturesMessages.h"
 
 namespace pictures {
@@ -35,7 +36,7 @@ void Fill(wxDC& dc, const wxColour& colour, const PixelRect& r) {
 wxTextCtrl* Warning(wxWindow* parent, const char* text) {
     auto* box = new wxTextCtrl(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
                                wxTE_READONLY | wxTE_CENTRE);
-    box->SetMinSize(wxSize(box->GetTextExtent(text).x + 16, -1));
+    core::WidenToText(box, text);
     box->Hide();
     return box;
 }

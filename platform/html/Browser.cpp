@@ -91,6 +91,10 @@ bool Browser::Complete(const std::string& url, std::string_view bytes, bool) {
     doc->SetSurface(surface_.get());
     doc->Load(bytes.empty() ? std::string_view("<HTML><BODY></BODY></HTML>") : bytes);
     doc->SetUrl(url);
+    // A page whose handler is still running (it loaded this one, perhaps
+    // after a blank page) stays until that handler has returned.
+    std::erase_if(retired_, [](const std::unique_ptr<Document>& d) { return !d->InDispatch(); });
+    if (previous_ && previous_->InDispatch()) retired_.push_back(std::move(previous_));
     previous_ = std::move(doc_);
     doc_ = std::move(doc);
     url_ = url;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
@@ -49,6 +50,7 @@ class Browser {
     std::unique_ptr<LayoutSurface> surface_;
     std::unique_ptr<Document> doc_;
     std::unique_ptr<Document> previous_;  // kept one load longer for handlers still holding it
+    std::vector<std::unique_ptr<Document>> retired_;  // older ones whose handlers still run
     std::string url_;
     int zoom_ = 2;
     bool Complete(const std::string& url, std::string_view bytes, bool isFile);

@@ -235,6 +235,11 @@ class Element : public Node {
     std::string InnerHtml() const;
     bool SetInnerHtml(std::string_view html);
     std::string OuterHtml() const;
+    // The markup with every line break inside text (outside preformatted
+    // and raw-text elements) written as the blank it shows as: a writer that
+    // drops the engine's own line ends before block elements then never
+    // joins two words.
+    std::string OuterHtmlBlankBreaks() const;
     // "" removes the element; the element object is then detached.
     bool SetOuterHtml(std::string_view html);
     std::string InnerText() const;
@@ -492,6 +497,8 @@ class Document : public EventTarget {
     // inside such a scope, so that a re-load they start comes after them.
     void EnterDispatch() { ++dispatchDepth_; }
     void LeaveDispatch();
+    // A handler of the document is running.
+    bool InDispatch() const { return dispatchDepth_ > 0; }
 
     // --- tree primitives (used by the layer itself) ---
     Element* CreateElement(std::string_view upperTag);
@@ -530,7 +537,9 @@ class Document : public EventTarget {
     // Parses a fragment in the context of `context` (its tag decides the
     // parsing rules); the nodes are new and detached.
     std::vector<Node*> ParseFragment(std::string_view utf8, const Element* context);
-    void SerializeNode(const Node* n, std::string& out, bool first) const;
+    // With `blankBreaks`, text outside preformatted and raw-text elements
+    // writes its line breaks as blanks.
+    void SerializeNode(const Node* n, std::string& out, bool blankBreaks) const;
     void SerializeChildren(const Element* e, std::string& out) const;
 
   private:

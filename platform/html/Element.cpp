@@ -32,6 +32,33 @@ bool IsRawTextTag(const std::string& t) {
            t == "NOFRAMES" || t == "IFRAME";
 }
 
+// Elements whose line breaks show as line breaks.
+bool IsPreformattedTag(const std::string& t) {
+    return t == "PRE" || t == "LISTING" || t == "TEXTAREA" || IsRawTextTag(t);
+}
+
+bool InsidePreformatted(const Node* n) {
+    for (const Element* p = n->Parent(); p; p = p->Parent())
+        if (IsPreformattedTag(p->TagName())) return true;
+    return false;
+}
+
+bool HasLineBreak(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string::npos;
+}
+
+// The text with each CR LF, CR or LF as one blank.
+std::string BreaksAsBlanks(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') continue;
+        out += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return out;
+}
+
 bool IsProtectedTag(const std::string& t) {
     return t == "HTML" || t == "HEAD" || t == "BODY";
 }
@@ -53,14 +80,21 @@ struct Step {
 
 // ---------------------------------------------------------------- writing markup
 
-void Document::SerializeNode(const Node* n, std::string& out, bool) const {
+void Document::SerializeNode(const Node* n, std::string& out, bool blankBreaks) const {
+    // Text in a preformatted element keeps its line breaks.
+    auto text = [&](const Node* t, bool pre) {
+        const Element* p = t->Parent();
+        const bool raw = p && IsRawTextTag(p->TagName());
+        const Codec::Escape mode = raw ? Codec::Escape::Raw : Codec::Escape::Text;
+        if (blankBreaks && !pre && HasLineBreak(t->Data()))
+            codec_.EncodeMarkup(BreaksAsBlanks(t->Data()), out, mode);
+        else
+            codec_.EncodeMarkup(t->Data(), out, mode);
+    };
     switch (n->Kind()) {
-        case NodeKind::Text: {
-            const Element* p = n->Parent();
-            bool raw = p && IsRawTextTag(p->TagName());
-            codec_.EncodeMarkup(n->Data(), out, raw ? Codec::Escape::Raw : Codec::Escape::Text);
+        case NodeKind::Text:
+            text(n, blankBreaks && InsidePreformatted(n));
             return;
-        }
         case NodeKind::Comment:
             codec_.EncodeMarkup(n->Data(), out, Codec::Escape::Raw);
             return;
@@ -72,6 +106,7 @@ void Document::SerializeNode(const Node* n, std::string& out, bool) const {
         const Element* e;
         size_t next;
         bool wrote;  // a sibling before the next child wrote something
+        bool pre;    // inside a preformatted element
     };
     std::vector<Frame> stack;
     auto open = [&](const Element* e) {
@@ -101,7 +136,9 @@ void Document::SerializeNode(const Node* n, std::string& out, bool) const {
     };
     const Element* start = n->AsElement();
     open(start);
-    stack.push_back({start, 0, false});
+    const bool startPre =
+        blankBreaks && (IsPreformattedTag(start->TagName()) || InsidePreformatted(start));
+    stack.push_back({start, 0, false, startPre});
     while (!stack.empty()) {
         Frame& f = stack.back();
         if (f.e->isVoid_ || f.next >= f.e->children_.size()) {
@@ -113,14 +150,19 @@ void Document::SerializeNode(const Node* n, std::string& out, bool) const {
         const Node* c = f.e->children_[i];
         bool wrote = f.wrote;
         if (!c->IsText() || !c->Data().empty()) f.wrote = true;
+        if (c->IsText()) {
+            text(c, f.pre);
+            continue;
+        }
         if (!c->IsElement()) {
-            SerializeNode(c, out, false);
+            SerializeNode(c, out, blankBreaks);
             continue;
         }
         const Element* ce = c->AsElement();
         if (wrote && ce->BlockFormatted()) out += "\r\n";
         open(ce);
-        stack.push_back({ce, 0, false});
+        const bool pre = f.pre || (blankBreaks && IsPreformattedTag(ce->TagName()));
+        stack.push_back({ce, 0, false, pre});
     }
 }
 
@@ -131,7 +173,7 @@ void Document::SerializeChildren(const Element* e, std::string& out) const {
         const Node* c = kids[i];
         if (wrote && c->IsElement() && c->AsElement()->BlockFormatted()) out += "\r\n";
         if (!c->IsText() || !c->Data().empty()) wrote = true;
-        SerializeNode(c, out, i == 0);
+        SerializeNode(c, out, false);
     }
 }
 
@@ -143,6 +185,12 @@ std::string Element::InnerHtml() const {
 }
 
 std::string Element::OuterHtml() const {
+    std::string out;
+    Doc().SerializeNode(this, out, false);
+    return out;
+}
+
+std::string Element::OuterHtmlBlankBreaks() const {
     std::string out;
     Doc().SerializeNode(this, out, true);
     return out;

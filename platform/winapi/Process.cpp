@@ -117,7 +117,7 @@ void SetLimit(int resource, uint64_t bytes) {
     }
     if (folder && chdir(folder) != 0) _exit(127);
     signal(SIGXFSZ, SIG_DFL);
-    SetLimit(RLIMIT_AS, limits.MemoryBytes);
+    if (!BuiltWithAddressChecks) SetLimit(RLIMIT_AS, limits.MemoryBytes);
     SetLimit(RLIMIT_FSIZE, limits.FileBytes);
     execvp(argv[0], argv);
     const int error = errno;

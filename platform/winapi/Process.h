@@ -27,9 +27,25 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 int32_t StartProcess(const std::vector<std::string>& args, ShowStyle style = SwHide,
                      const std::string& workFolder = "");
 
+// True in a build with the address checks (make sanitize, the fuzz build):
+// its programs reserve more address space than any memory bound allows, and
+// an allocation that fails ends them instead of failing.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool BuiltWithAddressChecks = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool BuiltWithAddressChecks = true;
+#else
+inline constexpr bool BuiltWithAddressChecks = false;
+#endif
+#else
+inline constexpr bool BuiltWithAddressChecks = false;
+#endif
+
 // The bounds of a program started with limits; 0 leaves one unbounded. The
 // system ends a program that passes them: an allocation past its memory
-// fails, and a write past its file size ends it with SIGXFSZ.
+// fails, and a write past its file size ends it with SIGXFSZ. A build with
+// the address checks starts its programs without the memory bound.
 struct ProcessLimits {
     uint64_t MemoryBytes = 0;  // its address space
     uint64_t FileBytes = 0;    // each file it writes

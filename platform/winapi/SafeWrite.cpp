@@ -13,6 +13,8 @@ namespace winapi {
 
 namespace {
 
+thread_local int lastWriteFailure = 0;
+
 bool WriteAll(int fd, std::string_view bytes) {
     const char* p = bytes.data();
     size_t n = bytes.size();
@@ -20,6 +22,7 @@ bool WriteAll(int fd, std::string_view bytes) {
         const ssize_t written = write(fd, p, n);
         if (written < 0) {
             if (errno == EINTR) continue;
+            NoteWriteFailure(errno);
             return false;
         }
         p += written;
@@ -36,11 +39,55 @@ std::string TemporaryBeside(const std::string& fsPath) {
 
 }  // namespace
 
+int LastWriteFailure() {
+    return lastWriteFailure;
+}
+
+void ClearWriteFailure() {
+    lastWriteFailure = 0;
+}
+
+void NoteWriteFailure(int error) {
+    if (error != 0) lastWriteFailure = error;
+}
+
+bool IsDiskFullError(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+bool FlushFile(int fd) {
+    while (fsync(fd) != 0) {
+        if (errno == EINTR) continue;
+        // A file system that cannot flush (a pipe, some special ones) has
+        // nothing more to give to the disk.
+        if (errno == EINVAL || errno == EROFS) return true;
+        NoteWriteFailure(errno);
+        return false;
+    }
+    return true;
+}
+
+bool FlushFolderOf(const std::string& fsPath) {
+    std::string folder = FsFolderOf(fsPath);
+    if (folder.empty()) folder = ".";
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = FlushFile(fd);
+    close(fd);
+    return ok;
+}
+
 FileReplacement::FileReplacement(std::string fsPath) : path_(std::move(fsPath)) {
     if (path_.empty() || IsDirectory(path_)) return;
     temporary_ = TemporaryBeside(path_);
     fd_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) NoteWriteFailure(errno);
     ok_ = fd_ >= 0;
+    // A file that replaces another is flushed before the rename, and its
+    // folder after it: a crash then leaves the old file or the whole new
+    // one, never an empty file under the name. A new file puts nothing at
+    // risk and is left to the system.
+    replaces_ = IsRegularFile(path_);
 }
 
 FileReplacement::~FileReplacement() {
@@ -58,9 +105,17 @@ bool FileReplacement::Commit() {
     if (fd_ < 0) return false;
     const int fd = fd_;
     fd_ = -1;
-    if (close(fd) != 0) ok_ = false;
-    if (ok_ && std::rename(temporary_.c_str(), path_.c_str()) != 0) ok_ = false;
+    if (ok_ && replaces_ && !FlushFile(fd)) ok_ = false;
+    if (close(fd) != 0) {
+        NoteWriteFailure(errno);
+        ok_ = false;
+    }
+    if (ok_ && std::rename(temporary_.c_str(), path_.c_str()) != 0) {
+        NoteWriteFailure(errno);
+        ok_ = false;
+    }
     if (!ok_) unlink(temporary_.c_str());
+    if (ok_ && replaces_) FlushFolderOf(path_);
     return ok_;
 }
 

@@ -7,6 +7,8 @@
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/listctrl.h>
+#include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/statbox.h>
@@ -18,20 +20,16 @@
 #include <wx/toolbar.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <map>
 #include <sstream>
 #include <thread>
 
+#include "platform/wintest/ReadableChecks.h"
+
 namespace wintest {
 
-namespace {
-
-// The toolkit lays text out at 96 dots an inch unless told otherwise.
-constexpr double ScreenDotsPerInch = 96.0;
-
-struct Control {
-    wxWindow* Window;
-    wxRect Rect;  // on the screen
-};
+namespace checks {
 
 std::string Describe(wxWindow* w) {
     std::ostringstream out;
@@ -42,6 +40,18 @@ std::string Describe(wxWindow* w) {
     out << " at " << r.x << ',' << r.y << ' ' << r.width << 'x' << r.height;
     return out.str();
 }
+
+}  // namespace checks
+
+namespace {
+
+// The toolkit lays text out at 96 dots an inch unless told otherwise.
+constexpr double ScreenDotsPerInch = 96.0;
+
+struct Control {
+    wxWindow* Window;
+    wxRect Rect;  // on the screen
+};
 
 wxRect ClientOnScreen(wxWindow* w) {
     return wxRect(w->ClientToScreen(wxPoint(0, 0)), w->GetClientSize());
@@ -63,9 +73,11 @@ bool OnWindowBar(wxWindow* w, wxWindow* top) {
 void CollectControls(wxWindow* parent, std::vector<Control>& out) {
     for (wxWindow* child : parent->GetChildren()) {
         if (child->IsTopLevel() || !child->IsShown()) continue;
+        // A list's heading and rows are one control to a person.
         bool holdsVisible = false;
-        for (wxWindow* grandchild : child->GetChildren())
-            if (!grandchild->IsTopLevel() && grandchild->IsShown()) holdsVisible = true;
+        if (!dynamic_cast<wxListCtrl*>(child))
+            for (wxWindow* grandchild : child->GetChildren())
+                if (!grandchild->IsTopLevel() && grandchild->IsShown()) holdsVisible = true;
         if (holdsVisible)
             CollectControls(child, out);
         else
@@ -73,57 +85,36 @@ void CollectControls(wxWindow* parent, std::vector<Control>& out) {
     }
 }
 
-// The size that the toolkit needs to show the control whole.
-wxSize ToolkitMinimum(wxWindow* w) {
-    using PreferredFn = void (*)(void*, int*, int*);
-    static auto width =
-        reinterpret_cast<PreferredFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_width"));
-    static auto height =
-        reinterpret_cast<PreferredFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_height"));
-    void* widget = w->GetHandle();
-    if (!width || !height || !widget) return w->GetBestSize();
-    int minWidth = 0, minHeight = 0, natural = 0;
-    width(widget, &minWidth, &natural);
-    height(widget, &minHeight, &natural);
-    return wxSize(minWidth, minHeight);
-}
-
-// The least height that shows a control whole: a one-line text box its
-// text's height, any other control three quarters of what the toolkit asks
-// for (its margins may shrink, its parts may not).
-int LeastHeight(wxWindow* w) {
-    auto* text = dynamic_cast<wxTextCtrl*>(w);
-    if (text && text->IsSingleLine()) return w->GetCharHeight();
-    return (ToolkitMinimum(w).y * 3 + 3) / 4;
-}
-
-bool ShowsLabel(wxWindow* w) {
-    return dynamic_cast<wxStaticText*>(w) || dynamic_cast<wxAnyButton*>(w) ||
-           dynamic_cast<wxCheckBox*>(w) || dynamic_cast<wxRadioButton*>(w) ||
-           dynamic_cast<wxStaticBox*>(w);
-}
-
 void CheckWindowOnScreen(wxTopLevelWindow* window, std::vector<std::string>& faults) {
     const wxRect screen(0, 0, ScreenWidth, ScreenHeight);
     const wxRect r = window->GetScreenRect();
-    if (!screen.Contains(r)) {
+    // A window without a title bar gets no frame from the desktop.
+    const wxSize frame =
+        window->HasFlag(wxCAPTION) ? wxSize(FrameExtraWidth, FrameExtraHeight) : wxSize(0, 0);
+    const wxRect framed(r.GetPosition(), r.GetSize() + frame);
+    if (!screen.Contains(framed)) {
         std::ostringstream out;
         out << "the window (" << r.x << ',' << r.y << ' ' << r.width << 'x' << r.height
-            << ") is not inside the " << ScreenWidth << 'x' << ScreenHeight << " screen";
+            << ") with its title bar and borders is not inside the " << ScreenWidth << 'x'
+            << ScreenHeight << " screen";
         faults.push_back(out.str());
     }
 }
 
 void CheckInside(wxTopLevelWindow* window, const Control& c, std::vector<std::string>& faults) {
     if (c.Rect.width <= 0 || c.Rect.height <= 0) {
-        faults.push_back(Describe(c.Window) + " has no room");
+        faults.push_back(checks::Describe(c.Window) + " has no room");
         return;
     }
     // A frame's tool bar and status bar lie outside its client area, on its frame.
     const wxRect area =
         OnWindowBar(c.Window, window) ? window->GetScreenRect() : ClientOnScreen(window);
     if (!area.Contains(c.Rect)) {
-        faults.push_back(Describe(c.Window) + " lies outside the window");
+        faults.push_back(checks::Describe(c.Window) + " lies outside the window");
+        return;
+    }
+    if (!wxRect(0, 0, ScreenWidth, ScreenHeight).Contains(c.Rect)) {
+        faults.push_back(checks::Describe(c.Window) + " lies partly off the screen");
         return;
     }
     wxWindow* parent = c.Window->GetParent();
@@ -132,12 +123,15 @@ void CheckInside(wxTopLevelWindow* window, const Control& c, std::vector<std::st
     const wxRect room =
         dynamic_cast<wxStaticBox*>(parent) ? parent->GetScreenRect() : ClientOnScreen(parent);
     if (!room.Contains(c.Rect))
-        faults.push_back(Describe(c.Window) + " is cut by its " + Describe(parent));
+        faults.push_back(checks::Describe(c.Window) + " is cut by its " + checks::Describe(parent));
 }
 
-// Frames and lines a pixel or two thick are drawn round controls, not over them.
+// Frames and lines a pixel or two thick are drawn round controls, not over
+// them; an empty panel is a plain surface (a cover laid over what a window
+// means to hide).
 bool FrameOrLine(const Control& c) {
     if (dynamic_cast<wxStaticBox*>(c.Window) || dynamic_cast<wxStaticLine*>(c.Window)) return true;
+    if (dynamic_cast<wxPanel*>(c.Window) && c.Window->GetChildren().empty()) return true;
     return c.Window->GetLabel().empty() && (c.Rect.width <= 2 || c.Rect.height <= 2);
 }
 
@@ -147,32 +141,9 @@ void CheckOverlaps(const std::vector<Control>& controls, std::vector<std::string
         for (size_t j = i + 1; j < controls.size(); ++j) {
             if (FrameOrLine(controls[j])) continue;
             if (controls[i].Rect.Intersects(controls[j].Rect))
-                faults.push_back(Describe(controls[i].Window) + " overlaps " +
-                                 Describe(controls[j].Window));
+                faults.push_back(checks::Describe(controls[i].Window) + " overlaps " +
+                                 checks::Describe(controls[j].Window));
         }
-    }
-}
-
-void CheckLabel(wxWindow* w, std::vector<std::string>& faults) {
-    if (!ShowsLabel(w)) {
-        // A squashed control shows its text or its parts cut (a list box
-        // without its arrow).
-        const int need = LeastHeight(w);
-        if (w->GetSize().y < need)
-            faults.push_back(Describe(w) + " is squashed: it needs " + std::to_string(need) +
-                             " px of height");
-        return;
-    }
-    auto* button = dynamic_cast<wxAnyButton*>(w);
-    if (button && button->GetLabelText().empty() && !button->GetBitmap().IsOk()) {
-        faults.push_back(Describe(w) + " shows neither a label nor a picture");
-        return;
-    }
-    const wxSize need = ToolkitMinimum(w), has = w->GetSize();
-    if (has.x < need.x || has.y < need.y) {
-        std::ostringstream out;
-        out << Describe(w) << " cuts its text: it needs " << need.x << 'x' << need.y;
-        faults.push_back(out.str());
     }
 }
 
@@ -182,7 +153,7 @@ void CheckTextSize(wxWindow* w, std::vector<std::string>& faults) {
     const double px = font.GetFractionalPointSize() * ScreenDotsPerInch / 72.0;
     if (px + 1e-6 < SmallestTextPx) {
         std::ostringstream out;
-        out << Describe(w) << " has text of " << px << " px";
+        out << checks::Describe(w) << " has text of " << px << " px";
         faults.push_back(out.str());
     }
 }
@@ -192,11 +163,26 @@ void CheckStaticBoxes(wxWindow* parent, std::vector<std::string>& faults) {
     for (wxWindow* child : parent->GetChildren()) {
         if (child->IsTopLevel() || !child->IsShown()) continue;
         if (dynamic_cast<wxStaticBox*>(child) && !child->GetChildren().empty()) {
-            CheckLabel(child, faults);
+            checks::CheckOwnText(child, faults);
             CheckTextSize(child, faults);
         }
         CheckStaticBoxes(child, faults);
     }
+}
+
+// FC_WINDOW_PICTURES names a folder where each window checked is kept as a
+// picture named after the test, for a person to look at.
+void KeepPicture(wxTopLevelWindow* window) {
+    const char* folder = std::getenv("FC_WINDOW_PICTURES");
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!folder || !test) return;
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    static std::map<std::string, int> seen;
+    if (const int n = seen[name]++) name += "-" + std::to_string(n + 1);
+    // What changed since the last paint (a tab chosen) is painted first.
+    window->Refresh();
+    window->Update();
+    SaveWindowPicture(window->GetScreenRect(), std::string(folder) + "/" + name + ".png");
 }
 
 }  // namespace
@@ -204,13 +190,16 @@ void CheckStaticBoxes(wxWindow* parent, std::vector<std::string>& faults) {
 std::vector<std::string> ReadabilityFaults(wxTopLevelWindow* window) {
     std::vector<std::string> faults;
     if (!window || !window->IsShown()) return {"the window is not shown"};
+    KeepPicture(window);
     CheckWindowOnScreen(window, faults);
     std::vector<Control> controls;
     CollectControls(window, controls);
     for (const Control& c : controls) {
         CheckInside(window, c, faults);
         if (dynamic_cast<wxStaticLine*>(c.Window)) continue;
-        CheckLabel(c.Window, faults);
+        checks::CheckOwnText(c.Window, faults);
+        checks::CheckToolBar(c.Window, faults);
+        checks::CheckListColumns(c.Window, faults);
         CheckTextSize(c.Window, faults);
     }
     CheckStaticBoxes(window, faults);
@@ -219,7 +208,13 @@ std::vector<std::string> ReadabilityFaults(wxTopLevelWindow* window) {
 }
 
 ::testing::AssertionResult Readable(wxTopLevelWindow* window) {
-    const std::vector<std::string> faults = ReadabilityFaults(window);
+    return Readable(window, {});
+}
+
+::testing::AssertionResult Readable(wxTopLevelWindow* window,
+                                    const std::vector<ListColumn>& columns) {
+    std::vector<std::string> faults = ReadabilityFaults(window);
+    for (std::string& f : ColumnFaults(columns)) faults.push_back(std::move(f));
     if (faults.empty()) return ::testing::AssertionSuccess();
     ::testing::AssertionResult result = ::testing::AssertionFailure();
     result << (window ? window->GetTitle().utf8_string() : std::string("(no window)")) << ":";

@@ -1,8 +1,9 @@
 #pragma once
 // Checks that a person can read a window as it stands on the screen: no two
 // visible controls overlap, every control lies inside the window, the window
-// inside the screen, every label's text fits its control and no text is
-// smaller than the smallest readable size.
+// with its title bar inside the screen, every label's, button's and box's
+// text fits its control, a list's columns fit their names, a tool bar shows
+// all its tools and no text is smaller than the smallest readable size.
 #include <gtest/gtest.h>
 #include <wx/gdicmn.h>
 #include <wx/toplevel.h>
@@ -17,12 +18,33 @@ inline constexpr int ScreenWidth = 1280;
 inline constexpr int ScreenHeight = 1024;
 // The smallest readable text: the em height in pixels.
 inline constexpr double SmallestTextPx = 9.0;
+// What a desktop adds round a window that the virtual screen of the tests
+// does not draw: a title bar and borders below and to the right of the
+// window's place.
+inline constexpr int FrameExtraWidth = 8;
+inline constexpr int FrameExtraHeight = 27;
 
 // What makes the window hard to read, one line a fault; empty when nothing does.
 std::vector<std::string> ReadabilityFaults(wxTopLevelWindow* window);
 
 // The faults as a test's result, for EXPECT_TRUE(wintest::Readable(window)).
 ::testing::AssertionResult Readable(wxTopLevelWindow* window);
+
+// A column of a list that a page draws (a web view), as a window's test reads
+// it from the page: its rows' boxes on the screen and the width each row's
+// text needs.
+struct ListColumn {
+    std::string Name;
+    std::vector<wxRect> Rows;
+    std::vector<int> TextWidths;
+};
+
+// What makes columns read side by side as one list hard to read: a row of
+// one beside another row of the other (out of step), a row's text cut.
+std::vector<std::string> ColumnFaults(const std::vector<ListColumn>& columns);
+// The window's faults and its page-drawn columns' as one test result.
+::testing::AssertionResult Readable(wxTopLevelWindow* window,
+                                    const std::vector<ListColumn>& columns);
 
 // Catches the toolkit's warnings (those it writes to stderr) from its start
 // to its end, such as a size given to a control that is smaller than nothing.

@@ -1,5 +1,6 @@
 #include "platform/xml/XmlDom.h"
 
+#include <libxml/hash.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/schemasInternals.h>
@@ -27,6 +28,7 @@ void KeepError(ErrorSink& sink, const xmlError* error) {
            (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
         reason.pop_back();
     sink.Error.Reason = reason;
+    sink.Error.Namespace = error->domain == XML_FROM_NAMESPACE;
     sink.Error.Line = error->line;
     sink.Error.LinePos = error->int2;
 }
@@ -187,9 +189,109 @@ const CompiledSchema* SchemaForRoot(const SchemaCache& cache, xmlNodePtr root) {
     return nullptr;
 }
 
-void ValidateTree(xmlDocPtr doc, const SchemaCache& cache, ErrorSink& sink) {
+// The schema's one global element, "" when it has none or several.
+std::string OnlyGlobalElement(xmlSchemaPtr schema) {
+    if (schema->elemDecl == nullptr || xmlHashSize(schema->elemDecl) != 1) return "";
+    std::string name;
+    xmlHashScan(
+        schema->elemDecl,
+        [](void*, void* data, const xmlChar* key) { *static_cast<std::string*>(data) = Text(key); },
+        &name);
+    return name;
+}
+
+// While it lives, the tree's root stands in the schema's namespace under the
+// schema's root name (when the schema has none of the root's name); the
+// tree is given back as it was afterwards. Line numbers are the nodes' own,
+// so errors keep their places.
+class RootAsSchema {
+  public:
+    RootAsSchema(xmlNodePtr root, const CompiledSchema& schema, bool map) : root_(root) {
+        match_.Name = Text(root->name);
+        match_.Namespace = root->ns ? Text(root->ns->href) : "";
+        match_.SchemaNamespace = schema.Namespace;
+        match_.SchemaName = match_.Name;
+        match_.Checked = true;
+        if (!map) return;
+        if (match_.Namespace != schema.Namespace) MoveNamespace(root);
+        const xmlChar* name = root->name;
+        if (xmlHashLookup(schema.Schema->elemDecl, name) == nullptr) {
+            const std::string only = OnlyGlobalElement(schema.Schema);
+            if (!only.empty()) {
+                oldName_ = match_.Name;
+                xmlNodeSetName(root, reinterpret_cast<const xmlChar*>(only.c_str()));
+                match_.SchemaName = only;
+            }
+        }
+    }
+    ~RootAsSchema() {
+        if (!oldName_.empty())
+            xmlNodeSetName(root_, reinterpret_cast<const xmlChar*>(oldName_.c_str()));
+        for (auto& [ns, href] : renamed_) {
+            xmlFree(const_cast<xmlChar*>(ns->href));
+            ns->href = xmlStrdup(reinterpret_cast<const xmlChar*>(href.c_str()));
+        }
+        for (xmlNodePtr n : unqualified_) n->ns = nullptr;
+        if (added_) {
+            root_->nsDef = added_->next;
+            xmlFreeNs(added_);
+        }
+    }
+    RootAsSchema(const RootAsSchema&) = delete;
+    RootAsSchema& operator=(const RootAsSchema&) = delete;
+    const RootMatch& Match() const { return match_; }
+
+  private:
+    void MoveNamespace(xmlNodePtr root) {
+        const auto* to = reinterpret_cast<const xmlChar*>(match_.SchemaNamespace.c_str());
+        if (root->ns == nullptr) {
+            // Elements in no namespace: a default declaration of the schema's.
+            added_ = xmlNewNs(nullptr, to, nullptr);
+            added_->next = root->nsDef;
+            root->nsDef = added_;
+            Qualify(root);
+            return;
+        }
+        const std::string from = match_.Namespace;
+        for (xmlNodePtr n = root; n; n = Next(n))
+            for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next)
+                if (Text(ns->href) == from) {
+                    renamed_.emplace_back(ns, from);
+                    xmlFree(const_cast<xmlChar*>(ns->href));
+                    ns->href = xmlStrdup(to);
+                }
+    }
+    void Qualify(xmlNodePtr root) {
+        for (xmlNodePtr n = root; n; n = Next(n))
+            if (n->ns == nullptr) {
+                n->ns = added_;
+                unqualified_.push_back(n);
+            }
+    }
+    // The next element in document order below the root; null at the end.
+    xmlNodePtr Next(xmlNodePtr n) const {
+        for (xmlNodePtr c = n->children; c; c = c->next)
+            if (c->type == XML_ELEMENT_NODE) return c;
+        for (; n && n != root_; n = n->parent)
+            for (xmlNodePtr s = n->next; s; s = s->next)
+                if (s->type == XML_ELEMENT_NODE) return s;
+        return nullptr;
+    }
+
+    xmlNodePtr root_;
+    RootMatch match_;
+    std::string oldName_;
+    std::vector<std::pair<xmlNsPtr, std::string>> renamed_;
+    std::vector<xmlNodePtr> unqualified_;
+    xmlNsPtr added_ = nullptr;
+};
+
+void ValidateTree(xmlDocPtr doc, const SchemaCache& cache, bool anyRoot, ErrorSink& sink,
+                  RootMatch& match) {
     xmlNodePtr root = xmlDocGetRootElement(doc);
     const CompiledSchema* schema = SchemaForRoot(cache, root);
+    const bool map = anyRoot && root != nullptr && !cache.Schemas().empty();
+    if (schema == nullptr && map) schema = cache.Schemas().front().get();
     if (schema == nullptr) {
         sink.Seen = true;
         sink.Error.ErrorCode = -1;
@@ -197,6 +299,8 @@ void ValidateTree(xmlDocPtr doc, const SchemaCache& cache, ErrorSink& sink) {
         sink.Error.Line = root ? static_cast<int>(xmlGetLineNo(root)) : 0;
         return;
     }
+    RootAsSchema asSchema(root, *schema, map);
+    match = asSchema.Match();
     xmlSchemaValidCtxtPtr valid = xmlSchemaNewValidCtxt(schema->Schema);
     if (valid == nullptr) return;
     xmlSchemaSetValidStructuredErrors(valid, SinkError, &sink);
@@ -214,6 +318,7 @@ void ValidateTree(xmlDocPtr doc, const SchemaCache& cache, ErrorSink& sink) {
 bool XmlDomDocument::LoadXml(std::string_view utf8Text) {
     tree_.reset();
     error_ = {};
+    root_ = {};
     const size_t first = utf8Text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
     hadDeclaration_ = first != std::string_view::npos && utf8Text.substr(first, 5) == "<?xml";
     ErrorSink sink;
@@ -224,7 +329,7 @@ bool XmlDomDocument::LoadXml(std::string_view utf8Text) {
         sink.Error = {-1, -1, 0, 0, "the document cannot be read"};
     }
     if (!sink.Seen && schemas_ != nullptr && !schemas_->Schemas().empty())
-        ValidateTree(tree->Doc, *schemas_, sink);
+        ValidateTree(tree->Doc, *schemas_, anyRoot_, sink, root_);
     if (sink.Seen) {
         error_ = sink.Error;
         if (error_.ErrorCode == 0) error_.ErrorCode = -1;

@@ -13,11 +13,20 @@
 namespace xml {
 
 struct ParseError {
-    int ErrorCode = 0;     // 0 when there is no error
-    int64_t FilePos = -1;  // characters of the given text before the error; -1 when unknown
-    int Line = 0;          // 1-based; 0 when unknown
-    int LinePos = 0;       // 1-based column; 0 when unknown
-    std::string Reason;    // the engine's message, one line; names as "{namespace}name"
+    int ErrorCode = 0;       // 0 when there is no error
+    int64_t FilePos = -1;    // characters of the given text before the error; -1 when unknown
+    int Line = 0;            // 1-based; 0 when unknown
+    int LinePos = 0;         // 1-based column; 0 when unknown
+    std::string Reason;      // the engine's message, one line; names as "{namespace}name"
+    bool Namespace = false;  // an error of the namespaces (an undeclared prefix ...)
+};
+
+// The root of a validated document beside the schema's root it was checked as.
+struct RootMatch {
+    std::string Name, Namespace;              // the document's (local name, URI)
+    std::string SchemaName, SchemaNamespace;  // the schema's root it was validated as
+    bool Checked = false;                     // the tree was validated
+    bool Differs() const { return Name != SchemaName || Namespace != SchemaNamespace; }
 };
 
 struct CompiledSchema;
@@ -51,6 +60,12 @@ class XmlDomDocument {
     // Validation on load against these schemas (null: well-formedness and
     // namespaces only). The cache must outlive the loads.
     void SetSchemas(const SchemaCache* schemas) { schemas_ = schemas; }
+    // A root in a namespace no schema is for (or named otherwise than the
+    // schema's one root element) is validated as that schema's root: the
+    // structure is checked, whatever the document's namespace.
+    void SetAnyRootNamespace(bool any) { anyRoot_ = any; }
+    // After a load with schemas: the root and what it was validated as.
+    const RootMatch& Root() const { return root_; }
     // True when the text is well-formed, its prefixes declared and, with
     // schemas, valid; the error otherwise.
     bool LoadXml(std::string_view utf8Text);
@@ -71,6 +86,8 @@ class XmlDomDocument {
     std::unique_ptr<Tree> tree_;
     const SchemaCache* schemas_ = nullptr;
     bool hadDeclaration_ = false;
+    bool anyRoot_ = false;
+    RootMatch root_;
     ParseError error_;
 };
 

@@ -8,6 +8,7 @@
 #include "devfonts/forms/FontFileDrop.h"
 #include "platform/winapi/ShellOpen.h"
 #include "quirejoin/ImpFromImages.h"
+#include "quirejoin/QuirejoinHelp.h"
 #include "quirejoin/QuirejoinState.h"
 
 namespace quirejoin {
@@ -162,7 +163,8 @@ void QuirejoinF::MakeImpFile() {
 // The help pages go to the desktop's browser.
 void QuirejoinF::ShowHelp() {
     const std::string page =
-        core::JoinPath(core::Core().ProgramFolder, "help\\JoinFilesHelpEng.htm");
+        core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "help"),
+                       QuirejoinHelpOf(QuirejoinHelpWindow::Quirejoin).English);
     if (!core::FileExists(page) || !winapi::ShellOpenFile(core::ToFsPath(page)))
         SetStatus("...no help page: " + page);
 }

@@ -9,12 +9,15 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/ReaderRecords.h"
+#include "core/SettingsDialog.h"
 #include "core/StringHelpers.h"
+#include "core/forms/NarrowButton.h"
 #include "core/forms/SetPathF.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "mainwin/EbookMakers.h"
 #include "platform/fonts/TrueTypeFaces.h"
+#include "reader2/Reader2Help.h"
 #include "reader2/ReaderExport.h"
 #include "reader2/ReaderFonts.h"
 #include "reader2/SampleBook.h"
@@ -287,8 +290,7 @@ wxSizer* ReaderF::BuildCommands(wxWindow* panel) {
         auto* box = new wxStaticBoxSizer(wxHORIZONTAL, panel, caption);
         std::vector<wxButton*> made;
         for (const char* b : buttons) {
-            made.push_back(
-                new wxButton(panel, wxID_ANY, b, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT));
+            made.push_back(new core::NarrowButton(panel, wxID_ANY, b));
             box->Add(made.back(), 0, wxALL, 1);
         }
         row->Add(box, 0, wxRIGHT, 2);
@@ -326,7 +328,13 @@ void ReaderF::BindCommands() {
     TestBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeBook(true); });
     MakeSampleB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeSample(); });
     OnButton(this, "ShowSampleB", [] { core::MsgInfo("KavoReader Viewer: under development"); });
-    OnButton(this, "help", [] { core::MsgInfo("under development"); });
+    OnButton(this, "help", [] {
+        const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+        const core::QuickHelp& pages = Reader2HelpOf(Reader2HelpWindow::KavoReader);
+        core::SettingsDialogHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                                    core::JoinPath(help, pages.English),
+                                                    pages.Caption);
+    });
     OnButton(this, "SettingsLoadB", [this] { LoadSettings(); });
     OnButton(this, "SettingsSaveB", [this] { SaveSettings(); });
     OnButton(this, "SettingsDefaultB", [this] { DefaultSettings(); });
@@ -469,6 +477,8 @@ void ReaderF::ShowModel(const ReaderControls& model) {
             combo->Clear();
             for (const std::string& entry : control.Entries) combo->Append(core::AnsiToWx(entry));
             combo->ChangeValue(core::AnsiToWx(control.Text));
+            // A font name or any other entry shows whole.
+            core::WidenToText(combo, combo->GetValue());
         } else if (auto* text = dynamic_cast<wxTextCtrl*>(it->second)) {
             text->ChangeValue(core::AnsiToWx(control.Text));
         }

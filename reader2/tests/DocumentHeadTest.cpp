@@ -139,58 +139,48 @@ class TocLabelTest : public DocumentHeadTest {
 };
 
 TEST_F(TocLabelTest, LabelsAreCleanedAndCutAtAWord) {
-    int32_t last = 0;
-    AddTocLabel("<SPAN id=title><DIV>Chapter&nbsp;&nbsp;One  <B>x</B></DIV></SPAN>", 10, last, 2000,
-                false);
-    EXPECT_EQ(last, 10);
+    AddTocLabel("<SPAN id=title><DIV>Chapter&nbsp;&nbsp;One  <B>x</B></DIV></SPAN>", false);
     const std::string sixty = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjjj kkkk llll";
-    AddTocLabel(sixty, 20, last, 2000, false);
+    AddTocLabel(sixty, false);
     EXPECT_EQ(State().TocEntriesText,
               Entry("Chapter One x") + Entry("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii..."));
 }
 
-TEST_F(TocLabelTest, ShortContentsKeepTheirDistanceAndEmptyLabelsStillMove) {
+// A title close behind another (a short chapter, a letter's signature
+// before the next chapter) keeps its entry; one with nothing to show has none.
+TEST_F(TocLabelTest, ShortContentsListEveryTitle) {
     Options().TocOpt = "short";
-    int32_t last = 0;
-    AddTocLabel("One", 100, last, 2000, false);
-    AddTocLabel("Too close", 1500, last, 2000, false);
-    EXPECT_EQ(last, 100);
-    AddTocLabel("<B> </B>", 2200, last, 2000, false);  // nothing to show, yet it counts
-    EXPECT_EQ(last, 2200);
-    AddTocLabel("Two", 3000, last, 2000, false);
-    EXPECT_EQ(State().TocEntriesText, Entry("One"));
-    AddTocLabel("Three", 4300, last, 2000, false);
-    EXPECT_EQ(State().TocEntriesText, Entry("One") + Entry("Three"));
+    AddTocLabel("One", false);
+    AddTocLabel("Close behind", false);
+    AddTocLabel("<B> </B>", false);
+    AddTocLabel("Two", false);
+    EXPECT_EQ(State().TocEntriesText, Entry("One") + Entry("Close behind") + Entry("Two"));
 }
 
 TEST_F(TocLabelTest, SubtitlesNeedTextAndANearbyTitle) {
-    int32_t last = 0;
-    AddTocLabel("* * *", 10, last, 0, true);
+    AddTocLabel("* * *", true);
     State().PageStartPos = 100;
     State().CurrentTitlePos = 401;
-    AddTocLabel("Far", 20, last, 0, true);
+    AddTocLabel("Far", true);
     State().CurrentTitlePos = 400;
-    AddTocLabel("Near", 30, last, 0, true);
-    AddTocLabel("* * *", 40, last, 0, false);  // a title keeps its separator label
+    AddTocLabel("Near", true);
+    AddTocLabel("* * *", false);  // a title keeps its separator label
     EXPECT_EQ(State().TocEntriesText, Entry("Near") + Entry("* * *"));
 }
 
 TEST_F(TocLabelTest, NothingWithoutContentsOrAnOpenBlock) {
-    int32_t last = 0;
     Options().Toc = 0;
-    AddTocLabel("One", 10, last, 0, false);
+    AddTocLabel("One", false);
     Options().Toc = 1;
     State().CurrentBlockId.clear();
-    AddTocLabel("Two", 20, last, 0, false);
+    AddTocLabel("Two", false);
     EXPECT_EQ(State().TocEntriesText, "");
-    EXPECT_EQ(last, 0);
     EXPECT_EQ(Head({}, {}).find("<TOC"), std::string::npos);
 }
 
 TEST_F(TocLabelTest, LatinContentsTransliterate) {
     Options().LatinToc = 1;
-    int32_t last = 0;
-    AddTocLabel("\xC3\xEB\xE0\xE2\xE0 1", 10, last, 0, false);  // "Глава 1" in 1251
+    AddTocLabel("\xC3\xEB\xE0\xE2\xE0 1", false);  // "Глава 1" in 1251
     EXPECT_EQ(State().TocEntriesText, Entry("Glava 1"));
 }
 

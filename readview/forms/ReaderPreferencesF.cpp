@@ -8,6 +8,7 @@
 
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "core/forms/NarrowButton.h"
 #include "mainwin/BookEvents.h"
 #include "pictures/ColorPicker.h"
 #include "pictures/forms/ColorsF1.h"
@@ -142,7 +143,7 @@ wxSizer* ReaderPreferencesF::MakeWindowGroup() {
     wxWindow* box = group->GetStaticBox();
     BookSizeB = new wxComboBox(box, wxID_ANY);
     BookSizeB->SetName("BookSizeB");
-    UserSizeB = new wxButton(box, wxID_ANY, "s", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    UserSizeB = new core::NarrowButton(box, wxID_ANY, "s");
     UserSizeB->SetName("UserSizeB");
     auto* size = new wxBoxSizer(wxHORIZONTAL);
     size->Add(BookSizeB, 0, wxALIGN_CENTER_VERTICAL);

@@ -22,6 +22,8 @@ using readview::Notes;
 
 class LinkTest : public readviewtest::ReadingTest {
   protected:
+    // The program's folders are made in a folder of the test's own.
+    core::TempProgramFolder programFolder;
     void SetUp() override {
         ReadingTest::SetUp();
         core::InitGlobalDefinitions();

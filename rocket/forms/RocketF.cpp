@@ -15,6 +15,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "devfonts/PalmPreview.h"
@@ -23,6 +24,7 @@
 #include "devfonts/forms/FontFileDrop.h"
 #include "devfonts/forms/RocketManF.h"
 #include "pictures/forms/RocketPicPreviewF.h"
+#include "rocket/RocketHelp.h"
 #include "rocket/RocketPreview.h"
 #include "rocket/RocketState.h"
 #include "rocket/forms/RbPreview.h"
@@ -153,8 +155,7 @@ wxSizer* RocketF::BuildBookBoxes(wxWindow* panel) {
     TitBox = new wxTextCtrl(panel, wxID_ANY);
     GenreC = new wxComboBox(panel, wxID_ANY);
     GenreC->SetToolTip("remove - Alt+Del, add - Alt+Ins");
-    CyrToLat =
-        new wxButton(panel, wxID_ANY, "lat", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    CyrToLat = new core::NarrowButton(panel, wxID_ANY, "lat");
     CyrToLat->SetToolTip("Cyrillic to Latin");
     grid->Add(new wxStaticText(panel, wxID_ANY, "author"), 0, wxALIGN_CENTRE_VERTICAL);
     grid->Add(AuthBox, 1, wxEXPAND);
@@ -306,9 +307,10 @@ void RocketF::BindBoxes() {
     CancelBut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
-        RocketHooks().ShowCurrentHelp(core::JoinPath(help, "CrafterMakeRbHelpRus.htm"),
-                                      core::JoinPath(help, "CrafterMakeRbHelpEng.htm"),
-                                      RocketHelpCaption, RocketHelpHeight);
+        const core::QuickHelp& pages = RocketHelpOf(RocketHelpWindow::MakeRb);
+        RocketHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                      core::JoinPath(help, pages.English), pages.Caption,
+                                      RocketHelpHeight);
     });
     DeleteFilesB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         Apply([](RocketControls& c) { CleanRbDir(c, MultiBookOpen()); });

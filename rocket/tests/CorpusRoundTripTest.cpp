@@ -1,7 +1,8 @@
 // Real books taken the way a person takes them: opened (imported), made into
 // a Rocket book, and its page read back out of the container. The reader
-// must find the words and every chapter heading again, and the index must
-// point into the page.
+// must find the words and every chapter heading again, the index must point
+// into the page, the go-to menu must reach every chapter, and every picture
+// and the cover must be stored.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "core/MiscFunctions.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "mainwin/tests/CorpusNovel.h"
 #include "mainwin/tests/Fixture.h"
 #include "rocket/RocketBook.h"
 #include "textlib/HtmlEntities.h"
@@ -103,11 +105,62 @@ class RocketRoundTrip : public mainwin::testing::MainwinTest {
         core::CurrentBookFile().clear();
         MainwinTest::TearDown();
     }
+    static std::string MenuList(const std::vector<std::pair<std::string, std::string>>& entries) {
+        std::string all = " (menu:";
+        for (const auto& [name, text] : entries)
+            if (name.rfind("FcRbChapter", 0) != 0) all += " [" + name + ": " + text + "]";
+        return all.substr(0, 1500) + ")";
+    }
+    // The go-to menu: an entry for every chapter heading, its name in the
+    // index pointing at the chapter's title in the page; notes by their text.
+    static void CheckMenu(const std::string& container, const std::string& stored,
+                          const std::vector<mainwin::testing::CorpusChapter>& chapters,
+                          const std::vector<std::string>& notes) {
+        const std::string menu = Entry(container, "FcRbMenu.html");
+        ASSERT_FALSE(menu.empty()) << "no go-to menu";
+        const std::string hidx = Entry(container, "FcRbBook.hidx");
+        static const std::regex link("<A HREF=\"FcRbBook.html#([^\"]*)\" REL=\"toc\">([^<]*)</A>");
+        std::vector<std::pair<std::string, std::string>> entries;  // name, text
+        for (auto it = std::sregex_iterator(menu.begin(), menu.end(), link);
+             it != std::sregex_iterator(); ++it)
+            entries.emplace_back((*it)[1].str(), (*it)[2].str());
+        for (const auto& chapter : chapters) {
+            std::string heading = chapter.Heading;
+            if (!heading.empty() && heading.back() == '.') heading.pop_back();
+            const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) {
+                return e.second.rfind(heading, 0) == 0 &&
+                       (e.second.size() == heading.size() ||
+                        std::string(" .:").find(e.second[heading.size()]) != std::string::npos);
+            });
+            ASSERT_NE(entry, entries.end()) << "not in the menu: " << chapter.Heading;
+            // The name's offset lies just before the heading in the page.
+            const std::regex line("\n\"" + entry->first + "\" ([0-9]+)\n");
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(hidx, m, line)) << entry->first;
+            const size_t offset = std::stoul(m[1].str());
+            ASSERT_LT(offset, stored.size());
+            EXPECT_EQ(Plain(stored.substr(offset, 200)).rfind(heading, 0), 0u)
+                << chapter.Heading << " reaches " << Plain(stored.substr(offset, 80));
+        }
+        for (const std::string& note : notes) {
+            const std::string start = note.substr(0, 20);
+            EXPECT_TRUE(std::any_of(
+                entries.begin(), entries.end(),
+                [&](const auto& e) { return e.second.find(start) != std::string::npos; }))
+                << "no menu entry named by the note " << note << MenuList(entries);
+        }
+        for (const auto& e : entries) EXPECT_NE(e.second, "no name") << e.first;
+    }
     void RoundTrip(const std::string& name) {
         const fs::path corpus = fs::path(FC_CORPUS_DIR) / name;
         if (!fs::exists(corpus))
             GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
-        std::string input = core::FromFsPath(corpus.string());
+        RoundTripOf(core::FromFsPath(corpus.string()),
+                    mainwin::testing::CorpusChapters(core::FromFsPath(corpus.string())), {});
+    }
+    void RoundTripOf(std::string input,
+                     const std::vector<mainwin::testing::CorpusChapter>& chapters,
+                     const std::vector<std::string>& notes) {
         core::Form1().NewFileOpening = true;
         NoBookView view;
         mainwin::Show_book(input, view);
@@ -156,6 +209,14 @@ class RocketRoundTrip : public mainwin::testing::MainwinTest {
             EXPECT_EQ(stored[offset - 1], '>') << offset;
         }
         EXPECT_GT(lines, 100u);
+        CheckMenu(container, stored, chapters, notes);
+        // Every picture of the book (the cover among them) is stored.
+        size_t pictures = 0;
+        std::vector<bookdoc::RbEntry> table;
+        ASSERT_TRUE(bookdoc::ReadRbTable(container, table));
+        for (const bookdoc::RbEntry& e : table)
+            pictures += e.Name.size() > 4 && e.Name.substr(e.Name.size() - 4) == ".png";
+        EXPECT_EQ(pictures, static_cast<size_t>(core::CountSubstring(html, "<IMG", false)));
     }
 };
 
@@ -165,6 +226,15 @@ TEST_F(RocketRoundTrip, Colonel) {
 
 TEST_F(RocketRoundTrip, Katrine) {
     RoundTrip("katrine.txt");
+}
+
+// The .fb2 novel: chapters as sections, a cover, two pictures, three notes.
+TEST_F(RocketRoundTrip, KatrineVuviderBook) {
+    const fs::path corpus = fs::path(FC_CORPUS_DIR) / "katrine.txt";
+    if (!fs::exists(corpus)) GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+    const mainwin::testing::CorpusNovel novel = mainwin::testing::MakeCorpusNovel(
+        core::FromFsPath(corpus.string()), folder / "Katrine.fb2");
+    RoundTripOf(novel.Path, novel.Chapters, novel.Notes);
 }
 
 }  // namespace

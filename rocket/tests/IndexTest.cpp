@@ -94,7 +94,7 @@ TEST_F(IndexTest, NamesSortedTargetsAndMenu) {
     const size_t centre1 = original.find("<DIV ALIGN=\"CENTER\">");
     const size_t centre2 = original.find("<DIV ALIGN=\"CENTER\">", centre1 + 1);
     const std::string meta =
-        "<META NAME=\"rocket-menu\" CONTENT=\"no name=#gamma\">\n"
+        "<META NAME=\"rocket-menu\" CONTENT=\"g=#gamma\">\n"
         "<META NAME=\"rocket-menu\" CONTENT=\"Beta &#1; text=#Beta\">\n"
         "<META NAME=\"rocket-menu\" CONTENT=\"no name=#alpha\">\n";
     // Beta lies 60 characters into its title block, alpha 150 into its one.
@@ -110,7 +110,7 @@ TEST_F(IndexTest, NamesSortedTargetsAndMenu) {
     EXPECT_EQ(core::ReadWholeFile(paths.MenuIndex), "[tags 0]\n\n[paragraphs 0]\n\n[names 0]\n");
     EXPECT_EQ(core::ReadWholeFile(paths.MenuPage),
               "<HTML><HEAD><TITLE>MenuMark</TITLE></HEAD><BODY>\n<DIV>\n"
-              "<A HREF=\"FcRbBook.html#gamma\" REL=\"toc\">no name</A><BR>\n"
+              "<A HREF=\"FcRbBook.html#gamma\" REL=\"toc\">g</A><BR>\n"
               "<A HREF=\"FcRbBook.html#Beta\" REL=\"toc\">Beta &#1; text</A><BR>\n"
               "<A HREF=\"FcRbBook.html#alpha\" REL=\"toc\">no name</A><BR>\n"
               "</DIV>\n</BODY></HTML>");
@@ -135,6 +135,20 @@ TEST_F(IndexTest, MenuTextsAreCutAndTransliterated) {
         rocket::RocketFcMakeGoToMenu(page, paths, c.russian);
         EXPECT_NE(page.find("CONTENT=\"" + c.menu + "=#n\""), std::string::npos) << page;
     }
+}
+
+// A note's or a chapter's empty name is called by the text after it in its
+// block; nothing after it leaves "no name".
+TEST_F(IndexTest, AnEmptyNameIsCalledByTheTextAfterIt) {
+    std::string page =
+        "<BODY><DIV ALIGN=\"JUSTIFY\"><A NAME=\"n1\"></A>1 The ferryman of the old school.</DIV>\n"
+        "<DIV ALIGN=\"CENTER\"><A NAME=\"FcRbChapter2\"></A>XIV</DIV>\n"
+        "<DIV ALIGN=\"JUSTIFY\"><A NAME=\"end\"></A></DIV>\n";
+    rocket::RocketWorkPaths paths = Paths();
+    rocket::RocketFcMakeGoToMenu(page, paths, false);
+    for (const char* line : {"CONTENT=\"1 The ferryman of the old=#n1\"",
+                             "CONTENT=\"XIV=#FcRbChapter2\"", "CONTENT=\"no name=#end\""})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
 }
 
 TEST_F(IndexTest, PagesWithoutMenusAndThePageImageIndex) {

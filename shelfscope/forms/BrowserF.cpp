@@ -12,10 +12,12 @@
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/forms/NarrowButton.h"
 #include "navhelp/forms/HelpForm.h"
 #include "shelfscope/BrowserToolbar.h"
 #include "shelfscope/FetchmoorJobs.h"
 #include "shelfscope/FetchmoorSettings.h"
+#include "shelfscope/ShelfscopeHelp.h"
 #include "shelfscope/forms/FindTextF.h"
 #include "shelfscope/forms/LinkListF.h"
 #include "shelfscope/forms/Mouth.h"
@@ -123,7 +125,7 @@ wxRect OnScreen(wxRect r) {
     return r;
 }
 
-std::string HelpPage(const char* name) {
+std::string HelpPage(const std::string& name) {
     return core::JoinPath(core::Core().ProgramFolder, name);
 }
 
@@ -166,8 +168,9 @@ class BrowserToolHost : public ToolbarHost {
         return Placed(LinkListKind::SearchEngines)->AddLinkFromBrowser(title, url);
     }
     void ShowBrowserHelp() override {
-        navhelp::HelpRequest r{HelpPage("help\\ShelfscopeHelpRus.htm"),
-                               HelpPage("help\\ShelfscopeHelpEng.htm"), "Shelfscope Help"};
+        const core::QuickHelp& pages = ShelfscopeHelpOf(ShelfscopeHelpWindow::Browser);
+        navhelp::HelpRequest r{HelpPage("help\\" + pages.Russian),
+                               HelpPage("help\\" + pages.English), pages.Caption};
         r.Width = navhelp::TwipsToPixels(7000, false);
         r.Height = navhelp::TwipsToPixels(5000, true);
         navhelp::HelpForm::ShowCurrentHelp(r);
@@ -251,7 +254,7 @@ void BrowserF::MakeControls() {
     MakeToolbar();
     AddressBox =
         new wxTextCtrl(Panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
-    go1 = new wxButton(Panel, wxID_ANY, "go", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    go1 = new core::NarrowButton(Panel, wxID_ANY, "go");
     Mouth = new MouthPanel(Panel);
     Mouth->SetToolTip("drop a link here to download it");
     DownBut = new wxBitmapButton(Panel, wxID_ANY,

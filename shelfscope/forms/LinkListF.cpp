@@ -232,8 +232,10 @@ void LinkListF::default1_Click() {
 }
 
 void LinkListF::HelpB_Click() {
-    navhelp::HelpForm::ShowCurrentHelp(
-        {ProgramFile(config_.helpRussian), ProgramFile(config_.helpEnglish), config_.helpCaption});
+    const core::QuickHelp& pages = ShelfscopeHelpOf(config_.help);
+    navhelp::HelpForm::ShowCurrentHelp({ProgramFile(("help\\" + pages.Russian).c_str()),
+                                        ProgramFile(("help\\" + pages.English).c_str()),
+                                        pages.Caption});
 }
 
 // The list's own rows, measured where the toolkit can tell them.

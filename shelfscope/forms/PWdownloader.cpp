@@ -13,6 +13,7 @@
 #include "shelfscope/DownloaderColumns.h"
 #include "shelfscope/FetchmoorSettings.h"
 #include "shelfscope/FolderServices.h"
+#include "shelfscope/ShelfscopeHelp.h"
 #include "shelfscope/forms/DownSet.h"
 
 namespace shelfscope {
@@ -57,8 +58,9 @@ class LinkDropTarget : public wxTextDropTarget {
 void ShowDownloaderHelp() {
     core::PersonAction action;
     const std::string help = Fetchmoor().programFolder + "/help/";
-    core::SettingsDialogHooks().ShowCurrentHelp(help + "DownloaderHelpRus.htm",
-                                                help + "DownloaderHelpEng.htm", "Shelfscope Help");
+    const core::QuickHelp& pages = ShelfscopeHelpOf(ShelfscopeHelpWindow::Downloader);
+    core::SettingsDialogHooks().ShowCurrentHelp(help + pages.Russian, help + pages.English,
+                                                pages.Caption);
 }
 
 }  // namespace
@@ -144,9 +146,15 @@ void PWdownloader::BuildToolbar() {
         wxEVT_TOOL, [](wxCommandEvent&) { ShowDownloaderHelp(); }, ToolHelp);
 }
 
-// The status column holds the longest status a job can read.
+// The status column holds the longest status a job can read, and every shown
+// column its heading.
 ColumnWidthList PWdownloader::MeasuredDefaults() const {
     ColumnWidthList widths = ColumnWidths;
+    for (size_t c = 0; c < widths.size(); ++c)
+        if (widths[c] > 0)
+            widths[c] =
+                std::max(widths[c], (DownloadList->GetTextExtent(ColumnTitles[c]).x + FromDIP(16)) *
+                                        TwipsPerPixel);
     int longest = 0;
     for (int32_t code = 0; code <= FailFileTooLarge; ++code) {
         const wxString status = wxString::FromUTF8("failed: " + ShortFailureText(code));

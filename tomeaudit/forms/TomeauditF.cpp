@@ -3,6 +3,7 @@
 #include <wx/artprov.h>
 #include <wx/dnd.h>
 #include <wx/mimetype.h>
+#include <wx/settings.h>
 #include <wx/statline.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/forms/NarrowButton.h"
+#include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "platform/winapi/Process.h"
 #include "platform/winapi/ShellOpen.h"
@@ -100,7 +103,7 @@ wxBoxSizer* TomeauditF::BuildTopRows(wxPanel* p) {
     FindWhatB =
         new wxTextCtrl(p, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     DirToSearchB = new wxComboBox(p, wxID_ANY);
-    PathB = new wxButton(p, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    PathB = new core::NarrowButton(p, wxID_ANY, "...");
     PathB->SetBitmap(wxArtProvider::GetBitmap(wxART_FOLDER, wxART_BUTTON));
     PathB->SetToolTip("assign search parameters");
     grid->Add(new wxStaticText(p, wxID_ANY, "find what"), 0, wxALIGN_CENTER_VERTICAL);
@@ -127,7 +130,7 @@ wxBoxSizer* TomeauditF::BuildListTools(wxPanel* p) {
         new wxTextCtrl(fb, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     FindWhereL =
         new wxComboBox(fb, wxID_ANY, "author", wxDefaultPosition, wxDefaultSize, VisibleKeys());
-    FindNameB = new wxButton(fb, wxID_ANY, "find", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    FindNameB = new core::NarrowButton(fb, wxID_ANY, "find");
     findBox->Add(FindNameT, 1, wxALL | wxALIGN_CENTER_VERTICAL, 2);
     findBox->Add(new wxStaticText(fb, wxID_ANY, "in"), 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
     findBox->Add(FindWhereL, 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
@@ -285,8 +288,11 @@ void TomeauditF::PlaceFromSettings() {
     const wxSize smallest(std::max(best.x, Px(t.MinFormWidth, px)),
                           std::max(best.y, Px(t.MinFormHeight, py)));
     SetMinSize(smallest);
-    const wxRect screen = wxGetClientDisplayRect();
-    wxRect frame(Px(t.FormLeft, px), Px(t.FormTop, py), std::max(smallest.x, Px(t.FormWidth, px)),
+    const wxRect screen = core::PlacementArea(this);
+    // At its first size the list shows all its columns, as far as the screen allows.
+    const int columns = ColumnsWidth() + GetSize().x - FileListL->GetSize().x;
+    wxRect frame(Px(t.FormLeft, px), Px(t.FormTop, py),
+                 std::max({smallest.x, Px(t.FormWidth, px), columns}),
                  std::max(smallest.y, Px(t.FormHeight, py)));
     frame.width = std::min(frame.width, screen.width);
     frame.height = std::min(frame.height, screen.height);
@@ -300,9 +306,19 @@ void TomeauditF::SetUpColumns() {
     Tome().ColumnNames.assign(std::begin(ColumnKeys), std::end(ColumnKeys));
     Tome().ColumnWidths.clear();
     for (int i = 0; i < ColumnCount; ++i) {
-        FileListL->AppendColumn(ColumnKeys[i], wxLIST_FORMAT_LEFT, Px(ColumnTwips[i], px));
-        Tome().ColumnWidths.push_back(std::to_string(ColumnTwips[i]));
+        // A shown column is at least as wide as its heading.
+        int width = Px(ColumnTwips[i], px);
+        if (width > 0)
+            width = std::max(width, FileListL->GetTextExtent(ColumnKeys[i]).x + FromDIP(16));
+        FileListL->AppendColumn(ColumnKeys[i], wxLIST_FORMAT_LEFT, width);
+        Tome().ColumnWidths.push_back(std::to_string(static_cast<int>(width * px)));
     }
+}
+
+int TomeauditF::ColumnsWidth() const {
+    int width = std::max(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, FileListL), 0) + 4;
+    for (int i = 0; i < FileListL->GetColumnCount(); ++i) width += FileListL->GetColumnWidth(i);
+    return width;
 }
 
 void TomeauditF::SetWord(const std::string& word) {

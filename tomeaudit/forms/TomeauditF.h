@@ -107,6 +107,8 @@ class TomeauditF : public wxFrame, public ISearchWindow {
     void FillControlsFromSettings();
     void PlaceFromSettings();
     void SetUpColumns();
+    // The width that shows every column of the list.
+    int ColumnsWidth() const;
     void OnClose(wxCloseEvent& event);
     void OnWordChanged();
     void ShowCellBox(const FindInFoundResult& found);

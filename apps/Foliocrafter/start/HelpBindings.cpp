@@ -11,6 +11,7 @@
 #include "mainwin/MenuFunctions.h"
 #include "multibook/MultiBookHooks.h"
 #include "navhelp/DiskSearch.h"
+#include "navhelp/NavhelpHelp.h"
 #include "navhelp/forms/HelpForm.h"
 #include "navhelp/forms/WbF.h"
 #include "palmlit/LitWindow.h"
@@ -96,9 +97,25 @@ void BindHelpWindows() {
 
 void RegisterHelpCommands() {
     RegisterCommand("MainHelp", [](const CommandArgs&) {
-        HelpRequest r{"CrafterHelpRus.htm", "CrafterHelpEng.htm", "Foliocrafter Main Help"};
+        const core::QuickHelp& pages = navhelp::NavhelpHelpOf(navhelp::NavhelpHelpWindow::MainHelp);
+        HelpRequest r{pages.Russian, pages.English, pages.Caption};
         r.Width = navhelp::TwipsToPixels(9000, false);
         r.Height = navhelp::TwipsToPixels(8000, true);
+        HelpForm::ShowCurrentHelp(r);
+    });
+    // The help buttons of the corrector and the notes windows: the Russian
+    // and the English page, the caption, then width, height, left and top in
+    // twips (0 keeps the window's).
+    RegisterCommand("Show_CurrentHelp", [](const CommandArgs& a) {
+        HelpRequest r{ArgText(a, 0), ArgText(a, 1), ArgText(a, 2)};
+        auto twips = [&a](size_t i, bool vertical) {
+            const int n = ArgNumber(a, i);
+            return n > 0 ? navhelp::TwipsToPixels(static_cast<float>(n), vertical) : 0;
+        };
+        r.Width = twips(3, false);
+        r.Height = twips(4, true);
+        r.Left = twips(5, false);
+        r.Top = twips(6, true);
         HelpForm::ShowCurrentHelp(r);
     });
 }

@@ -4,9 +4,15 @@
 
 #include "bookimage/BookImageState.h"
 #include "bookimage/PageCapture.h"
+#include "bookimage/PageHtml.h"
+#include "bookimage/Pagination.h"
 #include "bookimage/forms/BookImgF.h"
+#include "bookimage/forms/BookImgPageF.h"
 #include "bookimage/forms/BookImgPrevF.h"
 #include "bookimage/tests/BookImageFixture.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/SettingsStore.h"
 #include "platform/imaging/Imaging.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
@@ -42,6 +48,35 @@ TEST_F(ReadableWindows, BookImgF) {
     EXPECT_TRUE(bookimage::BookImage().BookImgWindowOpen);
     w->Close(true);
     EXPECT_FALSE(bookimage::BookImage().BookImgWindowOpen);
+}
+
+// The pagination window as it lays a short book out for a preview.
+TEST_F(ReadableWindows, BookImgPageF) {
+    core::SettingsState& s = core::Settings();
+    s.BookImgHideWindow = 0;
+    s.BookImgPageWidth = 318;
+    s.BookImgPageHeight = 448;
+    s.BookImgRotateAngle = 0;
+    s.BookImgPageBreaks = 0;
+    s.BookImgFontName = "DejaVu Sans";
+    std::string body;
+    for (int p = 0; p < 20; ++p)
+        body += "<DIV>Words of a paragraph that fill a line or two of the page.</DIV>\r\n";
+    const std::string head = bookimage::PageHead(4 * 448);
+    core::WriteWholeFile(core::Globals().BookImageIniPage,
+                         head + body + bookimage::EndMark + "</BODY></HTML>");
+    core::WriteWholeFile(core::Globals().BookImageIniEmptyPage, head + "</BODY></HTML>");
+    bookimage::BookImage().BookImgMaking = false;
+    bookimage::BookImage().BookFileLength = 100000;
+    bookimage::BookImage().PreviewSampleLength = 4000;
+    int previews = 0;
+    bookimage::PageSteps().ShowPreviewWindow = [&] { ++previews; };
+    bookimage::BookImgPageF* w = bookimage::BookImgPageF::Show(nullptr);
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return previews > 0; }, 60000));
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    EXPECT_TRUE(wintest::Readable(w));
+    bookimage::BookImgPageF::Unload();
+    bookimage::PageSteps().ShowPreviewWindow.Clear();
 }
 
 TEST_F(ReadableWindows, BookImgPrevF) {

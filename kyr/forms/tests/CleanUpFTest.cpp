@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/uiaction.h>
 
 #include <filesystem>
 
@@ -7,12 +8,14 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
+#include "core/StringHelpers.h"
 #include "kyr/EditorKeys.h"
 #include "kyr/KyrSettings.h"
 #include "kyr/forms/CleanUpF.h"
 #include "kyr/forms/Form1.h"
 #include "kyr/forms/KyrProgramStart.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
+#include "kyr/tests/CorpusNovel.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace {
@@ -40,6 +43,61 @@ class BookCleaner : public kyrformstest::KyrStarted {
         return t;
     }
     static std::vector<kyr::CleanUpRule> Rows(kyr::CleanUpF& c) { return c.ReadCleanUpTable(); }
+    // A real click on the button, at its middle.
+    static void Press(wxUIActionSimulator& sim, wxButton* button) {
+        button->GetParent()->Raise();
+        sim.MouseMove(
+            button->ClientToScreen(wxPoint(button->GetSize().x / 2, button->GetSize().y / 2)));
+        sim.MouseClick();
+        wxYield();
+    }
+    // A real click on the row's "case" box (0 the first row), with the keys
+    // held, waited for until the table page has it.
+    static bool ClickRowAt(kyr::CleanUpF& c, wxUIActionSimulator& sim, int row, int modifiers) {
+        std::string at;
+        if (!c.View().Script(
+                "(function(){var r=document.querySelectorAll('#Case')[" + std::to_string(row) +
+                    "].getBoundingClientRect();return Math.round(r.left+r.width/2)+','+"
+                    "Math.round(r.top+r.height/2);})()",
+                &at))
+            return false;
+        c.Raise();
+        sim.MouseMove(c.View().View()->ClientToScreen(
+            wxPoint(std::stoi(at), std::stoi(at.substr(at.find(',') + 1)))));
+        bool released = false;
+        const int id = c.Table().On("mouseup", [&released](html::Event&) { released = true; });
+        if (modifiers & wxMOD_CONTROL) sim.KeyDown(WXK_CONTROL);
+        if (modifiers & wxMOD_SHIFT) sim.KeyDown(WXK_SHIFT);
+        sim.MouseClick();
+        if (modifiers & wxMOD_SHIFT) sim.KeyUp(WXK_SHIFT);
+        if (modifiers & wxMOD_CONTROL) sim.KeyUp(WXK_CONTROL);
+        const bool taken = WebViewSurface::PumpUntil([&] { return released; }, 10000);
+        c.Table().Off(id);
+        return taken;
+    }
+    // A real click into the first field of that id, until it has the keys.
+    static bool ClickField(kyr::CleanUpF& c, wxUIActionSimulator& sim, const std::string& id) {
+        auto focused = [&] {
+            std::string f;
+            return c.View().Script("document.activeElement ? document.activeElement.id : ''", &f) &&
+                   f == id;
+        };
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            std::string at;
+            if (!c.View().Script(
+                    "(function(){var r=document.querySelectorAll('#" + id +
+                        "')[0].getBoundingClientRect();return Math.round(r.left+8)+','+"
+                        "Math.round(r.top+r.height/2);})()",
+                    &at))
+                return false;
+            c.Raise();
+            sim.MouseMove(c.View().View()->ClientToScreen(
+                wxPoint(std::stoi(at), std::stoi(at.substr(at.find(',') + 1)))));
+            sim.MouseClick();
+            if (WebViewSurface::PumpUntil(focused, 1000)) return true;
+        }
+        return false;
+    }
     core::ScriptedMsgBox box;
 };
 
@@ -76,6 +134,100 @@ TEST_F(BookCleaner, TypedRuleCleansTheWholeBookAndUndoes) {
     for (int i = 0; i < steps; ++i) form.HTMLread().ExecWB(15);
     form.SyncView();
     EXPECT_TRUE(WebViewSurface::PumpUntil([&] { return ViewText(form.View()) == before; }, 10000));
+}
+
+// A person's way on a real novel: "add", a click into the find cell, the
+// rule typed key by key (no Enter), Tab, the replacement, a click on
+// "apply": the first apply cleans the whole book, every line of it, also
+// those that are not on the screen.
+TEST_F(BookCleaner, ARuleTypedByKeysCleansEveryLineOfTheBookAtTheFirstApply) {
+    const std::string novel = kyrtest::CorpusNovel(FC_CORPUS_DIR, FC_RESOURCES_DIR);
+    ASSERT_FALSE(novel.empty()) << "no corpus at " << FC_CORPUS_DIR;
+    book = folder.Fs() + "/katrine.fb2";
+    ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), novel));
+    kyr::Form1& form = StartWithBook();
+    // Case is ignored, as by the rule.
+    auto count = [&form](const std::string& word) {
+        const std::string text =
+            core::LowerAnsi(form.HTMLread().GetDocument()->Body()->InnerText());
+        size_t n = 0;
+        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+            ++n;
+        return n;
+    };
+    const size_t before = count("ravenel");
+    ASSERT_GT(before, 100u);
+    ASSERT_EQ(count("ravenhill"), 0u);
+    kyr::CleanUpF& cleaner = OpenCleaner(form);
+    wxUIActionSimulator sim;
+    Press(sim, cleaner.AddB);
+    ASSERT_TRUE(WebViewSurface::PumpUntil(
+        [&] { return cleaner.RowCount() == 1 && cleaner.Ready(); }, 10000));
+    ASSERT_TRUE(ClickField(cleaner, sim, "RepWhat"));
+    sim.Text("Ravenel");
+    sim.Char(WXK_TAB);
+    sim.Text("Ravenhill");
+    ASSERT_TRUE(WebViewSurface::PumpUntil(
+        [&] {
+            std::string typed;
+            return cleaner.View().Script("document.querySelectorAll('#RepBy')[0].value", &typed) &&
+                   typed == "Ravenhill";
+        },
+        10000));
+    Press(sim, cleaner.ApplyB);
+    ASSERT_TRUE(WebViewSurface::PumpUntil(
+        [&] { return Message(form) == "user-defined replacements done"; }, 20000))
+        << Message(form);
+    EXPECT_EQ(count("ravenel"), 0u);
+    EXPECT_EQ(count("ravenhill"), before);
+}
+
+// Rows added and removed keep the columns of the table as laid out (their
+// cells as wide as the caption's), and rows picked by Ctrl+click and
+// Shift+click show as selected.
+TEST_F(BookCleaner, RowsKeepTheColumnsAndShowTheirSelection) {
+    kyr::Form1& form = StartWithBook();
+    kyr::CleanUpF& c = OpenCleaner(form);
+    wxUIActionSimulator sim;
+    for (int i = 0; i < 4; ++i) Press(sim, c.AddB);
+    ASSERT_TRUE(WebViewSurface::PumpUntil([&] { return c.RowCount() == 4 && c.Ready(); }, 10000));
+    // "caption width|each row's find cell: '=' when as wide as the caption's
+    // (its own padding aside), else its width".
+    auto widths = [&c] {
+        std::string w;
+        c.View().Script(
+            "(function(){var cap=document.querySelectorAll('input#caption')[0].offsetWidth;"
+            "return cap+'|'+[].map.call(document.querySelectorAll('#RepWhat'),"
+            "function(e){return "
+            "Math.abs(e.offsetWidth-cap)<=4?'=':e.offsetWidth+',';}).join('');})()",
+            &w);
+        return w;
+    };
+    ASSERT_TRUE(WebViewSurface::PumpUntil(
+        [&] { return widths().find("|====") != std::string::npos; }, 10000))
+        << widths();
+    ASSERT_TRUE(ClickRowAt(c, sim, 3, 0));
+    Press(sim, c.RemoveB);
+    ASSERT_TRUE(WebViewSurface::PumpUntil([&] { return c.RowCount() == 3; }, 10000));
+    EXPECT_TRUE(WebViewSurface::PumpUntil(
+        [&] { return widths().substr(widths().find('|')) == "|==="; }, 10000))
+        << widths();
+    // Ctrl+click on row 1, Shift+click on row 2: rows 1 and 2 show selected.
+    ASSERT_TRUE(ClickRowAt(c, sim, 1, wxMOD_CONTROL));
+    ASSERT_TRUE(ClickRowAt(c, sim, 2, wxMOD_SHIFT));
+    auto selected = [&c] {
+        std::string s;
+        c.View().Script(
+            "(function(){var s=window.getSelection();return [].map.call("
+            "document.querySelectorAll('#row'),function(r){return s.rangeCount&&"
+            "s.containsNode(r,true)?'1':'0';}).join('');})()",
+            &s);
+        return s;
+    };
+    EXPECT_TRUE(WebViewSurface::PumpUntil([&] { return selected() == "011"; }, 10000))
+        << selected();
+    Press(sim, c.RemoveB);
+    ASSERT_TRUE(WebViewSurface::PumpUntil([&] { return c.RowCount() == 1; }, 10000));
 }
 
 // Row commands on the table.
@@ -128,6 +280,8 @@ TEST_F(BookCleaner, RuleFiles) {
     c.AddCleanUpRow("last", false);
     c.AddCleanUpRow("last", false);
     c.Table().GetElementsByName("RepWhat").Item(0)->SetAttribute("value", "say \"hi\"");
+    // As the program's own changes of the table, shown in the view.
+    c.View().SyncToView();
     const std::string dir = kyr::Kyr().UserCleanUpFolder;
     const std::string first = dir + "\\first.dat", other = dir + "\\other.dat";
     c.AskFile = [&](const std::string&, bool) { return first; };

@@ -3,7 +3,9 @@
 #include <wx/uiaction.h>
 
 #include <filesystem>
+#include <set>
 
+#include "convert/forms/SpellCheckF.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "kyr/CaretNodes.h"
@@ -30,38 +32,6 @@ namespace fs = std::filesystem;
 
 class KyrMainWindow : public kyrformstest::KyrStarted {
   protected:
-    // Runs the event loop until the closed window has gone.
-    static void Settle() {
-        webview::WebViewSurface::PumpUntil([] { return kyr::Form1::Instance() == nullptr; }, 10000);
-        delete kyr::Form1::Instance();
-    }
-    // Puts the caret into the paragraph's text that follows `after`.
-    static bool CaretAfter(kyr::Form1& form, const std::string& after) {
-        std::string r;
-        const std::string js =
-            "(function(){var w=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT);"
-            "var n;while((n=w.nextNode())){var i=n.data.indexOf('" +
-            after +
-            "');if(i>=0){var s=window.getSelection();var g=document.createRange();"
-            "g.setStart(n,i+" +
-            std::to_string(after.size()) +
-            ");g.collapse(true);n.parentElement.scrollIntoView({block:'center'});"
-            "s.removeAllRanges();s.addRange(g);return 'ok';}}return 'no';})()";
-        html::Document& doc = *form.HTMLread().GetDocument();
-        const int before = html::GetSelection(&doc).CreateRange().Start();
-        // The model follows the view's selection when the view reports it.
-        return form.View().Script(js, &r) && r == "ok" &&
-               webview::WebViewSurface::PumpUntil(
-                   [&] { return html::GetSelection(&doc).CreateRange().Start() != before; }, 10000);
-    }
-    static bool Type(kyr::Form1& form, const std::string& text) {
-        const int before = form.View().ViewEditsTaken();
-        std::string r;
-        if (!form.View().Script("document.execCommand('insertText',false,'" + text + "')", &r))
-            return false;
-        return webview::WebViewSurface::PumpUntil(
-            [&] { return form.View().ViewEditsTaken() > before; }, 10000);
-    }
     // Whether the view shows a painted <strong> tag.
     static std::string PaintedStrong(kyr::Form1& form) {
         std::string painted;
@@ -70,36 +40,6 @@ class KyrMainWindow : public kyrformstest::KyrStarted {
             "function(s){return s.textContent=='<strong>';}))",
             &painted);
         return painted;
-    }
-    // A click at the pointer, waited for until its release has reached the
-    // book's model (with focus: the view is given the focus meanwhile). The
-    // page gets the click later than the test goes on: a click that lands
-    // after the next step would move the caret or drop the selection that
-    // step made.
-    static bool Click(kyr::Form1& form, wxUIActionSimulator& sim, bool focus = false) {
-        html::Document& doc = *form.HTMLread().GetDocument();
-        bool released = false;
-        const int id = doc.On("mouseup", [&released](html::Event&) { released = true; });
-        sim.MouseClick();
-        if (focus) form.View().View()->SetFocus();
-        const bool taken = webview::WebViewSurface::PumpUntil([&] { return released; }, 10000);
-        doc.Off(id);
-        return taken;
-    }
-    // Keys go to the window under the pointer; without a window manager the
-    // focus may not come with the first click, so the click is repeated until
-    // the page has it.
-    static bool FocusView(kyr::Form1& form, wxUIActionSimulator& sim) {
-        auto focused = [&form] {
-            std::string f;
-            return form.View().Script("String(document.hasFocus())", &f) && f == "true";
-        };
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            sim.MouseMove(form.View().View()->ClientToScreen(wxPoint(200, 40)));
-            if (!Click(form, sim, true)) return false;
-            if (webview::WebViewSurface::PumpUntil(focused, 1000)) return true;
-        }
-        return false;
     }
     static std::string Dump(kyr::Form1& form) {
         std::string r;
@@ -360,6 +300,87 @@ TEST_F(KyrMainWindow, ToolWindowsOpenFromTheMenus) {
     ASSERT_TRUE(choose("binary list"));
     EXPECT_NE(kyr::BinaryListF::Instance(), nullptr);
     EXPECT_NE(std::string(form.StatusMsg->GetStatusText().utf8_str()), kyr::NotAvailableYet);
+}
+
+}  // namespace
+
+namespace {
+
+// After the real start-up every command of the menus, the pop-up menu, the
+// toolbar and the editor's keys is there: none answers "not available yet".
+// "spell check" opens the suite's spell check on the book, and "re-paint
+// selection" on the toolbar paints a typed tag.
+TEST_F(KyrMainWindow, EveryCommandIsThere) {
+    kyr::Form1& form = StartWithBook();
+    std::set<std::string> commands;
+    for (const kyr::KyrMenu& m : kyr::KyrMenus())
+        for (const kyr::KyrMenuItem& i : m.Items)
+            if (!i.Command.empty()) commands.insert(i.Command);
+    for (const kyr::KyrToolbarEntry& e : kyr::DefaultKyrToolbar())
+        if (!e.Command.empty()) commands.insert(e.Command);
+    for (int code = 8; code < 256; ++code)
+        for (int mods = 0; mods < 8; ++mods) {
+            const kyr::KeyDownRoute r =
+                kyr::RouteEditorKey(code, mods & 1, (mods & 2) != 0, (mods & 4) != 0);
+            if (!r.Command.empty()) commands.insert(r.Command);
+        }
+    std::vector<std::string> missing;
+    for (const std::string& c : commands)
+        if (!kyr::KyrCommandAvailable(c)) missing.push_back(c);
+    EXPECT_EQ(missing, std::vector<std::string>{});
+
+    form.ClickMenuItem("uSpellCheck");
+    ASSERT_NE(convert::SpellCheckF::Instance(), nullptr);
+    EXPECT_NE(Message(form), kyr::NotAvailableYet);
+    convert::SpellCheckF::Instance()->Close(true);
+
+    // A tag typed as text, painted by the toolbar's button.
+    ASSERT_TRUE(CaretAfter(form, "itself."));
+    ASSERT_TRUE(Type(form, "<strong>x</strong>"));
+    wxCommandEvent tool(wxEVT_TOOL, form.ToolbarSide().ToolId("re-paint selection"));
+    form.GetEventHandler()->ProcessEvent(tool);
+    EXPECT_TRUE(
+        webview::WebViewSurface::PumpUntil([&] { return PaintedStrong(form) == "true"; }, 10000))
+        << Dump(form);
+
+    EXPECT_NE(Message(form), kyr::NotAvailableYet);
+}
+
+}  // namespace
+
+namespace {
+
+// The editor's pop-up menu comes in the table's order with its separators,
+// the context items enabled as the caret's tag asks; the toolbar customiser
+// lists every button by its name.
+TEST_F(KyrMainWindow, PopupMenuInOrderAndTheCustomiserNamesTheButtons) {
+    kyr::Form1& form = StartWithBook();
+    kyr::PopupItems items;
+    items.GoToLink = true;
+    std::unique_ptr<wxMenu> menu = form.EditorPopupMenu(items);
+    std::vector<std::string> want, got;
+    for (const kyr::KyrMenuItem& i : kyr::KyrPopupMenu().Items)
+        if (!i.Hidden) want.push_back(i.Caption);
+    for (const wxMenuItem* mi : menu->GetMenuItems())
+        got.push_back(mi->IsSeparator() ? "-" : std::string(mi->GetItemLabelText().utf8_str()));
+    EXPECT_EQ(got, want);
+    auto enabled = [&](const char* caption) {
+        const int id = menu->FindItem(caption);
+        return id != wxNOT_FOUND && menu->IsEnabled(id);
+    };
+    EXPECT_TRUE(enabled("goto bookmark"));
+    EXPECT_FALSE(enabled("check id"));
+    EXPECT_TRUE(enabled("delete (Del)"));
+
+    mainwin::TBCustomiseLogic dialog(form.MainToolbar());
+    dialog.Open();
+    ASSERT_EQ(dialog.Right.size(), kyr::DefaultKyrToolbar().size());
+    for (size_t i = 0; i < dialog.Right.size(); ++i) {
+        const kyr::KyrToolbarEntry& e = kyr::DefaultKyrToolbar()[i];
+        if (e.Key.empty()) continue;
+        EXPECT_EQ(dialog.Right[i].Text, e.Key) << i;
+    }
+    dialog.Close();
 }
 
 }  // namespace

@@ -11,11 +11,23 @@
 #include "kyr/forms/SettingsF.h"
 #include "kyr/forms/ToolListWindows.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
+#include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace kyrformstest {
 
 namespace fs = std::filesystem;
+
+void BoxAnswerer::Notify() {
+    core::MsgForm* box = core::MsgForm::Current();
+    // A box already answered stays shown until its loop has ended.
+    if (!box || !box->IsShown() || !box->IsModal() || !box->Answer.empty()) return;
+    Texts.push_back(std::string(box->text1->GetLabel().utf8_str()));
+    wxButton* button = Choose ? Choose(*box) : box->BoxBut;
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
 
 void KyrStarted::SetUp() {
     KyrWindows::SetUp();
@@ -74,6 +86,63 @@ kyr::Form1& KyrStarted::StartWithBook() {
         [form] { return Message(*form) == "document complete"; }, 30000))
         << Message(*form);
     return *form;
+}
+
+void KyrStarted::Settle() {
+    webview::WebViewSurface::PumpUntil([] { return kyr::Form1::Instance() == nullptr; }, 10000);
+    delete kyr::Form1::Instance();
+}
+
+bool KyrStarted::CaretAfter(kyr::Form1& form, const std::string& after) {
+    std::string r;
+    const std::string js =
+        "(function(){var w=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT);"
+        "var n;while((n=w.nextNode())){var i=n.data.indexOf('" +
+        after +
+        "');if(i>=0){var s=window.getSelection();var g=document.createRange();"
+        "g.setStart(n,i+" +
+        std::to_string(after.size()) +
+        ");g.collapse(true);n.parentElement.scrollIntoView({block:'center'});"
+        "s.removeAllRanges();s.addRange(g);return 'ok';}}return 'no';})()";
+    html::Document& doc = *form.HTMLread().GetDocument();
+    const int before = html::GetSelection(&doc).CreateRange().Start();
+    // The model follows the view's selection when the view reports it.
+    return form.View().Script(js, &r) && r == "ok" &&
+           webview::WebViewSurface::PumpUntil(
+               [&] { return html::GetSelection(&doc).CreateRange().Start() != before; }, 10000);
+}
+
+bool KyrStarted::Type(kyr::Form1& form, const std::string& text) {
+    const int before = form.View().ViewEditsTaken();
+    std::string r;
+    if (!form.View().Script("document.execCommand('insertText',false,'" + text + "')", &r))
+        return false;
+    return webview::WebViewSurface::PumpUntil([&] { return form.View().ViewEditsTaken() > before; },
+                                              10000);
+}
+
+bool KyrStarted::Click(kyr::Form1& form, wxUIActionSimulator& sim, bool focus) {
+    html::Document& doc = *form.HTMLread().GetDocument();
+    bool released = false;
+    const int id = doc.On("mouseup", [&released](html::Event&) { released = true; });
+    sim.MouseClick();
+    if (focus) form.View().View()->SetFocus();
+    const bool taken = webview::WebViewSurface::PumpUntil([&] { return released; }, 10000);
+    doc.Off(id);
+    return taken;
+}
+
+bool KyrStarted::FocusView(kyr::Form1& form, wxUIActionSimulator& sim) {
+    auto focused = [&form] {
+        std::string f;
+        return form.View().Script("String(document.hasFocus())", &f) && f == "true";
+    };
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        sim.MouseMove(form.View().View()->ClientToScreen(wxPoint(200, 40)));
+        if (!Click(form, sim, true)) return false;
+        if (webview::WebViewSurface::PumpUntil(focused, 1000)) return true;
+    }
+    return false;
 }
 
 }  // namespace kyrformstest

@@ -3,12 +3,17 @@
 
 #include <functional>
 
+#include "cleaner/forms/FindReplaceWbF.h"
+#include "convert/forms/SpellCheckF.h"
+#include "core/forms/MsgForm.h"
 #include "kyr/KyrSettings.h"
 #include "kyr/forms/CleanUpF.h"
 #include "kyr/forms/ColorsF1.h"
+#include "kyr/forms/KyrEditHtmlWbF.h"
 #include "kyr/forms/SettingsF.h"
 #include "kyr/forms/ToolListWindows.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
+#include "mainwin/forms/frmTBCustomise.h"
 #include "platform/wintest/ReadableWindow.h"
 
 namespace {
@@ -43,10 +48,27 @@ TEST_F(ReadableWindows, CommLineInfoF) {
 }
 
 // Each window of the program at its first size, opened as the user opens it.
+// The main window shows every button of its toolbar, the schema box with
+// the whole schema name, and the status panels' texts whole (the length of
+// a book of some megabytes included).
 TEST_F(ReadableWindows, Form1) {
     kyr::Form1& form = StartWithBook();
     ASSERT_TRUE(wintest::SettleWindow(&form));
     EXPECT_TRUE(wintest::Readable(&form));
+    EXPECT_GE(form.TB->GetSize().x, form.TB->GetBestSize().x) << form.TB->GetSize().x;
+    const wxRect box = form.SchemaFileL->GetRect();
+    EXPECT_GE(box.width, form.SchemaFileL->GetTextExtent(form.SchemaFileL->GetValue()).x + 8)
+        << std::string(form.SchemaFileL->GetValue().utf8_str());
+    EXPECT_LE(box.GetRight(), form.GetClientSize().x);
+    form.SetStatusPanel(3, "file len:12 345 678");
+    for (wxStatusBar* bar : {form.Status, form.StatusMsg})
+        for (int i = 0; i < bar->GetFieldsCount(); ++i) {
+            wxRect field;
+            ASSERT_TRUE(bar->GetFieldRect(i, field));
+            EXPECT_GE(field.width, bar->GetTextExtent(bar->GetStatusText(i)).x + 6)
+                << i << ": " << std::string(bar->GetStatusText(i).utf8_str());
+            EXPECT_LE(field.GetRight(), bar->GetClientSize().x) << i;
+        }
 }
 
 TEST_F(ReadableWindows, ToolWindows) {
@@ -55,7 +77,10 @@ TEST_F(ReadableWindows, ToolWindows) {
         {"uBookCleaner", [] { return kyr::CleanUpF::Instance(); }},
         {"uInLineTags", [] { return kyr::InLineTagsF::Instance(); }},
         {"uShowSchema", [] { return kyr::SchemasF::Instance(); }},
-        {"uSettings", [] { return kyr::SettingsF::Instance(); }}};
+        {"uSettings", [] { return kyr::SettingsF::Instance(); }},
+        {"uFindReplace", [] { return cleaner::FindReplaceWbF::Instance(); }},
+        {"uSpellCheck", [] { return convert::SpellCheckF::Instance(); }},
+        {"uHtmlFragmentEditor", [] { return kyr::KyrEditHtmlWbF::Instance(); }}};
     for (const auto& [item, window] : windows) {
         form.ClickMenuItem(item);
         wxTopLevelWindow* w = window();
@@ -70,6 +95,64 @@ TEST_F(ReadableWindows, ToolWindows) {
     ASSERT_NE(kyr::ColorsF1::Instance(), nullptr);
     ASSERT_TRUE(wintest::SettleWindow(kyr::ColorsF1::Instance()));
     EXPECT_TRUE(wintest::Readable(kyr::ColorsF1::Instance()));
+    if (auto* w = cleaner::FindReplaceWbF::Instance()) w->Close();
+    if (auto* w = convert::SpellCheckF::Instance()) w->Close(true);
+    if (auto* w = kyr::KyrEditHtmlWbF::Instance()) w->Close(true);
+}
+
+// Looks at the modal window that `find` gives once it is up, then closes it.
+class ModalLooker : public wxTimer {
+  public:
+    using Finder = std::function<wxDialog*()>;
+    using Closer = std::function<void(wxDialog*)>;
+    ModalLooker(Finder find, Closer close) : find_(std::move(find)), close_(std::move(close)) {
+        Start(20);
+    }
+    bool Looked = false;
+    ::testing::AssertionResult Result = ::testing::AssertionFailure() << "not shown";
+    void Notify() override {
+        wxDialog* dialog = find_();
+        if (Looked || !dialog || !dialog->IsShown() || !dialog->IsModal()) return;
+        Stop();
+        Looked = true;
+        wintest::SettleWindow(dialog);
+        Result = wintest::Readable(dialog);
+        close_(dialog);
+    }
+
+  private:
+    Finder find_;
+    Closer close_;
+};
+
+wxDialog* TopDialog() {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsShown() && d->IsModal()) return d;
+    return nullptr;
+}
+
+// The modal windows of the main window: the toolbar customiser and the
+// question before a changed book closes.
+TEST_F(ReadableWindows, ModalWindows) {
+    kyr::Form1& form = StartWithBook();
+    {
+        ModalLooker looker([] { return dynamic_cast<mainwin::frmTBCustomise*>(TopDialog()); },
+                           [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
+        ASSERT_TRUE(ChooseMenu(form, "toolbar"));
+        ASSERT_TRUE(looker.Looked);
+        EXPECT_TRUE(looker.Result);
+    }
+    ASSERT_TRUE(CaretAfter(form, "First "));
+    ASSERT_TRUE(Type(form, "Quokka "));
+    ModalLooker looker([] { return core::MsgForm::Current(); },
+                       [](wxDialog* d) {
+                           auto* box = static_cast<core::MsgForm*>(d);
+                           wxCommandEvent click(wxEVT_BUTTON, box->But3->GetId());
+                           box->But3->GetEventHandler()->ProcessEvent(click);
+                       });
+    EXPECT_FALSE(form.QueryUnload());
+    ASSERT_TRUE(looker.Looked);
+    EXPECT_TRUE(looker.Result);
 }
 
 }  // namespace

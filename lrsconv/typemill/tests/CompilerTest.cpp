@@ -169,6 +169,13 @@ TEST(TypemillText, InlineElements) {
          "<P>{F515=700}a{F511=60}b{F511=100}c{F515=400}d</P>"},
         {"<P><Span fontsize=\"80\">a<Span fontsize=\"60\">b</Span>c</Span>d</P>",
          "<P>{F511=80}a{F511=60}b{F511=80}c{F511=100}d</P>"},
+        // The value in force comes from the nearest frame that set it, past
+        // frames that set other attributes; a paragraph's end closes its spans.
+        {"<P><Span fontsize=\"80\">a<Span fontweight=\"700\">b<Span fontsize=\"60\">c</Span>d"
+         "</Span>e</Span>f</P>",
+         "<P>{F511=80}a{F515=700}b{F511=60}c{F511=80}d{F515=400}e{F511=100}f</P>"},
+        {"<P><Span fontsize=\"80\">a<Span fontsize=\"60\">b</P>",
+         "<P>{F511=80}a{F511=60}b{F511=80}{F511=100}</P>"},
         // A paragraph with attributes restores them at its end.
         {"<P fontsize=\"50\">a</P>", "{F511=50}<P>a{F511=100}</P>"},
         {"<P><EmpLine emplineposition=\"after\" emplinetype=\"solid\">u</EmpLine></P>",

@@ -2,16 +2,22 @@
 
 #include <filesystem>
 
+#include "bookdoc/ChunkCodec.h"
+#include "bookdoc/RocketContainer.h"
 #include "bookimage/BookImageState.h"
 #include "bookimage/forms/BookImgF.h"
 #include "bookimage/forms/BookImgPrevF.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "lrf/LrfState.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "mainwin/tests/CorpusNovel.h"
+#include "platform/winapi/CodePages.h"
 
 namespace {
 
@@ -75,6 +81,159 @@ TEST_F(BookImageDialog, PreviewsAPageWithItsEstimateAndMakesAKavoVarnelBook) {
     ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(output), book, error)) << error;
     EXPECT_GE(book.OfType(lrfcommon::ObjImageStream).size(), 1u);
     EXPECT_EQ(bookimage::BookImgF::Current(), w);
+}
+
+// The page-image books of a real novel, made through the dialog as a person
+// makes them: the Kavo Varnel book holds every page of the book, the cover
+// and every chapter in its contents; the Rocket book every page picture; the
+// buttons are free again after each.
+class PageImageNovel : public BookImageDialog {
+  protected:
+    void Make(bookimage::BookImgF* w, const std::string& device) {
+        w->DeviceTypeL->SetValue(device);
+        wxCommandEvent pick(wxEVT_COMBOBOX, w->DeviceTypeL->GetId());
+        w->DeviceTypeL->GetEventHandler()->ProcessEvent(pick);
+        output = winapi::Utf8ToSingleByte(w->FileSavedB->GetValue().utf8_string(), 1251);
+        bookimage::BookImage().CapturedPageCount = 0;
+        Click(w->MakeFileB);
+        ASSERT_TRUE(Pump(
+            [] {
+                return !bookimage::BookImage().BookImageBusy &&
+                       bookimage::BookImage().CapturedPageCount > 0;
+            },
+            180000))
+            << "page " << bookimage::BookImage().CurrentCapturePage << ", status "
+            << form->StatusPanelText("msg") << ", log "
+            << core::ReadWholeFile(core::Core().ErrorLogFile);
+        pages = bookimage::BookImage().CapturedPageCount;
+        for (const auto& box : boxes.Seen) ADD_FAILURE() << device << ": " << box.Text;
+        boxes.Seen.clear();
+        // The dialog frees its commands on its next tick.
+        EXPECT_TRUE(Pump([w] { return w->MakeFileB->IsEnabled(); }, 5000))
+            << device << ": " << core::ReadWholeFile(core::Core().ErrorLogFile);
+        EXPECT_TRUE(w->BookPrevB->IsEnabled());
+        EXPECT_TRUE(w->TestBookB->IsEnabled());
+    }
+    void CheckVarnel(const std::vector<mainwin::testing::CorpusChapter>& chapters, bool cover) {
+        SCOPED_TRACE("Kavo Varnel");
+        lrfread::Book book;
+        std::string error;
+        ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(output), book, error))
+            << error << core::ReadWholeFile(core::Core().ErrorLogFile);
+        const size_t pages = book.OfType(lrfcommon::ObjPage).size();  // cover and book pages
+        // A novel lays out at well over a hundred pages of the reader; the
+        // cover, where the book has one, goes in front.
+        EXPECT_GT(pages, 100u);
+        EXPECT_EQ(pages, static_cast<size_t>(this->pages) + (cover ? 1 : 0));
+        EXPECT_EQ(book.OfType(lrfcommon::ObjImageStream).size(), pages);
+        std::vector<lrfread::ContentsEntry> toc;
+        ASSERT_TRUE(
+            lrfread::DecodeContents(book.Find(book.Head.ContentsId)->StreamData, toc, error));
+        std::vector<std::string> labels;
+        for (const auto& e : toc) labels.push_back(lrfread::Utf16ToUtf8(e.Label));
+        for (const auto& chapter : chapters) {
+            std::string heading = chapter.Heading;
+            if (!heading.empty() && heading.back() == '.') heading.pop_back();
+            const bool listed = std::any_of(labels.begin(), labels.end(), [&](const auto& l) {
+                return l.rfind(heading, 0) == 0 &&
+                       (l.size() == heading.size() || l[heading.size()] == ' ' ||
+                        l[heading.size()] == '.');
+            });
+            std::string all;
+            for (const auto& l : labels) all += " [" + l.substr(0, 30) + "]";
+            EXPECT_TRUE(listed) << "not in the contents: " << chapter.Heading << all.substr(0, 600);
+        }
+    }
+    // Every page picture, and the cover first where the book has one.
+    void CheckRocket(size_t pictures) {
+        SCOPED_TRACE("REB1100");
+        const std::string container = core::ReadWholeFile(output);
+        std::vector<bookdoc::RbEntry> entries;
+        ASSERT_TRUE(bookdoc::ReadRbTable(container, entries)) << output;
+        std::string page;
+        size_t pngs = 0;
+        for (const auto& e : entries) {
+            pngs += e.Name.size() > 4 && e.Name.substr(e.Name.size() - 4) == ".png";
+            std::string_view bytes;
+            if (e.Name != "FcRbBook.html" || !bookdoc::RbEntryBytes(container, e, bytes)) continue;
+            if (!(e.Flags & bookdoc::RbFlagCompressed) || !bookdoc::UncompressChunked(bytes, page))
+                page = std::string(bytes);
+        }
+        // Pages that hold links come as pieces, each a picture of its own.
+        EXPECT_GE(pngs, pictures);
+        size_t references = 0;
+        for (size_t at = page.find("<IMG SRC="); at != std::string::npos;
+             at = page.find("<IMG SRC=", at + 1))
+            ++references;
+        EXPECT_EQ(references, pngs);
+    }
+    void MakeBook(const std::string& book,
+                  const std::vector<mainwin::testing::CorpusChapter>& chapters, bool cover,
+                  const std::string& device) {
+        Start({core::ToFsPath(book)});
+        ASSERT_TRUE(Ready());
+        core::Settings().BookImgHideWindow = 0;
+        CopyVarnelTools({"VarnelImgTumb.gif"});
+        const std::filesystem::path built = std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter";
+        const std::filesystem::path tools(core::ToFsPath(core::Globals().ReaderToolsFolder));
+        std::filesystem::create_directories(tools);
+        std::filesystem::copy_file(built / "Tools/Reader/Typemill", tools / "Typemill",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::vector<std::string> opened;
+        lrf::Hooks().OpenMadeBook = [&opened](const std::string& book) {
+            opened.push_back(book);
+            return false;
+        };
+        bookimage::BookImgF* w = Open();
+        ASSERT_NE(w, nullptr);
+        Make(w, device);
+        EXPECT_TRUE(core::FileExists(output)) << output;
+        if (device == "Kavo Varnel") {
+            CheckVarnel(chapters, cover);
+            // "auto load book": the book is handed on; taken by nothing, the
+            // status bar says where it is.
+            EXPECT_EQ(opened, std::vector<std::string>{output});
+            EXPECT_NE(form->StatusPanelText("msg").find("the book was made: "), std::string::npos)
+                << form->StatusPanelText("msg");
+        } else {
+            EXPECT_GT(pages, 100);
+            CheckRocket(static_cast<size_t>(pages) + (cover ? 1 : 0));
+        }
+        EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    }
+    void MakeFb2Novel(const std::string& device) {
+        if (!std::filesystem::exists(std::filesystem::path(FC_CORPUS_DIR) / "katrine.txt"))
+            GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+        const mainwin::testing::CorpusNovel novel = mainwin::testing::MakeCorpusNovel(
+            core::FromFsPath(FC_CORPUS_DIR "/katrine.txt"), folder / "Katrine.fb2");
+        MakeBook(novel.Path, novel.Chapters, true, device);
+    }
+    void MakeTxtNovel(const std::string& device) {
+        const std::string path = core::FromFsPath(FC_CORPUS_DIR "/colonel.txt");
+        if (!core::FileExists(path))
+            GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+        const std::string copy = folder / "colonel.txt";
+        core::WriteWholeFile(copy, core::ReadWholeFile(path));
+        MakeBook(copy, mainwin::testing::CorpusChapters(path), false, device);
+    }
+    std::string output;
+    int32_t pages = 0;
+};
+
+TEST_F(PageImageNovel, Fb2NovelForKavoVarnel) {
+    MakeFb2Novel("Kavo Varnel");
+}
+
+TEST_F(PageImageNovel, Fb2NovelForRocket) {
+    MakeFb2Novel("REB1100");
+}
+
+TEST_F(PageImageNovel, TxtNovelForKavoVarnel) {
+    MakeTxtNovel("Kavo Varnel");
+}
+
+TEST_F(PageImageNovel, TxtNovelForRocket) {
+    MakeTxtNovel("REB1100");
 }
 
 }  // namespace

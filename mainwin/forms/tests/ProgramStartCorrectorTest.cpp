@@ -10,7 +10,15 @@ namespace {
 
 using namespace programstart;
 
-class CorrectorWindow : public ProgramStart {};
+class CorrectorWindow : public ProgramStart {
+  protected:
+    // The main window opens as wide as its toolbar, nearly the screen's
+    // width: a person narrows it to have room for the corrector beside it.
+    void NarrowMainWindow() {
+        form->SetSize(wxSize(755, form->GetSize().y));
+        Drain();
+    }
+};
 
 // While it lives, two simulated clicks at one place are two clicks however
 // soon the second follows: the display's double-click time is nil.
@@ -47,6 +55,7 @@ TEST_F(CorrectorWindow, OpensByItsKeyAndCloses) {
 TEST_F(CorrectorWindow, F10OpensTheCorrectorWindowWhoseTitleButtonFormatsTheClickedParagraph) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
+    NarrowMainWindow();
     // The first start may have opened it already.
     corrector::UnloadToolFloat();
     ASSERT_TRUE(Pump([] { return corrector::ToolFloatF::Instance() == nullptr; }, 3000));
@@ -97,6 +106,7 @@ TEST_F(CorrectorWindow, F10OpensTheCorrectorWindowWhoseTitleButtonFormatsTheClic
 TEST_F(CorrectorWindow, TheCorrectorWindowFollowsTheMainWindowShrinksAndIsDraggedByItsCaption) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
+    NarrowMainWindow();
     ASSERT_TRUE(mainwin::RunCommand({"ShowCorrectorToolbar"}));
     ASSERT_TRUE(Pump([] { return corrector::ToolFloatF::Instance() != nullptr; }, 5000));
     corrector::ToolFloatF* tool = corrector::ToolFloatF::Instance();

@@ -68,6 +68,10 @@
 
 namespace programstart {
 
+// A PNG picture of one pixel, in Base64.
+inline constexpr const char* OnePixelPng =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC";
+
 inline bool Pump(const std::function<bool()>& pred, int ms = 30000) {
     return webview::WebViewSurface::PumpUntil(pred, ms);
 }

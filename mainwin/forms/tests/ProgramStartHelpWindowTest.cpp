@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/SettingsStore.h"
@@ -55,8 +56,18 @@ TEST_F(HelpWindowStart, F1ShowsTheMainHelpAndItsRussianPage) {
     navhelp::HelpForm* help = navhelp::HelpForm::Instance();
     ASSERT_TRUE(Pump([&] { return help->PagesDone() >= 1 && help->ContentsLoads() >= 1; }, 20000));
     EXPECT_EQ(help->GetTitle(), "Foliocrafter Main Help");
-    EXPECT_NE(navhelp::AskPane(help->WB, "document.body.innerText").find("About Foliocrafter"),
-              std::string::npos);
+    const std::string text = navhelp::AskPane(help->WB, "document.body.innerText");
+    EXPECT_NE(text.find("About Foliocrafter"), std::string::npos);
+    // The headings show their words: a sub-topic's mark is for the contents.
+    const std::string headings =
+        navhelp::AskPane(help->WB,
+                         "Array.prototype.map.call(document.querySelectorAll('h1,h2,h3,h4,h5,h6'),"
+                         "function(h){return h.innerText.trim();}).join('\\n')");
+    EXPECT_GE(std::count(headings.begin(), headings.end(), '\n'), 2) << headings;
+    EXPECT_EQ(headings.find('_'), std::string::npos) << headings;
+    // The text stands at the engine's own size, not the smallest.
+    EXPECT_EQ(help->ZoomSizeL->GetValue(), "Medium");
+    EXPECT_EQ(help->WB->GetZoom(), wxWEBVIEW_ZOOM_MEDIUM);
     EXPECT_TRUE(help->ShowContBut->IsShown());
     ASSERT_TRUE(wintest::SettleWindow(help));
     EXPECT_TRUE(wintest::Readable(help));

@@ -31,14 +31,22 @@ TEST_F(JoinBooksWindow, JoinsAFolderOfBooksAndLoadsTheResult) {
     multibook::JoinFilesF* w = multibook::JoinFilesF::Current();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(Pump([&] { return w->IsShown(); }));
-    w->PathToSearchT->ChangeValue(core::AnsiToWx(parts));
+    // The folder typed as the desktop writes paths; the window shows its
+    // paths so too.
+    const auto shown = [](const std::string& path) {
+        return wxString::FromUTF8(core::ToFsPath(path));
+    };
+    w->PathToSearchT->ChangeValue(shown(parts));
     Click(w->FindB);
     ASSERT_EQ(w->FoundCount(), 3);
+    for (wxListBox* list : {w->FoundBooksL, w->FoundBooksSL})
+        EXPECT_EQ(list->GetString(0), shown(core::JoinPath(parts, "part1.html")));
     w->MarkPartsB->SetValue(true);
     Click(w->JoinFilesB);
     EXPECT_EQ(w->Label3->GetLabel(), "3 files have been joined");
     const std::string joined = core::JoinPath(parts, "part1_Joined.html");
     EXPECT_EQ(w->OutputPath(), joined);
+    EXPECT_EQ(w->Text1->GetValue(), shown(joined));
     ASSERT_TRUE(core::FileExists(joined));
     Click(w->LoadB);
     ASSERT_TRUE(Ready(2));

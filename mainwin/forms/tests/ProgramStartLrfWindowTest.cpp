@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "fb2/Fb2Options.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
@@ -14,6 +16,9 @@
 #include "lrf/forms/MakeLrfF.h"
 #include "lrsconv/lrfread/LrfReader.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "navhelp/forms/HelpForm.h"
+#include "navhelp/forms/HelpPanes.h"
+#include "platform/wintest/ReadableWindow.h"
 
 namespace {
 
@@ -119,16 +124,26 @@ TEST_F(LrfWindow, LrfWindowMakesASimpleBook) {
     EXPECT_EQ(window->FileSavedL->GetLabel().utf8_string(), "save file as");
 
     // No reader program takes the book: the window and the status bar say
-    // where it is.
+    // where it is, in folders whose names are longer than the screen is wide.
     lrf::Hooks().OpenMadeBook = [](const std::string&) { return false; };
-    core::FileOperation(core::FaDeleteFiles, output);
+    const std::string name = "made books in a folder whose name is longer than the window";
+    const std::string deep =
+        core::JoinPath(core::JoinPath(core::JoinPath(folder.Path(), name), name), name);
+    ASSERT_TRUE(core::MakeDirWithParents(deep));
+    const std::string far = core::JoinPath(deep, "Night Train.lrf");
+    window->FileSavedB->SetValue(wxString::FromUTF8(far));
     window->MakeFileB->GetEventHandler()->ProcessEvent(make);
-    Pump([&] { return core::FileExists(output); }, 8000);
+    Pump([&] { return core::FileExists(far); }, 8000);
     mainwin::BindSuiteServices();
     mainwin::BindFrameServices();
-    const std::string notice = "the book was made: " + output;
-    EXPECT_EQ(window->FileSavedL->GetLabel().utf8_string(), notice);
+    // The path as the desktop writes it; the notice is read whole in the window.
+    const std::string notice = "the book was made: " + core::ToFsPath(far);
+    std::string shown = window->FileSavedL->GetLabel().utf8_string();
+    std::erase(shown, '\n');
+    EXPECT_EQ(shown, notice);
     EXPECT_EQ(core::TrimBlanks(form->StatusPanelText("msg")), notice);
+    EXPECT_TRUE(wintest::SettleWindow(window));
+    EXPECT_TRUE(wintest::Readable(window));
 }
 
 // A book whose first picture, before its first title, is its cover.
@@ -137,9 +152,6 @@ std::string CoveredBook(const std::string& title, const std::string& picture) {
            "\" align=middle></DIV><H2 id=BookTitle align=center>" + title +
            "</H2><DIV align=justify>Some text.</DIV></BODY></HTML>";
 }
-
-const char* const OnePixelPng =
-    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC";
 
 // Both export windows show the book's own cover when they open and follow
 // the next book's cover; the tag they keep leaves the picture out of the
@@ -261,6 +273,40 @@ TEST_F(LrfWindow, LrfWindowMakesAnAdvancedBookFromTheToolbar) {
     mainwin::BindFrameServices();
     EXPECT_EQ(lrf::MakeLrfF::Current(), nullptr);
     EXPECT_FLOAT_EQ(core::Settings().LrfTextSize, 20.0f);
+}
+
+// The window's "help" shows the window's own page in the help window, in
+// the interface language.
+TEST_F(LrfWindow, HelpButtonShowsTheLrfPageInBothLanguages) {
+    const std::filesystem::path help =
+        std::filesystem::path(FC_SOURCE_SAMPLE).parent_path().parent_path();
+    std::filesystem::copy(help, std::filesystem::path(folder.Fs()) / "help",
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        bool russian;
+        const char* heading;
+    } cases[] = {{false, "Kavo Varnel and Kavo Reader books (lrf)"},
+                 {true, "Книги для Kavo Varnel"}};
+    int pages = 0;
+    for (const auto& c : cases) {
+        core::Settings().RusHelp = c.russian;
+        wxCommandEvent press(wxEVT_BUTTON, window->HelpB->GetId());
+        window->HelpB->GetEventHandler()->ProcessEvent(press);
+        ++pages;
+        ASSERT_TRUE(Pump([] { return navhelp::HelpForm::Instance() != nullptr; }, 10000))
+            << c.heading;
+        navhelp::HelpForm* shown = navhelp::HelpForm::Instance();
+        ASSERT_TRUE(Pump([&] { return shown->PagesDone() >= pages; }, 20000)) << c.heading;
+        const std::string text = navhelp::AskPane(shown->WB, "document.body.innerText");
+        EXPECT_NE(text.find(c.heading), std::string::npos) << text.substr(0, 200);
+    }
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
 }  // namespace

@@ -604,8 +604,9 @@ TEST_F(MainWindowStart, SaveAsWritesRichTextThroughTheSuiteAndPlainText) {
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     const std::string rtf = core::ReadWholeFile(folder / "x.rtf");
     EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u) << rtf.substr(0, 100);
-    // The advanced export put soft hyphens in.
-    EXPECT_NE(rtf.find("First pa\\-rag\\-raph."), std::string::npos) << rtf;
+    // The advanced export put soft hyphens in, by the English rules of the
+    // English book: never inside the "gr" that opens a syllable.
+    EXPECT_NE(rtf.find("First pa\\-ragraph."), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("\\qj"), std::string::npos);
     const std::string text = core::ReadWholeFile(folder / "x.txt");
     EXPECT_NE(text.find("  First paragraph.\r\n  Second paragraph.\r\n"), std::string::npos)

@@ -54,10 +54,6 @@ const char* const PictureBook =
     "<SPAN id=title><DIV align=center><B>Chapter Two</B></DIV></SPAN>"
     "<DIV align=justify>Morning found the harbour quiet again.</DIV></BODY></HTML>";
 
-// A picture of one pixel.
-const char* const OnePixelPng =
-    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC";
-
 // In a program folder as it is after installation (no output folder yet),
 // Make eBooks makes the own book file, compressed and plain, and each opens
 // again with every word, title and picture.

@@ -7,6 +7,7 @@
 #include <wx/wx.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@
 #include "corrector/forms/FontsReaderF.h"
 #include "corrector/forms/SpecialCharactersF.h"
 #include "corrector/forms/ToolFloatF.h"
+#include "devfonts/forms/RocketManF.h"
+#include "devfonts/forms/WidthTableF.h"
 #include "editops/forms/InsertTableF.h"
 #include "fb2/forms/Fb2Description.h"
 #include "fb2/forms/Fb2SectionEditorF.h"
@@ -54,6 +57,8 @@
 #include "mainwin/forms/MainMenuBar.h"
 #include "mainwin/forms/UnRarF.h"
 #include "mainwin/forms/frmTBCustomise.h"
+#include "navhelp/forms/HelpForm.h"
+#include "navhelp/forms/HelpPanes.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
@@ -62,7 +67,9 @@
 #include "platform/imaging/Imaging.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/wintest/ReadableWindow.h"
+#include "reader2/forms/ReaderAddFontF.h"
 #include "reader2/forms/ReaderF.h"
+#include "rocket/forms/RocketF.h"
 #include "textlib/HtmlTextState.h"
 
 namespace {
@@ -109,13 +116,6 @@ class WindowLooker : public wxTimer {
         wintest::SettleWindow(w);
         Faults = wintest::ReadabilityFaults(w);
         Place = w->GetScreenRect();
-        // FC_WINDOW_PICTURES names a folder where each window checked is kept
-        // as a picture, for a person to look at.
-        if (const char* pictures = std::getenv("FC_WINDOW_PICTURES"))
-            wintest::SaveWindowPicture(
-                Place, std::string(pictures) + "/" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                           ".png");
     }
 
   private:
@@ -215,6 +215,9 @@ class ReadableWindows : public ::testing::Test {
         place = looker.Place;
     }
 
+    // The toolkit's warnings from the start-up on (until a window's own check
+    // takes them).
+    wintest::ToolkitWarnings startWarnings;
     core::TempProgramFolder folder;
     mainwin::Form1* form = nullptr;
     wxRect place;  // where the last window checked stood
@@ -474,8 +477,84 @@ TEST_F(ReadableWindows, FindReplaceFragmentF) {
     cleaner::FindReplaceFragmentF::Instance()->Destroy();
 }
 
-// The main window itself, as the program starts.
+// The long-text window of a message, as an import's style-sheet check shows it.
+TEST_F(ReadableWindows, MsgFormTextF) {
+    ExpectReadable(
+        [] {
+            core::MyMsgText("the book's style sheets were not found:\r\nbook.css\r\nprint.css",
+                            " Cascading Style Sheets not found", 0, 0, true, false);
+        },
+        Top<core::MsgFormTextF>());
+    Top<core::MsgFormTextF>()()->Close(true);
+}
+
+// The external font chooser of the Kavo Reader window's styles, modal.
+TEST_F(ReadableWindows, ReaderAddFontF) {
+    RunMakeEbooksItem("Kavo Reader (lrf)");
+    reader2::ReaderF* reader = reader2::ReaderF::Current();
+    ASSERT_NE(reader, nullptr);
+    auto* add = dynamic_cast<wxButton*>(wxWindow::FindWindowByName("Fontadd", reader));
+    ASSERT_NE(add, nullptr);
+    ExpectReadable(
+        [&] {
+            wxCommandEvent click(wxEVT_BUTTON, add->GetId());
+            click.SetEventObject(add);
+            add->GetEventHandler()->ProcessEvent(click);
+        },
+        Top<reader2::ReaderAddFontF>());
+    reader->Close(true);
+}
+
+// The width table of the Rocket font manager: a double click on its label.
+TEST_F(ReadableWindows, WidthTableF) {
+    RunMakeEbooksItem("REB1100/Rocket eBook (rb)");
+    rocket::RocketF* rocketWindow = rocket::RocketF::Current();
+    ASSERT_NE(rocketWindow, nullptr);
+    wxCommandEvent manage(wxEVT_BUTTON, rocketWindow->FontManB->GetId());
+    rocketWindow->FontManB->GetEventHandler()->ProcessEvent(manage);
+    devfonts::RocketManF* manager = devfonts::RocketManF::Current();
+    ASSERT_NE(manager, nullptr);
+    ExpectReadable(
+        [&] {
+            wxMouseEvent twice(wxEVT_LEFT_DCLICK);
+            twice.SetEventObject(manager->Label3);
+            manager->Label3->GetEventHandler()->ProcessEvent(twice);
+        },
+        Top<devfonts::WidthTableF>());
+    Top<devfonts::WidthTableF>()()->Close(true);
+    manager->Close(true);
+    rocketWindow->Close(true);
+}
+
+// The help window's find box, from F1's help and its "find".
+TEST_F(ReadableWindows, HelpFindBox) {
+    const std::filesystem::path help =
+        std::filesystem::path(FC_SOURCE_SAMPLE).parent_path().parent_path();
+    std::filesystem::copy(help, std::filesystem::path(folder.Fs()) / "help",
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    RunMenuItem("MnFoliocrafterHelp");
+    ASSERT_TRUE(Pump([] {
+        navhelp::HelpForm* h = navhelp::HelpForm::Instance();
+        return h && h->PagesDone() >= 1;
+    }));
+    navhelp::HelpForm* helpWindow = navhelp::HelpForm::Instance();
+    ExpectReadable(
+        [&] {
+            wxCommandEvent find(wxEVT_BUTTON, helpWindow->FindB->GetId());
+            find.SetEventObject(helpWindow->FindB);
+            helpWindow->FindB->GetEventHandler()->ProcessEvent(find);
+        },
+        Top<navhelp::HelpFindBox>());
+    helpWindow->Close(true);
+}
+
+// The main window itself, as the program starts: wide enough for its whole
+// toolbar, and started without a warning of the toolkit.
 TEST_F(ReadableWindows, Form1) {
+    std::string seen;
+    for (const std::string& w : startWarnings.Seen()) seen += "\n  " + w;
+    EXPECT_TRUE(startWarnings.Seen().empty()) << seen;
     ExpectReadable([] {}, [&]() -> wxTopLevelWindow* { return form; });
 }
 

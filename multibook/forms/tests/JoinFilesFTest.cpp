@@ -38,7 +38,7 @@ void PumpEvents() {
 std::vector<std::string> Entries(wxListBox* list) {
     std::vector<std::string> out;
     for (unsigned i = 0; i < list->GetCount(); ++i)
-        out.push_back(core::WxToAnsi(list->GetString(i)));
+        out.push_back(core::WxToPath(list->GetString(i)));
     return out;
 }
 
@@ -108,7 +108,7 @@ TEST_F(JoinWindow, RemovingFromTheSortedListRemovesFromTheOther) {
 
 TEST_F(JoinWindow, SearchesStopsAndJoinsInTheOrderShown) {
     // No match: nothing listed, the output box as it was.
-    w->PathToSearchT->ChangeValue(core::AnsiToWx(folder_.Path()));
+    w->PathToSearchT->ChangeValue(core::PathToWx(folder_.Path()));
     w->FileExtB->SetValue("txt");
     w->Text1->ChangeValue("kept");
     w->SearchForFilesToJoin();
@@ -133,14 +133,14 @@ TEST_F(JoinWindow, SearchesStopsAndJoinsInTheOrderShown) {
 
     w->SearchForFilesToJoin();
     ASSERT_EQ(w->FoundCount(), 4);
-    EXPECT_EQ(core::WxToAnsi(w->Text1->GetValue()), folder_ / "a_Joined.html");
+    EXPECT_EQ(core::WxToPath(w->Text1->GetValue()), folder_ / "a_Joined.html");
     w->ShowSortedList(false);
     w->Text1->ChangeValue("");
     w->FileExtB->SetValue("txt");
     w->JoinFiles();
     const std::string first = Entries(w->FoundBooksL)[0];
     const std::string out = core::FileOperation(core::FaPathNoExtension, first) + "_Joined.txt";
-    EXPECT_EQ(core::WxToAnsi(w->Text1->GetValue()), out);
+    EXPECT_EQ(core::WxToPath(w->Text1->GetValue()), out);
     std::string expected;
     for (const std::string& path : Entries(w->FoundBooksL))
         expected += core::FileOperation(core::FaFileName, path) + "<br><br>\r\n\r\n";
@@ -153,7 +153,7 @@ TEST_F(JoinWindow, SearchesStopsAndJoinsInTheOrderShown) {
 TEST_F(JoinWindow, DeletingJoinedFilesEmptiesTheLists) {
     w->AddDroppedFilesToList({Put("a.html"), folder_ / "gone.html", Put("b.html")});
     w->DeleteJoinedFilesB->SetValue(true);
-    w->Text1->ChangeValue(core::AnsiToWx(folder_ / "j.html"));
+    w->Text1->ChangeValue(core::PathToWx(folder_ / "j.html"));
     w->JoinFiles();
     EXPECT_FALSE(core::FileExists(folder_ / "a.html"));
     EXPECT_FALSE(core::FileExists(folder_ / "b.html"));
@@ -180,7 +180,7 @@ TEST_F(JoinWindow, MessagesInBothLanguages) {
         EXPECT_NE(boxes_.Messages[1].find(rus ? "пустой список" : "is empty"), std::string::npos);
     }
     w->ChooseSearchFolder(folder_.Path());
-    EXPECT_EQ(core::WxToAnsi(w->PathToSearchT->GetValue()), folder_.Path());
+    EXPECT_EQ(core::WxToPath(w->PathToSearchT->GetValue()), folder_.Path());
 }
 
 TEST_F(JoinWindow, EditStartsFormshifterWithTheJoinedFile) {

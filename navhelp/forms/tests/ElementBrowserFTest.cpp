@@ -77,8 +77,11 @@ TEST_F(ElementBrowserWindow, OpensEmptySearchesOnChangeOrFindAndForgetsOnClose) 
     EXPECT_TRUE(navhelp::Browser().ElementBrowserOpen);
     EXPECT_EQ(w->ElementsL->GetCount(), 0u);
     EXPECT_EQ(Value(w->TotalT), "0");
-    // Beside the main window, never smaller than at opening or 3000 twips.
-    EXPECT_GE(w->GetPosition().x, form->GetRect().GetRight() - 1);
+    // Beside the main window (on the screen with its frame), never smaller
+    // than at opening or 3000 twips.
+    const int screenRight = wxGetDisplaySize().x - wintest::FrameExtraWidth;
+    EXPECT_GE(w->GetPosition().x,
+              std::min(form->GetRect().GetRight() - 1, screenRight - w->GetSize().x));
     const wxSize opened = w->GetSize();
     w->SetSize(wxSize(opened.x - 60, 50));
     Drain();

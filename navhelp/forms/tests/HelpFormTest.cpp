@@ -84,9 +84,15 @@ TEST_F(HelpWindows, MainHelpShowsItsContentsAndSwitchesLanguage) {
     EXPECT_TRUE(mainwin::MainWin().HelpWindowOpen);
     EXPECT_EQ(form->CurrentPage(), Help("CrafterHelpEng.htm"));
     EXPECT_EQ(form->lang->GetLabel(), "russian");
-    ASSERT_EQ(form->Topics().size(), 6u);
-    EXPECT_EQ(form->Topics()[2].Title, "_Cleaning a book");
-    EXPECT_EQ(form->Topics()[5].Title, "help");  // blank text: the id before "|"
+    // The page's named anchors, in page order: its title first, the steps of
+    // the road, an indented topic (blank text: the id, whose "_" indents it)
+    // and last the quick help (blank text: the id before "|").
+    const std::vector<navhelp::HelpTopic>& topics = form->Topics();
+    ASSERT_GE(topics.size(), 6u);
+    EXPECT_EQ(topics.front().Title, "About Foliocrafter");
+    EXPECT_EQ(topics[1].Title, "1. Opening a book");
+    EXPECT_EQ(topics[2].Title, "_Formats and what they keep");
+    EXPECT_EQ(topics.back().Title, "help");
     EXPECT_EQ(core::ReadWholeFile(navhelp::ContentsFile()),
               navhelp::HelpContentsPage(form->Topics()));
     EXPECT_TRUE(form->ShowContBut->IsShown());
@@ -239,7 +245,7 @@ TEST_F(HelpWindows, LargeTextCarriesOverToTheNextPageAndTheViewer) {
     HelpForm* form =
         Loaded(HelpForm::ShowCurrentHelp({"CrafterHelpRus.htm", "CrafterHelpEng.htm", "x"}), 1);
     ASSERT_TRUE(form);
-    EXPECT_EQ(form->ZoomSizeL->GetValue(), "Smallest");
+    EXPECT_EQ(form->ZoomSizeL->GetValue(), "Medium");
     form->ZoomSizeL->SetValue("Large");
     form->ZoomSizeL_Click();
     EXPECT_EQ(navhelp::Help().HelpTextSizeLevel, 3);

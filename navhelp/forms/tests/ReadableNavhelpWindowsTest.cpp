@@ -7,8 +7,10 @@
 
 #include <functional>
 
+#include "core/FileOperations.h"
 #include "mainwin/ContextMenus.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "navhelp/AboutInfo.h"
 #include "navhelp/DiskSearch.h"
 #include "navhelp/forms/BookContentsF.h"
 #include "navhelp/forms/BookInfoF.h"
@@ -106,10 +108,16 @@ TEST_F(ReadableWindows, FindFileF) {
     ExpectReadable(navhelp::FindFileF::Current());
 }
 
+// With the program in its folder, as a person starts it: the update line
+// names the program's date and shows it whole.
 TEST_F(ReadableWindows, FcAboutF) {
-    navhelptest::ModalLooker<navhelp::FcAboutF> looker([](navhelp::FcAboutF* d) {
+    core::WriteWholeFile(navhelp::ProgramFilePath(), "program");
+    const std::string line = navhelp::AboutUpdateLine(navhelp::ProgramFilePath());
+    ASSERT_NE(line, "last update:");
+    navhelptest::ModalLooker<navhelp::FcAboutF> looker([&](navhelp::FcAboutF* d) {
         wintest::ToolkitWarnings warnings;
         wintest::SettleWindow(d);
+        EXPECT_EQ(d->UpdateT->GetLabel().utf8_string(), line);
         EXPECT_TRUE(wintest::Readable(d));
         EXPECT_TRUE(warnings.Seen().empty());
     });

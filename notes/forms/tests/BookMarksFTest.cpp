@@ -4,6 +4,8 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <sstream>
 
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "notes/forms/AutoAddBmkF.h"
@@ -12,6 +14,7 @@
 #include "notes/forms/CitesF.h"
 #include "notes/forms/EditHtmlWbF.h"
 #include "platform/html/TextRange.h"
+#include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/wintest/ReadableWindow.h"
 
@@ -30,6 +33,19 @@ std::string NotesBookHtml() {
     for (int i = 0; i < 120; ++i)
         html += "<DIV align=justify>Filler paragraph " + std::to_string(i) + ".</DIV>";
     return html + "<DIV align=justify><A name=far>Far note</A> at the end.</DIV></BODY></HTML>";
+}
+
+// A book whose bookmarks stand on several pages, one with a long name.
+std::string BookmarksBookHtml() {
+    std::string html = "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>";
+    const char* const names[] = {"first", "second", "a bookmark with a long name of many words",
+                                 "fourth", "fifth"};
+    for (int i = 0; i < 5; ++i) {
+        html += "<DIV align=justify><A name=n" + std::to_string(i) + ">" + names[i] +
+                "</A> and some words here.</DIV>";
+        for (int j = 0; j < 30; ++j) html += "<DIV align=justify>Filler paragraph.</DIV>";
+    }
+    return html + "</BODY></HTML>";
 }
 
 std::string ItemText(wxListCtrl* list, int row, int column = 0) {
@@ -64,9 +80,9 @@ TEST_F(NotesWindow, F4ListsTheNotesBesideTheMainWindowAndEditsThem) {
     StartOnNotesBook();
     notes::BookMarksF* w = PressF4();
     ASSERT_NE(w, nullptr);
-    // Beside the main window, inside the screen.
+    // Beside the main window, inside the screen with its frame.
     const wxRect main = form->GetRect(), own = w->GetRect();
-    const int screenWidth = wxGetDisplaySize().x;
+    const int screenWidth = wxGetDisplaySize().x - wintest::FrameExtraWidth;
     EXPECT_EQ(own.x, std::min(main.x + main.width, screenWidth - own.width));
     EXPECT_EQ(own.y, main.y);
     EXPECT_EQ(w->GetTitle(), " Notes and Links");
@@ -178,11 +194,15 @@ TEST_F(NotesWindow, AutoAddOpensThePatternWindow) {
 
 using ReadableWindows = NotesWindow;
 
+// The names list shows its names and their pages whole, a long one too.
 TEST_F(ReadableWindows, BookMarksF) {
-    StartOnNotesBook();
+    Start({Book("bookmarks.html0", BookmarksBookHtml())});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
     wintest::ToolkitWarnings warnings;
     notes::BookMarksF* w = PressF4();
     ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->BookmarksL->GetItemCount(), 5);
     ASSERT_TRUE(wintest::SettleWindow(w));
     EXPECT_TRUE(wintest::Readable(w));
     EXPECT_TRUE(warnings.Seen().empty());
@@ -230,8 +250,38 @@ TEST_F(ReadableWindows, CitesF) {
     CloseAndWait(c);
 }
 
+// The rows of a list page as a person sees them: each row's box on the
+// screen (as far as the page shows it) and the width its text needs.
+wintest::ListColumn PageRows(webview::WebViewSurface& view, const std::string& name) {
+    std::string rows;
+    EXPECT_TRUE(
+        view.Script("(function(){var out=[],d=document.querySelectorAll('div'),"
+                    "shown=document.documentElement.clientWidth;"
+                    "for(var i=0;i<d.length;++i){if(!d[i].textContent)continue;"
+                    "var r=d[i].getBoundingClientRect(),t=document.createRange();"
+                    "t.selectNodeContents(d[i]);"
+                    "out.push([r.left,r.top,Math.min(r.right,shown)-r.left,r.height,"
+                    "t.getBoundingClientRect().width].map(Math.round).join(','));}"
+                    "return out.join(';');})()",
+                    &rows));
+    wintest::ListColumn column{name, {}, {}};
+    const wxPoint origin = view.View()->ClientToScreen(wxPoint(0, 0));
+    std::istringstream in(rows);
+    for (std::string row; std::getline(in, row, ';');) {
+        int x = 0, y = 0, width = 0, height = 0, text = 0;
+        if (std::sscanf(row.c_str(), "%d,%d,%d,%d,%d", &x, &y, &width, &height, &text) != 5)
+            continue;
+        column.Rows.emplace_back(origin.x + x, origin.y + y, width, height);
+        column.TextWidths.push_back(text);
+    }
+    return column;
+}
+
+// The page column stands beside the names row by row, and the names show whole.
 TEST_F(ReadableWindows, BookMarksWbF) {
-    StartOnNotesBook();
+    Start({Book("bookmarks.html0", BookmarksBookHtml())});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
     wintest::ToolkitWarnings warnings;
     ASSERT_TRUE(ChooseMenuItem("MnBookmarksWindow"));
     ASSERT_TRUE(Pump([] {
@@ -240,7 +290,12 @@ TEST_F(ReadableWindows, BookMarksWbF) {
     }));
     notes::BookMarksWbF* w = notes::BookMarksWbF::Current();
     ASSERT_TRUE(wintest::SettleWindow(w));
-    EXPECT_TRUE(wintest::Readable(w));
+    ASSERT_EQ(w->Model().BookmarkNames.size(), 5u);
+    const std::vector<wintest::ListColumn> columns = {
+        PageRows(w->View(notes::WbPage::Bookmarks), "the bookmark names"),
+        PageRows(w->View(notes::WbPage::BookmarkColumn), "their pages")};
+    EXPECT_EQ(columns[0].Rows.size(), 5u);
+    EXPECT_TRUE(wintest::Readable(w, columns));
     EXPECT_TRUE(warnings.Seen().empty());
     CloseAndWait(w);
 }

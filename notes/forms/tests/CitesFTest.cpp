@@ -75,6 +75,20 @@ TEST_F(CitationsWindow, ATypedPassageIsKeptBesideTheBookAndShownAgain) {
     EXPECT_NE(ShownText(c).find("Book Name: story"), std::string::npos);
 }
 
+// The head names the book's file as the desktop writes paths, and the
+// window is wide enough for its whole toolbar.
+TEST_F(CitationsWindow, TheHeadShowsTheBooksPathAsTheDesktopWritesIt) {
+    StartOnBook();
+    notes::CitesF* c = OpenCitations();
+    ASSERT_NE(c, nullptr);
+    const std::string shown = ShownText(c);
+    EXPECT_NE(shown.find("Book File: " + core::ToFsPath(core::Session().InputPath)),
+              std::string::npos)
+        << shown;
+    EXPECT_EQ(shown.find('\\'), std::string::npos) << shown;
+    EXPECT_GE(c->Toolbar2->GetSize().x, c->Toolbar2->GetBestSize().x);
+}
+
 TEST_F(CitationsWindow, TheToolbarsRewriteReachesTheView) {
     StartOnBook();
     notes::CitesF* c = OpenCitations();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <unordered_map>
 
 #include "platform/html/Browser.h"
@@ -364,6 +365,38 @@ TEST(Events, DesignModeReloadsAfterTheHandlerThatAskedForIt) {
                                              "ready complete On", "load"}));
     EXPECT_EQ(b.GetDocument()->Charset(), "windows-1251");
     EXPECT_EQ(b.GetDocument()->GetElementById("BookTitle")->InnerText(), "Title");
+}
+
+// A handler of a page may load two pages in turn (a blank page, then the
+// book): the page whose handler runs stays alive until the handler is done.
+TEST(Events, APageOutlivesTwoLoadsMadeByItsOwnHandler) {
+    struct Sentinel {
+        explicit Sentinel(bool* g) : gone(g) {}
+        ~Sentinel() { *gone = true; }
+        bool* gone;
+    };
+    Browser b;
+    b.NavigateToText("first.htm", "<HTML><BODY><DIV>first</DIV></BODY></HTML>");
+    Document* first = b.GetDocument();
+    bool gone = false, goneInHandler = true;
+    // Held by a handler the key does not run: it goes with the page.
+    auto sentinel = std::make_shared<Sentinel>(&gone);
+    first->On("mouseup", [sentinel](Event&) {});
+    first->On("keydown", [&](Event&) {
+        b.NavigateToText("blank.htm", "<HTML><BODY></BODY></HTML>");
+        b.NavigateToText("book.htm", "<HTML><BODY><DIV>book</DIV></BODY></HTML>");
+        goneInHandler = gone;
+    });
+    sentinel.reset();
+    Event key;
+    key.Type = "keydown";
+    first->FireEvent(key);
+    EXPECT_FALSE(goneInHandler);
+    EXPECT_EQ(b.GetDocument()->Body()->InnerText(), "book");
+    // The next load lets it go.
+    b.NavigateToText("next.htm", "<HTML><BODY></BODY></HTML>");
+    b.NavigateToText("last.htm", "<HTML><BODY></BODY></HTML>");
+    EXPECT_TRUE(gone);
 }
 
 TEST(Layout, HeadlessGeometryIsPredictable) {

@@ -1,5 +1,7 @@
 // The readability check on small windows made to show each fault once.
 #include <gtest/gtest.h>
+#include <wx/artprov.h>
+#include <wx/listctrl.h>
 #include <wx/wx.h>
 
 #include <functional>
@@ -87,6 +89,59 @@ TEST(ReadableWindow, EachFaultIsNamed) {
         {"no room",
          [](wxPanel* p) { new wxTextCtrl(p, wxID_ANY, "", wxPoint(10, 10), wxSize(100, 0)); },
          wxSize(400, 300), wxPoint(20, 20), "no room"},
+        // A label breaks its text at its width: the second line falls below it.
+        {"label cut by its width",
+         [](wxPanel* p) {
+             new wxStaticText(p, wxID_ANY, "complete fragment", wxPoint(10, 10), wxSize(70, 20));
+         },
+         wxSize(400, 300), wxPoint(20, 20), "cuts its text"},
+        {"report shown in a narrow box",
+         [](wxPanel* p) {
+             new wxTextCtrl(p, wxID_ANY, "complete fragment", wxPoint(10, 10), wxSize(80, -1),
+                            wxTE_READONLY);
+         },
+         wxSize(400, 300), wxPoint(20, 20), "cuts its text \"complete fragment\""},
+        {"font name in a narrow list box",
+         [](wxPanel* p) {
+             auto* fonts = new wxChoice(p, wxID_ANY, wxPoint(10, 10), wxSize(90, -1));
+             fonts->Append("Dutch801 Rm BT Roman");
+             fonts->SetSelection(0);
+         },
+         wxSize(400, 300), wxPoint(20, 20), "cuts its text \"Dutch801 Rm BT Roman\""},
+        {"font name in a narrow box with a list",
+         [](wxPanel* p) {
+             new wxComboBox(p, wxID_ANY, "Times New Roman", wxPoint(10, 10), wxSize(100, -1));
+         },
+         wxSize(400, 300), wxPoint(20, 20), "cuts its text \"Times New Roman\""},
+        {"button without room round its text",
+         [](wxPanel* p) {
+             new wxButton(p, wxID_ANY, "lat", wxPoint(10, 10), wxDefaultSize, wxBU_EXACTFIT);
+         },
+         wxSize(400, 300), wxPoint(20, 20), "no room round its text"},
+        // On a desktop the title bar and borders push the window below the screen.
+        {"no room for the title bar",
+         [](wxPanel* p) { new wxButton(p, wxID_ANY, "ok", wxPoint(10, 10), wxSize(80, 40)); },
+         wxSize(400, 300), wxPoint(20, 1024 - 300 - 10), "title bar"},
+        {"list column narrower than its names",
+         [](wxPanel* p) {
+             auto* list =
+                 new wxListCtrl(p, wxID_ANY, wxPoint(10, 10), wxSize(300, 150), wxLC_REPORT);
+             list->AppendColumn("text", wxLIST_FORMAT_LEFT, 60);
+             list->AppendColumn("page", wxLIST_FORMAT_RIGHT, 50);
+             list->InsertItem(0, "A rather long bookmark name");
+             list->SetItem(0, 1, "3");
+         },
+         wxSize(400, 300), wxPoint(20, 20), "cuts the name \"A rather long bookmark name\""},
+        {"list columns beyond the list's edge",
+         [](wxPanel* p) {
+             auto* list =
+                 new wxListCtrl(p, wxID_ANY, wxPoint(10, 10), wxSize(200, 150), wxLC_REPORT);
+             list->AppendColumn("text", wxLIST_FORMAT_LEFT, 170);
+             list->AppendColumn("page", wxLIST_FORMAT_RIGHT, 50);
+             list->InsertItem(0, "first");
+             list->SetItem(0, 1, "3");
+         },
+         wxSize(400, 300), wxPoint(20, 20), "beyond its edge"},
     };
     for (const FaultCase& c : cases) {
         wxFrame* frame = MakeFrame(c.fill, c.size, c.at);
@@ -95,6 +150,54 @@ TEST(ReadableWindow, EachFaultIsNamed) {
         frame->Destroy();
     }
     wxTheApp->ProcessIdle();
+}
+
+TEST(ReadableWindow, AToolBarTooNarrowForItsToolsIsNamed) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "probe", wxPoint(20, 20), wxSize(200, 100));
+    wxToolBar* bar = frame->CreateToolBar();
+    for (int i = 0; i < 20; ++i)
+        bar->AddTool(wxID_ANY, "tool", wxArtProvider::GetBitmap(wxART_NEW, wxART_TOOLBAR));
+    bar->Realize();
+    frame->Show();
+    wintest::SettleWindow(frame);
+    const std::string faults = Joined(wintest::ReadabilityFaults(frame));
+    EXPECT_NE(faults.find("overflow arrow"), std::string::npos) << faults;
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
+// Columns of a list that pages draw, as a window's test reads them.
+TEST(ReadableWindow, ColumnsOutOfStepOrCutAreNamed) {
+    const auto rows = [](std::initializer_list<int> tops) {
+        std::vector<wxRect> out;
+        for (int top : tops) out.emplace_back(10, top, 100, 16);
+        return out;
+    };
+    const wintest::ListColumn names{"the names", rows({2, 18, 34}), {60, 140, 80}};
+    const wintest::ListColumn inStep{"the pages", rows({2, 18, 34}), {8, 8, 8}};
+    const wintest::ListColumn blankLines{"the pages", rows({18, 50, 82}), {8, 8, 8}};
+    const wintest::ListColumn shorter{"the pages", rows({2, 18}), {8, 8}};
+    struct Case {
+        const char* name;
+        wintest::ListColumn pages;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"in step", inStep, {"the names cuts its row 2"}},
+        {"out of step",
+         blankLines,
+         {"the names cuts its row 2", "row 1 of the pages stands at 18"}},
+        {"fewer rows", shorter, {"the names cuts its row 2", "the pages has 2 rows beside the 3"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> faults = wintest::ColumnFaults({names, c.pages});
+        const std::string all = Joined(faults);
+        for (const std::string& e : c.expected)
+            EXPECT_NE(all.find(e), std::string::npos) << c.name << ":\n" << all;
+        if (std::string(c.name) == "in step") {
+            EXPECT_EQ(faults.size(), 1u) << all;
+        }
+    }
 }
 
 TEST(ReadableWindow, ToolkitWarningsAreCaughtWhileTheCollectorLives) {

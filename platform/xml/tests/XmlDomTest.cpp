@@ -92,6 +92,50 @@ TEST_F(XmlDom, SchemaErrorsNameTheElement) {
     EXPECT_FALSE(document.LoadXml("<book xmlns=\"urn:other\"><genre>prose</genre><p/></book>"));
 }
 
+// A root in another namespace, in none, or named otherwise is validated as
+// the schema's root when asked: its structure is checked, errors keep their
+// lines, and the tree is given back as it was.
+TEST_F(XmlDom, AnyRootIsCheckedAsTheSchemasRoot) {
+    xml::SchemaCache cache;
+    ASSERT_TRUE(cache.Add(BookNs, BookSchema())) << cache.AddError().Reason;
+    struct Case {
+        const char* name;
+        std::string root, declarations;
+        bool differs;
+    };
+    const Case cases[] = {
+        {"own", "book", " xmlns=\"urn:test:book\"", false},
+        {"other namespace", "book", " xmlns=\"urn:other\"", true},
+        {"prefixed", "o:book", " xmlns:o=\"urn:other\" xmlns=\"urn:other\"", true},
+        {"no namespace", "book", "", true},
+        {"other name", "novel", " xmlns=\"urn:other\"", true},
+    };
+    for (const Case& c : cases) {
+        xml::XmlDomDocument document;
+        document.SetSchemas(&cache);
+        document.SetAnyRootNamespace(true);
+        const std::string open = "<" + c.root + c.declarations + ">\n";
+        const std::string close = "</" + c.root + ">";
+        EXPECT_TRUE(document.LoadXml(open + "<genre>prose</genre><p/>" + close))
+            << c.name << ": " << document.GetParseError().Reason;
+        EXPECT_TRUE(document.Root().Checked) << c.name;
+        EXPECT_EQ(document.Root().Differs(), c.differs) << c.name;
+        EXPECT_EQ(document.Root().SchemaNamespace, BookNs) << c.name;
+        EXPECT_EQ(document.Root().SchemaName, "book") << c.name;
+        // The serialised tree is the document's own.
+        EXPECT_EQ(document.XmlForm().find("urn:test:book") != std::string::npos,
+                  std::string(c.name) == "own")
+            << c.name;
+        EXPECT_NE(document.XmlForm().find("<" + c.root), std::string::npos) << c.name;
+        EXPECT_FALSE(document.LoadXml(open + "<genre>prose</genre>\n<q/>" + close)) << c.name;
+        EXPECT_EQ(document.GetParseError().Line, 3) << c.name;
+    }
+    // Not asked: a root without a schema is an error.
+    xml::XmlDomDocument strict;
+    strict.SetSchemas(&cache);
+    EXPECT_FALSE(strict.LoadXml("<book xmlns=\"urn:other\"><genre>prose</genre><p/></book>"));
+}
+
 TEST_F(XmlDom, SchemaCacheRefusesWhatItCannotUse) {
     struct Case {
         const char* name;

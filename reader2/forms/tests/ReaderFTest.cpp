@@ -8,6 +8,7 @@
 #include "core/Paths.h"
 #include "core/ReaderRecords.h"
 #include "core/ScriptedMsgBox.h"
+#include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
@@ -164,6 +165,30 @@ TEST_F(ReaderWindow, CleaningTheOutputFoldersFollowsTheAnswer) {
     w->CleanOutputPath();
     EXPECT_FALSE(core::FileExists(core::JoinPath(standard, "old.lrf")));
     EXPECT_EQ(box.Messages.size(), 2u);
+    core::SetMsgBoxHost(nullptr);
+}
+
+// "help" shows the window's page in the help window, not a message.
+TEST_F(ReaderWindow, HelpShowsTheWindowsPagePair) {
+    core::ScriptedMsgBox box;
+    core::SetMsgBoxHost(&box);
+    std::vector<std::string> shown;
+    core::SettingsDialogHooks().ShowCurrentHelp =
+        [&](const std::string& russian, const std::string& english, const std::string& caption) {
+            shown = {core::FileOperation(core::FaFileName, russian),
+                     core::FileOperation(core::FaFileName, english), caption};
+        };
+    reader2::ReaderF* w = reader2::ReaderF::Show(nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    auto* help = dynamic_cast<wxButton*>(wxWindow::FindWindowByName("help", w));
+    ASSERT_NE(help, nullptr);
+    wxCommandEvent press(wxEVT_BUTTON, help->GetId());
+    help->GetEventHandler()->ProcessEvent(press);
+    EXPECT_EQ(shown, (std::vector<std::string>{"CrafterMakeReaderHelpRus.htm",
+                                               "CrafterMakeReaderHelpEng.htm",
+                                               "Make Kavo Reader file \"Quick Help\""}));
+    EXPECT_TRUE(box.Messages.empty());
+    core::SettingsDialogHooks().ShowCurrentHelp.Clear();
     core::SetMsgBoxHost(nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
 #include "corrector/FormatSelection.h"
 #include "editops/tests/StatusWindow.h"
 #include "mainwin/BookEvents.h"
@@ -52,6 +53,8 @@ class BookWindow : public BookWindowServices {
 
 class TextCommands : public ::testing::Test {
   protected:
+    // The program's folders are made in a folder of the test's own.
+    core::TempProgramFolder programFolder;
     void SetUp() override {
         core::ResetGlobals();
         core::InitGlobalDefinitions();

@@ -1,0 +1,184 @@
+// Kyr's open of a real novel (the corpus's, as another tool writes it, its
+// chapters repeated to 1 and 5 MB): from "Kyr book.fb2" to the book shown
+// and painted in the editor ("document complete"). Beside it the engine
+// alone: a bare web view loads the same source-view page and paints it. The
+// figure is Kyr's time beyond the view's own paint, and the growth from 1 to
+// 5 MB. Needs a display: without one it starts its own virtual display.
+// Each figure is the median of three fresh processes (this program started
+// again).
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <wx/frame.h>
+#include <wx/webview.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/ViewRuns.h"
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "core/TempProgramFolder.h"
+#include "kyr/KyrSettings.h"
+#include "kyr/KyrState.h"
+#include "kyr/SourceView.h"
+#include "kyr/forms/Form1.h"
+#include "kyr/forms/KyrProgramStart.h"
+#include "kyr/tests/CorpusNovel.h"
+#include "platform/webview/WebViewSurface.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using viewruns::ChildOutput;
+using viewruns::SecondsSince;
+
+const std::string SourceDir = FC_SOURCE_DIR;
+
+// The shared corpus beside the repository (a checkout or a worktree of it).
+std::string CorpusFolder() {
+    for (const char* up : {"/../shared/corpus", "/../../shared/corpus"})
+        if (fs::exists(SourceDir + up + "/katrine.txt")) return SourceDir + up;
+    return "";
+}
+
+// The novel with its chapters repeated until it has at least `size` bytes;
+// "" without the corpus.
+std::string NovelOfSize(size_t size) {
+    const std::string corpus = CorpusFolder();
+    if (corpus.empty()) return "";
+    kyrtest::NovelSpelling spelling;
+    spelling.Copies = 1;
+    std::string book = kyrtest::CorpusNovel(corpus, SourceDir + "/resources", spelling);
+    if (book.empty()) return "";
+    // Each copy adds the chapters once more.
+    const size_t one = book.size();
+    spelling.Copies = static_cast<int>((size + one - 1) / one) + 1;
+    while (book.size() < size) {
+        book = kyrtest::CorpusNovel(corpus, SourceDir + "/resources", spelling);
+        ++spelling.Copies;
+    }
+    return book;
+}
+
+// Kyr's program folder as the suite installs it, with its schemas.
+void PutSchemas(const core::TempProgramFolder& folder) {
+    const fs::path to = folder.Fs() + "/Kyr Dozevi/Schemas";
+    fs::create_directories(to);
+    for (const auto& e : fs::directory_iterator(SourceDir + "/resources/Kyr Dozevi/Schemas"))
+        fs::copy_file(e.path(), to / e.path().filename());
+}
+
+std::string Message(kyr::Form1& form) {
+    return std::string(form.StatusMsg->GetStatusText().utf8_str());
+}
+
+// One open in this process; prints "seconds painted".
+int RunKyr(size_t size) {
+    if (!viewruns::StartWx("bench_kyr_open")) return 1;
+    core::TempProgramFolder folder;
+    PutSchemas(folder);
+    const std::string book = folder.Fs() + "/book.fb2";
+    core::WriteWholeFile(core::FromFsPath(book), NovelOfSize(size));
+    const auto start = std::chrono::steady_clock::now();
+    kyr::StartKyr({folder.Fs(), {book}});
+    kyr::Form1* form = kyr::Form1::Instance();
+    const bool ready = form && webview::WebViewSurface::PumpUntil(
+                                   [&] { return Message(*form) == "document complete"; }, 120000);
+    wxImage shot;
+    const bool painted = ready && form->View().CapturePage({0, 0, 64, 64}, shot, 60000);
+    std::printf("%.3f %d\n", SecondsSince(start), painted ? 1 : 0);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// The engine alone on the same source-view page, from a fresh view to the
+// painted page; prints "seconds painted".
+int RunBare(size_t size) {
+    if (!viewruns::StartWx("bench_kyr_open")) return 1;
+    core::TempProgramFolder folder;
+    kyr::InitKyrDefinitions(folder.Path());
+    kyr::RestoreKyrSettings(true);
+    std::string page = NovelOfSize(size);
+    kyr::ConvertFb2XmlToHtml(page, false);
+    const std::string file = folder.Fs() + "/page.htm";
+    core::WriteWholeFile(core::FromFsPath(file), page);
+    // From the view's creation, as Kyr's figure counts its own.
+    const auto start = std::chrono::steady_clock::now();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bare", wxDefaultPosition, wxSize(700, 500));
+    wxWebView* view = wxWebView::New(frame, wxID_ANY);
+    frame->Show();
+    bool loaded = false;
+    view->Bind(wxEVT_WEBVIEW_LOADED,
+               [&](wxWebViewEvent& e) { loaded = loaded || e.GetURL().Contains("page.htm"); });
+    view->LoadURL(wxString::FromUTF8(("file://" + file).c_str()));
+    wxImage shot;
+    const bool painted = webview::WebViewSurface::PumpUntil([&] { return loaded; }, 120000) &&
+                         webview::CaptureView(view, {0, 0, 64, 64}, shot, 60000);
+    std::printf("%.3f %d\n", SecondsSince(start), painted ? 1 : 0);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// The median of three fresh runs; a negative figure when one did not paint.
+double Median(const std::string& self, const char* mode, size_t size) {
+    std::vector<double> runs;
+    for (int i = 0; i < 3; ++i) {
+        double seconds = 0;
+        int painted = 0;
+        std::sscanf(ChildOutput(self, mode, size).c_str(), "%lf %d", &seconds, &painted);
+        if (painted != 1) return -1;
+        runs.push_back(seconds);
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs[1];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (CorpusFolder().empty()) {
+        std::printf("the corpus of real books is not beside the repository\n");
+        return 1;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--kyr") return RunKyr(std::stoul(argv[2]));
+    if (argc == 3 && std::string(argv[1]) == "--bare") return RunBare(std::stoul(argv[2]));
+    const pid_t display = viewruns::StartDisplay();
+    const std::string self = fs::canonical("/proc/self/exe").string();
+    int failed = 0;
+    double beyond[2] = {0, 0}, opens[2] = {0, 0};
+    const size_t sizes[2] = {1, 5};
+    for (int i = 0; i < 2; ++i) {
+        const size_t size = sizes[i] << 20;
+        opens[i] = Median(self, "--kyr", size);
+        const double bare = Median(self, "--bare", size);
+        if (opens[i] < 0 || bare < 0) {
+            std::printf("%zu MB novel: NOT painted\n", sizes[i]);
+            failed = 1;
+            continue;
+        }
+        beyond[i] = opens[i] - bare;
+        std::printf(
+            "%zu MB novel: Kyr opens it in %.2f s (its start to the painted book in edit mode); "
+            "a fresh bare view loads and paints its source view in %.2f s; Kyr beyond the "
+            "view's own paint: %.2f s\n",
+            sizes[i], opens[i], bare, beyond[i]);
+    }
+    // Kyr shows the first page of a long book and the rest comes in while it
+    // idles, so it may be up before a bare view has painted the whole page.
+    if (!failed) {
+        std::printf("growth from 1 to 5 MB: %.1fx the open", opens[1] / opens[0]);
+        if (beyond[0] > 0 && beyond[1] > 0)
+            std::printf(", %.1fx beyond the view's paint", beyond[1] / beyond[0]);
+        std::printf("\n");
+    }
+    if (display) {
+        kill(display, SIGTERM);
+        waitpid(display, nullptr, 0);
+    }
+    return failed;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Kyr's own messages that the person reads beside the program's fixed
+// texts: (English, Russian) UTF-8 pairs chosen by the interface language.
+// "%1", "%2" stand for the values a message names.
+#include <string>
+
+namespace kyr {
+
+enum class KyrMsg {
+    NotWellFormedTreeSkipped,  // %1 the parser's reason, %2 its line
+    NamespaceDiffers,          // %1 the book's namespace, %2 the schema's
+    NoNamespace,               // a book's root in no namespace
+    RootDiffers,               // %1 the book's root element, %2 the schema's
+    SaveChangesQuestion,
+    Yes,
+    No,
+    Cancel,
+    SaveBeforeCloseFailed,  // %1 the file
+};
+
+std::string Msg(KyrMsg id, const std::string& first = "", const std::string& second = "");
+
+}  // namespace kyr

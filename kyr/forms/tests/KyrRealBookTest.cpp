@@ -1,0 +1,331 @@
+// A real novel made by another tool, opened through Kyr's real start-up as
+// a person opens it ("Kyr katrine.fb2"): typed into, validated, saved, a
+// second book opened with F3, and the window closed with an unsaved edit.
+#include <gtest/gtest.h>
+#include <wx/display.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "cleaner/forms/FindReplaceWbF.h"
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "core/StringHelpers.h"
+#include "kyr/KyrState.h"
+#include "kyr/MainCommands.h"
+#include "kyr/forms/BinaryListF.h"
+#include "kyr/forms/CommLineInfoF.h"
+#include "kyr/forms/Form1.h"
+#include "kyr/forms/ImageViewerF.h"
+#include "kyr/forms/KyrProgramStart.h"
+#include "kyr/forms/tests/KyrFormsFixture.h"
+#include "kyr/tests/BookElements.h"
+#include "kyr/tests/CorpusNovel.h"
+#include "platform/webview/WebViewSurface.h"
+#include "platform/wintest/ReadableWindow.h"
+
+namespace {
+
+using webview::WebViewSurface;
+
+class KyrRealBook : public kyrformstest::KyrStarted {
+  protected:
+    void SetUp() override {
+        KyrStarted::SetUp();
+        novel = kyrtest::CorpusNovel(FC_CORPUS_DIR, FC_RESOURCES_DIR);
+        ASSERT_FALSE(novel.empty()) << "no corpus at " << FC_CORPUS_DIR;
+        book = folder.Fs() + "/katrine.fb2";
+        ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), novel));
+    }
+    std::string Saved() const { return core::ReadWholeFile(core::FromFsPath(book)); }
+    // Presses the key in the view and waits until the book file changed.
+    bool SaveWithF4(kyr::Form1& form, wxUIActionSimulator& sim) {
+        const std::string before = Saved();
+        sim.Char(WXK_F4);
+        return WebViewSurface::PumpUntil([&] { return Saved() != before; }, 20000);
+    }
+    std::string novel;
+};
+
+// Typed, validated (F8) and saved (F4): the saved book is well-formed and
+// holds every element, word, note and picture of the original plus the
+// typed word. F3 then opens a broken copy, whose load raises a message box:
+// the program shows it and goes on.
+TEST_F(KyrRealBook, TypeValidateSaveAndOpenAnotherWithF3) {
+    kyrformstest::BoxAnswerer boxes;
+    kyr::Form1& form = StartWithBook();
+    EXPECT_EQ(boxes.Texts, std::vector<std::string>{});
+    ASSERT_TRUE(CaretAfter(form, "Ravenel Plantation "));
+    ASSERT_TRUE(Type(form, "quietly "));
+    wxUIActionSimulator sim;
+    form.Raise();
+    ASSERT_TRUE(FocusView(form, sim));
+
+    sim.Char(WXK_F8);
+    ASSERT_TRUE(WebViewSurface::PumpUntil(
+        [&] {
+            return Message(form).rfind("No errors", 0) == 0 ||
+                   Message(form).find("rror") != std::string::npos;
+        },
+        20000))
+        << Message(form);
+    EXPECT_EQ(Message(form), std::string("No errors (against schema). The book's namespace is ") +
+                                 kyrtest::PublishedNamespace + ", not the schema's " +
+                                 kyr::VuviderBookNamespaceUri + ".");
+
+    ASSERT_TRUE(SaveWithF4(form, sim)) << Message(form);
+    const kyrtest::BookElements original = kyrtest::ReadBookElements(novel);
+    const kyrtest::BookElements saved = kyrtest::ReadBookElements(Saved());
+    ASSERT_TRUE(saved.WellFormed) << saved.Error;
+    EXPECT_EQ(saved.RootNamespaces, original.RootNamespaces);
+    std::vector<kyrtest::BookElement> want = original.Elements;
+    for (kyrtest::BookElement& e : want) {
+        if (e.Name == "program-used") e.Text += ", Kyr";
+        core::ReplaceAll(e.Text, "Ravenel Plantation occupies",
+                         "Ravenel Plantation quietly occupies");
+    }
+    EXPECT_EQ(kyrtest::FirstDifference(want, saved.Elements), "");
+    EXPECT_EQ(saved.Elements.back().Name, "binary");
+    EXPECT_EQ(saved.Elements.back().Text, original.Elements.back().Text);
+
+    // F3 in the view: a book whose load raises a box replaces the page while
+    // the key's handler runs.
+    std::string broken = novel;
+    broken.erase(broken.find("</p>", broken.find("Ravenel Plantation")), 4);
+    const std::string brokenPath = core::FromFsPath(folder.Fs() + "/broken.fb2");
+    ASSERT_TRUE(core::WriteWholeFile(brokenPath, broken));
+    form.AskFile = [&](const std::string&, bool save) { return save ? "" : brokenPath; };
+    ASSERT_TRUE(FocusView(form, sim));
+    sim.Char(WXK_F3);
+    ASSERT_TRUE(WebViewSurface::PumpUntil(
+        [&] {
+            return kyr::Kyr().CurrentFile == brokenPath && Message(form) == "document complete";
+        },
+        30000))
+        << Message(form);
+    ASSERT_EQ(boxes.Texts.size(), 1u);
+    EXPECT_EQ(
+        boxes.Texts[0].rfind("The book is not well-formed: Opening and ending tag mismatch", 0), 0u)
+        << boxes.Texts[0];
+}
+
+// Closing with an unsaved edit asks: "cancel" keeps the window and the
+// edit, "yes" saves and closes; after a restart, "no" closes and the file
+// stays as it was; a book that was not changed closes without a question.
+TEST_F(KyrRealBook, ClosingWithAnUnsavedEditAsksToSave) {
+    kyrformstest::BoxAnswerer boxes;
+    std::string answer = "cancel";
+    boxes.Choose = [&](core::MsgForm& box) {
+        return answer == "cancel" ? box.But3 : answer == "no" ? box.But2 : box.BoxBut;
+    };
+    kyr::Form1& form = StartWithBook();
+    ASSERT_TRUE(CaretAfter(form, "Ravenel Plantation "));
+    ASSERT_TRUE(Type(form, "quietly "));
+    ASSERT_TRUE(ChooseMenu(form, "exit"));
+    ASSERT_TRUE(WebViewSurface::PumpUntil([&] { return boxes.Texts.size() == 1; }, 10000));
+    EXPECT_EQ(boxes.Texts[0], "The book has been changed\r\nDo you want to save the changes?");
+    // The answered box has gone: the close has been decided.
+    ASSERT_TRUE(WebViewSurface::PumpUntil([] { return !core::MsgForm::Current(); }, 10000));
+    ASSERT_EQ(kyr::Form1::Instance(), &form);
+    EXPECT_EQ(Saved(), novel);
+
+    answer = "yes";
+    form.Close();
+    Settle();
+    EXPECT_EQ(kyr::Form1::Instance(), nullptr);
+    ASSERT_EQ(boxes.Texts.size(), 2u);
+    EXPECT_NE(Saved().find("Ravenel Plantation quietly occupies"), std::string::npos);
+
+    answer = "no";
+    ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), novel));
+    kyr::ResetKyr();
+    kyr::Form1& again = StartWithBook();
+    ASSERT_TRUE(CaretAfter(again, "Ravenel Plantation "));
+    ASSERT_TRUE(Type(again, "quietly "));
+    again.Close();
+    Settle();
+    EXPECT_EQ(kyr::Form1::Instance(), nullptr);
+    EXPECT_EQ(boxes.Texts.size(), 3u);
+    EXPECT_EQ(Saved(), novel);
+
+    kyr::ResetKyr();
+    kyr::Form1& unchanged = StartWithBook();
+    unchanged.Close();
+    Settle();
+    EXPECT_EQ(kyr::Form1::Instance(), nullptr);
+    EXPECT_EQ(boxes.Texts.size(), 3u);
+}
+
+// The Go menu steps through the places where reading came to rest.
+TEST_F(KyrRealBook, GoMenuStepsThroughTheReadingPlaces) {
+    kyr::Form1& form = StartWithBook();
+    auto scrollTop = [&form] {
+        std::string top;
+        form.View().Script("String(Math.round(window.scrollY))", &top);
+        return top.empty() ? -1 : std::stoi(top);
+    };
+    // The view scrolled by script as by the scroll bar: the place is kept
+    // once the scroll has ended.
+    auto scrollAndRest = [&](int y) {
+        const size_t before = kyr::Kyr().Editor.Positions.Entries.size();
+        form.View().Script("window.scrollTo(0," + std::to_string(y) + ")");
+        return WebViewSurface::PumpUntil(
+            [&] { return kyr::Kyr().Editor.Positions.Entries.size() > before; }, 10000);
+    };
+    auto near = [&](int y) { return std::abs(scrollTop() - y) <= 2; };
+    ASSERT_TRUE(scrollAndRest(4000));
+    ASSERT_TRUE(scrollAndRest(8000));
+    ASSERT_TRUE(ChooseMenu(form, "previous position"));
+    EXPECT_TRUE(WebViewSurface::PumpUntil([&] { return near(4000); }, 10000)) << scrollTop();
+    ASSERT_TRUE(ChooseMenu(form, "previous position"));
+    EXPECT_TRUE(WebViewSurface::PumpUntil([&] { return near(0); }, 10000)) << scrollTop();
+    ASSERT_TRUE(ChooseMenu(form, "next position"));
+    EXPECT_TRUE(WebViewSurface::PumpUntil([&] { return near(4000); }, 10000)) << scrollTop();
+    EXPECT_NE(Message(form), kyr::NotAvailableYet);
+}
+
+}  // namespace
+
+namespace {
+
+// Tools > binary list, a click on the cover: the viewer shows the picture
+// itself (not a broken-image sign) at its own size.
+TEST_F(KyrRealBook, BinaryListShowsTheCover) {
+    kyr::Form1& form = StartWithBook();
+    ASSERT_TRUE(ChooseMenu(form, "binary list"));
+    kyr::BinaryListF* list = kyr::BinaryListF::Instance();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->TagListF->GetCount(), 1u);
+    list->TagListF->SetSelection(0);
+    wxCommandEvent click(wxEVT_LISTBOX, list->TagListF->GetId());
+    click.SetInt(0);
+    click.SetEventObject(list->TagListF);
+    list->TagListF->GetEventHandler()->ProcessEvent(click);
+    kyr::ImageViewerF* viewer = kyr::ImageViewerF::Instance();
+    ASSERT_NE(viewer, nullptr);
+    auto shown = [viewer] {
+        std::string size;
+        webview::RunViewScript(viewer->ImVi,
+                               "(function(){var p=document.getElementById('pic');return p&&"
+                               "p.complete?p.naturalWidth+'x'+p.naturalHeight:'';})()",
+                               &size, 5000);
+        return size;
+    };
+    EXPECT_TRUE(WebViewSurface::PumpUntil([&] { return shown() == "600x800"; }, 10000)) << shown();
+    EXPECT_EQ(viewer->StatusMsg->GetStatusText(0), "600x800");
+    viewer->Close(true);
+    list->Close(true);
+}
+
+}  // namespace
+
+namespace {
+
+// F2 opens the find window on the screen, whole; a find shows the found
+// word selected in the view while the find window keeps the focus, and the
+// window, moved off the word, stays on the screen.
+TEST_F(KyrRealBook, FindWindowOpensOnTheScreenAndShowsWhatItFound) {
+    kyr::Form1& form = StartWithBook();
+    wxUIActionSimulator sim;
+    form.Raise();
+    ASSERT_TRUE(FocusView(form, sim));
+    sim.Char(WXK_F2);
+    ASSERT_TRUE(
+        WebViewSurface::PumpUntil([] { return cleaner::FindReplaceWbF::Instance(); }, 10000));
+    cleaner::FindReplaceWbF* find = cleaner::FindReplaceWbF::Instance();
+    ASSERT_TRUE(wintest::SettleWindow(find));
+    const wxRect screen = wxDisplay(0u).GetGeometry();
+    EXPECT_TRUE(screen.Contains(find->GetScreenRect()))
+        << find->GetScreenRect().y << "+" << find->GetScreenRect().height;
+    find->FindCB->ChangeValue("Plantation occupies");
+    find->FindCB->SetFocus();
+    find->ClickFind();
+    std::string shown;
+    EXPECT_TRUE(WebViewSurface::PumpUntil(
+        [&] {
+            return form.View().Script("String(window.getSelection())", &shown) &&
+                   shown == "Plantation occupies";
+        },
+        10000))
+        << shown;
+    EXPECT_TRUE(screen.Contains(find->GetScreenRect())) << find->GetScreenRect().y;
+    EXPECT_EQ(wxWindow::FindFocus() ? wxGetTopLevelParent(wxWindow::FindFocus()) : nullptr, find);
+    find->Close();
+    ASSERT_TRUE(
+        WebViewSurface::PumpUntil([] { return !cleaner::FindReplaceWbF::Instance(); }, 10000));
+    // The toolbar's window, owned by a main window low on the screen.
+    form.Move(0, screen.height - form.GetSize().y - 10);
+    ASSERT_TRUE(WebViewSurface::PumpUntil(
+        [&] { return form.GetScreenPosition().y == screen.height - form.GetSize().y - 10; },
+        10000));
+    ASSERT_TRUE(kyr::RunKyrToolbarKey("find/replace"));
+    find = cleaner::FindReplaceWbF::Instance();
+    ASSERT_NE(find, nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(find));
+    EXPECT_TRUE(screen.Contains(find->GetScreenRect()))
+        << find->GetScreenRect().y << "+" << find->GetScreenRect().height;
+    EXPECT_TRUE(wintest::Readable(find));
+    // Placed at the screen's foot while still small (as a window manager
+    // may size it after the placement), it comes up whole once it grows.
+    const wxSize full = find->GetSize(), least = find->GetMinSize();
+    find->SetMinSize(wxSize(full.x, 29));
+    find->SetSize(find->GetPosition().x, screen.height - 29, full.x, 29);
+    ASSERT_TRUE(wintest::SettleWindow(find));
+    ASSERT_EQ(find->GetScreenRect().GetBottom(), screen.height - 1);
+    find->SetMinSize(least);
+    find->SetSize(full);
+    ASSERT_TRUE(wintest::SettleWindow(find));
+    EXPECT_TRUE(screen.Contains(find->GetScreenRect()))
+        << find->GetScreenRect().y << "+" << find->GetScreenRect().height;
+}
+
+}  // namespace
+
+namespace {
+
+// Closes the command line's report once it waits for the user.
+class NovelReportCloser : public wxTimer {
+  public:
+    NovelReportCloser() { Start(20); }
+    void Notify() override {
+        kyr::CommLineInfoF* report = kyr::CommLineInfoF::Instance();
+        if (!Text.empty() || !report || !report->IsShown() || !report->IsModal()) return;
+        Text = std::string(report->ReportL->GetLabel().utf8_str());
+        report->EndModal(wxID_CANCEL);
+    }
+    std::string Text;
+};
+
+// "Kyr katrine.fb2 -V" reports the book valid against the schema and says
+// once that its namespace is another; "Kyr broken.fb2 -V" loads the broken
+// copy and shows its true error first, at the load and in the validation.
+TEST_F(KyrRealBook, CommandLineValidation) {
+    {
+        NovelReportCloser closer;
+        EXPECT_EQ(kyr::StartKyr({folder.Fs(), {book, "-V"}}), kyr::RunOutcome::Ended);
+        EXPECT_EQ(closer.Text, std::string("No errors (against schema). The book's namespace is ") +
+                                   kyrtest::PublishedNamespace + ", not the schema's " +
+                                   kyr::VuviderBookNamespaceUri + ".\nkatrine.fb2");
+    }
+    kyr::ResetKyr();
+    std::string broken = novel;
+    broken.erase(broken.find("</p>", broken.find("Ravenel Plantation")), 4);
+    const std::string brokenPath = folder.Fs() + "/broken.fb2";
+    ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(brokenPath), broken));
+    kyrformstest::BoxAnswerer boxes;
+    EXPECT_EQ(kyr::StartKyr({folder.Fs(), {brokenPath, "-V"}}), kyr::RunOutcome::Running);
+    kyr::Form1* form = kyr::Form1::Instance();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(WebViewSurface::PumpUntil(
+        [&] { return Message(*form).rfind("Error against", 0) == 0; }, 30000))
+        << Message(*form);
+    const std::string mismatch = "Opening and ending tag mismatch: p line ";
+    EXPECT_EQ(Message(*form).rfind("Error against schema. " + mismatch, 0), 0u) << Message(*form);
+    ASSERT_EQ(boxes.Texts.size(), 1u);
+    EXPECT_EQ(boxes.Texts[0].rfind("The book is not well-formed: " + mismatch, 0), 0u)
+        << boxes.Texts[0];
+}
+
+}  // namespace
