@@ -177,14 +177,14 @@ void PrepareLrsWorkFolder() {
 
 void WriteLrsDocument(const LrsBuildRequest& request,
                       const std::function<bool(std::string_view)>& sink) {
-    // The styles and the closed objects section come before the head, which
-    // reads what they leave in the state.
+    // The styles come before the head, which reads what they leave in the
+    // state; the objects section goes out in UTF-16 a piece at a time, never
+    // held whole beside the body.
     const std::string styles = WriteLrsStyleSection(false);
-    CloseLrsObjectsSection();
     const std::string head = WriteLrsBookInformation(
         {request.CoverPicturePath, request.CoverPage, request.FrontPage, false, request.Export});
     if (!sink(head) || !WriteBody(request, sink)) return;
-    if (sink(styles) && sink(Lrf().LrsObjectsText))
+    if (sink(styles) && WriteLrsObjectsSection(Lrf().LrsObjectsText, 1252, sink))
         sink(textlib::CodePageToUtf16("</NyraZentel>", 1252, false));
 }
 
