@@ -481,6 +481,38 @@ std::vector<char> RowsOccurring(std::string_view text, std::span<const ReplaceRo
     return found;
 }
 
+namespace {
+
+// Whether replacing texts by `replacement` can make a place of `find` where
+// the text had none: only a place that overlaps an inserted replacement can
+// be new, so `find` must hold the replacement, lie in it, or begin with an
+// end of it or end with a beginning of it. Taking a text out (an empty
+// replacement) joins what stood around it, which can make anything.
+bool CanMake(std::string_view find, std::string_view replacement) {
+    if (replacement.empty()) return true;
+    if (find.find(replacement) != std::string_view::npos ||
+        replacement.find(find) != std::string_view::npos)
+        return true;
+    for (size_t k = 1; k < find.size() && k <= replacement.size(); ++k)
+        if (replacement.ends_with(find.substr(0, k)) ||
+            replacement.starts_with(find.substr(find.size() - k)))
+            return true;
+    return false;
+}
+
+// After row `i` replaced its text: the later rows that the scan found
+// absent stay absent unless the replacement can make their text; false when
+// the scan must be read again.
+bool KeepAbsentRows(std::span<const ReplaceRow> rows, size_t i, size_t known,
+                    std::vector<char>& occurs) {
+    if (rows[i].Replacement.empty()) return false;
+    for (size_t j = i + 1; j < rows.size(); ++j)
+        if (!occurs[j - known] && CanMake(rows[j].Find, rows[i].Replacement)) occurs[j - known] = 1;
+    return true;
+}
+
+}  // namespace
+
 void ReplaceRowsInTurn(std::string& text, std::span<const ReplaceRow> rows) {
     // Reading which rows occur costs about one search and a table of its
     // own: it pays on a long text while more than two rows are left.
@@ -494,11 +526,9 @@ void ReplaceRowsInTurn(std::string& text, std::span<const ReplaceRow> rows) {
             occurs = RowsOccurring(text, rows.subspan(i));
             known = i;
         }
-        if (known != stale) {
-            if (!occurs[i - known]) continue;
-            known = stale;  // the replacement changes the text
-        }
+        if (known != stale && !occurs[i - known]) continue;
         ReplaceAll(text, rows[i].Find, rows[i].Replacement);
+        if (known != stale && !KeepAbsentRows(rows, i, known, occurs)) known = stale;
     }
 }
 

@@ -143,15 +143,19 @@ TEST(StringKit, FindExactAtEveryPlaceOfALongText) {
 
 // A table of rows gives what ReplaceAll row by row gives, on texts long
 // enough for the shared scan: rows that find nothing, rows whose text only an
-// earlier row's replacement makes, a removal that joins a later row's text,
+// earlier row's replacement makes (also on texts that lack a letter of it, so
+// that the scan found it absent, and where two replacements side by side make
+// it), a removal that joins a later row's text,
 // and the last rows after a change.
 TEST(StringKit, RowsInTurnAsRowByRow) {
-    const std::vector<ReplaceRow> rows = {
-        {"<p> ", "<p>"}, {"<x>", "<p>"}, {"ab", ""},     {"<p><q>", "#"}, {"absent", "?"},
-        {"q>", "<q>"},   {"##", "#"},    {"<p>", "<p>"}, {"a", "b"},      {"zz", "z"}};
-    const std::string alphabet = "<<>>pxq ab#z";
+    const std::vector<ReplaceRow> rows = {{"<p> ", "<p>"}, {"<x>", "<p>"},  {"ab", ""},
+                                          {"<p><q>", "#"}, {"absent", "?"}, {"q>", "<q>"},
+                                          {"##", "#"},     {"<p>", "<p>"},  {"a", "b"},
+                                          {"zz", "z"},     {"x#", "#z"},    {"z#", "Q"}};
+    const std::string alphabets[] = {"<<>>pxq ab#z", "<<>>xq ab#z", "<>xq#z ", "<>x# "};
     std::mt19937 random(5);
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 60; ++round) {
+        const std::string& alphabet = alphabets[round % 4];
         std::string text;
         const size_t length = 16384 + random() % 8000;
         for (size_t i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
