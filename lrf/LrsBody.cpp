@@ -336,9 +336,9 @@ void BodyWalk::WriteLooseText(size_t from, size_t to) {
 }
 
 // The walk reads on from the last written element only: the book before it
-// goes back to the system while the body grows, a megabyte at a time.
+// goes back to the system while the body grows, a quarter megabyte at a time.
 void BodyWalk::ReleaseWalkedPart(size_t loose) {
-    constexpr size_t Step = size_t{1} << 20;
+    constexpr size_t Step = size_t{256} << 10;
     if (loose < released_ + Step) return;
     winapi::ReleaseReadPages(book_, loose);
     released_ = loose;
