@@ -1,11 +1,13 @@
 // The Book Cleaner's rules over generated book texts of 1 and 5 MB: 100 rows
 // (plain, case-insensitive plain, RegExp and repeated-symbol rows) applied as
-// an import stage applies them. The MB/s figure should hold at both sizes.
+// an import stage applies them. The MB/s figure should hold at both sizes
+// (at least 20 MB/s), and the growth printed at the end stay near 5.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "bench/Growth.h"
 #include "cleaner/RuleApplication.h"
 
 namespace {
@@ -46,8 +48,10 @@ void BM_CleanUpRows(benchmark::State& state) {
     const std::string book = MakeBook(static_cast<int>(state.range(0)));
     const std::vector<cleaner::CleanUpRow> rows = MakeRows();
     const cleaner::CodePageEncoding encoding(1251);
+    const int mb = static_cast<int>(state.range(0));
     for (auto _ : state) {
         std::string text = book;
+        growth::Timer timer("100 rows", mb);
         for (const cleaner::CleanUpRow& row : rows)
             cleaner::ApplyCleanUpRow(text, row, encoding, false);
         benchmark::DoNotOptimize(text);
@@ -60,4 +64,4 @@ void BM_CleanUpRows(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_CleanUpRows)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+GROWTH_BENCHMARK_MAIN();

@@ -1,8 +1,10 @@
-// The three LRS compilers on one generated book of 20 MB (UTF-16LE, as the
-// main program saves it), each from the source file to the book file, timed
-// against a zlib compression of the same bytes measured in the same run: the
-// ratio says how far a compiler stands from a plain pass over its input.
-// Times are processor times of the running thread.
+// The three LRS compilers on generated books of 1, 5 and 20 MB (UTF-16LE, as
+// the main program saves them), each from the source file to the book file,
+// timed against a zlib compression of the same bytes at the level of
+// `gzip -6`, measured in the same run: the ratio says how far a compiler
+// stands from a plain pass over its input (at most 4 at 20 MB), and the
+// growth printed at the end from the small books to the big one should follow
+// the size. Times are processor times of the running thread.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -12,9 +14,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "bench/Growth.h"
 #include "lrsconv/sourcepress/Converter.h"
 #include "lrsconv/typemill/Typemill.h"
 #include "platform/winapi/CodePages.h"
@@ -22,8 +27,6 @@
 #include "zentel/BookParser.h"
 
 namespace {
-
-constexpr size_t BookBytes = size_t{20} << 20;
 
 const std::string Gif(
     "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00,"
@@ -159,10 +162,10 @@ struct BookFolder {
     std::string Folder;
     std::string Source;
     std::string Bytes;
-    explicit BookFolder(bool prose) {
+    BookFolder(int megabytes, bool prose) {
         Folder = winapi::MakeTempFolder("compilers-bench-");
         Source = Folder + "/book.lrs";
-        Bytes = MakeBook(BookBytes, prose);
+        Bytes = MakeBook(static_cast<size_t>(megabytes) << 20, prose);
         std::ofstream(Source, std::ios::binary) << Bytes;
         std::ofstream(Folder + "/thumb.gif", std::ios::binary) << Gif;
         std::ofstream(Folder + "/cover.gif", std::ios::binary) << Gif;
@@ -178,9 +181,11 @@ BookFolder& Book() {
     return *CurrentBook;
 }
 
-BookFolder& BookOfKind(bool prose) {
-    static BookFolder proseBook(true), repeatedBook(false);
-    return prose ? proseBook : repeatedBook;
+BookFolder& BookOf(int megabytes, bool prose) {
+    static std::map<std::pair<int, bool>, std::unique_ptr<BookFolder>> books;
+    auto& book = books[{megabytes, prose}];
+    if (!book) book = std::make_unique<BookFolder>(megabytes, prose);
+    return *book;
 }
 
 // Processor time of this thread: on a busy machine wall time swings with
@@ -197,13 +202,13 @@ double Seconds(const std::function<bool()>& run, bool& ok) {
     return ThreadSeconds() - start;
 }
 
-// The reference: zlib's one-call compression at its default level.
+// The reference: zlib's one-call compression at level 6, that of gzip -6.
 bool Compress(const std::string& bytes) {
+    constexpr int GzipSix = 6;
     uLongf size = compressBound(bytes.size());
     std::string out(size, '\0');
     return compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                     reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(),
-                     Z_DEFAULT_COMPRESSION) == Z_OK;
+                     reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(), GzipSix) == Z_OK;
 }
 
 bool RunTypemill() {
@@ -229,14 +234,19 @@ bool RunZentel() {
 // The shortest of the runs on each side, which is the least disturbed by
 // the rest of the machine.
 void CompileAgainstZlib(benchmark::State& state, const char* name, bool (*compile)()) {
-    bool prose = state.range(0) == 1;
-    CurrentBook = &BookOfKind(prose);
+    const int megabytes = static_cast<int>(state.range(0));
+    const bool prose = state.range(1) == 1;
+    CurrentBook = &BookOf(megabytes, prose);
     const std::string& bytes = Book().Bytes;
     double compiler = 1e9, zlib = 1e9;
+    const std::string kind = std::string(name) + (prose ? " prose" : " repeated");
     for (auto _ : state) {
         bool ok = false, packed = false;
         zlib = std::min(zlib, Seconds([&] { return Compress(bytes); }, packed));
-        compiler = std::min(compiler, Seconds(compile, ok));
+        {
+            growth::Timer timer(kind.c_str(), megabytes);
+            compiler = std::min(compiler, Seconds(compile, ok));
+        }
         if (!ok || !packed) state.SkipWithError("the compile failed");
     }
     double mb = static_cast<double>(bytes.size()) / (1 << 20);
@@ -257,10 +267,18 @@ void BM_ZentelParser(benchmark::State& state) {
     CompileAgainstZlib(state, "ZentelParser", &RunZentel);
 }
 
-BENCHMARK(BM_Typemill)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Sourcepress)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ZentelParser)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+// The size in MB first (the family of bench-run), then prose (1) or one
+// paragraph repeated (0).
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int megabytes : {1, 5, 20})
+        for (int prose : {1, 0}) b->Args({megabytes, prose});
+    b->Unit(benchmark::kMillisecond)->Iterations(2);
+}
+
+BENCHMARK(BM_Typemill)->Apply(Sizes);
+BENCHMARK(BM_Sourcepress)->Apply(Sizes);
+BENCHMARK(BM_ZentelParser)->Apply(Sizes);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+GROWTH_BENCHMARK_MAIN();

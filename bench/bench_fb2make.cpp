@@ -1,7 +1,7 @@
 // "make book" of the VuviderBook export over generated html0 books of 1 and 5
 // MB with 400 notes (in blocks of 10), 60 pictures (an encoder that only
 // records) and 400 anchor pairs that the library road redirects per MB: the
-// growth printed at the end should stay near 5.
+// growth printed at the end should stay near 5, and the book's MB/s at least 20.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -74,7 +74,8 @@ void BM_MakeFb2Book(benchmark::State& state) {
     core::Session().BookFolder = folder;
     core::WriteWholeFile(core::JoinPath(folder, "p.jpg"), "jpg");
     core::CurrentBookFile() = core::JoinPath(folder, "book.htm");
-    core::WriteWholeFile(core::CurrentBookFile(), MakeBook(mb));
+    const std::string book = MakeBook(mb);
+    core::WriteWholeFile(core::CurrentBookFile(), book);
     core::Settings().Fb2OutputFolder = program / "out";
     core::Settings().Fb2BookForLibrary = core::SettingsFlag{1};
     for (auto _ : state) {
@@ -92,6 +93,8 @@ void BM_MakeFb2Book(benchmark::State& state) {
             core::ReadWholeFile(core::JoinPath(program / "out", "generated.fb2")),
             "<section id=\"n", true);
     }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(book.size()));
     core::Session().BookFolder.clear();
     core::CurrentBookFile().clear();
     core::ResetSettings();

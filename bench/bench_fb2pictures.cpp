@@ -1,17 +1,21 @@
-// The VuviderBook picture list: 30 and 300 pictures of 100 KB, each a JPEG
-// kept unchanged and appended to the one list as a Base64 binary element.
-// The list grows by appending, so the time per picture stays the same: the
-// complexity line at the end should read N.
+// The VuviderBook picture list as the export's encoder fills it: 30 and 300
+// pictures of 100 KB, each a JPEG kept unchanged and added to the list as a
+// Base64 binary element. Each element is kept apart, so the time per picture
+// stays the same: the complexity line reads N and the growth printed at the
+// end stays near 10.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "bench/Growth.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/TempProgramFolder.h"
-#include "pictures/Fb2Pictures.h"
+#include "fb2/Fb2Links.h"
+#include "fb2/Fb2Options.h"
+#include "fb2/Fb2State.h"
 
 namespace {
 
@@ -37,13 +41,21 @@ void BM_Fb2BinaryList(benchmark::State& state) {
     std::vector<std::string> sources;
     for (int i = 0; i < count; ++i)
         sources.push_back(MakeJpegFile(dir / ("p" + std::to_string(i) + ".jpg"), i));
+    fb2::OptionBoxes boxes;
+    boxes.KeepPictureSizes = 1;
+    size_t bytes = 0;
     for (auto _ : state) {
-        std::string list;
-        for (int i = 0; i < count; ++i)
-            pictures::MakeFb2BinaryImage(
-                {sources[i], "pic_" + std::to_string(i) + ".jpg", 0, 0, true}, list);
-        benchmark::DoNotOptimize(list.data());
+        fb2::ResetFb2Export();
+        fb2::BinaryListEncoder encoder(boxes);
+        {
+            growth::Timer timer("binary list (MB = pictures)", count);
+            for (int i = 0; i < count; ++i)
+                encoder.Encode(sources[i], "pic_" + std::to_string(i) + ".jpg", 0, 0);
+        }
+        bytes = 0;
+        for (const std::string& element : fb2::Fb2().BinaryList) bytes += element.size();
     }
+    state.counters["list MB"] = static_cast<double>(bytes) / (1 << 20);
     state.SetComplexityN(count);
     state.SetBytesProcessed(state.iterations() * count * static_cast<int64_t>(PictureBytes));
 }
@@ -55,4 +67,4 @@ BENCHMARK(BM_Fb2BinaryList)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+GROWTH_BENCHMARK_MAIN();

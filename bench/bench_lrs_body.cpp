@@ -9,13 +9,17 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/Growth.h"
 #include "bench/LrsBookSetup.h"
+#include "bench/PeakMemory.h"
 #include "bench/PlainPass.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "lrf/LrfState.h"
+#include "lrf/LrsAdvancedWriter.h"
 #include "lrf/LrsBody.h"
 #include "lrf/LrsBodyHooks.h"
 #include "lrf/LrsBookBuild.h"
@@ -173,6 +177,54 @@ BENCHMARK(BM_AdvancedWriterWithLinksToTmpLrs)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
+// The export as "make" runs it up to tmp.lrs (no Typemill in the program
+// folder, so the compile step ends at once): the book file read, prepared,
+// written, its lines broken and the document written out. Besides the time,
+// the peak memory the export took above what the process held before, as a
+// multiple of the book's size (at most 3).
+void BM_AdvancedExportToTmpLrs(benchmark::State& state) {
+    BookSetup setup;
+    core::Settings().LrfLinks = 1;
+    core::Settings().LrfValidateFailed = 0;
+    core::Settings().LrfAutoLoadBook = 0;
+    lrf::BuildHooks().ShowMessage = [](const std::string&) {};
+    const int mb = static_cast<int>(state.range(0));
+    const std::string folder = core::Globals().ProgramFolder;
+    core::CurrentBookFile() = core::JoinPath(folder, "book.html0");
+    size_t bookBytes = 0;
+    {
+        const std::string book = MakeLinkedBook(mb);
+        bookBytes = book.size();
+        core::WriteWholeFile(core::CurrentBookFile(), book);
+    }
+    double peak = 0;
+    size_t written = 0;
+    for (auto _ : state) {
+        lrf::LrfExportRequest request;
+        request.PageHeaders = true;
+        request.ParagraphIndent = 2;
+        request.OutputFile = core::JoinPath(folder, "book.lrf");
+        peakmemory::Watch watch;
+        {
+            growth::Timer timer("export to tmp.lrs", mb);
+            lrf::MakeAdvancedLrfBook(request);
+        }
+        peak = std::max(peak, static_cast<double>(watch.PeakBytes()));
+        std::error_code ec;
+        written = std::filesystem::file_size(
+            core::ToFsPath(core::JoinPath(core::Globals().TmpOutFolder, "tmp.lrs")), ec);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(bookBytes));
+    state.counters["book MB"] = static_cast<double>(bookBytes) / (1 << 20);
+    state.counters["tmp.lrs MB"] = static_cast<double>(written) / (1 << 20);
+    state.counters["peak MB"] = peak / (1 << 20);
+    state.counters["peak/book"] = peak / static_cast<double>(bookBytes);
+    core::CurrentBookFile().clear();
+    lrf::ResetBuildHooks();
+}
+BENCHMARK(BM_AdvancedExportToTmpLrs)->Arg(1)->Arg(5)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 // The plain pass over the linked book, the yardstick of the two above.
 void BM_PlainPass(benchmark::State& state) {
     const int mb = static_cast<int>(state.range(0));
@@ -182,4 +234,4 @@ BENCHMARK(BM_PlainPass)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+GROWTH_BENCHMARK_MAIN();

@@ -71,6 +71,12 @@ void BM_PreparePicturesForWord(benchmark::State& state) {
     const std::string book = MakeBook(mb);
     const std::string work = Shared().dir / "work";
     for (auto _ : state) {
+        // The export starts on an empty work folder, so its pictures are new
+        // files (a file replaced would be flushed to the disk first).
+        state.PauseTiming();
+        core::FileOperation(core::FaDeleteFolderTree, work);
+        core::MakeDir(work);
+        state.ResumeTiming();
         std::string text = book;
         growth::Timer timer("PreparePicturesForWord", mb);
         convert::PreparePicturesForWord(text, work, "doc");

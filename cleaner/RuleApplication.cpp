@@ -29,10 +29,10 @@ void ApplyRegExpRow(std::string& text, const CleanUpRow& row, const RuleTextEnco
     if (announce) core::ShowStatusBusy("user clean-up: RegExp " + row.Find + " -> " + row.Replace);
     std::string replacement = row.Replace;
     DecodeBoth(replacement);
-    int32_t count = 0;
-    // A rejected pattern leaves the text as it was.
+    // A rejected pattern leaves the text as it was. The matches are not
+    // counted: nothing shows the count, and counting is a second search.
     text = core::RegExpReplace(text, encoding.Encode(row.Find), encoding.Encode(replacement),
-                               row.CaseSensitive, true, &count, false);
+                               row.CaseSensitive, false, nullptr, false);
 }
 
 void ApplyPlainRow(std::string& text, const CleanUpRow& row, const RuleTextEncoding& encoding,

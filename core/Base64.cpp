@@ -21,31 +21,37 @@ constexpr auto DecodeTable = MakeDecodeTable();
 
 }  // namespace
 
-std::string Base64Encode(const std::string& text) {
+void Base64EncodeAppend(std::string_view text, std::string& out) {
     const size_t n = text.size();
-    std::string out;
-    out.reserve(4 * ((n + 2) / 3));
+    const size_t at = out.size();
+    out.resize(at + 4 * ((n + 2) / 3));
+    char* o = out.data() + at;
     auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     size_t i = 0;
-    for (; i + 3 <= n; i += 3) {
-        unsigned b0 = byte(i), b1 = byte(i + 1), b2 = byte(i + 2);
-        out += Alphabet[b0 >> 2];
-        out += Alphabet[((b0 & 3) << 4) | (b1 >> 4)];
-        out += Alphabet[((b1 & 15) << 2) | (b2 >> 6)];
-        out += Alphabet[b2 & 63];
+    for (; i + 3 <= n; i += 3, o += 4) {
+        const unsigned b0 = byte(i), b1 = byte(i + 1), b2 = byte(i + 2);
+        o[0] = Alphabet[b0 >> 2];
+        o[1] = Alphabet[((b0 & 3) << 4) | (b1 >> 4)];
+        o[2] = Alphabet[((b1 & 15) << 2) | (b2 >> 6)];
+        o[3] = Alphabet[b2 & 63];
     }
     if (n - i == 1) {
-        unsigned b0 = byte(i);
-        out += Alphabet[b0 >> 2];
-        out += Alphabet[(b0 & 3) << 4];
-        out += "==";
+        const unsigned b0 = byte(i);
+        o[0] = Alphabet[b0 >> 2];
+        o[1] = Alphabet[(b0 & 3) << 4];
+        o[2] = o[3] = '=';
     } else if (n - i == 2) {
-        unsigned b0 = byte(i), b1 = byte(i + 1);
-        out += Alphabet[b0 >> 2];
-        out += Alphabet[((b0 & 3) << 4) | (b1 >> 4)];
-        out += Alphabet[(b1 & 15) << 2];
-        out += '=';
+        const unsigned b0 = byte(i), b1 = byte(i + 1);
+        o[0] = Alphabet[b0 >> 2];
+        o[1] = Alphabet[((b0 & 3) << 4) | (b1 >> 4)];
+        o[2] = Alphabet[(b1 & 15) << 2];
+        o[3] = '=';
     }
+}
+
+std::string Base64Encode(const std::string& text) {
+    std::string out;
+    Base64EncodeAppend(text, out);
     return out;
 }
 

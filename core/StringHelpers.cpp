@@ -157,38 +157,22 @@ std::string EscapeMarkupValue(std::string_view text) {
     return winapi::EscapeMarkup(text, winapi::MarkupQuotes::BothNumeric);
 }
 
-namespace {
-
-bool NameAt(std::string_view text, size_t at, std::string_view name, bool caseSensitive) {
-    if (text.size() - at < name.size()) return false;
-    const std::string_view here = text.substr(at, name.size());
-    if (caseSensitive) return here == name;
-    // ASCII letters only, inline: this runs at every '<' of a book.
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    for (size_t i = 0; i < name.size(); ++i)
-        if (lower(here[i]) != lower(name[i])) return false;
-    return true;
-}
-
-}  // namespace
-
 std::string ReplaceTagsNamed(std::string_view text, std::string_view name,
                              std::string_view replacement, bool caseSensitive) {
     std::string out;
     winapi::ReserveOnLargePages(out, text.size());
+    // One search for "<" and the name (its letter case ASCII only when it
+    // does not count) skips the other tags of the book at the search's speed.
+    const std::string start = "<" + std::string(name);
+    const unsigned char* fold = caseSensitive ? nullptr : winapi::AsciiLowerTable();
     size_t copied = 0;
-    size_t lt = text.find('<');
-    while (lt != std::string_view::npos) {
-        if (!NameAt(text, lt + 1, name, caseSensitive)) {
-            lt = text.find('<', lt + 1);
-            continue;
-        }
-        const size_t gt = text.find('>', lt + 1 + name.size());
+    for (size_t lt = FindFolded(text, start, 0, fold); lt != std::string_view::npos;
+         lt = FindFolded(text, start, copied, fold)) {
+        const size_t gt = text.find('>', lt + start.size());
         if (gt == std::string_view::npos) break;  // no later "<" can close either
         out.append(text, copied, lt - copied);
         out += replacement;
         copied = gt + 1;
-        lt = text.find('<', copied);
     }
     out.append(text, copied, std::string_view::npos);
     return out;

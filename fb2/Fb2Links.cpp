@@ -128,7 +128,10 @@ void HTML_Fb2MakeBookmarks(std::string& text) {
 
 bool BinaryListEncoder::Encode(const std::string& path, const std::string& id, float width,
                                float height) {
-    return pictures::MakeFb2BinaryImage({path, id, width, height, keepSizes_}, Fb2().BinaryList);
+    std::string element;
+    if (!pictures::MakeFb2BinaryImage({path, id, width, height, keepSizes_}, element)) return false;
+    Fb2().BinaryList.push_back(std::move(element));
+    return true;
 }
 
 void HTML_Fb2ArrangeHtmlImages(std::string& text, Fb2PictureEncoder& encoder) {

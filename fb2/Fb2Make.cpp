@@ -116,7 +116,7 @@ void PrepareBook(std::string& book, const MakeBookRequest& request) {
     if (core::FileExists(request.CoverPath)) {
         bookdoc::IsCoverImageTag(book, request.CoverPath, request.CoverImgTag, false);
         Status(" ...converting html to fb2: coding cover picture...");
-        Fb2().BinaryList = pictures::MakeFb2CoverImage(request.CoverPath);
+        Fb2().BinaryList = {pictures::MakeFb2CoverImage(request.CoverPath)};
     }
     ShowPageNumberBox(false);
     Status(" ...converting html to fb2: removing non-used tags...");
@@ -149,8 +149,11 @@ void Encode(std::string& text) {
 
 // Binaries, the root's end and the blanks and empty lines (steps 21 to 23).
 void Finish(std::string& text, const OptionBoxes& boxes) {
-    if (!Fb2().BinaryList.empty()) {
-        text += Fb2().BinaryList;
+    size_t binaries = 0;
+    for (const std::string& element : Fb2().BinaryList) binaries += element.size();
+    if (binaries > 0) {
+        text.reserve(text.size() + binaries + 64);
+        for (const std::string& element : Fb2().BinaryList) text += element;
         text += Crlf;
     }
     text += "\r\n</VuviderBook>";
@@ -321,6 +324,38 @@ void BreakAfterEndTags(std::string& text) {
     text.swap(out);
 }
 
+// The tags after which no line is broken: their line ends go again.
+bool KeepsItsLine(std::string_view tag) {
+    static constexpr std::array<std::string_view, 17> Tags = {
+        "</a>",   "</strong>", "</emphasis>",  "</style>",      "</strikethrough>",
+        "</sub>", "</sup>",    "<first-name>", "<middle-name>", "<last-name>",
+        "<id>",   "<src-ocr>", "<src-url>",    "<p>",           "<date>",
+        "<lang>", "<version>"};
+    return std::find(Tags.begin(), Tags.end(), tag) != Tags.end();
+}
+
+// The line end after each such tag taken out, in one pass. Each is a whole
+// tag with one "<" and one ">", so taking one line end out neither makes nor
+// spoils the place of another: the pass gives what a replace-all per tag gave.
+void JoinLinesAfterInlineTags(std::string& text) {
+    constexpr size_t LongestTag = 16;
+    std::string out;
+    out.reserve(text.size());
+    size_t copied = 0;
+    for (size_t lt = text.find('<'); lt != std::string::npos; lt = text.find('<', lt + 1)) {
+        const size_t gt = text.find('>', lt);
+        if (gt == std::string::npos) break;
+        if (gt - lt >= LongestTag || text.compare(gt + 1, 2, Crlf) != 0 ||
+            !KeepsItsLine(std::string_view(text).substr(lt, gt + 1 - lt)))
+            continue;
+        out.append(text, copied, gt + 1 - copied);
+        copied = gt + 3;
+    }
+    if (copied == 0) return;
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
+}
+
 }  // namespace
 
 void Fb2_InsertLineEnds(std::string& text) {
@@ -328,18 +363,7 @@ void Fb2_InsertLineEnds(std::string& text) {
     core::ReplaceAll(text, "/>", "/>\r\n");
     core::ReplaceAll(text, "><", ">\r\n<");
     core::ReplaceAll(text, "> <", ">\r\n <");
-    std::vector<std::string> broken;
-    std::vector<core::ReplaceRow> rows;
-    const auto tags = {"</a>",   "</strong>", "</emphasis>",  "</style>",      "</strikethrough>",
-                       "</sub>", "</sup>",    "<first-name>", "<middle-name>", "<last-name>",
-                       "<id>",   "<src-ocr>", "<src-url>",    "<p>",           "<date>",
-                       "<id>",   "<lang>",    "<version>"};
-    broken.reserve(tags.size());
-    for (const char* tag : tags) {
-        broken.push_back(std::string(tag) + Crlf);
-        rows.push_back({broken.back(), tag});
-    }
-    core::ReplaceRowsInTurn(text, rows);
+    JoinLinesAfterInlineTags(text);
     Squeeze(text, " ");
     core::ReplaceAll(text, "\r\n ", Crlf);
     Squeeze(text, Crlf);

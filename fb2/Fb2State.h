@@ -16,8 +16,10 @@ struct Fb2State {
     bool WindowOpen = false;
 
     // The export under way; ResetFb2Export empties these at its start.
-    // The binary elements of the book's pictures, written after the bodies.
-    std::string BinaryList;
+    // The binary elements of the book's pictures (the cover first), written
+    // after the bodies in this order. Each is kept apart, so that the list of
+    // a book of many pictures grows without copying what it already holds.
+    std::vector<std::string> BinaryList;
     // The notes body ("<body name="notes">" ... "</body>").
     std::string NotesBody;
     // Link targets ("#id" in double quotes) that lead to a later anchor of an

@@ -100,12 +100,16 @@ void MakeAdvancedLrfBook(LrfExportRequest& request) {
     std::string front;
     PrepareAdvancedBookHtml(body, front, indent, request);
     WriteAdvancedLrsBody(body, indent, request.PageHeaders);
-    if (!front.empty()) body = front + body;
+    if (!front.empty()) body.insert(0, front);
     std::replace(body.begin(), body.end(), '\xA0', ' ');
-    BreakLrsLines(body);
-    const bool cover = AddLrsCoverPage(body, coverPicturePath);
-    body += "</Main>\r\n\r\n";
-    BuildLrsBook({body, LrsBookStyle::Advanced, coverPicturePath, cover, !front.empty(), request});
+    std::string coverPage;
+    const bool cover = AddLrsCoverPage(coverPage, coverPicturePath);
+    LrsBuildRequest build{std::move(body), LrsBookStyle::Advanced, coverPicturePath,
+                          cover,           !front.empty(),         request};
+    build.BreakLines = true;
+    build.BeforeBody = std::move(coverPage);
+    build.AfterBody = "</Main>\r\n\r\n";
+    BuildLrsBook(build);
 }
 
 }  // namespace lrf

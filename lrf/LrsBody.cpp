@@ -23,6 +23,7 @@
 #include "lrf/LrsLinks.h"
 #include "lrf/LrsPageWriter.h"
 #include "lrf/WidthTables.h"
+#include "platform/winapi/LargeMemory.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/Typography.h"
@@ -231,7 +232,7 @@ std::vector<std::string> TakePicturesOut(std::string& element) {
 
 class BodyWalk {
   public:
-    BodyWalk(const std::string& book, const std::string& indentPrefix)
+    BodyWalk(std::string& book, const std::string& indentPrefix)
         : book_(book), indent_(indentPrefix) {}
     void Run();
 
@@ -242,8 +243,10 @@ class BodyWalk {
     void WriteParagraph(std::string element);
     void WriteLooseText(size_t from, size_t to);
     void ShowProgress(size_t pos);
+    void ReleaseWalkedPart(size_t loose);
 
-    const std::string& book_;
+    std::string& book_;  // dropped after the walk, so its walked part is let go on the way
+    size_t released_ = 0;
     const std::string& indent_;
     long shownPercent_ = -1;
 };
@@ -263,6 +266,7 @@ void BodyWalk::Run() {
         }
         WriteLooseText(loose, lt);
         pos = loose = Dispatch(kind, lt, gt);
+        ReleaseWalkedPart(loose);
     }
     WriteLooseText(loose, book_.size());
 }
@@ -329,6 +333,15 @@ void BodyWalk::WriteLooseText(size_t from, size_t to) {
     const std::string text = book_.substr(from, to - from);
     if (textlib::IsEmptyText(textlib::ReplaceTags(text, ""), false, true)) return;
     WriteParagraph(text);
+}
+
+// The walk reads on from the last written element only: the book before it
+// goes back to the system while the body grows, a quarter megabyte at a time.
+void BodyWalk::ReleaseWalkedPart(size_t loose) {
+    constexpr size_t Step = size_t{256} << 10;
+    if (loose < released_ + Step) return;
+    winapi::ReleaseReadPages(book_, loose);
+    released_ = loose;
 }
 
 void BodyWalk::ShowProgress(size_t pos) {
@@ -406,13 +419,21 @@ void WriteAdvancedLrsBody(std::string& book, const std::string& indentPrefix, bo
     SetLrsTextWidth();
     s.LrsBody.clear();
     if (!book.empty()) {
-        s.LrsBody = OpenLrsPage();
+        // The body runs to about 1.7 times the prepared book: reserved once,
+        // it grows without a copy of itself (untouched room costs no memory),
+        // and the passes after the walk grow it in place. No freed copy of
+        // the preparation fits it, so those go back to the system first.
+        winapi::HandBackFreeMemory();
+        s.LrsBody.reserve(book.size() * 2);
+        s.LrsBody += OpenLrsPage();
         BodyWalk(book, indentPrefix).Run();
         WriteLrsSignature();
         s.LrsBody += CloseLrsPage();
     }
+    // The state keeps no buffer: a moved-into string hands its old one (the
+    // prepared book) to the source.
     book = std::move(s.LrsBody);
-    s.LrsBody.clear();
+    std::string().swap(s.LrsBody);
     CleanBody(book);
     FinishBody(book, pageHeaders);
     ResetLrsLinkAndTagLists();

@@ -3,29 +3,32 @@
 // it: the tags the writer knows, and entities decoded into the book's code
 // page.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace lrf {
 
 // Removes every tag ("<" up to the next ">") that `keep` refuses, in one
-// pass; the text between tags is never touched.
+// pass; the text between tags is never touched. The text is compacted where
+// it stands: a book-sized body needs no second buffer.
 template <class Keep>
 void StripTagsExcept(std::string& text, Keep keep) {
-    std::string out;
-    out.reserve(text.size());
-    size_t copied = 0;
+    char* data = text.data();
+    size_t write = 0, copied = 0;
     for (size_t lt = text.find('<'); lt != std::string::npos; lt = text.find('<', copied)) {
         const size_t gt = text.find('>', lt + 1);
         if (gt == std::string::npos) break;
-        out.append(text, copied, lt - copied);
-        const std::string_view tag(text.data() + lt, gt + 1 - lt);
-        if (keep(tag)) out.append(tag);
+        const std::string_view tag(data + lt, gt + 1 - lt);
+        const bool kept = keep(tag);
+        const size_t end = kept ? gt + 1 : lt;
+        if (write != copied) std::memmove(data + write, data + copied, end - copied);
+        write += end - copied;
         copied = gt + 1;
     }
-    if (copied == 0) return;
-    out.append(text, copied);
-    text = std::move(out);
+    if (write == copied) return;
+    std::memmove(data + write, data + copied, text.size() - copied);
+    text.resize(write + text.size() - copied);
 }
 
 // The inline style tags that the body keeps with styles on.

@@ -1,6 +1,8 @@
 #include "lrf/LrsBookBuild.h"
 
 #include <filesystem>
+#include <functional>
+#include <string_view>
 #include <system_error>
 
 #include "core/CoreState.h"
@@ -16,8 +18,10 @@
 #include "lrf/BookInformation.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
+#include "lrf/LrsFrontPage.h"
 #include "lrf/ObjectFragments.h"
 #include "lrf/StyleSection.h"
+#include "platform/winapi/SafeWrite.h"
 #include "textlib/CodePageConversions.h"
 
 namespace lrf {
@@ -113,6 +117,33 @@ void EndRun() {
     fs::current_path(fs::path(core::ToFsPath(core::Globals().ProgramFolder)), ec);
 }
 
+// The body in UTF-16, its lines broken on the way when the request asks.
+bool WriteBody(const LrsBuildRequest& request, const std::function<bool(std::string_view)>& sink) {
+    const int32_t codePage = Hooks().CurrentCodePage();
+    bool going = true;
+    const auto convert = [&](std::string_view text) {
+        textlib::CodePageToUtf16Pieces(text, codePage, [&](std::string_view piece) {
+            going = sink(piece);
+            return going;
+        });
+        return going;
+    };
+    if (!request.BreakLines) return convert(request.Body);
+    if (!convert(request.BeforeBody)) return false;
+    constexpr size_t Piece = 64 << 10;
+    LrsLineBreaker breaker;
+    std::string broken;
+    const std::string_view body(request.Body);
+    for (size_t from = 0; from < body.size() && going;) {
+        const size_t end = textlib::PieceEndBeforeTag(body, from, Piece);
+        broken.clear();
+        breaker.Break(body.substr(from, end - from), broken);
+        convert(broken);
+        from = end;
+    }
+    return going && convert(request.AfterBody);
+}
+
 }  // namespace
 
 void DefaultShowLrsMessage(const std::string& message) {
@@ -144,14 +175,27 @@ void PrepareLrsWorkFolder() {
     CopyTools(core::Globals().VarnelToolsFolder, VarnelTools);
 }
 
-std::string JoinLrsDocument(const LrsBuildRequest& request) {
-    std::string body = textlib::CodePageToUtf16(request.Body, Hooks().CurrentCodePage(), false);
-    std::string styles = WriteLrsStyleSection(false);
-    CloseLrsObjectsSection();
-    std::string head = WriteLrsBookInformation(
+void WriteLrsDocument(const LrsBuildRequest& request,
+                      const std::function<bool(std::string_view)>& sink) {
+    // The styles come before the head, which reads what they leave in the
+    // state; the objects section goes out in UTF-16 a piece at a time, never
+    // held whole beside the body.
+    const std::string styles = WriteLrsStyleSection(false);
+    const std::string head = WriteLrsBookInformation(
         {request.CoverPicturePath, request.CoverPage, request.FrontPage, false, request.Export});
-    return head + body + styles + Lrf().LrsObjectsText +
-           textlib::CodePageToUtf16("</NyraZentel>", 1252, false);
+    if (!sink(head) || !WriteBody(request, sink)) return;
+    if (sink(styles) && WriteLrsObjectsSection(Lrf().LrsObjectsText, 1252, sink))
+        sink(textlib::CodePageToUtf16("</NyraZentel>", 1252, false));
+}
+
+std::string JoinLrsDocument(const LrsBuildRequest& request) {
+    std::string document;
+    document.reserve(request.Body.size() * 2 + (64 << 10));
+    WriteLrsDocument(request, [&document](std::string_view piece) {
+        document += piece;
+        return true;
+    });
+    return document;
 }
 
 std::string LrsBuildFailedMessage(LrsBookStyle style) {
@@ -161,8 +205,11 @@ std::string LrsBuildFailedMessage(LrsBookStyle style) {
 }
 
 bool BuildLrsBook(const LrsBuildRequest& request) {
-    const std::string document = JoinLrsDocument(request);
-    if (!core::WriteWholeFile(core::JoinPath(core::Globals().TmpOutFolder, "tmp.lrs"), document))
+    // Written as it is made: the book's UTF-16 text is never held whole.
+    winapi::FileReplacement file(
+        core::ToFsPath(core::JoinPath(core::Globals().TmpOutFolder, "tmp.lrs")));
+    WriteLrsDocument(request, [&file](std::string_view piece) { return file.Write(piece); });
+    if (!file.Commit())
         core::WriteErrorLog("cannot write tmp.lrs in " + core::Globals().TmpOutFolder);
     core::ShowStatusBusy(" ...creating lrf-file: ...wait please...", true, true);
     const bool compiled = RunTypemill();

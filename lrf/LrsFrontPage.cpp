@@ -106,11 +106,6 @@ constexpr LineBreakRule LineBreakRules[] = {
     {"<ImageBlock", true, false},
 };
 
-void AppendBreak(std::string& out) {
-    if (out.size() >= 2 && out.compare(out.size() - 2, 2, CrLf) == 0) return;
-    out += CrLf;
-}
-
 }  // namespace
 
 std::string WriteLrsFrontPage(std::string& html, const std::string& indentPrefix,
@@ -150,10 +145,28 @@ std::string OpenSimpleLrsPage(int32_t pageNumber, bool pageHeader) {
     return text + "<P/><P>";
 }
 
-void BreakLrsLines(std::string& text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
+bool LrsLineBreaker::EndsWithBreak(const std::string& out) const {
+    const size_t n = out.size() - start_;
+    const char last = n >= 1 ? out.back() : before_[1];
+    const char previous = n >= 2 ? out[out.size() - 2] : n == 1 ? before_[1] : before_[0];
+    return previous == '\r' && last == '\n';
+}
+
+void LrsLineBreaker::AppendBreak(std::string& out) const {
+    if (!EndsWithBreak(out)) out += CrLf;
+}
+
+void LrsLineBreaker::Break(std::string_view text, std::string& out) {
+    start_ = out.size();
     for (size_t pos = 0; pos < text.size();) {
+        // Plain text up to the next tag or line end goes over as it is.
+        size_t end = pos;
+        while (end < text.size() && text[end] != '<' && text[end] != '\r') ++end;
+        if (end != pos) {
+            out.append(text, pos, end - pos);
+            pos = end;
+            continue;
+        }
         if (text.compare(pos, 2, CrLf) == 0) {
             AppendBreak(out);
             pos += 2;
@@ -177,6 +190,20 @@ void BreakLrsLines(std::string& text) {
         if (rule->Find == "</Page>") out += CrLf;
         pos += rule->Find.size();
     }
+    const size_t n = out.size() - start_;
+    if (n >= 2) {
+        before_[0] = out[out.size() - 2];
+        before_[1] = out.back();
+    } else if (n == 1) {
+        before_[0] = before_[1];
+        before_[1] = out.back();
+    }
+}
+
+void BreakLrsLines(std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    LrsLineBreaker().Break(text, out);
     text = std::move(out);
 }
 

@@ -71,6 +71,12 @@ int KeepBlanksAfterMarks(std::string& line) {
     return kept + 1;
 }
 
+// A byte that the scan measures as itself: no tag, reference or blank
+// starts with it.
+bool IsLetterByte(char c) {
+    return c != '<' && c != '&' && c != ' ';
+}
+
 class ParagraphFitter {
   public:
     ParagraphFitter(const std::string& text, const LrsParagraphRequest& request)
@@ -79,6 +85,7 @@ class ParagraphFitter {
 
   private:
     float Measure(unsigned char code) const { return widths_[code] * s_.WidthFactor; }
+    size_t TakeLetters(size_t pos);
     void TakeTag(size_t pos, size_t length);
     void RecordBlank(size_t pos);
     void BreakOverflow(const LrsTextUnit& unit, size_t pos);
@@ -106,6 +113,10 @@ void ParagraphFitter::Run() {
     const size_t length = text_.size();
     size_t pos = 0;
     while (pos < length) {
+        if (IsLetterByte(text_[pos])) {
+            pos = TakeLetters(pos);
+            continue;
+        }
         const LrsTextUnit unit = ReadLrsTextUnit(text_, pos);
         if (unit.Tag) {
             TakeTag(pos, unit.Length);
@@ -131,6 +142,28 @@ void ParagraphFitter::Run() {
         pos = cursor_.ScanPos;
     }
     Finish();
+}
+
+// A run of bytes that are neither tag, reference nor blank, measured one by
+// one as the scan measures them but taken onto the line in one piece, up to
+// the first that overflows it.
+size_t ParagraphFitter::TakeLetters(size_t pos) {
+    const float limit = static_cast<float>(s_.LrfTextWidth);
+    size_t end = pos;
+    bool overflow = false;
+    while (end < text_.size() && IsLetterByte(text_[end]) && !overflow) {
+        cursor_.Width += Measure(static_cast<unsigned char>(text_[end]));
+        ++visible_;
+        ++end;
+        overflow = visible_ > 1 && cursor_.Width > limit;
+    }
+    cursor_.Line.append(text_, pos, end - pos);
+    cursor_.ScanPos = end;
+    if (overflow) {
+        BreakOverflow({1, static_cast<unsigned char>(text_[end - 1]), false, false}, end - 1);
+        Emit();
+    }
+    return cursor_.ScanPos;
 }
 
 void ParagraphFitter::TakeTag(size_t pos, size_t length) {

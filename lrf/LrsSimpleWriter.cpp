@@ -373,8 +373,8 @@ void MakeSimpleLrfBook(LrfExportRequest& request) {
     bool cover = false;
     if (!request.TestBook) cover = AddLrsCoverPage(body, coverPicturePath);
     body += "</Main>\r\n\r\n";
-    BuildLrsBook(
-        {body, LrsBookStyle::Simple, coverPicturePath, cover, !frontPage.empty(), request});
+    BuildLrsBook({std::move(body), LrsBookStyle::Simple, coverPicturePath, cover,
+                  !frontPage.empty(), request});
 }
 
 }  // namespace lrf

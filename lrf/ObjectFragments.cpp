@@ -103,11 +103,31 @@ void AppendLrsButton(const std::string& objid, std::string& refpage, std::string
     s.LrsObjectsText += LrsButtonObject(objid, refpage, refobj);
 }
 
+bool WriteLrsObjectsSection(const std::string& objects, int32_t codePage,
+                            const std::function<bool(std::string_view)>& sink) {
+    const std::string open = objects.empty() ? std::string("<Objects></Objects>") + CrLf
+                                             : std::string(CrLf) + "<Objects>" + CrLf;
+    const std::string close =
+        objects.empty() ? std::string() : std::string(CrLf) + "</Objects>" + CrLf;
+    bool going = true;
+    for (const std::string_view part :
+         {std::string_view(open), std::string_view(objects), std::string_view(close)})
+        if (going)
+            textlib::CodePageToUtf16Pieces(part, codePage, [&](std::string_view piece) {
+                going = sink(piece);
+                return going;
+            });
+    return going;
+}
+
 std::string WrapLrsObjectsSection(const std::string& objects, int32_t codePage) {
-    const std::string text = objects.empty() ? std::string("<Objects></Objects>") + CrLf
-                                             : std::string(CrLf) + "<Objects>" + CrLf + objects +
-                                                   CrLf + "</Objects>" + CrLf;
-    return textlib::CodePageToUtf16(text, codePage, false);
+    std::string wide;
+    wide.reserve(2 * objects.size() + 64);
+    WriteLrsObjectsSection(objects, codePage, [&wide](std::string_view piece) {
+        wide += piece;
+        return true;
+    });
+    return wide;
 }
 
 void CloseLrsObjectsSection() {

@@ -2,7 +2,9 @@
 // Picture blocks, picture streams, link buttons, the <Objects> section and
 // the page-number line of the LRS page writers.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace lrf {
 
@@ -35,7 +37,11 @@ std::string LrsButtonObject(const std::string& objid, const std::string& refpage
 // (refpage and refobj are written back).
 void AppendLrsButton(const std::string& objid, std::string& refpage, std::string& refobj);
 // The collected object definitions as the finished <Objects> section, in
-// UTF-16LE bytes converted from the code page.
+// UTF-16LE bytes converted from the code page, handed to `sink` a piece at a
+// time; false when the sink stopped it.
+bool WriteLrsObjectsSection(const std::string& objects, int32_t codePage,
+                            const std::function<bool(std::string_view)>& sink);
+// The same section whole.
 std::string WrapLrsObjectsSection(const std::string& objects, int32_t codePage);
 // Turns the objects text into the finished section, as UTF-16LE bytes.
 void CloseLrsObjectsSection();

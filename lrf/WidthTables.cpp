@@ -1,5 +1,6 @@
 #include "lrf/WidthTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -43,8 +44,12 @@ void FillWidthsAt(int32_t position) {
         from = offset;
     }
     if (cache) {
-        for (int i = 0; i < WidthArrayLength && from + i < static_cast<int64_t>(cache->size()); ++i)
-            hyphen::TtfCharWidths()[i] = (*cache)[static_cast<size_t>(from + i)];
+        // Bold switches within a paragraph load a block each time: one copy.
+        const int64_t count =
+            std::min<int64_t>(WidthArrayLength, static_cast<int64_t>(cache->size()) - from);
+        if (count > 0)
+            std::memcpy(hyphen::TtfCharWidths().data(), cache->data() + from,
+                        static_cast<size_t>(count));
         return;
     }
     std::string bytes = ReadFileRange(s.LrsActiveWidthTable, offset, WidthArrayLength);

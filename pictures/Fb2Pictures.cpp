@@ -1,5 +1,7 @@
 #include "pictures/Fb2Pictures.h"
 
+#include <algorithm>
+
 #include "core/Base64.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
@@ -8,6 +10,7 @@
 #include "core/StringHelpers.h"
 #include "pictures/PictureFit.h"
 #include "platform/imaging/Imaging.h"
+#include "platform/winapi/LargeMemory.h"
 
 namespace pictures {
 namespace {
@@ -68,29 +71,48 @@ bool IsJpegFile(const std::string& path) {
 
 }  // namespace
 
+void AppendFb2BinaryElement(const std::string& contentType, const std::string& id,
+                            const std::string& bytes, std::string& list) {
+    // The list of a book of many pictures runs to tens of MB: it doubles on
+    // large pages, so that its growth is not a page fault per 4 KB.
+    const size_t needed = list.size() + contentType.size() + id.size() + 40 + bytes.size() / 3 * 4;
+    if (needed > list.capacity())
+        winapi::ReserveOnLargePages(list, std::max(needed, 2 * list.capacity()));
+    list.append("<binary content-type=\"").append(contentType).append("\" id=\"").append(id);
+    list += "\">";
+    core::Base64EncodeAppend(bytes, list);
+    list += "</binary>";
+}
+
 std::string Fb2BinaryElement(const std::string& contentType, const std::string& id,
                              const std::string& bytes) {
-    return "<binary content-type=\"" + contentType + "\" id=\"" + id + "\">" +
-           core::Base64Encode(bytes) + "</binary>";
+    std::string element;
+    AppendFb2BinaryElement(contentType, id, bytes, element);
+    return element;
 }
 
 bool MakeFb2BinaryImage(const Fb2PictureRequest& request, std::string& binaryList) {
     if (!core::FileExists(request.Source)) return false;
     const std::string extension = core::LowerExtension(request.Id);
     const bool png = extension == "png";
-    const std::string work = WorkFile(png ? "png" : "jpg");
-    // Only a real JPEG may go in unchanged under "image/jpeg"; any other
-    // source is encoded as one.
-    if (request.KeepSizes && extension == "jpg" && IsJpegFile(request.Source))
-        core::FileOperation(core::FaCopyFiles, request.Source, work);
-    else
+    std::string bytes;
+    bool made = false;
+    // Only a real JPEG may go in unchanged under "image/jpeg", read as it
+    // is; any other source is encoded as one.
+    if (request.KeepSizes && extension == "jpg" && IsJpegFile(request.Source)) {
+        bytes = core::ReadWholeFile(request.Source);
+        made = !bytes.empty();
+    } else {
+        const std::string work = WorkFile(png ? "png" : "jpg");
         ConvertPicture(request, png, work);
-    const bool made = core::FileExists(work);
-    const std::string bytes = TakeWorkFile(work);
-    if (made)
-        binaryList +=
-            "\r\n" + Fb2BinaryElement(png ? "image/png" : "image/jpeg", request.Id, bytes);
-    return made;
+        made = core::FileExists(work);
+        bytes = TakeWorkFile(work);
+    }
+    if (!made) return false;
+    // Written straight into the list: no copy of the element on the way.
+    binaryList += "\r\n";
+    AppendFb2BinaryElement(png ? "image/png" : "image/jpeg", request.Id, bytes, binaryList);
+    return true;
 }
 
 std::string MakeFb2CoverImage(const std::string& source) {

@@ -31,5 +31,8 @@ std::string MakeFb2CoverImage(const std::string& source);
 // The element text of one encoded picture.
 std::string Fb2BinaryElement(const std::string& contentType, const std::string& id,
                              const std::string& bytes);
+// The same appended to `list`.
+void AppendFb2BinaryElement(const std::string& contentType, const std::string& id,
+                            const std::string& bytes, std::string& list);
 
 }  // namespace pictures

@@ -24,6 +24,7 @@
 #include "lrf/LrsBookBuild.h"
 #include "lrf/LrsLinks.h"
 #include "pictures/DevicePictures.h"
+#include "platform/winapi/SafeWrite.h"
 #include "reader2/BookTextPreparation.h"
 #include "reader2/FrontPage.h"
 #include "reader2/LrsBody.h"
@@ -132,8 +133,9 @@ void ReferencePass(std::string& text, int32_t codePage) {
     lrf::DecodeLrsBookText(text, codePage);
 }
 
-std::string BookPages(std::string& text, bool dropPageBreaks) {
-    if (dropPageBreaks) text = core::ReplaceText(text, "<HR>", "");
+// The book's pages, made in `text` itself.
+void BookPages(std::string& text, bool dropPageBreaks) {
+    if (dropPageBreaks) core::ReplaceAll(text, "<HR>", "");
     if (Options().PageBreaks == 1) bookdoc::InsertPageBreaksByTitles(text, 2000, false, true, 1000);
     NotesOnNewPages(text);
     text += MakeDescriptionPage();
@@ -141,23 +143,29 @@ std::string BookPages(std::string& text, bool dropPageBreaks) {
     AddPageFooters(text);
     core::ShowStatusBusy("...inserting line ends...");
     InsertLrsLineEnds(text);
-    return text;
 }
 
-std::string JoinSource(const std::string& main, const std::string& style, ReaderBookBoxes& boxes) {
+// The book source into tmp.lrs as it is made: the body goes to UTF-16 a
+// piece at a time, so that no whole UTF-16 copy of the book is held.
+bool WriteSource(const std::string& main, const std::string& style, ReaderBookBoxes& boxes) {
     ReaderWriterState& s = ReaderWriter();
     const int32_t codePage = textlib::GetCurrentCodePage(false);
     ReferencePass(s.TocEntriesText, codePage);
     ReferencePass(s.LrsObjectsText, codePage);
-    const std::string body = textlib::CodePageToUtf16(main, codePage, false);
     MakeObjectsSection();
     LrsHeadValues values;
     const std::string head = MakeLrsDocumentHead(values, boxes, false, -1);
-    return head + body + style + s.LrsObjectsText +
-           textlib::CodePageToUtf16("\r\n</NyraZentel>", 1252, false);
+    winapi::FileReplacement file(core::ToFsPath(WorkFile("tmp.lrs")));
+    file.Write(head);
+    textlib::CodePageToUtf16Pieces(main, codePage,
+                                   [&file](std::string_view piece) { return file.Write(piece); });
+    file.Write(style);
+    file.Write(s.LrsObjectsText);
+    file.Write(textlib::CodePageToUtf16("\r\n</NyraZentel>", 1252, false));
+    return file.Commit();
 }
 
-std::string MakeBookSource(ReaderBookRequest& request, const ReadWindowSettings& readSettings) {
+bool WriteBookSource(ReaderBookRequest& request, const ReadWindowSettings& readSettings) {
     core::ShowStatusBusy("...getting settings...");
     std::string text = ReadBookText(request.TestBook);
     if (readSettings) readSettings(true);
@@ -169,11 +177,13 @@ std::string MakeBookSource(ReaderBookRequest& request, const ReadWindowSettings&
     const std::string cover = CoverPage(request.CoverPicturePath);
     Thumbnail(request.CoverPicturePath);
     const std::string front = MakeFrontPage(text, false, request.Boxes);
-    std::string main = cover + front + BookPages(text, dropPageBreaks) + "\r\n</Main>\r\n\r\n";
+    BookPages(text, dropPageBreaks);
+    text.insert(0, cover + front);
+    text += "\r\n</Main>\r\n\r\n";
     AddPageHeader();
     core::ShowStatusBusy("...converting to UTF-16...");
-    ReferencePass(main, textlib::GetCurrentCodePage(false));
-    return JoinSource(main, style, request.Boxes);
+    ReferencePass(text, textlib::GetCurrentCodePage(false));
+    return WriteSource(text, style, request.Boxes);
 }
 
 bool RunTypemill() {
@@ -251,8 +261,12 @@ void PrepareReaderWorkFolder(bool clearcast) {
 }
 
 bool CompileAndDeliver(const std::string& lrs, const std::string& outputPath, bool open) {
-    if (!core::WriteWholeFile(WorkFile("tmp.lrs"), lrs))
-        core::WriteErrorLog("cannot write tmp.lrs in " + WorkFolder());
+    return CompileWrittenAndDeliver(core::WriteWholeFile(WorkFile("tmp.lrs"), lrs), outputPath,
+                                    open);
+}
+
+bool CompileWrittenAndDeliver(bool written, const std::string& outputPath, bool open) {
+    if (!written) core::WriteErrorLog("cannot write tmp.lrs in " + WorkFolder());
     const bool made = RunTypemill() && Deliver(outputPath);
     if (!made) {
         lrf::BuildHooks().ShowMessage(
@@ -273,9 +287,9 @@ void MakeReaderBook(ReaderBookRequest& request, const ReadWindowSettings& readSe
     if (!ShowFileOpenInReaderMessage(output)) {
         core::ShowStatusBusy("...preparing book text...", true, true);
         PrepareReaderWorkFolder(true);
-        const std::string lrs = MakeBookSource(request, readSettings);
+        const bool written = WriteBookSource(request, readSettings);
         core::ShowStatusBusy("...converting lrs to lrf...,wait, please...");
-        CompileAndDeliver(lrs, output, Options().AutoLoadBook != 0);
+        CompileWrittenAndDeliver(written, output, Options().AutoLoadBook != 0);
     }
     core::ShowStatusDone("");
 }

@@ -53,5 +53,7 @@ void PrepareReaderWorkFolder(bool clearcast);
 // Writes tmp.lrs, runs Typemill in the work folder and delivers tmp.lrf to
 // the output file; the failure message otherwise. True when delivered.
 bool CompileAndDeliver(const std::string& lrs, const std::string& outputPath, bool open);
+// The same for a tmp.lrs already written (`written` false when that failed).
+bool CompileWrittenAndDeliver(bool written, const std::string& outputPath, bool open);
 
 }  // namespace reader2

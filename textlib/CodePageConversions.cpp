@@ -132,6 +132,30 @@ std::string CodePageToUtf16(const std::string& text, int32_t codePage, bool addM
     return out;
 }
 
+size_t PieceEndBeforeTag(std::string_view text, size_t from, size_t piece) {
+    if (text.size() - from <= piece) return text.size();
+    const size_t last = text.substr(from, piece).rfind('<');
+    if (last != std::string_view::npos && last > 0) return from + last;
+    const size_t next = text.find('<', from + std::max<size_t>(piece, 1));
+    return next == std::string_view::npos ? text.size() : next;
+}
+
+void CodePageToUtf16Pieces(std::string_view text, int32_t codePage,
+                           const std::function<bool(std::string_view)>& sink) {
+    constexpr size_t Piece = 64 << 10;
+    if (!Convertible(codePage)) {
+        sink(text);
+        return;
+    }
+    for (size_t from = 0; from < text.size();) {
+        const size_t end = PieceEndBeforeTag(text, from, Piece);
+        const std::string out =
+            winapi::ConvertCodePage(text.substr(from, end - from), codePage, winapi::Utf16CodePage);
+        if (!sink(out)) return;
+        from = end;
+    }
+}
+
 std::string UnicodeToNumericEntities(const std::string& text) {
     std::string out;
     out.reserve(text.size() + text.size() / 2);

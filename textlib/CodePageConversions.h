@@ -9,7 +9,9 @@
 // text, where a routine takes one, is UTF-8. Everything is converted in
 // memory; a character a code page lacks becomes "?".
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace textlib {
@@ -38,6 +40,15 @@ void Utf8ToCodePage(std::string& text, int32_t codePage);
 void CodePageToUtf8(std::string& text, int32_t codePage);
 // The UTF-16LE bytes of the text, with FF FE in front when `addMark` is true.
 std::string CodePageToUtf16(const std::string& text, int32_t codePage, bool addMark);
+// Where the piece that starts at `from` ends: before the last "<" of its
+// first `piece` bytes, else before the next "<" after them, else at the end
+// of the text. No tag and no multi-byte character is cut there.
+size_t PieceEndBeforeTag(std::string_view text, size_t from, size_t piece);
+// The same UTF-16LE bytes (no mark) handed to `sink` a piece at a time, each
+// piece cut as PieceEndBeforeTag cuts: a book-sized text is written out
+// without a whole UTF-16 copy. Stops when the sink returns false.
+void CodePageToUtf16Pieces(std::string_view text, int32_t codePage,
+                           const std::function<bool(std::string_view)>& sink);
 // A Unicode text with every character above 128 written as "&#" + its code
 // point + ";" (characters up to 128 stay single bytes).
 std::string UnicodeToNumericEntities(const std::string& text);

@@ -227,11 +227,20 @@ bool IsEmptyHtmlText(const std::string& text, bool removeNbspEntity, bool stripT
 
 bool IsTagOnlyLine(const std::string& line) {
     if (line.size() >= 81) return false;
-    std::string rest = line;
-    if (rest.find_first_of("<>") != std::string::npos)
-        rest = core::TrimBlanks(ReplaceTags(rest, ""));
-    rest = Without(rest, " \r\n");
-    return rest.empty();
+    // Read where it stands (the line writer asks this of every line): each
+    // "<" up to the next ">" is a tag, and a "<" that nothing closes is text.
+    const auto blank = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
+    for (size_t pos = 0;;) {
+        const size_t lt = line.find('<', pos);
+        const size_t end = lt == std::string::npos ? line.size() : lt;
+        if (!std::all_of(line.begin() + static_cast<std::ptrdiff_t>(pos),
+                         line.begin() + static_cast<std::ptrdiff_t>(end), blank))
+            return false;
+        if (lt == std::string::npos) return true;
+        const size_t gt = line.find('>', lt + 1);
+        if (gt == std::string::npos) return false;
+        pos = gt + 1;
+    }
 }
 
 bool IsBlankLine(const std::string& text) {

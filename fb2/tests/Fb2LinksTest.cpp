@@ -124,7 +124,8 @@ TEST_F(Fb2Links, TheExportEncoderAppendsBinaryElements) {
     ASSERT_TRUE(encoder.Encode(gif, "pic_1.jpg", 0, 0));
     ASSERT_TRUE(encoder.Encode(png, "pic_2.png", 0, 0));
     EXPECT_FALSE(encoder.Encode(png + ".gone", "pic_3.png", 0, 0));
-    const std::string& list = fb2::Fb2().BinaryList;
+    ASSERT_EQ(fb2::Fb2().BinaryList.size(), 2u);
+    const std::string list = fb2::Fb2().BinaryList[0] + fb2::Fb2().BinaryList[1];
     EXPECT_EQ(list.rfind("\r\n<binary content-type=\"image/jpeg\" id=\"pic_1.jpg\">/9j/", 0), 0u)
         << list.substr(0, 80);
     EXPECT_NE(list.find("\r\n<binary content-type=\"image/png\" id=\"pic_2.png\">iVBORw0KGgo"),

@@ -383,6 +383,15 @@ TEST(Fb2MakeText, LineLayout) {
               "</author>\r\n<date></date>\r\n</title-info>\r\n</description>\r\n<body>\r\n"
               "<section>\r\n<p>One <strong>two</strong> <emphasis>three</emphasis></p>\r\n"
               "<empty-line/>\r\n<p>x</p>\r\n</section>\r\n</body>\r\n");
+    // The longest of the inline tags, inline tags back to back, and tags
+    // that keep their line only as the named tag (not with attributes).
+    text =
+        "<document-info><id>X</id><version>1.0</version></document-info><p><strikethrough>s"
+        "</strikethrough><sub>2</sub><a l:href=\"#n1\">1</a></p>";
+    fb2::Fb2_InsertLineEnds(text);
+    EXPECT_EQ(text,
+              "<document-info>\r\n<id>X</id>\r\n<version>1.0</version>\r\n</document-info>\r\n"
+              "<p><strikethrough>s</strikethrough><sub>2</sub><a l:href=\"#n1\">1</a></p>\r\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "lrf/LrsFrontPage.h"
 #include "lrf/ObjectFragments.h"
 #include "lrf/tests/LineWriterFixture.h"
+#include "textlib/CodePageConversions.h"
 #include "textlib/TextPrimitives.h"
 
 namespace {
@@ -139,6 +140,25 @@ TEST_F(FrontPage, LineBreaksAroundBlocks) {
         std::string once = text;
         lrf::BreakLrsLines(once);
         EXPECT_EQ(once, BreakInNinePasses(text)) << text;
+        // The writer breaks the body piece by piece as it writes it: every
+        // cut before a "<" (down to pieces of one tag or one line end) gives
+        // the same text, whether a piece's output starts a fresh string or
+        // follows the last one.
+        for (size_t size = 1; size <= 48; ++size) {
+            lrf::LrsLineBreaker apart, together;
+            std::string joined, shared;
+            for (size_t from = 0; from < text.size();) {
+                const size_t end = textlib::PieceEndBeforeTag(text, from, size);
+                const std::string_view piece = std::string_view(text).substr(from, end - from);
+                std::string out;
+                apart.Break(piece, out);
+                joined += out;
+                together.Break(piece, shared);
+                from = end;
+            }
+            EXPECT_EQ(joined, once) << text << " in pieces of " << size;
+            EXPECT_EQ(shared, once) << text << " in pieces of " << size;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "lrf/InlineTags.h"
 #include "lrf/LayoutMetrics.h"
+#include "lrf/LrsBodyText.h"
 #include "lrf/WidthTables.h"
 #include "lrf/tests/LrfFixture.h"
 
@@ -126,3 +127,27 @@ TEST_F(InlineTags, BreakAtTheBlankRestoresTheBoldDepthAndTable) {
 }
 
 }  // namespace
+
+// The tags a pass refuses go, compacted where the text stands; the text
+// between tags, a tag left open at the end and a text without tags stay.
+TEST(StripTagsExcept, RemovesRefusedTagsInPlace) {
+    struct Case {
+        std::string text, expected;
+    } cases[] = {
+        {"<P>a<B>b</B>c</P>", "<P>abc</P>"},
+        {"<B>x</B>", "x"},
+        {"<P><B></B></P>", "<P></P>"},
+        {"plain text", "plain text"},
+        {"a<B>b<P", "ab<P"},
+        {"<B>a</B><P>b<U>c", "a<P>b<U>c"},
+        {"<P>" + std::string(300, 'w') + "<I>" + std::string(300, 'v') + "</I></P>",
+         "<P>" + std::string(300, 'w') + std::string(300, 'v') + "</P>"},
+    };
+    for (Case& c : cases) {
+        std::string text = c.text;
+        lrf::StripTagsExcept(text, [](std::string_view tag) {
+            return tag.starts_with("<P") || tag == "</P>" || tag == "<U>";
+        });
+        EXPECT_EQ(text, c.expected) << c.text;
+    }
+}

@@ -1,5 +1,6 @@
 #include "platform/regexp/RegExp.h"
 
+#include <algorithm>
 #include <boost/regex.hpp>
 #include <memory>
 #include <mutex>
@@ -8,6 +9,7 @@
 
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/LargeMemory.h"
+#include "platform/winapi/StringKit.h"
 
 namespace regexp {
 namespace {
@@ -39,6 +41,10 @@ using Regex1252 = boost::basic_regex<char, CodePageTraits<1252>>;
 struct Compiled {
     std::variant<std::monostate, Regex1250, Regex1251, Regex1252> re;
     std::string error;
+    // A text every match holds (see RequiredLiteral); "" when none is known.
+    std::string literal;
+    // The code page's lower-case table when case is ignored, else null.
+    const unsigned char* fold = nullptr;
 };
 
 int FoldingCodePage(int codePage) {
@@ -238,6 +244,80 @@ std::string ToBoostPattern(std::string_view p, bool ignoreCase, int codePage) {
     return out;
 }
 
+// The end of the bracket expression that opens at `i` (the "[" itself), as
+// the dialect reads it: "[]" and "[^]" end at once.
+size_t BracketEnd(std::string_view p, size_t i) {
+    ++i;
+    if (i < p.size() && p[i] == '^') ++i;
+    if (i < p.size() && p[i] == ']') return i + 1;
+    while (i < p.size() && p[i] != ']') i += (p[i] == '\\' && i + 1 < p.size()) ? 2 : 1;
+    return std::min(i + 1, p.size());
+}
+
+// The end of the escape that starts at `i` (the backslash): a code escape
+// with its hex digits, a reference with all its digits.
+size_t EscapeEnd(std::string_view p, size_t i) {
+    const char x = p[i + 1];
+    size_t end = i + 2;
+    const size_t hexDigits = x == 'u' ? 4 : x == 'x' ? 2 : 0;
+    for (size_t k = 0; k < hexDigits && end < p.size() && IsHex(p[end]); ++k) ++end;
+    if (x == 'c' && end < p.size()) ++end;
+    if (x >= '0' && x <= '9')
+        while (end < p.size() && p[end] >= '0' && p[end] <= '9') ++end;
+    return end;
+}
+
+// The longest run of plain characters that stands outside every group,
+// class and alternative of the pattern: every match holds it, so a text
+// without it has no match and is not searched. "" when the pattern has an
+// alternative at its top level, or no such run.
+std::string RequiredLiteral(std::string_view p) {
+    static const std::string_view special = "\\^$.|?*+()[]{}";
+    std::string best, run;
+    int depth = 0;
+    auto endRun = [&] {
+        if (run.size() > best.size()) best = run;
+        run.clear();
+    };
+    for (size_t i = 0; i < p.size();) {
+        const char c = p[i];
+        char literal = 0;
+        size_t next = i + 1;
+        if (c == '\\' && i + 1 < p.size()) {
+            next = EscapeEnd(p, i);
+            // An escaped punctuation mark is itself; letters and digits are
+            // classes, anchors, references or code escapes.
+            const auto x = static_cast<unsigned char>(p[i + 1]);
+            if (depth == 0 && x < 128 && !IsAsciiAlnum(x)) literal = static_cast<char>(x);
+        } else if (c == '[') {
+            next = BracketEnd(p, i);
+        } else if (c == '{') {
+            const size_t close = p.find('}', i);
+            next = close == std::string_view::npos ? p.size() : close + 1;
+        } else if (c == '(') {
+            // An inline modifier such as "(?i)" would change how the rest
+            // matches: no literal is trusted then.
+            if (i + 2 < p.size() && p[i + 1] == '?' &&
+                std::string_view("=!:<").find(p[i + 2]) == std::string_view::npos)
+                return "";
+            ++depth;
+        } else if (c == ')') {
+            if (--depth < 0) return "";
+        } else if (c == '|') {
+            if (depth == 0) return "";
+        } else if (depth == 0 && special.find(c) == std::string_view::npos) {
+            literal = c;
+        }
+        const char after = next < p.size() ? p[next] : '\0';
+        const bool optional = after == '?' || after == '*' || after == '{';
+        if (literal != 0 && !optional) run += literal;
+        if (literal == 0 || optional || after == '+') endRun();
+        i = next;
+    }
+    endRun();
+    return depth == 0 ? best : "";
+}
+
 template <class Re>
 Re MakeRegex(const std::string& pattern, bool ignoreCase, bool multiLine) {
     auto flags = boost::regex_constants::perl | boost::regex_constants::no_mod_s;
@@ -276,6 +356,8 @@ std::shared_ptr<const Compiled> Compile(const RegExp& r) {
         if (it != cache.map.end()) return it->second;
     }
     auto compiled = std::make_shared<Compiled>();
+    compiled->literal = RequiredLiteral(r.Pattern);
+    if (r.IgnoreCase) compiled->fold = winapi::LowerCaseTable(codePage);
     try {
         const std::string pattern = ToBoostPattern(r.Pattern, r.IgnoreCase, codePage);
         if (codePage == 1250)
@@ -297,14 +379,19 @@ std::shared_ptr<const Compiled> Compile(const RegExp& r) {
 }
 
 // Walks the matches the way the dialect does: after an empty match the next
-// search starts one byte further on.
+// search starts one byte further on. No search starts where the rest of
+// the text lacks the pattern's required literal.
 template <class Re, class F>
-void Walk(const Re& re, std::string_view text, bool global, F&& onMatch) {
+void Walk(const Re& re, const Compiled& compiled, std::string_view text, bool global, F&& onMatch) {
     const char* begin = text.data();
     const char* end = begin + text.size();
     const char* pos = begin;
     boost::match_results<const char*> m;
     for (;;) {
+        if (!compiled.literal.empty() &&
+            winapi::FindFolded(text, compiled.literal, static_cast<size_t>(pos - begin),
+                               compiled.fold) == std::string_view::npos)
+            break;
         // Searching from pos with the whole text as the base keeps ^, $ and
         // \b judged against the whole text.
         if (!boost::regex_search(pos, end, m, re, boost::match_default, begin)) break;
@@ -332,7 +419,8 @@ bool WithRegex(const RegExp& r, std::string& error, F&& fn) {
     try {
         std::visit(
             [&](const auto& re) {
-                if constexpr (!std::is_same_v<std::decay_t<decltype(re)>, std::monostate>) fn(re);
+                if constexpr (!std::is_same_v<std::decay_t<decltype(re)>, std::monostate>)
+                    fn(re, *compiled);
             },
             compiled->re);
     } catch (const std::exception& e) {
@@ -408,8 +496,8 @@ std::vector<ReplacementPiece> ParseReplacement(std::string_view repl, size_t gro
 
 bool RegExp::ForEachMatch(std::string_view text,
                           const std::function<void(size_t, size_t)>& onMatch) const {
-    return WithRegex(*this, error_, [&](const auto& re) {
-        Walk(re, text, Global, [&](const boost::match_results<const char*>& m) {
+    return WithRegex(*this, error_, [&](const auto& re, const Compiled& compiled) {
+        Walk(re, compiled, text, Global, [&](const boost::match_results<const char*>& m) {
             onMatch(static_cast<size_t>(m[0].first - text.data()),
                     static_cast<size_t>(m[0].second - m[0].first));
         });
@@ -418,8 +506,8 @@ bool RegExp::ForEachMatch(std::string_view text,
 
 bool RegExp::Execute(std::string_view text, std::vector<Match>& matches) const {
     std::vector<Match> found;
-    const bool ok = WithRegex(*this, error_, [&](const auto& re) {
-        Walk(re, text, Global, [&](const boost::match_results<const char*>& m) {
+    const bool ok = WithRegex(*this, error_, [&](const auto& re, const Compiled& compiled) {
+        Walk(re, compiled, text, Global, [&](const boost::match_results<const char*>& m) {
             Match match;
             match.FirstIndex = static_cast<size_t>(m[0].first - text.data());
             match.Length = static_cast<size_t>(m[0].second - m[0].first);
@@ -436,8 +524,8 @@ bool RegExp::Execute(std::string_view text, std::vector<Match>& matches) const {
 
 bool RegExp::Test(std::string_view text, bool& found) const {
     bool any = false;
-    const bool ok = WithRegex(*this, error_, [&](const auto& re) {
-        any = boost::regex_search(text.data(), text.data() + text.size(), re);
+    const bool ok = WithRegex(*this, error_, [&](const auto& re, const Compiled& compiled) {
+        Walk(re, compiled, text, false, [&](const auto&) { any = true; });
     });
     if (ok) found = any;
     return ok;
@@ -452,7 +540,7 @@ long RegExp::Count(std::string_view text) const {
 bool RegExp::Replace(std::string_view text, std::string_view replacement,
                      std::string& result) const {
     std::string out;
-    const bool ok = WithRegex(*this, error_, [&](const auto& re) {
+    const bool ok = WithRegex(*this, error_, [&](const auto& re, const Compiled& compiled) {
         const auto pieces = ParseReplacement(replacement, re.mark_count());
         const bool plain =
             pieces.empty() || (pieces.size() == 1 && pieces[0].kind == ReplacementPiece::Literal);
@@ -461,7 +549,7 @@ bool RegExp::Replace(std::string_view text, std::string_view replacement,
         winapi::ReserveOnLargePages(out, text.size());
         const char* copied = text.data();
         const char* end = text.data() + text.size();
-        Walk(re, text, Global, [&](const boost::match_results<const char*>& m) {
+        Walk(re, compiled, text, Global, [&](const boost::match_results<const char*>& m) {
             out.append(copied, m[0].first);
             copied = m[0].second;
             if (plain) {

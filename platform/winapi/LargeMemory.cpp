@@ -2,7 +2,9 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace winapi {
@@ -24,6 +26,18 @@ void ReserveOnLargePages(std::string& text, size_t size) {
     const size_t before = text.capacity();
     text.reserve(size);
     if (text.capacity() != before) AdviseLargePages(text.data(), text.capacity());
+}
+
+void ReleaseReadPages(std::string& text, size_t upTo) {
+    static const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto data = reinterpret_cast<uintptr_t>(text.data());
+    const uintptr_t begin = (data + page - 1) & ~(page - 1);
+    const uintptr_t end = (data + std::min(upTo, text.size())) & ~(page - 1);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
+void HandBackFreeMemory() {
+    malloc_trim(0);
 }
 
 void KeepBookMemoryForReuse() {

@@ -14,6 +14,15 @@ void AdviseLargePages(void* data, size_t size);
 // Room for `size` characters in a string that is about to be filled, on large
 // pages where the room is fresh memory.
 void ReserveOnLargePages(std::string& text, size_t size);
+// Hands the whole pages of text[0, upTo) back to the system, so that a
+// one-way pass over a book it then drops holds only what it has yet to read.
+// Those pages read as zeros afterwards: only a pass that never looks back
+// may call it.
+void ReleaseReadPages(std::string& text, size_t upTo);
+// Hands the free memory the allocator keeps back to the system: before a
+// buffer bigger than any freed one, the copies freed so far would otherwise
+// stay beside it.
+void HandBackFreeMemory();
 // Called once at a program's start: book-sized blocks come from the heap and
 // stay there when freed, so that the next whole-book pass reuses pages that
 // are already touched instead of mapping and faulting in fresh ones.

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "platform/winapi/FileSystem.h"
 
@@ -76,31 +77,53 @@ bool FlushFolderOf(const std::string& fsPath) {
     return ok;
 }
 
-bool ReplaceFile(const std::string& fsPath, std::string_view bytes, std::string_view prefix) {
-    if (fsPath.empty() || IsDirectory(fsPath)) return false;
-    const std::string temporary = TemporaryBeside(fsPath);
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        NoteWriteFailure(errno);
-        return false;
-    }
+FileReplacement::FileReplacement(std::string fsPath) : path_(std::move(fsPath)) {
+    if (path_.empty() || IsDirectory(path_)) return;
+    temporary_ = TemporaryBeside(path_);
+    fd_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) NoteWriteFailure(errno);
+    ok_ = fd_ >= 0;
     // A file that replaces another is flushed before the rename, and its
     // folder after it: a crash then leaves the old file or the whole new
     // one, never an empty file under the name. A new file puts nothing at
     // risk and is left to the system.
-    const bool replaces = IsRegularFile(fsPath);
-    bool ok = WriteAll(fd, prefix) && WriteAll(fd, bytes) && (!replaces || FlushFile(fd));
+    replaces_ = IsRegularFile(path_);
+}
+
+FileReplacement::~FileReplacement() {
+    if (fd_ < 0) return;
+    close(fd_);
+    unlink(temporary_.c_str());
+}
+
+bool FileReplacement::Write(std::string_view bytes) {
+    if (ok_ && !WriteAll(fd_, bytes)) ok_ = false;
+    return ok_;
+}
+
+bool FileReplacement::Commit() {
+    if (fd_ < 0) return false;
+    const int fd = fd_;
+    fd_ = -1;
+    if (ok_ && replaces_ && !FlushFile(fd)) ok_ = false;
     if (close(fd) != 0) {
         NoteWriteFailure(errno);
-        ok = false;
+        ok_ = false;
     }
-    if (ok && std::rename(temporary.c_str(), fsPath.c_str()) != 0) {
+    if (ok_ && std::rename(temporary_.c_str(), path_.c_str()) != 0) {
         NoteWriteFailure(errno);
-        ok = false;
+        ok_ = false;
     }
-    if (!ok) unlink(temporary.c_str());
-    if (ok && replaces) FlushFolderOf(fsPath);
-    return ok;
+    if (!ok_) unlink(temporary_.c_str());
+    if (ok_ && replaces_) FlushFolderOf(path_);
+    return ok_;
+}
+
+bool ReplaceFile(const std::string& fsPath, std::string_view bytes, std::string_view prefix) {
+    FileReplacement file(fsPath);
+    file.Write(prefix);
+    file.Write(bytes);
+    return file.Commit();
 }
 
 }  // namespace winapi

@@ -15,6 +15,28 @@ namespace winapi {
 // replaced.
 bool ReplaceFile(const std::string& fsPath, std::string_view bytes, std::string_view prefix = {});
 
+// The same for a file written piece by piece, so that a book-sized file need
+// not be held whole: the pieces go to the temporary file, and Commit flushes
+// and renames it as ReplaceFile does. Without a successful Commit the old
+// file stays as it was and the temporary file is removed.
+class FileReplacement {
+  public:
+    explicit FileReplacement(std::string fsPath);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // False once anything has failed; later pieces are then not written.
+    bool Write(std::string_view bytes);
+    bool Commit();
+
+  private:
+    std::string path_, temporary_;
+    int fd_ = -1;
+    bool ok_ = false;
+    bool replaces_ = false;
+};
+
 // Flushes a written file (open for writing) and then the folder that names
 // it; false, with the failure noted, when the disk refused.
 bool FlushFile(int fd);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -125,14 +126,25 @@ class Candidates {
     bool found_[2] = {false, false};
 };
 
-// How often a byte stands in a book's text, roughly: blanks, line ends and
-// small letters are everywhere, the rest is rare.
+// How often a byte stands in a book's HTML, roughly: blanks, the angles of
+// its tags and the frequent letters are everywhere; the other letters, the
+// line ends, the tags' "=", quote and slash and the national letters less;
+// the capitals outside the html0 tag names, digits and most marks are rare.
 // Capitals count as small letters in a search that ignores letter case.
 int Commonness(unsigned char c, bool folded) {
-    if (c == ' ') return 3;
-    if ((c >= 'a' && c <= 'z') || (folded && c >= 'A' && c <= 'Z')) return 2;
-    if (c == '\r' || c == '\n' || (c >= 'A' && c <= 'Z') || c >= 0xC0) return 1;
-    return 0;
+    static constexpr std::string_view Frequent = "etaoinshr", Middle = "dlcumwfgypb";
+    static constexpr std::string_view TagCapitals = "DIVSPANBR";
+    if (c == ' ') return 5;
+    if (c == '<' || c == '>') return 4;
+    if (folded && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
+    if (c >= 'a' && c <= 'z') {
+        if (Frequent.find(static_cast<char>(c)) != std::string_view::npos) return 4;
+        return Middle.find(static_cast<char>(c)) != std::string_view::npos ? 3 : 2;
+    }
+    if (c == '\r' || c == '\n' || c == '=' || c == '"' || c == '/' || c >= 0xC0) return 3;
+    if (c >= 'A' && c <= 'Z')
+        return TagCapitals.find(static_cast<char>(c)) != std::string_view::npos ? 3 : 1;
+    return c == '.' || c == ',' || c == '&' || c == ';' ? 2 : 0;
 }
 
 // The position of the byte of `sought` that a book holds least.
@@ -187,36 +199,67 @@ size_t FindExact(std::string_view text, std::string_view sought, size_t from) {
 
 }  // namespace
 
+namespace {
+
+// The searches of one sought text through one text, from ever later places:
+// the candidates found by one search are remembered for the next, so that a
+// replace-all costs one walk over the text, however many matches it makes.
+class FoldedFinder {
+  public:
+    FoldedFinder(std::string_view text, std::string_view sought, const unsigned char* fold)
+        : text_(text), sought_(sought), fold_(fold) {
+        if (!fold_ || sought_.empty() || sought_.size() > text_.size()) return;
+        // Candidates are found by the sought text's rarest byte (the blank of
+        // " <B>" is everywhere, its "<" is not).
+        key_ = RarestByte(sought_, true);
+        first_ = BytesFoldingTo(static_cast<unsigned char>(sought_[key_]), fold_);
+        end_ = text_.data() + text_.size() - sought_.size() + 1 + key_;  // last key + 1
+        candidates_.emplace(end_, first_, fold_);
+    }
+    // The candidates refer to first_.
+    FoldedFinder(const FoldedFinder&) = delete;
+    FoldedFinder& operator=(const FoldedFinder&) = delete;
+
+    size_t Find(size_t from) {
+        if (from > text_.size()) return std::string_view::npos;
+        if (!fold_) return FindExact(text_, sought_, from);
+        if (sought_.empty()) return from;
+        if (!candidates_ || sought_.size() > text_.size() - from) return std::string_view::npos;
+        const char* p = text_.data() + from + key_;
+        while (p < end_) {
+            const char* hit = candidates_->Next(p);
+            if (!hit) break;
+            if (EqualsFolded(std::string_view(hit - key_, sought_.size()), sought_, fold_))
+                return static_cast<size_t>(hit - key_ - text_.data());
+            p = hit + 1;
+        }
+        return std::string_view::npos;
+    }
+
+  private:
+    std::string_view text_, sought_;
+    const unsigned char* fold_;
+    size_t key_ = 0;
+    FirstBytes first_;
+    const char* end_ = nullptr;
+    std::optional<Candidates> candidates_;
+};
+
+}  // namespace
+
 // A folded search scans the text itself, never a folded copy of it: a book
 // is searched many times and a copy of it costs more than the search.
 size_t FindFolded(std::string_view text, std::string_view sought, size_t from,
                   const unsigned char* fold) {
-    if (from > text.size()) return std::string_view::npos;
-    if (!fold) return FindExact(text, sought, from);
-    if (sought.empty()) return from;
-    if (sought.size() > text.size() - from) return std::string_view::npos;
-    // Candidates are found by the sought text's rarest byte (the blank of
-    // " <B>" is everywhere, its "<" is not).
-    const size_t key = RarestByte(sought, true);
-    const FirstBytes first = BytesFoldingTo(static_cast<unsigned char>(sought[key]), fold);
-    const char* p = text.data() + from + key;
-    const char* end = text.data() + text.size() - sought.size() + 1 + key;  // last key + 1
-    Candidates candidates(end, first, fold);
-    while (p < end) {
-        const char* hit = candidates.Next(p);
-        if (!hit) break;
-        if (EqualsFolded(std::string_view(hit - key, sought.size()), sought, fold))
-            return static_cast<size_t>(hit - key - text.data());
-        p = hit + 1;
-    }
-    return std::string_view::npos;
+    return FoldedFinder(text, sought, fold).Find(from);
 }
 
 std::string ReplaceAllCopy(std::string_view text, std::string_view find,
                            std::string_view replacement, const unsigned char* fold,
                            size_t maxCount) {
     if (find.empty() || text.size() < find.size() || maxCount == 0) return std::string(text);
-    size_t hit = FindFolded(text, find, 0, fold);
+    FoldedFinder finder(text, find, fold);
+    size_t hit = finder.Find(0);
     if (hit == std::string_view::npos) return std::string(text);
     std::string out;
     ReserveOnLargePages(out,
@@ -227,7 +270,7 @@ std::string ReplaceAllCopy(std::string_view text, std::string_view find,
         out.append(replacement);
         done = hit + find.size();
         ++count;
-        hit = FindFolded(text, find, done, fold);
+        hit = finder.Find(done);
     }
     out.append(text.substr(done));
     return out;
@@ -240,7 +283,9 @@ namespace {
 // book-sized text needs no second buffer.
 void ReplaceAllInPlace(std::string& text, size_t hit, std::string_view find,
                        std::string_view replacement, const unsigned char* fold) {
-    const std::string_view whole(text);
+    // What is still to be searched lies ahead of every write, so the
+    // finder's remembered candidates stay true.
+    FoldedFinder finder(std::string_view(text), find, fold);
     char* out = text.data();
     size_t write = hit, read = hit;
     while (hit != std::string_view::npos) {
@@ -249,10 +294,43 @@ void ReplaceAllInPlace(std::string& text, size_t hit, std::string_view find,
         std::memcpy(out + write, replacement.data(), replacement.size());
         write += replacement.size();
         read = hit + find.size();
-        hit = FindFolded(whole, find, read, fold);
+        hit = finder.Find(read);
     }
     std::memmove(out + write, out + read, text.size() - read);
     text.resize(write + text.size() - read);
+}
+
+// A longer replacement is written in place too when the string has room for
+// the result: the places are found first, then the text is moved towards its
+// end from the back. Past this many places a copy is cheaper to keep.
+constexpr size_t MaxPlacesInPlace = 1 << 16;
+
+bool GrowAllInPlace(std::string& text, size_t hit, std::string_view find,
+                    std::string_view replacement, const unsigned char* fold) {
+    const size_t extra = replacement.size() - find.size();
+    if (text.capacity() - text.size() < extra) return false;
+    std::vector<size_t> places;
+    FoldedFinder finder(std::string_view(text), find, fold);
+    for (; hit != std::string_view::npos; hit = finder.Find(hit + find.size())) {
+        if (places.size() == MaxPlacesInPlace) return false;
+        places.push_back(hit);
+    }
+    const size_t oldSize = text.size();
+    const size_t newSize = oldSize + places.size() * extra;
+    if (newSize > text.capacity()) return false;
+    text.resize(newSize);
+    char* data = text.data();
+    size_t end = oldSize;  // the old text still to move lies before `end`
+    size_t write = newSize;
+    for (size_t i = places.size(); i-- > 0;) {
+        const size_t after = places[i] + find.size();
+        write -= end - after;
+        std::memmove(data + write, data + after, end - after);
+        write -= replacement.size();
+        std::memcpy(data + write, replacement.data(), replacement.size());
+        end = places[i];
+    }
+    return true;
 }
 
 }  // namespace
@@ -265,9 +343,10 @@ void ReplaceAll(std::string& text, std::string_view find, std::string_view repla
     const auto inText = [&text](std::string_view v) {
         return !v.empty() && v.data() >= text.data() && v.data() < text.data() + text.size();
     };
-    if (replacement.size() <= find.size() && !inText(find) && !inText(replacement))
+    const bool apart = !inText(find) && !inText(replacement);
+    if (apart && replacement.size() <= find.size())
         ReplaceAllInPlace(text, hit, find, replacement, fold);
-    else
+    else if (!apart || !GrowAllInPlace(text, hit, find, replacement, fold))
         text = ReplaceAllCopy(text, find, replacement, fold);
 }
 
@@ -402,6 +481,38 @@ std::vector<char> RowsOccurring(std::string_view text, std::span<const ReplaceRo
     return found;
 }
 
+namespace {
+
+// Whether replacing texts by `replacement` can make a place of `find` where
+// the text had none: only a place that overlaps an inserted replacement can
+// be new, so `find` must hold the replacement, lie in it, or begin with an
+// end of it or end with a beginning of it. Taking a text out (an empty
+// replacement) joins what stood around it, which can make anything.
+bool CanMake(std::string_view find, std::string_view replacement) {
+    if (replacement.empty()) return true;
+    if (find.find(replacement) != std::string_view::npos ||
+        replacement.find(find) != std::string_view::npos)
+        return true;
+    for (size_t k = 1; k < find.size() && k <= replacement.size(); ++k)
+        if (replacement.ends_with(find.substr(0, k)) ||
+            replacement.starts_with(find.substr(find.size() - k)))
+            return true;
+    return false;
+}
+
+// After row `i` replaced its text: the later rows that the scan found
+// absent stay absent unless the replacement can make their text; false when
+// the scan must be read again.
+bool KeepAbsentRows(std::span<const ReplaceRow> rows, size_t i, size_t known,
+                    std::vector<char>& occurs) {
+    if (rows[i].Replacement.empty()) return false;
+    for (size_t j = i + 1; j < rows.size(); ++j)
+        if (!occurs[j - known] && CanMake(rows[j].Find, rows[i].Replacement)) occurs[j - known] = 1;
+    return true;
+}
+
+}  // namespace
+
 void ReplaceRowsInTurn(std::string& text, std::span<const ReplaceRow> rows) {
     // Reading which rows occur costs about one search and a table of its
     // own: it pays on a long text while more than two rows are left.
@@ -415,11 +526,9 @@ void ReplaceRowsInTurn(std::string& text, std::span<const ReplaceRow> rows) {
             occurs = RowsOccurring(text, rows.subspan(i));
             known = i;
         }
-        if (known != stale) {
-            if (!occurs[i - known]) continue;
-            known = stale;  // the replacement changes the text
-        }
+        if (known != stale && !occurs[i - known]) continue;
         ReplaceAll(text, rows[i].Find, rows[i].Replacement);
+        if (known != stale && !KeepAbsentRows(rows, i, known, occurs)) known = stale;
     }
 }
 

@@ -75,6 +75,9 @@ TEST(TextRoutines, EmptyTextFamily) {
         {"<B> <", false},  // an open tag is text
         {"> <B>", false},
         {"<A href=x><B></B></A> ", true},
+        {"<<B>", true},  // a tag runs from a "<" to the next ">"
+        {"<<B>>", false},
+        {"\r\n<P>\r\n<", false},
     };
     for (const auto& [line, expected] : tagOnly)
         EXPECT_EQ(IsTagOnlyLine(line), expected) << line.size() << " " << line;

@@ -171,3 +171,48 @@ TEST(RegExpCache, CompilesEachPatternOnce) {
     }
     EXPECT_EQ(regexp::PatternCacheSize(), 1u);
 }
+
+// A search skips the texts that lack the literal every match must hold; the
+// patterns whose plain letters are optional, alternatives or escapes must
+// still find what they match.
+TEST(RegExpRequiredText, PatternsStillFindTheirMatches) {
+    struct Case {
+        const char* pattern;
+        const char* text;
+        bool ignoreCase;
+        const char* match;
+    } cases[] = {
+        {"(\\w+)ing\\b", "the morning sun", false, "morning"},
+        {"colou?r", "a color", false, "color"},
+        {"ab*c", "xacx", false, "ac"},
+        {"ab+c", "abbbc", false, "abbbc"},
+        {"a{0,2}b", "b", false, "b"},
+        {"(x|y)z", "yz", false, "yz"},
+        {"cat|dog", "a dog", false, "dog"},
+        {"\\.txt", "name.txt", false, ".txt"},
+        {"a\\+b", "1a+b", false, "a+b"},
+        {"[abc]d", "cd", false, "cd"},
+        {"[]]x|y", "y", false, "y"},
+        {"THE river", "and the River", true, "the River"},
+        {"(?=ab)a", "xab", false, "a"},
+        {"\\u0414\\u043e\\u043c", "\xC4\xEE\xEC", false, "\xC4\xEE\xEC"},
+        {"\xE4\xEE\xEC", "\xC4\xCE\xCC", true, "\xC4\xCE\xCC"},
+    };
+    for (const auto& c : cases) {
+        RegExp r(c.pattern, c.ignoreCase, true);
+        std::vector<regexp::Match> matches;
+        ASSERT_TRUE(r.Execute(c.text, matches)) << c.pattern << ": " << r.Error();
+        ASSERT_EQ(matches.size(), 1u) << c.pattern;
+        EXPECT_EQ(matches[0].Value, c.match) << c.pattern;
+        std::string replaced;
+        ASSERT_TRUE(r.Replace(c.text, "#", replaced));
+        EXPECT_NE(replaced, c.text) << c.pattern;
+    }
+    // A text without the literal gives no match, and the replacement leaves it.
+    RegExp ing("(\\w+)ing\\b", false, true);
+    std::string replaced;
+    ASSERT_TRUE(ing.Replace("the sun rose", "$1ed", replaced));
+    EXPECT_EQ(replaced, "the sun rose");
+    ASSERT_TRUE(ing.Replace("morning and evening", "$1ed", replaced));
+    EXPECT_EQ(replaced, "morned and evened");
+}

@@ -49,6 +49,39 @@ TEST(StringKit, ReplaceAllScansOnceLeftToRight) {
     EXPECT_EQ(text, "--");
 }
 
+// A replace-all remembers the candidates of one search for the next, and
+// writes a longer replacement in place where the string has room: on random
+// texts of both cases of the first letter, it replaces what a search from
+// each place in turn finds, in place (with and without room) and in a copy.
+TEST(StringKit, ReplaceAllAsSearchInTurn) {
+    std::mt19937 random(7);
+    const std::string letters = "aAbB-";
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        for (int i = 0; i < 60; ++i) text += letters[random() % (round % 2 ? 5 : 3)];
+        for (const unsigned char* fold :
+             {AsciiLowerTable(), static_cast<const unsigned char*>(nullptr)})
+            for (const std::string find : {"ab", "a", "Ba-", "-a"})
+                for (const std::string with : {"#", "<#>", ""}) {
+                    std::string expected;
+                    size_t done = 0;
+                    for (size_t hit = FindFolded(text, find, 0, fold); hit != std::string::npos;
+                         hit = FindFolded(text, find, done, fold)) {
+                        expected.append(text, done, hit - done).append(with);
+                        done = hit + find.size();
+                    }
+                    expected.append(text, done);
+                    ASSERT_EQ(ReplaceAllCopy(text, find, with, fold), expected) << text;
+                    for (size_t room : {size_t{0}, size_t{200}}) {
+                        std::string inPlace = text;
+                        inPlace.reserve(room);
+                        ReplaceAll(inPlace, find, with, fold);
+                        ASSERT_EQ(inPlace, expected) << text << " / " << find << " / " << with;
+                    }
+                }
+    }
+}
+
 TEST(StringKit, FindFoldedPositions) {
     EXPECT_EQ(FindFolded("Hello hello", "hello"), 6u);
     EXPECT_EQ(FindNoCaseAscii("Hello hello", "HELLO"), 0u);
@@ -110,15 +143,19 @@ TEST(StringKit, FindExactAtEveryPlaceOfALongText) {
 
 // A table of rows gives what ReplaceAll row by row gives, on texts long
 // enough for the shared scan: rows that find nothing, rows whose text only an
-// earlier row's replacement makes, a removal that joins a later row's text,
+// earlier row's replacement makes (also on texts that lack a letter of it, so
+// that the scan found it absent, and where two replacements side by side make
+// it), a removal that joins a later row's text,
 // and the last rows after a change.
 TEST(StringKit, RowsInTurnAsRowByRow) {
-    const std::vector<ReplaceRow> rows = {
-        {"<p> ", "<p>"}, {"<x>", "<p>"}, {"ab", ""},     {"<p><q>", "#"}, {"absent", "?"},
-        {"q>", "<q>"},   {"##", "#"},    {"<p>", "<p>"}, {"a", "b"},      {"zz", "z"}};
-    const std::string alphabet = "<<>>pxq ab#z";
+    const std::vector<ReplaceRow> rows = {{"<p> ", "<p>"}, {"<x>", "<p>"},  {"ab", ""},
+                                          {"<p><q>", "#"}, {"absent", "?"}, {"q>", "<q>"},
+                                          {"##", "#"},     {"<p>", "<p>"},  {"a", "b"},
+                                          {"zz", "z"},     {"x#", "#z"},    {"z#", "Q"}};
+    const std::string alphabets[] = {"<<>>pxq ab#z", "<<>>xq ab#z", "<>xq#z ", "<>x# "};
     std::mt19937 random(5);
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 60; ++round) {
+        const std::string& alphabet = alphabets[round % 4];
         std::string text;
         const size_t length = 16384 + random() % 8000;
         for (size_t i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];

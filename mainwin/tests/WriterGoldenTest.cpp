@@ -1,0 +1,169 @@
+// The whole-book writers give the same bytes for a real book as they gave
+// before their speed work: a change to how a writer builds its output must
+// not change a book. Each output is hashed from its text on (the head holds
+// the day's date); a change that means to change the books updates the hash
+// here, which the failure prints.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "Fixture.h"
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "bookdoc/CoverFrame.h"
+#include "convert/WordExport.h"
+#include "core/MiscFunctions.h"
+#include "core/ReaderRecords.h"
+#include "fb2/Fb2DescriptionWriter.h"
+#include "fb2/Fb2Make.h"
+#include "fb2/Fb2Page.h"
+#include "fb2/Fb2Services.h"
+#include "lrf/LrfState.h"
+#include "lrf/LrsAdvancedWriter.h"
+#include "lrf/LrsBookBuild.h"
+#include "platform/winapi/CodePages.h"
+#include "reader2/ReaderExport.h"
+
+namespace mainwin::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NoView : public IBookSurface {
+  public:
+    bool HasDocument() override { return true; }
+    bool SwitchDesignOffAndWait(int) override { return true; }
+    void Navigate(const std::string&) override {}
+};
+
+std::string Hash(const std::string& bytes) {
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+// The UTF-16 document from its "<Main>" on: the pages, styles and objects.
+std::string FromMain(const std::string& lrs) {
+    const std::string main = winapi::Utf8ToUtf16Le("<Main>");
+    for (size_t at = lrs.find(main); at != std::string::npos; at = lrs.find(main, at + 1))
+        if (at % 2 == 0) return lrs.substr(at);
+    return "";
+}
+
+class WriterGolden : public MainwinTest {
+  protected:
+    void SetUp() override {
+        MainwinTest::SetUp();
+        core::InitGlobalDefinitions();
+        BindSuiteServices();
+        auto& s = core::Settings();
+        s.LrfAutoLoadBook = 0;
+        s.LrfValidateFailed = 0;
+        s.LrfToc = 1;
+        s.LrfTocOpt = "full";
+        s.LrfPictures = 1;
+        s.LrfLinks = 1;
+        s.Fb2ZipFile = 0;
+        s.Fb2OutputFolder = folder.Path();
+        lrf::BuildHooks().ShowMessage = [](const std::string&) {};
+    }
+    void TearDown() override {
+        lrf::ResetBuildHooks();
+        ResetImporters();
+        core::CurrentBookFile().clear();
+        MainwinTest::TearDown();
+    }
+    // Opens the corpus book as the main window does; false when the corpus
+    // is not there.
+    bool Open(const std::string& name) {
+        const fs::path path = fs::path(FC_CORPUS_DIR) / name;
+        if (!fs::exists(path)) return false;
+        std::string input = core::FromFsPath(path.string());
+        core::Form1().NewFileOpening = true;
+        NoView view;
+        Show_book(input, view);
+        return !core::CurrentBookFile().empty();
+    }
+    std::string WorkFile(const std::string& name) {
+        return core::ReadWholeFile(core::JoinPath(core::Globals().TmpOutFolder, name));
+    }
+    std::string AdvancedLrs() {
+        lrf::LrfExportRequest request;
+        request.Title = "Golden";
+        request.Author = "Test";
+        request.PageHeaders = true;
+        request.ParagraphIndent = 2;
+        request.OutputFile = folder / "book.lrf";
+        core::Settings().LrfBookStyle = "advanced";
+        lrf::MakeAdvancedLrfBook(request);
+        return Hash(FromMain(WorkFile("tmp.lrs")));
+    }
+    std::string ReaderLrs() {
+        core::SetDefaultReaderOptions();
+        core::SetDefaultReaderStyles();
+        core::ReaderRecords().ReaderOptions = core::ReaderRecords().ReaderOptionsDefault;
+        core::ReaderRecords().ReaderStyles = core::ReaderRecords().ReaderStylesDefault;
+        reader2::ReaderBookRequest request;
+        request.OutputBox = folder / "reader.lrf";
+        reader2::MakeReaderBook(request, {});
+        return Hash(FromMain(WorkFile("tmp.lrs")));
+    }
+    std::string Fb2Body() {
+        fb2::BookFacts facts;
+        facts.Title = "Golden";
+        facts.Authors = {{"Test", "", "Reader"}};
+        facts.LanguageCode = "en";
+        facts.DefaultGenre = "adventure";
+        facts.DocumentId = "FC-GOLDEN";
+        fb2::PageRequest page;
+        page.Values = fb2::DescriptionFromBook(facts);
+        fb2::PagePieces pieces = fb2::BuildFb2PagePieces(page);
+        fb2::MakeBookRequest request;
+        request.FileNameText = "golden";
+        request.DescriptionText =
+            fb2::Fb2MakeDescription(pieces, nullptr, fb2::DescriptionWriteRequestFor(""));
+        const fb2::MakeBookResult made = fb2::MakeFb2Book(request);
+        const std::string file = core::ReadWholeFile(made.OutputPath);
+        const size_t body = file.find("<body");
+        return Hash(body == std::string::npos ? "" : file.substr(body));
+    }
+    std::string WordHtml() {
+        std::string html = core::ReadWholeFile(core::CurrentBookFile());
+        const std::string work = folder / "word";
+        core::MakeDir(work);
+        convert::PreparePicturesForWord(html, work, "doc");
+        return Hash(html);
+    }
+};
+
+struct Golden {
+    const char* book;
+    const char* advancedLrs;
+    const char* readerLrs;
+    const char* fb2Body;
+    const char* wordHtml;
+};
+
+TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
+    const Golden books[] = {
+        {"katrine.txt", "e98cebccad04fd7f", "67e66c33047cda0a", "e7875aeba5ffb62d",
+         "8e92fd16bcae575e"},
+        {"kapitan.txt", "3294ba836c479c49", "8dadbf1efac92369", "4ae58b5b28a3be17",
+         "0618053883957a48"},
+        {"colonel.htm", "2a41bfe7fe9328ce", "5df208353a3602fd", "b73367cf6e56814d",
+         "f9d61c6aeb0bb45c"},
+    };
+    for (const Golden& g : books) {
+        SCOPED_TRACE(g.book);
+        if (!Open(g.book)) GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+        EXPECT_EQ(AdvancedLrs(), g.advancedLrs);
+        EXPECT_EQ(ReaderLrs(), g.readerLrs);
+        EXPECT_EQ(Fb2Body(), g.fb2Body);
+        EXPECT_EQ(WordHtml(), g.wordHtml);
+    }
+}
+
+}  // namespace
+}  // namespace mainwin::testing
