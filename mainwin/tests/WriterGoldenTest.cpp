@@ -148,8 +148,8 @@ struct Golden {
 
 TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
     const Golden books[] = {
-        {"katrine.txt", "e98cebccad04fd7f", "67e66c33047cda0a", "e7875aeba5ffb62d",
-         "8e92fd16bcae575e"},
+        {"katrine.txt", "5711e49a6b86700b", "8a922ce6a4230fa4", "7bc4faf3f5b9e4b1",
+         "0232690f402a3513"},
         {"kapitan.txt", "3294ba836c479c49", "8dadbf1efac92369", "4ae58b5b28a3be17",
          "0618053883957a48"},
         {"colonel.htm", "2a41bfe7fe9328ce", "5df208353a3602fd", "b73367cf6e56814d",

@@ -77,7 +77,7 @@ class FinderTest : public ::testing::Test {
 
     core::TempProgramFolder dir;
     html::Document doc;
-    FinderContext context{"&nbsp;", "", ".?!;:\x85", 50};
+    FinderContext context{"&nbsp;", "", ".?!;:\x85", 50, {}};
 };
 
 TEST_F(FinderTest, EveryKindOfTheFixtureBook) {

@@ -107,7 +107,8 @@ TEST_F(CharsetDetection, WesternTextsWithSomeHighBytesStayWestern) {
     std::string english;
     for (int i = 0; i < 40; ++i)
         english +=
-            "\x93Caf\xE9 au lait,\x94 said the waiter\xA0\x97 and a na\xEFve man "
+            "\x93"
+            "Caf\xE9 au lait,\x94 said the waiter\xA0\x97 and a na\xEFve man "
             "paid.\xA0\xA0 A fine day at the coast.\r\n";
     std::string text = english;
     DetectCharsetAndConvert(text, false);
