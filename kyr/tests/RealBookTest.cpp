@@ -27,6 +27,8 @@ class RealBook : public kyrtest::KyrFixture {
   protected:
     void SetUp() override {
         KyrFixture::SetUp();
+        if (kyrtest::CorpusNovel(FC_CORPUS_DIR, FC_RESOURCES_DIR).empty())
+            GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
         Define();
         CopySchemas();
         kyr::Hooks().ShowBlankPage = [](const std::string&, const std::string&, const std::string&,

@@ -115,7 +115,8 @@ fc.start = function(){
   obs.observe(document.body, {childList:true, subtree:true, characterData:true, attributes:true});
   document.addEventListener('selectionchange', function(){
     var s=window.getSelection(); if(!s || !s.anchorNode) return;
-    post(['sel', fc.pos(s.anchorNode, s.anchorOffset), fc.pos(s.focusNode, s.focusOffset), s.toString()]);
+    post(['sel', fc.pos(s.anchorNode, s.anchorOffset), fc.pos(s.focusNode, s.focusOffset), s.toString(),
+          String(fc.selectionsGiven||0)]);
   });
 };
 fc.pos = function(node, off){
@@ -260,7 +261,8 @@ fc.select = function(i, a, j, b){
   var p=fc.point(i, a), q=fc.point(j, b); if (!p || !q) return '';
   var r=document.createRange(); r.setStart(p[0], p[1]); r.setEnd(q[0], q[1]);
   var s=window.getSelection(); s.removeAllRanges(); s.addRange(r);
-  return 'ok';
+  fc.selectionsGiven=(fc.selectionsGiven||0)+1;
+  return String(fc.selectionsGiven);
 };
 fc.metrics = function(){
   var d=document.documentElement, b=document.body;

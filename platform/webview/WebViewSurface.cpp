@@ -310,6 +310,7 @@ bool WebViewSurface::ShowDocument(html::Document& doc, const std::string& baseUr
     rest_.clear();
     restNext_ = 0;
     batchFailed_ = false;
+    selectionsGiven_ = 0;
     ++gen_;
     // The page carries the book itself: the engine parses it far faster than
     // a script builds it. It goes to the engine from a file, written block by
@@ -785,6 +786,10 @@ void WebViewSurface::HandleMessage(const std::string& json) {
     } else if (kind == "cmd" && items->size() >= 2) {
         if (OnViewCommand) OnViewCommand((*items)[1]);
     } else if (kind == "sel" && items->size() >= 4) {
+        // The page reported its selection before the program's last one
+        // reached it (the engine's own word selection of a double click, say):
+        // the view shows the program's, and so does the model.
+        if (items->size() >= 5 && std::atoi((*items)[4].c_str()) < selectionsGiven_) return;
         auto split = [](const std::string& t, int& block, int& off) {
             size_t c = t.find(':');
             block = std::atoi(t.substr(0, c).c_str());
@@ -998,8 +1003,10 @@ bool WebViewSurface::ShowModelSelection() {
     if (!doc_) return false;
     SyncToView();
     const std::string js = SelectionScript();
-    std::string ok;
-    return !js.empty() && Script(js, &ok) && ok == "ok";
+    std::string given;
+    if (js.empty() || !Script(js, &given) || given.empty()) return false;
+    selectionsGiven_ = std::atoi(given.c_str());
+    return true;
 }
 
 void WebViewSurface::SelectInModel() {

@@ -278,6 +278,9 @@ class WebViewSurface : public html::LayoutSurface {
     // Batches on their way, told when this surface goes.
     std::vector<BatchCall*> batchCalls_;
     ViewSelection selection_;
+    // The page's count of the selections the program gave it: a report of
+    // the page's selection made before the last of them is stale.
+    int selectionsGiven_ = 0;
     int editsTaken_ = 0;
     // A message is being handled: messages that come meanwhile wait for it.
     bool handling_ = false;

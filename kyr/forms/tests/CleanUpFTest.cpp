@@ -142,7 +142,7 @@ TEST_F(BookCleaner, TypedRuleCleansTheWholeBookAndUndoes) {
 // those that are not on the screen.
 TEST_F(BookCleaner, ARuleTypedByKeysCleansEveryLineOfTheBookAtTheFirstApply) {
     const std::string novel = kyrtest::CorpusNovel(FC_CORPUS_DIR, FC_RESOURCES_DIR);
-    ASSERT_FALSE(novel.empty()) << "no corpus at " << FC_CORPUS_DIR;
+    if (novel.empty()) GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
     book = folder.Fs() + "/katrine.fb2";
     ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), novel));
     kyr::Form1& form = StartWithBook();

@@ -36,7 +36,7 @@ class KyrRealBook : public kyrformstest::KyrStarted {
     void SetUp() override {
         KyrStarted::SetUp();
         novel = kyrtest::CorpusNovel(FC_CORPUS_DIR, FC_RESOURCES_DIR);
-        ASSERT_FALSE(novel.empty()) << "no corpus at " << FC_CORPUS_DIR;
+        if (novel.empty()) GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
         book = folder.Fs() + "/katrine.fb2";
         ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), novel));
     }

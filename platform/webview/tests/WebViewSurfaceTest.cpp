@@ -441,6 +441,48 @@ TEST_F(ViewTest, BookEventsInsideAMeasureFollowTheCommand) {
     }
 }
 
+// The page's report of its own selection (the engine's word selection of a
+// double click) can reach the program after the program has given the view a
+// selection of its own: the model keeps the program's, which the view shows.
+TEST_F(ViewTest, AReportOfThePagesSelectionBeforeTheProgramsOwnIsStale) {
+    html::Document doc;
+    doc.Load("<HTML><BODY><P>First paragraph.</P><P>Second paragraph.</P></BODY></HTML>", 1251);
+    doc.SetSurface(surface.get());
+    ASSERT_TRUE(surface->ShowDocument(doc, ""));
+    // The report the page made of a word selected before the program chose
+    // the whole paragraph, still on its way when the program's selection is
+    // shown: posted from inside the script that shows it. The page's report
+    // of the program's selection is held back for the moment (the engine
+    // sends one report for changes close together, and the program may act
+    // before it comes).
+    std::string r;
+    ASSERT_TRUE(surface->Script(
+        "(function(){window.addEventListener('selectionchange', function(e){"
+        "if (fc.mute) e.stopImmediatePropagation();}, true);"
+        "var select=fc.select; fc.select=function(i,a,j,b){"
+        "window.webkit.messageHandlers.fcview.postMessage(JSON.stringify("
+        "['sel','1:16','1:17','.',String(fc.selectionsGiven||0)]));"
+        "fc.select=select; fc.mute=true; return select(i,a,j,b);}; return 'ok';})()",
+        &r));
+    html::TextRange whole = html::CreateTextRange(&doc);
+    ASSERT_TRUE(whole.MoveToElementText(webview::WebViewSurface::TopBlocks(doc)[1]->AsElement()));
+    whole.Select();
+    ASSERT_TRUE(surface->ShowModelSelection());
+    // The messages of the wait come from the event loop.
+    webview::WebViewSurface::PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(doc.ToUtf8(html::GetSelection(&doc).CreateRange().Text()), "Second paragraph.");
+    EXPECT_EQ(ViewScript("getSelection().toString()"), "Second paragraph.");
+    // A selection the person makes afterwards is the model's.
+    ViewScript("fc.mute=false; 'ok'");
+    ViewScript(
+        "(function(){var t=fc.known[0].firstChild; var r=document.createRange(); "
+        "r.setStart(t,0); r.setEnd(t,5); getSelection().removeAllRanges(); "
+        "getSelection().addRange(r); return 'ok';})()");
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return doc.ToUtf8(html::GetSelection(&doc).CreateRange().Text()) == "First"; },
+        5000));
+}
+
 // An event that comes inside a wait on the view's answer (a window's click
 // handled while another call waits) finds the view's calls refused there;
 // handed to WhenNoViewWaits, its work runs after the wait, with the view free.
