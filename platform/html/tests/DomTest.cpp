@@ -599,7 +599,11 @@ TEST(Layout, PiecewiseLayoutMatchesAFullOne) {
                              d.All(i)->OffsetHeight()});
         int height = d.Body()->ScrollHeight();
         std::vector<Element*> hits;
-        for (int y = 0; y < 600; y += 13) hits.push_back(d.ElementFromPoint(100, y));
+        std::vector<int> places;
+        for (int y = 0; y < 600; y += 13) {
+            hits.push_back(d.ElementFromPoint(100, y));
+            places.push_back(s.PositionFromPoint(d, 100, y));
+        }
         HeadlessSurface fresh;
         d.SetSurface(&fresh);
         for (int i = 0; i < d.AllLength(); ++i)
@@ -607,8 +611,10 @@ TEST(Layout, PiecewiseLayoutMatchesAFullOne) {
                                       d.All(i)->OffsetWidth(), d.All(i)->OffsetHeight()}))
                 << "edit " << k << " element " << i << " " << d.All(i)->TagName();
         EXPECT_EQ(height, d.Body()->ScrollHeight()) << "edit " << k;
-        for (int y = 0, n = 0; y < 600; y += 13, ++n)
+        for (int y = 0, n = 0; y < 600; y += 13, ++n) {
             EXPECT_EQ(hits[n], d.ElementFromPoint(100, y)) << "edit " << k << " y " << y;
+            EXPECT_EQ(places[n], fresh.PositionFromPoint(d, 100, y)) << "edit " << k << " y " << y;
+        }
         d.SetSurface(&s);
         d.Body()->ScrollHeight();  // laid out again in full, so the next edit goes piecewise
     }
