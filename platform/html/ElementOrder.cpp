@@ -17,8 +17,8 @@ uint32_t ElementOrder::KeyOf(std::string_view text) {
 }
 
 OrderEntry ElementOrder::EntryOf(Element* e) {
-    const std::string* id = e->FindAttributeUtf8("id");
-    const std::string* name = e->FindAttributeUtf8("name");
+    const auto id = e->FindAttributeUtf8("id");
+    const auto name = e->FindAttributeUtf8("name");
     return OrderEntry{
         e, KeyOf(e->known_ ? std::string_view(e->TagName()) : UpperAscii(e->TagName())),
         id ? HalfKey(KeyOf(*id)) : uint16_t{0}, name ? HalfKey(KeyOf(*name)) : uint16_t{0}};

@@ -16,7 +16,7 @@ bool IsCollapsible(unsigned char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-int LeadingNumber(const std::string& s) {
+int LeadingNumber(std::string_view s) {
     size_t i = 0;
     while (i < s.size() && s[i] == ' ') ++i;
     int v = 0;
@@ -226,8 +226,8 @@ class Flow {
 
     void PictureSize(const Element* e, int& w, int& h) {
         w = h = -1;
-        if (const std::string* v = e->FindAttributeUtf8("width")) w = LeadingNumber(*v);
-        if (const std::string* v = e->FindAttributeUtf8("height")) h = LeadingNumber(*v);
+        if (const auto v = e->FindAttributeUtf8("width")) w = LeadingNumber(*v);
+        if (const auto v = e->FindAttributeUtf8("height")) h = LeadingNumber(*v);
         if (e->HasAttribute("style")) {
             Style st(const_cast<Element*>(e));
             int sw = LeadingNumber(st.Get("width")), sh = LeadingNumber(st.Get("height"));
@@ -561,14 +561,12 @@ void HeadlessSurface::SettleLag(const Element::ChildList& kids, int a, int j) {
     for (int k = a - 1; k >= 0; --k) {
         ChildFlow& f = flows_.At(kids[k]);
         if (!f.lag) break;
-        f.shiftY += pendingY_;
-        f.lag = false;
+        SetLag(f, false);
     }
     for (int k = j; k < static_cast<int>(kids.size()); ++k) {
         ChildFlow& f = flows_.At(kids[k]);
         if (f.lag) break;
-        f.shiftY -= pendingY_;
-        f.lag = true;
+        SetLag(f, true);
     }
 }
 
@@ -579,26 +577,28 @@ ChildFlow HeadlessSurface::Record(const FlowState& s, bool hasFragments) {
     f.hasFragments = hasFragments;
     f.pendingSpace = s.pendingSpace;
     if (s.lineOpen) {
-        f.openLine = static_cast<int>(openLines_.size());
         openLines_.push_back({s.lineTop, s.lineH, s.penX});
+        f.openLine = static_cast<uint32_t>(openLines_.size());
     }
     return f;
 }
 
-int HeadlessSurface::ChildShiftY(const Node* t) const {
-    const ChildFlow* f = t ? flows_.Find(t) : nullptr;
-    return f ? f->shiftY + (f->lag ? pendingY_ : 0) : 0;
+void HeadlessSurface::SetLag(ChildFlow& f, bool lag) {
+    const int dy = lag ? -pendingY_ : pendingY_;
+    f.y += dy;
+    if (f.openLine) openLines_[f.openLine - 1].lineTop += dy;
+    f.lag = lag;
 }
 
 bool HeadlessSurface::StateBefore(const Node* top, FlowState& out) const {
     const ChildFlow* f = flows_.Find(top);
     if (!f || !f->hasFlow) return false;
-    const int dy = f->shiftY + (f->lag ? pendingY_ : 0);
+    const int dy = f->lag ? pendingY_ : 0;
     out = FlowState{};
     out.y = f->y + dy;
     out.pendingSpace = f->pendingSpace;
-    if (f->openLine >= 0) {
-        const OpenLine& line = openLines_[static_cast<size_t>(f->openLine)];
+    if (f->openLine) {
+        const OpenLine& line = openLines_[f->openLine - 1];
         out.lineOpen = true;
         out.lineTop = line.lineTop + dy;
         out.lineH = line.lineH;

@@ -78,21 +78,21 @@ struct FlowState {
 
 // What the headless layout keeps for each child of the body: the flow's
 // state before it (a line left open is kept apart: before a block, the
-// common case, the flow is a height alone), whether it places any text, and
-// how far it has moved since it was written (added when read; while `lag`
-// is set, the surface's pending move is added too: a move of everything
-// after an edit is recorded once and handed to each child only when an edit
-// passes it). The boxes and fragments inside it are laid out again when
-// asked for: a big book's figures would take more room than its text.
+// common case, the flow is a height alone) and whether it places any text.
+// While `lag` is set the child's heights are short by the surface's pending
+// move: a move of everything after an edit is recorded once and handed to
+// each child only when an edit passes it. The boxes and fragments inside it
+// are laid out again when asked for: a big book's figures would take more
+// room than its text.
 struct ChildFlow {
     int y = 0;
-    int shiftY = 0;
-    int openLine = -1;  // in HeadlessSurface::openLines_; -1: the line is closed
+    uint32_t openLine : 28 = 0;  // in HeadlessSurface::openLines_, from 1; 0: the line is closed
     bool lag : 1 = false;
     bool hasFlow : 1 = false;
     bool hasFragments : 1 = false;
     bool pendingSpace : 1 = false;
 };
+static_assert(sizeof(ChildFlow) == 8);
 using FlowTable = ChildStates<ChildFlow, &Node::layoutSlot>;
 
 // The box of an element, or the text fragments of a text node, in one child
@@ -189,8 +189,8 @@ class HeadlessSurface : public LayoutSurface {
     void FinishRoot();
     // The child of the body that holds n (null outside the body's children).
     static const Node* TopOf(const Document& doc, const Node* n);
-    // The move of a child of the body (see ChildFlow::lag).
-    int ChildShiftY(const Node* top) const;
+    // Hands the child the pending move (lag false) or takes it back.
+    void SetLag(ChildFlow& f, bool lag);
     void SettleLag(const Element::ChildList& kids, int a, int j);
     // The hit below the body at a document point; null when none.
     Element* HitBody(Document& doc, int x, int y);

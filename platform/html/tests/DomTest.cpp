@@ -534,7 +534,7 @@ TEST(Edit, ALoadedPageHoldsOnlyTheNodesOfItsTree) {
 // bring back each text, whatever room it started with.
 TEST(Edit, TextsReadBackAcrossTheirRoom) {
     const size_t sizes[] = {
-        0, 5, 8, 9, CharacterData::MaxInlineRoom, CharacterData::MaxInlineRoom + 1, 5000};
+        0, 5, 8, 9, 12, 13, CharacterData::MaxInlineRoom, CharacterData::MaxInlineRoom + 1, 5000};
     for (size_t first : sizes)
         for (size_t then : sizes) {
             Document d;
