@@ -522,6 +522,24 @@ void Document::IndexInsert(Element* parent, size_t pos, size_t count) {
     order_.Insert(static_cast<size_t>(order_.IndexOf(prev)) + 1, added);
 }
 
+bool Document::IndexReplace(Node* const* nodes, size_t count, const std::vector<Node*>& added) {
+    std::vector<Element*> removed, fresh;
+    for (size_t i = 0; i < count; ++i) CollectElements(nodes[i], removed);
+    if (removed.empty() || order_.IndexOf(removed.front()) < 0) return false;
+    for (Node* n : added) CollectElements(n, fresh);
+    if (fresh.empty()) return false;
+    // The elements both have take the old places; the rest are taken out or
+    // put in after them.
+    const size_t common = std::min(removed.size(), fresh.size());
+    if (removed.size() > common)
+        order_.Erase(static_cast<size_t>(order_.IndexOf(removed[common])), removed.size() - common);
+    order_.Overwrite(removed.front(), {fresh.begin(), fresh.begin() + static_cast<long>(common)});
+    if (fresh.size() > common)
+        order_.Insert(static_cast<size_t>(order_.IndexOf(fresh[common - 1])) + 1,
+                      {fresh.begin() + static_cast<long>(common), fresh.end()});
+    return true;
+}
+
 int Document::AllLength() const {
     return static_cast<int>(order_.Size());
 }
@@ -858,11 +876,17 @@ std::vector<Document::SpliceDone> Document::ApplySplices(Element* parent,
     auto& kids = parent->children_;
     std::vector<SpliceDone> done;
     done.reserve(splices.size());
-    for (Splice& sp : splices) {
+    // A splice that takes elements and puts others (a replaced mark) updates
+    // the index in place: only the difference of their counts makes or
+    // closes room in it.
+    std::vector<bool> indexed(splices.size(), false);
+    for (size_t s = 0; s < splices.size(); ++s) {
+        Splice& sp = splices[s];
         sp.pos = std::min(sp.pos, kids.size());
         sp.removeCount = std::min(sp.removeCount, kids.size() - sp.pos);
         MarkSpliced(parent, sp.pos, sp.removeCount);
-        IndexRemove(kids.data() + sp.pos, sp.removeCount);
+        indexed[s] = IndexReplace(kids.data() + sp.pos, sp.removeCount, sp.nodes);
+        if (!indexed[s]) IndexRemove(kids.data() + sp.pos, sp.removeCount);
     }
     // One pass builds the new list, in the room the last list given up left
     // (a big body's list is fresh memory otherwise, each page of it a fault).
@@ -895,8 +919,9 @@ std::vector<Document::SpliceDone> Document::ApplySplices(Element* parent,
     spliceRoom_ = std::move(out);
     parent->kidsNumbered_ =
         static_cast<uint32_t>(std::min<size_t>(parent->kidsNumbered_, splices.front().pos));
-    for (const auto& [pos, count] : placed) {
-        IndexInsert(parent, pos, count);
+    for (size_t s = 0; s < placed.size(); ++s) {
+        const auto& [pos, count] = placed[s];
+        if (!indexed[s]) IndexInsert(parent, pos, count);
         MarkSpliced(parent, pos, count);
     }
     return done;

@@ -614,6 +614,9 @@ class Document : public EventTarget {
     // their elements leave it, or enter it where they now stand.
     void IndexRemove(Node* const* nodes, size_t count);
     void IndexInsert(Element* parent, size_t pos, size_t count);
+    // Puts the elements of `added` in the places of those of the removed
+    // nodes; false (nothing done) when either has none.
+    bool IndexReplace(Node* const* nodes, size_t count, const std::vector<Node*>& added);
     void RebuildIndex();
     std::vector<SpliceDone> ApplySplices(Element* parent, std::vector<Splice>& splices);
     Element::ChildList spliceRoom_;

@@ -238,6 +238,24 @@ void ElementOrder::Erase(size_t pos, size_t count) {
     }
 }
 
+void ElementOrder::Overwrite(const Element* first, const std::vector<Element*>& items) {
+    size_t k = first->orderBlock_->index;
+    size_t i = PosInBlock(first);
+    for (Element* e : items) {
+        while (i >= blocks_[k]->items.size()) {
+            ++k;
+            i = 0;
+        }
+        OrderBlock& b = *blocks_[k];
+        b.items[i].element->orderBlock_ = nullptr;
+        b.items[i] = EntryOf(e);
+        e->orderBlock_ = &b;
+        e->orderPos_ = static_cast<uint32_t>(i);
+        b.nameKeysStale = true;
+        ++i;
+    }
+}
+
 std::vector<Element*> ElementOrder::Flat() const {
     std::vector<Element*> out;
     out.reserve(size_);

@@ -652,6 +652,38 @@ TEST(Edit, ReplacingManyAtOnceMatchesOneAfterAnother) {
     }
 }
 
+// A replacement updates the index in place: the order, the places and the
+// lookups by tag, id and name stay right, with as many elements as it takes
+// and with more, also for runs that straddle two of the index's blocks, and
+// undo brings the old ones back.
+TEST(Edit, ReplacingElementsKeepsTheIndexInPlaceAndItsLookups) {
+    std::string book = "<BODY>";
+    for (int i = 0; i < 700; ++i) book += "<SPAN id=m><B>" + std::to_string(i) + "</B></SPAN>x";
+    book += "</BODY>";
+    for (const char* replacement :
+         {"<I id=n><U name=u>y</U></I>", "<I id=n>y</I><U name=u></U><P></P>"}) {
+        const std::vector<std::string> markup(700, replacement);
+        Document one, all;
+        one.Load(book);
+        all.Load(book);
+        std::vector<Element*> marks = one.AllNamed("m").Items();
+        ASSERT_EQ(marks.size(), 700u);
+        for (size_t i = marks.size(); i-- > 0;) marks[i]->SetOuterHtml(markup[i]);
+        SetOuterHtmlEach(all, all.AllNamed("m").Items(), markup);
+        EXPECT_EQ(all.AllNamed("m").Length(), 0);
+        EXPECT_EQ(all.AllNamed("n").Length(), 700);
+        EXPECT_EQ(all.AllNamed("u").Length(), 700);
+        EXPECT_EQ(all.GetElementsByTagName("B").Length(), 0);
+        EXPECT_EQ(all.GetElementsByTagName("U").Length(), 700);
+        EXPECT_EQ(all.GetElementById("n"), all.GetElementsByTagName("I").Items().front());
+        ASSERT_NO_FATAL_FAILURE(ExpectSameAtEveryUndoStep(one, all));
+        EXPECT_EQ(all.AllNamed("m").Length(), 700);
+        EXPECT_EQ(all.AllNamed("n").Length(), 0);
+        EXPECT_EQ(all.GetElementsByTagName("B").Length(), 700);
+        for (int i = 0; i < all.AllLength(); ++i) ASSERT_EQ(all.All(i)->SourceIndex(), i);
+    }
+}
+
 // Edits made in turn in one pass give what the calls one after another give:
 // the markup, the `all` order, the layout, the text and each undo step, with
 // edits of the same gap, of nested parents, of an element edited twice, and
