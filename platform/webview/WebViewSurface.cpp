@@ -784,7 +784,7 @@ void WebViewSurface::HandleMessage(const std::string& json) {
         CompleteView();
     } else if (kind == "cmd" && items->size() >= 2) {
         if (OnViewCommand) OnViewCommand((*items)[1]);
-    } else if (kind == "sel" && items->size() >= 4) {
+    } else if (kind == "sel" && items->size() >= 3) {
         auto split = [](const std::string& t, int& block, int& off) {
             size_t c = t.find(':');
             block = std::atoi(t.substr(0, c).c_str());
@@ -792,7 +792,6 @@ void WebViewSurface::HandleMessage(const std::string& json) {
         };
         split((*items)[1], selection_.AnchorBlock, selection_.AnchorOffset);
         split((*items)[2], selection_.FocusBlock, selection_.FocusOffset);
-        selection_.Text = (*items)[3];
         SelectInModel();
     }
 }
