@@ -106,18 +106,29 @@ Step Open(mainwin::Form1*& form, core::TempProgramFolder& folder) {
     return s;
 }
 
-// Ctrl+A on the page: the engine selects all, and the model follows.
+// Idle: the engine has answered a script sent after what it had to do (so
+// it has posted every message before the answer) and no event waits in the
+// program.
+bool Idle(mainwin::Form1* form) {
+    std::string answer;
+    return form->BookView().Script("'idle'", &answer) &&
+           Pump([] { return !wxTheApp->Pending(); }, 60000);
+}
+
+// Ctrl+A on the page: the engine selects all, and the model follows; a
+// person waits until the program is idle again ("model" is that wait).
 Step SelectAll(mainwin::Form1* form) {
-    Step s{"Ctrl+A", "2.4-5.9 s"};
+    Step s{"Ctrl+A (until idle)", "2.4-5.9 s"};
     html::Document* doc = form->FileDoc();
     const int end = html::CreateTextRange(doc).End();
     const auto start = std::chrono::steady_clock::now();
     form->BookView().Script("document.execCommand('selectAll'); 'ok'");
     s.Shown = SecondsSince(start);
     s.Ok = Pump([&] {
-        const html::TextRange r = html::GetSelection(doc).CreateRange();
-        return r.Start() == 0 && r.End() >= end - 2;
-    });
+               const html::TextRange r = html::GetSelection(doc).CreateRange();
+               return r.Start() == 0 && r.End() >= end - 2;
+           }) &&
+           Idle(form);
     s.Model = SecondsSince(start);
     return s;
 }

@@ -118,27 +118,39 @@ void BM_LoadAndReadVsGumbo(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndReadVsGumbo)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// What a loaded book holds in memory, per byte of the book: the tree
-// (nodes, attributes, texts, the `all` sequence), the character model, and
-// the headless layout's figures (heap in use, small blocks and mapped ones);
-// "nodes" counts the tree's nodes, "chars" and "runs" the model's.
+// What a loaded book holds in memory, per byte of the book, on books of 1
+// and 5 MB: the tree (nodes, attributes, texts, the `all` sequence), the
+// character model, and the headless layout's figures (heap in use, small
+// blocks and mapped ones); "total_x" is their sum and must stay at or below
+// 3, whatever the size. "nodes" counts the tree's nodes, "chars" and "runs"
+// the model's.
 size_t HeapInUse() {
     const struct mallinfo2 m = mallinfo2();
     return m.uordblks + m.hblkhd;  // small blocks and mapped big ones
 }
 
 void BM_MemoryOfTheModel(benchmark::State& state) {
-    const double book = static_cast<double>(Book().size());
+    const int mb = static_cast<int>(state.range(0));
+    const double book = static_cast<double>(Book(mb).size());
     double tree = 0, model = 0, layout = 0, nodes = 0;
+    {
+        // The code page's tables are made once for the program, not per book.
+        html::Document warm;
+        warm.Load(Book(mb).substr(0, 4096));
+        benchmark::DoNotOptimize(warm.Model().Length());
+        benchmark::DoNotOptimize(warm.Body()->OffsetHeight());
+    }
     for (auto _ : state) {
         malloc_trim(0);
         const size_t base = HeapInUse();
         auto d = std::make_unique<html::Document>();
-        d->Load(Book());
+        d->Load(Book(mb));
         const size_t loaded = HeapInUse();
         benchmark::DoNotOptimize(d->Model().Length());
         const size_t modelled = HeapInUse();
         benchmark::DoNotOptimize(d->Body()->OffsetHeight());
+        // A box inside the book: a child of the body laid out in full.
+        benchmark::DoNotOptimize(d->All(d->AllLength() / 2)->OffsetTop());
         const size_t laidOut = HeapInUse();
         tree = static_cast<double>(loaded - base) / book;
         model = static_cast<double>(modelled - loaded) / book;
@@ -150,9 +162,10 @@ void BM_MemoryOfTheModel(benchmark::State& state) {
     state.counters["tree_x"] = tree;
     state.counters["model_x"] = model;
     state.counters["layout_x"] = layout;
+    state.counters["total_x"] = tree + model + layout;
     state.counters["nodes"] = nodes;
 }
-BENCHMARK(BM_MemoryOfTheModel)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MemoryOfTheModel)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OuterHtmlEditAndUndo(benchmark::State& state) {
     html::Document d;

@@ -190,18 +190,82 @@ ElementCollection Element::Cells() const {
 
 // ---------------------------------------------------------------- attributes
 
-const std::string* Element::FindAttributeUtf8(std::string_view name) const {
+Attribute::Attribute(const std::string* name, std::string_view value, bool bare)
+    : name_(reinterpret_cast<uintptr_t>(name) | (bare ? Bare : 0)) {
+    Store(value);
+}
+
+Attribute::Attribute(const Attribute& o) : name_(o.name_ & ~Short) {
+    Store(o.Value());
+}
+
+Attribute::Attribute(Attribute&& o) noexcept : name_(o.name_), value_(o.value_) {
+    o.name_ |= Short;
+    o.value_.bytes[ShortRoom] = 0;
+}
+
+Attribute& Attribute::operator=(const Attribute& o) {
+    if (this != &o) {
+        Attribute copy(o);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+Attribute& Attribute::operator=(Attribute&& o) noexcept {
+    if (this != &o) {
+        Release();
+        name_ = o.name_;
+        value_ = o.value_;
+        o.name_ |= Short;
+        o.value_.bytes[ShortRoom] = 0;
+    }
+    return *this;
+}
+
+void Attribute::Set(std::string_view value, bool bare) {
+    Release();
+    name_ = (name_ & ~Flags) | (bare ? Bare : 0);
+    Store(value);
+}
+
+// Writes the value into the attribute or a new block; the short mark says
+// which.
+void Attribute::Store(std::string_view value) {
+    if (value.size() <= ShortRoom) {
+        name_ |= Short;
+        if (!value.empty()) std::memcpy(value_.bytes, value.data(), value.size());
+        value_.bytes[ShortRoom] = static_cast<char>(value.size());
+        return;
+    }
+    if (value.size() > UINT32_MAX) throw std::length_error("attribute value too long");
+    const auto size = static_cast<uint32_t>(value.size());
+    char* block = static_cast<char*>(std::malloc(sizeof size + value.size()));
+    if (!block) throw std::bad_alloc();
+    std::memcpy(block, &size, sizeof size);
+    std::memcpy(block + sizeof size, value.data(), value.size());
+    name_ &= ~Short;
+    value_.block = block;
+}
+
+void Attribute::Release() {
+    if (!(name_ & Short)) std::free(value_.block);
+    name_ |= Short;
+    value_.bytes[ShortRoom] = 0;
+}
+
+std::optional<std::string_view> Element::FindAttributeUtf8(std::string_view name) const {
     for (const auto& a : attrs_)
-        if (EqualNoCase(a.Name(), name)) return &a.Value();
-    return nullptr;
+        if (EqualNoCase(a.Name(), name)) return a.Value();
+    return std::nullopt;
 }
 
 bool Element::HasAttribute(std::string_view name) const {
-    return FindAttributeUtf8(name) != nullptr;
+    return FindAttributeUtf8(name).has_value();
 }
 
 std::string Element::GetAttribute(std::string_view name) const {
-    const std::string* v = FindAttributeUtf8(name);
+    const auto v = FindAttributeUtf8(name);
     return v ? Doc().FromUtf8(*v) : std::string();
 }
 
@@ -320,7 +384,7 @@ void NodePool::Clear() {
             } else {
                 const size_t room = static_cast<CharacterData*>(n)->inlineRoom_;
                 static_cast<CharacterData*>(n)->~CharacterData();
-                p += sizeof(CharacterData) + room;
+                p += CharacterData::HeaderBytes + room;
             }
         }
     }
@@ -372,8 +436,7 @@ Node* Document::CreateComment(std::string_view source) {
     return n;
 }
 
-CharacterData::CharacterData(NodeKind kind, Document* doc, size_t room)
-    : Node(kind, doc), room_(static_cast<uint32_t>(room)) {
+CharacterData::CharacterData(NodeKind kind, Document* doc, size_t room) : Node(kind, doc) {
     inlineRoom_ = static_cast<uint16_t>(room);
 }
 
@@ -383,20 +446,21 @@ CharacterData::~CharacterData() {
 
 void CharacterData::Assign(std::string_view text) {
     if (text.size() > UINT32_MAX) throw std::length_error("text too long");
-    if (text.size() <= room_) {
+    if (text.size() <= Capacity()) {
         if (!text.empty()) std::memmove(MutableBytes(), text.data(), text.size());
         size_ = static_cast<uint32_t>(text.size());
         return;
     }
     // A text that grows is likely to grow again (typing): some room to spare.
-    const size_t room = std::min<size_t>(UINT32_MAX, text.size() + text.size() / 8 + 16);
+    const auto room =
+        static_cast<uint32_t>(std::min<size_t>(UINT32_MAX, text.size() + text.size() / 8 + 16));
     char* block = static_cast<char*>(std::malloc(room));
     if (!block) throw std::bad_alloc();
     std::memcpy(block, text.data(), text.size());
     if (ownsBlock_) std::free(Block());
-    std::memcpy(const_cast<char*>(Inline()), &block, sizeof block);
+    std::memcpy(Inline(), &block, sizeof block);
+    std::memcpy(Inline() + sizeof block, &room, sizeof room);
     ownsBlock_ = true;
-    room_ = static_cast<uint32_t>(room);
     size_ = static_cast<uint32_t>(text.size());
 }
 
@@ -458,6 +522,24 @@ void Document::IndexInsert(Element* parent, size_t pos, size_t count) {
     order_.Insert(static_cast<size_t>(order_.IndexOf(prev)) + 1, added);
 }
 
+bool Document::IndexReplace(Node* const* nodes, size_t count, const std::vector<Node*>& added) {
+    std::vector<Element*> removed, fresh;
+    for (size_t i = 0; i < count; ++i) CollectElements(nodes[i], removed);
+    if (removed.empty() || order_.IndexOf(removed.front()) < 0) return false;
+    for (Node* n : added) CollectElements(n, fresh);
+    if (fresh.empty()) return false;
+    // The elements both have take the old places; the rest are taken out or
+    // put in after them.
+    const size_t common = std::min(removed.size(), fresh.size());
+    if (removed.size() > common)
+        order_.Erase(static_cast<size_t>(order_.IndexOf(removed[common])), removed.size() - common);
+    order_.Overwrite(removed.front(), {fresh.begin(), fresh.begin() + static_cast<long>(common)});
+    if (fresh.size() > common)
+        order_.Insert(static_cast<size_t>(order_.IndexOf(fresh[common - 1])) + 1,
+                      {fresh.begin() + static_cast<long>(common), fresh.end()});
+    return true;
+}
+
 int Document::AllLength() const {
     return static_cast<int>(order_.Size());
 }
@@ -470,8 +552,8 @@ ElementCollection Document::AllNamed(std::string_view name) const {
     std::string u = ToUtf8(name);
     std::vector<Element*> v;
     order_.ForEachNameKey(ElementOrder::KeyOf(u), [&](Element* e) {
-        const std::string* id = e->FindAttributeUtf8("id");
-        const std::string* nm = e->FindAttributeUtf8("name");
+        const auto id = e->FindAttributeUtf8("id");
+        const auto nm = e->FindAttributeUtf8("name");
         if ((id && *id == u) || (nm && *nm == u)) v.push_back(e);
     });
     return ElementCollection(std::move(v));
@@ -482,7 +564,7 @@ Element* Document::GetElementById(std::string_view id) const {
     Element* found = nullptr;
     order_.ForEachNameKey(ElementOrder::KeyOf(u), [&](Element* e) {
         if (found) return;
-        const std::string* v = e->FindAttributeUtf8("id");
+        const auto v = e->FindAttributeUtf8("id");
         if (v && *v == u) found = e;
     });
     return found;
@@ -526,20 +608,19 @@ ElementCollection Document::Images() const {
 
 std::string Document::BgColor() const {
     Element* b = Body();
-    const std::string* v = b ? b->FindAttributeUtf8("bgcolor") : nullptr;
+    const auto v = b ? b->FindAttributeUtf8("bgcolor") : std::nullopt;
     return v ? NormalizeColor(*v) : std::string("#ffffff");
 }
 
 bool Document::SetBgColor(std::string_view v) {
     Element* b = Body();
     if (!b) return false;
-    const std::string* old = b->FindAttributeUtf8("bgcolor");
-    return b->SetAttribute(old ? "bgcolor" : "bgColor", v);
+    return b->SetAttribute(b->HasAttribute("bgcolor") ? "bgcolor" : "bgColor", v);
 }
 
 std::string Document::FgColor() const {
     Element* b = Body();
-    const std::string* v = b ? b->FindAttributeUtf8("text") : nullptr;
+    const auto v = b ? b->FindAttributeUtf8("text") : std::nullopt;
     return v ? NormalizeColor(*v) : std::string("#000000");
 }
 
@@ -795,11 +876,17 @@ std::vector<Document::SpliceDone> Document::ApplySplices(Element* parent,
     auto& kids = parent->children_;
     std::vector<SpliceDone> done;
     done.reserve(splices.size());
-    for (Splice& sp : splices) {
+    // A splice that takes elements and puts others (a replaced mark) updates
+    // the index in place: only the difference of their counts makes or
+    // closes room in it.
+    std::vector<bool> indexed(splices.size(), false);
+    for (size_t s = 0; s < splices.size(); ++s) {
+        Splice& sp = splices[s];
         sp.pos = std::min(sp.pos, kids.size());
         sp.removeCount = std::min(sp.removeCount, kids.size() - sp.pos);
         MarkSpliced(parent, sp.pos, sp.removeCount);
-        IndexRemove(kids.data() + sp.pos, sp.removeCount);
+        indexed[s] = IndexReplace(kids.data() + sp.pos, sp.removeCount, sp.nodes);
+        if (!indexed[s]) IndexRemove(kids.data() + sp.pos, sp.removeCount);
     }
     // One pass builds the new list, in the room the last list given up left
     // (a big body's list is fresh memory otherwise, each page of it a fault).
@@ -832,8 +919,9 @@ std::vector<Document::SpliceDone> Document::ApplySplices(Element* parent,
     spliceRoom_ = std::move(out);
     parent->kidsNumbered_ =
         static_cast<uint32_t>(std::min<size_t>(parent->kidsNumbered_, splices.front().pos));
-    for (const auto& [pos, count] : placed) {
-        IndexInsert(parent, pos, count);
+    for (size_t s = 0; s < placed.size(); ++s) {
+        const auto& [pos, count] = placed[s];
+        if (!indexed[s]) IndexInsert(parent, pos, count);
         MarkSpliced(parent, pos, count);
     }
     return done;
@@ -851,7 +939,7 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
     UndoOp op{UndoOp::Attr, nullptr, pos, e, std::string(name), {}, {}, {}};
     if (pos < attrs.size()) {
         op.name = attrs[pos].Name();
-        op.before = attrs[pos].Value();
+        op.before = std::string(attrs[pos].Value());
         if (attrs[pos].NoValue()) op.before->insert(op.before->begin(), '\0');  // marks a bare name
     }
     op.after = value;

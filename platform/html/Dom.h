@@ -8,6 +8,8 @@
 //
 // Every change made through this interface is one step of the document's undo
 // stack; a step records only what it changed.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -97,20 +99,25 @@ class Node {
 };
 
 // A text or comment node: the node with its characters. Elements carry none.
-// The characters a text is made with lie right after the node, in the room
+// The characters a text is made with lie right after its size, in the room
 // the pool gave it (a big book has a text node for every stretch of text,
 // and most are a line or two long); a text that outgrows its room takes a
-// block of its own, whose address then stands in that room.
+// block of its own, whose address and size then stand in that room.
 class CharacterData : public Node {
   public:
     std::string_view Text() const { return {Bytes(), size_}; }
     // The most bytes a node holds beside itself.
     static constexpr size_t MaxInlineRoom = 1024;
+    // Where the room starts: the node's size is this plus its room.
+    static constexpr size_t HeaderBytes = sizeof(Node) + sizeof(uint32_t);
     // The room a text of that many bytes is made with: never less than a
-    // block's address.
+    // block's address and size, and such that the node ends where the next
+    // one may start.
     static size_t RoomFor(size_t bytes) {
-        if (bytes > MaxInlineRoom) return sizeof(char*);
-        return bytes <= sizeof(char*) ? sizeof(char*) : (bytes + 7) / 8 * 8;
+        constexpr size_t align = alignof(Node);
+        if (bytes > MaxInlineRoom) bytes = 0;
+        const size_t room = std::max(bytes, BlockRoom);
+        return (HeaderBytes + room + align - 1) / align * align - HeaderBytes;
     }
 
   private:
@@ -122,11 +129,19 @@ class CharacterData : public Node {
     ~CharacterData();
     CharacterData(const CharacterData&) = delete;
     CharacterData& operator=(const CharacterData&) = delete;
-    const char* Inline() const { return reinterpret_cast<const char*>(this + 1); }
+    static constexpr size_t BlockRoom = sizeof(char*) + sizeof(uint32_t);
+    const char* Inline() const { return reinterpret_cast<const char*>(this) + HeaderBytes; }
+    char* Inline() { return reinterpret_cast<char*>(this) + HeaderBytes; }
     char* Block() const {
         char* block;
         std::memcpy(&block, Inline(), sizeof block);
         return block;
+    }
+    uint32_t Capacity() const {
+        if (!ownsBlock_) return inlineRoom_;
+        uint32_t cap;
+        std::memcpy(&cap, Inline() + sizeof(char*), sizeof cap);
+        return cap;
     }
     const char* Bytes() const { return ownsBlock_ ? Block() : Inline(); }
     char* MutableBytes() { return const_cast<char*>(Bytes()); }
@@ -135,8 +150,9 @@ class CharacterData : public Node {
         if (size < size_) size_ = static_cast<uint32_t>(size);
     }
     uint32_t size_ = 0;
-    uint32_t room_ = 0;  // bytes at Bytes()
 };
+// The size is the last field, and the room begins in the padding after it.
+static_assert(sizeof(CharacterData) == CharacterData::HeaderBytes + sizeof(uint32_t));
 
 inline std::string_view Node::Data() const {
     return kind_ == NodeKind::Element ? std::string_view()
@@ -145,26 +161,42 @@ inline std::string_view Node::Data() const {
 
 // An attribute of an element: its name as written (held once by the
 // document however many elements carry it), its value, and whether it was
-// written as a bare name. The flag rides in the low bit of the name's
-// address, which alignment leaves free: a big book has an attribute on
-// nearly every block.
+// written as a bare name. The flag rides in the low bits of the name's
+// address, which alignment leaves free, beside the mark of a short value: a
+// value of up to seven bytes (most are: "justify", "#001950") lies in the
+// attribute itself, a longer one in a block of its own. A big book has an
+// attribute on nearly every block.
 class Attribute {
   public:
-    Attribute(const std::string* name, std::string value, bool bare)
-        : name_(reinterpret_cast<uintptr_t>(name) | (bare ? 1u : 0u)), value_(std::move(value)) {}
-    const std::string& Name() const { return *reinterpret_cast<const std::string*>(name_ & ~Bare); }
-    const std::string& Value() const { return value_; }  // UTF-8
-    bool NoValue() const { return (name_ & Bare) != 0; }
-    void Set(std::string value, bool bare) {
-        value_ = std::move(value);
-        name_ = (name_ & ~Bare) | (bare ? Bare : 0);
+    Attribute(const std::string* name, std::string_view value, bool bare);
+    Attribute(const Attribute& o);
+    Attribute(Attribute&& o) noexcept;
+    Attribute& operator=(const Attribute& o);
+    Attribute& operator=(Attribute&& o) noexcept;
+    ~Attribute() { Release(); }
+    const std::string& Name() const {
+        return *reinterpret_cast<const std::string*>(name_ & ~Flags);
     }
+    std::string_view Value() const {  // UTF-8
+        if (name_ & Short) return {value_.bytes, static_cast<size_t>(value_.bytes[ShortRoom])};
+        uint32_t size;
+        std::memcpy(&size, value_.block, sizeof size);
+        return {value_.block + sizeof size, size};
+    }
+    bool NoValue() const { return (name_ & Bare) != 0; }
+    void Set(std::string_view value, bool bare);
 
   private:
-    static constexpr uintptr_t Bare = 1;
-    static_assert(alignof(std::string) > 1);
+    static constexpr uintptr_t Bare = 1, Short = 2, Flags = Bare | Short;
+    static constexpr size_t ShortRoom = 7;  // the eighth byte holds the size
+    static_assert(alignof(std::string) > Flags);
+    void Store(std::string_view value);
+    void Release();
     uintptr_t name_;
-    std::string value_;
+    union {
+        char* block;  // the size (4 bytes), then the value
+        char bytes[8];
+    } value_;
 };
 
 struct Rect {
@@ -226,9 +258,10 @@ class Element : public Node {
     std::string GetAttribute(std::string_view name) const;
     bool SetAttribute(std::string_view name, std::string_view value);
     bool RemoveAttribute(std::string_view name);
-    using AttributeList = SmallList<Attribute>;
+    // Most elements of a book have no attributes: the list is one pointer.
+    using AttributeList = SmallList<Attribute, 0, true>;
     const AttributeList& Attributes() const { return attrs_; }
-    const std::string* FindAttributeUtf8(std::string_view name) const;
+    std::optional<std::string_view> FindAttributeUtf8(std::string_view name) const;
 
     Style GetStyle() { return Style(this); }
 
@@ -581,6 +614,9 @@ class Document : public EventTarget {
     // their elements leave it, or enter it where they now stand.
     void IndexRemove(Node* const* nodes, size_t count);
     void IndexInsert(Element* parent, size_t pos, size_t count);
+    // Puts the elements of `added` in the places of those of the removed
+    // nodes; false (nothing done) when either has none.
+    bool IndexReplace(Node* const* nodes, size_t count, const std::vector<Node*>& added);
     void RebuildIndex();
     std::vector<SpliceDone> ApplySplices(Element* parent, std::vector<Splice>& splices);
     Element::ChildList spliceRoom_;

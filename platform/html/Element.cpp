@@ -13,7 +13,7 @@ namespace html {
 namespace {
 
 // A value the engine writes without quotes.
-bool IsSimpleValue(const std::string& v) {
+bool IsSimpleValue(std::string_view v) {
     if (v.empty()) return false;
     for (size_t i = 0; i < v.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(v[i]);

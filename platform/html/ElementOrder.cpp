@@ -17,8 +17,8 @@ uint32_t ElementOrder::KeyOf(std::string_view text) {
 }
 
 OrderEntry ElementOrder::EntryOf(Element* e) {
-    const std::string* id = e->FindAttributeUtf8("id");
-    const std::string* name = e->FindAttributeUtf8("name");
+    const auto id = e->FindAttributeUtf8("id");
+    const auto name = e->FindAttributeUtf8("name");
     return OrderEntry{
         e, KeyOf(e->known_ ? std::string_view(e->TagName()) : UpperAscii(e->TagName())),
         id ? HalfKey(KeyOf(*id)) : uint16_t{0}, name ? HalfKey(KeyOf(*name)) : uint16_t{0}};
@@ -235,6 +235,24 @@ void ElementOrder::Erase(size_t pos, size_t count) {
         firstsValid_ = std::min(firstsValid_, k + 1);
         blocks_[k]->numbered = std::min(blocks_[k]->numbered, offset);
         DropIfEmpty(k);
+    }
+}
+
+void ElementOrder::Overwrite(const Element* first, const std::vector<Element*>& items) {
+    size_t k = first->orderBlock_->index;
+    size_t i = PosInBlock(first);
+    for (Element* e : items) {
+        while (i >= blocks_[k]->items.size()) {
+            ++k;
+            i = 0;
+        }
+        OrderBlock& b = *blocks_[k];
+        b.items[i].element->orderBlock_ = nullptr;
+        b.items[i] = EntryOf(e);
+        e->orderBlock_ = &b;
+        e->orderPos_ = static_cast<uint32_t>(i);
+        b.nameKeysStale = true;
+        ++i;
     }
 }
 

@@ -56,6 +56,8 @@ class ElementOrder {
     long IndexOf(const Element* e) const;
     void Insert(size_t pos, const std::vector<Element*>& items);
     void Erase(size_t pos, size_t count);
+    // Puts `items` in the places of as many elements from `first` on.
+    void Overwrite(const Element* first, const std::vector<Element*>& items);
     // The whole sequence as one vector.
     std::vector<Element*> Flat() const;
     template <class F>

@@ -16,7 +16,7 @@ bool IsCollapsible(unsigned char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-int LeadingNumber(const std::string& s) {
+int LeadingNumber(std::string_view s) {
     size_t i = 0;
     while (i < s.size() && s[i] == ' ') ++i;
     int v = 0;
@@ -30,17 +30,8 @@ int LeadingNumber(const std::string& s) {
     return any ? v : -1;
 }
 
-void SetBox(FigureTable& figs, const Node* n, int l, int t, int w, int h) {
-    figs.At(const_cast<Node*>(n)).box = {l, t, w, h};
-}
-
-// The figures of a node that has none: nothing laid out, no move.
+// The figures of a node that has none: nothing laid out.
 const NodeFigures NoFigures;
-
-const NodeFigures& FiguresOf(const FigureTable& figs, const Node* n) {
-    const NodeFigures* f = figs.Find(n);
-    return f ? *f : NoFigures;
-}
 
 struct Extent {
     bool any = false;
@@ -62,16 +53,18 @@ struct Extent {
 
 namespace {
 
+// The flow of the body's children. Laying out the whole body it keeps
+// nothing but the states between the children (the caller takes them);
+// laying out one child again it writes the figures of the child (`own`) and
+// of the nodes below it.
 class Flow {
   public:
-    Flow(const HeadlessMetrics& m, BigVector<TextFragment>& frags, FigureTable& figs,
-         int fragBase = 0)
-        : m_(m), frags_(frags), figs_(figs), fragBase_(fragBase) {}
+    explicit Flow(const HeadlessMetrics& m) : m_(m) {}
+    Flow(const HeadlessMetrics& m, const Node* top, NodeFigures& own, FigureTable& figs,
+         std::vector<TextFragment>& frags)
+        : m_(m), top_(top), own_(&own), figs_(&figs), frags_(&frags) {}
 
-    FlowState Snapshot() const {
-        return {y_,        lineTop_,     lineH_, penX_, fragBase_ + static_cast<int>(frags_.size()),
-                lineOpen_, pendingSpace_};
-    }
+    FlowState Snapshot() const { return {y_, lineTop_, lineH_, penX_, lineOpen_, pendingSpace_}; }
     void Restore(const FlowState& s) {
         y_ = s.y;
         lineTop_ = s.lineTop;
@@ -83,6 +76,12 @@ class Flow {
     int FinishBody() {
         CloseLine();
         return y_;
+    }
+    // The lines of the fragments placed since the last call.
+    Extent TakeFragmentLines() {
+        Extent e = lines_;
+        lines_ = {};
+        return e;
     }
 
     int Y() const { return lineOpen_ ? lineTop_ + lineH_ : y_; }
@@ -105,7 +104,7 @@ class Flow {
             CloseLine();
             left_ = savedL, right_ = savedR, pre_ = savedPre;
         }
-        SetBox(figs_, e, left, top, width, y_ - top);
+        SetBox(e, left, top, width, y_ - top);
         Extent x;
         x.Add(left, top, width, y_ - top);
         return x;
@@ -118,13 +117,13 @@ class Flow {
         if (!e) return x;
         const std::string& tag = e->TagName();
         if (IsHiddenTag(tag)) {
-            SetBox(figs_, e, 0, 0, 0, 0);
+            SetBox(e, 0, 0, 0, 0);
             return x;
         }
         if (e->IsKnown() && IsBlockTag(tag)) return Block(e, left_, right_ - left_);
         if (tag == "BR") {
             int top = lineOpen_ ? lineTop_ : y_;
-            SetBox(figs_, e, lineOpen_ ? penX_ : left_, top, 0, m_.LineHeight);
+            SetBox(e, lineOpen_ ? penX_ : left_, top, 0, m_.LineHeight);
             if (lineOpen_)
                 CloseLine();
             else
@@ -137,15 +136,15 @@ class Flow {
             int w, h;
             PictureSize(e, w, h);
             Place(w, h);
-            SetBox(figs_, e, penX_ - w, lineTop_, w, h);
+            SetBox(e, penX_ - w, lineTop_, w, h);
             x.Add(penX_ - w, lineTop_, w, h);
             return x;
         }
         for (const Node* c : e->ChildNodes()) x.Add(Child(c));
         if (x.any)
-            SetBox(figs_, e, x.l, x.t, x.r - x.l, x.b - x.t);
+            SetBox(e, x.l, x.t, x.r - x.l, x.b - x.t);
         else
-            SetBox(figs_, e, lineOpen_ ? penX_ : left_, lineOpen_ ? lineTop_ : y_, 0, 0);
+            SetBox(e, lineOpen_ ? penX_ : left_, lineOpen_ ? lineTop_ : y_, 0, 0);
         return x;
     }
 
@@ -165,9 +164,12 @@ class Flow {
 
   private:
     const HeadlessMetrics& m_;
-    BigVector<TextFragment>& frags_;
-    FigureTable& figs_;
-    int fragBase_ = 0;
+    // Null while only the states between the children are wanted.
+    const Node* top_ = nullptr;
+    NodeFigures* own_ = nullptr;
+    FigureTable* figs_ = nullptr;
+    std::vector<TextFragment>* frags_ = nullptr;
+    Extent lines_, textLines_;
     int y_ = 0, left_ = 0, right_ = 0;
     bool lineOpen_ = false;
     int lineTop_ = 0, lineH_ = 0, penX_ = 0;
@@ -176,6 +178,14 @@ class Flow {
     // The fragment being built on the current line.
     const Node* fragNode_ = nullptr;
     int fragStart_ = 0, fragEnd_ = 0, fragLeft_ = 0;
+
+    NodeFigures* Slot(const Node* n) {
+        if (!figs_) return nullptr;
+        return n == top_ ? own_ : &figs_->At(const_cast<Node*>(n));
+    }
+    void SetBox(const Node* n, int l, int t, int w, int h) {
+        if (NodeFigures* f = Slot(n)) f->box = {l, t, w, h};
+    }
 
     void OpenLine() {
         if (lineOpen_) return;
@@ -208,14 +218,16 @@ class Flow {
         f.Top = lineTop_;
         f.Width = penX_ - fragLeft_;
         f.Height = m_.LineHeight;
-        frags_.push_back(f);
+        lines_.Add(f.Left, f.Top, f.Width, f.Height);
+        textLines_.Add(f.Left, f.Top, f.Width, f.Height);
+        if (frags_) frags_->push_back(f);
         fragNode_ = nullptr;
     }
 
     void PictureSize(const Element* e, int& w, int& h) {
         w = h = -1;
-        if (const std::string* v = e->FindAttributeUtf8("width")) w = LeadingNumber(*v);
-        if (const std::string* v = e->FindAttributeUtf8("height")) h = LeadingNumber(*v);
+        if (const auto v = e->FindAttributeUtf8("width")) w = LeadingNumber(*v);
+        if (const auto v = e->FindAttributeUtf8("height")) h = LeadingNumber(*v);
         if (e->HasAttribute("style")) {
             Style st(const_cast<Element*>(e));
             int sw = LeadingNumber(st.Get("width")), sh = LeadingNumber(st.Get("height"));
@@ -227,9 +239,9 @@ class Flow {
     }
 
     Extent Text(const Node* n) {
-        Extent x;
         const std::string_view s = n->Data();
-        int firstFrag = static_cast<int>(frags_.size());
+        const int firstFrag = frags_ ? static_cast<int>(frags_->size()) : 0;
+        textLines_ = {};
         size_t i = 0;
         const size_t len = s.size();
         while (i < len) {
@@ -261,15 +273,11 @@ class Flow {
             PlaceWord(n, s, wordStart, i, chars);
         }
         FlushFragment();
-        int count = static_cast<int>(frags_.size()) - firstFrag;
-        NodeFigures& fig = figs_.At(const_cast<Node*>(n));
-        fig.layoutFirst = fragBase_ + firstFrag;
-        fig.layoutCount = count;
-        for (int k = firstFrag; k < firstFrag + count; ++k) {
-            const auto& f = frags_[k];
-            x.Add(f.Left, f.Top, f.Width, f.Height);
+        if (NodeFigures* fig = Slot(n)) {
+            fig->layoutFirst = firstFrag;
+            fig->layoutCount = static_cast<int>(frags_->size()) - firstFrag;
         }
-        return x;
+        return textLines_;
     }
 
     void PlaceWord(const Node* n, std::string_view s, size_t start, size_t end, int chars) {
@@ -329,14 +337,14 @@ class Flow {
             } else if (e->TagName() == "TBODY" || e->TagName() == "THEAD" ||
                        e->TagName() == "TFOOT") {
                 sections.push_back(e);
-                SetBox(figs_, e, left, y_, width, 0);
+                SetBox(e, left, y_, width, 0);
                 int top = y_;
                 for (const Node* r : e->ChildNodes())
                     if (r->IsElement() && r->AsElement()->TagName() == "TR")
                         Row(r->AsElement(), left, width);
-                SetBox(figs_, e, left, top, width, y_ - top);
+                SetBox(e, left, top, width, y_ - top);
             } else {
-                SetBox(figs_, e, left, y_, 0, 0);
+                SetBox(e, left, y_, 0, 0);
             }
         }
         for (const Element* r : rows) Row(r, left, width);
@@ -357,46 +365,43 @@ class Flow {
             Block(cells[i], cl, cr - cl);
             bottom = std::max(bottom, y_);
         }
-        for (const Element* c : cells) {
-            Rect& box = figs_.At(const_cast<Element*>(c)).box;
-            box.Top = top;
-            box.Height = bottom - top;
-        }
+        for (const Element* c : cells)
+            if (NodeFigures* f = Slot(c)) {
+                f->box.Top = top;
+                f->box.Height = bottom - top;
+            }
         y_ = bottom;
-        SetBox(figs_, row, left, top, width, bottom - top);
+        SetBox(row, left, top, width, bottom - top);
     }
 };
-
-// The moves that children of the body have not yet been given.
-struct Lag {
-    int y = 0, frags = 0;
-};
-
-// What a hit test reads: the fragments and figures as laid out, the body and
-// the pending move of its children.
-struct HitScope {
-    const GapBuffer<TextFragment>& frags;
-    const FigureTable& figs;
-    const Element* body;
-    Lag lag;
-};
-
-Element* Hit(const HitScope& h, const Element* e, int x, int y, int dy, int df);
 
 bool IsReplacedTag(const std::string& t) {
     return t == "IMG" || t == "INPUT" || t == "BUTTON" || t == "SELECT" || t == "TEXTAREA" ||
            t == "IFRAME" || t == "OBJECT" || t == "EMBED";
 }
 
-// Hit test of one child `c` of `e`, moved by dy and df.
-Element* HitChild(const HitScope& h, const Element* e, const Node* c, int x, int y, int dy,
-                  int df) {
-    const NodeFigures& fig = FiguresOf(h.figs, c);
+// The figures of one child of the body laid out in full, as a hit test reads
+// them.
+using FindFigures = const NodeFigures* (*)(const void* figures, const Node* n);
+struct HitScope {
+    const void* figures;
+    FindFigures find;
+    const std::vector<TextFragment>& frags;
+    const NodeFigures& Of(const Node* n) const {
+        const NodeFigures* f = find(figures, n);
+        return f ? *f : NoFigures;
+    }
+};
+
+Element* Hit(const HitScope& h, const Element* e, int x, int y);
+
+// Hit test of one child `c` of `e`.
+Element* HitChild(const HitScope& h, const Element* e, const Node* c, int x, int y) {
+    const NodeFigures& fig = h.Of(c);
     if (c->IsText()) {
-        for (int k = fig.layoutFirst + df; k < fig.layoutFirst + df + fig.layoutCount; ++k) {
+        for (int k = fig.layoutFirst; k < fig.layoutFirst + fig.layoutCount; ++k) {
             const auto& f = h.frags[static_cast<size_t>(k)];
-            int top = f.Top + dy;
-            if (x >= f.Left && x < f.Left + f.Width && y >= top && y < top + f.Height)
+            if (x >= f.Left && x < f.Left + f.Width && y >= f.Top && y < f.Top + f.Height)
                 return const_cast<Element*>(e);
         }
         return nullptr;
@@ -404,26 +409,16 @@ Element* HitChild(const HitScope& h, const Element* e, const Node* c, int x, int
     const Element* ce = c->AsElement();
     const Rect& box = fig.box;
     if (!ce || box.Width <= 0 || box.Height <= 0) return nullptr;
-    int top = box.Top + dy;
-    if (x < box.Left || x >= box.Right() || y < top || y >= top + box.Height) return nullptr;
-    if (Element* r = Hit(h, ce, x, y, dy, df)) return r;
+    if (x < box.Left || x >= box.Right() || y < box.Top || y >= box.Bottom()) return nullptr;
+    if (Element* r = Hit(h, ce, x, y)) return r;
     const std::string& t = ce->TagName();
     if ((ce->IsKnown() && IsBlockTag(t)) || IsReplacedTag(t)) return const_cast<Element*>(ce);
     return nullptr;
 }
 
-// Hit test below `e`; `dy` and `df` are the moves of the body child that
-// holds it (zero below the body's children until one is entered).
-Element* Hit(const HitScope& h, const Element* e, int x, int y, int dy, int df) {
-    for (const Node* c : e->ChildNodes()) {
-        int cdy = dy, cdf = df;
-        if (e == h.body) {
-            const NodeFigures& fig = FiguresOf(h.figs, c);
-            cdy = fig.shiftY + (fig.lag ? h.lag.y : 0);
-            cdf = fig.fragShift + (fig.lag ? h.lag.frags : 0);
-        }
-        if (Element* r = HitChild(h, e, c, x, y, cdy, cdf)) return r;
-    }
+Element* Hit(const HitScope& h, const Element* e, int x, int y) {
+    for (const Node* c : e->ChildNodes())
+        if (Element* r = HitChild(h, e, c, x, y)) return r;
     return nullptr;
 }
 
@@ -436,6 +431,13 @@ int FlowTop(const FlowState& s) {
 }
 int FlowBottom(const FlowState& s) {
     return s.lineOpen ? s.lineTop + s.lineH : s.y;
+}
+
+// How far a point lies from a fragment: lines first, then across.
+long FragmentDistance(int x, int y, int left, int top, int width, int height) {
+    long ddy = y < top ? top - y : (y >= top + height ? y - (top + height) + 1 : 0);
+    long ddx = x < left ? left - x : (x > left + width ? x - (left + width) : 0);
+    return ddy * 100000 + ddx;
 }
 
 }  // namespace
@@ -460,40 +462,39 @@ void HeadlessSurface::Ensure(Document& doc) {
         return;
     }
     if (version_ == doc.Version()) return;
+    ForgetFigures();
     if (!dirty.empty() && !Update(doc, dirty)) Layout(doc);
     version_ = doc.Version();
 }
 
 void HeadlessSurface::Layout(Document& doc) {
     writer_ = doc.LayoutWriter = doc.NewWriterMark();
-    BigVector<TextFragment> frags;
-    pendingY_ = pendingFrags_ = 0;
+    ForgetFigures();
+    pendingY_ = 0;
     Element* body = doc.Body();
-    figs_.Clear(doc.AllocatedNodes());
+    flows_.Clear(body ? body->ChildNodes().size() : 0);
+    openLines_.clear();
     contentHeight_ = 0;
     if (body) {
-        Flow flow(m_, frags, figs_);
+        Flow flow(m_);
         flow.Begin(m_.ClientWidth);
         for (Node* c : body->ChildNodes()) {
-            NodeFigures& fig = figs_.At(c);
-            fig.flow = flow.Snapshot();
-            fig.hasFlow = true;
+            const FlowState before = flow.Snapshot();
             flow.Child(c);
+            const bool placed = flow.TakeFragmentLines().any;
+            flows_.At(c) = Record(before, placed);
         }
         contentHeight_ = flow.FinishBody();
     }
-    frags_.Adopt(std::move(frags));
-    FinishRoot(doc);
-    fullWritten_ = figs_.Written();
+    FinishRoot();
+    fullWritten_ = flows_.Written();
     laidOut_ = &doc;
     version_ = doc.Version();
 }
 
-void HeadlessSurface::FinishRoot(Document& doc) {
-    Element* body = doc.Body();
+void HeadlessSurface::FinishRoot() {
     int h = std::max(contentHeight_, m_.ClientHeight);
-    if (body) SetBox(figs_, body, 0, 0, m_.ClientWidth, h);
-    SetBox(figs_, doc.DocumentElement(), 0, 0, m_.ClientWidth, h);
+    bodyBox_ = rootBox_ = {0, 0, m_.ClientWidth, h};
     scrollTop_ = std::clamp(scrollTop_, 0, std::max(0, contentHeight_ - m_.ClientHeight));
 }
 
@@ -505,175 +506,229 @@ bool HeadlessSurface::Update(Document& doc, const std::vector<Node*>& dirty) {
     if (!body) return false;
     const auto& kids = body->ChildNodes();
     const int n = static_cast<int>(kids.size());
-    if (n == 0 || figs_.Written() > 2 * fullWritten_ + 1024) return false;
+    if (n == 0 || flows_.Written() + openLines_.size() > 2 * fullWritten_ + 1024) return false;
     int a = n, b = -1;
     for (Node* d : dirty) {
-        if (NodeFigures* fig = figs_.Find(d)) fig->hasFlow = false;
+        if (ChildFlow* f = flows_.Find(d)) f->hasFlow = false;
         if (d->Parent() != body) continue;
         int i = d->IndexInParent();
         a = std::min(a, i);
         b = std::max(b, i);
     }
     if (b < 0) a = b = 0;
-    while (a > 0 && !FlowOf(kids[a])) --a;
     FlowState start;
-    if (const FlowState* s0 = FlowOf(kids[a]))
-        start = StateOf(kids[a], *s0);
-    else if (a != 0)
-        return false;
-    BigVector<TextFragment> frags;
-    Flow flow(m_, frags, figs_, start.frags);
+    while (a > 0 && !StateBefore(kids[a], start)) --a;
+    if (a == 0 && !StateBefore(kids[0], start)) start = {};
+    Flow flow(m_);
     flow.Begin(m_.ClientWidth);
     flow.Restore(start);
-    std::vector<std::pair<Node*, FlowState>> fresh;
+    struct Fresh {
+        Node* node;
+        FlowState state;
+        bool placed;
+    };
+    std::vector<Fresh> fresh;
     int j = a, dy = 0;
-    int oldEnd = static_cast<int>(frags_.size());
     for (; j < n; ++j) {
         Node* c = kids[j];
         FlowState cur = flow.Snapshot();
         if (j > b) {
-            if (const FlowState* recorded = FlowOf(c)) {
-                FlowState old = StateOf(c, *recorded);
+            FlowState old;
+            if (StateBefore(c, old)) {
                 if (old.SameMoved(cur, cur.y - old.y)) {
                     dy = cur.y - old.y;
-                    oldEnd = old.frags;
                     break;
                 }
             }
         }
-        fresh.emplace_back(c, cur);
         flow.Child(c);
+        fresh.push_back({c, cur, flow.TakeFragmentLines().any});
     }
-    const int fragDelta = start.frags + static_cast<int>(frags.size()) - oldEnd;
     SettleLag(kids, a, j);
-    for (auto& f : fresh) {
-        NodeFigures& fig = figs_.At(f.first);
-        fig.shiftY = fig.fragShift = 0;
-        fig.lag = false;
-        fig.flow = f.second;
-        fig.hasFlow = true;
-    }
-    frags_.Replace(static_cast<size_t>(start.frags), static_cast<size_t>(oldEnd - start.frags),
-                   frags, [](TextFragment&, bool) {});
+    for (const Fresh& f : fresh) flows_.At(f.node) = Record(f.state, f.placed);
     // Everything after the laid-out stretch moves: recorded once, handed to
     // each child only when a later edit passes it.
     pendingY_ += dy;
-    pendingFrags_ += fragDelta;
     if (j == n)
         contentHeight_ = flow.FinishBody();
     else
         contentHeight_ += dy;
-    FinishRoot(doc);
+    FinishRoot();
     return true;
 }
 
 void HeadlessSurface::SettleLag(const Element::ChildList& kids, int a, int j) {
     for (int k = a - 1; k >= 0; --k) {
-        NodeFigures& fig = figs_.At(kids[k]);
-        if (!fig.lag) break;
-        fig.shiftY += pendingY_;
-        fig.fragShift += pendingFrags_;
-        fig.lag = false;
+        ChildFlow& f = flows_.At(kids[k]);
+        if (!f.lag) break;
+        SetLag(f, false);
     }
     for (int k = j; k < static_cast<int>(kids.size()); ++k) {
-        NodeFigures& fig = figs_.At(kids[k]);
-        if (fig.lag) break;
-        fig.shiftY -= pendingY_;
-        fig.fragShift -= pendingFrags_;
-        fig.lag = true;
+        ChildFlow& f = flows_.At(kids[k]);
+        if (f.lag) break;
+        SetLag(f, true);
     }
 }
 
-const FlowState* HeadlessSurface::FlowOf(const Node* top) const {
-    const NodeFigures* fig = figs_.Find(top);
-    return fig && fig->hasFlow ? &fig->flow : nullptr;
+ChildFlow HeadlessSurface::Record(const FlowState& s, bool hasFragments) {
+    ChildFlow f;
+    f.y = s.y;
+    f.hasFlow = true;
+    f.hasFragments = hasFragments;
+    f.pendingSpace = s.pendingSpace;
+    if (s.lineOpen) {
+        openLines_.push_back({s.lineTop, s.lineH, s.penX});
+        f.openLine = static_cast<uint32_t>(openLines_.size());
+    }
+    return f;
 }
 
-int HeadlessSurface::ChildShiftY(const Node* t) const {
-    if (!t) return 0;
-    const NodeFigures& fig = FiguresOf(figs_, t);
-    return fig.shiftY + (fig.lag ? pendingY_ : 0);
+void HeadlessSurface::SetLag(ChildFlow& f, bool lag) {
+    const int dy = lag ? -pendingY_ : pendingY_;
+    f.y += dy;
+    if (f.openLine) openLines_[f.openLine - 1].lineTop += dy;
+    f.lag = lag;
 }
 
-int HeadlessSurface::ChildFragShift(const Node* t) const {
-    if (!t) return 0;
-    const NodeFigures& fig = FiguresOf(figs_, t);
-    return fig.fragShift + (fig.lag ? pendingFrags_ : 0);
+bool HeadlessSurface::StateBefore(const Node* top, FlowState& out) const {
+    const ChildFlow* f = flows_.Find(top);
+    if (!f || !f->hasFlow) return false;
+    const int dy = f->lag ? pendingY_ : 0;
+    out = FlowState{};
+    out.y = f->y + dy;
+    out.pendingSpace = f->pendingSpace;
+    if (f->openLine) {
+        const OpenLine& line = openLines_[f->openLine - 1];
+        out.lineOpen = true;
+        out.lineTop = line.lineTop + dy;
+        out.lineH = line.lineH;
+        out.penX = line.penX;
+    }
+    return true;
 }
 
-FlowState HeadlessSurface::StateOf(const Node* top, const FlowState& recorded) const {
-    FlowState s = recorded;
-    int dy = ChildShiftY(top);
-    s.y += dy;
-    s.lineTop += dy;
-    s.frags += ChildFragShift(top);
-    return s;
-}
-
-int HeadlessSurface::ShiftYOf(const Document& doc, const Node* n) const {
+const Node* HeadlessSurface::TopOf(const Document& doc, const Node* n) {
     const Element* body = doc.Body();
     const Node* t = n;
     while (t && t->Parent() != body) t = t->Parent();
-    return ChildShiftY(t);
+    return t;
 }
 
-int HeadlessSurface::FragShiftOf(const Document& doc, const Node* n) const {
-    const Element* body = doc.Body();
-    const Node* t = n;
-    while (t && t->Parent() != body) t = t->Parent();
-    return ChildFragShift(t);
+// ---- the figures of one child of the body, laid out again
+
+const NodeFigures* HeadlessSurface::ChildFigures::Find(const Node* n) const {
+    return n == top ? &own : inner.Find(n);
+}
+
+void HeadlessSurface::ForgetFigures() {
+    for (ChildFigures& c : recent_) c.top = nullptr;
+}
+
+// Every caller has made sure of the layout first: another surface that laid
+// out children wrote their nodes' slots, and this one then lays out anew and
+// forgets its figures.
+const HeadlessSurface::ChildFigures& HeadlessSurface::Figures(const Node* top) {
+    ChildFigures* slot = &recent_[0];
+    for (ChildFigures& c : recent_) {
+        if (c.top == top) {
+            c.used = ++uses_;
+            return c;
+        }
+        if (c.used < slot->used) slot = &c;
+    }
+    ChildFigures& c = *slot;
+    c.top = top;
+    c.used = ++uses_;
+    c.own = {};
+    c.inner.Clear(0);
+    c.frags.clear();
+    FlowState before;
+    if (!StateBefore(top, before)) return c;
+    Flow flow(m_, top, c.own, c.inner, c.frags);
+    flow.Begin(m_.ClientWidth);
+    flow.Restore(before);
+    flow.Child(top);
+    return c;
+}
+
+const NodeFigures* HeadlessSurface::FiguresOf(Document& doc, const Node* n) {
+    const Node* top = TopOf(doc, n);
+    if (!top) return nullptr;
+    return Figures(top).Find(n);
 }
 
 std::vector<TextFragment> HeadlessSurface::FragmentsOf(Document& doc, const Node* text) {
     Ensure(doc);
     std::vector<TextFragment> out;
-    int df = FragShiftOf(doc, text), dy = ShiftYOf(doc, text);
-    const NodeFigures& fig = FiguresOf(figs_, text);
-    for (int k = fig.layoutFirst + df; k < fig.layoutFirst + df + fig.layoutCount; ++k) {
-        if (k < 0 || k >= static_cast<int>(frags_.size())) break;
-        TextFragment f = frags_[static_cast<size_t>(k)];
-        f.Top += dy;
-        out.push_back(f);
+    const Node* top = TopOf(doc, text);
+    if (!top) return out;
+    const ChildFigures& c = Figures(top);
+    const NodeFigures* fig = c.Find(text);
+    if (!fig) return out;
+    for (int k = fig->layoutFirst; k < fig->layoutFirst + fig->layoutCount; ++k) {
+        if (k < 0 || k >= static_cast<int>(c.frags.size())) break;
+        out.push_back(c.frags[static_cast<size_t>(k)]);
     }
     return out;
 }
 
+// The nearest fragment is the first, in the book's order, of those nearest
+// the point. Only the children whose lines may hold one as near as the
+// nearest found in the child whose lines come nearest are laid out again.
 bool HeadlessSurface::NearestFragment(Document& doc, int x, int y, TextFragment& out) {
     Ensure(doc);
-    const TextFragment* best = nullptr;
-    long bestDist = std::numeric_limits<long>::max();
-    int bestDy = 0;
-    const Node* lastNode = nullptr;
-    int dy = 0;
-    for (size_t k = 0; k < frags_.size(); ++k) {
-        const TextFragment& f = frags_[k];
-        if (f.Text != lastNode) {
-            dy = ShiftYOf(doc, f.Text);
-            lastNode = f.Text;
+    Element* body = doc.Body();
+    if (!body) return false;
+    const auto& kids = body->ChildNodes();
+    // A child's fragments lie between the line it starts on and the bottom
+    // of the flow after it.
+    std::vector<long> bounds(kids.size(), -1);
+    size_t nearest = kids.size();
+    FlowState before, after;
+    bool haveBefore = !kids.empty() && StateBefore(kids[0], before);
+    for (size_t i = 0; i < kids.size(); ++i) {
+        const bool haveAfter = i + 1 < kids.size() && StateBefore(kids[i + 1], after);
+        const ChildFlow* f = flows_.Find(kids[i]);
+        if (f && f->hasFragments) {
+            const int top = haveBefore ? FlowTop(before) : 0;
+            const int bottom = haveAfter ? FlowBottom(after) : contentHeight_;
+            bounds[i] = haveBefore && (haveAfter || i + 1 == kids.size())
+                            ? FragmentDistance(0, y, 0, top, 0, std::max(0, bottom - top))
+                            : 0;
+            if (nearest == kids.size() || bounds[i] < bounds[nearest]) nearest = i;
         }
-        int top = f.Top + dy;
-        long ddy = y < top ? top - y : (y >= top + f.Height ? y - (top + f.Height) + 1 : 0);
-        long ddx = x < f.Left ? f.Left - x : (x > f.Left + f.Width ? x - (f.Left + f.Width) : 0);
-        long dist = ddy * 100000 + ddx;
-        if (dist < bestDist) {
-            bestDist = dist;
-            best = &f;
-            bestDy = dy;
-        }
-        if (dist == 0) break;
+        before = after;
+        haveBefore = haveAfter;
     }
-    if (!best) return false;
-    out = *best;
-    out.Top += bestDy;
-    return true;
+    if (nearest == kids.size()) return false;
+    long bestDist = std::numeric_limits<long>::max();
+    size_t bestChild = 0;
+    bool found = false;
+    auto look = [&](size_t i) {
+        const ChildFigures& c = Figures(kids[i]);
+        for (const TextFragment& f : c.frags) {
+            const long dist = FragmentDistance(x, y, f.Left, f.Top, f.Width, f.Height);
+            if (dist < bestDist || (dist == bestDist && i < bestChild)) {
+                bestDist = dist;
+                bestChild = i;
+                out = f;
+                found = true;
+            }
+        }
+    };
+    look(nearest);
+    for (size_t i = 0; i < kids.size(); ++i)
+        if (i != nearest && bounds[i] >= 0 && bounds[i] <= bestDist) look(i);
+    return found;
 }
 
 Rect HeadlessSurface::ElementBox(Document& doc, const Element& e) {
     if (!e.IsAttached()) return {};
     Ensure(doc);
-    Rect box = FiguresOf(figs_, &e).box;
-    box.Top += ShiftYOf(doc, &e);
-    return box;
+    if (&e == doc.DocumentElement()) return rootBox_;
+    if (&e == doc.Body()) return bodyBox_;
+    const NodeFigures* fig = FiguresOf(doc, &e);
+    return fig ? fig->box : Rect{};
 }
 
 int HeadlessSurface::ContentWidth(Document& /*doc*/) {
@@ -711,26 +766,34 @@ Element* HeadlessSurface::ElementFromPoint(Document& doc, int clientX, int clien
     return r ? r : body;
 }
 
+Element* HeadlessSurface::HitTop(Document& doc, const Node* top, int x, int y) {
+    const ChildFigures& c = Figures(top);
+    const HitScope scope{
+        &c,
+        [](const void* f, const Node* n) { return static_cast<const ChildFigures*>(f)->Find(n); },
+        c.frags};
+    return HitChild(scope, doc.Body(), top, x, y);
+}
+
 // The children of the body whose content may hold the height y are found by
 // halving over the flow states, so that a hit costs the same in a long book.
 Element* HeadlessSurface::HitBody(Document& doc, int x, int y) {
     Element* body = doc.Body();
-    const HitScope scope{frags_, figs_, body, {pendingY_, pendingFrags_}};
     const auto& kids = body->ChildNodes();
     const size_t n = kids.size();
-    auto stateAt = [&](size_t i, FlowState& out) {
-        const FlowState* s = FlowOf(kids[i]);
-        if (!s) return false;
-        out = StateOf(kids[i], *s);
-        return true;
+    auto everyChild = [&]() -> Element* {
+        for (const Node* c : kids)
+            if (Element* r = HitTop(doc, c, x, y)) return r;
+        return nullptr;
     };
+    auto stateAt = [&](size_t i, FlowState& out) { return StateBefore(kids[i], out); };
     // First child whose content may reach below y: the one before the
     // first state whose flow bottom lies below y.
     size_t lo = 0, hi = n;
     FlowState s;
     while (lo < hi) {
         const size_t mid = lo + (hi - lo) / 2;
-        if (!stateAt(mid, s)) return Hit(scope, body, x, y, 0, 0);
+        if (!stateAt(mid, s)) return everyChild();
         if (FlowBottom(s) <= y)
             lo = mid + 1;
         else
@@ -738,11 +801,9 @@ Element* HeadlessSurface::HitBody(Document& doc, int x, int y) {
     }
     const size_t first = lo > 0 ? lo - 1 : 0;
     for (size_t i = first; i < n; ++i) {
-        if (!stateAt(i, s)) return Hit(scope, body, x, y, 0, 0);
+        if (!stateAt(i, s)) return everyChild();
         if (FlowTop(s) > y) break;
-        const Node* c = kids[i];
-        if (Element* r = HitChild(scope, body, c, x, y, ChildShiftY(c), ChildFragShift(c)))
-            return r;
+        if (Element* r = HitTop(doc, kids[i], x, y)) return r;
     }
     return nullptr;
 }

@@ -66,28 +66,40 @@ void AppendRangeRect(std::vector<Rect>& rects, const Rect& r);
 
 // The flow's state between two children of the body.
 struct FlowState {
-    int y = 0, lineTop = 0, lineH = 0, penX = 0, frags = 0;
+    int y = 0, lineTop = 0, lineH = 0, penX = 0;
     bool lineOpen = false, pendingSpace = false;
-    // Equal but for a move down by dy.
+    // Equal but for a move down by dy. A closed line's top, height and pen
+    // are those of the line before, which the next line does not read.
     bool SameMoved(const FlowState& o, int dy) const {
-        return lineOpen == o.lineOpen && pendingSpace == o.pendingSpace && penX == o.penX &&
-               lineH == o.lineH && y + dy == o.y && (!lineOpen || lineTop + dy == o.lineTop);
+        return lineOpen == o.lineOpen && pendingSpace == o.pendingSpace && y + dy == o.y &&
+               (!lineOpen || (penX == o.penX && lineH == o.lineH && lineTop + dy == o.lineTop));
     }
 };
 
-// What the headless layout wrote for one node: the box of an element, the
-// text fragments of a text node; for a child of the body also the flow's
-// state before it and how far its subtree's figures have moved since they
-// were written (added when read; while `lag` is set, the surface's pending
-// move is added too: a move of everything after an edit is recorded once and
-// handed to each child only when an edit passes it).
+// What the headless layout keeps for each child of the body: the flow's
+// state before it (a line left open is kept apart: before a block, the
+// common case, the flow is a height alone) and whether it places any text.
+// While `lag` is set the child's heights are short by the surface's pending
+// move: a move of everything after an edit is recorded once and handed to
+// each child only when an edit passes it. The boxes and fragments inside it
+// are laid out again when asked for: a big book's figures would take more
+// room than its text.
+struct ChildFlow {
+    int y = 0;
+    uint32_t openLine : 28 = 0;  // in HeadlessSurface::openLines_, from 1; 0: the line is closed
+    bool lag : 1 = false;
+    bool hasFlow : 1 = false;
+    bool hasFragments : 1 = false;
+    bool pendingSpace : 1 = false;
+};
+static_assert(sizeof(ChildFlow) == 8);
+using FlowTable = ChildStates<ChildFlow, &Node::layoutSlot>;
+
+// The box of an element, or the text fragments of a text node, in one child
+// of the body laid out again.
 struct NodeFigures {
     int layoutFirst = 0, layoutCount = 0;
     Rect box;
-    int shiftY = 0, fragShift = 0;
-    bool lag = false;
-    bool hasFlow = false;
-    FlowState flow;
 };
 using FigureTable = ChildStates<NodeFigures, &Node::layoutSlot>;
 
@@ -139,33 +151,58 @@ class HeadlessSurface : public LayoutSurface {
     void Ensure(Document& doc);
 
   private:
-    // The figures of every laid-out node, and the flow's state before each
-    // child of the body, as written.
-    FigureTable figs_;
+    // One child of the body laid out in full: its own figures and those of
+    // the nodes below it (which no other child holds, so that their slots
+    // point here), in the coordinates of the layout as it is now.
+    struct ChildFigures {
+        const Node* top = nullptr;
+        uint64_t used = 0;
+        NodeFigures own;
+        FigureTable inner;
+        std::vector<TextFragment> frags;
+        const NodeFigures* Find(const Node* n) const;
+    };
+    // The children laid out in full lately: reading a book's boxes in order
+    // lays out each child once.
+    static constexpr size_t RecentChildren = 4;
+    ChildFigures recent_[RecentChildren];
+    uint64_t uses_ = 0;
+    const ChildFigures& Figures(const Node* top);
+    void ForgetFigures();
+    // The figures of a node of the body (null: none laid out).
+    const NodeFigures* FiguresOf(Document& doc, const Node* n);
+    // The flow's state before each child of the body, as written.
+    FlowTable flows_;
+    struct OpenLine {
+        int lineTop = 0, lineH = 0, penX = 0;
+    };
+    std::vector<OpenLine> openLines_;
+    ChildFlow Record(const FlowState& s, bool hasFragments);
     // Entries the last full layout wrote: past about twice as many, the
     // table is mostly nodes that left, and a full layout starts it afresh.
     size_t fullWritten_ = 0;
-    const FlowState* FlowOf(const Node* top) const;
+    Rect bodyBox_, rootBox_;
+    // The flow's state before a child of the body as it is now; false when
+    // none is kept.
+    bool StateBefore(const Node* top, FlowState& out) const;
     bool Update(Document& doc, const std::vector<Node*>& dirty);
-    void FinishRoot(Document& doc);
-    int ShiftYOf(const Document& doc, const Node* n) const;
-    int FragShiftOf(const Document& doc, const Node* n) const;
-    // The moves of a child of the body (see NodeFigures::lag).
-    int ChildShiftY(const Node* top) const;
-    int ChildFragShift(const Node* top) const;
-    FlowState StateOf(const Node* top, const FlowState& recorded) const;
+    void FinishRoot();
+    // The child of the body that holds n (null outside the body's children).
+    static const Node* TopOf(const Document& doc, const Node* n);
+    // Hands the child the pending move (lag false) or takes it back.
+    void SetLag(ChildFlow& f, bool lag);
     void SettleLag(const Element::ChildList& kids, int a, int j);
     // The hit below the body at a document point; null when none.
     Element* HitBody(Document& doc, int x, int y);
+    Element* HitTop(Document& doc, const Node* top, int x, int y);
     HeadlessMetrics m_;
     const Document* laidOut_ = nullptr;
     uint64_t writer_ = 0;  // this surface's mark in Document::LayoutWriter
     uint64_t version_ = 0;
     int contentHeight_ = 0;
     int scrollTop_ = 0, scrollLeft_ = 0;
-    GapBuffer<TextFragment> frags_;
     // The move of the children that lag, recorded once per edit.
-    int pendingY_ = 0, pendingFrags_ = 0;
+    int pendingY_ = 0;
     void Layout(Document& doc);
     // Range geometry in document coordinates.
     bool CaretRect(Document& doc, int pos, Rect& out);

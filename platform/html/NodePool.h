@@ -35,12 +35,12 @@ class NodePool {
         static_assert(std::is_same_v<T, Element>);
         return MakeIn<T>(sizeof(T), std::forward<A>(a)...);
     }
-    // Character data with `room` bytes for its characters right after it
-    // (at most CharacterData::MaxInlineRoom, a multiple of 8).
+    // Character data with `room` bytes for its characters right after its
+    // size (CharacterData::RoomFor gives it).
     template <class T>
     T* MakeWithRoom(NodeKind kind, Document* doc, size_t room) {
         static_assert(std::is_same_v<T, CharacterData>);
-        return MakeIn<T>(sizeof(T) + room, kind, doc, room);
+        return MakeIn<T>(T::HeaderBytes + room, kind, doc, room);
     }
     size_t Size() const { return count_; }
     // Destroys every node and gives the chunks back.

@@ -3,7 +3,10 @@
 // attributes): a pointer and two 32-bit counts, 16 bytes where a vector takes
 // 24. With InlineCount 1 a lone small element (a pointer) is held in the
 // pointer's own room, so that an element with one child needs no heap block;
-// a big book has tens of thousands of those. Iterators are plain pointers.
+// a big book has tens of thousands of those. With CountsInBlock the counts
+// lie in the heap block before the elements, and the list is one pointer
+// (null when it has never held anything): for lists that are often empty,
+// such as an element's attributes. Iterators are plain pointers.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -16,12 +19,140 @@
 
 namespace html {
 
-template <class T, unsigned InlineCount = 0>
-class SmallList {
+namespace smalllist {
+
+// Where the counts and the elements' room lie: in the list beside a pointer
+// (with room for InlineCount elements in the pointer's place) ...
+template <class T, unsigned InlineCount, bool CountsInBlock>
+class Storage {
+  protected:
+    size_t Size() const { return size_; }
+    void SetSize(size_t n) { size_ = static_cast<uint32_t>(n); }
+    size_t Cap() const { return cap_; }
+    bool OnHeap() const { return cap_ > InlineCount; }
+    T* Data() { return OnHeap() ? room_.heap : InlineSlot(); }
+    const T* Data() const { return OnHeap() ? room_.heap : InlineSlot(); }
+    static T* NewRoom(uint32_t cap) { return std::allocator<T>().allocate(cap); }
+    static void FreeRoom(T* items, uint32_t cap) { std::allocator<T>().deallocate(items, cap); }
+    // Gives back a heap block; the list then has its inline room and no
+    // elements that need destroying.
+    void ReleaseRoom() {
+        if (OnHeap()) FreeRoom(room_.heap, cap_);
+        room_.heap = nullptr;
+        cap_ = InlineCount;
+    }
+    // Takes a block made by NewRoom; the size is left as it was.
+    void AdoptRoom(T* items, uint32_t cap) {
+        room_.heap = items;
+        cap_ = cap;
+    }
+    // The block was given back by the caller, who left the one element it
+    // keeps (if `keptInline`) in the inline room.
+    void ForgetRoom(bool keptInline) {
+        if (!keptInline) room_.heap = nullptr;
+        cap_ = InlineCount;
+    }
+    T* InlineSlot() { return std::launder(reinterpret_cast<T*>(room_.slot)); }
+    const T* InlineSlot() const { return std::launder(reinterpret_cast<const T*>(room_.slot)); }
+    void TakeFrom(Storage& o) {
+        room_ = o.room_;
+        size_ = o.size_;
+        cap_ = o.cap_;
+        o.room_.heap = nullptr;
+        o.size_ = 0;
+        o.cap_ = InlineCount;
+    }
+    void SwapWith(Storage& o) noexcept {
+        std::swap(room_, o.room_);
+        std::swap(size_, o.size_);
+        std::swap(cap_, o.cap_);
+    }
+
+  private:
+    union Room {
+        T* heap;
+        alignas(T*) unsigned char slot[sizeof(T*)];
+    } room_{nullptr};
+    uint32_t size_ = 0;
+    uint32_t cap_ = InlineCount;
+};
+
+// ... or in the heap block, before the elements.
+template <class T>
+class Storage<T, 0, true> {
+  protected:
+    size_t Size() const { return block_ ? block_->size : 0; }
+    void SetSize(size_t n) {
+        if (block_) block_->size = static_cast<uint32_t>(n);
+    }
+    size_t Cap() const { return block_ ? block_->cap : 0; }
+    bool OnHeap() const { return block_ != nullptr; }
+    T* Data() { return block_ ? ItemsOf(block_) : nullptr; }
+    const T* Data() const { return block_ ? ItemsOf(block_) : nullptr; }
+    static T* NewRoom(uint32_t cap) {
+        void* raw = ::operator new (ItemsAt + size_t{cap} * sizeof(T));
+        Counts* c = static_cast<Counts*>(raw);
+        c->size = 0;
+        c->cap = cap;
+        return ItemsOf(c);
+    }
+    static void FreeRoom(T* items, uint32_t) { ::operator delete(BlockOf(items)); }
+    void ReleaseRoom() {
+        if (block_) ::operator delete(block_);
+        block_ = nullptr;
+    }
+    void AdoptRoom(T* items, uint32_t cap) {
+        const uint32_t size = static_cast<uint32_t>(Size());
+        block_ = BlockOf(items);
+        block_->size = size;
+        block_->cap = cap;
+    }
+    static T* InlineSlot() { return nullptr; }
+    void ForgetRoom(bool) { block_ = nullptr; }
+    void TakeFrom(Storage& o) {
+        block_ = o.block_;
+        o.block_ = nullptr;
+    }
+    void SwapWith(Storage& o) noexcept { std::swap(block_, o.block_); }
+
+  private:
+    struct Counts {
+        uint32_t size, cap;
+    };
+    static constexpr size_t ItemsAt = (sizeof(Counts) + alignof(T) - 1) / alignof(T) * alignof(T);
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    static T* ItemsOf(Counts* c) {
+        return std::launder(reinterpret_cast<T*>(reinterpret_cast<char*>(c) + ItemsAt));
+    }
+    static const T* ItemsOf(const Counts* c) {
+        return std::launder(reinterpret_cast<const T*>(reinterpret_cast<const char*>(c) + ItemsAt));
+    }
+    static Counts* BlockOf(T* items) {
+        return reinterpret_cast<Counts*>(reinterpret_cast<char*>(items) - ItemsAt);
+    }
+    Counts* block_ = nullptr;
+};
+
+}  // namespace smalllist
+
+template <class T, unsigned InlineCount = 0, bool CountsInBlock = false>
+class SmallList : private smalllist::Storage<T, InlineCount, CountsInBlock> {
     static_assert(InlineCount <= 1, "only one element is held inline");
+    static_assert(!CountsInBlock || InlineCount == 0, "a list of one pointer holds nothing inline");
     static_assert(InlineCount == 0 || (std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(T*) &&
                                        alignof(T) <= alignof(T*)),
                   "an inline element must fit, as raw bytes, in the pointer's room");
+    using Base = smalllist::Storage<T, InlineCount, CountsInBlock>;
+    using Base::AdoptRoom;
+    using Base::Cap;
+    using Base::Data;
+    using Base::FreeRoom;
+    using Base::InlineSlot;
+    using Base::NewRoom;
+    using Base::OnHeap;
+    using Base::ReleaseRoom;
+    using Base::SetSize;
+    using Base::Size;
 
   public:
     using value_type = T;
@@ -33,11 +164,11 @@ class SmallList {
 
     SmallList() = default;
     SmallList(const SmallList& o) {
-        reserve(o.size_);
+        reserve(o.size());
         std::uninitialized_copy(o.begin(), o.end(), data());
-        size_ = o.size_;
+        SetSize(o.size());
     }
-    SmallList(SmallList&& o) noexcept { TakeFrom(o); }
+    SmallList(SmallList&& o) noexcept { this->TakeFrom(o); }
     SmallList& operator=(const SmallList& o) {
         if (this != &o) {
             SmallList copy(o);
@@ -48,26 +179,26 @@ class SmallList {
     SmallList& operator=(SmallList&& o) noexcept {
         if (this != &o) {
             clear();
-            Release();
-            TakeFrom(o);
+            ReleaseRoom();
+            this->TakeFrom(o);
         }
         return *this;
     }
     ~SmallList() {
         clear();
-        Release();
+        ReleaseRoom();
     }
 
-    T* data() { return OnHeap() ? room_.heap : InlineSlot(); }
-    const T* data() const { return OnHeap() ? room_.heap : InlineSlot(); }
-    size_t size() const { return size_; }
-    size_t capacity() const { return cap_; }
-    bool empty() const { return size_ == 0; }
+    T* data() { return Data(); }
+    const T* data() const { return Data(); }
+    size_t size() const { return Size(); }
+    size_t capacity() const { return Cap(); }
+    bool empty() const { return size() == 0; }
 
     T* begin() { return data(); }
-    T* end() { return data() + size_; }
+    T* end() { return data() + size(); }
     const T* begin() const { return data(); }
-    const T* end() const { return data() + size_; }
+    const T* end() const { return data() + size(); }
     reverse_iterator rbegin() { return reverse_iterator(end()); }
     reverse_iterator rend() { return reverse_iterator(begin()); }
     const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
@@ -77,11 +208,11 @@ class SmallList {
     const T& operator[](size_t i) const { return data()[i]; }
     T& front() { return data()[0]; }
     const T& front() const { return data()[0]; }
-    T& back() { return data()[size_ - 1]; }
-    const T& back() const { return data()[size_ - 1]; }
+    T& back() { return data()[size() - 1]; }
+    const T& back() const { return data()[size() - 1]; }
 
     void reserve(size_t n) {
-        if (n > cap_) Grow(n);
+        if (n > capacity()) Grow(n);
     }
 
     void push_back(const T& v) { insert(end(), v); }
@@ -89,16 +220,17 @@ class SmallList {
 
     T* insert(const T* pos, T v) {
         const size_t at = Index(pos);
-        if (size_ == cap_) Grow(NextCapacity(size_ + 1));
+        const size_t n = size();
+        if (n == capacity()) Grow(NextCapacity(n + 1));
         T* d = data();
-        if (at == size_) {
-            ::new (static_cast<void*>(d + size_)) T(std::move(v));
+        if (at == n) {
+            ::new (static_cast<void*>(d + n)) T(std::move(v));
         } else {
-            ::new (static_cast<void*>(d + size_)) T(std::move(d[size_ - 1]));
-            std::move_backward(d + at, d + size_ - 1, d + size_);
+            ::new (static_cast<void*>(d + n)) T(std::move(d[n - 1]));
+            std::move_backward(d + at, d + n - 1, d + n);
             d[at] = std::move(v);
         }
-        ++size_;
+        SetSize(n + 1);
         return d + at;
     }
 
@@ -108,62 +240,58 @@ class SmallList {
         const size_t at = Index(pos);
         const size_t n = static_cast<size_t>(std::distance(first, last));
         if (n == 0) return data() + at;
-        if (size_ + n > cap_) {
+        const size_t had = size();
+        if (had + n > capacity()) {
             GrowAround(at, first, n);
         } else {
             T* d = data();
-            std::uninitialized_copy(first, last, d + size_);
-            std::rotate(d + at, d + size_, d + size_ + n);
+            std::uninitialized_copy(first, last, d + had);
+            std::rotate(d + at, d + had, d + had + n);
         }
-        size_ = Checked(size_ + n);
+        SetSize(Checked(had + n));
         return data() + at;
     }
 
     T* erase(const T* pos) { return erase(pos, pos + 1); }
     T* erase(const T* first, const T* last) {
         const size_t at = Index(first), n = static_cast<size_t>(last - first);
+        if (n == 0) return data() + at;
         T* d = data();
-        std::move(d + at + n, d + size_, d + at);
-        std::destroy(d + size_ - n, d + size_);
-        size_ -= static_cast<uint32_t>(n);
+        const size_t had = size();
+        std::move(d + at + n, d + had, d + at);
+        std::destroy(d + had - n, d + had);
+        SetSize(had - n);
         return d + at;
     }
 
     void clear() {
         std::destroy(begin(), end());
-        size_ = 0;
+        SetSize(0);
     }
 
     // Gives back the room beyond the elements (a lone element goes back into
     // the inline room).
     void shrink_to_fit() {
-        if (!OnHeap() || cap_ == size_) return;
-        if (size_ <= InlineCount) {
-            T* old = room_.heap;
-            const uint32_t oldCap = cap_;
-            if (size_ == 1) ::new (static_cast<void*>(InlineSlot())) T(std::move(old[0]));
-            std::destroy(old, old + size_);
-            std::allocator<T>().deallocate(old, oldCap);
-            if (size_ == 0) room_.heap = nullptr;
-            cap_ = InlineCount;
+        if (!OnHeap() || capacity() == size()) return;
+        if (size() <= InlineCount) {
+            T* old = data();
+            const auto oldCap = static_cast<uint32_t>(capacity());
+            const bool one = size() == 1;
+            if (one) ::new (static_cast<void*>(InlineSlot())) T(std::move(old[0]));
+            std::destroy(old, old + size());
+            FreeRoom(old, oldCap);
+            this->ForgetRoom(one);
             return;
         }
-        Grow(size_);
+        Grow(size());
     }
 
-    void swap(SmallList& o) noexcept {
-        std::swap(room_, o.room_);
-        std::swap(size_, o.size_);
-        std::swap(cap_, o.cap_);
-    }
+    void swap(SmallList& o) noexcept { this->SwapWith(o); }
 
   private:
-    bool OnHeap() const { return cap_ > InlineCount; }
-    T* InlineSlot() { return std::launder(reinterpret_cast<T*>(room_.slot)); }
-    const T* InlineSlot() const { return std::launder(reinterpret_cast<const T*>(room_.slot)); }
     size_t Index(const T* pos) const { return static_cast<size_t>(pos - data()); }
     size_t NextCapacity(size_t needed) const {
-        return std::max<size_t>(needed, cap_ ? size_t{cap_} * 2 : 1);
+        return std::max<size_t>(needed, capacity() ? capacity() * 2 : 1);
     }
     static uint32_t Checked(size_t n) {
         if (n > UINT32_MAX) throw std::length_error("list too long");
@@ -173,59 +301,38 @@ class SmallList {
     // Moves the elements into a block of `n` places.
     void Grow(size_t n) {
         const uint32_t cap = Checked(n);
-        T* fresh = std::allocator<T>().allocate(cap);
+        const size_t had = size();
+        T* fresh = NewRoom(cap);
         std::uninitialized_move(begin(), end(), fresh);
         DestroyAndRelease();
-        room_.heap = fresh;
-        cap_ = cap;
+        AdoptRoom(fresh, cap);
+        SetSize(had);
     }
 
     // A new block with `n` copies of the range at `at`, the elements around it.
     template <class It>
     void GrowAround(size_t at, It first, size_t n) {
-        const uint32_t cap = Checked(NextCapacity(size_ + n));
-        T* fresh = std::allocator<T>().allocate(cap);
+        const size_t had = size();
+        const uint32_t cap = Checked(NextCapacity(had + n));
+        T* fresh = NewRoom(cap);
         T* d = data();
         std::uninitialized_move(d, d + at, fresh);
         std::uninitialized_copy_n(first, n, fresh + at);
-        std::uninitialized_move(d + at, d + size_, fresh + at + n);
+        std::uninitialized_move(d + at, d + had, fresh + at + n);
         DestroyAndRelease();
-        room_.heap = fresh;
-        cap_ = cap;
+        AdoptRoom(fresh, cap);
+        SetSize(had);
     }
 
-    // Destroys the (moved-from) elements and gives back a heap block; the
-    // count is left for the caller.
+    // Destroys the (moved-from) elements and gives back a heap block.
     void DestroyAndRelease() {
         std::destroy(begin(), end());
-        Release();
+        ReleaseRoom();
     }
-
-    void Release() {
-        if (OnHeap()) std::allocator<T>().deallocate(room_.heap, cap_);
-        room_.heap = nullptr;
-        cap_ = InlineCount;
-    }
-
-    void TakeFrom(SmallList& o) {
-        room_ = o.room_;
-        size_ = o.size_;
-        cap_ = o.cap_;
-        o.room_.heap = nullptr;
-        o.size_ = 0;
-        o.cap_ = InlineCount;
-    }
-
-    union Room {
-        T* heap;
-        alignas(T*) unsigned char slot[sizeof(T*)];
-    } room_{nullptr};
-    uint32_t size_ = 0;
-    uint32_t cap_ = InlineCount;
 };
 
-template <class T, unsigned N>
-void swap(SmallList<T, N>& a, SmallList<T, N>& b) noexcept {
+template <class T, unsigned N, bool B>
+void swap(SmallList<T, N, B>& a, SmallList<T, N, B>& b) noexcept {
     a.swap(b);
 }
 

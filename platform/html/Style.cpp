@@ -130,7 +130,7 @@ std::string NormalizeColor(std::string_view value) {
 }
 
 std::string Style::CssText() const {
-    const std::string* v = e_->FindAttributeUtf8("style");
+    const auto v = e_->FindAttributeUtf8("style");
     if (!v) return "";
     return e_->Doc().FromUtf8(Format(ParseDecls(*v)));
 }
@@ -145,7 +145,7 @@ bool Style::SetCssText(std::string_view css) {
 }
 
 std::string Style::Get(std::string_view name) const {
-    const std::string* v = e_->FindAttributeUtf8("style");
+    const auto v = e_->FindAttributeUtf8("style");
     if (!v) return "";
     std::string n = CssName(name);
     for (const auto& d : ParseDecls(*v))
@@ -158,7 +158,7 @@ bool Style::Set(std::string_view name, std::string_view value) {
     Document& d = e_->Doc();
     std::string n = CssName(name);
     if (n.empty()) return false;
-    const std::string* cur = e_->FindAttributeUtf8("style");
+    const auto cur = e_->FindAttributeUtf8("style");
     std::vector<Decl> decls = cur ? ParseDecls(*cur) : std::vector<Decl>{};
     std::string v = Trim(d.ToUtf8(value));
     bool found = false;

@@ -728,7 +728,8 @@ bool TextRange::RemoveFormatCommand(const CommandCall& c) {
         const int first = c.d.Model().First(w), end = c.d.Model().End(w);
         const std::string tag = w->TagName();
         std::vector<std::pair<std::string, std::string>> attrs;
-        for (const Attribute& a : w->Attributes()) attrs.emplace_back(a.Name(), a.Value());
+        for (const Attribute& a : w->Attributes())
+            attrs.emplace_back(a.Name(), std::string(a.Value()));
         Unwrap(c.d, w);
         if (first < c.s) WrapPieces(c.d, CoveredPieces(c.d, first, c.s), tag, attrs);
         if (end > c.e) WrapPieces(c.d, CoveredPieces(c.d, c.e, end), tag, attrs);

@@ -115,7 +115,8 @@ fc.start = function(){
   obs.observe(document.body, {childList:true, subtree:true, characterData:true, attributes:true});
   document.addEventListener('selectionchange', function(){
     var s=window.getSelection(); if(!s || !s.anchorNode) return;
-    post(['sel', fc.pos(s.anchorNode, s.anchorOffset), fc.pos(s.focusNode, s.focusOffset), s.toString(),
+    // The places alone: the text of a whole book's selection costs the engine a second.
+    post(['sel', fc.pos(s.anchorNode, s.anchorOffset), fc.pos(s.focusNode, s.focusOffset),
           String(fc.selectionsGiven||0)]);
   });
 };

@@ -785,11 +785,11 @@ void WebViewSurface::HandleMessage(const std::string& json) {
         CompleteView();
     } else if (kind == "cmd" && items->size() >= 2) {
         if (OnViewCommand) OnViewCommand((*items)[1]);
-    } else if (kind == "sel" && items->size() >= 4) {
+    } else if (kind == "sel" && items->size() >= 3) {
         // The page reported its selection before the program's last one
         // reached it (the engine's own word selection of a double click, say):
         // the view shows the program's, and so does the model.
-        if (items->size() >= 5 && std::atoi((*items)[4].c_str()) < selectionsGiven_) return;
+        if (items->size() >= 4 && std::atoi((*items)[3].c_str()) < selectionsGiven_) return;
         auto split = [](const std::string& t, int& block, int& off) {
             size_t c = t.find(':');
             block = std::atoi(t.substr(0, c).c_str());
@@ -797,7 +797,6 @@ void WebViewSurface::HandleMessage(const std::string& json) {
         };
         split((*items)[1], selection_.AnchorBlock, selection_.AnchorOffset);
         split((*items)[2], selection_.FocusBlock, selection_.FocusOffset);
-        selection_.Text = (*items)[3];
         SelectInModel();
     }
 }

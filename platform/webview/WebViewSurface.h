@@ -34,10 +34,9 @@
 namespace webview {
 
 // The selection as the view reports it (the model's selection follows it): top-block index and
-// character offset of its anchor and focus (-1 when outside the blocks), and its text (UTF-8).
+// character offset of its anchor and focus (-1 when outside the blocks).
 struct ViewSelection {
     int AnchorBlock = -1, AnchorOffset = 0, FocusBlock = -1, FocusOffset = 0;
-    std::string Text;
 };
 
 // A script sent without waiting for its answer.

@@ -534,7 +534,7 @@ TEST(Edit, ALoadedPageHoldsOnlyTheNodesOfItsTree) {
 // bring back each text, whatever room it started with.
 TEST(Edit, TextsReadBackAcrossTheirRoom) {
     const size_t sizes[] = {
-        0, 5, 8, 9, CharacterData::MaxInlineRoom, CharacterData::MaxInlineRoom + 1, 5000};
+        0, 5, 8, 9, 12, 13, CharacterData::MaxInlineRoom, CharacterData::MaxInlineRoom + 1, 5000};
     for (size_t first : sizes)
         for (size_t then : sizes) {
             Document d;
@@ -599,7 +599,11 @@ TEST(Layout, PiecewiseLayoutMatchesAFullOne) {
                              d.All(i)->OffsetHeight()});
         int height = d.Body()->ScrollHeight();
         std::vector<Element*> hits;
-        for (int y = 0; y < 600; y += 13) hits.push_back(d.ElementFromPoint(100, y));
+        std::vector<int> places;
+        for (int y = 0; y < 600; y += 13) {
+            hits.push_back(d.ElementFromPoint(100, y));
+            places.push_back(s.PositionFromPoint(d, 100, y));
+        }
         HeadlessSurface fresh;
         d.SetSurface(&fresh);
         for (int i = 0; i < d.AllLength(); ++i)
@@ -607,8 +611,10 @@ TEST(Layout, PiecewiseLayoutMatchesAFullOne) {
                                       d.All(i)->OffsetWidth(), d.All(i)->OffsetHeight()}))
                 << "edit " << k << " element " << i << " " << d.All(i)->TagName();
         EXPECT_EQ(height, d.Body()->ScrollHeight()) << "edit " << k;
-        for (int y = 0, n = 0; y < 600; y += 13, ++n)
+        for (int y = 0, n = 0; y < 600; y += 13, ++n) {
             EXPECT_EQ(hits[n], d.ElementFromPoint(100, y)) << "edit " << k << " y " << y;
+            EXPECT_EQ(places[n], fresh.PositionFromPoint(d, 100, y)) << "edit " << k << " y " << y;
+        }
         d.SetSurface(&s);
         d.Body()->ScrollHeight();  // laid out again in full, so the next edit goes piecewise
     }
@@ -643,6 +649,38 @@ TEST(Edit, ReplacingManyAtOnceMatchesOneAfterAnother) {
         original.Load(book);
         EXPECT_EQ(all.Body()->InnerHtml(), original.Body()->InnerHtml());
         while (one.Redo() & all.Redo()) ASSERT_EQ(one.Body()->InnerHtml(), all.Body()->InnerHtml());
+    }
+}
+
+// A replacement updates the index in place: the order, the places and the
+// lookups by tag, id and name stay right, with as many elements as it takes
+// and with more, also for runs that straddle two of the index's blocks, and
+// undo brings the old ones back.
+TEST(Edit, ReplacingElementsKeepsTheIndexInPlaceAndItsLookups) {
+    std::string book = "<BODY>";
+    for (int i = 0; i < 700; ++i) book += "<SPAN id=m><B>" + std::to_string(i) + "</B></SPAN>x";
+    book += "</BODY>";
+    for (const char* replacement :
+         {"<I id=n><U name=u>y</U></I>", "<I id=n>y</I><U name=u></U><P></P>"}) {
+        const std::vector<std::string> markup(700, replacement);
+        Document one, all;
+        one.Load(book);
+        all.Load(book);
+        std::vector<Element*> marks = one.AllNamed("m").Items();
+        ASSERT_EQ(marks.size(), 700u);
+        for (size_t i = marks.size(); i-- > 0;) marks[i]->SetOuterHtml(markup[i]);
+        SetOuterHtmlEach(all, all.AllNamed("m").Items(), markup);
+        EXPECT_EQ(all.AllNamed("m").Length(), 0);
+        EXPECT_EQ(all.AllNamed("n").Length(), 700);
+        EXPECT_EQ(all.AllNamed("u").Length(), 700);
+        EXPECT_EQ(all.GetElementsByTagName("B").Length(), 0);
+        EXPECT_EQ(all.GetElementsByTagName("U").Length(), 700);
+        EXPECT_EQ(all.GetElementById("n"), all.GetElementsByTagName("I").Items().front());
+        ASSERT_NO_FATAL_FAILURE(ExpectSameAtEveryUndoStep(one, all));
+        EXPECT_EQ(all.AllNamed("m").Length(), 700);
+        EXPECT_EQ(all.AllNamed("n").Length(), 0);
+        EXPECT_EQ(all.GetElementsByTagName("B").Length(), 700);
+        for (int i = 0; i < all.AllLength(); ++i) ASSERT_EQ(all.All(i)->SourceIndex(), i);
     }
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "platform/html/Dom.h"
 #include "platform/winapi/CodePages.h"
 
@@ -119,4 +124,45 @@ TEST(Serialize, CharsetComesFromTheMetaTag) {
     u.Load("<meta charset=utf-8><body>\xd0\xaf</body>");
     EXPECT_EQ(u.CodePage(), 65001);
     EXPECT_EQ(u.Body()->InnerText(), "\xd0\xaf");
+}
+
+// Real books come back as the engine writes them, letter for letter as the
+// model wrote them before its storage was made compact: the whole page's
+// markup and the body's text, by length and FNV-1a hash. A change of these
+// figures is a change of every saved book.
+TEST(Serialize, RealBooksAreWrittenAsBefore) {
+    struct Book {
+        const char* file;
+        size_t markupBytes;
+        uint64_t markupHash;
+        size_t textBytes;
+        uint64_t textHash;
+    };
+    const Book books[] = {
+        {"colonel.htm", 385636, 0xf2cdae34183acad7ull, 337210, 0x7e52644c37fc562bull},
+        {"katrine.htm", 402952, 0xf08b9465b304a2deull, 362857, 0x05bc8c758e6cf25aull},
+    };
+    auto hash = [](const std::string& s) {
+        uint64_t h = 1469598103934665603ull;
+        for (unsigned char c : s) {
+            h ^= c;
+            h *= 1099511628211ull;
+        }
+        return h;
+    };
+    for (const Book& b : books) {
+        const std::filesystem::path path = std::filesystem::path(FC_CORPUS_DIR) / b.file;
+        if (!std::filesystem::exists(path))
+            GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+        std::ifstream in(path, std::ios::binary);
+        const std::string page((std::istreambuf_iterator<char>(in)), {});
+        Document d;
+        d.Load(page);
+        const std::string markup = d.DocumentElement()->OuterHtml();
+        const std::string text = d.Body()->InnerText();
+        EXPECT_EQ(markup.size(), b.markupBytes) << b.file;
+        EXPECT_EQ(hash(markup), b.markupHash) << b.file;
+        EXPECT_EQ(text.size(), b.textBytes) << b.file;
+        EXPECT_EQ(hash(text), b.textHash) << b.file;
+    }
 }

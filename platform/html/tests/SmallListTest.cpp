@@ -157,6 +157,10 @@ TEST(SmallList, ChangesAgreeWithAVectorForElementsThatOwnMemory) {
     CheckAgainstVector<SmallList<std::string>>(items, {std::string(40, 'x')});
     CheckAgainstVector<SmallList<std::string>>(
         items, {std::string(40, 'x'), std::string(40, 'y'), std::string(40, 'z')});
+    // The same with the counts in the heap block.
+    CheckAgainstVector<SmallList<std::string, 0, true>>(items, {std::string(40, 'x')});
+    CheckAgainstVector<SmallList<std::string, 0, true>>(
+        items, {std::string(40, 'x'), std::string(40, 'y'), std::string(40, 'z')});
 }
 
 TEST(SmallList, OneElementNeedsNoBlockAndShrinkingGoesBackInline) {
@@ -173,9 +177,20 @@ TEST(SmallList, OneElementNeedsNoBlockAndShrinkingGoesBackInline) {
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0], 8);
     EXPECT_EQ(sizeof(SmallList<std::string>), 16u);
+    // Counts kept in the block: one pointer, and no block while empty.
+    SmallList<long, 0, true> p;
+    EXPECT_EQ(sizeof(p), sizeof(void*));
+    p.reserve(0);
+    EXPECT_EQ(p.data(), nullptr);
+    p.push_back(3);
+    p.clear();
+    p.shrink_to_fit();
+    EXPECT_EQ(p.data(), nullptr);
+    EXPECT_EQ(p.capacity(), 0u);
 }
 
-TEST(SmallList, SwapAndMoveBetweenInlineAndHeapLists) {
+template <class L>
+void SwapAndMove() {
     struct Pair {
         std::vector<long> a, b;
     };
@@ -186,14 +201,14 @@ TEST(SmallList, SwapAndMoveBetweenInlineAndHeapLists) {
         {{}, {}},
     };
     for (const Pair& p : pairs) {
-        SmallList<long, 1> a, b;
+        L a, b;
         for (long x : p.a) a.push_back(x);
         for (long x : p.b) b.push_back(x);
         a.swap(b);
         EXPECT_TRUE(std::equal(a.begin(), a.end(), p.b.begin(), p.b.end()));
         EXPECT_TRUE(std::equal(b.begin(), b.end(), p.a.begin(), p.a.end()));
         // A list moved away leaves an empty one that works.
-        SmallList<long, 1> c = std::move(a);
+        L c = std::move(a);
         EXPECT_TRUE(a.empty());
         a.push_back(42);
         EXPECT_EQ(a.front(), 42);
@@ -205,6 +220,11 @@ TEST(SmallList, SwapAndMoveBetweenInlineAndHeapLists) {
         EXPECT_EQ(b.size(), p.b.size() + 10);
         EXPECT_EQ(b.back(), 109);
     }
+}
+
+TEST(SmallList, SwapAndMoveBetweenInlineAndHeapLists) {
+    SwapAndMove<SmallList<long, 1>>();
+    SwapAndMove<SmallList<long, 0, true>>();
 }
 
 }  // namespace

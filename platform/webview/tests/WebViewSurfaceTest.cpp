@@ -461,7 +461,7 @@ TEST_F(ViewTest, AReportOfThePagesSelectionBeforeTheProgramsOwnIsStale) {
         "if (fc.mute) e.stopImmediatePropagation();}, true);"
         "var select=fc.select; fc.select=function(i,a,j,b){"
         "window.webkit.messageHandlers.fcview.postMessage(JSON.stringify("
-        "['sel','1:16','1:17','.',String(fc.selectionsGiven||0)]));"
+        "['sel','1:16','1:17',String(fc.selectionsGiven||0)]));"
         "fc.select=select; fc.mute=true; return select(i,a,j,b);}; return 'ok';})()",
         &r));
     html::TextRange whole = html::CreateTextRange(&doc);
