@@ -290,6 +290,9 @@ void BookEventHandlers::OnDblClick(html::Event& e) {
         h.HandleEditorDoubleClick.CallOr(false, nodeName, type, e.CtrlKey))
         return;
     h.SelectElementAtClick(*doc_, false);
+    // The release before this event handed the word or the caret over; the
+    // selected element is what the fragment editor follows.
+    h.SendSelectionToFragmentEditor(*doc_);
     s.TripleClickPending = true;
     clock_.Arm(BookTimer::TripleClick, TripleClickMs);
 }

@@ -224,7 +224,7 @@ fc.adopt = function(design, gen, partial){
 };
 fc.init = function(items, design, gen){
   shown();
-  fc.gen=gen; fc.partial=false; fc.after=null;
+  fc.gen=gen; fc.partial=false; fc.after=null; fc.selectionsGiven=0;
   fc.applying=true;
   var b=document.body; while (b.firstChild) b.removeChild(b.firstChild);
   fc.known=[];

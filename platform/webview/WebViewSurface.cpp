@@ -430,6 +430,8 @@ bool WebViewSurface::InitView() {
     rest_.clear();
     restNext_ = 0;
     batchFailed_ = false;
+    // The page counts the selections it is given anew from its start.
+    selectionsGiven_ = 0;
     ++gen_;
     std::string js = "fc.start(); fc.init([";
     for (size_t i = 0; i < blocks.size(); ++i) {
