@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "platform/wintest/ReadableWindow.h"
 #include "readview/BookSizes.h"
 #include "readview/forms/MainWindowBookSize.h"
 
@@ -19,7 +20,8 @@ TEST_F(MainWindowBookSize, APresetSizesTheWindowAtTheTopLeft) {
     form->SetSize(200, 150, 900, 700);
     ASSERT_TRUE(Drain());
     readview::ApplyBookSizeToMainWindow("pocket book");
-    ASSERT_TRUE(Drain());
+    // The toolkit's own width for the menu bar may come a moment later.
+    ASSERT_TRUE(wintest::SettleWindow(form));
     const readview::BookSizeTables& t = readview::BookSizes();
     const wxSize book = form->GetSize();
     EXPECT_EQ(book.y, static_cast<int>(t.WindowHeights[2]));
@@ -31,7 +33,7 @@ TEST_F(MainWindowBookSize, APresetSizesTheWindowAtTheTopLeft) {
 
     readview::ApplyBookSizeToMainWindow("Pocket Book");
     readview::ApplyBookSizeToMainWindow("letter");
-    ASSERT_TRUE(Drain());
+    ASSERT_TRUE(wintest::SettleWindow(form));
     EXPECT_EQ(form->GetSize(), book);
     EXPECT_EQ(form->GetPosition(), wxPoint(0, 0));
     EXPECT_TRUE(boxes.Seen.empty());
