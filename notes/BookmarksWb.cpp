@@ -10,6 +10,7 @@
 #include "notes/NotesLists.h"
 #include "notes/NotesMessages.h"
 #include "platform/html/TextRange.h"
+#include "platform/winapi/MarkupEscape.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
 
@@ -26,19 +27,7 @@ void TellBmk(MsgId id) {
 }
 
 std::string EscapeRow(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
+    return winapi::EscapeMarkup(text);
 }
 
 std::string EntryHead() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Base64.h"
+#include "platform/winapi/MarkupEscape.h"
 
 namespace kyrtest {
 
@@ -34,22 +35,6 @@ inline std::string ReadFile(const std::filesystem::path& path) {
     std::ostringstream all;
     all << in.rdbuf();
     return all.str();
-}
-
-inline std::string Escaped(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
 }
 
 // "_word_" as emphasis and "--" as an em dash, as a converter writes them.
@@ -88,7 +73,8 @@ inline std::vector<Chapter> Chapters(const std::string& text) {
     std::string line, paragraph;
     bool started = false, wantTitle = false;
     auto flush = [&] {
-        if (!paragraph.empty()) chapters.back().Paragraphs.push_back(Escaped(paragraph));
+        if (!paragraph.empty())
+            chapters.back().Paragraphs.push_back(winapi::EscapeMarkup(paragraph));
         paragraph.clear();
     };
     while (std::getline(in, line)) {
@@ -110,7 +96,7 @@ inline std::vector<Chapter> Chapters(const std::string& text) {
             continue;
         }
         if (wantTitle) {
-            chapters.back().Title = Escaped(line);
+            chapters.back().Title = winapi::EscapeMarkup(line);
             wantTitle = false;
             continue;
         }

@@ -14,6 +14,7 @@
 #include "core/StringHelpers.h"
 #include "platform/imaging/Imaging.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/MarkupEscape.h"
 
 namespace mainwin::testing {
 
@@ -30,21 +31,6 @@ struct CorpusNovel {
 };
 
 namespace novel {
-
-inline std::string XmlText(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
-}
 
 // A picture of its own colours with a few stripes, as PNG bytes.
 inline std::string PictureBytes(const std::filesystem::path& folder, int seed, int w, int h) {
@@ -101,7 +87,7 @@ inline CorpusNovel MakeCorpusNovel(const std::string& txtPath, const std::string
     size_t notes = 0;
     const auto endParagraph = [&] {
         if (paragraph.empty()) return;
-        std::string p = novel::XmlText(paragraph);
+        std::string p = winapi::EscapeMarkup(paragraph);
         // A note in chapters 2, 5 and 9, after the paragraph's first word.
         if (notes < 3 && chapter == (notes == 0 ? 2 : notes == 1 ? 5 : 9)) {
             const size_t blank = p.find(' ');
@@ -130,8 +116,8 @@ inline CorpusNovel MakeCorpusNovel(const std::string& txtPath, const std::string
             const std::string title = t < lines.size() ? core::TrimBlanks(lines[t]) : "";
             if (chapter > 0) sections += "</section>\n";
             ++chapter;
-            sections += "<section>\n<title><p>" + novel::XmlText(number) + "</p><p>" +
-                        novel::XmlText(title) + "</p></title>\n";
+            sections += "<section>\n<title><p>" + winapi::EscapeMarkup(number) + "</p><p>" +
+                        winapi::EscapeMarkup(title) + "</p></title>\n";
             made.Chapters.push_back({number, title});
             i = t;
             continue;
