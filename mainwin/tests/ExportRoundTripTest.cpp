@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CorpusNovel.h"
+#include "Fb2TestBook.h"
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/BookPages.h"
@@ -20,9 +21,6 @@
 #include "core/ReaderRecords.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
-#include "fb2/Fb2DescriptionWriter.h"
-#include "fb2/Fb2Make.h"
-#include "fb2/Fb2Page.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
 #include "lrf/ExportCommands.h"
@@ -323,22 +321,8 @@ class ExportRoundTrip : public MainwinTest {
         EXPECT_GE(book.Pictures, source.Pictures);
     }
     void CheckVuviderBook(const Source& source) {
-        fb2::BookFacts facts;
-        facts.Title = "Round Trip";
-        facts.Authors = {{"Test", "", "Reader"}};
-        facts.LanguageCode = "en";
-        facts.DefaultGenre = "adventure";
-        facts.DocumentId = "FC-RT";
-        fb2::PageRequest page;
-        page.Values = fb2::DescriptionFromBook(facts);
-        fb2::PagePieces pieces = fb2::BuildFb2PagePieces(page);
-        fb2::MakeBookRequest request;
-        request.FileNameText = "round trip";
-        request.DescriptionText = fb2::Fb2MakeDescription(
-            pieces, nullptr, fb2::DescriptionWriteRequestFor(source.CoverPath));
-        request.CoverPath = source.CoverPath;
-        request.CoverImgTag = source.CoverTag;
-        const fb2::MakeBookResult made = fb2::MakeFb2Book(request);
+        const fb2::MakeBookResult made = mainwin::testing::MakeFb2TestBook(
+            {"Round Trip", "FC-RT", "round trip", source.CoverPath, source.CoverTag});
         ASSERT_EQ(made.Outcome, fb2::MakeOutcome::Saved) << made.Message;
         const std::string file = core::ReadWholeFile(made.OutputPath);
         EXPECT_EQ(Count(file, "<coverpage>"), source.CoverPath.empty() ? 0u : 1u);

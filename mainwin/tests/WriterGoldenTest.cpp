@@ -8,15 +8,13 @@
 #include <filesystem>
 #include <string>
 
+#include "Fb2TestBook.h"
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/CoverFrame.h"
 #include "convert/WordExport.h"
 #include "core/MiscFunctions.h"
 #include "core/ReaderRecords.h"
-#include "fb2/Fb2DescriptionWriter.h"
-#include "fb2/Fb2Make.h"
-#include "fb2/Fb2Page.h"
 #include "fb2/Fb2Services.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsAdvancedWriter.h"
@@ -111,20 +109,8 @@ class WriterGolden : public MainwinTest {
         return Hash(FromMain(WorkFile("tmp.lrs")));
     }
     std::string Fb2Body() {
-        fb2::BookFacts facts;
-        facts.Title = "Golden";
-        facts.Authors = {{"Test", "", "Reader"}};
-        facts.LanguageCode = "en";
-        facts.DefaultGenre = "adventure";
-        facts.DocumentId = "FC-GOLDEN";
-        fb2::PageRequest page;
-        page.Values = fb2::DescriptionFromBook(facts);
-        fb2::PagePieces pieces = fb2::BuildFb2PagePieces(page);
-        fb2::MakeBookRequest request;
-        request.FileNameText = "golden";
-        request.DescriptionText =
-            fb2::Fb2MakeDescription(pieces, nullptr, fb2::DescriptionWriteRequestFor(""));
-        const fb2::MakeBookResult made = fb2::MakeFb2Book(request);
+        const fb2::MakeBookResult made =
+            mainwin::testing::MakeFb2TestBook({"Golden", "FC-GOLDEN", "golden", "", ""});
         const std::string file = core::ReadWholeFile(made.OutputPath);
         const size_t body = file.find("<body");
         return Hash(body == std::string::npos ? "" : file.substr(body));
