@@ -28,8 +28,8 @@ inline fb2::MakeBookResult MakeFb2TestBook(const Fb2TestBook& book) {
     fb2::PagePieces pieces = fb2::BuildFb2PagePieces(page);
     fb2::MakeBookRequest request;
     request.FileNameText = book.FileName;
-    request.DescriptionText = fb2::Fb2MakeDescription(
-        pieces, nullptr, fb2::DescriptionWriteRequestFor(book.CoverPath));
+    request.DescriptionText =
+        fb2::Fb2MakeDescription(pieces, nullptr, fb2::DescriptionWriteRequestFor(book.CoverPath));
     request.CoverPath = book.CoverPath;
     request.CoverImgTag = book.CoverTag;
     return fb2::MakeFb2Book(request);
