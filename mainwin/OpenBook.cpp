@@ -26,6 +26,7 @@
 #include "mainwin/MainwinMessages.h"
 #include "platform/winapi/InputLimits.h"
 #include "platform/winapi/SafeWrite.h"
+#include "platform/winapi/StringKit.h"
 
 namespace mainwin {
 
@@ -195,21 +196,6 @@ void ShowMainMessage(const std::string& utf8Text) {
 
 namespace {
 
-std::string PercentEncode(const std::string& bytes) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
 // The path part of a "file:" url with its escapes undone; "" for other urls.
 std::string FileUrlPath(const std::string& url) {
     if (url.rfind("file:", 0) != 0) return "";
@@ -222,7 +208,7 @@ std::string UrlOfPath(std::string path) {
     for (char& c : path)
         if (c == '\\') c = '/';
     return std::string("file://") + (path.empty() || path[0] != '/' ? "/" : "") +
-           PercentEncode(path);
+           winapi::EncodePercentEscapes(path);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/winapi/Printers.h"
 #include "platform/winapi/Process.h"
 #include "platform/winapi/SafeWrite.h"
+#include "platform/winapi/StringKit.h"
 
 extern char** environ;
 
@@ -158,8 +159,10 @@ bool AddTemplateSettings(const fs::path& xcuPath, const std::string& version) {
     return WriteFile(xcuPath, xcu);
 }
 
+// The profile folder as the suite reads it: a url, so a blank or any other
+// byte outside a url's letters is escaped.
 std::string ProfileUrl(const fs::path& folder) {
-    return "file://" + folder.string();
+    return "file://" + winapi::EncodePercentEscapes(folder.string());
 }
 
 // The seeded profile template of the work folder, made once: a profile run

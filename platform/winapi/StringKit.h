@@ -82,4 +82,8 @@ std::vector<char> RowsOccurring(std::string_view text, std::span<const ReplaceRo
 // give; a "%" without two digits stays as it is.
 std::string DecodePercentEscapes(std::string_view text);
 
+// The bytes of a path as a url's path: letters, digits and "/-_.~" stay,
+// every other byte becomes "%" and two hexadecimal digits.
+std::string EncodePercentEscapes(std::string_view bytes);
+
 }  // namespace winapi

@@ -56,8 +56,8 @@ class RealSuiteTest : public ::testing::Test {
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }
-    std::string Save(const char* name, int32_t format) {
-        std::unique_ptr<Application> app = CreateApplication((folder_ / "work").string());
+    std::string Save(const char* name, int32_t format, const char* work = "work") {
+        std::unique_ptr<Application> app = CreateApplication((folder_ / work).string());
         EXPECT_TRUE(app);
         if (!app) return "";
         EXPECT_TRUE(app->Open((folder_ / "book.rtf").string()));
@@ -118,6 +118,13 @@ TEST_F(RealSuiteTest, SavesWhileTheCurrentFolderIsGone) {
     fs::remove(gone);
     const std::string text = Save("book.txt", FormatText);
     fs::current_path(before);
+    EXPECT_NE(text.find("Centred Title\r\n"), std::string::npos) << text;
+}
+
+// A program installed under a folder with a blank in its name: the suite's
+// profile lies in the work folder and is handed over as a url.
+TEST_F(RealSuiteTest, SavesFromAWorkFolderWithABlankInItsPath) {
+    const std::string text = Save("book.txt", FormatText, "My Work");
     EXPECT_NE(text.find("Centred Title\r\n"), std::string::npos) << text;
 }
 

@@ -200,6 +200,17 @@ TEST(StringKit, PercentEscapesOfUrls) {
         {"%zz%41", "%zzA"},       {"%%41", "%A"},
     };
     for (const auto& [url, bytes] : cases) EXPECT_EQ(DecodePercentEscapes(url), bytes) << url;
+    // Encoding escapes what a url's path cannot hold, and decoding gives the
+    // path back.
+    const std::pair<std::string, std::string> paths[] = {
+        {"/tmp/My Books/a.htm", "/tmp/My%20Books/a.htm"},
+        {"/x/100%#1", "/x/100%25%231"},
+        {"/r\xC3\xA9s-u_m.~", "/r%C3%A9s-u_m.~"},
+    };
+    for (const auto& [path, url] : paths) {
+        EXPECT_EQ(EncodePercentEscapes(path), url) << path;
+        EXPECT_EQ(DecodePercentEscapes(EncodePercentEscapes(path)), path) << path;
+    }
 }
 
 TEST(StringKit, MarkupEscapingByQuoteChoice) {
