@@ -73,11 +73,16 @@ class WriterGolden : public MainwinTest {
         core::CurrentBookFile().clear();
         MainwinTest::TearDown();
     }
-    // Opens the corpus book as the main window does; false when the corpus
-    // is not there.
+    // Opens a copy of the corpus book as the main window does; false when the
+    // corpus is not there. The copy lies in the test's own folder, because
+    // the book's links to files beside it keep their path, relative to the
+    // work folder, in the book: where the corpus lies must not change a hash.
     bool Open(const std::string& name) {
-        const fs::path path = fs::path(FC_CORPUS_DIR) / name;
-        if (!fs::exists(path)) return false;
+        const fs::path corpus = fs::path(FC_CORPUS_DIR) / name;
+        if (!fs::exists(corpus)) return false;
+        const fs::path path = fs::path(folder.Fs()) / "books" / name;
+        fs::create_directories(path.parent_path());
+        fs::copy_file(corpus, path, fs::copy_options::overwrite_existing);
         std::string input = core::FromFsPath(path.string());
         core::Form1().NewFileOpening = true;
         NoView view;
@@ -138,8 +143,8 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
          "0232690f402a3513"},
         {"kapitan.txt", "3294ba836c479c49", "8dadbf1efac92369", "4ae58b5b28a3be17",
          "0618053883957a48"},
-        {"colonel.htm", "2a41bfe7fe9328ce", "5df208353a3602fd", "b73367cf6e56814d",
-         "f9d61c6aeb0bb45c"},
+        {"colonel.htm", "2a41bfe7fe9328ce", "5df208353a3602fd", "97ee671dca775a50",
+         "a08527d2fb659c11"},
     };
     for (const Golden& g : books) {
         SCOPED_TRACE(g.book);
