@@ -707,12 +707,20 @@ int WebViewSurface::SyncToView() {
     fresh.reserve(blocks.size());
     for (size_t i = 0; i < blocks.size(); ++i) fresh.emplace_back(blocks[i], hashes[i]);
     pushed_.swap(fresh);
-    if (carrySelection_) {
-        const std::string select = SelectionScript();
-        if (!select.empty()) js = "(function(){var n=" + js + "; " + select + "; return n;})()";
-    }
+    // The selection carried with the blocks counts as one the program gave:
+    // a report the page made before it is stale.
+    const std::string select = carrySelection_ ? SelectionScript() : "";
+    if (!select.empty())
+        js = "(function(){var n=" + js + "; var g=" + select + "; return n+':'+g;})()";
     std::string count;
-    if (!RunDirect(js, &count) || count != std::to_string(pushed_.size())) {
+    const bool ran = RunDirect(js, &count);
+    if (ran && !select.empty()) {
+        const size_t colon = count.find(':');
+        if (colon != std::string::npos && colon + 1 < count.size())
+            selectionsGiven_ = std::atoi(count.c_str() + colon + 1);
+        count = count.substr(0, colon);
+    }
+    if (!ran || count != std::to_string(pushed_.size())) {
         // The view parsed a block into more or fewer nodes: show it whole again.
         InitView();
     }
