@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/OwnBookUnpack.h"
@@ -30,10 +31,10 @@
 
 namespace mainwin {
 
-namespace {
-
 const char* const InputExtensionList =
     "txt;htm;html;shtml;doc;rtf;pdf;lit;prc;pdb;rb;kml;fb2;xml;tcr;html0;cit";
+
+namespace {
 
 template <typename F, typename... A>
 void Call(const F& f, A&&... a) {
@@ -74,72 +75,95 @@ std::string WithLimit(MsgId id, uint64_t limit) {
 }
 
 // The own book file: unpacked into the book folder as BookName.html0.
-std::string OpenOwnBookFile(std::string& inputPath) {
-    MainWinState& m = MainWin();
-    const std::string target =
-        core::JoinPath(MainWin().Book.BookFolder, m.Book.BookName + ".html0");
-    // The book file's own routines read the input path while they unpack it.
-    m.Book.InputPath = inputPath;
-    std::string folder = m.Book.BookFolder;
-    const int16_t r = bookdoc::Html0ToHtml0(inputPath, target, folder, false, false);
-    if (r == bookdoc::Html0Failed) {
-        const std::string why = bookdoc::OwnBook().LastReadError;
-        if (!why.empty()) core::WriteErrorLog(core::AnsiText(why));
-        return "";
+class OwnBookFileImporter : public core::IBookImporter {
+  public:
+    core::ImportOutcome Import(std::string& inputPath) override {
+        MainWinState& m = MainWin();
+        const std::string target = core::JoinPath(m.Book.BookFolder, m.Book.BookName + ".html0");
+        // The book file's own routines read the input path while they unpack it.
+        m.Book.InputPath = inputPath;
+        std::string folder = m.Book.BookFolder;
+        const int16_t r = bookdoc::Html0ToHtml0(inputPath, target, folder, false, false);
+        if (r == bookdoc::Html0Failed) {
+            const std::string why = bookdoc::OwnBook().LastReadError;
+            if (!why.empty()) core::WriteErrorLog(core::AnsiText(why));
+            return {};
+        }
+        return {target};
     }
-    return target;
+};
+
+class CitationFileImporter : public core::IBookImporter {
+  public:
+    core::ImportOutcome Import(std::string& inputPath) override {
+        MainWinState& m = MainWin();
+        m.Book.BookName += " (citations)";
+        const std::string target = core::JoinPath(m.Book.BookFolder, m.Book.BookName + ".html0");
+        core::FileOperation(core::FaCopyFiles, inputPath, target);
+        return {target};
+    }
+};
+
+// The program's own blank page is taken as it is (a copy in the book folder,
+// as an importer's result, so that the close can keep it); other pages go to
+// the import service's HTML importer, and without one get no working file.
+class WebPageImporter : public core::IBookImporter {
+  public:
+    explicit WebPageImporter(std::string extension) : extension_(std::move(extension)) {}
+    core::ImportOutcome Import(std::string& inputPath) override {
+        if (!core::EqualsNoCase(inputPath, BlankPagePath())) return ImportOtherPage(inputPath);
+        const std::string working = core::JoinPath(
+            MainWin().Book.BookFolder, core::FileOperation(core::FaFileName, inputPath));
+        core::FileOperation(core::FaCopyFiles, inputPath, working);
+        return {working, false, true};
+    }
+
+  private:
+    core::ImportOutcome ImportOtherPage(std::string& inputPath) {
+        core::IImportService* service = BoundImportService();
+        core::IBookImporter* importer = service ? service->ImporterFor(extension_) : nullptr;
+        return importer ? importer->Import(inputPath) : core::ImportOutcome{};
+    }
+    std::string extension_;
+};
+
+// The status line while the importer of the extension runs; "" for an
+// extension that no importer takes.
+std::string ImportStatusText(const std::string& extension) {
+    static const std::pair<const char*, const char*> rows[] = {
+        {"html0", "...loading Foliocrafter file..."},
+        {"cit", "...loading citation file..."},
+        {"pdf", "...converting pdf to html..."},
+        {"tcr", "...converting tcr to html..."},
+        {"pdb", "...converting Palm file to html..."},
+        {"prc", "...converting Palm file to html..."},
+        {"kml", "...converting hiebook file to html..."},
+        {"xml", "...converting xml to html..."},
+        {"fb2", "...converting fb2 to html..."},
+        {"rtf", "...converting rtf to html..."},
+        {"rb", "...converting rb to html..."},
+        {"lit", "...converting lit to html..."},
+        {"htm", "...preparing html..."},
+        {"html", "...preparing html..."},
+        {"shtml", "...preparing html..."},
+        {"txt", "...converting txt to html..."},
+        {"doc", "...converting doc to html..."}};
+    for (const auto& [ext, text] : rows)
+        if (extension == ext) return text;
+    return "";
 }
 
-std::string OpenCitationFile(std::string& inputPath) {
-    MainWinState& m = MainWin();
-    m.Book.BookName += " (citations)";
-    const std::string target =
-        core::JoinPath(MainWin().Book.BookFolder, m.Book.BookName + ".html0");
-    core::FileOperation(core::FaCopyFiles, inputPath, target);
-    return target;
-}
+// The importers the opening knows itself, and the service of the others.
+struct OpeningImporters {
+    OwnBookFileImporter ownBook;
+    CitationFileImporter citations;
+    WebPageImporter htm{"htm"}, html{"html"}, shtml{"shtml"};
+    core::IImportService* service = nullptr;
+};
 
-// Until the HTML importer registers, only the program's own blank page is
-// taken as it is (a copy in the book folder, as an importer's result, so that
-// the close can keep it); other HTML gets no working file.
-std::string AcceptBlankPage(std::string& inputPath) {
-    if (!core::EqualsNoCase(inputPath, BlankPagePath())) return "";
-    MainWinState& m = MainWin();
-    m.AcceptHtmlAsIs = true;
-    const std::string working =
-        core::JoinPath(MainWin().Book.BookFolder, core::FileOperation(core::FaFileName, inputPath));
-    core::FileOperation(core::FaCopyFiles, inputPath, working);
-    return working;
-}
-
-ImporterEntry Row(std::vector<std::string> ext, const char* status, bool reports = false) {
-    ImporterEntry e;
-    e.Extensions = std::move(ext);
-    e.StatusText = status;
-    e.ReportsFailure = reports;
-    return e;
-}
-
-std::vector<ImporterEntry> DefaultImporters() {
-    std::vector<ImporterEntry> t;
-    t.push_back(Row({"html0"}, "...loading Foliocrafter file..."));
-    t.back().Convert = OpenOwnBookFile;
-    t.push_back(Row({"cit"}, "...loading citation file..."));
-    t.back().Convert = OpenCitationFile;
-    t.push_back(Row({"pdf"}, "...converting pdf to html...", true));
-    t.push_back(Row({"tcr"}, "...converting tcr to html...", true));
-    t.push_back(Row({"pdb", "prc"}, "...converting Palm file to html...", true));
-    t.push_back(Row({"kml"}, "...converting hiebook file to html...", true));
-    t.push_back(Row({"xml"}, "...converting xml to html..."));
-    t.push_back(Row({"fb2"}, "...converting fb2 to html..."));
-    t.push_back(Row({"rtf"}, "...converting rtf to html..."));
-    t.push_back(Row({"rb"}, "...converting rb to html...", true));
-    t.push_back(Row({"lit"}, "...converting lit to html...", true));
-    t.push_back(Row({"htm", "html", "shtml"}, "...preparing html..."));
-    t.back().Convert = AcceptBlankPage;
-    t.push_back(Row({"txt"}, "...converting txt to html..."));
-    t.push_back(Row({"doc"}, "...converting doc to html..."));
-    return t;
+OpeningImporters& Opening() {
+    static OpeningImporters importers;
+    return importers;
 }
 
 void SetStatus(const std::string& text) {
@@ -148,28 +172,26 @@ void SetStatus(const std::string& text) {
 
 }  // namespace
 
-std::vector<ImporterEntry>& Importers() {
-    static std::vector<ImporterEntry> table = DefaultImporters();
-    return table;
+core::IBookImporter* ImporterFor(const std::string& extension) {
+    OpeningImporters& o = Opening();
+    if (extension == "html0") return &o.ownBook;
+    if (extension == "cit") return &o.citations;
+    if (extension == "htm") return &o.htm;
+    if (extension == "html") return &o.html;
+    if (extension == "shtml") return &o.shtml;
+    return o.service ? o.service->ImporterFor(extension) : nullptr;
+}
+
+void UseImportService(core::IImportService* service) {
+    Opening().service = service;
+}
+
+core::IImportService* BoundImportService() {
+    return Opening().service;
 }
 
 void ResetImporters() {
-    Importers() = DefaultImporters();
-}
-
-ImporterEntry* FindImporter(const std::string& extension) {
-    for (ImporterEntry& e : Importers())
-        for (const std::string& x : e.Extensions)
-            if (x == extension) return &e;
-    return nullptr;
-}
-
-bool RegisterImporter(const std::string& extension,
-                      std::function<std::string(std::string&)> convert) {
-    ImporterEntry* e = FindImporter(extension);
-    if (!e) return false;
-    e->Convert = std::move(convert);
-    return true;
+    UseImportService(nullptr);
 }
 
 ArchiveServices& Archives() {
@@ -402,7 +424,7 @@ void PrepareOpening(OpeningRequest& r) {
     m.Book.PictureSourcePath.clear();
     core::Settings().BookTitle.clear();
     core::Settings().BookAuthor.clear();
-    Call(OpenHooks().ClearTextFormatting);
+    if (core::IImportService* imports = BoundImportService()) imports->ForgetLastImport();
     m.ProgramNavigation = true;
     r.copyFolder = InputCopyFolder();
     winapi::ClearWriteFailure();
@@ -570,20 +592,14 @@ void RestoreLastBook(OpeningRequest& r) {
 
 // Phase 3: the importer by extension.
 void RunImporter(OpeningRequest& r) {
-    ImporterEntry* imp = FindImporter(MainWin().Book.InputExtension);
-    bool failed = false;
-    if (imp) {
-        SetStatus(imp->StatusText);
-        if (imp->Convert) {
-            imp->Failed = false;
-            r.working = imp->Convert(r.path);
-            if (imp->ReportsFailure && imp->Failed) {
-                imp->Failed = false;
-                failed = true;
-            }
-        }
-    }
-    if (failed)
+    const std::string& extension = MainWin().Book.InputExtension;
+    const std::string status = ImportStatusText(extension);
+    if (!status.empty()) SetStatus(status);
+    core::ImportOutcome outcome;
+    if (core::IBookImporter* importer = ImporterFor(extension)) outcome = importer->Import(r.path);
+    r.working = outcome.WorkingPath;
+    if (outcome.TakenAsIs) MainWin().AcceptHtmlAsIs = true;
+    if (outcome.ReportedFailure)
         AbortOpening(r);
     else
         LoadWorkingFile(r, 1);

@@ -3,10 +3,9 @@
 // the book folder, the dispatch to the importers by extension and the load
 // into the editing surface. Every road into the editor ends in ShowBook.
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
 
+#include "core/BookImport.h"
 #include "core/ServiceSlot.h"
 
 namespace mainwin {
@@ -25,26 +24,19 @@ class IBookSurface {
     virtual void SetPageNumBoxVisible(bool /*visible*/) {}
 };
 
-// One importer: the extensions it takes, the status text shown while it runs
-// and the routine that turns the input (path by reference) into the working
-// html0 file, returning its path. A routine that reports its own failure sets
-// `Failed`; Show_book then clears it and ends without a further message.
-struct ImporterEntry {
-    std::vector<std::string> Extensions;
-    std::string StatusText;
-    std::function<std::string(std::string& inputPath)> Convert;
-    bool ReportsFailure = false;
-    bool Failed = false;
-};
+// The extensions of the books the opening takes, ";" between them.
+extern const char* const InputExtensionList;
 
-// The table, in the order of the dispatch. html0 and cit are built in; the
-// other rows stay without a routine until their importer registers it, and
-// an input of such a row gets the "cannot convert" message.
-std::vector<ImporterEntry>& Importers();
-ImporterEntry* FindImporter(const std::string& extension);
-// Fills the routine of the row that holds `extension`; false when none does.
-bool RegisterImporter(const std::string& extension,
-                      std::function<std::string(std::string&)> convert);
+// The importer the opening runs for a lower-case extension: the program's own
+// book and citation files and its blank page are read here, every other
+// format by the import service bound at start-up. nullptr when none takes it;
+// such an input gets the "cannot convert" message.
+core::IBookImporter* ImporterFor(const std::string& extension);
+// The import service of the formats other folders convert; bound once at
+// start-up (nullptr unbinds it).
+void UseImportService(core::IImportService* service);
+core::IImportService* BoundImportService();
+// Back to the built-in importers alone.
 void ResetImporters();
 
 // Archive input; filled by the archive subsystem. The unpackers leave the
@@ -65,10 +57,6 @@ struct OpenBookHooks {
     core::ServiceSlot<void(const std::string& action)> ShowHideNbsp{"OpenBookHooks.ShowHideNbsp",
                                                                     "bookdoc"};
     core::ServiceSlot<void()> ReadCleanUpFileType{"OpenBookHooks.ReadCleanUpFileType", "cleaner"};
-    // Forgets how the plain-text import formatted the previous book, so that
-    // the book information does not show it for the next one.
-    core::ServiceSlot<void()> ClearTextFormatting{"OpenBookHooks.ClearTextFormatting", "importers",
-                                                  core::NothingToDo};
     core::ServiceSlot<void(const std::string& action)> ShowHideReaderOverlays{
         "OpenBookHooks.ShowHideReaderOverlays", "readview"};
     core::ServiceSlot<void(const std::string& path)> HyphenateBookOnLoad{

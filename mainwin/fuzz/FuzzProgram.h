@@ -72,8 +72,7 @@ inline FuzzProgram& Program() {
 // Runs the importer of the extension on the input, as the book opening does.
 inline void Import(const std::string& extension, const uint8_t* data, size_t size) {
     std::string path = Program().PutInput("book." + extension, data, size);
-    ImporterEntry* importer = FindImporter(extension);
-    if (importer && importer->Convert) importer->Convert(path);
+    if (core::IBookImporter* importer = ImporterFor(extension)) importer->Import(path);
     Program().RestoreCurrentFolder();
 }
 

@@ -7,8 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string path = program.PutInput("page.htm", data, size);
     core::Settings().KeepBookFormat = false;
     core::Settings().ReformatHTML = true;
-    if (mainwin::ImporterEntry* importer = mainwin::FindImporter("htm"))
-        if (importer->Convert) importer->Convert(path);
+    if (core::IBookImporter* importer = mainwin::ImporterFor("htm")) importer->Import(path);
     program.RestoreCurrentFolder();
     return 0;
 }

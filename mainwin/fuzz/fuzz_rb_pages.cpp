@@ -40,10 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int route = data[0] % 3;
     s.KeepBookFormat = route == 2 && cut == std::string::npos && !IsHtml(main);
     s.ReformatHTML = route == 1;
-    mainwin::ImporterEntry* importer = mainwin::FindImporter("rb");
-    if (importer && importer->Convert) {
+    if (core::IBookImporter* importer = mainwin::ImporterFor("rb")) {
         std::string path = rb;
-        importer->Convert(path);
+        importer->Import(path);
     }
     p.RestoreCurrentFolder();
     return 0;

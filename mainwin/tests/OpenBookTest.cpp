@@ -1,5 +1,8 @@
 #include <unistd.h>
 
+#include <functional>
+#include <map>
+
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/BookSession.h"
@@ -23,6 +26,30 @@ class FakeSurface : public IBookSurface {
     bool hasDocument = true;
     int designOffWaits = 0;
     std::vector<std::string> urls;
+};
+
+// An import service of test routines, one by extension; unbound again at
+// its end.
+class FakeImports : public core::IImportService {
+  public:
+    using Routine = std::function<core::ImportOutcome(std::string& inputPath)>;
+    FakeImports(const std::string& extension, Routine routine) {
+        importers_[extension].routine = std::move(routine);
+        UseImportService(this);
+    }
+    ~FakeImports() override { ResetImporters(); }
+    core::IBookImporter* ImporterFor(const std::string& extension) override {
+        const auto it = importers_.find(extension);
+        return it == importers_.end() ? nullptr : &it->second;
+    }
+    void ForgetLastImport() override {}
+
+  private:
+    struct Importer : core::IBookImporter {
+        core::ImportOutcome Import(std::string& inputPath) override { return routine(inputPath); }
+        Routine routine;
+    };
+    std::map<std::string, Importer> importers_;
 };
 
 class InputCheck : public MainwinTest {};
@@ -197,10 +224,9 @@ TEST_F(ShowBook, OnlyTheBlankPageIsTakenAsHtmlBeforeTheImporterLands) {
 
 TEST_F(ShowBook, RegisteredImporterFailureEndsQuietlyAndRestoresTheInput) {
     std::string input = Write("b.pdf", "%PDF-1.4 a pretend pdf");
-    RegisterImporter("pdf", [](std::string& p) {
+    FakeImports imports("pdf", [](std::string& p) {
         core::FileOperation(core::FaDeleteFiles, p);  // an importer that consumed its input
-        FindImporter("pdf")->Failed = true;
-        return std::string();
+        return core::ImportOutcome{"", true};
     });
     FakeSurface surface;
     MainWin().Book.BookName = "shown";
@@ -208,7 +234,6 @@ TEST_F(ShowBook, RegisteredImporterFailureEndsQuietlyAndRestoresTheInput) {
     Show_book(path, surface);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(surface.urls.empty());
-    EXPECT_FALSE(FindImporter("pdf")->Failed);
     EXPECT_TRUE(core::FileExists(input));  // put back from the safety copy
     // The book still shown keeps its name (the recent list takes it at the close).
     EXPECT_EQ(MainWin().Book.BookName, "shown");
@@ -218,12 +243,12 @@ TEST_F(ShowBook, RegisteredImporterFailureEndsQuietlyAndRestoresTheInput) {
 // view: the opening ends with a message and leaves no book folder.
 TEST_F(ShowBook, ConvertedBookOverTheBookLimitEndsWithAMessage) {
     std::string input = Write("big.txt", "a text that converts to a large book");
-    RegisterImporter("txt", [](std::string&) {
+    FakeImports imports("txt", [](std::string&) {
         const std::string working = core::JoinPath(core::Session().BookFolder, "big.html0");
         core::WriteWholeFile(working, "");
         // Sparse: no byte of it is written or read.
         EXPECT_EQ(::truncate(core::ToFsPath(working).c_str(), (512 << 20) + 1), 0);
-        return working;
+        return core::ImportOutcome{working};
     });
     FakeSurface surface;
     std::string path = input;
@@ -246,12 +271,12 @@ TEST_F(ShowBook, AnImporterReadsTheSessionOfTheBookItOpens) {
     std::string first = Write("first\\a.html0", "<HTML><BODY>First book</BODY></HTML>");
     const std::string second = Write("second\\b.txt", "second book");
     std::string seenInputFolder, seenBookFolder;
-    RegisterImporter("txt", [&](std::string& p) {
+    FakeImports imports("txt", [&](std::string& p) {
         seenInputFolder = core::Session().InputFolder;
         seenBookFolder = core::Session().BookFolder;
         const std::string working = core::JoinPath(core::Session().BookFolder, "b.html0");
         core::WriteWholeFile(working, "<HTML><BODY>" + core::ReadWholeFile(p) + "</BODY></HTML>");
-        return working;
+        return core::ImportOutcome{working};
     });
     FakeSurface surface;
     core::Form1().NewFileOpening = true;
@@ -275,14 +300,13 @@ TEST_F(ShowBook, AnImporterReadsTheSessionOfTheBookItOpens) {
 TEST_F(ShowBook, StartUpRegistersTheBookImporters) {
     BindSuiteServices();
     for (const char* extension : {"txt", "fb2", "xml", "kml", "tcr"})
-        EXPECT_TRUE(FindImporter(extension)->Convert) << extension;
+        EXPECT_NE(ImporterFor(extension), nullptr) << extension;
     // The tcr row reports its failure itself: no second message.
     std::string input = Write("b.tcr", std::string(2000, 'p'));
     FakeSurface surface;
     Show_book(input, surface);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("cannot convert tcr-file"), std::string::npos) << messages[0];
-    EXPECT_FALSE(FindImporter("tcr")->Failed);
     EXPECT_TRUE(surface.urls.empty());
     ResetImporters();
 }

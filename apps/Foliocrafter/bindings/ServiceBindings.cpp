@@ -62,21 +62,13 @@
 #include "fb2/Fb2State.h"
 #include "hyphen/SoftHyphenPass.h"
 #include "iliad/IliadWord.h"
+#include "importers/BookImports.h"
 #include "importers/Fb2Body.h"
-#include "importers/Fb2Import.h"
 #include "importers/Fb2Kept.h"
 #include "importers/ImportersHooks.h"
-#include "importers/KmlImport.h"
-#include "importers/LitImport.h"
 #include "importers/MarkedTxtImport.h"
-#include "importers/PalmImport.h"
-#include "importers/PdfImport.h"
-#include "importers/RbImport.h"
-#include "importers/TcrImport.h"
 #include "importers/TxtConversion.h"
 #include "importers/TxtImport.h"
-#include "importers/WordDocumentImport.h"
-#include "importers/XmlImport.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrfVerySimple.h"
@@ -368,62 +360,13 @@ void BindImporterHooks() {
     bookdoc::MakerHooks().AppendFb2DescriptionSpan = &importers::AppendFb2DescriptionSpan;
 }
 
-// Pages of the html row go by the import settings; the program's own blank
-// page keeps the row's own routine.
-void BindHtmlImport() {
-    ImporterEntry* row = FindImporter("htm");
-    if (!row) return;
-    row->Convert = [blank = row->Convert](std::string& inputPath) {
-        std::string book = blank ? blank(inputPath) : std::string();
-        if (!book.empty()) return book;
-        bool asIs = false;
-        book = importers::ConvertHtmlToHtml0(inputPath, asIs);
-        if (asIs) MainWin().AcceptHtmlAsIs = true;
-        return book;
-    };
-}
-
-// An importer that tells its failure; the row carries it to the opening.
-void RegisterReportingImporter(const std::string& extension,
-                               std::string (*convert)(const std::string&, bool&)) {
-    RegisterImporter(extension, [extension, convert](std::string& inputPath) {
-        bool failed = false;
-        std::string book = convert(inputPath, failed);
-        FindImporter(extension)->Failed = failed;
-        return book;
-    });
-}
-
-// The importers of the open table.
+// The import service of the book opening, and the markup-keeping engine of
+// its plain-text import.
 void BindImporters() {
     BindImporterHooks();
-    RegisterImporter(
-        "fb2", [](std::string& inputPath) { return importers::ConvertFb2ToHtml0(inputPath); });
-    RegisterImporter(
-        "xml", [](std::string& inputPath) { return importers::ConvertXmlToHtml0(inputPath); });
-    // These report their own failure through their row.
-    RegisterReportingImporter("kml", &importers::ConvertKmlToHtml0);
-    RegisterReportingImporter("tcr", &importers::ConvertTcrToHtml0);
-    RegisterReportingImporter("pdf", &importers::ConvertPdfToHtml0);
-    RegisterReportingImporter("pdb", &importers::ConvertPalmToHtml0);
-    RegisterReportingImporter("lit", &importers::ConvertLitToHtml0);
-    RegisterReportingImporter("rb", &importers::ConvertRbToHtml0);
     importers::TxtImportHook().ConvertMarkedTxtToHtml0 = &importers::ConvertMarkedTxtToHtml0;
-    OpenHooks().ClearTextFormatting = [] {
-        importers::PlainTextImport().ParagraphMode.clear();
-        importers::PlainTextImport().ConversionTimeMs = 0;
-    };
-    RegisterImporter("txt", [](std::string& inputPath) {
-        importers::TxtImportRequest request;
-        request.SourcePath = inputPath;
-        request.InputExtension = "txt";
-        return importers::ConvertTxtToHtml0(request);
-    });
-    RegisterImporter(
-        "rtf", [](std::string& inputPath) { return importers::ConvertRtfToHtml0(inputPath); });
-    RegisterImporter(
-        "doc", [](std::string& inputPath) { return importers::ConvertDocToHtml0(inputPath); });
-    BindHtmlImport();
+    static importers::BookImports imports;
+    UseImportService(&imports);
 }
 
 // The corrector's element structure routines that lower folders wait for.

@@ -177,6 +177,19 @@ TEST_F(RealStart, BindsEverySlotOfTheBuiltFolders) {
     }
 }
 
+// The opening reaches an importer for every extension it takes; the formats
+// other folders convert come from the import service the start-up passes in.
+TEST_F(RealStart, PassesInTheImporterOfEveryOpenedFormat) {
+    core::IImportService* imports = mainwin::BoundImportService();
+    ASSERT_NE(imports, nullptr);
+    std::istringstream list(mainwin::InputExtensionList);
+    for (std::string extension; std::getline(list, extension, ';');) {
+        EXPECT_NE(mainwin::ImporterFor(extension), nullptr) << extension;
+        if (extension != "html0" && extension != "cit")
+            EXPECT_NE(imports->ImporterFor(extension), nullptr) << extension;
+    }
+}
+
 // A MultiBook job of any output type is made unattended.
 TEST_F(RealStart, EveryJobOutputTypeHasItsBatchMaker) {
     for (const std::string& type : multibook::OutputTypeNames()) {

@@ -1,0 +1,109 @@
+#include "importers/BookImports.h"
+
+#include "importers/Fb2Import.h"
+#include "importers/KmlImport.h"
+#include "importers/LitImport.h"
+#include "importers/PalmImport.h"
+#include "importers/PdfImport.h"
+#include "importers/RbImport.h"
+#include "importers/TcrImport.h"
+#include "importers/TxtConversion.h"
+#include "importers/TxtImport.h"
+#include "importers/WordDocumentImport.h"
+#include "importers/XmlImport.h"
+
+namespace importers {
+
+namespace {
+
+core::ImportOutcome Made(std::string working) {
+    core::ImportOutcome outcome;
+    outcome.WorkingPath = std::move(working);
+    return outcome;
+}
+
+// The outcome of an importer that tells its own failure.
+core::ImportOutcome Reported(std::string (*convert)(const std::string&, bool&),
+                             const std::string& inputPath) {
+    core::ImportOutcome outcome;
+    outcome.WorkingPath = convert(inputPath, outcome.ReportedFailure);
+    return outcome;
+}
+
+}  // namespace
+
+core::ImportOutcome TextImporter::Import(std::string& inputPath) {
+    TxtImportRequest request;
+    request.SourcePath = inputPath;
+    request.InputExtension = "txt";
+    return Made(ConvertTxtToHtml0(request));
+}
+
+core::ImportOutcome Fb2Importer::Import(std::string& inputPath) {
+    return Made(ConvertFb2ToHtml0(inputPath));
+}
+
+core::ImportOutcome XmlImporter::Import(std::string& inputPath) {
+    return Made(ConvertXmlToHtml0(inputPath));
+}
+
+core::ImportOutcome RtfImporter::Import(std::string& inputPath) {
+    return Made(ConvertRtfToHtml0(inputPath));
+}
+
+core::ImportOutcome DocImporter::Import(std::string& inputPath) {
+    return Made(ConvertDocToHtml0(inputPath));
+}
+
+core::ImportOutcome HtmlPageImporter::Import(std::string& inputPath) {
+    core::ImportOutcome outcome;
+    outcome.WorkingPath = ConvertHtmlToHtml0(inputPath, outcome.TakenAsIs);
+    return outcome;
+}
+
+core::ImportOutcome PdfImporter::Import(std::string& inputPath) {
+    return Reported(&ConvertPdfToHtml0, inputPath);
+}
+
+core::ImportOutcome TcrImporter::Import(std::string& inputPath) {
+    return Reported(&ConvertTcrToHtml0, inputPath);
+}
+
+core::ImportOutcome PalmImporter::Import(std::string& inputPath) {
+    return Reported(&ConvertPalmToHtml0, inputPath);
+}
+
+core::ImportOutcome KmlImporter::Import(std::string& inputPath) {
+    return Reported(&ConvertKmlToHtml0, inputPath);
+}
+
+core::ImportOutcome LitImporter::Import(std::string& inputPath) {
+    return Reported(&ConvertLitToHtml0, inputPath);
+}
+
+core::ImportOutcome RbImporter::Import(std::string& inputPath) {
+    return Reported(&ConvertRbToHtml0, inputPath);
+}
+
+core::IBookImporter* BookImports::ImporterFor(const std::string& extension) {
+    if (extension == "txt") return &text_;
+    if (extension == "fb2") return &fb2_;
+    if (extension == "xml") return &xml_;
+    if (extension == "rtf") return &rtf_;
+    if (extension == "doc") return &doc_;
+    if (extension == "htm" || extension == "html" || extension == "shtml") return &html_;
+    if (extension == "pdf") return &pdf_;
+    if (extension == "tcr") return &tcr_;
+    if (extension == "pdb" || extension == "prc") return &palm_;
+    if (extension == "kml") return &kml_;
+    if (extension == "lit") return &lit_;
+    if (extension == "rb") return &rb_;
+    return nullptr;
+}
+
+void BookImports::ForgetLastImport() {
+    PlainTextImport().ParagraphMode.clear();
+    PlainTextImport().ConversionTimeMs = 0;
+}
+
+}  // namespace importers
