@@ -188,11 +188,7 @@ class BlockList : public BlockBase {
     }
 
     int EndCommand(std::string_view n) override {
-        if (n == "BlockList" && mode_ == 1) {
-            PutU16(info_, TagStreamFlags);
-            PutU16(info_, 0);
-            PutU16(stream_, TagStreamEnd);
-        }
+        if (n == "BlockList" && mode_ == 1) EndStream(0);
         return 0;
     }
 
@@ -315,15 +311,10 @@ class MiniPage : public BlockBase {
     }
 
     int EndCommand(std::string_view n) override {
-        if (n == "MiniPage") {
-            PutU16(info_, TagStreamFlags);
-            PutU16(info_, 0);
-            PutU16(stream_, TagStreamEnd);
-        } else if (n == "ButtonBlock") {
-            buttonFlag_ = false;
-        } else if (n == "Canvas") {
-            nestedFlag_ = false;
-        }
+        if (n == "MiniPage")
+            EndStream(0);
+        else
+            ContentEnd(n);
         return 0;
     }
 

@@ -35,6 +35,14 @@ class ContainerObject : public Object {
     // block spaces, sound stops, page divisions and ruled lines. Nothing
     // for another name.
     std::optional<int> ContentCommand(const Element& e);
+    // The end of what ContentCommand skips: a button block, a nested canvas
+    // or mini page.
+    void ContentEnd(std::string_view n) {
+        if (n == "MiniPage" || n == "Canvas")
+            nestedFlag_ = false;
+        else if (n == "ButtonBlock")
+            buttonFlag_ = false;
+    }
 
     uint32_t FindAnchorId(std::string_view prefix, std::string_view key) const;
 

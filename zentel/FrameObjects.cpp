@@ -112,11 +112,7 @@ class HeaderFooter : public DrawingObject {
     }
 
     int EndCommand(std::string_view n) override {
-        if (n == (header_ ? "Header" : "Footer")) {
-            PutU16(info_, TagStreamFlags);
-            PutU16(info_, streamFlags_);
-            PutU16(stream_, TagStreamEnd);
-        }
+        if (n == (header_ ? "Header" : "Footer")) EndStream(streamFlags_);
         return 0;
     }
 
@@ -274,15 +270,10 @@ class Window : public ContainerObject {
     }
 
     int EndCommand(std::string_view n) override {
-        if (n == "Window") {
-            PutU16(info_, TagStreamFlags);
-            PutU16(info_, streamFlags_);
-            PutU16(stream_, TagStreamEnd);
-        } else if (n == "MiniPage" || n == "Canvas") {
-            nestedFlag_ = false;
-        } else if (n == "ButtonBlock") {
-            buttonFlag_ = false;
-        }
+        if (n == "Window")
+            EndStream(streamFlags_);
+        else
+            ContentEnd(n);
         return 0;
     }
 
@@ -394,11 +385,7 @@ class CanvasObject : public DrawingObject {
     }
 
     int EndCommand(std::string_view n) override {
-        if (n == "Canvas") {
-            PutU16(info_, TagStreamFlags);
-            PutU16(info_, 0);
-            PutU16(stream_, TagStreamEnd);
-        }
+        if (n == "Canvas") EndStream(0);
         return 0;
     }
 

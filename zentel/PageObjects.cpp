@@ -259,16 +259,12 @@ class PageObject : public ContainerObject {
 
     int EndCommand(std::string_view n) override {
         if (n == "Page") {
-            PutU16(info_, TagStreamFlags);
-            PutU16(info_, streamFlags_);
-            PutU16(stream_, TagStreamEnd);
+            EndStream(streamFlags_);
         } else if (n == "ShowOrder") {
             outsideShowOrder_ = true;
             PutU16(info_, TagShowOrderEnd);
-        } else if (n == "MiniPage" || n == "Canvas") {
-            nestedFlag_ = false;
-        } else if (n == "ButtonBlock") {
-            buttonFlag_ = false;
+        } else {
+            ContentEnd(n);
         }
         return 0;
     }

@@ -108,11 +108,7 @@ class TextBase : public StreamObject {
     }
     void Discard() { context_->pending.clear(); }
 
-    void EndText() {
-        PutU16(info_, TagStreamFlags);
-        PutU16(info_, streamFlags_);
-        PutU16(stream_, TagStreamEnd);
-    }
+    void EndText() { EndStream(streamFlags_); }
 };
 
 class TextObject : public TextBase {
