@@ -82,6 +82,12 @@ class DrawingObject : public ContainerObject {
         return 0;
     }
 
+    // A coordinate attribute, 0 when it is missing.
+    uint16_t Number(const Element& e, const char* name) {
+        const std::string* v = FindAttribute(e, name);
+        return v ? ParseUnsigned16(*v) : 0;
+    }
+
     // The settings in force again, for the bits in `restore`.
     void RestoreDrawing(uint16_t restore) {
         PutRestoredDrawing(stream_, restore, lineType_ | arrowType_, lineWidth_, fill_, lineColor_);
@@ -117,11 +123,6 @@ class HeaderFooter : public DrawingObject {
     }
 
   private:
-    uint16_t Number(const Element& e, const char* name) {
-        const std::string* v = FindAttribute(e, name);
-        return v ? ParseUnsigned16(*v) : 0;
-    }
-
     int Start(const Element& e) {
         std::string own = header_ ? "Header" : "Footer";
         std::string label = header_ ? "headerlabel" : "footerlabel";
@@ -390,11 +391,6 @@ class CanvasObject : public DrawingObject {
     }
 
   private:
-    uint16_t Number(const Element& e, const char* name) {
-        const std::string* v = FindAttribute(e, name);
-        return v ? ParseUnsigned16(*v) : 0;
-    }
-
     bool InBounds(uint16_t x, uint16_t y) {
         if (x > widthLimit_ || y > heightLimit_) {
             LogError(Line(), "指定した値がＣａｎｖａｓをはみ出ています");
