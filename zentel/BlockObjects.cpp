@@ -82,6 +82,22 @@ class BlockBase : public ContainerObject {
         return 0;
     }
 
+    // The id of a background picture, which must be an Image object; false
+    // (after a warning) for any other name.
+    bool FindBackgroundImage(const std::string& name, uint32_t& id) {
+        RegistryEntry* img = FindObjectByName(name);
+        if (!img) {
+            LogWarning(Line(), "Can not find Image object. Command cancel");
+            return false;
+        }
+        if (img->type != ObjImage) {
+            LogWarning(Line(), "Invalid Object Type. Command cancel");
+            return false;
+        }
+        id = img->id;
+        return true;
+    }
+
     void BackgroundTag(bool haveMode, uint16_t mode, bool haveImage, uint32_t imageId) {
         if (haveMode && haveImage) {
             PutU16(info_, TagBgImage);
@@ -115,15 +131,7 @@ class BlockObject : public BlockBase {
                 mode = ParseBgMode(a.value);
                 haveMode = mode != 0;
             } else if (a.localName == "refbgimage") {
-                RegistryEntry* img = FindObjectByName(a.value);
-                if (!img)
-                    LogWarning(Line(), "Can not find Image object. Command cancel");
-                else if (img->type != ObjImage)
-                    LogWarning(Line(), "Invalid Object Type. Command cancel");
-                else {
-                    imageId = img->id;
-                    haveImage = true;
-                }
+                if (FindBackgroundImage(a.value, imageId)) haveImage = true;
             } else {
                 Attribute(a.localName, a.value, [&](const std::string& v) -> uint16_t {
                     if (content_ == 10 || content_ == 29) {
@@ -180,11 +188,7 @@ class BlockList : public BlockBase {
     }
 
     int EndCommand(std::string_view n) override {
-        if (n == "BlockList" && mode_ == 1) {
-            PutU16(info_, TagStreamFlags);
-            PutU16(info_, 0);
-            PutU16(stream_, TagStreamEnd);
-        }
+        if (n == "BlockList" && mode_ == 1) EndStream(0);
         return 0;
     }
 
@@ -245,19 +249,12 @@ class BlockList : public BlockBase {
                 bgMode = ParseBgMode(a.value);
                 haveMode = true;
             } else if (a.localName == "refbgimage") {
+                // 0 writes the background tag without a picture.
                 if (ParseUnsigned(a.value) == 0) {
                     imageId = 0;
                     haveImage = true;
-                } else {
-                    RegistryEntry* img = FindObjectByName(a.value);
-                    if (!img)
-                        LogWarning(Line(), "Can not find Image object. Command cancel");
-                    else if (img->type != ObjImage)
-                        LogWarning(Line(), "Invalid Object Type. Command cancel");
-                    else {
-                        imageId = img->id;
-                        haveImage = true;
-                    }
+                } else if (FindBackgroundImage(a.value, imageId)) {
+                    haveImage = true;
                 }
             } else {
                 Attribute(a.localName, a.value, [&](const std::string& v) -> uint16_t {
@@ -301,41 +298,23 @@ class MiniPage : public BlockBase {
         if (buttonFlag_ || nestedFlag_) return 0;
         const std::string_view n = e.name;
         if (n == "MiniPage") return Start(e);
-        if (n == "TextBlock" || n == "SimpleTextBlock" || n == "ImageBlock")
-            return BlockLink(e, stream_);
-        if (n == "ButtonBlock") {
-            int rc = BlockLink(e, stream_);
-            buttonFlag_ = true;
-            return rc;
-        }
+        // A nested canvas is skipped even when it was not linked.
         if (n == "Canvas") {
             int rc = ContainerLink(e, stream_);
             nestedFlag_ = true;
             return rc;
         }
         if (n == "BlockList") return ContainerLink(e, stream_);
-        if (n == "BlockSpace") return BlockSpace(e, stream_);
         if (n == "Wait") return Wait(e, stream_, "Can not  find <Wait time>", false);
-        if (n == "SoundStop") {
-            SoundStop(stream_);
-            return 0;
-        }
-        if (n == "PageDiv") return PageDiv(e, stream_);
-        if (n == "RuledLine") return RuledLine(e, stream_);
         if (n == "Locate") return Locate(e, stream_);
-        return 0;
+        return ContentCommand(e).value_or(0);
     }
 
     int EndCommand(std::string_view n) override {
-        if (n == "MiniPage") {
-            PutU16(info_, TagStreamFlags);
-            PutU16(info_, 0);
-            PutU16(stream_, TagStreamEnd);
-        } else if (n == "ButtonBlock") {
-            buttonFlag_ = false;
-        } else if (n == "Canvas") {
-            nestedFlag_ = false;
-        }
+        if (n == "MiniPage")
+            EndStream(0);
+        else
+            ContentEnd(n);
         return 0;
     }
 

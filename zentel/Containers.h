@@ -1,6 +1,8 @@
 #pragma once
 // Pages, mini pages, windows and pop-up windows list what they show: links
 // to blocks and nested containers, and layout commands.
+#include <optional>
+
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "zentel/ElementObject.h"
 #include "zentel/Text.h"
@@ -26,6 +28,21 @@ class ContainerObject : public Object {
     // TagWait and the time; `missing` is the error without `time` (an
     // element without any attribute is ignored when `ignoreBare`).
     int Wait(const Element& e, std::string& out, const char* missing, bool ignoreBare);
+
+    // The commands that pages, windows and mini pages share, into the
+    // stream: block links (what a button block holds is skipped up to its
+    // end), a nested canvas or mini page (skipped likewise once linked),
+    // block spaces, sound stops, page divisions and ruled lines. Nothing
+    // for another name.
+    std::optional<int> ContentCommand(const Element& e);
+    // The end of what ContentCommand skips: a button block, a nested canvas
+    // or mini page.
+    void ContentEnd(std::string_view n) {
+        if (n == "MiniPage" || n == "Canvas")
+            nestedFlag_ = false;
+        else if (n == "ButtonBlock")
+            buttonFlag_ = false;
+    }
 
     uint32_t FindAnchorId(std::string_view prefix, std::string_view key) const;
 

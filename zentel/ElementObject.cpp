@@ -10,6 +10,12 @@ namespace zentel {
 
 using namespace lrfcommon;
 
+void Object::EndStream(uint16_t flags) {
+    PutU16(info_, TagStreamFlags);
+    PutU16(info_, flags);
+    PutU16(stream_, TagStreamEnd);
+}
+
 void Object::Open(WritingContext& context, RegistryEntry& entry, uint16_t type) {
     context_ = &context;
     entry_ = &entry;

@@ -75,6 +75,9 @@ class Object {
     // write nothing.
     int SetCommonAttribute(std::string& out, std::string_view name, const std::string& value,
                            bool textLineWidth);
+    // The end of the stream: its flags in the head, the end tag in the
+    // stream.
+    void EndStream(uint16_t flags);
     // The pending text as bare UTF-16LE into `out`, then emptied.
     void WriteText(std::string& out);
     static void WriteTagString(std::string& out, std::string_view text);

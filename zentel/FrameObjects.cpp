@@ -32,9 +32,74 @@ void PutRestoredDrawing(std::string& stream, uint16_t restore, uint16_t lineAndA
     }
 }
 
-class HeaderFooter : public ContainerObject {
+// Headers, footers and canvases draw: CanvasSetting puts a fill, a line
+// colour, a width and a pen in force, and a drawing command's own values
+// hold for that command only.
+class DrawingObject : public ContainerObject {
   public:
-    explicit HeaderFooter(bool header) : ContainerObject(true), header_(header) {}
+    explicit DrawingObject(uint16_t lineType) : ContainerObject(true), lineType_(lineType) {}
+
+  protected:
+    // A fill, line colour or line width of CanvasSetting, written and kept
+    // in force; false for any other attribute.
+    bool PutSetting(const std::string& n, const std::string& v) {
+        if (n == "fillcolor") {
+            fill_ = ParseColour(v);
+            PutU16(stream_, TagFillColor);
+            PutU32(stream_, fill_);
+        } else if (n == "linecolor") {
+            lineColor_ = ParseColour(v);
+            PutU16(stream_, TagLineColor);
+            PutU32(stream_, lineColor_);
+        } else if (n == "linewidth") {
+            lineWidth_ = ParseUnsigned16(v);
+            PutU16(stream_, TagLineWidth);
+            PutU16(stream_, lineWidth_);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // A drawing command's own line colour, width or (not on a line) fill,
+    // written; its bit of the restore mask, 0 for any other attribute.
+    uint16_t PutOwnDrawing(const std::string& n, const std::string& v, bool line) {
+        if (n == "linewidth") {
+            PutU16(stream_, TagLineWidth);
+            PutU16(stream_, ParseUnsigned16(v));
+            return 4;
+        }
+        if (n == "fillcolor" && !line) {
+            PutU16(stream_, TagFillColor);
+            PutU32(stream_, ParseColour(v));
+            return 8;
+        }
+        if (n == "linecolor") {
+            PutU16(stream_, TagLineColor);
+            PutU32(stream_, ParseColour(v));
+            return 0x10;
+        }
+        return 0;
+    }
+
+    // A coordinate attribute, 0 when it is missing.
+    uint16_t Number(const Element& e, const char* name) {
+        const std::string* v = FindAttribute(e, name);
+        return v ? ParseUnsigned16(*v) : 0;
+    }
+
+    // The settings in force again, for the bits in `restore`.
+    void RestoreDrawing(uint16_t restore) {
+        PutRestoredDrawing(stream_, restore, lineType_ | arrowType_, lineWidth_, fill_, lineColor_);
+    }
+
+    uint16_t arrowType_ = 0, lineType_, lineWidth_ = 0;
+    uint32_t fill_ = 0, lineColor_ = 0;
+};
+
+class HeaderFooter : public DrawingObject {
+  public:
+    explicit HeaderFooter(bool header) : DrawingObject(0), header_(header) {}
 
     int StartCommand(const Element& e) override {
         const std::string_view n = e.name;
@@ -53,20 +118,11 @@ class HeaderFooter : public ContainerObject {
     }
 
     int EndCommand(std::string_view n) override {
-        if (n == (header_ ? "Header" : "Footer")) {
-            PutU16(info_, TagStreamFlags);
-            PutU16(info_, streamFlags_);
-            PutU16(stream_, TagStreamEnd);
-        }
+        if (n == (header_ ? "Header" : "Footer")) EndStream(streamFlags_);
         return 0;
     }
 
   private:
-    uint16_t Number(const Element& e, const char* name) {
-        const std::string* v = FindAttribute(e, name);
-        return v ? ParseUnsigned16(*v) : 0;
-    }
-
     int Start(const Element& e) {
         std::string own = header_ ? "Header" : "Footer";
         std::string label = header_ ? "headerlabel" : "footerlabel";
@@ -146,19 +202,8 @@ class HeaderFooter : public ContainerObject {
         uint16_t lineType = 0, arrowType = 0;
         for (const auto& a : *e.attributes) {
             const std::string& n = a.localName;
-            if (n == "fillcolor") {
-                fill_ = ParseColour(a.value);
-                PutU16(stream_, TagFillColor);
-                PutU32(stream_, fill_);
-            } else if (n == "linecolor") {
-                lineColor_ = ParseColour(a.value);
-                PutU16(stream_, TagLineColor);
-                PutU32(stream_, lineColor_);
-            } else if (n == "linewidth") {
-                lineWidth_ = ParseUnsigned16(a.value);
-                PutU16(stream_, TagLineWidth);
-                PutU16(stream_, lineWidth_);
-            } else if (n == "linetype") {
+            if (PutSetting(n, a.value)) continue;
+            if (n == "linetype") {
                 lineType = ParseLineTypeNoNone(a.value);
                 typeGiven = true;
             } else if (n == "arrowtype") {
@@ -180,7 +225,9 @@ class HeaderFooter : public ContainerObject {
         uint16_t mask = 0, lineType = 0, arrowType = 0, x1 = 0, y1 = 0;
         for (const auto& a : *e.attributes) {
             const std::string& n = a.localName;
-            if (n == "arrowtype" && line) {
+            if (uint16_t bit = PutOwnDrawing(n, a.value, line)) {
+                mask |= bit;
+            } else if (n == "arrowtype" && line) {
                 arrowType = ParseArrowType(a.value);
                 mask |= 1;
             } else if (n == "linetype") {
@@ -190,25 +237,12 @@ class HeaderFooter : public ContainerObject {
                     PutU16(stream_, TagPen);
                     PutU16(stream_, lineType);
                 }
-            } else if (n == "linewidth") {
-                mask |= 4;
-                PutU16(stream_, TagLineWidth);
-                PutU16(stream_, ParseUnsigned16(a.value));
-            } else if (n == "fillcolor" && !line) {
-                mask |= 8;
-                PutU16(stream_, TagFillColor);
-                PutU32(stream_, ParseColour(a.value));
-            } else if (n == "linecolor") {
-                mask |= 0x10;
-                PutU16(stream_, TagLineColor);
-                PutU32(stream_, ParseColour(a.value));
             } else if (n == "x1")
                 x1 = ParseUnsigned16(a.value);
             else if (n == "y1")
                 y1 = ParseUnsigned16(a.value);
         }
-        PutRestoredDrawing(stream_, previousMask_ & ~mask, lineType_ | arrowType_, lineWidth_,
-                           fill_, lineColor_);
+        RestoreDrawing(previousMask_ & ~mask);
         previousMask_ = mask;
         if (line && (mask & 3)) {
             PutU16(stream_, TagPen);
@@ -221,8 +255,7 @@ class HeaderFooter : public ContainerObject {
     }
 
     bool header_;
-    uint16_t arrowType_ = 0, lineType_ = 0, lineWidth_ = 0, previousMask_ = 0;
-    uint32_t fill_ = 0, lineColor_ = 0;
+    uint16_t previousMask_ = 0;
 };
 
 class Window : public ContainerObject {
@@ -233,40 +266,15 @@ class Window : public ContainerObject {
         if (buttonFlag_ || nestedFlag_) return 0;
         const std::string_view n = e.name;
         if (n == "Window") return Start(e);
-        if (n == "TextBlock" || n == "SimpleTextBlock" || n == "ImageBlock")
-            return BlockLink(e, stream_);
-        if (n == "ButtonBlock") {
-            int rc = BlockLink(e, stream_);
-            buttonFlag_ = true;
-            return rc;
-        }
-        if (n == "Canvas" || n == "MiniPage") {
-            bool written = false;
-            int rc = ContainerLink(e, stream_, &written);
-            if (written) nestedFlag_ = true;
-            return rc;
-        }
-        if (n == "BlockSpace") return BlockSpace(e, stream_);
         if (n == "Wait") return Wait(e, stream_, "Can not find time attribute", false);
-        if (n == "SoundStop") {
-            SoundStop(stream_);
-            return 0;
-        }
-        if (n == "PageDiv") return PageDiv(e, stream_);
-        if (n == "RuledLine") return RuledLine(e, stream_);
-        return 0;
+        return ContentCommand(e).value_or(0);
     }
 
     int EndCommand(std::string_view n) override {
-        if (n == "Window") {
-            PutU16(info_, TagStreamFlags);
-            PutU16(info_, streamFlags_);
-            PutU16(stream_, TagStreamEnd);
-        } else if (n == "MiniPage" || n == "Canvas") {
-            nestedFlag_ = false;
-        } else if (n == "ButtonBlock") {
-            buttonFlag_ = false;
-        }
+        if (n == "Window")
+            EndStream(streamFlags_);
+        else
+            ContentEnd(n);
         return 0;
     }
 
@@ -310,9 +318,9 @@ class PopUpWin : public ContainerObject {
     }
 };
 
-class CanvasObject : public ContainerObject {
+class CanvasObject : public DrawingObject {
   public:
-    CanvasObject() : ContainerObject(true) {}
+    CanvasObject() : DrawingObject(0x10) {}
 
     int StartCommand(const Element& e) override {
         const std::string_view n = e.name;
@@ -378,20 +386,11 @@ class CanvasObject : public ContainerObject {
     }
 
     int EndCommand(std::string_view n) override {
-        if (n == "Canvas") {
-            PutU16(info_, TagStreamFlags);
-            PutU16(info_, 0);
-            PutU16(stream_, TagStreamEnd);
-        }
+        if (n == "Canvas") EndStream(0);
         return 0;
     }
 
   private:
-    uint16_t Number(const Element& e, const char* name) {
-        const std::string* v = FindAttribute(e, name);
-        return v ? ParseUnsigned16(*v) : 0;
-    }
-
     bool InBounds(uint16_t x, uint16_t y) {
         if (x > widthLimit_ || y > heightLimit_) {
             LogError(Line(), "指定した値がＣａｎｖａｓをはみ出ています");
@@ -483,19 +482,8 @@ class CanvasObject : public ContainerObject {
         uint16_t lineType = 0x10, arrowType = 0;
         for (const auto& a : *e.attributes) {
             const std::string& n = a.localName;
-            if (n == "fillcolor") {
-                fill_ = ParseColour(a.value);
-                PutU16(stream_, TagFillColor);
-                PutU32(stream_, fill_);
-            } else if (n == "linecolor") {
-                lineColor_ = ParseColour(a.value);
-                PutU16(stream_, TagLineColor);
-                PutU32(stream_, lineColor_);
-            } else if (n == "linewidth") {
-                lineWidth_ = ParseUnsigned16(a.value);
-                PutU16(stream_, TagLineWidth);
-                PutU16(stream_, lineWidth_);
-            } else if (n == "linetype") {
+            if (PutSetting(n, a.value)) continue;
+            if (n == "linetype") {
                 lineType = ParseLineTypeNoNone(a.value);
                 typeGiven = lineGiven = true;
             } else if (n == "arrowtype") {
@@ -517,18 +505,8 @@ class CanvasObject : public ContainerObject {
         uint16_t mask = 0, lineType = 0x10, arrowType = 0, x1 = 0, y1 = 0;
         for (const auto& a : *e.attributes) {
             const std::string& n = a.localName;
-            if (n == "linecolor") {
-                mask |= 0x10;
-                PutU16(stream_, TagLineColor);
-                PutU32(stream_, ParseColour(a.value));
-            } else if (n == "linewidth") {
-                mask |= 4;
-                PutU16(stream_, TagLineWidth);
-                PutU16(stream_, ParseUnsigned16(a.value));
-            } else if (n == "fillcolor" && !line) {
-                mask |= 8;
-                PutU16(stream_, TagFillColor);
-                PutU32(stream_, ParseColour(a.value));
+            if (uint16_t bit = PutOwnDrawing(n, a.value, line)) {
+                mask |= bit;
             } else if (n == "linetype") {
                 mask |= 2;
                 lineType = ParseLineTypeNoNone(a.value);
@@ -552,15 +530,13 @@ class CanvasObject : public ContainerObject {
         PutU16(stream_, line ? TagLineTo : e.name == "DrawBox" ? TagDrawBox : TagDrawEllipse);
         PutU16(stream_, x1);
         PutU16(stream_, y1);
-        PutRestoredDrawing(stream_, mask_ & ~mask, lineType_ | arrowType_, lineWidth_, fill_,
-                           lineColor_);
+        RestoreDrawing(mask_ & ~mask);
         mask_ = mask;
         return 0;
     }
 
     uint16_t widthLimit_ = 0, heightLimit_ = 0;
-    uint16_t arrowType_ = 0, lineType_ = 0x10, lineWidth_ = 0, mask_ = 0;
-    uint32_t fill_ = 0, lineColor_ = 0;
+    uint16_t mask_ = 0;
 };
 
 }  // namespace

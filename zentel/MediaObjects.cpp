@@ -134,9 +134,7 @@ class ImageStream : public StreamObject {
             flags_ |= 0x113;
             streamFlags_ |= 0x113;
         }
-        PutU16(info_, TagStreamFlags);
-        PutU16(info_, flags_);
-        PutU16(stream_, TagStreamEnd);
+        EndStream(flags_);
         return 0;
     }
 
@@ -186,9 +184,7 @@ class Font : public StreamObject {
     }
     int EndCommand(std::string_view n) override {
         if (n != "Font" && n != "RegistFont") return 0;
-        PutU16(info_, TagStreamFlags);
-        PutU16(info_, fontType_);
-        PutU16(stream_, TagStreamEnd);
+        EndStream(fontType_);
         return 0;
     }
 
@@ -473,9 +469,7 @@ class SoundStream : public StreamObject {
             kind_ += 0x100;
             streamFlags_ |= 0x100;
         }
-        PutU16(info_, TagStreamFlags);
-        PutU16(info_, kind_);
-        PutU16(stream_, TagStreamEnd);
+        EndStream(kind_);
         return 0;
     }
 
@@ -597,9 +591,7 @@ class Import : public StreamObject {
         } else if (n == "FileLink" && link_) {
             WriteTagString(stream_, context_->pending);
         } else if (n == "Import") {
-            PutU16(info_, TagStreamFlags);
-            PutU16(info_, 0);
-            PutU16(stream_, TagStreamEnd);
+            EndStream(0);
         }
         return 0;
     }

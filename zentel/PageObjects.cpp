@@ -36,6 +36,31 @@ int ContainerObject::ContainerLink(const Element& e, std::string& out, bool* wri
     return 0;
 }
 
+std::optional<int> ContainerObject::ContentCommand(const Element& e) {
+    const std::string_view n = e.name;
+    if (n == "TextBlock" || n == "SimpleTextBlock" || n == "ImageBlock")
+        return BlockLink(e, stream_);
+    if (n == "ButtonBlock") {
+        int rc = BlockLink(e, stream_);
+        buttonFlag_ = true;
+        return rc;
+    }
+    if (n == "Canvas" || n == "MiniPage") {
+        bool written = false;
+        int rc = ContainerLink(e, stream_, &written);
+        if (written) nestedFlag_ = true;
+        return rc;
+    }
+    if (n == "BlockSpace") return BlockSpace(e, stream_);
+    if (n == "SoundStop") {
+        SoundStop(stream_);
+        return 0;
+    }
+    if (n == "PageDiv") return PageDiv(e, stream_);
+    if (n == "RuledLine") return RuledLine(e, stream_);
+    return std::nullopt;
+}
+
 int ContainerObject::BlockSpace(const Element& e, std::string& out) {
     for (const auto& a : *e.attributes) {
         if (a.localName == "xspace") {
@@ -227,43 +252,19 @@ class PageObject : public ContainerObject {
             return 0;
         }
         if (n == "Show") return Show(e);
-        if (n == "TextBlock" || n == "SimpleTextBlock" || n == "ImageBlock")
-            return BlockLink(e, stream_);
-        if (n == "ButtonBlock") {
-            int rc = BlockLink(e, stream_);
-            buttonFlag_ = true;
-            return rc;
-        }
-        if (n == "Canvas" || n == "MiniPage") {
-            bool written = false;
-            int rc = ContainerLink(e, stream_, &written);
-            if (written) nestedFlag_ = true;
-            return rc;
-        }
-        if (n == "BlockSpace") return BlockSpace(e, stream_);
         if (n == "Wait")
             return Wait(e, outsideShowOrder_ ? stream_ : info_, "Can not find <Wait time>", true);
-        if (n == "SoundStop") {
-            SoundStop(stream_);
-            return 0;
-        }
-        if (n == "PageDiv") return PageDiv(e, stream_);
-        if (n == "RuledLine") return RuledLine(e, stream_);
-        return 0;
+        return ContentCommand(e).value_or(0);
     }
 
     int EndCommand(std::string_view n) override {
         if (n == "Page") {
-            PutU16(info_, TagStreamFlags);
-            PutU16(info_, streamFlags_);
-            PutU16(stream_, TagStreamEnd);
+            EndStream(streamFlags_);
         } else if (n == "ShowOrder") {
             outsideShowOrder_ = true;
             PutU16(info_, TagShowOrderEnd);
-        } else if (n == "MiniPage" || n == "Canvas") {
-            nestedFlag_ = false;
-        } else if (n == "ButtonBlock") {
-            buttonFlag_ = false;
+        } else {
+            ContentEnd(n);
         }
         return 0;
     }

@@ -108,11 +108,7 @@ class TextBase : public StreamObject {
     }
     void Discard() { context_->pending.clear(); }
 
-    void EndText() {
-        PutU16(info_, TagStreamFlags);
-        PutU16(info_, streamFlags_);
-        PutU16(stream_, TagStreamEnd);
-    }
+    void EndText() { EndStream(streamFlags_); }
 };
 
 class TextObject : public TextBase {
@@ -300,12 +296,19 @@ class TextObject : public TextBase {
         return 0;
     }
 
-    // The attributes of P and SetText: written into the stream, kept as a
-    // layer.
-    void ParagraphAttributes(const Element& e) {
+    // What P, SetText and Div set: the layer's record, and the ruby and
+    // emphasis-dot groups, written once every attribute is read.
+    struct AttributeGroups {
         TextAttributeValues record;
         uint16_t rubyAlign = 0, rubyAdjust = 0, empCode = 0;
         std::string empFace, empRef;
+    };
+
+    // The text attributes of `e` (linewidth as the old name of
+    // textlinewidth) into `groups`; each one outside the groups goes to
+    // `write` with its index, name and value.
+    template <typename WriteFn>
+    void ReadAttributeGroups(const Element& e, AttributeGroups& groups, WriteFn write) {
         for (const auto& a : *e.attributes) {
             std::string n = a.localName;
             const std::string& v = a.value;
@@ -315,45 +318,54 @@ class TextObject : public TextBase {
             }
             int i = TextAttributeIndexOf(n);
             if (i < 0) continue;
-            record[i] = v;
+            groups.record[i] = v;
             switch (i) {
-                case AttrEmpDotsPosition:
-                    WriteTextAttribute(i, v);
-                    break;
                 case AttrEmpDotsCode:
-                    empCode = ParseUnsigned16(v);
+                    groups.empCode = ParseUnsigned16(v);
                     break;
                 case AttrEmpDotsFontName:
-                    empFace = v;
+                    groups.empFace = v;
                     break;
                 case AttrRefEmpDotsFont:
-                    empRef = v;
+                    groups.empRef = v;
                     break;
                 case AttrRubyAlign:
-                    rubyAlign = ParseRubyAlign(v, "Invalid value rubyalign. Command Cancel.");
+                    groups.rubyAlign =
+                        ParseRubyAlign(v, "Invalid value rubyalign. Command Cancel.");
                     break;
                 case AttrRubyAdjust:
-                    rubyAdjust = ParseRubyAdjust(v);
+                    groups.rubyAdjust = ParseRubyAdjust(v);
                     break;
                 default:
-                    SetCommonAttribute(stream_, n, v, true);
+                    write(i, n, v);
                     break;
             }
         }
-        GroupsAndPush(record, rubyAlign, rubyAdjust, empCode, empFace, empRef);
     }
 
-    void GroupsAndPush(const TextAttributeValues& record, uint16_t rubyAlign, uint16_t rubyAdjust,
-                       uint16_t empCode, const std::string& empFace, const std::string& empRef) {
-        if (rubyAlign != 0) {
+    // The attributes of P and SetText: written into the stream, kept as a
+    // layer.
+    void ParagraphAttributes(const Element& e) {
+        AttributeGroups groups;
+        ReadAttributeGroups(e, groups, [&](int i, const std::string& n, const std::string& v) {
+            if (i == AttrEmpDotsPosition)
+                WriteTextAttribute(i, v);
+            else
+                SetCommonAttribute(stream_, n, v, true);
+        });
+        GroupsAndPush(groups);
+    }
+
+    void GroupsAndPush(const AttributeGroups& groups) {
+        if (groups.rubyAlign != 0) {
             PutU16(stream_, TagRubyAlign);
-            PutU16(stream_, rubyAlign | rubyAdjust);
+            PutU16(stream_, groups.rubyAlign | groups.rubyAdjust);
         }
-        if (empCode != 0) {
-            PutEmpDots(stream_, FindFontId(empRef), std::string_view(Utf16LeBytes(empFace)),
-                       empCode);
+        if (groups.empCode != 0) {
+            PutEmpDots(stream_, FindFontId(groups.empRef),
+                       std::string_view(Utf16LeBytes(groups.empFace)), groups.empCode);
         }
-        stacks_.PushLayer(record);
+        stacks_.PushLayer(groups.record);
     }
 
     int ParagraphStart(const Element& e) {
@@ -382,41 +394,11 @@ class TextObject : public TextBase {
 
     int DivStart(const Element& e) {
         Flush();
-        TextAttributeValues record;
-        uint16_t rubyAlign = 0, rubyAdjust = 0, empCode = 0;
-        std::string empFace, empRef;
-        for (const auto& a : *e.attributes) {
-            std::string n = a.localName;
-            const std::string& v = a.value;
-            if (n == "linewidth") {
-                LogWarning(0, OldLineWidth);
-                n = "textlinewidth";
-            }
-            int i = TextAttributeIndexOf(n);
-            if (i < 0) continue;
-            record[i] = v;
-            switch (i) {
-                case AttrEmpDotsCode:
-                    empCode = ParseUnsigned16(v);
-                    break;
-                case AttrEmpDotsFontName:
-                    empFace = v;
-                    break;
-                case AttrRefEmpDotsFont:
-                    empRef = v;
-                    break;
-                case AttrRubyAlign:
-                    rubyAlign = ParseRubyAlign(v, "Invalid value rubyalign. Command Cancel.");
-                    break;
-                case AttrRubyAdjust:
-                    rubyAdjust = ParseRubyAdjust(v);
-                    break;
-                default:
-                    WriteTextAttribute(i, v);
-                    break;
-            }
-        }
-        GroupsAndPush(record, rubyAlign, rubyAdjust, empCode, empFace, empRef);
+        AttributeGroups groups;
+        ReadAttributeGroups(e, groups, [&](int i, const std::string&, const std::string& v) {
+            WriteTextAttribute(i, v);
+        });
+        GroupsAndPush(groups);
         return 0;
     }
 

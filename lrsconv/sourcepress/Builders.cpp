@@ -1,6 +1,7 @@
 #include "lrsconv/sourcepress/Builders.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <unordered_map>
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
@@ -36,6 +37,22 @@ const EnumTable WaitProp = {{1, "replay"}, {2, "noreplay"}};
 const EnumTable Align = {{1, "head"}, {4, "center"}, {8, "foot"}};
 const EnumTable BeforeAfter = {{1, "before"}, {2, "after"}};
 
+// The rows that every text style shares with the book's defaults, in their
+// order.
+const AttributeRow BookDefaultRows[] = {
+    {TagRubyOverhang, "rubyoverhang", Vk16},
+    {TagSetWaitProp, "setwaitprop", Vk16, true, false, &WaitProp},
+    {TagEmpDotsPosition, "empdotsposition", Vk16, true, false, &BeforeAfter},
+    {TagEmpLinePosition, "emplineposition", Vk16, true, false, &BeforeAfter},
+    {TagEmpLineType, "emplinetype", Vk16, true, false, &LineType},
+    {TagRubyAlign, "rubyAlignAndAdjust", Vk16},
+    {TagLineTo, "rubyalign", VkOwn},
+    {TagMoveTo, "rubyadjust", VkOwn},
+    {TagDrawBox, "refempdotsfont", VkOwn},
+    {TagDrawEllipse, "empdotsfontname", VkOwn},
+    {TagRun, "empdotscode", VkOwn},
+};
+
 AttributeTable TextStyleRows(bool withInline) {
     AttributeTable t = {
         {TagFontSize, "fontsize", Vk16},
@@ -58,18 +75,8 @@ AttributeTable TextStyleRows(bool withInline) {
         {TagLineColor, "linecolor", Vk32},
         {TagAlign, "align", Vk16, true, false, &Align},
         {TagLineSpace, "linespace", Vk16},
-        {TagRubyOverhang, "rubyoverhang", Vk16},
-        {TagSetWaitProp, "setwaitprop", Vk16, true, false, &WaitProp},
-        {TagEmpDotsPosition, "empdotsposition", Vk16, true, false, &BeforeAfter},
-        {TagEmpLinePosition, "emplineposition", Vk16, true, false, &BeforeAfter},
-        {TagEmpLineType, "emplinetype", Vk16, true, false, &LineType},
-        {TagRubyAlign, "rubyAlignAndAdjust", Vk16},
-        {TagLineTo, "rubyalign", VkOwn},
-        {TagMoveTo, "rubyadjust", VkOwn},
-        {TagDrawBox, "refempdotsfont", VkOwn},
-        {TagDrawEllipse, "empdotsfontname", VkOwn},
-        {TagRun, "empdotscode", VkOwn},
     };
+    t.insert(t.end(), std::begin(BookDefaultRows), std::end(BookDefaultRows));
     if (withInline) {
         t.push_back({TagParagraphStart, "BeginParagraph", VkNone});
         t.push_back({TagParagraphEnd, "EndParagraph", VkNone});
@@ -135,21 +142,12 @@ const AttributeTable PageStyle = PageRows(&BgModePageStyle);
 const AttributeTable TextStyle = TextStyleRows(false);
 const AttributeTable Inline = TextStyleRows(true);
 
-const AttributeTable Book = {
-    {TagRootPageTree, "pageTreeId", Vk32},
-    {TagRubyOverhang, "rubyoverhang", Vk16},
-    {TagSetWaitProp, "setwaitprop", Vk16, true, false, &WaitProp},
-    {TagEmpDotsPosition, "empdotsposition", Vk16, true, false, &BeforeAfter},
-    {TagEmpLinePosition, "emplineposition", Vk16, true, false, &BeforeAfter},
-    {TagEmpLineType, "emplinetype", Vk16, true, false, &LineType},
-    {TagRubyAlign, "rubyAlignAndAdjust", Vk16},
-    {TagLineTo, "rubyalign", VkOwn},
-    {TagMoveTo, "rubyadjust", VkOwn},
-    {TagDrawBox, "refempdotsfont", VkOwn},
-    {TagDrawEllipse, "empdotsfontname", VkOwn},
-    {TagRun, "empdotscode", VkOwn},
-    {TagFontRef, "FontLinkList", Vk32},
-};
+const AttributeTable Book = [] {
+    AttributeTable t = {{TagRootPageTree, "pageTreeId", Vk32}};
+    t.insert(t.end(), std::begin(BookDefaultRows), std::end(BookDefaultRows));
+    t.push_back({TagFontRef, "FontLinkList", Vk32});
+    return t;
+}();
 
 const AttributeTable TextBlock = [] {
     AttributeTable t = {{TagLink, "textstyle", Vk32, false, true}};

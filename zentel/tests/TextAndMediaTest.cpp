@@ -233,6 +233,26 @@ TEST(Frames, FootersAndPlacedBlocks) {
     EXPECT_EQ(book.OfType(2).at(0)->Find(0xF509)->U32(), f->Id);
 }
 
+// Unlike a canvas, a header writes the settings in force again before the
+// next drawing command, and a line takes no fill of its own.
+TEST(Frames, HeaderDrawingRestoresTheSettingsBeforeTheNextCommand) {
+    Workspace ws;
+    std::string header =
+        "<Header objid=\"hd\"><CanvasSetting linewidth=\"3\" fillcolor=\"0x01020304\"/>"
+        "<Lineto linewidth=\"5\" fillcolor=\"0x05060708\" x1=\"1\" y1=\"2\"/>"
+        "<DrawBox fillcolor=\"0x0a0b0c0d\" x1=\"3\" y1=\"4\"/></Header>";
+    std::string page =
+        "<Page pagestyle=\"ps_gen\" objid=\"pg_1\" oddheaderid=\"hd\">" + Text1 + "</Page>";
+    std::string lrs = Head() + "<Main>\n" + page + "\n</Main>\n" + Styles() + "<Objects>" + header +
+                      "</Objects>\n</NyraZentel>\n";
+    lrfread::Book book = CompileAndRead(ws, lrs);
+    const lrfread::Object* h = book.OfType(3).at(0);
+    EXPECT_EQ(StreamOf(ReadFile(ws.Output()), h->Id),
+              Tag16(0xF5F1, 3) + Tag32(0xF5F3, 0x04030201) + Tag16(0xF5F1, 5) + Tag16(0xF5F6, 1) +
+                  Tag(2) + Tag32(0xF5F3, 0x0D0C0B0A) + Tag16(0xF5F1, 3) + Tag16(0xF5F7, 3) +
+                  Tag(4));
+}
+
 // Anchor files: u16 count, then per record a counted UTF-16 name and items.
 std::string Counted(const std::u16string& s) {
     return Tag(static_cast<uint16_t>(s.size() * 2)) + W(s);
