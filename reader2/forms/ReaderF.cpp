@@ -4,6 +4,7 @@
 
 #include "bookdoc/GenreLists.h"
 #include "bookdoc/forms/GenreListEdits.h"
+#include "bookdoc/forms/WxTextBox.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -33,17 +34,6 @@ ReaderF* TheWindow = nullptr;
 core::ReaderOptionRecord& Options() {
     return core::ReaderRecords().ReaderOptions;
 }
-
-// A text box of the window for the shared name and title routines.
-class WxBox : public mainwin::ITextBox {
-  public:
-    explicit WxBox(wxTextCtrl* box) : box_(box) {}
-    std::string Text() const override { return core::WxToAnsi(box_->GetValue()); }
-    void SetText(const std::string& text) override { box_->ChangeValue(core::AnsiToWx(text)); }
-
-  private:
-    wxTextCtrl* box_;
-};
 
 bookdoc::GenreBox ReadGenre(wxComboBox* box) {
     bookdoc::GenreBox genre{core::WxToAnsi(box->GetValue()), {}};
@@ -505,7 +495,7 @@ void ReaderF::LoadWindow() {
 }
 
 void ReaderF::ShowBookFromEditor(bool fromBoxes) {
-    WxBox title(BookTitleB), author(BookAuthorB);
+    bookdoc::WxTextBox title(BookTitleB), author(BookAuthorB);
     const auto ticked = [this](const char* name) {
         return static_cast<wxCheckBox*>(Controls[name])->GetValue();
     };
@@ -521,7 +511,7 @@ void ReaderF::ShowBookFromEditor(bool fromBoxes) {
 }
 
 void ReaderF::MakeOutputName() {
-    WxBox file(FileSavedB), title(BookTitleB), author(BookAuthorB);
+    bookdoc::WxTextBox file(FileSavedB), title(BookTitleB), author(BookAuthorB);
     mainwin::MakeEbookFileName({.FileName = &file,
                                 .Title = title,
                                 .Author = author,
