@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
@@ -19,10 +20,6 @@ namespace {
 BookStartWindows& StartWindows() {
     static BookStartWindows windows;
     return windows;
-}
-
-std::string LowerExtension(const std::string& path) {
-    return core::LowerAnsi(core::FileOperation(core::FaExtension, path));
 }
 
 // The selection of the page on display as the book maker would capture it.
@@ -100,7 +97,7 @@ bool SaveSelectionAsImage(std::string& path) {
         path = AutomaticImageName(Leaf().View.CurrentPageIndex + 1, gif ? "gif" : "png");
         if (path.empty()) return false;
     } else {
-        gif = LowerExtension(path) == "gif";
+        gif = core::LowerExtension(path) == "gif";
     }
     SetColourReduction(false);
     return CaptureAndSave(path, gif);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "bookdoc/TextBox.h"
+
 namespace html {
 class Document;
 }
@@ -15,12 +17,7 @@ class Document;
 namespace mainwin {
 
 // A text box of an export window.
-class ITextBox {
-  public:
-    virtual ~ITextBox() = default;
-    virtual std::string Text() const = 0;
-    virtual void SetText(const std::string& text) = 0;
-};
+using bookdoc::ITextBox;
 
 // A combo box: its text and its list.
 class IComboBox : public ITextBox {

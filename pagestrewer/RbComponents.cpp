@@ -12,7 +12,10 @@
 namespace pagestrewer {
 namespace {
 
-std::string LowerExtension(const std::string& path) {
+// The book window's own test of a chosen file: the text after the last "."
+// in lower case, the whole path when it holds none, and of any length (unlike
+// core::LowerExtension, which gives "" for both).
+std::string LowerTextAfterLastDot(const std::string& path) {
     const size_t dot = path.rfind('.');
     const std::string ext = dot == std::string::npos ? path : path.substr(dot + 1);
     return core::LowerInCodePage(ext, winapi::AnsiCodePage);
@@ -110,7 +113,7 @@ std::string DamageReport() {
 }
 
 bool LoadRbFile(std::string& path) {
-    const std::string ext = LowerExtension(path);
+    const std::string ext = LowerTextAfterLastDot(path);
     if (ext != "rb" && ext != "rbf") {
         path.clear();
         return false;

@@ -34,6 +34,26 @@ int WxRichTextBox::Find(const std::string& utf8, int start, int options) {
     return at;
 }
 
+// ---- the layout
+
+wxSizer* ArrangeRichFindControls(const RichFindControls& controls) {
+    auto* boxes = new wxFlexGridSizer(2, 4, 4);
+    boxes->AddGrowableCol(1);
+    boxes->Add(controls.FindLabel, 0, wxALIGN_CENTRE_VERTICAL);
+    boxes->Add(controls.Find, 1, wxEXPAND);
+    boxes->Add(controls.ReplaceLabel, 0, wxALIGN_CENTRE_VERTICAL);
+    boxes->Add(controls.Replace, 1, wxEXPAND);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(boxes, 0, wxEXPAND | wxBOTTOM, 4);
+    left->Add(controls.Options, 0, wxEXPAND);
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    for (wxButton* b : controls.Buttons) buttons->Add(b, 0, wxEXPAND | wxBOTTOM, 2);
+    auto* all = new wxBoxSizer(wxHORIZONTAL);
+    all->Add(left, 1, wxEXPAND | wxALL, 4);
+    all->Add(buttons, 0, wxTOP | wxRIGHT | wxBOTTOM, 4);
+    return all;
+}
+
 // ---- the dialog
 
 frmFind* frmFind::SearchRtfText(wxTextCtrl* box) {
@@ -74,22 +94,12 @@ void frmFind::MakeControls() {
     options->Add(chkWholeWord, 0, wxALL, 2);
     options->Add(chkMatchCase, 0, wxALL, 2);
 
-    auto* boxes = new wxFlexGridSizer(2, 4, 4);
-    boxes->AddGrowableCol(1);
-    boxes->Add(findLabel, 0, wxALIGN_CENTRE_VERTICAL);
-    boxes->Add(cboFind, 1, wxEXPAND);
-    boxes->Add(replaceLabel, 0, wxALIGN_CENTRE_VERTICAL);
-    boxes->Add(cboReplace, 1, wxEXPAND);
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    left->Add(boxes, 0, wxEXPAND | wxBOTTOM, 4);
-    left->Add(options, 0, wxEXPAND);
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    for (wxButton* b : {cmdFind, cmdCancel, cmdReplace, cmdReplaceAll})
-        buttons->Add(b, 0, wxEXPAND | wxBOTTOM, 2);
-    auto* all = new wxBoxSizer(wxHORIZONTAL);
-    all->Add(left, 1, wxEXPAND | wxALL, 4);
-    all->Add(buttons, 0, wxTOP | wxRIGHT | wxBOTTOM, 4);
-    SetSizerAndFit(all);
+    SetSizerAndFit(ArrangeRichFindControls({findLabel,
+                                            cboFind,
+                                            replaceLabel,
+                                            cboReplace,
+                                            options,
+                                            {cmdFind, cmdCancel, cmdReplace, cmdReplaceAll}}));
 }
 
 int frmFind::Options() const {

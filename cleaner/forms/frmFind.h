@@ -5,6 +5,7 @@
 #include <wx/wx.h>
 
 #include <memory>
+#include <vector>
 
 #include "cleaner/RichTextFind.h"
 
@@ -24,6 +25,21 @@ class WxRichTextBox : public IRichTextBox {
   private:
     wxTextCtrl* box_;
 };
+
+// The controls of a rich-text find window as they stand: the find and
+// replace boxes with their labels over the search options, and the buttons
+// in a column at the right, top to bottom.
+struct RichFindControls {
+    wxWindow* FindLabel = nullptr;
+    wxComboBox* Find = nullptr;
+    wxWindow* ReplaceLabel = nullptr;
+    wxComboBox* Replace = nullptr;
+    wxStaticBoxSizer* Options = nullptr;
+    std::vector<wxButton*> Buttons;
+};
+
+// The window's sizer over the controls; the window sets and fits it.
+wxSizer* ArrangeRichFindControls(const RichFindControls& controls);
 
 class frmFind : public wxFrame {
   public:

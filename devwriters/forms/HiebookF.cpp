@@ -3,6 +3,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
 #include "bookdoc/CoverFrame.h"
+#include "bookdoc/forms/WxTextBox.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
@@ -19,16 +20,6 @@ namespace devwriters {
 namespace {
 
 HiebookF* TheHiebookWindow = nullptr;
-
-class HiebookTextBox : public mainwin::ITextBox {
-  public:
-    explicit HiebookTextBox(wxTextCtrl* box) : box_(box) {}
-    std::string Text() const override { return core::WxToAnsi(box_->GetValue()); }
-    void SetText(const std::string& text) override { box_->ChangeValue(core::AnsiToWx(text)); }
-
-  private:
-    wxTextCtrl* box_;
-};
 
 bool MultiBookMode() {
     return bookdoc::BookMaker().MultiBookWindowOpen;
@@ -59,8 +50,8 @@ HiebookF::HiebookF(wxWindow* owner)
     : wxFrame(owner, wxID_ANY, " Make Hiebook file", wxPoint(1, 1), wxDefaultSize) {
     BuildControls();
     BindCommands();
-    titleBox_ = std::make_unique<HiebookTextBox>(BookTitleB);
-    authorBox_ = std::make_unique<HiebookTextBox>(BookAuthorB);
+    titleBox_ = std::make_unique<bookdoc::WxTextBox>(BookTitleB);
+    authorBox_ = std::make_unique<bookdoc::WxTextBox>(BookAuthorB);
     Bind(wxEVT_CLOSE_WINDOW, &HiebookF::OnClose, this);
 }
 

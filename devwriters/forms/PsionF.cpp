@@ -4,6 +4,7 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
+#include "bookdoc/forms/WxTextBox.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
@@ -19,16 +20,6 @@ namespace devwriters {
 namespace {
 
 PsionF* ThePsionWindow = nullptr;
-
-class PsionTextBox : public mainwin::ITextBox {
-  public:
-    explicit PsionTextBox(wxTextCtrl* box) : box_(box) {}
-    std::string Text() const override { return core::WxToAnsi(box_->GetValue()); }
-    void SetText(const std::string& text) override { box_->ChangeValue(core::AnsiToWx(text)); }
-
-  private:
-    wxTextCtrl* box_;
-};
 
 bool PsionMultiBookMode() {
     return bookdoc::BookMaker().MultiBookWindowOpen;
@@ -60,7 +51,7 @@ PsionF::PsionF(wxWindow* owner)
     : wxFrame(owner, wxID_ANY, " Make Psion file", wxPoint(1, 1), wxDefaultSize) {
     BuildControls();
     BindCommands();
-    titleBox_ = std::make_unique<PsionTextBox>(BookTitleB);
+    titleBox_ = std::make_unique<bookdoc::WxTextBox>(BookTitleB);
     Bind(wxEVT_CLOSE_WINDOW, &PsionF::OnClose, this);
 }
 

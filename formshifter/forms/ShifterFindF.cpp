@@ -69,22 +69,12 @@ void ShifterFindF::MakeControls() {
     cmdReplace = new wxButton(this, wxID_ANY, "&Replace...");
     cmdReplaceAll = new wxButton(this, wxID_ANY, "Replace &All");
 
-    auto* boxes = new wxFlexGridSizer(2, 4, 4);
-    boxes->AddGrowableCol(1);
-    boxes->Add(findLabel, 0, wxALIGN_CENTRE_VERTICAL);
-    boxes->Add(cboFind, 1, wxEXPAND);
-    boxes->Add(lblReplace, 0, wxALIGN_CENTRE_VERTICAL);
-    boxes->Add(cboReplace, 1, wxEXPAND);
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    left->Add(boxes, 0, wxEXPAND | wxBOTTOM, 4);
-    left->Add(options, 0, wxEXPAND);
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    for (wxButton* b : {cmdFind, cmdCancel, cmdReplace, cmdReplaceAll})
-        buttons->Add(b, 0, wxEXPAND | wxBOTTOM, 2);
-    auto* all = new wxBoxSizer(wxHORIZONTAL);
-    all->Add(left, 1, wxEXPAND | wxALL, 4);
-    all->Add(buttons, 0, wxTOP | wxRIGHT | wxBOTTOM, 4);
-    SetSizer(all);
+    SetSizer(cleaner::ArrangeRichFindControls({findLabel,
+                                               cboFind,
+                                               lblReplace,
+                                               cboReplace,
+                                               options,
+                                               {cmdFind, cmdCancel, cmdReplace, cmdReplaceAll}}));
     // The find-only shape first.
     for (wxWindow* w : std::initializer_list<wxWindow*>{lblReplace, cboReplace, cmdReplaceAll})
         w->Hide();

@@ -1,5 +1,6 @@
 #include "iliad/forms/iLiadF.h"
 
+#include "bookdoc/forms/WxTextBox.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -24,17 +25,6 @@ iLiadF* TheWindow = nullptr;
 // The window stands this far below the main window's top edge.
 constexpr int BelowMainWindow = 54;
 constexpr int FocusDelayMs = 100;
-
-// A text box of the window for the shared author and title fill.
-class WxBox : public mainwin::ITextBox {
-  public:
-    explicit WxBox(wxTextCtrl* box) : box_(box) {}
-    std::string Text() const override { return core::WxToAnsi(box_->GetValue()); }
-    void SetText(const std::string& text) override { box_->ChangeValue(core::AnsiToWx(text)); }
-
-  private:
-    wxTextCtrl* box_;
-};
 
 std::vector<std::string> Entries(const wxComboBox* combo) {
     std::vector<std::string> entries;
@@ -344,7 +334,7 @@ void iLiadF::LoadWindow() {
 }
 
 void iLiadF::FillBookBoxes() {
-    WxBox title(TitBox), author(AuthBox), subtitle(SubTitBox);
+    bookdoc::WxTextBox title(TitBox), author(AuthBox), subtitle(SubTitBox);
     mainwin::FillBookAuthorTitleBoxes({.Title = title, .Author = &author, .Subtitle = &subtitle});
 }
 

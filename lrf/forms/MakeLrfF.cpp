@@ -3,6 +3,7 @@
 #include <wx/filedlg.h>
 
 #include "bookdoc/GenreLists.h"
+#include "bookdoc/forms/GenreListEdits.h"
 #include "core/ExportRun.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
@@ -328,11 +329,6 @@ void MakeLrfF::BindRules() {
 }
 
 void MakeLrfF::BindGenreBox() {
-    auto onGenre = [this](auto edit) {
-        bookdoc::GenreBox box = ToGenreBox(Read(GenreC));
-        edit(box);
-        Put(GenreC, FromGenreBox(box));
-    };
     GenreC->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
         ListBox genre = Read(GenreC);
         genrePicker_.ItemPicked(genre);
@@ -353,25 +349,10 @@ void MakeLrfF::BindGenreBox() {
             Put(GenreC, genre);
         },
         TimerGenre.GetId());
-    GenreC->Bind(wxEVT_KEY_DOWN, [onGenre](wxKeyEvent& e) {
-        const int code = e.GetKeyCode() == WXK_INSERT ? 45 : e.GetKeyCode() == WXK_DELETE ? 46 : 0;
-        if (code == 0 || !e.AltDown()) return e.Skip();
-        onGenre([code](bookdoc::GenreBox& b) { bookdoc::GenreComboHotKeys(code, 4, b); });
-    });
-    AddGenreB->Bind(wxEVT_BUTTON,
-                    [onGenre](wxCommandEvent&) { onGenre(&bookdoc::AddGenreToList); });
-    RemoveGenreB->Bind(wxEVT_BUTTON,
-                       [onGenre](wxCommandEvent&) { onGenre(&bookdoc::RemoveGenreFromList); });
-    ImportGenresB->Bind(wxEVT_BUTTON, [this, onGenre](wxCommandEvent&) {
-        onGenre([this](bookdoc::GenreBox& b) {
-            bookdoc::ImportGenreFile(b, [this](const std::string& filter, const std::string& dir) {
-                wxFileDialog dialog(this, "import genres", core::ToFsPath(dir), "",
-                                    wxString::FromUTF8(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-                if (dialog.ShowModal() != wxID_OK) return std::string();
-                return core::FromFsPath(dialog.GetPath().utf8_string());
-            });
-        });
-    });
+    bookdoc::BindGenreListEdits(
+        this, {GenreC, AddGenreB, RemoveGenreB, ImportGenresB},
+        {[this] { return ToGenreBox(Read(GenreC)); },
+         [this](const bookdoc::GenreBox& box) { Put(GenreC, FromGenreBox(box)); }});
 }
 
 void MakeLrfF::BindCommands() {

@@ -14,6 +14,7 @@
 
 #include "convert/forms/SpellInfoF.h"
 #include "core/CoreState.h"
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -22,7 +23,6 @@
 #include "devfonts/RocketFonts.h"
 #include "devfonts/forms/FontFileDrop.h"
 #include "pagestrewer/RbComponents.h"
-#include "platform/winapi/CodePages.h"
 #include "platform/winapi/ShellOpen.h"
 
 namespace pagestrewer {
@@ -40,11 +40,6 @@ RbFontViewF*& FontView() {
 
 wxString FileUrl(const std::string& path) {
     return wxFileName::FileNameToURL(wxFileName(wxString::FromUTF8(core::ToFsPath(path))));
-}
-
-std::string LowerExtension(const std::string& path) {
-    return core::LowerInCodePage(core::FileOperation(core::FaExtension, path),
-                                 winapi::AnsiCodePage);
 }
 
 }  // namespace
@@ -233,7 +228,7 @@ void Form1::OpenWithDialog() {
 void Form1::LoadFile(const std::string& path) {
     PagestrewerState& s = Pagestrewer();
     s.CurrentBookPath = path;
-    const std::string ext = LowerExtension(path);
+    const std::string ext = core::LowerExtension(path);
     if (ext == "rb" || ext == "rbf") CloseAllViewers();
     if (!LoadRbFile(s.CurrentBookPath)) return;
     SetTitle(core::AnsiToWx(
@@ -276,7 +271,7 @@ void Form1::ReadChosenFile() {
 }
 
 void Form1::ShowComponent(const std::string& path) {
-    const std::string ext = LowerExtension(path);
+    const std::string ext = core::LowerExtension(path);
     if (ext == "rbf") return ShowFont();
     HtmlReaderF* viewer = HtmlReaderF::Open(this);
     viewer->SetTitle(core::AnsiToWx(" " + core::FileOperation(core::FaFileName, path)));

@@ -2,6 +2,7 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/CoverFrame.h"
+#include "bookdoc/forms/WxTextBox.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -18,17 +19,6 @@ namespace palmlit {
 namespace {
 
 LitF* TheLitWindow = nullptr;
-
-// A text box of the window for the shared title routines.
-class LitBox : public mainwin::ITextBox {
-  public:
-    explicit LitBox(wxTextCtrl* box) : box_(box) {}
-    std::string Text() const override { return core::WxToAnsi(box_->GetValue()); }
-    void SetText(const std::string& text) override { box_->ChangeValue(core::AnsiToWx(text)); }
-
-  private:
-    wxTextCtrl* box_;
-};
 
 std::string LitAnsi(const wxTextCtrl* box) {
     return core::WxToAnsi(box->GetValue());
@@ -176,7 +166,7 @@ void LitF::LoadWindow() {
         LitInsertCoverFromFc(path);
     };
     DeleteLitWorkFolder();
-    LitBox title(BookTitleB), author(BookAuthorB);
+    bookdoc::WxTextBox title(BookTitleB), author(BookAuthorB);
     mainwin::FillBookAuthorTitleBoxes({.Title = title, .Author = &author});
     ShowOptions(LoadLitOptions());
     MakeLitFileName(LatFileB->GetValue());

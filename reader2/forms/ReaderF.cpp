@@ -3,6 +3,8 @@
 #include <wx/filedlg.h>
 
 #include "bookdoc/GenreLists.h"
+#include "bookdoc/forms/GenreListEdits.h"
+#include "bookdoc/forms/WxTextBox.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -32,17 +34,6 @@ ReaderF* TheWindow = nullptr;
 core::ReaderOptionRecord& Options() {
     return core::ReaderRecords().ReaderOptions;
 }
-
-// A text box of the window for the shared name and title routines.
-class WxBox : public mainwin::ITextBox {
-  public:
-    explicit WxBox(wxTextCtrl* box) : box_(box) {}
-    std::string Text() const override { return core::WxToAnsi(box_->GetValue()); }
-    void SetText(const std::string& text) override { box_->ChangeValue(core::AnsiToWx(text)); }
-
-  private:
-    wxTextCtrl* box_;
-};
 
 bookdoc::GenreBox ReadGenre(wxComboBox* box) {
     bookdoc::GenreBox genre{core::WxToAnsi(box->GetValue()), {}};
@@ -395,11 +386,6 @@ void ReaderF::BindCommands() {
 }
 
 void ReaderF::BindGenreBox() {
-    auto onGenre = [this](auto edit) {
-        bookdoc::GenreBox box = ReadGenre(GenreC);
-        edit(box);
-        PutGenre(GenreC, box);
-    };
     GenreC->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
         // The picked genre goes first in the list.
         bookdoc::GenreBox box = ReadGenre(GenreC);
@@ -420,25 +406,9 @@ void ReaderF::BindGenreBox() {
             if (GenreC->GetCount() > 0) GenreC->ChangeValue(GenreC->GetString(0));
         },
         timerGenre_.GetId());
-    GenreC->Bind(wxEVT_KEY_DOWN, [onGenre](wxKeyEvent& e) {
-        const int code = e.GetKeyCode() == WXK_INSERT ? 45 : e.GetKeyCode() == WXK_DELETE ? 46 : 0;
-        if (code == 0 || !e.AltDown()) return e.Skip();
-        onGenre([code](bookdoc::GenreBox& b) { bookdoc::GenreComboHotKeys(code, 4, b); });
-    });
-    AddGenreB->Bind(wxEVT_BUTTON,
-                    [onGenre](wxCommandEvent&) { onGenre(&bookdoc::AddGenreToList); });
-    RemoveGenreB->Bind(wxEVT_BUTTON,
-                       [onGenre](wxCommandEvent&) { onGenre(&bookdoc::RemoveGenreFromList); });
-    ImportGenresB->Bind(wxEVT_BUTTON, [this, onGenre](wxCommandEvent&) {
-        onGenre([this](bookdoc::GenreBox& b) {
-            bookdoc::ImportGenreFile(b, [this](const std::string& filter, const std::string& dir) {
-                wxFileDialog dialog(this, "import genres", core::ToFsPath(dir), "",
-                                    core::Utf8ToWx(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-                if (dialog.ShowModal() != wxID_OK) return std::string();
-                return core::FromFsPath(dialog.GetPath().utf8_string());
-            });
-        });
-    });
+    bookdoc::BindGenreListEdits(this, {GenreC, AddGenreB, RemoveGenreB, ImportGenresB},
+                                {[this] { return ReadGenre(GenreC); },
+                                 [this](const bookdoc::GenreBox& box) { PutGenre(GenreC, box); }});
     ShiftBookAuthorB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShiftBookAuthor(); });
 }
 
@@ -525,7 +495,7 @@ void ReaderF::LoadWindow() {
 }
 
 void ReaderF::ShowBookFromEditor(bool fromBoxes) {
-    WxBox title(BookTitleB), author(BookAuthorB);
+    bookdoc::WxTextBox title(BookTitleB), author(BookAuthorB);
     const auto ticked = [this](const char* name) {
         return static_cast<wxCheckBox*>(Controls[name])->GetValue();
     };
@@ -541,7 +511,7 @@ void ReaderF::ShowBookFromEditor(bool fromBoxes) {
 }
 
 void ReaderF::MakeOutputName() {
-    WxBox file(FileSavedB), title(BookTitleB), author(BookAuthorB);
+    bookdoc::WxTextBox file(FileSavedB), title(BookTitleB), author(BookAuthorB);
     mainwin::MakeEbookFileName({.FileName = &file,
                                 .Title = title,
                                 .Author = author,

@@ -7,6 +7,7 @@
 #include "bookdoc/BookMetadata.h"
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/GenreLists.h"
+#include "bookdoc/forms/GenreListEdits.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -415,11 +416,6 @@ void RocketF::UpdateRocketPreview(int32_t& paragraph) {
 }
 
 void RocketF::BindGenreBox() {
-    auto onGenre = [this](auto edit) {
-        bookdoc::GenreBox box = ToGenreBox(ReadCombo(GenreC));
-        edit(box);
-        PutCombo(GenreC, FromGenreBox(box));
-    };
     GenreC->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
         lrf::ListBox genre = ReadCombo(GenreC);
         genre_.ItemPicked(genre);
@@ -440,25 +436,10 @@ void RocketF::BindGenreBox() {
             PutCombo(GenreC, genre);
         },
         timerGenre_.GetId());
-    GenreC->Bind(wxEVT_KEY_DOWN, [onGenre](wxKeyEvent& e) {
-        const int code = e.GetKeyCode() == WXK_INSERT ? 45 : e.GetKeyCode() == WXK_DELETE ? 46 : 0;
-        if (code == 0 || !e.AltDown()) return e.Skip();
-        onGenre([code](bookdoc::GenreBox& b) { bookdoc::GenreComboHotKeys(code, 4, b); });
-    });
-    AddGenreB->Bind(wxEVT_BUTTON,
-                    [onGenre](wxCommandEvent&) { onGenre(&bookdoc::AddGenreToList); });
-    RemoveGenreB->Bind(wxEVT_BUTTON,
-                       [onGenre](wxCommandEvent&) { onGenre(&bookdoc::RemoveGenreFromList); });
-    ImportGenresB->Bind(wxEVT_BUTTON, [this, onGenre](wxCommandEvent&) {
-        onGenre([this](bookdoc::GenreBox& b) {
-            bookdoc::ImportGenreFile(b, [this](const std::string& filter, const std::string& dir) {
-                wxFileDialog dialog(this, "import genres", core::ToFsPath(dir), "",
-                                    core::Utf8ToWx(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-                if (dialog.ShowModal() != wxID_OK) return std::string();
-                return core::FromFsPath(dialog.GetPath().utf8_string());
-            });
-        });
-    });
+    bookdoc::BindGenreListEdits(
+        this, {GenreC, AddGenreB, RemoveGenreB, ImportGenresB},
+        {[this] { return ToGenreBox(ReadCombo(GenreC)); },
+         [this](const bookdoc::GenreBox& box) { PutCombo(GenreC, FromGenreBox(box)); }});
 }
 
 void RocketF::BindCover() {

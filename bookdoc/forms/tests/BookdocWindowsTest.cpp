@@ -7,6 +7,7 @@
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/forms/BookOrganizerF.h"
 #include "bookdoc/forms/CoverPictureFrame.h"
+#include "bookdoc/forms/GenreListEdits.h"
 #include "bookdoc/forms/MakeFcFileF.h"
 #include "core/BookSession.h"
 #include "core/FileOperations.h"
@@ -176,4 +177,46 @@ TEST(BookOrganizerWindow, FindFilesTheBooksAndStoresThePaths) {
     EXPECT_EQ(core::Settings().OrganizerMoveBooks, 0);
     core::ResetSettings();
     core::ResetGlobals();
+}
+
+// The keys and buttons edit the genre list through the window's own reading
+// and showing of its box: Alt+Insert and "add" put the typed genre first,
+// Alt+Delete and "remove" take it out; a key without Alt goes on to the box.
+TEST(GenreListEdits, KeysAndButtonsEditTheBoxTheWindowReadsAndPuts) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "genres");
+    bookdoc::GenreListControls c{new wxComboBox(frame, wxID_ANY), new wxButton(frame, wxID_ANY),
+                                 new wxButton(frame, wxID_ANY), new wxButton(frame, wxID_ANY)};
+    bookdoc::GenreBox shown{"poetry", {"drama"}};
+    int reads = 0;
+    bookdoc::BindGenreListEdits(frame, c,
+                                {[&] {
+                                     ++reads;
+                                     return shown;
+                                 },
+                                 [&](const bookdoc::GenreBox& box) { shown = box; }});
+    auto key = [&](int code, bool alt) {
+        wxKeyEvent e(wxEVT_KEY_DOWN);
+        e.m_keyCode = code;
+        e.SetAltDown(alt);
+        e.SetEventObject(c.Box);
+        c.Box->GetEventHandler()->ProcessEvent(e);
+    };
+    using List = std::vector<std::string>;
+    key(WXK_INSERT, false);
+    key(WXK_DELETE, false);
+    key('A', true);
+    EXPECT_EQ(reads, 0);
+    key(WXK_INSERT, true);
+    EXPECT_EQ(shown.List, (List{"poetry", "drama"}));
+    key(WXK_DELETE, true);
+    EXPECT_EQ(shown.List, List{"drama"});
+    EXPECT_EQ(shown.Text, "drama");
+    shown.Text = "prose";
+    Click(c.Add);
+    EXPECT_EQ(shown.List, (List{"prose", "drama"}));
+    Click(c.Remove);
+    EXPECT_EQ(shown.List, List{"drama"});
+    EXPECT_EQ(reads, 4);
+    frame->Destroy();
+    Pump();
 }

@@ -1,0 +1,21 @@
+#pragma once
+// An export window's text control as the shared routines read and fill it:
+// the control shows the program's byte strings (ANSI code page).
+#include <wx/textctrl.h>
+
+#include "bookdoc/TextBox.h"
+#include "core/forms/WxText.h"
+
+namespace bookdoc {
+
+class WxTextBox : public ITextBox {
+  public:
+    explicit WxTextBox(wxTextCtrl* box) : box_(box) {}
+    std::string Text() const override { return core::WxToAnsi(box_->GetValue()); }
+    void SetText(const std::string& text) override { box_->ChangeValue(core::AnsiToWx(text)); }
+
+  private:
+    wxTextCtrl* box_;
+};
+
+}  // namespace bookdoc
