@@ -3,6 +3,7 @@
 #include <wx/filedlg.h>
 
 #include "bookdoc/GenreLists.h"
+#include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
@@ -382,7 +383,7 @@ void MakeLrfF::BindCommands() {
     MakeWidthTableB->Bind(wxEVT_BUTTON,
                           [this](wxCommandEvent&) { hyphen::TtfWidthTableF::Show(this); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+        const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
         const core::QuickHelp& pages = LrfHelpOf(LrfHelpWindow::MakeLrf);
         core::SettingsDialogHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
                                                     core::JoinPath(help, pages.English),
