@@ -13,6 +13,7 @@
 #include "bench/LrsBookSetup.h"
 #include "bench/PeakMemory.h"
 #include "bench/PlainPass.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -189,7 +190,7 @@ void BM_AdvancedExportToTmpLrs(benchmark::State& state) {
     core::Settings().LrfAutoLoadBook = 0;
     lrf::BuildHooks().ShowMessage = [](const std::string&) {};
     const int mb = static_cast<int>(state.range(0));
-    const std::string folder = core::Globals().ProgramFolder;
+    const std::string folder = core::Core().ProgramFolder;
     core::CurrentBookFile() = core::JoinPath(folder, "book.html0");
     size_t bookBytes = 0;
     {

@@ -1,5 +1,6 @@
 #include "bookimage/BookImageLists.h"
 
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -42,7 +43,7 @@ const std::vector<std::string>& DefaultLineHeightList() {
 }
 
 std::string FontListPath() {
-    return core::JoinPath(core::Globals().ProgramFolder, "FontsImg.dat");
+    return core::JoinPath(core::Core().ProgramFolder, "FontsImg.dat");
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "bookimage/BookImageServices.h"
 
 #include "bookimage/PictureMakers.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -107,7 +108,7 @@ void AddCoverToImageBook(std::string& pageList, const std::string& family,
 
 std::string QuireviewProgram() {
     for (const char* name : {"Quireview", "Quireview.exe"}) {
-        const std::string path = core::JoinPath(core::Globals().ProgramFolder, name);
+        const std::string path = core::JoinPath(core::Core().ProgramFolder, name);
         if (core::FileExists(path)) return path;
     }
     return "";

@@ -1,6 +1,7 @@
 #include "bookimage/HiebookImageBook.h"
 
 #include "core/AbsentTools.h"
+#include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -55,8 +56,7 @@ bool PlaceBuiltBook(const std::string& kml, const HiebookImageRequest& request,
     ReplaceFirst(book, HiebookArgumentForm(author, AuthorBlankCode), author);
     core::WriteWholeFile(kml, book);
     if (!core::PlaceMadeBook(kml, request.OutputPath, false)) return false;
-    core::PlaySoundFile(core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav"),
-                        false);
+    core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"), false);
     return true;
 }
 

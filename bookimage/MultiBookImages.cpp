@@ -240,8 +240,7 @@ void MakeMultiBookImages(BookImageBatchWindow& window) {
                  {}};
     if (!run.Books.empty()) RunBooks(run);
     core::AppendLineToFile(run.Log, "     all finished\r\n" + Stamp());
-    core::PlaySoundFile(core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav"),
-                        false);
+    core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"), false);
     core::FileOperation(core::FaDeleteFolderTree, core::Globals().MultiBookImageTmpFolder);
     st.MultiBookImageRunning = false;
     st.BookImgMaking = false;

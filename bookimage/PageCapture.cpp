@@ -408,7 +408,7 @@ bool PackImp(CaptureRun& run) {
         return false;
     }
     if (!run.Batch)
-        core::PlaySoundFile(core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav"),
+        core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"),
                             false);
     if (run.Dialog.ImpPrevB == 1 && st.ImpBuildResult == "Processing Successful")
         StartQuireview(st.BookImageOutputPath);

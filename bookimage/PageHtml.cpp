@@ -10,6 +10,7 @@
 #include "bookdoc/PageBreaks.h"
 #include "bookimage/BookImageState.h"
 #include "bookimage/PagePictures.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
@@ -79,7 +80,8 @@ void ResetWorkFolder() {
     const auto& g = core::Globals();
     core::FileOperation(core::FaDeleteFolderTree, g.TmpOutFolder);
     core::MakeDir(g.TmpOutFolder);
-    core::FileOperation(core::FaCopyFiles, core::JoinPath(g.ProgramFolder, "icons\\empty.bmp"),
+    core::FileOperation(core::FaCopyFiles,
+                        core::JoinPath(core::Core().ProgramFolder, "icons\\empty.bmp"),
                         core::JoinPath(g.TmpOutFolder, "empty.bmp"));
 }
 

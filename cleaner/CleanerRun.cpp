@@ -104,7 +104,7 @@ void FinishRun() {
 }
 
 void MarkChanged() {
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     RunHooks().RefreshElementBrowser();
 }
 

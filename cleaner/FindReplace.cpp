@@ -64,7 +64,7 @@ html::Document* FindBookView::Document() {
 
 void FindBookView::MarkChanged(int32_t undoSteps) {
     core::Session().UndoStepCount = undoSteps;
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 void FindBookView::ShowFound(const html::TextRange& found) {

@@ -2,6 +2,7 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "convert/ConvertHelp.h"
+#include "core/CoreState.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
 #include "core/MiscFunctions.h"
@@ -327,7 +328,7 @@ void SpellCheckSession::Help() {
         core::MsgInfo("not available yet");
         return;
     }
-    const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+    const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
     const core::QuickHelp& pages = ConvertHelpOf(ConvertHelpWindow::SpellCheck);
     SpellCheckHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
                                       core::JoinPath(help, pages.English), pages.Caption);

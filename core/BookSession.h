@@ -30,11 +30,17 @@ struct BookSession {
     std::string ArchiveBookPath;
     // The paths the picture and description steps of the import start from.
     std::string PictureSourcePath, DescriptionSourcePath;
+    // The book's title and author as its headings give them (the recent
+    // list keeps them with each book between runs).
+    std::string BookTitle, BookAuthor;
     // The genre kept with the book.
     std::string BookGenre;
     // The document a pasted or imported fragment came from, for pictures
     // beside it.
     std::string SourceDocumentPath;
+    // False from the first change of the text until it is saved (the first
+    // run of the definitions sets it).
+    bool BookSaved = false;
     // The editor's counted undo and redo steps.
     int32_t UndoStepCount = 0, RedoStepCount = 0;
 };

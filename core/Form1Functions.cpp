@@ -57,6 +57,8 @@ void ClearLoadFlags() {
 void HandleDocumentReady() {
     Form1State& f = Form1();
     PostLoadServices& s = PostLoad();
+    if (f.FirstLoadAfterStart && !f.FirstRunSample && f.RestoringLastBook)
+        f.StartupLoadPending = true;
     f.ElementListStale = true;
     Session().UndoStepCount = Session().RedoStepCount = 0;
     if (f.FirstRunActions) {

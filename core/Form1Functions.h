@@ -34,9 +34,15 @@ struct Form1State {
     // The empty-book commands set both: the loader and the navigation check
     // read EmptyBookPending, the post-load handling NewEmptyBook (TimerBlank).
     bool EmptyBookPending = false, NewEmptyBook = false;
-    // Not the main window's FirstLoadAfterStart: derived before each post-load
-    // handling from FirstLoadAfterStart, RestoringLastBook and FirstRunSample,
-    // so it is set only for the restored last book of the first load.
+    // The book loader's own: a re-import of a recent-list row, and a
+    // navigation the program started (the view's navigation check lets it
+    // pass).
+    bool ReimportFromRecentList = false, ProgramNavigation = false;
+    // From the start of start-up until the first document is ready.
+    bool FirstLoadAfterStart = false;
+    // Set by the post-load handling for the restored last book of the first
+    // load (FirstLoadAfterStart, RestoringLastBook and no FirstRunSample); it
+    // lasts until that handling ends.
     bool StartupLoadPending = false;
     // Read by the book loader only.
     bool ShowBookRunning = false, LinkNavigationOpen = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -99,7 +100,7 @@ void SetVocabulary(GlobalDefinitions& g) {
                         "humor",
                         "home",
                         "home"};
-    g.ZoomTestFile = JoinPath(g.ProgramFolder, "IeZoomFile.htm");
+    g.ZoomTestFile = JoinPath(Core().ProgramFolder, "IeZoomFile.htm");
     g.CssFontSizeNames = {"xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large"};
     g.CssFontSizePoints = {"8", "9", "10", "12", "14", "18", "24"};
     g.HtmlFontSizes = {"1", "2", "3", "4", "5", "6", "7"};
@@ -255,7 +256,7 @@ void SetDeviceScreens(GlobalDefinitions& g) {
 
 // The folder and file names and their effects on the disk, in their order.
 void SetFoldersAndFiles(GlobalDefinitions& g, bool firstRun) {
-    const std::string& pf = g.ProgramFolder;
+    const std::string& pf = Core().ProgramFolder;
     auto at = [&pf](const char* rel) { return JoinPath(pf, rel); };
     // The program's folders are made only inside a program folder that is
     // there: an empty or unknown one would put them at the file-system root.
@@ -287,7 +288,7 @@ void SetFoldersAndFiles(GlobalDefinitions& g, bool firstRun) {
     g.CustomDictionaryFile = at("CustomDictionary.dat");
     g.BookFileTmp = at("BookFileTmp.htm");
 
-    if (firstRun) g.BookSaved = true;
+    if (firstRun) Session().BookSaved = true;
 
     DeleteLeftoverNumberedFolders();
 
@@ -384,7 +385,7 @@ void SetFoldersAndFiles(GlobalDefinitions& g, bool firstRun) {
 }
 
 std::string NumberedFolderPath(int n) {
-    return JoinPath(Globals().ProgramFolder, std::to_string(n));
+    return JoinPath(Core().ProgramFolder, std::to_string(n));
 }
 
 }  // namespace
@@ -393,10 +394,9 @@ void InitGlobalDefinitions() {
     GlobalDefinitions& g = Globals();
     const bool firstRun = !g.StateValuesSet;
     g.StateValuesSet = true;
-    g.ProgramFolder = Core().ProgramFolder;
 
     // 1. The image component is registered before any folder changes.
-    const std::string imageComponent = JoinPath(g.ProgramFolder, "GflAx.dll");
+    const std::string imageComponent = JoinPath(Core().ProgramFolder, "GflAx.dll");
     if (FileExists(imageComponent))
         RegisterComServer(DefinitionHooks().MainWindowHandle, imageComponent, true);
     // 2.
@@ -452,7 +452,7 @@ bool IsInputFileExtension(const std::string& path) {
 }
 
 std::string MakeNumberedFolder(int n) {
-    if (n < 1 || n > NumberedFolderLast || Globals().ProgramFolder.empty()) return "";
+    if (n < 1 || n > NumberedFolderLast || Core().ProgramFolder.empty()) return "";
     const std::string folder = NumberedFolderPath(n);
     const std::string mark = JoinPath(folder, NumberedFolderMark);
     if (FolderExists(folder)) {
@@ -468,7 +468,7 @@ std::string MakeNumberedFolder(int n) {
 }
 
 void DeleteLeftoverNumberedFolders() {
-    if (Globals().ProgramFolder.empty()) return;
+    if (Core().ProgramFolder.empty()) return;
     for (int n = 1; n <= NumberedFolderLast; ++n) {
         const std::string folder = NumberedFolderPath(n);
         if (FolderExists(folder) && FileExists(JoinPath(folder, NumberedFolderMark)))

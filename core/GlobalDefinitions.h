@@ -51,7 +51,7 @@ struct GlobalDefinitions {
         ChapterWords;
 
     // --- folders and files ---
-    std::string ProgramFolder, ProgramDrive, SettingsFile, ReaderSettingsFile, SpecialWordsFile,
+    std::string ProgramDrive, SettingsFile, ReaderSettingsFile, SpecialWordsFile,
         SpecialWordsDefaultFile, CustomDictionaryFile, LastFileFolder, NewBookFile, BookFileTmp,
         ZoomTestFile, PreviewBitmapFile, TmpImgBaseName, ClipEmptyPage, Fb2DescriptionPage,
         TreePlusPicture, TreeMinusPicture, Fb2GenreSchemaFile, Fb2UserGenreFile, OrganizerLogFile,
@@ -93,7 +93,6 @@ struct GlobalDefinitions {
 
     // --- state switches: set by the first run only ---
     bool StateValuesSet = false;
-    bool BookSaved = false;
     int32_t BookScrollBarWidth = 0;
     int32_t PreviewPage = 0;
     bool FloatBarFollowEnabled = false, FloatBarMoveWithMain = false, FloatBarInsideScreen = false;

@@ -41,12 +41,12 @@ namespace {
 // The question of AskToSaveChanges; the answer ("yes", "no", "cancel" or
 // empty), or "saved" when the book needed no question.
 std::string AskAndSave(bool offerCancel) {
-    GlobalDefinitions& g = Globals();
-    if (g.BookSaved) return "saved";
+    BookSession& b = Session();
+    if (b.BookSaved) return "saved";
     auto save = [] { Misc().SaveCurrentHTML(CurrentBookFile()); };
     if (!Settings().NotSaved) {
         save();
-        g.BookSaved = true;
+        b.BookSaved = true;
         return "saved";
     }
     std::string title = Msg("Foliocrafter message", "Foliocrafter предупреждение");
@@ -70,7 +70,7 @@ std::string AskAndSave(bool offerCancel) {
     }
     if (!goesOn) return answer;
     if (answer == "yes") save();
-    g.BookSaved = true;
+    b.BookSaved = true;
     return answer;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/CoreHelp.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -516,7 +517,7 @@ void SettingsDialogLogic::DefaultAll() {
 }
 
 void SettingsDialogLogic::Help() {
-    const std::string help = JoinPath(Globals().ProgramFolder, "help");
+    const std::string help = JoinPath(Core().ProgramFolder, "help");
     const QuickHelp& pages = CoreHelpOf(CoreHelpWindow::Settings);
     SettingsDialogHooks().ShowCurrentHelp(JoinPath(help, pages.Russian),
                                           JoinPath(help, pages.English), pages.Caption);

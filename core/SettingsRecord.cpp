@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/CoreState.h"
 #include "core/GlobalDefinitions.h"
 
 namespace core {

@@ -88,8 +88,8 @@ inline constexpr SettingsInt MaxParagraphIndent = 6;
     X(58, String, SaveFolder, g.ProgramDrive)                                              \
     X(59, String, RbSaveFolder, g.ProgramDrive)                                            \
     X(60, String, PictureFolder, g.ProgramDrive)                                           \
-    X(61, String, CitesSaveFolder, g.ProgramFolder + "\\Citations\\")                      \
-    X(62, String, CitesOpenFolder, g.ProgramFolder + "\\Citations\\")                      \
+    X(61, String, CitesSaveFolder, Core().ProgramFolder + "\\Citations\\")                 \
+    X(62, String, CitesOpenFolder, Core().ProgramFolder + "\\Citations\\")                 \
     X(63, String, BookCharset, "Win1251")                                                  \
     X(64, Long, SpareLongA, 0)                                                             \
     X(65, Long, SpareLongB, 0)                                                             \

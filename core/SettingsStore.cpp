@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -43,8 +44,8 @@ void SettingsHost::RestoreRecentBookSettings() {
 
 void SetCurrentViewState(const RecentBook& b) {
     SettingsState& s = Settings();
-    s.BookTitle = b.Title;
-    s.BookAuthor = b.Author;
+    Session().BookTitle = b.Title;
+    Session().BookAuthor = b.Author;
     s.BookScrollShare = b.PositionShare;
     s.ScrollType = b.ScrollType;
     s.EditStyle = {b.EditorZoom,     b.EditorTextColor, b.EditorBackColor,
@@ -59,8 +60,8 @@ void SetCurrentViewState(const RecentBook& b) {
 
 void GetCurrentViewState(RecentBook& b) {
     const SettingsState& s = Settings();
-    b.Title = s.BookTitle;
-    b.Author = s.BookAuthor;
+    b.Title = Session().BookTitle;
+    b.Author = Session().BookAuthor;
     b.PositionShare = s.BookScrollShare;
     b.ScrollType = s.ScrollType;
     const ViewStyle& e = s.EditStyle;
@@ -187,8 +188,6 @@ void SetAllDefaults(SettingsState& s) {
     s.AlarmHour = "23";
     s.AlarmMinute = "50";
     s.HyphenateOnLoad = 0;
-    s.BookTitle.clear();
-    s.BookAuthor.clear();
     s.RecentMenuCount = 0;
     s.RecentCount = 1;
 
@@ -242,6 +241,9 @@ void RestoreSettings(SettingsHost& mainWindow, bool defaultsOnly, bool keepPosit
     LoadDeviceSettings(false);
 
     SetAllDefaults(s);
+    // The open book's names come again from the recent list's row 1.
+    Session().BookTitle.clear();
+    Session().BookAuthor.clear();
     s.StartedOnDefaultsOnly = defaultsOnly;
     const std::string& file = Globals().SettingsFile;
     if (!defaultsOnly && !file.empty() && FileExists(file)) {

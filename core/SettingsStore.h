@@ -38,7 +38,6 @@ struct SettingsState : SettingsRecord {
     int16_t AlarmOn = 0;
     std::string AlarmHour, AlarmMinute;
     int16_t HyphenateOnLoad = 0;
-    std::string BookTitle, BookAuthor;
     // Element colours that are not stored.
     std::string AnnotationColor, CiteColor, NoteBlockColor;
     std::string ILiadOutputFolder;
@@ -57,9 +56,9 @@ struct SettingsState : SettingsRecord {
 SettingsState& Settings();
 void ResetSettings();
 
-// The open book's view state (title, author, reading position, scroll type,
-// the two view styles and the reading view's margins) between a recent-books
-// entry and the settings, which keep it.
+// The open book's view state (title and author, kept by the session; reading
+// position, scroll type, the two view styles and the reading view's margins,
+// kept by the settings) between a recent-books entry and its owners.
 void SetCurrentViewState(const RecentBook& entry);
 void GetCurrentViewState(RecentBook& entry);
 

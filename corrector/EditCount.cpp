@@ -10,7 +10,7 @@ namespace corrector {
 
 void CountEdit(html::Document& doc, int32_t steps) {
     SetUndoStepCount(doc, steps);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 }  // namespace corrector

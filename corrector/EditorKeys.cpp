@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "bookdoc/CoverFrame.h"
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
@@ -194,7 +195,7 @@ bool HandleEnterKey(html::Document& doc) {
     caret.Collapse(false);
     const EdgeElement edge = ElementAtCaret(doc, caret);
     if (edge.Index < 0) {
-        core::Globals().BookSaved = false;
+        core::Session().BookSaved = false;
         editops::Hooks().RefreshElementBrowser();
         return false;
     }
@@ -211,7 +212,7 @@ bool HandleEnterKey(html::Document& doc) {
     } else {
         SplitElement(doc, edge, after);
     }
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     editops::Hooks().RefreshElementBrowser();
     return true;
 }

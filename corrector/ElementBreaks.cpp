@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -125,7 +126,7 @@ void BreakElement(html::Document& doc, const std::string& where, bool useEmptyLi
         else
             InsertInFront(doc, markup);
     }
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 void BreakElementBeforeAndAfter(html::Document& doc) {
@@ -139,7 +140,7 @@ void BreakElementBeforeAndAfter(html::Document& doc) {
         Corrector().SelectedElementIndex = index + 1;
         SelectElementText(doc, index + 1);
     }
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 void InsertPageBreak(html::Document& doc) {
@@ -148,7 +149,7 @@ void InsertPageBreak(html::Document& doc) {
     doc.All(index)->InsertAdjacentHtml("afterEnd", "<HR>");
     CountUndoSteps(1);
     Corrector().SelectedElementIndex = index + 1;
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     // The reading view's page covers fit the changed page; without it nothing to fit.
     const core::ServiceSlot<void()>& covers = core::PostLoad().UpdatePageCovers;
     if (core::Settings().ScrollType == "BR" && covers.CanServe()) covers();
@@ -170,7 +171,7 @@ void RemoveAllPageBreaks(html::Document& doc) {
         CountUndoSteps(count);
         core::ShowStatusDone("", true, true);
     }
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 }  // namespace corrector

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
@@ -114,11 +115,11 @@ void FormatAsHeading(std::string& html, HeadingKind kind) {
     RestoreProtectedTags(html);
     CollapseAndTrim(html);
     if (IsBlank(html)) {
-        if (kind == HeadingKind::BookAuthor) core::Settings().BookAuthor.clear();
+        if (kind == HeadingKind::BookAuthor) core::Session().BookAuthor.clear();
         return;
     }
-    if (kind == HeadingKind::BookAuthor) core::Settings().BookAuthor = html;
-    if (kind == HeadingKind::BookTitle) core::Settings().BookTitle = html;
+    if (kind == HeadingKind::BookAuthor) core::Session().BookAuthor = html;
+    if (kind == HeadingKind::BookTitle) core::Session().BookTitle = html;
     const HeadingMarkup markup = MarkupOfHeading(kind);
     html = markup.Open + html + markup.Close;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
 #include "core/MiscFunctions.h"
@@ -75,7 +76,7 @@ void FinishMove(html::Document& doc, int steps) {
     CountUndoSteps(index >= 0 ? steps + 1 : steps);
     Corrector().SelectedElementIndex = index;
     SelectElementText(doc, index);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 std::string MovedMarkup(html::Document& doc, int32_t first) {

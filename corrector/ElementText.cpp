@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bookdoc/BookMakerHost.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -142,9 +143,9 @@ bool ExchangeBookAuthorAndTitle(html::Document& doc) {
     if (doc.Tags("H2").Length() < 2) return false;
     const std::string author = core::TrimBlanks(doc.Tags("H2").Item(0)->OuterText());
     const std::string title = core::TrimBlanks(doc.Tags("H2").Item(1)->OuterText());
-    core::SettingsState& s = core::Settings();
-    s.BookAuthor = title;
-    s.BookTitle = author;
+    const core::SettingsState& s = core::Settings();
+    core::Session().BookAuthor = title;
+    core::Session().BookTitle = author;
     doc.Tags("H2").Item(0)->SetOuterHtml(HeadingMarkup("BookAuthor", s.BookAuthorColor, title));
     if (html::Element* second = doc.Tags("H2").Item(1))
         second->SetOuterHtml(HeadingMarkup("BookTitle", s.BookTitleColor, author));

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -67,11 +69,11 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 }
 
 std::string FontListPath() {
-    return core::JoinPath(core::Globals().ProgramFolder, "Fonts.dat");
+    return core::JoinPath(core::Core().ProgramFolder, "Fonts.dat");
 }
 
 std::string DefaultFontListPath() {
-    return core::JoinPath(core::Globals().ProgramFolder, "FontsDefault.dat");
+    return core::JoinPath(core::Core().ProgramFolder, "FontsDefault.dat");
 }
 
 // One name a line, each ended by CR LF.
@@ -262,7 +264,7 @@ void FontWindowLogic::PickFace(int32_t index) {
         if (picked) Text1 = Faces[static_cast<size_t>(SelectedFace)];
         if (Text1.empty()) return;
         html::ExecCommand(BookDocument(), "FontName", false, Text1);
-        core::Globals().BookSaved = false;
+        core::Session().BookSaved = false;
     }
 }
 
@@ -290,7 +292,7 @@ void FontWindowLogic::PickSize(int32_t index) {
         }
         if (SelectionSizeNumber <= 0) return;
         html::ExecCommand(BookDocument(), "FontSize", false, std::to_string(SelectionSizeNumber));
-        core::Globals().BookSaved = false;
+        core::Session().BookSaved = false;
     }
 }
 
@@ -392,7 +394,7 @@ void FontWindowLogic::Help() {
         core::MsgInfo("not available yet");
         return;
     }
-    const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+    const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
     const core::QuickHelp& pages = CorrectorHelpOf(CorrectorHelpWindow::Fonts);
     FontWindowHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
                                       core::JoinPath(help, pages.English), pages.Caption);

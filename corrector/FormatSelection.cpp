@@ -99,7 +99,7 @@ bool FormatSelectionAs(html::Document& doc, const FormatAsRequest& request) {
     flags.After = request.BreakAfter;
     flags.Around = request.BreakAround;
     editops::ApplyElementTypeToSelection(doc, request.ElementType, flags, request.KeepStyles);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     bookdoc::MakerHooks().RefreshBookMakerWindows(true);
     return true;
 }
@@ -107,7 +107,7 @@ bool FormatSelectionAs(html::Document& doc, const FormatAsRequest& request) {
 bool UndoRedo(html::Document& doc, const std::string& command) {
     const bool done = command == "undo" ? Undo(doc) : Redo(doc);
     if (!done) return false;
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -71,7 +72,7 @@ void ShowElementType(const std::string& type) {
 }
 
 void AfterChange(const std::string& type) {
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     editops::Hooks().RefreshElementBrowser();
     ShowElementType(type);
 }

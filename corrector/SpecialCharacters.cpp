@@ -60,7 +60,7 @@ bool TextSelectionOrCaret(html::Document* doc) {
 
 void MarkChanged() {
     core::Session().UndoStepCount = 1;
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 void PlaceCaret(html::Document* doc, int position) {

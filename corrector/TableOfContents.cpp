@@ -155,7 +155,7 @@ void ToggleTableOfContents(html::Document& doc, int32_t minTitleGap) {
         BuildTableOfContents(doc, minTitleGap);
     }
     SetButton(TocExists(doc));
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 // Every title's new markup is made first and set in one pass over the book,
@@ -181,7 +181,7 @@ void BuildTableOfContents(html::Document& doc, int32_t minTitleGap) {
     const bool placed = PlaceBlock(doc, ContentsBlock(lines));
     SetUndoStepCount(doc, static_cast<int32_t>(count) + (placed ? 1 : 0));
     BringIntoView(doc);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     core::ShowStatusDone("", true, true);
 }
 

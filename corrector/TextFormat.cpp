@@ -6,6 +6,7 @@
 #include <array>
 
 #include "bookdoc/BookMakerHost.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/StringHelpers.h"
@@ -277,7 +278,7 @@ TextFormatResult FormatSelectedText(html::Document& doc, const std::string& comm
     TextFormatResult result;
     result.Ran = true;
     result.FormattedRange = ApplyTextFormat(doc, key);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     bookdoc::MakerHooks().RefreshBookMakerWindows(true);
     return result;
 }

@@ -56,7 +56,7 @@ void ConvertAll(html::Document& doc, const Conversion& c) {
                                 [&c](const std::string& html) { return Converted(html, c); });
     SetUndoStepCount(doc, static_cast<int32_t>(n));
     core::ShowStatusDone("", true, true);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 std::string AsParagraph(const std::string& html) {
@@ -88,7 +88,7 @@ void ConvertTitlesAndSubtitlesToParagraphs(html::Document& doc) {
                                         "...converting subtitles to paragraphs...", AsParagraph);
     if (titles + subtitles > 0) SetUndoStepCount(doc, static_cast<int32_t>(titles + subtitles));
     core::ShowStatusDone("", true, true);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 }  // namespace corrector

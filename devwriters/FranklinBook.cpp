@@ -1,5 +1,6 @@
 #include "devwriters/FranklinBook.h"
 
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
 #include "core/GlobalDefinitions.h"
@@ -73,7 +74,7 @@ FranklinFontList MakeFranklinAvaliableFontsList(const std::string& storedFont) {
 }
 
 std::string ProgramEbmFolder() {
-    return core::JoinPath(core::Globals().ProgramFolder, "EBM");
+    return core::JoinPath(core::Core().ProgramFolder, "EBM");
 }
 
 }  // namespace devwriters

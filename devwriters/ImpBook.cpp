@@ -87,7 +87,7 @@ ImpNames MakeImpFileName(const std::string& title, const std::string& author, bo
 }
 
 std::string ProgramImpFolder() {
-    return core::JoinPath(core::Globals().ProgramFolder, "Imp");
+    return core::JoinPath(core::Core().ProgramFolder, "Imp");
 }
 
 void CleanImpDir() {
@@ -95,7 +95,7 @@ void CleanImpDir() {
 }
 
 std::string ImpWorkFolder() {
-    return core::JoinPath(core::Globals().ProgramFolder, "TmpOut");
+    return core::JoinPath(core::Core().ProgramFolder, "TmpOut");
 }
 
 void ShowImpPageBox(bool visible) {
@@ -110,7 +110,7 @@ void CloseQuireview() {
 }
 
 bool StartQuireview(const std::string& bookPath) {
-    const std::string viewer = core::JoinPath(core::Globals().ProgramFolder, "Quireview");
+    const std::string viewer = core::JoinPath(core::Core().ProgramFolder, "Quireview");
     Imp().QuireviewPid = winapi::StartProcess(
         {core::ToFsPath(viewer), "-r", core::ToFsPath(bookPath)}, winapi::SwNormal);
     return Imp().QuireviewPid != 0;

@@ -154,8 +154,7 @@ void ReportImpBook(ImpMakeResult& result, const ImpOptions& options) {
         return;
     }
     core::PlaySoundFile(
-        core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "sounds"), "gunshot.wav"),
-        false);
+        core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "sounds"), "gunshot.wav"), false);
     result.Label = "the file has been saved a";
     if (options.Preview && result.LastPublisherMessage == "Processing Successful")
         StartQuireview(options.OutputPath);

@@ -33,7 +33,7 @@ constexpr int ProbeStep = 2, ProbeTries = 30;
 
 void TakeUndoSteps(int32_t count) {
     bookdoc::LiveDocHooks().SetUndoStepCount(count);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 // The engine's own handling of the release is cancelled.
@@ -225,7 +225,7 @@ std::string DroppedPictureMarkup(const std::string& name, int32_t width, int32_t
 bool InsertDroppedPictureFile(html::Document& doc, const std::string& path, int32_t x, int32_t y) {
     const bool placed = PlaceDroppedPicture(doc, path, x, y);
     if (placed) {
-        core::Globals().BookSaved = false;
+        core::Session().BookSaved = false;
     } else {
         core::Misc().Beep();
         core::MsgInfo(core::Msg("cannot insert the picture:", "вставка картинки невозможна:") +

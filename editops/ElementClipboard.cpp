@@ -2,6 +2,7 @@
 #include "editops/ElementClipboard.h"
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/FcClipboard.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
@@ -150,7 +151,7 @@ void DeleteSelectedContent(html::Document& doc, bool cancelEvent, bool backward)
         }
         DeleteRangeText(doc, range, true, true);
     }
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     Hooks().RefreshElementBrowser();
     SetSymbolPanelText("");
 }
@@ -178,7 +179,7 @@ void CutCopySelection(html::Document& doc, bool cut, bool forDrag) {
         DeleteRangeText(doc, rangeA, true, true);
     }
     if (s.CorrectorToolbarOpen) Hooks().SetCorrectorMirrorText("");
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 }  // namespace editops

@@ -2,6 +2,7 @@
 #include "editops/ElementFormat.h"
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "editops/EditopsHooks.h"
@@ -136,7 +137,7 @@ bool ReplacePartialSelection(html::Document& doc, std::string html, const Elemen
         return false;
     }
     SetUndoSteps(0);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     html = "<SPAN id=EmptySpan></SPAN>" + html;
     if (std::string b = OutsidePart(doc, first, selection, true); !b.empty())
         html = b + "\r\n" + html;

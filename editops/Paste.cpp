@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/FcClipboard.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
@@ -181,7 +182,7 @@ void PastePlainText(html::Document& doc, const std::string& text) {
 }
 
 void CommonTail() {
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     SetSymbolPanelText("");
     Hooks().RefreshElementBrowser();
 }
@@ -238,7 +239,7 @@ void PasteFromClipboard(html::Document& doc, const PasteRequest& request) {
     const core::SettingsState& s = core::Settings();
     if (!s.KeepBookFormat && !s.ReformatHTML) {
         SetUndoSteps(1);
-        core::Globals().BookSaved = false;
+        core::Session().BookSaved = false;
     } else {
         core::ShowStatusBusy("...formatting clipboard data...", true);
         CancelCurrentEvent(doc);

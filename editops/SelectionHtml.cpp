@@ -3,6 +3,7 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/TagTreeCheck.h"
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
@@ -75,7 +76,7 @@ std::string OneElementHtml(html::Document& doc, int32_t first, bool selectIt) {
 
 void SetUndoSteps(int32_t count) {
     bookdoc::LiveDocHooks().SetUndoStepCount(count);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 // A run of whole elements: all but the first deleted, the first replaced.

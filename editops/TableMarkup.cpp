@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "platform/html/Dom.h"
 
@@ -136,7 +137,7 @@ std::string ApplyTextEdits(const std::string& text, std::vector<TextEdit> edits)
 
 bool WriteTableMarkup(html::Element& table, const std::string& text) {
     bookdoc::LiveDocHooks().SetUndoStepCount(1);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     return table.SetOuterHtml(text);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
 #include "editops/SelectionModel.h"
@@ -20,7 +21,7 @@ namespace {
 
 void TakeUndoSteps(int32_t count) {
     bookdoc::LiveDocHooks().SetUndoStepCount(count);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 // The tables that no other table holds, in document order.
@@ -142,7 +143,7 @@ int32_t RemoveAllTables(html::Document& doc, bool toText) {
     html::SetOuterHtmlEach(doc, tables, ReplacementMarkup(tables, toText));
     ShowBusy(false);
     SetSymbolPanelText("");
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     return count;
 }
 

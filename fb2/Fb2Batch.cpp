@@ -2,6 +2,7 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
+#include "core/CoreState.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/ScopedValue.h"
@@ -31,7 +32,7 @@ void PutRowValues(const mainwin::BatchBookValues& v, DescriptionValues& d) {
 DescriptionValues BatchDescriptionValues(const mainwin::BatchBookValues& v) {
     FillRequest request = FillRequestForBook(false, "");
     request.Book.DefaultGenre =
-        MakeFb2GenreListPage(core::Globals().ProgramFolder, textlib::MakeCharsetMetaTag(true))
+        MakeFb2GenreListPage(core::Core().ProgramFolder, textlib::MakeCharsetMetaTag(true))
             .DefaultGenre;
     const FillResult filled = FillDescriptionFromBook(request);
     DescriptionValues values = filled.Loaded ? filled.Values : DescriptionFromBook(request.Book);
@@ -44,7 +45,7 @@ DescriptionValues BatchDescriptionValues(const mainwin::BatchBookValues& v) {
 std::string BatchDescriptionText(const mainwin::BatchBookValues& v) {
     PageRequest page;
     page.Values = BatchDescriptionValues(v);
-    page.ProgramFolder = core::Globals().ProgramFolder;
+    page.ProgramFolder = core::Core().ProgramFolder;
     page.CharsetMeta = textlib::MakeCharsetMetaTag(false);
     PagePieces pieces = BuildFb2PagePieces(page);
     return Fb2MakeDescription(pieces, nullptr, DescriptionWriteRequestFor(v.Cover));

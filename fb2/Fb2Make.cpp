@@ -9,6 +9,7 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/ExportArrangement.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -190,8 +191,7 @@ MakeBookResult Write(const std::string& text, const std::string& name, bool zip)
 }
 
 void PlaySavedSound() {
-    core::PlaySoundFile(core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav"),
-                        false);
+    core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"), false);
 }
 
 // The redirect rows by their text (indices in order), and the characters

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
 #include "core/MiscFunctions.h"
@@ -106,7 +107,7 @@ class TreeBuilder {
 };
 
 void MarkBookChanged() {
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -52,9 +53,9 @@ void ShowConverted() {
 // The text of a document that the office suite saves as Windows-1251 text;
 // false when the suite is missing or wrote nothing.
 bool OfficeText(const std::string& path, std::string& text) {
-    const std::string work = core::JoinPath(Shifter().ProgramFolder, "tmp0.txt");
+    const std::string work = core::JoinPath(core::Core().ProgramFolder, "tmp0.txt");
     core::DeleteFiles(work);
-    auto app = office::CreateApplication(core::ToFsPath(Shifter().ProgramFolder));
+    auto app = office::CreateApplication(core::ToFsPath(core::Core().ProgramFolder));
     if (!app) return false;
     ShowStatus("...converting doc to text...opening file...");
     const bool opened = app->Open(core::ToFsPath(path));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 
@@ -80,7 +81,7 @@ ShifterSettings DecodeSettings(const std::string& record) {
 }
 
 std::string SettingsFilePath() {
-    return core::JoinPath(Shifter().ProgramFolder, "Formshifter.ini");
+    return core::JoinPath(core::Core().ProgramFolder, "Formshifter.ini");
 }
 
 void ReadSettingsRecord() {

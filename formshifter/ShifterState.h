@@ -50,7 +50,6 @@ struct ShifterState {
     // "Win1251", "Win1251lat", "Koi8r", "CP866", "iso", "MacCyr", "utf-8" or
     // "utf-16".
     std::string SourceCharset = "Win1251";
-    std::string ProgramFolder;
     // Panel 1 (the outcome, "Done") and panel 2 of the status bar, as set
     // last.
     std::string Outcome, Status;

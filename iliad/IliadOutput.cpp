@@ -1,5 +1,6 @@
 #include "iliad/IliadOutput.h"
 
+#include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -124,8 +125,7 @@ std::string ReadIliadBookText(bool test) {
 
 void ReportIliadSuccess(IliadControls& controls, const std::string& path) {
     IliadOutput().IliadLastOutputFile = path;
-    core::PlaySoundFile(core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav"),
-                        false);
+    core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"), false);
     controls["FileSavedL"].Text = "file has been saved as";
     controls["FileSavedB"].Text = path;
     controls["ShowFileB"].Enabled = true;

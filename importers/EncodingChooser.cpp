@@ -1,5 +1,6 @@
 #include "importers/EncodingChooser.h"
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -102,9 +103,9 @@ EncodingApply ApplyChosenEncoding(const std::string& charset) {
     const std::string path = core::CurrentBookFile();
     std::optional<std::string> text = TextWithCharset(core::ReadWholeFile(path), charset);
     if (!text) return EncodingApply::Unchanged;
-    if (!core::Globals().BookSaved) {
+    if (!core::Session().BookSaved) {
         if (!core::AskToSaveChanges()) {
-            core::Globals().BookSaved = false;  // the question was closed: the edits stay unsaved
+            core::Session().BookSaved = false;  // the question was closed: the edits stay unsaved
             return EncodingApply::Cancelled;
         }
         // A save may have rewritten the file.

@@ -34,19 +34,19 @@ void ReadScreenMeasures(Definitions& d) {
 }
 
 void SetProgramPaths(Definitions& d) {
-    d.ProgramFolder = core::Core().ProgramFolder;
+    const std::string& program = core::Core().ProgramFolder;
     // The file system here has one root and no drive letters.
     d.ProgramDriveRoot = "\\";
-    d.SettingsFilePath = core::JoinPath(d.ProgramFolder, SettingsFileName);
-    d.PageImageFolder = core::JoinPath(d.ProgramFolder, "LeafsproutTmpOut");
-    d.BookOutputFolder = core::JoinPath(d.ProgramFolder, "BookImg");
-    d.VarnelToolsFolder = core::JoinPath(d.ProgramFolder, "Tools\\Varnel");
+    d.SettingsFilePath = core::JoinPath(program, SettingsFileName);
+    d.PageImageFolder = core::JoinPath(program, "LeafsproutTmpOut");
+    d.BookOutputFolder = core::JoinPath(program, "BookImg");
+    d.VarnelToolsFolder = core::JoinPath(program, "Tools\\Varnel");
     d.SoundOn = 1;
-    d.GenreFolder = core::JoinPath(d.ProgramFolder, "GenreFiles");
+    d.GenreFolder = core::JoinPath(program, "GenreFiles");
     if (!core::FolderExists(d.GenreFolder)) core::MakeDir(d.GenreFolder);
     d.GenreFilePath = core::JoinPath(d.GenreFolder, "LeafsproutGenres.gen");
-    d.PageBitmapPath = core::JoinPath(d.ProgramFolder, "$$TmpPdfPgImage.bmp");
-    d.SavedImagesFolder = core::JoinPath(d.ProgramFolder, "LeafsproutImages");
+    d.PageBitmapPath = core::JoinPath(program, "$$TmpPdfPgImage.bmp");
+    d.SavedImagesFolder = core::JoinPath(program, "LeafsproutImages");
 }
 
 void RemoveAll(std::string& text, const char* characters) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
@@ -113,7 +114,7 @@ bool BookImg_MakeImpFile() {
     }
     std::string target = Leaf().Book.OutputPath;
     if (!PlaceImpBook(target)) return false;
-    core::PlaySoundFile(core::JoinPath(Leaf().Defs.ProgramFolder, "sounds\\gunshot.wav"), false);
+    core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"), false);
     if (ToolsText("ShowPreviewB") == "1") StartQuireviewOn(target);
     return true;
 }
@@ -121,10 +122,10 @@ bool BookImg_MakeImpFile() {
 void StartQuireviewOn(const std::string& bookPath) {
     CloseQuireview();
     // A missing viewer shows nothing.
-    const std::string program = core::JoinPath(Leaf().Defs.ProgramFolder, "Quireview");
+    const std::string program = core::JoinPath(core::Core().ProgramFolder, "Quireview");
     if (!core::FileExists(program)) return;
     Leaf().View.QuireviewProcessId =
-        core::StartArguments({program, "-r", bookPath}, Leaf().Defs.ProgramFolder, 1);
+        core::StartArguments({program, "-r", bookPath}, core::Core().ProgramFolder, 1);
 }
 
 void CloseQuireview() {

@@ -34,7 +34,7 @@ struct Definitions {
     std::string NewLine = "\r\n";
     float EdgeWidthPixels = 2, ScreenWidthPixels = 1280, ScreenHeightPixels = 1024;
     float ToolCaptionHeight = 0;
-    std::string ProgramFolder, ProgramDriveRoot, SettingsFilePath, PageImageFolder;
+    std::string ProgramDriveRoot, SettingsFilePath, PageImageFolder;
     std::string BookOutputFolder, VarnelToolsFolder;
     int16_t SoundOn = 1;
     std::string GenreFolder, GenreFilePath, PageBitmapPath, SavedImagesFolder;

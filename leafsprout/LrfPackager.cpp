@@ -71,7 +71,7 @@ bool BuildAndPlace(const std::string& pageList) {
     const std::string target = Leaf().View.TestBookMode ? TestBookPath() : Leaf().Book.OutputPath;
     if (!PlaceBook(target)) return false;
     if (ToolsText("ShowPreviewB") == "1") winapi::ShellOpenFile(core::ToFsPath(target));
-    core::PlaySoundFile(core::JoinPath(Leaf().Defs.ProgramFolder, "sounds\\gunshot.wav"), false);
+    core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"), false);
     return true;
 }
 

@@ -126,8 +126,7 @@ void ReportOutcome(bool made, const std::string& output) {
         return;
     }
     if (core::Settings().LrfAutoLoadBook == 1) HandOverMadeBook(output);
-    core::PlaySoundFile(core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav"),
-                        false);
+    core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"), false);
 }
 
 void RemoveMakelrfWorkFiles() {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "bookdoc/ExportArrangement.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -32,7 +33,7 @@ constexpr int32_t TestBookLength = 20000;
 void EndWithoutBook() {
     core::ShowStatusDone("", true, true);
     std::error_code ec;
-    fs::current_path(fs::path(core::ToFsPath(core::Globals().ProgramFolder)), ec);
+    fs::current_path(fs::path(core::ToFsPath(core::Core().ProgramFolder)), ec);
 }
 
 void MakeOutputFolder(const std::string& outputFile) {

@@ -102,7 +102,7 @@ void AfterMadeBook(LrsBookStyle style, const LrfExportRequest& request) {
     const bool open = style == LrsBookStyle::Simple ? autoLoad || test : autoLoad && !test;
     if (open) HandOverMadeBook(request.OutputFile);
     BuildHooks().PlaySound(
-        core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "sounds"), "gunshot.wav"));
+        core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "sounds"), "gunshot.wav"));
 }
 
 void RemoveWorkFolder() {
@@ -114,7 +114,7 @@ void RemoveWorkFolder() {
 void EndRun() {
     core::ShowStatusDone(MadeBookStatus(), true, true);
     std::error_code ec;
-    fs::current_path(fs::path(core::ToFsPath(core::Globals().ProgramFolder)), ec);
+    fs::current_path(fs::path(core::ToFsPath(core::Core().ProgramFolder)), ec);
 }
 
 // The body in UTF-16, its lines broken on the way when the request asks.

@@ -142,7 +142,7 @@ std::string InWork(const char* name) {
 std::string TypemillSource() {
     const std::string inTools = core::JoinPath(core::Globals().ReaderToolsFolder, TypemillProgram);
     if (core::FileExists(inTools)) return inTools;
-    return core::JoinPath(core::Globals().ProgramFolder, TypemillProgram);
+    return core::JoinPath(core::Core().ProgramFolder, TypemillProgram);
 }
 
 void CompileInWorkFolder() {
@@ -309,7 +309,7 @@ bool MakeImageBookLrf(PageImageBook& book, const std::string& coverPicturePath,
     if (!made) {
         core::MsgInfo(core::Msg("failed to make lrf-file", "lrf файл не создан"));
     } else if (!book.BatchMode) {
-        core::PlaySoundFile(core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav"),
+        core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"),
                             false);
         if (book.AutoLoad) HandOverMadeBook(book.OutputFile);
     }

@@ -2,6 +2,7 @@
 // program's own space and angle quotes, page-by-page reading, the
 // element-aware editing keys, the change filter and, last, the shortcuts.
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "mainwin/BookEvents.h"
@@ -184,7 +185,7 @@ void HandleBookKeyDown(html::Document& doc, html::Event& e) {
 
 void ChangeKeyFilter(int keyCode, bool ctrl, bool alt, bool shift) {
     (void)alt;  // Alt alone counts as no modifier
-    bool& saved = core::Globals().BookSaved;
+    bool& saved = core::Session().BookSaved;
     if (!saved) return;
     bool counts = false;
     if (shift) {

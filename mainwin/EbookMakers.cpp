@@ -8,6 +8,7 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/InterfaceLanguage.h"
@@ -134,16 +135,16 @@ std::string HeadingLine(const char* name) {
 
 // The two headings as they stand; they become the open book's values.
 BookNames HeadingNames() {
-    core::SettingsState& s = core::Settings();
-    s.BookAuthor = HeadingLine("BookAuthor");
-    s.BookTitle = HeadingLine("BookTitle");
-    return {s.BookTitle, s.BookAuthor};
+    core::BookSession& b = core::Session();
+    b.BookAuthor = HeadingLine("BookAuthor");
+    b.BookTitle = HeadingLine("BookTitle");
+    return {b.BookTitle, b.BookAuthor};
 }
 
 // The cleaned book values (which the readers keep as the open book's).
 BookNames CleanNames(bool lastNameFirst) {
-    core::SettingsState& s = core::Settings();
-    BookNames names{bookdoc::GetBookTitle(s.BookTitle), bookdoc::GetBookAuthor(s.BookAuthor)};
+    core::BookSession& b = core::Session();
+    BookNames names{bookdoc::GetBookTitle(b.BookTitle), bookdoc::GetBookAuthor(b.BookAuthor)};
     if (lastNameFirst) textlib::MakeAuthorsLastNameFirst(names.Author);
     return names;
 }

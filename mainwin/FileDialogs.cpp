@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
@@ -224,7 +225,7 @@ void SaveBookAsDialog(BookWindowServices& window) {
     core::Settings().SaveFolder = core::FileOperation(core::FaFolderPart, path);
     const SaveAsRoute route = ChooseSaveAsRoute(path, answer.FilterIndex);
     if (!RouteCanRun(route, path) || !MayReplace(path)) return;
-    if (!core::Globals().BookSaved) window.SaveBookTo(core::CurrentBookFile());
+    if (!core::Session().BookSaved) window.SaveBookTo(core::CurrentBookFile());
     WriteByRoute(route, path);
 }
 

@@ -25,16 +25,10 @@ void ResetMainWin() {
 }
 
 void ClearLoadFlags() {
-    MainWinState& m = MainWin();
-    m.ProgramNavigation = m.ReimportFromRecentList = false;
-    core::ClearLoadFlags();
-    core::Form1().StartupLoadPending = false;
-}
-
-void PublishLoadFlagsToCore() {
-    const MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
-    f.StartupLoadPending = m.FirstLoadAfterStart && !f.FirstRunSample && f.RestoringLastBook;
+    f.ProgramNavigation = f.ReimportFromRecentList = false;
+    core::ClearLoadFlags();
+    f.StartupLoadPending = false;
 }
 
 std::string InputCopyFolder() {

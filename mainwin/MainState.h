@@ -1,8 +1,7 @@
 #pragma once
 // The main window's program-wide state: the open book, the facts about its
-// input, the pending-load flags only the main window reads (the load-mode
-// flags that every road into Show_book sets first are in core::Form1()), and
-// the book-folder counter. Tests reset it through ResetMainWin().
+// input and the book-folder counter (the load flags are core::Form1()'s).
+// Tests reset it through ResetMainWin().
 #include <cstdint>
 #include <string>
 
@@ -13,23 +12,16 @@ namespace mainwin {
 struct MainWinState {
     // The open book's files, folders and names, the one session of the
     // program (core::Session() reads it). The loaded working file is its
-    // LoadedPath (core::CurrentBookFile()); title, author, reading position,
-    // scroll type and the two view styles are the settings' (BookTitle,
-    // BookAuthor, BookScrollShare, ScrollType, EditStyle, ReadStyle and the
-    // reading view's margins).
+    // LoadedPath (core::CurrentBookFile()); reading position, scroll type and
+    // the two view styles are the settings' (BookScrollShare, ScrollType,
+    // EditStyle, ReadStyle and the reading view's margins).
     core::BookSession Book;
     // The position a new entry 1 of the recent list receives for the open book.
     double EntryPositionShare = 0;
     // The book view body's scroll offset and height as last read.
     double BodyScrollTop = 0, BodyScrollHeight = 0;
 
-    // The pending-load flags only the main window reads; the load-mode flags
-    // that the post-load handling reads too live in core::Form1().
-    bool ReimportFromRecentList = false, ProgramNavigation = false;
-    // From the start of start-up until the first document is ready.
-    bool FirstLoadAfterStart = false;
-
-    // BookSaved is core::Globals().BookSaved, shared with the save prompt.
+    // BookSaved is core::Session().BookSaved, shared with the save prompt.
     bool HelpWindowOpen = false;
 
     bool AcceptHtmlAsIs = false, DroppedOnControls = false;
@@ -52,12 +44,9 @@ struct MainWinState {
 MainWinState& MainWin();
 void ResetMainWin();
 
-// Clears every pending-load flag, ours and the shared ones in core::Form1(),
+// Clears every pending-load flag in core::Form1(), the loader's own too,
 // except FirstRunActions and NewEmptyBook, which the post-load handling clears.
 void ClearLoadFlags();
-// Gives the core's post-load handling what it reads under its own terms (the
-// derived StartupLoadPending and the loaded url) before it runs.
-void PublishLoadFlagsToCore();
 
 // The safety-copy folder of this instance: Temp\tmp<n>\InputCopy. Per
 // instance, so that one instance never deletes another's copy.

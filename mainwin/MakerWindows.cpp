@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bookdoc/BookMetadata.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsStore.h"
@@ -137,15 +138,15 @@ bool Launch(MakerKind kind) {
 
 // The book's title and author as the windows get them, read once per pass
 // (a read looks the heading up among all the book's elements); reading them
-// also brings the settings' BookTitle and BookAuthor up to the book.
+// also brings the session's BookTitle and BookAuthor up to the book.
 class BookValues {
   public:
     const std::string& Title() {
-        if (!title_) title_ = bookdoc::GetBookTitle(core::Settings().BookTitle);
+        if (!title_) title_ = bookdoc::GetBookTitle(core::Session().BookTitle);
         return *title_;
     }
     const std::string& Author() {
-        if (!author_) author_ = bookdoc::GetBookAuthor(core::Settings().BookAuthor);
+        if (!author_) author_ = bookdoc::GetBookAuthor(core::Session().BookAuthor);
         return *author_;
     }
 

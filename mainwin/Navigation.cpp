@@ -23,12 +23,11 @@ bool IsBrowserPictureFormat(const std::string& path) {
 }
 
 NavDecision CheckNavigation(const std::string& url, bool& ignoreNextComplete) {
-    MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
     NavDecision d;
-    if (f.EmptyBookPending && !m.ProgramNavigation) {
+    if (f.EmptyBookPending && !f.ProgramNavigation) {
         ignoreNextComplete = true;
-        m.ProgramNavigation = false;
+        f.ProgramNavigation = false;
         d.Action = NavAction::Refuse;
         d.Cancel = true;
         return d;
@@ -41,7 +40,7 @@ NavDecision CheckNavigation(const std::string& url, bool& ignoreNextComplete) {
     if (path.empty() && url.find("://") == std::string::npos && !url.empty() &&
         url.rfind("about:", 0) != 0)
         path = url;
-    if (!m.ProgramNavigation && !path.empty() && core::FileExists(path)) {
+    if (!f.ProgramNavigation && !path.empty() && core::FileExists(path)) {
         ignoreNextComplete = true;
         d.Cancel = true;
         d.DroppedFilePath = path;
@@ -57,7 +56,7 @@ NavDecision CheckNavigation(const std::string& url, bool& ignoreNextComplete) {
         ignoreNextComplete = false;
         d.Action = NavAction::Proceed;
     }
-    m.ProgramNavigation = false;
+    f.ProgramNavigation = false;
     return d;
 }
 

@@ -399,7 +399,9 @@ struct OpeningRequest {
     OpeningRequest(std::string& p, IBookSurface& s) : path(p), surface(s) {}
     std::string& path;
     IBookSurface& surface;
-    std::string pathAsPassed, oldInputPath, oldInputFolder, oldInputExtension, oldBookName;
+    // The open book's session as it stood: an aborted opening takes it back.
+    core::BookSession before;
+    std::string pathAsPassed;
     std::string extension, working, copyFolder, safetyCopy;
     bool loaded = false;
 };
@@ -412,20 +414,17 @@ void PrepareOpening(OpeningRequest& r) {
     Call(OpenHooks().ShowHideNbsp, "hide");
     core::ApplyBrowserZoom(false);
     m.AcceptHtmlAsIs = false;
+    r.before = m.Book;
     m.Book.InputFromArchive = false;
     m.LastPastedPictureNumber = -1;
-    r.oldInputPath = m.Book.InputPath;
-    r.oldInputFolder = m.Book.InputFolder;
-    r.oldInputExtension = m.Book.InputExtension;
-    r.oldBookName = m.Book.BookName;
     r.pathAsPassed = r.path;
     if (!core::Form1().RestoringLastBook) m.Book.BookGenre.clear();
     Call(OpenHooks().ReadCleanUpFileType);
     m.Book.PictureSourcePath.clear();
-    core::Settings().BookTitle.clear();
-    core::Settings().BookAuthor.clear();
+    core::Session().BookTitle.clear();
+    core::Session().BookAuthor.clear();
     if (core::IImportService* imports = BoundImportService()) imports->ForgetLastImport();
-    m.ProgramNavigation = true;
+    core::Form1().ProgramNavigation = true;
     r.copyFolder = InputCopyFolder();
     winapi::ClearWriteFailure();
     // The input check may unpack an archive into the instance's work folder:
@@ -439,13 +438,11 @@ void AbortOpening(OpeningRequest& r) {
     core::Form1State& f = core::Form1();
     Call(OpenHooks().ShowHideReaderOverlays, "hide");
     SetStatus("");
-    m.Book.InputPath = r.oldInputPath;
-    m.Book.InputFolder = r.oldInputFolder;
-    m.Book.InputExtension = r.oldInputExtension;
-    // The book shown stays the open one (its name goes into the recent list).
-    m.Book.BookName = r.oldBookName;
+    // The book shown stays the open one, with all its facts (its name goes
+    // into the recent list).
+    m.Book = r.before;
     f.OpeningFromRecentList = f.RestoringLastBook = f.ReloadingBook = f.NewFileOpening = false;
-    m.ProgramNavigation = m.ReimportFromRecentList = f.FirstRunSample = false;
+    f.ProgramNavigation = f.ReimportFromRecentList = f.FirstRunSample = false;
 }
 
 // The input facts of the book: the file opened, or the recent list's row 1.
@@ -493,8 +490,6 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
                         "\r\n" + core::Utf8Text(r.path));
         core::FileOperation(core::FaDeleteFolderTree, MainWin().Book.BookFolder);
         --m.BookFolderCount;
-        const auto& recent = core::Settings().Recent;
-        m.Book.BookName = recent.empty() ? "" : recent[0].BookName;
         AbortOpening(r);
         return;
     }
@@ -525,7 +520,7 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
     Call(h.ShowHideReaderOverlays, "hide");
     if (r.surface.HasDocument() && !r.surface.SwitchDesignOffAndWait(DesignOffTimeoutMs))
         core::WriteErrorLog("design mode switch timed out: " + r.working);
-    m.ProgramNavigation = true;
+    f.ProgramNavigation = true;
     r.surface.Navigate(FileUrl(r.working));
     SetStatus("");
     r.loaded = true;
@@ -611,7 +606,7 @@ void OpenCheckedInput(OpeningRequest& r) {
     core::Form1State& f = core::Form1();
     MakeSafetyCopy(r);
     bool dispatch = true, newFolder = true;
-    if (!m.ReimportFromRecentList) {
+    if (!f.ReimportFromRecentList) {
         if (f.OpeningFromRecentList) {
             r.working = r.path;
             m.AcceptHtmlAsIs = true;
@@ -624,7 +619,7 @@ void OpenCheckedInput(OpeningRequest& r) {
     }
     if (newFolder) {
         MakeBookFolder();
-        if (!m.ReimportFromRecentList) {
+        if (!f.ReimportFromRecentList) {
             if (f.EmptyBookPending) {
                 f.RestoringLastBook = m.DroppedOnControls = false;
                 m.Book.InputPath = r.path;

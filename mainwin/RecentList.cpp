@@ -173,7 +173,7 @@ std::string ChooseRecentBook(int element) {
         path = chosen.LoadedPath;
     } else if (core::FileExists(chosen.InputPath)) {
         path = chosen.InputPath;
-        MainWin().ReimportFromRecentList = true;
+        core::Form1().ReimportFromRecentList = true;
     } else {
         ReportFilesGone(chosen);
         RemoveRecentEntry(index);

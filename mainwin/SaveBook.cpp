@@ -4,6 +4,7 @@
 
 #include "bookdoc/FcFileMaker.h"
 #include "bookdoc/OwnBookFile.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
@@ -283,7 +284,7 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
     if (!ok) TellSaveFailed(path, "");
     // A book whose own file could not take the save stays unsaved: the
     // close asks again.
-    if (ok) core::Globals().BookSaved = KeepSavedBookInInputFile(path, out);
+    if (ok) core::Session().BookSaved = KeepSavedBookInInputFile(path, out);
     std::error_code ec;
     std::filesystem::current_path(core::ToFsPath(core::Core().ProgramFolder), ec);
     return ok;

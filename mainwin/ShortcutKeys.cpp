@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -42,7 +43,7 @@ void EscapeKey(html::Document& doc) {
         r.MoveEnd("character", 1);
     }
     RemoveFormat(r);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 struct FunctionKey {
@@ -111,7 +112,7 @@ void PasteNonBreakingSpaces(html::Document& doc, int count) {
     std::string html;
     for (int i = 0; i < count; ++i) html += "&nbsp;";
     html::GetSelection(&doc).CreateRange().PasteHtml(html);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 // Group 3: the other keys with Ctrl.

@@ -106,9 +106,9 @@ char SystemDecimalSeparator() {
 // The title and author (refreshed into their program-wide values) and the
 // language of the loaded file as the page shows them.
 void GatherBookNames(BookInfoFacts& f) {
-    core::SettingsState& s = core::Settings();
-    f.Title = bookdoc::GetBookTitle(s.BookTitle);
-    f.Author = bookdoc::GetBookAuthor(s.BookAuthor);
+    core::BookSession& b = core::Session();
+    f.Title = bookdoc::GetBookTitle(b.BookTitle);
+    f.Author = bookdoc::GetBookAuthor(b.BookAuthor);
     std::string path = f.LoadedName;
     f.Language = textlib::DetectBookLanguage(path, true, false, false, false);
     if (f.Language != "Russian" && f.Language != "English") {

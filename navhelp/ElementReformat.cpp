@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "bookdoc/BookMakerHost.h"
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
 #include "core/RegExpHelpers.h"
@@ -170,7 +171,7 @@ int32_t ReformatSelectedElements(html::Document& doc, const FoundElementList& fo
         bookdoc::MakerHooks().RefreshBookMakerWindows(true);
     }
     core::ShowStatusDone("", true, true);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     return changed;
 }
 

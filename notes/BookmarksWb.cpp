@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
 #include "core/StringHelpers.h"
@@ -366,7 +367,7 @@ void BookmarksWbModel::ListScrolled(WbPage list, int top) {
 
 void BookmarksWbModel::Changed(html::Document& doc) {
     corrector::SetUndoStepCount(doc, 1);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 std::string BookmarksWbModel::FreeBookmarkName(html::Document& doc) {
@@ -422,7 +423,7 @@ void BookmarksWbModel::AddRef() {
     EntryShown = true;
     OuterLinkEntryOpen = true;
     BuildBookmarkLinkList();
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 std::string BookmarksWbModel::TakeEntryText(WbPage page) {

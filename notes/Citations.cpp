@@ -5,6 +5,7 @@
 #include "bookdoc/BookPages.h"
 #include "core/BookSession.h"
 #include "core/Clock.h"
+#include "core/CoreState.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
@@ -53,11 +54,11 @@ void ResetCitations() {
 }
 
 std::string CitationFolder() {
-    return core::JoinPath(core::Globals().ProgramFolder, "Citations");
+    return core::JoinPath(core::Core().ProgramFolder, "Citations");
 }
 
 std::string BlankCitationTemplatePath() {
-    return core::JoinPath(core::Globals().ProgramFolder, "FoliocrafterCitationsBlank.cit");
+    return core::JoinPath(core::Core().ProgramFolder, "FoliocrafterCitationsBlank.cit");
 }
 
 std::string BookCitationPath() {

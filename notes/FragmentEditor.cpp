@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
@@ -171,7 +172,7 @@ ApplyResult ApplyCodeToBook(html::Document& doc, const ApplyRequest& request) {
     // apply and nothing before it.
     result.UndoSteps = static_cast<int32_t>(doc.UndoDepth() - depth);
     corrector::SetUndoStepCount(doc, result.UndoSteps);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     if (result.Applied && result.Applied->IsCollapsed()) result.Applied.reset();
     return result;
 }

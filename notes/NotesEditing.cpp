@@ -1,6 +1,7 @@
 // The editing commands of the notes and links window on the live book. Each
 // command that changes the book is one undo step of the document, counted
 // for the editor's Undo.
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
 #include "core/StringHelpers.h"
@@ -43,7 +44,7 @@ void UnwrapAnchor(html::Element* e) {
 
 void NotesWindowModel::MarkChanged(html::Document& doc) {
     corrector::SetUndoStepCount(doc, 1);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 void NotesWindowModel::AddNote() {

@@ -44,7 +44,7 @@ PalmToolFolder::PalmToolFolder() {
 
 PalmToolFolder::~PalmToolFolder() {
     std::error_code ec;
-    fs::current_path(core::ToFsPath(core::Globals().ProgramFolder), ec);
+    fs::current_path(core::ToFsPath(core::Core().ProgramFolder), ec);
 }
 
 bool PutTitleOverPlaceholder(const std::string& made, const std::string& placeholder,
@@ -65,8 +65,7 @@ bool DeliverPalmBook(const std::string& made, const std::string& outputPath) {
     core::MakeDirWithParents(core::FileOperation(core::FaFolderPart, outputPath));
     if (!core::PlaceMadeBook(made, outputPath, false)) return false;
     core::PlaySoundFile(
-        core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "sounds"), "gunshot.wav"),
-        false);
+        core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "sounds"), "gunshot.wav"), false);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "palmlit/PalmFontList.h"
 
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
 #include "core/GlobalDefinitions.h"
@@ -25,7 +26,7 @@ void AddPalmFontFiles(PalmFontListing& listing, const std::string& mask,
 }
 
 std::string PalmHelpPage(const std::string& name) {
-    return core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "help"), name);
+    return core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "help"), name);
 }
 
 }  // namespace

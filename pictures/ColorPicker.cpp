@@ -1,5 +1,6 @@
 #include "pictures/ColorPicker.h"
 
+#include "core/BookSession.h"
 #include "core/ColorOperation.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -59,7 +60,7 @@ void ApplyToBook(const ApplyColorRequest& r) {
                 core::SetBookBackColor(r.Color);
         }
     }
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void CountChange(html::Document& doc, size_t depthBefore) {
     const size_t depth = doc.UndoDepth();
     const int32_t steps = depth > depthBefore ? static_cast<int32_t>(depth - depthBefore) : 1;
     bookdoc::LiveDocHooks().SetUndoStepCount(steps);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 PictureMarkupFields WithSource(PictureMarkupFields fields, const std::string& source) {

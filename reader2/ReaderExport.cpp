@@ -275,7 +275,7 @@ bool CompileWrittenAndDeliver(bool written, const std::string& outputPath, bool 
     }
     if (open) lrf::HandOverMadeBook(outputPath);
     lrf::BuildHooks().PlaySound(
-        core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "sounds"), "gunshot.wav"));
+        core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "sounds"), "gunshot.wav"));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -18,7 +19,7 @@ const char* const BuiltInFonts[] = {"Dutch801 Rm BT Roman", "Swis721 BT Roman",
                                     "Courier 10 Pitch Win95BT", "Courier10 BT Roman"};
 
 std::string ListFile() {
-    return core::JoinPath(core::Globals().ProgramFolder, "ReaderExternalFonts.dat");
+    return core::JoinPath(core::Core().ProgramFolder, "ReaderExternalFonts.dat");
 }
 
 // A name of a list written by another editor with CR LF loses its LF.

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
@@ -392,7 +393,7 @@ void AddReaderBookmark(html::Document& doc) {
     html::TextRange r = sel.CreateRange();
     r.PasteHtml("<A name=" + name + ">" + r.HtmlText() + "</A>");
     corrector::SetUndoStepCount(doc, 1);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
 }
 
 void BindLinkServices() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
@@ -237,7 +238,7 @@ void SetScrollBarRangeAndPosition() {
 }
 
 void RefreshScrollBarAndPages() {
-    if (core::Settings().ScrollType == "MS" || core::Globals().BookSaved) return;
+    if (core::Settings().ScrollType == "MS" || core::Session().BookSaved) return;
     ApplyRangeRule(true);
     MeasureBookViewHeight();
     UpdatePageNumbers();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "platform/html/Dom.h"
@@ -20,12 +21,12 @@ namespace {
 // saved state as it was before.
 class AsideFromHistory {
   public:
-    explicit AsideFromHistory(html::Document& doc) : doc_(doc), saved_(core::Globals().BookSaved) {
+    explicit AsideFromHistory(html::Document& doc) : doc_(doc), saved_(core::Session().BookSaved) {
         doc_.BeginAsideChange();
     }
     ~AsideFromHistory() {
         doc_.EndAsideChange();
-        core::Globals().BookSaved = saved_;
+        core::Session().BookSaved = saved_;
     }
     AsideFromHistory(const AsideFromHistory&) = delete;
     AsideFromHistory& operator=(const AsideFromHistory&) = delete;

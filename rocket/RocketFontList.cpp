@@ -1,6 +1,7 @@
 #include "rocket/RocketFontList.h"
 
 #include "bookdoc/RocketContainer.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -18,7 +19,7 @@ constexpr char SysIconsName[] = "sysIcons.rb";
 // The hyphenation help, with the window's caption and height or, given
 // none, as the help window stands.
 void ShowHyphenationHelp(const std::string& caption, float height) {
-    const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+    const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
     const core::QuickHelp& pages = RocketHelpOf(RocketHelpWindow::Hyphenation);
     RocketHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
                                   core::JoinPath(help, pages.English), caption, height);

@@ -12,6 +12,7 @@
 #include "bookimage/PageCapture.h"
 #include "bookimage/forms/BookImgPageF.h"
 #include "bookimage/forms/BookImgPrevF.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -457,7 +458,7 @@ void BookImgF::Cancel() {
 }
 
 void BookImgF::Help() {
-    const std::string help = core::Globals().ProgramFolder + "\\help\\";
+    const std::string help = core::Core().ProgramFolder + "\\help\\";
     const core::QuickHelp& pages = BookimageHelpOf(BookimageHelpWindow::BookImage);
     core::SettingsDialogHooks().ShowCurrentHelp(help + pages.Russian, help + pages.English,
                                                 pages.Caption);

@@ -7,6 +7,7 @@
 #include "bookimage/PageHtml.h"
 #include "bookimage/forms/BookImgF.h"
 #include "bookimage/forms/BookImgPageF.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -29,7 +30,7 @@ BookImgControls DialogNow() {
 
 // The picture as the window shows it, through the program folder's preview file.
 wxBitmap PictureBitmap(imaging::Picture& picture) {
-    const std::string path = core::JoinPath(core::Globals().ProgramFolder, "00_TmpImgPrev.bmp");
+    const std::string path = core::JoinPath(core::Core().ProgramFolder, "00_TmpImgPrev.bmp");
     wxImage image;
     if (!picture.IsEmpty() && picture.Save(core::ToFsPath(path), "BMP"))
         image.LoadFile(wxString::FromUTF8(core::ToFsPath(path)), wxBITMAP_TYPE_BMP);

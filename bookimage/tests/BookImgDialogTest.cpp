@@ -11,6 +11,7 @@
 #include "bookimage/BookImageServices.h"
 #include "bookimage/BookImageState.h"
 #include "bookimage/BookImgDialog.h"
+#include "core/CoreState.h"
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
@@ -100,7 +101,7 @@ TEST_F(BookImgDialog, KavoModelsKeepTheCyrillicTitleAndSwitchingBackTransliterat
 TEST_F(BookImgDialog, OnlyImpBooksAreOpenedInTheViewer) {
     // The viewer records its arguments.
     const std::string viewer =
-        core::ToFsPath(core::JoinPath(core::Globals().ProgramFolder, "Quireview"));
+        core::ToFsPath(core::JoinPath(core::Core().ProgramFolder, "Quireview"));
     const std::string record = viewer + ".args";
     std::ofstream(viewer) << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << record << "'\n";
     chmod(viewer.c_str(), 0755);
@@ -112,7 +113,7 @@ TEST_F(BookImgDialog, OnlyImpBooksAreOpenedInTheViewer) {
     bookimage::OpenDroppedBook("tale.txt");
     EXPECT_EQ(box.Messages[1].rfind("неправильный тип файла\r\n", 0), 0u);
 
-    const std::string book = core::JoinPath(core::Globals().ProgramFolder, "My Tale.IMP");
+    const std::string book = core::JoinPath(core::Core().ProgramFolder, "My Tale.IMP");
     ASSERT_TRUE(bookimage::OpenDroppedBook(book));
     for (int i = 0; i < 500 && !core::FileExists(core::FromFsPath(record)); ++i) core::WaitMs(10);
     EXPECT_EQ(core::ReadWholeFile(core::FromFsPath(record)), "-r|" + core::ToFsPath(book) + "|");

@@ -9,6 +9,7 @@
 #include "BookImageFixture.h"
 #include "bookimage/PageCapture.h"
 #include "bookimage/Pagination.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "platform/html/Dom.h"
@@ -92,7 +93,7 @@ class CaptureTest : public BookImageTest {
         h.MakeHiebook = [this](const bookimage::HiebookImageRequest&) { return ++packs > 0; };
         bookimage::BookImage().BookImgMaking = true;
         bookimage::BookImage().BookImageOutputPath =
-            core::JoinPath(core::Globals().ProgramFolder, "book.out");
+            core::JoinPath(core::Core().ProgramFolder, "book.out");
     }
     void TearDown() override {
         doc.SetSurface(nullptr);

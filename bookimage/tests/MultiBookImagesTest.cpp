@@ -11,6 +11,7 @@
 #include "bookimage/PageHtml.h"
 #include "core/BookSession.h"
 #include "core/Clock.h"
+#include "core/CoreState.h"
 #include "core/MiscFunctions.h"
 #include "core/StringHelpers.h"
 
@@ -60,7 +61,7 @@ class Batch : public bookimagetest::CaptureTest {
         CaptureTest::TearDown();
     }
     std::string AddBook(const std::string& name) {
-        const std::string path = core::JoinPath(core::Globals().ProgramFolder, name);
+        const std::string path = core::JoinPath(core::Core().ProgramFolder, name);
         core::WriteWholeFile(path, "<HTML><BODY><DIV>Some text of the book.</DIV></BODY></HTML>");
         window.Books.push_back(path);
         return path;

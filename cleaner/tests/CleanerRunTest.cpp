@@ -37,7 +37,7 @@ class CleanerRunTest : public ::testing::Test {
         doc.Load(Book);
         core::SetMsgBoxHost(&box);
         core::Session().UndoStepCount = 7;
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         BindSelectionModel();
         // The editor's undo counting, as the corrector keeps it.
         bookdoc::LiveDocHooks().SetUndoStepCount = [](int32_t n) {
@@ -129,11 +129,11 @@ TEST_F(CleanerRunTest, WholeBook) {
     for (const Case& c : cases) {
         doc.Load(Book);
         core::Session().UndoStepCount = 7;
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         CleanUp_LoadedBook(&doc, ListedRows(c.Rows), whole);
         EXPECT_EQ(Body(), Expected(c.Body)) << c.Name;
         EXPECT_EQ(core::Session().UndoStepCount, 1) << c.Name;
-        EXPECT_FALSE(core::Globals().BookSaved) << c.Name;
+        EXPECT_FALSE(core::Session().BookSaved) << c.Name;
     }
     EXPECT_TRUE(box.Messages.empty());
 }
@@ -141,7 +141,7 @@ TEST_F(CleanerRunTest, WholeBook) {
 TEST_F(CleanerRunTest, ImportStageChosenDoesNothing) {
     CleanUp_LoadedBook(&doc, ListedRows({Row("a", "b")}), {true, false, true, false});
     EXPECT_EQ(core::Session().UndoStepCount, 7);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
 }
 
 TEST_F(CleanerRunTest, SeveralSelectedElementsBecomeOneAndUndoInTwoSteps) {
@@ -150,7 +150,7 @@ TEST_F(CleanerRunTest, SeveralSelectedElementsBecomeOneAndUndoInTwoSteps) {
     CleanUp_LoadedBook(&doc, ListedRows({Row("</DIV><DIV id=p[23]>", " ", false, true)}),
                        selection);
     EXPECT_EQ(core::Session().UndoStepCount, 2);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_EQ(doc.GetElementById("p1")->InnerText(), "aAA one xyz two three");
     EXPECT_EQ(doc.GetElementById("p2"), nullptr);
     EXPECT_EQ(doc.GetElementById("p3"), nullptr);
@@ -185,7 +185,7 @@ TEST_F(CleanerRunTest, SelectionFailures) {
     EXPECT_EQ(Body(), before);
     // The count of the edit before stays for its Undo.
     EXPECT_EQ(core::Session().UndoStepCount, 7);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
 }
 
 TEST(CleanerScope, StagesAndLoadedBookExcludeEachOther) {

@@ -127,7 +127,7 @@ TEST_F(FindReplaceRegExpTest, ReplaceAllPastTheChunkLimitStillFinishes) {
     win.Replace = std::string(60000, 'y');
     RunReplaceAllCommand();
     EXPECT_EQ(core::Session().UndoStepCount, 1);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_EQ(win.Reports.back(), "Replaced: 1");
     EXPECT_EQ(win.Caption, "replace all");
     doc.Undo();

@@ -126,7 +126,7 @@ TEST_F(FindReplaceTest, ReplaceAllRunsForwardWithinItsScope) {
         ResetSearchRange(false);
         RunReplaceAllCommand();
         EXPECT_EQ(BookText(), c.Text);
-        EXPECT_FALSE(core::Globals().BookSaved);
+        EXPECT_FALSE(core::Session().BookSaved);
         EXPECT_EQ(win.Caption, "replace all");
         EXPECT_TRUE(win.FindOn);
     }
@@ -280,7 +280,7 @@ TEST_F(FindReplaceTest, AProgramsOwnViewTakesTheSearch) {
     SetBookView(nullptr);
     EXPECT_EQ(BookText(), "cat dog cat\r\n" + WideLine + "\r\nCat end");
     EXPECT_EQ(core::Session().UndoStepCount, 7);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
     EXPECT_EQ(FindBook(), &doc);
 }
 

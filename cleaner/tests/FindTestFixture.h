@@ -8,6 +8,7 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "cleaner/FindReplace.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "platform/html/Dom.h"
@@ -66,7 +67,7 @@ class FindFixture : public ::testing::Test {
         FindState().Window = &win;
         FindState().FindWindowOpen = true;
         core::ResetForm1();
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
     }
     void TearDown() override {
         ResetFindState();

@@ -38,7 +38,7 @@ class FragmentFindTest : public ::testing::Test {
         core::ResetForm1();
         // What tests before left in the book's session would hide a change.
         core::ResetSession();
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
     }
     void TearDown() override {
         core::ResetForm1();
@@ -86,7 +86,7 @@ TEST_F(FragmentFindTest, FindAndReplaceCountInTheirOwnState) {
         EXPECT_EQ(Selected().Start(), 16) << autoNext;
         EXPECT_EQ(FindState().FoundCount, 0);
         EXPECT_EQ(FindState().Window, nullptr);
-        EXPECT_TRUE(core::Globals().BookSaved);
+        EXPECT_TRUE(core::Session().BookSaved);
         EXPECT_EQ(core::Session().UndoStepCount, core::BookSession{}.UndoStepCount);
     }
 }
@@ -103,7 +103,7 @@ TEST_F(FragmentFindTest, ReplaceAllCountsASelectedMatchOnce) {
     EXPECT_EQ(win.Reports.back(), "Found: 4 Replaced: 4");
     EXPECT_EQ(win.Caption, "replace all");
     EXPECT_EQ(search.State().FoundCount, 0);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
 }
 
 // The selection scope down and the up direction stop at their limits; an

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <set>
 
+#include "core/BookSession.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -128,7 +130,7 @@ TEST_F(GlobalDefinitionsTest, EmptyOrUnknownProgramFolderMakesNothing) {
 }
 
 TEST_F(GlobalDefinitionsTest, OnlyNumberedFoldersTheProgramMadeAreDeleted) {
-    Globals().ProgramFolder = dir.Path();
+    Core().ProgramFolder = dir.Path();
     const std::string ours = MakeNumberedFolder(7);
     ASSERT_EQ(ours, dir / "7");
     ASSERT_TRUE(WriteWholeFile(dir / "7\\page.htm", "x"));
@@ -235,15 +237,15 @@ TEST_F(GlobalDefinitionsTest, ScreenMeasuresAndDeviceScreens) {
 TEST_F(GlobalDefinitionsTest, LaterRunsKeepTheStateSwitches) {
     InitGlobalDefinitions();
     GlobalDefinitions& g = Globals();
-    EXPECT_TRUE(g.BookSaved);
+    EXPECT_TRUE(Session().BookSaved);
     EXPECT_EQ(g.PreviewPage, 1);
     EXPECT_TRUE(g.FloatBarFollowEnabled && g.FloatBarMoveWithMain && g.FloatBarInsideScreen);
-    g.BookSaved = false;
+    Session().BookSaved = false;
     g.PreviewPage = 4;
     g.FloatBarMoveWithMain = false;
     g.BookScrollBarWidth = 17;
     InitGlobalDefinitions();
-    EXPECT_FALSE(g.BookSaved);
+    EXPECT_FALSE(Session().BookSaved);
     EXPECT_EQ(g.PreviewPage, 4);
     EXPECT_FALSE(g.FloatBarMoveWithMain);
     EXPECT_EQ(g.BookScrollBarWidth, 17);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/BookSession.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -103,23 +105,23 @@ class Helpers : public ::testing::Test {
 TEST_F(Helpers, AskToSaveKeepsTheAnswerToTheQuestion) {
     int saves = 0;
     Misc().SaveCurrentHTML = [&](const std::string&) { ++saves; };
-    Globals().BookSaved = true;
+    Session().BookSaved = true;
     AskToSaveChanges();
     EXPECT_TRUE(boxes.Shown.empty());
     EXPECT_EQ(saves, 0);
 
     // Tick the box and answer "no": the information box's "yes" must not save.
-    Globals().BookSaved = false;
+    Session().BookSaved = false;
     Settings().NotSaved = true;
     boxes.Answers = {{"no", 1}, {"yes", 0}};
     AskToSaveChanges();
     EXPECT_EQ(boxes.Shown.size(), 2u);
     EXPECT_EQ(saves, 0);
     EXPECT_FALSE(Settings().NotSaved);
-    EXPECT_TRUE(Globals().BookSaved);
+    EXPECT_TRUE(Session().BookSaved);
 
     // With the warning switched off the book is saved without a box.
-    Globals().BookSaved = false;
+    Session().BookSaved = false;
     AskToSaveChanges();
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(boxes.Shown.size(), 2u);
@@ -139,17 +141,17 @@ TEST_F(Helpers, AskToSaveOrCancelKeepsTheChangedBookOnCancel) {
     const Case cases[] = {{"cancel", false, 0}, {"", false, 0}, {"no", true, 0}, {"yes", true, 1}};
     for (const Case& c : cases) {
         saves = 0;
-        Globals().BookSaved = false;
+        Session().BookSaved = false;
         boxes.Answers = {{c.answer, 0}};
         boxes.Shown.clear();
         EXPECT_EQ(AskToSaveChangesOrCancel(), c.goesOn) << c.answer;
         EXPECT_EQ(saves, c.saves) << c.answer;
-        EXPECT_EQ(Globals().BookSaved, c.goesOn) << c.answer;
+        EXPECT_EQ(Session().BookSaved, c.goesOn) << c.answer;
         ASSERT_EQ(boxes.Shown.size(), 1u);
         EXPECT_EQ(boxes.Shown[0].ThirdButton, "cancel");
     }
     // A ticked box with cancel turns nothing off.
-    Globals().BookSaved = false;
+    Session().BookSaved = false;
     boxes.Answers = {{"cancel", 1}};
     boxes.Shown.clear();
     EXPECT_FALSE(AskToSaveChangesOrCancel());

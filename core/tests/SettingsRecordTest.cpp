@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/CoreState.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsRecord.h"
@@ -16,7 +17,7 @@ namespace {
 // Global definitions as a program in C:\FC would have them.
 GlobalDefinitions FixedGlobals() {
     GlobalDefinitions g;
-    g.ProgramFolder = "C:\\FC";
+    Core().ProgramFolder = "C:\\FC";
     g.ProgramDrive = "C:\\";
     g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
     g.CaptionHeight = 19;

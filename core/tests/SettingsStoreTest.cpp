@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -155,7 +156,7 @@ TEST_F(SettingsStoreTest, EverySettingSurvivesARestart) {
     EXPECT_EQ(next.height, 7000);
     EXPECT_FALSE(Settings().EditorModeFlag);
     // Row 1 of the recent list becomes the current book's view.
-    EXPECT_EQ(Settings().BookTitle, "Title 1");
+    EXPECT_EQ(Session().BookTitle, "Title 1");
     EXPECT_EQ(Settings().EditStyle.Zoom, 3);
     EXPECT_EQ(Zoom().BookTextZoom, 3);
     EXPECT_EQ(Settings().ReaderLineHeight, 100);

@@ -43,7 +43,7 @@ class CorrectorBook {
         core::Misc().Beep = [this] { ++beeps; };
         doc.SetSurface(&surface);
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         core::Session().UndoStepCount = 99;
     }
     ~CorrectorBook() {

@@ -64,7 +64,7 @@ TEST_P(EnterTest, MakesAndSplitsParagraphs) {
     EXPECT_TRUE(HandleEnterKey(doc));
     EXPECT_EQ(Body(), c.expected);
     EXPECT_EQ(Steps(), c.steps);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     if (!c.beforeCaret.empty()) {
         EXPECT_EQ(TextBeforeCaret(), c.beforeCaret);
     }
@@ -113,14 +113,14 @@ TEST_F(EditorKeysBook, EnterLeftAloneWithBothOptionsOffAndSwallowedOnTheTable) {
     const std::string before = Body();
     CaretAt("two");
     EXPECT_FALSE(HandleEnterKey(doc));
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
     // The table itself selected (a click on its frame): the key is taken,
     // nothing changes.
     core::Settings().ReformatHTML = true;
     html::GetSelection(&doc).SelectControl(doc.Tags("TABLE").Item(0));
     EXPECT_TRUE(HandleEnterKey(doc));
     EXPECT_EQ(Body(), before);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
 }
 
 TEST_F(EditorKeysBook, TabPutsAnIndentInPlaceOfTheSelectionInOneStep) {
@@ -130,7 +130,7 @@ TEST_F(EditorKeysBook, TabPutsAnIndentInPlaceOfTheSelectionInOneStep) {
     InsertTabIndent(doc);
     EXPECT_EQ(Body(), Par("one &nbsp;&nbsp;&nbsp;&nbsp; three"));
     EXPECT_EQ(Steps(), 1);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_EQ(TextBeforeCaret(), Nbsp4 + "one " + Nbsp4);
     UndoCommand();
     EXPECT_EQ(Body(), Par("one two three"));

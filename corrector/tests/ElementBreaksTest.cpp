@@ -29,7 +29,7 @@ TEST(BreakElement, CaretInAParagraphSplitsItInThreeUndoSteps) {
     EXPECT_EQ(b.Body(), Para("one ") + "\r\n" + Para("two three") + "\r\n" + Para("four"));
     EXPECT_EQ(core::Session().UndoStepCount, 3);
     EXPECT_EQ(Corrector().SelectedElementIndex, b.Child(1)->SourceIndex());
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     b.Undo();
     EXPECT_EQ(b.Body(), before);
 }
@@ -97,7 +97,7 @@ TEST(BreakElement, RangeAcrossTwoElementsChangesNothingButTheSavedFlag) {
     BreakElement(b.doc, "after", false);
     EXPECT_EQ(b.Body(), before);
     EXPECT_EQ(core::Session().UndoStepCount, 99);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
 }
 
 TEST(BreakElement, ActsAtTheCaretMovedByTheKeysNotAtTheLastClick) {
@@ -172,7 +172,7 @@ TEST(BreakElementBeforeAndAfter, NothingSelectedShowsTheMessageInEitherLanguage)
         EXPECT_EQ(box.Messages[0], c.Message);
         EXPECT_EQ(box.Beeps, 1);
         EXPECT_EQ(b.Body(), Para("one"));
-        EXPECT_TRUE(core::Globals().BookSaved);
+        EXPECT_TRUE(core::Session().BookSaved);
     }
 }
 
@@ -191,7 +191,7 @@ TEST(InsertPageBreak, FollowsTheLastElementOfTheSelection) {
         EXPECT_EQ(b.doc.GetElementsByTagName("HR").Length(), 1) << c.Name;
         EXPECT_EQ(html::GetSelection(&b.doc).Type(), "None") << c.Name;
         EXPECT_EQ(core::Session().UndoStepCount, 1) << c.Name;
-        EXPECT_FALSE(core::Globals().BookSaved) << c.Name;
+        EXPECT_FALSE(core::Session().BookSaved) << c.Name;
         b.Undo();
         EXPECT_EQ(b.Body(), before) << c.Name;
     }
@@ -229,7 +229,7 @@ TEST(RemoveAllPageBreaks, WithoutRulesOnlyTheSavedFlagChanges) {
     EXPECT_EQ(b.Body(), Para("a"));
     EXPECT_EQ(core::Session().UndoStepCount, 99);
     EXPECT_TRUE(b.window.shown.empty());
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
 }
 
 }  // namespace

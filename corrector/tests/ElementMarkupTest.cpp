@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsRecord.h"
 #include "core/SettingsStore.h"
@@ -33,8 +34,8 @@ class ElementMarkupTest : public ::testing::Test {
         core::Settings().AnnotationColor = "#808000";
         core::Settings().CiteColor = "#008000";
         bookdoc::ResetEditorDisplay();
-        core::Settings().BookAuthor = "Old Author";
-        core::Settings().BookTitle = "Old Title";
+        core::Session().BookAuthor = "Old Author";
+        core::Session().BookTitle = "Old Title";
     }
 };
 
@@ -123,20 +124,20 @@ TEST_F(ElementMarkupTest, BuildersGiveExactMarkup) {
 TEST_F(ElementMarkupTest, BookHeadingsSetTheCurrentAuthorAndTitle) {
     std::string html = Par("Some Author");
     FormatAsBookAuthor(html);
-    EXPECT_EQ(core::Settings().BookAuthor, "Some Author");
+    EXPECT_EQ(core::Session().BookAuthor, "Some Author");
     html = "Book &amp; Name";
     FormatAsBookTitle(html);
-    EXPECT_EQ(core::Settings().BookTitle, "Book &amp; Name");
+    EXPECT_EQ(core::Session().BookTitle, "Book &amp; Name");
 
     // A blank selection: the author is emptied, the title kept, neither wrapped.
     html = Par("");
     FormatAsBookAuthor(html);
     EXPECT_EQ(html, "");
-    EXPECT_EQ(core::Settings().BookAuthor, "");
+    EXPECT_EQ(core::Session().BookAuthor, "");
     html = " \r\n ";
     FormatAsBookTitle(html);
     EXPECT_EQ(html, "");
-    EXPECT_EQ(core::Settings().BookTitle, "Book &amp; Name");
+    EXPECT_EQ(core::Session().BookTitle, "Book &amp; Name");
 }
 
 TEST_F(ElementMarkupTest, ElementMarkupAndReformattingFollowTheElementType) {

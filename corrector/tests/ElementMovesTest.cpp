@@ -86,7 +86,7 @@ TEST(MoveElement, MovesTheWholeElementPastItsNeighbourInThreeStepsUndoneAtOnce) 
         EXPECT_EQ(Corrector().SelectedElementIndex, c.NewIndex) << c.Name;
         EXPECT_EQ(b.Selected(), text) << c.Name;
         EXPECT_EQ(core::Session().UndoStepCount, 3) << c.Name;
-        EXPECT_FALSE(core::Globals().BookSaved) << c.Name;
+        EXPECT_FALSE(core::Session().BookSaved) << c.Name;
         EXPECT_TRUE(b.Undo()) << c.Name;
         EXPECT_EQ(TopBlocks(b), before) << c.Name;
     }
@@ -127,7 +127,7 @@ TEST(MoveElement, RefusesWithABeepAndChangesNothing) {
         EXPECT_EQ(b.beeps + box.Beeps, 1) << c.Name;
         EXPECT_EQ(box.Messages.size(), c.Message ? 1u : 0u) << c.Name;
         EXPECT_EQ(core::Session().UndoStepCount, 99) << c.Name;
-        EXPECT_TRUE(core::Globals().BookSaved) << c.Name;
+        EXPECT_TRUE(core::Session().BookSaved) << c.Name;
         EXPECT_EQ(b.Selected(), selected) << c.Name;
     }
 }

@@ -29,14 +29,14 @@ TEST_F(ElementTextBook, OnlyTheAuthorHeadingIsThere) {
     EXPECT_FALSE(CapitalizeElements(doc, "book title"));
     EXPECT_FALSE(ExchangeBookAuthorAndTitle(doc));
     EXPECT_EQ(Steps(), 7);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
     ASSERT_TRUE(CapitalizeElements(doc, "book author"));
     // The text in capitals; the id and the colour stay as they were.
     EXPECT_EQ(Body(), Author("SOME AUTHOR") + "\r\n" + Par("text"));
     EXPECT_EQ(doc.GetElementById("BookAuthor")->InnerText(), "SOME AUTHOR");
     EXPECT_EQ(Steps(), 1);
     EXPECT_EQ(refreshes, 1);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
 }
 
 TEST_F(ElementTextBook, TitlesInCapitalsWithProgressAndOneUndo) {
@@ -98,13 +98,13 @@ TEST_P(ShiftTest, RotatesTheWordsInTheirPlaces) {
     if (c.expected.empty()) {
         EXPECT_EQ(Body(), before);
         EXPECT_EQ(Steps(), 9);
-        EXPECT_TRUE(core::Globals().BookSaved);
+        EXPECT_TRUE(core::Session().BookSaved);
         return;
     }
     EXPECT_EQ(Body(), c.expected);
     EXPECT_EQ(Steps(), c.steps);
     EXPECT_EQ(Selected().size(), selected.size());
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     UndoCommand();
     EXPECT_EQ(Body(), before);
 }
@@ -146,11 +146,11 @@ TEST_F(ElementTextBook, ExchangeWritesBothHeadingsAnewWithEscapedText) {
     ASSERT_TRUE(ExchangeBookAuthorAndTitle(doc));
     EXPECT_EQ(Body(),
               Author("Tom &amp; Jerry 1&lt;2") + "\r\n" + Heading("BookTitle", "#B90000", "A"));
-    EXPECT_EQ(core::Settings().BookAuthor, "Tom & Jerry 1<2");
-    EXPECT_EQ(core::Settings().BookTitle, "A");
+    EXPECT_EQ(core::Session().BookAuthor, "Tom & Jerry 1<2");
+    EXPECT_EQ(core::Session().BookTitle, "A");
     EXPECT_EQ(Steps(), 2);
     EXPECT_EQ(refreshes, 1);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     ASSERT_TRUE(ExchangeBookAuthorAndTitle(doc));
     EXPECT_EQ(doc.Tags("H2").Item(1)->InnerText(), "Tom & Jerry 1<2");
 }

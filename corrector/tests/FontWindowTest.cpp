@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -55,7 +57,7 @@ class FontWindowTest : public ::testing::Test {
             "<HTML><HEAD></HEAD><BODY><BASEFONT face=\"Times New Roman\" size=3>"
             "<DIV>one <IMG src=a.png> two</DIV></BODY></HTML>",
             1251);
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         w.Load();
         w.Activate();
     }
@@ -73,10 +75,9 @@ class FontWindowTest : public ::testing::Test {
 };
 
 TEST_F(FontWindowTest, MissingFaceListIsWrittenAndShownSorted) {
-    const std::string path = core::JoinPath(core::Globals().ProgramFolder, "Fonts.dat");
+    const std::string path = core::JoinPath(core::Core().ProgramFolder, "Fonts.dat");
     EXPECT_EQ(core::ReadWholeFile(path).rfind("Arial\r\nArial Black\r\n", 0), 0u);
-    EXPECT_TRUE(
-        core::FileExists(core::JoinPath(core::Globals().ProgramFolder, "FontsDefault.dat")));
+    EXPECT_TRUE(core::FileExists(core::JoinPath(core::Core().ProgramFolder, "FontsDefault.dat")));
     ASSERT_EQ(w.Faces.size(), 14u);
     EXPECT_TRUE(std::is_sorted(w.Faces.begin(), w.Faces.end(), [](auto& a, auto& b) {
         return core::LowerAnsi(a) < core::LowerAnsi(b);
@@ -125,7 +126,7 @@ TEST_F(FontWindowTest, UndoExchangesAndUndoAllGoesBackToTheActivation) {
     EXPECT_EQ(BaseFont()->GetAttribute("face"), "Times New Roman");
     EXPECT_EQ(w.Text1, "Times New Roman");
     // The base font is the view's: the book counts as unchanged.
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
 }
 
 TEST_F(FontWindowTest, BoldToggle) {
@@ -158,10 +159,10 @@ TEST_F(FontWindowTest, SelectionsAreMarkedAndAPictureIsLeftAlone) {
     w.Activate();
     w.SelectedSize = -1;
     w.PickSize(-1);  // no size chosen and none selected: nothing happens
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
     w.PickFace(FaceIndex("Impact"));
     EXPECT_NE(doc.Body()->InnerHtml().find("Impact"), std::string::npos);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
 
     html::GetSelection(&doc).SelectControl(doc.GetElementsByTagName("IMG").Item(0));
     const std::string before = doc.Body()->InnerHtml();

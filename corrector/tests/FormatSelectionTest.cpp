@@ -50,7 +50,7 @@ class CorrectorBook : public ::testing::Test {
         bookdoc::MakerHooks().RefreshBookMakerWindows = [this](bool) { ++refreshes; };
         doc.SetSurface(&surface);
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
     }
     void TearDown() override {
         bookdoc::LiveDocHooks().FileDoc.Clear();
@@ -91,7 +91,7 @@ TEST_F(CorrectorBook, ClickAndFormatMakesTheParagraphATitle) {
     ASSERT_TRUE(FormatAtChild(1, "title"));
     EXPECT_NE(Body().find(TitleOpen + "Chapter</B>"), std::string::npos) << Body();
     EXPECT_NE(Body().find("one"), std::string::npos);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(beeps, 0);
 }
@@ -104,7 +104,7 @@ TEST_F(CorrectorBook, NothingUnderTheClickOrAControlSelectionChangesNothing) {
     request.ReleaseY = 5000;  // below every line
     EXPECT_FALSE(FormatSelectionAs(doc, request));
     EXPECT_GT(beeps, 0);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
     EXPECT_EQ(refreshes, 0);
 
     Load(Par("<IMG src=\"p.png\">"));
@@ -115,7 +115,7 @@ TEST_F(CorrectorBook, NothingUnderTheClickOrAControlSelectionChangesNothing) {
     const std::string withPicture = Body();
     EXPECT_FALSE(FormatSelectionAs(doc, request));
     EXPECT_EQ(Body(), withPicture);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
 }
 
 TEST_F(CorrectorBook, BreakAroundPutsEmptyParagraphsOnBothSides) {
@@ -144,7 +144,7 @@ TEST_F(CorrectorBook, UndoTakesBackEveryStepOfTheLastCountedCommand) {
     EXPECT_EQ(Body(), original);
     EXPECT_EQ(core::Session().RedoStepCount, 3);
     EXPECT_EQ(core::Session().UndoStepCount, 1);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     ASSERT_TRUE(UndoRedo(doc, "redo"));
     EXPECT_EQ(Body(), changed);
     EXPECT_EQ(core::Session().UndoStepCount, 3);
@@ -259,7 +259,7 @@ TEST_F(CorrectorBook, NothingToUndoOnlyBeeps) {
     EXPECT_FALSE(UndoRedo(doc, "redo"));
     EXPECT_EQ(beeps, 2);
     EXPECT_EQ(core::Session().UndoStepCount, 3);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
 
     // After a load the count is 0: one step.
     TypeCharacter();

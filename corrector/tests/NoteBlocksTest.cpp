@@ -70,7 +70,7 @@ class NoteBlockTest : public ::testing::Test {
     }
     void Load(const std::string& body) {
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         core::Session().UndoStepCount = 7;
         box.Messages.clear();
         refreshes = 0;
@@ -142,7 +142,7 @@ TEST_F(NoteBlockTest, MarkingCleansTheSelectedNotes) {
         EXPECT_EQ(Body(), AsEngineWrites(Story + Block(c.block)));
         EXPECT_EQ(box.Messages, std::vector<std::string>{});
         EXPECT_EQ(core::Session().UndoStepCount, c.notes.size() > 1 ? 2 : 1);
-        EXPECT_FALSE(core::Globals().BookSaved);
+        EXPECT_FALSE(core::Session().BookSaved);
         EXPECT_EQ(refreshes, 1);
         EXPECT_EQ(window.panels["SymNum"], "note block");
     }
@@ -197,7 +197,7 @@ TEST_F(NoteBlockTest, RefusalsShowTheirMessageInBothLanguages) {
             const std::string& shown = box.Messages[0];
             EXPECT_EQ(shown.substr(0, shown.find("\r\n")), russian ? c.russian : c.english);
             EXPECT_EQ(Body(), before);
-            EXPECT_TRUE(core::Globals().BookSaved);
+            EXPECT_TRUE(core::Session().BookSaved);
             EXPECT_EQ(core::Session().UndoStepCount, 7);
         }
     }
@@ -220,7 +220,7 @@ TEST_F(NoteBlockTest, UnmarkingTheSelectedBlockIsOneUndoStep) {
                           Note(1, "First.") + Note(2, "Second.") + Par("Changed.")));
     EXPECT_EQ(doc.GetElementsByName("NoteBlock").Length(), 0);
     EXPECT_EQ(core::Session().UndoStepCount, 1);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_EQ(refreshes, 1);
     ASSERT_TRUE(UndoRedo(doc, "undo"));
     EXPECT_EQ(Body(), beforeUnmark);

@@ -63,7 +63,7 @@ class PaletteTest : public ::testing::Test {
             "<HTML><HEAD></HEAD><BODY><DIV>one <B>two</B> three "
             "<IMG src=\"a.png\"></DIV></BODY></HTML>",
             1251);
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
     }
     void TearDown() override {
         core::SetMsgBoxHost(nullptr);
@@ -88,7 +88,7 @@ TEST_F(PaletteTest, PairsGoAroundTheSelectionKeepingItsMarkup) {
     ASSERT_TRUE(CorrectorInsertSpecialCharacters(&doc, "FrenchBrackets", ""));
     EXPECT_EQ(Text().rfind("«one» two", 0), 0u);
     EXPECT_EQ(CaretAt(), 5);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_EQ(core::Session().UndoStepCount, 1);
 
     // The bold word in the middle stays bold.
@@ -144,7 +144,7 @@ TEST_F(PaletteTest, PictureSelectedBeepsAndSaysSo) {
         EXPECT_EQ(boxes.Beeps, beeps + 2);
     }
     EXPECT_EQ(Div(), before);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(TocTest, ThreeTitlesFarApartGetAnchorsAndLinkedLines) {
         EXPECT_EQ(contents->OuterHtml(), AsEngineWrites(block)) << c.language << " " << c.text;
         EXPECT_EQ(Html().rfind("<SPAN id=BCONTENTS>", 0), 0u) << "before the first DIV";
         EXPECT_EQ(core::Session().UndoStepCount, 4);
-        EXPECT_FALSE(core::Globals().BookSaved);
+        EXPECT_FALSE(core::Session().BookSaved);
         EXPECT_TRUE(TocExists(doc));
         EXPECT_EQ(button.Image, TocDeleteImage);
         EXPECT_EQ(button.Tooltip, "delete TOC");

@@ -45,7 +45,7 @@ class TextBook : public ::testing::Test {
         bookdoc::MakerHooks().RefreshBookMakerWindows = [this](bool) { ++refreshes; };
         doc.SetSurface(&surface);
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
     }
     void TearDown() override {
         core::SetMsgBoxHost(nullptr);

@@ -1,5 +1,6 @@
 // Selected-text formatting on model books: the toggles, the case changes that
 // keep the markup, the blanks, and the undo of a command in one step.
+#include "core/BookSession.h"
 #include "corrector/TextFormat.h"
 #include "corrector/tests/TextBook.h"
 
@@ -41,7 +42,7 @@ TEST_P(TextFormatTest, RewritesTheSelectionAndUndoesInOneStep) {
     EXPECT_TRUE(result.Ran);
     EXPECT_EQ(Body(), Par("TYPED") + "\r\n" + c.expected);
     EXPECT_EQ(Steps(), c.steps);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_EQ(refreshes, 1);
     // The formatted text is selected, and kept for the reselect.
     ASSERT_TRUE(result.FormattedRange.has_value());
@@ -110,7 +111,7 @@ TEST_F(TextFormatBook, ControlSelectionCaretAndUnknownKeyChangeNothing) {
     Select("one");
     EXPECT_FALSE(FormatSelectedText(doc, "Bold").Ran);
     EXPECT_EQ(Body(), before);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
     EXPECT_EQ(refreshes, 0);
 }
 

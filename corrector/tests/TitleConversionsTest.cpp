@@ -34,7 +34,7 @@ class ConversionTest : public ::testing::Test {
     }
     void Load(const std::string& body) {
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>", 1251);
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         core::Session().UndoStepCount = 7;
     }
     std::string Html() const { return doc.Body()->InnerHtml(); }
@@ -56,7 +56,7 @@ TEST_F(ConversionTest, SubtitlesBecomeTitlesWithProgressAndOneUndo) {
     EXPECT_EQ(status.shown, p + "33%" + p + "66%" + p + "100%");
     EXPECT_EQ(status.panels["msg"], "");
     EXPECT_EQ(core::Session().UndoStepCount, 3);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     ASSERT_TRUE(UndoRedo(doc, "undo"));
     EXPECT_EQ(doc.GetElementsByName("subtitle").Length(), 3) << "one undo takes all back";
 }
@@ -85,7 +85,7 @@ TEST_F(ConversionTest, NothingToConvertChangesNothing) {
     ConvertSubtitlesToTitles(doc);
     EXPECT_EQ(Html(), AsEngineWrites(book));
     EXPECT_EQ(core::Session().UndoStepCount, 7);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
     EXPECT_EQ(status.shown, "");
 }
 
@@ -136,7 +136,7 @@ TEST_F(ConversionTest, TitlesAndSubtitlesBecomeParagraphs) {
         EXPECT_EQ(Html(), AsEngineWrites(c.after));
         EXPECT_EQ(core::Session().UndoStepCount, c.steps);
         EXPECT_EQ(status.shown, c.shown);
-        EXPECT_FALSE(core::Globals().BookSaved) << "set also when nothing changed";
+        EXPECT_FALSE(core::Session().BookSaved) << "set also when nothing changed";
         if (c.steps == 7) continue;
         ASSERT_TRUE(UndoRedo(doc, "undo"));
         EXPECT_EQ(Html(), original);

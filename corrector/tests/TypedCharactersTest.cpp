@@ -34,7 +34,7 @@ class TypedCharacters : public fixtures::TextBook {
         type();
         const std::string typed = Body();
         EXPECT_EQ(Steps(), 1);
-        EXPECT_FALSE(core::Globals().BookSaved);
+        EXPECT_FALSE(core::Session().BookSaved);
         UndoCommand();
         EXPECT_EQ(Body(), before);
         return doc.ToUtf8(typed);
@@ -50,7 +50,7 @@ TEST_F(TypedCharacters, AngleQuotesOnTheUsLayoutOnly) {
     EXPECT_EQ(
         TypedAndUndone([&] { EXPECT_TRUE(HandleAngleBracketKey(doc, 190, false, false, true)); }),
         Par("one \xE2\x80\xBA two"));
-    core::Globals().BookSaved = true;
+    core::Session().BookSaved = true;
     // Passed on: with Ctrl, Alt (or both, AltGr), without Shift, another key,
     // another layout.
     EXPECT_FALSE(HandleAngleBracketKey(doc, 188, true, false, true));
@@ -61,7 +61,7 @@ TEST_F(TypedCharacters, AngleQuotesOnTheUsLayoutOnly) {
     bookdoc::Html0Services().KeyboardLayoutName = [] { return std::string("00000419"); };
     EXPECT_FALSE(HandleAngleBracketKey(doc, 188, false, false, true));
     EXPECT_EQ(Body(), Par("one word two"));
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
 }
 
 TEST_F(TypedCharacters, SpaceKeyAndCtrlSpace) {
@@ -119,7 +119,7 @@ TEST_F(TypedCharacters, NothingTypedOrCountedWithoutASelection) {
                  Body() != Par("one word two"));
     EXPECT_EQ(Body(), Par("one word two"));
     EXPECT_EQ(Steps(), 7);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
 #include "bookdoc/CoverFrame.h"
+#include "core/BookSession.h"
+#include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -31,7 +33,7 @@ std::string FranklinBoxText(const wxTextCtrl* box) {
 }
 
 std::string FranklinHelpPage(const char* name) {
-    return core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "help"), name);
+    return core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "help"), name);
 }
 
 }  // namespace
@@ -220,7 +222,7 @@ void FranklinF::ShowFontControls(bool shown) {
 }
 
 void FranklinF::TakeBookTitle() {
-    std::string title = bookdoc::GetBookTitle(core::Settings().BookTitle);
+    std::string title = bookdoc::GetBookTitle(core::Session().BookTitle);
     if (!RusSupportB->GetValue()) title = textlib::TransliterateCyrillic(title);
     BookNameB->ChangeValue(core::AnsiToWx(title));
 }

@@ -3,6 +3,8 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
 #include "bookdoc/CoverFrame.h"
+#include "core/BookSession.h"
+#include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -169,9 +171,9 @@ void ImpF::LoadWindow() {
 }
 
 void ImpF::TakeBookValues() {
-    auto& s = core::Settings();
-    SetImpBoxText(BookTitleB, bookdoc::GetBookTitle(s.BookTitle));
-    SetImpBoxText(BookAuthorB, bookdoc::GetBookAuthor(s.BookAuthor));
+    auto& b = core::Session();
+    SetImpBoxText(BookTitleB, bookdoc::GetBookTitle(b.BookTitle));
+    SetImpBoxText(BookAuthorB, bookdoc::GetBookAuthor(b.BookAuthor));
     MakeImpFileName();
     SetStateLabel("save file as");
 }
@@ -231,7 +233,7 @@ void ImpF::MakeBook() {
 }
 
 void ImpF::ShowHelp() {
-    const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+    const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
     const core::QuickHelp& pages = DevwritersHelpOf(DevwritersHelpWindow::Imp);
     core::SettingsDialogHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
                                                 core::JoinPath(help, pages.English), pages.Caption);

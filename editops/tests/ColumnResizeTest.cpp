@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TableBook.h"
+#include "core/BookSession.h"
 #include "editops/ColumnResize.h"
 #include "editops/TableCommands.h"
 
@@ -162,7 +163,7 @@ TEST(ColumnResize, DragShowsTheWidthToBeWrittenAndTheReleaseWritesEveryRow) {
               0u)
         << book.Table()->OuterHtml();
     EXPECT_EQ(book.book.undoSteps, 1);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_FALSE(ColumnResize().ResizeTableKnown);
 }
 
@@ -171,7 +172,7 @@ TEST(ColumnResize, NoMoveWritesNothingAndTheNarrowestColumnHoldsThePointer) {
     const std::string body = book.Body();
     book.Drag(2, {});
     EXPECT_EQ(book.Body(), body);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
 
     book.view.pointer = {500, 300};
     ASSERT_TRUE(book.Move(199, book.RowY(0)));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ElementBook.h"
+#include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/ScriptedMsgBox.h"
 #include "editops/DragDrop.h"
@@ -90,7 +91,7 @@ TEST(MoveDraggedElements, WholeElementsGoBeforeTheElementAtTheDropPointAndStaySe
         EXPECT_EQ(book.Texts(), c.texts);
         EXPECT_EQ(book.SelectedElements(), c.selected);
         EXPECT_EQ(book.undoSteps, 2);
-        EXPECT_FALSE(core::Globals().BookSaved);
+        EXPECT_FALSE(core::Session().BookSaved);
         EXPECT_FALSE(ClickSelection().PlainClickSelection);
         EXPECT_TRUE(book.boxes.Messages.empty());
         // The two steps give the book back as it was.
@@ -140,7 +141,7 @@ TEST(MoveDraggedElements, PartOfAnElementMovesOnlyAsPlainText) {
             EXPECT_EQ(texts, c.texts);
         }
         EXPECT_EQ(book.undoSteps, c.undo);
-        EXPECT_EQ(core::Globals().BookSaved, c.undo == 0);
+        EXPECT_EQ(core::Session().BookSaved, c.undo == 0);
         EXPECT_FALSE(ClickSelection().PlainClickSelection);
         ASSERT_EQ(book.boxes.Shown.size(), c.message ? 1u : 0u);
         if (c.message) {
@@ -175,7 +176,7 @@ TEST(MoveDraggedElements, DropOnTheDraggedElementsChangesNothing) {
         MoveDraggedElements(book.doc, r.Left + c.x, r.Top + 5);
         EXPECT_EQ(book.Texts(), "One one.|Two two.|Three.|Four.|Five is a word here.|");
         EXPECT_EQ(book.undoSteps, 0);
-        EXPECT_TRUE(core::Globals().BookSaved);
+        EXPECT_TRUE(core::Session().BookSaved);
     }
 }
 
@@ -212,7 +213,7 @@ TEST(InsertDroppedPictureFile, CentredPictureBeforeTheParagraphOrAfterTheEmptyLi
         const html::Rect r = target->BoundingRect();
         ASSERT_TRUE(InsertDroppedPictureFile(book.doc, book.picture, r.Left + 4, r.Top + 2));
         EXPECT_EQ(book.undoSteps, 1);
-        EXPECT_FALSE(core::Globals().BookSaved);
+        EXPECT_FALSE(core::Session().BookSaved);
         EXPECT_FALSE(ClickSelection().PlainClickSelection);
         EXPECT_EQ(book.beeps, 0);
         html::Element* img = book.doc.Images().Item(0);
@@ -251,7 +252,7 @@ TEST(InsertDroppedPictureFile, UnreadablePictureBeepsAndSaysSoWithItsPath) {
         ASSERT_EQ(book.boxes.Messages.size(), 1u);
         EXPECT_EQ(book.boxes.Messages[0], "cannot insert the picture:\r\n" + core::Utf8Text(path));
         EXPECT_EQ(book.Body(), before);
-        EXPECT_TRUE(core::Globals().BookSaved);
+        EXPECT_TRUE(core::Session().BookSaved);
     }
     // A picture dropped beyond every block is not placed either.
     book.boxes.Messages.clear();

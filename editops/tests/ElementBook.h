@@ -56,7 +56,7 @@ class ElementBook {
         core::Session().BookFolder = bookFolder;
         doc.SetSurface(&surface);
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         bookdoc::LiveDocHooks().SetUndoStepCount = [this](int32_t n) { undoSteps = n; };
         EditopsHooks& h = Hooks();
         h.RunMarkupBuilder = [](const MarkupBuilderCall& call, std::string& html) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ElementBook.h"
+#include "core/BookSession.h"
 #include "core/FcClipboard.h"
 #include "editops/ElementClipboard.h"
 #include "platform/imaging/Imaging.h"
@@ -46,7 +47,7 @@ TEST(DeleteContent, WholeParagraphsGoAndTheCaretFollowsTheIndent) {
         EXPECT_EQ(book.Texts(), c.texts) << c.name;
         EXPECT_EQ(book.undoSteps, c.undo) << c.name;
         EXPECT_EQ(CaretSpot(book), fakes::Indent) << c.name;
-        EXPECT_FALSE(core::Globals().BookSaved);
+        EXPECT_FALSE(core::Session().BookSaved);
         book.Undo();
         EXPECT_EQ(book.Texts(), "One one.|Two two.|Three.|Four.|Five is a word here.|") << c.name;
     }
@@ -136,7 +137,7 @@ TEST(CutCopy, CutOfAParagraphTakesItOut) {
     EXPECT_EQ(book.undoSteps, 1);
     std::string kind;
     EXPECT_NE(Hooks().GetClipboardForPaste(kind).find("After."), std::string::npos);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
 }
 
 TEST(CutCopy, WithBothImportSettingsOffTheBrowserCuts) {

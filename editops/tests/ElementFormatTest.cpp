@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ElementBook.h"
+#include "core/BookSession.h"
 #include "editops/ElementFormat.h"
 
 using namespace editops;
@@ -44,7 +45,7 @@ TEST(FormatAs, WordInTheMiddleOfAParagraphBecomesATitle) {
     EXPECT_EQ(book.undoSteps, 3);
     EXPECT_EQ(book.window.StatusPanelText("SymNum"), "title");
     EXPECT_EQ(book.doc.GetElementsByName("EmptySpan").Length(), 0);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     book.Undo();
     EXPECT_EQ(Shape(book), "P(Before middle after.) P(Next.) ");
 }

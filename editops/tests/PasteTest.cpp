@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ElementBook.h"
+#include "core/BookSession.h"
 #include "core/FcClipboard.h"
 #include "editops/Paste.h"
 #include "platform/html/Browser.h"
@@ -42,7 +43,7 @@ TEST(Paste, TwoParagraphsIntoTheMiddleOfOneSplitIt) {
     PasteFromClipboard(book.doc, {});
     EXPECT_EQ(book.Texts(), "First|New A.|New B.|words here.|Second one.|Third one.|");
     EXPECT_EQ(book.undoSteps, 4);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_EQ(book.doc.GetElementById("NewElem"), nullptr);
     EXPECT_FALSE(ClickSelection().PlainClickSelection);
 }
@@ -112,7 +113,7 @@ TEST(Paste, EmptyClipboardChangesNothing) {
     PasteFromClipboard(book.doc, {});
     EXPECT_EQ(book.Body(), before);
     EXPECT_EQ(book.undoSteps, 9);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
 }
 
 TEST(Paste, WithBothImportSettingsOffTheBrowserPastes) {
@@ -125,7 +126,7 @@ TEST(Paste, WithBothImportSettingsOffTheBrowserPastes) {
     PasteFromClipboard(book.doc, {});
     EXPECT_EQ(book.Body(), before);
     EXPECT_EQ(book.undoSteps, 1);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
 }
 
 TEST(Paste, ForeignTextReachesTheBookThroughThePasteBrowser) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BookFixture.h"
+#include "core/BookSession.h"
 #include "core/StringHelpers.h"
 #include "editops/SelectionHtml.h"
 
@@ -70,14 +71,14 @@ TEST(SelectionHtml, ReplacementAndUndo) {
         BookFixture f;
         const std::string before = f.doc.Body()->InnerHtml();
         const size_t depth = f.doc.UndoDepth();
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         Select(f, f.Par(c.p), c.a, f.Par(c.q), c.b);
         const ReplaceResult r =
             ReplaceSelectedElements(f.doc, "<DIV align=justify>NEW</DIV>", c.wholeOnly, true);
         EXPECT_EQ(r.Replaced, c.replaced) << c.what;
         EXPECT_EQ(r.First, f.Index(f.Par(1)) - 1 + c.p) << c.what;
         EXPECT_EQ(f.undoSteps, c.undoSteps) << c.what;
-        EXPECT_EQ(core::Globals().BookSaved, !c.replaced) << c.what;
+        EXPECT_EQ(core::Session().BookSaved, !c.replaced) << c.what;
         std::string pars;
         for (int i = 1; i <= 3 && f.Par(i)->Is("DIV"); ++i)
             pars += (pars.empty() ? "" : "|") + f.Par(i)->InnerText();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BookFixture.h"
+#include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 
 namespace editops::fakes {
@@ -16,7 +17,7 @@ class TableBook {
     explicit TableBook(const std::string& tables) {
         book.doc.Load("<HTML><BODY><DIV align=justify>Before.</DIV>" + tables +
                       "<DIV align=justify>After.</DIV></BODY></HTML>");
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         core::Misc().Beep = [this] { ++beeps; };
     }
     ~TableBook() { core::Misc().Beep.Clear(); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TableBook.h"
+#include "core/BookSession.h"
 #include "core/FcClipboard.h"
 #include "core/StringHelpers.h"
 #include "editops/TableCommands.h"
@@ -110,7 +111,7 @@ TEST(TableCommands, RowsAndColumnsAtTheMenuPoint) {
         EXPECT_TRUE(c.command(book.book.doc, at.X, at.Y)) << c.name;
         EXPECT_EQ(book.Rows(book.Table()), c.rows) << c.name << "\n" << book.Body();
         EXPECT_EQ(book.book.undoSteps, 1) << c.name;
-        EXPECT_FALSE(core::Globals().BookSaved) << c.name;
+        EXPECT_FALSE(core::Session().BookSaved) << c.name;
         EXPECT_NE(book.Body().find("After."), std::string::npos) << c.name;
     }
 }
@@ -157,7 +158,7 @@ TEST(TableCommands, TableStartTagAlignmentAndBorder) {
         if (*c.startTag == 0) {
             EXPECT_EQ(book.Body(), before) << c.name;
             EXPECT_EQ(book.book.undoSteps, 0) << c.name;
-            EXPECT_TRUE(core::Globals().BookSaved) << c.name;
+            EXPECT_TRUE(core::Session().BookSaved) << c.name;
             continue;
         }
         const std::string table = book.Table()->OuterHtml();
@@ -205,7 +206,7 @@ TEST(TableCommands, CopyCutDeleteAndText) {
         ASSERT_TRUE(CopyTable(book.book.doc, at.X, at.Y));
         EXPECT_EQ(book.Body(), before);
         EXPECT_EQ(book.book.undoSteps, 0);
-        EXPECT_TRUE(core::Globals().BookSaved);
+        EXPECT_TRUE(core::Session().BookSaved);
         EXPECT_EQ(fakes::FcClipboardText(), book.Table()->OuterHtml());
     }
     {
@@ -246,7 +247,7 @@ TEST(TableCommands, OutsideATableNothingHappens) {
         EXPECT_FALSE(c(doc, x, y));
     EXPECT_FALSE(DeleteTable(doc, x, y, false));
     EXPECT_EQ(book.Body(), body);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
 
     const TableBook::Point in = book.In("b2");
     EXPECT_EQ(FindTableAtPoint(doc, in.X, in.Y), book.Table()->SourceIndex());

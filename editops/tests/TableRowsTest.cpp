@@ -3,6 +3,7 @@
 #include <string>
 
 #include "TableBook.h"
+#include "core/BookSession.h"
 #include "core/StringHelpers.h"
 #include "editops/TableRows.h"
 
@@ -97,7 +98,7 @@ TEST(TableRows, CutAndDeleteRemoveTheSelectedRows) {
         ASSERT_TRUE(DeleteTableRows(book.book.doc, 0, 0));
         EXPECT_EQ(book.Order(), "1 5");
         EXPECT_EQ(book.book.undoSteps, 1);
-        EXPECT_FALSE(core::Globals().BookSaved);
+        EXPECT_FALSE(core::Session().BookSaved);
     }
     {
         RowsBook book(RowsTable(3));

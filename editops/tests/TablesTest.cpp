@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BookFixture.h"
+#include "core/BookSession.h"
 #include "core/StringHelpers.h"
 #include "editops/TableText.h"
 #include "editops/Tables.h"
@@ -21,7 +22,7 @@ std::string BodyHtml(html::Document& doc) {
 TEST(Tables, NewTableGoesAfterTheSelectedElement) {
     fakes::BookFixture book(2);
     book.Span(book.Par(2), 1, book.Par(2), 3).Select();
-    core::Globals().BookSaved = true;
+    core::Session().BookSaved = true;
     ASSERT_TRUE(InsertNewTable(book.doc, 2, 1));
     html::Element* table = book.doc.All(book.Par(2)->SourceIndex() + 1);
     ASSERT_NE(table, nullptr);
@@ -29,7 +30,7 @@ TEST(Tables, NewTableGoesAfterTheSelectedElement) {
     EXPECT_EQ(table->Rows().Length(), 1);
     EXPECT_EQ(table->Rows().Item(0)->Cells().Length(), 2);
     EXPECT_EQ(book.undoSteps, 1);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
 }
 
 TEST(Tables, SelectedParagraphsBecomeATableAfterThem) {
@@ -63,10 +64,10 @@ TEST(Tables, RemoveAllTablesRemovesOrConvertsOutermostTables) {
     for (const bool toText : {false, true}) {
         fakes::BookFixture book(0);
         book.doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         EXPECT_EQ(RemoveAllTables(book.doc, toText), 2);
         EXPECT_EQ(book.undoSteps, 2);
-        EXPECT_FALSE(core::Globals().BookSaved);
+        EXPECT_FALSE(core::Session().BookSaved);
         EXPECT_EQ(book.doc.GetElementsByTagName("TABLE").Length(), 0);
         const std::string text = BodyHtml(book.doc);
         EXPECT_NE(text.find("middle"), std::string::npos);
@@ -78,9 +79,9 @@ TEST(Tables, RemoveAllTablesRemovesOrConvertsOutermostTables) {
 TEST(Tables, RemoveAllTablesWithoutTablesChangesNothing) {
     fakes::BookFixture book(0);
     book.doc.Load("<HTML><BODY><DIV align=justify>only</DIV></BODY></HTML>");
-    core::Globals().BookSaved = true;
+    core::Session().BookSaved = true;
     EXPECT_EQ(RemoveAllTables(book.doc, true), 0);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
     EXPECT_EQ(BodyHtml(book.doc), "<DIV align=justify>only</DIV>");
 }
 
@@ -115,13 +116,13 @@ TEST(Tables, PasteTableKeepsOnlyTheTableMadeHarmless) {
         book.Span(book.Par(2), 1, book.Par(2), 3).Select();
         const std::string before = BodyHtml(book.doc);
         PutHtmlOnClipboard(c.clipboard);
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         EXPECT_EQ(PasteTable(book.doc), !c.table.empty()) << c.name;
         const std::string par = book.Par(2)->OuterHtml();
         std::string expected = before;
         expected.insert(expected.find(par) + par.size(), c.table);
         EXPECT_EQ(BodyHtml(book.doc), expected) << c.name;
-        EXPECT_EQ(core::Globals().BookSaved, c.table.empty()) << c.name;
+        EXPECT_EQ(core::Session().BookSaved, c.table.empty()) << c.name;
         // The caret stands where the selection began.
         EXPECT_TRUE(html::GetSelection(&book.doc).CreateRange().IsCollapsed()) << c.name;
     }

@@ -3,6 +3,7 @@
 #include <wx/dnd.h>
 
 #include "bookdoc/CoverFrame.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -36,7 +37,7 @@ std::string PageFolder() {
 
 // The section images sit next to the page, whose markup names them relatively.
 void CopySectionImages() {
-    const std::string icons = core::JoinPath(core::Globals().ProgramFolder, "icons");
+    const std::string icons = core::JoinPath(core::Core().ProgramFolder, "icons");
     for (const char* image : {"plus.gif", "minus.gif"})
         core::FileOperation(core::FaCopyFiles, core::JoinPath(icons, image),
                             core::JoinPath(PageFolder(), image));
@@ -158,7 +159,7 @@ void MakeFb2F::MakeGenreList(wxWindow* panel) {
     GenreList = new webview::WebViewSurface(panel);
     GenreList->View()->Hide();
     const GenreListPage list =
-        MakeFb2GenreListPage(core::Globals().ProgramFolder, textlib::MakeCharsetMetaTag(true));
+        MakeFb2GenreListPage(core::Core().ProgramFolder, textlib::MakeCharsetMetaTag(true));
     userGenreCount_ = list.UserGenreCount;
     defaultGenre_ = list.DefaultGenre;
     if (list.Page.empty()) return;
@@ -331,7 +332,7 @@ void MakeFb2F::BindResultButtons() {
     LoadToKyrB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { LoadFileIntoKyr(Fb2().LastFile); });
     DeleteFilesB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { CleanFb2OutputFolder(); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+        const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
         const core::QuickHelp& pages = Fb2HelpOf(Fb2HelpWindow::MakeFb2);
         core::SettingsDialogHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
                                                     core::JoinPath(help, pages.English),
@@ -461,7 +462,7 @@ void MakeFb2F::ShowPage(const DescriptionValues& values) {
     const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
     request.Metrics = ComputePageMetrics(
         {FB2Header->View()->GetClientSize().x * 15, std::max(scrollBar, 0) * 15, 15});
-    request.ProgramFolder = core::Globals().ProgramFolder;
+    request.ProgramFolder = core::Core().ProgramFolder;
     request.CharsetMeta = textlib::MakeCharsetMetaTag(false);
     metrics_ = request.Metrics;
     pieces_ = BuildFb2PagePieces(request);
@@ -584,7 +585,7 @@ void MakeFb2F::OnClose(wxCloseEvent& event) {
     StoreOptions(ReadOptions());
     DeleteWorkFiles();
     DeleteKeptCoverFiles(Fb2().ImportedCoverPath);
-    SaveFb2UserGenres(genreDoc_, userGenreCount_, core::Globals().ProgramFolder);
+    SaveFb2UserGenres(genreDoc_, userGenreCount_, core::Core().ProgramFolder);
     event.Skip();
     if (TheWindow == this) TheWindow = nullptr;
 }

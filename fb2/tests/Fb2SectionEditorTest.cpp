@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "fb2/Fb2SectionEditor.h"
@@ -72,13 +73,13 @@ TEST_F(Fb2SectionEditorTest, ApplyWritesTheTreeBeforeTheTitles) {
         OpenBook(c.Titles);
         for (const auto& shift : c.RightShifts) EXPECT_TRUE(editor.ShiftRight(shift)) << c.Name;
         for (const auto& shift : c.LeftShifts) EXPECT_TRUE(editor.ShiftLeft(shift)) << c.Name;
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         EXPECT_EQ(editor.Apply(&doc),
                   std::to_string(c.Titles) + " sections have been inserted into the book.")
             << c.Name;
         EXPECT_EQ(Marks(), c.Marks) << c.Name;
         EXPECT_EQ(fb2::Fb2().SectionCloseTags, c.CloseTags) << c.Name;
-        EXPECT_FALSE(core::Globals().BookSaved) << c.Name;
+        EXPECT_FALSE(core::Session().BookSaved) << c.Name;
         // A second apply removes the first one's marks before it writes.
         editor.Apply(&doc);
         EXPECT_EQ(Marks(), c.Marks) << c.Name << ", applied twice";

@@ -30,7 +30,6 @@ ShifterWindow* StartFormshifter(const ShifterStartRequest& request) {
     core::InstallWxServices();
     core::InstallWxScreenMetrics();
     ResetShifter();
-    Shifter().ProgramFolder = core::Core().ProgramFolder;
     ReadSettingsRecord();
     auto* window = new ShifterWindow;
     window->Show();

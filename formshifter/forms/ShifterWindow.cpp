@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
@@ -135,7 +136,7 @@ void ShifterWindow::BindCompanionWindows() {
     hooks.ChooseFiles = [this](const std::string&) { ChooseFilesF::ShowFor(this); };
     hooks.ShowFind = [this] { ShifterFindF::ShowFor(this, pane_); };
     hooks.ShowHelp = [] {
-        const std::string help = core::JoinPath(Shifter().ProgramFolder, "help");
+        const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
         const core::QuickHelp& pages = FormshifterHelpOf(FormshifterHelpWindow::Formshifter);
         ShifterHelpForm::Show_CurrentHelp(core::JoinPath(help, pages.Russian),
                                           core::JoinPath(help, pages.English), pages.Caption);

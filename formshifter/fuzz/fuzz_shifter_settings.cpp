@@ -25,7 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The same bytes as the file the start-up reads.
     Folder();
     formshifter::ResetShifter();
-    formshifter::Shifter().ProgramFolder = Folder().Path();
     // A new file: one that replaces another is flushed to the disk.
     core::FileOperation(core::FaDeleteFiles, formshifter::SettingsFilePath());
     core::WriteWholeFile(formshifter::SettingsFilePath(), bytes);

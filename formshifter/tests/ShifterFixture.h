@@ -41,7 +41,6 @@ class ShifterFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         formshifter::ResetShifter();
-        formshifter::Shifter().ProgramFolder = folder.Path();
         formshifter::Shifter().StatusShown = [this](const std::string& t) { notes.push_back(t); };
     }
     void TearDown() override { formshifter::ResetShifter(); }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -174,7 +175,7 @@ wxSizer* TtfWidthTestF::BuildScanBoxes(wxWindow* panel) {
         new wxStaticBoxSizer(wxVERTICAL, panel, WinCaption(WinText::SymbolWidthTableOutput));
     OutputFileT = new wxTextCtrl(
         panel, wxID_ANY,
-        wxString::FromUTF8(core::JoinPath(core::Globals().ProgramFolder, WidthTableFileName)));
+        wxString::FromUTF8(core::JoinPath(core::Core().ProgramFolder, WidthTableFileName)));
     SaveTableB = new wxButton(panel, wxID_ANY, WinCaption(WinText::SaveWidthTable));
     SaveResultT = new wxStaticText(panel, wxID_ANY, "");
     output->Add(OutputFileT, 0, wxEXPAND | wxALL, 2);
@@ -359,7 +360,7 @@ void TtfWidthTestF::SaveWidthTable() {
     if (saving_) return;
     saving_ = true;
     std::string folder = core::FileOperation(core::FaFolderPart, Utf8(OutputFileT));
-    if (folder.empty()) folder = core::Globals().ProgramFolder;
+    if (folder.empty()) folder = core::Core().ProgramFolder;
     const auto extentWidth = [this](int32_t code) {
         wxMemoryDC dc;
         wxBitmap bitmap(1, 1, 24);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -96,7 +97,7 @@ TEST(EncodingChooserTest, AcceptAsksAboutUnsavedEditsThenRewritesAndReloads) {
     };
     for (const Case& c : cases) {
         core::WriteWholeFile(path, book);
-        core::Globals().BookSaved = false;
+        core::Session().BookSaved = false;
         core::Form1().EncodingReload = false;
         reloaded.clear();
         saved.clear();
@@ -109,12 +110,12 @@ TEST(EncodingChooserTest, AcceptAsksAboutUnsavedEditsThenRewritesAndReloads) {
         EXPECT_EQ(core::ReadWholeFile(path), expected) << c.Answer;
         EXPECT_EQ(reloaded.size(), applied ? 1u : 0u) << c.Answer;
         EXPECT_EQ(core::Form1().EncodingReload, applied) << c.Answer;
-        EXPECT_EQ(core::Globals().BookSaved, applied) << c.Answer;
+        EXPECT_EQ(core::Session().BookSaved, applied) << c.Answer;
         EXPECT_EQ(saved.size(), std::string(c.Answer) == "yes" ? 1u : 0u) << c.Answer;
     }
     EXPECT_EQ(boxes.Messages.size(), 3u);
     // Saved and asking for the declared charset: no question, no reload.
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     EXPECT_EQ(ApplyChosenEncoding("KOI8-R"), EncodingApply::Unchanged);
     EXPECT_EQ(boxes.Messages.size(), 3u);
     Hooks().ReloadBookFile.Clear();

@@ -4,6 +4,7 @@
 
 #include "bookdoc/GenreLists.h"
 #include "bookdoc/forms/GenreListEdits.h"
+#include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
@@ -363,7 +364,7 @@ void MakeLrfF::BindCommands() {
     MakeWidthTableB->Bind(wxEVT_BUTTON,
                           [this](wxCommandEvent&) { hyphen::TtfWidthTableF::Show(this); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+        const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
         const core::QuickHelp& pages = LrfHelpOf(LrfHelpWindow::MakeLrf);
         core::SettingsDialogHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
                                                     core::JoinPath(help, pages.English),

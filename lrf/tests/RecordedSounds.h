@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreState.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
@@ -25,7 +26,7 @@ class RecordedSounds {
 
     // The sound of a made book.
     static std::string Gunshot() {
-        return core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav");
+        return core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav");
     }
 
     std::vector<std::string> Played;

@@ -15,6 +15,7 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/forms/BookOrganizerF.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -200,7 +201,7 @@ Form1::Form1()
             return;
         browser_->Navigate(FileUrl(path));
     };
-    surface_->OnViewEdited = [] { core::Globals().BookSaved = false; };
+    surface_->OnViewEdited = [] { core::Session().BookSaved = false; };
     surface_->OnViewCommand = [this](const std::string& command) { OnViewCommand(command); };
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(surface_->View(), 1, wxEXPAND);
@@ -262,10 +263,9 @@ Form1::~Form1() {
 }
 
 void Form1::StartUpMainWindow(const std::string& commandLine) {
-    MainWinState& m = MainWin();
     core::SetMainWindow(this);
     core::SetZoomSurface(this);
-    m.FirstLoadAfterStart = true;
+    core::Form1().FirstLoadAfterStart = true;
     MakeBlankPageFile("");
     const std::string verb = core::StartCoreServices(*this);
     SecondInstance = verb == "increase";
@@ -386,7 +386,7 @@ void Form1::DocumentComplete(const std::string& url) {
     html::Document* doc = FileDoc();
     if (!doc) return;
     core::Form1().LoadedUrl = url;
-    core::Globals().BookSaved = true;
+    core::Session().BookSaved = true;
     SetStatusPanelText("TotPg", "");
     doc->On("readystatechange", [this](html::Event&) { OnReadyStateChange(); });
     doc->GetWindow().On("load", [this](html::Event&) { TimerReadyState.StartOnce(10); });
@@ -430,10 +430,9 @@ void Form1::OnReadyStateChange() {
     }
     MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
-    PublishLoadFlagsToCore();
     core::HandleDocumentReady();
     ClearLoadFlags();
-    m.FirstLoadAfterStart = false;
+    f.FirstLoadAfterStart = false;
     f.FirstRunActions = false;
     if (f.NewEmptyBook) {
         f.NewEmptyBook = false;
@@ -475,7 +474,7 @@ void Form1::OnTimerReadyState(wxTimerEvent&) {
     const MainWinState& m = MainWin();
     if (!m.HelpWindowOpen) TimerHtwFocus.StartOnce(50);
     core::PostLoad().UpdatePageCovers();
-    if (!m.FirstLoadAfterStart) TimerRefreshBookMakers.StartOnce(200);
+    if (!core::Form1().FirstLoadAfterStart) TimerRefreshBookMakers.StartOnce(200);
 }
 
 void Form1::OnTimerHtwFocus(wxTimerEvent&) {
@@ -521,7 +520,7 @@ void Form1::OnViewCommand(const std::string& command) {
             RunCommand({"UndoRedo", {command}});
             surface_->SyncToView();
         } else if (browser_->ExecWB(command == "undo" ? 15 : 16)) {
-            core::Globals().BookSaved = false;
+            core::Session().BookSaved = false;
             surface_->SyncToView();
         }
     } else if (command == "zoomin" || command == "zoomout") {

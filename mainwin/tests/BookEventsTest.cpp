@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -88,7 +89,7 @@ class BookEventTest : public ::testing::Test {
         doc.SetSurface(&surface);
         doc.Load(Book);
         handlers.Attach(doc);
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
     }
     void TearDown() override {
         handlers.Detach();
@@ -427,9 +428,9 @@ TEST_F(BookEventTest, ChangeFilterClearsBookSavedOnlyForChangingKeys) {
     };
     core::Settings().ScrollType = "MS";
     for (const Case& c : cases) {
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         Key(c.code, c.ctrl, c.alt, c.shift);
-        EXPECT_EQ(core::Globals().BookSaved, !c.cleared) << c.name;
+        EXPECT_EQ(core::Session().BookSaved, !c.cleared) << c.name;
     }
 }
 
@@ -518,14 +519,14 @@ TEST_F(BookEventTest, EscapeRemovesTheFormatFromTheCaretsWord) {
     r.Select();
     EXPECT_FALSE(Key(27));
     EXPECT_EQ(El("b")->InnerHtml(), "plain boldw<B>ord</B> end");
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     // A control selection changes nothing.
-    core::Globals().BookSaved = true;
+    core::Session().BookSaved = true;
     html::GetSelection(&doc).SelectControl(El("i"));
     const std::string before = doc.Body()->InnerHtml();
     Key(27);
     EXPECT_EQ(doc.Body()->InnerHtml(), before);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
 }
 
 TEST_F(BookEventTest, CtrlDigitsPasteNonBreakingSpaces) {
@@ -536,12 +537,12 @@ TEST_F(BookEventTest, CtrlDigitsPasteNonBreakingSpaces) {
         ASSERT_TRUE(r.FindText("second"));
         r.Collapse(false);
         r.Select();
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         EXPECT_FALSE(Key('0' + n, true));
         std::string spaces;
         for (int i = 0; i < n; ++i) spaces += "&nbsp;";
         EXPECT_EQ(El("q")->InnerHtml(), "second" + spaces + " paragraph") << n;
-        EXPECT_FALSE(core::Globals().BookSaved);
+        EXPECT_FALSE(core::Session().BookSaved);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "Fixture.h"
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/Paths.h"
 #include "mainwin/EbookMakers.h"
 #include "platform/html/Dom.h"
@@ -249,7 +250,7 @@ TEST_F(AuthorTitleBoxesTest, BoxesGetTheBookValuesWithTheAskedForms) {
         EXPECT_EQ(EbookMakers().AddedSeriesTag, c.tag) << c.name;
         // The open book's values follow what was read.
         if (c.readHeadings) {
-            EXPECT_EQ(core::Settings().BookAuthor, c.author);
+            EXPECT_EQ(core::Session().BookAuthor, c.author);
         }
     }
 }
@@ -259,10 +260,10 @@ TEST_F(AuthorTitleBoxesTest, BlankHeadingsAbsentBoxesAndLatinLetters) {
     Box title;
     FillBookAuthorTitleBoxes({title, nullptr, nullptr, true, true, true, false, true});
     EXPECT_EQ(title.Value, "Tihaia gavan' (qh3)");
-    EXPECT_EQ(core::Settings().BookAuthor, "");
+    EXPECT_EQ(core::Session().BookAuthor, "");
     // No book and no values kept: empty boxes and no tag.
     bookdoc::LiveDocHooks().FileDoc = [] { return nullptr; };
-    core::Settings().BookTitle.clear();
+    core::Session().BookTitle.clear();
     EbookMakers().AddedSeriesTag = "stale";
     Box author;
     FillBookAuthorTitleBoxes({title, &author, nullptr, false, false, true, false, true});

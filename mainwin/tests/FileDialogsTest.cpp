@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/StringHelpers.h"
 #include "mainwin/FileDialogs.h"
@@ -41,7 +42,7 @@ class FileDialogsTest : public MainwinTest {
         FileDialogs().Host = &dialogs;
         core::CurrentBookFile() = Write("work.html0", Book);
         MainWin().Book.BookName = "work";
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         BindStandInRoutines();
         std::filesystem::current_path("/");
     }
@@ -121,7 +122,7 @@ TEST_F(FileDialogsTest, TheNameAndTheFilterChooseWhatIsWritten) {
 
 TEST_F(FileDialogsTest, ARouteWhoseRoutineIsMissingSaysSoAndWritesNothing) {
     SaveAsHooks() = {};
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     for (const auto& [name, filter] : std::vector<std::pair<std::string, int>>{
              {"a.txt", 6}, {"b.txt", 7}, {"c.html", 3}, {"d.doc", 4}, {"e.rtf", 5}}) {
         messages.clear();
@@ -172,7 +173,7 @@ TEST_F(FileDialogsTest, ReplacingAsksInTheInterfaceLanguageAndKeepsTheFileUnless
 TEST_F(FileDialogsTest, CancelChangesNothingAndBothDialogsEndInTheProgramFolder) {
     core::Settings().OpenFolder = "\\books\\";
     core::Settings().SaveFolder = "\\copies\\";
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     dialogs.Answers = {{"", 3}, {"", 1}};
     SaveBookAsDialog(window);
     EXPECT_TRUE(CurrentFolderIsProgramFolder());

@@ -5,6 +5,7 @@
 
 #include "Fixture.h"
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MakerWindows.h"
@@ -79,7 +80,7 @@ class MakerWindowsTest : public mainwin::testing::MainwinTest {
     void SetUp() override {
         MainwinTest::SetUp();
         ClearMakerWindows();
-        core::Globals().BookSaved = true;  // no save question unless a case asks
+        core::Session().BookSaved = true;  // no save question unless a case asks
         MenuHooks().NoTextInMainWindow = [this](bool quiet) {
             rec.Calls.push_back(quiet ? "text check quiet" : "text check");
             return rec.NoText;
@@ -141,7 +142,7 @@ TEST_F(MakerWindowsTest, EmptyBookStopsEveryLauncherButRocket) {
 }
 
 TEST_F(MakerWindowsTest, SaveOfferComesAfterTheCheckAndNotForRocket) {
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     core::Settings().NotSaved = true;
     box.DefaultAnswer = "no";
     Register(MakerKind::Rocket, "Rocket");
@@ -264,8 +265,8 @@ TEST_F(MakerWindowsTest, PassWritesTheBoxesOfTheWindowsWithoutTheirOwnRefresh) {
         EXPECT_EQ(Joined(), c.expected + "; browser") << c.name;
     }
     // Reading the book brings the open book's title and author up to it.
-    EXPECT_EQ(core::Settings().BookTitle, title);
-    EXPECT_EQ(core::Settings().BookAuthor, author);
+    EXPECT_EQ(core::Session().BookTitle, title);
+    EXPECT_EQ(core::Session().BookAuthor, author);
     bookdoc::ResetLiveDocHooks();
 }
 

@@ -7,6 +7,7 @@
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/InterfaceLanguage.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MenuCommands.h"
@@ -343,7 +344,7 @@ TEST_F(MenuFunctions, CompanionProgramsWithOrWithoutTheirEnding) {
 TEST_F(MenuFunctions, EmptyBookAndReload) {
     // Unsaved changes: the save offer comes first, and the empty book opens
     // whatever the answer.
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     OpenNewEmptyBook(window);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("Current file has been changed"), std::string::npos);

@@ -26,13 +26,13 @@ TEST_F(NavigationCheck, GuardTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        MainWin().ProgramNavigation = c.program;
+        core::Form1().ProgramNavigation = c.program;
         core::Form1().NewFileOpening = true;
         bool ignore = false;
         NavDecision d = CheckNavigation(c.url, ignore);
         EXPECT_EQ(d.Action, c.action);
         EXPECT_EQ(d.Cancel, c.action != NavAction::Proceed);
-        EXPECT_FALSE(MainWin().ProgramNavigation);
+        EXPECT_FALSE(core::Form1().ProgramNavigation);
         if (c.action == NavAction::ShowBlank) {
             EXPECT_FALSE(core::Form1().NewFileOpening);
         }
@@ -60,11 +60,11 @@ TEST_F(NavigationCheck, DropsAndSpecialModes) {
 
     // An encoding reload passes unchecked and keeps ProgramNavigation.
     core::Form1().EncodingReload = true;
-    MainWin().ProgramNavigation = true;
+    core::Form1().ProgramNavigation = true;
     d = CheckNavigation("about:blank", ignore);
     EXPECT_EQ(d.Action, NavAction::PassUnchecked);
     EXPECT_FALSE(d.Cancel);
-    EXPECT_TRUE(MainWin().ProgramNavigation);
+    EXPECT_TRUE(core::Form1().ProgramNavigation);
 }
 
 }  // namespace

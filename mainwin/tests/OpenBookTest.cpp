@@ -157,7 +157,7 @@ TEST_F(ShowBook, OwnBookFileOpensIntoAFreshBookFolder) {
     // The url names the working file exactly: "#" and "%" are encoded.
     EXPECT_EQ(surface.urls[0].find('#'), std::string::npos);
     EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]), core::CurrentBookFile());
-    EXPECT_TRUE(m.ProgramNavigation);
+    EXPECT_TRUE(core::Form1().ProgramNavigation);
     // The safety copy is this instance's and is gone after the call.
     EXPECT_NE(InputCopyFolder().find("tmp"), std::string::npos);
     EXPECT_FALSE(core::FolderExists(InputCopyFolder()));
@@ -237,6 +237,59 @@ TEST_F(ShowBook, RegisteredImporterFailureEndsQuietlyAndRestoresTheInput) {
     EXPECT_TRUE(core::FileExists(input));  // put back from the safety copy
     // The book still shown keeps its name (the recent list takes it at the close).
     EXPECT_EQ(MainWin().Book.BookName, "shown");
+}
+
+// An opening that fails leaves the open book's session as it was, whole: what
+// the opening cleared first and what the importer wrote into it are undone.
+TEST_F(ShowBook, AFailedOpeningLeavesTheOpenBooksSessionWhole) {
+    struct Case {
+        const char* name;
+        bool reportsFailure;  // else the importer gives no working file
+        size_t messages;
+    } cases[] = {{"the importer reports a failure", true, 0}, {"no working file", false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        std::string input = Write("c.pdf", "%PDF-1.4 a pretend pdf");
+        FakeImports imports("pdf", [&c](std::string&) {
+            core::Session().BookGenre = "sf_history";
+            core::Session().BookTitle = "Half-read Title";
+            core::ImportOutcome outcome;
+            outcome.ReportedFailure = c.reportsFailure;
+            return outcome;
+        });
+        core::BookSession& book = MainWin().Book;
+        book = {};
+        book.BookFolder = folder / "open";
+        core::MakeDir(book.BookFolder);
+        book.InputPath = folder / "open.fb2";
+        book.InputFolder = WithSlash(folder.Path());
+        book.InputExtension = "fb2";
+        book.BookName = "open";
+        book.LoadedPath = folder / "open\\open.html0";
+        book.BookTitle = "Open Title";
+        book.BookAuthor = "Open Author";
+        book.BookGenre = "prose_classic";
+        book.PictureSourcePath = book.InputPath;
+        book.InputFromArchive = true;
+        const core::BookSession before = book;
+        FakeSurface surface;
+        std::string path = input;
+        Show_book(path, surface);
+        EXPECT_EQ(messages.size(), c.messages);
+        EXPECT_TRUE(surface.urls.empty());
+        const auto facts = [](const core::BookSession& b) {
+            return std::vector<std::string>{
+                b.BookFolder,        b.InputPath,
+                b.InputFolder,       b.InputExtension,
+                b.BookName,          b.BookTitle,
+                b.BookAuthor,        b.BookGenre,
+                b.PictureSourcePath, b.InputFromArchive ? "archive" : "file",
+                b.LoadedPath};
+        };
+        EXPECT_EQ(facts(book), facts(before));
+        EXPECT_TRUE(core::FolderExists(book.BookFolder));
+    }
 }
 
 // A converted book that the program could not read is not shown as a blank
@@ -374,8 +427,11 @@ TEST_F(LastBook, MissingLastFileFolderIsReportedNotThrown) {
     std::string path = input;
     Show_book(path, surface);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "file not found\r\n" + core::Utf8Text(core::JoinPath(
-                                                      core::Session().BookFolder, "story.html0")));
+    // The book folder the opening made (the session is the open book's again).
+    const std::string made =
+        core::JoinPath(core::InstanceWorkFolder(), std::to_string(MainWin().BookFolderCount));
+    EXPECT_EQ(messages[0],
+              "file not found\r\n" + core::Utf8Text(core::JoinPath(made, "story.html0")));
     EXPECT_TRUE(surface.urls.empty());
     EXPECT_FALSE(core::Form1().RestoringLastBook);
 }

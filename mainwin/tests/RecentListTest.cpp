@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsRecord.h"
 #include "mainwin/RecentList.h"
@@ -39,8 +40,8 @@ class RecentList : public MainwinTest {
         MainWin().Book.InputPath = input;
         MainWin().Book.BookName = name;
         core::CurrentBookFile() = loaded;
-        core::Settings().BookTitle = "Title of " + name;
-        core::Settings().BookAuthor = "Author of " + name;
+        core::Session().BookTitle = "Title of " + name;
+        core::Session().BookAuthor = "Author of " + name;
     }
     void OpenFromOutside(const std::string& name, bool makeFiles = false) {
         OpenBook(name, makeFiles);
@@ -114,7 +115,7 @@ TEST_F(RecentList, LoadedFileGoneReimportsTheInput) {
     OpenFromOutside("a", true);
     core::FileOperation(core::FaDeleteFiles, folder / "a.html0");
     EXPECT_EQ(ChooseRecentBook(0), folder / "a.txt");
-    EXPECT_TRUE(MainWin().ReimportFromRecentList);
+    EXPECT_TRUE(core::Form1().ReimportFromRecentList);
 }
 
 TEST_F(RecentList, AShareThatIsNotANumberOpensAtZero) {

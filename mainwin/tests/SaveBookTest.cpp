@@ -1,6 +1,7 @@
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/OwnBookFile.h"
+#include "core/BookSession.h"
 #include "core/FileSizeLimit.h"
 #include "core/MiscFunctions.h"
 #include "platform/html/Dom.h"
@@ -27,9 +28,9 @@ TEST_F(SaveBook, GoldenHtml0) {
                        "<A style=\"COLOR: blue\" href=\"#x\">link</A></BODY></HTML>"),
         1251);
     const std::string path = Write("book.html0", "old contents");
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     ASSERT_TRUE(SaveCurrentHTML(path, doc));
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
     const std::string expected = core::AnsiText(
         "<HTML><META http-equiv=Content-Type content=\"text/html; charset=windows-1251\">"
         "<BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:small; MARGIN-BOTTOM:245px; "
@@ -73,9 +74,9 @@ TEST_F(SaveBook, FailedWriteIsToldAndKeepsTheFileAndTheFlag) {
     doc.Load(big + "</BODY></HTML>", 1251);
     {
         SCOPED_TRACE("a folder that is not there");
-        core::Globals().BookSaved = false;
+        core::Session().BookSaved = false;
         EXPECT_FALSE(SaveCurrentHTML(core::JoinPath(folder / "gone", "book.html0"), doc));
-        EXPECT_FALSE(core::Globals().BookSaved);
+        EXPECT_FALSE(core::Session().BookSaved);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_NE(messages[0].find("The book was not saved: the file cannot be written"),
                   std::string::npos)
@@ -88,7 +89,7 @@ TEST_F(SaveBook, FailedWriteIsToldAndKeepsTheFileAndTheFlag) {
         core::FileSizeLimit full(16 * 1024);
         ASSERT_TRUE(full.Set());
         EXPECT_FALSE(SaveCurrentHTML(path, doc));
-        EXPECT_FALSE(core::Globals().BookSaved);
+        EXPECT_FALSE(core::Session().BookSaved);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_NE(messages[0].find("The book was not saved: the disk is full"), std::string::npos)
             << messages[0];
@@ -116,14 +117,14 @@ TEST_F(SaveBook, OwnBookFileThatCannotTakeTheSaveIsTold) {
     core::WriteWholeFile(folder / "p.png", picture);
     html::Document doc;
     doc.Load("<HTML><BODY><DIV>new text</DIV><IMG src=\"p.png\"></BODY></HTML>", 1251);
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     {
         core::FileSizeLimit full(32 * 1024);
         ASSERT_TRUE(full.Set());
         SaveCurrentHTML(working, doc);
     }
     EXPECT_NE(core::ReadWholeFile(working).find("new text"), std::string::npos);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_TRUE(core::ReadWholeFile(own) == oldFile);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("the disk is full"), std::string::npos) << messages[0];

@@ -2,6 +2,8 @@
 #include <stdexcept>
 
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "core/BookSession.h"
+#include "core/CoreState.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsRecord.h"
 #include "mainwin/CorrectorFollow.h"
@@ -78,7 +80,7 @@ class ShutDown : public MainwinTest {
         MainWin().BodyScrollHeight = 100;
         core::CurrentBookFile() = core::JoinPath(bookFolder, "story.html0");
         AddNewRecentEntry();
-        core::Globals().BookSaved = false;
+        core::Session().BookSaved = false;
     }
     core::RecentBook& First() { return core::Settings().Recent[0]; }
     bool SettingsWritten() const { return core::FileExists(core::Globals().SettingsFile); }
@@ -222,7 +224,7 @@ TEST_F(ShutDown, TheLastFileFolderByWhatRowOneNames) {
 
 TEST_F(ShutDown, AFailingStepDoesNotStopTheNext) {
     OpenConvertedBook();
-    core::Globals().BookSaved = true;
+    core::Session().BookSaved = true;
     ShutdownHooks().CloseWordApplication = [] { throw std::runtime_error("word processor gone"); };
     FakeInstances instances(0);
     const ExitReport report = CleanUpOnExit(window, instances);

@@ -127,7 +127,7 @@ TEST(BookInfoPage, FactsOfTheOpenBook) {
     core::WriteWholeFile(loaded, "<HTML><BODY>Le texte.</BODY></HTML>");
     core::Session().LoadedPath = loaded;
     core::Session().LoadedLengthText = "1";
-    core::Settings().BookTitle = "Mis\xE9rables";
+    core::Session().BookTitle = "Mis\xE9rables";
     textlib::BookLanguage() = "French";
     navhelp::BookInfoFacts f;
     ASSERT_TRUE(navhelp::GatherBookInfoFacts(f));

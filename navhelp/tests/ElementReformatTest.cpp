@@ -98,7 +98,7 @@ class ReformatRun : public ::testing::Test {
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>", 1251);
         before = doc.Body()->InnerHtml();
         found = navhelp::GetElementsWithBrowser(doc, kind, {});
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         ReformatRequest r{action, kind, "Type tag/text here. FOR EXPERTS ONLY",
                           static_cast<int>(found.Rows.size()), rows};
         return navhelp::ReformatSelectedElements(doc, found, r);
@@ -118,7 +118,7 @@ TEST_F(ReformatRun, DeleteTakesExactlyTheSelectedRowsAndOneUndoRestores) {
         Par("one") + Empty + Par("two") + Empty + Par("three") + Empty + Par("four") + Empty;
     EXPECT_EQ(Run(body, "empty paragraphs", "delete", {0, 1, 3}), 3);
     EXPECT_EQ(core::Session().UndoStepCount, 3);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     // The third empty paragraph, between "three" and "four", stays.
     const html::ElementCollection divs = doc.GetElementsByTagName("DIV");
     ASSERT_EQ(divs.Length(), 5);
@@ -179,7 +179,7 @@ TEST_F(ReformatRun, StatusRunsThroughEveryRowAndNothingSelectedChangesNothing) {
         const char* action = rows.empty() ? "delete" : "typed action";
         EXPECT_EQ(Run(Empty + Empty, "empty paragraphs", action, rows), 0);
         EXPECT_EQ(Body(), before);
-        EXPECT_FALSE(core::Globals().BookSaved) << "the book counts as changed";
+        EXPECT_FALSE(core::Session().BookSaved) << "the book counts as changed";
     }
 }
 

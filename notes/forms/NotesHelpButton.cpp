@@ -1,5 +1,6 @@
 #include "notes/forms/NotesHelpButton.h"
 
+#include "core/CoreState.h"
 #include "core/GlobalDefinitions.h"
 #include "mainwin/Commands.h"
 
@@ -16,7 +17,7 @@ bool NotesHelpAvailable() {
 
 void ShowNotesHelp(NotesHelpWindow window) {
     const core::QuickHelp& pages = NotesHelpOf(window);
-    const std::string help = core::Globals().ProgramFolder + "\\help\\";
+    const std::string help = core::Core().ProgramFolder + "\\help\\";
     mainwin::RunCommand({HelpCommand, {help + pages.Russian, help + pages.English, pages.Caption}});
 }
 

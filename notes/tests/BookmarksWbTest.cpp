@@ -3,6 +3,7 @@
 // layout of a list page, and the add, remove and clear commands.
 #include <gtest/gtest.h>
 
+#include "core/BookSession.h"
 #include "notes/BookmarksWb.h"
 #include "notes/NotesMessages.h"
 #include "notes/tests/NotesBook.h"
@@ -208,7 +209,7 @@ TEST_F(BookmarksWindowModel, AddNamesNewBookmarksAndLinks) {
     m.Add();
     EXPECT_NE(book.Body().find("<A name=fcn__3>alpha</A>"), std::string::npos) << book.Body();
     EXPECT_NE(book.Body().find("<A name=fcn__4>beta</A>"), std::string::npos) << book.Body();
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
 
     // A link to the chosen bookmark carries its href alone.
     Click(m, 0);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/Instances.h"
 #include "core/Paths.h"
@@ -134,10 +135,10 @@ TEST(FragmentEditorApply, TheCodeTakesThePlaceOfWhatWasShown) {
             EXPECT_EQ(book.box.Messages,
                       std::vector<std::string>{notes::Msg(notes::MsgId::ApplyNotOneTable)});
             EXPECT_EQ(book.Body(), before);
-            EXPECT_TRUE(core::Globals().BookSaved);
+            EXPECT_TRUE(core::Session().BookSaved);
             continue;
         }
-        EXPECT_FALSE(core::Globals().BookSaved);
+        EXPECT_FALSE(core::Session().BookSaved);
         EXPECT_EQ(core::Session().UndoStepCount, got.UndoSteps);
         // One Undo of the editor takes the apply back.
         ASSERT_TRUE(corrector::UndoRedo(book.doc, "undo"));

@@ -45,7 +45,7 @@ class NotesBook {
         core::SetMsgBoxHost(&box);
         doc.SetSurface(&surface);
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
     }
     ~NotesBook() { core::SetMsgBoxHost(nullptr); }
 

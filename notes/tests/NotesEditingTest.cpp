@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "core/BookSession.h"
 #include "notes/NotesMessages.h"
 #include "notes/tests/NotesBook.h"
 
@@ -20,7 +21,7 @@ TEST(NotesWindowEditing, AddNoteNeedsASelectionAndSelectsTheNewNote) {
     m.AddNote();
     EXPECT_EQ(book.box.Messages, Rows{notes::Msg(notes::MsgId::AddNoteNoSelection)});
     EXPECT_EQ(book.Body(), before);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
 
     // Two words become one note, the selected row of "all notes".
     book.SelectText("to nothing");
@@ -35,7 +36,7 @@ TEST(NotesWindowEditing, AddNoteNeedsASelectionAndSelectsTheNewNote) {
     EXPECT_EQ(m.Notes.CurrentElement()->GetAttribute("name"), found[1].str());
     EXPECT_EQ(m.Notes.Top, m.Notes.Current);
     EXPECT_TRUE(m.NewNoteName.empty());
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_EQ(core::Session().UndoStepCount, 1);
     // One undo takes it back.
     ASSERT_TRUE(book.doc.Undo());
@@ -139,7 +140,7 @@ TEST(NotesWindowEditing, RemoveWithoutASelectedRowSaysSoAndChangesNothing) {
     EXPECT_EQ(book.box.Messages, (Rows{notes::Msg(notes::MsgId::RemoveNotesNoRow),
                                        notes::Msg(notes::MsgId::RemoveLinksNoRow)}));
     EXPECT_EQ(book.Body(), before);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
 }
 
 TEST(NotesWindowEditing, SetChangesTheChosenAnchorAndReselectsItsRows) {
@@ -199,7 +200,7 @@ TEST(NotesWindowEditing, NoFreeNoteNameLeavesTheBookAsItWas) {
     m.AddNote();
     EXPECT_EQ(book.box.Messages, Rows{notes::Msg(notes::MsgId::AddNoteNoFreeName)});
     EXPECT_EQ(book.Body(), "<DIV>word</DIV>");
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
     EXPECT_FALSE(book.doc.CanUndo());
 }
 

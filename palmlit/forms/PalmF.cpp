@@ -7,6 +7,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
 #include "bookdoc/CoverFrame.h"
+#include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -67,7 +68,7 @@ void ShowPair(wxWindow* a, wxWindow* b, bool shown) {
 }
 
 std::string HelpFile(const std::string& name) {
-    return core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "help"), name);
+    return core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "help"), name);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
@@ -26,7 +27,7 @@ class PickerOnBook : public ::testing::Test {
         doc.Load(Book);
         core::Settings().EditorModeFlag = true;
         core::Settings().EditStyle.TextColor = "000000";
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         ClosePicker();
         PickerServices().ProgressBarShown = [this] { return barShown; };
         PickerServices().ShowProgressBar = [this] { ++showCalls; };
@@ -68,7 +69,7 @@ TEST_F(PickerOnBook, NoSelectionColoursTheDocumentAndStoresTheSetting) {
     Apply("foreground");
     EXPECT_EQ(doc.FgColor(), "#ff0000");
     EXPECT_EQ(core::Settings().EditStyle.TextColor, "#FF0000");
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     Apply("background", "#00FF7F");
     EXPECT_EQ(doc.BgColor(), "#00ff7f");
     EXPECT_EQ(Paragraph(), "The quick brown fox.");
@@ -80,7 +81,7 @@ TEST_F(PickerOnBook, SelectedWordOnlyLeavesSettingsAlone) {
     EXPECT_EQ(Paragraph(), "The quick <FONT color=#ff0000>brown</FONT> fox.");
     EXPECT_EQ(core::Settings().EditStyle.TextColor, "000000");
     EXPECT_NE(doc.FgColor(), "#ff0000");
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
 }
 
 TEST_F(PickerOnBook, ControlSelectionGetsNothing) {
@@ -99,7 +100,7 @@ TEST_F(PickerOnBook, ProgressTargetShowsAHiddenBarAndLeavesTheBookUnchanged) {
     ASSERT_EQ(barColors.size(), 1u);
     EXPECT_TRUE(barColors[0].first);
     EXPECT_EQ(barColors[0].second, 0xFF0000);  // blue in the high byte
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
     barShown = true;
     Apply("progress (right)");
     EXPECT_EQ(showCalls, 1);
@@ -111,7 +112,7 @@ TEST_F(PickerOnBook, UnknownTypedTargetAppliesNothingButMarksTheBook) {
     Apply("Foreground");
     EXPECT_EQ(doc.Body()->OuterHtml(), before);
     EXPECT_TRUE(barColors.empty());
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
 }
 
 TEST_F(PickerOnBook, CitesModeColoursTheCitationDocumentOnly) {
@@ -122,7 +123,7 @@ TEST_F(PickerOnBook, CitesModeColoursTheCitationDocumentOnly) {
     EXPECT_EQ(cites.FgColor(), "#ffa500");
     EXPECT_NE(doc.FgColor(), "#ffa500");
     EXPECT_EQ(core::Settings().EditStyle.TextColor, "000000");
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
     ClosePicker();
     EXPECT_FALSE(PickerFlags().CitesColorMode);
 }

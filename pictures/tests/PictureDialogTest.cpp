@@ -93,7 +93,7 @@ TEST_F(PictureDialogOnBook, DroppedGifIsStagedThenInsertedIntoTheBookFolder) {
     EXPECT_EQ(img->GetAttribute("src"), "pRnd_0000000001.jpg");
     EXPECT_EQ(img->Id(), "");
     EXPECT_GE(undoSteps, 1);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
 
     dialog.Close();
     EXPECT_FALSE(core::FolderExists(core::JoinPath(book, "TmpImg")));
@@ -163,7 +163,7 @@ TEST_F(PictureDialogOnBook, DeleteCutsOnlyAPictureOrItsLoneBlock) {
     ASSERT_TRUE(dialog.DeleteSelectedPicture(doc));
     EXPECT_EQ(doc.GetElementsByTagName("IMG").Length(), 0);
     EXPECT_NE(doc.GetElementById("a"), nullptr);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "bookdoc/GenreLists.h"
 #include "bookdoc/forms/GenreListEdits.h"
 #include "bookdoc/forms/WxTextBox.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -320,7 +321,7 @@ void ReaderF::BindCommands() {
     MakeSampleB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeSample(); });
     OnButton(this, "ShowSampleB", [] { core::MsgInfo("KavoReader Viewer: under development"); });
     OnButton(this, "help", [] {
-        const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+        const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
         const core::QuickHelp& pages = Reader2HelpOf(Reader2HelpWindow::KavoReader);
         core::SettingsDialogHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
                                                     core::JoinPath(help, pages.English),

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -23,7 +24,7 @@ class FontsTest : public reader2test::ReaderTest {
         fs::create_directories(lrftest::WorkFolder());
     }
     static std::string ListFile() {
-        return core::JoinPath(core::Globals().ProgramFolder, "ReaderExternalFonts.dat");
+        return core::JoinPath(core::Core().ProgramFolder, "ReaderExternalFonts.dat");
     }
 };
 

@@ -324,7 +324,7 @@ TEST_F(LinkTest, SetBookmarkWrapsTheSelectionInAFreshReaderAnchor) {
     Load(
         "<HTML><BODY><DIV>Some <A name=rBmk_123456>two words</A> and more words</DIV>"
         "</BODY></HTML>");
-    core::Globals().BookSaved = true;
+    core::Session().BookSaved = true;
     core::Session().UndoStepCount = 0;
     readview::AddReaderBookmark(doc);
     ASSERT_EQ(boxes.Messages.size(), 1u);
@@ -332,7 +332,7 @@ TEST_F(LinkTest, SetBookmarkWrapsTheSelectionInAFreshReaderAnchor) {
               "\"add bookmark\" operation failed: no word selected in the main window.\r\n"
               "In order to perform this operation\r\n"
               "select first some word in the main window.");
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
     EXPECT_EQ(doc.GetElementsByTagName("A").Length(), 1);
 
     html::TextRange r = html::CreateTextRange(&doc);
@@ -347,7 +347,7 @@ TEST_F(LinkTest, SetBookmarkWrapsTheSelectionInAFreshReaderAnchor) {
     EXPECT_TRUE(std::regex_match(made[0]->Name(), std::regex("rBmk_[0-9]{6}")));
     EXPECT_EQ(made[0]->InnerText(), "more words");
     EXPECT_EQ(core::Session().UndoStepCount, 1);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     core::SetMsgBoxHost(nullptr);
 }
 

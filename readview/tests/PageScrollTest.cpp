@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/BookSession.h"
 #include "readview/PageScroll.h"
 #include "readview/PositionAfterLoad.h"
 #include "readview/tests/ReadingFixture.h"
@@ -123,7 +124,7 @@ TEST_F(ReadingTest, RefreshOnActivationOnlyForAnEditedBookWithTheOwnScroll) {
          {std::tuple{"BR", true, false}, {"MS", false, false}, {"BR", false, true}}) {
         window.BarMax = -1;
         core::Settings().ScrollType = type;
-        core::Globals().BookSaved = saved;
+        core::Session().BookSaved = saved;
         readview::RefreshScrollBarAndPages();
         EXPECT_EQ(window.BarMax != -1, refreshed) << type << saved;
     }

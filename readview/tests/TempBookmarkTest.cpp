@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "readview/LinePaging.h"
 #include "readview/ReaderControls.h"
@@ -134,16 +135,16 @@ TEST_F(TempBookmark, UndoAfterSetAndReturnUndoesTheReadersEdit) {
     const size_t depth = doc.UndoDepth();
     for (bool saved : {true, false}) {
         SCOPED_TRACE(saved ? "saved book" : "changed book");
-        core::Globals().BookSaved = saved;
+        core::Session().BookSaved = saved;
         ScrollTo(205);
         readview::SetTempBookmark();
         ASSERT_EQ(AnchorLine(), "Edited line");
         EXPECT_EQ(doc.UndoDepth(), depth);
-        EXPECT_EQ(core::Globals().BookSaved, saved);
+        EXPECT_EQ(core::Session().BookSaved, saved);
         readview::ReturnToTempBookmark();
         EXPECT_EQ(doc.Body()->InnerHtml(), edited);
         EXPECT_EQ(doc.UndoDepth(), depth);
-        EXPECT_EQ(core::Globals().BookSaved, saved);
+        EXPECT_EQ(core::Session().BookSaved, saved);
     }
     ASSERT_TRUE(doc.Undo());
     EXPECT_EQ(doc.Body()->InnerHtml(), original);

@@ -8,6 +8,7 @@
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/GenreLists.h"
 #include "bookdoc/forms/GenreListEdits.h"
+#include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -307,7 +308,7 @@ void RocketF::BindBoxes() {
     });
     CancelBut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+        const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
         const core::QuickHelp& pages = RocketHelpOf(RocketHelpWindow::MakeRb);
         RocketHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
                                       core::JoinPath(help, pages.English), pages.Caption,

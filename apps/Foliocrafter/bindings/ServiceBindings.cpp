@@ -24,6 +24,7 @@
 #include "convert/WordCheck.h"
 #include "convert/WordExport.h"
 #include "convert/WordPipeline.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -143,7 +144,7 @@ void BindOpenSteps() {
             editops::ReselectWithoutScrolling(*doc);
     };
     bookdoc::LiveDocHooks().SetBookSavedFlag = [](bool saved) {
-        core::Globals().BookSaved = saved;
+        core::Session().BookSaved = saved;
     };
 }
 
@@ -265,7 +266,7 @@ void BindHyphenation() {
         r.WorkFolder = core::InstanceWorkFolder();
         r.EditorMode = core::Settings().EditorModeFlag;
         r.HyphenateOnLoad = core::Settings().HyphenateOnLoad != 0;
-        r.StartingUp = MainWin().FirstLoadAfterStart;
+        r.StartingUp = core::Form1().FirstLoadAfterStart;
         r.ReopeningLastBook = core::Form1().RestoringLastBook;
         hyphen::HyphenateBookOnLoad(r);
     };

@@ -14,6 +14,7 @@
 #include "bookimage/PictureMakers.h"
 #include "bookimage/forms/BookImgPageF.h"
 #include "bookimage/tests/BookImageFixture.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -102,10 +103,10 @@ TEST_F(KavoCapture, ThreePagesMakeAnLrfOfTheCoverAndThreePicturePages) {
     imaging::Picture cover;
     ASSERT_TRUE(cover.Create(300, 400, {200, 30, 30}));
     for (int x = 0; x < 300; ++x) cover.SetPixel(x, 200, {255, 255, 255});
-    const std::string coverPath = core::JoinPath(core::Globals().ProgramFolder, "cover.png");
+    const std::string coverPath = core::JoinPath(core::Core().ProgramFolder, "cover.png");
     ASSERT_TRUE(cover.Save(core::ToFsPath(coverPath), "PNG"));
     BookImage().BookImageCoverPicture = coverPath;
-    const std::string out = core::JoinPath(core::Globals().ProgramFolder, "book.lrf");
+    const std::string out = core::JoinPath(core::Core().ProgramFolder, "book.lrf");
     BookImage().BookImageOutputPath = out;
     BookImage().BookImgMaking = true;
 
@@ -129,7 +130,7 @@ TEST_F(KavoCapture, ThreePagesMakeAnLrfOfTheCoverAndThreePicturePages) {
     }
     const auto streams = book.OfType(lrfcommon::ObjImageStream);
     ASSERT_EQ(streams.size(), 4u);
-    const std::string folder = core::ToFsPath(core::Globals().ProgramFolder);
+    const std::string folder = core::ToFsPath(core::Core().ProgramFolder);
     for (const lrfread::Object* s : streams)
         EXPECT_TRUE(PictureShowsSomething(*s, folder)) << "stream " << s->Id;
     // Each page its own picture, the last one too.

@@ -7,6 +7,7 @@
 #include "cleaner/FindReplace.h"
 #include "cleaner/forms/FindReplaceFragmentF.h"
 #include "cleaner/forms/tests/WindowTestSupport.h"
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
@@ -38,7 +39,7 @@ class FragmentWindow : public ::testing::Test {
     void SetUp() override {
         core::ResetGlobals();
         core::Globals().TwipsPerPixelX = core::Globals().TwipsPerPixelY = 15;
-        core::Globals().BookSaved = true;  // edits of the fragment leave the book's mark
+        core::Session().BookSaved = true;  // edits of the fragment leave the book's mark
         winapi::SetClipboard(&clipboard);
     }
     void TearDown() override {
@@ -124,7 +125,7 @@ TEST_F(FragmentWindow, FindsAndReplacesAndStepsOffTheFoundText) {
     EXPECT_EQ(Text().find("cat"), std::string::npos);
     EXPECT_EQ(window->ReplaceAllB->GetLabel(), "replace all");
     EXPECT_EQ(cleaner::FindState().FoundCount, 0);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
 }
 
 TEST_F(FragmentWindow, PastesLongTextWholeAsOneLine) {

@@ -7,6 +7,8 @@
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "apps/Foliocrafter/start/FrameBindings.h"
 #include "bookdoc/BookPages.h"
+#include "core/BookSession.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -83,7 +85,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     // A picture dropped onto the view goes into the book, and so into the view.
     form->DropOntoBookView(20, 20, picture);
     EXPECT_EQ(form->FileDoc()->Images().Length(), 1);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     form->BookView().SyncToView();
     ASSERT_TRUE(form->BookView().Script("String(document.images.length)", &text));
     EXPECT_EQ(text, "1");
@@ -98,7 +100,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
 
     // Saving writes the model, picture included.
     form->SaveCurrentHTML(core::CurrentBookFile());
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
     const std::string saved = core::ReadWholeFile(core::CurrentBookFile());
     // Centred, as wide as the picture dialog's last picture, copied as a jpg.
     EXPECT_NE(saved.find("<DIV align=center><IMG align=Baseline border=0 hspace=0 vspace=0 "

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/BookSession.h"
+#include "core/CoreState.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 
 namespace {
@@ -90,11 +92,11 @@ TEST_F(BookEditingStart, KeysAndClicksOnTheBookReachTheModelsHandlers) {
     PointAtView(form, sim);
     // A letter typed with Shift changes the book: the view's edit report says so.
     ASSERT_TRUE(CaretInView(form, 2, "", 17));
-    ASSERT_TRUE(core::Globals().BookSaved);
+    ASSERT_TRUE(core::Session().BookSaved);
     sim.Char('A', wxMOD_SHIFT);
     ASSERT_TRUE(Pump([&] { return ModelBlockText(form, 2) == "Second paragraph.A"; }, 8000))
         << ModelBlockText(form, 2);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     // Ctrl+2 at the caret: two non-breaking spaces in the model.
     ASSERT_TRUE(CaretInView(form, 2, "", 18));
     sim.Char('2', wxMOD_CONTROL);
@@ -316,7 +318,7 @@ TEST_F(BookEditingStart, AnOrdinaryEditingSessionLeavesTheErrorLogEmpty) {
     sim.Char('z', wxMOD_CONTROL);
     ASSERT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000));
     ASSERT_TRUE(ChooseMenuItem("MnSave"));
-    EXPECT_TRUE(Pump([] { return core::Globals().BookSaved; }, 8000));
+    EXPECT_TRUE(Pump([] { return core::Session().BookSaved; }, 8000));
     ASSERT_TRUE(ViewSettled());
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     EXPECT_EQ(core::ReadWholeFile(core::Core().ErrorLogFile), "");
@@ -344,7 +346,7 @@ TEST_F(BookEditingStart, AltTFormatsTheClickedParagraphAsATitleAndCtrlZRestoresI
     sim.Char('t', wxMOD_ALT);
     ASSERT_TRUE(titled("Second paragraph.")) << doc->Body()->InnerHtml();
     EXPECT_NE(doc->Body()->InnerHtml().find("<SPAN id=title>"), std::string::npos);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     sim.Char('z', wxMOD_CONTROL);
     EXPECT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000))
         << doc->Body()->InnerHtml();
@@ -373,7 +375,7 @@ TEST_F(BookEditingStart, EditMenuTurnsEveryTableIntoParagraphs) {
     EXPECT_EQ(doc->GetElementsByTagName("TABLE").Length(), 0);
     EXPECT_NE(doc->Body()->InnerHtml().find("a&nbsp;b</DIV>"), std::string::npos)
         << doc->Body()->InnerHtml();
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
 }
 
 // The edit menu's cut and paste move a whole paragraph through the system
@@ -420,7 +422,7 @@ TEST_F(BookEditingStart, EditMenuCutAndPasteMoveAParagraph) {
         },
         5000))
         << ViewText();
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
@@ -456,7 +458,7 @@ TEST_F(BookEditingStart, DraggedParagraphMovesBeforeTheParagraphUnderThePointer)
         Pump([&] { return order() == "Beta paragraph.|Alpha paragraph.|Gamma paragraph.|"; }, 8000))
         << order();
     EXPECT_FALSE(mainwin::BookEvents().ElementDragActive);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     // The moved paragraph is the selection, and the view shows the new order.
     EXPECT_EQ(html::GetSelection(doc).CreateRange().Text(),
               "\xA0\xA0\xA0\xA0"
@@ -608,7 +610,7 @@ TEST_F(BookEditingStart, CtrlBMakesTheSelectedWordBoldAndCtrlZRestoresIt) {
     ASSERT_TRUE(Pump(
         [&] { return doc->Body()->InnerHtml().find("<B>First</B>") != std::string::npos; }, 8000))
         << doc->Body()->InnerHtml();
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     // Over a partly bold selection Ctrl+B makes all of it bold.
     ASSERT_TRUE(form->BookView().Script(
         "(function(){var b=fc.known[1].querySelector('b').firstChild, t=fc.known[1].lastChild; "
@@ -647,7 +649,7 @@ TEST_F(BookEditingStart, EnterSplitsAParagraphAndShiftCommaTypesAnAngleQuote) {
         << doc->Body()->InnerHtml();
     EXPECT_EQ(ModelBlockText(form, 1), "\u00a0\u00a0\u00a0\u00a0First");
     EXPECT_EQ(ModelBlockText(form, 2), "\u00a0\u00a0\u00a0\u00a0paragraph.");
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     ASSERT_TRUE(CaretInView(form, 3, "", 4));
     sim.Char(',', wxMOD_SHIFT);
     EXPECT_TRUE(Pump(

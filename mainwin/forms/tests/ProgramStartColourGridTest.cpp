@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/BookSession.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "pictures/ColorTable.h"
 #include "pictures/ElementColors.h"
@@ -58,7 +59,7 @@ TEST_F(ColourGridWindow, F7ColoursTheSelectedWordFromTheColourGrid) {
     EXPECT_EQ(picker->SelectedCell(), 2);
     EXPECT_EQ(paragraph->InnerHtml(), "The quick <FONT color=#ff0000>brown</FONT> fox.");
     EXPECT_EQ(doc->FgColor(), fgColor);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     // A right click changes nothing more.
     wxMouseEvent right(wxEVT_RIGHT_DOWN);
     right.SetPosition(wxPoint(cell.Left + 20, cell.Top + 5));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/BookSession.h"
 #include "mainwin/Commands.h"
 #include "mainwin/ContextMenus.h"
 #include "mainwin/MainMenu.h"
@@ -51,7 +52,7 @@ TEST_F(ContextMenusStart, TableMenuAddsARowAfterTheClickedCell) {
     EXPECT_EQ(table()->Rows().Item(1)->Cells().Length(), 2);
     EXPECT_EQ(table()->Rows().Item(1)->InnerText(), "");
     EXPECT_EQ(table()->Rows().Item(2)->Cells().Item(0)->InnerText(), "c");
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     // The view shows the new row too.
     EXPECT_TRUE(Pump(
         [&] {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/BookSession.h"
 #include "editops/EditopsHooks.h"
 #include "editops/forms/InsertTableF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
@@ -69,7 +70,7 @@ TEST_F(InsertTableWindow, InsertTableWindowPutsTheClickedSizeIntoTheBook) {
     EXPECT_EQ(doc->Body()->Children().Item(2), table);
     ASSERT_EQ(table->Rows().Length(), 2);
     EXPECT_EQ(table->Rows().Item(0)->Cells().Length(), 4);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     // The window stays for the next table; the view shows this one after
     // the window's next sync.
     EXPECT_EQ(editops::InsertTableF::Instance(), window);

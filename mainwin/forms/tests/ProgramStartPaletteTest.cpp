@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/BookSession.h"
 #include "corrector/CorrectorState.h"
 #include "corrector/forms/FontsReaderF.h"
 #include "corrector/forms/SpecialCharactersF.h"
@@ -44,7 +45,7 @@ TEST_F(PaletteWindow, PaletteWrapsTheSelectionAndTheFontWindowSetsTheBaseFace) {
     ASSERT_NE(brackets, nullptr);
     Click(brackets);
     EXPECT_EQ(ModelBlockText(form, 1), "A «word» here.");
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     symbols->Close();
     EXPECT_TRUE(Pump([] { return corrector::SpecialCharactersF::Instance() == nullptr; }, 2000));
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/BookSession.h"
 #include "editops/EditopsHooks.h"
 #include "editops/forms/InsertTableF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
@@ -72,7 +73,7 @@ TEST_F(PictureWindow, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
     EXPECT_EQ(name.find('\\'), std::string::npos);
     EXPECT_TRUE(core::FileExists(core::JoinPath(core::Session().BookFolder, name)));
     EXPECT_EQ(img->ParentElement(), webview::WebViewSurface::TopBlocks(*doc)[1]);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
 
     // The view shows the picture after the window's next sync (which waits
     // while a script of the test runs); its double click reads it back in

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cleaner/forms/CleanUpF.h"
+#include "core/BookSession.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/html/TextRange.h"
 
@@ -95,7 +96,7 @@ TEST_F(BookViewOnScreen, IsPaintedAgainWhereTheClosePromptStood) {
     ASSERT_TRUE(end.MoveToElementText(last));
     end.Collapse(false);
     end.SetText(" The end.");
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     ASSERT_TRUE(ViewCaughtUp());
     boxes.Stop();
     bool asked = false;
@@ -116,7 +117,7 @@ TEST_F(BookViewOnScreen, IsPaintedAgainWhereTheClosePromptStood) {
     boxes.Start(50);
     ASSERT_TRUE(form->IsShown());
     EXPECT_TRUE(PageShown());
-    core::Globals().BookSaved = true;
+    core::Session().BookSaved = true;
 }
 
 }  // namespace

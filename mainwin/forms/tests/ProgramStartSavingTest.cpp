@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bookdoc/OwnBookFile.h"
+#include "core/BookSession.h"
 #include "core/FileSizeLimit.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 
@@ -49,7 +50,7 @@ TEST_F(Saving, OwnBookFileWithLineBreaksKeepsItsWordsApart) {
     const std::string book = Book("lines.html0", bookdoc::MakeFcFileHeader({}, false) + text);
     Start({book});
     ASSERT_TRUE(Ready());
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     SaveFromTheToolbar();
     const std::string saved = core::ReadWholeFile(folder / "lines.html0");
     ASSERT_TRUE(bookdoc::HasFcHeaderMarker(saved)) << saved;
@@ -118,7 +119,7 @@ TEST_F(Saving, SaveIntoAFullDiskIsToldAndTheEditStays) {
         << boxes.Seen[0].Text;
     EXPECT_EQ(form->StatusPanelText("msg"), "The book was not saved: the disk is full");
     EXPECT_EQ(core::ReadWholeFile(folder / "full.html0"), oldFile);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_NE(ViewText().find("TYPEDBEFOREFULL"), std::string::npos);
 }
 

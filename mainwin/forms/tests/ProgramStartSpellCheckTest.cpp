@@ -2,6 +2,7 @@
 
 #include "convert/forms/SpellCheckF.h"
 #include "convert/forms/SpellInfoF.h"
+#include "core/BookSession.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST_F(SpellCheckWindow, SpellCheckFromTheMenuReplacesAMisspeltWord) {
                 "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
                 "<DIV align=justify>A mispeled word.</DIV></BODY></HTML>")});
     ASSERT_TRUE(Ready());
-    ASSERT_TRUE(core::Globals().BookSaved);
+    ASSERT_TRUE(core::Session().BookSaved);
     wxCommandEvent open(wxEVT_MENU, form->Menus().Item("MnSpellCheck")->GetId());
     form->GetEventHandler()->ProcessEvent(open);
     convert::SpellCheckF* window = convert::SpellCheckF::Instance();
@@ -42,7 +43,7 @@ TEST_F(SpellCheckWindow, SpellCheckFromTheMenuReplacesAMisspeltWord) {
 
     Click(window->ReplaceB);
     EXPECT_EQ(ModelBlockText(form, 1), "A " + std::string(first.utf8_str()) + " word.");
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_NE(std::string(window->ReportL->GetLabel().utf8_str()).find("words replaced: 1"),
               std::string::npos);
 

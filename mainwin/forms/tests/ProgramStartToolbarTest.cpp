@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/BookSession.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(ToolbarCustomiseWindow, ToolbarRunsByKeyAndKeepsTheUsersLayout) {
 
     // "save current" writes the changed book.
     form->FileDoc()->GetElementById("BookTitle")->SetInnerHtml("Changed title");
-    core::Globals().BookSaved = false;
+    core::Session().BookSaved = false;
     wxCommandEvent save(wxEVT_TOOL, toolbar.ToolId("save current"));
     form->GetEventHandler()->ProcessEvent(save);
     EXPECT_NE(core::ReadWholeFile(folder / "story.html0").find("Changed title"), std::string::npos);

@@ -13,6 +13,7 @@
 
 #include "apps/Foliocrafter/start/ProgramStart.h"
 #include "convert/forms/SpellCheckF.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -57,7 +58,7 @@ class UsingTheCorrector : public ::testing::Test {
     }
     void TearDown() override {
         // The tests' edits are not kept: the close asks nothing.
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
         wxWeakRef<mainwin::Form1> closing(form);
         if (form) form->Close(true);
         Pump([&] { return !closing; }, 5000);

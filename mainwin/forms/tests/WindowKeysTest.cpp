@@ -255,7 +255,7 @@ TEST_F(WindowKeys, CancelAtTheClosePromptKeepsTheProgramAndTheEdits) {
     TypeAtEndOfSecondParagraph("xyz");
     ASSERT_TRUE(Pump([&] { return BlockText(2) == Nbsp4 + "Second paragraph.xyz"; }))
         << form->FileDoc()->Body()->InnerHtml();
-    ASSERT_FALSE(core::Globals().BookSaved);
+    ASSERT_FALSE(core::Session().BookSaved);
 
     wxWeakRef<mainwin::Form1> alive(form);
     boxes.Choose = [](core::MsgForm& box) { return box.But3; };
@@ -267,7 +267,7 @@ TEST_F(WindowKeys, CancelAtTheClosePromptKeepsTheProgramAndTheEdits) {
     // Whatever the close had armed has run out by now.
     Pump([] { return false; }, 300);
     ASSERT_TRUE(alive);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_EQ(BlockText(2), Nbsp4 + "Second paragraph.xyz");
 
     TypeAtEndOfSecondParagraph("abc");
@@ -278,7 +278,7 @@ TEST_F(WindowKeys, CancelAtTheClosePromptKeepsTheProgramAndTheEdits) {
     EXPECT_EQ(shown, Nbsp4 + "Second paragraph.xyzabc");
     wxCommandEvent save(wxEVT_MENU, form->Menus().Item("MnSave")->GetId());
     form->GetEventHandler()->ProcessEvent(save);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
     EXPECT_NE(core::ReadWholeFile(folder / "story.html0").find("Second paragraph.xyzabc"),
               std::string::npos);
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -169,7 +170,7 @@ TEST_F(BookInfoWindow, TheLanguageAndTheContentsHeadingFollowTheBooksText) {
         ASSERT_NE(block, nullptr);
         EXPECT_NE(form->FileDoc()->ToUtf8(block->InnerText()).find(c.Heading), std::string::npos)
             << form->FileDoc()->ToUtf8(block->InnerText());
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "core/BookSession.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "notes/forms/AutoAddBmkF.h"
 #include "notes/forms/BookMarksF.h"
@@ -111,7 +112,7 @@ TEST_F(NotesWindow, F4ListsTheNotesBesideTheMainWindowAndEditsThem) {
     EXPECT_EQ(ItemText(w->BookmarksL, 1), "words");
     EXPECT_TRUE(w->BookmarksL->GetItemState(1, wxLIST_STATE_SELECTED));
     EXPECT_EQ(w->NameT->GetValue().substr(0, 5), "uBmk_");
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     ASSERT_TRUE(ViewCaughtUp());
     std::string shown;
     ASSERT_TRUE(

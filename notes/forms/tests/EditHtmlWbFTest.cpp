@@ -2,6 +2,7 @@
 // with a paragraph selected, the code edited and applied, and Undo.
 #include <gtest/gtest.h>
 
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
@@ -63,7 +64,7 @@ TEST_F(FragmentEditorWindow, ShowsTheSelectedParagraphAndAppliesTheEditedCode) {
     EXPECT_EQ(ModelBlockText(form, 2),
               "\xC2\xA0\xC2\xA0\xC2\xA0\xC2\xA0"
               "Edited paragraph.");
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     ASSERT_TRUE(ViewCaughtUp());
     EXPECT_NE(ViewText().find("Edited paragraph."), std::string::npos);
     // A moment later the new paragraph is selected and, with "auto refresh",

@@ -36,7 +36,7 @@ TEST_F(ReaderBookmark, TheMenuWrapsTheSelectedWordsInAReaderAnchor) {
     EXPECT_TRUE(std::regex_match(mark->Name(), std::regex("rBmk_[0-9]{6}"))) << mark->Name();
     EXPECT_EQ(mark->InnerText(), "Second paragraph");
     EXPECT_EQ(core::Session().UndoStepCount, 1);
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/html/TextRange.h"
@@ -101,7 +102,7 @@ TEST_F(ReadingBar, ZoomKeepsTheFirstLineAndTheBook) {
     const std::string firstWords = probe.Text();
     const std::string markup = doc->Body()->InnerHtml();
     const size_t undo = doc->UndoDepth();
-    core::Globals().BookSaved = true;
+    core::Session().BookSaved = true;
 
     std::string box = "3";
     readview::ApplyZoom(box);
@@ -117,7 +118,7 @@ TEST_F(ReadingBar, ZoomKeepsTheFirstLineAndTheBook) {
     EXPECT_EQ(after.Text(), firstWords);
     EXPECT_EQ(doc->Body()->InnerHtml(), markup);
     EXPECT_EQ(doc->UndoDepth(), undo);
-    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_TRUE(core::Session().BookSaved);
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 

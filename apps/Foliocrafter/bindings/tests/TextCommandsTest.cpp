@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
@@ -71,7 +72,7 @@ class TextCommands : public ::testing::Test {
         MenuHooks().NoTextInMainWindow = [](bool) { return false; };
         window.Handlers = &handlers;
         handlers.Attach(doc);
-        core::Globals().BookSaved = true;
+        core::Session().BookSaved = true;
     }
     void TearDown() override {
         handlers.Detach();
@@ -116,7 +117,7 @@ TEST_F(TextCommands, AltKeysCaseAndShiftAndCtrlZUndoes) {
     DispatchShortcutKey(doc, '1', false, true);
     EXPECT_EQ(doc.Body()->InnerHtml(),
               "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;TWO <B>THREE</B> ONE</DIV>");
-    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
     ASSERT_TRUE(RunCommand({"UndoRedo", {"undo"}}));
     EXPECT_EQ(doc.Body()->InnerHtml(),
               "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;ONE <B>TWO</B> THREE</DIV>");
