@@ -43,9 +43,9 @@
 #include "kyr/forms/SpecialCharactersF.h"
 #include "kyr/forms/TempBookmarkTimer.h"
 #include "kyr/forms/ToolListWindows.h"
-#include "mainwin/forms/ToolbarAdapter.h"
-#include "mainwin/forms/frmTBCustomise.h"
 #include "platform/webview/WebViewSurface.h"
+#include "toolbar/forms/ToolbarAdapter.h"
+#include "toolbar/forms/frmTBCustomise.h"
 
 namespace kyr {
 namespace {
@@ -91,8 +91,8 @@ wxBitmap KyrPicture(int32_t picture, int size) {
                               {54, "</>", 0xB5622E}, {55, "ABC", 0x8A3B3B}, {56, "Set", 0x44546A},
                               {57, "Rd", 0x2F6B8E},  {58, "V", 0x3B7A57},   {59, "xsd", 0x6F3B8A}};
     for (const Own& o : own)
-        if (o.Picture == picture) return mainwin::LetteredPicture(o.Letters, o.Colour, size);
-    return mainwin::ToolbarPicture(picture, size);
+        if (o.Picture == picture) return toolbar::LetteredPicture(o.Letters, o.Colour, size);
+    return toolbar::ToolbarPicture(picture, size);
 }
 
 mainwin::ToolbarButton ButtonOf(const KyrToolbarEntry& e) {
@@ -248,7 +248,7 @@ void Form1::BuildToolbarRow(wxWindow* parent, wxSizer* sizer) {
 }
 
 void Form1::BuildToolbarObject() {
-    mainwin::ToolbarKeys keys;
+    toolbar::ToolbarKeys keys;
     // What a button's command changed in the book goes to the view, as
     // after a menu item.
     keys.Run = [this](const std::string& key) {
@@ -261,7 +261,7 @@ void Form1::BuildToolbarObject() {
     keys.PictureCount = 60;
     // Small pictures leave room for the schema boxes after the last button.
     keys.PictureSize = 16;
-    toolbarSide_ = std::make_unique<mainwin::ToolbarAdapter>(*this, TB, nullptr, keys);
+    toolbarSide_ = std::make_unique<toolbar::ToolbarAdapter>(*this, TB, nullptr, keys);
     for (const KyrToolbarEntry& e : DefaultKyrToolbar())
         toolbarSide_->Insert(toolbarSide_->Count() + 1, ButtonOf(e));
     TB->Realize();
@@ -624,7 +624,7 @@ void Form1::MoveSchemaControls() {
 }
 
 void Form1::ShowToolbarCustomiser() {
-    mainwin::frmTBCustomise dlg(this, *clTB_, toolbarSide_->SmallIcons());
+    toolbar::frmTBCustomise dlg(this, *clTB_, toolbarSide_->SmallIcons());
     dlg.ShowModal();
     MoveSchemaControls();
 }

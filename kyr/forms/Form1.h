@@ -26,7 +26,7 @@
 namespace webview {
 class WebViewSurface;
 }
-namespace mainwin {
+namespace toolbar {
 class ToolbarAdapter;
 }
 
@@ -45,7 +45,7 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     html::Browser& HTMLread() { return *browser_; }
     webview::WebViewSurface& View() { return *surface_; }
     mainwin::ClTB& MainToolbar() { return *clTB_; }
-    mainwin::ToolbarAdapter& ToolbarSide() { return *toolbarSide_; }
+    toolbar::ToolbarAdapter& ToolbarSide() { return *toolbarSide_; }
     KyrMainEvents& Events() { return events_; }
 
     wxToolBar* TB = nullptr;
@@ -136,7 +136,7 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
 
     std::unique_ptr<html::Browser> browser_;
     webview::WebViewSurface* surface_ = nullptr;  // owned by browser_
-    std::unique_ptr<mainwin::ToolbarAdapter> toolbarSide_;
+    std::unique_ptr<toolbar::ToolbarAdapter> toolbarSide_;
     std::unique_ptr<mainwin::ClTB> clTB_;
     KyrMainEvents events_;
     std::map<int, std::string> menuIds_;  // id -> item name

@@ -29,6 +29,7 @@
 #include "core/forms/WindowFit.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
+#include "mainwin/FrameServices.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/MainwinMessages.h"
@@ -39,15 +40,14 @@
 #include "mainwin/StartUp.h"
 #include "mainwin/WindowEvents.h"
 #include "mainwin/forms/ContextMenuWindow.h"
-#include "mainwin/forms/FrameServices.h"
 #include "mainwin/forms/MainMenuBar.h"
 #include "mainwin/forms/MainWindowKeys.h"
-#include "mainwin/forms/ToolbarAdapter.h"
-#include "mainwin/forms/frmTBCustomise.h"
 #include "platform/html/TextRange.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTextState.h"
+#include "toolbar/forms/ToolbarAdapter.h"
+#include "toolbar/forms/frmTBCustomise.h"
 
 namespace mainwin {
 namespace {
@@ -174,7 +174,8 @@ Form1::Form1()
 
     // The buttons carry no captions of their own: no room for labels.
     Toolbar1 = CreateToolBar(wxTB_HORIZONTAL);
-    toolbar_ = std::make_unique<ToolbarAdapter>(*this, Toolbar1, [this] { AfterCommand(); });
+    toolbar_ =
+        std::make_unique<toolbar::ToolbarAdapter>(*this, Toolbar1, [this] { AfterCommand(); });
     for (const ToolbarButton& b : DesignMainToolbar()) toolbar_->Insert(toolbar_->Count() + 1, b);
     Toolbar1->Realize();
     Toolbar1->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { ShowToolbarCustomiseDialog(); });
@@ -646,8 +647,12 @@ void Form1::AfterCommand() {
 void Form1::ShowToolbarCustomiseDialog(wxWindow* owner) {
     ClTB* tb = MainToolbar().Object.get();
     if (!tb) return;
-    frmTBCustomise dialog(owner ? owner : this, *tb, toolbar_->SmallIcons());
+    toolbar::frmTBCustomise dialog(owner ? owner : this, *tb, toolbar_->SmallIcons());
     dialog.ShowModal();
+}
+
+void Form1::SetToolbarButton(int place, int32_t picture, const wxString& tooltip) {
+    toolbar_->SetButtonLook(place, picture, tooltip);
 }
 
 IToolbar* Form1::ToolbarControl() {

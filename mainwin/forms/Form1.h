@@ -15,6 +15,7 @@
 #include "core/SettingsStore.h"
 #include "core/ZoomTest.h"
 #include "core/forms/HookWinSubs.h"
+#include "core/forms/MainFrame.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/RecentList.h"
@@ -26,18 +27,22 @@ class wxMenu;
 class wxStatusBar;
 class wxToolBar;
 
+namespace toolbar {
+class ToolbarAdapter;
+}
+
 namespace mainwin {
 
 class ContextMenuWindow;
 class MainMenuBar;
 class MainWindowKeys;
-class ToolbarAdapter;
 
 class Form1 : public wxFrame,
               public core::IMainWindow,
               public core::SettingsHost,
               public core::ZoomSurface,
               public core::IHookSink,
+              public core::MainFrame,
               public BookWindowServices,
               public RecentMenuView {
   public:
@@ -53,14 +58,14 @@ class Form1 : public wxFrame,
     // The hidden paste browser and its document.
     html::Browser& DhPaste() { return *paste_; }
     html::Document* PasteDoc() const { return paste_->GetDocument(); }
-    webview::WebViewSurface& BookView() { return *surface_; }
-    html::Document* FileDoc() const { return browser_->GetDocument(); }
+    webview::WebViewSurface& BookView() override { return *surface_; }
+    html::Document* FileDoc() const override { return browser_->GetDocument(); }
     MainMenuBar& Menus() { return *menus_; }
     // The book view's context menus (ShowEditorContextMenu and the others
     // of mainwin/ContextMenus.h pop them up).
     ContextMenuWindow& ContextMenus() { return *contextMenus_; }
-    ToolbarAdapter& MainToolbarControl() { return *toolbar_; }
-    wxStatusBar* StatusBar() const { return Status; }
+    toolbar::ToolbarAdapter& MainToolbarControl() { return *toolbar_; }
+    wxStatusBar* StatusBar() const override { return Status; }
     // The customise dialog of the main toolbar, modal, owned by `owner`.
     void ShowToolbarCustomiseDialog(wxWindow* owner = nullptr);
     bool DocumentReady() const { return readyCount_ > 0; }
@@ -113,6 +118,10 @@ class Form1 : public wxFrame,
     void Navigate(const std::string& path) override;
     bool QueryZoom(int32_t& level) override;
     bool SetZoom(int32_t level) override;
+
+    // MainFrame
+    wxFrame& Frame() override { return *this; }
+    void SetToolbarButton(int place, int32_t picture, const wxString& tooltip) override;
 
     // IHookSink
     // Moves the corrector toolbar along; every message goes on to the
@@ -185,7 +194,7 @@ class Form1 : public wxFrame,
     std::unique_ptr<MainMenuBar> menus_;
     std::unique_ptr<MainWindowKeys> menuKeys_;
     std::unique_ptr<ContextMenuWindow> contextMenus_;
-    std::unique_ptr<ToolbarAdapter> toolbar_;
+    std::unique_ptr<toolbar::ToolbarAdapter> toolbar_;
     wxStatusBar* Status = nullptr;
     wxToolBar* Toolbar1 = nullptr;
     wxTimer TimerWBDrop, TimerReadyState, TimerHtwFocus, TimerRefreshBookMakers, TimerBlank,

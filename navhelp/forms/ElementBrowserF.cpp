@@ -7,14 +7,15 @@
 #include "bookdoc/LiveDocument.h"
 #include "core/FormPlacement.h"
 #include "core/GlobalDefinitions.h"
+#include "core/forms/MainFrame.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
-#include "mainwin/forms/Form1.h"
 #include "navhelp/ElementReformat.h"
 #include "navhelp/NavhelpState.h"
 #include "navhelp/forms/ValidParEndsF.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
+#include "platform/webview/WebViewSurface.h"
 
 namespace navhelp {
 namespace {
@@ -276,7 +277,7 @@ void ElementBrowserF::PressRow(int row) {
     if (row != wxNOT_FOUND) {
         logic_.PressRow(BookDocument(), Kind(), row, SelectedRows());
         // The book view shows the selection the model now has.
-        if (auto* main = dynamic_cast<mainwin::Form1*>(mainWindow_.get()))
+        if (core::MainFrame* main = core::MainFrameOf(mainWindow_.get()))
             main->BookView().ShowModelSelection();
     }
     ShowElementCounts(false);

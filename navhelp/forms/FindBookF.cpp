@@ -4,8 +4,8 @@
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/MainFrame.h"
 #include "mainwin/OpenBook.h"
-#include "mainwin/forms/Form1.h"
 #include "navhelp/DiskSearch.h"
 #include "navhelp/forms/SearchControls.h"
 
@@ -20,7 +20,7 @@ FindBookF* FindBookF::Current() {
     return TheFindBook;
 }
 
-FindBookF* FindBookF::Show(mainwin::Form1* main) {
+FindBookF* FindBookF::Show(core::MainFrame* main) {
     if (TheFindBook) {
         TheFindBook->Raise();
         return TheFindBook;
@@ -30,8 +30,9 @@ FindBookF* FindBookF::Show(mainwin::Form1* main) {
     return TheFindBook;
 }
 
-FindBookF::FindBookF(mainwin::Form1* main)
-    : wxFrame(main, wxID_ANY, " Foliocrafter \"Find Book\"", wxDefaultPosition, wxDefaultSize,
+FindBookF::FindBookF(core::MainFrame* main)
+    : wxFrame(main ? &main->Frame() : nullptr, wxID_ANY, " Foliocrafter \"Find Book\"",
+              wxDefaultPosition, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE | (main ? wxFRAME_FLOAT_ON_PARENT : 0)),
       main_(main) {
     BuildControls();
@@ -178,7 +179,7 @@ void FindBookF::OpenChosenBook() {
     std::string path = ChosenBook();
     if (path.empty() || !main_ || searching_) return;
     mainwin::New_File_Open();
-    main_->Show_book(path);
+    main_->OpenBook(path);
 }
 
 void FindBookF::EditChosenBook() {

@@ -7,8 +7,8 @@
 
 #include "core/FolderSearch.h"
 
-namespace mainwin {
-class Form1;
+namespace core {
+class MainFrame;
 }
 
 namespace navhelp {
@@ -16,7 +16,7 @@ namespace navhelp {
 class FindBookF : public wxFrame, public core::ISearchWindow {
   public:
     // Loads and shows the window beside the main window, or brings it forward.
-    static FindBookF* Show(mainwin::Form1* main);
+    static FindBookF* Show(core::MainFrame* main);
     static FindBookF* Current();
 
     wxTextCtrl *FindWhatB = nullptr, *SearchInB = nullptr;
@@ -37,7 +37,7 @@ class FindBookF : public wxFrame, public core::ISearchWindow {
     void SetInfoLabel(const std::string& text) override;
 
   private:
-    explicit FindBookF(mainwin::Form1* main);
+    explicit FindBookF(core::MainFrame* main);
     ~FindBookF() override;
     void BuildControls();
     wxSizer* BuildChooser(wxWindow* panel);
@@ -48,7 +48,7 @@ class FindBookF : public wxFrame, public core::ISearchWindow {
     std::string ChosenBook() const;
     void OnClose(wxCloseEvent& event);
 
-    mainwin::Form1* main_;
+    core::MainFrame* main_;
     bool searching_ = false, closeAfterSearch_ = false;
 };
 

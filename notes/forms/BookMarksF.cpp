@@ -5,13 +5,14 @@
 #include "core/FormPlacement.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/forms/MainFrame.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
 #include "mainwin/Commands.h"
-#include "mainwin/forms/Form1.h"
 #include "notes/forms/AutoAddBmkF.h"
 #include "notes/forms/NotesHelpButton.h"
 #include "platform/html/TextRange.h"
+#include "platform/webview/WebViewSurface.h"
 
 namespace notes {
 namespace {
@@ -348,7 +349,7 @@ void BookMarksF::ShowCaption() {
 }
 
 void BookMarksF::MoveAwayFromSelection() {
-    auto* main = dynamic_cast<mainwin::Form1*>(GetParent());
+    core::MainFrame* main = core::MainFrameOf(GetParent());
     html::Document* doc = LiveBook();
     if (!main || !doc) return;
     main->BookView().SyncToView();
@@ -359,7 +360,7 @@ void BookMarksF::MoveAwayFromSelection() {
     };
     cleaner::PlacementMetrics m;
     m.Dialog = box(GetScreenRect());
-    m.Main = box(main->GetScreenRect());
+    m.Main = box(main->Frame().GetScreenRect());
     const wxPoint client = main->BookView().View()->ClientToScreen(wxPoint(0, 0));
     m.ViewTop = client.y * ty;
     m.ViewLeft = client.x * tx;

@@ -17,10 +17,10 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "core/forms/MainFrame.h"
 #include "core/forms/WindowFit.h"
 #include "editops/SelectionHtml.h"
 #include "mainwin/WindowEvents.h"
-#include "mainwin/forms/Form1.h"
 #include "notes/forms/NotesHelpButton.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
@@ -348,7 +348,7 @@ void EditHtmlWbF::ShowFragmentNow(bool checkEmpty, bool takeCurrent) {
 // elements), so that the view's next report of its selection is that one
 // and "apply" finds it.
 void EditHtmlWbF::ShowShownFragmentInBook() {
-    if (auto* main = dynamic_cast<mainwin::Form1*>(GetParent()))
+    if (core::MainFrame* main = core::MainFrameOf(GetParent()))
         main->BookView().ShowModelSelection();
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "mainwin/forms/FrameServices.h"
+#include "mainwin/FrameServices.h"
 
 namespace notes {
 

@@ -1,11 +1,13 @@
 #include "readview/forms/AutoScrollTimer.h"
 
+#include <wx/frame.h>
 #include <wx/timer.h>
 
 #include <memory>
 
+#include "core/forms/MainFrame.h"
 #include "mainwin/Commands.h"
-#include "mainwin/forms/Form1.h"
+#include "platform/webview/WebViewSurface.h"
 #include "readview/AutoScrollFunctions.h"
 #include "readview/forms/AutoScrollF.h"
 
@@ -15,7 +17,7 @@ namespace {
 
 class AutoScrollWxTimer : public wxTimer, public AutoScrollTicker {
   public:
-    explicit AutoScrollWxTimer(mainwin::Form1& form) : form_(form) {}
+    explicit AutoScrollWxTimer(core::MainFrame& main) : main_(main) {}
     void Run(int ms) override { Start(ms); }
     void Stand() override { Stop(); }
     // A tick that comes while a script waits on the view runs after that
@@ -24,7 +26,7 @@ class AutoScrollWxTimer : public wxTimer, public AutoScrollTicker {
     void Notify() override {
         if (pending_) return;
         pending_ = true;
-        form_.BookView().AfterWait([] {
+        main_.BookView().AfterWait([] {
             if (AutoScrollWxTimer* t = Current()) t->Tick();
         });
     }
@@ -35,7 +37,7 @@ class AutoScrollWxTimer : public wxTimer, public AutoScrollTicker {
         pending_ = false;
         AutoScrollTimerEvent();
     }
-    mainwin::Form1& form_;
+    core::MainFrame& main_;
     bool pending_ = false;
 };
 
@@ -50,10 +52,11 @@ AutoScrollWxTimer* AutoScrollWxTimer::Current() {
 
 }  // namespace
 
-void AttachAutoScroll(mainwin::Form1& form) {
+void AttachAutoScroll(core::MainFrame& main) {
+    wxFrame* form = &main.Frame();
     ResetAutoScroll();
-    TheTimer() = std::make_unique<AutoScrollWxTimer>(form);
-    AutoScrollHosts() = {[&form]() -> AutoScrollControls* { return AutoScrollF::Loaded(&form); },
+    TheTimer() = std::make_unique<AutoScrollWxTimer>(main);
+    AutoScrollHosts() = {[form]() -> AutoScrollControls* { return AutoScrollF::Loaded(form); },
                          TheTimer().get()};
     mainwin::RegisterCommand("StartStopAutoScroll",
                              [](const mainwin::CommandArgs&) { StartStopAutoScroll(); });

@@ -1,5 +1,6 @@
 #include "readview/forms/BookScreenControls.h"
 
+#include <wx/frame.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
@@ -11,10 +12,10 @@
 
 #include "core/ColorOperation.h"
 #include "core/SettingsStore.h"
+#include "core/forms/MainFrame.h"
 #include "corrector/forms/FontsReaderF.h"
 #include "mainwin/Commands.h"
-#include "mainwin/forms/Form1.h"
-#include "mainwin/forms/ToolbarAdapter.h"
+#include "platform/webview/WebViewSurface.h"
 #include "readview/BookScreenLayout.h"
 #include "readview/LinePaging.h"
 #include "readview/PageCovers.h"
@@ -78,7 +79,7 @@ const std::vector<wxEventTypeTag<wxScrollEvent>>& BarChanges() {
 
 }  // namespace
 
-BookScreenControls::BookScreenControls(mainwin::Form1& form) : form_(form) {
+BookScreenControls::BookScreenControls(core::MainFrame& main) : main_(main), form_(main.Frame()) {
     MakeScrollBar();
     MakeCovers();
     MakePageBoxes();
@@ -103,7 +104,7 @@ BookScreenControls::~BookScreenControls() {
 }
 
 void BookScreenControls::MakeScrollBar() {
-    wxWindow* view = form_.BookView().View();
+    wxWindow* view = main_.BookView().View();
     VScroll = new wxScrollBar(&form_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
     VScroll->SetName("VScroll");
     VScroll->Hide();
@@ -128,7 +129,7 @@ void BookScreenControls::MakeCovers() {
 }
 
 void BookScreenControls::MakePageBoxes() {
-    wxStatusBar* status = form_.StatusBar();
+    wxStatusBar* status = main_.StatusBar();
     const int widths[] = {-3, -2, -1, -1, 0};
     PageNumB = new wxTextCtrl(status, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                               wxTE_PROCESS_ENTER | wxTE_CENTRE);
@@ -165,7 +166,7 @@ void BookScreenControls::MakeReaderStrips() {
 
 void BookScreenControls::PlaceEditorPageBox() {
     wxRect field;
-    if (!form_.StatusBar()->GetFieldRect(PageBoxField, field)) return;
+    if (!main_.StatusBar()->GetFieldRect(PageBoxField, field)) return;
     PageNumB->SetSize(field);
 }
 
@@ -183,7 +184,7 @@ void BookScreenControls::PlaceReaderPageBox() {
 // reaches the window through the reading view, so a window gone meanwhile
 // is left alone.
 void BookScreenControls::WhenViewFree(std::function<void()> work) {
-    form_.BookView().AfterWait(std::move(work));
+    main_.BookView().AfterWait(std::move(work));
 }
 
 void BookScreenControls::OnScroll(wxScrollEvent& e) {
@@ -216,7 +217,7 @@ void BookScreenControls::StartScrollTimer() {
 
 // The button's state now, not a queued event.
 void BookScreenControls::OnTimerScroll(wxTimerEvent&) {
-    if (form_.BookView().Waiting()) return;
+    if (main_.BookView().Waiting()) return;
     TimerScroll.Stop();
     const bool again = ScrollEndTick(wxGetMouseState().LeftIsDown());
     // The tick's wait before it records the place lets other events run:
@@ -237,7 +238,7 @@ void BookScreenControls::OnPageBoxKey(wxKeyEvent& e) {
 // The program's own moves of a book it meets first start the scroll timer
 // from then on.
 html::Document* BookScreenControls::Book() {
-    html::Document* doc = form_.FileDoc();
+    html::Document* doc = main_.FileDoc();
     if (doc && doc != scrollWatched_) {
         scrollWatched_ = doc;
         doc->GetWindow().On("scroll", [](html::Event&) {
@@ -248,7 +249,7 @@ html::Document* BookScreenControls::Book() {
 }
 
 double BookScreenControls::Zoom() const {
-    const double z = form_.BookView().View()->GetZoomFactor();
+    const double z = main_.BookView().View()->GetZoomFactor();
     return z > 0 ? z : 1.0;
 }
 
@@ -261,11 +262,11 @@ int BookScreenControls::ToWindow(int viewPixels) const {
 }
 
 int BookScreenControls::ViewControlHeight() {
-    return ToView(form_.BookView().View()->GetSize().y);
+    return ToView(main_.BookView().View()->GetSize().y);
 }
 
 int BookScreenControls::ViewTop() {
-    return ToView(form_.BookView().View()->GetPosition().y);
+    return ToView(main_.BookView().View()->GetPosition().y);
 }
 
 // The status line lies below the client area: its top is the area's end.
@@ -328,7 +329,7 @@ void BookScreenControls::HideCover(Cover which) {
 }
 
 void BookScreenControls::SetStatusText(const std::string& key, const std::string& text) {
-    form_.SetStatusPanelText(key, text);
+    main_.SetStatusPanelText(key, text);
 }
 
 std::string BookScreenControls::EditorPageBoxText() {
@@ -365,20 +366,15 @@ void BookScreenControls::SizeReaderPageBox(int width, int height) {
 
 void BookScreenControls::SetScrollButton(int place, bool /*pressed*/, int image,
                                          const std::string& tooltip) {
-    mainwin::ToolbarAdapter& bar = form_.MainToolbarControl();
-    if (place < 1 || place > bar.Count()) return;
-    const int id = bar.ToolId(bar.Button(place).Key);
-    if (id == wxID_NONE) return;
-    bar.Control()->SetToolShortHelp(id, Utf8(tooltip));
-    bar.Control()->SetToolNormalBitmap(id, mainwin::ToolbarPicture(image, 24));
+    main_.SetToolbarButton(place, image, Utf8(tooltip));
 }
 
 int BookScreenControls::ViewZoom() {
-    return form_.BookView().Zoom();
+    return main_.BookView().Zoom();
 }
 
 void BookScreenControls::SetViewZoom(int level) {
-    form_.BookView().SetZoom(level);
+    main_.BookView().SetZoom(level);
 }
 
 void BookScreenControls::SetPageBoxFontPoints(int points) {
@@ -420,7 +416,7 @@ void BookScreenControls::ArrangeEditor() {
     ShowReaderDecorations(false);
     if (editorSizer_ && form_.GetSizer() != editorSizer_) {
         if (wxToolBar* bar = form_.GetToolBar()) bar->Show();
-        form_.StatusBar()->Show();
+        main_.StatusBar()->Show();
         form_.SetSizer(editorSizer_, false);
         form_.SendSizeEvent();
     }
@@ -436,8 +432,8 @@ int BookScreenControls::ArrangeReader() {
     if (wxToolBar* bar = form_.GetToolBar()) bar->Hide();
     PageNumB->Hide();
     VScroll->Hide();
-    const int statusHeight = form_.StatusBar()->GetSize().y;
-    form_.StatusBar()->Hide();
+    const int statusHeight = main_.StatusBar()->GetSize().y;
+    main_.StatusBar()->Hide();
     if (form_.GetSizer()) editorSizer_ = form_.GetSizer();
     form_.SetSizer(nullptr, false);
     form_.SendSizeEvent();
@@ -449,7 +445,7 @@ int BookScreenControls::ArrangeReader() {
     m.OuterHeight = outer.y;
     m.StatusHeight = statusHeight;
     m.ScrollBarWidth = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &form_);
-    m.PageBarWidth = form_.BookView().PageScrollBarWidth();
+    m.PageBarWidth = main_.BookView().PageScrollBarWidth();
     m.EdgeHeight = 2;
     m.ReaderTopMargin = ReadingView().PageMargin;
     m.TwipsPerPixel = 1;
@@ -457,7 +453,7 @@ int BookScreenControls::ArrangeReader() {
     const auto place = [](wxWindow* w, const ControlRect& c) {
         w->SetSize(c.Left, c.Top, c.Width, c.Height);
     };
-    place(form_.BookView().View(), r.View);
+    place(main_.BookView().View(), r.View);
     place(ArStatusCover, r.StatusCover);
     place(ArVerBorCover, r.BorderStrip);
     // The own bar, shown again by the page scroll, stays out of sight.
@@ -485,28 +481,29 @@ void BookScreenControls::CloseModeWindows() {
 }
 
 void BookScreenControls::FocusBookSoon() {
-    form_.SwitchTimerOn("TimerHtwFocus");
+    main_.SwitchTimerOn("TimerHtwFocus");
 }
 
 void BookScreenControls::FocusBookNow() {
-    form_.FocusBookView();
+    main_.FocusBookView();
 }
 
 // A new main window starts the reading view afresh.
-void AttachReadingView(mainwin::Form1& form) {
+void AttachReadingView(core::MainFrame& main) {
+    wxFrame* form = &main.Frame();
     ResetReadingView();
     ResetReaderControls();
     ReaderModeValues() = {};
     PositionHistory() = {};
-    Attached() = std::make_unique<BookScreenControls>(form);
+    Attached() = std::make_unique<BookScreenControls>(main);
     SetWindow(Attached().get());
-    AttachReadingBar(form);
+    AttachReadingBar(main);
     mainwin::RegisterCommand("SwitchReaderMode", [](const mainwin::CommandArgs& a) {
         SwitchReaderMode(mainwin::ArgText(a, 0));
     });
-    mainwin::RegisterCommand("ZoomF", [&form](const mainwin::CommandArgs&) { ZoomF::Show(&form); });
-    mainwin::RegisterCommand("ReaderPreferencesF", [&form](const mainwin::CommandArgs&) {
-        ReaderPreferencesF::Show(&form);
+    mainwin::RegisterCommand("ZoomF", [form](const mainwin::CommandArgs&) { ZoomF::Show(form); });
+    mainwin::RegisterCommand("ReaderPreferencesF", [form](const mainwin::CommandArgs&) {
+        ReaderPreferencesF::Show(form);
     });
     for (const MoveCommand& c : MoveCommands)
         mainwin::RegisterCommand(c.Name, [move = c.Move](const mainwin::CommandArgs&) {
@@ -515,8 +512,8 @@ void AttachReadingView(mainwin::Form1& form) {
             AfterMove();
         });
     mainwin::RegisterCommand("ShowAutoScrollWindow",
-                             [&form](const mainwin::CommandArgs&) { AutoScrollF::Show(&form); });
-    AttachAutoScroll(form);
+                             [form](const mainwin::CommandArgs&) { AutoScrollF::Show(form); });
+    AttachAutoScroll(main);
     mainwin::RegisterCommand("GoToPositionInHistory", [](const mainwin::CommandArgs& a) {
         GoToPositionInHistory(mainwin::ArgText(a, 0));
         AfterMove();
@@ -534,9 +531,9 @@ void AttachReadingView(mainwin::Form1& form) {
     });
 }
 
-void DetachReadingView(mainwin::Form1& form) {
+void DetachReadingView(core::MainFrame& main) {
     if (!Attached() || CurrentBookScreen() != Window()) return;
-    (void)form;
+    (void)main;
     mainwin::UnregisterCommand("ToggleScrollType");
     mainwin::UnregisterCommand("PageResized");
     mainwin::UnregisterCommand("SwitchReaderMode");

@@ -16,15 +16,17 @@
 
 #include "readview/ReadingWindow.h"
 
-namespace mainwin {
-class Form1;
+class wxFrame;
+
+namespace core {
+class MainFrame;
 }
 
 namespace readview {
 
 class BookScreenControls : public ReadingWindow {
   public:
-    explicit BookScreenControls(mainwin::Form1& form);
+    explicit BookScreenControls(core::MainFrame& main);
     ~BookScreenControls() override;
     BookScreenControls(const BookScreenControls&) = delete;
     BookScreenControls& operator=(const BookScreenControls&) = delete;
@@ -75,7 +77,7 @@ class BookScreenControls : public ReadingWindow {
     // The scroll-end timer, started by a scroll of the book.
     void StartScrollTimer();
     void FocusBookNow() override;
-    mainwin::Form1& Form() { return form_; }
+    wxFrame& Form() { return form_; }
 
   private:
     void MakeScrollBar();
@@ -99,7 +101,8 @@ class BookScreenControls : public ReadingWindow {
     int ToWindow(int viewPixels) const;
     wxPanel* CoverOf(Cover which) const { return which == Cover::Top ? TopScreen : BottomScreen; }
 
-    mainwin::Form1& form_;
+    core::MainFrame& main_;
+    wxFrame& form_;
     int maximum_ = 0;
     // The editor's sizer, kept aside while the reader places the view itself.
     wxSizer* editorSizer_ = nullptr;
@@ -108,8 +111,8 @@ class BookScreenControls : public ReadingWindow {
 };
 
 // Made with the main window and gone with it.
-void AttachReadingView(mainwin::Form1& form);
-void DetachReadingView(mainwin::Form1& form);
+void AttachReadingView(core::MainFrame& main);
+void DetachReadingView(core::MainFrame& main);
 BookScreenControls* CurrentBookScreen();
 
 }  // namespace readview

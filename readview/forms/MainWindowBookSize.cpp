@@ -1,6 +1,7 @@
 #include "readview/forms/MainWindowBookSize.h"
 
-#include "mainwin/forms/Form1.h"
+#include <wx/frame.h>
+
 #include "readview/forms/BookScreenControls.h"
 
 namespace readview {

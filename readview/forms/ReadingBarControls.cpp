@@ -1,13 +1,15 @@
 #include "readview/forms/ReadingBarControls.h"
 
+#include <wx/frame.h>
 #include <wx/menu.h>
 
 #include <memory>
 
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
+#include "core/forms/MainFrame.h"
 #include "mainwin/Commands.h"
-#include "mainwin/forms/Form1.h"
+#include "platform/webview/WebViewSurface.h"
 #include "readview/LinePaging.h"
 #include "readview/ReaderControls.h"
 #include "readview/ReadingServices.h"
@@ -41,7 +43,7 @@ wxFont BarFont(const wxWindow* w) {
 
 }  // namespace
 
-ReadingBarControls::ReadingBarControls(mainwin::Form1& form) : form_(form) {
+ReadingBarControls::ReadingBarControls(core::MainFrame& main) : main_(main), form_(main.Frame()) {
     MakeBar();
     MakeBoxes();
     TimerProgScroll.Bind(wxEVT_TIMER,
@@ -142,7 +144,7 @@ void ReadingBarControls::OnBoxPress(wxMouseEvent& e) {
 // A control's event may come while a script waits on the view: the work
 // follows that wait, and reaches the controls anew (they may be gone).
 void ReadingBarControls::WhenViewFree(std::function<void()> work) {
-    form_.BookView().AfterWait([work = std::move(work)] {
+    main_.BookView().AfterWait([work = std::move(work)] {
         if (CurrentReadingBar()) work();
     });
 }
@@ -232,9 +234,9 @@ void ReadingBarControls::SetScrollTimer(int intervalMs, bool enabled) {
         TimerProgScroll.Start(intervalMs);
 }
 
-void AttachReadingBar(mainwin::Form1& form) {
+void AttachReadingBar(core::MainFrame& main) {
     ResetProgressBar();
-    AttachedBar() = std::make_unique<ReadingBarControls>(form);
+    AttachedBar() = std::make_unique<ReadingBarControls>(main);
     SetBarControls(AttachedBar().get());
     TempBookmarkTimer().Start = [](int ms) {
         if (ReadingBarControls* bar = CurrentReadingBar())

@@ -13,15 +13,17 @@
 
 #include "readview/ProgressFunctions.h"
 
-namespace mainwin {
-class Form1;
+class wxFrame;
+
+namespace core {
+class MainFrame;
 }
 
 namespace readview {
 
 class ReadingBarControls : public ProgressBarControls {
   public:
-    explicit ReadingBarControls(mainwin::Form1& form);
+    explicit ReadingBarControls(core::MainFrame& main);
     ~ReadingBarControls() override;
     ReadingBarControls(const ReadingBarControls&) = delete;
     ReadingBarControls& operator=(const ReadingBarControls&) = delete;
@@ -56,10 +58,11 @@ class ReadingBarControls : public ProgressBarControls {
     static void OnBoxPress(wxMouseEvent& e);
     wxWindow* Control(BarPart part) const;
 
-    mainwin::Form1& form_;
+    core::MainFrame& main_;
+    wxFrame& form_;
 };
 
-void AttachReadingBar(mainwin::Form1& form);
+void AttachReadingBar(core::MainFrame& main);
 void DetachReadingBar();
 ReadingBarControls* CurrentReadingBar();
 

@@ -22,6 +22,7 @@
 #include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
+#include "core/forms/MainFrame.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MakerWindows.h"
 #include "mainwin/OpenBook.h"
@@ -29,6 +30,7 @@
 #include "multibook/OutputTypes.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "readview/forms/BookScreenControls.h"
 
 namespace {
 
@@ -188,6 +190,16 @@ TEST_F(RealStart, PassesInTheImporterOfEveryOpenedFormat) {
         if (extension != "html0" && extension != "cit")
             EXPECT_NE(imports->ImporterFor(extension), nullptr) << extension;
     }
+}
+
+// The feature windows reach the main window as core::MainFrame: the reading
+// view is handed it at start-up, and a window it owns finds it as its parent
+// (one that did not would leave out its steps on the book view unseen).
+TEST_F(RealStart, HandsTheMainWindowToTheFeatureWindows) {
+    EXPECT_EQ(core::MainFrameOf(form), static_cast<core::MainFrame*>(form));
+    readview::BookScreenControls* screen = readview::CurrentBookScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(&screen->Form(), static_cast<wxFrame*>(form));
 }
 
 // A MultiBook job of any output type is made unattended.

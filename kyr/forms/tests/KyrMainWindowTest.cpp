@@ -22,9 +22,9 @@
 #include "kyr/forms/TempBookmarkTimer.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
 #include "mainwin/ToolbarCustomise.h"
-#include "mainwin/forms/ToolbarAdapter.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/winapi/Clipboard.h"
+#include "toolbar/forms/ToolbarAdapter.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "kyr/forms/SettingsF.h"
 #include "kyr/forms/ToolListWindows.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
-#include "mainwin/forms/frmTBCustomise.h"
 #include "platform/wintest/ReadableWindow.h"
+#include "toolbar/forms/frmTBCustomise.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ wxDialog* TopDialog() {
 TEST_F(ReadableWindows, ModalWindows) {
     kyr::Form1& form = StartWithBook();
     {
-        ModalLooker looker([] { return dynamic_cast<mainwin::frmTBCustomise*>(TopDialog()); },
+        ModalLooker looker([] { return dynamic_cast<toolbar::frmTBCustomise*>(TopDialog()); },
                            [](wxDialog* d) { d->EndModal(wxID_CANCEL); });
         ASSERT_TRUE(ChooseMenu(form, "toolbar"));
         ASSERT_TRUE(looker.Looked);

@@ -60,11 +60,11 @@
 #include "mainwin/forms/ContextMenuWindow.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/MainMenuBar.h"
-#include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/UnRarF.h"
-#include "mainwin/forms/frmTBCustomise.h"
 #include "platform/html/TextRange.h"
 #include "textlib/HtmlTextState.h"
+#include "toolbar/forms/ToolbarAdapter.h"
+#include "toolbar/forms/frmTBCustomise.h"
 
 namespace programstart {
 

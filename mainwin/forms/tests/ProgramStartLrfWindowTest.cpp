@@ -240,7 +240,7 @@ TEST_F(LrfWindow, LrfWindowMakesAnAdvancedBookFromTheToolbar) {
         return true;
     };
 
-    mainwin::ToolbarAdapter& toolbar = form->MainToolbarControl();
+    toolbar::ToolbarAdapter& toolbar = form->MainToolbarControl();
     wxCommandEvent show(wxEVT_TOOL, toolbar.ToolId("Make Kavo Varnel file"));
     form->GetEventHandler()->ProcessEvent(show);
     lrf::MakeLrfF* window = lrf::MakeLrfF::Current();

@@ -24,7 +24,7 @@ class Saving : public ProgramStart {
         ASSERT_TRUE(Pump([&] { return form->BookView().ViewEditsTaken() > 0; }, 5000));
     }
     void SaveFromTheToolbar() {
-        mainwin::ToolbarAdapter& toolbar = form->MainToolbarControl();
+        toolbar::ToolbarAdapter& toolbar = form->MainToolbarControl();
         wxCommandEvent save(wxEVT_TOOL, toolbar.ToolId("save current"));
         form->GetEventHandler()->ProcessEvent(save);
     }

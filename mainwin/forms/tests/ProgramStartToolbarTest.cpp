@@ -16,7 +16,7 @@ TEST_F(ToolbarCustomiseWindow, OpensFromTheToolbarAndCloses) {
     bool shown = false;
     wxTimer closer;
     closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        mainwin::frmTBCustomise* d = mainwin::frmTBCustomise::Current();
+        toolbar::frmTBCustomise* d = toolbar::frmTBCustomise::Current();
         if (!d || !d->IsShown() || shown) return;
         shown = true;
         d->Close();
@@ -26,7 +26,7 @@ TEST_F(ToolbarCustomiseWindow, OpensFromTheToolbarAndCloses) {
     form->MainToolbarControl().Control()->GetEventHandler()->ProcessEvent(dclick);
     closer.Stop();
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(Pump([] { return mainwin::frmTBCustomise::Current() == nullptr; }));
+    EXPECT_TRUE(Pump([] { return toolbar::frmTBCustomise::Current() == nullptr; }));
     EXPECT_EQ(form->MainToolbarControl().Count(), 36);
     EXPECT_TRUE(boxes.Seen.empty());
 }
@@ -38,7 +38,7 @@ class CustomiseWatcher : public wxTimer {
     bool Done = false;
     CustomiseWatcher() { Start(50); }
     void Notify() override {
-        mainwin::frmTBCustomise* d = mainwin::frmTBCustomise::Current();
+        toolbar::frmTBCustomise* d = toolbar::frmTBCustomise::Current();
         if (!d || !d->IsShown() || Done) return;
         Done = true;
         const auto& right = d->Logic.Right;
@@ -56,7 +56,7 @@ class CustomiseWatcher : public wxTimer {
 TEST_F(ToolbarCustomiseWindow, ToolbarRunsByKeyAndKeepsTheUsersLayout) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
-    mainwin::ToolbarAdapter& toolbar = form->MainToolbarControl();
+    toolbar::ToolbarAdapter& toolbar = form->MainToolbarControl();
     const std::vector<mainwin::ToolbarButton> design = mainwin::DesignMainToolbar();
     ASSERT_EQ(toolbar.Count(), 36);
     ASSERT_EQ(toolbar.Control()->GetToolsCount(), 36u);
@@ -87,7 +87,7 @@ TEST_F(ToolbarCustomiseWindow, ToolbarRunsByKeyAndKeepsTheUsersLayout) {
     Close();
     Start({});
     ASSERT_TRUE(Ready());
-    mainwin::ToolbarAdapter& again = form->MainToolbarControl();
+    toolbar::ToolbarAdapter& again = form->MainToolbarControl();
     EXPECT_EQ(again.Count(), 35);
     EXPECT_EQ(mainwin::ButtonIndexByKey("Help", again), 0);
     EXPECT_EQ(mainwin::ButtonIndexByKey("Settings", again), 21);

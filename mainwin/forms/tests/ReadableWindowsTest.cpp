@@ -56,7 +56,6 @@
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/MainMenuBar.h"
 #include "mainwin/forms/UnRarF.h"
-#include "mainwin/forms/frmTBCustomise.h"
 #include "navhelp/forms/HelpForm.h"
 #include "navhelp/forms/HelpPanes.h"
 #include "pictures/forms/ColorElementsF.h"
@@ -71,6 +70,7 @@
 #include "reader2/forms/ReaderF.h"
 #include "rocket/forms/RocketF.h"
 #include "textlib/HtmlTextState.h"
+#include "toolbar/forms/frmTBCustomise.h"
 
 namespace {
 
@@ -359,7 +359,7 @@ TEST_F(ReadableWindows, Fb2SectionEditorF) {
 }
 
 TEST_F(ReadableWindows, frmTBCustomise) {
-    ExpectReadable([&] { RunMenuItem("MnToolbar"); }, Top<mainwin::frmTBCustomise>());
+    ExpectReadable([&] { RunMenuItem("MnToolbar"); }, Top<toolbar::frmTBCustomise>());
 }
 
 TEST_F(ReadableWindows, InsertTableF) {

@@ -1,4 +1,4 @@
-#include "mainwin/forms/FrameServices.h"
+#include "mainwin/FrameServices.h"
 
 namespace mainwin {
 

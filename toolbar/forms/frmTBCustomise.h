@@ -12,17 +12,17 @@
 
 class wxImageList;
 
-namespace mainwin {
+namespace toolbar {
 
 class frmTBCustomise : public wxDialog {
   public:
     // Runs the opening steps on the toolbar object; the caller shows it modally.
-    frmTBCustomise(wxWindow* owner, ClTB& toolbar, wxImageList* smallIcons);
+    frmTBCustomise(wxWindow* owner, mainwin::ClTB& toolbar, wxImageList* smallIcons);
     ~frmTBCustomise() override;
     // The dialog that is open now, if any.
     static frmTBCustomise* Current();
 
-    TBCustomiseLogic Logic;
+    mainwin::TBCustomiseLogic Logic;
 
     wxStaticText* Label1 = nullptr;
     wxStaticText* Label2 = nullptr;
@@ -44,7 +44,7 @@ class frmTBCustomise : public wxDialog {
 
     // Runs a command of the logic with the lists' selections and shows the
     // result (for the buttons and for tests).
-    void Run(void (TBCustomiseLogic::*command)());
+    void Run(void (mainwin::TBCustomiseLogic::*command)());
 
   private:
     void BuildControls();
@@ -54,4 +54,4 @@ class frmTBCustomise : public wxDialog {
     void OnClose(wxCloseEvent& event);
 };
 
-}  // namespace mainwin
+}  // namespace toolbar

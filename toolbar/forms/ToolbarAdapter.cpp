@@ -1,4 +1,4 @@
-#include "mainwin/forms/ToolbarAdapter.h"
+#include "toolbar/forms/ToolbarAdapter.h"
 
 #include <wx/artprov.h>
 #include <wx/dcmemory.h>
@@ -11,7 +11,7 @@
 
 #include "mainwin/MainToolbar.h"
 
-namespace mainwin {
+namespace toolbar {
 namespace {
 
 const int FirstToolId = wxID_HIGHEST + 3000;
@@ -94,6 +94,14 @@ ToolbarAdapter::~ToolbarAdapter() {
     delete smallIcons_;
 }
 
+void ToolbarAdapter::SetButtonLook(int place, int32_t picture, const wxString& tooltip) {
+    if (place < 1 || place > Count()) return;
+    const int id = ToolId(Button(place).Key);
+    if (id == wxID_NONE) return;
+    bar_->SetToolShortHelp(id, tooltip);
+    bar_->SetToolNormalBitmap(id, ToolbarPicture(picture, 24));
+}
+
 wxImageList* ToolbarAdapter::SmallIcons() {
     if (!smallIcons_) {
         smallIcons_ = new wxImageList(16, 16);
@@ -103,15 +111,15 @@ wxImageList* ToolbarAdapter::SmallIcons() {
     return smallIcons_;
 }
 
-ToolbarButton ToolbarAdapter::Button(int place) const {
+mainwin::ToolbarButton ToolbarAdapter::Button(int place) const {
     return buttons_.at(static_cast<size_t>(place - 1));
 }
 
-void ToolbarAdapter::Insert(int place, const ToolbarButton& b) {
+void ToolbarAdapter::Insert(int place, const mainwin::ToolbarButton& b) {
     const size_t at = static_cast<size_t>(place - 1);
     if (at > buttons_.size()) throw std::out_of_range("toolbar place");
     int id = wxID_SEPARATOR;
-    if (b.Style == ButtonStyleSeparator) {
+    if (b.Style == mainwin::ButtonStyleSeparator) {
         bar_->InsertSeparator(at);
     } else {
         id = nextId_++;
@@ -142,7 +150,7 @@ void ToolbarAdapter::SetStyle(int32_t style) {
     bar_->Refresh();
 }
 
-void ToolbarAdapter::SetImageLists(ImageListId normal, ImageListId) {
+void ToolbarAdapter::SetImageLists(mainwin::ImageListId normal, mainwin::ImageListId) {
     if (normal == images_) return;
     images_ = normal;
     for (size_t i = 0; i < buttons_.size(); ++i)
@@ -167,7 +175,7 @@ void ToolbarAdapter::Redraw() {
 }
 
 bool ToolbarAdapter::KeyAvailable(const std::string& key) const {
-    return keys_.Available ? keys_.Available(key) : ToolbarKeyAvailable(key);
+    return keys_.Available ? keys_.Available(key) : mainwin::ToolbarKeyAvailable(key);
 }
 
 wxBitmap ToolbarAdapter::Picture(int32_t picture, int size) const {
@@ -190,11 +198,11 @@ void ToolbarAdapter::OnTool(wxCommandEvent& event) {
     for (size_t i = 0; i < ids_.size(); ++i)
         if (ids_[i] == event.GetId()) {
             const bool ran =
-                keys_.Run ? keys_.Run(buttons_[i].Key) : RunToolbarKey(buttons_[i].Key);
+                keys_.Run ? keys_.Run(buttons_[i].Key) : mainwin::RunToolbarKey(buttons_[i].Key);
             if (ran && afterCommand_) afterCommand_();
             return;
         }
     event.Skip();
 }
 
-}  // namespace mainwin
+}  // namespace toolbar

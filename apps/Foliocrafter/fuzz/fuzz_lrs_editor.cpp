@@ -1,7 +1,7 @@
 // Arbitrary bytes as an LRS file opened in the LRS editor: read, checked as
 // well-formed XML and written back, as the editor's document path does.
+#include "apps/Foliocrafter/fuzz/FuzzProgram.h"
 #include "lrf/LrsEditor.h"
-#include "mainwin/fuzz/FuzzProgram.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = mainwin::fuzzing::Program().PutInput("book.lrs", data, size);

@@ -1,6 +1,6 @@
 // Arbitrary bytes as an .xml, .kml or .tcr book (chosen by the first byte),
 // imported as the book opening does.
-#include "mainwin/fuzz/FuzzProgram.h"
+#include "apps/Foliocrafter/fuzz/FuzzProgram.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;

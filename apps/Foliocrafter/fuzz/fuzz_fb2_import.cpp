@@ -1,5 +1,5 @@
 // Arbitrary bytes as an .fb2 book, imported as the book opening does.
-#include "mainwin/fuzz/FuzzProgram.h"
+#include "apps/Foliocrafter/fuzz/FuzzProgram.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mainwin::fuzzing::Import("fb2", data, size);

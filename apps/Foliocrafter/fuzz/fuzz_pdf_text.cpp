@@ -1,7 +1,7 @@
 // Arbitrary bytes as the PDF tool's HTML page, shaped into the text of the
 // plain-text import (the first byte tells whether the page is UTF-8).
+#include "apps/Foliocrafter/fuzz/FuzzProgram.h"
 #include "importers/PdfImport.h"
-#include "mainwin/fuzz/FuzzProgram.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;

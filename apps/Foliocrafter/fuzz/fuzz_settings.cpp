@@ -1,6 +1,6 @@
 // Arbitrary bytes as the settings file or the reader device's settings file
 // (chosen by the first byte), read at start-up.
-#include "mainwin/fuzz/FuzzProgram.h"
+#include "apps/Foliocrafter/fuzz/FuzzProgram.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;

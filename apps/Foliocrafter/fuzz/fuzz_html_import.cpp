@@ -1,6 +1,6 @@
 // Arbitrary bytes as a web page, imported as the book opening does with the
 // page reformatted (its text taken into a new book).
-#include "mainwin/fuzz/FuzzProgram.h"
+#include "apps/Foliocrafter/fuzz/FuzzProgram.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& program = mainwin::fuzzing::Program();

@@ -1,7 +1,7 @@
 // Arbitrary bytes as the word processor's HTML, rebuilt into a book by the
 // stages after the word processor.
+#include "apps/Foliocrafter/fuzz/FuzzProgram.h"
 #include "convert/WordPipeline.h"
-#include "mainwin/fuzz/FuzzProgram.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mainwin::fuzzing::Program().PutInput("word.htm", data, 0);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "apps/Foliocrafter/fuzz/FuzzProgram.h"
 #include "bookdoc/RocketContainer.h"
 #include "convert/DocumentSniffing.h"
-#include "mainwin/fuzz/FuzzProgram.h"
 
 namespace {
 bool IsHtml(std::string page) {

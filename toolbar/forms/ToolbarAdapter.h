@@ -14,7 +14,7 @@
 class wxFrame;
 class wxImageList;
 
-namespace mainwin {
+namespace toolbar {
 
 // The picture of a toolbar button, `size` pixels square: a stock icon where
 // one fits, else our own small drawing.
@@ -31,7 +31,7 @@ struct ToolbarKeys {
     int PictureSize = 24;
 };
 
-class ToolbarAdapter : public IToolbar {
+class ToolbarAdapter : public mainwin::IToolbar {
   public:
     using AfterCommand = std::function<void()>;
     ToolbarAdapter(wxFrame& frame, wxToolBar* toolbar, AfterCommand afterCommand,
@@ -43,16 +43,19 @@ class ToolbarAdapter : public IToolbar {
     wxImageList* SmallIcons();
     // The tool id of the button with that key; wxID_NONE when none has it.
     int ToolId(const std::string& key) const;
+    // The button at a place (from 1) takes the main toolbar's picture and
+    // the tooltip; nothing happens past the last button.
+    void SetButtonLook(int place, int32_t picture, const wxString& tooltip);
     // Greys the buttons whose command cannot run now.
     void RefreshAvailability();
 
     int Count() const override { return static_cast<int>(buttons_.size()); }
-    ToolbarButton Button(int place) const override;
-    void Insert(int place, const ToolbarButton& button) override;
+    mainwin::ToolbarButton Button(int place) const override;
+    void Insert(int place, const mainwin::ToolbarButton& button) override;
     void Remove(int place) override;
     int32_t Style() const override { return style_; }
     void SetStyle(int32_t style) override;
-    void SetImageLists(ImageListId normal, ImageListId hot) override;
+    void SetImageLists(mainwin::ImageListId normal, mainwin::ImageListId hot) override;
     void LockParentRedraw(bool lock) override;
     void Redraw() override;
 
@@ -66,13 +69,13 @@ class ToolbarAdapter : public IToolbar {
     wxToolBar* bar_;
     AfterCommand afterCommand_;
     ToolbarKeys keys_;
-    std::vector<ToolbarButton> buttons_;
+    std::vector<mainwin::ToolbarButton> buttons_;
     std::vector<int> ids_;
     int nextId_;
     int32_t style_ = 0;
-    ImageListId images_ = 1;  // the design-time toolbar has its picture list
+    mainwin::ImageListId images_ = 1;  // the design-time toolbar has its picture list
     int locks_ = 0;
     wxImageList* smallIcons_ = nullptr;
 };
 
-}  // namespace mainwin
+}  // namespace toolbar

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the seed corpora of the reader fuzz targets (mainwin/fuzz, the
+"""Writes the seed corpora of the reader fuzz targets (apps/Foliocrafter/fuzz, the
 archive, the LRF reader, Kyr's book and Formshifter's code-page targets) from
 the tests' books and a few small files made here. Run from the source root; the LRF seeds need the built
 Typemill (its path as the first argument)."""
@@ -27,7 +27,7 @@ def read(path, limit=None):
     return data[:limit] if limit else data
 
 
-def corpus(name, base="mainwin/fuzz"):
+def corpus(name, base="apps/Foliocrafter/fuzz"):
     return os.path.join(ROOT, base, "corpus", name)
 
 

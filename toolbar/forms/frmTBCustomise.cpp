@@ -1,4 +1,4 @@
-#include "mainwin/forms/frmTBCustomise.h"
+#include "toolbar/forms/frmTBCustomise.h"
 
 #include <wx/button.h>
 #include <wx/imaglist.h>
@@ -7,7 +7,7 @@
 
 #include "core/forms/WindowFit.h"
 
-namespace mainwin {
+namespace toolbar {
 namespace {
 
 frmTBCustomise*& Open() {
@@ -15,7 +15,7 @@ frmTBCustomise*& Open() {
     return open;
 }
 
-void Fill(wxListCtrl* list, const std::vector<TBListItem>& items, int selected) {
+void Fill(wxListCtrl* list, const std::vector<mainwin::TBListItem>& items, int selected) {
     list->DeleteAllItems();
     for (size_t i = 0; i < items.size(); ++i)
         list->InsertItem(static_cast<long>(i), wxString::FromUTF8(items[i].Text.c_str()),
@@ -46,7 +46,7 @@ int Selected(wxListCtrl* list) {
 
 }  // namespace
 
-frmTBCustomise::frmTBCustomise(wxWindow* owner, ClTB& toolbar, wxImageList* smallIcons)
+frmTBCustomise::frmTBCustomise(wxWindow* owner, mainwin::ClTB& toolbar, wxImageList* smallIcons)
     : wxDialog(owner, wxID_ANY, " Customise Toolbar", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU),
       Logic(toolbar) {
@@ -126,12 +126,16 @@ void frmTBCustomise::BuildControls() {
     for (wxWindow* w : std::initializer_list<wxWindow*>{Label3, Label4, CboText, cboImages})
         w->Hide();
 
-    cmdAdd->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Run(&TBCustomiseLogic::Add); });
-    cmdRemove->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Run(&TBCustomiseLogic::Remove); });
-    cmdReset->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Run(&TBCustomiseLogic::Reset); });
-    cmdDefault->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Run(&TBCustomiseLogic::Default); });
-    cmdUp->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Run(&TBCustomiseLogic::MoveUp); });
-    cmdDown->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Run(&TBCustomiseLogic::MoveDown); });
+    cmdAdd->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Run(&mainwin::TBCustomiseLogic::Add); });
+    cmdRemove->Bind(wxEVT_BUTTON,
+                    [this](wxCommandEvent&) { Run(&mainwin::TBCustomiseLogic::Remove); });
+    cmdReset->Bind(wxEVT_BUTTON,
+                   [this](wxCommandEvent&) { Run(&mainwin::TBCustomiseLogic::Reset); });
+    cmdDefault->Bind(wxEVT_BUTTON,
+                     [this](wxCommandEvent&) { Run(&mainwin::TBCustomiseLogic::Default); });
+    cmdUp->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Run(&mainwin::TBCustomiseLogic::MoveUp); });
+    cmdDown->Bind(wxEVT_BUTTON,
+                  [this](wxCommandEvent&) { Run(&mainwin::TBCustomiseLogic::MoveDown); });
     cmdClose->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
     TbFlatB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Logic.SetFlat(TbFlatB->GetValue()); });
     CboText->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
@@ -154,7 +158,7 @@ void frmTBCustomise::ShowLists() {
     Fill(LVRight, Logic.Right, Logic.RightSelected);
 }
 
-void frmTBCustomise::Run(void (TBCustomiseLogic::*command)()) {
+void frmTBCustomise::Run(void (mainwin::TBCustomiseLogic::*command)()) {
     TakeSelections();
     (Logic.*command)();
     ShowLists();
@@ -168,4 +172,4 @@ void frmTBCustomise::OnClose(wxCloseEvent& event) {
         event.Skip();
 }
 
-}  // namespace mainwin
+}  // namespace toolbar

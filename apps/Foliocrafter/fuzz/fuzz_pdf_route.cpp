@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "mainwin/fuzz/FuzzProgram.h"
+#include "apps/Foliocrafter/fuzz/FuzzProgram.h"
 
 namespace {
 
