@@ -1,0 +1,31 @@
+#pragma once
+// The groups of the start-up wiring, each in the file named above it;
+// BindSuiteServices (ServiceBindings.cpp) runs them in its order. Private to
+// the bindings.
+namespace mainwin {
+
+// OpenSaveBindings.cpp
+void BindSaveSteps();
+void BindOpenSteps();
+void BindHyphenation();
+void BindConvert();
+void BindImporterHooks();
+void BindImporters();
+
+// EditingBindings.cpp
+void RegisterUpperFolderCommands();
+void BindMenuStates();
+void BindBookMouseEdits();
+void BindCleaner();
+void BindPictures();
+void BindElementStructure();
+void BindCorrector();
+
+// ExportBindings.cpp
+void BindLrfExport();
+void BindLrfBookServices();
+void BindLrsBookWriters();
+void BindMobiPublisher();
+void BindBatchEntries();
+
+}  // namespace mainwin

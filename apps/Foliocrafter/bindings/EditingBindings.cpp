@@ -1,0 +1,233 @@
+// The editing side: the menus' states and upper-folder commands, the book
+// view's mouse edits, the Book Cleaner, the pictures and the corrector's
+// structure commands.
+#include "apps/Foliocrafter/bindings/BindingGroups.h"
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
+
+#include <utility>
+
+#include "bookdoc/BookMakerHost.h"
+#include "bookdoc/BookPages.h"
+#include "bookdoc/Html0Dialect.h"
+#include "bookdoc/LiveDocument.h"
+#include "bookdoc/OwnBookHost.h"
+#include "cleaner/CleanerRun.h"
+#include "cleaner/CleanerWindow.h"
+#include "cleaner/FindReplace.h"
+#include "cleaner/RuleApplication.h"
+#include "cleaner/RuleFile.h"
+#include "convert/ConvertServices.h"
+#include "convert/SpellCheck.h"
+#include "core/Form1Functions.h"
+#include "corrector/EditorKeys.h"
+#include "corrector/ElementBrowserRefresh.h"
+#include "corrector/ElementGeometry.h"
+#include "corrector/FormatSelection.h"
+#include "corrector/NoteBlocks.h"
+#include "corrector/TableOfContents.h"
+#include "corrector/TitleConversions.h"
+#include "corrector/ToolFloat.h"
+#include "editops/ColumnResize.h"
+#include "editops/DragDrop.h"
+#include "editops/EditopsHooks.h"
+#include "editops/Paste.h"
+#include "editops/SelectionHtml.h"
+#include "editops/SelectionModel.h"
+#include "editops/Symbols.h"
+#include "editops/Transforms.h"
+#include "fb2/Fb2Kyr.h"
+#include "mainwin/BookEvents.h"
+#include "mainwin/Commands.h"
+#include "mainwin/ContextMenus.h"
+#include "mainwin/EbookMakers.h"
+#include "mainwin/MainState.h"
+#include "mainwin/MakerWindows.h"
+#include "mainwin/MenuCommands.h"
+#include "mainwin/MenuFunctions.h"
+#include "mainwin/OpenBook.h"
+#include "mainwin/ShutDown.h"
+#include "mainwin/WindowEvents.h"
+#include "notes/Citations.h"
+#include "pictures/PictureDialog.h"
+#include "pictures/PictureMarkup.h"
+#include "pictures/PictureUtilities.h"
+#include "pictures/PicturesState.h"
+
+namespace mainwin {
+
+// The menu commands whose routines live in the folders above the main window.
+void RegisterUpperFolderCommands() {
+    // Simple and advanced mouse selection, in turn; the corrector window's
+    // button shows it.
+    RegisterCommand("ToggleMouseSelection", [](const CommandArgs&) {
+        core::Settings().MouseSelectionMode = !core::Settings().MouseSelectionMode;
+        corrector::RefreshSelectionModeButtons();
+    });
+    RegisterCommand(
+        "StartKyrProgram", [](const CommandArgs&) { fb2::StartKyrProgram(); },
+        [](const CommandArgs&) { return !fb2::KyrProgramPath().empty(); });
+}
+
+// The menu states that the loading and the section commands refresh, and
+// the menu bar's captions and visibility of the start-up.
+void BindMenuStates() {
+    core::PostLoad().RefreshViewMenu = [] { RefreshViewMenu(); };
+    bookdoc::LiveDocHooks().EnableSectionMenus = [] { EnableSectionMenus(); };
+    WindowServices& w = WindowHooks();
+    w.SetTopMenuCaptions = [] { SetTopMenuCaptions(); };
+    w.HideShowUpperMenu = [](const std::string& mode) { HideShowUpperMenu(mode); };
+    RegisterSuiteCommands();
+    RegisterTableCommands();
+    RegisterCorrectorStructureCommands();
+    RegisterUpperFolderCommands();
+    MenuHooks().NoTextInMainWindow = [](bool quiet) {
+        return NoTextInMainWindow(bookdoc::LiveDocHooks().FileDoc(), quiet);
+    };
+    w.RefreshBookMakerWindows = [](bool keepFocus) { RefreshBookMakerWindows(keepFocus); };
+    // The book view's right button opens the context menus.
+    BookEventServices& events = BookEventHooks();
+    events.ShowEditorContextMenu = [] { ShowEditorContextMenu(); };
+    events.ShowTableContextMenu = [] { ShowTableContextMenu(); };
+    events.ShowReaderContextMenu = [] { ShowReaderContextMenu(); };
+    bookdoc::MakerHooks().RefreshBookMakerWindows = [](bool keepFocus) {
+        RefreshBookMakerWindows(keepFocus);
+    };
+}
+
+// The mouse edits of the book view that end in the editing operations.
+void BindBookMouseEdits() {
+    BookEventServices& events = BookEventHooks();
+    events.MoveDraggedElements = [](html::Document& doc, int32_t x, int32_t y) {
+        editops::MoveDraggedElements(doc, x, y);
+    };
+    events.EditInlinePictureOnDblClick = [](html::Document& doc, const std::string& nodeName,
+                                            html::Element* element) {
+        return editops::EditInlinePictureOnDblClick(doc, nodeName, element);
+    };
+    events.TrackTableUnderMouse = [](html::Document& doc, const std::string& nodeName, int32_t x,
+                                     int32_t y) {
+        return editops::TrackTableUnderMouse(doc, nodeName, x, y);
+    };
+    events.SelectTableElementOnDblClick = [](html::Document& doc, const std::string& nodeName,
+                                             const std::string& selectionType) {
+        return editops::SelectTableElementOnDblClick(doc, nodeName, selectionType);
+    };
+}
+
+// The Book Cleaner's stage rules and its rule set at a book load.
+void BindCleaner() {
+    bookdoc::BookHooks().ApplyCleanUpFile = [](const std::string& ruleFile, std::string& text,
+                                               int codePage, bool testInstalled,
+                                               const std::string&) {
+        int32_t page = codePage;
+        cleaner::ApplyCleanUpFile(ruleFile, text, page, testInstalled);
+    };
+    OpenHooks().ReadCleanUpFileType = [] { cleaner::ReadCleanUpFileType(); };
+    // The run on the selection reads whole elements through the selection model.
+    cleaner::RunHooks().GetSelectionAsElementsHtml = [](html::Document& doc, int32_t& first,
+                                                        int32_t& last, int16_t& kind) {
+        const editops::ElementsHtml got =
+            editops::GetSelectionAsElementsHtml(doc, {true, true, true});
+        first = got.First;
+        last = got.Last;
+        kind = static_cast<int16_t>(got.Kind);
+        return got.Html;
+    };
+    cleaner::RunHooks().GetNextBookElement = [](html::Document& doc, int32_t index,
+                                                bool paragraphLevel) {
+        return editops::GetNextBookElement(doc, index, paragraphLevel);
+    };
+    bookdoc::LiveDocHooks().FindWindowOpen = [] { return cleaner::FindState().FindWindowOpen; };
+    cleaner::FindHooksSlots().ScrollFoundRangeIntoView = [](const html::TextRange* range,
+                                                            html::Document* doc) {
+        editops::ScrollFoundRangeIntoView(range, doc);
+    };
+    convert::SpellCheckHooks().ScrollWordIntoView = [](const html::TextRange* range,
+                                                       html::Document* doc) {
+        editops::ScrollFoundRangeIntoView(range, doc);
+    };
+    // The Book Cleaner window's font sizes come from the editor's tables.
+    cleaner::CleanerWindowServices& window = cleaner::WindowHooks();
+    window.PointsToCssFontSize = [](double points) { return editops::PointsToCssFontSize(points); };
+    window.CssFontSizeToPoints = [](const std::string& w) {
+        return editops::CssFontSizeToPoints(w);
+    };
+    window.CssFontSizeToHtmlSize = [](const std::string& w) {
+        return editops::CssFontSizeToHtmlSize(w);
+    };
+}
+
+// The picture services: the sized PNG copies of the office export, the
+// preview check of the cover frames and its bitmap copy.
+void BindPictures() {
+    convert::Hooks().ConvertPictureToSizedPng = &pictures::ConvertPictureToSizedPng;
+    bookdoc::MakerHooks().CheckPictureForPreview = [](const std::string& path, float left,
+                                                      float top) {
+        return pictures::CheckPictureForPreview(path, left, top);
+    };
+    ShutdownHooks().PreviewPictureBmpPath = [] { return pictures::Pictures().PreviewCopyPath; };
+    ShutdownHooks().CitationFilePath = &notes::BookCitationPath;
+    corrector::EditorKeysHooks().KeepPictureSelection = [](std::optional<html::TextRange> range) {
+        pictures::Pictures().SavedSelectionRange = std::move(range);
+    };
+    // New picture files get a name that is free in the book's work folder,
+    // even while they wait in the staging folder.
+    editops::Hooks().PreparePictureForInsert = [](std::string& path, bool toBook) {
+        return pictures::PreparePictureForInsert(path, toBook, [](const std::string& extension) {
+            return editops::MakeRandomFileName(extension, true, "");
+        });
+    };
+    pictures::PictureDialogServices& dialog = pictures::DialogServices();
+    dialog.SelectionEdgeElementIndex = &corrector::SelectionEdgeElement;
+    dialog.UndoLastChange = [](html::Document& doc) { return corrector::UndoRedo(doc, "undo"); };
+    dialog.ReleaseDoubleClickRange = [] { BookEvents().DoubleClickRange.reset(); };
+}
+
+// The corrector's element structure routines that lower folders wait for.
+void BindElementStructure() {
+    BookEventHooks().BreakElementBeforeAndAfter = [] {
+        RunCommand({"BreakElementBeforeAndAfter"});
+    };
+    bookdoc::LiveDocHooks().RemoveAllPageBreaks = [] { RunCommand({"RemoveAllPageBreaks"}); };
+    editops::Hooks().FindBlockIndexAtPoint = [](html::Document& doc, int32_t x, int32_t y,
+                                                std::string& direction) {
+        return corrector::FindBlockIndexAtPoint(doc, x, y, direction);
+    };
+}
+
+// The corrector's whole-book structure commands; the contents items take
+// their caption from the book after every toggle.
+void BindCorrector() {
+    MenuHooks().TocExists = [] {
+        const html::Document* doc = bookdoc::LiveDocHooks().FileDoc();
+        return doc && corrector::TocExists(*doc);
+    };
+    auto onBook = [](auto run) {
+        return [run](const CommandArgs& a) {
+            if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc()) run(*doc, a);
+        };
+    };
+    RegisterCommand("ToggleTableOfContents", onBook([](html::Document& d, const CommandArgs& a) {
+                        corrector::ToggleTableOfContents(d, ArgNumber(a, 0));
+                        RefreshTocMenu();
+                    }));
+    using BookCommand = void (*)(html::Document&);
+    const std::pair<const char*, BookCommand> onWholeBook[] = {
+        {"ConvertSubtitlesToTitles", corrector::ConvertSubtitlesToTitles},
+        {"ConvertTitlesToSubtitles", corrector::ConvertTitlesToSubtitles},
+        {"ConvertTitlesAndSubtitlesToParagraphs", corrector::ConvertTitlesAndSubtitlesToParagraphs},
+        {"MarkNoteBlock", corrector::MarkNoteBlock},
+        {"UnmarkNoteBlock", corrector::UnmarkNoteBlock},
+        {"UnmarkAllNoteBlocks", corrector::UnmarkAllNoteBlocks}};
+    // A named copy: clang captures no structured binding.
+    for (const auto& entry : onWholeBook) {
+        const BookCommand run = entry.second;
+        RegisterCommand(entry.first,
+                        onBook([run](html::Document& d, const CommandArgs&) { run(d); }));
+    }
+    editops::Hooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
+    cleaner::RunHooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
+    WindowHooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
+}
+
+}  // namespace mainwin
