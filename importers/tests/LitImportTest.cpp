@@ -29,7 +29,7 @@ std::string Package(const std::string& title, const std::vector<Item>& items,
     return opf + "</package>";
 }
 
-std::string Page(const std::string& head, const std::string& body) {
+std::string LitPage(const std::string& head, const std::string& body) {
     return "<html><head><title>" + head + "</title></head><body>" + body + "</body></html>";
 }
 
@@ -94,11 +94,11 @@ class LitImportTest : public testing::ToolImportFixture {
                                          {"thumb", "thumb.jpg", "image/jpeg"},
                                          {"pic", "pic.gif", "image/gif"}},
                                         "cover.jpg"));
-        PackageFile("p1.htm", Page("first",
+        PackageFile("p1.htm", LitPage("first",
                                    "<P id=a>One <a href=\"p1.htm#a\">here</a> "
                                    "<a href=\"p2.htm#b\">there</a> <IMG src=\"pic.gif\">"
                                    "</P>"));
-        PackageFile("p2.htm", "<?xml version=\"1.0\"?>" + Page("second", "<P id=b>Two</P>"));
+        PackageFile("p2.htm", "<?xml version=\"1.0\"?>" + LitPage("second", "<P id=b>Two</P>"));
         PackageFile("style.css", "p { margin: 0 }");
         for (const char* picture : {"thumb.jpg", "pic.gif", "cover.jpg"})
             PackageFile(picture, picture);
@@ -109,7 +109,7 @@ class LitImportTest : public testing::ToolImportFixture {
     }
 };
 
-bool Holds(const std::string& text, const std::string& part) {
+bool LitHolds(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
@@ -145,8 +145,8 @@ TEST_F(LitImportTest, ThreeRoutes) {
         EXPECT_FALSE(failed);
         ASSERT_FALSE(book.empty());
         const std::string html = core::ReadWholeFile(book);
-        for (const std::string& k : c.kept) EXPECT_TRUE(Holds(html, k)) << k << "\n" << html;
-        for (const std::string& g : c.gone) EXPECT_FALSE(Holds(html, g)) << g << "\n" << html;
+        for (const std::string& k : c.kept) EXPECT_TRUE(LitHolds(html, k)) << k << "\n" << html;
+        for (const std::string& g : c.gone) EXPECT_FALSE(LitHolds(html, g)) << g << "\n" << html;
         EXPECT_EQ(textlib::HtmlText().CurrentTitle, "The Road");
         EXPECT_EQ(textlib::HtmlText().CurrentAuthor, c.keep ? "Ann &#1040; Lee" : "Ann \xC0 Lee");
         EXPECT_TRUE(core::FileExists(core::JoinPath(bookFolder, "CoverPicture.jpg")));
@@ -166,16 +166,16 @@ TEST_F(LitImportTest, LongManifestUsesEveryPageAndFindsTheCover) {
     for (int i = 1; i <= 250; ++i) {
         const std::string name = "p" + std::to_string(i) + ".htm";
         items.push_back({"p" + std::to_string(i), name, "text/x-oeb1-document"});
-        PackageFile(name, Page("x", "<P>page " + std::to_string(i) + " text</P>"));
+        PackageFile(name, LitPage("x", "<P>page " + std::to_string(i) + " text</P>"));
     }
     PackageFile("book.opf", Package("Long", items, "cover.jpg"));
     PackageFile("cover.jpg", "jpg");
     InstallTool();
     bool failed = true;
     const std::string html = core::ReadWholeFile(Import(failed));
-    EXPECT_TRUE(Holds(html, "page 201 text"));
-    EXPECT_TRUE(Holds(html, "page 250 text"));
-    EXPECT_TRUE(Holds(html, "CoverPicture.jpg"));
+    EXPECT_TRUE(LitHolds(html, "page 201 text"));
+    EXPECT_TRUE(LitHolds(html, "page 250 text"));
+    EXPECT_TRUE(LitHolds(html, "CoverPicture.jpg"));
 }
 
 TEST_F(LitImportTest, PackageReading) {
@@ -241,7 +241,7 @@ TEST_F(LitImportTest, ToolThatCannotStartGivesTheMessage) {
     EXPECT_EQ(Import(failed), "");
     EXPECT_TRUE(failed);
     ASSERT_EQ(box.Shown.size(), 1u);
-    EXPECT_TRUE(Holds(box.Shown[0].Message, "cannot convert lit-file to html-file"));
+    EXPECT_TRUE(LitHolds(box.Shown[0].Message, "cannot convert lit-file to html-file"));
     // A package without pages: no book, no message.
     PackageFile("book.opf", Package("T", {}, ""));
     InstallTool();
