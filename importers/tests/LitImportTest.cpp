@@ -95,9 +95,9 @@ class LitImportTest : public testing::ToolImportFixture {
                                          {"pic", "pic.gif", "image/gif"}},
                                         "cover.jpg"));
         PackageFile("p1.htm", LitPage("first",
-                                   "<P id=a>One <a href=\"p1.htm#a\">here</a> "
-                                   "<a href=\"p2.htm#b\">there</a> <IMG src=\"pic.gif\">"
-                                   "</P>"));
+                                      "<P id=a>One <a href=\"p1.htm#a\">here</a> "
+                                      "<a href=\"p2.htm#b\">there</a> <IMG src=\"pic.gif\">"
+                                      "</P>"));
         PackageFile("p2.htm", "<?xml version=\"1.0\"?>" + LitPage("second", "<P id=b>Two</P>"));
         PackageFile("style.css", "p { margin: 0 }");
         for (const char* picture : {"thumb.jpg", "pic.gif", "cover.jpg"})

@@ -2,7 +2,6 @@
 // opening's steps, the import service, the conversion pipeline and the
 // soft-hyphen pass.
 #include "apps/Foliocrafter/bindings/BindingGroups.h"
-
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
