@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -546,6 +547,42 @@ TEST_F(BookEventTest, KeyHandlerTakesItsKeysBeforeTheShortcuts) {
     EXPECT_FALSE(Key(188, false, false, true, "<"));
     EXPECT_TRUE(Key(188, false, false, true, "\xD0\x91"));
     EXPECT_EQ(calls, std::vector<std::string>{"quote"});
+}
+
+// Space, Enter, Tab and Shift+comma are the program's only while a corrector
+// is passed in; without one the engine types them.
+TEST_F(BookEventTest, TheCorrectorsKeysAreClaimedOnlyWhileACorrectorIsPassedIn) {
+    core::Settings().KeepBookFormat = true;
+    ContextMenuHooks().AutoScrollRunning = [] { return false; };
+    const KeyPress keys[] = {{32, false, false, false, ""},
+                             {13, false, false, false, ""},
+                             {9, false, false, false, ""},
+                             {188, false, false, true, "<"}};
+    for (const KeyPress& k : keys) EXPECT_FALSE(ClaimsKey(k)) << k.KeyCode;
+    corrector.angle = [] { return false; };
+    UseBookCorrector(&corrector);
+    for (const KeyPress& k : keys) EXPECT_TRUE(ClaimsKey(k)) << k.KeyCode;
+}
+
+// A sink left out: a click or a move on the book that reaches one of its
+// routines says so once per routine in the error log; whether a window is
+// shown (the corrector's toolbar, the element properties) is answered quietly.
+TEST_F(BookEventTest, ASinkNotPassedInSaysSoOncePerRoutine) {
+    UseBookReading(nullptr);
+    UseBookWindows(nullptr);
+    ContextMenuHooks().AutoScrollRunning = [] { return false; };
+    for (int i = 0; i < 2; ++i) {
+        Click(120, 30);
+        Pointer("mousemove", 130, 30);
+    }
+    std::istringstream log(core::ReadWholeFile(core::Core().ErrorLogFile));
+    std::vector<std::string> sinkLines;
+    for (std::string line; std::getline(log, line);)
+        if (line.find(": IBook") != std::string::npos) sinkLines.push_back(line);
+    EXPECT_EQ(sinkLines,
+              (std::vector<std::string>{
+                  "service not bound: IBookReading.CloseNotePopup (filled by readview)\r",
+                  "service not bound: IBookReading.ShowNotePopupOnHover (filled by readview)\r"}));
 }
 
 TEST_F(BookEventTest, ShortcutDispatcher) {
