@@ -19,16 +19,29 @@ class NoClock : public mainwin::BookClock {
 
 // Stand-ins of the table tracker and the note pop-up that look at the
 // element under the pointer as theirs will.
-void BindMoveRoutines(long& tables, long& notes) {
-    mainwin::BookEventServices& h = mainwin::BookEventHooks();
-    h.TrackTableUnderMouse = [&tables](html::Document&, const std::string& nodeName, int, int) {
+struct MoveEditing : mainwin::UnboundBookEditing {
+    long* tables = nullptr;
+    bool TrackTableUnderMouse(html::Document&, const std::string& nodeName, int32_t,
+                              int32_t) override {
         const bool inTable = !nodeName.empty() && nodeName[0] == 'T';
-        tables += inTable;
+        *tables += inTable;
         return inTable;
-    };
-    h.ShowNotePopupOnHover = [&notes](html::Document&, html::Element* e, int, int) {
-        if (e && e->Is("A") && e->GetAttribute("href").rfind("#", 0) == 0) ++notes;
-    };
+    }
+};
+struct MoveReading : mainwin::UnboundBookReading {
+    long* notes = nullptr;
+    void ShowNotePopupOnHover(html::Document&, html::Element* e, int32_t, int32_t) override {
+        if (e && e->Is("A") && e->GetAttribute("href").rfind("#", 0) == 0) ++*notes;
+    }
+};
+
+void BindMoveRoutines(long& tables, long& notes) {
+    static MoveEditing editing;
+    static MoveReading reading;
+    editing.tables = &tables;
+    reading.notes = &notes;
+    mainwin::UseBookEditing(&editing);
+    mainwin::UseBookReading(&reading);
 }
 
 // A loaded book with the handlers attached.

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ServiceSlot.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/ViewCancel.h"
@@ -67,89 +66,153 @@ class BookClock {
     virtual void Disarm(BookTimer timer) = 0;
 };
 
-// Routines of the subsystems above and beside the main window that the
-// handlers call. Each folder binds its own at start-up; the flags have
-// stand-ins for a program without the window that owns them.
-struct BookEventServices {
-    // Editing operations.
-    core::ServiceSlot<bool(html::Document&, const std::string& nodeName, html::Element*)>
-        EditInlinePictureOnDblClick{"BookEventServices.EditInlinePictureOnDblClick", "editops"};
-    core::ServiceSlot<bool(html::Document&, const std::string& nodeName,
-                           const std::string& selectionType)>
-        SelectTableElementOnDblClick{"BookEventServices.SelectTableElementOnDblClick", "editops"};
+// The book view's events end in the routines of the folders above the main
+// window: four sinks, each implemented once and passed in at start-up (the
+// wiring test checks them). A sink not passed in is served by its Unbound
+// class: a person's action that reaches it leaves one error-log line (the
+// "shown" questions answer false without one); a test derives its fake from
+// that class and overrides what it watches.
+
+// The editing operations the mouse and the keys end in, with the Book
+// Cleaner's find window (the program's start-up wiring implements it).
+class IBookEditing {
+  public:
+    virtual ~IBookEditing() = default;
+    virtual bool EditInlinePictureOnDblClick(html::Document& doc, const std::string& nodeName,
+                                             html::Element* element) = 0;
+    virtual bool SelectTableElementOnDblClick(html::Document& doc, const std::string& nodeName,
+                                              const std::string& selectionType) = 0;
     // Places the column-resize handle over a table border; true while over a table.
-    core::ServiceSlot<bool(html::Document&, const std::string& nodeName, int32_t x, int32_t y)>
-        TrackTableUnderMouse{"BookEventServices.TrackTableUnderMouse", "editops"};
-    core::ServiceSlot<void(html::Document&, int32_t x, int32_t y)> MoveDraggedElements{
-        "BookEventServices.MoveDraggedElements", "editops"};
-    core::ServiceSlot<void(html::Document&)> SendSelectionToFragmentEditor{
-        "BookEventServices.SendSelectionToFragmentEditor", "editops"};
+    virtual bool TrackTableUnderMouse(html::Document& doc, const std::string& nodeName, int32_t x,
+                                      int32_t y) = 0;
+    virtual void MoveDraggedElements(html::Document& doc, int32_t x, int32_t y) = 0;
+    virtual void SendSelectionToFragmentEditor(html::Document& doc) = 0;
     // The click selection: the point of the last press, forgetting it (the
     // plain-click and made flags, with `range` its range too), and whether a
     // Shift click extends it.
-    core::ServiceSlot<void(int32_t x, int32_t y)> SetClickPoint{"BookEventServices.SetClickPoint",
-                                                                "editops"};
-    core::ServiceSlot<void(bool range)> ForgetClickSelection{
-        "BookEventServices.ForgetClickSelection", "editops"};
-    core::ServiceSlot<bool()> ClickSelectionExtends{"BookEventServices.ClickSelectionExtends",
-                                                    "editops"};
-    core::ServiceSlot<void(html::Document&, bool shift)> SelectElementAtClick{
-        "BookEventServices.SelectElementAtClick", "editops"};
-    core::ServiceSlot<bool(html::Document&, int32_t x, int32_t y)> IsMousePointInTable{
-        "BookEventServices.IsMousePointInTable", "editops"};
+    virtual void SetClickPoint(int32_t x, int32_t y) = 0;
+    virtual void ForgetClickSelection(bool range) = 0;
+    virtual bool ClickSelectionExtends() = 0;
+    virtual void SelectElementAtClick(html::Document& doc, bool shift) = 0;
+    virtual bool IsMousePointInTable(html::Document& doc, int32_t x, int32_t y) = 0;
     // The symbol panel: its kind of text, and the code of the character at the caret.
-    core::ServiceSlot<void(const std::string& text)> SetSymbolPanelText{
-        "BookEventServices.SetSymbolPanelText", "editops"};
-    core::ServiceSlot<void(html::Document&, const std::string& form, bool copy, bool panelOnly)>
-        ShowCharCodeAtCaret{"BookEventServices.ShowCharCodeAtCaret", "editops"};
+    virtual void SetSymbolPanelText(const std::string& text) = 0;
+    virtual void ShowCharCodeAtCaret(html::Document& doc, const std::string& form, bool copy,
+                                     bool panelOnly) = 0;
     // Book Cleaner: the find window's keys (true when taken) and its find button.
-    core::ServiceSlot<bool(int keyCode, bool shift, bool ctrl, bool alt)> HandleFindReplaceKeys{
-        "BookEventServices.HandleFindReplaceKeys", "cleaner"};
-    core::ServiceSlot<void()> EnableFindButton{"BookEventServices.EnableFindButton", "cleaner"};
-    // Book corrector.
-    core::ServiceSlot<bool(const std::string& nodeName, const std::string& selectionType,
-                           bool ctrl)>
-        HandleEditorDoubleClick{"BookEventServices.HandleEditorDoubleClick", "corrector"};
-    core::ServiceSlot<bool()> CorrectorToolbarShown{"BookEventServices.CorrectorToolbarShown",
-                                                    "corrector", core::NothingToDo};
-    core::ServiceSlot<void(bool ctrl)> InsertSpaceOnKey{"BookEventServices.InsertSpaceOnKey",
-                                                        "corrector"};
-    core::ServiceSlot<bool(int keyCode, bool ctrl, bool alt, bool shift)> HandleAngleBracketKey{
-        "BookEventServices.HandleAngleBracketKey", "corrector"};
-    core::ServiceSlot<void()> HandleEnterKey{"BookEventServices.HandleEnterKey", "corrector"};
-    core::ServiceSlot<void()> InsertTabIndent{"BookEventServices.InsertTabIndent", "corrector"};
-    core::ServiceSlot<void()> BreakElementBeforeAndAfter{
-        "BookEventServices.BreakElementBeforeAndAfter", "corrector"};
-    // Reading view.
-    core::ServiceSlot<void()> CloseNotePopup{"BookEventServices.CloseNotePopup", "readview"};
-    core::ServiceSlot<void(html::Document&, html::Element*, int32_t x, int32_t y)>
-        ShowNotePopupOnHover{"BookEventServices.ShowNotePopupOnHover", "readview"};
-    core::ServiceSlot<bool(html::Document&, int32_t x, int32_t y)> FollowClickedLink{
-        "BookEventServices.FollowClickedLink", "readview"};
-    // (Whether it runs is the context menus' AutoScrollRunning.)
-    core::ServiceSlot<void()> StartStopAutoScroll{"BookEventServices.StartStopAutoScroll",
-                                                  "readview"};
-    // The page command of a page key (33, 34, 35, 36, 38, 40) in page-by-page reading.
-    core::ServiceSlot<void(int keyCode)> ScrollPageKey{"BookEventServices.ScrollPageKey",
-                                                       "readview"};
-    core::ServiceSlot<void()> ChangeScrollHeight{"BookEventServices.ChangeScrollHeight",
-                                                 "readview"};
-    // Element properties window.
-    core::ServiceSlot<bool()> ElementPropertiesShown{"BookEventServices.ElementPropertiesShown",
-                                                     "navhelp", core::NothingToDo};
-    core::ServiceSlot<void(int32_t x, int32_t y)> ShowPointInElementProperties{
-        "BookEventServices.ShowPointInElementProperties", "navhelp"};
-    core::ServiceSlot<void(int32_t x, int32_t y, bool fromBook)> GetElementProperties{
-        "BookEventServices.GetElementProperties", "navhelp"};
-    // The context menus of the main window (a test may watch them here).
-    core::ServiceSlot<void()> ShowReaderContextMenu{"BookEventServices.ShowReaderContextMenu",
-                                                    "mainwin"};
-    core::ServiceSlot<void()> ShowEditorContextMenu{"BookEventServices.ShowEditorContextMenu",
-                                                    "mainwin"};
-    core::ServiceSlot<void()> ShowTableContextMenu{"BookEventServices.ShowTableContextMenu",
-                                                   "mainwin"};
+    virtual bool HandleFindReplaceKeys(int keyCode, bool shift, bool ctrl, bool alt) = 0;
+    virtual void EnableFindButton() = 0;
 };
-BookEventServices& BookEventHooks();
+
+// The book corrector's keys and double click, and whether its floating
+// toolbar is loaded. Space, Enter, Tab and Shift+comma or period are the
+// program's only while a corrector is passed in.
+class IBookCorrector {
+  public:
+    virtual ~IBookCorrector() = default;
+    virtual bool HandleEditorDoubleClick(const std::string& nodeName,
+                                         const std::string& selectionType, bool ctrl) = 0;
+    virtual bool CorrectorToolbarShown() = 0;
+    virtual void InsertSpaceOnKey(bool ctrl) = 0;
+    virtual bool HandleAngleBracketKey(int keyCode, bool ctrl, bool alt, bool shift) = 0;
+    virtual void HandleEnterKey() = 0;
+    virtual void InsertTabIndent() = 0;
+    virtual void BreakElementBeforeAndAfter() = 0;
+};
+
+// The reading view's part (readview implements it).
+class IBookReading {
+  public:
+    virtual ~IBookReading() = default;
+    virtual void CloseNotePopup() = 0;
+    virtual void ShowNotePopupOnHover(html::Document& doc, html::Element* at, int32_t x,
+                                      int32_t y) = 0;
+    virtual bool FollowClickedLink(html::Document& doc, int32_t x, int32_t y) = 0;
+    // (Whether it runs is the context menus' AutoScrollRunning.)
+    virtual void StartStopAutoScroll() = 0;
+    // The page command of a page key (33, 34, 35, 36, 38, 40) in page-by-page reading.
+    virtual void ScrollPageKey(int keyCode) = 0;
+    virtual void ChangeScrollHeight() = 0;
+};
+
+// The windows the events show: the element properties window (it answers
+// whether it is open) and the main window's context menus (the program's
+// window start-up implements it).
+class IBookWindows {
+  public:
+    virtual ~IBookWindows() = default;
+    virtual bool ElementPropertiesShown() = 0;
+    virtual void ShowPointInElementProperties(int32_t x, int32_t y) = 0;
+    virtual void GetElementProperties(int32_t x, int32_t y, bool fromBook) = 0;
+    virtual void ShowReaderContextMenu() = 0;
+    virtual void ShowEditorContextMenu() = 0;
+    virtual void ShowTableContextMenu() = 0;
+};
+
+class UnboundBookEditing : public IBookEditing {
+  public:
+    bool EditInlinePictureOnDblClick(html::Document&, const std::string&, html::Element*) override;
+    bool SelectTableElementOnDblClick(html::Document&, const std::string&,
+                                      const std::string&) override;
+    bool TrackTableUnderMouse(html::Document&, const std::string&, int32_t, int32_t) override;
+    void MoveDraggedElements(html::Document&, int32_t, int32_t) override;
+    void SendSelectionToFragmentEditor(html::Document&) override;
+    void SetClickPoint(int32_t, int32_t) override;
+    void ForgetClickSelection(bool) override;
+    bool ClickSelectionExtends() override;
+    void SelectElementAtClick(html::Document&, bool) override;
+    bool IsMousePointInTable(html::Document&, int32_t, int32_t) override;
+    void SetSymbolPanelText(const std::string&) override;
+    void ShowCharCodeAtCaret(html::Document&, const std::string&, bool, bool) override;
+    bool HandleFindReplaceKeys(int, bool, bool, bool) override;
+    void EnableFindButton() override;
+};
+
+class UnboundBookCorrector : public IBookCorrector {
+  public:
+    bool HandleEditorDoubleClick(const std::string&, const std::string&, bool) override;
+    bool CorrectorToolbarShown() override { return false; }
+    void InsertSpaceOnKey(bool) override;
+    bool HandleAngleBracketKey(int, bool, bool, bool) override;
+    void HandleEnterKey() override;
+    void InsertTabIndent() override;
+    void BreakElementBeforeAndAfter() override;
+};
+
+class UnboundBookReading : public IBookReading {
+  public:
+    void CloseNotePopup() override;
+    void ShowNotePopupOnHover(html::Document&, html::Element*, int32_t, int32_t) override;
+    bool FollowClickedLink(html::Document&, int32_t, int32_t) override;
+    void StartStopAutoScroll() override;
+    void ScrollPageKey(int) override;
+    void ChangeScrollHeight() override;
+};
+
+class UnboundBookWindows : public IBookWindows {
+  public:
+    bool ElementPropertiesShown() override { return false; }
+    void ShowPointInElementProperties(int32_t, int32_t) override;
+    void GetElementProperties(int32_t, int32_t, bool) override;
+    void ShowReaderContextMenu() override;
+    void ShowEditorContextMenu() override;
+    void ShowTableContextMenu() override;
+};
+
+// Passes a sink in (nullptr takes it out again); the Bound... functions give
+// the one passed in, the others the one the handlers call.
+void UseBookEditing(IBookEditing* sink);
+void UseBookCorrector(IBookCorrector* sink);
+void UseBookReading(IBookReading* sink);
+void UseBookWindows(IBookWindows* sink);
+IBookEditing* BoundBookEditing();
+IBookCorrector* BoundBookCorrector();
+IBookReading* BoundBookReading();
+IBookWindows* BoundBookWindows();
+IBookEditing& BookEditing();
+IBookCorrector& BookCorrector();
+IBookReading& BookReading();
+IBookWindows& BookWindows();
 
 // Runs a command of the command table for a key or a pointer event; a
 // command that is not there yet leaves one error-log line.

@@ -95,13 +95,12 @@ Command DeleteCommand(const KeyPress& k) {
 }
 
 bool ClaimsEditingKey(const KeyPress& k, bool& claims) {
-    BookEventServices& h = BookEventHooks();
     if (DeleteKey(k)) {
         claims = CommandAvailable(DeleteCommand(k));
     } else if (k.KeyCode == KeyEnter) {
-        claims = h.HandleEnterKey.CanServe();
+        claims = BoundBookCorrector() != nullptr;
     } else if (k.KeyCode == KeyTab) {
-        claims = h.InsertTabIndent.CanServe();
+        claims = BoundBookCorrector() != nullptr;
     } else if (const EditingKey* e = FindEditingKey(k)) {
         claims = e->AlwaysCancel || CommandAvailable({e->Command, e->Args});
     } else {
@@ -113,14 +112,13 @@ bool ClaimsEditingKey(const KeyPress& k, bool& claims) {
 // Steps 7 to 10 of the key-down handler; false when the key goes on to the
 // filter and the shortcuts.
 bool RunEditingKey(const KeyPress& k) {
-    BookEventServices& h = BookEventHooks();
     if (DeleteKey(k)) {
         const Command c = DeleteCommand(k);
         RunEventCommand(c.Name, c.Args);
     } else if (k.KeyCode == KeyEnter) {
-        h.HandleEnterKey();
+        BookCorrector().HandleEnterKey();
     } else if (k.KeyCode == KeyTab) {
-        h.InsertTabIndent();
+        BookCorrector().InsertTabIndent();
     } else if (const EditingKey* e = FindEditingKey(k)) {
         RunEventCommand(e->Command, e->Args);
     } else {
@@ -135,22 +133,21 @@ KeyPress KeyOf(const html::Event& e) {
 
 // Steps 2 to 6: the keys taken before the editing keys; true when taken.
 bool RunReadingKey(const KeyPress& k) {
-    BookEventServices& h = BookEventHooks();
-    if (h.HandleFindReplaceKeys.CallOr(false, k.KeyCode, k.Shift, k.Ctrl, k.Alt)) return true;
+    if (BookEditing().HandleFindReplaceKeys(k.KeyCode, k.Shift, k.Ctrl, k.Alt)) return true;
     if (k.KeyCode == KeySpace) {
         // Space stops auto-scrolling and is not cancelled; else the program types it.
         if (ContextMenuHooks().AutoScrollRunning())
-            h.StartStopAutoScroll();
+            BookReading().StartStopAutoScroll();
         else
-            h.InsertSpaceOnKey(k.Ctrl);
+            BookCorrector().InsertSpaceOnKey(k.Ctrl);
         return true;
     }
     if (IsAngleKey(k) && UsLayout(k) &&
-        h.HandleAngleBracketKey.CallOr(false, k.KeyCode, k.Ctrl, k.Alt, k.Shift))
+        BookCorrector().HandleAngleBracketKey(k.KeyCode, k.Ctrl, k.Alt, k.Shift))
         return true;
     if (PageByPage() && IsPageKey(k.KeyCode)) {
         BookEvents().KeyScrollPending = true;
-        h.ScrollPageKey(k.KeyCode);
+        BookReading().ScrollPageKey(k.KeyCode);
         return true;
     }
     return false;
@@ -159,14 +156,13 @@ bool RunReadingKey(const KeyPress& k) {
 }  // namespace
 
 bool ClaimsKey(const KeyPress& k) {
-    BookEventServices& h = BookEventHooks();
     const int c = k.KeyCode;
     if ((c == KeyF3 || c == KeyF4) && !k.Ctrl && !k.Alt && !k.Shift &&
         bookdoc::LiveDocHooks().FindWindowOpen())
         return true;
     if (c == KeySpace)
-        return !ContextMenuHooks().AutoScrollRunning() && h.InsertSpaceOnKey.CanServe();
-    if (IsAngleKey(k) && UsLayout(k) && h.HandleAngleBracketKey.CanServe()) return true;
+        return !ContextMenuHooks().AutoScrollRunning() && BoundBookCorrector() != nullptr;
+    if (IsAngleKey(k) && UsLayout(k) && BoundBookCorrector() != nullptr) return true;
     if (PageByPage() && IsPageKey(c)) return true;
     bool claims = false;
     if (ElementAwareEditing() && ClaimsEditingKey(k, claims)) return claims;
@@ -210,15 +206,15 @@ webview::ViewCancelState BookEventHandlers::CancelState() const {
     webview::ViewCancelState c;
     c.DragStart = ElementAwareEditing();
     c.OwnSelectionMove = s.OwnSelectionActive && !core::Settings().MouseSelectionMode &&
-                         !s.ElementDragActive && !BookEventHooks().ElementPropertiesShown();
-    c.ShiftUp = BookEventHooks().ClickSelectionExtends();
+                         !s.ElementDragActive && !BookWindows().ElementPropertiesShown();
+    c.ShiftUp = BookEditing().ClickSelectionExtends();
     c.ElementDrag = s.ElementDragActive;
     for (int code = 1; code < 256; ++code)
         for (int mods = 0; mods < 8; ++mods) {
             const KeyPress k{code, (mods & 1) != 0, (mods & 2) != 0, (mods & 4) != 0, ""};
             if (ClaimsKey(k)) c.Keys.push_back({code, k.Ctrl, k.Alt, k.Shift, false});
         }
-    if (BookEventHooks().HandleAngleBracketKey.CanServe())
+    if (BoundBookCorrector() != nullptr)
         for (int code : {KeyComma, KeyPeriod}) c.Keys.push_back({code, false, false, true, true});
     return c;
 }

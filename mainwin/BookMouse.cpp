@@ -58,14 +58,6 @@ bool ElementAwareEditing() {
     return s.KeepBookFormat || s.ReformatHTML;
 }
 
-BookEventServices& BookEventHooks() {
-    static BookEventServices s;
-    return s;
-}
-namespace {
-[[maybe_unused]] const bool BookEventSlotsListed = core::ListSlotsAtStart(&BookEventHooks);
-}  // namespace
-
 bool RunEventCommand(const std::string& name, const std::vector<std::string>& args) {
     if (RunCommand({name, args})) return true;
     core::WriteErrorLog("command not available: " + name);
@@ -130,11 +122,10 @@ bool BookEventHandlers::OverScrollBar(const html::Event& e) const {
 void BookEventHandlers::OnMouseDown(html::Event& e) {
     if (OverScrollBar(e)) return;
     BookEventState& s = BookEvents();
-    BookEventServices& h = BookEventHooks();
     // The click selection starts from the point of every press.
-    h.SetClickPoint(e.ClientX, e.ClientY);
-    h.CloseNotePopup();
-    if (ContextMenuHooks().AutoScrollRunning()) h.StartStopAutoScroll();
+    BookEditing().SetClickPoint(e.ClientX, e.ClientY);
+    BookReading().CloseNotePopup();
+    if (ContextMenuHooks().AutoScrollRunning()) BookReading().StartStopAutoScroll();
     if (e.Button == LeftButton) return LeftMouseDown(e);
     if (e.Button == RightButton) s.RightDownPoint = PointOf(e);
     // The document may have changed its height.
@@ -150,23 +141,23 @@ void BookEventHandlers::LeftMouseDown(html::Event& e) {
         e.ReturnValue = false;
         return;
     }
-    if (!e.ShiftKey) BookEventHooks().ForgetClickSelection(true);
-    if (BookEventHooks().CorrectorToolbarShown()) core::PostLoad().ClearToolFloatElementName();
+    if (!e.ShiftKey) BookEditing().ForgetClickSelection(true);
+    if (BookCorrector().CorrectorToolbarShown()) core::PostLoad().ClearToolFloatElementName();
     if (window_ && SwitchTeachingBookLanguage(e, *window_)) return;
     s.LeftDownPoint = PointOf(e);
 }
 
 void BookEventHandlers::OnMouseMove(html::Event& e) {
     if (OverScrollBar(e)) return;
-    BookEventServices& h = BookEventHooks();
     const BookEventState& s = BookEvents();
-    if (h.ElementPropertiesShown()) return h.ShowPointInElementProperties(e.X, e.Y);
+    if (BookWindows().ElementPropertiesShown())
+        return BookWindows().ShowPointInElementProperties(e.X, e.Y);
     if (s.ElementDragActive) return MoveDragPointer(e);
     const std::string nodeName = NodeNameOf(e.SrcElement);
     if (!core::Settings().MouseSelectionMode && e.Button == LeftButton && s.OwnSelectionActive)
         return ExtendOwnSelection(e, nodeName);
-    if (!h.TrackTableUnderMouse.CallOr(false, *doc_, nodeName, e.X, e.Y))
-        h.ShowNotePopupOnHover(*doc_, e.SrcElement, e.X, e.Y);
+    if (!BookEditing().TrackTableUnderMouse(*doc_, nodeName, e.X, e.Y))
+        BookReading().ShowNotePopupOnHover(*doc_, e.SrcElement, e.X, e.Y);
 }
 
 void BookEventHandlers::OnMouseUp(html::Event& e) {
@@ -185,7 +176,7 @@ void BookEventHandlers::OnMouseUp(html::Event& e) {
     if (e.Button != LeftButton) return;
     if (e.AltKey) {
         e.ReturnValue = false;
-        BookEventHooks().GetElementProperties(s.LeftDownPoint.X, s.LeftDownPoint.Y, true);
+        BookWindows().GetElementProperties(s.LeftDownPoint.X, s.LeftDownPoint.Y, true);
         return;
     }
     LeftMouseUp(e);
@@ -193,54 +184,51 @@ void BookEventHandlers::OnMouseUp(html::Event& e) {
 
 void BookEventHandlers::LeftMouseUp(html::Event& e) {
     BookEventState& s = BookEvents();
-    BookEventServices& h = BookEventHooks();
-    h.SendSelectionToFragmentEditor(*doc_);
-    h.EnableFindButton();
+    BookEditing().SendSelectionToFragmentEditor(*doc_);
+    BookEditing().EnableFindButton();
     s.LeftUpPoint = PointOf(e);
     const bool singleClickLinks = core::Settings().LinkGo == "single click";
     if (singleClickLinks && !core::Settings().EditorModeFlag &&
-        h.FollowClickedLink.CallOr(false, *doc_, e.X, e.Y))
-        return h.SendSelectionToFragmentEditor(*doc_);
+        BookReading().FollowClickedLink(*doc_, e.X, e.Y))
+        return BookEditing().SendSelectionToFragmentEditor(*doc_);
     if (s.TripleClickPending && !e.ShiftKey && TripleClickUp(e)) return;
-    if (e.ShiftKey && h.ClickSelectionExtends()) {
+    if (e.ShiftKey && BookEditing().ClickSelectionExtends()) {
         // A Shift click extends the selection of whole elements to a run.
         e.ReturnValue = false;
-        h.SelectElementAtClick(*doc_, true);
-        return h.SendSelectionToFragmentEditor(*doc_);
+        BookEditing().SelectElementAtClick(*doc_, true);
+        return BookEditing().SendSelectionToFragmentEditor(*doc_);
     }
-    h.ShowCharCodeAtCaret(*doc_, "utf-16", false, true);
+    BookEditing().ShowCharCodeAtCaret(*doc_, "utf-16", false, true);
 }
 
 // A click within the triple-click window: a link is followed, else the
 // word of the double click comes back.
 bool BookEventHandlers::TripleClickUp(html::Event& e) {
     BookEventState& s = BookEvents();
-    BookEventServices& h = BookEventHooks();
     const bool singleClickLinks = core::Settings().LinkGo == "single click";
     if ((!singleClickLinks || core::Settings().EditorModeFlag) &&
-        h.FollowClickedLink.CallOr(false, *doc_, e.X, e.Y)) {
-        h.SendSelectionToFragmentEditor(*doc_);
+        BookReading().FollowClickedLink(*doc_, e.X, e.Y)) {
+        BookEditing().SendSelectionToFragmentEditor(*doc_);
         return true;
     }
     clock_.Disarm(BookTimer::TripleClick);
     if (s.DoubleClickRange) s.DoubleClickRange->Select();
     s.DoubleClickRange.reset();
     s.TripleClickPending = false;
-    h.ForgetClickSelection(false);
-    h.SetSymbolPanelText("word");
-    h.SendSelectionToFragmentEditor(*doc_);
+    BookEditing().ForgetClickSelection(false);
+    BookEditing().SetSymbolPanelText("word");
+    BookEditing().SendSelectionToFragmentEditor(*doc_);
     return true;
 }
 
 void BookEventHandlers::ShowContextMenu() {
-    BookEventServices& h = BookEventHooks();
     const MainWinState& m = MainWin();
     if (!core::Settings().EditorModeFlag)
-        h.ShowReaderContextMenu();
-    else if (h.IsMousePointInTable.CallOr(false, *doc_, m.MenuPointX, m.MenuPointY))
-        h.ShowTableContextMenu();
+        BookWindows().ShowReaderContextMenu();
+    else if (BookEditing().IsMousePointInTable(*doc_, m.MenuPointX, m.MenuPointY))
+        BookWindows().ShowTableContextMenu();
     else
-        h.ShowEditorContextMenu();
+        BookWindows().ShowEditorContextMenu();
 }
 
 void BookEventHandlers::OnContextMenu(html::Event& e) {
@@ -281,18 +269,17 @@ void BookEventHandlers::OnDblClick(html::Event& e) {
     s.OwnSelectionActive = s.LeftButtonDown = false;
     e.ReturnValue = false;
     if (OverScrollBar(e)) return;
-    BookEventServices& h = BookEventHooks();
     s.DoubleClickRange = SelectionRange(*doc_);
     const std::string type = html::GetSelection(doc_).Type();
     const std::string nodeName = NodeNameOf(e.SrcElement);
-    if (h.EditInlinePictureOnDblClick.CallOr(false, *doc_, nodeName, e.SrcElement) ||
-        h.SelectTableElementOnDblClick.CallOr(false, *doc_, nodeName, type) ||
-        h.HandleEditorDoubleClick.CallOr(false, nodeName, type, e.CtrlKey))
+    if (BookEditing().EditInlinePictureOnDblClick(*doc_, nodeName, e.SrcElement) ||
+        BookEditing().SelectTableElementOnDblClick(*doc_, nodeName, type) ||
+        BookCorrector().HandleEditorDoubleClick(nodeName, type, e.CtrlKey))
         return;
-    h.SelectElementAtClick(*doc_, false);
+    BookEditing().SelectElementAtClick(*doc_, false);
     // The release before this event handed the word or the caret over; the
     // selected element is what the fragment editor follows.
-    h.SendSelectionToFragmentEditor(*doc_);
+    BookEditing().SendSelectionToFragmentEditor(*doc_);
     s.TripleClickPending = true;
     clock_.Arm(BookTimer::TripleClick, TripleClickMs);
 }
@@ -326,7 +313,7 @@ void BookEventHandlers::EndElementDrag(const html::Event& e) {
     BookEventState& s = BookEvents();
     s.ElementDragActive = false;
     s.DragPointer = PointOf(e);
-    BookEventHooks().MoveDraggedElements(*doc_, s.DragPointer.X, s.DragPointer.Y);
+    BookEditing().MoveDraggedElements(*doc_, s.DragPointer.X, s.DragPointer.Y);
 }
 
 // ---- keys and timers
@@ -361,7 +348,7 @@ void BookEventHandlers::OnTimer(BookTimer timer) {
             s.RangeToReselect.reset();
             break;
         case BookTimer::ChangeScrollHeight:
-            BookEventHooks().ChangeScrollHeight();
+            BookReading().ChangeScrollHeight();
             break;
     }
 }

@@ -271,7 +271,7 @@ void Arm(ContextMenuTimer timer, int ms) {
 
 void ShowCharCodeAtCaret(const CommandArgs& a) {
     if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
-        BookEventHooks().ShowCharCodeAtCaret(*doc, ArgText(a, 0), ArgFlag(a, 1), ArgFlag(a, 2));
+        BookEditing().ShowCharCodeAtCaret(*doc, ArgText(a, 0), ArgFlag(a, 1), ArgFlag(a, 2));
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ bool PlainFunctionKey(int keyCode) {
             if (NoText()) return false;
             break;
         case KeyF1 + 9:  // F10: the corrector toolbar unless it is open
-            if (BookEventHooks().CorrectorToolbarShown()) return true;
+            if (BookCorrector().CorrectorToolbarShown()) return true;
             break;
         case KeyF12: {
             // Formshifter is found in the program folder as the current folder.
@@ -170,7 +170,6 @@ const std::vector<AltKey>& AltCommandKeys() {
 }
 
 void AltKeys(html::Document& doc, int keyCode) {
-    BookEventServices& h = BookEventHooks();
     if (keyCode == 'F') {
         // The formats of the selected text only; the book's saved state stays.
         html::Selection sel = html::GetSelection(&doc);
@@ -178,8 +177,8 @@ void AltKeys(html::Document& doc, int keyCode) {
         html::TextRange r = sel.CreateRange();
         return RemoveFormat(r);
     }
-    if (keyCode == 'Q' || keyCode == 'W') return h.HandleEnterKey();
-    if (keyCode == 'Z') return h.BreakElementBeforeAndAfter();
+    if (keyCode == 'Q' || keyCode == 'W') return BookCorrector().HandleEnterKey();
+    if (keyCode == 'Z') return BookCorrector().BreakElementBeforeAndAfter();
     for (const AltKey& k : AltCommandKeys())
         if (k.KeyCode == keyCode) RunEventCommand(k.Command, k.Args);
 }

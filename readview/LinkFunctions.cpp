@@ -15,7 +15,6 @@
 #include "editops/Paste.h"
 #include "editops/SelectionModel.h"
 #include "fb2/Fb2Services.h"
-#include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "platform/html/TextRange.h"
 #include "readview/PageCovers.h"
@@ -397,12 +396,6 @@ void AddReaderBookmark(html::Document& doc) {
 }
 
 void BindLinkServices() {
-    mainwin::BookEventServices& h = mainwin::BookEventHooks();
-    h.ShowNotePopupOnHover = [](html::Document& doc, html::Element* at, int32_t x, int32_t y) {
-        ShowNotePopupOnHover(doc, x, y, at);
-    };
-    h.CloseNotePopup = CloseNotePopup;
-    h.FollowClickedLink = FollowClickedLink;
     mainwin::RegisterCommand("AddReaderBookmark", [](const mainwin::CommandArgs&) {
         if (html::Document* doc = BookDoc()) AddReaderBookmark(*doc);
     });

@@ -64,7 +64,7 @@ std::string MissingNoteReport(const std::string& name);
 // The three-line message of "set bookmark" without a selection (UTF-8).
 std::string NoSelectionForBookmarkMessage();
 
-// Binds the book view's hooks and registers "AddReaderBookmark".
+// Registers "AddReaderBookmark".
 void BindLinkServices();
 
 }  // namespace readview

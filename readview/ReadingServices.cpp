@@ -15,6 +15,7 @@
 #include "readview/AutoScrollFunctions.h"
 #include "readview/BookSizes.h"
 #include "readview/LinePaging.h"
+#include "readview/LinkFunctions.h"
 #include "readview/PageCovers.h"
 #include "readview/PageScroll.h"
 #include "readview/PositionAfterLoad.h"
@@ -70,7 +71,6 @@ void BindReaderControls() {
     cleaner::RichFindHooks().SetFindScrollPending = [] {
         ReaderControls().ScrollBarChangeFromFind = true;
     };
-    mainwin::BookEventHooks().ChangeScrollHeight = UpdateScrollBarRangeAndPages;
     // Its tick asks for the book-loading screen, which shows nothing.
     mainwin::WindowHooks().TimerBookScreen = [] {};
 }
@@ -87,6 +87,22 @@ void BindAfterLoad() {
     post.RestoreReadingPosition = RestoreReadingPosition;
     post.ResetScrollToTop = ResetScrollToTop;
 }
+
+// The reading view's part of the book view's events.
+class BookViewReading : public mainwin::IBookReading {
+  public:
+    void CloseNotePopup() override { readview::CloseNotePopup(); }
+    void ShowNotePopupOnHover(html::Document& doc, html::Element* at, int32_t x,
+                              int32_t y) override {
+        readview::ShowNotePopupOnHover(doc, x, y, at);
+    }
+    bool FollowClickedLink(html::Document& doc, int32_t x, int32_t y) override {
+        return readview::FollowClickedLink(doc, x, y);
+    }
+    void StartStopAutoScroll() override { readview::StartStopAutoScroll(); }
+    void ScrollPageKey(int keyCode) override { readview::ScrollPageKey(keyCode); }
+    void ChangeScrollHeight() override { UpdateScrollBarRangeAndPages(); }
+};
 
 }  // namespace
 
@@ -129,9 +145,9 @@ void BindReadingViewServices() {
     BindReaderControls();
     BindReaderLinkPreparation();
     BindReadingBarServices();
-    mainwin::BookEventHooks().ScrollPageKey = ScrollPageKey;
     mainwin::ContextMenuHooks().AutoScrollRunning = [] { return ReadingView().AutoScrollRunning; };
-    mainwin::BookEventHooks().StartStopAutoScroll = StartStopAutoScroll;
+    static BookViewReading events;
+    mainwin::UseBookReading(&events);
 }
 
 }  // namespace readview

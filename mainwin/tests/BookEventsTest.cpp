@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "apps/Foliocrafter/bindings/BookViewSinks.h"
 #include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -68,6 +70,72 @@ const char* const Book =
     "<TABLE id=t><TR id=tr><TD id=td>cell</TD><TD><P id=cp>cell text</P></TD></TR></TABLE>"
     "<DIV id=b>plain <B>boldword</B> end</DIV></BODY></HTML>";
 
+// The sinks of the events as the test watches them: the editing operations
+// are the program's, except the picture, table and drag edits, which only the
+// test's routines serve; the corrector, the reading view and the windows are
+// served only by what a test sets.
+struct WatchedEditing : BookViewEditing {
+    std::function<bool(const std::string& nodeName)> picture;
+    std::function<bool()> track;
+    std::function<void(int x, int y)> move;
+    bool EditInlinePictureOnDblClick(html::Document&, const std::string& n,
+                                     html::Element*) override {
+        return picture && picture(n);
+    }
+    bool SelectTableElementOnDblClick(html::Document&, const std::string&,
+                                      const std::string&) override {
+        return false;
+    }
+    bool TrackTableUnderMouse(html::Document&, const std::string&, int32_t, int32_t) override {
+        return track && track();
+    }
+    void MoveDraggedElements(html::Document&, int32_t x, int32_t y) override {
+        if (move) move(x, y);
+    }
+};
+
+struct WatchedCorrector : UnboundBookCorrector {
+    std::function<bool()> angle;
+    bool HandleAngleBracketKey(int, bool, bool, bool) override { return angle(); }
+};
+
+struct WatchedReading : UnboundBookReading {
+    std::function<bool(int x, int y)> follow;
+    std::function<void()> startStop;
+    std::function<void(int code)> pageKey;
+    bool FollowClickedLink(html::Document& d, int32_t x, int32_t y) override {
+        return follow ? follow(x, y) : UnboundBookReading::FollowClickedLink(d, x, y);
+    }
+    void StartStopAutoScroll() override {
+        if (startStop) return startStop();
+        UnboundBookReading::StartStopAutoScroll();
+    }
+    void ScrollPageKey(int code) override {
+        if (pageKey) return pageKey(code);
+        UnboundBookReading::ScrollPageKey(code);
+    }
+};
+
+struct WatchedWindows : UnboundBookWindows {
+    std::function<void(int x, int y, bool fromBook)> properties;
+    std::function<void()> reader, editor, table;
+    void GetElementProperties(int32_t x, int32_t y, bool fromBook) override {
+        if (properties) return properties(x, y, fromBook);
+        UnboundBookWindows::GetElementProperties(x, y, fromBook);
+    }
+    void ShowReaderContextMenu() override {
+        Show(reader, &UnboundBookWindows::ShowReaderContextMenu);
+    }
+    void ShowEditorContextMenu() override {
+        Show(editor, &UnboundBookWindows::ShowEditorContextMenu);
+    }
+    void ShowTableContextMenu() override { Show(table, &UnboundBookWindows::ShowTableContextMenu); }
+    void Show(const std::function<void()>& menu, void (UnboundBookWindows::*unbound)()) {
+        if (menu) return menu();
+        (this->*unbound)();
+    }
+};
+
 class BookEventTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -77,10 +145,9 @@ class BookEventTest : public ::testing::Test {
         ResetBookEvents();
         editops::ResetClickSelection();
         core::InitGlobalDefinitions();
-        BookEventHooks() = {};
-        // The editing operations' click selection and symbol panel, as the
-        // program binds them.
-        BindBookViewServices();
+        UseBookEditing(&editing);
+        UseBookReading(&reading);
+        UseBookWindows(&windows);
         MenuHooks().NoTextInMainWindow = [this](bool quiet) {
             if (!quiet && noText) calls.push_back("no text");
             return noText;
@@ -94,14 +161,17 @@ class BookEventTest : public ::testing::Test {
     void TearDown() override {
         handlers.Detach();
         ClearCommands();
-        BookEventHooks() = {};
+        UseBookEditing(nullptr);
+        UseBookCorrector(nullptr);
+        UseBookReading(nullptr);
+        UseBookWindows(nullptr);
         MenuHooks() = {};
         ContextMenuHooks().AutoScrollRunning.Clear();
     }
 
     // A routine of another subsystem that records its calls.
-    void Record(core::ServiceSlot<void()>& slot, const std::string& name) {
-        slot = [this, name] { calls.push_back(name); };
+    void Record(std::function<void()>& routine, const std::string& name) {
+        routine = [this, name] { calls.push_back(name); };
     }
     void RecordCommand(const std::string& name) {
         RegisterCommand(name, [this, name](const CommandArgs& a) {
@@ -158,13 +228,17 @@ class BookEventTest : public ::testing::Test {
     editops::fakes::StatusWindow window;
     std::vector<std::string> calls;
     bool noText = false;
+    WatchedEditing editing;
+    WatchedCorrector corrector;
+    WatchedReading reading;
+    WatchedWindows windows;
 };
 
 // ---- the pointer
 
 TEST_F(BookEventTest, PointerOverTheScrollBarChangesNoPointAndShowsNoMenu) {
-    BookEventHooks().ShowEditorContextMenu = [this] { calls.push_back("editor menu"); };
-    BookEventHooks().TrackTableUnderMouse = [this](html::Document&, const std::string&, int, int) {
+    Record(windows.editor, "editor menu");
+    editing.track = [this] {
         calls.push_back("track");
         return false;
     };
@@ -274,8 +348,7 @@ TEST_F(BookEventTest, ABookLoadedAnewForgetsThePendingTripleClickOfTheBookBefore
 }
 
 TEST_F(BookEventTest, DoubleClickOnAnInlinePictureOpensNoTripleClickWindow) {
-    BookEventHooks().EditInlinePictureOnDblClick = [this](html::Document&, const std::string& n,
-                                                          html::Element*) {
+    editing.picture = [this](const std::string& n) {
         calls.push_back("picture " + n);
         return n == "IMG";
     };
@@ -288,7 +361,7 @@ TEST_F(BookEventTest, DoubleClickOnAnInlinePictureOpensNoTripleClickWindow) {
 
 TEST_F(BookEventTest, SingleClickLinksWaitForATripleClickInEditorMode) {
     core::Settings().LinkGo = "single click";
-    BookEventHooks().FollowClickedLink = [this](html::Document&, int x, int y) {
+    reading.follow = [this](int x, int y) {
         calls.push_back("follow " + std::to_string(x) + "," + std::to_string(y));
         return true;
     };
@@ -308,7 +381,7 @@ TEST_F(BookEventTest, SingleClickLinksWaitForATripleClickInEditorMode) {
 }
 
 TEST_F(BookEventTest, AltClickKeepsTheCaretAndFillsThePropertiesAtTheDownPoint) {
-    BookEventHooks().GetElementProperties = [this](int x, int y, bool fromBook) {
+    windows.properties = [this](int x, int y, bool fromBook) {
         calls.push_back("properties " + std::to_string(x) + "," + std::to_string(y) +
                         (fromBook ? " book" : ""));
     };
@@ -322,10 +395,9 @@ TEST_F(BookEventTest, AltClickKeepsTheCaretAndFillsThePropertiesAtTheDownPoint) 
 }
 
 TEST_F(BookEventTest, RightClickChoosesTheMenuByModeAndElement) {
-    BookEventServices& h = BookEventHooks();
-    Record(h.ShowReaderContextMenu, "reader");
-    Record(h.ShowEditorContextMenu, "editor");
-    Record(h.ShowTableContextMenu, "table");
+    Record(windows.reader, "reader");
+    Record(windows.editor, "editor");
+    Record(windows.table, "table");
     // The table's row is 20 high at y 130 (paragraphs 0 and 20, picture 40 to
     // 80, rule to 90, the two lines of the broken line to 130).
     const int cellY = El("td")->OffsetTop() + 5;
@@ -361,7 +433,7 @@ TEST_F(BookEventTest, RightClickChoosesTheMenuByModeAndElement) {
 TEST_F(BookEventTest, ElementDragScrollsNearTheTopOnEveryMove) {
     core::Settings().KeepBookFormat = true;
     RecordCommand("CutCopySelection");
-    BookEventHooks().MoveDraggedElements = [this](html::Document&, int x, int y) {
+    editing.move = [this](int x, int y) {
         calls.push_back("move " + std::to_string(x) + "," + std::to_string(y));
     };
     // A book long enough to scroll, scrolled down.
@@ -438,7 +510,6 @@ TEST_F(BookEventTest, KeyHandlerTakesItsKeysBeforeTheShortcuts) {
     core::Settings().KeepBookFormat = true;
     for (const char* c : {"CutCopySelection", "CopySelectionAsText", "PasteFromClipboard"})
         RecordCommand(c);
-    BookEventServices& h = BookEventHooks();
     // Ctrl+Shift+Insert copies (the Ctrl row first); Ctrl+Delete goes on to
     // the shortcuts, where Ctrl asks for the book text.
     EXPECT_FALSE(Key(45, true, false, true));
@@ -451,13 +522,13 @@ TEST_F(BookEventTest, KeyHandlerTakesItsKeysBeforeTheShortcuts) {
     calls.clear();
     // Space stops auto-scrolling and is not cancelled.
     ContextMenuHooks().AutoScrollRunning = [] { return true; };
-    Record(h.StartStopAutoScroll, "stop scrolling");
+    Record(reading.startStop, "stop scrolling");
     EXPECT_TRUE(Key(32));
     EXPECT_EQ(calls, std::vector<std::string>{"stop scrolling"});
     calls.clear();
     // Page keys of page-by-page reading are the program's.
     core::Settings().ScrollType = "BR";
-    h.ScrollPageKey = [this](int code) { calls.push_back("page " + std::to_string(code)); };
+    reading.pageKey = [this](int code) { calls.push_back("page " + std::to_string(code)); };
     EXPECT_FALSE(Key(34));
     EXPECT_TRUE(BookEvents().KeyScrollPending);
     EXPECT_TRUE(Key(37));  // the arrows left and right are not
@@ -467,14 +538,51 @@ TEST_F(BookEventTest, KeyHandlerTakesItsKeysBeforeTheShortcuts) {
     Key('K');
     EXPECT_FALSE(BookEvents().TripleClickPending);
     // Shift+comma gives the program's quote only on the US layout.
-    h.HandleAngleBracketKey = [this](int, bool, bool, bool) {
+    corrector.angle = [this] {
         calls.push_back("quote");
         return true;
     };
+    UseBookCorrector(&corrector);
     calls.clear();
     EXPECT_FALSE(Key(188, false, false, true, "<"));
     EXPECT_TRUE(Key(188, false, false, true, "\xD0\x91"));
     EXPECT_EQ(calls, std::vector<std::string>{"quote"});
+}
+
+// Space, Enter, Tab and Shift+comma are the program's only while a corrector
+// is passed in; without one the engine types them.
+TEST_F(BookEventTest, TheCorrectorsKeysAreClaimedOnlyWhileACorrectorIsPassedIn) {
+    core::Settings().KeepBookFormat = true;
+    ContextMenuHooks().AutoScrollRunning = [] { return false; };
+    const KeyPress keys[] = {{32, false, false, false, ""},
+                             {13, false, false, false, ""},
+                             {9, false, false, false, ""},
+                             {188, false, false, true, "<"}};
+    for (const KeyPress& k : keys) EXPECT_FALSE(ClaimsKey(k)) << k.KeyCode;
+    corrector.angle = [] { return false; };
+    UseBookCorrector(&corrector);
+    for (const KeyPress& k : keys) EXPECT_TRUE(ClaimsKey(k)) << k.KeyCode;
+}
+
+// A sink left out: a click or a move on the book that reaches one of its
+// routines says so once per routine in the error log; whether a window is
+// shown (the corrector's toolbar, the element properties) is answered quietly.
+TEST_F(BookEventTest, ASinkNotPassedInSaysSoOncePerRoutine) {
+    UseBookReading(nullptr);
+    UseBookWindows(nullptr);
+    ContextMenuHooks().AutoScrollRunning = [] { return false; };
+    for (int i = 0; i < 2; ++i) {
+        Click(120, 30);
+        Pointer("mousemove", 130, 30);
+    }
+    std::istringstream log(core::ReadWholeFile(core::Core().ErrorLogFile));
+    std::vector<std::string> sinkLines;
+    for (std::string line; std::getline(log, line);)
+        if (line.find(": IBook") != std::string::npos) sinkLines.push_back(line);
+    EXPECT_EQ(sinkLines,
+              (std::vector<std::string>{
+                  "service not bound: IBookReading.CloseNotePopup (filled by readview)\r",
+                  "service not bound: IBookReading.ShowNotePopupOnHover (filled by readview)\r"}));
 }
 
 TEST_F(BookEventTest, ShortcutDispatcher) {

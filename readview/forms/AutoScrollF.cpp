@@ -4,7 +4,7 @@
 #include <wx/utils.h>
 
 #include "core/SettingsStore.h"
-#include "mainwin/BookEvents.h"
+#include "readview/AutoScrollFunctions.h"
 #include "readview/AutoScrollSettings.h"
 #include "readview/ReadingViewState.h"
 #include "readview/ReadingWindow.h"
@@ -107,8 +107,7 @@ AutoScrollF::AutoScrollF(wxWindow* owner)
         e.Veto();
     });
     ScrollTypeL->Bind(wxEVT_CHOICE, &AutoScrollF::OnUnitChosen, this);
-    StartStopB->Bind(wxEVT_BUTTON,
-                     [](wxCommandEvent&) { mainwin::BookEventHooks().StartStopAutoScroll(); });
+    StartStopB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { StartStopAutoScroll(); });
     CloseB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
     Bind(wxEVT_CLOSE_WINDOW, &AutoScrollF::OnClose, this);
     Timer_HtwFocus.Bind(wxEVT_TIMER, &AutoScrollF::OnFocusTimer, this);

@@ -15,7 +15,6 @@ void BindImporters();
 // EditingBindings.cpp
 void RegisterUpperFolderCommands();
 void BindMenuStates();
-void BindBookMouseEdits();
 void BindCleaner();
 void BindPictures();
 void BindElementStructure();

@@ -1,12 +1,15 @@
-// The corrector's answers to the book view's keys and double click, bound
-// to the slots the view's handlers and the editing operations call.
+// The corrector's answers to the book view's keys and double click (the
+// corrector sink of the view's handlers) and the slots the editing
+// operations call.
+#include "apps/Foliocrafter/bindings/BookViewSinks.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
 #include "corrector/EditorKeys.h"
+#include "corrector/ToolFloat.h"
 #include "corrector/TypedCharacters.h"
 #include "editops/EditopsHooks.h"
-#include "mainwin/BookEvents.h"
+#include "mainwin/Commands.h"
 #include "platform/html/Dom.h"
 
 namespace mainwin {
@@ -30,26 +33,40 @@ std::string KeyboardLayoutOfCurrentKey() {
 
 }  // namespace
 
+bool BookViewCorrector::HandleEditorDoubleClick(const std::string& nodeName,
+                                                const std::string& selectionType, bool ctrl) {
+    html::Document* doc = BookDoc();
+    return doc && corrector::HandleEditorDoubleClick(*doc, nodeName, selectionType, ctrl);
+}
+
+bool BookViewCorrector::CorrectorToolbarShown() {
+    return corrector::LoadedToolFloat() != nullptr;
+}
+
+void BookViewCorrector::InsertSpaceOnKey(bool ctrl) {
+    if (html::Document* doc = BookDoc()) corrector::InsertSpaceOnKey(*doc, ctrl);
+}
+
+bool BookViewCorrector::HandleAngleBracketKey(int keyCode, bool ctrl, bool alt, bool shift) {
+    html::Document* doc = BookDoc();
+    return doc && corrector::HandleAngleBracketKey(*doc, keyCode, ctrl, alt, shift);
+}
+
+void BookViewCorrector::HandleEnterKey() {
+    if (html::Document* doc = BookDoc()) corrector::HandleEnterKey(*doc);
+}
+
+void BookViewCorrector::InsertTabIndent() {
+    if (html::Document* doc = BookDoc()) corrector::InsertTabIndent(*doc);
+}
+
+void BookViewCorrector::BreakElementBeforeAndAfter() {
+    RunCommand({"BreakElementBeforeAndAfter"});
+}
+
 void BindCorrectorKeys() {
-    BookEventServices& h = BookEventHooks();
-    h.InsertSpaceOnKey = [](bool ctrl) {
-        if (html::Document* doc = BookDoc()) corrector::InsertSpaceOnKey(*doc, ctrl);
-    };
-    h.HandleAngleBracketKey = [](int keyCode, bool ctrl, bool alt, bool shift) {
-        html::Document* doc = BookDoc();
-        return doc && corrector::HandleAngleBracketKey(*doc, keyCode, ctrl, alt, shift);
-    };
-    h.HandleEnterKey = [] {
-        if (html::Document* doc = BookDoc()) corrector::HandleEnterKey(*doc);
-    };
-    h.InsertTabIndent = [] {
-        if (html::Document* doc = BookDoc()) corrector::InsertTabIndent(*doc);
-    };
-    h.HandleEditorDoubleClick = [](const std::string& nodeName, const std::string& type,
-                                   bool ctrl) {
-        html::Document* doc = BookDoc();
-        return doc && corrector::HandleEditorDoubleClick(*doc, nodeName, type, ctrl);
-    };
+    static BookViewCorrector keys;
+    UseBookCorrector(&keys);
     editops::Hooks().GetClipboardForPaste = [](std::string& kind) {
         return corrector::GetClipboardForPaste(kind);
     };

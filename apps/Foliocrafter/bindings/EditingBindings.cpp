@@ -1,6 +1,5 @@
-// The editing side: the menus' states and upper-folder commands, the book
-// view's mouse edits, the Book Cleaner, the pictures and the corrector's
-// structure commands.
+// The editing side: the menus' states and upper-folder commands, the Book
+// Cleaner, the pictures and the corrector's structure commands.
 #include <utility>
 
 #include "apps/Foliocrafter/bindings/BindingGroups.h"
@@ -26,8 +25,6 @@
 #include "corrector/TableOfContents.h"
 #include "corrector/TitleConversions.h"
 #include "corrector/ToolFloat.h"
-#include "editops/ColumnResize.h"
-#include "editops/DragDrop.h"
 #include "editops/EditopsHooks.h"
 #include "editops/Paste.h"
 #include "editops/SelectionHtml.h"
@@ -83,33 +80,8 @@ void BindMenuStates() {
         return NoTextInMainWindow(bookdoc::LiveDocHooks().FileDoc(), quiet);
     };
     w.RefreshBookMakerWindows = [](bool keepFocus) { RefreshBookMakerWindows(keepFocus); };
-    // The book view's right button opens the context menus.
-    BookEventServices& events = BookEventHooks();
-    events.ShowEditorContextMenu = [] { ShowEditorContextMenu(); };
-    events.ShowTableContextMenu = [] { ShowTableContextMenu(); };
-    events.ShowReaderContextMenu = [] { ShowReaderContextMenu(); };
     bookdoc::MakerHooks().RefreshBookMakerWindows = [](bool keepFocus) {
         RefreshBookMakerWindows(keepFocus);
-    };
-}
-
-// The mouse edits of the book view that end in the editing operations.
-void BindBookMouseEdits() {
-    BookEventServices& events = BookEventHooks();
-    events.MoveDraggedElements = [](html::Document& doc, int32_t x, int32_t y) {
-        editops::MoveDraggedElements(doc, x, y);
-    };
-    events.EditInlinePictureOnDblClick = [](html::Document& doc, const std::string& nodeName,
-                                            html::Element* element) {
-        return editops::EditInlinePictureOnDblClick(doc, nodeName, element);
-    };
-    events.TrackTableUnderMouse = [](html::Document& doc, const std::string& nodeName, int32_t x,
-                                     int32_t y) {
-        return editops::TrackTableUnderMouse(doc, nodeName, x, y);
-    };
-    events.SelectTableElementOnDblClick = [](html::Document& doc, const std::string& nodeName,
-                                             const std::string& selectionType) {
-        return editops::SelectTableElementOnDblClick(doc, nodeName, selectionType);
     };
 }
 
@@ -184,9 +156,6 @@ void BindPictures() {
 
 // The corrector's element structure routines that lower folders wait for.
 void BindElementStructure() {
-    BookEventHooks().BreakElementBeforeAndAfter = [] {
-        RunCommand({"BreakElementBeforeAndAfter"});
-    };
     bookdoc::LiveDocHooks().RemoveAllPageBreaks = [] { RunCommand({"RemoveAllPageBreaks"}); };
     editops::Hooks().FindBlockIndexAtPoint = [](html::Document& doc, int32_t x, int32_t y,
                                                 std::string& direction) {

@@ -40,7 +40,6 @@ void BindSuiteServices() {
     BindCleaner();
     BindMenuStates();
     BindCorrector();
-    BindBookMouseEdits();
     BindConvert();
     BindHyphenation();
     BindPictures();

@@ -7,7 +7,6 @@
 #include "corrector/CorrectorState.h"
 #include "corrector/ToolFloat.h"
 #include "editops/EditopsHooks.h"
-#include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
 #include "mainwin/MenuFunctions.h"
@@ -72,9 +71,6 @@ void BindToolFloat() {
     CorrectorToolbarHooks().Loaded = []() -> CorrectorToolbarWindow* {
         return corrector::LoadedToolFloat() ? &followed : nullptr;
     };
-    // The window itself: the stored open state stays on from the last run
-    // until the window is loaded, and F10 must open it then.
-    BookEventHooks().CorrectorToolbarShown = [] { return corrector::LoadedToolFloat() != nullptr; };
     editops::Hooks().SetCorrectorMirrorText = corrector::SetToolFloatElementName;
     RegisterCommand("ShowCorrectorToolbar",
                     [](const CommandArgs&) { corrector::ShowCorrectorToolbar(); });

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "apps/Foliocrafter/start/BookViewWindows.h"
 #include "apps/Foliocrafter/start/ColumnResizeWindows.h"
 #include "apps/Foliocrafter/start/HelpBindings.h"
 #include "apps/Foliocrafter/start/MakerWindowAdapters.h"
@@ -275,15 +276,7 @@ void BindFrameServices() {
     corrector::ElementBrowserHooks().OpenElementBrowser = []() -> corrector::ElementBrowserList* {
         return navhelp::ElementBrowserF::Current();
     };
-    BookEventServices& book = BookEventHooks();
-    book.ElementPropertiesShown = [] { return navhelp::ElementPropertiesF::Current() != nullptr; };
-    book.ShowPointInElementProperties = [](int32_t x, int32_t y) {
-        if (navhelp::ElementPropertiesF* w = navhelp::ElementPropertiesF::Current())
-            w->ShowPoint(x, y);
-    };
-    book.GetElementProperties = [](int32_t x, int32_t y, bool fromBook) {
-        navhelp::ElementPropertiesF::GetElementProperties(x, y, fromBook ? -1 : 0);
-    };
+    PassBookViewWindows();
     bookdoc::LiveDocHooks().SectionNavigatorOpen = [] {
         return navhelp::SectionNavigatorF::Current() != nullptr;
     };

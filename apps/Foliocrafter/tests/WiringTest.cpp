@@ -23,6 +23,7 @@
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "core/forms/MainFrame.h"
+#include "mainwin/BookEvents.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MakerWindows.h"
 #include "mainwin/OpenBook.h"
@@ -190,6 +191,15 @@ TEST_F(RealStart, PassesInTheImporterOfEveryOpenedFormat) {
         if (extension != "html0" && extension != "cit")
             EXPECT_NE(imports->ImporterFor(extension), nullptr) << extension;
     }
+}
+
+// The book view's events end in the sinks the start-up passes in; one left
+// out would turn the mouse and the keys of its part into error-log lines.
+TEST_F(RealStart, PassesInEverySinkOfTheBookViewsEvents) {
+    EXPECT_NE(mainwin::BoundBookEditing(), nullptr);
+    EXPECT_NE(mainwin::BoundBookCorrector(), nullptr);
+    EXPECT_NE(mainwin::BoundBookReading(), nullptr);
+    EXPECT_NE(mainwin::BoundBookWindows(), nullptr);
 }
 
 // The feature windows reach the main window as core::MainFrame: the reading

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "apps/Foliocrafter/start/BookViewWindows.h"
 #include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
@@ -112,12 +113,16 @@ TEST_F(BookEditingStart, KeysAndClicksOnTheBookReachTheModelsHandlers) {
              8000))
         << first->InnerHtml();
     // A right click on a paragraph reaches the editor menu.
-    bool editorMenu = false;
-    mainwin::BookEventHooks().ShowEditorContextMenu = [&] { editorMenu = true; };
+    struct EditorMenuWatch : mainwin::BookViewWindows {
+        bool editorMenu = false;
+        void ShowEditorContextMenu() override { editorMenu = true; }
+    } watch;
+    mainwin::IBookWindows* const windows = mainwin::BoundBookWindows();
+    mainwin::UseBookWindows(&watch);
     sim.MouseMove(BlockPoint(form, 2));
     sim.MouseClick(wxMOUSE_BTN_RIGHT);
-    EXPECT_TRUE(Pump([&] { return editorMenu; }, 8000));
-    mainwin::BookEventHooks().ShowEditorContextMenu.Clear();
+    EXPECT_TRUE(Pump([&] { return watch.editorMenu; }, 8000));
+    mainwin::UseBookWindows(windows);
     // A double click on a paragraph selects it and names it.
     sim.MouseMove(BlockPoint(form, 2));
     sim.MouseDblClick();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "apps/Foliocrafter/bindings/BookViewSinks.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -77,7 +78,7 @@ TEST_F(ToolFloatBindings, TheMainWindowsMovesTakeTheLoadedWindowAlong) {
     // Closed: nothing follows.
     corrector::UnloadToolFloat();
     EXPECT_EQ(CorrectorToolbarHooks().Loaded(), nullptr);
-    EXPECT_FALSE(BookEventHooks().CorrectorToolbarShown());
+    EXPECT_FALSE(BookViewCorrector().CorrectorToolbarShown());
 }
 
 TEST_F(ToolFloatBindings, ThePopUpMenuTakesItsStatesFromTheMainWindowsRoutine) {
