@@ -1,11 +1,10 @@
 // The editing side: the menus' states and upper-folder commands, the book
 // view's mouse edits, the Book Cleaner, the pictures and the corrector's
 // structure commands.
-#include "apps/Foliocrafter/bindings/BindingGroups.h"
-#include "apps/Foliocrafter/bindings/ServiceBindings.h"
-
 #include <utility>
 
+#include "apps/Foliocrafter/bindings/BindingGroups.h"
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"

@@ -1,7 +1,6 @@
 // The export side: the LRF window's services and book writers, the
 // MobiPocket publisher and the unattended makers of the MultiBook job run.
 #include "apps/Foliocrafter/bindings/BindingGroups.h"
-
 #include "bookdoc/BookMetadata.h"
 #include "bookimage/BookImageBatchEntry.h"
 #include "cleaner/CleanerWindow.h"
