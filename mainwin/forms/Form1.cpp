@@ -33,8 +33,10 @@
 #include "mainwin/MainState.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/MainwinMessages.h"
+#include "mainwin/MakerWindows.h"
 #include "mainwin/MenuFunctions.h"
 #include "mainwin/Navigation.h"
+#include "mainwin/RecentList.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/ShutDown.h"
 #include "mainwin/StartUp.h"
@@ -457,7 +459,7 @@ void Form1::OnTimerWBDrop(wxTimerEvent&) {
     TimerWBDrop.Stop();
     MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
-    OpenHooks().SaveBookStateToRecentList();
+    SaveBookStateToRecentList();
     m.EntryPositionShare = 0;
     f.NewFileOpening = true;
     m.ScrollChangeGuard = 1;

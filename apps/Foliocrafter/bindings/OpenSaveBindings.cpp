@@ -49,7 +49,6 @@ namespace mainwin {
 void BindOpenSteps() {
     OpenBookHooks& h = OpenHooks();
     h.NormalizeHtml0File = [](const std::string& path) { bookdoc::NormalizeHtml0File(path); };
-    h.ShowHideNbsp = [](const std::string& action) { bookdoc::ShowHideNbsp(action, false, false); };
     core::PostLoad().ShowHideSections = [](const std::string& action) {
         bookdoc::ShowHideSections(action);
     };
