@@ -240,7 +240,7 @@ Form1::Form1()
     SyncTimer.Start(150);
     FrameHooks().AttachWindow(*this);
     RegisterFrameCommands();
-    WindowHooks().SetTopMenuCaptions();
+    SetTopMenuCaptions();
     menus_->RefreshAvailability();
     SetRecentMenuView(this);
     mainwin::MakeRecentFilesMenu();
@@ -277,7 +277,7 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     const std::string pastePage = PastePagePath();
     MakeBlankPageFile(pastePage);
     paste_->Navigate(FileUrl(pastePage));
-    WindowHooks().HideShowUpperMenu(core::Settings().ShowUpperMenu ? "show" : "hide");
+    HideShowUpperMenu(core::Settings().ShowUpperMenu ? "show" : "hide");
     SetCaption(Msg(MsgId::LoadingFoliocrafter));
 
     FirstBookChoice first = ChooseFirstBook(commandLine, SecondInstance);
@@ -487,9 +487,8 @@ void Form1::OnTimerHtwFocus(wxTimerEvent&) {
 
 void Form1::OnTimerRefreshBookMakers(wxTimerEvent&) {
     TimerRefreshBookMakers.Stop();
-    WindowServices& s = WindowHooks();
-    s.SetCharsetFromDocument();
-    s.RefreshBookMakerWindows(false);
+    textlib::SetCharsetFromDocument();
+    RefreshBookMakerWindows(false);
 }
 
 void Form1::OnTimerBlank(wxTimerEvent&) {

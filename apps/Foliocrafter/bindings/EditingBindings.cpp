@@ -67,14 +67,11 @@ void RegisterUpperFolderCommands() {
         [](const CommandArgs&) { return !fb2::KyrProgramPath().empty(); });
 }
 
-// The menu states that the loading and the section commands refresh, and
-// the menu bar's captions and visibility of the start-up.
+// The menu states that the loading and the section commands refresh, the
+// suite's commands and the book view's context menus.
 void BindMenuStates() {
     core::PostLoad().RefreshViewMenu = [] { RefreshViewMenu(); };
     bookdoc::LiveDocHooks().EnableSectionMenus = [] { EnableSectionMenus(); };
-    WindowServices& w = WindowHooks();
-    w.SetTopMenuCaptions = [] { SetTopMenuCaptions(); };
-    w.HideShowUpperMenu = [](const std::string& mode) { HideShowUpperMenu(mode); };
     RegisterSuiteCommands();
     RegisterTableCommands();
     RegisterCorrectorStructureCommands();
@@ -82,7 +79,6 @@ void BindMenuStates() {
     MenuHooks().NoTextInMainWindow = [](bool quiet) {
         return NoTextInMainWindow(bookdoc::LiveDocHooks().FileDoc(), quiet);
     };
-    w.RefreshBookMakerWindows = [](bool keepFocus) { RefreshBookMakerWindows(keepFocus); };
     // The book view's right button opens the context menus.
     BookEventServices& events = BookEventHooks();
     events.ShowEditorContextMenu = [] { ShowEditorContextMenu(); };

@@ -41,8 +41,6 @@
 #include "mainwin/SaveBook.h"
 #include "mainwin/ShutDown.h"
 #include "mainwin/WindowEvents.h"
-#include "textlib/BookLanguage.h"
-#include "textlib/HtmlLinks.h"
 
 namespace mainwin {
 
@@ -52,7 +50,6 @@ void BindOpenSteps() {
     core::PostLoad().ShowHideSections = [](const std::string& action) {
         bookdoc::ShowHideSections(action);
     };
-    WindowHooks().SetCharsetFromDocument = [] { textlib::SetCharsetFromDocument(); };
     WindowHooks().ReselectWithoutScrolling = [](bool) {
         if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
             editops::ReselectWithoutScrolling(*doc);
