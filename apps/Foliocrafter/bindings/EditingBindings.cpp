@@ -174,7 +174,6 @@ void BindPictures() {
     };
     pictures::PictureDialogServices& dialog = pictures::DialogServices();
     dialog.SelectionEdgeElementIndex = &corrector::SelectionEdgeElement;
-    dialog.UndoLastChange = [](html::Document& doc) { return corrector::UndoRedo(doc, "undo"); };
     dialog.ReleaseDoubleClickRange = [] { BookEvents().DoubleClickRange.reset(); };
 }
 
