@@ -43,7 +43,6 @@ BookMakerHooks Defaults() {
     h.GetCurrentCodePage = [] { return static_cast<int>(textlib::GetCurrentCodePage(false)); };
     // The document model already gives texts in the document's code page.
     h.EncodeTextForCodePage = [](std::string&, int) {};
-    h.PlaySoundFile = [](const std::string& wav) { core::PlaySoundFile(wav, false); };
     return h;
 }
 

@@ -89,8 +89,6 @@ struct BookMakerHooks {
                                                           "mainwin", core::NothingToDo};
     core::ServiceSlot<void(const std::string& showOrHide)> ShowHideReaderOverlays{
         "BookMakerHooks.ShowHideReaderOverlays", "readview", core::NothingToDo};
-    core::ServiceSlot<void(const std::string& wavPath)> PlaySoundFile{
-        "BookMakerHooks.PlaySoundFile", "bookdoc"};
 };
 
 // The hooks, with their defaults in place.

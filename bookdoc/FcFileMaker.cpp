@@ -390,8 +390,8 @@ bool FcFileMaker::SaveFcFile() {
         B.FileSavedL = FileSavedLabel;
         B.FileSavedB = output;
         OutputName = output;
-        MakerHooks().PlaySoundFile(
-            core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"));
+        core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"),
+                            false);
         MakerHooks().RefreshBookMakerWindows(false);
     } else {
         written = false;

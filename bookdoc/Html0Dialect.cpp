@@ -43,10 +43,6 @@ void RegisterHtml0BookHooks() {
         RemoveEmptyDivs(text, l);
     };
     // The text library's routines that the own book file's unpacking needs.
-    h.ApplyMetaCharset = [](std::string& text) { return textlib::ApplyMetaCharset(text); };
-    h.DetectCharsetAndConvert = [](std::string& text, bool detectOnly) {
-        textlib::DetectCharsetAndConvert(text, detectOnly);
-    };
     h.GetCodePageForLanguageName = [](const std::string& language, const std::string& text) {
         return static_cast<int>(textlib::GetCodePageForLanguageName(language, text));
     };

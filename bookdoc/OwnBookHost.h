@@ -39,11 +39,7 @@ struct OwnBookHooks {
         "OwnBookHooks.FormatHtml0SourceLines", "bookdoc"};
     core::ServiceSlot<void(std::string& text, int limit)> RemoveEmptyDivs{
         "OwnBookHooks.RemoveEmptyDivs", "bookdoc"};
-    // text library; ApplyMetaCharset answers whether the text had a usable charset tag
-    core::ServiceSlot<bool(std::string& text)> ApplyMetaCharset{"OwnBookHooks.ApplyMetaCharset",
-                                                                "bookdoc"};
-    core::ServiceSlot<void(std::string& text, bool detectOnly)> DetectCharsetAndConvert{
-        "OwnBookHooks.DetectCharsetAndConvert", "bookdoc"};
+    // text library
     core::ServiceSlot<int(const std::string& languageName, const std::string& text)>
         GetCodePageForLanguageName{"OwnBookHooks.GetCodePageForLanguageName", "bookdoc"};
     core::ServiceSlot<void(const std::string& languageField, const std::string& text,

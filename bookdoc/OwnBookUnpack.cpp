@@ -15,6 +15,8 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "textlib/BookLanguage.h"
+#include "textlib/CharsetDetection.h"
 #include "textlib/HtmlTextState.h"
 
 namespace bookdoc {
@@ -161,7 +163,7 @@ int16_t PreparePlainSource(std::string& text, const std::string& sourcePath,
     OwnBookHooks& hooks = BookHooks();
     hooks.NormalizeHtml0Markup(text, false);
     if (viewMode) return WriteOrFail(WithHtmExtension(outputPath), text) ? 0 : Html0Failed;
-    if (!hooks.ApplyMetaCharset(text)) hooks.DetectCharsetAndConvert(text, false);
+    if (!textlib::ApplyMetaCharset(text)) textlib::DetectCharsetAndConvert(text, false);
     const std::string& bookFolder = core::Session().BookFolder;
     if (!WriteOrFail(core::JoinPath(bookFolder, core::Session().BookName + ".html0"), text))
         return Html0Failed;
@@ -243,7 +245,7 @@ void PrepareBody(std::string& body, const std::string& language, const std::stri
     OwnBookState& book = OwnBook();
     OwnBookHooks& hooks = BookHooks();
     hooks.NormalizeHtml0Markup(body, false);
-    if (!viewMode) hooks.ApplyMetaCharset(body);
+    if (!viewMode) textlib::ApplyMetaCharset(body);
     TakeDescription(body, outputPath, pictureFolder);
     if (!viewMode) {
         core::ShowStatusBusy("...inserting line ends...", false, false);

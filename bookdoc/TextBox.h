@@ -12,4 +12,15 @@ class ITextBox {
     virtual void SetText(const std::string& text) = 0;
 };
 
+// A text of a window-free caller seen as a box.
+class StringTextBox : public ITextBox {
+  public:
+    explicit StringTextBox(std::string& text) : text_(text) {}
+    std::string Text() const override { return text_; }
+    void SetText(const std::string& text) override { text_ = text; }
+
+  private:
+    std::string& text_;
+};
+
 }  // namespace bookdoc

@@ -8,6 +8,7 @@
 #include "corrector/FloatButtons.h"
 #include "corrector/FloatingLayout.h"
 #include "editops/SelectionModel.h"
+#include "mainwin/MenuFunctions.h"
 
 namespace corrector {
 namespace {
@@ -132,9 +133,13 @@ void ToggleOnTop() {
 
 FloatMenuItems FloatMenuNow() {
     const CorrectorState& c = Corrector();
-    return ToolFloatHooks().MenuItems({core::Form1().CorrectorToolbarOwned,
-                                       c.CorrectorToolbarFollowsMain,
-                                       c.CorrectorToolbarInsideScreen});
+    const mainwin::FloatMenuState s =
+        mainwin::ShowFloatToolbarMenu({.OnTop = core::Form1().CorrectorToolbarOwned,
+                                       .FollowAvailable = true,
+                                       .MoveWithMain = c.CorrectorToolbarFollowsMain,
+                                       .InsideScreen = c.CorrectorToolbarInsideScreen});
+    return {s.OnTopChecked,        s.SeparatorVisible,    s.MoveWithMainVisible,
+            s.MoveWithMainChecked, s.InsideScreenVisible, s.InsideScreenChecked};
 }
 
 void ToggleMoveWithMainWindow() {

@@ -73,9 +73,6 @@ void ShrinkExpand();
 void ToggleOnTop();
 
 // The pop-up menu's items as the main window's menu routine sets them.
-struct FloatMenuChoices {
-    bool OnTop = false, MoveWithMain = false, InsideScreen = false;
-};
 struct FloatMenuItems {
     bool OnTopChecked = false;
     bool SeparatorVisible = false, MoveWithMainVisible = false, MoveWithMainChecked = false;
@@ -86,15 +83,14 @@ FloatMenuItems FloatMenuNow();
 void ToggleMoveWithMainWindow();
 void ToggleMoveInsideScreen();
 
-// What the window needs of the main window's command table and menus.
+// What the window needs of the main window's command table (the window's
+// tests fill both with fakes).
 struct ToolFloatServices {
     // Runs a command of the table; false when it is not available.
     core::ServiceSlot<bool(const std::string& name, const std::vector<std::string>& args)>
         RunCommand{"ToolFloatServices.RunCommand", "mainwin"};
     core::ServiceSlot<bool(const std::string& name)> CommandRegistered{
         "ToolFloatServices.CommandRegistered", "mainwin"};
-    core::ServiceSlot<FloatMenuItems(const FloatMenuChoices&)> MenuItems{
-        "ToolFloatServices.MenuItems", "mainwin"};
 };
 ToolFloatServices& ToolFloatHooks();
 

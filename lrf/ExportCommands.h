@@ -38,9 +38,6 @@ struct ExportHooks {
     core::ServiceSlot<std::string(std::string& title, std::string& author,
                                   const std::string& folder, bool dropGuillemets)>
         MakeOutputFileName{"LrfExportHooks.MakeOutputFileName", "mainwin"};
-    // The book's title and author as the export windows show them.
-    core::ServiceSlot<void(std::string& title, std::string& author)> FillBookAuthorTitle{
-        "LrfExportHooks.FillBookAuthorTitle", "mainwin"};
 };
 ExportHooks& ExportHook();
 void ResetExportHooks();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "bookdoc/TextBox.h"
 #include "core/ComboLists.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
@@ -11,6 +12,7 @@
 #include "lrf/LayoutMetrics.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsText.h"
+#include "mainwin/EbookMakers.h"
 
 namespace lrf {
 
@@ -336,7 +338,8 @@ void BookBoxChanged(LrfExportControls& c, BookBox box) {
 }
 
 void FillLrfTitleAuthor(LrfExportControls& c) {
-    ExportHook().FillBookAuthorTitle(c.BookTitleB.Text, c.BookAuthorB.Text);
+    bookdoc::StringTextBox title(c.BookTitleB.Text), author(c.BookAuthorB.Text);
+    mainwin::FillBookAuthorTitleBoxes({.Title = title, .Author = &author});
 }
 
 void GenrePicker::ItemPicked(ListBox& genre) {

@@ -262,9 +262,7 @@ bool ZipOneFile(const std::string& sourcePath, const std::string& zipPath, bool&
 
 void BindArchiveServices() {
     ArchiveServices& a = Archives();
-    a.IsZipFile = [](const std::string& p) { return IsZipFile(p); };
     a.UnpackZipArchive = [](const std::string& p) { UnpackZipArchive(p); };
-    a.UnpackRarArchive = [](const std::string& p) { UnpackRarArchive(p); };
 }
 
 }  // namespace mainwin

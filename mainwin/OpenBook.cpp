@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/OwnBookUnpack.h"
 #include "core/AbsentTools.h"
@@ -22,9 +23,11 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "core/ZoomTest.h"
+#include "mainwin/ArchiveInput.h"
 #include "mainwin/LastBook.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
+#include "mainwin/RecentList.h"
 #include "platform/winapi/InputLimits.h"
 #include "platform/winapi/SafeWrite.h"
 #include "platform/winapi/StringKit.h"
@@ -263,7 +266,7 @@ enum class Unpacker { None, Zip, Rar };
 
 // A rar archive that is in fact a zip archive goes to the zip routine.
 Unpacker RarOrZip(const std::string& path) {
-    return Archives().IsZipFile(path) ? Unpacker::Zip : Unpacker::Rar;
+    return IsZipFile(path) ? Unpacker::Zip : Unpacker::Rar;
 }
 
 Unpacker UnpackerByExtension(const std::string& path, const std::string& extension) {
@@ -286,7 +289,7 @@ bool UnpackFindsBook(Unpacker unpacker, const std::string& path) {
     if (unpacker == Unpacker::Zip)
         Call(a.UnpackZipArchive, path);
     else
-        Call(a.UnpackRarArchive, path);
+        UnpackRarArchive(path);
     const std::string& book = MainWin().Book.ArchiveBookPath;
     return !book.empty() && core::FileExists(book);
 }
@@ -367,7 +370,7 @@ void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
 void New_File_Open() {
     MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
-    Call(OpenHooks().SaveBookStateToRecentList);
+    SaveBookStateToRecentList();
     m.EntryPositionShare = 0;
     f.NewFileOpening = true;
     m.ScrollChangeGuard = 1;
@@ -411,7 +414,7 @@ void PrepareOpening(OpeningRequest& r) {
     MainWinState& m = MainWin();
     r.surface.FocusMainWindow();
     core::ShowStatusBusy(Msg(MsgId::PreparingBook), true, true);
-    Call(OpenHooks().ShowHideNbsp, "hide");
+    bookdoc::ShowHideNbsp("hide", false, false);
     core::ApplyBrowserZoom(false);
     m.AcceptHtmlAsIs = false;
     r.before = m.Book;
@@ -461,7 +464,7 @@ void TakeInputFacts(OpeningRequest& r) {
         } else if (core::FileExists(ld1)) {
             m.Book.InputPath = ld1;
         } else {
-            Call(OpenHooks().RemoveRecentEntry, 1);
+            RemoveRecentEntry(1);
             return;
         }
     }

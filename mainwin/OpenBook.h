@@ -39,23 +39,18 @@ core::IImportService* BoundImportService();
 // Back to the built-in importers alone.
 void ResetImporters();
 
-// Archive input; filled by the archive subsystem. The unpackers leave the
+// The zip unpacker, filled by the archive subsystem (the opening's tests put
+// a fake in it). The unpackers leave the
 // book they found in MainWin().Book.ArchiveBookPath.
 struct ArchiveServices {
     core::ServiceSlot<void(const std::string& path)> UnpackZipArchive{
         "ArchiveServices.UnpackZipArchive", "mainwin"};
-    core::ServiceSlot<void(const std::string& path)> UnpackRarArchive{
-        "ArchiveServices.UnpackRarArchive", "mainwin"};
-    core::ServiceSlot<bool(const std::string& path)> IsZipFile{"ArchiveServices.IsZipFile",
-                                                               "mainwin"};
 };
 ArchiveServices& Archives();
 
 // Steps of other subsystems that the opening calls; an empty one logs a line
 // and fails its step.
 struct OpenBookHooks {
-    core::ServiceSlot<void(const std::string& action)> ShowHideNbsp{"OpenBookHooks.ShowHideNbsp",
-                                                                    "bookdoc"};
     core::ServiceSlot<void()> ReadCleanUpFileType{"OpenBookHooks.ReadCleanUpFileType", "cleaner"};
     core::ServiceSlot<void(const std::string& action)> ShowHideReaderOverlays{
         "OpenBookHooks.ShowHideReaderOverlays", "readview"};
@@ -63,12 +58,8 @@ struct OpenBookHooks {
         "OpenBookHooks.HyphenateBookOnLoad", "hyphen"};
     core::ServiceSlot<void(const std::string& path)> NormalizeHtml0File{
         "OpenBookHooks.NormalizeHtml0File", "bookdoc"};
-    // The recent-books list's routines.
+    // The recent-books list's new row.
     core::ServiceSlot<void()> AddNewRecentEntry{"OpenBookHooks.AddNewRecentEntry", "mainwin"};
-    core::ServiceSlot<void(int row)> RemoveRecentEntry{"OpenBookHooks.RemoveRecentEntry",
-                                                       "mainwin"};
-    core::ServiceSlot<void()> SaveBookStateToRecentList{"OpenBookHooks.SaveBookStateToRecentList",
-                                                        "mainwin"};
     // The program's message box (UTF-8); the default is core::MsgInfo.
 };
 OpenBookHooks& OpenHooks();

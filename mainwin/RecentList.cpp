@@ -189,8 +189,6 @@ std::string ChooseRecentBook(int element) {
 void BindRecentListServices() {
     OpenBookHooks& h = OpenHooks();
     h.AddNewRecentEntry = [] { AddNewRecentEntry(); };
-    h.RemoveRecentEntry = [](int index) { RemoveRecentEntry(index); };
-    h.SaveBookStateToRecentList = [] { SaveBookStateToRecentList(); };
 }
 
 }  // namespace mainwin

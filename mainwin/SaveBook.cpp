@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "bookdoc/BookPages.h"
 #include "bookdoc/FcFileMaker.h"
 #include "bookdoc/OwnBookFile.h"
 #include "core/BookSession.h"
@@ -22,6 +23,7 @@
 #include "mainwin/MainwinMessages.h"
 #include "platform/html/Dom.h"
 #include "platform/winapi/SafeWrite.h"
+#include "textlib/HtmlLinks.h"
 
 namespace mainwin {
 namespace {
@@ -116,9 +118,8 @@ void CollapseLineEnds(std::string& html) {
 }
 
 std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformatCompletely) {
-    SaveHooks& h = SaveHook();
     ReplaceAll(text, "\x7f", "&nbsp;");
-    h.ShortenPicturePaths(text);
+    textlib::ShortenPicturePaths(text);
     RemoveEngineLineEnds(text);
     // The engine's emphasis tags take the book's names before the tidying, which
     // keeps a blank beside B and I only: "</EM> <STRONG>" must not join words.
@@ -126,7 +127,7 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
     ReplaceAll(text, "</EM>", "</I>");
     ReplaceAll(text, "<STRONG>", "<B>");
     ReplaceAll(text, "</STRONG>", "</B>");
-    h.FormatSavedHtmlLines(text);
+    bookdoc::FormatSavedHtmlLines(text);
     const size_t head = core::FindNoCaseAscii(text, "</HEAD>");
     if (head != std::string::npos) text.erase(0, head + 7);
     // The temporary bookmark anchor, in the engine's form and quoted.
@@ -140,18 +141,18 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
     ReplaceAll(text, "</BASEFONT>", "", core::AsciiLowerTable());
     ReplaceAll(text, "style=\"COLOR: blue\" href=", "href=");
     ReplaceAll(text, "style=\"COLOR: brown\" href=", "href=");
-    h.MakeFileLinksLocal(text);
+    textlib::MakeFileLinksLocal(text);
     const std::string size = core::LowerAnsi(look.FontSize);
     text = MakeHtmlBodyHeader(look.BackColor, look.TextColor, size, look.FontFace,
                               look.Charset.empty(), core::LowerAnsi(look.FontWeight), "245px",
                               "normal", look.Charset) +
            text;
     if (reformatCompletely) {
-        h.RemoveSignatureBlock(text);
-        h.AppendSignatureBlock(text, true);
+        bookdoc::RemoveSignatureBlock(text);
+        bookdoc::AppendSignatureBlock(text, true);
     }
     text += "\r\n</BODY></HTML>";
-    h.AddLineEndsAtElements(text, false);
+    bookdoc::AddLineEndsAtElements(text, false);
     CollapseLineEnds(text);
     return text;
 }

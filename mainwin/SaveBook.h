@@ -21,21 +21,9 @@ struct SaveLook {
     std::string Charset;
 };
 
-// Steps of other folders, bound at start-up; an empty one fails its step
-// with an error-log line.
+// The save's window, bound at start-up; an empty one fails its step with an
+// error-log line.
 struct SaveHooks {
-    core::ServiceSlot<void(std::string&)> ShortenPicturePaths{"SaveHooks.ShortenPicturePaths",
-                                                              "textlib"};
-    core::ServiceSlot<void(std::string&)> FormatSavedHtmlLines{"SaveHooks.FormatSavedHtmlLines",
-                                                               "bookdoc"};
-    core::ServiceSlot<void(std::string&)> MakeFileLinksLocal{"SaveHooks.MakeFileLinksLocal",
-                                                             "textlib"};
-    core::ServiceSlot<void(std::string&)> RemoveSignatureBlock{"SaveHooks.RemoveSignatureBlock",
-                                                               "bookdoc"};
-    core::ServiceSlot<void(std::string&, bool)> AppendSignatureBlock{
-        "SaveHooks.AppendSignatureBlock", "bookdoc"};
-    core::ServiceSlot<void(std::string&, bool)> AddLineEndsAtElements{
-        "SaveHooks.AddLineEndsAtElements", "bookdoc"};
     // The wait window: shown with caption and text (UTF-8), hidden with "".
     core::ServiceSlot<void(const std::string& caption, const std::string& text)> ShowWaitWindow{
         "SaveHooks.ShowWaitWindow", "mainwin"};

@@ -21,20 +21,11 @@ struct WindowServices {
     // Edit operations.
     core::ServiceSlot<void(bool restore)> ReselectWithoutScrolling{
         "WindowServices.ReselectWithoutScrolling", "editops"};
-    // The refresh after a load: the charset of the document, then the open
-    // export windows (with False).
-    core::ServiceSlot<void()> SetCharsetFromDocument{"WindowServices.SetCharsetFromDocument",
-                                                     "textlib"};
-    core::ServiceSlot<void(bool)> RefreshBookMakerWindows{"WindowServices.RefreshBookMakerWindows",
-                                                          "mainwin"};
     // Reloads the element browser when it is open (stand-in: it is not).
     core::ServiceSlot<void()> RefreshElementBrowser{"WindowServices.RefreshElementBrowser",
                                                     "corrector", core::NothingToDo};
-    // Menus and toolbar.
-    core::ServiceSlot<void()> SetTopMenuCaptions{"WindowServices.SetTopMenuCaptions", "mainwin"};
+    // The toolbar, bound while the main window is open.
     core::ServiceSlot<void()> SetUpMainToolbar{"WindowServices.SetUpMainToolbar", "mainwin"};
-    core::ServiceSlot<void(const std::string& action)> HideShowUpperMenu{
-        "WindowServices.HideShowUpperMenu", "mainwin"};
     // Runs work once no call waits on the book view: a click that another
     // window gets inside such a wait would find every call into the view
     // refused. Without a main window (no view to wait on) it runs at once.

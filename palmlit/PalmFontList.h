@@ -19,16 +19,11 @@ struct PalmFontListing {
 PalmFontListing MakePalmFontListing(const std::string& fontsFolder, const std::string& chosenFont);
 
 // What the Palm window reaches of other parts of the program. The font
-// manager window fills its entries at start-up.
+// manager window fills its entry at start-up.
 struct PalmWindowServices {
-    // Shows the Palm font manager, not modal.
+    // Shows the Palm font manager, not modal (the window's tests count it).
     core::ServiceSlot<void()> ShowPalmFontManager{"PalmWindowServices.ShowPalmFontManager",
                                                   "devfonts"};
-    // True while the Palm font manager is open; it then redraws its preview.
-    core::ServiceSlot<bool()> PalmFontManagerOpen{"PalmWindowServices.PalmFontManagerOpen",
-                                                  "devfonts", [] { return false; }};
-    core::ServiceSlot<void()> UpdatePalmPreview{"PalmWindowServices.UpdatePalmPreview", "devfonts",
-                                                core::NothingToDo};
     // The quick-help window with the page of the interface language.
     core::ServiceSlot<void(const std::string& russianPage, const std::string& englishPage,
                            const std::string& caption)>

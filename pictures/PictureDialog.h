@@ -24,9 +24,6 @@ struct PictureDialogServices {
     // (or last) line; -1 when there is none.
     core::ServiceSlot<int32_t(html::Document&, bool last)> SelectionEdgeElementIndex{
         "PictureDialogServices.SelectionEdgeElementIndex", "corrector"};
-    // The editor's undo of the last counted change.
-    core::ServiceSlot<bool(html::Document&)> UndoLastChange{"PictureDialogServices.UndoLastChange",
-                                                            "corrector"};
     // The range the editor kept at the last double click goes.
     core::ServiceSlot<void()> ReleaseDoubleClickRange{
         "PictureDialogServices.ReleaseDoubleClickRange", "mainwin"};

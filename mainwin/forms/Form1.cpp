@@ -33,8 +33,10 @@
 #include "mainwin/MainState.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/MainwinMessages.h"
+#include "mainwin/MakerWindows.h"
 #include "mainwin/MenuFunctions.h"
 #include "mainwin/Navigation.h"
+#include "mainwin/RecentList.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/ShutDown.h"
 #include "mainwin/StartUp.h"
@@ -238,7 +240,7 @@ Form1::Form1()
     SyncTimer.Start(150);
     FrameHooks().AttachWindow(*this);
     RegisterFrameCommands();
-    WindowHooks().SetTopMenuCaptions();
+    SetTopMenuCaptions();
     menus_->RefreshAvailability();
     SetRecentMenuView(this);
     mainwin::MakeRecentFilesMenu();
@@ -275,7 +277,7 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     const std::string pastePage = PastePagePath();
     MakeBlankPageFile(pastePage);
     paste_->Navigate(FileUrl(pastePage));
-    WindowHooks().HideShowUpperMenu(core::Settings().ShowUpperMenu ? "show" : "hide");
+    HideShowUpperMenu(core::Settings().ShowUpperMenu ? "show" : "hide");
     SetCaption(Msg(MsgId::LoadingFoliocrafter));
 
     FirstBookChoice first = ChooseFirstBook(commandLine, SecondInstance);
@@ -457,7 +459,7 @@ void Form1::OnTimerWBDrop(wxTimerEvent&) {
     TimerWBDrop.Stop();
     MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
-    OpenHooks().SaveBookStateToRecentList();
+    SaveBookStateToRecentList();
     m.EntryPositionShare = 0;
     f.NewFileOpening = true;
     m.ScrollChangeGuard = 1;
@@ -485,9 +487,8 @@ void Form1::OnTimerHtwFocus(wxTimerEvent&) {
 
 void Form1::OnTimerRefreshBookMakers(wxTimerEvent&) {
     TimerRefreshBookMakers.Stop();
-    WindowServices& s = WindowHooks();
-    s.SetCharsetFromDocument();
-    s.RefreshBookMakerWindows(false);
+    textlib::SetCharsetFromDocument();
+    RefreshBookMakerWindows(false);
 }
 
 void Form1::OnTimerBlank(wxTimerEvent&) {

@@ -188,6 +188,6 @@ TEST_F(RecentList, StartUpBindsTheOpeningsSlots) {
     OpenBook("a");
     OpenHooks().AddNewRecentEntry();
     EXPECT_EQ(Names(), std::vector<std::string>{"a"});
-    OpenHooks().RemoveRecentEntry(1);
+    RemoveRecentEntry(1);
     EXPECT_EQ(Names(), std::vector<std::string>{"Empty"});
 }

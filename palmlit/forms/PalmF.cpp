@@ -341,7 +341,7 @@ void PalmF::ShowFontManager() {
 
 // The open manager reads the width, device and font list again.
 void PalmF::RefreshFontManager() {
-    if (PalmServices().PalmFontManagerOpen()) PalmServices().UpdatePalmPreview();
+    if (devfonts::PalmManF::Current()) devfonts::PalmManF::UpdatePalmPreview();
 }
 
 void PalmF::OnHyphenateClick() {
@@ -533,10 +533,7 @@ void PalmF::OnClose(wxCloseEvent& event) {
 }
 
 void BindPalmFontManager() {
-    PalmWindowServices& s = PalmServices();
-    s.ShowPalmFontManager = [] { devfonts::PalmManF::Show(PalmF::Current()); };
-    s.PalmFontManagerOpen = [] { return devfonts::PalmManF::Current() != nullptr; };
-    s.UpdatePalmPreview = [] { devfonts::PalmManF::UpdatePalmPreview(); };
+    PalmServices().ShowPalmFontManager = [] { devfonts::PalmManF::Show(PalmF::Current()); };
 }
 
 }  // namespace palmlit

@@ -25,6 +25,7 @@
 #include "core/SettingsStore.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
+#include "corrector/FormatSelection.h"
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesHelp.h"
 #include "pictures/PicturesMessages.h"
@@ -629,7 +630,7 @@ void InsertHTMLPicture::ClickDelete() {
 void InsertHTMLPicture::ClickUndo() {
     Pictures().PictureEditMode = false;
     html::Document* doc = Book();
-    if (!doc || !DialogServices().UndoLastChange.CallOr(false, *doc)) return;
+    if (!doc || !corrector::UndoRedo(*doc, "undo")) return;
     SetButtonStates(true, true, true);
 }
 

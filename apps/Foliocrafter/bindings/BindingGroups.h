@@ -5,7 +5,6 @@
 namespace mainwin {
 
 // OpenSaveBindings.cpp
-void BindSaveSteps();
 void BindOpenSteps();
 void BindHyphenation();
 void BindConvert();

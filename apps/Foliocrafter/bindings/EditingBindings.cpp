@@ -64,14 +64,11 @@ void RegisterUpperFolderCommands() {
         [](const CommandArgs&) { return !fb2::KyrProgramPath().empty(); });
 }
 
-// The menu states that the loading and the section commands refresh, and
-// the menu bar's captions and visibility of the start-up.
+// The menu states that the loading and the section commands refresh, and the
+// suite's commands.
 void BindMenuStates() {
     core::PostLoad().RefreshViewMenu = [] { RefreshViewMenu(); };
     bookdoc::LiveDocHooks().EnableSectionMenus = [] { EnableSectionMenus(); };
-    WindowServices& w = WindowHooks();
-    w.SetTopMenuCaptions = [] { SetTopMenuCaptions(); };
-    w.HideShowUpperMenu = [](const std::string& mode) { HideShowUpperMenu(mode); };
     RegisterSuiteCommands();
     RegisterTableCommands();
     RegisterCorrectorStructureCommands();
@@ -79,7 +76,6 @@ void BindMenuStates() {
     MenuHooks().NoTextInMainWindow = [](bool quiet) {
         return NoTextInMainWindow(bookdoc::LiveDocHooks().FileDoc(), quiet);
     };
-    w.RefreshBookMakerWindows = [](bool keepFocus) { RefreshBookMakerWindows(keepFocus); };
     bookdoc::MakerHooks().RefreshBookMakerWindows = [](bool keepFocus) {
         RefreshBookMakerWindows(keepFocus);
     };
@@ -150,7 +146,6 @@ void BindPictures() {
     };
     pictures::PictureDialogServices& dialog = pictures::DialogServices();
     dialog.SelectionEdgeElementIndex = &corrector::SelectionEdgeElement;
-    dialog.UndoLastChange = [](html::Document& doc) { return corrector::UndoRedo(doc, "undo"); };
     dialog.ReleaseDoubleClickRange = [] { BookEvents().DoubleClickRange.reset(); };
 }
 

@@ -34,36 +34,17 @@
 
 namespace mainwin {
 
-namespace {
-
-// A text of a lower folder seen as an export window's box.
-class StringBox : public ITextBox {
-  public:
-    explicit StringBox(std::string& text) : text_(text) {}
-    std::string Text() const override { return text_; }
-    void SetText(const std::string& text) override { text_ = text; }
-
-  private:
-    std::string& text_;
-};
-
-}  // namespace
-
 // The LRF export window's output name and book boxes.
 void BindLrfExport() {
     lrf::ExportHooks& h = lrf::ExportHook();
     h.MakeOutputFileName = [](std::string& title, std::string& author, const std::string& folder,
                               bool dropGuillemets) {
-        StringBox titleBox(title), authorBox(author);
+        bookdoc::StringTextBox titleBox(title), authorBox(author);
         return MakeEbookFileName({.Title = titleBox,
                                   .Author = authorBox,
                                   .Extension = "lrf",
                                   .Folder = folder,
                                   .DropGuillemets = dropGuillemets});
-    };
-    h.FillBookAuthorTitle = [](std::string& title, std::string& author) {
-        StringBox titleBox(title), authorBox(author);
-        FillBookAuthorTitleBoxes({.Title = titleBox, .Author = &authorBox});
     };
     lrf::LrsBodyHooks& body = lrf::BodyHooks();
     body.AddedSeriesTag = [] { return EbookMakers().AddedSeriesTag; };

@@ -1,6 +1,5 @@
-// The roads of a book into and out of the program: the save's and the
-// opening's steps, the import service, the conversion pipeline and the
-// soft-hyphen pass.
+// The roads of a book into and out of the program: the opening's steps, the
+// import service, the conversion pipeline and the soft-hyphen pass.
 #include "apps/Foliocrafter/bindings/BindingGroups.h"
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
@@ -42,35 +41,15 @@
 #include "mainwin/SaveBook.h"
 #include "mainwin/ShutDown.h"
 #include "mainwin/WindowEvents.h"
-#include "textlib/BookLanguage.h"
-#include "textlib/HtmlLinks.h"
 
 namespace mainwin {
-
-// The save's steps: the text library's picture paths and links, the book
-// pages' source lines, signature block and line ends.
-void BindSaveSteps() {
-    SaveHooks& h = SaveHook();
-    h.ShortenPicturePaths = [](std::string& html) { textlib::ShortenPicturePaths(html); };
-    h.MakeFileLinksLocal = [](std::string& html) { textlib::MakeFileLinksLocal(html); };
-    h.FormatSavedHtmlLines = [](std::string& html) { bookdoc::FormatSavedHtmlLines(html); };
-    h.RemoveSignatureBlock = [](std::string& html) { bookdoc::RemoveSignatureBlock(html); };
-    h.AppendSignatureBlock = [](std::string& html, bool lineEnds) {
-        bookdoc::AppendSignatureBlock(html, lineEnds);
-    };
-    h.AddLineEndsAtElements = [](std::string& html, bool keepEntities) {
-        bookdoc::AddLineEndsAtElements(html, keepEntities);
-    };
-}
 
 void BindOpenSteps() {
     OpenBookHooks& h = OpenHooks();
     h.NormalizeHtml0File = [](const std::string& path) { bookdoc::NormalizeHtml0File(path); };
-    h.ShowHideNbsp = [](const std::string& action) { bookdoc::ShowHideNbsp(action, false, false); };
     core::PostLoad().ShowHideSections = [](const std::string& action) {
         bookdoc::ShowHideSections(action);
     };
-    WindowHooks().SetCharsetFromDocument = [] { textlib::SetCharsetFromDocument(); };
     WindowHooks().ReselectWithoutScrolling = [](bool) {
         if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
             editops::ReselectWithoutScrolling(*doc);

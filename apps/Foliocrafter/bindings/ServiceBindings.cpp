@@ -35,7 +35,6 @@ void BindSuiteServices() {
     editops::Hooks().ConvertFb2BodyToHtml0 = [](std::string& fb2, bool fragment, bool plainTitles) {
         return importers::ConvertFb2BodyToHtml0(fb2, fragment, plainTitles);
     };
-    BindSaveSteps();
     BindOpenSteps();
     BindCleaner();
     BindMenuStates();

@@ -1,6 +1,6 @@
 // The floating corrector window's side of the main window: the post-load
-// entries, the follow rule's view of the window, its pop-up menu's states and
-// the command table behind its buttons.
+// entries, the follow rule's view of the window and the command table behind
+// its buttons.
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/Form1Functions.h"
 #include "core/SettingsStore.h"
@@ -33,15 +33,6 @@ class FollowedToolFloat : public CorrectorToolbarWindow {
     }
 };
 
-corrector::FloatMenuItems FloatMenuItemsOf(const corrector::FloatMenuChoices& c) {
-    const FloatMenuState s = ShowFloatToolbarMenu({.OnTop = c.OnTop,
-                                                   .FollowAvailable = true,
-                                                   .MoveWithMain = c.MoveWithMain,
-                                                   .InsideScreen = c.InsideScreen});
-    return {s.OnTopChecked,        s.SeparatorVisible,    s.MoveWithMainVisible,
-            s.MoveWithMainChecked, s.InsideScreenVisible, s.InsideScreenChecked};
-}
-
 void BindPostLoadEntries() {
     core::PostLoadServices& p = core::PostLoad();
     p.ShowToolFloat = corrector::ShowToolFloat;
@@ -66,7 +57,6 @@ void BindToolFloat() {
         return true;
     };
     h.CommandRegistered = [](const std::string& name) { return CommandRegistered(name); };
-    h.MenuItems = FloatMenuItemsOf;
     static FollowedToolFloat followed;
     CorrectorToolbarHooks().Loaded = []() -> CorrectorToolbarWindow* {
         return corrector::LoadedToolFloat() ? &followed : nullptr;
