@@ -742,8 +742,10 @@ void Form1::EndAtOnce() {
         bookClock_->Disarm(t);
     contextMenus_->Stop();
     menuKeys_.reset();
-    // No book event reaches a window that goes.
+    // No book event reaches a window that goes, and the view is asked
+    // nothing more: work queued for after a wait may still run.
     bookEvents_->Detach();
+    surface_->SetClosing(true);
     // A close that came while the view's answer is awaited follows the
     // command that waits: it still holds the window's book.
     if (DeferredWhileWaiting([this] { EndAtOnce(); })) return;
