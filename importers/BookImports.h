@@ -14,7 +14,7 @@ class TextImporter : public core::IBookImporter {
     core::ImportOutcome Import(std::string& inputPath) override;
 };
 
-// FictionBook (fb2) and the XML books (xml).
+// VuviderBook (fb2) and the XML books (xml).
 class Fb2Importer : public core::IBookImporter {
   public:
     core::ImportOutcome Import(std::string& inputPath) override;
