@@ -11,6 +11,11 @@ namespace {
 
 using namespace programstart;
 
+// The page's point "x,y" at the middle of the table's second cell.
+const char* const SecondCellCentre =
+    "(function(){var b=document.querySelectorAll('td')[1].getBoundingClientRect(); "
+    "return Math.round(b.left+b.width/2)+','+Math.round(b.top+b.height/2);})()";
+
 class ContextMenusStart : public ProgramStart {};
 
 // A right click on a cell of the view's table pops up the table menu; its
@@ -28,11 +33,7 @@ TEST_F(ContextMenusStart, TableMenuAddsARowAfterTheClickedCell) {
     PointAtView(form, sim);
     webview::WebViewSurface& view = form->BookView();
     std::string r;
-    ASSERT_TRUE(
-        view.Script("(function(){var b=document.querySelectorAll('td')[1]"
-                    ".getBoundingClientRect(); return Math.round(b.left+b.width/2)+','+"
-                    "Math.round(b.top+b.height/2);})()",
-                    &r));
+    ASSERT_TRUE(view.Script(SecondCellCentre, &r));
     const double z = view.View()->GetZoomFactor();
     const wxPoint cell = view.View()->ClientToScreen(
         wxPoint(static_cast<int>(std::atoi(r.c_str()) * z),
@@ -103,11 +104,7 @@ TEST_F(ContextMenusStart, AnItemChosenDuringAWaitOnTheViewRunsAfterIt) {
     Pump([&] { return !form->LoadStepsPending(); });
     webview::WebViewSurface& view = form->BookView();
     std::string r;
-    ASSERT_TRUE(
-        view.Script("(function(){var b=document.querySelectorAll('td')[1]"
-                    ".getBoundingClientRect(); return Math.round(b.left+b.width/2)+','+"
-                    "Math.round(b.top+b.height/2);})()",
-                    &r));
+    ASSERT_TRUE(view.Script(SecondCellCentre, &r));
     mainwin::MainWin().MenuPointX = std::atoi(r.c_str());
     mainwin::MainWin().MenuPointY = std::atoi(r.substr(r.find(',') + 1).c_str());
     using mainwin::ContextMenu;
