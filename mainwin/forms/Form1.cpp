@@ -418,9 +418,22 @@ void Form1::PushCancelState() {
 
 void Form1::OnBookTimer(BookTimer timer) {
     if (closing_) return;
+    if (timer != BookTimer::SelAfterFormat) {
+        bookEvents_->OnTimer(timer);
+        PushCancelState();
+        return;
+    }
+    html::Document* doc = FileDoc();
+    const html::Document::SelectionState before = doc ? doc->Sel : html::Document::SelectionState{};
     bookEvents_->OnTimer(timer);
-    // The reselect after a format is made on the model.
-    if (timer == BookTimer::SelAfterFormat) surface_->ShowModelSelection();
+    // The reselect after a format is made on the model and goes to the view,
+    // unless the format's re-sent blocks carried the selection already: a
+    // selection the user made since then stays.
+    const html::Document::SelectionState& after = doc ? doc->Sel : before;
+    const bool reselected = after.Active != before.Active || after.Start != before.Start ||
+                            after.End != before.End || after.Control != before.Control;
+    if (reselected || surface_->SelectionsGiven() <= selectionsAtFormat_)
+        surface_->ShowModelSelection();
     PushCancelState();
 }
 
@@ -801,8 +814,10 @@ void Form1::SwitchTimerOn(const std::string& timer) {
         TimerReadyState.StartOnce(10);
     else if (timer == "TimerHtwFocus")
         TimerHtwFocus.StartOnce(50);
-    else if (timer == "Timer_SelAfterFormat")
+    else if (timer == "Timer_SelAfterFormat") {
+        selectionsAtFormat_ = surface_->SelectionsGiven();
         bookEvents_->Arm(BookTimer::SelAfterFormat);
+    }
 }
 
 void Form1::FocusBookView() {

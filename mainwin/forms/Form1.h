@@ -205,6 +205,8 @@ class Form1 : public wxFrame,
     bool DesignOffComplete = false;
     bool busy_ = false;
     bool closing_ = false;
+    // The view's count of given selections when a format armed its reselect.
+    int selectionsAtFormat_ = 0;
     std::string DroppedFilePath;
     int readyCount_ = 0;
     int repaints_ = 0;

@@ -68,6 +68,9 @@ class WebViewSurface : public html::LayoutSurface {
     uint64_t SyncedVersion() const { return syncedVersion_; }
     // Shows the model's selection (a text range) in the view.
     bool ShowModelSelection();
+    // How many selections the program has given the page (shown, or carried
+    // with re-sent blocks) since it was loaded.
+    int SelectionsGiven() const { return selectionsGiven_; }
     // Handles the queued book events (the view's edits and selection, and
     // the work handed to AfterWait) unless a command that waited on the view
     // is still running: they then come from the event loop after it.
