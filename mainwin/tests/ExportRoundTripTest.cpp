@@ -42,13 +42,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NoView : public IBookSurface {
-  public:
-    bool HasDocument() override { return true; }
-    bool SwitchDesignOffAndWait(int) override { return true; }
-    void Navigate(const std::string&) override {}
-};
-
 // --- what a book holds, as UTF-8 ---
 
 std::string Squeezed(std::string text) {
@@ -217,7 +210,7 @@ class ExportRoundTrip : public MainwinTest {
     Source Open(const std::string& path) {
         std::string input = path;
         core::Form1().NewFileOpening = true;
-        NoView view;
+        NoBookView view;
         Show_book(input, view);
         Source source;
         source.Html = core::ReadWholeFile(core::CurrentBookFile());

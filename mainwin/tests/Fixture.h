@@ -19,6 +19,15 @@
 
 namespace mainwin::testing {
 
+// A book view that shows nothing: the whole-book routes open their book
+// into the model alone.
+class NoBookView : public IBookSurface {
+  public:
+    bool HasDocument() override { return true; }
+    bool SwitchDesignOffAndWait(int) override { return true; }
+    void Navigate(const std::string&) override {}
+};
+
 // A program folder of its own, default settings and the main window's state
 // reset; messages are collected instead of shown.
 class MainwinTest : public ::testing::Test {

@@ -25,13 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NoIliadView : public IBookSurface {
-  public:
-    bool HasDocument() override { return true; }
-    bool SwitchDesignOffAndWait(int) override { return true; }
-    void Navigate(const std::string&) override {}
-};
-
 // The words of a text, tags, entities and soft hyphens taken out, in lower
 // case.
 std::map<std::string, int> IliadWordCounts(std::string text) {
@@ -95,7 +88,7 @@ class IliadCorpus : public MainwinTest {
     }
     void MakeIliadOf(std::string input, const std::vector<std::string>& notes) {
         core::Form1().NewFileOpening = true;
-        NoIliadView view;
+        NoBookView view;
         Show_book(input, view);
         std::string html = core::ReadWholeFile(core::CurrentBookFile());
         ASSERT_FALSE(html.empty());
@@ -149,7 +142,7 @@ TEST_F(IliadCorpus, TheWebPageOfANovelHoldsItsPicturesOnTheIliadPage) {
             ""));
     std::string input = core::JoinPath(book, "katrine.htm");
     core::Form1().NewFileOpening = true;
-    NoIliadView view;
+    NoBookView view;
     Show_book(input, view);
     // The pictures the book holds (a tag whose picture was missing has none).
     const std::string html = core::ReadWholeFile(core::CurrentBookFile());

@@ -22,13 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NoLitView : public IBookSurface {
-  public:
-    bool HasDocument() override { return true; }
-    bool SwitchDesignOffAndWait(int) override { return true; }
-    void Navigate(const std::string&) override {}
-};
-
 // Words as a reader counts them, lower-cased ASCII letters and digits and any
 // other character above 127 (UTF-8).
 std::multiset<std::string> LitWords(const std::string& utf8) {
@@ -107,7 +100,7 @@ class LitCorpus : public MainwinTest {
     std::string OpenBook(const std::string& name) {
         std::string input = core::FromFsPath((fs::path(FC_CORPUS_DIR) / name).string());
         core::Form1().NewFileOpening = true;
-        NoLitView view;
+        NoBookView view;
         Show_book(input, view);
         return core::ReadWholeFile(core::CurrentBookFile());
     }

@@ -27,13 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NoView : public IBookSurface {
-  public:
-    bool HasDocument() override { return true; }
-    bool SwitchDesignOffAndWait(int) override { return true; }
-    void Navigate(const std::string&) override {}
-};
-
 std::string Hash(const std::string& bytes) {
     uint64_t h = 14695981039346656037ull;
     for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
@@ -85,7 +78,7 @@ class WriterGolden : public MainwinTest {
         fs::copy_file(corpus, path, fs::copy_options::overwrite_existing);
         std::string input = core::FromFsPath(path.string());
         core::Form1().NewFileOpening = true;
-        NoView view;
+        NoBookView view;
         Show_book(input, view);
         return !core::CurrentBookFile().empty();
     }
