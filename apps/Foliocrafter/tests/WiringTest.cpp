@@ -19,6 +19,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
 #include "core/Paths.h"
+#include "core/PassedIn.h"
 #include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
@@ -178,6 +179,15 @@ TEST_F(RealStart, BindsEverySlotOfTheBuiltFolders) {
             EXPECT_NE(it->second.Why, nullptr)
                 << slot->Name() << ": its folder " << slot->Folder() << " exists; bind it";
     }
+}
+
+// Every interface a lower folder hands its work through has its implementer
+// after the start-up; one left out would turn its calls into error-log lines.
+TEST_F(RealStart, PassesInAnImplementerOfEveryInterface) {
+    for (const core::PassedInBase* holder : core::PassedInInterfaces())
+        EXPECT_TRUE(holder->IsPassedIn())
+            << holder->Name() << " (implemented in " << holder->Folder()
+            << ") has nothing passed in after the start-up";
 }
 
 // The opening reaches an importer for every extension it takes; the formats
