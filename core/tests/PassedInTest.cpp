@@ -16,7 +16,9 @@ namespace {
 class IShelf {
   public:
     virtual ~IShelf() = default;
-    virtual std::string Title(int) { return core::NotPassedIn<std::string>("IShelf.Title", "bookdoc"); }
+    virtual std::string Title(int) {
+        return core::NotPassedIn<std::string>("IShelf.Title", "bookdoc");
+    }
     virtual bool Tidy() { return core::NotPassedIn<bool>("IShelf.Tidy", "bookdoc"); }
     // A call the caller can go on without: no line.
     virtual int Count() { return 0; }
@@ -29,18 +31,18 @@ class Shelf : public IShelf {
     int Count() override { return 3; }
 };
 
-bool Listed(const core::PassedInBase* holder) {
+bool HolderListed(const core::PassedInBase* holder) {
     const auto& all = core::PassedInInterfaces();
     return std::find(all.begin(), all.end(), holder) != all.end();
 }
 
-std::string Log() {
+std::string PassedInLog() {
     return core::ReadWholeFile(core::Core().ErrorLogFile);
 }
 
 TEST(PassedIn, CallsReachTheImplementerPassedIn) {
     core::PassedIn<IShelf> holder{"IShelf", "bookdoc"};
-    EXPECT_TRUE(Listed(&holder));
+    EXPECT_TRUE(HolderListed(&holder));
     EXPECT_EQ(holder.Name(), std::string("IShelf"));
     EXPECT_EQ(holder.Folder(), std::string("bookdoc"));
     EXPECT_FALSE(holder.IsPassedIn());
@@ -58,9 +60,9 @@ TEST(PassedIn, HolderLeavesTheListWhenItEnds) {
     {
         core::PassedIn<IShelf> holder{"IShelf", "bookdoc"};
         seen = &holder;
-        EXPECT_TRUE(Listed(seen));
+        EXPECT_TRUE(HolderListed(seen));
     }
-    EXPECT_FALSE(Listed(seen));
+    EXPECT_FALSE(HolderListed(seen));
 }
 
 // Without an implementer the calls fail; a person's action that reached one
@@ -69,13 +71,13 @@ TEST(PassedIn, CallWithoutImplementerReportsOnceInAPersonsAction) {
     core::TempProgramFolder dir;
     core::PassedIn<IShelf> holder{"IShelf", "bookdoc"};
     EXPECT_EQ(holder->Title(1), "");
-    EXPECT_EQ(Log(), "");
+    EXPECT_EQ(PassedInLog(), "");
     core::PersonAction action;
     EXPECT_EQ(holder->Title(1), "");
     EXPECT_FALSE(holder->Tidy());
     EXPECT_EQ(holder->Title(2), "");
     EXPECT_EQ(holder->Count(), 0);
-    const std::string log = Log();
+    const std::string log = PassedInLog();
     EXPECT_NE(log.find("service not bound: IShelf.Title (filled by bookdoc)"), std::string::npos);
     EXPECT_NE(log.find("service not bound: IShelf.Tidy (filled by bookdoc)"), std::string::npos);
     EXPECT_EQ(log.find("IShelf.Title"), log.rfind("IShelf.Title")) << log;
