@@ -10,10 +10,14 @@
 
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
+
+#include "core/TempProgramFolder.h"
+#include "platform/winapi/FileSystem.h"
 
 extern char** environ;
 
@@ -90,6 +94,15 @@ inline pid_t StartDisplay() {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     setenv("DISPLAY", display.c_str(), 1);
     return pid;
+}
+
+// Ends a measured run at once, without the engine's slow and crash-prone end,
+// taking its temporary program folder away first (the quick exit runs no
+// destructor, and every run would leave its folder behind).
+[[noreturn]] inline void ExitRun(const core::TempProgramFolder& folder, int status) {
+    std::fflush(stdout);
+    winapi::RemoveTree(folder.Fs());
+    std::_Exit(status);
 }
 
 }  // namespace viewruns

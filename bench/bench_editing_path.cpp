@@ -9,6 +9,7 @@
 // virtual display.
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -64,17 +65,44 @@ bool Pump(const std::function<bool()>& pred, int ms = 300000) {
 }
 
 // One step: the seconds until the model has it and until the view shows it
-// (the view asked for its layout), with the figure before the mend.
+// (the view asked for its layout), with the figure before the mend. Of the
+// time until the model has it, "engine" is the wait for the view's answers
+// (the engine parsing and laying out what it was sent) and "beyond" the rest,
+// the program's own part; "cpu" is the program's processor time in the step
+// (the engine runs in a process of its own), which the machine's other load
+// hardly changes.
 struct Step {
     const char* Name;
     const char* Before;
-    double Model = 0, Shown = 0;
+    double Model = 0, Shown = 0, Engine = 0, Cpu = 0;
     bool Ok = false;
 };
 
+double ProcessorSeconds() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+           static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+}
+
+// The engine's wait and the processor time from its making to Stop().
+class Meter {
+  public:
+    explicit Meter(mainwin::Form1* form)
+        : form_(form), waited_(form->BookView().WaitedSeconds()), cpu_(ProcessorSeconds()) {}
+    void Stop(Step& s) const {
+        s.Engine = form_->BookView().WaitedSeconds() - waited_;
+        s.Cpu = ProcessorSeconds() - cpu_;
+    }
+
+  private:
+    mainwin::Form1* form_;
+    double waited_, cpu_;
+};
+
 void Print(const Step& s) {
-    std::printf("%-34s %8.2f s %12.2f s   %s%s\n", s.Name, s.Model, s.Shown, s.Before,
-                s.Ok ? "" : "   (FAILED)");
+    std::printf("%-34s %8.2f s %12.2f s %8.2f s %8.2f s %7.2f s   %s%s\n", s.Name, s.Model, s.Shown,
+                s.Engine, s.Model - s.Engine, s.Cpu, s.Before, s.Ok ? "" : "   (FAILED)");
 }
 
 // Waits until the view holds the model's blocks and has laid them out.
@@ -121,6 +149,7 @@ Step SelectAll(mainwin::Form1* form) {
     Step s{"Ctrl+A (until idle)", "2.4-5.9 s"};
     html::Document* doc = form->FileDoc();
     const int end = html::CreateTextRange(doc).End();
+    const Meter meter(form);
     const auto start = std::chrono::steady_clock::now();
     form->BookView().Script("document.execCommand('selectAll'); 'ok'");
     s.Shown = SecondsSince(start);
@@ -130,6 +159,7 @@ Step SelectAll(mainwin::Form1* form) {
            }) &&
            Idle(form);
     s.Model = SecondsSince(start);
+    meter.Stop(s);
     return s;
 }
 
@@ -139,9 +169,11 @@ Step BoldOverAll(mainwin::Form1* form, bool again) {
     Step s{again ? "bold over all again (takes it away)" : "bold over all (Ctrl+B)",
            again ? "95 s (and changed nothing)" : "7.9 s (and every title lost its bold)"};
     html::Document* doc = form->FileDoc();
+    const Meter meter(form);
     const auto start = std::chrono::steady_clock::now();
     mainwin::RunCommand({"FormatSelectedText", {"bold"}});
     s.Model = SecondsSince(start);
+    meter.Stop(s);
     s.Ok = ViewShowsTheModel(form);
     s.Shown = SecondsSince(start);
     const std::string body = doc->Body()->InnerHtml();
@@ -166,9 +198,11 @@ Step ReplaceAll(mainwin::Form1* form, const char* find, const char* by, const ch
     window->ClickNewSearch();
     window->FindCB->ChangeValue(find);
     window->ReplaceCB->ChangeValue(by);
+    const Meter meter(form);
     const auto start = std::chrono::steady_clock::now();
     Click(window->ReplaceAllB);
     s.Model = SecondsSince(start);
+    meter.Stop(s);
     s.Ok = ViewShowsTheModel(form) && window->ReportL->GetValue().StartsWith("Found: ");
     s.Shown = SecondsSince(start);
     std::printf("  (%s: %s)\n", name, std::string(window->ReportL->GetValue().utf8_str()).c_str());
@@ -176,7 +210,7 @@ Step ReplaceAll(mainwin::Form1* form, const char* find, const char* by, const ch
     return s;
 }
 
-Step Save(mainwin::Form1* form) {
+Step Save(mainwin::Form1*) {
     Step s{"save", "0.5 s"};
     const auto start = std::chrono::steady_clock::now();
     s.Ok = mainwin::RunCommand({"SaveCurrentHTML", {}});
@@ -202,8 +236,8 @@ int RunPath() {
     if (!StartWx("bench_editing_path")) return 1;
     core::TempProgramFolder folder;
     mainwin::Form1* form = nullptr;
-    std::printf("%zu MB book, %-23s %10s %14s   %s\n", BookBytes >> 20, "step", "model",
-                "view shows it", "before the mend");
+    std::printf("%zu MB book, %-23s %10s %14s %10s %10s %9s   %s\n", BookBytes >> 20, "step",
+                "model", "view shows it", "engine", "beyond", "cpu", "before the mend");
     Step steps[] = {Open(form, folder),
                     SelectAll(form),
                     BoldOverAll(form, false),
@@ -217,9 +251,8 @@ int RunPath() {
         Print(s);
         if (!s.Ok) failed = 1;
     }
-    std::fflush(stdout);
     core::Instances().Release();
-    std::_Exit(failed);
+    viewruns::ExitRun(folder, failed);
 }
 
 // The engine alone: a bare view loads the same book as a plain page.
@@ -251,8 +284,7 @@ int RunBare() {
         "engine alone (bare view, the book as a plain page): %.2f s to the painted text, %.2f s "
         "to the whole book laid out%s\n",
         shown, SecondsSince(start), whole ? "" : " (FAILED)");
-    std::fflush(stdout);
-    std::_Exit(whole ? 0 : 1);
+    viewruns::ExitRun(folder, whole ? 0 : 1);
 }
 
 // This program started again in a mode; its exit status.

@@ -92,8 +92,7 @@ int RunKyr(size_t size) {
     wxImage shot;
     const bool painted = ready && form->View().CapturePage({0, 0, 64, 64}, shot, 60000);
     std::printf("%.3f %d\n", SecondsSince(start), painted ? 1 : 0);
-    std::fflush(stdout);
-    std::_Exit(0);
+    viewruns::ExitRun(folder, 0);
 }
 
 // The engine alone on the same source-view page, from a fresh view to the
@@ -120,8 +119,7 @@ int RunBare(size_t size) {
     const bool painted = webview::WebViewSurface::PumpUntil([&] { return loaded; }, 120000) &&
                          webview::CaptureView(view, {0, 0, 64, 64}, shot, 60000);
     std::printf("%.3f %d\n", SecondsSince(start), painted ? 1 : 0);
-    std::fflush(stdout);
-    std::_Exit(0);
+    viewruns::ExitRun(folder, 0);
 }
 
 // The median of three fresh runs; a negative figure when one did not paint.

@@ -44,9 +44,8 @@ int RunOnce(size_t size, bool whole) {
     form->Close();
     const bool closed = webview::WebViewSurface::PumpUntil([&] { return !window; }, 120000);
     std::printf("%.3f %d\n", viewruns::SecondsSince(start), up && closed ? 1 : 0);
-    std::fflush(stdout);
     core::Instances().Release();
-    std::_Exit(0);
+    viewruns::ExitRun(folder, 0);
 }
 
 struct Figure {

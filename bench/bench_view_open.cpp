@@ -119,9 +119,8 @@ int RunOnce(size_t size) {
     std::printf("%.3f %ld %ld %d %.3f %ld\n", seconds, ResidentKb(getpid()),
                 TreeResidentKb(getpid()), painted ? 1 : 0, wholeSeconds,
                 StatusKb(getpid(), "RssAnon:"));
-    std::fflush(stdout);
     core::Instances().Release();
-    std::_Exit(0);
+    viewruns::ExitRun(folder, 0);
 }
 
 // The engine alone, in this process: a bare web view loads the book as a
@@ -152,8 +151,7 @@ int RunBare(size_t size) {
     const bool whole = painted && RunScript(view, "document.body.scrollHeight");
     std::printf("%.3f %.3f %.3f %d\n", viewSeconds, seconds, whole ? SecondsSince(start) : 0,
                 painted ? 1 : 0);
-    std::fflush(stdout);
-    std::_Exit(0);
+    viewruns::ExitRun(folder, 0);
 }
 
 struct Figures {

@@ -533,7 +533,10 @@ bool WebViewSurface::Await(const std::string& js, std::string* result, int timeo
     inScript_ = true;
     bool answered = true;
     ++ViewWaitDepth();
+    const auto began = std::chrono::steady_clock::now();
     const bool ok = RunViewScript(view_, js, result, timeoutMs, &answered);
+    waitedSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     if (--ViewWaitDepth() == 0 && !WorkAfterViewWaits().empty() && wxTheApp)
         wxTheApp->CallAfter([] { RunWorkAfterViewWaits(); });
     inScript_ = false;

@@ -110,6 +110,9 @@ class WebViewSurface : public html::LayoutSurface {
     bool Waiting() const { return inScript_ || pageLoading_; }
     // Scripts of this surface that got no answer in time.
     int TimedOutScripts() const { return timedOut_; }
+    // The seconds spent waiting for the view's answers since the surface was
+    // made: what the engine took of a command (the benchmarks report it apart).
+    double WaitedSeconds() const { return waitedSeconds_; }
 
     const ViewSelection& Selection() const { return selection_; }
     // Edits of the view that the model has taken.
@@ -248,6 +251,7 @@ class WebViewSurface : public html::LayoutSurface {
     bool flushPosted_ = false;
     bool closing_ = false;
     int timedOut_ = 0;
+    double waitedSeconds_ = 0;
     int scriptTimeoutMs_ = ScriptTimeoutMs;
     // Scroll position of the last metrics read, for a closing window.
     int lastScrollTop_ = 0, lastScrollLeft_ = 0;
