@@ -523,6 +523,10 @@ void Form1::OnSyncTimer(wxTimerEvent&) {
     // A closing window starts no script: the engine's nested loop would delete
     // the window, and the view with it, under the running call.
     if (closing_) return;
+    // A composite command that lets events in while it runs (a replace all
+    // serves its stop button) is not yet done: the view gets its changes in
+    // one piece when it ends, not the whole book again at every tick.
+    if (FileDoc() && FileDoc()->InStep()) return;
     // Changes that commands made on the model reach the view.
     surface_->SyncToView();
 }

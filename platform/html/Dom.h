@@ -495,6 +495,8 @@ class Document : public EventTarget {
     // Groups the changes of a composite command into one step.
     void BeginStep();
     void EndStep();
+    // A composite command is changing the document (its step is open).
+    bool InStep() const { return stepDepth_ > 0; }
     // A passing change kept out of the undo history (a mark the program sets
     // and takes away again): its changes are recorded apart, and taking it
     // back restores the tree exactly, so that the history's steps still find

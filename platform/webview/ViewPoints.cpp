@@ -1,6 +1,7 @@
 #include "platform/webview/ViewPoints.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/winapi/CodePages.h"
 
@@ -39,10 +40,31 @@ std::vector<Item> ItemsOf(const html::Element& e) {
     return items;
 }
 
-int BlockIndex(const std::vector<html::Node*>& blocks, const html::Node* n) {
-    auto it = std::find(blocks.begin(), blocks.end(), n);
-    return it == blocks.end() ? -1 : static_cast<int>(it - blocks.begin());
-}
+// The index of a node among the top blocks, -1 when it is none. A point
+// between blocks walks every child of the body, so a long book's blocks are
+// looked up in a table made at the first lookup, not searched one by one.
+class BlockIndex {
+  public:
+    explicit BlockIndex(const std::vector<html::Node*>& blocks) : blocks_(blocks) {}
+    int operator()(const html::Node* n) const {
+        if (blocks_.size() <= SearchedDirectly) {
+            auto it = std::find(blocks_.begin(), blocks_.end(), n);
+            return it == blocks_.end() ? -1 : static_cast<int>(it - blocks_.begin());
+        }
+        if (table_.empty()) {
+            table_.reserve(blocks_.size());
+            for (size_t i = 0; i < blocks_.size(); ++i)
+                table_.emplace(blocks_[i], static_cast<int>(i));
+        }
+        auto it = table_.find(n);
+        return it == table_.end() ? -1 : it->second;
+    }
+
+  private:
+    static constexpr size_t SearchedDirectly = 32;
+    const std::vector<html::Node*>& blocks_;
+    mutable std::unordered_map<const html::Node*, int> table_;
+};
 
 // A malformed byte is one unit, as the engine shows it.
 int UnitsOf(char32_t cp) {
@@ -87,10 +109,10 @@ Inner InnerPoint(const html::Element& e, size_t child, int units, bool inText) {
 
 // The item index of each element from `from` up to its top block, top first;
 // false when no top block holds it.
-bool PathToBlock(const html::Node* from, const std::vector<html::Node*>& blocks, ViewPoint& out) {
+bool PathToBlock(const html::Node* from, const BlockIndex& blockIndex, ViewPoint& out) {
     std::vector<int> up;
     for (const html::Node* x = from; x; x = x->Parent()) {
-        const int top = BlockIndex(blocks, x);
+        const int top = blockIndex(x);
         if (top >= 0) {
             out = {top};
             out.insert(out.end(), up.rbegin(), up.rend());
@@ -107,15 +129,15 @@ bool PathToBlock(const html::Node* from, const std::vector<html::Node*>& blocks,
 // The number of top blocks before child `child` of a container of them (the
 // body, or a container the view opens up); false when e is not one.
 bool BlocksBefore(const html::Element& container, const html::Element& e, size_t child,
-                  const std::vector<html::Node*>& blocks, int& count) {
+                  const BlockIndex& blockIndex, int& count) {
     const auto& kids = container.ChildNodes();
     for (size_t i = 0; i <= kids.size(); ++i) {
         if (&container == &e && i == child) return true;
         if (i == kids.size()) break;
-        if (BlockIndex(blocks, kids[i]) >= 0)
+        if (blockIndex(kids[i]) >= 0)
             ++count;
         else if (kids[i]->IsElement() &&
-                 BlocksBefore(*kids[i]->AsElement(), e, child, blocks, count))
+                 BlocksBefore(*kids[i]->AsElement(), e, child, blockIndex, count))
             return true;
     }
     return false;
@@ -172,7 +194,8 @@ size_t ByteOfUtf16(std::string_view s, int units) {
 bool ToViewPoint(const html::DomPoint& p, const std::vector<html::Node*>& blocks, ViewPoint& out) {
     const html::Node* n = p.node;
     if (!n) return false;
-    const int top = BlockIndex(blocks, n);
+    const BlockIndex blockIndex(blocks);
+    const int top = blockIndex(n);
     if (n->IsText() && top >= 0) {
         out = {top, Utf16Units(n->Data(), p.offset)};
         return true;
@@ -182,14 +205,14 @@ bool ToViewPoint(const html::DomPoint& p, const std::vector<html::Node*>& blocks
     Inner in = n->IsText() ? InnerPoint(*e, static_cast<size_t>(n->IndexInParent()),
                                         Utf16Units(n->Data(), p.offset), true)
                            : InnerPoint(*e, p.offset, 0, false);
-    if (PathToBlock(e, blocks, out)) {
+    if (PathToBlock(e, blockIndex, out)) {
         out.insert(out.end(), in.path.begin(), in.path.end());
         out.push_back(in.offset);
         return true;
     }
     html::Element* body = BodyOf(e);
     int before = 0;
-    if (!body || !BlocksBefore(*body, *e, p.offset, blocks, before)) return false;
+    if (!body || !BlocksBefore(*body, *e, p.offset, blockIndex, before)) return false;
     out = {before};
     return true;
 }

@@ -614,6 +614,38 @@ TEST(ViewPoints, ModelPointsAndTheViewsNamesForThem) {
         EXPECT_FALSE(webview::FromViewPoint(v, blocks, doc.Body(), none));
 }
 
+// A long book's points: the blocks are found by table, among a container the
+// view opens up and after it, as in a short one.
+TEST(ViewPoints, PointsOfALongBookNameTheirBlocks) {
+    std::string html = "<BODY>";
+    for (int i = 0; i < 100; ++i) html += "<P>p" + std::to_string(i) + "</P>";
+    html += "<DIV><P>in</P></DIV>tail</BODY>";
+    html::Document doc;
+    doc.Load(html, 1251);
+    const std::vector<html::Node*> blocks = webview::WebViewSurface::TopBlocks(doc);
+    ASSERT_GT(blocks.size(), 100u);
+    html::Node* p70 = doc.Body()->ChildNodes()[70]->AsElement()->ChildNodes()[0];
+    const size_t afterAll = doc.Body()->ChildNodes().size();
+    struct Case {
+        html::DomPoint model;
+        webview::ViewPoint view;
+    };
+    const Case cases[] = {
+        {{p70, 2}, {70, 0, 2}},
+        {{doc.Body(), 70}, {70}},
+        {{doc.Body(), afterAll}, {static_cast<int>(blocks.size())}},
+    };
+    for (const Case& c : cases) {
+        webview::ViewPoint v;
+        ASSERT_TRUE(webview::ToViewPoint(c.model, blocks, v));
+        EXPECT_EQ(v, c.view);
+        html::DomPoint back;
+        ASSERT_TRUE(webview::FromViewPoint(c.view, blocks, doc.Body(), back));
+        EXPECT_EQ(back.node, c.model.node);
+        EXPECT_EQ(back.offset, c.model.offset);
+    }
+}
+
 TEST(JsonArray, ReadsStringsNumbersAndEscapes) {
     auto v =
         webview::ParseJsonArray(R"(["edit", 3, 0, "h<DIV>\"a\"\\\n\u0416\ud83d\ude00</DIV>"])");
