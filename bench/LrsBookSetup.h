@@ -13,6 +13,7 @@
 #include "hyphen/LetterClasses.h"
 #include "lrf/LayoutMetrics.h"
 #include "lrf/LrfState.h"
+#include "lrf/tests/FixtureBookServices.h"
 #include "lrf/tests/FixtureSettings.h"
 #include "lrf/tests/SwtFixture.h"
 
@@ -38,12 +39,13 @@ class LrsBookSetup {
         s.LrfPageFooters = 1;
         s.ParIndent = 2;
         lrf::ResetLrf();
-        lrf::Hooks().CurrentCodePage.Bind([] { return 1251; });
+        lrftest::UseFixtureBook();
+        lrftest::FixtureBook().CodePage = 1251;
         hyphen::SetHyphenationAlphabetFor("Russian");
         lrf::PrepareLrsLayout();
     }
     ~LrsBookSetup() {
-        lrf::ResetLrfHooks();
+        lrftest::EndFixtureBook();
         lrf::ResetLrf();
         hyphen::ResetAlphabet();
     }

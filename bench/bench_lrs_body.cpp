@@ -61,20 +61,27 @@ std::string MakeBook(int megabytes) {
     return book + "</BODY></HTML>";
 }
 
+// A book without a kept description page.
+class NoDescription : public lrf::ILrsBodyParts {
+  public:
+    void AddFb2DescriptionPage(std::string&) override {}
+};
+
 // The benchmark book with page heads chosen in the export window and links
 // off.
 class BookSetup {
   public:
     BookSetup() {
         core::Settings().LrfLinks = 0;
-        lrf::BodyHooks().AddFb2DescriptionPage.Bind([](std::string&) {});
+        lrf::LrsBodyParts().Use(&parts_);
     }
-    ~BookSetup() { lrf::ResetLrsBodyHooks(); }
+    ~BookSetup() { lrf::LrsBodyParts().Use(nullptr); }
     BookSetup(const BookSetup&) = delete;
     BookSetup& operator=(const BookSetup&) = delete;
 
   private:
     lrfbench::LrsBookSetup book_;
+    NoDescription parts_;
 };
 
 std::string WriteBody(const std::string& book) {
@@ -188,7 +195,6 @@ void BM_AdvancedExportToTmpLrs(benchmark::State& state) {
     core::Settings().LrfLinks = 1;
     core::Settings().LrfValidateFailed = 0;
     core::Settings().LrfAutoLoadBook = 0;
-    lrf::BuildHooks().ShowMessage = [](const std::string&) {};
     const int mb = static_cast<int>(state.range(0));
     const std::string folder = core::Core().ProgramFolder;
     core::CurrentBookFile() = core::JoinPath(folder, "book.html0");
@@ -222,7 +228,6 @@ void BM_AdvancedExportToTmpLrs(benchmark::State& state) {
     state.counters["peak MB"] = peak / (1 << 20);
     state.counters["peak/book"] = peak / static_cast<double>(bookBytes);
     core::CurrentBookFile().clear();
-    lrf::ResetBuildHooks();
 }
 BENCHMARK(BM_AdvancedExportToTmpLrs)->Arg(1)->Arg(5)->Iterations(3)->Unit(benchmark::kMillisecond);
 

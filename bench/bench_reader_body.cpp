@@ -74,7 +74,6 @@ void BM_ReaderExportSource(benchmark::State& state) {
     core::SetDefaultReaderStyles();
     core::ReaderRecords().ReaderOptions = core::ReaderRecords().ReaderOptionsDefault;
     core::ReaderRecords().ReaderStyles = core::ReaderRecords().ReaderStylesDefault;
-    lrf::BuildHooks().ShowMessage = [](const std::string&) {};
     core::CurrentBookFile() = folder / "book.html0";
     const std::string book = MakeBook(static_cast<int>(state.range(0)));
     core::WriteWholeFile(core::CurrentBookFile(), "<HTML><BODY>\r\n" + book + "</BODY></HTML>");
@@ -84,7 +83,6 @@ void BM_ReaderExportSource(benchmark::State& state) {
         reader2::MakeReaderBook(request, {});
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * book.size()));
-    lrf::ResetBuildHooks();
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ HeadTexts CollectHeadTexts(const LrfExportRequest& boxes) {
     t.Author = Trimmed(boxes.Author);
     t.Genre = Trimmed(boxes.Genre);
     FillHeadDefaults(t.Title, t.Author, t.Genre);
-    t.FreeText = Hooks().AnnotationText();
-    t.Language = Hooks().BookLanguageCode();
+    t.FreeText = BookServices()->AnnotationText();
+    t.Language = BookServices()->BookLanguageCode();
     t.BookId = MakeLrsBookId(Trimmed(boxes.BookId));
     t.PageCount = s.LrsPageNumber >= 1 ? std::to_string(s.LrsPageNumber) : "";
     return t;
@@ -165,7 +165,7 @@ void AddLastPageTocLabel(const std::string& bookText) {
 
 void PutLrsThumbnail(const std::string& coverPicturePath, const std::string& workFsFolder) {
     namespace fs = std::filesystem;
-    if (Hooks().MakeLrfThumbnail(coverPicturePath)) return;
+    if (BookServices()->MakeLrfThumbnail(coverPicturePath)) return;
     std::string from =
         core::ToFsPath(core::JoinPath(core::Globals().VarnelToolsFolder, LrfThumbnailFile));
     std::error_code ec;
@@ -182,7 +182,7 @@ std::string WriteLrsBookInformation(const LrsHeadRequest& request) {
         AddFirstPageTocLabel(request.FrontPage);
     text += ContentsElement(request.NoContents);
     text += std::string(CrLf) + "</BookInformation>" + CrLf + "<Main>" + CrLf + CrLf;
-    return textlib::CodePageToUtf16(text, Hooks().CurrentCodePage(), true);
+    return textlib::CodePageToUtf16(text, BookServices()->CurrentCodePage(), true);
 }
 
 }  // namespace lrf

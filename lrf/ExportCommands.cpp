@@ -8,6 +8,7 @@
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "lrf/LrfState.h"
@@ -16,13 +17,21 @@
 namespace lrf {
 namespace {
 
-using WriterSlot = core::ServiceSlot<void(LrfExportRequest&)>;
+// The name of the writer of a style, for the log of a make without writers.
+const char* WriterName(const std::string& style) {
+    if (style == "very simple") return "ILrfWriters.MakeVerySimpleLrf";
+    if (style == "simple") return "ILrfWriters.MakeSimpleLrf";
+    return "ILrfWriters.MakeAdvancedLrf";
+}
 
-WriterSlot& WriterOfStyle(const std::string& style) {
-    ExportHooks& h = ExportHook();
-    if (style == "very simple") return h.MakeVerySimpleLrf;
-    if (style == "simple") return h.MakeSimpleLrf;
-    return h.MakeAdvancedLrf;
+void Write(const std::string& style, LrfExportRequest& request) {
+    ILrfWriters& writers = *LrfWriters();
+    if (style == "very simple")
+        writers.MakeVerySimpleLrf(request);
+    else if (style == "simple")
+        writers.MakeSimpleLrf(request);
+    else
+        writers.MakeAdvancedLrf(request);
 }
 
 // The export's request: the values of the window's boxes that the writers read.
@@ -40,10 +49,10 @@ LrfExportRequest RequestFromWindow(const LrfExportControls& c,
     return b;
 }
 
-void RunWriter(WriterSlot& writer, LrfExportRequest& request) {
+void RunWriter(const std::string& style, LrfExportRequest& request) {
     const core::ExportRun run;
     try {
-        writer(request);
+        Write(style, request);
     } catch (const std::exception& e) {
         core::WriteErrorLog(std::string("LRF book not made: ") + e.what());
     }
@@ -65,18 +74,14 @@ void ResetLrfExport() {
     LrfExport() = LrfExportState{};
 }
 
-ExportHooks& ExportHook() {
-    static ExportHooks hooks;
-    return hooks;
+core::PassedIn<ILrfWriters>& LrfWriters() {
+    static core::PassedIn<ILrfWriters> holder{"ILrfWriters", "lrf"};
+    return holder;
 }
 
 namespace {
-[[maybe_unused]] const bool ExportHookListed = core::ListSlotsAtStart(&ExportHook);
+[[maybe_unused]] const bool LrfWritersListed = core::ListSlotsAtStart(&LrfWriters);
 }  // namespace
-
-void ResetExportHooks() {
-    ExportHook() = ExportHooks{};
-}
 
 MakeResult MakeLrfBook(bool test, LrfExportControls& c, std::string& coverPicturePath) {
     MakeResult result;
@@ -90,13 +95,12 @@ MakeResult MakeLrfBook(bool test, LrfExportControls& c, std::string& coverPictur
     StoreLrfSettingsFromControls(c);
     LrfExportRequest request = RequestFromWindow(c, coverPicturePath);
     request.TestBook = test;
-    WriterSlot& writer = WriterOfStyle(result.Style);
-    if (!writer.CanServe()) {
-        core::WriteErrorLog(std::string("no writer for the LRF book: ") + writer.Name());
+    if (!LrfWriters().IsPassedIn()) {
+        core::WriteErrorLog(std::string("no writer for the LRF book: ") + WriterName(result.Style));
         result.Outcome = MakeOutcome::NotAvailable;
         return result;
     }
-    RunWriter(writer, request);
+    RunWriter(result.Style, request);
     coverPicturePath = request.CoverPicturePath;
     return result;
 }

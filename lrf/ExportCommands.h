@@ -1,12 +1,11 @@
 #pragma once
 // The commands of the LRF export window: make and test book, the clean-up of
 // the default output folder and the converter ticker, with the state they
-// share with the writers. The book writers and the main window's name
-// services are reached through the slots of ExportHooks.
+// share with the writers. The book writers are reached through ILrfWriters.
 #include <cstdint>
 #include <string>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 #include "lrf/ExportDialog.h"
 #include "lrf/LrfState.h"
 
@@ -24,23 +23,23 @@ struct LrfExportState {
 LrfExportState& LrfExport();
 void ResetLrfExport();
 
-struct ExportHooks {
-    // The three book writers; each gets the export's request (its cover
-    // picture path may change on the way).
-    core::ServiceSlot<void(LrfExportRequest& request)> MakeVerySimpleLrf{
-        "LrfExportHooks.MakeVerySimpleLrf", "lrf"};
-    core::ServiceSlot<void(LrfExportRequest& request)> MakeSimpleLrf{"LrfExportHooks.MakeSimpleLrf",
-                                                                     "lrf"};
-    core::ServiceSlot<void(LrfExportRequest& request)> MakeAdvancedLrf{
-        "LrfExportHooks.MakeAdvancedLrf", "lrf"};
-    // The export windows' output path (folder\name.extension) from the
-    // title alone; empty boxes become "untitled" and "unknown".
-    core::ServiceSlot<std::string(std::string& title, std::string& author,
-                                  const std::string& folder, bool dropGuillemets)>
-        MakeOutputFileName{"LrfExportHooks.MakeOutputFileName", "mainwin"};
+// The three book writers, one per style; each gets the export's request
+// (its cover picture path may change on the way). Passed in at start-up;
+// while none is, a make says the writer is not available.
+class ILrfWriters {
+  public:
+    virtual ~ILrfWriters() = default;
+    virtual void MakeVerySimpleLrf(LrfExportRequest&) {
+        core::NotPassedIn("ILrfWriters.MakeVerySimpleLrf", "lrf");
+    }
+    virtual void MakeSimpleLrf(LrfExportRequest&) {
+        core::NotPassedIn("ILrfWriters.MakeSimpleLrf", "lrf");
+    }
+    virtual void MakeAdvancedLrf(LrfExportRequest&) {
+        core::NotPassedIn("ILrfWriters.MakeAdvancedLrf", "lrf");
+    }
 };
-ExportHooks& ExportHook();
-void ResetExportHooks();
+core::PassedIn<ILrfWriters>& LrfWriters();
 
 enum class MakeOutcome { Made, NotAvailable, Busy };
 struct MakeResult {

@@ -326,8 +326,12 @@ void PicturesClicked(LrfExportControls& c) {
 
 void MakeLrfOutputName(LrfExportControls& c, bool atRefresh) {
     std::string title = c.BookTitleB.Text, author = c.BookAuthorB.Text;
-    const std::string path = ExportHook().MakeOutputFileName(
-        title, author, core::Settings().LrfOutputFolder, !atRefresh);
+    bookdoc::StringTextBox titleBox(title), authorBox(author);
+    const std::string path = mainwin::MakeEbookFileName({.Title = titleBox,
+                                                         .Author = authorBox,
+                                                         .Extension = "lrf",
+                                                         .Folder = core::Settings().LrfOutputFolder,
+                                                         .DropGuillemets = !atRefresh});
     c.BookTitleB.Text = title;
     c.BookAuthorB.Text = author;
     if (!path.empty()) c.FileSavedB.Text = path;

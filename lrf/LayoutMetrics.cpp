@@ -34,7 +34,7 @@ std::string ActiveWidthTable() {
 }
 
 int32_t CodePageBlockOffset(const WidthTableRecord& h) {
-    int32_t codePage = Hooks().CurrentCodePage();
+    int32_t codePage = BookServices()->CurrentCodePage();
     int32_t blocks = codePage == 1252 ? 1 : codePage == 1250 ? 2 : 0;
     // 32 bits: the 1250 section lies beyond what 16 bits hold.
     int32_t block = int32_t{h.LastSizeIndex + 1} * h.StyleCount * h.BlockLength;

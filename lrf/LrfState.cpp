@@ -5,6 +5,7 @@
 #include "core/CoreState.h"
 #include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "hyphen/WidthTableFile.h"
 #include "platform/winapi/ShellOpen.h"
 #include "textlib/Language.h"
@@ -21,10 +22,6 @@ void ResetLrf() {
     hyphen::ResetTtfCharWidths();
 }
 
-bool DefaultMakeLrfThumbnail(const std::string&) {
-    return false;
-}
-
 bool DefaultOpenMadeBook(const std::string& bookPath) {
     if (winapi::ShellOpenFile(core::ToFsPath(bookPath))) return true;
     core::WriteErrorLog("the book could not be handed to the desktop: " + bookPath);
@@ -32,7 +29,7 @@ bool DefaultOpenMadeBook(const std::string& bookPath) {
 }
 
 void HandOverMadeBook(const std::string& bookPath) {
-    if (Hooks().OpenMadeBook(bookPath)) return;
+    if (BookServices()->OpenMadeBook(bookPath)) return;
     Lrf().MadeBookNotice =
         core::Msg(" the book was made: ", " книга создана: ") + core::ToFsPath(bookPath);
 }
@@ -41,26 +38,18 @@ std::string MadeBookStatus() {
     return Lrf().MadeBookNotice;
 }
 
-bool DefaultMakeLrfCoverImage(const std::string&, int32_t&, int32_t&) {
-    return false;
-}
-
-int32_t DefaultCurrentCodePage() {
+int32_t ILrfBookServices::CurrentCodePage() {
     return textlib::GetCurrentCodePage(false);
 }
 
-LrfHooks& Hooks() {
-    static LrfHooks hooks;
-    return hooks;
+core::PassedIn<ILrfBookServices>& BookServices() {
+    static core::PassedIn<ILrfBookServices> holder{"ILrfBookServices", "lrf"};
+    return holder;
 }
 
 namespace {
-[[maybe_unused]] const bool HooksSlotsListed = core::ListSlotsAtStart(&Hooks);
+[[maybe_unused]] const bool BookServicesListed = core::ListSlotsAtStart(&BookServices);
 }  // namespace
-
-void ResetLrfHooks() {
-    Hooks() = LrfHooks();
-}
 
 int32_t RoundEven(double value) {
     return static_cast<int32_t>(std::nearbyint(value));

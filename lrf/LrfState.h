@@ -1,14 +1,14 @@
 #pragma once
 // The book-wide state of the LRS writers: layout figures, the width table in
 // use, the contents list, the objects text and the page counters. One struct,
-// reset once per book; calls into other parts of the program go through the
-// slots of LrfHooks, each with a working stand-in.
+// reset once per book; calls into other parts of the program go through
+// ILrfBookServices.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 #include "hyphen/WidthTableFile.h"
 
 namespace lrf {
@@ -113,37 +113,33 @@ struct LrfState {
 LrfState& Lrf();
 void ResetLrf();
 
-bool DefaultMakeLrfThumbnail(const std::string& coverPath);
-bool DefaultMakeLrfCoverImage(const std::string& coverPath, int32_t& width, int32_t& height);
-int32_t DefaultCurrentCodePage();
+// Hands a finished book (program path) to the program the desktop registers
+// for it; false when no program took it.
 bool DefaultOpenMadeBook(const std::string& bookPath);
 
-struct LrfHooks {
+// What the LRF books read of the open book and ask of the pictures and the
+// desktop. Passed in at start-up, so that the writers' tests make books
+// without drawing pictures or starting a reader program; while none is,
+// a book has no made thumbnail or cover, no annotation and English text.
+class ILrfBookServices {
+  public:
+    virtual ~ILrfBookServices() = default;
     // Makes TmpOut's thumbnail from the cover picture; false leaves the
     // default thumbnail to be copied.
-    core::ServiceSlot<bool(const std::string& coverPath)> MakeLrfThumbnail{
-        "LrfHooks.MakeLrfThumbnail", "pictures", &DefaultMakeLrfThumbnail};
+    virtual bool MakeLrfThumbnail(const std::string&) { return false; }
     // Makes TmpOut's cover picture from the chosen one and gives its size;
     // false leaves none.
-    core::ServiceSlot<bool(const std::string& coverPath, int32_t& width, int32_t& height)>
-        MakeLrfCoverImage{"LrfHooks.MakeLrfCoverImage", "pictures", &DefaultMakeLrfCoverImage};
-    // Hands a finished book (program path) to the program the desktop
-    // registers for it (the "auto load book" option); false when no program
-    // took it.
-    core::ServiceSlot<bool(const std::string& bookPath)> OpenMadeBook{"LrfHooks.OpenMadeBook",
-                                                                      "lrf", &DefaultOpenMadeBook};
+    virtual bool MakeLrfCoverImage(const std::string&, int32_t&, int32_t&) { return false; }
+    // The "auto load book" option's hand-over of a finished book.
+    virtual bool OpenMadeBook(const std::string& bookPath) { return DefaultOpenMadeBook(bookPath); }
     // The code page of the book in the editor.
-    core::ServiceSlot<int32_t()> CurrentCodePage{"LrfHooks.CurrentCodePage", "lrf",
-                                                 &DefaultCurrentCodePage};
+    virtual int32_t CurrentCodePage();
     // The book's annotation as plain text.
-    core::ServiceSlot<std::string()> AnnotationText{"LrfHooks.AnnotationText", "mainwin",
-                                                    core::NothingToDo};
+    virtual std::string AnnotationText() { return {}; }
     // The two-letter language code of the book.
-    core::ServiceSlot<std::string()> BookLanguageCode{"LrfHooks.BookLanguageCode", "mainwin",
-                                                      [] { return std::string("en"); }};
+    virtual std::string BookLanguageCode() { return "en"; }
 };
-
-LrfHooks& Hooks();
+core::PassedIn<ILrfBookServices>& BookServices();
 
 // Hands the made book to a reader program; when none takes it, the notice
 // that the book was made, with its path, is kept for the status bar and the
@@ -151,8 +147,6 @@ LrfHooks& Hooks();
 void HandOverMadeBook(const std::string& bookPath);
 // The status text after a make: the notice, or "".
 std::string MadeBookStatus();
-// Back to the stand-ins (tests).
-void ResetLrfHooks();
 
 // Halves to the even neighbour, as the writers round every figure.
 int32_t RoundEven(double value);

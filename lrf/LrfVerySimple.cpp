@@ -87,7 +87,8 @@ void WriteBookText(int32_t indentCount, bool testBook) {
     std::string html = core::ReadWholeFile(core::CurrentBookFile());
     if (testBook) html = bookdoc::CutAtNextDiv(html, TestBookLength);
     const std::string text = VerySimpleBookText(std::move(html), indentCount);
-    const std::string bytes = textlib::CodePageToUtf16(text, Hooks().CurrentCodePage(), true);
+    const std::string bytes =
+        textlib::CodePageToUtf16(text, BookServices()->CurrentCodePage(), true);
     if (!core::WriteWholeFile(InWork(MakelrfText), bytes))
         core::WriteErrorLog("cannot write " + InWork(MakelrfText));
 }
@@ -98,7 +99,7 @@ void PutToolAndPictures(const std::string& coverPicturePath) {
         core::WriteErrorLog(std::string("cannot copy ") + MakelrfProgram + " into the work folder");
     core::DeleteFiles(InWork(MakelrfOutput));
     int32_t width = 0, height = 0;
-    Hooks().MakeLrfCoverImage(coverPicturePath, width, height);
+    BookServices()->MakeLrfCoverImage(coverPicturePath, width, height);
     PutLrsThumbnail(coverPicturePath, core::ToFsPath(core::Globals().TmpOutFolder));
 }
 
@@ -107,7 +108,7 @@ void WriteInfo(const LrfExportRequest& b) {
     texts.Title = Trimmed(b.Title, "untitled");
     texts.Author = Trimmed(b.Author, "unknown");
     texts.Category = core::TrimBlanks(b.Genre);
-    texts.FreeText = Hooks().AnnotationText();
+    texts.FreeText = BookServices()->AnnotationText();
     if (!WriteLrfInfoXml(texts)) core::WriteErrorLog("cannot write " + InWork("info.xml"));
 }
 

@@ -11,7 +11,9 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MainWindowHost.h"
 #include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "lrf/ExportCommands.h"
@@ -57,23 +59,19 @@ std::string ReadAdvancedBook(const LrfExportRequest& request) {
 }  // namespace
 
 void DefaultShowFileInUse(const std::string& path) {
-    BuildHooks().ShowMessage(
+    core::MsgInfo(
         core::Msg("The file " + path + " is open in another program. Close it and try again.",
                   "Файл " + path +
                       " открыт в другой программе. Закройте его и "
                       "попробуйте снова."));
 }
 
-LrsAdvancedParts& AdvancedParts() {
-    static LrsAdvancedParts parts;
-    return parts;
+core::PassedIn<IOutputFileInUse>& OutputFileInUse() {
+    static core::PassedIn<IOutputFileInUse> holder{"IOutputFileInUse", "reader2"};
+    return holder;
 }
 
-void ResetAdvancedParts() {
-    AdvancedParts() = LrsAdvancedParts();
-}
-
-[[maybe_unused]] const bool AdvancedPartsListed = core::ListSlotsAtStart(&AdvancedParts);
+[[maybe_unused]] const bool OutputFileInUseListed = core::ListSlotsAtStart(&OutputFileInUse);
 
 bool OutputFileCanBeReplaced(const std::string& path) {
     const fs::path target(core::ToFsPath(path));
@@ -88,7 +86,7 @@ void MakeAdvancedLrfBook(LrfExportRequest& request) {
     std::string& coverPicturePath = request.CoverPicturePath;
     const std::string& output = request.OutputFile;
     if (!OutputFileCanBeReplaced(output)) {
-        AdvancedParts().ShowFileOpenInReaderMessage(output);
+        OutputFileInUse()->ShowFileOpenInReaderMessage(output);
         EndWithoutBook();
         return;
     }

@@ -4,23 +4,27 @@
 // compiled by Typemill. The user's older book stays until the new one is made.
 #include <string>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 #include "lrf/LrfState.h"
 
 namespace lrf {
 
-// Shows that the output file is held open by another program (stand-in: the
-// export's own message).
+// Shows that the output file is held open by another program: the export's
+// own message, while the reader program's is not passed in.
 void DefaultShowFileInUse(const std::string& path);
 
-struct LrsAdvancedParts {
+// The reader program's message on an output file that it holds open; the
+// reader program's folder, above this one, words it.
+class IOutputFileInUse {
+  public:
+    virtual ~IOutputFileInUse() = default;
     // Tells the user that the output file is held open (by the reader
     // program's library, for one) and cannot be replaced.
-    core::ServiceSlot<void(const std::string& path)> ShowFileOpenInReaderMessage{
-        "LrsAdvancedParts.ShowFileOpenInReaderMessage", "reader2", &DefaultShowFileInUse};
+    virtual void ShowFileOpenInReaderMessage(const std::string& path) {
+        DefaultShowFileInUse(path);
+    }
 };
-LrsAdvancedParts& AdvancedParts();
-void ResetAdvancedParts();
+core::PassedIn<IOutputFileInUse>& OutputFileInUse();
 
 // True when the output file is missing or can be written over; it is not
 // touched either way.

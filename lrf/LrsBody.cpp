@@ -68,7 +68,7 @@ void ResetWriterState(std::string& book, std::string& front, const std::string& 
 
 void ShapeText(std::string& book) {
     bookdoc::RemoveSignatureBlock(book);
-    BodyHooks().AddFb2DescriptionPage(book);
+    LrsBodyParts()->AddFb2DescriptionPage(book);
     core::RemoveTableTags(book, false);
     editops::SetParagraphIndent(book, 0, "", false);
     editops::ChangeDashStyle(book, core::Settings().LrfDashes, false);
@@ -180,7 +180,7 @@ void JoinStyleRuns(std::string& book) {
 void ReduceToKnownTags(std::string& book) {
     Status("...preparing book: checking elements...");
     StripTagsExcept(book, KeptTag);
-    DecodeLrsBookText(book, Hooks().CurrentCodePage());
+    DecodeLrsBookText(book, BookServices()->CurrentCodePage());
     if (core::Settings().LrfStyles == 1) JoinStyleRuns(book);
     textlib::FixPunctuationSpacing(book);
     ReplaceInOrder(book, {{"<DIV align=center></DIV>", ""}, {"<DIV></DIV>", ""}});

@@ -1,19 +1,18 @@
 #include "lrf/LrsBodyHooks.h"
 
+#include "core/ServiceSlot.h"
+
 namespace lrf {
+
+core::PassedIn<ILrsBodyParts>& LrsBodyParts() {
+    static core::PassedIn<ILrsBodyParts> holder{"ILrsBodyParts", "apps"};
+    return holder;
+}
+
 namespace {
 
-[[maybe_unused]] const bool BodySlotsListed = core::ListSlotsAtStart(&BodyHooks);
+[[maybe_unused]] const bool BodyPartsListed = core::ListSlotsAtStart(&LrsBodyParts);
 
 }  // namespace
-
-LrsBodyHooks& BodyHooks() {
-    static LrsBodyHooks hooks;
-    return hooks;
-}
-
-void ResetLrsBodyHooks() {
-    BodyHooks() = LrsBodyHooks();
-}
 
 }  // namespace lrf

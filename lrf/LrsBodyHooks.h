@@ -1,34 +1,31 @@
 #pragma once
-// What the advanced body writer asks of other parts of the program: the
-// series text of the export window's title box, the kept description page
-// and the picture makers.
+// What the advanced body writer asks of other parts of the program: the kept
+// description page, whose reading sits above this folder, and the picture
+// makers.
 #include <string>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace lrf {
 
-struct LrsBodyHooks {
-    // The series text that the last fill of the title box added, with its
-    // joining blank; the front page cuts it from the title. Stand-in: none.
-    core::ServiceSlot<std::string()> AddedSeriesTag{"LrsBodyHooks.AddedSeriesTag", "mainwin",
-                                                    core::NothingToDo};
+class ILrsBodyParts {
+  public:
+    virtual ~ILrsBodyParts() = default;
     // Puts the book's kept description page at the end of the book HTML.
-    core::ServiceSlot<void(std::string& html)> AddFb2DescriptionPage{
-        "LrsBodyHooks.AddFb2DescriptionPage", "mainwin"};
+    virtual void AddFb2DescriptionPage(std::string&) {
+        core::NotPassedIn("ILrsBodyParts.AddFb2DescriptionPage", "apps");
+    }
     // Makes the PNG of a body picture at `output`, fitted into the page;
     // width and height go in as wanted and come back as made. False: nothing
     // was made.
-    core::ServiceSlot<bool(const std::string& source, float& width, float& height,
-                           const std::string& output, float minimum)>
-        MakeLrfPicture{"LrsBodyHooks.MakeLrfPicture", "pictures"};
+    virtual bool MakeLrfPicture(const std::string&, float&, float&, const std::string&, float) {
+        return core::NotPassedIn<bool>("ILrsBodyParts.MakeLrfPicture", "apps");
+    }
     // The picture's own size in pixels; 0 x 0 when unreadable.
-    core::ServiceSlot<void(const std::string& path, float& width, float& height)> GetPictureSize{
-        "LrsBodyHooks.GetPictureSize", "pictures"};
+    virtual void GetPictureSize(const std::string&, float&, float&) {
+        core::NotPassedIn("ILrsBodyParts.GetPictureSize", "apps");
+    }
 };
-
-LrsBodyHooks& BodyHooks();
-// Back to the stand-ins (tests).
-void ResetLrsBodyHooks();
+core::PassedIn<ILrsBodyParts>& LrsBodyParts();
 
 }  // namespace lrf

@@ -21,6 +21,7 @@
 #include "lrf/LrsFrontPage.h"
 #include "lrf/ObjectFragments.h"
 #include "lrf/StyleSection.h"
+#include "mainwin/Commands.h"
 #include "platform/winapi/SafeWrite.h"
 #include "textlib/CodePageConversions.h"
 
@@ -101,8 +102,8 @@ void AfterMadeBook(LrsBookStyle style, const LrfExportRequest& request) {
     const bool autoLoad = core::Settings().LrfAutoLoadBook == 1;
     const bool open = style == LrsBookStyle::Simple ? autoLoad || test : autoLoad && !test;
     if (open) HandOverMadeBook(request.OutputFile);
-    BuildHooks().PlaySound(
-        core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "sounds"), "gunshot.wav"));
+    core::PlaySoundFile(
+        core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "sounds"), "gunshot.wav"), false);
 }
 
 void RemoveWorkFolder() {
@@ -119,7 +120,7 @@ void EndRun() {
 
 // The body in UTF-16, its lines broken on the way when the request asks.
 bool WriteBody(const LrsBuildRequest& request, const std::function<bool(std::string_view)>& sink) {
-    const int32_t codePage = Hooks().CurrentCodePage();
+    const int32_t codePage = BookServices()->CurrentCodePage();
     bool going = true;
     const auto convert = [&](std::string_view text) {
         textlib::CodePageToUtf16Pieces(text, codePage, [&](std::string_view piece) {
@@ -144,26 +145,15 @@ bool WriteBody(const LrsBuildRequest& request, const std::function<bool(std::str
     return going && convert(request.AfterBody);
 }
 
+// Hands the work files of a failed build to the LRS editor, which opens on
+// the build's tmp.lrs and checks it at once; the editor's window registers
+// the command when the main window starts.
+void OpenLrsInValidator() {
+    if (!mainwin::RunCommand({"OpenLrsInValidator"}))
+        core::WriteErrorLog("no LRS editor to open the failed tmp.lrs in");
+}
+
 }  // namespace
-
-void DefaultShowLrsMessage(const std::string& message) {
-    core::MsgInfo(message);
-}
-
-void DefaultPlayLrsSound(const std::string& wavPath) {
-    core::PlaySoundFile(wavPath, false);
-}
-
-LrsBuildHooks& BuildHooks() {
-    static LrsBuildHooks hooks;
-    return hooks;
-}
-
-void ResetBuildHooks() {
-    BuildHooks() = LrsBuildHooks();
-}
-
-[[maybe_unused]] const bool BuildHooksListed = core::ListSlotsAtStart(&BuildHooks);
 
 void PrepareLrsWorkFolder() {
     Lrf().TmpOutFolder = WorkFolder().string();
@@ -214,8 +204,8 @@ bool BuildLrsBook(const LrsBuildRequest& request) {
     core::ShowStatusBusy(" ...creating lrf-file: ...wait please...", true, true);
     const bool compiled = RunTypemill();
     const bool delivered = compiled && DeliverBook(request.Export.OutputFile);
-    if (!delivered) BuildHooks().ShowMessage(LrsBuildFailedMessage(request.Style));
-    if (!compiled && core::Settings().LrfValidateFailed == 1) BuildHooks().OpenLrsInValidator();
+    if (!delivered) core::MsgInfo(LrsBuildFailedMessage(request.Style));
+    if (!compiled && core::Settings().LrfValidateFailed == 1) OpenLrsInValidator();
     if (delivered) AfterMadeBook(request.Style, request.Export);
     if (request.Style == LrsBookStyle::Simple) RemoveWorkFolder();
     EndRun();

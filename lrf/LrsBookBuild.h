@@ -6,29 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/ServiceSlot.h"
 #include "lrf/LrfState.h"
 
 namespace lrf {
 
 enum class LrsBookStyle { Simple, Advanced };
-
-void DefaultShowLrsMessage(const std::string& message);
-void DefaultPlayLrsSound(const std::string& wavPath);
-
-struct LrsBuildHooks {
-    // Shows a message of the build (stand-in: the program's message box).
-    core::ServiceSlot<void(const std::string& message)> ShowMessage{
-        "LrsBuildHooks.ShowMessage", "mainwin", &DefaultShowLrsMessage};
-    // Plays a sound file (stand-in: as the sound setting says).
-    core::ServiceSlot<void(const std::string& wavPath)> PlaySound{"LrsBuildHooks.PlaySound",
-                                                                  "mainwin", &DefaultPlayLrsSound};
-    // Hands the work files of a failed build to the LRS editor, which opens
-    // on the build's tmp.lrs and checks it at once.
-    core::ServiceSlot<void()> OpenLrsInValidator{"LrsBuildHooks.OpenLrsInValidator", "lrf"};
-};
-LrsBuildHooks& BuildHooks();
-void ResetBuildHooks();
 
 // Empties the work folder TmpOut (made anew) and copies Typemill from
 // Tools/Reader and lrs2lrf with its compiler library from Tools/Varnel into

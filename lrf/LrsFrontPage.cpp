@@ -7,7 +7,6 @@
 #include "core/StringHelpers.h"
 #include "lrf/LayoutMetrics.h"
 #include "lrf/LrfState.h"
-#include "lrf/LrsBodyHooks.h"
 #include "lrf/LrsBodyText.h"
 #include "lrf/LrsCentredLines.h"
 #include "lrf/LrsItalic.h"
@@ -15,6 +14,7 @@
 #include "lrf/LrsText.h"
 #include "lrf/ObjectFragments.h"
 #include "lrf/WidthTables.h"
+#include "mainwin/EbookMakers.h"
 #include "textlib/TextPrimitives.h"
 
 namespace lrf {
@@ -50,7 +50,7 @@ std::string AuthorText(std::string& html, const std::string& authorBox) {
 std::string TitleText(std::string& html, const std::string& titleBox) {
     const std::string full = BoxLine(titleBox);
     std::string title = full;
-    const std::string series = BodyHooks().AddedSeriesTag();
+    const std::string series = mainwin::EbookMakers().AddedSeriesTag;
     if (!series.empty() && title.size() >= series.size() &&
         title.compare(title.size() - series.size(), series.size(), series) == 0)
         title.resize(title.size() - series.size());
@@ -65,7 +65,7 @@ std::string SubtitleBlock(std::string& html) {
     std::string subtitle = bookdoc::ExtractBookSubtitleSpan(html, true);
     if (subtitle.empty()) return {};
     LoadWidthTableForStyle("title");
-    DecodeLrsBookText(subtitle, Hooks().CurrentCodePage());
+    DecodeLrsBookText(subtitle, BookServices()->CurrentCodePage());
     subtitle = BreakTextWithCR(subtitle, false, false);
     return "<TextBlock textstyle=\"ts_t\" objid=\"tb_t0\" blockstyle=\"bs_t\"><P><CR/>" + subtitle +
            "</P></TextBlock>";

@@ -163,12 +163,12 @@ void WriteLrsPicture(const std::string& tag, bool centre) {
     const std::string source = PictureSource(tag);
     if (source.empty()) return;
     float width = NumberAttribute(tag, "WIDTH"), height = NumberAttribute(tag, "HEIGHT");
-    if (width <= 0 || height <= 0) BodyHooks().GetPictureSize(source, width, height);
+    if (width <= 0 || height <= 0) LrsBodyParts()->GetPictureSize(source, width, height);
     const bool newPage =
         height > s.LrsTextHeight - static_cast<float>(s.LrsLineNumber) * s.LrsLineHeight;
     const std::string out = core::JoinPath(
         core::Globals().TmpOutFolder, "LrsIm_" + std::to_string(s.LrsPictureCount + 1) + ".png");
-    if (!BodyHooks().MakeLrfPicture(source, width, height, out, MinimumPictureSize)) return;
+    if (!LrsBodyParts()->MakeLrfPicture(source, width, height, out, MinimumPictureSize)) return;
     LrsImageBlockRequest block;
     block.Width = RoundEven(width);
     block.Height = RoundEven(height);
@@ -193,7 +193,7 @@ void WriteAnnotationLines(std::string& annotation, const std::string& indentPref
     textlib::CollapseRepeatedSymbol(annotation, " ", "", true);
     core::ReplaceAll(annotation, "\x85", "...");
     std::erase(annotation, '\xAD');
-    DecodeLrsBookText(annotation, Hooks().CurrentCodePage());
+    DecodeLrsBookText(annotation, BookServices()->CurrentCodePage());
     MarkPieceEnds(annotation);
     StripTagsExcept(annotation, [](std::string_view) { return false; });
     SqueezeAndTrim(annotation);

@@ -242,7 +242,7 @@ LrsTextUnit ReadLrsTextUnit(std::string_view text, size_t pos) {
         const size_t n = LrsReferenceLength(text, pos);
         if (n > 0) {
             const unsigned char code =
-                LrsReferenceByte(text.substr(pos, n), Hooks().CurrentCodePage());
+                LrsReferenceByte(text.substr(pos, n), BookServices()->CurrentCodePage());
             return {n, code, false, true};
         }
     }

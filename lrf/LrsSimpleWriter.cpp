@@ -97,7 +97,7 @@ class PageCutter {
         : capacity_(capacity),
           pageHeader_(pageHeader),
           pageBreaks_(core::Settings().LrfPageBreaks == 1),
-          codePage_(Hooks().CurrentCodePage()) {}
+          codePage_(BookServices()->CurrentCodePage()) {}
 
     std::string Run(std::string_view text) {
         out_.reserve(text.size() + text.size() / 2);

@@ -14,7 +14,7 @@ namespace lrf {
 std::string MakelrfInfoText(const MakelrfInfoTexts& texts) {
     const std::string creator = texts.Creator.empty() ? "Foliocrafter" : texts.Creator;
     const std::string language =
-        texts.Language.empty() ? Hooks().BookLanguageCode() : texts.Language;
+        texts.Language.empty() ? BookServices()->BookLanguageCode() : texts.Language;
     const std::string date = texts.CreationDate.empty() ? LrsCreationDate() : texts.CreationDate;
     const std::string lines[] = {
         "<?xml version=\"1.0\" ?>",
@@ -48,7 +48,7 @@ std::string MakelrfInfoText(const MakelrfInfoTexts& texts) {
 
 bool WriteLrfInfoXml(const MakelrfInfoTexts& texts) {
     std::string bytes =
-        textlib::CodePageToUtf16(MakelrfInfoText(texts), Hooks().CurrentCodePage(), true);
+        textlib::CodePageToUtf16(MakelrfInfoText(texts), BookServices()->CurrentCodePage(), true);
     return core::WriteWholeFile(core::JoinPath(core::Globals().TmpOutFolder, "info.xml"), bytes);
 }
 

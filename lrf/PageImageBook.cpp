@@ -70,7 +70,8 @@ HeadTexts CollectHeadTexts(const PageImageBook& book) {
              textlib::GetLanguageCode(book.Batch.LanguageName)};
     } else {
         t = {core::TrimBlanks(book.Title), core::TrimBlanks(book.Author),
-             core::TrimBlanks(book.Genre), Hooks().AnnotationText(), Hooks().BookLanguageCode()};
+             core::TrimBlanks(book.Genre), BookServices()->AnnotationText(),
+             BookServices()->BookLanguageCode()};
     }
     FillHeadDefaults(t.Title, t.Author, t.Genre);
     return t;
@@ -115,7 +116,7 @@ struct CoverPlacement {
 CoverPlacement PlaceCover(const std::string& device, const std::string& coverPicturePath) {
     CoverPlacement c;
     int32_t width = 0, height = 0;
-    c.Made = Hooks().MakeLrfCoverImage(coverPicturePath, width, height);
+    c.Made = BookServices()->MakeLrfCoverImage(coverPicturePath, width, height);
     const ScreenSize screen = PageImageScreen(device);
     c.TopSkip = RoundEven(screen.Height / 2.0 - height / 2.0);
     c.SideMargin = RoundEven(screen.Width / 2.0 - width / 2.0);

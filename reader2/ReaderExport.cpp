@@ -12,6 +12,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MainWindowHost.h"
 #include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/ReaderRecords.h"
 #include "core/ShellWait.h"
@@ -229,7 +230,7 @@ void ResetExportHooks() {
 
 void ShowFileInUseMessage(const std::string& path) {
     const std::string program = std::string("\"") + LibraryProgram + "\"";
-    lrf::BuildHooks().ShowMessage(core::Msg(
+    core::MsgInfo(core::Msg(
         "File\r\n" + path + "\r\nis open in " + program + "\r\nClose it and try again",
         "Файл\r\n" + path + "\r\nоткрыт в " + program + "\r\nЗакройте его и попробуйте еще раз"));
 }
@@ -269,13 +270,12 @@ bool CompileWrittenAndDeliver(bool written, const std::string& outputPath, bool 
     if (!written) core::WriteErrorLog("cannot write tmp.lrs in " + WorkFolder());
     const bool made = RunTypemill() && Deliver(outputPath);
     if (!made) {
-        lrf::BuildHooks().ShowMessage(
-            core::Msg("failed to make Kavo Reader file", "Kavo Reader файл не создан"));
+        core::MsgInfo(core::Msg("failed to make Kavo Reader file", "Kavo Reader файл не создан"));
         return false;
     }
     if (open) lrf::HandOverMadeBook(outputPath);
-    lrf::BuildHooks().PlaySound(
-        core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "sounds"), "gunshot.wav"));
+    core::PlaySoundFile(
+        core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "sounds"), "gunshot.wav"), false);
     return true;
 }
 

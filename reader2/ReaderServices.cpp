@@ -1,7 +1,6 @@
 #include "reader2/ReaderServices.h"
 
 #include "editops/EditopsHooks.h"
-#include "lrf/LrsAdvancedWriter.h"
 #include "reader2/BookTextPreparation.h"
 #include "reader2/ReaderExport.h"
 
@@ -12,7 +11,12 @@ void BindReaderServices() {
                                            bool removeLineEnds) {
         return HasNoVisibleText(text, removeNbsp, removeLineEnds);
     };
-    lrf::AdvancedParts().ShowFileOpenInReaderMessage = ShowFileInUseMessage;
+    static ReaderFileInUse fileInUse;
+    lrf::OutputFileInUse().Use(&fileInUse);
+}
+
+void ReaderFileInUse::ShowFileOpenInReaderMessage(const std::string& path) {
+    ShowFileInUseMessage(path);
 }
 
 }  // namespace reader2

@@ -57,7 +57,7 @@ class AdvancedBookTest : public BodyTest {
   protected:
     void SetUp() override {
         BodyTest::SetUp();
-        lrf::ResetAdvancedParts();
+        lrf::OutputFileInUse().Use(nullptr);
         QuietBookBuild([](const std::string& m) { ADD_FAILURE() << m; });
         const std::string thumb("GIF89a<\0P\0 thumb", 17);
         std::ofstream(std::filesystem::path(core::ToFsPath(core::Globals().VarnelToolsFolder)) /
@@ -79,8 +79,8 @@ class AdvancedBookTest : public BodyTest {
         b.OutputFile = folder_ / "out.lrf";
     }
     void TearDown() override {
-        lrf::ResetBuildHooks();
-        lrf::ResetAdvancedParts();
+        lrftest::EndQuietBookBuild();
+        lrf::OutputFileInUse().Use(nullptr);
         lrf::ResetLrfExport();
         core::CurrentBookFile().clear();
         BodyTest::TearDown();

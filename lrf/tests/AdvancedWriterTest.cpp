@@ -29,7 +29,7 @@ class AdvancedWriter : public lrftest::BodyTest {
   protected:
     void SetUp() override {
         BodyTest::SetUp();
-        lrf::ResetAdvancedParts();
+        lrf::OutputFileInUse().Use(nullptr);
         lrftest::QuietBookBuild([this](const std::string& m) { messages_.push_back(m); });
         core::CurrentBookFile() = folder_ / "book.html0";
         std::ofstream(core::ToFsPath(core::CurrentBookFile()))
@@ -41,8 +41,8 @@ class AdvancedWriter : public lrftest::BodyTest {
         std::ofstream(output_, std::ios::binary) << "older book";
     }
     void TearDown() override {
-        lrf::ResetBuildHooks();
-        lrf::ResetAdvancedParts();
+        lrftest::EndQuietBookBuild();
+        lrf::OutputFileInUse().Use(nullptr);
         core::CurrentBookFile().clear();
         BodyTest::TearDown();
     }
@@ -76,12 +76,13 @@ TEST_F(AdvancedWriter, AnOutputInUseStopsBeforeAnyWork) {
     WriteFakeTypemill(lrftest::TypemillKeepsDocument);
     fs::remove(output_);
     fs::create_directories(output_);  // cannot be written over
-    std::vector<std::string> shown;
-    lrf::AdvancedParts().ShowFileOpenInReaderMessage = [&](const std::string& p) {
-        shown.push_back(p);
-    };
+    struct ShownPaths : lrf::IOutputFileInUse {
+        void ShowFileOpenInReaderMessage(const std::string& p) override { shown.push_back(p); }
+        std::vector<std::string> shown;
+    } reader;
+    const core::UsingImplementer<lrf::IOutputFileInUse> passed(lrf::OutputFileInUse(), reader);
     lrf::MakeAdvancedLrfBook(request_);
-    EXPECT_EQ(shown, std::vector<std::string>{request_.OutputFile});
+    EXPECT_EQ(reader.shown, std::vector<std::string>{request_.OutputFile});
     EXPECT_FALSE(fs::exists(WorkFolder() / "Typemill"));
     EXPECT_TRUE(fs::is_directory(output_));
 }

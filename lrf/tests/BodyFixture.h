@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/BookSession.h"
 #include "core/Paths.h"
@@ -15,6 +16,25 @@
 #include "textlib/HtmlTextState.h"
 
 namespace lrftest {
+
+// Picture makers that copy the picture and record where, and see every
+// picture 200 x 100; no description page.
+class CopiedPictures : public lrf::ILrsBodyParts {
+  public:
+    void AddFb2DescriptionPage(std::string&) override {}
+    bool MakeLrfPicture(const std::string& source, float&, float&, const std::string& output,
+                        float) override {
+        Made.push_back(output);
+        std::filesystem::copy_file(core::ToFsPath(source), core::ToFsPath(output),
+                                   std::filesystem::copy_options::overwrite_existing);
+        return true;
+    }
+    void GetPictureSize(const std::string&, float& w, float& h) override {
+        w = 200;
+        h = 100;
+    }
+    std::vector<std::string> Made;
+};
 
 class BodyTest : public LineWriterTest {
   protected:
@@ -31,23 +51,10 @@ class BodyTest : public LineWriterTest {
         s.LrfDashes = "short";
         s.LrfMarginTB = 0;
         lrf::PrepareLrsLayout();
-        lrf::BodyHooks().AddFb2DescriptionPage.Bind([](std::string&) {});
-        lrf::BodyHooks().GetPictureSize.Bind([](const std::string&, float& w, float& h) {
-            w = 200;
-            h = 100;
-        });
-        lrf::BodyHooks().MakeLrfPicture.Bind([this](const std::string& source, float& w, float& h,
-                                                    const std::string& output, float) {
-            made_.push_back(output);
-            std::filesystem::copy_file(core::ToFsPath(source), core::ToFsPath(output),
-                                       std::filesystem::copy_options::overwrite_existing);
-            (void)w;
-            (void)h;
-            return true;
-        });
+        lrf::LrsBodyParts().Use(&pictures_);
     }
     void TearDown() override {
-        lrf::ResetLrsBodyHooks();
+        lrf::LrsBodyParts().Use(nullptr);
         core::Session().BookFolder.clear();
         LineWriterTest::TearDown();
     }
@@ -69,7 +76,8 @@ class BodyTest : public LineWriterTest {
     }
 
     std::filesystem::path bookFolder_;
-    std::vector<std::string> made_;
+    CopiedPictures pictures_;
+    std::vector<std::string>& made_ = pictures_.Made;
 };
 
 }  // namespace lrftest

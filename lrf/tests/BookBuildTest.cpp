@@ -8,6 +8,7 @@
 
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "lrf/ExportCommands.h"
@@ -17,6 +18,8 @@
 #include "lrf/ObjectFragments.h"
 #include "lrf/tests/FakeTypemill.h"
 #include "lrf/tests/LrfFixture.h"
+#include "lrf/tests/RecordedSounds.h"
+#include "mainwin/Commands.h"
 #include "platform/winapi/CodePages.h"
 
 namespace {
@@ -35,22 +38,24 @@ class BookBuild : public LrfTest {
   protected:
     void SetUp() override {
         LrfTest::SetUp();
-        lrf::ResetBuildHooks();
         lrf::ResetLrfExport();
         lrf::PrepareLrsLayout();
-        lrf::BuildHooks().ShowMessage = [this](const std::string& m) { messages_.push_back(m); };
-        lrf::Hooks().OpenMadeBook = [this](const std::string& p) {
+        core::SetMsgBoxHost(&boxes_);
+        // The fresh settings play no sounds; the recorder takes them.
+        core::Settings().WinPlaySounds = 1;
+        lrftest::FixtureBook().OnMadeBook = [this](const std::string& p) {
             opened_.push_back(p);
             return handedOver_;
         };
-        lrf::BuildHooks().PlaySound = [this](const std::string& p) { sounds_.push_back(p); };
-        lrf::BuildHooks().OpenLrsInValidator = [this] { ++validatorCalls_; };
+        mainwin::RegisterCommand("OpenLrsInValidator",
+                                 [this](const mainwin::CommandArgs&) { ++validatorCalls_; });
         output_ = fs::path(folder_.Fs()) / "Books" / "book.lrf";
         request_.OutputFile = core::FromFsPath(output_.string());
         request_.BookId = "123";
     }
     void TearDown() override {
-        lrf::ResetBuildHooks();
+        mainwin::UnregisterCommand("OpenLrsInValidator");
+        core::SetMsgBoxHost(nullptr);
         lrf::ResetLrfExport();
         LrfTest::TearDown();
     }
@@ -61,7 +66,11 @@ class BookBuild : public LrfTest {
     }
 
     fs::path output_;
-    std::vector<std::string> messages_, opened_, sounds_;
+    core::ScriptedMsgBox boxes_;
+    lrftest::RecordedSounds recorded_;
+    std::vector<std::string>& messages_ = boxes_.Messages;
+    std::vector<std::string>& sounds_ = recorded_.Played;
+    std::vector<std::string> opened_;
     int validatorCalls_ = 0;
     bool handedOver_ = true;
 };

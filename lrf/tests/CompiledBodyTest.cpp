@@ -72,7 +72,21 @@ const char16_t* const FixtureText =
     u"Right aligned words. The end. This file was created with Foliocrafter program "
     u"foliocrafter@example.org 04.05.2026 Compiled with Typemill";
 
+// The fixture's picture sizes with the program's own picture maker.
+class MadePictures : public lrftest::CopiedPictures {
+  public:
+    bool MakeLrfPicture(const std::string& source, float& w, float& h, const std::string& output,
+                        float minimum) override {
+        pictures::PagePictureRequest request{source, output, w, h, minimum};
+        const bool made = pictures::MakeLrfPicture(request, 0);
+        w = request.Width;
+        h = request.Height;
+        return made;
+    }
+};
+
 TEST_F(CompiledBody, ValidatesCompilesAndReadsBack) {
+    MadePictures madePictures;
     for (const bool realPictures : {false, true}) {
         for (int codePage : {1251, 1252}) {
             SCOPED_TRACE(std::to_string(codePage) + (realPictures ? " real pictures" : ""));
@@ -82,16 +96,7 @@ TEST_F(CompiledBody, ValidatesCompilesAndReadsBack) {
             const fs::path work = core::ToFsPath(core::Globals().TmpOutFolder);
             fs::remove(work / "LrsIm_1.png");
             fs::remove(work / "LrsIm_2.png");
-            if (realPictures)
-                lrf::BodyHooks().MakeLrfPicture.Bind([](const std::string& source, float& w,
-                                                        float& h, const std::string& output,
-                                                        float minimum) {
-                    pictures::PagePictureRequest request{source, output, w, h, minimum};
-                    const bool made = pictures::MakeLrfPicture(request, 0);
-                    w = request.Width;
-                    h = request.Height;
-                    return made;
-                });
+            if (realPictures) lrf::LrsBodyParts().Use(&madePictures);
             const std::string book = JoinBook(codePage);
             const xml::XmlParseError check = xml::ParseXmlDocument(book, LRS_SCHEMA);
             EXPECT_TRUE(check.Ok) << check.Reason << " at line " << check.Line;

@@ -7,6 +7,7 @@
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/PassedIn.h"
 #include "core/SettingsRecord.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
@@ -37,10 +38,8 @@ class ExportDialog : public ::testing::Test {
         DefaultSettings();
         lrf::ResetLrf();
         lrf::ResetLrfExport();
-        lrf::ResetExportHooks();
     }
     void TearDown() override {
-        lrf::ResetExportHooks();
         lrf::ResetLrfExport();
         lrf::ResetLrf();
         core::ResetSettings();
@@ -53,8 +52,6 @@ class ExportDialog : public ::testing::Test {
         return c;
     }
     core::TempProgramFolder folder;
-    // The request the last writer was handed.
-    lrf::LrfExportRequest request_;
 };
 
 TEST_F(ExportDialog, DefaultsShowWithoutPictureColourUntilTheFirstStore) {
@@ -267,69 +264,77 @@ TEST_F(ExportDialog, PickedGenreMovesToTheTopAndShowsAfterTheTimer) {
     EXPECT_FALSE(picker.TimerOn());
 }
 
+// The name drops the title's guillemets when the title is typed, not when
+// the window fills its boxes.
 TEST_F(ExportDialog, OutputNameFollowsTheTitleNotTheAuthor) {
-    std::vector<bool> dropped;
-    lrf::ExportHook().MakeOutputFileName.Bind(
-        [&](std::string& title, std::string&, const std::string& dir, bool dropGuillemets) {
-            dropped.push_back(dropGuillemets);
-            return dir + "\\" + title + ".lrf";
-        });
     LrfExportControls c = Loaded();
-    c.BookTitleB.Text = "Night";
+    c.BookTitleB.Text = "\xABNight\xBB";
     lrf::MakeLrfOutputName(c, true);
     const std::string atRefresh = c.FileSavedB.Text;
-    EXPECT_EQ(atRefresh, core::Settings().LrfOutputFolder + "\\Night.lrf");
+    EXPECT_EQ(atRefresh, core::Settings().LrfOutputFolder + "\\\xABNight\xBB.lrf");
     c.BookAuthorB.Text = "Ann Lee";
     lrf::BookBoxChanged(c, lrf::BookBox::Author);
     EXPECT_EQ(c.FileSavedB.Text, atRefresh);
-    c.BookTitleB.Text = "Day";
+    c.BookTitleB.Text =
+        "\xAB"
+        "Day\xBB";
     lrf::BookBoxChanged(c, lrf::BookBox::Title);
     EXPECT_EQ(c.FileSavedB.Text, core::Settings().LrfOutputFolder + "\\Day.lrf");
-    EXPECT_EQ(dropped, (std::vector<bool>{false, true}));
 }
 
-TEST_F(ExportDialog, MakeRunsTheWriterOfTheStyleWithTheBoxesAndTestFlag) {
+// Writers that record each request they are handed.
+class RecordingWriters : public lrf::ILrfWriters {
+  public:
+    void MakeVerySimpleLrf(lrf::LrfExportRequest& request) override { Run("very simple", request); }
+    void MakeSimpleLrf(lrf::LrfExportRequest& request) override { Run("simple", request); }
+    void MakeAdvancedLrf(lrf::LrfExportRequest& request) override { Run("advanced", request); }
     std::vector<std::string> runs;
-    auto writer = [&](const char* name) {
-        return [&, name](lrf::LrfExportRequest& request) {
-            request_ = request;
-            runs.push_back(std::string(name) + (request.TestBook ? " test" : "") + " " +
-                           request.CoverPicturePath + " " + request.Title);
-            EXPECT_TRUE(core::ExportRunning());
-        };
-    };
-    lrf::ExportHook().MakeVerySimpleLrf.Bind(writer("very simple"));
-    lrf::ExportHook().MakeSimpleLrf.Bind(writer("simple"));
-    lrf::ExportHook().MakeAdvancedLrf.Bind(writer("advanced"));
+    // The request the last writer was handed.
+    lrf::LrfExportRequest last;
+
+  private:
+    void Run(const std::string& name, lrf::LrfExportRequest& request) {
+        last = request;
+        runs.push_back(name + (request.TestBook ? " test" : "") + " " + request.CoverPicturePath +
+                       " " + request.Title);
+        EXPECT_TRUE(core::ExportRunning());
+    }
+};
+
+TEST_F(ExportDialog, MakeRunsTheWriterOfTheStyleWithTheBoxesAndTestFlag) {
+    RecordingWriters writers;
+    const std::vector<std::string>& runs = writers.runs;
+    const lrf::LrfExportRequest& made = writers.last;
     LrfExportControls c = Loaded();
     c.BookTitleB.Text = "Night";
     c.FileSavedB.Text = "C:\\out\\Night.lrf";
     c.BookIdT.Text = " ab-12 ";
     std::string cover = "c.jpg";
-    for (const char* style : {"very simple", "simple", "advanced", ""}) {
-        c.BookStyleC.Text = style;
-        EXPECT_EQ(lrf::MakeLrfBook(true, c, cover).Outcome, lrf::MakeOutcome::Made);
-    }
-    // A test make followed by a make: the second is a full book.
-    EXPECT_EQ(lrf::MakeLrfBook(false, c, cover).Outcome, lrf::MakeOutcome::Made);
-    EXPECT_EQ(runs,
-              (std::vector<std::string>{"very simple test c.jpg Night", "simple test c.jpg Night",
-                                        "advanced test c.jpg Night", "advanced test c.jpg Night",
-                                        "advanced c.jpg Night"}));
-    EXPECT_FALSE(core::ExportRunning());
-    EXPECT_EQ(request_.OutputFile, "C:\\out\\Night.lrf");
-    EXPECT_EQ(request_.ParagraphIndent, 2);
-    EXPECT_TRUE(request_.PageHeaders);
-    // A typed book id is corrected on the store and shown so.
-    EXPECT_EQ(c.BookIdT.Text, "FBab12");
-    EXPECT_EQ(request_.BookId, "FBab12");
-
-    // A make while one runs is refused; a writer not there is reported.
     {
+        const core::UsingImplementer<lrf::ILrfWriters> passed(lrf::LrfWriters(), writers);
+        for (const char* style : {"very simple", "simple", "advanced", ""}) {
+            c.BookStyleC.Text = style;
+            EXPECT_EQ(lrf::MakeLrfBook(true, c, cover).Outcome, lrf::MakeOutcome::Made);
+        }
+        // A test make followed by a make: the second is a full book.
+        EXPECT_EQ(lrf::MakeLrfBook(false, c, cover).Outcome, lrf::MakeOutcome::Made);
+        EXPECT_EQ(runs,
+                  (std::vector<std::string>{"very simple test c.jpg Night",
+                                            "simple test c.jpg Night", "advanced test c.jpg Night",
+                                            "advanced test c.jpg Night", "advanced c.jpg Night"}));
+        EXPECT_FALSE(core::ExportRunning());
+        EXPECT_EQ(made.OutputFile, "C:\\out\\Night.lrf");
+        EXPECT_EQ(made.ParagraphIndent, 2);
+        EXPECT_TRUE(made.PageHeaders);
+        // A typed book id is corrected on the store and shown so.
+        EXPECT_EQ(c.BookIdT.Text, "FBab12");
+        EXPECT_EQ(made.BookId, "FBab12");
+
+        // A make while one runs is refused.
         const core::ExportRun other;
         EXPECT_EQ(lrf::MakeLrfBook(false, c, cover).Outcome, lrf::MakeOutcome::Busy);
     }
-    lrf::ExportHook().MakeSimpleLrf.Clear();
+    // A writer not there is reported.
     c.BookStyleC.Text = "simple";
     const lrf::MakeResult missing = lrf::MakeLrfBook(false, c, cover);
     EXPECT_EQ(missing.Outcome, lrf::MakeOutcome::NotAvailable);

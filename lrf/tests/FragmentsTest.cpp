@@ -212,7 +212,7 @@ TEST_F(BookHead, BoxesEscapedAndDefaulted) {
          {"<Title reading=\"\">untitled</Title>", "<Author reading=\"\">unknown</Author>",
           "<Category>Genre: Poetry</Category>"}},
     };
-    lrf::Hooks().AnnotationText.Bind([] { return std::string("A < B"); });
+    lrftest::FixtureBook().Annotation = "A < B";
     for (const Case& c : cases) {
         request_ = c.boxes;
         lrf::Lrf().LrsPageNumber = 4;
@@ -234,14 +234,14 @@ TEST_F(BookHead, ThumbnailMadeOrDefaultCopied) {
     std::string tools = core::ToFsPath(core::Globals().VarnelToolsFolder);
     std::ofstream(fs::path(tools) / "VarnelImgTumb.gif") << "GIF89a default";
     std::string asked;
-    lrf::Hooks().MakeLrfThumbnail.Bind([&asked](const std::string& cover) {
+    lrftest::FixtureBook().OnThumbnail = [&asked](const std::string& cover) {
         asked = cover;
         return true;
-    });
+    };
     Head({"cover.jpg", false, false, false});
     EXPECT_EQ(asked, "cover.jpg");
     EXPECT_FALSE(fs::exists(tmpOut / "VarnelImgTumb.gif"));
-    lrf::ResetLrfHooks();
+    lrftest::FixtureBook().OnThumbnail = nullptr;
     std::string head = Head({"cover.jpg", false, false, false});
     EXPECT_TRUE(fs::exists(tmpOut / "VarnelImgTumb.gif"));
     EXPECT_NE(head.find("<CThumbnail file=\"VarnelImgTumb.gif\"/>"), std::string::npos);

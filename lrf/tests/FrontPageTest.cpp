@@ -2,10 +2,10 @@
 
 #include "core/GlobalDefinitions.h"
 #include "core/StringHelpers.h"
-#include "lrf/LrsBodyHooks.h"
 #include "lrf/LrsFrontPage.h"
 #include "lrf/ObjectFragments.h"
 #include "lrf/tests/LineWriterFixture.h"
+#include "mainwin/EbookMakers.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/TextPrimitives.h"
 
@@ -14,7 +14,7 @@ namespace {
 class FrontPage : public lrftest::LineWriterTest {
   protected:
     void TearDown() override {
-        lrf::ResetLrsBodyHooks();
+        mainwin::ResetEbookMakers();
         LineWriterTest::TearDown();
     }
     void SetBoxes(const std::string& author, const std::string& title) {
@@ -53,7 +53,7 @@ TEST_F(FrontPage, AuthorTitleSubtitleAndAnnotation) {
 }
 
 TEST_F(FrontPage, AuthorOnlyTitleWithSeriesAndNeither) {
-    lrf::BodyHooks().AddedSeriesTag.Bind([] { return std::string(" Vol 2"); });
+    mainwin::EbookMakers().AddedSeriesTag = " Vol 2";
     struct Case {
         const char* name;
         std::string author, title;

@@ -9,24 +9,45 @@
 
 #include "core/Clock.h"
 #include "core/GlobalDefinitions.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsBookBuild.h"
+#include "lrf/tests/FixtureBookServices.h"
 #include "lrf/tests/FixtureSettings.h"
 #include "lrf/tests/SwtFixture.h"
 
 namespace lrftest {
 
-// Fresh build hooks and export state for a book build: its messages go to
-// `onMessage`, and it plays no sound and opens no made book.
+// The message box of a book build, handing each message to a function.
+class BuildMessages : public core::ScriptedMsgBox {
+  public:
+    std::function<void(const std::string&)> OnMessage;
+    void ShowModalBox(const core::MsgBoxRequest& request, const core::MsgBoxLayout& layout,
+                      std::string& answer, int16_t& checkState) override {
+        ScriptedMsgBox::ShowModalBox(request, layout, answer, checkState);
+        if (OnMessage) OnMessage(request.Message);
+    }
+};
+inline BuildMessages& QuietBuildMessages() {
+    static BuildMessages box;
+    return box;
+}
+
+// Fresh export state for a book build: its messages go to `onMessage`, and
+// it opens no made book (headless, it plays no sound).
 inline void QuietBookBuild(std::function<void(const std::string&)> onMessage) {
-    lrf::ResetBuildHooks();
     lrf::ResetLrfExport();
-    lrf::BuildHooks().ShowMessage = std::move(onMessage);
-    lrf::BuildHooks().PlaySound = [](const std::string&) {};
-    lrf::Hooks().OpenMadeBook = [](const std::string&) { return true; };
+    QuietBuildMessages().OnMessage = std::move(onMessage);
+    core::SetMsgBoxHost(&QuietBuildMessages());
+    FixtureBook().OnMadeBook = [](const std::string&) { return true; };
+}
+// The end of a quiet build: its messages go nowhere again.
+inline void EndQuietBookBuild() {
+    core::SetMsgBoxHost(nullptr);
+    QuietBuildMessages().OnMessage = nullptr;
 }
 
 class LrfTest : public ::testing::Test {
@@ -37,13 +58,13 @@ class LrfTest : public ::testing::Test {
         core::Clock().FixedNow = core::DateTime{2026, 5, 4};
         ASSERT_FALSE(core::Globals().VarnelToolsFolder.empty());
         lrf::ResetLrf();
-        lrf::ResetLrfHooks();
+        UseFixtureBook();
         UseFixtureSettings();
         WriteTables({});
         SetCodePage(1251);
     }
     void TearDown() override {
-        lrf::ResetLrfHooks();
+        EndFixtureBook();
         lrf::ResetLrf();
         core::ResetSettings();
         core::ResetGlobals();
@@ -59,9 +80,7 @@ class LrfTest : public ::testing::Test {
         return core::ToFsPath(
             core::JoinPath(core::Globals().VarnelToolsFolder, "Vellumin-Th_8-36.swt"));
     }
-    static void SetCodePage(int32_t codePage) {
-        lrf::Hooks().CurrentCodePage.Bind([codePage] { return codePage; });
-    }
+    static void SetCodePage(int32_t codePage) { FixtureBook().CodePage = codePage; }
     // The coordinates that the fixture puts into each table.
     static int LoadedSize() { return hyphen::TtfCharWidths()['A']; }
     static int LoadedStyle() { return hyphen::TtfCharWidths()['B'] - 1; }

@@ -43,7 +43,7 @@ class MakelrfInfo : public lrftest::LrfTest {
 
 TEST_F(MakelrfInfo, WritesTwentyEscapedLinesInUtf16WithTheBooksLanguageAndDate) {
     core::Clock().FixedNow = core::DateTime{2027, 3, 9, 10, 0, 0};
-    lrf::Hooks().BookLanguageCode.Bind([] { return std::string("ru"); });
+    lrftest::FixtureBook().Language = "ru";
     // Code page 1251: the title's last letters are Cyrillic.
     ASSERT_TRUE(lrf::WriteLrfInfoXml(
         {"Tom & Jerry <2> \xc4\xe0", "Smith \"J\"", "Fiction", "", "Notes & more"}));

@@ -18,6 +18,7 @@
 #include "core/TempProgramFolder.h"
 #include "lrf/LrfState.h"
 #include "lrf/PageImageBook.h"
+#include "lrf/tests/FixtureBookServices.h"
 #include "lrf/tests/RecordedSounds.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
@@ -38,9 +39,9 @@ class PageImage : public ::testing::Test {
     void SetUp() override {
         core::ResetSettings();
         core::InitGlobalDefinitions();
-        lrf::ResetLrfHooks();
-        lrf::Hooks().BookLanguageCode = [] { return std::string("en"); };
-        lrf::Hooks().AnnotationText = [] { return std::string("Short & sweet"); };
+        lrftest::UseFixtureBook();
+        lrftest::FixtureBook().Language = "en";
+        lrftest::FixtureBook().Annotation = "Short & sweet";
         core::SetMsgBoxHost(&boxes);
         book.Device = "Kavo Varnel";
         book.PageWidth = 600;
@@ -50,7 +51,7 @@ class PageImage : public ::testing::Test {
     }
     void TearDown() override {
         core::SetMsgBoxHost(nullptr);
-        lrf::ResetLrfHooks();
+        lrftest::EndFixtureBook();
         core::ResetSettings();
         core::ResetGlobals();
     }
@@ -158,7 +159,7 @@ TEST_F(PageImage, StyleSectionsOfBothScreens) {
 
 TEST_F(PageImage, CoverIsCentredOnTheScreen) {
     book.Device = "Kavo Reader";
-    lrf::Hooks().MakeLrfCoverImage = [](const std::string&, int32_t& w, int32_t& h) {
+    lrftest::FixtureBook().OnCover = [](const std::string&, int32_t& w, int32_t& h) {
         w = 584;
         h = 750;
         return true;
@@ -171,7 +172,7 @@ TEST_F(PageImage, CoverIsCentredOnTheScreen) {
     EXPECT_NE(lrs.find("<Objects>\r\n\r\n<ImageStream encoding=\"GIF\" file=\"VarnelImgCover.gif\" "
                        "objid=\"streem_cov\">"),
               std::string::npos);
-    lrf::Hooks().MakeLrfCoverImage = &lrf::DefaultMakeLrfCoverImage;
+    lrftest::FixtureBook().OnCover = nullptr;
     EXPECT_EQ(Utf8(lrf::MakeImageBookLrs(book, "c.jpg", "", "").substr(2)).find("streem_cov"),
               std::string::npos);
 }
@@ -186,7 +187,7 @@ class PageImageCompile : public PageImage {
         book.OutputFile = folder / "out\\pictures.lrf";
         core::WriteWholeFile(core::JoinPath(core::Globals().VarnelToolsFolder, "VarnelImgTumb.gif"),
                              std::string("GIF89a<\0P\0 thumb", 17));
-        lrf::Hooks().MakeLrfCoverImage = [this](const std::string&, int32_t& w, int32_t& h) {
+        lrftest::FixtureBook().OnCover = [this](const std::string&, int32_t& w, int32_t& h) {
             w = 600;
             h = 800;
             return core::WriteWholeFile(core::JoinPath(work, "VarnelImgCover.gif"),

@@ -61,7 +61,7 @@ class SimpleBook : public LrfTest {
         b.OutputFile = folder_ / "out.lrf";
     }
     void TearDown() override {
-        lrf::ResetBuildHooks();
+        lrftest::EndQuietBookBuild();
         lrf::ResetLrfExport();
         core::CurrentBookFile().clear();
         LrfTest::TearDown();

@@ -14,6 +14,7 @@
 #include "core/StringHelpers.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/ExportDialog.h"
+#include "lrf/LrfBookWriters.h"
 #include "lrf/LrfVerySimple.h"
 #include "lrf/tests/LrfFixture.h"
 #include "lrf/tests/RecordedSounds.h"
@@ -30,10 +31,7 @@ class VerySimple : public lrftest::LrfTest {
     void SetUp() override {
         LrfTest::SetUp();
         lrf::ResetLrfExport();
-        lrf::ResetExportHooks();
-        lrf::ExportHook().MakeVerySimpleLrf = [](lrf::LrfExportRequest& r) {
-            lrf::MakeVerySimpleLrf(r);
-        };
+        lrf::LrfWriters().Use(&writers);
         auto& s = core::Settings();
         s.LrfVerySimplePageWidth = 530;
         s.LrfDashes = "middle";
@@ -51,7 +49,7 @@ class VerySimple : public lrftest::LrfTest {
     }
     void TearDown() override {
         core::SetMsgBoxHost(nullptr);
-        lrf::ResetExportHooks();
+        lrf::LrfWriters().Use(nullptr);
         lrf::ResetLrfExport();
         LrfTest::TearDown();
     }
@@ -91,6 +89,7 @@ class VerySimple : public lrftest::LrfTest {
     std::vector<std::string> Arguments() const { return core::SplitAt(Kept("args"), '\n'); }
 
     core::ScriptedMsgBox boxes;
+    lrf::LrfBookWriters writers;
     lrf::LrfExportControls controls;
     std::string kept;
 };
@@ -109,7 +108,7 @@ TEST_F(VerySimple, CommandLineNamesThePicturesThatArePresent) {
         {false, false, {"-b", "?", "-o", "tmplrf.lrf", "lrf.txt", ""}},
     };
     for (const Case& c : cases) {
-        lrf::Hooks().MakeLrfCoverImage = [&](const std::string&, int32_t&, int32_t&) {
+        lrftest::FixtureBook().OnCover = [&](const std::string&, int32_t&, int32_t&) {
             return c.cover && core::WriteWholeFile(core::JoinPath(core::Globals().TmpOutFolder,
                                                                   "VarnelImgCover.gif"),
                                                    "GIF89a");
@@ -220,7 +219,7 @@ TEST_F(VerySimple, OnlyANonEmptyBookAtItsOutputPathCountsAsMade) {
 
 TEST_F(VerySimple, MadeBookIsOpenedWhenAskedAndTheWorkFolderIsGone) {
     std::vector<std::string> opened;
-    lrf::Hooks().OpenMadeBook = [&](const std::string& path) {
+    lrftest::FixtureBook().OnMadeBook = [&](const std::string& path) {
         opened.push_back(path);
         return true;
     };

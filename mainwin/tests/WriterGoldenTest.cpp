@@ -58,10 +58,8 @@ class WriterGolden : public MainwinTest {
         s.LrfLinks = 1;
         s.Fb2ZipFile = 0;
         s.Fb2OutputFolder = folder.Path();
-        lrf::BuildHooks().ShowMessage = [](const std::string&) {};
     }
     void TearDown() override {
-        lrf::ResetBuildHooks();
         ResetImporters();
         core::CurrentBookFile().clear();
         MainwinTest::TearDown();

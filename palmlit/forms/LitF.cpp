@@ -276,7 +276,7 @@ void LitF::ShowResult(LitMakeResult result) {
 }
 
 void LitF::ReadBook() {
-    lrf::Hooks().OpenMadeBook(LitOutputPath);
+    lrf::BookServices()->OpenMadeBook(LitOutputPath);
     Close();
 }
 

@@ -9,6 +9,7 @@
 #include "core/FileOperations.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
+#include "core/ScriptedMsgBox.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsBookBuild.h"
 #include "lrf/tests/FakeTypemill.h"
@@ -43,9 +44,7 @@ class EndToEndTest : public reader2test::ReaderTest {
         Options().AutoLoadBook = 0;
         Options().TocOpt = "all";  // "short" keeps 2000 characters between entries
         Styles().At(core::RePar, core::RaFont) = "DejaVu Sans";
-        lrf::ResetBuildHooks();
-        lrf::BuildHooks().ShowMessage = [this](const std::string& m) { messages_.push_back(m); };
-        lrf::BuildHooks().PlaySound = [](const std::string&) {};
+        core::SetMsgBoxHost(&boxes_);
         const fs::path tools(core::ToFsPath(core::Globals().ReaderToolsFolder));
         fs::create_directories(tools);
         fs::copy_file(TYPEMILL_PROGRAM, tools / "Typemill", fs::copy_options::overwrite_existing);
@@ -60,12 +59,13 @@ class EndToEndTest : public reader2test::ReaderTest {
         ASSERT_TRUE(picture.Save(core::ToFsPath(folder_ / "p.png"), "PNG"));
     }
     void TearDown() override {
-        lrf::ResetBuildHooks();
+        core::SetMsgBoxHost(nullptr);
         core::CurrentBookFile().clear();
         textlib::ResetHtmlText();
         ReaderTest::TearDown();
     }
-    std::vector<std::string> messages_;
+    core::ScriptedMsgBox boxes_;
+    const std::vector<std::string>& messages_ = boxes_.Messages;
 };
 
 TEST_F(EndToEndTest, ABookIsExportedCompiledAndReadsBackAsTheBook) {

@@ -8,10 +8,13 @@
 #include "core/FileOperations.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsBookBuild.h"
 #include "lrf/tests/FakeTypemill.h"
+#include "lrf/tests/FixtureBookServices.h"
+#include "lrf/tests/RecordedSounds.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/xml/XmlDocument.h"
 #include "reader2/DocumentHead.h"
@@ -38,11 +41,11 @@ class ExportTest : public reader2test::ReaderTest {
         ReaderTest::SetUp();
         UseDefaultRecords();
         reader2::ReaderRandomId() = &FixedId;
-        lrf::ResetBuildHooks();
-        lrf::ResetLrfHooks();
-        lrf::BuildHooks().ShowMessage = [this](const std::string& m) { messages_.push_back(m); };
-        lrf::BuildHooks().PlaySound = [this](const std::string& s) { sounds_.push_back(s); };
-        lrf::Hooks().OpenMadeBook = [this](const std::string& b) {
+        lrftest::UseFixtureBook();
+        core::SetMsgBoxHost(&boxes_);
+        // The fresh settings play no sounds; the recorder takes them.
+        core::Settings().WinPlaySounds = 1;
+        lrftest::FixtureBook().OnMadeBook = [this](const std::string& b) {
             opened_.push_back(b);
             return true;
         };
@@ -57,8 +60,8 @@ class ExportTest : public reader2test::ReaderTest {
     }
     void TearDown() override {
         reader2::ReaderRandomId() = [] { return std::string(13, 'x'); };
-        lrf::ResetBuildHooks();
-        lrf::ResetLrfHooks();
+        core::SetMsgBoxHost(nullptr);
+        lrftest::EndFixtureBook();
         core::CurrentBookFile().clear();
         ReaderTest::TearDown();
     }
@@ -76,7 +79,11 @@ class ExportTest : public reader2test::ReaderTest {
     }
 
     reader2::ReaderBookRequest request_;
-    std::vector<std::string> messages_, sounds_, opened_;
+    core::ScriptedMsgBox boxes_;
+    lrftest::RecordedSounds recorded_;
+    std::vector<std::string>& messages_ = boxes_.Messages;
+    std::vector<std::string>& sounds_ = recorded_.Played;
+    std::vector<std::string> opened_;
     std::vector<bool> settingsRead_;
 };
 

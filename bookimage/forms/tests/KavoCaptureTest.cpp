@@ -20,6 +20,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "lrf/LrfState.h"
+#include "lrf/tests/FixtureBookServices.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
 #include "pictures/DevicePictures.h"
@@ -52,10 +53,11 @@ class KavoCapture : public bookimagetest::BookImageTest {
         fs::copy_file(TYPEMILL_PROGRAM, core::ToFsPath(core::JoinPath(tools, "Typemill")));
         bookimage::PageSteps().CaptureBookImagePages = bookimage::CaptureBookImagePages;
         // The cover and thumbnail as the program makes them.
-        lrf::Hooks().MakeLrfThumbnail = [](const std::string& c) {
+        lrftest::UseFixtureBook();
+        lrftest::FixtureBook().OnThumbnail = [](const std::string& c) {
             return pictures::MakeLrfThumbnail(c);
         };
-        lrf::Hooks().MakeLrfCoverImage = [](const std::string& c, int32_t& w, int32_t& h) {
+        lrftest::FixtureBook().OnCover = [](const std::string& c, int32_t& w, int32_t& h) {
             return pictures::MakeLrfCoverImage(c, w, h);
         };
     }
@@ -64,8 +66,7 @@ class KavoCapture : public bookimagetest::BookImageTest {
         webview::WebViewSurface::PumpUntil([] { return false; }, 20);
         bookimage::PageSteps().CaptureBookImagePages.Clear();
         bookimage::ResetCaptureSteps();
-        lrf::Hooks().MakeLrfThumbnail.Clear();
-        lrf::Hooks().MakeLrfCoverImage.Clear();
+        lrftest::EndFixtureBook();
         BookImageTest::TearDown();
     }
     // Three pages of text apart by hard page breaks.

@@ -16,6 +16,7 @@
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "mainwin/forms/tests/WatchedDesktop.h"
 #include "mainwin/tests/CorpusNovel.h"
 #include "platform/winapi/CodePages.h"
 
@@ -179,11 +180,10 @@ class PageImageNovel : public BookImageDialog {
         std::filesystem::create_directories(tools);
         std::filesystem::copy_file(built / "Tools/Reader/Typemill", tools / "Typemill",
                                    std::filesystem::copy_options::overwrite_existing);
-        std::vector<std::string> opened;
-        lrf::Hooks().OpenMadeBook = [&opened](const std::string& book) {
-            opened.push_back(book);
-            return false;
-        };
+        programstart::WatchedDesktop desktop;
+        desktop.Takes = false;
+        const std::vector<std::string>& opened = desktop.Opened;
+        const core::UsingImplementer<lrf::ILrfBookServices> watched(lrf::BookServices(), desktop);
         bookimage::BookImgF* w = Open();
         ASSERT_NE(w, nullptr);
         Make(w, device);

@@ -16,6 +16,7 @@
 #include "lrf/forms/MakeLrfF.h"
 #include "lrsconv/lrfread/LrfReader.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "mainwin/forms/tests/WatchedDesktop.h"
 #include "navhelp/forms/HelpForm.h"
 #include "navhelp/forms/HelpPanes.h"
 #include "platform/wintest/ReadableWindow.h"
@@ -25,6 +26,22 @@ namespace {
 using namespace programstart;
 
 class LrfWindow : public ProgramStart {};
+
+// The advanced writer of a make during which its window is closed.
+class ClosingWriter : public lrf::ILrfWriters {
+  public:
+    explicit ClosingWriter(lrf::MakeLrfF& window) : window_(window) {}
+    void MakeAdvancedLrf(lrf::LrfExportRequest& request) override {
+        made.push_back(request.Title);
+        window_.Close(true);
+        // The close is handled while the writer still runs.
+        Drain();
+    }
+    std::vector<std::string> made;
+
+  private:
+    lrf::MakeLrfF& window_;
+};
 
 TEST_F(LrfWindow, OpensFromTheMakeEbooksMenuAndCloses) {
     OpensAndCloses([&] { ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)")); },
@@ -47,7 +64,8 @@ TEST_F(LrfWindow, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) {
     EXPECT_EQ(window->BookStyleC->GetStringSelection().utf8_string(), "advanced");
 
     // Without its writer the make says so and writes nothing.
-    lrf::ExportHook().MakeAdvancedLrf.Clear();
+    lrf::ILrfWriters* const writers = lrf::LrfWriters().Get();
+    lrf::LrfWriters().Use(nullptr);
     wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
     window->MakeFileB->GetEventHandler()->ProcessEvent(make);
     Pump([&] { return !boxes.Seen.empty(); }, 2000);
@@ -57,21 +75,16 @@ TEST_F(LrfWindow, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) {
 
     // The window closed while its writer runs stores its settings and goes
     // once the writer has returned.
-    std::vector<std::string> made;
-    lrf::ExportHook().MakeAdvancedLrf = [&](lrf::LrfExportRequest& request) {
-        made.push_back(request.Title);
-        window->Close(true);
-        // The close is handled while the writer still runs.
-        Drain();
-    };
+    ClosingWriter closing(*window);
+    lrf::LrfWriters().Use(&closing);
     window->TextSizeC->SetValue("40");
     window->MakeFileB->GetEventHandler()->ProcessEvent(make);
     EXPECT_TRUE(Pump([] { return lrf::MakeLrfF::Current() == nullptr; }));
     Drain();
-    lrf::ResetExportHooks();
+    lrf::LrfWriters().Use(writers);
     mainwin::BindSuiteServices();
     mainwin::BindFrameServices();
-    EXPECT_EQ(made, std::vector<std::string>{"Night Train"});
+    EXPECT_EQ(closing.made, std::vector<std::string>{"Night Train"});
     EXPECT_EQ(lrf::MakeLrfF::Current(), nullptr);
     EXPECT_FLOAT_EQ(core::Settings().LrfTextSize, 32.0f);
     EXPECT_EQ(boxes.Seen.size(), 1u);
@@ -97,11 +110,9 @@ TEST_F(LrfWindow, LrfWindowMakesASimpleBook) {
                 "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
     ASSERT_TRUE(Ready());
     PlaceBuiltTypemill();
-    std::vector<std::string> opened;
-    lrf::Hooks().OpenMadeBook = [&](const std::string& p) {
-        opened.push_back(p);
-        return true;
-    };
+    WatchedDesktop desktop;
+    const std::vector<std::string>& opened = desktop.Opened;
+    const core::UsingImplementer<lrf::ILrfBookServices> watched(lrf::BookServices(), desktop);
 
     ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
     lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
@@ -125,7 +136,9 @@ TEST_F(LrfWindow, LrfWindowMakesASimpleBook) {
 
     // No reader program takes the book: the window and the status bar say
     // where it is, in folders whose names are longer than the screen is wide.
-    lrf::Hooks().OpenMadeBook = [](const std::string&) { return false; };
+    WatchedDesktop refusing;
+    refusing.Takes = false;
+    lrf::BookServices().Use(&refusing);
     const std::string name = "made books in a folder whose name is longer than the window";
     const std::string deep =
         core::JoinPath(core::JoinPath(core::JoinPath(folder.Path(), name), name), name);
@@ -201,7 +214,7 @@ TEST_F(LrfWindow, VerySimpleLrfBookIsMadeThroughMakelrf) {
     CopyVarnelTools({"makelrf", "Vellumin-Th_8-36.swt", "VarnelImgTumb.gif"});
     // The book heads name the language of the book's text, not the setting's.
     core::Settings().BookLanguage = "German";
-    EXPECT_EQ(lrf::Hooks().BookLanguageCode(), "en");
+    EXPECT_EQ(lrf::BookServices()->BookLanguageCode(), "en");
     core::Settings().BookLanguage = "auto";
     ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
     lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
@@ -234,11 +247,9 @@ TEST_F(LrfWindow, LrfWindowMakesAnAdvancedBookFromTheToolbar) {
                 "<DIV align=justify>The second one.</DIV></BODY></HTML>")});
     ASSERT_TRUE(Ready());
     PlaceBuiltTypemill();
-    std::vector<std::string> opened;
-    lrf::Hooks().OpenMadeBook = [&](const std::string& p) {
-        opened.push_back(p);
-        return true;
-    };
+    WatchedDesktop desktop;
+    const std::vector<std::string>& opened = desktop.Opened;
+    const core::UsingImplementer<lrf::ILrfBookServices> watched(lrf::BookServices(), desktop);
 
     toolbar::ToolbarAdapter& toolbar = form->MainToolbarControl();
     wxCommandEvent show(wxEVT_TOOL, toolbar.ToolId("Make Kavo Varnel file"));
