@@ -181,7 +181,8 @@ core::PassedIn<ICleanerBookElements>& CleanerBookElements() {
 }
 
 namespace {
-[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&CleanerBookElements);
+[[maybe_unused]] const bool CleanerBookElementsListed =
+    core::ListSlotsAtStart(&CleanerBookElements);
 }  // namespace
 
 void CleanUp_LoadedBook(html::Document* doc, const ICleanUpRows& rows, const CleanerScope& scope) {

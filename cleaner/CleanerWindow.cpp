@@ -66,7 +66,7 @@ core::PassedIn<ICleanerWindowWork>& CleanerWindowWork() {
 }
 
 namespace {
-[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&CleanerWindowWork);
+[[maybe_unused]] const bool CleanerWindowWorkListed = core::ListSlotsAtStart(&CleanerWindowWork);
 }  // namespace
 
 CleanUpWindow::CleanUpWindow(ICleanerDialogs& dialogs)

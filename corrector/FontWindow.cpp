@@ -20,8 +20,8 @@
 namespace corrector {
 namespace {
 
-[[maybe_unused]] const bool viewListed = core::ListSlotsAtStart(&BaseFontView);
-[[maybe_unused]] const bool helpListed = core::ListSlotsAtStart(&FontWindowHelp);
+[[maybe_unused]] const bool BaseFontViewListed = core::ListSlotsAtStart(&BaseFontView);
+[[maybe_unused]] const bool FontWindowHelpListed = core::ListSlotsAtStart(&FontWindowHelp);
 
 html::Document* BookDocument() {
     return bookdoc::LiveDocHooks().FileDoc();

@@ -76,7 +76,7 @@ core::PassedIn<IKyrWindows>& KyrWindows() {
 }
 
 namespace {
-[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&KyrWindows);
+[[maybe_unused]] const bool KyrWindowsListed = core::ListSlotsAtStart(&KyrWindows);
 }  // namespace
 
 void PlaySoundFile(const std::string& name, bool beep) {

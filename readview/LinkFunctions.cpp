@@ -278,7 +278,7 @@ core::PassedIn<ILinkWindows>& LinkWindows() {
 }
 
 namespace {
-[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&LinkWindows);
+[[maybe_unused]] const bool LinkWindowsListed = core::ListSlotsAtStart(&LinkWindows);
 }  // namespace
 
 std::string MissingNoteReport(const std::string& name) {

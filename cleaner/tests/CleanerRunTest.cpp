@@ -28,7 +28,7 @@ const std::string Book =
 
 // The selection model's answers: the elements from the selection's start to
 // its end, and the next sibling (none once `nextGone` is set).
-class SelectionModel : public ICleanerBookElements {
+class WholeElementModel : public ICleanerBookElements {
   public:
     std::string GetSelectionAsElementsHtml(html::Document& d, int32_t& first, int32_t& last,
                                            int16_t& kind) override {
@@ -61,7 +61,7 @@ class SelectionModel : public ICleanerBookElements {
 
 class CleanerRunTest : public ::testing::Test {
   protected:
-    SelectionModel model;
+    WholeElementModel model;
     core::UsingImplementer<ICleanerBookElements> passedIn{CleanerBookElements(), model};
     html::Document doc;
     core::ScriptedMsgBox box;
