@@ -13,7 +13,6 @@
 
 #include "bench/Growth.h"
 #include "bookdoc/LiveDocument.h"
-#include "cleaner/CleanerRun.h"
 #include "mainwin/MakerWindows.h"
 #include "platform/html/Dom.h"
 
@@ -64,7 +63,6 @@ struct OpenBook {
         book = Book(static_cast<size_t>(mb) * 1024 * 1024);
         doc.Load(book, 1251);
         bookdoc::LiveDocHooks().FileDoc = [this] { return &doc; };
-        cleaner::RunHooks().RefreshElementBrowser = [] {};
         for (int k = 0; k < WindowKinds; ++k) {
             const auto kind = static_cast<mainwin::MakerKind>(k);
             if (!allWindows && kind != mainwin::MakerKind::Lit) continue;
@@ -74,7 +72,6 @@ struct OpenBook {
     }
     ~OpenBook() {
         mainwin::ClearMakerWindows();
-        cleaner::RunHooks().RefreshElementBrowser.Clear();
         bookdoc::ResetLiveDocHooks();
     }
 };

@@ -44,7 +44,16 @@ std::string MakeNotesBook() {
     return "<HTML><BODY>" + text + notes + "</BODY></HTML>";
 }
 
+// The note window shows nothing: the hovers' own work is measured.
+class NoNoteWindow : public readview::ILinkWindows {
+  public:
+    void ShowCommentWin(html::Element&) override {}
+    void UnloadCommentWin() override {}
+    void StartWaitUnload(int) override {}
+};
+
 struct NotesBook {
+    NoNoteWindow windows;
     html::HeadlessSurface surface;
     html::Document doc;
     // Each link's place in the book.
@@ -63,10 +72,7 @@ struct NotesBook {
             if (!a) break;
             links.push_back({a->OffsetLeft(), a->OffsetTop()});
         }
-        readview::LinkServices& h = readview::LinkHooks();
-        h.ShowCommentWin = [](html::Element&) {};
-        h.UnloadCommentWin = [] {};
-        h.StartWaitUnload = [](int) {};
+        readview::LinkWindows().Use(&windows);
     }
 };
 

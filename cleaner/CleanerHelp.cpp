@@ -126,7 +126,7 @@ const core::QuickHelp& CleanerHelpOf(CleanerHelpWindow window) {
 
 void ShowCleanerHelp(CleanerHelpWindow window, float width, float height) {
     const core::QuickHelp& pages = CleanerHelpOf(window);
-    WindowHooks().ShowQuickHelp(pages.Caption, pages.Russian, pages.English, width, height);
+    CleanerWindowWork()->ShowQuickHelp(pages.Caption, pages.Russian, pages.English, width, height);
 }
 
 }  // namespace cleaner

@@ -8,6 +8,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MainWindowHost.h"
 #include "core/MsgBox.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "platform/html/Dom.h"
@@ -75,7 +76,7 @@ void PutBackOneElement(html::Document& doc, const std::string& text, int32_t fir
 // Deletes the selected elements after the first, then replaces the first:
 // two document steps. False when no element follows the first.
 bool PutBackSeveralElements(html::Document& doc, const std::string& text, int32_t first) {
-    const int32_t next = RunHooks().GetNextBookElement(doc, first, false);
+    const int32_t next = CleanerBookElements()->GetNextBookElement(doc, first, false);
     html::Element* nextElement = next < 1 ? nullptr : doc.All(next);
     if (!nextElement) return false;
     html::Selection selection = html::GetSelection(&doc);
@@ -105,7 +106,7 @@ void FinishRun() {
 
 void MarkChanged() {
     core::Session().BookSaved = false;
-    RunHooks().RefreshElementBrowser();
+    CleanerBookElements()->RefreshElementBrowser();
 }
 
 void CleanWholeBook(html::Document& doc, const ICleanUpRows& rows) {
@@ -127,7 +128,8 @@ void CleanSelection(html::Document& doc, const ICleanUpRows& rows) {
         return;
     }
     SelectedElements sel;
-    std::string text = RunHooks().GetSelectionAsElementsHtml(doc, sel.First, sel.Last, sel.Kind);
+    std::string text =
+        CleanerBookElements()->GetSelectionAsElementsHtml(doc, sel.First, sel.Last, sel.Kind);
     bool done = false;
     if (!text.empty()) {
         ApplyRows(text, rows, DocumentEncoding(doc));
@@ -162,18 +164,26 @@ bool ApplyButtonEnabled(const CleanerScope& scope) {
     return scope.CleanAllB || scope.CleanSelB;
 }
 
-CleanerRunHooks& RunHooks() {
-    static CleanerRunHooks hooks;
-    return hooks;
+std::string ICleanerBookElements::GetSelectionAsElementsHtml(html::Document&, int32_t&, int32_t&,
+                                                             int16_t&) {
+    return core::NotPassedIn<std::string>("ICleanerBookElements.GetSelectionAsElementsHtml",
+                                          "editops");
+}
+
+int32_t ICleanerBookElements::GetNextBookElement(html::Document&, int32_t, bool) {
+    return core::NotPassedIn<int32_t>("ICleanerBookElements.GetNextBookElement", "editops");
+}
+
+core::PassedIn<ICleanerBookElements>& CleanerBookElements() {
+    static core::PassedIn<ICleanerBookElements> holder{"ICleanerBookElements",
+                                                       "apps/Foliocrafter/bindings"};
+    return holder;
 }
 
 namespace {
-[[maybe_unused]] const bool RunHooksSlotsListed = core::ListSlotsAtStart(&RunHooks);
+[[maybe_unused]] const bool CleanerBookElementsListed =
+    core::ListSlotsAtStart(&CleanerBookElements);
 }  // namespace
-
-void ResetRunHooks() {
-    RunHooks() = CleanerRunHooks{};
-}
 
 void CleanUp_LoadedBook(html::Document* doc, const ICleanUpRows& rows, const CleanerScope& scope) {
     if (scope.CleanBeforeFormatB || scope.CleanAfterFormatB) return;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cleaner/RuleApplication.h"
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace html {
 class Document;
@@ -53,22 +53,20 @@ bool ApplyButtonEnabled(const CleanerScope& scope);
 
 // The selection of complete elements, which the element selection model
 // provides.
-struct CleanerRunHooks {
+class ICleanerBookElements {
+  public:
+    virtual ~ICleanerBookElements() = default;
     // The HTML of the complete elements the selection touches, the selection
     // widened to them; the source indexes of the first and last and the kind
     // (1 one element, 2 several). "" when it cannot be widened.
-    core::ServiceSlot<std::string(html::Document& doc, int32_t& first, int32_t& last,
-                                  int16_t& kind)>
-        GetSelectionAsElementsHtml{"CleanerRunHooks.GetSelectionAsElementsHtml", "editops"};
+    virtual std::string GetSelectionAsElementsHtml(html::Document& doc, int32_t& first,
+                                                   int32_t& last, int16_t& kind);
     // The complete element after the one at `index`; below 1 when none.
-    core::ServiceSlot<int32_t(html::Document& doc, int32_t index, bool paragraphLevel)>
-        GetNextBookElement{"CleanerRunHooks.GetNextBookElement", "editops"};
-    // Reloads the element browser when it is open (stand-in: it is not).
-    core::ServiceSlot<void()> RefreshElementBrowser{"CleanerRunHooks.RefreshElementBrowser",
-                                                    "corrector", core::NothingToDo};
+    virtual int32_t GetNextBookElement(html::Document& doc, int32_t index, bool paragraphLevel);
+    // Reloads the element browser when it is open (without one: it is not).
+    virtual void RefreshElementBrowser() {}
 };
-CleanerRunHooks& RunHooks();
-void ResetRunHooks();
+core::PassedIn<ICleanerBookElements>& CleanerBookElements();
 
 // The run of the "apply" button on the main window's book document
 // (`FileDoc`); nothing happens while an import stage is chosen.

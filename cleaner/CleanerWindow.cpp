@@ -9,6 +9,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 
@@ -32,23 +33,41 @@ std::string RuleFolder() {
 }
 
 std::string SizeWord(double points) {
-    return WindowHooks().PointsToCssFontSize(points);
+    return CleanerWindowWork()->PointsToCssFontSize(points);
 }
 
 }  // namespace
 
-CleanerWindowServices& WindowHooks() {
-    static CleanerWindowServices hooks;
-    return hooks;
+std::string ICleanerWindowWork::PointsToCssFontSize(double) {
+    return core::NotPassedIn<std::string>("ICleanerWindowWork.PointsToCssFontSize", "editops");
+}
+
+std::string ICleanerWindowWork::CssFontSizeToPoints(const std::string&) {
+    return core::NotPassedIn<std::string>("ICleanerWindowWork.CssFontSizeToPoints", "editops");
+}
+
+std::string ICleanerWindowWork::CssFontSizeToHtmlSize(const std::string&) {
+    return core::NotPassedIn<std::string>("ICleanerWindowWork.CssFontSizeToHtmlSize", "editops");
+}
+
+bool ICleanerWindowWork::ShowFileInViewer(const std::string&, const std::string&, bool) {
+    return core::NotPassedIn<bool>("ICleanerWindowWork.ShowFileInViewer", "navhelp");
+}
+
+void ICleanerWindowWork::ShowQuickHelp(const std::string&, const std::string&, const std::string&,
+                                       float, float) {
+    core::NotPassedIn("ICleanerWindowWork.ShowQuickHelp", "navhelp");
+}
+
+core::PassedIn<ICleanerWindowWork>& CleanerWindowWork() {
+    static core::PassedIn<ICleanerWindowWork> holder{"ICleanerWindowWork",
+                                                     "apps/Foliocrafter/start"};
+    return holder;
 }
 
 namespace {
-[[maybe_unused]] const bool WindowHooksSlotsListed = core::ListSlotsAtStart(&WindowHooks);
+[[maybe_unused]] const bool CleanerWindowWorkListed = core::ListSlotsAtStart(&CleanerWindowWork);
 }  // namespace
-
-void ResetWindowHooks() {
-    WindowHooks() = CleanerWindowServices{};
-}
 
 CleanUpWindow::CleanUpWindow(ICleanerDialogs& dialogs)
     : dialogs_(dialogs), editor_(std::make_unique<RuleTableEditor>(table_, Style())) {}
@@ -301,7 +320,7 @@ void CleanUpWindow::PrepareTableFontDialog() {
 bool CleanUpWindow::FontDlg_BookCleanerFont(IRowHeightProbe& probe) {
     const std::string& word = FontDlg().FontDlgChosenSize;
     const double points =
-        word.empty() ? 0 : std::atof(WindowHooks().CssFontSizeToPoints(word).c_str());
+        word.empty() ? 0 : std::atof(CleanerWindowWork()->CssFontSizeToPoints(word).c_str());
     if (!TakeTableFontChoice(points)) return false;
     TableRowHeight = MeasureTableRowHeight(probe);
     LoadReplacementTable({true, 0});
@@ -317,7 +336,8 @@ bool CleanUpWindow::ShowCommentInViewer(bool newWindow) {
     SaveCommentPage();
     core::FileOperation(core::FaCopyFiles, g.CleanerCommentTmpPage, g.CleanerCommTmpPage);
     if (!core::FileExists(g.CleanerCommTmpPage)) return false;
-    return WindowHooks().ShowFileInViewer(g.CleanerCommTmpPage, CommentViewerCaption(), newWindow);
+    return CleanerWindowWork()->ShowFileInViewer(g.CleanerCommTmpPage, CommentViewerCaption(),
+                                                 newWindow);
 }
 
 int32_t CleanUpWindow::RowCount() const {

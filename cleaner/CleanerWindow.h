@@ -15,35 +15,32 @@
 #include "cleaner/RuleTableEditing.h"
 #include "cleaner/StageLists.h"
 #include "cleaner/TableFont.h"
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 #include "platform/html/Dom.h"
 #include "platform/winapi/CodePages.h"
 
 namespace cleaner {
 
 // The routines of higher folders that the window uses.
-struct CleanerWindowServices {
+class ICleanerWindowWork {
+  public:
+    virtual ~ICleanerWindowWork() = default;
     // Size words and points of the editor's font tables.
-    core::ServiceSlot<std::string(double points)> PointsToCssFontSize{
-        "CleanerWindowServices.PointsToCssFontSize", "editops"};
+    virtual std::string PointsToCssFontSize(double points);
     // "" for a word it does not know.
-    core::ServiceSlot<std::string(const std::string& word)> CssFontSizeToPoints{
-        "CleanerWindowServices.CssFontSizeToPoints", "editops"};
+    virtual std::string CssFontSizeToPoints(const std::string& word);
     // "1" to "7"; "3" for a word it does not know.
-    core::ServiceSlot<std::string(const std::string& word)> CssFontSizeToHtmlSize{
-        "CleanerWindowServices.CssFontSizeToHtmlSize", "editops"};
+    virtual std::string CssFontSizeToHtmlSize(const std::string& word);
     // Shows a page file in the document viewer under the caption (in a new
     // viewer window when asked); false when it could not.
-    core::ServiceSlot<bool(const std::string& path, const std::string& caption, bool newWindow)>
-        ShowFileInViewer{"CleanerWindowServices.ShowFileInViewer", "navhelp"};
+    virtual bool ShowFileInViewer(const std::string& path, const std::string& caption,
+                                  bool newWindow);
     // The quick-help window: its title, the Russian and English pages, and
     // its width and height in twips.
-    core::ServiceSlot<void(const std::string& title, const std::string& russianPage,
-                           const std::string& englishPage, float width, float height)>
-        ShowQuickHelp{"CleanerWindowServices.ShowQuickHelp", "navhelp"};
+    virtual void ShowQuickHelp(const std::string& title, const std::string& russianPage,
+                               const std::string& englishPage, float width, float height);
 };
-CleanerWindowServices& WindowHooks();
-void ResetWindowHooks();
+core::PassedIn<ICleanerWindowWork>& CleanerWindowWork();
 
 // The dialogs the file commands ask through (the window's, or a test's).
 class ICleanerDialogs {

@@ -68,7 +68,7 @@ void StoreCommentDefault(const std::string& what, const std::string& value) {
     if (what == "FontName") {
         s.DhtmlEditorFontName = value;
     } else if (what == "FontSize") {
-        const double points = std::atof(WindowHooks().CssFontSizeToPoints(value).c_str());
+        const double points = std::atof(CleanerWindowWork()->CssFontSizeToPoints(value).c_str());
         if (points > 0) s.DhtmlEditorFontSize = static_cast<float>(points);
     } else if (html::Element* body = TargetBody()) {
         s.DhtmlEditorFontBold = body->GetStyle().Get("font-weight") == "bold";
@@ -117,7 +117,7 @@ EditorLists FillEditorLists(const std::vector<std::string>& fontFamilies) {
     if (!ForComment() || !doc || !IsNothingSelected(*doc)) return lists;
     const core::SettingsState& s = core::Settings();
     lists.Name = s.DhtmlEditorFontName;
-    lists.Size = WindowHooks().PointsToCssFontSize(s.DhtmlEditorFontSize);
+    lists.Size = CleanerWindowWork()->PointsToCssFontSize(s.DhtmlEditorFontSize);
     lists.Style = s.DhtmlEditorFontBold ? "bold" : "normal";
     return lists;
 }
@@ -132,7 +132,7 @@ void PickFontName(const std::string& name, bool wholeText) {
 
 void PickFontSize(const std::string& word, bool wholeText) {
     if (!WholePage(wholeText))
-        return OnSelection("FontSize", WindowHooks().CssFontSizeToHtmlSize(word));
+        return OnSelection("FontSize", CleanerWindowWork()->CssFontSizeToHtmlSize(word));
     html::Element* body = TargetBody();
     if (!body) return;
     body->GetStyle().Set("font-size", word);

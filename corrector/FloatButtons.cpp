@@ -5,9 +5,19 @@
 #include "core/SettingsStore.h"
 #include "corrector/CorrectorHelp.h"
 #include "corrector/ToolFloat.h"
+#include "mainwin/Commands.h"
+#include "mainwin/WindowEvents.h"
 
 namespace corrector {
 namespace {
+
+// A press on the window takes the focus from the main window, whose reselect
+// waits on the book view: the button's release may come inside that wait, and
+// its command runs after it.
+void RunButtonCommand(const mainwin::Command& command) {
+    if (!mainwin::CommandAvailable(command)) return;
+    mainwin::WindowHooks().AfterViewWait([command] { mainwin::RunCommand(command); });
+}
 
 using Args = std::vector<std::string>;
 const Args Plain = {};
@@ -127,7 +137,7 @@ const std::vector<FloatButton>& FloatButtons(FloatToolbar bar) {
 }
 
 bool FloatButtonEnabled(const FloatButton& button) {
-    return button.Command.empty() || ToolFloatHooks().CommandRegistered(button.Command);
+    return button.Command.empty() || mainwin::CommandRegistered(button.Command);
 }
 
 std::vector<std::string> FloatButtonArgs(const FloatButton& button) {
@@ -146,7 +156,7 @@ void ClickFloatButton(FloatToolbar bar, const std::string& key, bool pressed) {
     const FloatButton* button = FindButton(bar, key);
     if (!button) return;
     if (button->Command.empty()) return ClickSelectionMode(pressed);
-    ToolFloatHooks().RunCommand(button->Command, FloatButtonArgs(*button));
+    RunButtonCommand({button->Command, FloatButtonArgs(*button)});
     if (button->Key == "Scroll") {
         RefreshScrollButton();
         FocusToolFloat();

@@ -10,6 +10,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/StringHelpers.h"
 #include "corrector/CorrectorHelp.h"
 #include "platform/html/Dom.h"
@@ -19,7 +20,8 @@
 namespace corrector {
 namespace {
 
-[[maybe_unused]] const bool FontSlotsListed = core::ListSlotsAtStart(&FontWindowHooks);
+[[maybe_unused]] const bool BaseFontViewListed = core::ListSlotsAtStart(&BaseFontView);
+[[maybe_unused]] const bool FontWindowHelpListed = core::ListSlotsAtStart(&FontWindowHelp);
 
 html::Document* BookDocument() {
     return bookdoc::LiveDocHooks().FileDoc();
@@ -115,22 +117,30 @@ std::string TagSize(const std::string& tag, const std::string& size) {
 
 }  // namespace
 
-FontWindowServices::FontWindowServices()
-    : SetBaseFontFace{"FontWindowServices.SetBaseFontFace", "readview", &SetFirstBaseFontFace},
-      SetBaseFontSize{"FontWindowServices.SetBaseFontSize", "readview", &SetFirstBaseFontSize},
-      SetTempBookmark{"FontWindowServices.SetTempBookmark", "readview", core::NothingToDo},
-      StartTempBookmarkTimer{"FontWindowServices.StartTempBookmarkTimer", "readview",
-                             core::NothingToDo},
-      FormatReaderPageNumber{"FontWindowServices.FormatReaderPageNumber", "readview",
-                             core::NothingToDo},
-      MeasureBookViewHeight{"FontWindowServices.MeasureBookViewHeight", "readview",
-                            core::NothingToDo},
-      UpdatePageNumbers{"FontWindowServices.UpdatePageNumbers", "readview", core::NothingToDo},
-      SetScrollBarRange{"FontWindowServices.SetScrollBarRange", "readview", core::NothingToDo} {}
+void IBaseFontView::SetBaseFontFace(const std::string& face) {
+    SetFirstBaseFontFace(face);
+}
 
-FontWindowServices& FontWindowHooks() {
-    static FontWindowServices services;
-    return services;
+void IBaseFontView::SetBaseFontSize(const std::string& sizeKeyword) {
+    SetFirstBaseFontSize(sizeKeyword);
+}
+
+core::PassedIn<IBaseFontView>& BaseFontView() {
+    static core::PassedIn<IBaseFontView> holder{"IBaseFontView", "readview"};
+    return holder;
+}
+
+void IFontWindowHelp::ShowCurrentHelp(const std::string&, const std::string&, const std::string&) {
+    core::NotPassedIn("IFontWindowHelp.ShowCurrentHelp", "navhelp");
+}
+
+void IFontWindowHelp::CloseHelpWindow() {
+    core::NotPassedIn("IFontWindowHelp.CloseHelpWindow", "navhelp");
+}
+
+core::PassedIn<IFontWindowHelp>& FontWindowHelp() {
+    static core::PassedIn<IFontWindowHelp> holder{"IFontWindowHelp", "navhelp"};
+    return holder;
 }
 
 const std::vector<std::string>& FontSizeKeywords() {
@@ -254,7 +264,7 @@ void FontWindowLogic::PickFace(int32_t index) {
         const std::string old = ModeFontStyle().FontFace;
         Text1 = Faces[static_cast<size_t>(SelectedFace)];
         if (Text1.empty() || SameIgnoringCase(Text1, old)) return;
-        FontWindowServices& h = FontWindowHooks();
+        IBaseFontView& h = *BaseFontView();
         h.SetTempBookmark();
         PreviousFontFace = old;
         h.SetBaseFontFace(Text1);
@@ -278,7 +288,7 @@ void FontWindowLogic::PickSize(int32_t index) {
         const std::string old = ModeFontStyle().FontSize;
         Text2 = sizes[static_cast<size_t>(SelectedSize)];
         if (Text2.empty() || Text2 == old) return;
-        FontWindowServices& h = FontWindowHooks();
+        IBaseFontView& h = *BaseFontView();
         h.SetTempBookmark();
         PreviousFontSize = old;
         h.SetBaseFontSize(Text2);
@@ -297,7 +307,7 @@ void FontWindowLogic::PickSize(int32_t index) {
 }
 
 void FontWindowLogic::ToggleBold() {
-    FontWindowServices& h = FontWindowHooks();
+    IBaseFontView& h = *BaseFontView();
     h.SetTempBookmark();
     html::Element* body = BookBody();
     const std::string weight = body ? body->GetStyle().Get("font-weight") : "";
@@ -310,7 +320,7 @@ void FontWindowLogic::ToggleBold() {
 }
 
 void FontWindowLogic::Default() {
-    FontWindowServices& h = FontWindowHooks();
+    IBaseFontView& h = *BaseFontView();
     h.SetTempBookmark();
     core::ViewStyle& mode = ModeFontStyle();
     const core::ViewStyle& defaults = ModeDefaultFontStyle();
@@ -328,7 +338,7 @@ void FontWindowLogic::Default() {
 void FontWindowLogic::Undo() {
     const std::string type = SelectionType();
     if (type == "Control") return;
-    FontWindowServices& h = FontWindowHooks();
+    IBaseFontView& h = *BaseFontView();
     h.SetTempBookmark();
     if (type == "None")
         UndoBaseFontChange();
@@ -340,7 +350,7 @@ void FontWindowLogic::Undo() {
 // Exchanges the base face and size with the previous ones; a value that was
 // never changed has no previous one and stays.
 void FontWindowLogic::UndoBaseFontChange() {
-    FontWindowServices& h = FontWindowHooks();
+    IBaseFontView& h = *BaseFontView();
     core::ViewStyle& mode = ModeFontStyle();
     if (!PreviousFontFace.empty()) {
         std::swap(PreviousFontFace, mode.FontFace);
@@ -360,7 +370,7 @@ void FontWindowLogic::UndoBaseFontChange() {
 }
 
 void FontWindowLogic::UndoAll() {
-    FontWindowServices& h = FontWindowHooks();
+    IBaseFontView& h = *BaseFontView();
     h.SetTempBookmark();
     core::ViewStyle& mode = ModeFontStyle();
     PreviousFontFace = mode.FontFace;
@@ -390,19 +400,19 @@ void FontWindowLogic::RemoveSelectedFace() {
 }
 
 void FontWindowLogic::Help() {
-    if (!FontWindowHooks().ShowCurrentHelp.CanServe()) {
+    if (!FontWindowHelp().IsPassedIn()) {
         core::MsgInfo("not available yet");
         return;
     }
     const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
     const core::QuickHelp& pages = CorrectorHelpOf(CorrectorHelpWindow::Fonts);
-    FontWindowHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+    FontWindowHelp()->ShowCurrentHelp(core::JoinPath(help, pages.Russian),
                                       core::JoinPath(help, pages.English), pages.Caption);
 }
 
 void FontWindowLogic::Close() {
     SaveFontList(Faces);
-    FontWindowHooks().CloseHelpWindow();
+    FontWindowHelp()->CloseHelpWindow();
 }
 
 }  // namespace corrector

@@ -7,30 +7,38 @@
 #include <string>
 #include <vector>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 #include "core/SettingsStore.h"
 
 namespace corrector {
 
-// What the window needs of the reading view and the help window. Until the
-// reading view binds them, the face and the size go to the book's first
-// BASEFONT (else the body's inline style) and the view steps are skipped.
-struct FontWindowServices {
-    core::ServiceSlot<void(const std::string& face)> SetBaseFontFace;
-    core::ServiceSlot<void(const std::string& sizeKeyword)> SetBaseFontSize;
-    core::ServiceSlot<void()> SetTempBookmark;
-    core::ServiceSlot<void()> StartTempBookmarkTimer;
-    core::ServiceSlot<void(bool)> FormatReaderPageNumber;
-    core::ServiceSlot<void()> MeasureBookViewHeight;
-    core::ServiceSlot<void()> UpdatePageNumbers;
-    core::ServiceSlot<void()> SetScrollBarRange;
-    // The quick-help window: Russian page, English page, caption.
-    core::ServiceSlot<void(const std::string&, const std::string&, const std::string&)>
-        ShowCurrentHelp{"FontWindowServices.ShowCurrentHelp", "navhelp"};
-    core::ServiceSlot<void()> CloseHelpWindow{"FontWindowServices.CloseHelpWindow", "navhelp"};
-    FontWindowServices();
+// What the window needs of the reading view. Until the reading view is
+// passed in, the face and the size go to the book's first BASEFONT (else the
+// body's inline style) and the view steps are skipped.
+class IBaseFontView {
+  public:
+    virtual ~IBaseFontView() = default;
+    virtual void SetBaseFontFace(const std::string& face);
+    virtual void SetBaseFontSize(const std::string& sizeKeyword);
+    virtual void SetTempBookmark() {}
+    virtual void StartTempBookmarkTimer() {}
+    virtual void FormatReaderPageNumber(bool) {}
+    virtual void MeasureBookViewHeight() {}
+    virtual void UpdatePageNumbers() {}
+    virtual void SetScrollBarRange() {}
 };
-FontWindowServices& FontWindowHooks();
+core::PassedIn<IBaseFontView>& BaseFontView();
+
+// The quick-help window of the window's help button.
+class IFontWindowHelp {
+  public:
+    virtual ~IFontWindowHelp() = default;
+    // Russian page, English page, caption.
+    virtual void ShowCurrentHelp(const std::string& russianPage, const std::string& englishPage,
+                                 const std::string& caption);
+    virtual void CloseHelpWindow();
+};
+core::PassedIn<IFontWindowHelp>& FontWindowHelp();
 
 // The seven size keywords of the size list, "xx-small" (1) to "xx-large" (7).
 const std::vector<std::string>& FontSizeKeywords();

@@ -37,14 +37,6 @@ void Forget() {
 
 }  // namespace
 
-ToolFloatServices& ToolFloatHooks() {
-    static ToolFloatServices s;
-    return s;
-}
-namespace {
-[[maybe_unused]] const bool ToolFloatSlotsListed = core::ListSlotsAtStart(&ToolFloatHooks);
-}  // namespace
-
 void SetToolFloatMaker(ToolFloatMaker* maker) {
     Maker = maker;
 }

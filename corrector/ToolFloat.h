@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/MsgBox.h"
-#include "core/ServiceSlot.h"
 #include "corrector/TableOfContents.h"
 
 namespace corrector {
@@ -82,16 +81,5 @@ struct FloatMenuItems {
 FloatMenuItems FloatMenuNow();
 void ToggleMoveWithMainWindow();
 void ToggleMoveInsideScreen();
-
-// What the window needs of the main window's command table (the window's
-// tests fill both with fakes).
-struct ToolFloatServices {
-    // Runs a command of the table; false when it is not available.
-    core::ServiceSlot<bool(const std::string& name, const std::vector<std::string>& args)>
-        RunCommand{"ToolFloatServices.RunCommand", "mainwin"};
-    core::ServiceSlot<bool(const std::string& name)> CommandRegistered{
-        "ToolFloatServices.CommandRegistered", "mainwin"};
-};
-ToolFloatServices& ToolFloatHooks();
 
 }  // namespace corrector

@@ -78,7 +78,7 @@ bool LoadFb2File(html::Browser& browser, EditorWindow& window, const std::string
     k.CurrentViewFile = viewFile;
     k.SavedBookKey = BookTextKey(text);
     window.SetMessage("...loading file...wait, please...");
-    if (startUp) Hooks().ShowMainWindow();
+    if (startUp) KyrWindows()->ShowMainWindow();
     k.LoadPending = true;
     browser.Navigate(viewFile);
     k.CurrentFile = path;

@@ -17,11 +17,11 @@ inline constexpr const char* TailTemplate = "<date></date><id></id><version>1.0<
 
 void ReportBadBinaryPart(bool preview) {
     if (preview)
-        Hooks().ShowBlankPage("Cannot open file: bad binary part", "", "ParseError.wav", false,
-                              true);
+        KyrWindows()->ShowBlankPage("Cannot open file: bad binary part", "", "ParseError.wav",
+                                    false, true);
     else
-        Hooks().ShowBlankPage("Kyr", "cannot open file: bad binary part", "ParseError.wav", false,
-                              false);
+        KyrWindows()->ShowBlankPage("Kyr", "cannot open file: bad binary part", "ParseError.wav",
+                                    false, false);
     core::MsgInfo("Cannot load file: bad binary part", "Kyr");
 }
 

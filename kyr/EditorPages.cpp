@@ -48,7 +48,7 @@ void ShowBlankPage(html::Browser& browser, EditorWindow& window, const std::stri
 void ShowPreviewBlankPage(const std::string& caption, const std::string& soundFile, bool silent) {
     if (!silent && !soundFile.empty()) PlaySoundFile(soundFile, false);
     core::WriteWholeFile(Kyr().SampleEmptyFile, BlankPage);
-    Hooks().ShowInPreview(silent ? std::string() : caption, Kyr().SampleEmptyFile);
+    KyrWindows()->ShowInPreview(silent ? std::string() : caption, Kyr().SampleEmptyFile);
 }
 
 std::string WelcomePage() {
@@ -127,22 +127,22 @@ bool HaveEditor(const char* hook) {
 
 }  // namespace
 
-void BindEditorHooks() {
-    Hooks().LoadFb2File = [](const std::string& path, bool clearTemp) {
-        if (!HaveEditor("LoadFb2File")) return false;
-        return LoadFb2File(*Kyr().Editor.View, *Kyr().Editor.Window, path, clearTemp);
-    };
-    Hooks().ShowBlankPage = [](const std::string& caption, const std::string& status,
-                               const std::string& sound, bool silent, bool preview) {
-        if (preview)
-            ShowPreviewBlankPage(caption, sound, silent);
-        else if (HaveEditor("ShowBlankPage"))
-            ShowBlankPage(*Kyr().Editor.View, *Kyr().Editor.Window, caption, status, sound, preview,
-                          silent);
-    };
-    Hooks().ShowStatus = [](const std::string& text) {
-        if (HaveEditor("ShowStatus")) Kyr().Editor.Window->SetMessage(text);
-    };
+bool LoadFb2FileIntoEditor(const std::string& path, bool clearTemp) {
+    if (!HaveEditor("LoadFb2File")) return false;
+    return LoadFb2File(*Kyr().Editor.View, *Kyr().Editor.Window, path, clearTemp);
+}
+
+void ShowBlankPageInEditor(const std::string& caption, const std::string& status,
+                           const std::string& sound, bool silent, bool preview) {
+    if (preview)
+        ShowPreviewBlankPage(caption, sound, silent);
+    else if (HaveEditor("ShowBlankPage"))
+        ShowBlankPage(*Kyr().Editor.View, *Kyr().Editor.Window, caption, status, sound, preview,
+                      silent);
+}
+
+void ShowStatusInEditor(const std::string& text) {
+    if (HaveEditor("ShowStatus")) Kyr().Editor.Window->SetMessage(text);
 }
 
 void OpenBookInReader(html::Browser& browser, EditorWindow& window,

@@ -31,10 +31,13 @@ bool IsNavigationRejected(EditorWindow& window, const std::string& url);
 // The book's XML text of the edited view; the substitutes of escaped
 // brackets stay. In the system code page when asked, else in UTF-8.
 std::string GetFb2TextFromView(html::Browser& browser, EditorWindow& window, bool toSystemCodePage);
-// Binds the loader's, the blank page's and the status hooks to the editor
-// the main window registers in Kyr().Editor (View and Window); until one is
-// registered they log that they have nowhere to go.
-void BindEditorHooks();
+// The loader, the blank page and the status on the editor the main window
+// registers in Kyr().Editor (View and Window); until one is registered they
+// log that they have nowhere to go.
+bool LoadFb2FileIntoEditor(const std::string& path, bool clearTemp);
+void ShowBlankPageInEditor(const std::string& caption, const std::string& status,
+                           const std::string& sound, bool silent, bool preview);
+void ShowStatusInEditor(const std::string& text);
 
 // Saves a copy into Temp and hands it to the program associated with it.
 void OpenBookInReader(html::Browser& browser, EditorWindow& window,

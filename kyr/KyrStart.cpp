@@ -4,6 +4,7 @@
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/StringHelpers.h"
 #include "kyr/BookEncoding.h"
 #include "kyr/KyrSettings.h"
@@ -34,16 +35,49 @@ bool IsSchemaMode() {
 }
 
 void ShowReport(const std::string& text, bool modal) {
-    Hooks().UnloadActionReport();
-    Hooks().ShowActionReport(text, "", modal, true);
+    KyrWindows()->UnloadActionReport();
+    KyrWindows()->ShowActionReport(text, "", modal, true);
 }
 
 }  // namespace
 
-KyrHooks& Hooks() {
-    static KyrHooks hooks;
-    return hooks;
+void IKyrWindows::ShowActionReport(const std::string&, const std::string&, bool, bool) {
+    core::NotPassedIn("IKyrWindows.ShowActionReport", "kyr");
 }
+
+void IKyrWindows::UnloadActionReport() {
+    core::NotPassedIn("IKyrWindows.UnloadActionReport", "kyr");
+}
+
+void IKyrWindows::ShowMainWindow() {
+    core::NotPassedIn("IKyrWindows.ShowMainWindow", "kyr");
+}
+
+void IKyrWindows::ShowStatus(const std::string&) {
+    core::NotPassedIn("IKyrWindows.ShowStatus", "kyr");
+}
+
+void IKyrWindows::ShowBlankPage(const std::string&, const std::string&, const std::string&, bool,
+                                bool) {
+    core::NotPassedIn("IKyrWindows.ShowBlankPage", "kyr");
+}
+
+void IKyrWindows::ShowInPreview(const std::string&, const std::string&) {
+    core::NotPassedIn("IKyrWindows.ShowInPreview", "kyr");
+}
+
+bool IKyrWindows::LoadFb2File(const std::string&, bool) {
+    return core::NotPassedIn<bool>("IKyrWindows.LoadFb2File", "kyr");
+}
+
+core::PassedIn<IKyrWindows>& KyrWindows() {
+    static core::PassedIn<IKyrWindows> holder{"IKyrWindows", "kyr"};
+    return holder;
+}
+
+namespace {
+[[maybe_unused]] const bool KyrWindowsListed = core::ListSlotsAtStart(&KyrWindows);
+}  // namespace
 
 void PlaySoundFile(const std::string& name, bool beep) {
     if (Kyr().Settings.Sounds == 1) {
@@ -82,7 +116,7 @@ RunOutcome KyrMain(const std::string& programFolder, const std::string& commandL
     const CommandLineAction action = ParseKyrCommandLine(commandLine);
     switch (action.Kind) {
         case CommandKind::ShowWindow:
-            Hooks().ShowMainWindow();
+            KyrWindows()->ShowMainWindow();
             return RunOutcome::Running;
         case CommandKind::Load:
             return LoadFileFromCommandLine(action.Path, false);
@@ -106,7 +140,7 @@ bool CheckFb2FileBeforeLoad(const std::string& path, bool interactive, bool endO
         core::LowerAnsi(dot == std::string::npos ? path : path.substr(dot + 1));
     if (extension.rfind("fb", 0) == 0) return true;
     if (!interactive) {
-        Hooks().ShowStatus("file loading error: not allowed file extension");
+        KyrWindows()->ShowStatus("file loading error: not allowed file extension");
         PlaySoundFile("FileLoadError.wav", true);
     } else {
         CriticalBox("file loading error: not allowed file extension", path);
@@ -116,20 +150,20 @@ bool CheckFb2FileBeforeLoad(const std::string& path, bool interactive, bool endO
 }
 
 RunOutcome LoadFileFromCommandLine(const std::string& path, bool quiet) {
-    if (!quiet) Hooks().ShowMainWindow();
+    if (!quiet) KyrWindows()->ShowMainWindow();
     if (!core::FileExists(path)) {
         if (quiet) {
             CriticalBox("file not found", path);
             return RunOutcome::Ended;
         }
-        Hooks().ShowStatus("file not found");
+        KyrWindows()->ShowStatus("file not found");
         PlaySoundFile("FileLoadError.wav", false);
         return RunOutcome::Running;
     }
     bool ended = false;
     if (CheckFb2FileBeforeLoad(path, true, quiet, ended)) {
-        if (quiet) Hooks().ShowMainWindow();
-        Hooks().LoadFb2File(path, false);
+        if (quiet) KyrWindows()->ShowMainWindow();
+        KyrWindows()->LoadFb2File(path, false);
     }
     return ended ? RunOutcome::Ended : RunOutcome::Running;
 }
@@ -139,20 +173,20 @@ bool ValidateFileFromCommandLine(const std::string& path) {
         CriticalBox("file not found", path);
         return false;
     }
-    Hooks().ShowActionReport("...validating file...wait, please...", "", false, true);
+    KyrWindows()->ShowActionReport("...validating file...wait, please...", "", false, true);
     bool ended = false;
     CheckFb2FileBeforeLoad(path, true, true, ended);
     if (ended) {
-        Hooks().UnloadActionReport();
+        KyrWindows()->UnloadActionReport();
         return false;
     }
     if (FileHasValidationErrors(path)) {
         ShowReport(
             std::string("validation failed") + CrLf + "...loading file to Kyr...wait, please...",
             false);
-        Hooks().ShowMainWindow();
+        KyrWindows()->ShowMainWindow();
         PlaySoundFile("bul'.wav", false);
-        Hooks().LoadFb2File(path, true);
+        KyrWindows()->LoadFb2File(path, true);
         return true;
     }
     PlaySoundFile("NoParseError.wav", false);
@@ -163,7 +197,7 @@ bool ValidateFileFromCommandLine(const std::string& path) {
             IsSchemaMode() ? "No errors (against schema)" : "No errors (against namespace)", note);
         ShowReport(report + CrLf + FileNameOf(path), true);
     }
-    Hooks().UnloadActionReport();
+    KyrWindows()->UnloadActionReport();
     return false;
 }
 

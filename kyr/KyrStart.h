@@ -4,36 +4,35 @@
 // validates a book and reports.
 #include <string>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 #include "platform/xml/XmlDom.h"
 
 namespace kyr {
 
-// What the start needs of Kyr's windows; the program binds them at start-up.
-struct KyrHooks {
+// What the start needs of Kyr's windows; the program passes them in at
+// start-up.
+class IKyrWindows {
+  public:
+    virtual ~IKyrWindows() = default;
     // The report window: shows the text (topmost, at once repainted); modal
     // returns only when the user has closed it.
-    core::ServiceSlot<void(const std::string& text, const std::string& caption, bool modal,
-                           bool topmost)>
-        ShowActionReport{"KyrHooks.ShowActionReport", "kyr"};
-    core::ServiceSlot<void()> UnloadActionReport{"KyrHooks.UnloadActionReport", "kyr"};
+    virtual void ShowActionReport(const std::string& text, const std::string& caption, bool modal,
+                                  bool topmost);
+    virtual void UnloadActionReport();
     // The main window, shown not modal.
-    core::ServiceSlot<void()> ShowMainWindow{"KyrHooks.ShowMainWindow", "kyr"};
+    virtual void ShowMainWindow();
     // The first panel of the main window's status bar.
-    core::ServiceSlot<void(const std::string&)> ShowStatus{"KyrHooks.ShowStatus", "kyr"};
+    virtual void ShowStatus(const std::string& text);
     // Empties the editor (or the preview) and reports.
-    core::ServiceSlot<void(const std::string& caption, const std::string& status,
-                           const std::string& sound, bool silent, bool preview)>
-        ShowBlankPage{"KyrHooks.ShowBlankPage", "kyr"};
+    virtual void ShowBlankPage(const std::string& caption, const std::string& status,
+                               const std::string& sound, bool silent, bool preview);
     // The preview window shows the page file, with the caption unless it is
     // empty.
-    core::ServiceSlot<void(const std::string& caption, const std::string& file)> ShowInPreview{
-        "KyrHooks.ShowInPreview", "kyr"};
+    virtual void ShowInPreview(const std::string& caption, const std::string& file);
     // Loads, converts and shows a book; clearTemp empties the view files first.
-    core::ServiceSlot<bool(const std::string& path, bool clearTemp)> LoadFb2File{
-        "KyrHooks.LoadFb2File", "kyr"};
+    virtual bool LoadFb2File(const std::string& path, bool clearTemp);
 };
-KyrHooks& Hooks();
+core::PassedIn<IKyrWindows>& KyrWindows();
 
 // Plays "\sounds\<name>" of the program folder when the Sounds setting is 1;
 // otherwise beeps when asked.

@@ -117,7 +117,7 @@ void KyrMainEvents::BeforeNavigate(const std::string& url, bool& cancel) {
 
 void KyrMainEvents::DocumentComplete(html::Document& doc) {
     KyrState& k = Kyr();
-    if (Hooks().UnloadActionReport.IsBound()) Hooks().UnloadActionReport();
+    if (KyrWindows().IsPassedIn()) KyrWindows()->UnloadActionReport();
     k.LoadPending = false;
     if (core::FileExists(k.CurrentViewFile))
         side_.StartTimer(KyrTimer::DesignMode);
@@ -244,7 +244,7 @@ void KyrMainEvents::Tick(KyrTimer timer, html::Document& doc) {
             doubleClickPending_ = false;
             break;
         case KyrTimer::WBDrop:
-            if (Hooks().LoadFb2File.IsBound()) Hooks().LoadFb2File(droppedFilePath_, false);
+            if (KyrWindows().IsPassedIn()) KyrWindows()->LoadFb2File(droppedFilePath_, false);
             break;
         case KyrTimer::DesignMode:
             doc.SetDesignMode("On");

@@ -22,7 +22,7 @@ inline constexpr const char* LeftAngleQuote = "\xE2\x80\xB9";
 inline constexpr const char* RightAngleQuote = "\xE2\x80\xBA";
 
 void Status(const std::string& text) {
-    Hooks().ShowStatus(text);
+    KyrWindows()->ShowStatus(text);
 }
 
 std::string StyleLine(const std::string& property, const std::string& value) {
@@ -131,7 +131,7 @@ std::string FlatViewWarning(const xml::ParseError& error) {
 
 std::string FlatView(std::string text, const xml::ParseError& error) {
     if (Kyr().Settings.NamespaceErrorWarning == 1) {
-        Hooks().ShowBlankPage("", "", "", true, false);
+        KyrWindows()->ShowBlankPage("", "", "", true, false);
         core::MsgInfo(FlatViewWarning(error), "Kyr");
     }
     std::erase(text, '\t');

@@ -8,6 +8,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "corrector/ElementGeometry.h"
@@ -186,7 +187,7 @@ void AppendNextElement(html::Document& doc, html::Element* e, int16_t limit, std
 }
 
 void CloseNoteWindow() {
-    LinkHooks().UnloadCommentWin();
+    LinkWindows()->UnloadCommentWin();
     NoteWindowClosed();
 }
 
@@ -214,7 +215,7 @@ void ShowNoteOf(html::Document& doc, html::Element& link, const std::string& hre
     if (n.NoteHtml.empty()) return;
     n.LastNoteHref = href;
     n.NoteWindowShown = true;
-    LinkHooks().ShowCommentWin(link);
+    LinkWindows()->ShowCommentWin(link);
 }
 
 // The link at or just before a clicked element; null after 10 steps.
@@ -255,13 +256,29 @@ void NoteWindowClosed() {
     n.LastNoteHref.clear();
 }
 
-LinkServices& LinkHooks() {
-    static LinkServices hooks;
-    return hooks;
+void ILinkWindows::ShowCommentWin(html::Element&) {
+    core::NotPassedIn("ILinkWindows.ShowCommentWin", "navhelp");
+}
+
+void ILinkWindows::UnloadCommentWin() {
+    core::NotPassedIn("ILinkWindows.UnloadCommentWin", "navhelp");
+}
+
+void ILinkWindows::StartWaitUnload(int) {
+    core::NotPassedIn("ILinkWindows.StartWaitUnload", "navhelp");
+}
+
+bool ILinkWindows::OpenInBrowser(const std::string&) {
+    return core::NotPassedIn<bool>("ILinkWindows.OpenInBrowser", "navhelp");
+}
+
+core::PassedIn<ILinkWindows>& LinkWindows() {
+    static core::PassedIn<ILinkWindows> holder{"ILinkWindows", "navhelp"};
+    return holder;
 }
 
 namespace {
-[[maybe_unused]] const bool LinkSlotsListed = core::ListSlotsAtStart(&LinkHooks);
+[[maybe_unused]] const bool LinkWindowsListed = core::ListSlotsAtStart(&LinkWindows);
 }  // namespace
 
 std::string MissingNoteReport(const std::string& name) {
@@ -329,7 +346,7 @@ void ShowNotePopupOnHover(html::Document& doc, int32_t x, int32_t y, html::Eleme
     if (sel.Type() != "None" && sel.CreateRange().BoundingWidth() > NoteSelectionWidthLimit) return;
     html::Element* link = at;
     if (!LinkUnderPointer(doc, x, y, link)) {
-        if (n.NoteWindowShown) LinkHooks().StartWaitUnload(NoteWaitUnloadMs);
+        if (n.NoteWindowShown) LinkWindows()->StartWaitUnload(NoteWaitUnloadMs);
         return;
     }
     const std::string href = link->GetAttribute("href");
@@ -362,7 +379,7 @@ bool FollowClickedLink(html::Document& doc, int32_t x, int32_t y) {
     if (hash == std::string::npos) return false;
     const std::string target = href.substr(hash + 1);
     if (target.rfind("http:/", 0) == 0) {
-        LinkHooks().OpenInBrowser(target);
+        LinkWindows()->OpenInBrowser(target);
         return false;
     }
     return GoToNamedTarget(doc, target);

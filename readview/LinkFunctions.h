@@ -2,11 +2,11 @@
 // The book's links while it is shown: note pop-ups over note links, links
 // followed by a click, and the reader's own bookmarks. Everything works on the
 // live book document through its object model; the note window itself lies
-// above this folder and is reached through LinkHooks().
+// above this folder and is reached through LinkWindows().
 #include <cstdint>
 #include <string>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 #include "platform/html/Dom.h"
 
 namespace readview {
@@ -31,18 +31,19 @@ inline constexpr int16_t NoteStepLimit = 20;
 // A selection wider than this is the reader selecting text: no pop-up.
 inline constexpr int NoteSelectionWidthLimit = 30;
 
-struct LinkServices {
+// The windows a link opens, which lie above this folder.
+class ILinkWindows {
+  public:
+    virtual ~ILinkWindows() = default;
     // The note window: shows NoteHtml beside the link, closes, and starts its
     // wait before it closes.
-    core::ServiceSlot<void(html::Element& link)> ShowCommentWin{"LinkServices.ShowCommentWin",
-                                                                "navhelp"};
-    core::ServiceSlot<void()> UnloadCommentWin{"LinkServices.UnloadCommentWin", "navhelp"};
-    core::ServiceSlot<void(int ms)> StartWaitUnload{"LinkServices.StartWaitUnload", "navhelp"};
+    virtual void ShowCommentWin(html::Element& link);
+    virtual void UnloadCommentWin();
+    virtual void StartWaitUnload(int ms);
     // The system's browser, given the address as one argument.
-    core::ServiceSlot<bool(const std::string& address)> OpenInBrowser{"LinkServices.OpenInBrowser",
-                                                                      "navhelp"};
+    virtual bool OpenInBrowser(const std::string& address);
 };
-LinkServices& LinkHooks();
+core::PassedIn<ILinkWindows>& LinkWindows();
 
 // The book document's mouse move at client (x, y); `at` is the element the
 // event found there (null: looked up).

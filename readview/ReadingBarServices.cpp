@@ -2,7 +2,6 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "core/Form1Functions.h"
-#include "corrector/FontWindow.h"
 #include "mainwin/WindowEvents.h"
 #include "pictures/ColorPicker.h"
 #include "readview/ProgressFunctions.h"
@@ -47,9 +46,6 @@ void BindTempBookmark() {
     bookdoc::LiveDocumentHooks& live = bookdoc::LiveDocHooks();
     live.SetTempBookmark = [](bool&) { SetTempBookmark(); };
     live.StartTempBookmarkTimer = StartTempBookmarkTimer;
-    corrector::FontWindowServices& font = corrector::FontWindowHooks();
-    font.SetTempBookmark = SetTempBookmark;
-    font.StartTempBookmarkTimer = StartTempBookmarkTimer;
     core::PostLoad().SetTempBookmark = [](bool) { SetTempBookmark(); };
     mainwin::WindowHooks().StartTempBookmarkTimer = StartTempBookmarkTimer;
 }

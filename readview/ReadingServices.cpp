@@ -25,6 +25,7 @@
 #include "readview/ReaderMode.h"
 #include "readview/ReaderStyle.h"
 #include "readview/ReadingBarServices.h"
+#include "readview/ReadingViewFonts.h"
 #include "readview/ReadingViewState.h"
 #include "readview/ReadingWindow.h"
 
@@ -43,10 +44,8 @@ enum PageKey {
 
 void BindScrollState() {
     convert::SpellCheckHooks().ApplyScrollType = ApplyScrollType;
-    corrector::FontWindowServices& font = corrector::FontWindowHooks();
-    font.MeasureBookViewHeight = MeasureBookViewHeight;
-    font.UpdatePageNumbers = UpdatePageNumbers;
-    font.SetScrollBarRange = SetScrollBarRange;
+    static ReadingViewFonts fonts;
+    corrector::BaseFontView().Use(&fonts);
     mainwin::ToolbarHooks().RefreshScrollTypeButton = RefreshScrollTypeButton;
     mainwin::WindowServices& window = mainwin::WindowHooks();
     window.NudgeScroll = NudgeScroll;
@@ -54,13 +53,6 @@ void BindScrollState() {
 }
 
 void BindReaderStyle() {
-    corrector::FontWindowServices& font = corrector::FontWindowHooks();
-    font.SetBaseFontFace = SetBaseFontFace;
-    font.SetBaseFontSize = [](const std::string& size) {
-        std::string keyword = size;
-        SetBaseFontSize(keyword);
-    };
-    font.FormatReaderPageNumber = FormatReaderPageNumber;
     Hooks().FormatReaderPageNumber = [] { FormatReaderPageNumber(false); };
     mainwin::OpenHooks().ShowHideReaderOverlays = ShowHideReaderOverlays;
     bookdoc::MakerHooks().ShowHideReaderOverlays = ShowHideReaderOverlays;

@@ -26,8 +26,43 @@ const std::string Book =
     "<HTML><BODY><DIV id=p1>aAA one</DIV>\r\n<DIV id=p2>xyz two</DIV>\r\n<DIV id=p3>three</DIV>"
     "\r\n<DIV id=p4>four</DIV></BODY></HTML>";
 
+// The selection model's answers: the elements from the selection's start to
+// its end, and the next sibling (none once `nextGone` is set).
+class WholeElementModel : public ICleanerBookElements {
+  public:
+    std::string GetSelectionAsElementsHtml(html::Document& d, int32_t& first, int32_t& last,
+                                           int16_t& kind) override {
+        const html::TextRange r = html::GetSelection(&d).CreateRange();
+        std::string out;
+        first = last = 0;
+        int count = 0;
+        for (html::Element* e : d.Body()->Children()) {
+            html::TextRange inner(&d, 0, 0);
+            inner.MoveToElementText(e);
+            if (inner.End() <= r.Start() || inner.Start() >= r.End()) continue;
+            if (first == 0) first = e->SourceIndex();
+            last = e->SourceIndex();
+            out += e->OuterHtml();
+            ++count;
+        }
+        kind = count == 1 ? 1 : 2;
+        return out;
+    }
+    int32_t GetNextBookElement(html::Document& d, int32_t index, bool) override {
+        if (nextGone) return 0;
+        html::Element* e = d.All(index);
+        const html::ElementCollection siblings = e->Parent()->Children();
+        for (int i = 0; i + 1 < siblings.Length(); ++i)
+            if (siblings.Item(i) == e) return siblings.Item(i + 1)->SourceIndex();
+        return 0;
+    }
+    bool nextGone = false;
+};
+
 class CleanerRunTest : public ::testing::Test {
   protected:
+    WholeElementModel model;
+    core::UsingImplementer<ICleanerBookElements> passedIn{CleanerBookElements(), model};
     html::Document doc;
     core::ScriptedMsgBox box;
     CleanerScope whole{true, false, false, false};
@@ -38,7 +73,6 @@ class CleanerRunTest : public ::testing::Test {
         core::SetMsgBoxHost(&box);
         core::Session().UndoStepCount = 7;
         core::Session().BookSaved = true;
-        BindSelectionModel();
         // The editor's undo counting, as the corrector keeps it.
         bookdoc::LiveDocHooks().SetUndoStepCount = [](int32_t n) {
             core::Session().UndoStepCount = n;
@@ -47,38 +81,8 @@ class CleanerRunTest : public ::testing::Test {
     void TearDown() override {
         bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
         core::SetMsgBoxHost(nullptr);
-        ResetRunHooks();
         core::ResetForm1();
         core::ResetGlobals();
-    }
-    // The selection model's answers: the elements from the selection's start
-    // to its end, and the next sibling.
-    void BindSelectionModel() {
-        RunHooks().GetSelectionAsElementsHtml = [](html::Document& d, int32_t& first, int32_t& last,
-                                                   int16_t& kind) {
-            const html::TextRange r = html::GetSelection(&d).CreateRange();
-            std::string out;
-            first = last = 0;
-            int count = 0;
-            for (html::Element* e : d.Body()->Children()) {
-                html::TextRange inner(&d, 0, 0);
-                inner.MoveToElementText(e);
-                if (inner.End() <= r.Start() || inner.Start() >= r.End()) continue;
-                if (first == 0) first = e->SourceIndex();
-                last = e->SourceIndex();
-                out += e->OuterHtml();
-                ++count;
-            }
-            kind = count == 1 ? 1 : 2;
-            return out;
-        };
-        RunHooks().GetNextBookElement = [](html::Document& d, int32_t index, bool) {
-            html::Element* e = d.All(index);
-            const html::ElementCollection siblings = e->Parent()->Children();
-            for (int i = 0; i + 1 < siblings.Length(); ++i)
-                if (siblings.Item(i) == e) return siblings.Item(i + 1)->SourceIndex();
-            return 0;
-        };
     }
     void Select(const char* fromId, const char* toId) {
         html::TextRange r(&doc, 0, 0), end(&doc, 0, 0);
@@ -176,7 +180,7 @@ TEST_F(CleanerRunTest, SelectionFailures) {
     EXPECT_EQ(box.Messages[0], "nothing selected - nothing cleaned");
     // The last element selected with others is gone from the model's answer:
     // no element follows the first.
-    RunHooks().GetNextBookElement = [](html::Document&, int32_t, bool) { return 0; };
+    model.nextGone = true;
     Select("p3", "p4");
     const std::string before = Body();
     CleanUp_LoadedBook(&doc, ListedRows({Row("three", "3")}), selection);

@@ -74,8 +74,26 @@ std::string Describe(const std::vector<CleanUpRow>& rows) {
     return s;
 }
 
+// The editor's tables, as far as the cases need them, and a viewer that
+// keeps what it was asked to show.
+class WindowWork : public ICleanerWindowWork {
+  public:
+    std::string PointsToCssFontSize(double p) override { return p <= 9 ? "x-small" : "medium"; }
+    std::string CssFontSizeToPoints(const std::string& w) override {
+        return w == "x-small" ? "9" : w == "medium" ? "12" : "";
+    }
+    bool ShowFileInViewer(const std::string& path, const std::string& caption, bool) override {
+        shownPath = path;
+        shownCaption = caption;
+        return true;
+    }
+    std::string shownPath, shownCaption;
+};
+
 class CleanerWindowTest : public ::testing::Test {
   protected:
+    WindowWork work;
+    core::UsingImplementer<ICleanerWindowWork> passedIn{CleanerWindowWork(), work};
     core::TempProgramFolder prog;
     std::string folder;
     uint32_t now = 1000;
@@ -95,18 +113,12 @@ class CleanerWindowTest : public ::testing::Test {
         g.CleanerTmpPage = core::JoinPath(folder, "$$$TmpCleanUp.htm");
         g.CleanerCommentTmpPage = core::JoinPath(folder, "$$$TmpCommentCleanUp.htm");
         g.CleanerCommTmpPage = core::JoinPath(folder, "$$$TmpComm.htm");
-        // The editor's tables, as far as the cases need them.
-        WindowHooks().PointsToCssFontSize = [](double p) { return p <= 9 ? "x-small" : "medium"; };
-        WindowHooks().CssFontSizeToPoints = [](const std::string& w) -> std::string {
-            return w == "x-small" ? "9" : w == "medium" ? "12" : "";
-        };
         winapi::SetMillisecondClock([this] { return now; });
         winapi::SetPollPause([] {});
     }
     void TearDown() override {
         winapi::SetMillisecondClock({});
         winapi::SetPollPause({});
-        ResetWindowHooks();
         ResetFontDlg();
         core::ResetGlobals();
         core::ResetSettings();
@@ -344,17 +356,10 @@ TEST_F(CleanerWindowTest, TheViewerShowsTheCommentAsEdited) {
     CleanUpWindow w(dialogs);
     w.Open();
     w.Comment().Body()->SetInnerHtml("edited note");
-    std::string shownPath, shownCaption;
-    WindowHooks().ShowFileInViewer = [&](const std::string& path, const std::string& caption,
-                                         bool) {
-        shownPath = path;
-        shownCaption = caption;
-        return true;
-    };
     EXPECT_TRUE(w.ShowCommentInViewer(false));
-    EXPECT_EQ(shownPath, core::Globals().CleanerCommTmpPage);
-    EXPECT_EQ(shownCaption, " Book Cleaner Comments: two.bcf");
-    EXPECT_NE(core::ReadWholeFile(shownPath).find("edited note"), std::string::npos);
+    EXPECT_EQ(work.shownPath, core::Globals().CleanerCommTmpPage);
+    EXPECT_EQ(work.shownCaption, " Book Cleaner Comments: two.bcf");
+    EXPECT_NE(core::ReadWholeFile(work.shownPath).find("edited note"), std::string::npos);
 }
 
 TEST_F(CleanerWindowTest, AnOldRuleFileBecomesARuleFileOfTheFolder) {

@@ -19,17 +19,24 @@ size_t Count(const std::string& text, const std::string& part) {
     return n;
 }
 
+// The editor's font tables, as far as the cases need them.
+class FontTables : public ICleanerWindowWork {
+  public:
+    std::string CssFontSizeToPoints(const std::string& w) override {
+        return w == "large" ? "14" : "";
+    }
+    std::string PointsToCssFontSize(double) override { return "small"; }
+};
+
 class CommentEditorTest : public ::testing::Test {
   protected:
+    FontTables tables;
+    core::UsingImplementer<ICleanerWindowWork> passedIn{CleanerWindowWork(), tables};
     html::Document page{winapi::Utf8CodePage};
     void SetUp() override {
         core::ResetSettings();
         core::Settings().DhtmlEditorFontName = "Times New Roman";
         core::Settings().DhtmlEditorFontSize = 10;
-        WindowHooks().CssFontSizeToPoints = [](const std::string& w) -> std::string {
-            return w == "large" ? "14" : "";
-        };
-        WindowHooks().PointsToCssFontSize = [](double) { return "small"; };
         const CommentPage comment = DefaultCommentPage("Times New Roman", "small", false);
         page.Load(comment.Head + " one <B>two</B> three" + comment.Tail, winapi::Utf8CodePage);
         DhtmlEditor().DhtmlEditorTarget = &page;
@@ -37,7 +44,6 @@ class CommentEditorTest : public ::testing::Test {
     }
     void TearDown() override {
         ResetDhtmlEditor();
-        ResetWindowHooks();
         core::ResetSettings();
     }
     std::string BodyStyle(const char* name) { return page.Body()->GetStyle().Get(name); }

@@ -11,6 +11,7 @@
 #include "corrector/TableOfContents.h"
 #include "corrector/ToolFloat.h"
 #include "corrector/tests/CorrectorBook.h"
+#include "mainwin/Commands.h"
 
 namespace corrector {
 namespace {
@@ -65,22 +66,25 @@ class ToolFloatTest : public ::testing::Test {
         core::Globals().TwipsPerPixelX = core::Globals().TwipsPerPixelY = 15;
         core::Globals().ScreenWidthPixels = 1000;
         SetToolFloatMaker(&maker);
-        ToolFloatServices& h = ToolFloatHooks();
-        h.RunCommand = [this](const std::string& name, const std::vector<std::string>& args) {
+        // Every button's command, recorded with its arguments.
+        for (FloatToolbar bar : {FloatToolbar::Correct, FloatToolbar::Format, FloatToolbar::UpDown,
+                                 FloatToolbar::Ebooks})
+            for (const FloatButton& b : FloatButtons(bar))
+                if (!b.Command.empty()) Record(b.Command);
+    }
+    void Record(const std::string& name) {
+        mainwin::RegisterCommand(name, [this, name](const mainwin::CommandArgs& args) {
             Call c{name};
             c.insert(c.end(), args.begin(), args.end());
             calls.push_back(c);
             if (name == "ToggleScrollType")
                 core::Settings().ScrollType = core::Settings().ScrollType == "BR" ? "MS" : "BR";
-            return true;
-        };
-        h.CommandRegistered = [](const std::string& name) { return name != "BookInfo"; };
+        });
     }
     void TearDown() override {
         UnloadToolFloat();
         SetToolFloatMaker(nullptr);
-        ToolFloatHooks().RunCommand.Clear();
-        ToolFloatHooks().CommandRegistered.Clear();
+        mainwin::ClearCommands();
     }
     FakeToolFloat* Open() {
         ShowCorrectorToolbar();
@@ -201,6 +205,7 @@ TEST_F(ToolFloatTest, TablesHoldTheDesignButtonsAndGreyWhatIsNotRegistered) {
     EXPECT_EQ(toc.Picture, TocInsertImage);
     EXPECT_EQ(FloatButtons(FloatToolbar::Correct)[16].Tooltip,
               "nsert line breaks before and after selection");
+    mainwin::UnregisterCommand("BookInfo");
     for (const FloatButton& b : FloatButtons(FloatToolbar::UpDown))
         EXPECT_EQ(FloatButtonEnabled(b), b.Key != "book info") << b.Key;
     // "click select" is the window's own.

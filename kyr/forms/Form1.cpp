@@ -459,7 +459,7 @@ void Form1::RegisterFileCommands() {
             return;
         }
         const std::string last = k.Settings.LastFile;
-        if (Hooks().LoadFb2File(last, false)) {
+        if (KyrWindows()->LoadFb2File(last, false)) {
             k.CurrentFile = last;
             k.Settings.LastOpenFolder = core::FileOperation(core::FaFolderPart, last);
         }
@@ -560,7 +560,7 @@ void Form1::LoadNewFbFile_Dialog() {
     const std::string name =
         ChooseBookFile("Open new Vuvider Book file", k.Settings.LastOpenFolder, "", false);
     if (name.empty() || !core::FileExists(name)) return;
-    if (Hooks().LoadFb2File(name, false))
+    if (KyrWindows()->LoadFb2File(name, false))
         k.Settings.LastOpenFolder = core::FileOperation(core::FaFolderPart, k.CurrentFile);
 }
 
@@ -631,7 +631,7 @@ void Form1::ShowToolbarCustomiser() {
 
 void Form1::LoadDroppedFiles(const wxArrayString& files) {
     if (files.empty()) return;
-    Hooks().LoadFb2File(core::FromFsPath(Utf8(files[0])), false);
+    KyrWindows()->LoadFb2File(core::FromFsPath(Utf8(files[0])), false);
 }
 
 wxMenuItem* Form1::MenuItem(const std::string& name) {

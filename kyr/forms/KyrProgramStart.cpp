@@ -43,17 +43,32 @@ void BindSpellCheck() {
     convert::SpellCheckHooks().CloseHelpWindow = [] {};
 }
 
-void BindKyrWindows() {
-    Hooks().ShowActionReport = [](const std::string& text, const std::string& caption, bool modal,
-                                  bool topmost) {
+// The report, main and preview windows, and the editor the main window
+// registers.
+class ProgramWindows final : public IKyrWindows {
+  public:
+    void ShowActionReport(const std::string& text, const std::string& caption, bool modal,
+                          bool topmost) override {
         CommLineInfoF::Get()->ShowActionReport(text, caption, modal, topmost);
-    };
-    Hooks().UnloadActionReport = [] { CommLineInfoF::Unload(); };
-    Hooks().ShowMainWindow = [] { Form1::Get()->Show(); };
-    Hooks().ShowInPreview = [](const std::string& caption, const std::string& file) {
+    }
+    void UnloadActionReport() override { CommLineInfoF::Unload(); }
+    void ShowMainWindow() override { Form1::Get()->Show(); }
+    void ShowStatus(const std::string& text) override { ShowStatusInEditor(text); }
+    void ShowBlankPage(const std::string& caption, const std::string& status,
+                       const std::string& sound, bool silent, bool preview) override {
+        ShowBlankPageInEditor(caption, status, sound, silent, preview);
+    }
+    void ShowInPreview(const std::string& caption, const std::string& file) override {
         PreviewF::ShowPage(caption, file);
-    };
-    BindEditorHooks();
+    }
+    bool LoadFb2File(const std::string& path, bool clearTemp) override {
+        return LoadFb2FileIntoEditor(path, clearTemp);
+    }
+};
+
+void BindKyrWindows() {
+    static ProgramWindows windows;
+    KyrWindows().Use(&windows);
     BindSpellCheck();
 }
 

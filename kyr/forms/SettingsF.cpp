@@ -212,7 +212,7 @@ void SettingsF::ClickDone() {
 
 void SettingsF::ClickReload() {
     TakeSettingsFromControls(ControlValues());
-    if (Hooks().LoadFb2File.IsBound()) Hooks().LoadFb2File(Kyr().CurrentFile, false);
+    if (KyrWindows().IsPassedIn()) KyrWindows()->LoadFb2File(Kyr().CurrentFile, false);
     Close();
 }
 

@@ -23,20 +23,25 @@ class QuietWindow : public EditorWindow {
     void PopUpEditorMenu(const PopupItems&) override {}
 };
 
+// No window shows anything; a load has nowhere to go.
+class QuietWindows : public IKyrWindows {
+  public:
+    void ShowActionReport(const std::string&, const std::string&, bool, bool) override {}
+    void UnloadActionReport() override {}
+    void ShowMainWindow() override {}
+    void ShowStatus(const std::string&) override {}
+    void ShowBlankPage(const std::string&, const std::string&, const std::string&, bool,
+                       bool) override {}
+    void ShowInPreview(const std::string&, const std::string&) override {}
+};
+
 class KyrProgram {
   public:
     KyrProgram() {
         core::SetMsgBoxHost(&box_);
         core::Misc().PlaySound = [](const std::string&) { return true; };
         core::Misc().Beep = [] {};
-        KyrHooks& h = Hooks();
-        h.ShowActionReport = [](const std::string&, const std::string&, bool, bool) {};
-        h.UnloadActionReport = [] {};
-        h.ShowMainWindow = [] {};
-        h.ShowStatus = [](const std::string&) {};
-        h.ShowBlankPage = [](const std::string&, const std::string&, const std::string&, bool,
-                             bool) {};
-        h.ShowInPreview = [](const std::string&, const std::string&) {};
+        KyrWindows().Use(&windows_);
     }
     // Before each input: the start-up's definitions and default settings.
     void Start() {
@@ -50,6 +55,7 @@ class KyrProgram {
     QuietWindow Window;
 
   private:
+    QuietWindows windows_;
     core::TempProgramFolder folder_;
     core::ScriptedMsgBox box_;
 };

@@ -35,9 +35,8 @@ class BookFile : public KyrFixture {
         KyrFixture::SetUp();
         Define();
         kyr::Kyr().InLineTags = {"</emphasis>", "<emphasis>", "</strong>", "<strong>"};
-        kyr::Hooks().ShowBlankPage = [this](const std::string&, const std::string& s,
-                                            const std::string&, bool,
-                                            bool) { blankPages.push_back(s); };
+        windows.blankPage = [this](const std::string&, const std::string& s, const std::string&,
+                                   bool, bool) { blankPages.push_back(s); };
     }
     std::string Write(const std::string& name, const std::string& bytes) {
         const std::string path = folder / name;

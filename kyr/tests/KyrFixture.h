@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,38 @@ struct Report {
     bool Modal = false;
 };
 
+// Kyr's windows, recording the reports, the status, the loads and the main
+// window shown; a case may give the blank page and the preview routines of
+// its own (without: what no window does).
+class FakeKyrWindows : public kyr::IKyrWindows {
+  public:
+    void ShowActionReport(const std::string& text, const std::string&, bool modal, bool) override {
+        reports.push_back({text, modal});
+    }
+    void UnloadActionReport() override {}
+    void ShowMainWindow() override { ++mainWindowShown; }
+    void ShowStatus(const std::string& text) override { status.push_back(text); }
+    bool LoadFb2File(const std::string& path, bool clearTemp) override {
+        loaded.push_back(path + (clearTemp ? " (clear)" : ""));
+        return true;
+    }
+    void ShowBlankPage(const std::string& caption, const std::string& statusText,
+                       const std::string& sound, bool silent, bool preview) override {
+        if (blankPage) return blankPage(caption, statusText, sound, silent, preview);
+        kyr::IKyrWindows::ShowBlankPage(caption, statusText, sound, silent, preview);
+    }
+    void ShowInPreview(const std::string& caption, const std::string& file) override {
+        if (preview) return preview(caption, file);
+        kyr::IKyrWindows::ShowInPreview(caption, file);
+    }
+    std::function<void(const std::string&, const std::string&, const std::string&, bool, bool)>
+        blankPage;
+    std::function<void(const std::string&, const std::string&)> preview;
+    std::vector<std::string> status, loaded;
+    std::vector<Report> reports;
+    int mainWindowShown = 0;
+};
+
 class KyrFixture : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -31,23 +64,13 @@ class KyrFixture : public ::testing::Test {
             return true;
         };
         core::Misc().Beep = [this] { ++beeps; };
-        kyr::Hooks().ShowActionReport = [this](const std::string& text, const std::string&,
-                                               bool modal, bool) {
-            reports.push_back({text, modal});
-        };
-        kyr::Hooks().UnloadActionReport = [] {};
-        kyr::Hooks().ShowMainWindow = [this] { ++mainWindowShown; };
-        kyr::Hooks().ShowStatus = [this](const std::string& text) { status.push_back(text); };
-        kyr::Hooks().LoadFb2File = [this](const std::string& path, bool clearTemp) {
-            loaded.push_back(path + (clearTemp ? " (clear)" : ""));
-            return true;
-        };
+        kyr::KyrWindows().Use(&windows);
     }
     void TearDown() override {
         core::SetMsgBoxHost(nullptr);
         core::Misc().PlaySound = nullptr;
         core::Misc().Beep = nullptr;
-        kyr::Hooks() = kyr::KyrHooks{};
+        kyr::KyrWindows().Use(nullptr);
         kyr::ResetKyr();
     }
     // The definitions and settings of a start in the temporary folder, with
@@ -71,9 +94,12 @@ class KyrFixture : public ::testing::Test {
 
     core::TempProgramFolder folder;
     core::ScriptedMsgBox box;
-    std::vector<std::string> sounds, status, loaded;
-    std::vector<Report> reports;
-    int beeps = 0, mainWindowShown = 0;
+    FakeKyrWindows windows;
+    std::vector<std::string> sounds;
+    std::vector<std::string>&status = windows.status, &loaded = windows.loaded;
+    std::vector<Report>& reports = windows.reports;
+    int beeps = 0;
+    int& mainWindowShown = windows.mainWindowShown;
 };
 
 }  // namespace kyrtest

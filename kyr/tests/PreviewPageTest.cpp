@@ -17,9 +17,8 @@ class PreviewPage : public kyrtest::KyrFixture {
         KyrFixture::SetUp();
         Define();
         // The real blank-page routine; the status stays recorded.
-        kyr::BindEditorHooks();
-        kyr::Hooks().ShowStatus = [this](const std::string& text) { status.push_back(text); };
-        kyr::Hooks().ShowInPreview = [this](const std::string& caption, const std::string& file) {
+        windows.blankPage = kyr::ShowBlankPageInEditor;
+        windows.preview = [this](const std::string& caption, const std::string& file) {
             previewShown.push_back(caption + "|" + file);
         };
     }

@@ -31,8 +31,8 @@ class RealBook : public kyrtest::KyrFixture {
             GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
         Define();
         CopySchemas();
-        kyr::Hooks().ShowBlankPage = [](const std::string&, const std::string&, const std::string&,
-                                        bool, bool) {};
+        windows.blankPage = [](const std::string&, const std::string&, const std::string&, bool,
+                               bool) {};
     }
     std::string Novel(const NovelSpelling& spelling = {}) {
         const std::string novel = kyrtest::CorpusNovel(FC_CORPUS_DIR, FC_RESOURCES_DIR, spelling);

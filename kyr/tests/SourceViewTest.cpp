@@ -87,9 +87,8 @@ TEST_F(SourceView, FlatViewAfterANamespaceError) {
                              "\t<body><section id='a'><p>x <x:y/> &lt; z</p></section></body>\r\n"
                              "</VuviderBook>";
     std::vector<std::string> blanks;
-    kyr::Hooks().ShowBlankPage = [&](const std::string&, const std::string&, const std::string&,
-                                     bool silent,
-                                     bool) { blanks.push_back(silent ? "silent" : "loud"); };
+    windows.blankPage = [&](const std::string&, const std::string&, const std::string&, bool silent,
+                            bool) { blanks.push_back(silent ? "silent" : "loud"); };
     for (int warning : {1, 0}) {
         box.Messages.clear();
         blanks.clear();

@@ -138,15 +138,14 @@ namespace {
 // The hooks the conversion and the command line call reach the registered
 // editor, and only say so in the error log while there is none.
 TEST_F(Validation, HooksReachTheRegisteredEditor) {
-    kyr::BindEditorHooks();
-    EXPECT_FALSE(kyr::Hooks().LoadFb2File(Fixture("valid.fb2"), false));
+    EXPECT_FALSE(kyr::LoadFb2FileIntoEditor(Fixture("valid.fb2"), false));
     kyr::Kyr().Editor.View = &browser;
     kyr::Kyr().Editor.Window = &window;
-    EXPECT_TRUE(kyr::Hooks().LoadFb2File(Fixture("valid.fb2"), false));
+    EXPECT_TRUE(kyr::LoadFb2FileIntoEditor(Fixture("valid.fb2"), false));
     EXPECT_EQ(kyr::Kyr().CurrentFile, folder / "valid.fb2");
-    kyr::Hooks().ShowStatus("hello");
+    kyr::ShowStatusInEditor("hello");
     EXPECT_EQ(window.Message, "hello");
-    kyr::Hooks().ShowBlankPage("Kyr", "cannot open file: bad binary part", "", false, false);
+    kyr::ShowBlankPageInEditor("Kyr", "cannot open file: bad binary part", "", false, false);
     EXPECT_EQ(window.Message, "cannot open file: bad binary part");
     EXPECT_EQ(window.Caption, "Kyr");
     EXPECT_EQ(browser.GetDocument()->Body()->InnerText(), "");

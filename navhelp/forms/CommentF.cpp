@@ -45,19 +45,25 @@ wxString NotePageUrl(const std::string& path) {
     return wxFileSystem::FileNameToURL(wxFileName(wxString::FromUTF8(core::ToFsPath(path))));
 }
 
+// The note window and the system's browser as the book's links reach them.
+class NoteWindowLinks final : public readview::ILinkWindows {
+  public:
+    void ShowCommentWin(html::Element& link) override { CommentF::ShowCommentWin(link); }
+    void UnloadCommentWin() override { CommentF::Unload(); }
+    void StartWaitUnload(int ms) override { CommentF::StartWaitUnload(ms); }
+    bool OpenInBrowser(const std::string& address) override {
+        // One argument: the address goes to the system's browser as it is.
+        return wxLaunchDefaultBrowser(wxString::FromUTF8(address));
+    }
+};
+
 }  // namespace
 
 void CommentF::Attach(wxWindow* owner, wxWindow* bookView) {
     NoteOwner = owner;
     NoteBookView = bookView;
-    readview::LinkServices& h = readview::LinkHooks();
-    h.ShowCommentWin = ShowCommentWin;
-    h.UnloadCommentWin = Unload;
-    h.StartWaitUnload = StartWaitUnload;
-    h.OpenInBrowser = [](const std::string& address) {
-        // One argument: the address goes to the system's browser as it is.
-        return wxLaunchDefaultBrowser(wxString::FromUTF8(address));
-    };
+    static NoteWindowLinks links;
+    readview::LinkWindows().Use(&links);
 }
 
 CommentF* CommentF::Current() {

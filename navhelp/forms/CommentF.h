@@ -19,7 +19,7 @@ namespace navhelp {
 
 class CommentF : public wxFrame {
   public:
-    // Fills the reading view's note-window slots: the window stands over
+    // Passes the note window in to the reading view's links: it stands over
     // `owner` and places itself by the book view `bookView`.
     static void Attach(wxWindow* owner, wxWindow* bookView);
     // The window while it shows a note (null when closed).

@@ -20,6 +20,22 @@ namespace {
 
 using readview::Notes;
 
+// The note window and the browser, recording what the links ask of them.
+class FakeLinkWindows : public readview::ILinkWindows {
+  public:
+    void ShowCommentWin(html::Element& link) override { shownFor.push_back(&link); }
+    void UnloadCommentWin() override { ++unloads; }
+    void StartWaitUnload(int ms) override { waits.push_back(ms); }
+    bool OpenInBrowser(const std::string& a) override {
+        browsed.push_back(a);
+        return true;
+    }
+    std::vector<html::Element*> shownFor;
+    int unloads = 0;
+    std::vector<int> waits;
+    std::vector<std::string> browsed;
+};
+
 class LinkTest : public readviewtest::ReadingTest {
   protected:
     // The program's folders are made in a folder of the test's own.
@@ -28,17 +44,8 @@ class LinkTest : public readviewtest::ReadingTest {
         ReadingTest::SetUp();
         core::InitGlobalDefinitions();
         readview::ResetNotes();
-        readview::LinkServices& h = readview::LinkHooks();
-        h.ShowCommentWin = [this](html::Element& link) { shownFor.push_back(&link); };
-        h.UnloadCommentWin = [this] { ++unloads; };
-        h.StartWaitUnload = [this](int ms) { waits.push_back(ms); };
-        h.OpenInBrowser = [this](const std::string& a) {
-            browsed.push_back(a);
-            return true;
-        };
     }
     void TearDown() override {
-        readview::LinkHooks() = {};
         readview::ResetNotes();
         ReadingTest::TearDown();
     }
@@ -61,10 +68,12 @@ class LinkTest : public readviewtest::ReadingTest {
         return Notes().NoteHtml;
     }
 
-    std::vector<html::Element*> shownFor;
-    int unloads = 0;
-    std::vector<int> waits;
-    std::vector<std::string> browsed;
+    FakeLinkWindows windows;
+    core::UsingImplementer<readview::ILinkWindows> passedIn{readview::LinkWindows(), windows};
+    std::vector<html::Element*>& shownFor = windows.shownFor;
+    int& unloads = windows.unloads;
+    std::vector<int>& waits = windows.waits;
+    std::vector<std::string>& browsed = windows.browsed;
 };
 
 // ---- the note's text

@@ -81,6 +81,29 @@ void BindMenuStates() {
     };
 }
 
+namespace {
+
+// The run on the selection reads whole elements through the selection model;
+// the element browser follows what it changed.
+class CleanerElements final : public cleaner::ICleanerBookElements {
+  public:
+    std::string GetSelectionAsElementsHtml(html::Document& doc, int32_t& first, int32_t& last,
+                                           int16_t& kind) override {
+        const editops::ElementsHtml got =
+            editops::GetSelectionAsElementsHtml(doc, {true, true, true});
+        first = got.First;
+        last = got.Last;
+        kind = static_cast<int16_t>(got.Kind);
+        return got.Html;
+    }
+    int32_t GetNextBookElement(html::Document& doc, int32_t index, bool paragraphLevel) override {
+        return editops::GetNextBookElement(doc, index, paragraphLevel);
+    }
+    void RefreshElementBrowser() override { corrector::RefreshElementBrowser(); }
+};
+
+}  // namespace
+
 // The Book Cleaner's stage rules and its rule set at a book load.
 void BindCleaner() {
     bookdoc::BookHooks().ApplyCleanUpFile = [](const std::string& ruleFile, std::string& text,
@@ -90,20 +113,8 @@ void BindCleaner() {
         cleaner::ApplyCleanUpFile(ruleFile, text, page, testInstalled);
     };
     OpenHooks().ReadCleanUpFileType = [] { cleaner::ReadCleanUpFileType(); };
-    // The run on the selection reads whole elements through the selection model.
-    cleaner::RunHooks().GetSelectionAsElementsHtml = [](html::Document& doc, int32_t& first,
-                                                        int32_t& last, int16_t& kind) {
-        const editops::ElementsHtml got =
-            editops::GetSelectionAsElementsHtml(doc, {true, true, true});
-        first = got.First;
-        last = got.Last;
-        kind = static_cast<int16_t>(got.Kind);
-        return got.Html;
-    };
-    cleaner::RunHooks().GetNextBookElement = [](html::Document& doc, int32_t index,
-                                                bool paragraphLevel) {
-        return editops::GetNextBookElement(doc, index, paragraphLevel);
-    };
+    static CleanerElements elements;
+    cleaner::CleanerBookElements().Use(&elements);
     bookdoc::LiveDocHooks().FindWindowOpen = [] { return cleaner::FindState().FindWindowOpen; };
     cleaner::FindHooksSlots().ScrollFoundRangeIntoView = [](const html::TextRange* range,
                                                             html::Document* doc) {
@@ -112,15 +123,6 @@ void BindCleaner() {
     convert::SpellCheckHooks().ScrollWordIntoView = [](const html::TextRange* range,
                                                        html::Document* doc) {
         editops::ScrollFoundRangeIntoView(range, doc);
-    };
-    // The Book Cleaner window's font sizes come from the editor's tables.
-    cleaner::CleanerWindowServices& window = cleaner::WindowHooks();
-    window.PointsToCssFontSize = [](double points) { return editops::PointsToCssFontSize(points); };
-    window.CssFontSizeToPoints = [](const std::string& w) {
-        return editops::CssFontSizeToPoints(w);
-    };
-    window.CssFontSizeToHtmlSize = [](const std::string& w) {
-        return editops::CssFontSizeToHtmlSize(w);
     };
 }
 
@@ -189,7 +191,6 @@ void BindCorrector() {
                         onBook([run](html::Document& d, const CommandArgs&) { run(d); }));
     }
     editops::Hooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
-    cleaner::RunHooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
     WindowHooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
 }
 

@@ -1,6 +1,5 @@
 // The floating corrector window's side of the main window: the post-load
-// entries, the follow rule's view of the window and the command table behind
-// its buttons.
+// entries, the follow rule's view of the window and its opening command.
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/Form1Functions.h"
 #include "core/SettingsStore.h"
@@ -10,7 +9,6 @@
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
 #include "mainwin/MenuFunctions.h"
-#include "mainwin/WindowEvents.h"
 
 namespace mainwin {
 namespace {
@@ -47,16 +45,6 @@ void BindPostLoadEntries() {
 
 void BindToolFloat() {
     BindPostLoadEntries();
-    corrector::ToolFloatServices& h = corrector::ToolFloatHooks();
-    // A press on the window takes the focus from the main window, whose
-    // reselect waits on the book view: the button's release may come inside
-    // that wait, and its command runs after it.
-    h.RunCommand = [](const std::string& name, const std::vector<std::string>& args) {
-        if (!CommandAvailable({name, args})) return false;
-        WindowHooks().AfterViewWait([name, args] { RunCommand({name, args}); });
-        return true;
-    };
-    h.CommandRegistered = [](const std::string& name) { return CommandRegistered(name); };
     static FollowedToolFloat followed;
     CorrectorToolbarHooks().Loaded = []() -> CorrectorToolbarWindow* {
         return corrector::LoadedToolFloat() ? &followed : nullptr;

@@ -6,6 +6,7 @@
 #include "corrector/FontWindow.h"
 #include "devwriters/HiebookRun.h"
 #include "devwriters/PsionRun.h"
+#include "editops/Symbols.h"
 #include "iliad/IliadOutput.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MenuFunctions.h"
@@ -34,13 +35,23 @@ void CloseHelp() {
     HelpForm::CloseHelpWindow();
 }
 
+// The font window's help button and its closing.
+class FontWindowHelpPages final : public corrector::IFontWindowHelp {
+  public:
+    void ShowCurrentHelp(const std::string& russian, const std::string& english,
+                         const std::string& caption) override {
+        ShowPairHelp(russian, english, caption);
+    }
+    void CloseHelpWindow() override { CloseHelp(); }
+};
+
 void BindPairHelpButtons() {
     core::SettingsDialogHooks().ShowCurrentHelp = ShowPairHelp;
     core::SettingsDialogHooks().CloseHelpWindow = CloseHelp;
     convert::SpellCheckHooks().ShowCurrentHelp = ShowPairHelp;
     convert::SpellCheckHooks().CloseHelpWindow = CloseHelp;
-    corrector::FontWindowHooks().ShowCurrentHelp = ShowPairHelp;
-    corrector::FontWindowHooks().CloseHelpWindow = CloseHelp;
+    static FontWindowHelpPages fontHelp;
+    corrector::FontWindowHelp().Use(&fontHelp);
     devwriters::HiebookHooks().ShowCurrentHelp = ShowPairHelp;
     devwriters::PsionHooks().ShowCurrentHelp = ShowPairHelp;
     palmlit::PalmServices().ShowCurrentHelp = ShowPairHelp;
@@ -66,21 +77,37 @@ void BindExportHelp() {
     };
 }
 
-void BindViewerCalls() {
-    cleaner::WindowHooks().ShowQuickHelp = [](const std::string& title, const std::string& russian,
-                                              const std::string& english, float width,
-                                              float height) {
+// The Book Cleaner window's font sizes come from the editor's tables, its
+// pages and help from the viewer and the help window.
+class CleanerTablesAndViewer final : public cleaner::ICleanerWindowWork {
+  public:
+    std::string PointsToCssFontSize(double points) override {
+        return editops::PointsToCssFontSize(points);
+    }
+    std::string CssFontSizeToPoints(const std::string& w) override {
+        return editops::CssFontSizeToPoints(w);
+    }
+    std::string CssFontSizeToHtmlSize(const std::string& w) override {
+        return editops::CssFontSizeToHtmlSize(w);
+    }
+    bool ShowFileInViewer(const std::string& path, const std::string& caption,
+                          bool newWindow) override {
+        navhelp::ViewerShow show{path, caption};
+        show.SeparateWindow = newWindow;
+        return navhelp::WbF::ShowFileInWb_NoLang(show, true);
+    }
+    void ShowQuickHelp(const std::string& title, const std::string& russian,
+                       const std::string& english, float width, float height) override {
         HelpRequest r{russian, english, title};
         r.Width = navhelp::TwipsToPixels(width, false);
         r.Height = navhelp::TwipsToPixels(height, true);
         HelpForm::ShowCurrentHelp(r);
-    };
-    cleaner::WindowHooks().ShowFileInViewer = [](const std::string& path,
-                                                 const std::string& caption, bool newWindow) {
-        navhelp::ViewerShow show{path, caption};
-        show.SeparateWindow = newWindow;
-        return navhelp::WbF::ShowFileInWb_NoLang(show, true);
-    };
+    }
+};
+
+void BindViewerCalls() {
+    static CleanerTablesAndViewer cleanerWork;
+    cleaner::CleanerWindowWork().Use(&cleanerWork);
     MenuHooks().ShowFileInWb0 = [](const ViewerRequest& r) {
         navhelp::ViewerShow show{r.Path, r.Title, r.Width, r.Height, r.Left, r.Top, r.NewWindow};
         return navhelp::WbF::ShowFileInWb0(show, r.Quiet);

@@ -32,7 +32,7 @@ class KyrWindows : public ::testing::Test {
     void SetUp() override { kyr::ResetKyr(); }
     void TearDown() override {
         kyr::CommLineInfoF::Unload();
-        kyr::Hooks() = kyr::KyrHooks{};
+        kyr::KyrWindows().Use(nullptr);
         kyr::ResetKyr();
     }
     core::TempProgramFolder folder;
