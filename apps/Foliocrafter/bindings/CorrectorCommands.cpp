@@ -1,7 +1,7 @@
 // The corrector's commands in the command table: "format as" and undo (the
-// Format menu, the editor pop-up, the Alt keys, Ctrl+Z/Ctrl+Y and the
-// toolbar), and the element structure commands (the menus' and the book
-// view's keys reach them by these names).
+// Format menu, the editor pop-up and the toolbar), and the element structure
+// commands (the menus reach them by these names; the book view's keys share
+// their work through the window's editing commands).
 #include "apps/Foliocrafter/bindings/BookCommandWork.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/LiveDocument.h"

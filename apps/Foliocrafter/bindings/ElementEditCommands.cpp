@@ -1,5 +1,6 @@
 // Delete, cut, copy and paste of the editor in the command table: the edit
-// menu's items and the book view's keys reach them by these names.
+// menu's items reach them by these names, the book view's keys share their
+// work through the window's editing commands.
 #include "apps/Foliocrafter/bindings/BookCommandWork.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/LiveDocument.h"

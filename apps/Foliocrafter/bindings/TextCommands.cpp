@@ -1,7 +1,7 @@
 // The corrector's text commands in the command table: the Format menu's
-// styles and cases, Ctrl+B/I/U and the Alt keys, the capitals, the word
-// shift, the author-title exchange, "copy as text" and the Insert menu's
-// characters.
+// styles and cases (whose work Ctrl+B/I/U and the Alt keys share), the
+// capitals, the word shift, the author-title exchange, "copy as text" and
+// the Insert menu's characters.
 #include "apps/Foliocrafter/bindings/BookCommandWork.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/MainWindowHost.h"
