@@ -214,8 +214,8 @@ IBookCorrector& BookCorrector();
 IBookReading& BookReading();
 IBookWindows& BookWindows();
 
-// Runs a command of the command table for a key or a pointer event; a
-// command that is not there yet leaves one error-log line.
+// Runs a command of the command table by its name; a command that is not
+// there yet leaves one error-log line.
 bool RunEventCommand(const std::string& name, const std::vector<std::string>& args = {});
 
 // The handlers of one book document at a time.

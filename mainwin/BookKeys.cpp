@@ -5,8 +5,8 @@
 #include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
+#include "mainwin/BookCommands.h"
 #include "mainwin/BookEvents.h"
-#include "mainwin/Commands.h"
 #include "mainwin/ContextMenus.h"
 
 namespace mainwin {
@@ -25,47 +25,57 @@ enum Key : int {
     KeyPeriod = 190,
 };
 
-// A key of the element-aware editing table below the Delete, Enter and Tab
-// rows, with its command.
-struct EditingKey {
-    int KeyCode;
-    const char* Command;
-    std::vector<std::string> Args;
-    // Cancelled whether or not the command is there (undo and redo).
-    bool AlwaysCancel = false;
-};
+// The element-aware editing keys below the Delete, Enter and Tab rows: with
+// Ctrl held (first), then with Shift and without Ctrl.
+enum class EditingKey { None, CopyAsText, Undo, Redo, Cut, Copy, Paste };
 
-// With Ctrl held (first), then with Shift and without Ctrl.
-const std::vector<EditingKey>& CtrlEditingKeys() {
-    static const std::vector<EditingKey> keys = {
-        {84, "CopySelectionAsText", {}},
-        {90, "UndoRedo", {"undo"}, true},
-        {89, "UndoRedo", {"redo"}, true},
-        {88, "CutCopySelection", {"True", "False"}},
-        {67, "CutCopySelection", {"False", "False"}},
-        {KeyInsert, "CutCopySelection", {"False", "False"}},
-        {86, "PasteFromClipboard", {"False"}},
-    };
-    return keys;
-}
-const std::vector<EditingKey>& ShiftEditingKeys() {
-    static const std::vector<EditingKey> keys = {
-        {KeyInsert, "PasteFromClipboard", {"False"}},
-        {KeyDelete, "CutCopySelection", {"True", "False"}},
-    };
-    return keys;
+EditingKey EditingKeyOf(const KeyPress& k) {
+    if (k.Ctrl) {
+        switch (k.KeyCode) {
+            case 84:
+                return EditingKey::CopyAsText;
+            case 90:
+                return EditingKey::Undo;
+            case 89:
+                return EditingKey::Redo;
+            case 88:
+                return EditingKey::Cut;
+            case 67:
+            case KeyInsert:
+                return EditingKey::Copy;
+            case 86:
+                return EditingKey::Paste;
+            default:
+                break;
+        }
+    }
+    if (k.Shift && !k.Ctrl) {
+        if (k.KeyCode == KeyInsert) return EditingKey::Paste;
+        if (k.KeyCode == KeyDelete) return EditingKey::Cut;
+    }
+    return EditingKey::None;
 }
 
-const EditingKey* FindEditingKey(const KeyPress& k) {
-    auto find = [&](const std::vector<EditingKey>& keys) -> const EditingKey* {
-        for (const EditingKey& e : keys)
-            if (e.KeyCode == k.KeyCode) return &e;
-        return nullptr;
-    };
-    if (k.Ctrl)
-        if (const EditingKey* e = find(CtrlEditingKeys())) return e;
-    if (k.Shift && !k.Ctrl) return find(ShiftEditingKeys());
-    return nullptr;
+void RunEditingKeyCommand(EditingKey key) {
+    using C = IBookEditCommands;
+    switch (key) {
+        case EditingKey::CopyAsText:
+            return RunEditCommand("CopySelectionAsText", [](C& c) { c.CopySelectionAsText(); });
+        case EditingKey::Undo:
+            return RunEditCommand("UndoRedo", [](C& c) { c.UndoRedo("undo"); });
+        case EditingKey::Redo:
+            return RunEditCommand("UndoRedo", [](C& c) { c.UndoRedo("redo"); });
+        case EditingKey::Cut:
+            return RunEditCommand("CutCopySelection",
+                                  [](C& c) { c.CutCopySelection(true, false); });
+        case EditingKey::Copy:
+            return RunEditCommand("CutCopySelection",
+                                  [](C& c) { c.CutCopySelection(false, false); });
+        case EditingKey::Paste:
+            return RunEditCommand("PasteFromClipboard", [](C& c) { c.PasteFromClipboard(false); });
+        case EditingKey::None:
+            return;
+    }
 }
 
 bool IsPageKey(int keyCode) {
@@ -90,19 +100,16 @@ bool DeleteKey(const KeyPress& k) {
     return !k.Shift && !k.Ctrl && (k.KeyCode == KeyDelete || k.KeyCode == KeyBackspace);
 }
 
-Command DeleteCommand(const KeyPress& k) {
-    return {"DeleteSelectedContent", {"True", k.KeyCode == KeyBackspace ? "True" : "False"}};
-}
-
 bool ClaimsEditingKey(const KeyPress& k, bool& claims) {
     if (DeleteKey(k)) {
-        claims = CommandAvailable(DeleteCommand(k));
+        claims = EditCommands().IsPassedIn();
     } else if (k.KeyCode == KeyEnter) {
         claims = BoundBookCorrector() != nullptr;
     } else if (k.KeyCode == KeyTab) {
         claims = BoundBookCorrector() != nullptr;
-    } else if (const EditingKey* e = FindEditingKey(k)) {
-        claims = e->AlwaysCancel || CommandAvailable({e->Command, e->Args});
+    } else if (const EditingKey e = EditingKeyOf(k); e != EditingKey::None) {
+        // Undo and redo are cancelled whether or not the commands are there.
+        claims = e == EditingKey::Undo || e == EditingKey::Redo || EditCommands().IsPassedIn();
     } else {
         return false;
     }
@@ -113,14 +120,16 @@ bool ClaimsEditingKey(const KeyPress& k, bool& claims) {
 // filter and the shortcuts.
 bool RunEditingKey(const KeyPress& k) {
     if (DeleteKey(k)) {
-        const Command c = DeleteCommand(k);
-        RunEventCommand(c.Name, c.Args);
+        const bool backward = k.KeyCode == KeyBackspace;
+        RunEditCommand("DeleteSelectedContent", [backward](IBookEditCommands& c) {
+            c.DeleteSelectedContent(true, backward);
+        });
     } else if (k.KeyCode == KeyEnter) {
         BookCorrector().HandleEnterKey();
     } else if (k.KeyCode == KeyTab) {
         BookCorrector().InsertTabIndent();
-    } else if (const EditingKey* e = FindEditingKey(k)) {
-        RunEventCommand(e->Command, e->Args);
+    } else if (const EditingKey e = EditingKeyOf(k); e != EditingKey::None) {
+        RunEditingKeyCommand(e);
     } else {
         return false;
     }

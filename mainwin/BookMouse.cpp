@@ -7,6 +7,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
+#include "mainwin/BookCommands.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/ContextMenus.h"
@@ -292,7 +293,8 @@ void BookEventHandlers::OnDragStart(html::Event& e) {
         return;
     }
     e.ReturnValue = false;
-    RunEventCommand("CutCopySelection", {"False", "True"});
+    RunEditCommand("CutCopySelection",
+                   [](IBookEditCommands& c) { c.CutCopySelection(false, true); });
     BookEventState& s = BookEvents();
     s.DragPointer = PointOf(e);
     s.ElementDragActive = true;

@@ -1,7 +1,8 @@
 #pragma once
-// The command table of the main window: every menu item, toolbar button,
-// shortcut key and context-menu item reaches its work by a command name and
-// the arguments it passes, so that a command has one name everywhere. The
+// The command table of the main window: every menu item, toolbar button and
+// context-menu item reaches its work by a command name and the arguments it
+// passes, so that a command has one name everywhere (the book view's keys
+// call the same work through mainwin/BookCommands.h). The
 // subsystem that does the work registers the routine under its name; until
 // it has, the command is not available and the items that reach it are
 // greyed.

@@ -243,6 +243,10 @@ void CloseMakerWindow(MakerKind kind) {
     if (w && w->IsOpen()) w->Close();
 }
 
+bool MakerWindowRegistered(MakerKind kind) {
+    return static_cast<bool>(SlotOf(kind).Factory);
+}
+
 bool LaunchMakerWindow(MakerKind kind) {
     return Launch(kind);
 }

@@ -72,6 +72,8 @@ using MakerWindowFactory = std::function<std::unique_ptr<IMakerWindow>()>;
 void RegisterMakerWindow(MakerKind kind, MakerWindowFactory factory);
 // Forgets every kind, its window and its launcher command (tests, shutdown).
 void ClearMakerWindows();
+// A window of the kind is registered (its launcher is there).
+bool MakerWindowRegistered(MakerKind kind);
 // The kind's window when it has been made, else null.
 IMakerWindow* MakerWindow(MakerKind kind);
 

@@ -62,11 +62,7 @@ void RegisterProgramCommands() {
         [](const CommandArgs& a) { return !CompanionProgramPath(ArgText(a, 0)).empty(); });
     // A missing program does nothing: its item is greyed.
     RegisterCommand(
-        "Start",
-        [](const CommandArgs& a) {
-            const std::string found = CompanionProgramPath(ArgText(a, 0));
-            if (!found.empty()) core::StartCommandLine("\"" + found + "\"", winapi::SwNormal);
-        },
+        "Start", [](const CommandArgs& a) { StartCompanionProgram(ArgText(a, 0)); },
         [](const CommandArgs& a) { return !CompanionProgramPath(ArgText(a, 0)).empty(); });
 }
 
@@ -97,6 +93,13 @@ std::string CompanionProgramPath(const std::string& file) {
         if (core::FileExists(bare)) return bare;
     }
     return "";
+}
+
+bool StartCompanionProgram(const std::string& file) {
+    const std::string found = CompanionProgramPath(file);
+    if (found.empty()) return false;
+    core::StartCommandLine("\"" + found + "\"", winapi::SwNormal);
+    return true;
 }
 
 void RegisterSuiteCommands() {

@@ -18,6 +18,8 @@ void UnregisterBookWindowCommands();
 // without the ".exe" ending that this system's programs do not carry; ""
 // when neither exists.
 std::string CompanionProgramPath(const std::string& file);
+// Starts the companion program; false when it is not there.
+bool StartCompanionProgram(const std::string& file);
 
 // The empty-book command: the save offer, a fresh NewBook.html0, opened.
 void OpenNewEmptyBook(BookWindowServices& window);

@@ -1,19 +1,18 @@
 // The keyboard shortcuts of the whole program, in four groups that each test
 // the key on their own: Escape, the function keys, the other Ctrl keys and
-// the Alt keys. Windows and launchers open through the command table; the
-// plain text edits work on the model's text ranges.
+// the Alt keys. Windows, launchers and the formats are the book view's
+// commands; the plain text edits work on the model's text ranges.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "mainwin/BookCommands.h"
 #include "mainwin/BookEvents.h"
-#include "mainwin/Commands.h"
 #include "mainwin/MakerWindows.h"
 #include "mainwin/MenuFunctions.h"
 
@@ -46,38 +45,51 @@ void EscapeKey(html::Document& doc) {
     core::Session().BookSaved = false;
 }
 
-struct FunctionKey {
-    // With Ctrl: the export window's launcher; none for F6.
-    std::optional<MakerKind> WithCtrl;
-    // Without Ctrl: the command and its arguments.
-    const char* Command;
-    std::vector<std::string> Args;
+// Ctrl with the function keys F1 to F12: the export windows; none for F6.
+const std::optional<MakerKind> CtrlFunctionKeys[] = {
+    MakerKind::Rocket,   MakerKind::Lit,   MakerKind::Palm,   MakerKind::Hiebook,
+    MakerKind::Fb2,      std::nullopt,     MakerKind::Imp,    MakerKind::BookImage,
+    MakerKind::Franklin, MakerKind::Psion, MakerKind::FcFile, MakerKind::Lrf,
 };
 
-const FunctionKey& FunctionKeyOf(int keyCode) {
-    static const FunctionKey Keys[] = {
-        {MakerKind::Rocket, "MainHelp", {}},
-        {MakerKind::Lit, "FindReplaceWbF", {}},
-        {MakerKind::Palm, "SpellCheckF", {}},
-        {MakerKind::Hiebook, "BookMarksF", {}},
-        {MakerKind::Fb2, "ShowInsertPicture", {}},
-        {std::nullopt, "FontsReaderF", {}},
-        {MakerKind::Imp, "ColorsF1", {}},
-        {MakerKind::BookImage, "ToggleScrollType", {}},
-        {MakerKind::Franklin, "InputSettingsF", {}},
-        {MakerKind::Psion, "ShowCorrectorToolbar", {}},
-        {MakerKind::FcFile, "Start", {"\\Shelfscope.exe"}},
-        {MakerKind::Lrf, "Start", {"\\Formshifter.exe"}},
-    };
-    return Keys[keyCode - KeyF1];
+// F1 to F12 without Ctrl.
+void RunFunctionKeyCommand(int keyCode) {
+    using C = IBookViewTools;
+    switch (keyCode - KeyF1 + 1) {
+        case 1:
+            return RunToolCommand("MainHelp", [](C& c) { c.ShowMainHelp(); });
+        case 2:
+            return RunToolCommand("FindReplaceWbF", [](C& c) { c.ShowFindReplace(); });
+        case 3:
+            return RunToolCommand("SpellCheckF", [](C& c) { c.ShowSpellCheck(); });
+        case 4:
+            return RunToolCommand("BookMarksF", [](C& c) { c.ShowBookMarks(); });
+        case 5:
+            return RunToolCommand("ShowInsertPicture", [](C& c) { c.ShowInsertPicture(); });
+        case 6:
+            return RunToolCommand("FontsReaderF", [](C& c) { c.ShowFontsReader(); });
+        case 7:
+            return RunToolCommand("ColorsF1", [](C& c) { c.ShowColors(); });
+        case 8:
+            return RunToolCommand("ToggleScrollType", [](C& c) { c.ToggleScrollType(); });
+        case 9:
+            return RunToolCommand("InputSettingsF", [](C& c) { c.ShowInputSettings(); });
+        case 10:
+            return RunToolCommand("ShowCorrectorToolbar", [](C& c) { c.ShowCorrectorToolbar(); });
+        case 11:
+            return RunToolCommand("Start",
+                                  [](C& c) { c.StartCompanionProgram("\\Shelfscope.exe"); });
+        default:
+            return RunToolCommand("Start",
+                                  [](C& c) { c.StartCompanionProgram("\\Formshifter.exe"); });
+    }
 }
 
 // Group 2 without Ctrl; false when the book-text test stopped everything.
 bool PlainFunctionKey(int keyCode) {
-    const FunctionKey& f = FunctionKeyOf(keyCode);
     switch (keyCode) {
         case KeyF1 + 1:  // F2: the find window only for a book with text
-            if (!NoText()) RunEventCommand(f.Command, f.Args);
+            if (!NoText()) RunFunctionKeyCommand(keyCode);
             return true;
         case KeyF1 + 2:  // F3: the spell check stops everything in an empty book
             if (NoText()) return false;
@@ -94,7 +106,7 @@ bool PlainFunctionKey(int keyCode) {
         default:
             break;
     }
-    RunEventCommand(f.Command, f.Args);
+    RunFunctionKeyCommand(keyCode);
     return true;
 }
 
@@ -103,8 +115,9 @@ bool FunctionKeys(int keyCode, bool ctrl) {
     if (ctrl && NoText()) return false;
     if (keyCode < KeyF1 || keyCode > KeyF12) return true;
     if (!ctrl) return PlainFunctionKey(keyCode);
-    if (const auto kind = FunctionKeyOf(keyCode).WithCtrl)
-        RunEventCommand(MakerLauncherName(*kind));
+    if (const auto kind = CtrlFunctionKeys[keyCode - KeyF1])
+        RunToolCommand(MakerLauncherName(*kind),
+                       [kind](IBookViewTools& c) { c.ShowMakerWindow(*kind); });
     return true;
 }
 
@@ -115,58 +128,83 @@ void PasteNonBreakingSpaces(html::Document& doc, int count) {
     core::Session().BookSaved = false;
 }
 
+void FormatText(const char* kind) {
+    RunEditCommand("FormatSelectedText",
+                   [kind](IBookEditCommands& c) { c.FormatSelectedText(kind); });
+}
+
 // Group 3: the other keys with Ctrl.
 void CtrlKeys(html::Document& doc, int keyCode) {
     if (keyCode >= '1' && keyCode <= '4') return PasteNonBreakingSpaces(doc, keyCode - '0');
     switch (keyCode) {
         case 'D':
-            RunEventCommand("ShowFf2Description");
-            break;
+            return RunToolCommand("ShowFf2Description",
+                                  [](IBookViewTools& c) { c.ShowFf2Description(); });
         case 'B':
-            RunEventCommand("FormatSelectedText", {"bold"});
-            break;
+            return FormatText("bold");
         case 'I':
-            RunEventCommand("FormatSelectedText", {"italic"});
-            break;
+            return FormatText("italic");
         case 'U':
-            RunEventCommand("FormatSelectedText", {"underline"});
-            break;
+            return FormatText("underline");
         case 'E':
-            RunEventCommand("BreakElement", {"", "True"});
-            break;
+            return RunEditCommand("BreakElement",
+                                  [](IBookEditCommands& c) { c.BreakElement("", true); });
         default:
-            break;
+            return;
     }
 }
 
-struct AltKey {
-    int KeyCode;
-    const char* Command;
-    std::vector<std::string> Args;
-};
-
 // Group 4 without Alt+F, Q, W and Z (their work is not a command).
-const std::vector<AltKey>& AltCommandKeys() {
-    auto as = [](const char* type) {
-        return std::vector<std::string>{type, "False", "False", "False", "False"};
-    };
-    static const std::vector<AltKey> keys = {
-        {'T', "FormatSelectionAs", as("title")},
-        {'S', "FormatSelectionAs", as("subtitle")},
-        {'P', "FormatSelectionAs", as("paragraph")},
-        {'E', "FormatSelectionAs", as("epigraph")},
-        {'V', "FormatSelectionAs", as("verse")},
-        {'A', "FormatSelectionAs", as("txtaut")},
-        {'C', "FormatSelectionAs", as("center")},
-        {'U', "FormatSelectedText", {"upper case"}},
-        {'L', "FormatSelectedText", {"lower case"}},
-        {'G', "FormatSelectedText", {"proper case"}},
-        {'2', "FormatSelectedText", {"multi spaces -> italic"}},
-        {'X', "InsertPageBreak", {"after"}},
-        {'1', "ShiftSelectedWords", {"left"}},
-        {'I', "PasteFromClipboard", {"True"}},
-    };
-    return keys;
+const char AltCommandKeys[] = "TSPEVACULG2X1I";
+
+void FormatAs(const char* elementType) {
+    RunEditCommand("FormatSelectionAs", [elementType](IBookEditCommands& c) {
+        c.FormatSelectionAs(elementType, false, false, false, false);
+    });
+}
+
+void RunAltCommandKey(int keyCode) {
+    switch (keyCode) {
+        case 'T':
+            return FormatAs("title");
+        case 'S':
+            return FormatAs("subtitle");
+        case 'P':
+            return FormatAs("paragraph");
+        case 'E':
+            return FormatAs("epigraph");
+        case 'V':
+            return FormatAs("verse");
+        case 'A':
+            return FormatAs("txtaut");
+        case 'C':
+            return FormatAs("center");
+        case 'U':
+            return FormatText("upper case");
+        case 'L':
+            return FormatText("lower case");
+        case 'G':
+            return FormatText("proper case");
+        case '2':
+            return FormatText("multi spaces -> italic");
+        case 'X':
+            return RunEditCommand("InsertPageBreak",
+                                  [](IBookEditCommands& c) { c.InsertPageBreak(); });
+        case '1':
+            return RunEditCommand("ShiftSelectedWords",
+                                  [](IBookEditCommands& c) { c.ShiftSelectedWords("left"); });
+        case 'I':
+            return RunEditCommand("PasteFromClipboard",
+                                  [](IBookEditCommands& c) { c.PasteFromClipboard(true); });
+        default:
+            return;
+    }
+}
+
+bool IsAltCommandKey(int keyCode) {
+    for (const char* k = AltCommandKeys; *k; ++k)
+        if (*k == keyCode) return true;
+    return false;
 }
 
 void AltKeys(html::Document& doc, int keyCode) {
@@ -179,8 +217,7 @@ void AltKeys(html::Document& doc, int keyCode) {
     }
     if (keyCode == 'Q' || keyCode == 'W') return BookCorrector().HandleEnterKey();
     if (keyCode == 'Z') return BookCorrector().BreakElementBeforeAndAfter();
-    for (const AltKey& k : AltCommandKeys())
-        if (k.KeyCode == keyCode) RunEventCommand(k.Command, k.Args);
+    RunAltCommandKey(keyCode);
 }
 
 }  // namespace
@@ -200,13 +237,11 @@ bool ShortcutClaimsKey(const KeyPress& k) {
     if (c == KeyEscape || (c >= KeyF1 && c <= KeyF12)) return true;
     if (k.Ctrl) {
         if ((c >= '1' && c <= '4') || c == 'D') return true;
-        if (c == 'B' || c == 'I' || c == 'U') return CommandRegistered("FormatSelectedText");
-        if (c == 'E') return CommandRegistered("BreakElement");
+        if (c == 'B' || c == 'I' || c == 'U' || c == 'E') return EditCommands().IsPassedIn();
     }
     if (k.Alt) {
         if (c == 'F' || c == 'Q' || c == 'W' || c == 'Z') return true;
-        for (const AltKey& a : AltCommandKeys())
-            if (a.KeyCode == c) return true;
+        if (IsAltCommandKey(c)) return true;
     }
     return false;
 }

@@ -103,6 +103,11 @@ void AfterMove() {
     UpdatePageNumbers();
 }
 
+void SwitchScrollType() {
+    ToggleScrollType();
+    AfterMove();
+}
+
 void ScrollPageKey(int keyCode) {
     const ProgramMove byKey;
     switch (keyCode) {

@@ -8,5 +8,7 @@ void BindReadingViewServices();
 void ScrollPageKey(int keyCode);
 // What follows every move: the covers and the page numbers of the new place.
 void AfterMove();
+// The other scroll type (F8, the menu, the toolbars), then what follows a move.
+void SwitchScrollType();
 
 }  // namespace readview

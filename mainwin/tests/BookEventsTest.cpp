@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "core/TempProgramFolder.h"
 #include "editops/SelectionModel.h"
 #include "editops/tests/StatusWindow.h"
+#include "mainwin/BookCommands.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/ContextMenus.h"
@@ -136,6 +138,59 @@ struct WatchedWindows : UnboundBookWindows {
     }
 };
 
+// The book view's commands as the test watches them: a command the test
+// records writes its name and arguments, the others are not there.
+struct CommandRecord {
+    std::vector<std::string>* calls = nullptr;
+    std::set<std::string> recorded;
+    bool Record(const std::string& name, const std::string& args = "") {
+        if (!recorded.count(name)) return false;
+        calls->push_back(name + args);
+        return true;
+    }
+    static std::string Flag(bool b) { return b ? " True" : " False"; }
+};
+
+struct WatchedEdits : IBookEditCommands, CommandRecord {
+    void FormatSelectionAs(const std::string& t, bool b, bool a, bool r, bool k) override {
+        if (!Record("FormatSelectionAs", " " + t + Flag(b) + Flag(a) + Flag(r) + Flag(k)))
+            IBookEditCommands::FormatSelectionAs(t, b, a, r, k);
+    }
+    void BreakElement(const std::string& where, bool emptyLine) override {
+        if (!Record("BreakElement", " " + where + Flag(emptyLine)))
+            IBookEditCommands::BreakElement(where, emptyLine);
+    }
+    void PasteFromClipboard(bool asText) override {
+        if (!Record("PasteFromClipboard", Flag(asText)))
+            IBookEditCommands::PasteFromClipboard(asText);
+    }
+    void CutCopySelection(bool cut, bool forDrag) override {
+        if (!Record("CutCopySelection", Flag(cut) + Flag(forDrag)))
+            IBookEditCommands::CutCopySelection(cut, forDrag);
+    }
+    void DeleteSelectedContent(bool cancel, bool backward) override {
+        if (!Record("DeleteSelectedContent", Flag(cancel) + Flag(backward)))
+            IBookEditCommands::DeleteSelectedContent(cancel, backward);
+    }
+    void CopySelectionAsText() override {
+        if (!Record("CopySelectionAsText")) IBookEditCommands::CopySelectionAsText();
+    }
+};
+
+struct WatchedTools : IBookViewTools, CommandRecord {
+    std::function<void(const std::string& file)> start;
+    void ShowMainHelp() override {
+        if (!Record("MainHelp")) IBookViewTools::ShowMainHelp();
+    }
+    void ShowMakerWindow(MakerKind kind) override {
+        if (!Record(MakerLauncherName(kind))) IBookViewTools::ShowMakerWindow(kind);
+    }
+    void StartCompanionProgram(const std::string& file) override {
+        if (start) return start(file);
+        IBookViewTools::StartCompanionProgram(file);
+    }
+};
+
 class BookEventTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -161,6 +216,8 @@ class BookEventTest : public ::testing::Test {
     void TearDown() override {
         handlers.Detach();
         ClearCommands();
+        EditCommands().Use(nullptr);
+        BookViewTools().Use(nullptr);
         UseBookEditing(nullptr);
         UseBookCorrector(nullptr);
         UseBookReading(nullptr);
@@ -174,11 +231,13 @@ class BookEventTest : public ::testing::Test {
         routine = [this, name] { calls.push_back(name); };
     }
     void RecordCommand(const std::string& name) {
-        RegisterCommand(name, [this, name](const CommandArgs& a) {
-            std::string c = name;
-            for (const std::string& arg : a) c += " " + arg;
-            calls.push_back(c);
-        });
+        for (CommandRecord* r :
+             {static_cast<CommandRecord*>(&edits), static_cast<CommandRecord*>(&tools)}) {
+            r->calls = &calls;
+            r->recorded.insert(name);
+        }
+        EditCommands().Use(&edits);
+        BookViewTools().Use(&tools);
     }
     html::Element* El(const char* id) { return doc.GetElementById(id); }
 
@@ -232,6 +291,8 @@ class BookEventTest : public ::testing::Test {
     WatchedCorrector corrector;
     WatchedReading reading;
     WatchedWindows windows;
+    WatchedEdits edits;
+    WatchedTools tools;
 };
 
 // ---- the pointer
@@ -588,10 +649,10 @@ TEST_F(BookEventTest, ASinkNotPassedInSaysSoOncePerRoutine) {
 TEST_F(BookEventTest, ShortcutDispatcher) {
     for (const char* c : {"BreakElement", "FormatSelectionAs", "MainHelp", "ShowMakeRocketForm"})
         RecordCommand(c);
-    RegisterCommand("Start", [this](const CommandArgs& a) {
-        calls.push_back("start " + a[0] + " in " +
+    tools.start = [this](const std::string& file) {
+        calls.push_back("start " + file + " in " +
                         core::FromFsPath(std::filesystem::current_path().string()));
-    });
+    };
     // Ctrl in an empty book: the message once per key-down, nothing runs.
     noText = true;
     DispatchShortcutKey(doc, 17, true, false);

@@ -518,10 +518,8 @@ void AttachReadingView(core::MainFrame& main) {
         GoToPositionInHistory(mainwin::ArgText(a, 0));
         AfterMove();
     });
-    mainwin::RegisterCommand("ToggleScrollType", [](const mainwin::CommandArgs&) {
-        ToggleScrollType();
-        AfterMove();
-    });
+    mainwin::RegisterCommand("ToggleScrollType",
+                             [](const mainwin::CommandArgs&) { SwitchScrollType(); });
     // The page was measured when the view took its new size, which the page
     // takes later: the own scroll's page height and covers follow the page.
     mainwin::RegisterCommand("PageResized", [](const mainwin::CommandArgs&) {

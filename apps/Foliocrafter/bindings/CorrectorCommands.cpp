@@ -1,7 +1,8 @@
 // The corrector's commands in the command table: "format as" and undo (the
-// Format menu, the editor pop-up, the Alt keys, Ctrl+Z/Ctrl+Y and the
-// toolbar), and the element structure commands (the menus' and the book
-// view's keys reach them by these names).
+// Format menu, the editor pop-up and the toolbar), and the element structure
+// commands (the menus reach them by these names; the book view's keys share
+// their work through the window's editing commands).
+#include "apps/Foliocrafter/bindings/BookCommandWork.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/LiveDocument.h"
 #include "corrector/ElementBreaks.h"
@@ -19,16 +20,7 @@ namespace mainwin {
 
 const char* const CorrectorCommandNames[2] = {"FormatSelectionAs", "UndoRedo"};
 
-namespace {
-
-// Arguments: element type, break before, break after, break around, keep styles.
-void FormatSelectionAs(html::Document& doc, const CommandArgs& a) {
-    corrector::FormatAsRequest request;
-    request.ElementType = ArgText(a, 0);
-    request.BreakBefore = ArgFlag(a, 1);
-    request.BreakAfter = ArgFlag(a, 2);
-    request.BreakAround = ArgFlag(a, 3);
-    request.KeepStyles = ArgFlag(a, 4);
+void FormatSelectionAs(html::Document& doc, corrector::FormatAsRequest request) {
     // The last release of any mouse button in the book view.
     request.ReleaseX = BookEvents().LastUpPoint.X;
     request.ReleaseY = BookEvents().LastUpPoint.Y;
@@ -36,11 +28,24 @@ void FormatSelectionAs(html::Document& doc, const CommandArgs& a) {
     if (html::Element* body = doc.Body()) MainWin().BodyScrollHeight = body->ScrollHeight();
 }
 
+namespace {
+
+// Arguments: element type, break before, break after, break around, keep styles.
+corrector::FormatAsRequest FormatAsOf(const CommandArgs& a) {
+    corrector::FormatAsRequest request;
+    request.ElementType = ArgText(a, 0);
+    request.BreakBefore = ArgFlag(a, 1);
+    request.BreakAfter = ArgFlag(a, 2);
+    request.BreakAround = ArgFlag(a, 3);
+    request.KeepStyles = ArgFlag(a, 4);
+    return request;
+}
+
 }  // namespace
 
 void RegisterCorrectorCommands(BookWindowServices& w) {
     RegisterCommand("FormatSelectionAs", [&w](const CommandArgs& a) {
-        if (html::Document* doc = w.BookDocument()) FormatSelectionAs(*doc, a);
+        if (html::Document* doc = w.BookDocument()) mainwin::FormatSelectionAs(*doc, FormatAsOf(a));
     });
     RegisterCommand("UndoRedo", [&w](const CommandArgs& a) {
         if (html::Document* doc = w.BookDocument()) corrector::UndoRedo(*doc, ArgText(a, 0));
@@ -56,14 +61,14 @@ CommandRoutine OnBook(Run run) {
     };
 }
 
+}  // namespace
+
 void InsertPageBreakAndForgetClick(html::Document& doc) {
     corrector::InsertPageBreak(doc);
     // The next break point is where the button went up, not down.
     editops::ClickSelection().ClickPointX = BookEvents().LastUpPoint.X;
     editops::ClickSelection().ClickPointY = BookEvents().LastUpPoint.Y;
 }
-
-}  // namespace
 
 // Arguments: BreakElement (where: "before", "after" or empty; the empty line
 // in front instead of an empty paragraph).

@@ -1,5 +1,7 @@
 // Delete, cut, copy and paste of the editor in the command table: the edit
-// menu's items and the book view's keys reach them by these names.
+// menu's items reach them by these names, the book view's keys share their
+// work through the window's editing commands.
+#include "apps/Foliocrafter/bindings/BookCommandWork.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/LiveDocument.h"
 #include "core/SettingsStore.h"
@@ -17,8 +19,6 @@ namespace mainwin {
 const char* const ElementEditCommandNames[4] = {"DeleteSelectedContent", "CutCopySelection",
                                                 "Paste", "PasteFromClipboard"};
 
-namespace {
-
 void PasteOwnWay(html::Document& doc, BookWindowServices& w, bool asText) {
     editops::PasteRequest request;
     request.AsText = asText;
@@ -27,8 +27,6 @@ void PasteOwnWay(html::Document& doc, BookWindowServices& w, bool asText) {
     request.MouseUpPointY = MainWin().MouseUpPointY;
     editops::PasteFromClipboard(doc, request);
 }
-
-}  // namespace
 
 // Arguments: DeleteSelectedContent (cancel event, backward), CutCopySelection
 // (cut, for drag), PasteFromClipboard (as text). "Paste" is the menu item's:

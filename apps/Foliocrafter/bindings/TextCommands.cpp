@@ -1,7 +1,8 @@
 // The corrector's text commands in the command table: the Format menu's
-// styles and cases, Ctrl+B/I/U and the Alt keys, the capitals, the word
-// shift, the author-title exchange, "copy as text" and the Insert menu's
-// characters.
+// styles and cases (whose work Ctrl+B/I/U and the Alt keys share), the
+// capitals, the word shift, the author-title exchange, "copy as text" and
+// the Insert menu's characters.
+#include "apps/Foliocrafter/bindings/BookCommandWork.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/MainWindowHost.h"
 #include "corrector/EditorKeys.h"
@@ -30,10 +31,12 @@ void MeasureBookHeight(html::Document& doc) {
     if (html::Element* body = doc.Body()) MainWin().BodyScrollHeight = body->ScrollHeight();
 }
 
-void FormatSelectedText(html::Document& doc, const std::string& key) {
+}  // namespace
+
+void FormatSelectedText(html::Document& doc, const std::string& kind) {
     // An empty book says so (and is left alone).
     if (html::GetSelection(&doc).Type() == "Text" && NoTextInMainWindow(&doc, false)) return;
-    const corrector::TextFormatResult result = corrector::FormatSelectedText(doc, key);
+    const corrector::TextFormatResult result = corrector::FormatSelectedText(doc, kind);
     if (!result.Ran) return;
     MeasureBookHeight(doc);
     if (!result.FormattedRange) return;
@@ -41,8 +44,6 @@ void FormatSelectedText(html::Document& doc, const std::string& key) {
     BookEvents().RangeToReselect = result.FormattedRange;
     if (core::IMainWindow* w = core::MainWindow()) w->SwitchTimerOn("Timer_SelAfterFormat");
 }
-
-}  // namespace
 
 void RegisterCorrectorTextCommands(BookWindowServices& w) {
     RegisterCommand("FormatSelectedText", [&w](const CommandArgs& a) {

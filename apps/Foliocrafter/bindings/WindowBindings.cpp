@@ -1,8 +1,10 @@
 #include "mainwin/WindowBindings.h"
 
+#include <memory>
 #include <vector>
 
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "apps/Foliocrafter/bindings/WindowEditCommands.h"
 #include "bookdoc/LiveDocument.h"
 #include "core/FcClipboard.h"
 #include "core/MiscFunctions.h"
@@ -18,6 +20,16 @@
 #include "textlib/TextLibState.h"
 
 namespace mainwin {
+
+namespace {
+
+// The book view's editing commands on the window that opened last.
+std::unique_ptr<WindowEditCommands>& OpenWindowEdits() {
+    static std::unique_ptr<WindowEditCommands> edits;
+    return edits;
+}
+
+}  // namespace
 
 void BindWindowServices(BookWindowServices& w) {
     bookdoc::LiveDocHooks().FileDoc = [&w] { return w.BookDocument(); };
@@ -46,6 +58,8 @@ void BindWindowServices(BookWindowServices& w) {
     RegisterElementEditCommands(w);
     RegisterCorrectorCommands(w);
     RegisterCorrectorTextCommands(w);
+    OpenWindowEdits() = std::make_unique<WindowEditCommands>(w);
+    EditCommands().Use(OpenWindowEdits().get());
     // The window's one picture list serves every image list of the toolbar.
     WindowHooks().SetUpMainToolbar = [&w] {
         if (IToolbar* toolbar = w.ToolbarControl()) SetUpMainToolbar(*toolbar, 1);
@@ -68,6 +82,8 @@ void UnbindWindowServices() {
     for (const char* name : ElementEditCommandNames) UnregisterCommand(name);
     for (const char* name : CorrectorCommandNames) UnregisterCommand(name);
     for (const char* name : CorrectorTextCommandNames) UnregisterCommand(name);
+    EditCommands().Use(nullptr);
+    OpenWindowEdits().reset();
     WindowHooks().SetUpMainToolbar.Clear();
     WindowHooks().AfterViewWait.Clear();
 }

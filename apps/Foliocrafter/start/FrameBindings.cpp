@@ -7,6 +7,7 @@
 #include "apps/Foliocrafter/start/BookViewWindows.h"
 #include "apps/Foliocrafter/start/ColumnResizeWindows.h"
 #include "apps/Foliocrafter/start/HelpBindings.h"
+#include "apps/Foliocrafter/start/MainWindowTools.h"
 #include "apps/Foliocrafter/start/MakerWindowAdapters.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/TagTreeCheck.h"
@@ -92,6 +93,12 @@ const char* const UpperWindowCommands[] = {
     "MainHelp",           "JoinFilesF",        "CitesF",
     "BookMarksWbF",       "MultiBookF",        "BookInfo",
     "FindBookF",          "FcAboutF"};
+
+// The book view's tools over the window that opened last.
+std::unique_ptr<MainWindowTools>& OpenWindowTools() {
+    static std::unique_ptr<MainWindowTools> tools;
+    return tools;
+}
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
@@ -196,6 +203,8 @@ void UnbindFragmentEditor() {
 void AttachWindow(Form1& form) {
     ColumnResizers()[&form] = std::make_unique<ColumnResizeWindows>(&form, form.BookView());
     BindWindowServices(form);
+    OpenWindowTools() = std::make_unique<MainWindowTools>(form);
+    BookViewTools().Use(OpenWindowTools().get());
     RegisterModelessWindows(form);
     RegisterFormMakerWindows(&form);
     RegisterHelpCommands();
@@ -222,6 +231,8 @@ void AttachWindow(Form1& form) {
 }
 
 void DetachWindow(Form1& form) {
+    BookViewTools().Use(nullptr);
+    OpenWindowTools().reset();
     readview::DetachReadingView(form);
     readview::Hooks().CloseModeWindows = nullptr;
     UnbindWindowServices();

@@ -122,14 +122,16 @@ void BindHelpWindows() {
     BindViewerCalls();
 }
 
+void ShowMainHelp() {
+    const core::QuickHelp& pages = navhelp::NavhelpHelpOf(navhelp::NavhelpHelpWindow::MainHelp);
+    HelpRequest r{pages.Russian, pages.English, pages.Caption};
+    r.Width = navhelp::TwipsToPixels(9000, false);
+    r.Height = navhelp::TwipsToPixels(8000, true);
+    HelpForm::ShowCurrentHelp(r);
+}
+
 void RegisterHelpCommands() {
-    RegisterCommand("MainHelp", [](const CommandArgs&) {
-        const core::QuickHelp& pages = navhelp::NavhelpHelpOf(navhelp::NavhelpHelpWindow::MainHelp);
-        HelpRequest r{pages.Russian, pages.English, pages.Caption};
-        r.Width = navhelp::TwipsToPixels(9000, false);
-        r.Height = navhelp::TwipsToPixels(8000, true);
-        HelpForm::ShowCurrentHelp(r);
-    });
+    RegisterCommand("MainHelp", [](const CommandArgs&) { ShowMainHelp(); });
     // The help buttons of the corrector and the notes windows: the Russian
     // and the English page, the caption, then width, height, left and top in
     // twips (0 keeps the window's).

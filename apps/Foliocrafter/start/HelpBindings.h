@@ -5,7 +5,9 @@ namespace mainwin {
 
 // Binds the help and viewer slots of the folders below.
 void BindHelpWindows();
-// The main window's help command ("MainHelp": F1, the Help menu, the toolbar).
+// The main window's help (F1, the Help menu, the toolbar).
+void ShowMainHelp();
+// Its command ("MainHelp") and the help buttons' commands.
 void RegisterHelpCommands();
 // Closes the help window and the shared viewer with the main window.
 void CloseHelpWindows();

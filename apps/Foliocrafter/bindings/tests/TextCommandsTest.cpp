@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "apps/Foliocrafter/bindings/WindowEditCommands.h"
 #include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -92,6 +93,9 @@ class TextCommands : public ::testing::Test {
     TestClock clock;
     TimerWindow window;
     BookEventHandlers handlers{clock, nullptr};
+    // The keys reach the same work through the window's editing commands.
+    WindowEditCommands edits{bookWindow};
+    core::UsingImplementer<IBookEditCommands> passedIn{EditCommands(), edits};
 };
 
 TEST_F(TextCommands, FormattedTextIsSelectedAgainAfterFiftyMilliseconds) {
