@@ -2,7 +2,6 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "cleaner/RichTextFind.h"
-#include "convert/SpellCheck.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/WaitFunction.h"
@@ -42,7 +41,6 @@ enum PageKey {
 };
 
 void BindScrollState() {
-    convert::SpellCheckHooks().ApplyScrollType = ApplyScrollType;
     corrector::FontWindowServices& font = corrector::FontWindowHooks();
     font.MeasureBookViewHeight = MeasureBookViewHeight;
     font.UpdatePageNumbers = UpdatePageNumbers;

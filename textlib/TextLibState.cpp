@@ -29,6 +29,18 @@ namespace {
 [[maybe_unused]] const bool TextLibSlotsListed = core::ListSlotsAtStart(&TextLib);
 }  // namespace
 
+void ITypographicReferences::ReplaceNonStandardHtmlCodes(std::string&, bool, bool) {
+    core::NotPassedIn("ITypographicReferences.ReplaceNonStandardHtmlCodes", "editops");
+}
+
+core::PassedIn<ITypographicReferences>& TypographicReferences() {
+    static core::PassedIn<ITypographicReferences> holder{"ITypographicReferences", "editops"};
+    return holder;
+}
+namespace {
+[[maybe_unused]] const bool ReferencesListed = core::ListSlotsAtStart(&TypographicReferences);
+}  // namespace
+
 void ResetTextLib() {
     TextLib() = DefaultState();
 }

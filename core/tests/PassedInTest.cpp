@@ -16,7 +16,9 @@ namespace {
 class IShelf {
   public:
     virtual ~IShelf() = default;
-    virtual std::string Title(int) { return core::NotPassedIn<std::string>("IShelf.Title", "bookdoc"); }
+    virtual std::string Title(int) {
+        return core::NotPassedIn<std::string>("IShelf.Title", "bookdoc");
+    }
     virtual bool Tidy() { return core::NotPassedIn<bool>("IShelf.Tidy", "bookdoc"); }
     // A call the caller can go on without: no line.
     virtual int Count() { return 0; }

@@ -1,5 +1,6 @@
 #include "apps/Foliocrafter/start/HelpBindings.h"
 
+#include "apps/Foliocrafter/start/SpellCheckSurroundings.h"
 #include "cleaner/CleanerWindow.h"
 #include "convert/SpellCheck.h"
 #include "core/SettingsDialog.h"
@@ -37,8 +38,8 @@ void CloseHelp() {
 void BindPairHelpButtons() {
     core::SettingsDialogHooks().ShowCurrentHelp = ShowPairHelp;
     core::SettingsDialogHooks().CloseHelpWindow = CloseHelp;
-    convert::SpellCheckHooks().ShowCurrentHelp = ShowPairHelp;
-    convert::SpellCheckHooks().CloseHelpWindow = CloseHelp;
+    static SpellCheckSurroundings spellCheck;
+    convert::SpellCheckSurroundings().Use(&spellCheck);
     corrector::FontWindowHooks().ShowCurrentHelp = ShowPairHelp;
     corrector::FontWindowHooks().CloseHelpWindow = CloseHelp;
     devwriters::HiebookHooks().ShowCurrentHelp = ShowPairHelp;
