@@ -1,5 +1,7 @@
 #include "importers/ImportersHooks.h"
 
+#include "core/ServiceSlot.h"
+
 namespace importers {
 
 void IImportTextEditing::ReplaceFarHtmlCodesByAscii(std::string&, bool) {
@@ -49,14 +51,18 @@ core::PassedIn<ILitPageConversion>& LitPageConversion() {
     return holder;
 }
 
-ImportersHooks& Hooks() {
-    static ImportersHooks hooks;
-    return hooks;
+void IBookReload::ReloadBookFile(const std::string&) {
+    core::NotPassedIn("IBookReload.ReloadBookFile", "mainwin");
+}
+
+core::PassedIn<IBookReload>& BookReload() {
+    static core::PassedIn<IBookReload> holder{"IBookReload", "mainwin"};
+    return holder;
 }
 
 namespace {
-// Lists the slots and interfaces of the importers at program start.
-[[maybe_unused]] const bool ImportersSlotsListed = core::ListSlotsAtStart(&Hooks);
+// Lists the interfaces of the importers at program start.
+[[maybe_unused]] const bool ReloadListed = core::ListSlotsAtStart(&BookReload);
 [[maybe_unused]] const bool TextEditingListed = core::ListSlotsAtStart(&ImportTextEditing);
 [[maybe_unused]] const bool LitConversionListed = core::ListSlotsAtStart(&LitPageConversion);
 }  // namespace

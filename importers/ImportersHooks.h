@@ -1,14 +1,14 @@
 #pragma once
 // What the importers ask of higher folders. The editing operations and the
 // conversion pipeline's lit routines sit above the importers, so the program
-// passes their implementers in at start-up; without one each call logs one
-// line and its caller takes the failure path (the text stays as it was).
+// passes their implementers in at start-up (the main window passes its view
+// in while it is open); without one each call logs one line and its caller
+// takes the failure path (the text stays as it was).
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/PassedIn.h"
-#include "core/ServiceSlot.h"
 
 namespace importers {
 
@@ -55,13 +55,13 @@ class ILitPageConversion {
 };
 core::PassedIn<ILitPageConversion>& LitPageConversion();
 
-struct ImportersHooks {
-    // Loads the book file again in the main window's view (bound while the
-    // window is open).
-    core::ServiceSlot<void(const std::string& path)> ReloadBookFile{"ImportersHooks.ReloadBookFile",
-                                                                    "mainwin"};
+// The open main window's view.
+class IBookReload {
+  public:
+    virtual ~IBookReload() = default;
+    // Loads the book file again in the main window's view.
+    virtual void ReloadBookFile(const std::string& path);
 };
-
-ImportersHooks& Hooks();
+core::PassedIn<IBookReload>& BookReload();
 
 }  // namespace importers

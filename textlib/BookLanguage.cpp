@@ -29,7 +29,7 @@ int32_t ToNumber(const std::string& text) {
 }
 
 std::string DocumentCharset() {
-    return TextLib().DocumentCharset();
+    return EditorCharset()->DocumentCharset();
 }
 
 struct LanguageRow {

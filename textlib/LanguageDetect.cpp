@@ -82,7 +82,7 @@ std::string DetectBookLanguage(std::string& text, bool readFile, bool settingOnl
     // The caller's variable is only read: a path given with readFile stays.
     std::string codePage;
     if (fromDocument) {
-        codePage = CharsetNameToWinName(core::LowerAnsi(TextLib().DocumentCharset()));
+        codePage = CharsetNameToWinName(core::LowerAnsi(EditorCharset()->DocumentCharset()));
     } else {
         codePage = BookCharset();
     }

@@ -24,10 +24,6 @@ TextLibState& TextLib() {
     static TextLibState state = DefaultState();
     return state;
 }
-namespace {
-// Lists the slots of the record at program start.
-[[maybe_unused]] const bool TextLibSlotsListed = core::ListSlotsAtStart(&TextLib);
-}  // namespace
 
 void ITypographicReferences::ReplaceNonStandardHtmlCodes(std::string&, bool, bool) {
     core::NotPassedIn("ITypographicReferences.ReplaceNonStandardHtmlCodes", "editops");
@@ -37,8 +33,20 @@ core::PassedIn<ITypographicReferences>& TypographicReferences() {
     static core::PassedIn<ITypographicReferences> holder{"ITypographicReferences", "editops"};
     return holder;
 }
+
+std::string IEditorCharset::DocumentCharset() {
+    return TextLib().OwnDocumentCharset;
+}
+
+core::PassedIn<IEditorCharset>& EditorCharset() {
+    static core::PassedIn<IEditorCharset> holder{"IEditorCharset", "mainwin"};
+    return holder;
+}
+
 namespace {
+// Lists the interfaces at program start.
 [[maybe_unused]] const bool ReferencesListed = core::ListSlotsAtStart(&TypographicReferences);
+[[maybe_unused]] const bool CharsetListed = core::ListSlotsAtStart(&EditorCharset);
 }  // namespace
 
 void ResetTextLib() {

@@ -2,15 +2,14 @@
 // Program-wide state of the text library and its ties to the rest of the
 // program. The book language and the detected charset are the settings
 // record's fields BookLanguage and BookCharset; the status texts go to the
-// main window's status bar. The editor document's charset is bound by the
-// main window while it is open (until then the value held here stands in);
+// main window's status bar. The main window passes its editor document's
+// charset in while it is open (until then the value held here stands in);
 // the editing operations pass their typographic references in at start-up.
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "core/PassedIn.h"
-#include "core/ServiceSlot.h"
 
 namespace textlib {
 
@@ -26,11 +25,16 @@ class ITypographicReferences {
 };
 core::PassedIn<ITypographicReferences>& TypographicReferences();
 
-struct TextLibState {
+// The editor document of the open main window.
+class IEditorCharset {
+  public:
+    virtual ~IEditorCharset() = default;
     // The charset property of the editor document ("windows-1251" ...).
-    core::ServiceSlot<std::string()> DocumentCharset{"TextLibState.DocumentCharset", "mainwin",
-                                                     [] { return TextLib().OwnDocumentCharset; }};
+    virtual std::string DocumentCharset();
+};
+core::PassedIn<IEditorCharset>& EditorCharset();
 
+struct TextLibState {
     // The locale id of the book language (1049 until set).
     int32_t BookLocaleId = 1049;
     // The document charset while no editor document is registered.
