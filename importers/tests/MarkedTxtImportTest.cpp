@@ -90,7 +90,7 @@ TEST_F(MarkedTxtImportTest, KeptMarkupReachesAStructuredBook) {
     EXPECT_EQ(core::Settings().LastFormatType, "auto");
 }
 
-TEST_F(MarkedTxtImportTest, PlainTextFilesAndAnEmptySlotKeepThePlainRoute) {
+TEST_F(MarkedTxtImportTest, PlainTextFilesAndNoMarkedEngineKeepThePlainRoute) {
     const std::string fromTxt = core::ReadWholeFile(ConvertTxtToHtml0(Request(Page, "txt")));
     EXPECT_FALSE(Holds(fromTxt, "<B>bold words</B>"));
     MarkedTextEngine().Use(nullptr);
