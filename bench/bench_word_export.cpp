@@ -43,21 +43,28 @@ std::string MakeBook(int megabytes) {
     return book + "</BODY></HTML>";
 }
 
-// A program folder with the book's picture; the picture maker's stand-in
-// writes a small file, so that the cost measured is the text's.
+// The picture maker's stand-in writes a small file, so that the cost
+// measured is the text's; the book has no kept description.
+class SmallPictures : public convert::IConversionSteps {
+  public:
+    void InsertFb2Description(std::string&, bool) override {}
+    bool ConvertPictureToSizedPng(const std::string&, const std::string& target, float,
+                                  float) override {
+        return core::WriteWholeFile(target, "\x89PNG");
+    }
+};
+
+// A program folder with the book's picture.
 struct Setting {
     core::TempProgramFolder dir;
+    SmallPictures steps;
     Setting() {
         core::InitGlobalDefinitions();
         core::MakeDir(dir / "book");
         core::MakeDir(dir / "work");
         core::WriteWholeFile(core::JoinPath(dir / "book", "pic.png"), "\x89PNG");
         core::Session().BookFolder = dir / "book";
-        convert::Hooks().ConvertPictureToSizedPng = [](const std::string&,
-                                                       const std::string& target, float, float) {
-            return core::WriteWholeFile(target, "\x89PNG");
-        };
-        convert::Hooks().InsertFb2Description = [](std::string&, bool) {};
+        convert::ConversionSteps().Use(&steps);
     }
 };
 

@@ -2,7 +2,7 @@
 // Routines of higher folders that the conversion routines call.
 #include <string>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace convert {
 
@@ -18,23 +18,25 @@ struct TxtEngineRequest {
     bool LitSource = false;
 };
 
-struct ConvertServices {
+// The conversion routines' steps that higher folders do (the plain-text
+// engine and the kept description of the importers, the style-sheet check of
+// the editing operations, the picture maker); the start-up passes their
+// implementer in.
+class IConversionSteps {
+  public:
+    virtual ~IConversionSteps() = default;
     // The html0 book's path, or "" when the conversion failed.
-    core::ServiceSlot<std::string(const TxtEngineRequest&)> ConvertTxtToHtml0{
-        "ConvertServices.ConvertTxtToHtml0", "importers"};
+    virtual std::string ConvertTxtToHtml0(const TxtEngineRequest& request);
     // Rewrites a page's style-sheet links to the sheets found.
-    core::ServiceSlot<void(const std::string& path)> CheckCssFilesOfHtml{
-        "ConvertServices.CheckCssFilesOfHtml", "editops"};
+    virtual void CheckCssFilesOfHtml(const std::string& path);
     // Puts the book's kept description in; with `markCentred` its centred
     // lines start with character 29.
-    core::ServiceSlot<void(std::string& html, bool markCentred)> InsertFb2Description{
-        "ConvertServices.InsertFb2Description", "importers"};
+    virtual void InsertFb2Description(std::string& html, bool markCentred);
     // The picture written as PNG at the size given (its own size when a side
     // is 5 pixels or less); true when written.
-    core::ServiceSlot<bool(const std::string& source, const std::string& target, float width,
-                           float height)>
-        ConvertPictureToSizedPng{"ConvertServices.ConvertPictureToSizedPng", "pictures"};
+    virtual bool ConvertPictureToSizedPng(const std::string& source, const std::string& target,
+                                          float width, float height);
 };
-ConvertServices& Hooks();
+core::PassedIn<IConversionSteps>& ConversionSteps();
 
 }  // namespace convert

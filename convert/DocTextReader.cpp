@@ -107,7 +107,7 @@ std::string ConvertDocWithoutWordToHtml0(const std::string& documentPath, std::s
         ExtractTextFromHtml(text, {}, "");
         core::WriteWholeFile(workFile, text);
         text.clear();
-        outputPath = Hooks().ConvertTxtToHtml0({workFile, false, ""});
+        outputPath = ConversionSteps()->ConvertTxtToHtml0({workFile, false, ""});
         if (!outputPath.empty() && core::FileExists(outputPath)) result = outputPath;
     }
     core::DeleteFiles(workFile);

@@ -81,7 +81,7 @@ std::string PlainPageThroughEngine(const std::string& text) {
     const std::string textFile = WorkFilePath("0000_005.txt");
     const std::string htmlFile = WorkFilePath("0000_005.html");
     core::WriteWholeFile(textFile, text);
-    Hooks().ConvertTxtToHtml0({textFile, true, htmlFile});
+    ConversionSteps()->ConvertTxtToHtml0({textFile, true, htmlFile});
     std::string page = core::ReadWholeFile(htmlFile);
     core::DeleteFiles(textFile);
     core::DeleteFiles(htmlFile);
@@ -100,7 +100,7 @@ std::string ConvertAsPlainTextToHtml0(const std::string& inputPath, std::string&
         ExtractTextFromHtml(text, {}, "");
         core::WriteWholeFile(workFile, text);
     }
-    outputPath = Hooks().ConvertTxtToHtml0({workFile, false, ""});
+    outputPath = ConversionSteps()->ConvertTxtToHtml0({workFile, false, ""});
     core::DeleteFiles(workFile);
     if (!outputPath.empty() && core::FileExists(outputPath)) return outputPath;
     if (!quiet)

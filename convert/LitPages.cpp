@@ -156,7 +156,7 @@ std::string FormatLitHtmlAsHtml0(std::string& html, const std::string& bookName)
     request.SourcePath = path;
     request.PassOption = "False";
     request.LitSource = true;
-    return Hooks().ConvertTxtToHtml0(request);
+    return ConversionSteps()->ConvertTxtToHtml0(request);
 }
 
 void RebuildLitTitles(std::string& html) {

@@ -8,6 +8,7 @@
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 
 namespace convert {
@@ -21,7 +22,7 @@ const char* const AreaFromCursor = "search area: from cursor down";
 const char* const AreaSelection = "search area: selected text";
 const char* const AreaWholeText = "search area: whole text";
 
-[[maybe_unused]] const bool SpellCheckSlotsListed = core::ListSlotsAtStart(&SpellCheckHooks);
+[[maybe_unused]] const bool SurroundingsListed = core::ListSlotsAtStart(&SpellCheckSurroundings);
 
 html::Document* BookDocument() {
     return bookdoc::LiveDocHooks().FileDoc();
@@ -34,9 +35,26 @@ bool HasRanges() {
 
 }  // namespace
 
-SpellCheckServices& SpellCheckHooks() {
-    static SpellCheckServices services;
-    return services;
+void ISpellCheckSurroundings::ApplyScrollType() {
+    core::NotPassedIn("ISpellCheckSurroundings.ApplyScrollType", "apps");
+}
+
+void ISpellCheckSurroundings::ShowCurrentHelp(const std::string&, const std::string&,
+                                              const std::string&) {
+    core::MsgInfo("not available yet");
+}
+
+void ISpellCheckSurroundings::CloseHelpWindow() {
+    core::NotPassedIn("ISpellCheckSurroundings.CloseHelpWindow", "apps");
+}
+
+void ISpellCheckSurroundings::ScrollWordIntoView(const html::TextRange*, html::Document*) {
+    core::NotPassedIn("ISpellCheckSurroundings.ScrollWordIntoView", "apps");
+}
+
+core::PassedIn<ISpellCheckSurroundings>& SpellCheckSurroundings() {
+    static core::PassedIn<ISpellCheckSurroundings> holder{"ISpellCheckSurroundings", "apps"};
+    return holder;
 }
 
 SpellCheckState& SpellCheck() {
@@ -64,7 +82,7 @@ void SpellCheckSession::Load() {
     std::string& scrollType = core::Settings().ScrollType;
     if (scrollType == "BR") {
         scrollType = "MS";
-        SpellCheckHooks().ApplyScrollType();
+        SpellCheckSurroundings()->ApplyScrollType();
     }
     LoadUserDictionary();
 }
@@ -88,7 +106,7 @@ void SpellCheckSession::Activate() {
 
 void SpellCheckSession::QueryUnload() {
     EndWordSpellSession(true);
-    SpellCheckHooks().CloseHelpWindow();
+    SpellCheckSurroundings()->CloseHelpWindow();
     Panel.Busy = false;
     wordShown_ = false;
     checkRunning_ = false;
@@ -234,7 +252,7 @@ bool SpellCheckSession::ShowWord(const office::SpellingError& error) {
         Panel.ReplaceWith = Panel.Suggestions.front();
     }
     chunk.Select();
-    SpellCheckHooks().ScrollWordIntoView(&chunk, chunk.Doc());
+    SpellCheckSurroundings()->ScrollWordIntoView(&chunk, chunk.Doc());
     ++wordsFound_;
     SetReport(CountsReport(), false);
     wordShown_ = true;
@@ -324,14 +342,10 @@ void SpellCheckSession::SelIni() {
 
 void SpellCheckSession::Help() {
     SkipActivation = true;
-    if (!SpellCheckHooks().ShowCurrentHelp.CanServe()) {
-        core::MsgInfo("not available yet");
-        return;
-    }
     const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
     const core::QuickHelp& pages = ConvertHelpOf(ConvertHelpWindow::SpellCheck);
-    SpellCheckHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
-                                      core::JoinPath(help, pages.English), pages.Caption);
+    SpellCheckSurroundings()->ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                              core::JoinPath(help, pages.English), pages.Caption);
 }
 
 void SpellCheckSession::EditDictionary() {

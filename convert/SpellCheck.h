@@ -12,26 +12,28 @@
 #include <vector>
 
 #include "convert/UserDictionary.h"
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 #include "platform/html/LiveRange.h"
 #include "platform/html/TextRange.h"
 #include "platform/office/Speller.h"
 
 namespace convert {
 
-// What the check needs of the reading view and the help window.
-struct SpellCheckServices {
+// What the check needs of the book view and the help window.
+class ISpellCheckSurroundings {
+  public:
+    virtual ~ISpellCheckSurroundings() = default;
     // Applies the stored scroll type to the book view.
-    core::ServiceSlot<void()> ApplyScrollType{"SpellCheckServices.ApplyScrollType", "readview"};
-    // The quick-help window: Russian page, English page, caption.
-    core::ServiceSlot<void(const std::string&, const std::string&, const std::string&)>
-        ShowCurrentHelp{"SpellCheckServices.ShowCurrentHelp", "navhelp"};
-    core::ServiceSlot<void()> CloseHelpWindow{"SpellCheckServices.CloseHelpWindow", "navhelp"};
+    virtual void ApplyScrollType();
+    // The quick-help window: Russian page, English page, caption. Without
+    // one the user is told that help is not there.
+    virtual void ShowCurrentHelp(const std::string& russian, const std::string& english,
+                                 const std::string& caption);
+    virtual void CloseHelpWindow();
     // Scrolls the book view to the shown word, as the find does its match.
-    core::ServiceSlot<void(const html::TextRange*, html::Document*)> ScrollWordIntoView{
-        "SpellCheckServices.ScrollWordIntoView", "editops"};
+    virtual void ScrollWordIntoView(const html::TextRange* range, html::Document* doc);
 };
-SpellCheckServices& SpellCheckHooks();
+core::PassedIn<ISpellCheckSurroundings>& SpellCheckSurroundings();
 
 // The speller and the ranges of the check: one set for the program; the
 // speller is started by the first check after the window opened and kept

@@ -51,7 +51,7 @@ std::string PreparedBody(std::string text) {
     const size_t headEnd = core::FindNoCaseAscii(text, "</HEAD>");
     if (headEnd != std::string::npos) text.erase(0, headEnd + 7);
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::PlainText);
-    Hooks().InsertFb2Description(text, false);
+    ConversionSteps()->InsertFb2Description(text, false);
     return text;
 }
 

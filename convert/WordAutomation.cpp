@@ -32,7 +32,7 @@ bool NeedsBackup(const std::string& documentPath) {
 void MakeBackup(const std::string& documentPath, const std::string& backup) {
     core::DeleteFiles(backup);
     core::FileOperation(core::FaCopyFiles, documentPath, backup);
-    Hooks().CheckCssFilesOfHtml(documentPath);
+    ConversionSteps()->CheckCssFilesOfHtml(documentPath);
 }
 
 void RestoreBackup(const std::string& documentPath, const std::string& backup) {
@@ -144,7 +144,7 @@ bool SaveAsHtmlWithWord(const std::string& documentPath, const std::string& html
 bool SaveLitHtmlAsHtmlWithWord(const std::string& inputPath, const std::string& htmlPath,
                                bool quiet) {
     ClearDocumentProperties();
-    Hooks().CheckCssFilesOfHtml(inputPath);
+    ConversionSteps()->CheckCssFilesOfHtml(inputPath);
     std::string page = core::ReadWholeFile(inputPath);
     page = core::RegExpReplace(page, "<\\?xml[^>]*>", "", false);
     core::WriteWholeFile(inputPath, core::RegExpReplace(page, "<meta[^>]*>", "", false));
@@ -165,7 +165,7 @@ std::string ConvertWithWordAsTextToHtml0(const std::string& documentPath, std::s
         core::ShowStatusBusy("...extracting text with Word...");
         SaveWith(*app, documentPath, textFile, office::FormatText);
         if (core::FileExists(textFile)) {
-            outputPath = Hooks().ConvertTxtToHtml0({textFile, false, ""});
+            outputPath = ConversionSteps()->ConvertTxtToHtml0({textFile, false, ""});
             if (!outputPath.empty() && core::FileExists(outputPath)) result = outputPath;
         }
     } else {

@@ -58,8 +58,8 @@ void EscapePictures(std::string& element) {
         const size_t gt = element.find('>', at);
         if (gt == std::string::npos) return;
         const std::string tag = element.substr(at, gt - at + 1);
-        const std::string rebuilt =
-            WordHooks().RelocateWordPicture(tag, state.ImportPictureCounter, state.LitSource);
+        const std::string rebuilt = WordPipelineEditing()->RelocateWordPicture(
+            tag, state.ImportPictureCounter, state.LitSource);
         core::ReplaceAll(element, tag, rebuilt.empty() ? "" : "&lt;" + rebuilt + "&gt;");
         search = at + 4;
     }

@@ -79,8 +79,8 @@ PictureEntry MakeEntry(const std::string& tag, size_t number, const std::string&
     const std::string& file = ResolvedFile(source, resolved);
     if (file.empty()) return entry;
     entry.PngName = "im__" + std::to_string(number) + ".png";
-    Hooks().ConvertPictureToSizedPng(file, core::JoinPath(workFolder, entry.PngName),
-                                     TagNumber(tag, "width"), TagNumber(tag, "height"));
+    ConversionSteps()->ConvertPictureToSizedPng(file, core::JoinPath(workFolder, entry.PngName),
+                                                TagNumber(tag, "width"), TagNumber(tag, "height"));
     return entry;
 }
 
@@ -271,7 +271,7 @@ void InsertSoftHyphens(std::string& text) {
 
 void PrepareWorkPage(const ExportRun& run) {
     std::string text = core::ReadWholeFile(run.WorkPage);
-    Hooks().InsertFb2Description(text, false);
+    ConversionSteps()->InsertFb2Description(text, false);
     InsertSoftHyphens(text);
     if (core::FindNoCaseAscii(text, ImgOpen) != std::string::npos)
         PreparePicturesForWord(text, run.WorkFolder, run.Format);

@@ -67,10 +67,10 @@ void ReadDocumentProperties(const std::string& head, const std::string& sample) 
 
 void CollectSpanClasses(const std::string& head) {
     auto& state = WordPipeline();
-    WordHooks().FindCssClassesWithProperty(head, "font-weight:bold;", state.BoldClassList, true,
-                                           true, KnownStyleNames);
-    WordHooks().FindCssClassesWithProperty(head, "font-style:italic;", state.ItalicClassList, true,
-                                           true, KnownStyleNames);
+    WordPipelineEditing()->FindCssClassesWithProperty(
+        head, "font-weight:bold;", state.BoldClassList, true, true, KnownStyleNames);
+    WordPipelineEditing()->FindCssClassesWithProperty(
+        head, "font-style:italic;", state.ItalicClassList, true, true, KnownStyleNames);
 }
 
 }  // namespace

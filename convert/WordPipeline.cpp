@@ -217,7 +217,7 @@ void HandleOtherTag(PassOne& p, const std::string& tag, size_t lt, size_t gt) {
     size_t endStart = 0;
     std::string table = ReadWhole(p, lt, gt, "<table", "</table>", endStart);
     if (core::Settings().ConvertTablesToText == 1)
-        WordHooks().TableRowsToEscapedParagraphs(table);
+        WordPipelineEditing()->TableRowsToEscapedParagraphs(table);
     else
         TableToEscapedHtmlTable(table);
     p.out += table;
@@ -317,7 +317,7 @@ void ResolveEscapedMarkup(std::string& text) {
 
 void PrepareLitLinks(std::string& html) {
     html = core::RegExpReplace(html, "<a href=\"[^\\#]{1,100}\\#", "<a href=\"#", false);
-    WordHooks().ConvertLinkedIdsToAnchors(html, "a", false, true);
+    WordPipelineEditing()->ConvertLinkedIdsToAnchors(html, "a", false, true);
 }
 
 void PrepareProcessorHtml(std::string& html, bool lit) {

@@ -9,6 +9,7 @@
 #include "editops/TableText.h"
 #include "editops/TocBlock.h"
 #include "editops/Transforms.h"
+#include "editops/WorkForLowerFolders.h"
 #include "importers/TxtImport.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
@@ -33,31 +34,9 @@ void ResetHooks() {
     Hooks() = EditopsHooks();
 }
 
-namespace {
-
-// The word-processor pipeline's pictures: a tag without source goes, a
-// missing picture keeps its tag unless it is a web picture with "?id=".
-void BindWordPipelineServices() {
-    convert::WordPipelineHooks& word = convert::WordHooks();
-    word.ConvertLinkedIdsToAnchors = &ConvertLinkedIdsToAnchors;
-    word.TableRowsToEscapedParagraphs = &TableRowsToEscapedParagraphs;
-    word.FindCssClassesWithProperty = &FindCssClassesWithProperty;
-    word.RelocateWordPicture = [](const std::string& tag, int32_t& counter, bool shortForm) {
-        RelocateRequest request;
-        request.Prefix = "WordFc_";
-        request.DropWithoutSrc = true;
-        request.DropWebWithIdQuery = true;
-        request.WithoutAngles = true;
-        request.BinaryAttributeNames = true;
-        request.ShortForm = shortForm;
-        return RelocateImgTagPicture(tag, counter, request);
-    };
-}
-
-}  // namespace
-
 void RegisterEditopsServices() {
-    textlib::TextLib().ReplaceNonStandardHtmlCodes = &ReplaceNonStandardHtmlCodes;
+    static TypographicReferences references;
+    textlib::TypographicReferences().Use(&references);
     bookdoc::Html0Services().RemoveTemporaryAnchors = &RemoveTemporaryAnchors;
     bookdoc::Html0Services().ReplaceTablesWithParagraphs = &ReplaceTablesWithParagraphs;
     bookdoc::MakerHooks().PrepareBookHtmlForSave = &PrepareBookHtmlForSave;
@@ -71,8 +50,10 @@ void RegisterEditopsServices() {
         request.DropWhenMissing = true;
         return RelocateImgTagPicture(tag, counter, request);
     };
-    importers::TxtImportHook().MakeImgTagForPictureFile = &MakeImgTagForPictureFile;
-    BindWordPipelineServices();
+    static ImportPictureTags pictureTags;
+    importers::ImportPictureTags().Use(&pictureTags);
+    static WordPipelineEditing wordEditing;
+    convert::WordPipelineEditing().Use(&wordEditing);
 }
 
 }  // namespace editops

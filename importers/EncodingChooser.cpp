@@ -114,7 +114,7 @@ EncodingApply ApplyChosenEncoding(const std::string& charset) {
     }
     core::Form1().EncodingReload = true;
     core::WriteWholeFile(path, *text);
-    Hooks().ReloadBookFile(path);
+    BookReload()->ReloadBookFile(path);
     return EncodingApply::Applied;
 }
 

@@ -126,7 +126,7 @@ std::string TitleInfoLines(const std::string& description, const std::string& ti
     textlib::HtmlTextState& book = textlib::HtmlText();
     std::string html = FirstHeading();
     if (const Fb2Element genre = FindElement(description, "<genre", "</genre>"); genre.Present()) {
-        Hooks().Fb2GenreToGenreName(genre.Plain);
+        ImportTextEditing()->Fb2GenreToGenreName(genre.Plain);
         html += Fb2FieldLine("genre", genre.Plain);
     }
     std::string authorScope = titleInfo;

@@ -91,7 +91,7 @@ std::string ConvertedBody(std::string& text, const std::string& bookName) {
     ApplyCleanUp(core::Settings().CleanerInBeforeFile, text);
     core::ReplaceAll(text, "\t", "");
     textlib::ReplaceNonStandardSymbols(text, true);
-    std::string notes = Hooks().ExtractFb2NotesBlock(text);
+    std::string notes = ImportTextEditing()->ExtractFb2NotesBlock(text);
     ConvertFb2BodyToHtml0(text, false, false);
     return notes;
 }
@@ -166,7 +166,8 @@ void FinishBook(std::string& text) {
     bookdoc::AddLineEndsAtElements(text, false);
     if (core::Settings().Contents) {
         int32_t counter = 0;
-        Hooks().InsertTocIntoHtml(text, 2000, counter, ContentsMarker, false, false, false);
+        ImportTextEditing()->InsertTocIntoHtml(text, 2000, counter, ContentsMarker, false, false,
+                                               false);
     }
     core::ReplaceAll(text, ContentsMarker, "");
 }

@@ -129,14 +129,14 @@ std::string GetXmlEncoding(const std::string& text) {
 void DecodeFb2Text(std::string& text, std::string& encoding) {
     if (encoding.empty()) encoding = GetXmlEncoding(text);
     if (encoding == "windows-1251") textlib::BookCharset() = "Win1251";
-    Hooks().ReplaceFarHtmlCodesByAscii(text, false);
+    ImportTextEditing()->ReplaceFarHtmlCodesByAscii(text, false);
     if (encoding == "utf-8") {
         int32_t codePage = textlib::GetLanguageCodePage();
-        Hooks().ReplaceFarUtf8Codes(text, false, false, true);
+        ImportTextEditing()->ReplaceFarUtf8Codes(text, false, false, true);
         textlib::Utf8ToCodePage(text, codePage);
         textlib::SetDetectedCharsetFromCodePage(codePage);
     }
-    textlib::TextLib().ReplaceNonStandardHtmlCodes(text, false, true);
+    textlib::TypographicReferences()->ReplaceNonStandardHtmlCodes(text, false, true);
 }
 
 void RestoreFb2Images(std::string& text, const std::string& folder) {

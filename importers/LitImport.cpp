@@ -178,7 +178,7 @@ std::string CoverTag(const LitPackage& p, const std::string& folder) {
     std::string target = core::JoinPath(
         core::Session().BookFolder,
         "CoverPicture." + core::LowerAscii(core::FileOperation(core::FaExtension, picture)));
-    return TxtImportHook().MakeImgTagForPictureFile(picture, target, true, 0, CoverMaxHeight);
+    return ImportPictureTags()->MakeImgTagForPictureFile(picture, target, true, 0, CoverMaxHeight);
 }
 
 // The plain route's pictures: copied beside the book, found by name when the
@@ -210,22 +210,22 @@ void RemoveEmptyDivs(std::string& text) {
 void FinishPlain(std::string& text, const LitPackage& p, const std::string& folder) {
     CopyPlainPictures(text, p, folder);
     text = core::RegExpReplace(text, "<a href=\"[^\\#]{1,100}\\#", "<a href=\"#", false);
-    Hooks().ConvertLinkedIdsToAnchors(text, "A", true, true);
+    ImportTextEditing()->ConvertLinkedIdsToAnchors(text, "A", true, true);
     text = core::RegExpReplace(text, "<\\?xml version[^>]*>", "", false);
-    Hooks().RebuildLitTitles(text);
+    LitPageConversion()->RebuildLitTitles(text);
     RemoveEmptyDivs(text);
 }
 
 // Re-format route: the joined text through the plain-text import's lit
 // mode, the package's title and author put back.
 std::string Reformat(std::string& text, const LitPackage& p) {
-    const std::string path = Hooks().FormatLitHtmlAsHtml0(text);
+    const std::string path = LitPageConversion()->FormatLitHtmlAsHtml0(text);
     if (path.empty() || !core::FileExists(path)) return "";
     text = core::ReadWholeFile(path);
     textlib::HtmlTextState& h = textlib::HtmlText();
     if (!p.Title.empty()) h.CurrentTitle = p.Title;
     if (!p.Author.empty()) h.CurrentAuthor = p.Author;
-    Hooks().RebuildLitTitles(text);
+    LitPageConversion()->RebuildLitTitles(text);
     RemoveEmptyDivs(text);
     textlib::CollapseRepeatedSymbol(text, CrLf, "", true);
     return path;
@@ -236,9 +236,9 @@ bool JoinPages(const LitPackage& p, Route route, const std::string& result, std:
     core::ShowStatusBusy("...analyzing file structure...wait please...");
     if (route == Route::KeepFormat) {
         const std::string joined = core::JoinPath(core::Session().BookFolder, "LitHtml_000.htm");
-        Hooks().JoinLitHtmlFiles(p.PageFiles, joined);
+        LitPageConversion()->JoinLitHtmlFiles(p.PageFiles, joined);
         std::string output = result;
-        const bool converted = Hooks().ConvertWithWordToHtml0(joined, output);
+        const bool converted = LitPageConversion()->ConvertWithWordToHtml0(joined, output);
         core::DeleteFiles(joined);
         if (!converted || !core::FileExists(output)) return false;
         text = core::ReadWholeFile(output);

@@ -13,4 +13,13 @@ namespace importers {
 // text is the one the plain route has protected; it is changed in place.
 std::string ConvertMarkedTxtToHtml0(std::string& text, const TxtImportRequest& request);
 
+// The engine as the plain route reaches it: the start-up passes one in.
+class MarkupKeepingEngine final : public IMarkedTextEngine {
+  public:
+    std::string ConvertMarkedTxtToHtml0(std::string& text,
+                                        const TxtImportRequest& request) override {
+        return importers::ConvertMarkedTxtToHtml0(text, request);
+    }
+};
+
 }  // namespace importers

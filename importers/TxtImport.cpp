@@ -16,6 +16,7 @@
 #include "core/Instances.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "importers/LineEnds.h"
@@ -121,15 +122,14 @@ bool HasAngles(const std::string& text) {
 // engine; true when it did.
 bool TakeMarkupRoute(Run& run) {
     const TxtImportRequest& r = run.request;
-    TxtImportHooks& hooks = TxtImportHook();
     if (run.Pdf() || run.Is("txt") || run.Is("tcr") || run.Is("kml") || !KeepsMarkup() ||
-        !HasAngles(run.text) || !hooks.ConvertMarkedTxtToHtml0.IsBound())
+        !HasAngles(run.text) || !MarkedTextEngine().IsPassedIn())
         return false;
     convert::ExtractTextFromHtml(run.text, {false, true, false}, r.InputExtension);
     if (!HasAngles(run.text)) return false;
     bookdoc::ImportMarkup().ImportMarkupProtected = bookdoc::ProtectTxtMarkup(run.text);
     run.prep.TookMarkupRoute = true;
-    run.prep.MarkupResult = hooks.ConvertMarkedTxtToHtml0(run.text, r);
+    run.prep.MarkupResult = MarkedTextEngine()->ConvertMarkedTxtToHtml0(run.text, r);
     return true;
 }
 
@@ -597,13 +597,29 @@ void ResetPlainTextImport() {
     PlainTextImport() = PlainTextImportState{};
 }
 
-TxtImportHooks& TxtImportHook() {
-    static TxtImportHooks hooks;
-    return hooks;
+std::string IMarkedTextEngine::ConvertMarkedTxtToHtml0(std::string&, const TxtImportRequest&) {
+    return core::NotPassedIn<std::string>("IMarkedTextEngine.ConvertMarkedTxtToHtml0", "importers");
 }
+
+core::PassedIn<IMarkedTextEngine>& MarkedTextEngine() {
+    static core::PassedIn<IMarkedTextEngine> holder{"IMarkedTextEngine", "importers"};
+    return holder;
+}
+
+std::string IImportPictureTags::MakeImgTagForPictureFile(const std::string&, std::string&, bool,
+                                                         float, float) {
+    return core::NotPassedIn<std::string>("IImportPictureTags.MakeImgTagForPictureFile", "editops");
+}
+
+core::PassedIn<IImportPictureTags>& ImportPictureTags() {
+    static core::PassedIn<IImportPictureTags> holder{"IImportPictureTags", "editops"};
+    return holder;
+}
+
 namespace {
-// Lists the slots of the record at program start.
-[[maybe_unused]] const bool TxtImportSlotsListed = core::ListSlotsAtStart(&TxtImportHook);
+// Lists the interfaces of the plain-text import at program start.
+[[maybe_unused]] const bool MarkedEngineListed = core::ListSlotsAtStart(&MarkedTextEngine);
+[[maybe_unused]] const bool PictureTagsListed = core::ListSlotsAtStart(&ImportPictureTags);
 }  // namespace
 
 TxtPreparation PrepareTxtImport(const TxtImportRequest& request) {

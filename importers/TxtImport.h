@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace importers {
 
@@ -29,20 +29,27 @@ void ResetPlainTextImport();
 
 struct TxtImportRequest;
 
-struct TxtImportHooks {
-    // The markup-preserving engine; while it is empty, text with markup
-    // takes the plain route.
-    core::ServiceSlot<std::string(std::string& text, const TxtImportRequest& request)>
-        ConvertMarkedTxtToHtml0{"TxtImportHooks.ConvertMarkedTxtToHtml0", "importers"};
-    // The editing operations: a new IMG tag for a picture file copied to
-    // `target` (a gif as a png, `target` then changed), scaled into the
-    // maxima (0 or less: no limit), src the bare file name with `nameOnly`;
-    // "" when the picture cannot be had.
-    core::ServiceSlot<std::string(const std::string& picture, std::string& target, bool nameOnly,
-                                  float maxWidth, float maxHeight)>
-        MakeImgTagForPictureFile{"TxtImportHooks.MakeImgTagForPictureFile", "editops"};
+// The markup-preserving engine; while none is passed in, text with markup
+// takes the plain route.
+class IMarkedTextEngine {
+  public:
+    virtual ~IMarkedTextEngine() = default;
+    virtual std::string ConvertMarkedTxtToHtml0(std::string& text, const TxtImportRequest& request);
 };
-TxtImportHooks& TxtImportHook();
+core::PassedIn<IMarkedTextEngine>& MarkedTextEngine();
+
+// The editing operations' picture tags of an import.
+class IImportPictureTags {
+  public:
+    virtual ~IImportPictureTags() = default;
+    // A new IMG tag for a picture file copied to `target` (a gif as a png,
+    // `target` then changed), scaled into the maxima (0 or less: no limit),
+    // src the bare file name with `nameOnly`; "" when the picture cannot be
+    // had.
+    virtual std::string MakeImgTagForPictureFile(const std::string& picture, std::string& target,
+                                                 bool nameOnly, float maxWidth, float maxHeight);
+};
+core::PassedIn<IImportPictureTags>& ImportPictureTags();
 
 struct TxtImportRequest {
     std::string SourcePath;

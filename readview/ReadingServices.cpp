@@ -2,7 +2,6 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "cleaner/RichTextFind.h"
-#include "convert/SpellCheck.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/WaitFunction.h"
@@ -43,7 +42,6 @@ enum PageKey {
 };
 
 void BindScrollState() {
-    convert::SpellCheckHooks().ApplyScrollType = ApplyScrollType;
     static ReadingViewFonts fonts;
     corrector::BaseFontView().Use(&fonts);
     mainwin::ToolbarHooks().RefreshScrollTypeButton = RefreshScrollTypeButton;

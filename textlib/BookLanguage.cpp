@@ -29,7 +29,7 @@ int32_t ToNumber(const std::string& text) {
 }
 
 std::string DocumentCharset() {
-    return TextLib().DocumentCharset();
+    return EditorCharset()->DocumentCharset();
 }
 
 struct LanguageRow {
@@ -83,20 +83,10 @@ std::string MetaCharsetValue(const std::string& html) {
 
 }  // namespace
 
-BookLanguageState::BookLanguageState()
-    : SettingsDialogLanguage("BookLanguageState.SettingsDialogLanguage", "core",
-                             core::SettingsDialogLanguageText),
-      ShowLanguageInSettingsDialog("BookLanguageState.ShowLanguageInSettingsDialog", "core",
-                                   core::SetSettingsDialogLanguageText) {}
-
 BookLanguageState& BookLanguageGlobals() {
     static BookLanguageState state;
     return state;
 }
-
-namespace {
-[[maybe_unused]] const bool BookLanguageSlotsListed = core::ListSlotsAtStart(&BookLanguageGlobals);
-}  // namespace
 
 void ResetBookLanguageGlobals() {
     BookLanguageGlobals() = BookLanguageState{};
@@ -219,7 +209,7 @@ std::string ToProperCaseForLocale(const std::string& text) {
 
 void ApplyLanguageSetting() {
     std::string& language = BookLanguage();
-    language = BookLanguageGlobals().SettingsDialogLanguage();
+    language = core::SettingsDialogLanguageText();
     SetLocaleIdForLanguage();
 }
 
@@ -242,7 +232,7 @@ void SetBookLanguage(const std::string& language, const std::string& text, bool 
     if (!core::EqualsNoCase(candidate, current)) {
         current = candidate;
         if (!keepDialog) {
-            BookLanguageGlobals().ShowLanguageInSettingsDialog(current);
+            core::SetSettingsDialogLanguageText(current);
             core::ShowInputLanguagePanel();
         }
     }

@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ServiceSlot.h"
-
 namespace textlib {
 
 // A control whose font the export and maker windows set.
@@ -27,13 +25,6 @@ class FontControl {
 struct BookLanguageState {
     // The system's default locale id, set by SetLocaleIdForLanguage.
     int32_t SystemLocaleId = 1049;
-    // The text of the settings dialog's language box and the showing of a
-    // language in it. The stand-ins are the dialog's own (which, when not
-    // loaded, read and write the book language as it stands); a test may bind
-    // its own.
-    core::ServiceSlot<std::string()> SettingsDialogLanguage;
-    core::ServiceSlot<void(const std::string& language)> ShowLanguageInSettingsDialog;
-    BookLanguageState();
 };
 BookLanguageState& BookLanguageGlobals();
 void ResetBookLanguageGlobals();

@@ -137,7 +137,7 @@ void ReplaceHtmlEntities(std::string& text) {
     ShowStatusBusy("...replacing html entities...often-used...");
     if (text.find("&#8") != std::string::npos) {
         ShowStatusBusy("...replacing html entities...unicodes...");
-        TextLib().ReplaceNonStandardHtmlCodes(text, true, false);
+        TypographicReferences()->ReplaceNonStandardHtmlCodes(text, true, false);
     }
     ShowStatusBusy("...replacing html entities...language symbols...");
     const int32_t codePage = GetLanguageCodePage();

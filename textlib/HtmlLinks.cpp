@@ -157,7 +157,7 @@ std::string ResolvePicturePath(const std::string& source, bool urlFlag,
 
 void ShortenPicturePaths(std::string& html) {
     const std::string& bookFolder = core::Session().BookFolder;
-    for (const std::string& src : HtmlText().DocumentImageSources()) {
+    for (const std::string& src : EditorPictures()->DocumentImageSources()) {
         std::string path;
         if (src.find("file:///") != std::string::npos) {
             path = FileUrlToPath(src);

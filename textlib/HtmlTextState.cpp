@@ -8,9 +8,18 @@ HtmlTextState& HtmlText() {
     static HtmlTextState state;
     return state;
 }
+
+std::vector<std::string> IEditorPictures::DocumentImageSources() {
+    return core::NotPassedIn<std::vector<std::string>>("IEditorPictures.DocumentImageSources",
+                                                       "mainwin");
+}
+
+core::PassedIn<IEditorPictures>& EditorPictures() {
+    static core::PassedIn<IEditorPictures> holder{"IEditorPictures", "mainwin"};
+    return holder;
+}
 namespace {
-// Lists the slots of the record at program start.
-[[maybe_unused]] const bool HtmlTextSlotsListed = core::ListSlotsAtStart(&HtmlText);
+[[maybe_unused]] const bool PicturesListed = core::ListSlotsAtStart(&EditorPictures);
 }  // namespace
 
 void ResetHtmlText() {

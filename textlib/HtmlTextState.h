@@ -7,16 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace textlib {
 
-struct HtmlTextState {
+// The pictures of the open main window's editor document.
+class IEditorPictures {
+  public:
+    virtual ~IEditorPictures() = default;
     // The src values of the editor document's IMG elements, in document
-    // order; empty while no document is bound.
-    core::ServiceSlot<std::vector<std::string>()> DocumentImageSources{
-        "HtmlTextState.DocumentImageSources", "mainwin"};
+    // order; empty while no document is shown.
+    virtual std::vector<std::string> DocumentImageSources();
+};
+core::PassedIn<IEditorPictures>& EditorPictures();
 
+struct HtmlTextState {
     std::string CurrentAuthor, CurrentTitle;
     // True while CurrentAuthor and CurrentTitle came from an HTML title.
     bool AuthorTitleFromHtml = false;

@@ -70,7 +70,7 @@ std::string SetDetectedCharsetFromCodePage(int32_t& codePage) {
 }
 
 int32_t GetCurrentCodePage(bool defaultTo1251) {
-    const std::string charset = core::LowerAscii(TextLib().DocumentCharset());
+    const std::string charset = core::LowerAscii(EditorCharset()->DocumentCharset());
     if (charset == "windows-1251") return 1251;
     if (charset == "windows-1252") return 1252;
     if (charset == "windows-1250") return 1250;

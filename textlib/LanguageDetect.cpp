@@ -60,10 +60,17 @@ LanguageDetectState& LanguageDetectGlobals() {
     static LanguageDetectState state;
     return state;
 }
+
+std::string ILanguageClues::OwnBookFileLanguage(const std::string&) {
+    return core::NotPassedIn<std::string>("ILanguageClues.OwnBookFileLanguage", "apps");
+}
+
+core::PassedIn<ILanguageClues>& LanguageClues() {
+    static core::PassedIn<ILanguageClues> holder{"ILanguageClues", "apps"};
+    return holder;
+}
 namespace {
-// Lists the slots of the record at program start.
-[[maybe_unused]] const bool LanguageDetectGlobalsSlotsListed =
-    core::ListSlotsAtStart(&LanguageDetectGlobals);
+[[maybe_unused]] const bool LanguageCluesListed = core::ListSlotsAtStart(&LanguageClues);
 }  // namespace
 
 void ResetLanguageDetectGlobals() {
@@ -75,20 +82,20 @@ std::string DetectBookLanguage(std::string& text, bool readFile, bool settingOnl
     // The caller's variable is only read: a path given with readFile stays.
     std::string codePage;
     if (fromDocument) {
-        codePage = CharsetNameToWinName(core::LowerAnsi(TextLib().DocumentCharset()));
+        codePage = CharsetNameToWinName(core::LowerAnsi(EditorCharset()->DocumentCharset()));
     } else {
         codePage = BookCharset();
     }
 
-    const LanguageDetectState& g = LanguageDetectGlobals();
+    ILanguageClues& clues = *LanguageClues();
     std::string fileText;
     const std::string* subject = &text;
-    if (g.MultiBookImageRun()) {
+    if (clues.MultiBookImageRun()) {
         if (readFile) {
             fileText = core::ReadWholeFile(text);
             subject = &fileText;
         }
-        const std::string language = g.OwnBookFileLanguage(*subject);
+        const std::string language = clues.OwnBookFileLanguage(*subject);
         if (!language.empty()) return language;
         codePage = GetMetaCharsetWinName(*subject);
     } else {

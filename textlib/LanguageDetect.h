@@ -7,24 +7,30 @@
 #include <functional>
 #include <string>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace textlib {
 
 struct LanguageDetectState {
     // The whole text of the input file that DetectFileCharset examined last.
     std::string InputFileText;
-    // True while the multi-book image maker works through its list.
-    // (stand-in: no list runs).
-    core::ServiceSlot<bool()> MultiBookImageRun{"LanguageDetectState.MultiBookImageRun",
-                                                "bookimage", core::NothingToDo};
-    // The language field of an own book file's header read from the text
-    // ("" when the text is no own book file or the field is empty).
-    core::ServiceSlot<std::string(const std::string& text)> OwnBookFileLanguage{
-        "LanguageDetectState.OwnBookFileLanguage", "bookdoc"};
 };
 LanguageDetectState& LanguageDetectGlobals();
 void ResetLanguageDetectGlobals();
+
+// What the language guess reads of higher folders: the multi-book image
+// maker's run and the own book file's header.
+class ILanguageClues {
+  public:
+    virtual ~ILanguageClues() = default;
+    // True while the multi-book image maker works through its list (without
+    // an implementer no list runs).
+    virtual bool MultiBookImageRun() { return false; }
+    // The language field of an own book file's header read from the text
+    // ("" when the text is no own book file or the field is empty).
+    virtual std::string OwnBookFileLanguage(const std::string& text);
+};
+core::PassedIn<ILanguageClues>& LanguageClues();
 
 // "English", "Russian", "French", "Spanish", "German", "Polish", "Czech", the
 // book language, or an own book file's language. With `readFile`, `text` is

@@ -166,7 +166,7 @@ bool CodePageToUnicodeEntities(std::string& text, int32_t& codePage) {
 }
 
 std::string HtmlUnicodeEntitiesToCp1251(std::string& text) {
-    TextLib().ReplaceNonStandardHtmlCodes(text, false, false);
+    TypographicReferences()->ReplaceNonStandardHtmlCodes(text, false, false);
     ShowStatusBusy("...converting from html unicode: preparing table...");
     ShowStatusBusy("...converting from html unicode...wait please...");
     if (text.empty()) return text;

@@ -24,9 +24,29 @@ TextLibState& TextLib() {
     static TextLibState state = DefaultState();
     return state;
 }
+
+void ITypographicReferences::ReplaceNonStandardHtmlCodes(std::string&, bool, bool) {
+    core::NotPassedIn("ITypographicReferences.ReplaceNonStandardHtmlCodes", "editops");
+}
+
+core::PassedIn<ITypographicReferences>& TypographicReferences() {
+    static core::PassedIn<ITypographicReferences> holder{"ITypographicReferences", "editops"};
+    return holder;
+}
+
+std::string IEditorCharset::DocumentCharset() {
+    return TextLib().OwnDocumentCharset;
+}
+
+core::PassedIn<IEditorCharset>& EditorCharset() {
+    static core::PassedIn<IEditorCharset> holder{"IEditorCharset", "mainwin"};
+    return holder;
+}
+
 namespace {
-// Lists the slots of the record at program start.
-[[maybe_unused]] const bool TextLibSlotsListed = core::ListSlotsAtStart(&TextLib);
+// Lists the interfaces at program start.
+[[maybe_unused]] const bool ReferencesListed = core::ListSlotsAtStart(&TypographicReferences);
+[[maybe_unused]] const bool CharsetListed = core::ListSlotsAtStart(&EditorCharset);
 }  // namespace
 
 void ResetTextLib() {

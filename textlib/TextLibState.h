@@ -2,29 +2,39 @@
 // Program-wide state of the text library and its ties to the rest of the
 // program. The book language and the detected charset are the settings
 // record's fields BookLanguage and BookCharset; the status texts go to the
-// main window's status bar. The editor document's charset (main window) and
-// the editing operations' typographic references are registered by those
-// folders at start-up; until then the values held here stand in.
+// main window's status bar. The main window passes its editor document's
+// charset in while it is open (until then the value held here stands in);
+// the editing operations pass their typographic references in at start-up.
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace textlib {
 
 struct TextLibState;
 TextLibState& TextLib();
 
-struct TextLibState {
-    // The charset property of the editor document ("windows-1251" ...).
-    core::ServiceSlot<std::string()> DocumentCharset{"TextLibState.DocumentCharset", "mainwin",
-                                                     [] { return TextLib().OwnDocumentCharset; }};
-    // The editing operations' replacement of the numeric references of
-    // typographic characters.
-    core::ServiceSlot<void(std::string& text, bool quiet, bool dashes)> ReplaceNonStandardHtmlCodes{
-        "TextLibState.ReplaceNonStandardHtmlCodes", "editops"};
+// The editing operations' replacement of the numeric references of
+// typographic characters.
+class ITypographicReferences {
+  public:
+    virtual ~ITypographicReferences() = default;
+    virtual void ReplaceNonStandardHtmlCodes(std::string& text, bool quiet, bool dashes);
+};
+core::PassedIn<ITypographicReferences>& TypographicReferences();
 
+// The editor document of the open main window.
+class IEditorCharset {
+  public:
+    virtual ~IEditorCharset() = default;
+    // The charset property of the editor document ("windows-1251" ...).
+    virtual std::string DocumentCharset();
+};
+core::PassedIn<IEditorCharset>& EditorCharset();
+
+struct TextLibState {
     // The locale id of the book language (1049 until set).
     int32_t BookLocaleId = 1049;
     // The document charset while no editor document is registered.

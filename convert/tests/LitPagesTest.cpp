@@ -6,6 +6,7 @@
 #include "convert/ConvertServices.h"
 #include "convert/LitPages.h"
 #include "convert/WordWorkText.h"
+#include "convert/tests/ConversionStepsFake.h"
 #include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -26,6 +27,7 @@ size_t Count(const std::string& text, const std::string& part) {
 
 class LitPagesTest : public ::testing::Test {
   protected:
+    convert::testing::FakeConversionSteps steps;
     core::TempProgramFolder dir;
     std::vector<TxtEngineRequest> engineRuns;
 
@@ -38,7 +40,7 @@ class LitPagesTest : public ::testing::Test {
         core::Session().BookFolder = dir.Path();
         ResetWordPipeline();
         // The engine stand-in writes the text it got as a paragraph.
-        Hooks().ConvertTxtToHtml0 = [this](const TxtEngineRequest& request) {
+        steps.TxtEngine = [this](const TxtEngineRequest& request) {
             engineRuns.push_back(request);
             const std::string book =
                 request.ExplicitOutput ? request.OutputPath : dir / "engine.html0";
@@ -46,7 +48,6 @@ class LitPagesTest : public ::testing::Test {
             return book;
         };
     }
-    void TearDown() override { Hooks().ConvertTxtToHtml0.Clear(); }
     std::string Page(const std::string& name, const std::string& text) {
         const std::string path = dir / name;
         core::WriteWholeFile(path, text);

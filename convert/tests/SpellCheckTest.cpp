@@ -258,15 +258,22 @@ TEST_F(SpellCheckTest, AddedWordIsPassedOverForTheRestOfTheCheck) {
     EXPECT_EQ(core::ReadWholeFile(core::Globals().CustomDictionaryFile), "bda\r\n");
 }
 
-TEST_F(SpellCheckTest, LoadSwitchesTheOwnPageScrollToTheBrowsers) {
+// Counts the scroll type's applications.
+class ScrollCount : public ISpellCheckSurroundings {
+  public:
     int applied = 0;
-    SpellCheckHooks().ApplyScrollType = [&] { ++applied; };
+    void ApplyScrollType() override { ++applied; }
+};
+
+TEST_F(SpellCheckTest, LoadSwitchesTheOwnPageScrollToTheBrowsers) {
+    ScrollCount count;
+    const int& applied = count.applied;
+    core::UsingImplementer<ISpellCheckSurroundings> counting(SpellCheckSurroundings(), count);
     core::Settings().ScrollType = "BR";
     Load("<DIV>alpha</DIV>");
     EXPECT_EQ(core::Settings().ScrollType, "MS");
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(session.Panel.Caption, " HTML Spell Check");
-    SpellCheckHooks().ApplyScrollType.Clear();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "convert/ConvertServices.h"
 #include "convert/TextExport.h"
+#include "convert/tests/ConversionStepsFake.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -17,13 +18,13 @@ namespace {
 
 class TextExportTest : public ::testing::Test {
   protected:
+    convert::testing::FakeConversionSteps steps;
     core::TempProgramFolder dir;
     void SetUp() override {
         core::InitGlobalDefinitions();
         core::ResetSettings();
         core::Settings().ParIndent = 2;
     }
-    void TearDown() override { Hooks().InsertFb2Description.Clear(); }
     // The text without the credit block.
     static std::string Body(const std::string& text) {
         return text.substr(0, text.find("This file was created with"));
@@ -64,7 +65,7 @@ TEST_F(TextExportTest, IndentWidthIsKeptWithinSix) {
 }
 
 TEST_F(TextExportTest, FileEndsWithTheCreditBlockAndCarriesTheKeptDescription) {
-    Hooks().InsertFb2Description = [](std::string& html, bool) {
+    steps.Fb2Description = [](std::string& html, bool) {
         html += "<DIV align=justify>Kept description</DIV>";
     };
     const std::string book = dir / "book.html0";

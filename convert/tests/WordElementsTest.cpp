@@ -45,7 +45,7 @@ TEST_F(WordElementsTest, PicturesAreRelocatedOncePerTag) {
     EXPECT_EQ(WordPipeline().ImportPictureCounter, 2);
 
     // A tag the relocation drops goes.
-    WordHooks().RelocateWordPicture = [](const std::string&, int32_t&, bool) { return ""; };
+    editing.dropPictures = true;
     element = "a<img src=x.png>b";
     EscapeLinksAndPictures(element);
     EXPECT_EQ(element, "ab");

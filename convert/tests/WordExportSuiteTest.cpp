@@ -6,6 +6,7 @@
 
 #include "convert/ConvertServices.h"
 #include "convert/WordExport.h"
+#include "convert/tests/ConversionStepsFake.h"
 #include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -36,6 +37,7 @@ const char* const BookHtml =
 
 class WordExportSuiteTest : public ::testing::Test {
   protected:
+    convert::testing::FakeConversionSteps steps;
     core::TempProgramFolder dir;
     core::ScriptedMsgBox box;
 
@@ -48,16 +50,12 @@ class WordExportSuiteTest : public ::testing::Test {
         core::Session().BookFolder = dir / "book";
         core::MakeDir(dir / "book");
         core::WriteWholeFile(core::JoinPath(dir / "book", "pic.png"), Picture);
-        Hooks().ConvertPictureToSizedPng = [](const std::string& source, const std::string& target,
-                                              float, float) {
+        steps.SizedPng = [](const std::string& source, const std::string& target, float, float) {
             return core::WriteWholeFile(target, core::ReadWholeFile(source));
         };
         core::WriteWholeFile(core::JoinPath(dir / "book", "story.html0"), BookHtml);
     }
-    void TearDown() override {
-        Hooks().ConvertPictureToSizedPng.Clear();
-        core::SetMsgBoxHost(nullptr);
-    }
+    void TearDown() override { core::SetMsgBoxHost(nullptr); }
     std::string Export(const std::string& name) {
         const std::string output = dir / name;
         EXPECT_TRUE(ExportBookWithWord(core::JoinPath(dir / "book", "story.html0"), output));

@@ -8,6 +8,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "convert/ConvertServices.h"
 #include "convert/WordExport.h"
+#include "convert/tests/ConversionStepsFake.h"
 #include "core/Base64.h"
 #include "core/BookSession.h"
 #include "core/FileOperations.h"
@@ -40,6 +41,7 @@ const char* const PngBytes = "\x89PNG\r\n\x1a\n-picture-";
 
 class WordExportTest : public ::testing::Test {
   protected:
+    convert::testing::FakeConversionSteps steps;
     core::TempProgramFolder dir;
     core::ScriptedMsgBox box;
     office::FakeOffice suite;
@@ -60,22 +62,18 @@ class WordExportTest : public ::testing::Test {
         core::MakeDir(dir / "book");
         core::WriteWholeFile(core::JoinPath(dir / "book", "pic.png"), PngBytes);
         // The picture maker's stand-in copies the picture.
-        Hooks().ConvertPictureToSizedPng = [this](const std::string& source,
-                                                  const std::string& target, float w, float h) {
+        steps.SizedPng = [this](const std::string& source, const std::string& target, float w,
+                                float h) {
             conversions.push_back({source, target, w, h});
             return core::WriteWholeFile(target, core::ReadWholeFile(source));
         };
-        Hooks().InsertFb2Description = [this](std::string& html, bool) {
+        steps.Fb2Description = [this](std::string& html, bool) {
             ++descriptions;
             html += "<P>Kept description</P>";
         };
         window.last = "before the export";
     }
-    void TearDown() override {
-        Hooks().ConvertPictureToSizedPng.Clear();
-        Hooks().InsertFb2Description.Clear();
-        core::SetMsgBoxHost(nullptr);
-    }
+    void TearDown() override { core::SetMsgBoxHost(nullptr); }
     std::string Book(const std::string& body) {
         const std::string path = core::JoinPath(dir / "book", "story.html0");
         core::WriteWholeFile(path, "<HTML><BODY>" + body + "</BODY></HTML>");

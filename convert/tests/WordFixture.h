@@ -4,6 +4,7 @@
 // operations' routines, and helpers that write the processor's HTML.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,55 @@ inline std::string WordPage(const std::string& body, const std::string& styles =
            body + "\r\n</div>\r\n\r\n</body>\r\n\r\n</html>\r\n";
 }
 
+// Pictures keep their address, under the program's tag name; table rows
+// become one marked paragraph; both are recorded. A test may drop every
+// picture, or watch the linked-ids pass (left without its routine otherwise).
+class RecordingEditing : public IWordPipelineEditing {
+  public:
+    std::vector<std::string> relocated;
+    std::vector<std::string> tableRows;
+    bool dropPictures = false;
+    std::function<void(std::string&, const std::string&, bool, bool)> anchors;
+
+    std::string RelocateWordPicture(const std::string& tag, int32_t& counter, bool) override {
+        if (dropPictures) return "";
+        relocated.push_back(tag);
+        ++counter;
+        const size_t src = tag.find("src=");
+        std::string address = tag.substr(src + 4);
+        address = address.substr(0, address.find_first_of(" >"));
+        return "IMG src=" + address;
+    }
+    void TableRowsToEscapedParagraphs(std::string& table) override {
+        tableRows.push_back(table);
+        table = "&lt;DIV align=justify&gt;rows&lt;/DIV&gt;";
+    }
+    // The span rules of the fixtures: "span.Name" on the line before the brace.
+    void FindCssClassesWithProperty(const std::string& css, const std::string& property,
+                                    std::vector<std::string>& names, bool, bool,
+                                    const std::vector<std::string>&) override {
+        names.assign(1, "");
+        size_t at = 0;
+        while ((at = css.find(property, at)) != std::string::npos) {
+            const size_t span = css.rfind("span.", at);
+            const size_t end = css.find_first_of("\r\n,", span);
+            names.push_back(css.substr(span + 5, end - span - 5));
+            at += property.size();
+        }
+    }
+    void ConvertLinkedIdsToAnchors(std::string& html, const std::string& tag, bool quiet,
+                                   bool exact) override {
+        if (anchors) return anchors(html, tag, quiet, exact);
+        IWordPipelineEditing::ConvertLinkedIdsToAnchors(html, tag, quiet, exact);
+    }
+};
+
 class WordTest : public ::testing::Test {
   protected:
     core::TempProgramFolder dir;
-    std::vector<std::string> relocated;
-    std::vector<std::string> tableRows;
+    RecordingEditing editing;
+    std::vector<std::string>& relocated = editing.relocated;
+    std::vector<std::string>& tableRows = editing.tableRows;
 
     void SetUp() override {
         core::InitGlobalDefinitions();
@@ -54,42 +99,9 @@ class WordTest : public ::testing::Test {
         textlib::ResetHtmlText();
         textlib::BookLanguage() = "auto";
         ResetWordPipeline();
-        WordPipelineHooks& hooks = WordHooks();
-        // Pictures keep their address, under the program's tag name.
-        hooks.RelocateWordPicture = [this](const std::string& tag, int32_t& counter, bool) {
-            relocated.push_back(tag);
-            ++counter;
-            const size_t src = tag.find("src=");
-            std::string address = tag.substr(src + 4);
-            address = address.substr(0, address.find_first_of(" >"));
-            return "IMG src=" + address;
-        };
-        hooks.TableRowsToEscapedParagraphs = [this](std::string& table) {
-            tableRows.push_back(table);
-            table = "&lt;DIV align=justify&gt;rows&lt;/DIV&gt;";
-        };
-        hooks.FindCssClassesWithProperty = [](const std::string& css, const std::string& property,
-                                              std::vector<std::string>& names, bool, bool,
-                                              const std::vector<std::string>&) {
-            // The span rules of the fixtures: "span.Name" on the line
-            // before the brace.
-            names.assign(1, "");
-            size_t at = 0;
-            while ((at = css.find(property, at)) != std::string::npos) {
-                const size_t span = css.rfind("span.", at);
-                const size_t end = css.find_first_of("\r\n,", span);
-                names.push_back(css.substr(span + 5, end - span - 5));
-                at += property.size();
-            }
-        };
-        hooks.ConvertLinkedIdsToAnchors.Clear();
+        WordPipelineEditing().Use(&editing);
     }
-    void TearDown() override {
-        WordPipelineHooks& hooks = WordHooks();
-        hooks.RelocateWordPicture.Clear();
-        hooks.TableRowsToEscapedParagraphs.Clear();
-        hooks.FindCssClassesWithProperty.Clear();
-    }
+    void TearDown() override { WordPipelineEditing().Use(nullptr); }
 };
 
 }  // namespace convert::testing

@@ -1,6 +1,7 @@
 #include "bookdoc/Html0Dialect.h"
 #include "convert/ConvertServices.h"
 #include "convert/WordPipeline.h"
+#include "convert/tests/ConversionStepsFake.h"
 #include "convert/tests/WordFixture.h"
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
@@ -19,6 +20,7 @@ std::string M(const std::string& markup) {
 
 class WordPipelineTest : public WordTest {
   protected:
+    convert::testing::FakeConversionSteps steps;
     office::FakeOffice suite;
     core::ScriptedMsgBox box;
     std::vector<std::string> engineRuns;
@@ -32,13 +34,12 @@ class WordPipelineTest : public WordTest {
         s.Bookmarks = s.Contents = false;
         s.WordHtmlDetectTitlesByBold = 0;
         s.AlwaysUseKeywords = 0;
-        Hooks().ConvertTxtToHtml0 = [this](const TxtEngineRequest& request) {
+        steps.TxtEngine = [this](const TxtEngineRequest& request) {
             engineRuns.push_back(core::ReadWholeFile(request.SourcePath));
             return std::string();
         };
     }
     void TearDown() override {
-        Hooks().ConvertTxtToHtml0.Clear();
         bookdoc::Html0Services().ShortDate = nullptr;
         core::SetMsgBoxHost(nullptr);
         WordTest::TearDown();
@@ -239,8 +240,7 @@ TEST_F(WordPipelineTest, SuiteHtmlOfANovelKeepsItsParagraphsAndHeadings) {
 
 TEST_F(WordPipelineTest, LitPagesLinkIntoTheBook) {
     std::vector<std::string> anchored;
-    WordHooks().ConvertLinkedIdsToAnchors = [&](std::string& html, const std::string& tag, bool,
-                                                bool exact) {
+    editing.anchors = [&](std::string& html, const std::string& tag, bool, bool exact) {
         anchored.push_back(tag);
         EXPECT_TRUE(exact);
         EXPECT_NE(html.find("<a href=\"#n1\">"), std::string::npos);

@@ -10,6 +10,7 @@
 #include "convert/WordAutomation.h"
 #include "convert/WordCheck.h"
 #include "convert/WordWorkText.h"
+#include "convert/tests/ConversionStepsFake.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
@@ -35,6 +36,7 @@ std::vector<std::string> WorkFiles() {
 
 class WordRoutesTest : public ::testing::Test {
   protected:
+    convert::testing::FakeConversionSteps steps;
     core::TempProgramFolder dir;
     core::ScriptedMsgBox box;
     office::FakeOffice suite;
@@ -47,7 +49,7 @@ class WordRoutesTest : public ::testing::Test {
         core::SetMsgBoxHost(&box);
         ResetWordPipeline();
         // The engine stand-in writes the text it got as the book.
-        Hooks().ConvertTxtToHtml0 = [this](const TxtEngineRequest& request) {
+        steps.TxtEngine = [this](const TxtEngineRequest& request) {
             engineRuns.push_back(request);
             const std::string book = request.ExplicitOutput
                                          ? request.OutputPath
@@ -57,10 +59,7 @@ class WordRoutesTest : public ::testing::Test {
             return book;
         };
     }
-    void TearDown() override {
-        Hooks().ConvertTxtToHtml0.Clear();
-        core::SetMsgBoxHost(nullptr);
-    }
+    void TearDown() override { core::SetMsgBoxHost(nullptr); }
     std::string Write(const std::string& name, const std::string& text) {
         const std::string path = dir / name;
         core::WriteWholeFile(path, text);

@@ -11,6 +11,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
+#include "core/PassedIn.h"
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/ScriptedMsgBox.h"
@@ -46,6 +47,15 @@ std::string WithoutBinaryData(std::string text) {
     static const std::regex binary("(<binary [^>]*>)[A-Za-z0-9+/=]+(\r\n</binary>)");
     return std::regex_replace(text, binary, "$1BASE64$2");
 }
+
+// The notes of a book read back, cut out as the program's editing operations
+// cut them; the import's other passes stay without an implementer.
+class NotesCutter : public importers::IImportTextEditing {
+  public:
+    std::string ExtractFb2NotesBlock(std::string& fb2) override {
+        return editops::ExtractFb2NotesBlock(fb2);
+    }
+};
 
 class Fb2Make : public fb2test::Fb2BookFixture {
   protected:
@@ -232,7 +242,9 @@ TEST_F(Fb2Make, ImportGivesTheBookBack) {
     core::MakeDir(readBack);
     core::Session().BookFolder = readBack;
     // The two folders meet as the program's start-up binds them.
-    importers::Hooks().ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
+    NotesCutter notes;
+    core::UsingImplementer<importers::IImportTextEditing> cutting(importers::ImportTextEditing(),
+                                                                  notes);
     editops::Hooks().ConvertFb2BodyToHtml0 = &importers::ConvertFb2BodyToHtml0;
     const std::string html0 = core::ReadWholeFile(
         importers::ConvertFb2ToHtml0(core::JoinPath(outFolder_, "sea road.fb2")));
@@ -284,7 +296,9 @@ TEST_F(Fb2Make, APlainBookComesBackBlockByBlock) {
     const std::string readBack = program_ / "readback";
     core::MakeDir(readBack);
     core::Session().BookFolder = readBack;
-    importers::Hooks().ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
+    NotesCutter notes;
+    core::UsingImplementer<importers::IImportTextEditing> cutting(importers::ImportTextEditing(),
+                                                                  notes);
     editops::Hooks().ConvertFb2BodyToHtml0 = &importers::ConvertFb2BodyToHtml0;
     const std::string html0 =
         core::ReadWholeFile(importers::ConvertFb2ToHtml0(core::JoinPath(outFolder_, "plain.fb2")));

@@ -71,6 +71,13 @@ TEST(EncodingChooserTest, AcceptedCharsetReplacesOrAddsTheMetaTag) {
 // Unsaved edits bring the save question: closing it changes nothing, "no"
 // goes on without saving, "yes" saves first; the file is then rewritten and
 // loaded again.
+// The view's reload, recorded.
+class ReloadRecord : public IBookReload {
+  public:
+    std::vector<std::string> reloaded;
+    void ReloadBookFile(const std::string& path) override { reloaded.push_back(path); }
+};
+
 TEST(EncodingChooserTest, AcceptAsksAboutUnsavedEditsThenRewritesAndReloads) {
     core::TempProgramFolder folder;
     core::ResetSettings();
@@ -80,8 +87,10 @@ TEST(EncodingChooserTest, AcceptAsksAboutUnsavedEditsThenRewritesAndReloads) {
     const std::string book = "<HTML><BODY>text</BODY></HTML>";
     const std::string path = folder / "book.html0";
     core::CurrentBookFile() = path;
-    std::vector<std::string> reloaded, saved;
-    Hooks().ReloadBookFile = [&](const std::string& p) { reloaded.push_back(p); };
+    std::vector<std::string> saved;
+    ReloadRecord reload;
+    core::UsingImplementer<IBookReload> reloading(BookReload(), reload);
+    std::vector<std::string>& reloaded = reload.reloaded;
     core::Misc().SaveCurrentHTML = [&](const std::string& p) {
         saved.push_back(p);
         core::WriteWholeFile(p, "<HTML><BODY>edited</BODY></HTML>");
@@ -118,7 +127,6 @@ TEST(EncodingChooserTest, AcceptAsksAboutUnsavedEditsThenRewritesAndReloads) {
     core::Session().BookSaved = false;
     EXPECT_EQ(ApplyChosenEncoding("KOI8-R"), EncodingApply::Unchanged);
     EXPECT_EQ(boxes.Messages.size(), 3u);
-    Hooks().ReloadBookFile.Clear();
     core::Misc().SaveCurrentHTML.Clear();
     core::SetMsgBoxHost(nullptr);
     core::Form1().EncodingReload = false;

@@ -1,7 +1,7 @@
 #pragma once
 // A temporary program and book folder with the default settings, and the
-// editing operations bound into the importers' slots as the program binds
-// them at start-up.
+// editing operations passed in to the importers as the program passes them
+// in at start-up.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +19,7 @@
 #include "editops/EditopsHooks.h"
 #include "editops/TocBlock.h"
 #include "editops/Transforms.h"
+#include "editops/WorkForLowerFolders.h"
 #include "importers/Fb2Body.h"
 #include "importers/ImportersHooks.h"
 #include "textlib/HtmlTextState.h"
@@ -44,13 +45,8 @@ class ImportFixture : public ::testing::Test {
         core::Session().BookFolder = dir.Path();
         editops::RegisterEditopsServices();
         editops::Hooks().ConvertFb2BodyToHtml0 = &ConvertFb2BodyToHtml0;
-        ImportersHooks& h = Hooks();
-        h.ReplaceFarHtmlCodesByAscii = &editops::ReplaceFarHtmlCodesByAscii;
-        h.ReplaceFarUtf8Codes = &editops::ReplaceFarUtf8Codes;
-        h.InsertTocIntoHtml = &editops::InsertTocIntoHtml;
-        h.ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
-        h.Fb2GenreToGenreName = &editops::Fb2GenreToGenreName;
-        h.ConvertLinkedIdsToAnchors = &editops::ConvertLinkedIdsToAnchors;
+        static editops::ImportTextEditing editing;
+        ImportTextEditing().Use(&editing);
     }
     // Writes the text as a file of the folder; its program path.
     std::string Source(const std::string& name, const std::string& text) {

@@ -33,10 +33,48 @@ std::string LitPage(const std::string& head, const std::string& body) {
     return "<html><head><title>" + head + "</title></head><body>" + body + "</body></html>";
 }
 
+// The cover copied under the name asked for, its tag naming it.
+class CoverCopy : public IImportPictureTags {
+  public:
+    std::string MakeImgTagForPictureFile(const std::string& picture, std::string& target, bool,
+                                         float, float maxHeight) override {
+        core::FileOperation(core::FaCopyFiles, picture, target);
+        return "<IMG height=" + std::to_string(static_cast<int>(maxHeight)) + " src=\"" +
+               core::FileOperation(core::FaFileName, target) + "\">";
+    }
+};
+
+// The pipeline's routes, each marking the text it gives; the joined pages
+// are kept.
+class MarkingPipeline : public ILitPageConversion {
+  public:
+    std::vector<std::string> joinedPages;
+    std::string bookFolder;
+    void JoinLitHtmlFiles(const std::vector<std::string>& pages,
+                          const std::string& output) override {
+        joinedPages = pages;
+        std::string joined;
+        for (const std::string& p : pages) joined += core::ReadWholeFile(p);
+        core::WriteWholeFile(output, joined);
+    }
+    bool ConvertWithWordToHtml0(const std::string& input, std::string& output) override {
+        core::WriteWholeFile(
+            output, "<HTML><BODY>WORD " + core::ReadWholeFile(input) + "<DIV></DIV></BODY></HTML>");
+        return true;
+    }
+    std::string FormatLitHtmlAsHtml0(std::string& html) override {
+        const std::string path = bookFolder + "/formatted.html0";
+        core::WriteWholeFile(path, "<HTML><BODY>TEXT " + html + "\r\n\r\n</BODY></HTML>");
+        return path;
+    }
+};
+
 class LitImportTest : public testing::ToolImportFixture {
   protected:
     std::string package;
-    std::vector<std::string> joinedPages;
+    CoverCopy cover;
+    MarkingPipeline pipeline;
+    std::vector<std::string>& joinedPages = pipeline.joinedPages;
     void SetUp() override {
         ToolImportFixture::SetUp();
         core::Globals().UnpackedHtmlsFolder = dir / "UnpackedHtmls";
@@ -44,39 +82,14 @@ class LitImportTest : public testing::ToolImportFixture {
         core::MakeDir(package);
         core::Settings().KeepBookFormat = false;
         core::Settings().ReformatHTML = false;
-        // The cover copied under the name asked for, its tag naming it.
-        TxtImportHook().MakeImgTagForPictureFile =
-            [](const std::string& picture, std::string& target, bool, float, float maxHeight) {
-                core::FileOperation(core::FaCopyFiles, picture, target);
-                return "<IMG height=" + std::to_string(static_cast<int>(maxHeight)) + " src=\"" +
-                       core::FileOperation(core::FaFileName, target) + "\">";
-            };
-        ImportersHooks& h = Hooks();
-        h.JoinLitHtmlFiles = [this](const std::vector<std::string>& pages,
-                                    const std::string& output) {
-            joinedPages = pages;
-            std::string joined;
-            for (const std::string& p : pages) joined += core::ReadWholeFile(p);
-            core::WriteWholeFile(output, joined);
-        };
-        h.ConvertWithWordToHtml0 = [](const std::string& input, std::string& output) {
-            core::WriteWholeFile(output, "<HTML><BODY>WORD " + core::ReadWholeFile(input) +
-                                             "<DIV></DIV></BODY></HTML>");
-            return true;
-        };
-        h.FormatLitHtmlAsHtml0 = [this](std::string& html) {
-            const std::string path = bookFolder + "/formatted.html0";
-            core::WriteWholeFile(path, "<HTML><BODY>TEXT " + html + "\r\n\r\n</BODY></HTML>");
-            return path;
-        };
+        ImportPictureTags().Use(&cover);
+        pipeline.bookFolder = bookFolder;
+        LitPageConversion().Use(&pipeline);
     }
     void TearDown() override {
         ToolImportFixture::TearDown();
-        TxtImportHook().MakeImgTagForPictureFile.Clear();
-        ImportersHooks& h = Hooks();
-        h.JoinLitHtmlFiles.Clear();
-        h.ConvertWithWordToHtml0.Clear();
-        h.FormatLitHtmlAsHtml0.Clear();
+        ImportPictureTags().Use(nullptr);
+        LitPageConversion().Use(nullptr);
     }
     void PackageFile(const std::string& name, const std::string& text) {
         core::WriteWholeFile(core::JoinPath(package, name), text);

@@ -38,18 +38,19 @@ const std::string Page =
 class MarkedTxtImportTest : public testing::ImportFixture {
   protected:
     core::StatusLogWindow status;
+    MarkupKeepingEngine engine;
     void SetUp() override {
         ImportFixture::SetUp();
         core::SettingsState& s = core::Settings();
         s.TxtKeepPictures = s.TxtKeepStyles = s.TxtKeepBookmarksLinks = 1;
-        TxtImportHook().ConvertMarkedTxtToHtml0 = &ConvertMarkedTxtToHtml0;
+        MarkedTextEngine().Use(&engine);
         bookdoc::Html0Services().RelocateImgTagPicture =
             [](const std::string& /*tag*/, int32_t& counter, const std::string& prefix) {
                 return "<IMG src=\"" + prefix + std::to_string(++counter) + ".gif\">";
             };
     }
     void TearDown() override {
-        TxtImportHook().ConvertMarkedTxtToHtml0.Clear();
+        MarkedTextEngine().Use(nullptr);
         bookdoc::Html0Services().RelocateImgTagPicture.Clear();
     }
     TxtImportRequest Request(const std::string& text, const std::string& extension = "htm") {
@@ -89,10 +90,10 @@ TEST_F(MarkedTxtImportTest, KeptMarkupReachesAStructuredBook) {
     EXPECT_EQ(core::Settings().LastFormatType, "auto");
 }
 
-TEST_F(MarkedTxtImportTest, PlainTextFilesAndAnEmptySlotKeepThePlainRoute) {
+TEST_F(MarkedTxtImportTest, PlainTextFilesAndNoMarkedEngineKeepThePlainRoute) {
     const std::string fromTxt = core::ReadWholeFile(ConvertTxtToHtml0(Request(Page, "txt")));
     EXPECT_FALSE(Holds(fromTxt, "<B>bold words</B>"));
-    TxtImportHook().ConvertMarkedTxtToHtml0.Clear();
+    MarkedTextEngine().Use(nullptr);
     const std::string unbound = core::ReadWholeFile(ConvertTxtToHtml0(Request(Page)));
     EXPECT_FALSE(Holds(unbound, "<B>bold words</B>"));
     EXPECT_TRUE(Holds(unbound, "bold words"));

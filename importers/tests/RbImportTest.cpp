@@ -5,6 +5,7 @@
 #include "bookdoc/RocketContainer.h"
 #include "convert/ConvertServices.h"
 #include "convert/WordAutomation.h"
+#include "convert/tests/ConversionStepsFake.h"
 #include "core/CoreState.h"
 #include "core/Form1Functions.h"
 #include "importers/RbImport.h"
@@ -29,13 +30,14 @@ std::string HtmlPage(const std::string& body) {
 
 class RbImportTest : public ToolImportFixture {
   protected:
+    convert::testing::FakeConversionSteps steps;
     office::FakeOffice suite;
     void SetUp() override {
         ToolImportFixture::SetUp();
         core::MakeDir(dir / "Temp");
         core::Settings().KeepBookFormat = false;
         core::Settings().ReformatHTML = false;
-        convert::Hooks().ConvertTxtToHtml0 = [](const convert::TxtEngineRequest& r) {
+        steps.TxtEngine = [](const convert::TxtEngineRequest& r) {
             TxtImportRequest request;
             request.SourcePath = r.SourcePath;
             request.ExplicitOutput = r.ExplicitOutput;
@@ -45,10 +47,7 @@ class RbImportTest : public ToolImportFixture {
         };
         suite.State.Outputs[office::FormatHtml] = WordPage;
     }
-    void TearDown() override {
-        convert::Hooks().ConvertTxtToHtml0.Clear();
-        ToolImportFixture::TearDown();
-    }
+    void TearDown() override { ToolImportFixture::TearDown(); }
     // A container made by the suite's own writer from the entries, in order.
     std::string Container(const std::string& name, const Entries& entries) {
         const std::string source = dir / ("src_" + name);

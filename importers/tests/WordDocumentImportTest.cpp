@@ -1,4 +1,5 @@
 #include "convert/ConvertServices.h"
+#include "convert/tests/ConversionStepsFake.h"
 #include "core/BookSession.h"
 #include "core/MsgBox.h"
 #include "core/ScriptedMsgBox.h"
@@ -20,6 +21,7 @@ const char* const WordPageHtml =
 
 class WordDocumentImportTest : public ImportFixture {
   protected:
+    convert::testing::FakeConversionSteps steps;
     office::FakeOffice suite;
     core::ScriptedMsgBox box;
     std::string bookFolder;
@@ -33,7 +35,7 @@ class WordDocumentImportTest : public ImportFixture {
         core::MakeDir(bookFolder);
         core::Session().BookFolder = bookFolder;
         // The plain-text engine as the program binds it, counted.
-        convert::Hooks().ConvertTxtToHtml0 = [this](const convert::TxtEngineRequest& r) {
+        steps.TxtEngine = [this](const convert::TxtEngineRequest& r) {
             ++engineRuns;
             TxtImportRequest request;
             request.SourcePath = r.SourcePath;
@@ -42,10 +44,7 @@ class WordDocumentImportTest : public ImportFixture {
         };
         suite.State.Outputs[office::FormatHtml] = WordPageHtml;
     }
-    void TearDown() override {
-        convert::Hooks().ConvertTxtToHtml0.Clear();
-        core::SetMsgBoxHost(nullptr);
-    }
+    void TearDown() override { core::SetMsgBoxHost(nullptr); }
     void Settings(bool keep, bool reformat) {
         core::Settings().KeepBookFormat = keep;
         core::Settings().ReformatHTML = reformat;

@@ -20,6 +20,18 @@
 namespace kyr {
 namespace {
 
+// The spell check's surroundings in Kyr: the view shows the word found; the
+// view has no reading scroll of its own and there is no help window.
+class KyrSpellCheckSurroundings final : public convert::ISpellCheckSurroundings {
+  public:
+    void ApplyScrollType() override {}
+    void CloseHelpWindow() override {}
+    void ScrollWordIntoView(const html::TextRange* range, html::Document* doc) override {
+        editops::ScrollFoundRangeIntoView(range, doc);
+        if (Form1* form = Form1::Instance()) form->SyncView();
+    }
+};
+
 // The suite's spell check and the find's selection work on the editor's
 // book: the view shows what they changed and the word they found.
 void BindSpellCheck() {
@@ -33,14 +45,8 @@ void BindSpellCheck() {
         Kyr().BookUnchanged = false;
         if (Form1* form = Form1::Instance()) form->SyncView();
     };
-    convert::SpellCheckHooks().ScrollWordIntoView = [](const html::TextRange* range,
-                                                       html::Document* doc) {
-        editops::ScrollFoundRangeIntoView(range, doc);
-        if (Form1* form = Form1::Instance()) form->SyncView();
-    };
-    // Kyr's view has no reading scroll of its own and no help window.
-    convert::SpellCheckHooks().ApplyScrollType = [] {};
-    convert::SpellCheckHooks().CloseHelpWindow = [] {};
+    static KyrSpellCheckSurroundings surroundings;
+    convert::SpellCheckSurroundings().Use(&surroundings);
 }
 
 // The report, main and preview windows, and the editor the main window

@@ -5,7 +5,9 @@
 
 #include "DefaultSettings.h"
 #include "core/FileOperations.h"
+#include "core/PassedIn.h"
 #include "core/Paths.h"
+#include "core/SettingsDialog.h"
 #include "core/TempProgramFolder.h"
 #include "core/TextServices.h"
 #include "textlib/BookLanguage.h"
@@ -23,6 +25,15 @@ namespace {
 std::string Fixture(const std::string& name) {
     return core::FromFsPath(std::string(FC_TEST_DATA) + "/" + name);
 }
+
+// A multi-book run whose own book files are Czech.
+class MultiBookRun : public ILanguageClues {
+  public:
+    bool MultiBookImageRun() override { return true; }
+    std::string OwnBookFileLanguage(const std::string& t) override {
+        return t.rfind("<!fcfile", 0) == 0 ? std::string("Czech") : std::string();
+    }
+};
 
 class BookLanguage : public ::testing::Test {
   protected:
@@ -149,14 +160,14 @@ TEST_F(BookLanguage, DocumentCharsetGetters) {
 // "auto" stays (the settings keep the choice) and reads as Russian's locale;
 // the language of a book is then found from its text.
 TEST_F(BookLanguage, ApplyLanguageSettingKeepsAutoWithTheRussianLocale) {
-    BookLanguageGlobals().SettingsDialogLanguage = [] { return std::string("auto"); };
+    core::SetSettingsDialogLanguageText("auto");
     ApplyLanguageSetting();
     EXPECT_EQ(textlib::BookLanguage(), "auto");
     EXPECT_EQ(TextLib().BookLocaleId, 1049);
     std::string english =
         "<HTML><BODY><P>A tale of a cat and a hat that sat on a mat.</P></BODY></HTML>";
     EXPECT_EQ(DetectBookLanguage(english, false, false, false, false), "English");
-    BookLanguageGlobals().SettingsDialogLanguage = [] { return std::string("Spanish"); };
+    core::SetSettingsDialogLanguageText("Spanish");
     ApplyLanguageSetting();
     EXPECT_EQ(TextLib().BookLocaleId, 1034);
 }
@@ -164,8 +175,10 @@ TEST_F(BookLanguage, ApplyLanguageSettingKeepsAutoWithTheRussianLocale) {
 TEST_F(BookLanguage, SetBookLanguageStoresTheListSpellingAndRussianAsAuto) {
     int panelRefreshes = 0;
     std::string dialogText;
-    BookLanguageGlobals().ShowLanguageInSettingsDialog = [&](const std::string& l) {
-        dialogText = l;
+    core::SettingsDialogLogic dialog;
+    dialog.Open();
+    dialog.ControlsChanged = [&] {
+        dialogText = core::SettingsDialogLanguageText();
         ++panelRefreshes;
     };
     struct Case {
@@ -319,10 +332,8 @@ TEST_F(BookLanguage, DetectBookLanguageSettingAndFileModes) {
 
     // The multi-book run takes an own book file's language from its header,
     // and otherwise the page from the meta tag.
-    LanguageDetectGlobals().MultiBookImageRun = [] { return true; };
-    LanguageDetectGlobals().OwnBookFileLanguage = [](const std::string& t) {
-        return t.rfind("<!fcfile", 0) == 0 ? std::string("Czech") : std::string();
-    };
+    MultiBookRun run;
+    core::UsingImplementer<ILanguageClues> running(LanguageClues(), run);
     std::string own = "<!fcfile header";
     EXPECT_EQ(DetectBookLanguage(own, false, false, false, false), "Czech");
     BookCharset() = "Win1251";

@@ -75,13 +75,22 @@ TEST(HtmlEntities, DecodesOnceByCodePoint) {
     RestoreDefaultSettings();
 }
 
-TEST(HtmlEntities, TypographicReferencesGoThroughTheEditingReplacement) {
-    ResetTextLib();
+// The editing replacement's stand-in: the dash reference as a hyphen, and
+// whether it was asked quietly without typographic dashes.
+class DashReplacement : public ITypographicReferences {
+  public:
     bool quietSeen = false;
-    TextLib().ReplaceNonStandardHtmlCodes = [&](std::string& text, bool quiet, bool dashes) {
+    void ReplaceNonStandardHtmlCodes(std::string& text, bool quiet, bool dashes) override {
         quietSeen = quiet && !dashes;
         text = core::ReplaceText(text, "&#8212;", "-");
-    };
+    }
+};
+
+TEST(HtmlEntities, TypographicReferencesGoThroughTheEditingReplacement) {
+    ResetTextLib();
+    DashReplacement replacement;
+    core::UsingImplementer<ITypographicReferences> replacing(TypographicReferences(), replacement);
+    const bool& quietSeen = replacement.quietSeen;
     StatusWindow window;
     core::SetMainWindow(&window);
     std::string text = "a&#8212;b &amp;#8212;";

@@ -72,11 +72,17 @@ TEST_F(PicturePaths, NeverAnswersFilesOutsideOrOfOtherTypes) {
               prog / "outside\\secret.jpg");
 }
 
+// A document whose pictures stand in folders of their own.
+class FoldersPictures : public IEditorPictures {
+  public:
+    std::vector<std::string> DocumentImageSources() override {
+        return {"C:\\old\\pic.jpg", "file:///D:/x%20y/pic.jpg", "C:\\old\\gone.jpg", "plain.jpg"};
+    }
+};
+
 TEST_F(PicturePaths, ShortenPicturePaths) {
-    HtmlText().DocumentImageSources = [] {
-        return std::vector<std::string>{"C:\\old\\pic.jpg", "file:///D:/x%20y/pic.jpg",
-                                        "C:\\old\\gone.jpg", "plain.jpg"};
-    };
+    FoldersPictures pictures;
+    core::UsingImplementer<IEditorPictures> showing(EditorPictures(), pictures);
     std::string html =
         "<IMG src=\"C:\\old\\pic.jpg\"><IMG src=\"D:\\x y\\pic.jpg\"><IMG "
         "src=\"C:\\old\\gone.jpg\">";

@@ -75,12 +75,20 @@ TEST_F(NumericEntities, HtmlReferencesDecodeIntoA1252Book) {
     EXPECT_EQ(HtmlUnicodeEntitiesToCp1251(text), "caf\xE9 &#1040; \x80");
 }
 
-TEST_F(NumericEntities, TypographicReplacementRunsFirstWhenBound) {
-    TextLib().ReplaceNonStandardHtmlCodes = [](std::string& text, bool quiet, bool dashes) {
+// The editing replacement's stand-in: the minus reference as a hyphen, asked
+// loudly and without typographic dashes.
+class MinusReplacement : public ITypographicReferences {
+  public:
+    void ReplaceNonStandardHtmlCodes(std::string& text, bool quiet, bool dashes) override {
         EXPECT_FALSE(quiet);
         EXPECT_FALSE(dashes);
         if (text == "&#8722;") text = "-";
-    };
+    }
+};
+
+TEST_F(NumericEntities, TypographicReplacementRunsFirstWhenBound) {
+    MinusReplacement replacement;
+    core::UsingImplementer<ITypographicReferences> replacing(TypographicReferences(), replacement);
     std::string text = "&#8722;";
     EXPECT_EQ(HtmlUnicodeEntitiesToCp1251(text), "-");
 }

@@ -14,8 +14,6 @@
 #include "cleaner/FindReplace.h"
 #include "cleaner/RuleApplication.h"
 #include "cleaner/RuleFile.h"
-#include "convert/ConvertServices.h"
-#include "convert/SpellCheck.h"
 #include "core/Form1Functions.h"
 #include "corrector/EditorKeys.h"
 #include "corrector/ElementBrowserRefresh.h"
@@ -120,16 +118,11 @@ void BindCleaner() {
                                                             html::Document* doc) {
         editops::ScrollFoundRangeIntoView(range, doc);
     };
-    convert::SpellCheckHooks().ScrollWordIntoView = [](const html::TextRange* range,
-                                                       html::Document* doc) {
-        editops::ScrollFoundRangeIntoView(range, doc);
-    };
 }
 
-// The picture services: the sized PNG copies of the office export, the
-// preview check of the cover frames and its bitmap copy.
+// The picture services: the preview check of the cover frames and its
+// bitmap copy.
 void BindPictures() {
-    convert::Hooks().ConvertPictureToSizedPng = &pictures::ConvertPictureToSizedPng;
     bookdoc::MakerHooks().CheckPictureForPreview = [](const std::string& path, float left,
                                                       float top) {
         return pictures::CheckPictureForPreview(path, left, top);

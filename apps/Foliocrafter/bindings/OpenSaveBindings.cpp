@@ -1,6 +1,8 @@
 // The roads of a book into and out of the program: the opening's steps, the
 // import service, the conversion pipeline and the soft-hyphen pass.
 #include "apps/Foliocrafter/bindings/BindingGroups.h"
+#include "apps/Foliocrafter/bindings/ConversionSteps.h"
+#include "apps/Foliocrafter/bindings/LitPageConversion.h"
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
@@ -27,6 +29,7 @@
 #include "editops/StyleSheetCheck.h"
 #include "editops/TocBlock.h"
 #include "editops/Transforms.h"
+#include "editops/WorkForLowerFolders.h"
 #include "hyphen/SoftHyphenPass.h"
 #include "iliad/IliadWord.h"
 #include "importers/BookImports.h"
@@ -85,20 +88,8 @@ void BindConvert() {
         convert::ExtractTextFromHtml(text, {removeAllTags, convertOnly, skipConversion},
                                      MainWin().Book.InputExtension);
     };
-    convert::Hooks().ConvertTxtToHtml0 = [](const convert::TxtEngineRequest& engine) {
-        importers::TxtImportRequest request;
-        request.SourcePath = engine.SourcePath;
-        request.ExplicitOutput = engine.ExplicitOutput;
-        request.OutputPath = engine.OutputPath;
-        request.PassOption = engine.PassOption;
-        request.LitSource = engine.LitSource;
-        request.InputExtension = MainWin().Book.InputExtension;
-        return importers::ConvertTxtToHtml0(request);
-    };
-    convert::Hooks().InsertFb2Description = [](std::string& html, bool markCentred) {
-        importers::InsertFb2Description(html, markCentred);
-    };
-    convert::Hooks().CheckCssFilesOfHtml = &editops::CheckCssFilesOfHtml;
+    static ConversionSteps steps;
+    convert::ConversionSteps().Use(&steps);
     core::SettingsDialogHooks().CheckWordVersion = [] { convert::CheckWordVersion(); };
     // The suite's word processor runs once per conversion; what the close
     // releases is the spell check's speller, and the iLiad roads' instance.
@@ -121,22 +112,10 @@ void BindConvert() {
 }
 
 void BindImporterHooks() {
-    importers::ImportersHooks& h = importers::Hooks();
-    h.ReplaceFarHtmlCodesByAscii = &editops::ReplaceFarHtmlCodesByAscii;
-    h.ReplaceFarUtf8Codes = &editops::ReplaceFarUtf8Codes;
-    h.InsertTocIntoHtml = &editops::InsertTocIntoHtml;
-    h.ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
-    h.Fb2GenreToGenreName = &editops::Fb2GenreToGenreName;
-    h.ConvertLinkedIdsToAnchors = &editops::ConvertLinkedIdsToAnchors;
-    // A lit book's joined pages go through the word-processor pipeline as lit.
-    h.ConvertWithWordToHtml0 = [](const std::string& input, std::string& output) {
-        return convert::ConvertWithWordToHtml0(input, output, true);
-    };
-    h.JoinLitHtmlFiles = &convert::JoinLitHtmlFiles;
-    h.FormatLitHtmlAsHtml0 = [](std::string& html) {
-        return convert::FormatLitHtmlAsHtml0(html, MainWin().Book.BookName);
-    };
-    h.RebuildLitTitles = &convert::RebuildLitTitles;
+    static editops::ImportTextEditing editing;
+    importers::ImportTextEditing().Use(&editing);
+    static LitPageConversion lit;
+    importers::LitPageConversion().Use(&lit);
     // The own book file carries the kept description of an imported book.
     bookdoc::MakerHooks().AppendFb2DescriptionSpan = &importers::AppendFb2DescriptionSpan;
 }
@@ -145,7 +124,8 @@ void BindImporterHooks() {
 // its plain-text import.
 void BindImporters() {
     BindImporterHooks();
-    importers::TxtImportHook().ConvertMarkedTxtToHtml0 = &importers::ConvertMarkedTxtToHtml0;
+    static importers::MarkupKeepingEngine markedEngine;
+    importers::MarkedTextEngine().Use(&markedEngine);
     static importers::BookImports imports;
     UseImportService(&imports);
 }

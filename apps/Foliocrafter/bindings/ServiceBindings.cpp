@@ -1,8 +1,8 @@
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 
 #include "apps/Foliocrafter/bindings/BindingGroups.h"
+#include "apps/Foliocrafter/bindings/LanguageClues.h"
 #include "bookdoc/Html0Dialect.h"
-#include "bookdoc/OwnBookFile.h"
 #include "bookimage/BookImageBindings.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
@@ -63,13 +63,8 @@ void BindSuiteServices() {
     };
     core::SettingsDialogHooks().SetLocaleIdForLanguage = [] { textlib::SetLocaleIdForLanguage(); };
 
-    // The own book file's header tells its language.
-    textlib::LanguageDetectGlobals().OwnBookFileLanguage = [](const std::string& text) {
-        bookdoc::FcHeaderFields fields;
-        std::string copy = text;
-        bookdoc::ReadFcFileHeader("", true, copy, fields);
-        return fields.Language;
-    };
+    static LanguageClues clues;
+    textlib::LanguageClues().Use(&clues);
     BindLrfExport();
     BindToolFloat();
     BindLrsBookWriters();

@@ -20,6 +20,35 @@
 #include "textlib/TextLibState.h"
 
 namespace mainwin {
+namespace {
+
+// The open window's editor document and view, as the text library and the
+// importers read them; passed in while the window is open.
+class WindowBookDocument final : public textlib::IEditorCharset,
+                                 public textlib::IEditorPictures,
+                                 public importers::IBookReload {
+  public:
+    BookWindowServices* window = nullptr;
+
+    std::string DocumentCharset() override {
+        html::Document* doc = window->BookDocument();
+        return doc ? doc->Charset() : textlib::TextLib().OwnDocumentCharset;
+    }
+    std::vector<std::string> DocumentImageSources() override {
+        std::vector<std::string> sources;
+        if (html::Document* doc = window->BookDocument())
+            for (html::Element* img : doc->Images()) sources.push_back(img->GetAttribute("src"));
+        return sources;
+    }
+    void ReloadBookFile(const std::string& path) override { window->ReloadBookFile(path); }
+};
+
+WindowBookDocument& BookDocumentOfWindow() {
+    static WindowBookDocument document;
+    return document;
+}
+
+}  // namespace
 
 namespace {
 
@@ -32,24 +61,17 @@ std::unique_ptr<WindowEditCommands>& OpenWindowEdits() {
 }  // namespace
 
 void BindWindowServices(BookWindowServices& w) {
+    BookDocumentOfWindow().window = &w;
     bookdoc::LiveDocHooks().FileDoc = [&w] { return w.BookDocument(); };
     core::Misc().SaveCurrentHTML = [&w](const std::string& path) { w.SaveBookTo(path); };
-    importers::Hooks().ReloadBookFile = [&w](const std::string& path) { w.ReloadBookFile(path); };
+    importers::BookReload().Use(&BookDocumentOfWindow());
     // The settings dialog's reload opens the book again through the window.
     core::SettingsDialogHooks().ShowBook = [&w](const std::string& path) {
         std::string p = path;
         w.OpenBook(p);
     };
-    textlib::HtmlText().DocumentImageSources = [&w] {
-        std::vector<std::string> sources;
-        if (html::Document* doc = w.BookDocument())
-            for (html::Element* img : doc->Images()) sources.push_back(img->GetAttribute("src"));
-        return sources;
-    };
-    textlib::TextLib().DocumentCharset = [&w] {
-        html::Document* doc = w.BookDocument();
-        return doc ? doc->Charset() : textlib::TextLib().OwnDocumentCharset;
-    };
+    textlib::EditorPictures().Use(&BookDocumentOfWindow());
+    textlib::EditorCharset().Use(&BookDocumentOfWindow());
     SaveHook().ShowWaitWindow = [&w](const std::string& caption, const std::string& text) {
         w.ShowWaitWindow(caption, text);
     };
@@ -72,10 +94,10 @@ void BindWindowServices(BookWindowServices& w) {
 void UnbindWindowServices() {
     bookdoc::LiveDocHooks().FileDoc = nullptr;
     core::Misc().SaveCurrentHTML = nullptr;
-    importers::Hooks().ReloadBookFile = nullptr;
+    importers::BookReload().Use(nullptr);
     core::SettingsDialogHooks().ShowBook = nullptr;
-    textlib::HtmlText().DocumentImageSources = nullptr;
-    textlib::TextLib().DocumentCharset = nullptr;
+    textlib::EditorPictures().Use(nullptr);
+    textlib::EditorCharset().Use(nullptr);
     SaveHook().ShowWaitWindow = nullptr;
     core::SetBrowserCopyCommand(nullptr);
     UnregisterBookWindowCommands();

@@ -1,5 +1,6 @@
 #include "apps/Foliocrafter/start/HelpBindings.h"
 
+#include "apps/Foliocrafter/start/SpellCheckSurroundings.h"
 #include "cleaner/CleanerWindow.h"
 #include "convert/SpellCheck.h"
 #include "core/SettingsDialog.h"
@@ -48,8 +49,8 @@ class FontWindowHelpPages final : public corrector::IFontWindowHelp {
 void BindPairHelpButtons() {
     core::SettingsDialogHooks().ShowCurrentHelp = ShowPairHelp;
     core::SettingsDialogHooks().CloseHelpWindow = CloseHelp;
-    convert::SpellCheckHooks().ShowCurrentHelp = ShowPairHelp;
-    convert::SpellCheckHooks().CloseHelpWindow = CloseHelp;
+    static SpellCheckSurroundings spellCheck;
+    convert::SpellCheckSurroundings().Use(&spellCheck);
     static FontWindowHelpPages fontHelp;
     corrector::FontWindowHelp().Use(&fontHelp);
     devwriters::HiebookHooks().ShowCurrentHelp = ShowPairHelp;

@@ -23,14 +23,13 @@ TEST(ServiceBindings, HooksReachTheTextLibrary) {
     ASSERT_TRUE(core::Misc().DetectFileCharset.IsBound());
     EXPECT_EQ(core::Misc().DetectFileCharset(dir / "missing.txt"), "Win1251");
     // The language of an own book file comes from its header.
-    ASSERT_TRUE(textlib::LanguageDetectGlobals().OwnBookFileLanguage.IsBound());
+    ASSERT_TRUE(textlib::LanguageClues().IsPassedIn());
     bookdoc::FcHeaderFields fields;
     fields.Author = "Anna Lind";
     fields.Title = "Quiet Harbour";
     fields.Language = "French";
     const std::string header = bookdoc::MakeFcFileHeader(fields, false);
-    EXPECT_EQ(textlib::LanguageDetectGlobals().OwnBookFileLanguage(header + "<HTML></HTML>"),
-              "French");
+    EXPECT_EQ(textlib::LanguageClues()->OwnBookFileLanguage(header + "<HTML></HTML>"), "French");
 }
 
 // The Book Cleaner's run on selected paragraphs reaches the selection model:

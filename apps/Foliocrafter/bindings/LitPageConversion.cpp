@@ -1,0 +1,26 @@
+#include "apps/Foliocrafter/bindings/LitPageConversion.h"
+
+#include "convert/LitPages.h"
+#include "convert/WordPipeline.h"
+#include "mainwin/MainState.h"
+
+namespace mainwin {
+
+void LitPageConversion::JoinLitHtmlFiles(const std::vector<std::string>& pages,
+                                         const std::string& output) {
+    convert::JoinLitHtmlFiles(pages, output);
+}
+
+bool LitPageConversion::ConvertWithWordToHtml0(const std::string& input, std::string& output) {
+    return convert::ConvertWithWordToHtml0(input, output, true);
+}
+
+std::string LitPageConversion::FormatLitHtmlAsHtml0(std::string& html) {
+    return convert::FormatLitHtmlAsHtml0(html, MainWin().Book.BookName);
+}
+
+void LitPageConversion::RebuildLitTitles(std::string& html) {
+    convert::RebuildLitTitles(html);
+}
+
+}  // namespace mainwin
