@@ -4,7 +4,6 @@
 #include "core/Form1Functions.h"
 #include "corrector/FontWindow.h"
 #include "mainwin/WindowEvents.h"
-#include "pictures/ColorPicker.h"
 #include "readview/ProgressFunctions.h"
 #include "readview/ReaderControls.h"
 #include "readview/ReaderPreferences.h"
@@ -12,6 +11,18 @@
 #include "readview/TempBookmark.h"
 
 namespace readview {
+
+bool PickerProgressBar::ProgressBarShown() {
+    return readview::ProgressBarShown();
+}
+
+void PickerProgressBar::ShowProgressBar() {
+    ShowProgressBarAgain();
+}
+
+void PickerProgressBar::SetProgressColor(bool left, int32_t rgb) {
+    readview::SetProgressColor(left, rgb);
+}
 
 namespace {
 
@@ -31,10 +42,8 @@ void BindProgressBar() {
     view.UpdateProgressBarForPosition = UpdateProgressBarForPosition;
     view.ShowProgressBarParts = ShowProgressBarParts;
     core::PostLoad().UpdateProgressBarForPosition = UpdateProgressBarForPosition;
-    pictures::ColorPickerServices& picker = pictures::PickerServices();
-    picker.ProgressBarShown = ProgressBarShown;
-    picker.ShowProgressBar = ShowProgressBarAgain;
-    picker.SetProgressColor = SetProgressColor;
+    static PickerProgressBar pickerBar;
+    pictures::ReadingProgressBar().Use(&pickerBar);
     // The reader preferences show, arrange and report the same bar.
     ReaderPreferenceHooks& prefs = PreferenceHooks();
     prefs.ShowReadingProgressBar = ShowReadingProgressBar;

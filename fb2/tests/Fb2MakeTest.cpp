@@ -233,7 +233,6 @@ TEST_F(Fb2Make, ImportGivesTheBookBack) {
     core::Session().BookFolder = readBack;
     // The two folders meet as the program's start-up binds them.
     importers::Hooks().ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
-    editops::Hooks().ConvertFb2BodyToHtml0 = &importers::ConvertFb2BodyToHtml0;
     const std::string html0 = core::ReadWholeFile(
         importers::ConvertFb2ToHtml0(core::JoinPath(outFolder_, "sea road.fb2")));
     // The import writes the book's angles in its own way; the rest is compared
@@ -285,7 +284,6 @@ TEST_F(Fb2Make, APlainBookComesBackBlockByBlock) {
     core::MakeDir(readBack);
     core::Session().BookFolder = readBack;
     importers::Hooks().ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
-    editops::Hooks().ConvertFb2BodyToHtml0 = &importers::ConvertFb2BodyToHtml0;
     const std::string html0 =
         core::ReadWholeFile(importers::ConvertFb2ToHtml0(core::JoinPath(outFolder_, "plain.fb2")));
     const std::vector<std::string> expected = BlockTexts(source), got = BlockTexts(html0);

@@ -43,7 +43,6 @@ class ImportFixture : public ::testing::Test {
         textlib::ResetHtmlText();
         core::Session().BookFolder = dir.Path();
         editops::RegisterEditopsServices();
-        editops::Hooks().ConvertFb2BodyToHtml0 = &ConvertFb2BodyToHtml0;
         ImportersHooks& h = Hooks();
         h.ReplaceFarHtmlCodesByAscii = &editops::ReplaceFarHtmlCodesByAscii;
         h.ReplaceFarUtf8Codes = &editops::ReplaceFarUtf8Codes;

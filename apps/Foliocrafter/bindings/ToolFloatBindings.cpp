@@ -6,7 +6,6 @@
 #include "core/SettingsStore.h"
 #include "corrector/CorrectorState.h"
 #include "corrector/ToolFloat.h"
-#include "editops/EditopsHooks.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
 #include "mainwin/MenuFunctions.h"
@@ -61,7 +60,6 @@ void BindToolFloat() {
     CorrectorToolbarHooks().Loaded = []() -> CorrectorToolbarWindow* {
         return corrector::LoadedToolFloat() ? &followed : nullptr;
     };
-    editops::Hooks().SetCorrectorMirrorText = corrector::SetToolFloatElementName;
     RegisterCommand("ShowCorrectorToolbar",
                     [](const CommandArgs&) { corrector::ShowCorrectorToolbar(); });
 }
