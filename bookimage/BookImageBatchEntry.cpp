@@ -44,7 +44,7 @@ struct BatchBookScope {
 }  // namespace
 
 mainwin::BatchOutcome MakeBookImageForBatch(const mainwin::BatchBookValues& v) {
-    if (!PageHooks().ShowPaginationWindow.IsBound())
+    if (!PaginationWindow().IsPassedIn())
         return {false, "", "the pagination window that captures the pages is not available"};
     if (core::ExportRunning() || BookImage().BookImageBusy)
         return {false, "", "another export is making a book"};

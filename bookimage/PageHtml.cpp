@@ -17,6 +17,7 @@
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "core/WaitFunction.h"
@@ -411,18 +412,18 @@ void StylePreviewSample(std::string& text, const BookImgControls& dialog) {
 }
 
 void ShowPagination() {
-    PageHooks().ShowPaginationWindow();
+    PaginationWindow()->ShowPaginationWindow();
 }
 
 }  // namespace
 
-PageHtmlHooks& PageHooks() {
-    static PageHtmlHooks hooks;
-    return hooks;
+core::PassedIn<IPaginationWindow>& PaginationWindow() {
+    static core::PassedIn<IPaginationWindow> holder{"IPaginationWindow", "bookimage"};
+    return holder;
 }
 
 namespace {
-[[maybe_unused]] const bool PageHooksSlotsListed = core::ListSlotsAtStart(&PageHooks);
+[[maybe_unused]] const bool PaginationWindowListed = core::ListSlotsAtStart(&PaginationWindow);
 }  // namespace
 
 std::string PageHead(float bottomMargin) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bookimage/BookImageParameters.h"
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace bookimage {
 
@@ -21,12 +21,15 @@ inline constexpr const char* EndMark = "<SPAN id=fileend></SPAN>";
 inline constexpr size_t PreviewSampleSize = 4000;
 inline constexpr size_t PreviewSampleFrom = 2000;
 
-struct PageHtmlHooks {
-    // Shows the pagination window, which loads the page files.
-    core::ServiceSlot<void()> ShowPaginationWindow{"PageHtmlHooks.ShowPaginationWindow",
-                                                   "bookimage"};
+// The pagination window, which loads the page files.
+class IPaginationWindow {
+  public:
+    virtual ~IPaginationWindow() = default;
+    virtual void ShowPaginationWindow() {
+        core::NotPassedIn("IPaginationWindow.ShowPaginationWindow", "bookimage");
+    }
 };
-PageHtmlHooks& PageHooks();
+core::PassedIn<IPaginationWindow>& PaginationWindow();
 
 // The book prepared as the page; `testBook` cuts it to its beginning,
 // `bookPath` names a file to use instead of the open book (the batch).

@@ -5,6 +5,7 @@
 
 #include "bookimage/BookImageState.h"
 #include "bookimage/PageHtml.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
@@ -216,13 +217,13 @@ void FindPageEnd(bool normalLineHeight) {
 
 }  // namespace
 
-PaginationHooks& PageSteps() {
-    static PaginationHooks hooks;
-    return hooks;
+core::PassedIn<IPageHandOver>& PageHandOver() {
+    static core::PassedIn<IPageHandOver> holder{"IPageHandOver", "bookimage"};
+    return holder;
 }
 
 namespace {
-[[maybe_unused]] const bool PageStepsSlotsListed = core::ListSlotsAtStart(&PageSteps);
+[[maybe_unused]] const bool PageHandOverListed = core::ListSlotsAtStart(&PageHandOver);
 }  // namespace
 
 void SetUpPageView(const BookImgControls& dialog) {

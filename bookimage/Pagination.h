@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bookimage/BookImageParameters.h"
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace html {
 class Document;
@@ -17,15 +17,20 @@ class Document;
 namespace bookimage {
 
 // What the pagination window hands over once the first page's end is known.
-struct PaginationHooks {
+class IPageHandOver {
+  public:
+    virtual ~IPageHandOver() = default;
     // A book is made: the whole capture run, page after page (the batch flag
     // says whether the multi-book batch runs).
-    core::ServiceSlot<void(bool)> CaptureBookImagePages{"PaginationHooks.CaptureBookImagePages",
-                                                        "bookimage"};
+    virtual void CaptureBookImagePages(bool /*batch*/) {
+        core::NotPassedIn("IPageHandOver.CaptureBookImagePages", "bookimage");
+    }
     // A preview: the page preview window, which takes the page's picture.
-    core::ServiceSlot<void()> ShowPreviewWindow{"PaginationHooks.ShowPreviewWindow", "bookimage"};
+    virtual void ShowPreviewWindow() {
+        core::NotPassedIn("IPageHandOver.ShowPreviewWindow", "bookimage");
+    }
 };
-PaginationHooks& PageSteps();
+core::PassedIn<IPageHandOver>& PageHandOver();
 
 // Window load: the page-break cursor reset, the page size from the dialog's
 // boxes (turned for 90 and 270 degrees), the view's outer size and whether

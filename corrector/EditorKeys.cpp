@@ -196,7 +196,7 @@ bool HandleEnterKey(html::Document& doc) {
     const EdgeElement edge = ElementAtCaret(doc, caret);
     if (edge.Index < 0) {
         core::Session().BookSaved = false;
-        editops::Hooks().RefreshElementBrowser();
+        editops::CorrectorWork()->RefreshElementBrowser();
         return false;
     }
     CancelCurrentKey(doc);
@@ -213,7 +213,7 @@ bool HandleEnterKey(html::Document& doc) {
         SplitElement(doc, edge, after);
     }
     core::Session().BookSaved = false;
-    editops::Hooks().RefreshElementBrowser();
+    editops::CorrectorWork()->RefreshElementBrowser();
     return true;
 }
 
@@ -247,7 +247,7 @@ void CopySelectionAsText(html::Document& doc) {
 }
 
 std::string GetClipboardForPaste(std::string& kind) {
-    return editops::EditopsHooks::DefaultGetClipboardForPaste(kind);
+    return editops::ICorrectorWork::DefaultGetClipboardForPaste(kind);
 }
 
 bool HandleEditorDoubleClick(html::Document& doc, const std::string& tagName,
@@ -276,7 +276,7 @@ bool HandleEditorDoubleClick(html::Document& doc, const std::string& tagName,
     }
     SelectLonePictureBlock(item, saved);
     EditorKeysHooks().KeepPictureSelection(saved);
-    editops::Hooks().PictureEditDblClick();
+    editops::PictureDialogWork()->PictureEditDblClick();
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
-#include "editops/EditopsHooks.h"
 #include "editops/Transforms.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/TextPrimitives.h"
@@ -469,19 +468,6 @@ void RunMarkupBuilder(const std::string& builder, bool keepStyles, const std::st
         if (builder == name) return run(html);
     for (const auto& [name, run] : styled)
         if (builder == name) return run(html, keepStyles);
-}
-
-void RegisterMarkupBuilders() {
-    editops::EditopsHooks& h = editops::Hooks();
-    h.RunMarkupBuilder = [](const editops::MarkupBuilderCall& call, std::string& html) {
-        RunMarkupBuilder(call.Builder, call.KeepStyles, call.Alignment, html);
-    };
-    h.ReformatElementByType = [](std::string& html, const std::string& elementHtml) {
-        ReformatElementByType(html, elementHtml);
-    };
-    h.GetElementMarkup = [](const std::string& elementHtml, std::string& open, std::string& close) {
-        GetElementMarkup(elementHtml, open, close);
-    };
 }
 
 }  // namespace corrector

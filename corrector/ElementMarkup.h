@@ -35,7 +35,4 @@ void ReformatElementByType(std::string& html, const std::string& elementHtml);
 void RunMarkupBuilder(const std::string& builder, bool keepStyles, const std::string& alignment,
                       std::string& html);
 
-// Fills the editing operations' builder slots with these builders.
-void RegisterMarkupBuilders();
-
 }  // namespace corrector

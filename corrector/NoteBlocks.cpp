@@ -73,7 +73,7 @@ void ShowElementType(const std::string& type) {
 
 void AfterChange(const std::string& type) {
     core::Session().BookSaved = false;
-    editops::Hooks().RefreshElementBrowser();
+    editops::CorrectorWork()->RefreshElementBrowser();
     ShowElementType(type);
 }
 

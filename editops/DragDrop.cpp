@@ -180,11 +180,11 @@ PictureSize InsertSize(float w, float h) {
 bool PlaceDroppedPicture(html::Document& doc, std::string path, int32_t x, int32_t y) {
     float w = 0, h = 0;
     if (!GetPictureSize(path, w, h) || w <= 0 || h <= 0) return false;
-    if (!Hooks().PreparePictureForInsert.CallOr(false, path, true)) return false;
+    if (!PictureDialogWork()->PreparePictureForInsert(path, true)) return false;
     const PictureSize size = InsertSize(w, h);
     const std::string name = core::FileOperation(core::FaFileName, path);
     std::string direction = "left";
-    const int32_t target = Hooks().FindBlockIndexAtPoint.CallOr(-1, doc, x, y, direction);
+    const int32_t target = CorrectorWork()->FindBlockIndexAtPoint(doc, x, y, direction);
     html::Element* block = target > 0 ? doc.All(target) : nullptr;
     if (!block) return false;
     const bool emptyLine = core::TrimBlanks(block->InnerText()).empty();
@@ -195,7 +195,7 @@ bool PlaceDroppedPicture(html::Document& doc, std::string path, int32_t x, int32
         img->SetAttribute("src", core::TrimBlanks(name));
         img->RemoveAttribute("id");
     }
-    if (core::Settings().CorrectorToolbarOpen) Hooks().SetCorrectorMirrorText("");
+    if (core::Settings().CorrectorToolbarOpen) CorrectorWork()->SetCorrectorMirrorText("");
     return true;
 }
 
@@ -208,7 +208,7 @@ void MoveDraggedElements(html::Document& doc, int32_t x, int32_t y) {
     } else {
         CancelCurrentEvent(doc);
         std::string kind;
-        const std::string content = Hooks().GetClipboardForPaste(kind);
+        const std::string content = CorrectorWork()->GetClipboardForPaste(kind);
         if (!core::TrimBlanks(content).empty() && !MoveTableRowsOnDrop(doc, content, x, y))
             MoveSelection(doc, content, x, y);
     }
@@ -241,14 +241,14 @@ bool EditInlinePictureOnDblClick(html::Document& doc, const std::string& nodeNam
     html::TextRange r = html::GetSelection(&doc).CreateRange();
     r.MoveToElementText(element);
     r.Select();
-    Hooks().PictureEditDblClick();
+    PictureDialogWork()->PictureEditDblClick();
     return true;
 }
 
 // ---- stand-ins of the corrector's block search and the picture dialog's copy
 
-int32_t EditopsHooks::DefaultFindBlockIndexAtPoint(html::Document& doc, int32_t x, int32_t y,
-                                                   std::string& /*direction*/) {
+int32_t ICorrectorWork::DefaultFindBlockIndexAtPoint(html::Document& doc, int32_t x, int32_t y,
+                                                     std::string& /*direction*/) {
     for (int attempt = 0; attempt < ProbeTries; ++attempt) {
         html::Element* hit = doc.ElementFromPoint(x, y + attempt * ProbeStep);
         if (!hit) return -1;
@@ -261,7 +261,7 @@ int32_t EditopsHooks::DefaultFindBlockIndexAtPoint(html::Document& doc, int32_t 
     return -1;
 }
 
-bool EditopsHooks::DefaultPreparePictureForInsert(std::string& path, bool /*toBook*/) {
+bool IPictureDialogWork::DefaultPreparePictureForInsert(std::string& path, bool /*toBook*/) {
     const std::string ext =
         core::LowerAscii(core::TrimBlanks(core::FileOperation(core::FaExtension, path)));
     const std::string& folder = core::Session().BookFolder;

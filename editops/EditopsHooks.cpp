@@ -3,6 +3,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/Html0Dialect.h"
 #include "convert/WordPipelineHooks.h"
+#include "core/ServiceSlot.h"
 #include "editops/ImportPictures.h"
 #include "editops/PictureDataBlocks.h"
 #include "editops/StyleSheetCheck.h"
@@ -16,23 +17,38 @@
 
 namespace editops {
 
-bool EditopsHooks::DefaultHasNoVisibleText(const std::string& text, bool removeNbsp,
-                                           bool removeLineEnds) {
+bool IVisibleTextTest::HasNoVisibleText(const std::string& text, bool removeNbsp,
+                                        bool removeLineEnds) {
     return textlib::IsEmptyText(text, removeNbsp, removeLineEnds);
 }
 
-EditopsHooks& Hooks() {
-    static EditopsHooks hooks;
-    return hooks;
+core::PassedIn<ICorrectorWork>& CorrectorWork() {
+    static core::PassedIn<ICorrectorWork> holder{"ICorrectorWork", "corrector"};
+    return holder;
 }
-namespace {
-// Lists the slots of the record at program start.
-[[maybe_unused]] const bool EditopsSlotsListed = core::ListSlotsAtStart(&Hooks);
-}  // namespace
 
-void ResetHooks() {
-    Hooks() = EditopsHooks();
+core::PassedIn<IPictureDialogWork>& PictureDialogWork() {
+    static core::PassedIn<IPictureDialogWork> holder{"IPictureDialogWork", "pictures"};
+    return holder;
 }
+
+core::PassedIn<IFb2CiteIds>& Fb2CiteIds() {
+    static core::PassedIn<IFb2CiteIds> holder{"IFb2CiteIds", "fb2"};
+    return holder;
+}
+
+core::PassedIn<IVisibleTextTest>& VisibleTextTest() {
+    static core::PassedIn<IVisibleTextTest> holder{"IVisibleTextTest", "reader2"};
+    return holder;
+}
+
+namespace {
+// Lists the holders at program start.
+[[maybe_unused]] const bool CorrectorWorkListed = core::ListSlotsAtStart(&CorrectorWork);
+[[maybe_unused]] const bool PictureDialogWorkListed = core::ListSlotsAtStart(&PictureDialogWork);
+[[maybe_unused]] const bool CiteIdsListed = core::ListSlotsAtStart(&Fb2CiteIds);
+[[maybe_unused]] const bool VisibleTextListed = core::ListSlotsAtStart(&VisibleTextTest);
+}  // namespace
 
 void RegisterEditopsServices() {
     static TypographicReferences references;

@@ -152,7 +152,7 @@ void DeleteSelectedContent(html::Document& doc, bool cancelEvent, bool backward)
         DeleteRangeText(doc, range, true, true);
     }
     core::Session().BookSaved = false;
-    Hooks().RefreshElementBrowser();
+    CorrectorWork()->RefreshElementBrowser();
     SetSymbolPanelText("");
 }
 
@@ -178,7 +178,7 @@ void CutCopySelection(html::Document& doc, bool cut, bool forDrag) {
     } else {
         DeleteRangeText(doc, rangeA, true, true);
     }
-    if (s.CorrectorToolbarOpen) Hooks().SetCorrectorMirrorText("");
+    if (s.CorrectorToolbarOpen) CorrectorWork()->SetCorrectorMirrorText("");
     core::Session().BookSaved = false;
 }
 

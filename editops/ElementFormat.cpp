@@ -66,7 +66,7 @@ void SetUndoSteps(int32_t count) {
 
 void RunBuilder(const ElementType& type, std::string& html, bool keepStyles) {
     MarkupBuilderCall call{type.Builder, type.PassesKeepStyles && keepStyles, type.Alignment};
-    Hooks().RunMarkupBuilder(call, html);
+    CorrectorWork()->RunMarkupBuilder(call, html);
 }
 
 void AddRequestedEmptyParagraphs(std::string& html, const EmptyParagraphFlags& flags) {
@@ -121,7 +121,7 @@ std::string OutsidePart(html::Document& doc, html::Element* element,
     if (part.Text().empty()) return "";
     std::string html = part.HtmlText();
     ProtectNbspMarkers(html, true, true);
-    Hooks().ReformatElementByType(html, element->OuterHtml());
+    CorrectorWork()->ReformatElementByType(html, element->OuterHtml());
     return html;
 }
 

@@ -73,7 +73,7 @@ bool IsInline(const std::string& html) {
 void ElementMarkup(html::Element* e, std::string& opening, std::string& closing) {
     opening.clear();
     closing.clear();
-    if (e) Hooks().GetElementMarkup(e->OuterHtml(), opening, closing);
+    if (e) CorrectorWork()->GetElementMarkup(e->OuterHtml(), opening, closing);
 }
 
 // The content replaces the element that a plain click selected.
@@ -184,13 +184,13 @@ void PastePlainText(html::Document& doc, const std::string& text) {
 void CommonTail() {
     core::Session().BookSaved = false;
     SetSymbolPanelText("");
-    Hooks().RefreshElementBrowser();
+    CorrectorWork()->RefreshElementBrowser();
 }
 
 // What the paste does with the content; false when the book is unchanged.
 bool PasteContent(html::Document& doc, const PasteRequest& request) {
     std::string kind;
-    std::string content = Hooks().GetClipboardForPaste(kind);
+    std::string content = CorrectorWork()->GetClipboardForPaste(kind);
     if (core::TrimBlanks(content).empty()) return false;
     if (kind == "Fc") {
         textlib::RemoveActiveContent(content);
@@ -213,7 +213,7 @@ bool PasteContent(html::Document& doc, const PasteRequest& request) {
 
 }  // namespace
 
-std::string EditopsHooks::DefaultGetClipboardForPaste(std::string& kind) {
+std::string ICorrectorWork::DefaultGetClipboardForPaste(std::string& kind) {
     bool found = false;
     const core::ClipValue value = core::GetClipboardDataOwner("FC", found, 0);
     if (found) {

@@ -80,7 +80,7 @@ int FontSizePosition(const std::string& word) {
 
 void SetSymbolPanelText(const std::string& text) {
     if (core::IMainWindow* w = core::MainWindow()) w->SetStatusPanelText("SymNum", text);
-    if (core::Settings().CorrectorToolbarOpen) Hooks().SetCorrectorMirrorText(text);
+    if (core::Settings().CorrectorToolbarOpen) CorrectorWork()->SetCorrectorMirrorText(text);
 }
 
 void ShowCharCodeAtCaret(html::Document& doc, const std::string& form, bool copy, bool panelOnly) {

@@ -148,7 +148,7 @@ bool ConvertTableToText(html::Document& doc, int32_t x, int32_t y) {
     TableToParagraphs(text);
     const bool written = WriteTableMarkup(*at.Table, text);
     if (core::IMainWindow* window = core::MainWindow()) window->SetStatusPanelText("msg", "");
-    if (core::Settings().CorrectorToolbarOpen) Hooks().SetCorrectorMirrorText("");
+    if (core::Settings().CorrectorToolbarOpen) CorrectorWork()->SetCorrectorMirrorText("");
     return written;
 }
 

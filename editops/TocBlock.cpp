@@ -121,7 +121,7 @@ std::string TitleEntry(const std::string& element, bool utf8Bytes) {
     const std::string entry =
         core::TrimBlanks(utf8Bytes ? textlib::Utf8HtmlToPlainText(element, true)
                                    : textlib::HtmlToPlainText(element, true));
-    const bool empty = utf8Bytes ? Hooks().HasNoVisibleText(entry, true, true)
+    const bool empty = utf8Bytes ? VisibleTextTest()->HasNoVisibleText(entry, true, true)
                                  : textlib::IsEmptyText(entry, true, true);
     return empty ? std::string() : entry;
 }

@@ -11,6 +11,7 @@
 #include "core/StringHelpers.h"
 #include "editops/EditopsHooks.h"
 #include "editops/Transforms.h"
+#include "importers/Fb2Body.h"
 #include "textlib/TextPrimitives.h"
 
 namespace editops {
@@ -46,7 +47,7 @@ std::string CleanCiteLine(std::string line) {
 }
 
 std::string FirstCiteId(std::string& line) {
-    return Hooks().GetFirstCiteId(line, "&lt;cite ", "&gt;", true, false);
+    return Fb2CiteIds()->GetFirstCiteId(line, "&lt;cite ", "&gt;", true, false);
 }
 
 bool BookForLibrary() {
@@ -92,14 +93,9 @@ std::string Fb2GenreToGenreName(const std::string& genre) {
 }
 
 std::string ExtractFb2NotesBlock(std::string& fb2) {
-    // Without the converter the notes would be lost: they stay in the text.
-    if (!Hooks().ConvertFb2BodyToHtml0.IsBound()) {
-        Hooks().ConvertFb2BodyToHtml0.CallOr(std::string(), fb2, false, true);
-        return "";
-    }
     std::string notes = CutNotesBodies(fb2);
     if (notes.empty()) return "";
-    std::string html = core::TrimBlanks(Hooks().ConvertFb2BodyToHtml0(notes, false, true));
+    std::string html = core::TrimBlanks(importers::ConvertFb2BodyToHtml0(notes, false, true));
     if (html.rfind("<BR>", 0) == 0) html.erase(0, 4);
     return "<BR><SPAN id=NoteBlock><FONT color=" + core::Settings().NoteBlockColor + ">" + html +
            "</FONT></SPAN>";

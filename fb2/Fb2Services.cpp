@@ -9,7 +9,6 @@
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
-#include "editops/EditopsHooks.h"
 #include "fb2/Fb2ElementWriter.h"
 #include "fb2/Fb2Ids.h"
 #include "fb2/Fb2Make.h"
@@ -85,11 +84,14 @@ std::optional<ViewerBrowserSize> FitViewerBrowser(int windowWidth, int windowHei
     return ViewerBrowserSize{windowWidth - 15, windowHeight - browserTop - 28};
 }
 
+std::string CiteIds::GetFirstCiteId(std::string& text, const std::string& startMarker,
+                                    const std::string& endMarker, bool binary, bool) {
+    return fb2::GetFirstCiteId(text, startMarker, endMarker, binary);
+}
+
 void RegisterFb2Services() {
-    editops::Hooks().GetFirstCiteId = [](std::string& text, const std::string& startMarker,
-                                         const std::string& endMarker, bool binary, bool) {
-        return GetFirstCiteId(text, startMarker, endMarker, binary);
-    };
+    static CiteIds citeIds;
+    editops::Fb2CiteIds().Use(&citeIds);
     // The book loaded into the editor is the one the section editor lists.
     core::PostLoad().Fb2SectionEditor_RefreshTitles = [] {
         Fb2SectionEditor().RefreshTitles(bookdoc::LiveDocHooks().FileDoc());

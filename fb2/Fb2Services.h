@@ -5,10 +5,18 @@
 #include <optional>
 #include <string>
 
+#include "editops/EditopsHooks.h"
 #include "fb2/Fb2DescriptionImport.h"
 #include "fb2/Fb2DescriptionWriter.h"
 
 namespace fb2 {
+
+// The cite ids the save tidying asks of the VuviderBook export.
+class CiteIds final : public editops::IFb2CiteIds {
+  public:
+    std::string GetFirstCiteId(std::string& text, const std::string& startMarker,
+                               const std::string& endMarker, bool binary, bool more) override;
+};
 
 // Binds the routines of the VuviderBook export that lower folders reach
 // through their service slots.

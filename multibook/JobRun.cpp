@@ -102,7 +102,7 @@ std::string WithExtension(const std::string& folder, const std::string& name,
 // The book file the editor holds after opening the row's input, or "".
 std::string OpenRowBook(const std::string& input) {
     const std::string before = core::CurrentBookFile();
-    MultiBookHooks().OpenBookForJob(input);
+    MultiBookWork()->OpenBookForJob(input);
     const std::string now = core::CurrentBookFile();
     return now != before && core::FileExists(now) ? now : "";
 }
@@ -216,7 +216,7 @@ JobRunResult RunJob(MultiBookJobState& job, const JobRunRequest& request,
             core::WriteWholeFile(logPath, log);
             if (progress) progress->SetRowsDone(n);
         }
-        if (!before.empty() && core::FileExists(before)) MultiBookHooks().OpenBookForJob(before);
+        if (!before.empty() && core::FileExists(before)) MultiBookWork()->OpenBookForJob(before);
     }
     log += "     all finished. " + LogStamp() + RunLogCrLf;
     core::WriteWholeFile(logPath, log);

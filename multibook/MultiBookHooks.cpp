@@ -1,14 +1,16 @@
 #include "multibook/MultiBookHooks.h"
 
+#include "core/ServiceSlot.h"
+
 namespace multibook {
 
-MultiBookHooksState& MultiBookHooks() {
-    static MultiBookHooksState hooks;
-    return hooks;
+core::PassedIn<IMultiBookWork>& MultiBookWork() {
+    static core::PassedIn<IMultiBookWork> holder{"IMultiBookWork", "apps"};
+    return holder;
 }
 
 namespace {
-[[maybe_unused]] const bool MultiBookHooksListed = core::ListSlotsAtStart(&MultiBookHooks);
+[[maybe_unused]] const bool MultiBookWorkListed = core::ListSlotsAtStart(&MultiBookWork);
 }
 
 }  // namespace multibook

@@ -1,10 +1,10 @@
 #pragma once
-// What the join and page-image windows need of higher folders and of the
-// main window, bound at the program's start.
+// What the join and page-image windows need of the main window and of the
+// page-image maker, passed in at the program's start.
 #include <string>
 #include <vector>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace multibook {
 
@@ -23,23 +23,27 @@ class IBookImageBatchWindow {
     virtual void SetCounts(int made, int failed) = 0;
 };
 
-struct MultiBookHooksState {
+// What the join and page-image windows hand to the main window and to the
+// page-image maker. While nothing is passed in, the page-image window offers
+// no run.
+class IMultiBookWork {
+  public:
+    virtual ~IMultiBookWork() = default;
     // Makes a page-image book of every listed book, writing the run's log.
-    core::ServiceSlot<void(IBookImageBatchWindow& window)> MakeMultiBookImages{
-        "MultiBookHooks.MakeMultiBookImages", "bookimage"};
+    virtual void MakeMultiBookImages(IBookImageBatchWindow& /*window*/) {
+        core::NotPassedIn("IMultiBookWork.MakeMultiBookImages", "bookimage");
+    }
     // The main window's opening of a file brought in: the state of the
     // current book recorded, then the file loaded into the editor.
-    core::ServiceSlot<void(const std::string& path)> OpenJoinedBook{"MultiBookHooks.OpenJoinedBook",
-                                                                    "mainwin"};
+    virtual void OpenJoinedBook(const std::string& /*path*/) {
+        core::NotPassedIn("IMultiBookWork.OpenJoinedBook", "mainwin");
+    }
     // Opens a job's input book in the editor as the user's opening does
     // (the importer by the extension); a failure leaves the old book.
-    core::ServiceSlot<void(const std::string& path)> OpenBookForJob{"MultiBookHooks.OpenBookForJob",
-                                                                    "mainwin"};
-    // The help window: Russian page, English page, title.
-    core::ServiceSlot<void(const std::string& russianPage, const std::string& englishPage,
-                           const std::string& title)>
-        ShowCurrentHelp{"MultiBookHooks.ShowCurrentHelp", "navhelp"};
+    virtual void OpenBookForJob(const std::string& /*path*/) {
+        core::NotPassedIn("IMultiBookWork.OpenBookForJob", "mainwin");
+    }
 };
-MultiBookHooksState& MultiBookHooks();
+core::PassedIn<IMultiBookWork>& MultiBookWork();
 
 }  // namespace multibook

@@ -8,6 +8,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsRecord.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
@@ -64,12 +65,12 @@ void CleanLitDir() {
     core::FileOperation(core::FaDeleteFolderTree, core::Globals().OutFolderLit);
 }
 
-LitWindowServices& LitWindowHooks() {
-    static LitWindowServices hooks;
-    return hooks;
+core::PassedIn<ILitHelpWindow>& LitHelpWindow() {
+    static core::PassedIn<ILitHelpWindow> holder{"ILitHelpWindow", "navhelp"};
+    return holder;
 }
 
-[[maybe_unused]] const bool LitWindowHooksListed = core::ListSlotsAtStart(&LitWindowHooks);
+[[maybe_unused]] const bool LitHelpWindowListed = core::ListSlotsAtStart(&LitHelpWindow);
 
 std::string LitHelpPage() {
     const core::QuickHelp& pages = PalmlitHelpOf(PalmlitHelpWindow::MakeLit);

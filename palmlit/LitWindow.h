@@ -5,7 +5,7 @@
 // the help folder lends.
 #include <string>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace palmlit {
 
@@ -25,14 +25,17 @@ void StoreLitOptions(const LitWindowOptions& options);
 // Deletes the program's own LIT folder, whatever the output folder is.
 void CleanLitDir();
 
-struct LitWindowServices {
+class ILitHelpWindow {
+  public:
+    virtual ~ILitHelpWindow() = default;
     // Shows the quick-help page (a program path) in the help window.
-    core::ServiceSlot<void(const std::string& caption, const std::string& page)> ShowCurrentHelp{
-        "LitWindowServices.ShowCurrentHelp", "navhelp"};
-    core::ServiceSlot<void()> CloseHelpWindow{"LitWindowServices.CloseHelpWindow", "navhelp",
-                                              core::NothingToDo};
+    virtual void ShowCurrentHelp(const std::string& /*caption*/, const std::string& /*page*/) {
+        core::NotPassedIn("ILitHelpWindow.ShowCurrentHelp", "navhelp");
+    }
+    // Without the help window there is none to close.
+    virtual void CloseHelpWindow() {}
 };
-LitWindowServices& LitWindowHooks();
+core::PassedIn<ILitHelpWindow>& LitHelpWindow();
 
 // The LIT help page in the interface language.
 std::string LitHelpPage();

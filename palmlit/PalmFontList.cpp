@@ -6,6 +6,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "palmlit/PalmOptions.h"
 #include "palmlit/PalmlitHelp.h"
@@ -39,17 +40,13 @@ PalmFontListing MakePalmFontListing(const std::string& fontsFolder, const std::s
     return listing;
 }
 
-PalmWindowServices& PalmServices() {
-    static PalmWindowServices services;
-    return services;
-}
-
-void ResetPalmServices() {
-    PalmServices() = PalmWindowServices();
+core::PassedIn<IPalmWindowWork>& PalmWindowWork() {
+    static core::PassedIn<IPalmWindowWork> holder{"IPalmWindowWork", "apps"};
+    return holder;
 }
 
 namespace {
-[[maybe_unused]] const bool PalmServicesListed = core::ListSlotsAtStart(&PalmServices);
+[[maybe_unused]] const bool PalmWindowWorkListed = core::ListSlotsAtStart(&PalmWindowWork);
 }  // namespace
 
 PalmFontListing MakePalmAvaliableFontsList(const std::string& device) {
@@ -60,8 +57,8 @@ PalmFontListing MakePalmAvaliableFontsList(const std::string& device) {
         if (core::IMsgBoxHost* host = core::MsgBoxHost()) host->Beep();
         chosen.clear();
         const core::QuickHelp& pages = PalmlitHelpOf(PalmlitHelpWindow::PalmHyphenation);
-        PalmServices().ShowCurrentHelp(PalmHelpPage(pages.Russian), PalmHelpPage(pages.English),
-                                       pages.Caption);
+        PalmWindowWork()->ShowCurrentHelp(PalmHelpPage(pages.Russian), PalmHelpPage(pages.English),
+                                          pages.Caption);
     }
     return listing;
 }

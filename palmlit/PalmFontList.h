@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace palmlit {
 
@@ -18,19 +18,23 @@ struct PalmFontListing {
 // font when the chosen one is not listed.
 PalmFontListing MakePalmFontListing(const std::string& fontsFolder, const std::string& chosenFont);
 
-// What the Palm window reaches of other parts of the program. The font
-// manager window fills its entry at start-up.
-struct PalmWindowServices {
+// What the Palm window reaches of other parts of the program: the font
+// manager's window and the help window.
+class IPalmWindowWork {
+  public:
+    virtual ~IPalmWindowWork() = default;
     // Shows the Palm font manager, not modal (the window's tests count it).
-    core::ServiceSlot<void()> ShowPalmFontManager{"PalmWindowServices.ShowPalmFontManager",
-                                                  "devfonts"};
+    virtual void ShowPalmFontManager() {
+        core::NotPassedIn("IPalmWindowWork.ShowPalmFontManager", "apps");
+    }
     // The quick-help window with the page of the interface language.
-    core::ServiceSlot<void(const std::string& russianPage, const std::string& englishPage,
-                           const std::string& caption)>
-        ShowCurrentHelp{"PalmWindowServices.ShowCurrentHelp", "navhelp"};
+    virtual void ShowCurrentHelp(const std::string& /*russianPage*/,
+                                 const std::string& /*englishPage*/,
+                                 const std::string& /*caption*/) {
+        core::NotPassedIn("IPalmWindowWork.ShowCurrentHelp", "apps");
+    }
 };
-PalmWindowServices& PalmServices();
-void ResetPalmServices();
+core::PassedIn<IPalmWindowWork>& PalmWindowWork();
 
 // The fonts listed again; with no font at all (not for "Pocket PC") the
 // chosen font is forgotten, the system beeps and the help on getting Palm

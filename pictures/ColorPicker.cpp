@@ -4,6 +4,7 @@
 #include "core/ColorOperation.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
@@ -40,10 +41,9 @@ void ApplyToCites(const ApplyColorRequest& r) {
 }
 
 void ApplyToProgressBar(bool left, const std::string& color) {
-    ColorPickerServices& s = PickerServices();
-    // Until the reading view binds these, the progress targets do nothing.
-    if (!s.ProgressBarShown.CallOr(true)) s.ShowProgressBar();
-    s.SetProgressColor(left, core::HtmlColorToRgbValue(color));
+    IReadingProgressBar& bar = *ReadingProgressBar();
+    if (!bar.ProgressBarShown()) bar.ShowProgressBar();
+    bar.SetProgressColor(left, core::HtmlColorToRgbValue(color));
 }
 
 void ApplyToBook(const ApplyColorRequest& r) {
@@ -70,13 +70,13 @@ ColorPickerFlags& PickerFlags() {
     return flags;
 }
 
-ColorPickerServices& PickerServices() {
-    static ColorPickerServices services;
-    return services;
+core::PassedIn<IReadingProgressBar>& ReadingProgressBar() {
+    static core::PassedIn<IReadingProgressBar> holder{"IReadingProgressBar", "readview"};
+    return holder;
 }
 
 namespace {
-[[maybe_unused]] const bool PickerServicesListed = core::ListSlotsAtStart(&PickerServices);
+[[maybe_unused]] const bool ProgressBarListed = core::ListSlotsAtStart(&ReadingProgressBar);
 }  // namespace
 
 std::vector<std::string> PickerTargetNames(bool editorMode, bool citesMode) {

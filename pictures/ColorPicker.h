@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace html {
 class Document;
@@ -28,16 +28,25 @@ struct ColorPickerFlags {
 };
 ColorPickerFlags& PickerFlags();
 
-// The reading progress bar belongs to the reading view.
-struct ColorPickerServices {
-    core::ServiceSlot<bool()> ProgressBarShown{"ColorPickerServices.ProgressBarShown", "readview"};
+// The reading progress bar belongs to the reading view. Without it the
+// progress targets do nothing: the bar counts as shown.
+class IReadingProgressBar {
+  public:
+    virtual ~IReadingProgressBar() = default;
+    virtual bool ProgressBarShown() {
+        core::ReportNotPassedIn("IReadingProgressBar.ProgressBarShown", "readview");
+        return true;
+    }
     // Clears the hidden flag, ticks the preferences' box and shows the bar.
-    core::ServiceSlot<void()> ShowProgressBar{"ColorPickerServices.ShowProgressBar", "readview"};
+    virtual void ShowProgressBar() {
+        core::NotPassedIn("IReadingProgressBar.ShowProgressBar", "readview");
+    }
     // Stores the left or right colour setting and paints the bar with it.
-    core::ServiceSlot<void(bool left, int32_t rgb)> SetProgressColor{
-        "ColorPickerServices.SetProgressColor", "readview"};
+    virtual void SetProgressColor(bool /*left*/, int32_t /*rgb*/) {
+        core::NotPassedIn("IReadingProgressBar.SetProgressColor", "readview");
+    }
 };
-ColorPickerServices& PickerServices();
+core::PassedIn<IReadingProgressBar>& ReadingProgressBar();
 
 std::vector<std::string> PickerTargetNames(bool editorMode, bool citesMode);
 // The list text at opening.

@@ -9,6 +9,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "corrector/ElementGeometry.h"
 #include "editops/EditopsHooks.h"
 #include "editops/Paste.h"
 #include "editops/SelectionModel.h"
@@ -81,15 +82,6 @@ RocketPreviewRequest RocketPreviewOfFields(const std::string& picture,
     return request;
 }
 
-PictureDialogServices& DialogServices() {
-    static PictureDialogServices services;
-    return services;
-}
-
-namespace {
-[[maybe_unused]] const bool DialogServicesListed = core::ListSlotsAtStart(&DialogServices);
-}  // namespace
-
 PictureDialogLogic::PictureDialogLogic()
     : MakeName([](const std::string& extension) {
           return editops::MakeRandomFileName(extension, true, "");
@@ -139,14 +131,14 @@ bool PictureDialogLogic::InsertNewPicture(html::Document& doc, const PictureAppl
         request.Source = source;
         request.InLine = fields.InLine;
         if (!fields.InLine) {
-            PictureDialogServices& s = DialogServices();
-            request.FirstElement = s.SelectionEdgeElementIndex.CallOr(-1, doc, false);
-            request.LastElement = s.SelectionEdgeElementIndex.CallOr(-1, doc, true);
+            request.FirstElement = corrector::SelectionEdgeElement(doc, false);
+            request.LastElement = corrector::SelectionEdgeElement(doc, true);
         }
         const size_t depth = doc.UndoDepth();
         inserted = PlaceNewPicture(doc, request).Picture != nullptr;
         if (inserted) {
-            if (core::Settings().CorrectorToolbarOpen) editops::Hooks().SetCorrectorMirrorText("");
+            if (core::Settings().CorrectorToolbarOpen)
+                editops::CorrectorWork()->SetCorrectorMirrorText("");
             CountChange(doc, depth);
         }
     }
@@ -197,7 +189,7 @@ bool PictureDialogLogic::ApplyEdit(html::Document& doc, PictureApplyFields& fiel
 std::optional<PictureDialogValues> PictureDialogLogic::RestorePictureParameters(
     html::Document& doc) {
     Context = {};
-    const int32_t first = DialogServices().SelectionEdgeElementIndex.CallOr(-1, doc, false);
+    const int32_t first = corrector::SelectionEdgeElement(doc, false);
     const std::string html = html::GetSelection(&doc).CreateRange().HtmlText();
     PictureEditContext found = FindPictureToEdit(doc, first, html);
     if (found.Tag.empty()) return std::nullopt;

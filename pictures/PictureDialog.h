@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "core/ServiceSlot.h"
 #include "pictures/PictureEdit.h"
 #include "pictures/PictureMarkup.h"
 #include "pictures/RocketPreview.h"
@@ -17,18 +16,6 @@ class Document;
 }
 
 namespace pictures {
-
-// The editor routines above the picture services.
-struct PictureDialogServices {
-    // The source index of the structure element at the selection's first
-    // (or last) line; -1 when there is none.
-    core::ServiceSlot<int32_t(html::Document&, bool last)> SelectionEdgeElementIndex{
-        "PictureDialogServices.SelectionEdgeElementIndex", "corrector"};
-    // The range the editor kept at the last double click goes.
-    core::ServiceSlot<void()> ReleaseDoubleClickRange{
-        "PictureDialogServices.ReleaseDoubleClickRange", "mainwin"};
-};
-PictureDialogServices& DialogServices();
 
 // The boxes of the dialog when "insert" is pressed.
 struct PictureApplyFields {

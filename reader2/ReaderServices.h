@@ -3,6 +3,7 @@
 // program's start.
 #include <string>
 
+#include "editops/EditopsHooks.h"
 #include "lrf/LrsAdvancedWriter.h"
 
 namespace reader2 {
@@ -11,6 +12,12 @@ namespace reader2 {
 class ReaderFileInUse final : public lrf::IOutputFileInUse {
   public:
     void ShowFileOpenInReaderMessage(const std::string& path) override;
+};
+
+// The second reader's own test of an empty text, for the save tidying.
+class VisibleTextTest final : public editops::IVisibleTextTest {
+  public:
+    bool HasNoVisibleText(const std::string& text, bool removeNbsp, bool removeLineEnds) override;
 };
 
 void BindReaderServices();

@@ -3,7 +3,6 @@
 #include "bookdoc/LiveDocument.h"
 #include "core/Form1Functions.h"
 #include "mainwin/WindowEvents.h"
-#include "pictures/ColorPicker.h"
 #include "readview/ProgressFunctions.h"
 #include "readview/ReaderControls.h"
 #include "readview/ReaderPreferences.h"
@@ -11,6 +10,18 @@
 #include "readview/TempBookmark.h"
 
 namespace readview {
+
+bool PickerProgressBar::ProgressBarShown() {
+    return readview::ProgressBarShown();
+}
+
+void PickerProgressBar::ShowProgressBar() {
+    ShowProgressBarAgain();
+}
+
+void PickerProgressBar::SetProgressColor(bool left, int32_t rgb) {
+    readview::SetProgressColor(left, rgb);
+}
 
 namespace {
 
@@ -30,10 +41,8 @@ void BindProgressBar() {
     view.UpdateProgressBarForPosition = UpdateProgressBarForPosition;
     view.ShowProgressBarParts = ShowProgressBarParts;
     core::PostLoad().UpdateProgressBarForPosition = UpdateProgressBarForPosition;
-    pictures::ColorPickerServices& picker = pictures::PickerServices();
-    picker.ProgressBarShown = ProgressBarShown;
-    picker.ShowProgressBar = ShowProgressBarAgain;
-    picker.SetProgressColor = SetProgressColor;
+    static PickerProgressBar pickerBar;
+    pictures::ReadingProgressBar().Use(&pickerBar);
     // The reader preferences show, arrange and report the same bar.
     ReaderPreferenceHooks& prefs = PreferenceHooks();
     prefs.ShowReadingProgressBar = ShowReadingProgressBar;

@@ -226,12 +226,12 @@ void BookImgPageF::MeasureAndFindFirstPage() {
 void BookImgPageF::HandOver() {
     BookImageState& b = BookImage();
     if (b.BookImgMaking) {
-        PageSteps().CaptureBookImagePages(b.MultiBookImageRunning);
+        PageHandOver()->CaptureBookImagePages(b.MultiBookImageRunning);
         return;
     }
     if (html::Element* body = page_->Body())
         EstimatePageCount(b.BookFileLength, b.PreviewSampleLength, body->ScrollHeight());
-    PageSteps().ShowPreviewWindow();
+    PageHandOver()->ShowPreviewWindow();
 }
 
 void BookImgPageF::PlaceCover() {

@@ -45,18 +45,10 @@ class Batch : public bookimagetest::CaptureTest {
         bookimage::CaptureSteps().NowMs = [this] { return clock += 250; };
         // The pagination: a made book gets 3 pages and its file; a stalled
         // one never loads.
-        bookimage::PageHooks().ShowPaginationWindow = [this] {
-            const int n = started++;
-            if (stalls.count(n)) return;
-            if (!fails.count(n)) {
-                core::WriteWholeFile(BookImage().BookImageOutputPath, std::string(12000, 'x'));
-                BookImage().CapturedPageCount = 3;
-            }
-            BookImage().BookImageBusy = false;
-        };
+        bookimage::PaginationWindow().Use(&pagination);
     }
     void TearDown() override {
-        bookimage::PageHooks().ShowPaginationWindow.Clear();
+        bookimage::PaginationWindow().Use(nullptr);
         core::ResetClock();
         CaptureTest::TearDown();
     }
@@ -71,6 +63,19 @@ class Batch : public bookimagetest::CaptureTest {
     int64_t clock = 0;
     int started = 0;
     std::set<int> fails, stalls;
+    struct Pagination : bookimage::IPaginationWindow {
+        Batch& test;
+        explicit Pagination(Batch& t) : test(t) {}
+        void ShowPaginationWindow() override {
+            const int n = test.started++;
+            if (test.stalls.count(n)) return;
+            if (!test.fails.count(n)) {
+                core::WriteWholeFile(BookImage().BookImageOutputPath, std::string(12000, 'x'));
+                BookImage().CapturedPageCount = 3;
+            }
+            BookImage().BookImageBusy = false;
+        }
+    } pagination{*this};
 };
 
 TEST_F(Batch, TheLogOfAMadeAndAFailedBookMatchesTheGoldenFile) {

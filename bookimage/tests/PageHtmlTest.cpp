@@ -48,7 +48,6 @@ class PageHtml : public bookimagetest::BookImageTest {
     }
     void TearDown() override {
         bookdoc::MakerHooks().InsertSoftHyphens.Clear();
-        PageHooks().ShowPaginationWindow.Clear();
         core::CurrentBookFile().clear();
         core::ResetSession();
         BookImageTest::TearDown();
@@ -76,8 +75,12 @@ class PageHtml : public bookimagetest::BookImageTest {
 };
 
 TEST_F(PageHtml, GoldenPageWithTheDefaults) {
-    int shown = 0;
-    PageHooks().ShowPaginationWindow = [&] { ++shown; };
+    struct Pagination : IPaginationWindow {
+        int shown = 0;
+        void ShowPaginationWindow() override { ++shown; }
+    } pagination;
+    core::UsingImplementer<IPaginationWindow> passedIn(PaginationWindow(), pagination);
+    int& shown = pagination.shown;
     const std::string page = Page();
     EXPECT_EQ(page, Golden("BookImageIni.htm"));
     EXPECT_EQ(core::ReadWholeFile(core::Globals().BookImageIniEmptyPage),

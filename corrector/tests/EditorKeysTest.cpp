@@ -166,10 +166,16 @@ TEST_F(EditorKeysBook, PasteTellsTheProgramsOwnFormatApart) {
 TEST_F(EditorKeysBook, DoubleClickOnPicturesControlsAndWords) {
     Load(Par("a word") + "<DIV align=center><IMG id=pic src=a.jpg width=40 height=40></DIV>" +
          Par("<INPUT id=box>"));
-    int covers = 0, pictureWindows = 0;
+    int covers = 0;
+    struct Dialog : editops::IPictureDialogWork {
+        int opened = 0;
+        void PictureEditDblClick() override { ++opened; }
+    } dialog;
+    core::UsingImplementer<editops::IPictureDialogWork> passedIn(editops::PictureDialogWork(),
+                                                                 dialog);
+    const int& pictureWindows = dialog.opened;
     bookdoc::MakerHooks().GetSelectedPicturePath = [] { return std::string("a.jpg"); };
     bookdoc::OpenCoverTakers().Rocket = [&](const std::string&) { ++covers; };
-    editops::Hooks().PictureEditDblClick = [&] { ++pictureWindows; };
     EditorKeysHooks().KeepPictureSelection = [](std::optional<html::TextRange> range) {
         pictures::Pictures().SavedSelectionRange = std::move(range);
     };
@@ -195,7 +201,6 @@ TEST_F(EditorKeysBook, DoubleClickOnPicturesControlsAndWords) {
     EXPECT_FALSE(HandleEditorDoubleClick(doc, "DIV", "Text", false));
     bookdoc::OpenCoverTakers() = {};
     bookdoc::MakerHooks().GetSelectedPicturePath.Clear();
-    editops::ResetHooks();
     EditorKeysHooks().KeepPictureSelection.Clear();
     pictures::ResetPictures();
 }

@@ -11,6 +11,7 @@
 #include "core/SettingsRecord.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
+#include "corrector/CorrectorWork.h"
 #include "corrector/ElementMarkup.h"
 #include "corrector/FormatSelection.h"
 #include "editops/EditopsHooks.h"
@@ -40,10 +41,9 @@ class CorrectorBook : public ::testing::Test {
         core::SetRecordDefaults(core::Settings(), core::Globals());
         core::ResetForm1();
         editops::ResetClickSelection();
-        editops::ResetHooks();
         bookdoc::ResetEditorDisplay();
         CountedUndoMark() = {};
-        RegisterMarkupBuilders();
+        editops::CorrectorWork().Use(&work);
         RegisterUndoCounting();
         bookdoc::LiveDocHooks().FileDoc = [this] { return &doc; };
         core::Misc().Beep = [this] { ++beeps; };
@@ -57,7 +57,7 @@ class CorrectorBook : public ::testing::Test {
         bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
         bookdoc::MakerHooks().RefreshBookMakerWindows.Clear();
         core::Misc().Beep.Clear();
-        editops::ResetHooks();
+        editops::CorrectorWork().Use(nullptr);
     }
     html::Element* Child(int i) { return doc.Body()->Children().Item(i); }
     std::string Body() { return doc.Body()->InnerHtml(); }
@@ -81,6 +81,7 @@ class CorrectorBook : public ::testing::Test {
     }
 
     editops::fakes::StatusWindow window;
+    CorrectorWork work;
     html::HeadlessSurface surface;
     html::Document doc;
     int beeps = 0, refreshes = 0;

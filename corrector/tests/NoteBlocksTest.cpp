@@ -53,18 +53,17 @@ class NoteBlockTest : public ::testing::Test {
         core::Settings().TitleColor = "#001950";
         core::ResetForm1();
         editops::ResetClickSelection();
-        editops::ResetHooks();
         bookdoc::ResetEditorDisplay();
         CountedUndoMark() = {};
         RegisterUndoCounting();
         bookdoc::LiveDocHooks().FileDoc = [this] { return &doc; };
         core::SetMsgBoxHost(&box);
-        editops::Hooks().RefreshElementBrowser = [this] { ++refreshes; };
+        editops::CorrectorWork().Use(&browser);
         doc.SetSurface(&surface);
     }
     void TearDown() override {
         core::SetMsgBoxHost(nullptr);
-        editops::ResetHooks();
+        editops::CorrectorWork().Use(nullptr);
         bookdoc::LiveDocHooks().FileDoc.Clear();
         bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
     }
@@ -97,7 +96,12 @@ class NoteBlockTest : public ::testing::Test {
     core::ScriptedMsgBox box;
     html::HeadlessSurface surface;
     html::Document doc;
-    int refreshes = 0;
+    // Counts the element browser's refreshes.
+    struct Browser : editops::ICorrectorWork {
+        int refreshes = 0;
+        void RefreshElementBrowser() override { ++refreshes; }
+    } browser;
+    int& refreshes = browser.refreshes;
 };
 
 TEST_F(NoteBlockTest, MarkingCleansTheSelectedNotes) {

@@ -43,12 +43,7 @@ class DragBook : public fakes::ElementBook {
         CutCopySelection(doc, false, true);
     }
     // The drag content as the clipboard gives it.
-    void DragContent(const std::string& content) {
-        Hooks().GetClipboardForPaste = [content](std::string& kind) {
-            kind = "NotFc";
-            return content;
-        };
-    }
+    void DragContent(const std::string& content) { corrector.ClipboardText = content; }
     // The texts of the selected complete elements ("" when the selection
     // covers none exactly).
     std::string SelectedElements() {
@@ -263,8 +258,12 @@ TEST(InsertDroppedPictureFile, UnreadablePictureBeepsAndSaysSoWithItsPath) {
 
 TEST(EditInlinePictureOnDblClick, OnlyAPictureOfTheRunningTextOpensTheDialog) {
     DragBook book(Paragraph("Text <IMG id=_InLineImg_ src=a.png> and <IMG id=other src=b.png>."));
-    int opened = 0;
-    Hooks().PictureEditDblClick = [&opened] { ++opened; };
+    struct Dialog : IPictureDialogWork {
+        int opened = 0;
+        void PictureEditDblClick() override { ++opened; }
+    } dialog;
+    core::UsingImplementer<IPictureDialogWork> passedIn(PictureDialogWork(), dialog);
+    const int& opened = dialog.opened;
     html::Element* inline_ = book.doc.GetElementById("_InLineImg_");
     html::Element* other = book.doc.GetElementById("other");
     EXPECT_FALSE(EditInlinePictureOnDblClick(book.doc, "IMG", other));

@@ -2,6 +2,8 @@
 // A small html0 book of indented paragraphs on the headless surface, with
 // plain stand-ins for the corrector's builders, its element markup and its
 // re-formatting, and a book folder in the temporary program folder.
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "StatusWindow.h"
@@ -38,6 +40,39 @@ inline std::string BuilderText(const std::string& html) {
     return core::TrimBlanks(t);
 }
 
+// The corrector's builders as plain stand-ins: a title builder makes a
+// centred bold title, every other one and the re-formatting a paragraph. A
+// test may put its own builder or clipboard content in.
+class PlainCorrector : public ICorrectorWork {
+  public:
+    using Builder = std::function<void(const MarkupBuilderCall&, std::string&)>;
+    Builder RunBuilder = [](const MarkupBuilderCall& call, std::string& html) {
+        const std::string text = BuilderText(html);
+        if (call.Builder == "FormatAsTitle")
+            html = "<SPAN id=title><DIV align=center><B>" + text + "</B></DIV></SPAN>";
+        else
+            html = Paragraph(text);
+    };
+    // The drag's clipboard content as another program's text; unset: the clipboard.
+    std::optional<std::string> ClipboardText;
+
+    void RunMarkupBuilder(const MarkupBuilderCall& call, std::string& html) override {
+        RunBuilder(call, html);
+    }
+    void ReformatElementByType(std::string& html, const std::string&) override {
+        html = Paragraph(BuilderText(html));
+    }
+    void GetElementMarkup(const std::string&, std::string& opening, std::string& closing) override {
+        opening = "<DIV align=justify>" + Indent;
+        closing = "</DIV>";
+    }
+    std::string GetClipboardForPaste(std::string& kind) override {
+        if (!ClipboardText) return ICorrectorWork::GetClipboardForPaste(kind);
+        kind = "NotFc";
+        return *ClipboardText;
+    }
+};
+
 class ElementBook {
   public:
     explicit ElementBook(const std::string& body) {
@@ -47,7 +82,6 @@ class ElementBook {
         // The program's own cut, copy and paste are on.
         core::Settings().KeepBookFormat = true;
         ResetClickSelection();
-        ResetHooks();
         bookdoc::ResetEditorDisplay();
         textlib::ResetHtmlText();
         winapi::SetClipboard(&clipboard);
@@ -58,25 +92,9 @@ class ElementBook {
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
         core::Session().BookSaved = true;
         bookdoc::LiveDocHooks().SetUndoStepCount = [this](int32_t n) { undoSteps = n; };
-        EditopsHooks& h = Hooks();
-        h.RunMarkupBuilder = [](const MarkupBuilderCall& call, std::string& html) {
-            const std::string text = BuilderText(html);
-            if (call.Builder == "FormatAsTitle")
-                html = "<SPAN id=title><DIV align=center><B>" + text + "</B></DIV></SPAN>";
-            else
-                html = Paragraph(text);
-        };
-        h.ReformatElementByType = [](std::string& html, const std::string&) {
-            html = Paragraph(BuilderText(html));
-        };
-        h.GetElementMarkup = [](const std::string&, std::string& opening, std::string& closing) {
-            opening = "<DIV align=justify>" + Indent;
-            closing = "</DIV>";
-        };
     }
     ~ElementBook() {
         bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
-        ResetHooks();
         winapi::SetClipboard(nullptr);
     }
 
@@ -109,6 +127,8 @@ class ElementBook {
     html::Document doc;
     std::string bookFolder;
     int32_t undoSteps = 0;
+    PlainCorrector corrector;
+    core::UsingImplementer<ICorrectorWork> correctorPassedIn{CorrectorWork(), corrector};
 };
 
 }  // namespace editops::fakes

@@ -111,7 +111,7 @@ TEST(CutCopy, CopyOfTwoTitlesAddsTheOwnFormatWithFullPictureSources) {
     EXPECT_EQ(book.clipboard.GetText(), "browser text");
     EXPECT_EQ(book.clipboard.GetHtml(), "browser html");
     std::string kind;
-    const std::string own = Hooks().GetClipboardForPaste(kind);
+    const std::string own = CorrectorWork()->GetClipboardForPaste(kind);
     EXPECT_EQ(kind, "Fc");
     EXPECT_NE(own.find(">One<"), std::string::npos) << own;
     EXPECT_NE(own.find(">Two<"), std::string::npos) << own;
@@ -125,7 +125,7 @@ TEST(CutCopy, DragCopyHoldsOnlyTheOwnFormatWithSourcesAsTheyAre) {
     EXPECT_FALSE(book.clipboard.GetText());
     EXPECT_FALSE(book.clipboard.GetHtml());
     std::string kind;
-    const std::string own = Hooks().GetClipboardForPaste(kind);
+    const std::string own = CorrectorWork()->GetClipboardForPaste(kind);
     EXPECT_NE(own.find("src=pic.png>"), std::string::npos) << own;
 }
 
@@ -136,7 +136,7 @@ TEST(CutCopy, CutOfAParagraphTakesItOut) {
     EXPECT_EQ(book.doc.Body()->Children().Length(), 2);
     EXPECT_EQ(book.undoSteps, 1);
     std::string kind;
-    EXPECT_NE(Hooks().GetClipboardForPaste(kind).find("After."), std::string::npos);
+    EXPECT_NE(CorrectorWork()->GetClipboardForPaste(kind).find("After."), std::string::npos);
     EXPECT_FALSE(core::Session().BookSaved);
 }
 

@@ -110,7 +110,7 @@ TEST(FormatAs, PanelWordsAndUnknownWords) {
     for (const Case& c : cases) {
         fakes::ElementBook book(Paragraph("a.") + Paragraph("b.") + Paragraph("c."));
         std::string builder;
-        Hooks().RunMarkupBuilder = [&](const MarkupBuilderCall& call, std::string& html) {
+        book.corrector.RunBuilder = [&](const MarkupBuilderCall& call, std::string& html) {
             builder = call.Builder + "/" + call.Alignment;
             html = Paragraph("x.");
         };

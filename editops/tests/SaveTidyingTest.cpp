@@ -25,9 +25,7 @@ class Fb2Routines : public ::testing::Test {
         core::ResetSettings();
         core::Settings().NoteBlockColor = "#9400D3";
         bookdoc::ResetOwnBook();
-        ResetHooks();
     }
-    void TearDown() override { ResetHooks(); }
     core::TempProgramFolder dir;
 };
 
@@ -55,36 +53,26 @@ TEST_F(Fb2Routines, GenreNames) {
 }
 
 TEST_F(Fb2Routines, NotesBodiesBecomeOneNoteBlock) {
-    std::string converted;
-    Hooks().ConvertFb2BodyToHtml0 = [&](std::string& fb2, bool fragment, bool noSections) {
-        EXPECT_FALSE(fragment);
-        EXPECT_TRUE(noSections);
-        converted = fb2;
-        return std::string(" <BR>[") + fb2 + "] ";
-    };
     const std::string a = "<body name=\"notes\"><p>one</p></body>";
     const std::string b = "<body name=\"notes\"><p>two</p></body>";
+    // The notes' paragraphs as the importer's converter writes them.
+    auto note = [](const std::string& text) {
+        return "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" + text + "</DIV>";
+    };
     std::string fb2 = "<body>text</body>" + a + "<x/>" + b + "</book>";
-    EXPECT_EQ(ExtractFb2NotesBlock(fb2),
-              "<BR><SPAN id=NoteBlock><FONT color=#9400D3>[" + a + b + "]</FONT></SPAN>");
+    EXPECT_EQ(ExtractFb2NotesBlock(fb2), "<BR><SPAN id=NoteBlock><FONT color=#9400D3>" +
+                                             note("one") + note("two") + "</FONT></SPAN>");
     EXPECT_EQ(fb2, "<body>text</body><x/></book>");
-    EXPECT_EQ(converted, a + b);
 
     // An unclosed notes body stops the collection and stays.
     std::string open = "<body>t</body>" + a + "<body name=\"notes\"><p>cut";
     EXPECT_EQ(ExtractFb2NotesBlock(open),
-              "<BR><SPAN id=NoteBlock><FONT color=#9400D3>[" + a + "]</FONT></SPAN>");
+              "<BR><SPAN id=NoteBlock><FONT color=#9400D3>" + note("one") + "</FONT></SPAN>");
     EXPECT_EQ(open, "<body>t</body><body name=\"notes\"><p>cut");
 
     std::string none = "<body>t</body><body name=notes>x</body>";
     EXPECT_EQ(ExtractFb2NotesBlock(none), "");
     EXPECT_EQ(none, "<body>t</body><body name=notes>x</body>");
-}
-
-TEST_F(Fb2Routines, NotesStayWithoutTheConverter) {
-    std::string fb2 = "<body>t</body><body name=\"notes\">n</body>";
-    EXPECT_EQ(ExtractFb2NotesBlock(fb2), "");
-    EXPECT_EQ(fb2, "<body>t</body><body name=\"notes\">n</body>");
 }
 
 TEST_F(Fb2Routines, SimplifyDropsWholeSpanEmphasis) {
@@ -113,13 +101,16 @@ TEST_F(Fb2Routines, SimplifyDropsWholeSpanEmphasis) {
 }
 
 TEST_F(Fb2Routines, CiteAndTextAuthorLines) {
-    Hooks().GetFirstCiteId = [](std::string& text, const std::string& start, const std::string& end,
-                                bool, bool) {
-        EXPECT_EQ(start, "&lt;cite ");
-        EXPECT_EQ(end, "&gt;");
-        return text.find("&lt;cite id=c1&gt;") != std::string::npos ? std::string("c1")
-                                                                    : std::string();
-    };
+    struct Cites : IFb2CiteIds {
+        std::string GetFirstCiteId(std::string& text, const std::string& start,
+                                   const std::string& end, bool, bool) override {
+            EXPECT_EQ(start, "&lt;cite ");
+            EXPECT_EQ(end, "&gt;");
+            return text.find("&lt;cite id=c1&gt;") != std::string::npos ? std::string("c1")
+                                                                        : std::string();
+        }
+    } cites;
+    core::UsingImplementer<IFb2CiteIds> passedIn(Fb2CiteIds(), cites);
     const std::string marked = "&lt;cite id=c1&gt;Roses <B>red</B>";
 
     Fb2CiteWork off{marked};

@@ -90,16 +90,18 @@ TEST(Symbols, PanelEmptyOrUntouched) {
 
 TEST(Symbols, PanelMirroredWhileTheToolbarIsOpen) {
     fakes::StatusWindow window;
-    std::string mirror = "none";
-    Hooks().SetCorrectorMirrorText = [&](const std::string& t) { mirror = t; };
+    struct Mirror : ICorrectorWork {
+        std::string text = "none";
+        void SetCorrectorMirrorText(const std::string& t) override { text = t; }
+    } mirror;
+    core::UsingImplementer<ICorrectorWork> passedIn(CorrectorWork(), mirror);
     core::Settings().CorrectorToolbarOpen = false;
     SetSymbolPanelText("title");
     EXPECT_EQ(window.StatusPanelText("SymNum"), "title");
-    EXPECT_EQ(mirror, "none");
+    EXPECT_EQ(mirror.text, "none");
     core::Settings().CorrectorToolbarOpen = true;
     SetSymbolPanelText("verse");
-    EXPECT_EQ(mirror, "verse");
-    ResetHooks();
+    EXPECT_EQ(mirror.text, "verse");
 }
 
 TEST(Symbols, FontSizeWords) {

@@ -245,7 +245,6 @@ TEST_F(Fb2Make, ImportGivesTheBookBack) {
     NotesCutter notes;
     core::UsingImplementer<importers::IImportTextEditing> cutting(importers::ImportTextEditing(),
                                                                   notes);
-    editops::Hooks().ConvertFb2BodyToHtml0 = &importers::ConvertFb2BodyToHtml0;
     const std::string html0 = core::ReadWholeFile(
         importers::ConvertFb2ToHtml0(core::JoinPath(outFolder_, "sea road.fb2")));
     // The import writes the book's angles in its own way; the rest is compared
@@ -299,7 +298,6 @@ TEST_F(Fb2Make, APlainBookComesBackBlockByBlock) {
     NotesCutter notes;
     core::UsingImplementer<importers::IImportTextEditing> cutting(importers::ImportTextEditing(),
                                                                   notes);
-    editops::Hooks().ConvertFb2BodyToHtml0 = &importers::ConvertFb2BodyToHtml0;
     const std::string html0 =
         core::ReadWholeFile(importers::ConvertFb2ToHtml0(core::JoinPath(outFolder_, "plain.fb2")));
     const std::vector<std::string> expected = BlockTexts(source), got = BlockTexts(html0);

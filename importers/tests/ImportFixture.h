@@ -44,7 +44,6 @@ class ImportFixture : public ::testing::Test {
         textlib::ResetHtmlText();
         core::Session().BookFolder = dir.Path();
         editops::RegisterEditopsServices();
-        editops::Hooks().ConvertFb2BodyToHtml0 = &ConvertFb2BodyToHtml0;
         static editops::ImportTextEditing editing;
         ImportTextEditing().Use(&editing);
     }

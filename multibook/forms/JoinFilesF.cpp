@@ -17,6 +17,7 @@
 #include "multibook/JoinFiles.h"
 #include "multibook/MultiBookHooks.h"
 #include "multibook/MultibookHelp.h"
+#include "navhelp/forms/HelpForm.h"
 
 namespace multibook {
 namespace {
@@ -146,7 +147,7 @@ void JoinFilesF::BindCommands() {
     on(LoadB, &JoinFilesF::LoadJoinedBook);
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const core::QuickHelp& pages = MultibookHelpOf(MultibookHelpWindow::JoinFiles);
-        MultiBookHooks().ShowCurrentHelp(pages.Russian, pages.English, pages.Caption);
+        navhelp::HelpForm::ShowCurrentHelp({pages.Russian, pages.English, pages.Caption});
     });
     PathToSearch->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         wxDirDialog dialog(this, "Choose path for the files to join");
@@ -311,7 +312,7 @@ void JoinFilesF::LoadJoinedBook() {
     if (!core::FileExists(outputPath_)) return;
     const std::string path = outputPath_;
     Close(true);
-    MultiBookHooks().OpenJoinedBook(path);
+    MultiBookWork()->OpenJoinedBook(path);
 }
 
 void JoinFilesF::ChooseSearchFolder(const std::string& answer) {

@@ -24,10 +24,10 @@
 #include "multibook/JobFile.h"
 #include "multibook/JobNames.h"
 #include "multibook/JobWindowRules.h"
-#include "multibook/MultiBookHooks.h"
 #include "multibook/MultibookHelp.h"
 #include "multibook/OutputTypes.h"
 #include "multibook/forms/MultiBookCoverF.h"
+#include "navhelp/forms/HelpForm.h"
 #include "platform/html/Dom.h"
 #include "platform/webview/WebViewSurface.h"
 #include "textlib/BookLanguage.h"
@@ -309,7 +309,7 @@ void MultiBookF::BindCommands() {
     on(MakeBooksB, [this] { MakeEbooks(); });
     on(HelpB, [] {
         const core::QuickHelp& pages = MultibookHelpOf(MultibookHelpWindow::MultiBook);
-        MultiBookHooks().ShowCurrentHelp(pages.Russian, pages.English, pages.Caption);
+        navhelp::HelpForm::ShowCurrentHelp({pages.Russian, pages.English, pages.Caption});
     });
     on(AddTestB, [this] {
         AddTestBooks(MultiBookJob(), doc_.get());

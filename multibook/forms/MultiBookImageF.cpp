@@ -144,7 +144,7 @@ void MultiBookImageF::RefreshBatchWindow() {
     RemoveB->Enable(any);
     RemoveAllB->Enable(any);
     // Nothing makes the books until the page-image maker has bound its routine.
-    MakeBooksB->Enable(any && MultiBookHooks().MakeMultiBookImages.IsBound());
+    MakeBooksB->Enable(any && MultiBookWork().IsPassedIn());
     PicLabT->Show(!any);
     panel_->Layout();
 }
@@ -179,10 +179,10 @@ void MultiBookImageF::DeselectAllBooks() {
 }
 
 void MultiBookImageF::MakeBooks() {
-    if (running_ || batch_.Count() == 0 || !MultiBookHooks().MakeMultiBookImages.IsBound()) return;
+    if (running_ || batch_.Count() == 0 || !MultiBookWork().IsPassedIn()) return;
     DeselectAllBooks();
     running_ = true;
-    MultiBookHooks().MakeMultiBookImages(*this);
+    MultiBookWork()->MakeMultiBookImages(*this);
     running_ = false;
     ShowLogFileB->Enable(core::FileExists(LogPath()));
 }

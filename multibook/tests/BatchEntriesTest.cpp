@@ -86,13 +86,13 @@ class BatchEntries : public multibooktest::JobRunFixture {
         core::MakeDirWithParents(out);
     }
     void TearDown() override {
-        bookimage::PageHooks().ShowPaginationWindow.Clear();
+        bookimage::PaginationWindow().Use(nullptr);
         mobipub::RegisterMobiPublisher(nullptr);
         imppub::RegisterImpPublisher(nullptr);
         JobRunFixture::TearDown();
     }
     void OpenBook(const std::string& name) {
-        multibook::MultiBookHooks().OpenBookForJob(Data(name));
+        multibook::MultiBookWork()->OpenBookForJob(Data(name));
         ASSERT_TRUE(core::FileExists(core::CurrentBookFile()));
     }
     static void Script(const std::string& path, const std::string& body) {
@@ -112,13 +112,14 @@ class BatchEntries : public multibooktest::JobRunFixture {
         return (*entry)(values);
     }
     // The page-image maker's pagination: the capture's book names the row's title.
-    void FakePagination() {
-        bookimage::PageHooks().ShowPaginationWindow = [] {
+    struct Pagination : bookimage::IPaginationWindow {
+        void ShowPaginationWindow() override {
             bookimage::BookImageState& st = bookimage::BookImage();
             core::WriteWholeFile(st.BookImageOutputPath, "PAGES " + st.BatchBookHeader.Title);
             st.BookImageBusy = false;
-        };
-    }
+        }
+    } pagination;
+    void FakePagination() { bookimage::PaginationWindow().Use(&pagination); }
 
     BatchImpRun imp;
 };

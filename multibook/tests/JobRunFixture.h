@@ -46,16 +46,11 @@ class JobRunFixture : public ::testing::Test {
         core::InitGlobalDefinitions();
         mainwin::BindSuiteServices();
         multibook::RegisterOwnBookBatchEntry();
-        multibook::MultiBookHooks().OpenBookForJob = [this](const std::string& path) {
-            std::string p = path;
-            core::Form1().NewFileOpening = true;
-            mainwin::Show_book(p, view);
-            ++opened;
-        };
+        multibook::MultiBookWork().Use(&opening);
         out = folder / "made";
     }
     void TearDown() override {
-        multibook::MultiBookHooks().OpenBookForJob.Clear();
+        multibook::MultiBookWork().Use(nullptr);
         mainwin::ClearMakerBatchEntries();
         mainwin::ResetImporters();
         core::CurrentBookFile().clear();
@@ -75,6 +70,17 @@ class JobRunFixture : public ::testing::Test {
     int opened = 0;
     std::string out;
     multibook::MultiBookJobState job;
+    // A job's books opened as the editor opens them, into the fixture's view.
+    struct Opening : multibook::IMultiBookWork {
+        JobRunFixture& test;
+        explicit Opening(JobRunFixture& t) : test(t) {}
+        void OpenBookForJob(const std::string& path) override {
+            std::string p = path;
+            core::Form1().NewFileOpening = true;
+            mainwin::Show_book(p, test.view);
+            ++test.opened;
+        }
+    } opening{*this};
 };
 
 }  // namespace multibooktest

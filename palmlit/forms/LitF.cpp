@@ -153,7 +153,7 @@ void LitF::BindCommands() {
     LoadB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ReadBook(); });
     GoToB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GoToFile(); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        LitWindowHooks().ShowCurrentHelp(LitHelpCaption(), LitHelpPage());
+        LitHelpWindow()->ShowCurrentHelp(LitHelpCaption(), LitHelpPage());
     });
     DeleteFilesB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CleanLitDirectory(); });
     PocketFileB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { FollowPocketPc(); });
@@ -296,7 +296,7 @@ void LitF::OnClose(wxCloseEvent& event) {
     StoreLitOptions(ReadOptions());
     bookdoc::OpenCoverTakers().Lit = nullptr;
     if (LitCoverPreview* preview = LitCoverPreview::Current()) preview->Close(true);
-    LitWindowHooks().CloseHelpWindow();
+    LitHelpWindow()->CloseHelpWindow();
     DeleteLitWorkFolder();
     if (TheLitWindow == this) TheLitWindow = nullptr;
     if (makingInWindow_) {

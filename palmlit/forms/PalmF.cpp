@@ -233,8 +233,8 @@ void PalmF::BindEvents() {
     LoadB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { LoadFile(); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const core::QuickHelp& pages = PalmlitHelpOf(PalmlitHelpWindow::MakePalm);
-        PalmServices().ShowCurrentHelp(HelpFile(pages.Russian), HelpFile(pages.English),
-                                       pages.Caption);
+        PalmWindowWork()->ShowCurrentHelp(HelpFile(pages.Russian), HelpFile(pages.English),
+                                          pages.Caption);
     });
     MakeBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeBook(); });
 }
@@ -336,7 +336,7 @@ void PalmF::OnDeviceChange() {
 }
 
 void PalmF::ShowFontManager() {
-    if (PalmHypC->GetValue()) PalmServices().ShowPalmFontManager();
+    if (PalmHypC->GetValue()) PalmWindowWork()->ShowPalmFontManager();
 }
 
 // The open manager reads the width, device and font list again.
@@ -530,10 +530,6 @@ void PalmF::OnClose(wxCloseEvent& event) {
     UnbindWhenClosed();
     if (!core::ExportRunning()) RemovePalmWorkFolder();
     event.Skip();
-}
-
-void BindPalmFontManager() {
-    PalmServices().ShowPalmFontManager = [] { devfonts::PalmManF::Show(PalmF::Current()); };
 }
 
 }  // namespace palmlit

@@ -106,8 +106,4 @@ class PalmF : public wxFrame, public devfonts::PalmOutputView {
     bool settingBox_ = false;
 };
 
-// Binds the Palm window's font manager slots to the Palm font manager
-// window.
-void BindPalmFontManager();
-
 }  // namespace palmlit

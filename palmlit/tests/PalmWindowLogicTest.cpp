@@ -200,11 +200,15 @@ TEST_F(PalmWindowLogic, InstalledFonts) {
     const std::string fonts = core::Globals().FontsFolder;
     core::MakeDirWithParents(fonts);
     // An empty folder: a beep, no font, the help on getting fonts (not for "Pocket PC").
-    std::vector<std::string> helped;
-    palmlit::PalmServices().ShowCurrentHelp = [&](const std::string&, const std::string& english,
-                                                  const std::string&) {
-        helped.push_back(english);
-    };
+    struct Help : palmlit::IPalmWindowWork {
+        std::vector<std::string> english;
+        void ShowCurrentHelp(const std::string&, const std::string& page,
+                             const std::string&) override {
+            english.push_back(page);
+        }
+    } help;
+    core::UsingImplementer<palmlit::IPalmWindowWork> passedIn(palmlit::PalmWindowWork(), help);
+    const std::vector<std::string>& helped = help.english;
     core::Settings().PalmFont = "gone.pft";
     EXPECT_TRUE(palmlit::MakePalmAvaliableFontsList("Pocket PC").Files.empty());
     EXPECT_TRUE(helped.empty());
@@ -224,7 +228,6 @@ TEST_F(PalmWindowLogic, InstalledFonts) {
     EXPECT_EQ(core::Settings().PalmFont, pft);
     core::Settings().PalmFont = mtf;
     EXPECT_EQ(palmlit::MakePalmAvaliableFontsList("Kavo Trov").Selected, 1);
-    palmlit::ResetPalmServices();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "corrector/FormatSelection.h"
+#include "mainwin/BookEvents.h"
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesHelp.h"
 #include "pictures/PicturesMessages.h"
@@ -443,7 +444,8 @@ void InsertHTMLPicture::CloseDialog() {
     PicturesState& state = Pictures();
     state.PictureDialogOpen = false;
     state.SavedSelectionRange.reset();
-    DialogServices().ReleaseDoubleClickRange();
+    // The range the editor kept at the last double click goes.
+    mainwin::BookEvents().DoubleClickRange.reset();
     RocketPicPreviewF::CloseIfOpen();
     core::SettingsDialogHooks().CloseHelpWindow();
     if (InstanceSlot() == this) InstanceSlot() = nullptr;

@@ -22,6 +22,16 @@ class PickerOnBook : public ::testing::Test {
     bool barShown = true;
     int showCalls = 0;
     std::vector<std::pair<bool, int32_t>> barColors;
+    // The reading view's bar as the picker sees it.
+    struct Bar : IReadingProgressBar {
+        PickerOnBook* test;
+        explicit Bar(PickerOnBook* t) : test(t) {}
+        bool ProgressBarShown() override { return test->barShown; }
+        void ShowProgressBar() override { ++test->showCalls; }
+        void SetProgressColor(bool left, int32_t rgb) override {
+            test->barColors.emplace_back(left, rgb);
+        }
+    } bar{this};
 
     void SetUp() override {
         doc.Load(Book);
@@ -29,16 +39,10 @@ class PickerOnBook : public ::testing::Test {
         core::Settings().EditStyle.TextColor = "000000";
         core::Session().BookSaved = true;
         ClosePicker();
-        PickerServices().ProgressBarShown = [this] { return barShown; };
-        PickerServices().ShowProgressBar = [this] { ++showCalls; };
-        PickerServices().SetProgressColor = [this](bool left, int32_t rgb) {
-            barColors.emplace_back(left, rgb);
-        };
+        ReadingProgressBar().Use(&bar);
     }
     void TearDown() override {
-        PickerServices().ProgressBarShown.Clear();
-        PickerServices().ShowProgressBar.Clear();
-        PickerServices().SetProgressColor.Clear();
+        ReadingProgressBar().Use(nullptr);
         ClosePicker();
     }
     void SelectWord(const std::string& word) {

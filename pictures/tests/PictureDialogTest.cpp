@@ -33,18 +33,10 @@ class PictureDialogOnBook : public testing::PictureFixture {
         dialog.MakeName = [names](const std::string& extension) mutable {
             return "pRnd_000000000" + std::to_string(++names) + "." + extension;
         };
-        // The selection's structure element: the block that holds the caret.
-        DialogServices().SelectionEdgeElementIndex = [](html::Document& d, bool) {
-            html::Element* e = html::GetSelection(&d).CreateRange().ParentElement();
-            while (e && e->ParentElement() && e->ParentElement() != d.Body())
-                e = e->ParentElement();
-            return e ? e->SourceIndex() : -1;
-        };
         bookdoc::LiveDocHooks().SetUndoStepCount = [this](int32_t n) { undoSteps = n; };
         core::Misc().Beep = [this] { ++beeps; };
     }
     void TearDown() override {
-        DialogServices().SelectionEdgeElementIndex.Clear();
         bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
         core::Misc().Beep.Clear();
         core::Session().BookFolder.clear();

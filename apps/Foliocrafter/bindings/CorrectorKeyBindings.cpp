@@ -8,7 +8,6 @@
 #include "corrector/EditorKeys.h"
 #include "corrector/ToolFloat.h"
 #include "corrector/TypedCharacters.h"
-#include "editops/EditopsHooks.h"
 #include "mainwin/Commands.h"
 #include "platform/html/Dom.h"
 
@@ -67,9 +66,6 @@ void BookViewCorrector::BreakElementBeforeAndAfter() {
 void BindCorrectorKeys() {
     static BookViewCorrector keys;
     UseBookCorrector(&keys);
-    editops::Hooks().GetClipboardForPaste = [](std::string& kind) {
-        return corrector::GetClipboardForPaste(kind);
-    };
     bookdoc::Html0Services().KeyboardLayoutName = [] { return KeyboardLayoutOfCurrentKey(); };
 }
 

@@ -132,25 +132,11 @@ void BindPictures() {
     corrector::EditorKeysHooks().KeepPictureSelection = [](std::optional<html::TextRange> range) {
         pictures::Pictures().SavedSelectionRange = std::move(range);
     };
-    // New picture files get a name that is free in the book's work folder,
-    // even while they wait in the staging folder.
-    editops::Hooks().PreparePictureForInsert = [](std::string& path, bool toBook) {
-        return pictures::PreparePictureForInsert(path, toBook, [](const std::string& extension) {
-            return editops::MakeRandomFileName(extension, true, "");
-        });
-    };
-    pictures::PictureDialogServices& dialog = pictures::DialogServices();
-    dialog.SelectionEdgeElementIndex = &corrector::SelectionEdgeElement;
-    dialog.ReleaseDoubleClickRange = [] { BookEvents().DoubleClickRange.reset(); };
 }
 
 // The corrector's element structure routines that lower folders wait for.
 void BindElementStructure() {
     bookdoc::LiveDocHooks().RemoveAllPageBreaks = [] { RunCommand({"RemoveAllPageBreaks"}); };
-    editops::Hooks().FindBlockIndexAtPoint = [](html::Document& doc, int32_t x, int32_t y,
-                                                std::string& direction) {
-        return corrector::FindBlockIndexAtPoint(doc, x, y, direction);
-    };
 }
 
 // The corrector's whole-book structure commands; the contents items take
@@ -183,7 +169,6 @@ void BindCorrector() {
         RegisterCommand(entry.first,
                         onBook([run](html::Document& d, const CommandArgs&) { run(d); }));
     }
-    editops::Hooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
     WindowHooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
 }
 

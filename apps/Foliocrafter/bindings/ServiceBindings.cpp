@@ -3,14 +3,12 @@
 #include "apps/Foliocrafter/bindings/BindingGroups.h"
 #include "apps/Foliocrafter/bindings/LanguageClues.h"
 #include "bookdoc/Html0Dialect.h"
-#include "bookimage/BookImageBindings.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
-#include "corrector/ElementMarkup.h"
+#include "corrector/CorrectorWork.h"
 #include "corrector/FormatSelection.h"
 #include "editops/EditopsHooks.h"
 #include "fb2/Fb2Services.h"
-#include "importers/Fb2Body.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/ContextMenus.h"
 #include "mainwin/RecentList.h"
@@ -29,12 +27,10 @@ void BindSuiteServices() {
     textlib::RegisterCoreTextServices();
     bookdoc::RegisterHtml0BookHooks();
     editops::RegisterEditopsServices();
-    corrector::RegisterMarkupBuilders();
+    static corrector::CorrectorWork correctorWork;
+    editops::CorrectorWork().Use(&correctorWork);
     corrector::RegisterUndoCounting();
     fb2::RegisterFb2Services();
-    editops::Hooks().ConvertFb2BodyToHtml0 = [](std::string& fb2, bool fragment, bool plainTitles) {
-        return importers::ConvertFb2BodyToHtml0(fb2, fragment, plainTitles);
-    };
     BindOpenSteps();
     BindCleaner();
     BindMenuStates();
@@ -53,7 +49,6 @@ void BindSuiteServices() {
     readview::BindLinkServices();
     rocket::BindRocketServices();
     palmlit::BindLitServices();
-    bookimage::BindBookImageServices();
     BindBatchEntries();
     BindMobiPublisher();
     ContextMenuHooks().CheckForFb2Description = [] { return fb2::CheckForFb2Description(); };

@@ -5,7 +5,6 @@
 #include "core/SettingsStore.h"
 #include "corrector/CorrectorState.h"
 #include "corrector/ToolFloat.h"
-#include "editops/EditopsHooks.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
 #include "mainwin/MenuFunctions.h"
@@ -49,7 +48,6 @@ void BindToolFloat() {
     CorrectorToolbarHooks().Loaded = []() -> CorrectorToolbarWindow* {
         return corrector::LoadedToolFloat() ? &followed : nullptr;
     };
-    editops::Hooks().SetCorrectorMirrorText = corrector::SetToolFloatElementName;
     RegisterCommand("ShowCorrectorToolbar",
                     [](const CommandArgs&) { corrector::ShowCorrectorToolbar(); });
 }

@@ -17,6 +17,7 @@
 #include "bookimage/forms/BookImgF.h"
 #include "bookimage/forms/BookImgPageF.h"
 #include "bookimage/forms/BookImgPrevF.h"
+#include "bookimage/forms/PageWindows.h"
 #include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "convert/forms/SpellCheckF.h"
@@ -61,6 +62,7 @@
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
+#include "pictures/forms/PictureDialogWork.h"
 #include "platform/webview/WebViewSurface.h"
 #include "readview/forms/BookScreenControls.h"
 
@@ -80,6 +82,37 @@ class BookImageBatchAdapter : public bookimage::BookImageBatchWindow {
 
   private:
     multibook::IBookImageBatchWindow& w_;
+};
+
+// The join and page-image windows' books go through the main window's own
+// opening and the page-image maker.
+class MultiBookWork final : public multibook::IMultiBookWork {
+  public:
+    Form1* Frame = nullptr;
+
+    void MakeMultiBookImages(multibook::IBookImageBatchWindow& w) override {
+        BookImageBatchAdapter batch(w);
+        bookimage::MakeMultiBookImages(batch);
+    }
+    // A job's books go through the editor's own opening, one after the other.
+    // The view takes each book before the next one comes: an opening while
+    // it still loads would wait until the job has ended.
+    void OpenBookForJob(const std::string& path) override {
+        constexpr int ViewLoadMs = 120000;
+        Form1* f = Frame;
+        webview::WebViewSurface::PumpUntil([f] { return !f->BookView().Waiting(); }, ViewLoadMs);
+        std::string p = path;
+        core::Form1().NewFileOpening = true;
+        f->Show_book(p);
+        webview::WebViewSurface::PumpUntil([f] { return !f->BookView().Waiting(); }, ViewLoadMs);
+    }
+    // The joined book comes in as a file the user brings: the current book's
+    // state is kept in the recent list first.
+    void OpenJoinedBook(const std::string& path) override {
+        New_File_Open();
+        std::string p = path;
+        Frame->OpenBook(p);
+    }
 };
 
 // The windows of the folders above that the main window's commands open.
@@ -152,25 +185,10 @@ void RegisterModelessWindows(Form1& form) {
     });
     RegisterCommand("JoinFilesF", [f](const CommandArgs&) { multibook::JoinFilesF::Show(f); });
     RegisterCommand("MultiBookF", [f](const CommandArgs&) { multibook::MultiBookF::Show(f); });
-    // A job's books go through the editor's own opening, one after the other.
-    // The view takes each book before the next one comes: an opening while
-    // it still loads would wait until the job has ended.
-    multibook::MultiBookHooks().OpenBookForJob = [f](const std::string& path) {
-        constexpr int ViewLoadMs = 120000;
-        webview::WebViewSurface::PumpUntil([f] { return !f->BookView().Waiting(); }, ViewLoadMs);
-        std::string p = path;
-        core::Form1().NewFileOpening = true;
-        f->Show_book(p);
-        webview::WebViewSurface::PumpUntil([f] { return !f->BookView().Waiting(); }, ViewLoadMs);
-    };
+    static MultiBookWork multiBookWork;
+    multiBookWork.Frame = f;
+    multibook::MultiBookWork().Use(&multiBookWork);
     multibook::RegisterOwnBookBatchEntry();
-    // The joined book comes in as a file the user brings: the current book's
-    // state is kept in the recent list first.
-    multibook::MultiBookHooks().OpenJoinedBook = [f](const std::string& path) {
-        New_File_Open();
-        std::string p = path;
-        f->OpenBook(p);
-    };
 }
 
 // The HTML fragment editor, which the code viewer's callers open.
@@ -213,16 +231,16 @@ void AttachWindow(Form1& form) {
     // The picture dialog: modeless, one at a time.
     RegisterCommand("ShowInsertPicture",
                     [f](const CommandArgs&) { pictures::InsertHTMLPicture::ShowForInsert(f); });
-    editops::Hooks().PictureEditDblClick = [f] {
-        pictures::InsertHTMLPicture::Picture_EditDblClick(f);
-    };
+    static pictures::PictureDialogWork pictureDialog;
+    pictureDialog.Owner = f;
+    editops::PictureDialogWork().Use(&pictureDialog);
     BindFragmentEditor(f);
-    bookimage::PageHooks().ShowPaginationWindow = [f] { bookimage::BookImgPageF::Show(f); };
-    bookimage::PageSteps().ShowPreviewWindow = [f] { bookimage::BookImgPrevF::Show(f); };
-    multibook::MultiBookHooks().MakeMultiBookImages = [](multibook::IBookImageBatchWindow& w) {
-        BookImageBatchAdapter batch(w);
-        bookimage::MakeMultiBookImages(batch);
-    };
+    static bookimage::PaginationWindowOpener pagination;
+    pagination.Owner = f;
+    bookimage::PaginationWindow().Use(&pagination);
+    static bookimage::PageWindowsHandOver pageHandOver;
+    pageHandOver.Owner = f;
+    bookimage::PageHandOver().Use(&pageHandOver);
     readview::AttachReadingView(form);
     // The bookmark manager goes before a switch of the reading mode.
     readview::Hooks().CloseModeWindows = [] {
@@ -238,13 +256,11 @@ void DetachWindow(Form1& form) {
     UnbindWindowServices();
     for (const char* name : UpperWindowCommands) UnregisterCommand(name);
     core::SettingsDialogHooks().ShowColorElements.Clear();
-    multibook::MultiBookHooks().OpenJoinedBook.Clear();
-    multibook::MultiBookHooks().OpenBookForJob.Clear();
-    editops::Hooks().PictureEditDblClick.Clear();
+    multibook::MultiBookWork().Use(nullptr);
+    editops::PictureDialogWork().Use(nullptr);
     UnbindFragmentEditor();
-    bookimage::PageHooks().ShowPaginationWindow.Clear();
-    bookimage::PageSteps().ShowPreviewWindow.Clear();
-    multibook::MultiBookHooks().MakeMultiBookImages.Clear();
+    bookimage::PaginationWindow().Use(nullptr);
+    bookimage::PageHandOver().Use(nullptr);
     bookimage::BookImgPrevF::Unload();
     bookimage::BookImgPageF::Unload();
     bookimage::BookImgF::Unload();

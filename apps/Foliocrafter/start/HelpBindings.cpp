@@ -11,13 +11,11 @@
 #include "iliad/IliadOutput.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MenuFunctions.h"
-#include "multibook/MultiBookHooks.h"
 #include "navhelp/DiskSearch.h"
 #include "navhelp/NavhelpHelp.h"
 #include "navhelp/forms/HelpForm.h"
+#include "navhelp/forms/LitHelpWindow.h"
 #include "navhelp/forms/WbF.h"
-#include "palmlit/LitWindow.h"
-#include "palmlit/PalmFontList.h"
 #include "rocket/RocketWindowRules.h"
 
 namespace mainwin {
@@ -55,8 +53,6 @@ void BindPairHelpButtons() {
     corrector::FontWindowHelp().Use(&fontHelp);
     devwriters::HiebookHooks().ShowCurrentHelp = ShowPairHelp;
     devwriters::PsionHooks().ShowCurrentHelp = ShowPairHelp;
-    palmlit::PalmServices().ShowCurrentHelp = ShowPairHelp;
-    multibook::MultiBookHooks().ShowCurrentHelp = ShowPairHelp;
 }
 
 void BindExportHelp() {
@@ -67,12 +63,8 @@ void BindExportHelp() {
         r.Height = height > 0 ? navhelp::TwipsToPixels(height, true) : 0;
         HelpForm::ShowCurrentHelp(r);
     };
-    palmlit::LitWindowHooks().ShowCurrentHelp = [](const std::string& caption,
-                                                   const std::string& page) {
-        const navhelp::HelpPair pair = navhelp::PairOfPage(page);
-        HelpForm::ShowCurrentHelp({pair.Russian, pair.English, caption});
-    };
-    palmlit::LitWindowHooks().CloseHelpWindow = CloseHelp;
+    static navhelp::LitHelpWindow litHelp;
+    palmlit::LitHelpWindow().Use(&litHelp);
     iliad::IliadSlots().ShowCurrentHelp = [](const std::string& page, const std::string& caption) {
         HelpForm::ShowCurrentHelp0(page, caption, 600, 450);
     };

@@ -6,6 +6,7 @@
 #include "bookimage/forms/BookImgF.h"
 #include "core/ShellWait.h"
 #include "core/forms/WxText.h"
+#include "devfonts/forms/PalmManF.h"
 #include "devwriters/forms/FranklinF.h"
 #include "devwriters/forms/HiebookF.h"
 #include "devwriters/forms/ImpF.h"
@@ -20,8 +21,10 @@
 #include "mainwin/Commands.h"
 #include "mainwin/MakerWindows.h"
 #include "multibook/forms/MultiBookImageF.h"
+#include "navhelp/forms/HelpForm.h"
 #include "palmlit/LitState.h"
 #include "palmlit/LitWord.h"
+#include "palmlit/PalmFontList.h"
 #include "palmlit/forms/LitF.h"
 #include "palmlit/forms/PalmF.h"
 #include "reader2/forms/ReaderF.h"
@@ -286,6 +289,16 @@ class PalmWindow : public IMakerWindow {
     wxWeakRef<wxWindow> owner_;
 };
 
+// The Palm window's font manager and help, over the Palm window.
+class PalmWindowWork final : public palmlit::IPalmWindowWork {
+  public:
+    void ShowPalmFontManager() override { devfonts::PalmManF::Show(palmlit::PalmF::Current()); }
+    void ShowCurrentHelp(const std::string& russian, const std::string& english,
+                         const std::string& caption) override {
+        navhelp::HelpForm::ShowCurrentHelp({russian, english, caption});
+    }
+};
+
 // The Rocket window drops itself when closed.
 class RocketWindow : public IMakerWindow {
   public:
@@ -390,7 +403,8 @@ void RegisterFormMakerWindows(wxWindow* owner) {
     RegisterMakerWindow(MakerKind::ILiad, [owner] { return std::make_unique<ILiadWindow>(owner); });
     RegisterMakerWindow(MakerKind::Lit, [owner] { return std::make_unique<LitWindow>(owner); });
     RegisterMakerWindow(MakerKind::Palm, [owner] { return std::make_unique<PalmWindow>(owner); });
-    palmlit::BindPalmFontManager();
+    static PalmWindowWork palmWork;
+    palmlit::PalmWindowWork().Use(&palmWork);
     RegisterMakerWindow(MakerKind::Rocket,
                         [owner] { return std::make_unique<RocketWindow>(owner); });
     RegisterMakerWindow(MakerKind::Psion, [owner] { return std::make_unique<PsionWindow>(owner); });

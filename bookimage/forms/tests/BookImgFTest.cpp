@@ -69,14 +69,17 @@ TEST_F(ReadableWindows, BookImgPageF) {
     bookimage::BookImage().BookImgMaking = false;
     bookimage::BookImage().BookFileLength = 100000;
     bookimage::BookImage().PreviewSampleLength = 4000;
-    int previews = 0;
-    bookimage::PageSteps().ShowPreviewWindow = [&] { ++previews; };
+    struct Preview : bookimage::IPageHandOver {
+        int shown = 0;
+        void ShowPreviewWindow() override { ++shown; }
+    } preview;
+    core::UsingImplementer<bookimage::IPageHandOver> passedIn(bookimage::PageHandOver(), preview);
+    const int& previews = preview.shown;
     bookimage::BookImgPageF* w = bookimage::BookImgPageF::Show(nullptr);
     ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return previews > 0; }, 60000));
     ASSERT_TRUE(wintest::SettleWindow(w));
     EXPECT_TRUE(wintest::Readable(w));
     bookimage::BookImgPageF::Unload();
-    bookimage::PageSteps().ShowPreviewWindow.Clear();
 }
 
 TEST_F(ReadableWindows, BookImgPrevF) {

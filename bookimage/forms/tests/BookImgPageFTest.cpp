@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/wx.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,12 +46,12 @@ class PaginationWindow : public bookimagetest::BookImageTest {
         s.BookImgRotateAngle = 0;
         s.BookImgPageBreaks = 0;
         s.BookImgFontName = "DejaVu Sans";
+        bookimage::PageHandOver().Use(&handOver);
     }
     void TearDown() override {
         bookimage::BookImgPageF::Unload();
         webview::WebViewSurface::PumpUntil([] { return false; }, 20);
-        bookimage::PageSteps().CaptureBookImagePages.Clear();
-        bookimage::PageSteps().ShowPreviewWindow.Clear();
+        bookimage::PageHandOver().Use(nullptr);
         BookImageTest::TearDown();
     }
     // A page file of about `pages` pages of numbered words, as the page
@@ -73,6 +74,19 @@ class PaginationWindow : public bookimagetest::BookImageTest {
                              bookimage::PageHead(4 * 448) + "</BODY></HTML>");
         return words;
     }
+    // The window's hand-over as each test wants it; unset, it finds nothing.
+    struct HandOver : bookimage::IPageHandOver {
+        std::function<void(bool)> Capture;
+        std::function<void()> Preview;
+        void CaptureBookImagePages(bool batch) override {
+            if (Capture) return Capture(batch);
+            IPageHandOver::CaptureBookImagePages(batch);
+        }
+        void ShowPreviewWindow() override {
+            if (Preview) return Preview();
+            IPageHandOver::ShowPreviewWindow();
+        }
+    } handOver;
 };
 
 // The page at the top of the view, cut at its measured end (or the end mark).
@@ -96,7 +110,7 @@ TEST_F(PaginationWindow, ABookPaginatedInTheViewLosesAndDoublesNoLine) {
     std::vector<std::string> read;
     int pages = 0;
     bool ran = false;
-    bookimage::PageSteps().CaptureBookImagePages = [&](bool batch) {
+    handOver.Capture = [&](bool batch) {
         EXPECT_FALSE(batch);
         auto* w = bookimage::BookImgPageF::Current();
         html::Document& doc = *w->BookImgFileDoc();
@@ -127,7 +141,7 @@ TEST_F(PaginationWindow, CoverStaysOnThePage) {
     WritePage(5);
     BookImage().BookImgMaking = true;
     bool ran = false;
-    bookimage::PageSteps().CaptureBookImagePages = [&](bool) { ran = true; };
+    handOver.Capture = [&](bool) { ran = true; };
     auto* w = bookimage::BookImgPageF::Show(nullptr);
     ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return ran; }, 60000));
     ASSERT_TRUE(wintest::SettleWindow(w));
@@ -141,7 +155,7 @@ TEST_F(PaginationWindow, FastBackgroundCaptureDoublesTheViewAndCopiesThePageRang
     core::Settings().BookImgBackgroundOpt = "fast";
     BookImage().BookImgMaking = true;
     bool ran = false;
-    bookimage::PageSteps().CaptureBookImagePages = [&](bool) {
+    handOver.Capture = [&](bool) {
         auto* w = bookimage::BookImgPageF::Current();
         const auto& p = BookImage().Pages;
         EXPECT_TRUE(p.PageViewDoubled);
@@ -166,7 +180,7 @@ TEST_F(PaginationWindow, APreviewEstimatesThePagesAndOpensThePreview) {
     BookImage().BookFileLength = 100000;
     BookImage().PreviewSampleLength = 4000;
     int shown = 0;
-    bookimage::PageSteps().ShowPreviewWindow = [&] { ++shown; };
+    handOver.Preview = [&] { ++shown; };
     // A preview asked again at once: only the second window lays its page out,
     // and the first one's end leaves the second its page state.
     bookimage::BookImgPageF::Show(nullptr);

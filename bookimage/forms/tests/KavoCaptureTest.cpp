@@ -51,7 +51,7 @@ class KavoCapture : public bookimagetest::BookImageTest {
         const std::string tools = core::Globals().ReaderToolsFolder;
         core::MakeDirWithParents(tools);
         fs::copy_file(TYPEMILL_PROGRAM, core::ToFsPath(core::JoinPath(tools, "Typemill")));
-        bookimage::PageSteps().CaptureBookImagePages = bookimage::CaptureBookImagePages;
+        bookimage::PageHandOver().Use(&capture);
         // The cover and thumbnail as the program makes them.
         lrftest::UseFixtureBook();
         lrftest::FixtureBook().OnThumbnail = [](const std::string& c) {
@@ -64,7 +64,7 @@ class KavoCapture : public bookimagetest::BookImageTest {
     void TearDown() override {
         bookimage::BookImgPageF::Unload();
         webview::WebViewSurface::PumpUntil([] { return false; }, 20);
-        bookimage::PageSteps().CaptureBookImagePages.Clear();
+        bookimage::PageHandOver().Use(nullptr);
         bookimage::ResetCaptureSteps();
         lrftest::EndFixtureBook();
         BookImageTest::TearDown();
@@ -87,6 +87,10 @@ class KavoCapture : public bookimagetest::BookImageTest {
         core::WriteWholeFile(core::Globals().BookImageIniEmptyPage,
                              bookimage::PageHead(0) + "</BODY></HTML>");
     }
+    // The program's capture run, as the start-up hands it to the pagination window.
+    struct Capture : bookimage::IPageHandOver {
+        void CaptureBookImagePages(bool batch) override { bookimage::CaptureBookImagePages(batch); }
+    } capture;
 };
 
 // The picture of an image stream has more than one colour.

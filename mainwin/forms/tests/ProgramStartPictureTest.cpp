@@ -162,7 +162,7 @@ TEST_F(PictureWindow, BrowsedPictureIsCheckedAndAMissingOneIsShownInRed) {
     ASSERT_TRUE(
         picture.MoveToElementText(doc->GetElementsByTagName("IMG").Item(0)->ParentElement()));
     picture.Select();
-    editops::Hooks().PictureEditDblClick();
+    editops::PictureDialogWork()->PictureEditDblClick();
     EXPECT_EQ(pictures::InsertHTMLPicture::Instance(), dialog);
     EXPECT_EQ(dialog->FileBoxText(), "NOT FOUND: gone.png");
     EXPECT_EQ(dialog->FileBoxColour(), *wxRED);

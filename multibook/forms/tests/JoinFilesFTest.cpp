@@ -55,7 +55,7 @@ class JoinWindow : public ::testing::Test {
         if (multibook::MultiBookImageF* m = multibook::MultiBookImageF::Current()) m->Close(true);
         PumpEvents();
         core::SetMsgBoxHost(nullptr);
-        multibook::MultiBookHooks().MakeMultiBookImages.Clear();
+        multibook::MultiBookWork().Use(nullptr);
         core::ResetGlobals();
     }
     std::string Put(const std::string& name, const std::string& text = "<p>x</p>") {
@@ -207,11 +207,23 @@ TEST_F(JoinWindow, EditStartsFormshifterWithTheJoinedFile) {
     EXPECT_EQ(core::FromFsPath(line2), w->OutputPath());
 }
 
-class FakeBatchRun {
+// A page-image run that tries a drop into the window while it runs.
+class FakeBatchRun : public multibook::IMultiBookWork {
   public:
     int Runs = 0;
     std::vector<std::string> Taken;
     bool DropRefused = false;
+    multibook::MultiBookImageF* Window = nullptr;
+
+    void MakeMultiBookImages(multibook::IBookImageBatchWindow& win) override {
+        ++Runs;
+        Taken = win.BookPaths();
+        win.EnableCommands(false);
+        Window->AddDroppedBookFiles({"d:\\late.html0"});
+        DropRefused = Window->Batch().Count() == 1;
+        win.SetCounts(1, 0);
+        win.EnableCommands(true);
+    }
 };
 
 TEST_F(JoinWindow, MultiBookImageBatchList) {
@@ -244,15 +256,8 @@ TEST_F(JoinWindow, MultiBookImageBatchList) {
 TEST_F(JoinWindow, MultiBookImageRefusesDropsDuringARun) {
     FakeBatchRun fake;
     auto* m = multibook::MultiBookImageF::Show(nullptr);
-    multibook::MultiBookHooks().MakeMultiBookImages = [&](multibook::IBookImageBatchWindow& win) {
-        ++fake.Runs;
-        fake.Taken = win.BookPaths();
-        win.EnableCommands(false);
-        m->AddDroppedBookFiles({"d:\\late.html0"});
-        fake.DropRefused = m->Batch().Count() == 1;
-        win.SetCounts(1, 0);
-        win.EnableCommands(true);
-    };
+    fake.Window = m;
+    core::UsingImplementer<multibook::IMultiBookWork> passedIn(multibook::MultiBookWork(), fake);
     m->AddDroppedBookFiles({"d:\\a.html0"});
     ASSERT_TRUE(m->MakeBooksB->IsEnabled());
     m->MakeBooks();

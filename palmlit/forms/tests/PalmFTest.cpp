@@ -41,12 +41,12 @@ class PalmWindowForm : public ::testing::Test {
         core::RestoreSettings(host, true, false);
         core::SetMsgBoxHost(&box_);
         textlib::RegisterCoreTextServices();
-        palmlit::ResetPalmServices();
+        palmlit::PalmWindowWork().Use(nullptr);
     }
     void TearDown() override {
         if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->Close(true);
         PalmPump();
-        palmlit::ResetPalmServices();
+        palmlit::PalmWindowWork().Use(nullptr);
         core::SetMsgBoxHost(nullptr);
         core::ResetGlobals();
         core::ResetSettings();
@@ -86,8 +86,12 @@ TEST_F(PalmWindowForm, FontsWithTheFontManager) {
     core::MakeDirWithParents(fonts);
     core::WriteWholeFile(core::JoinPath(fonts, "Std.pft"), "pft");
     core::WriteWholeFile(core::JoinPath(fonts, "Bhw.mtf"), "GLYT");
-    int managerShown = 0;
-    palmlit::PalmServices().ShowPalmFontManager = [&] { ++managerShown; };
+    struct Manager : palmlit::IPalmWindowWork {
+        int shown = 0;
+        void ShowPalmFontManager() override { ++shown; }
+    } manager;
+    core::UsingImplementer<palmlit::IPalmWindowWork> passedIn(palmlit::PalmWindowWork(), manager);
+    const int& managerShown = manager.shown;
     palmlit::PalmF* w = palmlit::PalmF::Show(nullptr);
     PalmPump();
     Click(w->FontManB, wxEVT_BUTTON);
@@ -240,8 +244,10 @@ TEST_F(PalmWindowForm, FontQuestionAndTheMobiPocketFailure) {
     const std::string book = folder_ / "book.html0";
     core::WriteWholeFile(book, "<HTML><BODY><DIV align=justify>Some words.</DIV></BODY></HTML>");
     core::CurrentBookFile() = book;
-    palmlit::PalmServices().ShowCurrentHelp = [](const std::string&, const std::string&,
-                                                 const std::string&) {};
+    struct NoHelp : palmlit::IPalmWindowWork {
+        void ShowCurrentHelp(const std::string&, const std::string&, const std::string&) override {}
+    } noHelp;
+    core::UsingImplementer<palmlit::IPalmWindowWork> passedIn(palmlit::PalmWindowWork(), noHelp);
     core::Settings().PalmFileType = "MobiPocket Reader";
     core::Settings().PalmDeviceType = "Palm (color)";
     core::Settings().PalmHyphenate = 1;
