@@ -10,7 +10,7 @@ namespace cleaner {
 namespace {
 
 // Replace all hands the stop button and the painting their turn this often.
-constexpr int ServeEveryMs = 50;
+constexpr int ServeEveryMs = 150;
 // Kept between the button column and the window's right edge.
 constexpr int GapPixels = 8;
 
