@@ -95,7 +95,7 @@ bool PutBackSeveralElements(html::Document& doc, const std::string& text, int32_
 }
 
 void FinishRun() {
-    bookdoc::MakerHooks().ShowHideReaderOverlays("hide");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("hide");
     if (core::Settings().EditorModeFlag) {
         core::ShowStatusDone("", false, false);
         if (core::IMainWindow* w = core::MainWindow()) w->SetPageNumBoxVisible(true);

@@ -100,7 +100,7 @@ bool FormatSelectionAs(html::Document& doc, const FormatAsRequest& request) {
     flags.Around = request.BreakAround;
     editops::ApplyElementTypeToSelection(doc, request.ElementType, flags, request.KeepStyles);
     core::Session().BookSaved = false;
-    bookdoc::MakerHooks().RefreshBookMakerWindows(true);
+    bookdoc::MakerServices()->RefreshBookMakerWindows(true);
     return true;
 }
 

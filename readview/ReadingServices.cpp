@@ -63,7 +63,6 @@ void BindReaderStyle() {
     font.FormatReaderPageNumber = FormatReaderPageNumber;
     Hooks().FormatReaderPageNumber = [] { FormatReaderPageNumber(false); };
     mainwin::OpenHooks().ShowHideReaderOverlays = ShowHideReaderOverlays;
-    bookdoc::MakerHooks().ShowHideReaderOverlays = ShowHideReaderOverlays;
 }
 
 // The flags by which other windows steer the reader controls.

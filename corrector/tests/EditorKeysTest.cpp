@@ -3,6 +3,7 @@
 #include "bookdoc/CoverFrame.h"
 #include "core/BookSession.h"
 #include "core/FcClipboard.h"
+#include "core/FileOperations.h"
 #include "corrector/EditorKeys.h"
 #include "corrector/tests/TextBook.h"
 #include "editops/EditopsHooks.h"
@@ -167,7 +168,10 @@ TEST_F(EditorKeysBook, DoubleClickOnPicturesControlsAndWords) {
     Load(Par("a word") + "<DIV align=center><IMG id=pic src=a.jpg width=40 height=40></DIV>" +
          Par("<INPUT id=box>"));
     int covers = 0, pictureWindows = 0;
-    bookdoc::MakerHooks().GetSelectedPicturePath = [] { return std::string("a.jpg"); };
+    // The selected picture's file lies in the book folder.
+    const std::string bookFolder = core::Session().BookFolder;
+    core::Session().BookFolder = programFolder.Path();
+    core::WriteWholeFile(programFolder / "a.jpg", "jpeg");
     bookdoc::OpenCoverTakers().Rocket = [&](const std::string&) { ++covers; };
     editops::Hooks().PictureEditDblClick = [&] { ++pictureWindows; };
     EditorKeysHooks().KeepPictureSelection = [](std::optional<html::TextRange> range) {
@@ -194,7 +198,7 @@ TEST_F(EditorKeysBook, DoubleClickOnPicturesControlsAndWords) {
     Select("word");
     EXPECT_FALSE(HandleEditorDoubleClick(doc, "DIV", "Text", false));
     bookdoc::OpenCoverTakers() = {};
-    bookdoc::MakerHooks().GetSelectedPicturePath.Clear();
+    core::Session().BookFolder = bookFolder;
     editops::ResetHooks();
     EditorKeysHooks().KeepPictureSelection.Clear();
     pictures::ResetPictures();

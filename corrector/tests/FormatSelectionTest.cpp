@@ -47,7 +47,7 @@ class CorrectorBook : public ::testing::Test {
         RegisterUndoCounting();
         bookdoc::LiveDocHooks().FileDoc = [this] { return &doc; };
         core::Misc().Beep = [this] { ++beeps; };
-        bookdoc::MakerHooks().RefreshBookMakerWindows = [this](bool) { ++refreshes; };
+        bookdoc::MakerServices().Use(&makers);
         doc.SetSurface(&surface);
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
         core::Session().BookSaved = true;
@@ -55,7 +55,7 @@ class CorrectorBook : public ::testing::Test {
     void TearDown() override {
         bookdoc::LiveDocHooks().FileDoc.Clear();
         bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
-        bookdoc::MakerHooks().RefreshBookMakerWindows.Clear();
+        bookdoc::MakerServices().Use(nullptr);
         core::Misc().Beep.Clear();
         editops::ResetHooks();
     }
@@ -84,6 +84,13 @@ class CorrectorBook : public ::testing::Test {
     html::HeadlessSurface surface;
     html::Document doc;
     int beeps = 0, refreshes = 0;
+    // Counts the refreshes of the maker windows.
+    struct MakerWindows : bookdoc::IMakerServices {
+        int& refreshes;
+        explicit MakerWindows(int& count) : refreshes(count) {}
+        void RefreshBookMakerWindows(bool) override { ++refreshes; }
+    };
+    MakerWindows makers{refreshes};
 };
 
 TEST_F(CorrectorBook, ClickAndFormatMakesTheParagraphATitle) {

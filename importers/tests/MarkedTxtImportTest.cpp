@@ -38,19 +38,23 @@ const std::string Page =
 class MarkedTxtImportTest : public testing::ImportFixture {
   protected:
     core::StatusLogWindow status;
+    // Every picture is found and numbered.
+    struct NumberedPictures : bookdoc::IHtml0Editing {
+        std::string RelocateImgTagPicture(const std::string& /*tag*/, int32_t& counter,
+                                          const std::string& prefix) override {
+            return "<IMG src=\"" + prefix + std::to_string(++counter) + ".gif\">";
+        }
+    } pictures;
     void SetUp() override {
         ImportFixture::SetUp();
         core::SettingsState& s = core::Settings();
         s.TxtKeepPictures = s.TxtKeepStyles = s.TxtKeepBookmarksLinks = 1;
         TxtImportHook().ConvertMarkedTxtToHtml0 = &ConvertMarkedTxtToHtml0;
-        bookdoc::Html0Services().RelocateImgTagPicture =
-            [](const std::string& /*tag*/, int32_t& counter, const std::string& prefix) {
-                return "<IMG src=\"" + prefix + std::to_string(++counter) + ".gif\">";
-            };
+        bookdoc::Html0Editing().Use(&pictures);
     }
     void TearDown() override {
         TxtImportHook().ConvertMarkedTxtToHtml0.Clear();
-        bookdoc::Html0Services().RelocateImgTagPicture.Clear();
+        bookdoc::Html0Editing().Use(nullptr);
     }
     TxtImportRequest Request(const std::string& text, const std::string& extension = "htm") {
         TxtImportRequest r;

@@ -9,6 +9,7 @@
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookHost.h"
+#include "cleaner/CleanUpRules.h"
 #include "cleaner/CleanerRun.h"
 #include "cleaner/CleanerWindow.h"
 #include "cleaner/FindReplace.h"
@@ -76,19 +77,12 @@ void BindMenuStates() {
     MenuHooks().NoTextInMainWindow = [](bool quiet) {
         return NoTextInMainWindow(bookdoc::LiveDocHooks().FileDoc(), quiet);
     };
-    bookdoc::MakerHooks().RefreshBookMakerWindows = [](bool keepFocus) {
-        RefreshBookMakerWindows(keepFocus);
-    };
 }
 
 // The Book Cleaner's stage rules and its rule set at a book load.
 void BindCleaner() {
-    bookdoc::BookHooks().ApplyCleanUpFile = [](const std::string& ruleFile, std::string& text,
-                                               int codePage, bool testInstalled,
-                                               const std::string&) {
-        int32_t page = codePage;
-        cleaner::ApplyCleanUpFile(ruleFile, text, page, testInstalled);
-    };
+    static cleaner::CleanUpRules cleanUpRules;
+    bookdoc::CleanUpRules().Use(&cleanUpRules);
     OpenHooks().ReadCleanUpFileType = [] { cleaner::ReadCleanUpFileType(); };
     // The run on the selection reads whole elements through the selection model.
     cleaner::RunHooks().GetSelectionAsElementsHtml = [](html::Document& doc, int32_t& first,
@@ -128,10 +122,6 @@ void BindCleaner() {
 // preview check of the cover frames and its bitmap copy.
 void BindPictures() {
     convert::Hooks().ConvertPictureToSizedPng = &pictures::ConvertPictureToSizedPng;
-    bookdoc::MakerHooks().CheckPictureForPreview = [](const std::string& path, float left,
-                                                      float top) {
-        return pictures::CheckPictureForPreview(path, left, top);
-    };
     ShutdownHooks().PreviewPictureBmpPath = [] { return pictures::Pictures().PreviewCopyPath; };
     ShutdownHooks().CitationFilePath = &notes::BookCitationPath;
     corrector::EditorKeysHooks().KeepPictureSelection = [](std::optional<html::TextRange> range) {

@@ -1,6 +1,7 @@
 // The roads of a book into and out of the program: the opening's steps, the
 // import service, the conversion pipeline and the soft-hyphen pass.
 #include "apps/Foliocrafter/bindings/BindingGroups.h"
+#include "apps/Foliocrafter/bindings/BookdocServices.h"
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
@@ -61,9 +62,6 @@ void BindOpenSteps() {
 
 // The soft-hyphen pass for the own book file, save-as and the reader mode.
 void BindHyphenation() {
-    bookdoc::MakerHooks().InsertSoftHyphens = [](std::string& html) {
-        hyphen::InsertSoftHyphens(html, false, false, false);
-    };
     SaveAsHooks().InsertSoftHyphens = [](std::string& html, bool quiet, bool plain, bool mainBook) {
         hyphen::InsertSoftHyphens(html, quiet, plain, mainBook);
     };
@@ -80,11 +78,8 @@ void BindHyphenation() {
 }
 
 void BindConvert() {
-    bookdoc::Html0Services().ExtractTextFromHtml = [](std::string& text, bool removeAllTags,
-                                                      bool convertOnly, bool skipConversion) {
-        convert::ExtractTextFromHtml(text, {removeAllTags, convertOnly, skipConversion},
-                                     MainWin().Book.InputExtension);
-    };
+    static Html0Queries html0Queries;
+    bookdoc::Html0Queries().Use(&html0Queries);
     convert::Hooks().ConvertTxtToHtml0 = [](const convert::TxtEngineRequest& engine) {
         importers::TxtImportRequest request;
         request.SourcePath = engine.SourcePath;
@@ -138,7 +133,6 @@ void BindImporterHooks() {
     };
     h.RebuildLitTitles = &convert::RebuildLitTitles;
     // The own book file carries the kept description of an imported book.
-    bookdoc::MakerHooks().AppendFb2DescriptionSpan = &importers::AppendFb2DescriptionSpan;
 }
 
 // The import service of the book opening, and the markup-keeping engine of

@@ -1,6 +1,7 @@
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 
 #include "apps/Foliocrafter/bindings/BindingGroups.h"
+#include "apps/Foliocrafter/bindings/BookdocServices.h"
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookimage/BookImageBindings.h"
@@ -27,8 +28,9 @@ namespace mainwin {
 
 void BindSuiteServices() {
     textlib::RegisterCoreTextServices();
-    bookdoc::RegisterHtml0BookHooks();
     editops::RegisterEditopsServices();
+    static BookMakerServices makerServices;
+    bookdoc::MakerServices().Use(&makerServices);
     corrector::RegisterMarkupBuilders();
     corrector::RegisterUndoCounting();
     fb2::RegisterFb2Services();
