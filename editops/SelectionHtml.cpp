@@ -75,7 +75,7 @@ std::string OneElementHtml(html::Document& doc, int32_t first, bool selectIt) {
 }
 
 void SetUndoSteps(int32_t count) {
-    bookdoc::LiveDocHooks().SetUndoStepCount(count);
+    bookdoc::UndoSteps()->SetUndoStepCount(count);
     core::Session().BookSaved = false;
 }
 

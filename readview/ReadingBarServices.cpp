@@ -44,9 +44,6 @@ void BindProgressBar() {
 void BindTempBookmark() {
     Hooks().SetTempBookmark = SetTempBookmark;
     ControlHooks().StartTempBookmarkTimer = StartTempBookmarkTimer;
-    bookdoc::LiveDocumentHooks& live = bookdoc::LiveDocHooks();
-    live.SetTempBookmark = [](bool&) { SetTempBookmark(); };
-    live.StartTempBookmarkTimer = StartTempBookmarkTimer;
     corrector::FontWindowServices& font = corrector::FontWindowHooks();
     font.SetTempBookmark = SetTempBookmark;
     font.StartTempBookmarkTimer = StartTempBookmarkTimer;

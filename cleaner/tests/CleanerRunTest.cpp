@@ -28,6 +28,10 @@ const std::string Book =
 
 class CleanerRunTest : public ::testing::Test {
   protected:
+    // The editor's undo counting, as the corrector keeps it.
+    struct SessionUndoCount : bookdoc::IUndoSteps {
+        void SetUndoStepCount(int32_t count) override { core::Session().UndoStepCount = count; }
+    } undoCounting;
     html::Document doc;
     core::ScriptedMsgBox box;
     CleanerScope whole{true, false, false, false};
@@ -39,13 +43,10 @@ class CleanerRunTest : public ::testing::Test {
         core::Session().UndoStepCount = 7;
         core::Session().BookSaved = true;
         BindSelectionModel();
-        // The editor's undo counting, as the corrector keeps it.
-        bookdoc::LiveDocHooks().SetUndoStepCount = [](int32_t n) {
-            core::Session().UndoStepCount = n;
-        };
+        bookdoc::UndoSteps().Use(&undoCounting);
     }
     void TearDown() override {
-        bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
+        bookdoc::UndoSteps().Use(nullptr);
         core::SetMsgBoxHost(nullptr);
         ResetRunHooks();
         core::ResetForm1();

@@ -54,7 +54,7 @@ class CorrectorBook : public ::testing::Test {
     }
     void TearDown() override {
         bookdoc::LiveDocHooks().FileDoc.Clear();
-        bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
+        bookdoc::UndoSteps().Use(nullptr);
         bookdoc::MakerServices().Use(nullptr);
         core::Misc().Beep.Clear();
         editops::ResetHooks();
@@ -144,7 +144,7 @@ TEST_F(CorrectorBook, UndoTakesBackEveryStepOfTheLastCountedCommand) {
         html::TextRange r(&doc, 0, 0);
         r.MoveToElementText(Child(i));
         r.PasteHtml("X");
-        bookdoc::LiveDocHooks().SetUndoStepCount(i + 1);
+        bookdoc::UndoSteps()->SetUndoStepCount(i + 1);
     }
     const std::string changed = Body();
     ASSERT_TRUE(UndoRedo(doc, "undo"));
@@ -162,7 +162,7 @@ TEST_F(CorrectorBook, UndoTakesBackEveryStepOfTheLastCountedCommand) {
     html::TextRange r(&doc, 0, 0);
     r.MoveToElementText(Child(3));
     r.PasteHtml("Y");
-    bookdoc::LiveDocHooks().SetUndoStepCount(3);
+    bookdoc::UndoSteps()->SetUndoStepCount(3);
     ASSERT_TRUE(UndoRedo(doc, "undo"));
     EXPECT_EQ(Body(), changed);
     EXPECT_EQ(core::Session().RedoStepCount, 1);
@@ -177,7 +177,7 @@ TEST_F(CorrectorBook, ATypedCharacterAfterACountedCommandIsUndoneAlone) {
         html::TextRange r(&doc, 0, 0);
         r.MoveToElementText(Child(i));
         r.PasteHtml("X");
-        bookdoc::LiveDocHooks().SetUndoStepCount(i + 1);
+        bookdoc::UndoSteps()->SetUndoStepCount(i + 1);
     }
     const std::string counted = Body();
     TypeCharacter();
@@ -246,10 +246,10 @@ TEST_F(CorrectorBook, ACountBeyondItsCommandsStepsStopsAtTheCommandBefore) {
             r.MoveToElementText(Child(i));
             r.PasteHtml("X");
         }
-        bookdoc::LiveDocHooks().SetUndoStepCount(2);
+        bookdoc::UndoSteps()->SetUndoStepCount(2);
         const std::string first = Body();
         for (int i = 0; i < c.Steps; ++i) TypeCharacter();
-        bookdoc::LiveDocHooks().SetUndoStepCount(c.Count);
+        bookdoc::UndoSteps()->SetUndoStepCount(c.Count);
         ASSERT_TRUE(UndoRedo(doc, "undo"));
         EXPECT_EQ(Body(), c.Steps ? first : typed);
         if (c.Steps) {

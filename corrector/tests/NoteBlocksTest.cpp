@@ -66,7 +66,7 @@ class NoteBlockTest : public ::testing::Test {
         core::SetMsgBoxHost(nullptr);
         editops::ResetHooks();
         bookdoc::LiveDocHooks().FileDoc.Clear();
-        bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
+        bookdoc::UndoSteps().Use(nullptr);
     }
     void Load(const std::string& body) {
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");

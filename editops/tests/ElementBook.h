@@ -57,7 +57,7 @@ class ElementBook {
         doc.SetSurface(&surface);
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
         core::Session().BookSaved = true;
-        bookdoc::LiveDocHooks().SetUndoStepCount = [this](int32_t n) { undoSteps = n; };
+        bookdoc::UndoSteps().Use(&undoCount);
         EditopsHooks& h = Hooks();
         h.RunMarkupBuilder = [](const MarkupBuilderCall& call, std::string& html) {
             const std::string text = BuilderText(html);
@@ -75,7 +75,7 @@ class ElementBook {
         };
     }
     ~ElementBook() {
-        bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
+        bookdoc::UndoSteps().Use(nullptr);
         ResetHooks();
         winapi::SetClipboard(nullptr);
     }
@@ -109,6 +109,12 @@ class ElementBook {
     html::Document doc;
     std::string bookFolder;
     int32_t undoSteps = 0;
+    // Keeps the undo steps of the last command.
+    struct UndoCount : bookdoc::IUndoSteps {
+        int32_t& steps;
+        explicit UndoCount(int32_t& count) : steps(count) {}
+        void SetUndoStepCount(int32_t count) override { steps = count; }
+    } undoCount{undoSteps};
 };
 
 }  // namespace editops::fakes

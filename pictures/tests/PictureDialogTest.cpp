@@ -23,6 +23,12 @@ class PictureDialogOnBook : public testing::PictureFixture {
     PictureDialogLogic dialog;
     std::string book;
     int32_t undoSteps = 0, beeps = 0;
+    // Keeps the undo steps of the last command.
+    struct UndoCount : bookdoc::IUndoSteps {
+        int32_t& steps;
+        explicit UndoCount(int32_t& count) : steps(count) {}
+        void SetUndoStepCount(int32_t count) override { steps = count; }
+    } undoCount{undoSteps};
 
     void SetUp() override {
         PictureFixture::SetUp();
@@ -40,12 +46,12 @@ class PictureDialogOnBook : public testing::PictureFixture {
                 e = e->ParentElement();
             return e ? e->SourceIndex() : -1;
         };
-        bookdoc::LiveDocHooks().SetUndoStepCount = [this](int32_t n) { undoSteps = n; };
+        bookdoc::UndoSteps().Use(&undoCount);
         core::Misc().Beep = [this] { ++beeps; };
     }
     void TearDown() override {
         DialogServices().SelectionEdgeElementIndex.Clear();
-        bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
+        bookdoc::UndoSteps().Use(nullptr);
         core::Misc().Beep.Clear();
         core::Session().BookFolder.clear();
         winapi::SetClipboard(nullptr);

@@ -69,7 +69,6 @@ void RegisterUpperFolderCommands() {
 // suite's commands.
 void BindMenuStates() {
     core::PostLoad().RefreshViewMenu = [] { RefreshViewMenu(); };
-    bookdoc::LiveDocHooks().EnableSectionMenus = [] { EnableSectionMenus(); };
     RegisterSuiteCommands();
     RegisterTableCommands();
     RegisterCorrectorStructureCommands();
@@ -98,7 +97,6 @@ void BindCleaner() {
                                                 bool paragraphLevel) {
         return editops::GetNextBookElement(doc, index, paragraphLevel);
     };
-    bookdoc::LiveDocHooks().FindWindowOpen = [] { return cleaner::FindState().FindWindowOpen; };
     cleaner::FindHooksSlots().ScrollFoundRangeIntoView = [](const html::TextRange* range,
                                                             html::Document* doc) {
         editops::ScrollFoundRangeIntoView(range, doc);
@@ -141,7 +139,6 @@ void BindPictures() {
 
 // The corrector's element structure routines that lower folders wait for.
 void BindElementStructure() {
-    bookdoc::LiveDocHooks().RemoveAllPageBreaks = [] { RunCommand({"RemoveAllPageBreaks"}); };
     editops::Hooks().FindBlockIndexAtPoint = [](html::Document& doc, int32_t x, int32_t y,
                                                 std::string& direction) {
         return corrector::FindBlockIndexAtPoint(doc, x, y, direction);

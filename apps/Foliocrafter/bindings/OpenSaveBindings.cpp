@@ -55,9 +55,6 @@ void BindOpenSteps() {
         if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
             editops::ReselectWithoutScrolling(*doc);
     };
-    bookdoc::LiveDocHooks().SetBookSavedFlag = [](bool saved) {
-        core::Session().BookSaved = saved;
-    };
 }
 
 // The soft-hyphen pass for the own book file, save-as and the reader mode.

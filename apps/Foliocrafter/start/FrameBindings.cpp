@@ -7,6 +7,7 @@
 #include "apps/Foliocrafter/start/BookViewWindows.h"
 #include "apps/Foliocrafter/start/ColumnResizeWindows.h"
 #include "apps/Foliocrafter/start/HelpBindings.h"
+#include "apps/Foliocrafter/start/LiveDocumentSupport.h"
 #include "apps/Foliocrafter/start/MakerWindowAdapters.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/TagTreeCheck.h"
@@ -277,13 +278,8 @@ void BindFrameServices() {
         return navhelp::ElementBrowserF::Current();
     };
     PassBookViewWindows();
-    bookdoc::LiveDocHooks().SectionNavigatorOpen = [] {
-        return navhelp::SectionNavigatorF::Current() != nullptr;
-    };
-    bookdoc::LiveDocHooks().MakeSectionsTree = [] {
-        if (navhelp::SectionNavigatorF* w = navhelp::SectionNavigatorF::Current())
-            w->MakeSectionsTree();
-    };
+    static LiveDocumentSupport liveDocumentSupport;
+    bookdoc::LiveDocumentWindows().Use(&liveDocumentSupport);
     BindHelpWindows();
 }
 
