@@ -58,6 +58,7 @@
 #include "notes/forms/BookMarksWbF.h"
 #include "notes/forms/CitesF.h"
 #include "notes/forms/EditHtmlWbF.h"
+#include "notes/forms/FragmentEditorWork.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
@@ -168,30 +169,19 @@ void RegisterModelessWindows(Form1& form) {
 }
 
 // The HTML fragment editor, which the code viewer's callers open.
+std::unique_ptr<notes::FragmentEditorWork>& FragmentEditorOfTheWindow() {
+    static std::unique_ptr<notes::FragmentEditorWork> editor;
+    return editor;
+}
+
 void BindFragmentEditor(Form1* f) {
-    bookdoc::SourceViewState& v = bookdoc::SourceViewSettings();
-    v.ShowHtmlCodeInEditorWb = [f] { notes::EditHtmlWbF::ShowHtmlCodeInEditorWb(f); };
-    v.WriteEmptyFragmentFile = [] {
-        if (notes::EditHtmlWbF* editor = notes::EditHtmlWbF::Current())
-            editor->WriteEmptyFile();
-        else
-            notes::WriteEmptyFragmentFile(notes::FragmentWorkFile(), notes::FragmentEditorFont());
-    };
-    v.ReportProgress = [](const std::string& text) {
-        if (notes::EditHtmlWbF* editor = notes::EditHtmlWbF::Current()) editor->MakeReport(text);
-    };
-    v.FollowBookSelection = [](const html::TextRange* selection) {
-        if (notes::EditHtmlWbF* editor = notes::EditHtmlWbF::Current())
-            editor->FollowBookSelection(selection);
-    };
+    FragmentEditorOfTheWindow() = std::make_unique<notes::FragmentEditorWork>(f);
+    bookdoc::FragmentEditor().Use(FragmentEditorOfTheWindow().get());
 }
 
 void UnbindFragmentEditor() {
-    bookdoc::SourceViewState& v = bookdoc::SourceViewSettings();
-    v.ShowHtmlCodeInEditorWb.Clear();
-    v.WriteEmptyFragmentFile.Clear();
-    v.ReportProgress.Clear();
-    v.FollowBookSelection.Clear();
+    bookdoc::FragmentEditor().Use(nullptr);
+    FragmentEditorOfTheWindow().reset();
 }
 
 void AttachWindow(Form1& form) {
