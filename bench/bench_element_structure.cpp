@@ -25,7 +25,10 @@ std::string BookWithBreaks(int megabytes, int breaks) {
 void BM_RemoveAllPageBreaks(benchmark::State& state) {
     const int breaks = static_cast<int>(state.range(1));
     const std::string book = BookWithBreaks(static_cast<int>(state.range(0)), breaks);
-    bookdoc::LiveDocHooks().SetUndoStepCount = [](int32_t) {};
+    static struct : bookdoc::IUndoSteps {
+        void SetUndoStepCount(int32_t) override {}
+    } uncounted;
+    bookdoc::UndoSteps().Use(&uncounted);
     for (auto _ : state) {
         state.PauseTiming();
         html::Document doc(1251);

@@ -27,7 +27,7 @@ std::string SavedBook(size_t size) {
 }
 
 void BM_PrepareFcBookText(benchmark::State& state) {
-    bookdoc::ResetMakerHooks();
+    bookdoc::MakerServices().Use(nullptr);
     const std::string book = SavedBook(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
         std::string text = book, blocks;

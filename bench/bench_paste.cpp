@@ -72,7 +72,10 @@ void BM_PasteOwnFragment(benchmark::State& state) {
     core::Session().BookFolder = bookFolder;
     MakePictures(bookFolder);
     const std::string fragment = Fragment(bytes);
-    bookdoc::LiveDocHooks().SetUndoStepCount = [](int32_t) {};
+    static struct : bookdoc::IUndoSteps {
+        void SetUndoStepCount(int32_t) override {}
+    } uncounted;
+    bookdoc::UndoSteps().Use(&uncounted);
     for (auto _ : state) {
         state.PauseTiming();
         html::Document doc(1251);

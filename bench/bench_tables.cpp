@@ -24,7 +24,10 @@ std::string Book(int tables) {
 void RunRemoveAllTables(benchmark::State& state, bool toText) {
     const int tables = static_cast<int>(state.range(0));
     const std::string book = Book(tables);
-    bookdoc::LiveDocHooks().SetUndoStepCount = [](int32_t) {};
+    static struct : bookdoc::IUndoSteps {
+        void SetUndoStepCount(int32_t) override {}
+    } uncounted;
+    bookdoc::UndoSteps().Use(&uncounted);
     for (auto _ : state) {
         state.PauseTiming();
         html::Document doc(1251);

@@ -20,9 +20,6 @@
 #include "core/StringHelpers.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTextState.h"
-#include "textlib/Language.h"
-#include "textlib/LanguageDetect.h"
-#include "textlib/TextLibState.h"
 
 namespace bookdoc {
 
@@ -31,24 +28,6 @@ namespace {
 BookMakerState& StateInstance() {
     static BookMakerState state;
     return state;
-}
-
-BookMakerHooks Defaults() {
-    BookMakerHooks h;
-    h.DetectBookLanguageName = [](const std::string& bookPath) {
-        std::string path = bookPath;
-        return textlib::DetectBookLanguage(path, true, false, true, false);
-    };
-    h.DetectedCharset = [] { return textlib::BookCharset(); };
-    h.GetCurrentCodePage = [] { return static_cast<int>(textlib::GetCurrentCodePage(false)); };
-    // The document model already gives texts in the document's code page.
-    h.EncodeTextForCodePage = [](std::string&, int) {};
-    return h;
-}
-
-BookMakerHooks& HooksInstance() {
-    static BookMakerHooks hooks = Defaults();
-    return hooks;
 }
 
 }  // namespace
@@ -63,16 +42,13 @@ void ResetBookMaker() {
     StateInstance() = BookMakerState{};
 }
 
-BookMakerHooks& MakerHooks() {
-    return HooksInstance();
+core::PassedIn<IMakerServices>& MakerServices() {
+    static core::PassedIn<IMakerServices> holder{"IMakerServices", "apps/Foliocrafter"};
+    return holder;
 }
 namespace {
-// Lists the slots of the record at program start.
-[[maybe_unused]] const bool MakerHooksSlotsListed = core::ListSlotsAtStart(&MakerHooks);
+[[maybe_unused]] const bool MakerServicesListed = core::ListSlotsAtStart(&MakerServices);
 }  // namespace
-void ResetMakerHooks() {
-    HooksInstance() = Defaults();
-}
 
 void DefaultPrepareBookHtmlForSave(std::string& html, bool, bool) {
     core::ReplaceAll(html, "\r\n ", " ");

@@ -1,17 +1,15 @@
 #pragma once
 // The state of the open book and the routines of other parts of the program
 // that the own-book-file maker, the cover frame, the book organizer and the
-// metadata readers use. The text library, the html0 dialect routines, the
-// editing operations and the main window fill the hooks at start-up; until
-// they do, each hook has a plain default that does the job simply (or does
-// nothing where only the other part can do it), so that these routines work
-// and are tested alone.
+// metadata readers use. Until the start-up passes the higher parts' work in,
+// each call has a plain default that does the job simply (or does nothing
+// where only the other part can do it), so that these routines work and are
+// tested alone.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 #include "textlib/AuthorNames.h"
 
 namespace html {
@@ -41,59 +39,45 @@ using textlib::AuthorName;
 // its empty row 0).
 std::vector<AuthorName> SplitAuthorList(const std::string& authors);
 
-// The stand-ins of the maker's slots below.
+// The stand-ins of the maker services below.
 void DefaultAppendFb2DescriptionSpan(std::string& html);
 void DefaultMakePictureDataBlocks(std::string& html, std::string& blocks, bool keepPictureSizes,
                                   const std::string& workFolder);
 void DefaultPrepareBookHtmlForSave(std::string& html, bool quiet, bool dropPageBreaks);
 
-struct BookMakerHooks {
-    // --- text library (tests put fixed answers here) ---
-    // The charset that the detection recorded for the current book
-    // ("Win1251", "Win1252", "Win1250").
-    core::ServiceSlot<std::string()> DetectedCharset{"BookMakerHooks.DetectedCharset", "bookdoc"};
-    // The normalised language name detected for a book file ("" when unknown).
-    core::ServiceSlot<std::string(const std::string& bookPath)> DetectBookLanguageName{
-        "BookMakerHooks.DetectBookLanguageName", "bookdoc"};
-    // The code page of the editor document (0: not known) and the re-encoding
-    // of a text for it.
-    core::ServiceSlot<int()> GetCurrentCodePage{"BookMakerHooks.GetCurrentCodePage", "bookdoc"};
-    core::ServiceSlot<void(std::string& text, int codePage)> EncodeTextForCodePage{
-        "BookMakerHooks.EncodeTextForCodePage", "bookdoc"};
-
-    // --- editing operations, hyphenation, importers (stand-ins: the save
-    // preparation joins the lines, the description span and the picture
-    // blocks come from the defaults below, no soft hyphens) ---
-    core::ServiceSlot<void(std::string& html, bool quiet, bool dropPageBreaks)>
-        PrepareBookHtmlForSave{"BookMakerHooks.PrepareBookHtmlForSave", "editops",
-                               &DefaultPrepareBookHtmlForSave};
-    core::ServiceSlot<void(std::string& html)> AppendFb2DescriptionSpan{
-        "BookMakerHooks.AppendFb2DescriptionSpan", "importers", &DefaultAppendFb2DescriptionSpan};
+// The work of higher folders that the makers hand on: the editing
+// operations, the importers, the hyphenation, the pictures, the main window
+// and the reading view. Without an implementer the save preparation joins
+// the lines, the description span and the picture blocks come from the
+// defaults above, and no soft hyphens go in.
+class IMakerServices {
+  public:
+    virtual ~IMakerServices() = default;
+    virtual void PrepareBookHtmlForSave(std::string& html, bool quiet, bool dropPageBreaks) {
+        DefaultPrepareBookHtmlForSave(html, quiet, dropPageBreaks);
+    }
+    virtual void AppendFb2DescriptionSpan(std::string& html) {
+        DefaultAppendFb2DescriptionSpan(html);
+    }
     // Packs the pictures of the book HTML into picture blocks and rewrites the
     // IMG sources; work files go into workFolder.
-    core::ServiceSlot<void(std::string& html, std::string& blocks, bool keepPictureSizes,
-                           const std::string& workFolder)>
-        MakePictureDataBlocks{"BookMakerHooks.MakePictureDataBlocks", "editops",
-                              &DefaultMakePictureDataBlocks};
-    core::ServiceSlot<void(std::string& html)> InsertSoftHyphens{"BookMakerHooks.InsertSoftHyphens",
-                                                                 "hyphen", core::NothingToDo};
+    virtual void MakePictureDataBlocks(std::string& html, std::string& blocks,
+                                       bool keepPictureSizes, const std::string& workFolder) {
+        DefaultMakePictureDataBlocks(html, blocks, keepPictureSizes, workFolder);
+    }
+    virtual void InsertSoftHyphens(std::string& /*html*/) {}
     // "" when the preview can show the picture, else "error" after the user was
     // told at left, top (twips; 0 centres the box).
-    core::ServiceSlot<std::string(const std::string& path, float left, float top)>
-        CheckPictureForPreview{"BookMakerHooks.CheckPictureForPreview", "pictures"};
-
-    // --- main window and other windows ---
-    core::ServiceSlot<std::string()> GetSelectedPicturePath{"BookMakerHooks.GetSelectedPicturePath",
-                                                            "bookdoc"};
-    core::ServiceSlot<void(bool)> RefreshBookMakerWindows{"BookMakerHooks.RefreshBookMakerWindows",
-                                                          "mainwin", core::NothingToDo};
-    core::ServiceSlot<void(const std::string& showOrHide)> ShowHideReaderOverlays{
-        "BookMakerHooks.ShowHideReaderOverlays", "readview", core::NothingToDo};
+    virtual std::string CheckPictureForPreview(const std::string& /*path*/, float /*left*/,
+                                               float /*top*/) {
+        core::NotPassedIn("IMakerServices.CheckPictureForPreview", "pictures");
+        return "error";
+    }
+    virtual void RefreshBookMakerWindows(bool /*keepFocus*/) {}
+    virtual void ShowHideReaderOverlays(const std::string& /*showOrHide*/) {}
 };
 
-// The hooks, with their defaults in place.
-BookMakerHooks& MakerHooks();
-void ResetMakerHooks();
+core::PassedIn<IMakerServices>& MakerServices();
 
 // --- the defaults, usable on their own ---
 

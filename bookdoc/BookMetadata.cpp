@@ -8,6 +8,7 @@
 #include "core/Paths.h"
 #include "platform/html/Dom.h"
 #include "textlib/HtmlLinks.h"
+#include "textlib/TextLibState.h"
 
 namespace bookdoc {
 
@@ -20,10 +21,6 @@ html::Document* Doc() {
 std::string NoLineBreaks(std::string text) {
     core::ReplaceAll(text, "\r\n", "");
     return text;
-}
-
-void EncodeForDocument(std::string& text) {
-    MakerHooks().EncodeTextForCodePage(text, MakerHooks().GetCurrentCodePage());
 }
 
 html::Element* FirstNamed(const char* name) {
@@ -47,7 +44,6 @@ std::string HeadingText(const char* name, int fallbackIndex, const char* otherId
         text = TrimBlanks(NoLineBreaks(e->InnerText()));
         if (text.empty()) return "";
     }
-    EncodeForDocument(text);
     return text;
 }
 
@@ -125,7 +121,7 @@ std::string GetBookTitleText() {
 std::string GetBookAuthor(std::string& author) {
     const std::string fromDoc = GetBookAuthorText();
     if (!fromDoc.empty()) author = fromDoc;
-    const std::string charset = MakerHooks().DetectedCharset();
+    const std::string charset = textlib::BookCharset();
     if (charset != "Win1252" && charset != "Win1250") {
         std::vector<AuthorName> names = SplitAuthorList(author);
         if (!names.empty()) {
@@ -156,7 +152,6 @@ std::string GetBookSubtitle() {
     html::Element* title = SecondInside("title");
     const int titleTop = title ? title->OffsetTop() : 0;
     if (sub->OffsetTop() <= titleTop || titleTop < 1) {
-        EncodeForDocument(text);
         return text;
     }
     return "";
@@ -240,7 +235,6 @@ std::string GetAnnotationText() {
     core::ReplaceAll(s, "</DIV>", "\r\n");
     SqueezeRuns(s, " ");
     s = TrimBlanks(textlib::HtmlToPlainText(s, false));
-    EncodeForDocument(s);
     return s;
 }
 

@@ -147,7 +147,7 @@ void AppendSignatureBlock(std::string& text, bool lineEnds) {
     text += std::string("<BR><SPAN id=FCSIGN>") + le;
     text += std::string("<DIV align=center>") + SignatureSentence + "</DIV>" + le;
     text += std::string("<DIV align=center>") + MakerContactAddress + "</DIV>" + le;
-    text += "<DIV align=center>" + Html0Services().ShortDate() + "</DIV>" + CrLf;
+    text += "<DIV align=center>" + Html0Queries()->ShortDate() + "</DIV>" + CrLf;
     text += std::string("</SPAN>") + le;
     text += LastParagraphMarkup;
     text += le;

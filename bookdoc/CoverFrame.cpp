@@ -1,6 +1,7 @@
 #include "bookdoc/CoverFrame.h"
 
 #include "bookdoc/BookMakerHost.h"
+#include "bookdoc/BookPages.h"
 #include "bookdoc/BookdocMessages.h"
 #include "bookdoc/MakerMessages.h"
 #include "bookdoc/MakerText.h"
@@ -99,7 +100,7 @@ bool IsCoverImageTag(std::string& html, const std::string& coverPath, const std:
 }
 
 std::string CheckPictureForPreview(const std::string& path, float left, float top) {
-    return MakerHooks().CheckPictureForPreview.CallOr(std::string("error"), path, left, top);
+    return MakerServices()->CheckPictureForPreview(path, left, top);
 }
 
 std::string CoverFromEditorFile(std::string& coverTag) {
@@ -178,7 +179,7 @@ namespace {
 }  // namespace
 
 bool SetSelectedPictureAsCover() {
-    const std::string path = MakerHooks().GetSelectedPicturePath();
+    const std::string path = GetSelectedPicturePath();
     if (path.empty()) return false;
     const CoverTakers& t = OpenCoverTakers();
     for (const auto* take :

@@ -32,18 +32,6 @@ void DeleteTags(std::string& text, std::string_view name, bool caseSensitive) {
     text = core::ReplaceTagsNamed(text, name, "", caseSensitive);
 }
 
-// Each table becomes justified paragraphs, one a row or caption.
-void TablesToParagraphsStandIn(std::string& html) {
-    Replace(html, "<BR id=KeepBr>", " ");
-    html = core::RegExpReplace(html, "<(TR|CAPTION)(\\s[^>]*)?>",
-                               "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;", false);
-    html = core::RegExpReplace(html, "</(TR|CAPTION)>", "</DIV>", false);
-    // Cells of a row are parted by a blank.
-    html = core::RegExpReplace(html, "</T[DH]>(?=\\s*<T[DH])", " ", false);
-    html = core::RegExpReplace(html, "</?(TABLE|TBODY|THEAD|TFOOT|TD|TH|COLGROUP|COL)(\\s[^>]*)?>",
-                               "", false);
-}
-
 void RemoveControlCharacters(std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -57,23 +45,31 @@ void RemoveControlCharacters(std::string& text) {
 
 }  // namespace
 
+// Each table becomes justified paragraphs, one a row or caption.
+void TablesToParagraphsStandIn(std::string& html) {
+    Replace(html, "<BR id=KeepBr>", " ");
+    html = core::RegExpReplace(html, "<(TR|CAPTION)(\\s[^>]*)?>",
+                               "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;", false);
+    html = core::RegExpReplace(html, "</(TR|CAPTION)>", "</DIV>", false);
+    // Cells of a row are parted by a blank.
+    html = core::RegExpReplace(html, "</T[DH]>(?=\\s*<T[DH])", " ", false);
+    html = core::RegExpReplace(html, "</?(TABLE|TBODY|THEAD|TFOOT|TD|TH|COLGROUP|COL)(\\s[^>]*)?>",
+                               "", false);
+}
+
 void ArrangeHtmlForExport(std::string& text, bool removeNonUsedTags, bool removeStyleTags,
                           bool removeFontTags, bool removeBadCharacters, bool removeOwnSpanTags,
                           bool removePageBreaks, bool keepFormerTitles) {
     const auto& settings = core::Settings();
-    auto& services = Html0Services();
     Status("...arranging html: removing FC tags...");
     Replace(text, " \r\n", " ");
-    services.RemoveTemporaryAnchors(text);
+    Html0Editing()->RemoveTemporaryAnchors(text);
     int32_t limit = 0;
     RemoveEmptyDivs(text, limit);
     if (settings.RemoveTablesOut != 0) {
         core::RemoveSpansBetween(text, "<TABLE", "</TABLE>", true);
     } else if (settings.ConvertTablesToTextOut != 0) {
-        if (services.ReplaceTablesWithParagraphs.IsBound())
-            services.ReplaceTablesWithParagraphs(text);
-        else
-            TablesToParagraphsStandIn(text);
+        Html0Editing()->ReplaceTablesWithParagraphs(text);
     }
     if (settings.RemoveBookmarksOut != 0) {
         DeleteTags(text, "A", true);

@@ -27,6 +27,7 @@
 #include "platform/winapi/InputLimits.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/HtmlTextState.h"
+#include "textlib/LanguageDetect.h"
 #include "textlib/Transliteration.h"
 
 namespace bookdoc {
@@ -86,7 +87,8 @@ void MoveTextToTopOfList(const std::string& textIn, MakerList& list) {
 }
 
 std::string DetectedLanguage() {
-    return MakerHooks().DetectBookLanguageName(core::CurrentBookFile());
+    std::string path = core::CurrentBookFile();
+    return textlib::DetectBookLanguage(path, true, false, true, false);
 }
 
 }  // namespace
@@ -112,16 +114,16 @@ int ParagraphIndentFromBox(const std::string& box, int fallback) {
 
 void PrepareFcBookText(std::string& text, std::string& blocks, int indent, bool hyphenate,
                        bool keepPictureSizes, const std::string& workFolder) {
-    BookMakerHooks& hooks = MakerHooks();
-    hooks.PrepareBookHtmlForSave(text, false, false);
-    hooks.AppendFb2DescriptionSpan(text);
+    IMakerServices& services = *MakerServices();
+    services.PrepareBookHtmlForSave(text, false, false);
+    services.AppendFb2DescriptionSpan(text);
     core::ShowStatusBusy(" ...removing non-used tags...");
     core::ReplaceAll(text, "id=former_title", "id=title");
     for (const char* mark : {"<SPAN id=FbSection></SPAN>", "<SPAN id=FbSection>\r\n</SPAN>",
                              "<SPAN id=FbSectionEnd></SPAN>", "<SPAN id=FbSectionEnd>\r\n</SPAN>"})
         core::ReplaceAll(text, mark, "");
     RemoveFcHeader(text);
-    hooks.MakePictureDataBlocks(text, blocks, keepPictureSizes, workFolder);
+    services.MakePictureDataBlocks(text, blocks, keepPictureSizes, workFolder);
 
     core::ReplaceAll(text, "&nbsp;&nbsp;&nbsp;&nbsp;", "");
     core::ReplaceAll(text, "&nbsp;", "\xA0");
@@ -138,7 +140,7 @@ void PrepareFcBookText(std::string& text, std::string& blocks, int indent, bool 
     core::ReplaceAll(text, " </DIV>", "</DIV>");
     if (hyphenate) {
         RemoveChars(text, "\xAD");
-        hooks.InsertSoftHyphens(text);
+        services.InsertSoftHyphens(text);
     }
 }
 
@@ -304,7 +306,6 @@ void FcFileMaker::CreateFcAbstract() {
     core::ReplaceAll(s, "\r\n ", "\r\n");
     SqueezeRuns(s, "\r\n");
     core::ReplaceAll(s, "\r\n", "\r\n    ");
-    MakerHooks().EncodeTextForCodePage(s, MakerHooks().GetCurrentCodePage());
     B.AbstractT = "    " + TrimBlanks(s);
 }
 
@@ -392,7 +393,7 @@ bool FcFileMaker::SaveFcFile() {
         OutputName = output;
         core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"),
                             false);
-        MakerHooks().RefreshBookMakerWindows(false);
+        MakerServices()->RefreshBookMakerWindows(false);
     } else {
         written = false;
         core::MsgInfo(MakerText(MakerMsg::CannotCreateFcFile));

@@ -1,9 +1,7 @@
 #include "bookdoc/Html0Dialect.h"
 
-#include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/LiveDocument.h"
-#include "bookdoc/OwnBookHost.h"
 #include "core/FileOperations.h"
 #include "core/RegExpHelpers.h"
 #include "core/ServiceSlot.h"
@@ -16,44 +14,18 @@
 
 namespace bookdoc {
 
-namespace {
-Html0ServiceHooks& ServicesStore() {
-    static Html0ServiceHooks hooks;
-    return hooks;
+core::PassedIn<IHtml0Editing>& Html0Editing() {
+    static core::PassedIn<IHtml0Editing> holder{"IHtml0Editing", "editops"};
+    return holder;
 }
-}  // namespace
-
-Html0ServiceHooks& Html0Services() {
-    return ServicesStore();
+core::PassedIn<IHtml0Queries>& Html0Queries() {
+    static core::PassedIn<IHtml0Queries> holder{"IHtml0Queries", "apps/Foliocrafter"};
+    return holder;
 }
 namespace {
-// Lists the slots of the record at program start.
-[[maybe_unused]] const bool Html0ServicesSlotsListed = core::ListSlotsAtStart(&Html0Services);
+[[maybe_unused]] const bool Html0EditingListed = core::ListSlotsAtStart(&Html0Editing);
+[[maybe_unused]] const bool Html0QueriesListed = core::ListSlotsAtStart(&Html0Queries);
 }  // namespace
-void ResetHtml0Services() {
-    ServicesStore() = Html0ServiceHooks{};
-}
-
-void RegisterHtml0BookHooks() {
-    auto& h = BookHooks();
-    h.NormalizeHtml0Markup = [](std::string& text, bool keep) { NormalizeHtml0Markup(text, keep); };
-    h.FormatHtml0SourceLines = [](std::string& text) { FormatHtml0SourceLines(text); };
-    h.RemoveEmptyDivs = [](std::string& text, int limit) {
-        int32_t l = limit;
-        RemoveEmptyDivs(text, l);
-    };
-    // The text library's routines that the own book file's unpacking needs.
-    h.GetCodePageForLanguageName = [](const std::string& language, const std::string& text) {
-        return static_cast<int>(textlib::GetCodePageForLanguageName(language, text));
-    };
-    h.SetBookLanguage = [](const std::string& language, const std::string& text, bool keep) {
-        textlib::SetBookLanguage(language, text, keep);
-    };
-    h.CopyHtmlPicturesToFolder = [](const std::string& htmlPath, const std::string& folder) {
-        textlib::CopyHtmlPicturesToFolder(htmlPath, folder);
-    };
-    MakerHooks().GetSelectedPicturePath = [] { return GetSelectedPicturePath(); };
-}
 
 namespace html0 {
 

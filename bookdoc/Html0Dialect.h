@@ -5,10 +5,9 @@
 // structure markers are part of the format: other code finds book structure
 // by searching for them.
 #include <cstdint>
-#include <functional>
 #include <string>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace bookdoc {
 
@@ -31,46 +30,50 @@ inline constexpr const char* SignatureSentence = "This file was created with Fol
 // Today as dd.mm.yyyy.
 std::string TodayAsShortDate();
 
-// Routines of higher parts of the program that the html0 routines call. Each
-// part registers its own at start-up; an empty slot logs a line and fails
-// its step, unless it has a plain stand-in here
-// (noted at each), so that these routines work and are tested alone.
-struct Html0ServiceHooks {
-    // Editing operations: the temporary position anchors go (stand-in: none).
-    core::ServiceSlot<void(std::string& html)> RemoveTemporaryAnchors{
-        "Html0ServiceHooks.RemoveTemporaryAnchors", "editops"};
-    // Editing operations: tables become paragraphs (stand-in: table tags go,
-    // each row becomes a justified paragraph).
-    core::ServiceSlot<void(std::string& html)> ReplaceTablesWithParagraphs{
-        "Html0ServiceHooks.ReplaceTablesWithParagraphs", "editops"};
-    // Conversion pipeline: HTML to plain-text lines (stand-in: block ends
-    // become line ends, other tags go, the common entities are decoded).
-    core::ServiceSlot<void(std::string& html, bool f1, bool f2, bool f3)> ExtractTextFromHtml{
-        "Html0ServiceHooks.ExtractTextFromHtml", "convert"};
-    // Editing operations: copies the picture of an IMG tag into the book
-    // folder as prefix + next counter value + extension and returns the
-    // rewritten tag, "" when the picture is missing (stand-in: "").
-    core::ServiceSlot<std::string(const std::string& imgTag, int32_t& counter,
-                                  const std::string& prefix)>
-        RelocateImgTagPicture{"Html0ServiceHooks.RelocateImgTagPicture", "editops"};
+// The plain ways of two calls below while nothing is passed in: each table
+// becomes justified paragraphs, one a row or caption; block ends become line
+// ends, every other tag goes, the common entities are decoded.
+void TablesToParagraphsStandIn(std::string& html);
+void ExtractTextStandIn(std::string& html);
 
-    // System queries that tests replace: the current date as the system
-    // writes a short date (stand-in: today as dd.mm.yyyy), and the name of
-    // the active keyboard layout, which the corrector's key handling tells
-    // (stand-in: "00000409", US English - this system has no layouts of its own).
-    core::ServiceSlot<std::string()> ShortDate{"Html0ServiceHooks.ShortDate", "core",
-                                               &TodayAsShortDate};
-    core::ServiceSlot<std::string()> KeyboardLayoutName{"Html0ServiceHooks.KeyboardLayoutName",
-                                                        "corrector",
-                                                        [] { return std::string("00000409"); }};
+// The editing operations' work on a book text that the html0 routines hand on.
+class IHtml0Editing {
+  public:
+    virtual ~IHtml0Editing() = default;
+    // The temporary position anchors go.
+    virtual void RemoveTemporaryAnchors(std::string& /*html*/) {
+        core::NotPassedIn("IHtml0Editing.RemoveTemporaryAnchors", "editops");
+    }
+    // Tables become paragraphs.
+    virtual void ReplaceTablesWithParagraphs(std::string& html) { TablesToParagraphsStandIn(html); }
+    // Copies the picture of an IMG tag into the book folder as prefix + next
+    // counter value + extension and returns the rewritten tag, "" when the
+    // picture is missing.
+    virtual std::string RelocateImgTagPicture(const std::string& /*imgTag*/, int32_t& /*counter*/,
+                                              const std::string& /*prefix*/) {
+        return core::NotPassedIn<std::string>("IHtml0Editing.RelocateImgTagPicture", "editops");
+    }
 };
 
-Html0ServiceHooks& Html0Services();
-void ResetHtml0Services();
+core::PassedIn<IHtml0Editing>& Html0Editing();
 
-// Fills the html0 entries of BookHooks() and the selected-picture hook of the
-// maker windows with the routines of these files.
-void RegisterHtml0BookHooks();
+// What the html0 routines ask of the program around them: the conversion
+// pipeline's plain text of HTML, and two system queries that tests replace:
+// the current date as the system writes a short date, and the name of the
+// active keyboard layout, which the corrector's key handling tells
+// ("00000409", US English, while nothing is passed in: this system has no
+// layouts of its own).
+class IHtml0Queries {
+  public:
+    virtual ~IHtml0Queries() = default;
+    virtual void ExtractTextFromHtml(std::string& html, bool /*f1*/, bool /*f2*/, bool /*f3*/) {
+        ExtractTextStandIn(html);
+    }
+    virtual std::string ShortDate() { return TodayAsShortDate(); }
+    virtual std::string KeyboardLayoutName() { return "00000409"; }
+};
+
+core::PassedIn<IHtml0Queries>& Html0Queries();
 
 // Canonical letter case of the structure markers and anchor prefixes.
 void NormalizeHtml0MarkerCase(std::string& text);

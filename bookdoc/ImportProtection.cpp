@@ -23,16 +23,6 @@ std::string Mark(char open, const std::string& body, char close) {
     return std::string(1, open) + body + std::string(1, close);
 }
 
-// Block ends become line ends, every other tag goes, common entities decoded.
-void ExtractTextStandIn(std::string& html) {
-    html = core::RegExpReplace(html, "\r?\n", " ", true);
-    html =
-        core::RegExpReplace(html, "<(BR|/P|/DIV|/H[1-6]|/TR|/LI|P|DIV)(\\s[^>]*)?>", "\r\n", false);
-    html = core::RegExpReplace(html, "<[^>]*>", "", true);
-    Replace(html, "&quot;", "\"");
-    Replace(html, "&amp;", "&");
-}
-
 // Steps shared by both importers up to and including the kept links; false
 // when the text holds no tags at all.
 bool ProtectCommon(std::string& text) {
@@ -85,6 +75,16 @@ bool SetFlagsAndResult(const std::string& text) {
 
 }  // namespace
 
+// Block ends become line ends, every other tag goes, common entities decoded.
+void ExtractTextStandIn(std::string& html) {
+    html = core::RegExpReplace(html, "\r?\n", " ", true);
+    html =
+        core::RegExpReplace(html, "<(BR|/P|/DIV|/H[1-6]|/TR|/LI|P|DIV)(\\s[^>]*)?>", "\r\n", false);
+    html = core::RegExpReplace(html, "<[^>]*>", "", true);
+    Replace(html, "&quot;", "\"");
+    Replace(html, "&amp;", "&");
+}
+
 ImportMarkupState& ImportMarkup() {
     return State();
 }
@@ -99,11 +99,7 @@ bool ProtectTxtMarkup(std::string& text) {
         const std::string open(2, ImgOpenMark), close(2, ImgCloseMark);
         text = core::RegExpReplace(text, "<IMG([^>]*)>", open + "IMG$1" + close, false);
     }
-    auto& services = Html0Services();
-    if (services.ExtractTextFromHtml.IsBound())
-        services.ExtractTextFromHtml(text, true, false, true);
-    else
-        ExtractTextStandIn(text);
+    Html0Queries()->ExtractTextFromHtml(text, true, false, true);
     if (text.find(ImgOpenMark) != std::string::npos) {
         Replace(text, std::string(2, ImgOpenMark), std::string("\r\n") + ImgOpenMark);
         Replace(text, std::string(2, ImgCloseMark), std::string(1, ImgCloseMark) + "\r\n");
@@ -167,13 +163,13 @@ bool WriteImportedPicture(std::string& output, const std::string& line) {
     if (gt == std::string::npos) return true;
     const std::string tag = line.substr(p, gt - p + 1);
     const std::string newTag =
-        Html0Services().RelocateImgTagPicture(tag, State().ImportPictureCounter, "FcTxtImg_");
+        Html0Editing()->RelocateImgTagPicture(tag, State().ImportPictureCounter, "FcTxtImg_");
     if (!newTag.empty()) output += "<DIV align=center>" + newTag + "</DIV>\r\n";
     return true;
 }
 
 bool IsEnglishKeyboardLayout() {
-    const std::string layout = Html0Services().KeyboardLayoutName();
+    const std::string layout = Html0Queries()->KeyboardLayoutName();
     return layout.rfind("00000409", 0) == 0;
 }
 

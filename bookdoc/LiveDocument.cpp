@@ -33,6 +33,20 @@ void ResetLiveDocHooks() {
     LiveDocHooks() = LiveDocumentHooks();
 }
 
+core::PassedIn<ILiveDocumentWindows>& LiveDocumentWindows() {
+    static core::PassedIn<ILiveDocumentWindows> holder{"ILiveDocumentWindows", "apps/Foliocrafter"};
+    return holder;
+}
+core::PassedIn<IUndoSteps>& UndoSteps() {
+    static core::PassedIn<IUndoSteps> holder{"IUndoSteps", "corrector"};
+    return holder;
+}
+namespace {
+[[maybe_unused]] const bool LiveDocumentWindowsListed =
+    core::ListSlotsAtStart(&LiveDocumentWindows);
+[[maybe_unused]] const bool UndoStepsListed = core::ListSlotsAtStart(&UndoSteps);
+}  // namespace
+
 namespace {
 
 const char* const HighlightColour = "#ffb848";
@@ -44,7 +58,7 @@ html::Document* FileDoc() {
 }
 
 void SetBookSaved(bool saved) {
-    LiveDocHooks().SetBookSavedFlag(saved);
+    LiveDocumentWindows()->SetBookSavedFlag(saved);
 }
 
 void BeginLongWork(const std::string& status) {
@@ -187,7 +201,7 @@ void RemoveAllHighlightMarks() {
 
 void RestoreSelectionAndScroll() {
     html::Document* doc = FileDoc();
-    if (!doc || !LiveDocHooks().FindWindowOpen()) return;
+    if (!doc || !LiveDocumentWindows()->FindWindowOpen()) return;
     html::Element* body = doc->Body();
     if (!body) return;
     const int top = body->ScrollTop();
@@ -240,7 +254,7 @@ void CheckSectionMarks() {
 }
 
 void ShowHideSections(const std::string& action) {
-    LiveDocumentHooks& hooks = LiveDocHooks();
+    ILiveDocumentWindows& windows = *LiveDocumentWindows();
     html::Document* doc = FileDoc();
     std::vector<html::Element*> starts, ends;
     if (doc) {
@@ -249,7 +263,7 @@ void ShowHideSections(const std::string& action) {
     }
     if (!starts.empty() || !ends.empty()) {
         bool flag = true;
-        hooks.SetTempBookmark(flag);
+        windows.SetTempBookmark(flag);
         BeginLongWork("...looking for sections...wait, please...");
         // Each list is replaced from its last mark to its first, in one pass
         // over the book.
@@ -282,23 +296,20 @@ void ShowHideSections(const std::string& action) {
             SetBookSaved(false);
         }
         EndLongWork();
-        hooks.StartTempBookmarkTimer();
+        windows.StartTempBookmarkTimer();
     }
-    if (hooks.EnableSectionMenus.IsBound())
-        hooks.EnableSectionMenus();
-    else
-        CheckSectionMarks();
-    if (hooks.SectionNavigatorOpen()) hooks.MakeSectionsTree();
+    windows.EnableSectionMenus();
+    if (windows.SectionNavigatorOpen()) windows.MakeSectionsTree();
 }
 
 void ShowHideNbsp(const std::string& action, bool inner, bool globalsOnly) {
-    LiveDocumentHooks& hooks = LiveDocHooks();
+    ILiveDocumentWindows& windows = *LiveDocumentWindows();
     html::Document* doc = globalsOnly ? nullptr : FileDoc();
     html::Element* body = doc ? doc->Body() : nullptr;
     std::string markup;
     if (!globalsOnly) {
         bool flag = true;
-        hooks.SetTempBookmark(flag);
+        windows.SetTempBookmark(flag);
         BeginLongWork("...looking for non-broken spaces...wait, please...");
         if (body) markup = body->InnerHtml();
     }
@@ -353,18 +364,15 @@ void ShowHideNbsp(const std::string& action, bool inner, bool globalsOnly) {
 
     if (!globalsOnly) {
         EndLongWork();
-        hooks.StartTempBookmarkTimer();
+        windows.StartTempBookmarkTimer();
     }
 }
 
 void InsertAllPageBreaks() {
-    LiveDocumentHooks& hooks = LiveDocHooks();
+    ILiveDocumentWindows& windows = *LiveDocumentWindows();
     html::Document* doc = FileDoc();
     if (!doc) return;
-    if (hooks.RemoveAllPageBreaks.IsBound())
-        hooks.RemoveAllPageBreaks();
-    else
-        RemoveHrElements(*doc);
+    windows.RemoveAllPageBreaks();
     std::vector<html::Element*> titles = ElementsWithId(*doc, "title");
     if (titles.empty()) return;
 
@@ -375,9 +383,9 @@ void InsertAllPageBreaks() {
     int32_t undoSteps = 0;
     auto countStep = [&] {
         ++undoSteps;
-        hooks.SetUndoStepCount(undoSteps);
+        UndoSteps()->SetUndoStepCount(undoSteps);
     };
-    hooks.SetUndoStepCount(0);
+    UndoSteps()->SetUndoStepCount(0);
     // A break shifts everything after it by the same height and nothing
     // changes between two broken titles, so the distance from the last broken
     // title is the distance in the layout before any break: one layout for
@@ -420,6 +428,32 @@ void InsertAllPageBreaks() {
     for (size_t k = 0; k < rest.size(); ++k) countStep();
     EndLongWork();
     SetBookSaved(false);
+}
+
+// The interfaces' own bodies, out of the header: the wiring test reads the
+// header's slot declarations and would take their call names for slots.
+void ILiveDocumentWindows::MakeSectionsTree() {
+    core::NotPassedIn("ILiveDocumentWindows.MakeSectionsTree", "navhelp");
+}
+void ILiveDocumentWindows::SetTempBookmark(bool& /*flag*/) {
+    core::NotPassedIn("ILiveDocumentWindows.SetTempBookmark", "readview");
+}
+void ILiveDocumentWindows::StartTempBookmarkTimer() {
+    core::NotPassedIn("ILiveDocumentWindows.StartTempBookmarkTimer", "readview");
+}
+void ILiveDocumentWindows::SetBookSavedFlag(bool /*saved*/) {
+    core::NotPassedIn("ILiveDocumentWindows.SetBookSavedFlag", "apps/Foliocrafter");
+}
+void IUndoSteps::SetUndoStepCount(int32_t /*count*/) {
+    core::NotPassedIn("IUndoSteps.SetUndoStepCount", "corrector");
+}
+
+void ILiveDocumentWindows::EnableSectionMenus() {
+    CheckSectionMarks();
+}
+
+void ILiveDocumentWindows::RemoveAllPageBreaks() {
+    if (html::Document* doc = FileDoc()) RemoveHrElements(*doc);
 }
 
 }  // namespace bookdoc

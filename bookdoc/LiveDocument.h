@@ -4,9 +4,9 @@
 // a picture, section labels, visible non-breaking spaces and page breaks
 // before titles. They work on the document model of platform/html.
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "core/PassedIn.h"
 #include "core/ServiceSlot.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
@@ -41,32 +41,42 @@ struct DropPointMetrics {
     bool MenuBarShown = true;
 };
 
-// What these commands need of the windows above them. Each window registers
-// its part at start-up; an empty slot logs a line and fails its step (the page-break removal
-// and the section menus then have plain stand-ins here).
+// What these commands need of the windows above them. While nothing is
+// passed in the windows count as closed, the page-break removal and the
+// section menus have plain ways of their own here, and the other calls log a
+// line and fail their step.
+class ILiveDocumentWindows {
+  public:
+    virtual ~ILiveDocumentWindows() = default;
+    virtual bool FindWindowOpen() { return false; }
+    virtual bool SectionNavigatorOpen() { return false; }
+    virtual void MakeSectionsTree();
+    // Enables the section commands; calls CheckSectionMarks itself.
+    virtual void EnableSectionMenus();
+    virtual void SetTempBookmark(bool& flag);
+    virtual void StartTempBookmarkTimer();
+    // Removes every HR of the book with its own progress text.
+    virtual void RemoveAllPageBreaks();
+    // The book-saved flag of the program.
+    virtual void SetBookSavedFlag(bool saved);
+};
+
+core::PassedIn<ILiveDocumentWindows>& LiveDocumentWindows();
+
+// The corrector's count of the undo steps of the last command.
+class IUndoSteps {
+  public:
+    virtual ~IUndoSteps() = default;
+    virtual void SetUndoStepCount(int32_t count);
+};
+
+core::PassedIn<IUndoSteps>& UndoSteps();
+
+// The book document and the main window's screen figures, each one call of
+// the main window.
 struct LiveDocumentHooks {
     // FileDoc: the book document, read afresh on every use; null when none.
     core::ServiceSlot<html::Document*()> FileDoc{"LiveDocumentHooks.FileDoc", "mainwin"};
-    // Whether the windows are open (stand-in: closed).
-    core::ServiceSlot<bool()> FindWindowOpen{"LiveDocumentHooks.FindWindowOpen", "cleaner",
-                                             core::NothingToDo};
-    core::ServiceSlot<bool()> SectionNavigatorOpen{"LiveDocumentHooks.SectionNavigatorOpen",
-                                                   "navhelp", core::NothingToDo};
-    core::ServiceSlot<void()> MakeSectionsTree{"LiveDocumentHooks.MakeSectionsTree", "navhelp"};
-    // Enables the section commands; calls CheckSectionMarks itself.
-    core::ServiceSlot<void()> EnableSectionMenus{"LiveDocumentHooks.EnableSectionMenus", "mainwin"};
-    core::ServiceSlot<void(bool& flag)> SetTempBookmark{"LiveDocumentHooks.SetTempBookmark",
-                                                        "readview"};
-    core::ServiceSlot<void()> StartTempBookmarkTimer{"LiveDocumentHooks.StartTempBookmarkTimer",
-                                                     "readview"};
-    // Removes every HR of the book with its own progress text.
-    core::ServiceSlot<void()> RemoveAllPageBreaks{"LiveDocumentHooks.RemoveAllPageBreaks",
-                                                  "corrector"};
-    // BookSavedFlag of the main window and UndoStepCount of the corrector.
-    core::ServiceSlot<void(bool saved)> SetBookSavedFlag{"LiveDocumentHooks.SetBookSavedFlag",
-                                                         "mainwin"};
-    core::ServiceSlot<void(int32_t count)> SetUndoStepCount{"LiveDocumentHooks.SetUndoStepCount",
-                                                            "corrector"};
     // (stand-in: the figures of a default main window).
     core::ServiceSlot<DropPointMetrics()> ReadDropPointMetrics{
         "LiveDocumentHooks.ReadDropPointMetrics", "mainwin", core::NothingToDo};

@@ -9,10 +9,6 @@ OwnBookState& StateInstance() {
     static OwnBookState state;
     return state;
 }
-OwnBookHooks& HooksInstance() {
-    static OwnBookHooks hooks;
-    return hooks;
-}
 }  // namespace
 
 OwnBookState& OwnBook() {
@@ -22,15 +18,12 @@ void ResetOwnBook() {
     StateInstance() = OwnBookState{};
 }
 
-OwnBookHooks& BookHooks() {
-    return HooksInstance();
+core::PassedIn<ICleanUpRules>& CleanUpRules() {
+    static core::PassedIn<ICleanUpRules> holder{"ICleanUpRules", "cleaner"};
+    return holder;
 }
 namespace {
-// Lists the slots of the record at program start.
-[[maybe_unused]] const bool BookHooksSlotsListed = core::ListSlotsAtStart(&BookHooks);
+[[maybe_unused]] const bool CleanUpRulesListed = core::ListSlotsAtStart(&CleanUpRules);
 }  // namespace
-void ResetBookHooks() {
-    HooksInstance() = OwnBookHooks{};
-}
 
 }  // namespace bookdoc

@@ -1,14 +1,10 @@
 #pragma once
 // The state of the open book that the own-book-file and container routines
-// read and write, and the routines of other parts of the program that they
-// call (the html0 dialect, the text library, the book cleaner, the main
-// window). Those parts fill the slots at start-up; an empty slot logs a
-// line and fails its step; tests put their own routines in.
-#include <functional>
+// read and write, and the book cleaner's work that they hand on.
 #include <string>
 #include <vector>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace bookdoc {
 
@@ -31,29 +27,18 @@ struct OwnBookState {
 OwnBookState& OwnBook();
 void ResetOwnBook();
 
-struct OwnBookHooks {
-    // html0 dialect
-    core::ServiceSlot<void(std::string& text, bool keep)> NormalizeHtml0Markup{
-        "OwnBookHooks.NormalizeHtml0Markup", "bookdoc"};
-    core::ServiceSlot<void(std::string& text)> FormatHtml0SourceLines{
-        "OwnBookHooks.FormatHtml0SourceLines", "bookdoc"};
-    core::ServiceSlot<void(std::string& text, int limit)> RemoveEmptyDivs{
-        "OwnBookHooks.RemoveEmptyDivs", "bookdoc"};
-    // text library
-    core::ServiceSlot<int(const std::string& languageName, const std::string& text)>
-        GetCodePageForLanguageName{"OwnBookHooks.GetCodePageForLanguageName", "bookdoc"};
-    core::ServiceSlot<void(const std::string& languageField, const std::string& text,
-                           bool keepSetting)>
-        SetBookLanguage{"OwnBookHooks.SetBookLanguage", "bookdoc"};
-    core::ServiceSlot<void(const std::string& htmlPath, const std::string& folder)>
-        CopyHtmlPicturesToFolder{"OwnBookHooks.CopyHtmlPicturesToFolder", "bookdoc"};
-    // book cleaner
-    core::ServiceSlot<void(const std::string& ruleFile, std::string& text, int codePage,
-                           bool checkInstalled, const std::string& status)>
-        ApplyCleanUpFile{"OwnBookHooks.ApplyCleanUpFile", "cleaner"};
+// The book cleaner's run of a rule file over an imported or loaded text; the
+// cleaner is a higher folder, so the start-up passes its work in.
+class ICleanUpRules {
+  public:
+    virtual ~ICleanUpRules() = default;
+    virtual void ApplyCleanUpFile(const std::string& /*ruleFile*/, std::string& /*text*/,
+                                  int /*codePage*/, bool /*checkInstalled*/,
+                                  const std::string& /*status*/) {
+        core::NotPassedIn("ICleanUpRules.ApplyCleanUpFile", "cleaner");
+    }
 };
 
-OwnBookHooks& BookHooks();
-void ResetBookHooks();
+core::PassedIn<ICleanUpRules>& CleanUpRules();
 
 }  // namespace bookdoc

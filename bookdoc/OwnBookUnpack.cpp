@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "bookdoc/BookFileRead.h"
+#include "bookdoc/BookPages.h"
 #include "bookdoc/BookdocMessages.h"
 #include "bookdoc/ChunkCodec.h"
+#include "bookdoc/Html0Dialect.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
 #include "core/BookSession.h"
@@ -18,6 +20,7 @@
 #include "textlib/BookLanguage.h"
 #include "textlib/CharsetDetection.h"
 #include "textlib/HtmlTextState.h"
+#include "textlib/TextStructure.h"
 
 namespace bookdoc {
 
@@ -160,15 +163,14 @@ bool PrepareFolders(const std::string& outputPath, std::string& folder, bool vie
 // Step 3: a source without header.
 int16_t PreparePlainSource(std::string& text, const std::string& sourcePath,
                            const std::string& outputPath, bool viewMode, bool folderReplaced) {
-    OwnBookHooks& hooks = BookHooks();
-    hooks.NormalizeHtml0Markup(text, false);
+    NormalizeHtml0Markup(text, false);
     if (viewMode) return WriteOrFail(WithHtmExtension(outputPath), text) ? 0 : Html0Failed;
     if (!textlib::ApplyMetaCharset(text)) textlib::DetectCharsetAndConvert(text, false);
     const std::string& bookFolder = core::Session().BookFolder;
     if (!WriteOrFail(core::JoinPath(bookFolder, core::Session().BookName + ".html0"), text))
         return Html0Failed;
-    hooks.CopyHtmlPicturesToFolder(sourcePath, bookFolder);
-    if (!folderReplaced) hooks.SetBookLanguage("", text, false);
+    textlib::CopyHtmlPicturesToFolder(sourcePath, bookFolder);
+    if (!folderReplaced) textlib::SetBookLanguage("", text, false);
     return 0;
 }
 
@@ -243,18 +245,18 @@ void TakeDescription(std::string& body, const std::string& outputPath,
 void PrepareBody(std::string& body, const std::string& language, const std::string& outputPath,
                  const std::string& pictureFolder, bool viewMode, bool noCleanUp) {
     OwnBookState& book = OwnBook();
-    OwnBookHooks& hooks = BookHooks();
-    hooks.NormalizeHtml0Markup(body, false);
+    NormalizeHtml0Markup(body, false);
     if (!viewMode) textlib::ApplyMetaCharset(body);
     TakeDescription(body, outputPath, pictureFolder);
     if (!viewMode) {
         core::ShowStatusBusy("...inserting line ends...", false, false);
-        hooks.FormatHtml0SourceLines(body);
+        FormatHtml0SourceLines(body);
     }
-    hooks.RemoveEmptyDivs(body, 0);
+    int32_t divLimit = 0;
+    RemoveEmptyDivs(body, divLimit);
     if (!viewMode && !noCleanUp) {
-        const int codePage = hooks.GetCodePageForLanguageName.CallOr(-1, language, body);
-        hooks.ApplyCleanUpFile(book.ImportCleanUpFile, body, codePage, true, "");
+        const int codePage = textlib::GetCodePageForLanguageName(language, body);
+        CleanUpRules()->ApplyCleanUpFile(book.ImportCleanUpFile, body, codePage, true, "");
     }
 }
 
@@ -299,7 +301,7 @@ int16_t UnpackHtml0(const std::string& sourcePath, const std::string& outputPath
     const std::string& language = header.fields.Language;
     PrepareBody(body, language, outputPath, pictureFolder, viewMode, noCleanUp);
     if (!WriteOrFail(outputPath, body)) return Html0Failed;
-    if (!viewMode && !folderReplaced) BookHooks().SetBookLanguage(language, body, false);
+    if (!viewMode && !folderReplaced) textlib::SetBookLanguage(language, body, false);
     ReportUnwrittenPictures(unwritten);
     return header.found ? 1 : 0;
 }

@@ -19,22 +19,24 @@ SourceViewState& SourceViewSettings() {
     static SourceViewState state;
     return state;
 }
-namespace {
-// Lists the slots of the record at program start.
-[[maybe_unused]] const bool SourceViewSettingsSlotsListed =
-    core::ListSlotsAtStart(&SourceViewSettings);
-}  // namespace
-
 void ResetSourceViewSettings() {
     SourceViewSettings() = SourceViewState();
 }
+
+core::PassedIn<IFragmentEditor>& FragmentEditor() {
+    static core::PassedIn<IFragmentEditor> holder{"IFragmentEditor", "notes"};
+    return holder;
+}
+namespace {
+[[maybe_unused]] const bool FragmentEditorListed = core::ListSlotsAtStart(&FragmentEditor);
+}  // namespace
 
 namespace {
 
 constexpr char Nbsp = static_cast<char>(160);
 
 void Report(const std::string& text) {
-    SourceViewSettings().ReportProgress(text);
+    FragmentEditor()->ReportProgress(text);
 }
 
 using core::ReplaceAll;
@@ -476,7 +478,7 @@ int16_t BuildHtmlCodeTree(std::string& source, const std::string& viewFile, bool
     style.FontWeight = settings.FragmentEditorFontBold ? "bold" : "normal";
 
     if (source.empty()) {
-        settings.WriteEmptyFragmentFile();
+        FragmentEditor()->WriteEmptyFragmentFile();
         Report("tag tree calculation finished");
         return TreeEmptySource;
     }
@@ -565,7 +567,7 @@ int16_t BuildHtmlCodeTree(std::string& source, const std::string& viewFile, bool
 }
 
 void ShowHtmlCodeViewer() {
-    SourceViewSettings().ShowHtmlCodeInEditorWb();
+    FragmentEditor()->ShowHtmlCodeInEditorWb();
 }
 
 }  // namespace bookdoc

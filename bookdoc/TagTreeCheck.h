@@ -3,12 +3,11 @@
 // that writes its coloured source view as a UTF-16LE page and tells whether
 // the tags pair up. Tags are found by their brackets alone.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "bookdoc/SourceView.h"
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 #include "platform/winapi/CodePages.h"
 
 namespace html {
@@ -33,8 +32,7 @@ enum TreeResult : int16_t {
     TreeBad = 2,           // the error text says why
 };
 
-// Settings and window hooks of the source view. The fragment editor fills the
-// slots when it exists; until then they log a line when called.
+// Settings of the source view.
 struct SourceViewState {
     // The fragment editor's font (kept with the program's settings).
     std::string FragmentEditorFontName = "Times New Roman";
@@ -42,26 +40,35 @@ struct SourceViewState {
     bool FragmentEditorFontBold = true;
     // Tags that need no closing tag.
     std::vector<std::string> SingleTagList{"IMG", "HR", "BR", "META", "BASEFONT"};
-
-    // The editor's one-line report box, repainted at once (English texts).
-    // (stand-in: no box, no report).
-    core::ServiceSlot<void(const std::string& text)> ReportProgress{
-        "SourceViewState.ReportProgress", "notes", core::NothingToDo};
-    // FragmentEditor_WriteEmptyFile: clears the editor's text and work file.
-    core::ServiceSlot<void()> WriteEmptyFragmentFile{"SourceViewState.WriteEmptyFragmentFile",
-                                                     "notes"};
-    // ShowHtmlCodeInEditorWb: makes sure the editor window exists and shows it
-    // (or refreshes its view of the current selection).
-    core::ServiceSlot<void()> ShowHtmlCodeInEditorWb{"SourceViewState.ShowHtmlCodeInEditorWb",
-                                                     "notes"};
-    // The book selection handed to the open editor, which follows it from
-    // then on (null: no selection); nothing while the editor is closed.
-    core::ServiceSlot<void(const html::TextRange* selection)> FollowBookSelection{
-        "SourceViewState.FollowBookSelection", "notes"};
 };
 
 SourceViewState& SourceViewSettings();
 void ResetSourceViewSettings();
+
+// The HTML fragment editor's window, which the start-up passes in with the
+// main window; until then its calls log a line (the report box is none).
+class IFragmentEditor {
+  public:
+    virtual ~IFragmentEditor() = default;
+    // The editor's one-line report box, repainted at once (English texts).
+    virtual void ReportProgress(const std::string& /*text*/) {}
+    // Clears the editor's text and work file.
+    virtual void WriteEmptyFragmentFile() {
+        core::NotPassedIn("IFragmentEditor.WriteEmptyFragmentFile", "notes");
+    }
+    // Makes sure the editor window exists and shows it (or refreshes its
+    // view of the current selection).
+    virtual void ShowHtmlCodeInEditorWb() {
+        core::NotPassedIn("IFragmentEditor.ShowHtmlCodeInEditorWb", "notes");
+    }
+    // The book selection handed to the open editor, which follows it from
+    // then on (null: no selection); nothing while the editor is closed.
+    virtual void FollowBookSelection(const html::TextRange* /*selection*/) {
+        core::NotPassedIn("IFragmentEditor.FollowBookSelection", "notes");
+    }
+};
+
+core::PassedIn<IFragmentEditor>& FragmentEditor();
 
 // The tag's name (upper case in `codePage`, first word, without brackets and
 // the first "/") and its kind.

@@ -325,7 +325,7 @@ void JoinAdjacentTitles(std::string& text) {
 
 void PrepareLinksAndMarks(std::string& text) {
     const auto& s = core::Settings();
-    if (s.BookImgHyphenate == 1) bookdoc::MakerHooks().InsertSoftHyphens(text);
+    if (s.BookImgHyphenate == 1) bookdoc::MakerServices()->InsertSoftHyphens(text);
     ShowProgress("...making book image: preparing links...");
     if (s.BookImgClickableLinks == 1) {
         bookdoc::MakeReverseLinks(text);
@@ -384,7 +384,7 @@ void CutPreviewSample(std::string& sample, bool firstPage) {
 
 void HyphenatePreviewSample(std::string& sample) {
     core::ReplaceAll(sample, "&nbsp;", " ");
-    bookdoc::MakerHooks().InsertSoftHyphens(sample);
+    bookdoc::MakerServices()->InsertSoftHyphens(sample);
     core::ReplaceAll(sample, std::string(JustifiedOpen) + " ", JustifiedOpen);
     textlib::CollapseRepeatedSymbol(sample, " ", "", true);
 }

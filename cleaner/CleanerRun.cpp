@@ -91,12 +91,12 @@ bool PutBackSeveralElements(html::Document& doc, const std::string& text, int32_
     // Counted when the two changes are made, so that a failure above leaves
     // the count of the edit before; the count marks the two steps as one
     // command for the editor's undo.
-    bookdoc::LiveDocHooks().SetUndoStepCount(2);
+    bookdoc::UndoSteps()->SetUndoStepCount(2);
     return true;
 }
 
 void FinishRun() {
-    bookdoc::MakerHooks().ShowHideReaderOverlays("hide");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("hide");
     if (core::Settings().EditorModeFlag) {
         core::ShowStatusDone("", false, false);
         if (core::IMainWindow* w = core::MainWindow()) w->SetPageNumBoxVisible(true);

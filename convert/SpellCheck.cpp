@@ -298,7 +298,7 @@ void SpellCheckSession::Replace() {
     chunk.SetText(replacement);
     ++wordsReplaced_;
     SetReport(CountsReport(), false);
-    bookdoc::LiveDocHooks().SetBookSavedFlag(false);
+    bookdoc::LiveDocumentWindows()->SetBookSavedFlag(false);
     ClearWord();
     Continue();
 }

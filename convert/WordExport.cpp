@@ -259,13 +259,12 @@ ExportRun StartRun(const std::string& source, const std::string& output) {
 }
 
 void InsertSoftHyphens(std::string& text) {
-    auto& slot = bookdoc::MakerHooks().InsertSoftHyphens;
-    if (!slot.IsBound()) {
+    if (!bookdoc::MakerServices().IsPassedIn()) {
         core::WriteErrorLog("word export: no soft hyphens, the hyphenation is not bound");
         return;
     }
     SetPageBox(false);
-    slot(text);
+    bookdoc::MakerServices()->InsertSoftHyphens(text);
     SetPageBox(false);
 }
 

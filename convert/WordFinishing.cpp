@@ -104,7 +104,8 @@ void FinishWordHtml0(std::string& text) {
     bookdoc::AddLineEndsAtElements(text, false);
     AddHeadAndBody(text);
     bookdoc::InsertImportPageBreaks(text);
-    bookdoc::BookHooks().ApplyCleanUpFile(core::Settings().CleanerInAfterFile, text, -1, true, "");
+    bookdoc::CleanUpRules()->ApplyCleanUpFile(core::Settings().CleanerInAfterFile, text, -1, true,
+                                              "");
     bookdoc::BrToEmptyParagraphs(text);
 }
 

@@ -287,7 +287,8 @@ void ReplaceEntities(std::string& text) {
                   {false, "</sup>", "&lt;/SUP&gt;"},
                   {false, "<u>", "&lt;U&gt;"},
                   {false, "</u>", "&lt;/U&gt;"}});
-    bookdoc::BookHooks().ApplyCleanUpFile(core::Settings().CleanerInBeforeFile, text, -1, true, "");
+    bookdoc::CleanUpRules()->ApplyCleanUpFile(core::Settings().CleanerInBeforeFile, text, -1, true,
+                                              "");
 }
 
 void NormaliseSymbols(std::string& text) {

@@ -14,7 +14,7 @@ void ResetCorrector() {
 }
 
 void CountUndoSteps(int32_t steps) {
-    bookdoc::LiveDocHooks().SetUndoStepCount(steps);
+    bookdoc::UndoSteps()->SetUndoStepCount(steps);
 }
 
 }  // namespace corrector

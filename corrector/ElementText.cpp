@@ -32,7 +32,7 @@ bool CapitalizeHeading(html::Document& doc, int which) {
     heading->SetOuterHtml(InCapitals(*heading));
     CountEdit(doc, 1);
     if ((heading = doc.Tags("H2").Item(which))) heading->ScrollIntoView(true);
-    bookdoc::MakerHooks().RefreshBookMakerWindows(true);
+    bookdoc::MakerServices()->RefreshBookMakerWindows(true);
     return true;
 }
 
@@ -151,7 +151,7 @@ bool ExchangeBookAuthorAndTitle(html::Document& doc) {
         second->SetOuterHtml(HeadingMarkup("BookTitle", s.BookTitleColor, author));
     CountEdit(doc, 2);
     if (html::Element* first = doc.Tags("H2").Item(0)) first->ScrollIntoView(true);
-    bookdoc::MakerHooks().RefreshBookMakerWindows(true);
+    bookdoc::MakerServices()->RefreshBookMakerWindows(true);
     return true;
 }
 

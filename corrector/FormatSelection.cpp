@@ -100,7 +100,7 @@ bool FormatSelectionAs(html::Document& doc, const FormatAsRequest& request) {
     flags.Around = request.BreakAround;
     editops::ApplyElementTypeToSelection(doc, request.ElementType, flags, request.KeepStyles);
     core::Session().BookSaved = false;
-    bookdoc::MakerHooks().RefreshBookMakerWindows(true);
+    bookdoc::MakerServices()->RefreshBookMakerWindows(true);
     return true;
 }
 
@@ -111,12 +111,15 @@ bool UndoRedo(html::Document& doc, const std::string& command) {
     return true;
 }
 
+void UndoCounting::SetUndoStepCount(int32_t count) {
+    core::Session().UndoStepCount = count;
+    if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc.CallOr(nullptr))
+        MarkCommandSteps(*doc, count);
+}
+
 void RegisterUndoCounting() {
-    bookdoc::LiveDocHooks().SetUndoStepCount = [](int32_t count) {
-        core::Session().UndoStepCount = count;
-        if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc.CallOr(nullptr))
-            MarkCommandSteps(*doc, count);
-    };
+    static UndoCounting counting;
+    bookdoc::UndoSteps().Use(&counting);
 }
 
 void SetUndoStepCount(const html::Document& doc, int32_t count) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bookdoc/LiveDocument.h"
+
 namespace html {
 class Document;
 }
@@ -43,8 +45,14 @@ struct UndoMark {
 };
 UndoMark& CountedUndoMark();
 
-// Fills the book document's step-count slot with a writer of the count that
-// also marks the depth.
+// The book document's step count: written to the book session and marked as
+// the depth of the command's steps.
+class UndoCounting final : public bookdoc::IUndoSteps {
+  public:
+    void SetUndoStepCount(int32_t count) override;
+};
+
+// Passes the undo counting in for the book document's step count.
 void RegisterUndoCounting();
 
 // Records the engine steps of a counted command on the document, so that one

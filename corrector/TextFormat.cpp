@@ -279,7 +279,7 @@ TextFormatResult FormatSelectedText(html::Document& doc, const std::string& comm
     result.Ran = true;
     result.FormattedRange = ApplyTextFormat(doc, key);
     core::Session().BookSaved = false;
-    bookdoc::MakerHooks().RefreshBookMakerWindows(true);
+    bookdoc::MakerServices()->RefreshBookMakerWindows(true);
     return result;
 }
 

@@ -32,7 +32,7 @@ namespace {
 constexpr int ProbeStep = 2, ProbeTries = 30;
 
 void TakeUndoSteps(int32_t count) {
-    bookdoc::LiveDocHooks().SetUndoStepCount(count);
+    bookdoc::UndoSteps()->SetUndoStepCount(count);
     core::Session().BookSaved = false;
 }
 

@@ -1,9 +1,9 @@
 #include "editops/EditopsHooks.h"
 
-#include "bookdoc/BookMakerHost.h"
 #include "bookdoc/Html0Dialect.h"
 #include "convert/WordPipelineHooks.h"
 #include "core/ServiceSlot.h"
+#include "editops/Html0Editing.h"
 #include "editops/ImportPictures.h"
 #include "editops/PictureDataBlocks.h"
 #include "editops/StyleSheetCheck.h"
@@ -53,23 +53,12 @@ namespace {
 void RegisterEditopsServices() {
     static TypographicReferences references;
     textlib::TypographicReferences().Use(&references);
-    bookdoc::Html0Services().RemoveTemporaryAnchors = &RemoveTemporaryAnchors;
-    bookdoc::Html0Services().ReplaceTablesWithParagraphs = &ReplaceTablesWithParagraphs;
-    bookdoc::MakerHooks().PrepareBookHtmlForSave = &PrepareBookHtmlForSave;
-    bookdoc::MakerHooks().MakePictureDataBlocks = &MakePictureDataBlocks;
-    // The imported text's pictures: a tag whose picture is missing goes.
-    bookdoc::Html0Services().RelocateImgTagPicture = [](const std::string& tag, int32_t& counter,
-                                                        const std::string& prefix) {
-        RelocateRequest request;
-        request.Prefix = prefix;
-        request.DropWithoutSrc = true;
-        request.DropWhenMissing = true;
-        return RelocateImgTagPicture(tag, counter, request);
-    };
     static ImportPictureTags pictureTags;
     importers::ImportPictureTags().Use(&pictureTags);
     static WordPipelineEditing wordEditing;
     convert::WordPipelineEditing().Use(&wordEditing);
+    static Html0Editing html0;
+    bookdoc::Html0Editing().Use(&html0);
 }
 
 }  // namespace editops

@@ -20,7 +20,7 @@ namespace {
 constexpr int MaxIndentSpaces = 4;
 
 void SetUndoSteps(int32_t count) {
-    bookdoc::LiveDocHooks().SetUndoStepCount(count);
+    bookdoc::UndoSteps()->SetUndoStepCount(count);
 }
 
 // One whole element goes in one step; a run in two.

@@ -61,7 +61,7 @@ const std::string& EmptyParagraph() {
 }
 
 void SetUndoSteps(int32_t count) {
-    bookdoc::LiveDocHooks().SetUndoStepCount(count);
+    bookdoc::UndoSteps()->SetUndoStepCount(count);
 }
 
 void RunBuilder(const ElementType& type, std::string& html, bool keepStyles) {

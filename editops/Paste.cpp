@@ -29,7 +29,7 @@ namespace editops {
 namespace {
 
 void SetUndoSteps(int32_t count) {
-    bookdoc::LiveDocHooks().SetUndoStepCount(count);
+    bookdoc::UndoSteps()->SetUndoStepCount(count);
 }
 
 bool HoldsAny(const std::string& text, std::initializer_list<const char*> marks) {

@@ -75,7 +75,7 @@ std::string OneElementHtml(html::Document& doc, int32_t first, bool selectIt) {
 }
 
 void SetUndoSteps(int32_t count) {
-    bookdoc::LiveDocHooks().SetUndoStepCount(count);
+    bookdoc::UndoSteps()->SetUndoStepCount(count);
     core::Session().BookSaved = false;
 }
 
@@ -226,10 +226,9 @@ ElementsHtml GetSelectedHtmlWithoutBasefont(html::Document& doc, bool reselect,
 
 void SendSelectionToFragmentEditor(html::Document& doc) {
     html::Selection selection = html::GetSelection(&doc);
-    if (selection.Type() == "None")
-        return bookdoc::SourceViewSettings().FollowBookSelection(nullptr);
+    if (selection.Type() == "None") return bookdoc::FragmentEditor()->FollowBookSelection(nullptr);
     const html::TextRange range = selection.CreateRange();
-    bookdoc::SourceViewSettings().FollowBookSelection(&range);
+    bookdoc::FragmentEditor()->FollowBookSelection(&range);
 }
 
 }  // namespace editops

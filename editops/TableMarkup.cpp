@@ -136,7 +136,7 @@ std::string ApplyTextEdits(const std::string& text, std::vector<TextEdit> edits)
 }
 
 bool WriteTableMarkup(html::Element& table, const std::string& text) {
-    bookdoc::LiveDocHooks().SetUndoStepCount(1);
+    bookdoc::UndoSteps()->SetUndoStepCount(1);
     core::Session().BookSaved = false;
     return table.SetOuterHtml(text);
 }

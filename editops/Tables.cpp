@@ -20,7 +20,7 @@ namespace editops {
 namespace {
 
 void TakeUndoSteps(int32_t count) {
-    bookdoc::LiveDocHooks().SetUndoStepCount(count);
+    bookdoc::UndoSteps()->SetUndoStepCount(count);
     core::Session().BookSaved = false;
 }
 
@@ -124,7 +124,7 @@ bool ConvertSelectedElementsToTable(html::Document& doc) {
         range.HtmlText(), display.NbspMarkersShown ? display.CurrentNbspText : "");
     if (table.empty()) return false;
     const int32_t firstIndex = first->SourceIndex();
-    bookdoc::LiveDocHooks().SetUndoStepCount(2);
+    bookdoc::UndoSteps()->SetUndoStepCount(2);
     last->InsertAdjacentHtml("afterEnd", table);
     html::GetSelection(&doc).Clear();
     if (html::Element* now = doc.All(firstIndex)) {
@@ -139,7 +139,7 @@ int32_t RemoveAllTables(html::Document& doc, bool toText) {
     if (tables.empty()) return 0;
     ShowBusy(true);
     const auto count = static_cast<int32_t>(tables.size());
-    bookdoc::LiveDocHooks().SetUndoStepCount(count);
+    bookdoc::UndoSteps()->SetUndoStepCount(count);
     html::SetOuterHtmlEach(doc, tables, ReplacementMarkup(tables, toText));
     ShowBusy(false);
     SetSymbolPanelText("");

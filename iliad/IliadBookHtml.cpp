@@ -145,7 +145,7 @@ std::string MakeFootnoteText(std::string& html, const Pieces& p, const BuilderFo
                                         : MakeWordFootnotes(html, request, failed);
     if (failed || notes.empty()) return notes;
     if (s.IliadHyphenate == 1) {
-        bookdoc::MakerHooks().InsertSoftHyphens(notes);
+        bookdoc::MakerServices()->InsertSoftHyphens(notes);
         if (!form.OpenDozevi) {
             core::ReplaceAll(notes, "<DIV align=justify>", "<DIV style=\"text-align:justify\">");
             editops::TrimParagraphStarts(notes);
@@ -196,7 +196,7 @@ void ShapeParagraphs(std::string& html, const BuilderForm& form) {
     editops::ReplaceEmptyParagraphsWithBr(html, false);
     if (form.WordProcessor && s.IliadHyphenate == 1) {
         core::ReplaceAll(html, "&nbsp;", " ");
-        bookdoc::MakerHooks().InsertSoftHyphens(html);
+        bookdoc::MakerServices()->InsertSoftHyphens(html);
         editops::TrimParagraphStarts(html);
     }
     editops::ChangeDashStyle(html, s.IliadDashes, false);

@@ -1,5 +1,6 @@
 #include "iliad/IliadControls.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 

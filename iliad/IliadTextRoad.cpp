@@ -17,6 +17,7 @@
 #include "iliad/IliadState.h"
 #include "importers/Fb2Kept.h"
 #include "textlib/CodePageConversions.h"
+#include "textlib/Language.h"
 #include "textlib/TextPrimitives.h"
 
 namespace iliad {
@@ -118,7 +119,7 @@ void ReportTextFailure() {
 }  // namespace
 
 int IliadBookCodePage() {
-    const int codePage = bookdoc::MakerHooks().GetCurrentCodePage();
+    const int codePage = textlib::GetCurrentCodePage(false);
     return codePage == 0 ? 1251 : codePage;
 }
 

@@ -70,7 +70,7 @@ bool HasBookHead() {
 }
 
 void ApplyCleanUp(const std::string& ruleFile, std::string& text) {
-    bookdoc::BookHooks().ApplyCleanUpFile(ruleFile, text, -1, true, "");
+    bookdoc::CleanUpRules()->ApplyCleanUpFile(ruleFile, text, -1, true, "");
 }
 
 // The decoded, body-only text, cleaned and converted; the notes block aside.

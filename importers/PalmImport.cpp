@@ -46,7 +46,7 @@ void SqueezeBlanks(std::string& text) {
 }
 
 void ApplyCleanUp(const std::string& ruleFile, std::string& text) {
-    bookdoc::BookHooks().ApplyCleanUpFile(ruleFile, text, -1, true, "");
+    bookdoc::CleanUpRules()->ApplyCleanUpFile(ruleFile, text, -1, true, "");
 }
 
 // Steps 2 to 4 of the HTML route.

@@ -81,7 +81,8 @@ void FinishTxtBook(std::string& html, const TxtFinishOptions& options) {
     if (core::Settings().Contents) PlaceContents(html);
     TidyTxtBookBreaks(html, options.PdfText);
     bookdoc::InsertImportPageBreaks(html);
-    bookdoc::BookHooks().ApplyCleanUpFile(core::Settings().CleanerInAfterFile, html, -1, true, "");
+    bookdoc::CleanUpRules()->ApplyCleanUpFile(core::Settings().CleanerInAfterFile, html, -1, true,
+                                              "");
     bookdoc::BrToEmptyParagraphs(html);
 }
 

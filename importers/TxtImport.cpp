@@ -147,8 +147,8 @@ void PlainRoute(Run& run) {
         core::ReplaceAll(run.text, "\x8B", "<");
         core::ReplaceAll(run.text, "\x9B", ">");
     }
-    bookdoc::BookHooks().ApplyCleanUpFile(core::Settings().CleanerInBeforeFile, run.text, -1, true,
-                                          "");
+    bookdoc::CleanUpRules()->ApplyCleanUpFile(core::Settings().CleanerInBeforeFile, run.text, -1,
+                                              true, "");
 }
 
 void EraseFirstAnyCase(std::string& text, const std::string& sought, size_t maxPos) {
@@ -651,8 +651,8 @@ TxtPreparation PrepareMarkedTxtImport(std::string& text, const TxtImportRequest&
     prep.MarkedText = true;
     Run run{request, prep, std::move(text), {}, 0};
     StartRun(run);
-    bookdoc::BookHooks().ApplyCleanUpFile(core::Settings().CleanerInBeforeFile, run.text, -1, true,
-                                          "");
+    bookdoc::CleanUpRules()->ApplyCleanUpFile(core::Settings().CleanerInBeforeFile, run.text, -1,
+                                              true, "");
     run.Status("...converting txt to html0...", "...converting txt to html...");
     RemoveBadSymbols(run);
     JoinBrokenTags(run);

@@ -167,7 +167,7 @@ bool RunReadingKey(const KeyPress& k) {
 bool ClaimsKey(const KeyPress& k) {
     const int c = k.KeyCode;
     if ((c == KeyF3 || c == KeyF4) && !k.Ctrl && !k.Alt && !k.Shift &&
-        bookdoc::LiveDocHooks().FindWindowOpen())
+        bookdoc::LiveDocumentWindows()->FindWindowOpen())
         return true;
     if (c == KeySpace)
         return !ContextMenuHooks().AutoScrollRunning() && BoundBookCorrector() != nullptr;

@@ -42,12 +42,10 @@ void RegisterDocumentCommands() {
                     [](const CommandArgs&) { bookdoc::InsertAllPageBreaks(); });
     RegisterCommand("RemoveAllHighlightMarks",
                     [](const CommandArgs&) { bookdoc::RemoveAllHighlightMarks(); });
-    // The fragment editor's window opens through its own slot.
+    // The fragment editor's window opens once the start-up has passed it in.
     RegisterCommand(
         "ShowHtmlCodeViewer", [](const CommandArgs&) { bookdoc::ShowHtmlCodeViewer(); },
-        [](const CommandArgs&) {
-            return bookdoc::SourceViewSettings().ShowHtmlCodeInEditorWb.IsBound();
-        });
+        [](const CommandArgs&) { return bookdoc::FragmentEditor().IsPassedIn(); });
 }
 
 void RegisterProgramCommands() {

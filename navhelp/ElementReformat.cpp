@@ -168,7 +168,7 @@ int32_t ReformatSelectedElements(html::Document& doc, const FoundElementList& fo
     if (request.RowCount > 0 && !request.SelectedRows.empty() && KnownAction(request.Action)) {
         changed = RunOverRows(doc, found, request);
         corrector::CountEdit(doc, changed);
-        bookdoc::MakerHooks().RefreshBookMakerWindows(true);
+        bookdoc::MakerServices()->RefreshBookMakerWindows(true);
     }
     core::ShowStatusDone("", true, true);
     core::Session().BookSaved = false;

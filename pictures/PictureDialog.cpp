@@ -35,7 +35,7 @@ std::string FileNamePart(const std::string& path) {
 void CountChange(html::Document& doc, size_t depthBefore) {
     const size_t depth = doc.UndoDepth();
     const int32_t steps = depth > depthBefore ? static_cast<int32_t>(depth - depthBefore) : 1;
-    bookdoc::LiveDocHooks().SetUndoStepCount(steps);
+    bookdoc::UndoSteps()->SetUndoStepCount(steps);
     core::Session().BookSaved = false;
 }
 

@@ -57,7 +57,7 @@ int ClampedBox(std::string& box, int low, int high) {
 void RelayoutWithSamePosition(bool reset) {
     ReaderControls().StyleRelayoutPending = true;
     bool keep = true;
-    bookdoc::LiveDocHooks().SetTempBookmark(keep);
+    bookdoc::LiveDocumentWindows()->SetTempBookmark(keep);
     ApplyReaderStyle(reset);
     CallHook(PreferenceHooks().ShowReadingProgressBar, std::string("show"));
 }

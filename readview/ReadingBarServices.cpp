@@ -52,9 +52,6 @@ void BindProgressBar() {
 void BindTempBookmark() {
     Hooks().SetTempBookmark = SetTempBookmark;
     ControlHooks().StartTempBookmarkTimer = StartTempBookmarkTimer;
-    bookdoc::LiveDocumentHooks& live = bookdoc::LiveDocHooks();
-    live.SetTempBookmark = [](bool&) { SetTempBookmark(); };
-    live.StartTempBookmarkTimer = StartTempBookmarkTimer;
     core::PostLoad().SetTempBookmark = [](bool) { SetTempBookmark(); };
     mainwin::WindowHooks().StartTempBookmarkTimer = StartTempBookmarkTimer;
 }

@@ -53,7 +53,6 @@ void BindScrollState() {
 void BindReaderStyle() {
     Hooks().FormatReaderPageNumber = [] { FormatReaderPageNumber(false); };
     mainwin::OpenHooks().ShowHideReaderOverlays = ShowHideReaderOverlays;
-    bookdoc::MakerHooks().ShowHideReaderOverlays = ShowHideReaderOverlays;
 }
 
 // The flags by which other windows steer the reader controls.

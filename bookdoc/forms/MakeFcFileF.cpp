@@ -313,11 +313,11 @@ void MakeFcFileF::RefreshFromBook() {
 }
 
 bool MakeFcFileF::MakeFile() {
-    MakerHooks().ShowHideReaderOverlays("show");
+    MakerServices()->ShowHideReaderOverlays("show");
     ToModel();
     const bool written = maker_.SaveFcFile();
     FromModel();
-    MakerHooks().ShowHideReaderOverlays("hide");
+    MakerServices()->ShowHideReaderOverlays("hide");
     Close();
     return written;
 }

@@ -4,6 +4,7 @@
 #include "bookdoc/BookMetadata.h"
 #include "bookdoc/LiveDocument.h"
 #include "platform/html/Dom.h"
+#include "textlib/TextLibState.h"
 
 namespace bookdoc {
 namespace {
@@ -26,13 +27,14 @@ class MetadataTest : public ::testing::Test {
   protected:
     MetadataTest() {
         ResetBookMaker();
-        ResetMakerHooks();
+        MakerServices().Use(nullptr);
         LiveDocHooks().FileDoc = [this] { return &doc; };
     }
     ~MetadataTest() override {
         ResetBookMaker();
-        ResetMakerHooks();
+        MakerServices().Use(nullptr);
         ResetLiveDocHooks();
+        textlib::BookCharset() = charset;
     }
     void Load(const std::string& body) {
         doc.Load("<HTML><HEAD><META content=\"text/html; charset=windows-1251\"></HEAD><BODY>" +
@@ -40,6 +42,7 @@ class MetadataTest : public ::testing::Test {
                  1251);
     }
     html::Document doc{1251};
+    const std::string charset = textlib::BookCharset();
 };
 
 TEST_F(MetadataTest, AuthorAndTitleHeadings) {
@@ -55,7 +58,7 @@ TEST_F(MetadataTest, AuthorAndTitleHeadings) {
     // the box's own text is cleaned and returned.
     Load(std::string(Title) + Par("text"));
     EXPECT_EQ(GetBookAuthorText(), "");
-    MakerHooks().DetectedCharset = [] { return std::string("Win1252"); };
+    textlib::BookCharset() = "Win1252";
     box = "  Anna &amp; <B>Lind</B> ";
     EXPECT_EQ(GetBookAuthor(box), "Anna Lind");
     EXPECT_EQ(box, "  Anna &amp; <B>Lind</B> ");
@@ -71,9 +74,9 @@ TEST_F(MetadataTest, AuthorAndTitleHeadings) {
 TEST_F(MetadataTest, AuthorOfCyrillicAndWesternBooks) {
     Load("<H2 id=BookAuthor align=center>Anna Maria Lind, Olof Berg</H2>" + std::string(Title));
     std::string box;
-    MakerHooks().DetectedCharset = [] { return std::string("Win1251"); };
+    textlib::BookCharset() = "Win1251";
     EXPECT_EQ(GetBookAuthor(box), "Anna Maria Lind");
-    MakerHooks().DetectedCharset = [] { return std::string("Win1252"); };
+    textlib::BookCharset() = "Win1252";
     EXPECT_EQ(GetBookAuthor(box), "Anna Maria Lind, Olof Berg");
 }
 

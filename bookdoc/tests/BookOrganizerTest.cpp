@@ -28,7 +28,7 @@ class OrganizerTest : public fixture::BookdocTest {
     OrganizerTest() {
         core::ResetGlobals();
         core::ResetFolderSearch();
-        ResetMakerHooks();
+        MakerServices().Use(nullptr);
         core::MakeDir(P("in"));
     }
     ~OrganizerTest() override {
@@ -142,7 +142,7 @@ TEST_F(OrganizerTest, MissingFoldersStopTheRunBeforeAnythingChanges) {
 }
 
 TEST(OrganizerNames, GenreFolderNames) {
-    ResetMakerHooks();
+    MakerServices().Use(nullptr);
     const std::pair<const char*, const char*> cases[] = {
         {"Fantasy", "fantasy"},
         {"  Science Fiction ", "science fiction"},

@@ -18,13 +18,9 @@ class BookdocTest : public ::testing::Test {
   protected:
     core::TempProgramFolder dir;
 
-    BookdocTest() {
-        ResetOwnBook();
-        ResetBookHooks();
-    }
+    BookdocTest() { ResetOwnBook(); }
     ~BookdocTest() override {
         ResetOwnBook();
-        ResetBookHooks();
         core::Settings().RusHelp = false;
     }
 

@@ -2,10 +2,13 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/CoverFrame.h"
+#include "bookdoc/LiveDocument.h"
 #include "bookdoc/tests/BookdocFixture.h"
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
+#include "core/PassedIn.h"
 #include "core/ScriptedMsgBox.h"
+#include "platform/html/Dom.h"
 #include "platform/winapi/FileSystem.h"
 #include "textlib/HtmlTextState.h"
 
@@ -15,7 +18,7 @@ namespace {
 class CoverTest : public fixture::BookdocTest {
   protected:
     CoverTest() {
-        ResetMakerHooks();
+        MakerServices().Use(nullptr);
         ResetBookMaker();
         core::Session().BookFolder = dir.Path();
         Write("cover.jpg", "jpeg bytes");
@@ -24,7 +27,7 @@ class CoverTest : public fixture::BookdocTest {
     }
     ~CoverTest() override {
         core::SetMsgBoxHost(nullptr);
-        ResetMakerHooks();
+        MakerServices().Use(nullptr);
         ResetBookMaker();
         OpenCoverTakers() = CoverTakers{};
     }
@@ -137,10 +140,15 @@ TEST_F(CoverTest, DroppedFilesGoThroughThePictureCheck) {
     // Without the picture services no picture is taken.
     EXPECT_EQ(CheckPictureForPreview(P("a.JPEG")), "error");
     std::vector<std::string> checked;
-    MakerHooks().CheckPictureForPreview = [&checked](const std::string& path, float, float) {
-        checked.push_back(path);
-        return std::string(path.find(".txt") == std::string::npos ? "" : "error");
-    };
+    struct PictureCheck : IMakerServices {
+        std::vector<std::string>& checked;
+        explicit PictureCheck(std::vector<std::string>& c) : checked(c) {}
+        std::string CheckPictureForPreview(const std::string& path, float, float) override {
+            checked.push_back(path);
+            return path.find(".txt") == std::string::npos ? "" : "error";
+        }
+    } pictureCheck{checked};
+    core::UsingImplementer<IMakerServices> passed(MakerServices(), pictureCheck);
     EXPECT_EQ(CoverFromDroppedFiles({P("cover.jpg"), P("notes.txt")}), P("cover.jpg"));
     EXPECT_EQ(CoverFromDroppedFiles({P("notes.txt")}), "");
     EXPECT_EQ(CoverFromDroppedFiles({}), "");
@@ -175,10 +183,17 @@ TEST_F(CoverTest, SelectedPictureGoesToEveryOpenWindowInOrder) {
     OpenCoverTakers().Imp = [&](const std::string& p) { calls.push_back("imp " + p); };
     EXPECT_FALSE(SetSelectedPictureAsCover());
     EXPECT_TRUE(calls.empty());
-    MakerHooks().GetSelectedPicturePath = [] { return std::string("pic.png"); };
+    // A picture of the book selected in the editor.
+    Write("pic.png", "png bytes");
+    html::Document doc;
+    doc.Load("<HTML><BODY><DIV align=center><IMG src=\"pic.png\"></DIV></BODY></HTML>", 1251);
+    html::GetSelection(&doc).SelectControl(doc.Images().Item(0));
+    LiveDocHooks().FileDoc = [&doc] { return &doc; };
     EXPECT_FALSE(SetSelectedPictureAsCover());
-    EXPECT_EQ(calls, (std::vector<std::string>{"rocket pic.png", "fb2 pic.png", "franklin pic.png",
-                                               "imp pic.png"}));
+    ResetLiveDocHooks();
+    const std::string pic = P("pic.png");
+    EXPECT_EQ(calls, (std::vector<std::string>{"rocket " + pic, "fb2 " + pic, "franklin " + pic,
+                                               "imp " + pic}));
 }
 
 TEST(CoverLayout, EmptyFrameAndShownPreview) {

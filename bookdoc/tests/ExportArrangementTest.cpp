@@ -24,11 +24,14 @@ TEST_F(Html0Test, ArrangeTablesFollowTheOutputSettings) {
     ArrangeHtmlForExport(t, NothingExtra);
     EXPECT_EQ(t, "<DIV>a</DIV><DIV align=justify>&nbsp;cell two</DIV><DIV>b</DIV>");
 
-    bool called = false;
-    Html0Services().ReplaceTablesWithParagraphs = [&](std::string&) { called = true; };
+    struct Tables : IHtml0Editing {
+        bool called = false;
+        void ReplaceTablesWithParagraphs(std::string&) override { called = true; }
+    } tables;
+    core::UsingImplementer<IHtml0Editing> passed(Html0Editing(), tables);
     t = book;
     ArrangeHtmlForExport(t, NothingExtra);
-    EXPECT_TRUE(called);
+    EXPECT_TRUE(tables.called);
 }
 
 TEST_F(Html0Test, ArrangeParagraphsLinksPicturesAndCharacters) {

@@ -29,7 +29,7 @@ class MakerTest : public fixture::BookdocTest {
         core::ResetGlobals();
         core::ResetSettings();
         ResetBookMaker();
-        ResetMakerHooks();
+        MakerServices().Use(nullptr);
         textlib::RegisterCoreTextServices();
         core::MakeDir(P("book"));
         Write("book\\Book.html0", Fixture("Book.html0"));
@@ -41,7 +41,7 @@ class MakerTest : public fixture::BookdocTest {
     ~MakerTest() override {
         ResetLiveDocHooks();
         ResetBookMaker();
-        ResetMakerHooks();
+        MakerServices().Use(nullptr);
         core::ResetSettings();
         core::ResetGlobals();
     }
@@ -193,7 +193,6 @@ TEST_F(MakerTest, HeaderOfTheOpenedFileAndAnnotationOfTheBook) {
     f.Rating = "7";
     f.Annotation = "stored annotation";
     Write("opened.html0", MakeFcFileHeader(f, false) + "<HTML></HTML>");
-    MakerHooks().DetectBookLanguageName = [](const std::string&) { return std::string("English"); };
 
     bool found = false;
     maker.CheckForFcFileHeader(P("opened.html0"), true, found);

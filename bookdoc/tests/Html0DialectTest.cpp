@@ -1,4 +1,5 @@
 #include "bookdoc/BookMakerHost.h"
+#include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/tests/Html0Fixture.h"
@@ -89,23 +90,18 @@ TEST_F(Html0Test, MarkerCaseIsRestored) {
     EXPECT_EQ(noLink, "<a\r\nhref=\"#FCN__3\">");
 }
 
-TEST_F(Html0Test, NormalizeFileRewritesInPlaceAndHooksAreRegistered) {
+TEST_F(Html0Test, NormalizeFileRewritesInPlaceAndEmptyDivsGo) {
     Write("b.html0", "<DIV></DIV><BR><SPAN id=former_title>");
     EXPECT_TRUE(NormalizeHtml0File(P("b.html0")));
     EXPECT_EQ(Read("b.html0"), EmptyPar + "<SPAN id=title>");
     EXPECT_FALSE(NormalizeHtml0File(P("missing.html0")));
     EXPECT_FALSE(Exists("missing.html0"));
 
-    ResetMakerHooks();
-    RegisterHtml0BookHooks();
-    EXPECT_EQ(MakerHooks().GetSelectedPicturePath(), "");  // no live book
-    ASSERT_TRUE(BookHooks().NormalizeHtml0Markup.IsBound() &&
-                BookHooks().FormatHtml0SourceLines.IsBound() &&
-                BookHooks().RemoveEmptyDivs.IsBound());
+    EXPECT_EQ(GetSelectedPicturePath(), "");  // no live book
     std::string t = "<DIV></DIV>x";
-    BookHooks().RemoveEmptyDivs(t, 0);
+    int32_t limit = 0;
+    RemoveEmptyDivs(t, limit);
     EXPECT_EQ(t, "x");
-    ResetMakerHooks();
 }
 
 }  // namespace

@@ -20,14 +20,18 @@ class Html0Test : public BookdocTest {
     Html0Test() { ResetAll(); }
     ~Html0Test() override { ResetAll(); }
 
+    struct FixedDate : IHtml0Queries {
+        std::string ShortDate() override { return "16.12.2026"; }
+    };
     static void ResetAll() {
         core::ResetSettings();
         ResetEditorDisplay();
-        ResetHtml0Services();
+        Html0Editing().Use(nullptr);
         ResetImportMarkup();
         ResetLiveDocHooks();
         textlib::ResetHtmlText();
-        Html0Services().ShortDate = [] { return std::string("16.12.2026"); };
+        static FixedDate date;
+        Html0Queries().Use(&date);
     }
 
     static std::string DataPath(const std::string& name) {

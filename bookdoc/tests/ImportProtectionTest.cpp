@@ -98,10 +98,13 @@ TEST_F(ImportProtectionTest, MarkedRunsAndPictureLines) {
     m.ImportMarkupProtected = true;
     EXPECT_TRUE(WriteImportedPicture(out, "<IMG src=missing.gif>"));
     EXPECT_EQ(out, "");
-    Html0Services().RelocateImgTagPicture = [](const std::string& /*tag*/, int32_t& counter,
-                                               const std::string& prefix) {
-        return "<IMG src=\"" + prefix + std::to_string(++counter) + ".png\">";
-    };
+    struct NumberedPictures : IHtml0Editing {
+        std::string RelocateImgTagPicture(const std::string& /*tag*/, int32_t& counter,
+                                          const std::string& prefix) override {
+            return "<IMG src=\"" + prefix + std::to_string(++counter) + ".png\">";
+        }
+    } pictures;
+    core::UsingImplementer<IHtml0Editing> passed(Html0Editing(), pictures);
     EXPECT_TRUE(WriteImportedPicture(out, "x <IMG src=a.gif> y"));
     EXPECT_EQ(out, "<DIV align=center><IMG src=\"FcTxtImg_1.png\"></DIV>\r\n");
     EXPECT_EQ(m.ImportPictureCounter, 1);
@@ -109,9 +112,14 @@ TEST_F(ImportProtectionTest, MarkedRunsAndPictureLines) {
 
 TEST_F(ImportProtectionTest, KeyboardLayout) {
     EXPECT_TRUE(IsEnglishKeyboardLayout());
-    Html0Services().KeyboardLayoutName = [] { return std::string("00000809"); };
+    struct Layout : IHtml0Queries {
+        std::string name;
+        std::string KeyboardLayoutName() override { return name; }
+    } layout;
+    core::UsingImplementer<IHtml0Queries> passed(Html0Queries(), layout);
+    layout.name = "00000809";
     EXPECT_FALSE(IsEnglishKeyboardLayout());
-    Html0Services().KeyboardLayoutName = [] { return std::string("00000409"); };
+    layout.name = "00000409";
     EXPECT_TRUE(IsEnglishKeyboardLayout());
 }
 

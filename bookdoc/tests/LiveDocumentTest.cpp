@@ -42,24 +42,39 @@ class LiveDoc : public ::testing::Test {
     int menuRefreshes = 0, treeRebuilds = 0, bookmarkTimers = 0;
     bool navigatorOpen = false;
 
+    // The windows above the commands, kept in the fixture's fields.
+    struct Windows : ILiveDocumentWindows {
+        LiveDoc& t;
+        bool findOpen = false;
+        explicit Windows(LiveDoc& test) : t(test) {}
+        bool FindWindowOpen() override { return findOpen; }
+        void SetBookSavedFlag(bool saved) override { t.savedFlags.push_back(saved); }
+        void EnableSectionMenus() override {
+            ++t.menuRefreshes;
+            CheckSectionMarks();
+        }
+        bool SectionNavigatorOpen() override { return t.navigatorOpen; }
+        void MakeSectionsTree() override { ++t.treeRebuilds; }
+        void StartTempBookmarkTimer() override { ++t.bookmarkTimers; }
+    } windows{*this};
+    struct UndoCount : IUndoSteps {
+        int32_t& steps;
+        explicit UndoCount(int32_t& count) : steps(count) {}
+        void SetUndoStepCount(int32_t count) override { steps = count; }
+    } undoCount{undoSteps};
+
     LiveDoc() {
         ResetEditorDisplay();
         ResetLiveDocHooks();
-        LiveDocumentHooks& h = LiveDocHooks();
-        h.FileDoc = [this] { return &doc; };
-        h.SetBookSavedFlag = [this](bool saved) { savedFlags.push_back(saved); };
-        h.SetUndoStepCount = [this](int32_t n) { undoSteps = n; };
-        h.EnableSectionMenus = [this] {
-            ++menuRefreshes;
-            CheckSectionMarks();
-        };
-        h.SectionNavigatorOpen = [this] { return navigatorOpen; };
-        h.MakeSectionsTree = [this] { ++treeRebuilds; };
-        h.StartTempBookmarkTimer = [this] { ++bookmarkTimers; };
+        LiveDocHooks().FileDoc = [this] { return &doc; };
+        LiveDocumentWindows().Use(&windows);
+        UndoSteps().Use(&undoCount);
     }
     ~LiveDoc() override {
         ResetEditorDisplay();
         ResetLiveDocHooks();
+        LiveDocumentWindows().Use(nullptr);
+        UndoSteps().Use(nullptr);
     }
 
     void Load(const std::string& body) { doc.Load(Page(body), 1251); }
@@ -348,8 +363,7 @@ TEST_F(LiveDoc, SelectionRestoredWithoutJump) {
     doc.GetWindow().ScrollTo(0, 300);
     ASSERT_EQ(doc.Body()->ScrollTop(), 300);
     html::GetSelection(&doc).SelectRange(2, 5);
-    bool findOpen = false;
-    LiveDocHooks().FindWindowOpen = [&] { return findOpen; };
+    bool& findOpen = windows.findOpen;
 
     surface.reads = 0;
     surface.scrolledTo.clear();

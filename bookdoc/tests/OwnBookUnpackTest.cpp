@@ -1,9 +1,13 @@
+#include "bookdoc/BookPages.h"
 #include "bookdoc/ChunkCodec.h"
+#include "bookdoc/Html0Dialect.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookUnpack.h"
 #include "bookdoc/tests/BookdocFixture.h"
 #include "core/BookSession.h"
+#include "textlib/BookLanguage.h"
 #include "textlib/HtmlTextState.h"
+#include "textlib/TextLibState.h"
 
 using namespace bookdoc;
 using bookdoc::fixture::BookdocTest;
@@ -49,6 +53,14 @@ class OwnBookUnpack : public BookdocTest {
         EXPECT_TRUE(WriteCompressedFcFile(P("src.txt"), P("packed.html0"), Trailer(), Boxes()));
         return Read("packed.html0");
     }
+    // The body as the load prepares it for the editor.
+    static std::string Prepared(std::string text) {
+        NormalizeHtml0Markup(text, false);
+        FormatHtml0SourceLines(text);
+        int32_t limit = 0;
+        RemoveEmptyDivs(text, limit);
+        return text;
+    }
     int16_t Load(const std::string& rel, std::string folder = "") {
         return Html0ToHtml0(P(rel), P("books\\mybook.html0"), folder, false, false);
     }
@@ -66,7 +78,7 @@ TEST_F(OwnBookUnpack, CompressedAndPlainFilesGiveTheSameBook) {
         Write("in.html0", compressed ? CompressedFile() : PlainFile());
         OwnBook().LoadedBookGenre = "stale";
         EXPECT_EQ(Load("in.html0"), 1);
-        EXPECT_EQ(Read("books\\mybook.html0"), bookText);
+        EXPECT_EQ(Read("books\\mybook.html0"), Prepared(bookText));
         EXPECT_EQ(Read("books\\FcIm__1.png"), picture1);
         EXPECT_EQ(Read("books\\FcIm__2.jpg"), picture2);
         EXPECT_EQ(Read("books\\mybookDescription.html0"), "<P>kept <SPAN>desc</SPAN></P>");
@@ -97,61 +109,64 @@ TEST_F(OwnBookUnpack, ViewModeWritesBesideTheOutputAndKeepsTheBookState) {
 }
 
 TEST_F(OwnBookUnpack, PlainSourceGoesToTheBookFile) {
-    Write("plain.html0", "<P>plain</P>");
-    std::string copied;
-    BookHooks().CopyHtmlPicturesToFolder = [&](const std::string& src, const std::string& to) {
-        copied = src + "|" + to;
-    };
+    // The source's pictures go with it into the book folder.
+    core::MakeDir(P("source"));
+    Write("source\\pic.png", picture1);
+    Write("source\\plain.html0", "<P>plain <IMG src=\"pic.png\"></P>");
     std::string output = P("work\\ignored.html0");
     std::string folder;
-    EXPECT_EQ(Html0ToHtml0(P("plain.html0"), output, folder, false, false), 0);
-    EXPECT_EQ(Read("books\\mybook.html0"), "<P>plain</P>");
+    EXPECT_EQ(Html0ToHtml0(P("source\\plain.html0"), output, folder, false, false), 0);
+    EXPECT_EQ(Read("books\\mybook.html0"), "<P>plain <IMG src=\"pic.png\"></P>");
     EXPECT_FALSE(Exists("work\\ignored.html0"));
-    EXPECT_EQ(copied, P("plain.html0") + "|" + P("books"));
+    EXPECT_EQ(Read("books\\pic.png"), picture1);
 }
 
-TEST_F(OwnBookUnpack, HooksRunInLoadModeOnly) {
-    std::vector<std::string> calls;
-    BookHooks().NormalizeHtml0Markup = [&](std::string&, bool) { calls.push_back("normalize"); };
-    BookHooks().FormatHtml0SourceLines = [&](std::string& t) {
-        calls.push_back("lines");
-        t += "\r\n";
-    };
-    BookHooks().RemoveEmptyDivs = [&](std::string&, int) { calls.push_back("divs"); };
-    BookHooks().GetCodePageForLanguageName = [&](const std::string& l, const std::string&) {
-        calls.push_back("codepage " + l);
-        return 1252;
-    };
-    BookHooks().ApplyCleanUpFile = [&](const std::string& rule, std::string&, int cp, bool,
-                                       const std::string&) {
-        calls.push_back("clean " + rule + " " + std::to_string(cp));
-    };
-    BookHooks().SetBookLanguage = [&](const std::string& l, const std::string&, bool) {
-        calls.push_back("lang " + l);
-    };
+// The cleaner's rules and the book's language count in load mode only; the
+// cleaner runs before the language is set, with the code page of the
+// header's language.
+TEST_F(OwnBookUnpack, CleanUpAndLanguageInLoadModeOnly) {
+    struct Cleaner : ICleanUpRules {
+        std::vector<std::string> calls;
+        void ApplyCleanUpFile(const std::string& rule, std::string&, int cp, bool,
+                              const std::string&) override {
+            calls.push_back("clean " + rule + " " + std::to_string(cp) + " " +
+                            textlib::BookLanguage());
+        }
+    } cleaner;
+    core::UsingImplementer<ICleanUpRules> passed(CleanUpRules(), cleaner);
     OwnBook().ImportCleanUpFile = "rules.fcr";
     Write("in.html0", PlainFile());
+    textlib::BookLanguage() = "none yet";
     EXPECT_EQ(Load("in.html0"), 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"normalize", "lines", "divs", "codepage English",
-                                               "clean rules.fcr 1252", "lang English"}));
-    EXPECT_EQ(Read("books\\mybook.html0"), bookText + "\r\n");
+    const std::string loaded = Read("books\\mybook.html0");
+    EXPECT_EQ(loaded, Prepared(bookText));
+    const int codePage = textlib::GetCodePageForLanguageName("English", loaded);
+    EXPECT_EQ(cleaner.calls, (std::vector<std::string>{"clean rules.fcr " +
+                                                       std::to_string(codePage) + " none yet"}));
+    EXPECT_EQ(textlib::BookLanguage(), "English");
 
-    // A folder that exists stands in for the book folder and is put back.
-    calls.clear();
+    // A folder that exists stands in for the book folder and is put back;
+    // the language stays.
+    cleaner.calls.clear();
+    textlib::BookLanguage() = "none yet";
     EXPECT_EQ(Load("in.html0", P("work")), 1);
     EXPECT_EQ(Read("work\\FcIm__1.png"), picture1);
     EXPECT_EQ(core::Session().BookFolder, P("books"));
-    EXPECT_EQ(calls.back(), "clean rules.fcr 1252");
+    EXPECT_EQ(cleaner.calls.size(), 1u);
+    EXPECT_EQ(textlib::BookLanguage(), "none yet");
 
     // A missing folder leaves the book folder and the language is set.
-    calls.clear();
     EXPECT_EQ(Load("in.html0", P("nowhere")), 1);
-    EXPECT_EQ(calls.back(), "lang English");
+    EXPECT_EQ(textlib::BookLanguage(), "English");
 
-    calls.clear();
+    cleaner.calls.clear();
+    textlib::BookLanguage() = "none yet";
     std::string folder;
     EXPECT_EQ(Html0ToHtml0(P("in.html0"), P("view\\v.htm"), folder, true, false), 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"normalize", "divs"}));
+    EXPECT_TRUE(cleaner.calls.empty());
+    EXPECT_EQ(textlib::BookLanguage(), "none yet");
+    // Its source lines stay as they were.
+    EXPECT_NE(Read("view\\v.htm"), loaded);
 }
 
 TEST_F(OwnBookUnpack, MissingSourceIsReported) {

@@ -35,14 +35,22 @@ class TagTree : public ::testing::Test {
     std::vector<std::string> reports;
     int emptyFileCalls = 0;
 
+    // The editor's report box and work file.
+    struct Editor : IFragmentEditor {
+        TagTree& t;
+        explicit Editor(TagTree& test) : t(test) {}
+        void ReportProgress(const std::string& text) override { t.reports.push_back(text); }
+        void WriteEmptyFragmentFile() override { ++t.emptyFileCalls; }
+    } editor{*this};
+
     TagTree() {
         ResetSourceViewSettings();
-        SourceViewSettings().ReportProgress = [this](const std::string& t) {
-            reports.push_back(t);
-        };
-        SourceViewSettings().WriteEmptyFragmentFile = [this] { ++emptyFileCalls; };
+        FragmentEditor().Use(&editor);
     }
-    ~TagTree() override { ResetSourceViewSettings(); }
+    ~TagTree() override {
+        ResetSourceViewSettings();
+        FragmentEditor().Use(nullptr);
+    }
 
     std::string ViewPath() const { return dir / "EditHtmlWb.htm"; }
 

@@ -47,7 +47,7 @@ class PageHtml : public bookimagetest::BookImageTest {
         ImgShowCurrentParameters(dialog);
     }
     void TearDown() override {
-        bookdoc::MakerHooks().InsertSoftHyphens.Clear();
+        bookdoc::MakerServices().Use(nullptr);
         core::CurrentBookFile().clear();
         core::ResetSession();
         BookImageTest::TearDown();
@@ -160,9 +160,12 @@ TEST_F(PageHtml, RocketPagesGetRocketPicturesAndNoColouredElements) {
 }
 
 TEST_F(PageHtml, HyphenationGoesThroughTheBookHook) {
-    bookdoc::MakerHooks().InsertSoftHyphens = [](std::string& html) {
-        core::ReplaceAll(html, "calm", "ca\xADlm");
-    };
+    struct Hyphenation : bookdoc::IMakerServices {
+        void InsertSoftHyphens(std::string& html) override {
+            core::ReplaceAll(html, "calm", "ca\xADlm");
+        }
+    } hyphenation;
+    bookdoc::MakerServices().Use(&hyphenation);
     dialog.HyphenateB = 1;
     EXPECT_NE(Page().find("ca\xADlm"), std::string::npos);
     dialog.HyphenateB = 0;

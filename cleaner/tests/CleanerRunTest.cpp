@@ -63,6 +63,10 @@ class CleanerRunTest : public ::testing::Test {
   protected:
     WholeElementModel model;
     core::UsingImplementer<ICleanerBookElements> passedIn{CleanerBookElements(), model};
+    // The editor's undo counting, as the corrector keeps it.
+    struct SessionUndoCount : bookdoc::IUndoSteps {
+        void SetUndoStepCount(int32_t count) override { core::Session().UndoStepCount = count; }
+    } undoCounting;
     html::Document doc;
     core::ScriptedMsgBox box;
     CleanerScope whole{true, false, false, false};
@@ -73,13 +77,10 @@ class CleanerRunTest : public ::testing::Test {
         core::SetMsgBoxHost(&box);
         core::Session().UndoStepCount = 7;
         core::Session().BookSaved = true;
-        // The editor's undo counting, as the corrector keeps it.
-        bookdoc::LiveDocHooks().SetUndoStepCount = [](int32_t n) {
-            core::Session().UndoStepCount = n;
-        };
+        bookdoc::UndoSteps().Use(&undoCounting);
     }
     void TearDown() override {
-        bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
+        bookdoc::UndoSteps().Use(nullptr);
         core::SetMsgBoxHost(nullptr);
         core::ResetForm1();
         core::ResetGlobals();

@@ -34,6 +34,11 @@ class SpellCheckTest : public ::testing::Test {
     NoView view;
     SpellCheckSession session{view};
     std::vector<bool> savedFlags;
+    struct SavedFlag : bookdoc::ILiveDocumentWindows {
+        std::vector<bool>& flags;
+        explicit SavedFlag(std::vector<bool>& f) : flags(f) {}
+        void SetBookSavedFlag(bool saved) override { flags.push_back(saved); }
+    } savedFlag{savedFlags};
 
     void SetUp() override {
         core::InitGlobalDefinitions();
@@ -42,9 +47,7 @@ class SpellCheckTest : public ::testing::Test {
         ResetUserDictionary();
         bookdoc::ResetLiveDocHooks();
         bookdoc::LiveDocHooks().FileDoc = [this] { return &doc; };
-        bookdoc::LiveDocHooks().SetBookSavedFlag = [this](bool saved) {
-            savedFlags.push_back(saved);
-        };
+        bookdoc::LiveDocumentWindows().Use(&savedFlag);
         speller.State.Words = {"alpha", "gamma", "delta", "word"};
         speller.State.Suggestions["bda"] = {"bandana", "bad"};
         speller.State.Suggestions["bdb"] = {"bob"};
@@ -52,6 +55,7 @@ class SpellCheckTest : public ::testing::Test {
     void TearDown() override {
         EndWordSpellSession(true);
         bookdoc::ResetLiveDocHooks();
+        bookdoc::LiveDocumentWindows().Use(nullptr);
         core::SetMsgBoxHost(nullptr);
     }
 

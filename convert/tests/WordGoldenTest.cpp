@@ -21,10 +21,14 @@ std::string ReadData(const std::string& name) {
 class WordGoldenTest : public WordTest {
   protected:
     office::FakeOffice suite;
+    // The signature page's date, fixed.
+    struct FixedDate : bookdoc::IHtml0Queries {
+        std::string ShortDate() override { return "01.02.2026"; }
+    } date;
 
     void SetUp() override {
         WordTest::SetUp();
-        bookdoc::Html0Services().ShortDate = [] { return "01.02.2026"; };
+        bookdoc::Html0Queries().Use(&date);
         auto& s = core::Settings();
         s.RemoveTables = s.ConvertTablesToHtml = s.ConvertTablesToText = 0;
         s.RemoveWebLinksIn = 1;
@@ -33,7 +37,7 @@ class WordGoldenTest : public WordTest {
         s.WordHtmlKeepAllBreaks = 0;
     }
     void TearDown() override {
-        bookdoc::Html0Services().ShortDate = nullptr;
+        bookdoc::Html0Queries().Use(nullptr);
         WordTest::TearDown();
     }
     // The fixture's page as the processor's output, converted; the book is

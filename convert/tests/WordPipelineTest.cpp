@@ -24,11 +24,15 @@ class WordPipelineTest : public WordTest {
     office::FakeOffice suite;
     core::ScriptedMsgBox box;
     std::vector<std::string> engineRuns;
+    // The signature page's date, fixed.
+    struct FixedDate : bookdoc::IHtml0Queries {
+        std::string ShortDate() override { return "01.02.2026"; }
+    } date;
 
     void SetUp() override {
         WordTest::SetUp();
         core::SetMsgBoxHost(&box);
-        bookdoc::Html0Services().ShortDate = [] { return "01.02.2026"; };
+        bookdoc::Html0Queries().Use(&date);
         auto& s = core::Settings();
         s.RemoveTables = s.ConvertTablesToHtml = s.ConvertTablesToText = 0;
         s.Bookmarks = s.Contents = false;
@@ -40,7 +44,7 @@ class WordPipelineTest : public WordTest {
         };
     }
     void TearDown() override {
-        bookdoc::Html0Services().ShortDate = nullptr;
+        bookdoc::Html0Queries().Use(nullptr);
         core::SetMsgBoxHost(nullptr);
         WordTest::TearDown();
     }

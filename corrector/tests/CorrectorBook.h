@@ -48,7 +48,7 @@ class CorrectorBook {
     }
     ~CorrectorBook() {
         bookdoc::LiveDocHooks().FileDoc.Clear();
-        bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
+        bookdoc::UndoSteps().Use(nullptr);
         core::Misc().Beep.Clear();
     }
     CorrectorBook(const CorrectorBook&) = delete;

@@ -3,6 +3,7 @@
 #include "bookdoc/CoverFrame.h"
 #include "core/BookSession.h"
 #include "core/FcClipboard.h"
+#include "core/FileOperations.h"
 #include "corrector/EditorKeys.h"
 #include "corrector/tests/TextBook.h"
 #include "editops/EditopsHooks.h"
@@ -174,7 +175,10 @@ TEST_F(EditorKeysBook, DoubleClickOnPicturesControlsAndWords) {
     core::UsingImplementer<editops::IPictureDialogWork> passedIn(editops::PictureDialogWork(),
                                                                  dialog);
     const int& pictureWindows = dialog.opened;
-    bookdoc::MakerHooks().GetSelectedPicturePath = [] { return std::string("a.jpg"); };
+    // The selected picture's file lies in the book folder.
+    const std::string bookFolder = core::Session().BookFolder;
+    core::Session().BookFolder = programFolder.Path();
+    core::WriteWholeFile(programFolder / "a.jpg", "jpeg");
     bookdoc::OpenCoverTakers().Rocket = [&](const std::string&) { ++covers; };
     EditorKeysHooks().KeepPictureSelection = [](std::optional<html::TextRange> range) {
         pictures::Pictures().SavedSelectionRange = std::move(range);
@@ -200,7 +204,7 @@ TEST_F(EditorKeysBook, DoubleClickOnPicturesControlsAndWords) {
     Select("word");
     EXPECT_FALSE(HandleEditorDoubleClick(doc, "DIV", "Text", false));
     bookdoc::OpenCoverTakers() = {};
-    bookdoc::MakerHooks().GetSelectedPicturePath.Clear();
+    core::Session().BookFolder = bookFolder;
     EditorKeysHooks().KeepPictureSelection.Clear();
     pictures::ResetPictures();
 }

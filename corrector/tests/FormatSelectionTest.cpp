@@ -47,15 +47,15 @@ class CorrectorBook : public ::testing::Test {
         RegisterUndoCounting();
         bookdoc::LiveDocHooks().FileDoc = [this] { return &doc; };
         core::Misc().Beep = [this] { ++beeps; };
-        bookdoc::MakerHooks().RefreshBookMakerWindows = [this](bool) { ++refreshes; };
+        bookdoc::MakerServices().Use(&makers);
         doc.SetSurface(&surface);
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
         core::Session().BookSaved = true;
     }
     void TearDown() override {
         bookdoc::LiveDocHooks().FileDoc.Clear();
-        bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
-        bookdoc::MakerHooks().RefreshBookMakerWindows.Clear();
+        bookdoc::UndoSteps().Use(nullptr);
+        bookdoc::MakerServices().Use(nullptr);
         core::Misc().Beep.Clear();
         editops::CorrectorWork().Use(nullptr);
     }
@@ -85,6 +85,13 @@ class CorrectorBook : public ::testing::Test {
     html::HeadlessSurface surface;
     html::Document doc;
     int beeps = 0, refreshes = 0;
+    // Counts the refreshes of the maker windows.
+    struct MakerWindows : bookdoc::IMakerServices {
+        int& refreshes;
+        explicit MakerWindows(int& count) : refreshes(count) {}
+        void RefreshBookMakerWindows(bool) override { ++refreshes; }
+    };
+    MakerWindows makers{refreshes};
 };
 
 TEST_F(CorrectorBook, ClickAndFormatMakesTheParagraphATitle) {
@@ -138,7 +145,7 @@ TEST_F(CorrectorBook, UndoTakesBackEveryStepOfTheLastCountedCommand) {
         html::TextRange r(&doc, 0, 0);
         r.MoveToElementText(Child(i));
         r.PasteHtml("X");
-        bookdoc::LiveDocHooks().SetUndoStepCount(i + 1);
+        bookdoc::UndoSteps()->SetUndoStepCount(i + 1);
     }
     const std::string changed = Body();
     ASSERT_TRUE(UndoRedo(doc, "undo"));
@@ -156,7 +163,7 @@ TEST_F(CorrectorBook, UndoTakesBackEveryStepOfTheLastCountedCommand) {
     html::TextRange r(&doc, 0, 0);
     r.MoveToElementText(Child(3));
     r.PasteHtml("Y");
-    bookdoc::LiveDocHooks().SetUndoStepCount(3);
+    bookdoc::UndoSteps()->SetUndoStepCount(3);
     ASSERT_TRUE(UndoRedo(doc, "undo"));
     EXPECT_EQ(Body(), changed);
     EXPECT_EQ(core::Session().RedoStepCount, 1);
@@ -171,7 +178,7 @@ TEST_F(CorrectorBook, ATypedCharacterAfterACountedCommandIsUndoneAlone) {
         html::TextRange r(&doc, 0, 0);
         r.MoveToElementText(Child(i));
         r.PasteHtml("X");
-        bookdoc::LiveDocHooks().SetUndoStepCount(i + 1);
+        bookdoc::UndoSteps()->SetUndoStepCount(i + 1);
     }
     const std::string counted = Body();
     TypeCharacter();
@@ -240,10 +247,10 @@ TEST_F(CorrectorBook, ACountBeyondItsCommandsStepsStopsAtTheCommandBefore) {
             r.MoveToElementText(Child(i));
             r.PasteHtml("X");
         }
-        bookdoc::LiveDocHooks().SetUndoStepCount(2);
+        bookdoc::UndoSteps()->SetUndoStepCount(2);
         const std::string first = Body();
         for (int i = 0; i < c.Steps; ++i) TypeCharacter();
-        bookdoc::LiveDocHooks().SetUndoStepCount(c.Count);
+        bookdoc::UndoSteps()->SetUndoStepCount(c.Count);
         ASSERT_TRUE(UndoRedo(doc, "undo"));
         EXPECT_EQ(Body(), c.Steps ? first : typed);
         if (c.Steps) {

@@ -65,7 +65,7 @@ class NoteBlockTest : public ::testing::Test {
         core::SetMsgBoxHost(nullptr);
         editops::CorrectorWork().Use(nullptr);
         bookdoc::LiveDocHooks().FileDoc.Clear();
-        bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
+        bookdoc::UndoSteps().Use(nullptr);
     }
     void Load(const std::string& body) {
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");

@@ -42,7 +42,7 @@ class TextBook : public ::testing::Test {
         CountedUndoMark() = {};
         core::SetMsgBoxHost(&box);
         bookdoc::LiveDocHooks().FileDoc = [this] { return &doc; };
-        bookdoc::MakerHooks().RefreshBookMakerWindows = [this](bool) { ++refreshes; };
+        bookdoc::MakerServices().Use(&makers);
         doc.SetSurface(&surface);
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
         core::Session().BookSaved = true;
@@ -50,7 +50,7 @@ class TextBook : public ::testing::Test {
     void TearDown() override {
         core::SetMsgBoxHost(nullptr);
         bookdoc::LiveDocHooks().FileDoc.Clear();
-        bookdoc::MakerHooks().RefreshBookMakerWindows.Clear();
+        bookdoc::MakerServices().Use(nullptr);
     }
     std::string Body() { return doc.Body()->InnerHtml(); }
     // Selects the first occurrence of the text (exact case).
@@ -80,6 +80,13 @@ class TextBook : public ::testing::Test {
     html::HeadlessSurface surface;
     html::Document doc;
     int refreshes = 0;
+    // Counts the refreshes of the maker windows.
+    struct MakerWindows : bookdoc::IMakerServices {
+        int& refreshes;
+        explicit MakerWindows(int& count) : refreshes(count) {}
+        void RefreshBookMakerWindows(bool) override { ++refreshes; }
+    };
+    MakerWindows makers{refreshes};
 };
 
 }  // namespace corrector::fixtures

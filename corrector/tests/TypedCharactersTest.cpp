@@ -20,7 +20,7 @@ class TypedCharacters : public fixtures::TextBook {
         core::Session().UndoStepCount = 7;
     }
     void TearDown() override {
-        bookdoc::Html0Services().KeyboardLayoutName = nullptr;
+        bookdoc::Html0Queries().Use(nullptr);
         TextBook::TearDown();
     }
     std::string TextBeforeCaret() {
@@ -58,7 +58,10 @@ TEST_F(TypedCharacters, AngleQuotesOnTheUsLayoutOnly) {
     EXPECT_FALSE(HandleAngleBracketKey(doc, 190, true, true, true));
     EXPECT_FALSE(HandleAngleBracketKey(doc, 188, false, false, false));
     EXPECT_FALSE(HandleAngleBracketKey(doc, 65, false, false, true));
-    bookdoc::Html0Services().KeyboardLayoutName = [] { return std::string("00000419"); };
+    struct RussianLayout : bookdoc::IHtml0Queries {
+        std::string KeyboardLayoutName() override { return "00000419"; }
+    } russian;
+    bookdoc::Html0Queries().Use(&russian);
     EXPECT_FALSE(HandleAngleBracketKey(doc, 188, false, false, true));
     EXPECT_EQ(Body(), Par("one word two"));
     EXPECT_TRUE(core::Session().BookSaved);

@@ -300,9 +300,9 @@ FranklinOptions FranklinF::ReadOptions() const {
 
 void FranklinF::FranklinMakeMobiFile() {
     if (core::ExportRunning()) return;
-    bookdoc::MakerHooks().ShowHideReaderOverlays("show");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("show");
     const FranklinMakeResult result = devwriters::FranklinMakeMobiFile(ReadOptions());
-    bookdoc::MakerHooks().ShowHideReaderOverlays("hide");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("hide");
     if (!result.Ran) return;
     if (result.UntickHyphenate) {
         PalmHypC->SetValue(false);

@@ -252,7 +252,7 @@ void HiebookF::RemoveHiebookPicture() {
 
 void HiebookF::MakeBook() {
     if (core::ExportRunning() || MultiBookMode()) return;
-    bookdoc::MakerHooks().ShowHideReaderOverlays("show");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("show");
     core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
     CleanHiebookTools();
     MakeKmlFileName(LatFileB->GetValue());
@@ -273,7 +273,7 @@ void HiebookF::MakeBook() {
     } else if (outcome == HiebookOutcome::Failed) {
         ShowState(HiebookFailedLabel);
     }
-    bookdoc::MakerHooks().ShowHideReaderOverlays("hide");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("hide");
 }
 
 void HiebookF::CleanHiebookDir() {

@@ -221,11 +221,11 @@ ImpOptions ImpF::ReadOptions() const {
 void ImpF::MakeBook() {
     if (core::ExportRunning()) return;
     CloseQuireview();
-    bookdoc::MakerHooks().ShowHideReaderOverlays("show");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("show");
     MakeFileB->Disable();
     const ImpMakeResult result = ImpMakeBook(ReadOptions());
     MakeFileB->Enable();
-    bookdoc::MakerHooks().ShowHideReaderOverlays("hide");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("hide");
     if (!result.Ran) return;
     // The indent the build used shows again.
     ParIndB->ChangeValue(std::to_string(core::Settings().ParIndent));

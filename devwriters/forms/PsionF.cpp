@@ -228,13 +228,13 @@ PsionTextOptions PsionF::ReadOptions() const {
 
 void PsionF::MakeBook() {
     if (core::ExportRunning() || PsionMultiBookMode()) return;
-    bookdoc::MakerHooks().ShowHideReaderOverlays("show");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("show");
     PsionRequest request{core::WxToAnsi(ParIndB->GetValue()), ReadOptions(), outputPath_};
     if (MakePsionTcrFile(request) == PsionOutcome::Made) {
         FileSavedL->SetLabel(FileSavedLabel);
         FileSavedB->ChangeValue(core::AnsiToWx(outputPath_));
     }
-    bookdoc::MakerHooks().ShowHideReaderOverlays("hide");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("hide");
 }
 
 void PsionF::CleanTcrDir() {

@@ -56,9 +56,9 @@ class BookFixture {
         ResetClickSelection();
         doc.SetSurface(&surface);
         doc.Load("<HTML><BODY>" + FixtureBody(fillers) + "</BODY></HTML>");
-        bookdoc::LiveDocHooks().SetUndoStepCount = [this](int32_t n) { undoSteps = n; };
+        bookdoc::UndoSteps().Use(&undoCount);
     }
-    ~BookFixture() { bookdoc::LiveDocHooks().SetUndoStepCount.Clear(); }
+    ~BookFixture() { bookdoc::UndoSteps().Use(nullptr); }
 
     // Elements by their place in the fixture.
     html::Element* Epigraph() { return doc.Body()->Children().Item(0); }
@@ -92,6 +92,12 @@ class BookFixture {
     html::HeadlessSurface surface;
     html::Document doc;
     int32_t undoSteps = 0;
+    // Keeps the undo steps of the last command.
+    struct UndoCount : bookdoc::IUndoSteps {
+        int32_t& steps;
+        explicit UndoCount(int32_t& count) : steps(count) {}
+        void SetUndoStepCount(int32_t count) override { steps = count; }
+    } undoCount{undoSteps};
 };
 
 }  // namespace editops::fakes

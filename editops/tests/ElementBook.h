@@ -91,10 +91,10 @@ class ElementBook {
         doc.SetSurface(&surface);
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
         core::Session().BookSaved = true;
-        bookdoc::LiveDocHooks().SetUndoStepCount = [this](int32_t n) { undoSteps = n; };
+        bookdoc::UndoSteps().Use(&undoCount);
     }
     ~ElementBook() {
-        bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
+        bookdoc::UndoSteps().Use(nullptr);
         winapi::SetClipboard(nullptr);
     }
 
@@ -129,6 +129,12 @@ class ElementBook {
     int32_t undoSteps = 0;
     PlainCorrector corrector;
     core::UsingImplementer<ICorrectorWork> correctorPassedIn{CorrectorWork(), corrector};
+    // Keeps the undo steps of the last command.
+    struct UndoCount : bookdoc::IUndoSteps {
+        int32_t& steps;
+        explicit UndoCount(int32_t& count) : steps(count) {}
+        void SetUndoStepCount(int32_t count) override { steps = count; }
+    } undoCount{undoSteps};
 };
 
 }  // namespace editops::fakes

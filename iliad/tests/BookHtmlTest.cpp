@@ -22,7 +22,7 @@ class BookHtmlTest : public IliadTest {
         BookFile("pic2.png");
         iliad::IliadOutput().IliadCoverPicturePath = BookFile("cover.jpg");
         iliad::IliadOutput().IliadBookCoverTag = "<IMG src=\"cover.jpg\">";
-        bookdoc::MakerHooks().InsertSoftHyphens.Bind([this](std::string&) { ++hyphenated_; });
+        bookdoc::MakerServices().Use(&hyphenation_);
     }
     static std::string Data(const std::string& name) {
         return core::ReadWholeFile(std::string(FC_TEST_DATA) + "/" + name);
@@ -39,6 +39,12 @@ class BookHtmlTest : public IliadTest {
     }
     bool failed_ = false;
     int hyphenated_ = 0;
+    // Counts the soft-hyphen passes.
+    struct Hyphenation : bookdoc::IMakerServices {
+        int& passes;
+        explicit Hyphenation(int& count) : passes(count) {}
+        void InsertSoftHyphens(std::string&) override { ++passes; }
+    } hyphenation_{hyphenated_};
 };
 
 TEST_F(BookHtmlTest, GoldenPagesOfTheThreeBuilders) {

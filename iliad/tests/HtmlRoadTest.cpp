@@ -53,7 +53,7 @@ TEST_F(HtmlRoadTest, TheSuiteSavesThePageInTheBooksCodePage) {
         {1251, "\xEF\xBB\xBF<html>saved</html>"},
     };
     for (const auto& [codePage, output] : rows) {
-        bookdoc::MakerHooks().GetCurrentCodePage.Bind([cp = codePage] { return cp; });
+        UseDocumentCodePage(codePage);
         office_.State.Calls.clear();
         Make();
         EXPECT_EQ(Output(), output);

@@ -28,6 +28,11 @@ struct PictureCall {
     float Width = 0, Height = 0;
 };
 
+// The code page of the editor document that the roads read (its charset).
+inline void UseDocumentCodePage(int codePage) {
+    textlib::TextLib().OwnDocumentCharset = "windows-" + std::to_string(codePage);
+}
+
 class IliadTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -40,7 +45,8 @@ class IliadTest : public ::testing::Test {
         core::ResetSession();
         iliad::ResetIliadOutput();
         iliad::ResetHooks();
-        bookdoc::ResetMakerHooks();
+        bookdoc::MakerServices().Use(nullptr);
+        UseDocumentCodePage(1251);
         bookdoc::ResetLiveDocHooks();
         bookFolder_ = folder_ / "book";
         core::MakeDir(bookFolder_);
@@ -62,7 +68,8 @@ class IliadTest : public ::testing::Test {
     void TearDown() override {
         iliad::ResetHooks();
         iliad::ResetIliadOutput();
-        bookdoc::ResetMakerHooks();
+        bookdoc::MakerServices().Use(nullptr);
+        UseDocumentCodePage(1251);
         bookdoc::ResetLiveDocHooks();
         core::ResetSession();
         core::ResetSettings();

@@ -124,7 +124,7 @@ TEST_F(RealSuiteTest, HtmlRoadKeepsTheBooksCodePage) {
          true},
     };
     for (const Row& row : rows) {
-        bookdoc::MakerHooks().GetCurrentCodePage.Bind([cp = row.codePage] { return cp; });
+        UseDocumentCodePage(row.codePage);
         core::WriteWholeFile(core::CurrentBookFile(), Book(row.title, row.text));
         bool test = true;
         iliad::MakeILiadHtml(controls_, test);

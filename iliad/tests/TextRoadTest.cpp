@@ -28,9 +28,7 @@ class TextRoadTest : public IliadTest {
         core::SetMsgBoxHost(nullptr);
         IliadTest::TearDown();
     }
-    static void UseCodePage(int codePage) {
-        bookdoc::MakerHooks().GetCurrentCodePage.Bind([codePage] { return codePage; });
-    }
+    static void UseCodePage(int codePage) { UseDocumentCodePage(codePage); }
     static std::string Data(const std::string& name) {
         return core::ReadWholeFile(std::string(FC_TEST_DATA) + "/" + name);
     }

@@ -6,7 +6,10 @@
 #include "bookdoc/OwnBookUnpack.h"
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
+#include "core/PassedIn.h"
 #include "core/Paths.h"
+#include "editops/PictureDataBlocks.h"
+#include "editops/Transforms.h"
 #include "importers/Fb2Import.h"
 #include "importers/Fb2Kept.h"
 #include "importers/tests/ImportFixture.h"
@@ -115,7 +118,20 @@ TEST_F(Fb2KeptTest, OwnBookFileCarriesTheDescriptionBack) {
     const std::string kept = core::ReadWholeFile(dir / "sagaDescription.html0");
     ASSERT_FALSE(kept.empty());
     core::Session().InputPath = source;
-    bookdoc::MakerHooks().AppendFb2DescriptionSpan = &AppendFb2DescriptionSpan;
+    // The save's own steps, as the start-up passes them in.
+    struct SaveSteps : bookdoc::IMakerServices {
+        void PrepareBookHtmlForSave(std::string& html, bool quiet, bool dropPageBreaks) override {
+            editops::PrepareBookHtmlForSave(html, quiet, dropPageBreaks);
+        }
+        void AppendFb2DescriptionSpan(std::string& html) override {
+            importers::AppendFb2DescriptionSpan(html);
+        }
+        void MakePictureDataBlocks(std::string& html, std::string& blocks, bool keepSizes,
+                                   const std::string& workFolder) override {
+            editops::MakePictureDataBlocks(html, blocks, keepSizes, workFolder);
+        }
+    } steps;
+    core::UsingImplementer<bookdoc::IMakerServices> passed(bookdoc::MakerServices(), steps);
     std::string blocks;
     bookdoc::PrepareFcBookText(text, blocks, 1, false, false, dir.Path());
     EXPECT_NE(text.find("<SPAN id=Fb2Description><HTML>"), std::string::npos);
@@ -135,7 +151,6 @@ TEST_F(Fb2KeptTest, OwnBookFileCarriesTheDescriptionBack) {
           "The Long Road</DIV>", "Who goes there?</DIV></FONT></SPAN>",
           "1.0</DIV></fb2_description></BODY></HTML>"})
         EXPECT_NE(back.find(part), std::string::npos) << part;
-    bookdoc::MakerHooks().AppendFb2DescriptionSpan.Clear();
 }
 
 }  // namespace

@@ -39,19 +39,23 @@ class MarkedTxtImportTest : public testing::ImportFixture {
   protected:
     core::StatusLogWindow status;
     MarkupKeepingEngine engine;
+    // Every picture is found and numbered.
+    struct NumberedPictures : bookdoc::IHtml0Editing {
+        std::string RelocateImgTagPicture(const std::string& /*tag*/, int32_t& counter,
+                                          const std::string& prefix) override {
+            return "<IMG src=\"" + prefix + std::to_string(++counter) + ".gif\">";
+        }
+    } pictures;
     void SetUp() override {
         ImportFixture::SetUp();
         core::SettingsState& s = core::Settings();
         s.TxtKeepPictures = s.TxtKeepStyles = s.TxtKeepBookmarksLinks = 1;
         MarkedTextEngine().Use(&engine);
-        bookdoc::Html0Services().RelocateImgTagPicture =
-            [](const std::string& /*tag*/, int32_t& counter, const std::string& prefix) {
-                return "<IMG src=\"" + prefix + std::to_string(++counter) + ".gif\">";
-            };
+        bookdoc::Html0Editing().Use(&pictures);
     }
     void TearDown() override {
         MarkedTextEngine().Use(nullptr);
-        bookdoc::Html0Services().RelocateImgTagPicture.Clear();
+        bookdoc::Html0Editing().Use(nullptr);
     }
     TxtImportRequest Request(const std::string& text, const std::string& extension = "htm") {
         TxtImportRequest r;

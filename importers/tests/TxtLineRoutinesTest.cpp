@@ -148,10 +148,13 @@ TEST_F(TxtLineRoutinesTest, MarkedHeadSkipsPicturesAndRemovedRuns) {
     textlib::TxtImport().MarkedText = true;
     bookdoc::ImportMarkupState& m = bookdoc::ImportMarkup();
     m.ImportMarkupProtected = m.ImportHasPictures = m.ImportHasMarkup = true;
-    bookdoc::Html0Services().RelocateImgTagPicture = [](const std::string&, int32_t&,
-                                                        const std::string&) {
-        return std::string("<IMG src=p.gif>");
-    };
+    struct OnePicture : bookdoc::IHtml0Editing {
+        std::string RelocateImgTagPicture(const std::string&, int32_t&,
+                                          const std::string&) override {
+            return "<IMG src=p.gif>";
+        }
+    } picture;
+    core::UsingImplementer<bookdoc::IHtml0Editing> passed(bookdoc::Html0Editing(), picture);
     const std::string removed = "\x02[page 3]\x03";
     struct Case {
         const char* name;
@@ -201,7 +204,6 @@ TEST_F(TxtLineRoutinesTest, MarkedHeadSkipsPicturesAndRemovedRuns) {
     }
     textlib::ResetTxtImport();
     bookdoc::ResetImportMarkup();
-    bookdoc::Html0Services().RelocateImgTagPicture.Clear();
 }
 
 // The lines of the head that are not taken go to the caller's title search

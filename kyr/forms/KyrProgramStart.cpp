@@ -32,6 +32,18 @@ class KyrSpellCheckSurroundings final : public convert::ISpellCheckSurroundings 
     }
 };
 
+// What the suite's book commands need of Kyr's own windows: its find window
+// and its view, which shows a changed book at once.
+class KyrBookWindows final : public bookdoc::ILiveDocumentWindows {
+  public:
+    bool FindWindowOpen() override { return cleaner::FindState().FindWindowOpen; }
+    void SetBookSavedFlag(bool saved) override {
+        if (saved) return;
+        Kyr().BookUnchanged = false;
+        if (Form1* form = Form1::Instance()) form->SyncView();
+    }
+};
+
 // The suite's spell check and the find's selection work on the editor's
 // book: the view shows what they changed and the word they found.
 void BindSpellCheck() {
@@ -39,14 +51,10 @@ void BindSpellCheck() {
         html::Browser* view = Kyr().Editor.View;
         return view ? view->GetDocument() : nullptr;
     };
-    bookdoc::LiveDocHooks().FindWindowOpen = [] { return cleaner::FindState().FindWindowOpen; };
-    bookdoc::LiveDocHooks().SetBookSavedFlag = [](bool saved) {
-        if (saved) return;
-        Kyr().BookUnchanged = false;
-        if (Form1* form = Form1::Instance()) form->SyncView();
-    };
     static KyrSpellCheckSurroundings surroundings;
     convert::SpellCheckSurroundings().Use(&surroundings);
+    static KyrBookWindows windows;
+    bookdoc::LiveDocumentWindows().Use(&windows);
 }
 
 // The report, main and preview windows, and the editor the main window

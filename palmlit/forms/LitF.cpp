@@ -253,11 +253,11 @@ void LitF::MakeBook() {
     MakeLitFileName(LatFileB->GetValue());
     ShowSavedLabel(LitSaveFileAsText());
     HideLoadButtons();
-    bookdoc::MakerHooks().ShowHideReaderOverlays("show");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("show");
     makingInWindow_ = true;
     const LitMakeResult result = MakeLitFileNoWord(ReadRequest());
     makingInWindow_ = false;
-    bookdoc::MakerHooks().ShowHideReaderOverlays("hide");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("hide");
     if (closeAfterMake_) {
         Destroy();
         return;

@@ -496,7 +496,7 @@ void PalmF::ShowMakeResult(const PalmMakeResult& result) {
 // font question's first button closes the window.
 void PalmF::MakeBook() {
     if (core::ExportRunning()) return;
-    bookdoc::MakerHooks().ShowHideReaderOverlays("show");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("show");
     MakePalmFileName(LatinFileName());
     ShowSaveAsLabel();
     HideLoadButtons();
@@ -509,7 +509,7 @@ void PalmF::MakeBook() {
         Close(true);
     else if (outcome.Routed)
         ShowMakeResult(outcome.Result);
-    bookdoc::MakerHooks().ShowHideReaderOverlays("hide");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("hide");
 }
 
 void PalmF::GoToFile() {

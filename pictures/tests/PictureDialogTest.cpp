@@ -23,6 +23,12 @@ class PictureDialogOnBook : public testing::PictureFixture {
     PictureDialogLogic dialog;
     std::string book;
     int32_t undoSteps = 0, beeps = 0;
+    // Keeps the undo steps of the last command.
+    struct UndoCount : bookdoc::IUndoSteps {
+        int32_t& steps;
+        explicit UndoCount(int32_t& count) : steps(count) {}
+        void SetUndoStepCount(int32_t count) override { steps = count; }
+    } undoCount{undoSteps};
 
     void SetUp() override {
         PictureFixture::SetUp();
@@ -33,11 +39,11 @@ class PictureDialogOnBook : public testing::PictureFixture {
         dialog.MakeName = [names](const std::string& extension) mutable {
             return "pRnd_000000000" + std::to_string(++names) + "." + extension;
         };
-        bookdoc::LiveDocHooks().SetUndoStepCount = [this](int32_t n) { undoSteps = n; };
+        bookdoc::UndoSteps().Use(&undoCount);
         core::Misc().Beep = [this] { ++beeps; };
     }
     void TearDown() override {
-        bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
+        bookdoc::UndoSteps().Use(nullptr);
         core::Misc().Beep.Clear();
         core::Session().BookFolder.clear();
         winapi::SetClipboard(nullptr);

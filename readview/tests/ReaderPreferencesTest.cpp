@@ -31,14 +31,19 @@ class PreferencesTest : public ReadingTest {
             calls.push_back("arrange");
         };
         readview::PreferenceHooks().TickShowProgressBox = [this] { calls.push_back("tick"); };
-        bookdoc::LiveDocHooks().SetTempBookmark = [this](bool&) { calls.push_back("bookmark"); };
+        bookdoc::LiveDocumentWindows().Use(&bookmark);
     }
     void TearDown() override {
-        bookdoc::LiveDocHooks().SetTempBookmark.Clear();
+        bookdoc::LiveDocumentWindows().Use(nullptr);
         readview::PreferenceHooks() = {};
         ReadingTest::TearDown();
     }
     std::vector<std::string> calls;
+    struct Bookmark : bookdoc::ILiveDocumentWindows {
+        std::vector<std::string>& calls;
+        explicit Bookmark(std::vector<std::string>& c) : calls(c) {}
+        void SetTempBookmark(bool&) override { calls.push_back("bookmark"); }
+    } bookmark{calls};
 };
 
 TEST_F(PreferencesTest, ApplyTakesTheBoxesClampedAndLaysTheBookOutAtTheSamePlace) {

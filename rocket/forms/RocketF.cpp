@@ -609,9 +609,9 @@ void RocketF::MakeRbFile() {
     pictures::RocketPicPreviewF::CloseIfOpen();
     RocketBookRequest request =
         RequestFromControls(model_, !devfonts::InstalledRocketFontPaths().empty());
-    bookdoc::MakerHooks().ShowHideReaderOverlays("show");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("show");
     const RocketBookResult result = MakeRbBook(request);
-    bookdoc::MakerHooks().ShowHideReaderOverlays("hide");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("hide");
     if (result.UntickHyphenate) {
         HypHard->SetValue(false);
         EnableFontControls();

@@ -16,7 +16,6 @@ void RegisterUpperFolderCommands();
 void BindMenuStates();
 void BindCleaner();
 void BindPictures();
-void BindElementStructure();
 void BindCorrector();
 
 // ExportBindings.cpp

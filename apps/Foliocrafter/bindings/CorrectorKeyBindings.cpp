@@ -18,18 +18,6 @@ html::Document* BookDoc() {
     return bookdoc::LiveDocHooks().FileDoc.CallOr(nullptr);
 }
 
-// The layout as the key handler tells it: Shift+comma and Shift+period give
-// "<" and ">" on the US layout only. Outside such a key the US layout is
-// assumed.
-std::string KeyboardLayoutOfCurrentKey() {
-    const html::Document* doc = BookDoc();
-    const html::Event* e = doc ? doc->CurrentEvent() : nullptr;
-    const bool angleKey =
-        e && e->Type == "keydown" && e->ShiftKey && (e->KeyCode == 188 || e->KeyCode == 190);
-    if (angleKey && e->Key != "<" && e->Key != ">") return "00000000";
-    return "00000409";
-}
-
 }  // namespace
 
 bool BookViewCorrector::HandleEditorDoubleClick(const std::string& nodeName,
@@ -66,7 +54,6 @@ void BookViewCorrector::BreakElementBeforeAndAfter() {
 void BindCorrectorKeys() {
     static BookViewCorrector keys;
     UseBookCorrector(&keys);
-    bookdoc::Html0Services().KeyboardLayoutName = [] { return KeyboardLayoutOfCurrentKey(); };
 }
 
 }  // namespace mainwin

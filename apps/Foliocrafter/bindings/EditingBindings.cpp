@@ -9,6 +9,7 @@
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookHost.h"
+#include "cleaner/CleanUpRules.h"
 #include "cleaner/CleanerRun.h"
 #include "cleaner/CleanerWindow.h"
 #include "cleaner/FindReplace.h"
@@ -66,16 +67,12 @@ void RegisterUpperFolderCommands() {
 // suite's commands.
 void BindMenuStates() {
     core::PostLoad().RefreshViewMenu = [] { RefreshViewMenu(); };
-    bookdoc::LiveDocHooks().EnableSectionMenus = [] { EnableSectionMenus(); };
     RegisterSuiteCommands();
     RegisterTableCommands();
     RegisterCorrectorStructureCommands();
     RegisterUpperFolderCommands();
     MenuHooks().NoTextInMainWindow = [](bool quiet) {
         return NoTextInMainWindow(bookdoc::LiveDocHooks().FileDoc(), quiet);
-    };
-    bookdoc::MakerHooks().RefreshBookMakerWindows = [](bool keepFocus) {
-        RefreshBookMakerWindows(keepFocus);
     };
 }
 
@@ -104,16 +101,11 @@ class CleanerElements final : public cleaner::ICleanerBookElements {
 
 // The Book Cleaner's stage rules and its rule set at a book load.
 void BindCleaner() {
-    bookdoc::BookHooks().ApplyCleanUpFile = [](const std::string& ruleFile, std::string& text,
-                                               int codePage, bool testInstalled,
-                                               const std::string&) {
-        int32_t page = codePage;
-        cleaner::ApplyCleanUpFile(ruleFile, text, page, testInstalled);
-    };
+    static cleaner::CleanUpRules cleanUpRules;
+    bookdoc::CleanUpRules().Use(&cleanUpRules);
     OpenHooks().ReadCleanUpFileType = [] { cleaner::ReadCleanUpFileType(); };
     static CleanerElements elements;
     cleaner::CleanerBookElements().Use(&elements);
-    bookdoc::LiveDocHooks().FindWindowOpen = [] { return cleaner::FindState().FindWindowOpen; };
     cleaner::FindHooksSlots().ScrollFoundRangeIntoView = [](const html::TextRange* range,
                                                             html::Document* doc) {
         editops::ScrollFoundRangeIntoView(range, doc);
@@ -123,20 +115,11 @@ void BindCleaner() {
 // The picture services: the preview check of the cover frames and its
 // bitmap copy.
 void BindPictures() {
-    bookdoc::MakerHooks().CheckPictureForPreview = [](const std::string& path, float left,
-                                                      float top) {
-        return pictures::CheckPictureForPreview(path, left, top);
-    };
     ShutdownHooks().PreviewPictureBmpPath = [] { return pictures::Pictures().PreviewCopyPath; };
     ShutdownHooks().CitationFilePath = &notes::BookCitationPath;
     corrector::EditorKeysHooks().KeepPictureSelection = [](std::optional<html::TextRange> range) {
         pictures::Pictures().SavedSelectionRange = std::move(range);
     };
-}
-
-// The corrector's element structure routines that lower folders wait for.
-void BindElementStructure() {
-    bookdoc::LiveDocHooks().RemoveAllPageBreaks = [] { RunCommand({"RemoveAllPageBreaks"}); };
 }
 
 // The corrector's whole-book structure commands; the contents items take

@@ -1,6 +1,7 @@
 // The roads of a book into and out of the program: the opening's steps, the
 // import service, the conversion pipeline and the soft-hyphen pass.
 #include "apps/Foliocrafter/bindings/BindingGroups.h"
+#include "apps/Foliocrafter/bindings/BookdocServices.h"
 #include "apps/Foliocrafter/bindings/ConversionSteps.h"
 #include "apps/Foliocrafter/bindings/LitPageConversion.h"
 #include "bookdoc/BookMakerHost.h"
@@ -57,16 +58,10 @@ void BindOpenSteps() {
         if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
             editops::ReselectWithoutScrolling(*doc);
     };
-    bookdoc::LiveDocHooks().SetBookSavedFlag = [](bool saved) {
-        core::Session().BookSaved = saved;
-    };
 }
 
 // The soft-hyphen pass for the own book file, save-as and the reader mode.
 void BindHyphenation() {
-    bookdoc::MakerHooks().InsertSoftHyphens = [](std::string& html) {
-        hyphen::InsertSoftHyphens(html, false, false, false);
-    };
     SaveAsHooks().InsertSoftHyphens = [](std::string& html, bool quiet, bool plain, bool mainBook) {
         hyphen::InsertSoftHyphens(html, quiet, plain, mainBook);
     };
@@ -83,13 +78,10 @@ void BindHyphenation() {
 }
 
 void BindConvert() {
-    bookdoc::Html0Services().ExtractTextFromHtml = [](std::string& text, bool removeAllTags,
-                                                      bool convertOnly, bool skipConversion) {
-        convert::ExtractTextFromHtml(text, {removeAllTags, convertOnly, skipConversion},
-                                     MainWin().Book.InputExtension);
-    };
     static ConversionSteps steps;
     convert::ConversionSteps().Use(&steps);
+    static Html0Queries html0Queries;
+    bookdoc::Html0Queries().Use(&html0Queries);
     core::SettingsDialogHooks().CheckWordVersion = [] { convert::CheckWordVersion(); };
     // The suite's word processor runs once per conversion; what the close
     // releases is the spell check's speller, and the iLiad roads' instance.
@@ -116,8 +108,6 @@ void BindImporterHooks() {
     importers::ImportTextEditing().Use(&editing);
     static LitPageConversion lit;
     importers::LitPageConversion().Use(&lit);
-    // The own book file carries the kept description of an imported book.
-    bookdoc::MakerHooks().AppendFb2DescriptionSpan = &importers::AppendFb2DescriptionSpan;
 }
 
 // The import service of the book opening, and the markup-keeping engine of

@@ -1,6 +1,7 @@
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 
 #include "apps/Foliocrafter/bindings/BindingGroups.h"
+#include "apps/Foliocrafter/bindings/BookdocServices.h"
 #include "apps/Foliocrafter/bindings/LanguageClues.h"
 #include "bookdoc/Html0Dialect.h"
 #include "core/MiscFunctions.h"
@@ -25,10 +26,11 @@ namespace mainwin {
 
 void BindSuiteServices() {
     textlib::RegisterCoreTextServices();
-    bookdoc::RegisterHtml0BookHooks();
     editops::RegisterEditopsServices();
     static corrector::CorrectorWork correctorWork;
     editops::CorrectorWork().Use(&correctorWork);
+    static BookMakerServices makerServices;
+    bookdoc::MakerServices().Use(&makerServices);
     corrector::RegisterUndoCounting();
     fb2::RegisterFb2Services();
     BindOpenSteps();
@@ -41,7 +43,6 @@ void BindSuiteServices() {
     BindImporters();
     BindRecentListServices();
     BindArchiveServices();
-    BindElementStructure();
     BindCorrectorKeys();
     BindBookViewServices();
     reader2::BindReaderServices();

@@ -7,6 +7,7 @@
 #include "apps/Foliocrafter/start/BookViewWindows.h"
 #include "apps/Foliocrafter/start/ColumnResizeWindows.h"
 #include "apps/Foliocrafter/start/HelpBindings.h"
+#include "apps/Foliocrafter/start/LiveDocumentSupport.h"
 #include "apps/Foliocrafter/start/MainWindowTools.h"
 #include "apps/Foliocrafter/start/MakerWindowAdapters.h"
 #include "bookdoc/LiveDocument.h"
@@ -59,6 +60,7 @@
 #include "notes/forms/BookMarksWbF.h"
 #include "notes/forms/CitesF.h"
 #include "notes/forms/EditHtmlWbF.h"
+#include "notes/forms/FragmentEditorWork.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
@@ -192,30 +194,19 @@ void RegisterModelessWindows(Form1& form) {
 }
 
 // The HTML fragment editor, which the code viewer's callers open.
+std::unique_ptr<notes::FragmentEditorWork>& FragmentEditorOfTheWindow() {
+    static std::unique_ptr<notes::FragmentEditorWork> editor;
+    return editor;
+}
+
 void BindFragmentEditor(Form1* f) {
-    bookdoc::SourceViewState& v = bookdoc::SourceViewSettings();
-    v.ShowHtmlCodeInEditorWb = [f] { notes::EditHtmlWbF::ShowHtmlCodeInEditorWb(f); };
-    v.WriteEmptyFragmentFile = [] {
-        if (notes::EditHtmlWbF* editor = notes::EditHtmlWbF::Current())
-            editor->WriteEmptyFile();
-        else
-            notes::WriteEmptyFragmentFile(notes::FragmentWorkFile(), notes::FragmentEditorFont());
-    };
-    v.ReportProgress = [](const std::string& text) {
-        if (notes::EditHtmlWbF* editor = notes::EditHtmlWbF::Current()) editor->MakeReport(text);
-    };
-    v.FollowBookSelection = [](const html::TextRange* selection) {
-        if (notes::EditHtmlWbF* editor = notes::EditHtmlWbF::Current())
-            editor->FollowBookSelection(selection);
-    };
+    FragmentEditorOfTheWindow() = std::make_unique<notes::FragmentEditorWork>(f);
+    bookdoc::FragmentEditor().Use(FragmentEditorOfTheWindow().get());
 }
 
 void UnbindFragmentEditor() {
-    bookdoc::SourceViewState& v = bookdoc::SourceViewSettings();
-    v.ShowHtmlCodeInEditorWb.Clear();
-    v.WriteEmptyFragmentFile.Clear();
-    v.ReportProgress.Clear();
-    v.FollowBookSelection.Clear();
+    bookdoc::FragmentEditor().Use(nullptr);
+    FragmentEditorOfTheWindow().reset();
 }
 
 void AttachWindow(Form1& form) {
@@ -304,13 +295,8 @@ void BindFrameServices() {
         return navhelp::ElementBrowserF::Current();
     };
     PassBookViewWindows();
-    bookdoc::LiveDocHooks().SectionNavigatorOpen = [] {
-        return navhelp::SectionNavigatorF::Current() != nullptr;
-    };
-    bookdoc::LiveDocHooks().MakeSectionsTree = [] {
-        if (navhelp::SectionNavigatorF* w = navhelp::SectionNavigatorF::Current())
-            w->MakeSectionsTree();
-    };
+    static LiveDocumentSupport liveDocumentSupport;
+    bookdoc::LiveDocumentWindows().Use(&liveDocumentSupport);
     BindHelpWindows();
 }
 

@@ -53,7 +53,7 @@ TEST(MakeFcFileWindow, OpensOnTheLoadedBookAndSavesIt) {
     core::ResetGlobals();
     core::ResetSettings();
     bookdoc::ResetBookMaker();
-    bookdoc::ResetMakerHooks();
+    bookdoc::MakerServices().Use(nullptr);
     bookdoc::ResetOwnBook();
     core::MakeDir(dir / "book");
     const std::string book = Fixture("Book.html0");
@@ -106,7 +106,7 @@ TEST(MakeFcFileWindow, OpensOnTheLoadedBookAndSavesIt) {
 
 TEST(CoverFrameWindow, DroppedPictureShownAndRemoved) {
     core::TempProgramFolder dir;
-    bookdoc::ResetMakerHooks();
+    bookdoc::MakerServices().Use(nullptr);
     wxInitAllImageHandlers();
     wxImage image(40, 80);
     const std::string png = dir / "cover.png";
@@ -116,11 +116,14 @@ TEST(CoverFrameWindow, DroppedPictureShownAndRemoved) {
     core::IMsgBoxHost* windowBoxes = core::MsgBoxHost();
     core::SetMsgBoxHost(&box);
     // The picture services' check: pictures pass, anything else is refused.
-    bookdoc::MakerHooks().CheckPictureForPreview = [](const std::string& path, float, float) {
-        if (path.size() > 4 && path.substr(path.size() - 4) == ".png") return std::string();
-        core::MsgInfo("not supported image format");
-        return std::string("error");
-    };
+    struct PictureCheck : bookdoc::IMakerServices {
+        std::string CheckPictureForPreview(const std::string& path, float, float) override {
+            if (path.size() > 4 && path.substr(path.size() - 4) == ".png") return "";
+            core::MsgInfo("not supported image format");
+            return "error";
+        }
+    } pictureCheck;
+    bookdoc::MakerServices().Use(&pictureCheck);
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, "export");
     auto* cover =
@@ -145,14 +148,14 @@ TEST(CoverFrameWindow, DroppedPictureShownAndRemoved) {
     core::SetMsgBoxHost(windowBoxes);
     frame->Destroy();
     Pump();
-    bookdoc::ResetMakerHooks();
+    bookdoc::MakerServices().Use(nullptr);
 }
 
 TEST(BookOrganizerWindow, FindFilesTheBooksAndStoresThePaths) {
     core::TempProgramFolder dir;
     core::ResetGlobals();
     core::ResetSettings();
-    bookdoc::ResetMakerHooks();
+    bookdoc::MakerServices().Use(nullptr);
     core::MakeDir(dir / "in");
     bookdoc::FcHeaderFields fields;
     fields.Genre = "Poetry";

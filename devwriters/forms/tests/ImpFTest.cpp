@@ -37,16 +37,13 @@ class ImpWindow : public ::testing::Test {
         core::Settings().ImpOutputFolder = folder_ / "Books";
         core::SetMsgBoxHost(&box_);
         bookdoc::ResetBookMaker();
-        // The program's picture check answers for every readable picture.
-        bookdoc::MakerHooks().CheckPictureForPreview = [](const std::string&, float, float) {
-            return std::string();
-        };
+        bookdoc::MakerServices().Use(&pictureCheck_);
     }
     void TearDown() override {
         if (devwriters::ImpF* w = devwriters::ImpF::Current()) w->Close(true);
         PumpImp();
         bookdoc::ResetBookMaker();
-        bookdoc::ResetMakerHooks();
+        bookdoc::MakerServices().Use(nullptr);
         core::SetMsgBoxHost(nullptr);
         core::ResetGlobals();
         core::ResetSettings();
@@ -59,6 +56,10 @@ class ImpWindow : public ::testing::Test {
 
     core::TempProgramFolder folder_;
     core::ScriptedMsgBox box_;
+    // The program's picture check answers for every readable picture.
+    struct PictureCheck : bookdoc::IMakerServices {
+        std::string CheckPictureForPreview(const std::string&, float, float) override { return ""; }
+    } pictureCheck_;
 };
 
 TEST(ImpWindowAlone, OpensWithItsTitleAndReadable) {

@@ -10,6 +10,7 @@
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
+#include "core/PassedIn.h"
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
@@ -157,10 +158,13 @@ TEST_F(PalmWindowForm, WorkFolderNamesAndStoredOptions) {
 // hands a picture over while the window is open; a rejected one clears the
 // cover and its thumbnail.
 TEST_F(PalmWindowForm, CoverFromADropAndFromTheEditor) {
-    bookdoc::MakerHooks().CheckPictureForPreview = [](const std::string& path, float left,
-                                                      float top) {
-        return pictures::CheckPictureForPreview(path, left, top);
-    };
+    struct PictureCheck : bookdoc::IMakerServices {
+        std::string CheckPictureForPreview(const std::string& path, float left,
+                                           float top) override {
+            return pictures::CheckPictureForPreview(path, left, top);
+        }
+    } pictureCheck;
+    core::UsingImplementer<bookdoc::IMakerServices> passed(bookdoc::MakerServices(), pictureCheck);
     imaging::Picture picture;
     picture.Create(30, 40, {200, 30, 30});
     const std::string jpeg = folder_ / "cover.jpeg", png = folder_ / "other.png";
@@ -183,7 +187,6 @@ TEST_F(PalmWindowForm, CoverFromADropAndFromTheEditor) {
     w->Close(true);
     PalmPump();
     EXPECT_FALSE(bookdoc::OpenCoverTakers().Palm.IsBound());
-    bookdoc::ResetMakerHooks();
 }
 
 // Opened from the MultiBook window the naming and "make book" rest; only the

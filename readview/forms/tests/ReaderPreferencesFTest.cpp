@@ -197,7 +197,7 @@ TEST_F(ReaderPreferencesWindow, HyphenationTickedHyphenatesTheNextBookLoaded) {
 TEST_F(ReaderPreferencesWindow, ApplyKeepsTheSameFirstLineAtTheTop) {
     ReaderPreferencesF* w = OpenFromReaderMenu();
     ASSERT_NE(w, nullptr);
-    if (!bookdoc::LiveDocHooks().SetTempBookmark.IsBound())
+    if (!bookdoc::LiveDocumentWindows().IsPassedIn())
         GTEST_SKIP() << "the temporary reading-position bookmark is not bound at start-up";
     for (int page = 0; page < 3; ++page) {
         ASSERT_TRUE(mainwin::RunCommand({"ScrollPageDown"}));

@@ -59,5 +59,5 @@ TEST(ServiceBindings, CleanerRunReadsTheSelectionModel) {
     EXPECT_EQ(core::Session().UndoStepCount, 2);
     for (int i = 0; i < core::Session().UndoStepCount; ++i) doc.Undo();
     EXPECT_EQ(doc.Body()->InnerHtml(), before);
-    EXPECT_TRUE(bookdoc::BookHooks().ApplyCleanUpFile.IsBound());
+    EXPECT_TRUE(bookdoc::CleanUpRules().IsPassedIn());
 }
