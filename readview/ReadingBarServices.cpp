@@ -3,7 +3,6 @@
 #include "bookdoc/LiveDocument.h"
 #include "core/Form1Functions.h"
 #include "corrector/FontWindow.h"
-#include "mainwin/WindowEvents.h"
 #include "pictures/ColorPicker.h"
 #include "readview/ProgressFunctions.h"
 #include "readview/ReaderControls.h"
@@ -51,7 +50,6 @@ void BindTempBookmark() {
     font.SetTempBookmark = SetTempBookmark;
     font.StartTempBookmarkTimer = StartTempBookmarkTimer;
     core::PostLoad().SetTempBookmark = [](bool) { SetTempBookmark(); };
-    mainwin::WindowHooks().StartTempBookmarkTimer = StartTempBookmarkTimer;
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "mainwin/ContextMenus.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/OpenBook.h"
-#include "mainwin/WindowEvents.h"
 #include "readview/AutoScrollFunctions.h"
 #include "readview/BookSizes.h"
 #include "readview/LinePaging.h"
@@ -48,9 +47,6 @@ void BindScrollState() {
     font.UpdatePageNumbers = UpdatePageNumbers;
     font.SetScrollBarRange = SetScrollBarRange;
     mainwin::ToolbarHooks().RefreshScrollTypeButton = RefreshScrollTypeButton;
-    mainwin::WindowServices& window = mainwin::WindowHooks();
-    window.NudgeScroll = NudgeScroll;
-    window.RefreshScrollBarAndPages = RefreshScrollBarAndPages;
 }
 
 void BindReaderStyle() {
@@ -71,8 +67,6 @@ void BindReaderControls() {
     cleaner::RichFindHooks().SetFindScrollPending = [] {
         ReaderControls().ScrollBarChangeFromFind = true;
     };
-    // Its tick asks for the book-loading screen, which shows nothing.
-    mainwin::WindowHooks().TimerBookScreen = [] {};
 }
 
 void BindAfterLoad() {

@@ -17,6 +17,7 @@
 #include "convert/ConvertServices.h"
 #include "convert/SpellCheck.h"
 #include "core/Form1Functions.h"
+#include "core/SettingsStore.h"
 #include "corrector/EditorKeys.h"
 #include "corrector/ElementBrowserRefresh.h"
 #include "corrector/ElementGeometry.h"
@@ -41,9 +42,7 @@
 #include "mainwin/MenuCommands.h"
 #include "mainwin/MenuFunctions.h"
 #include "mainwin/OpenBook.h"
-#include "mainwin/ShutDown.h"
 #include "mainwin/WindowEvents.h"
-#include "notes/Citations.h"
 #include "pictures/PictureDialog.h"
 #include "pictures/PictureMarkup.h"
 #include "pictures/PictureUtilities.h"
@@ -132,8 +131,6 @@ void BindPictures() {
                                                       float top) {
         return pictures::CheckPictureForPreview(path, left, top);
     };
-    ShutdownHooks().PreviewPictureBmpPath = [] { return pictures::Pictures().PreviewCopyPath; };
-    ShutdownHooks().CitationFilePath = &notes::BookCitationPath;
     corrector::EditorKeysHooks().KeepPictureSelection = [](std::optional<html::TextRange> range) {
         pictures::Pictures().SavedSelectionRange = std::move(range);
     };
@@ -190,7 +187,6 @@ void BindCorrector() {
     }
     editops::Hooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
     cleaner::RunHooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
-    WindowHooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
 }
 
 }  // namespace mainwin

@@ -1,19 +1,20 @@
 // The roads of a book into and out of the program: the opening's steps, the
 // import service, the conversion pipeline and the soft-hyphen pass.
 #include "apps/Foliocrafter/bindings/BindingGroups.h"
+#include "apps/Foliocrafter/bindings/ProgramCloseWork.h"
+#include "apps/Foliocrafter/bindings/ProgramSaveAsWork.h"
+#include "apps/Foliocrafter/bindings/WindowEventWork.h"
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
 #include "cleaner/CleanerWindow.h"
-#include "cleaner/RuleFile.h"
 #include "convert/ConvertServices.h"
 #include "convert/HtmlTextExtraction.h"
 #include "convert/LitPages.h"
 #include "convert/SpellCheck.h"
 #include "convert/TextExport.h"
 #include "convert/WordCheck.h"
-#include "convert/WordExport.h"
 #include "convert/WordPipeline.h"
 #include "core/BookSession.h"
 #include "core/Form1Functions.h"
@@ -22,13 +23,11 @@
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
-#include "corrector/FloatingLayout.h"
 #include "editops/SelectionHtml.h"
 #include "editops/StyleSheetCheck.h"
 #include "editops/TocBlock.h"
 #include "editops/Transforms.h"
 #include "hyphen/SoftHyphenPass.h"
-#include "iliad/IliadWord.h"
 #include "importers/BookImports.h"
 #include "importers/Fb2Kept.h"
 #include "importers/ImportersHooks.h"
@@ -50,10 +49,8 @@ void BindOpenSteps() {
     core::PostLoad().ShowHideSections = [](const std::string& action) {
         bookdoc::ShowHideSections(action);
     };
-    WindowHooks().ReselectWithoutScrolling = [](bool) {
-        if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
-            editops::ReselectWithoutScrolling(*doc);
-    };
+    static ProgramWindowEventWork windowEventWork;
+    WindowEventWork().Use(&windowEventWork);
     bookdoc::LiveDocHooks().SetBookSavedFlag = [](bool saved) {
         core::Session().BookSaved = saved;
     };
@@ -64,9 +61,8 @@ void BindHyphenation() {
     bookdoc::MakerHooks().InsertSoftHyphens = [](std::string& html) {
         hyphen::InsertSoftHyphens(html, false, false, false);
     };
-    SaveAsHooks().InsertSoftHyphens = [](std::string& html, bool quiet, bool plain, bool mainBook) {
-        hyphen::InsertSoftHyphens(html, quiet, plain, mainBook);
-    };
+    static ProgramSaveAsWork saveAsWork;
+    SaveAsWork().Use(&saveAsWork);
     OpenHooks().HyphenateBookOnLoad = [](const std::string& path) {
         hyphen::BookOnLoadRequest r;
         r.Path = path;
@@ -100,23 +96,10 @@ void BindConvert() {
     };
     convert::Hooks().CheckCssFilesOfHtml = &editops::CheckCssFilesOfHtml;
     core::SettingsDialogHooks().CheckWordVersion = [] { convert::CheckWordVersion(); };
-    // The suite's word processor runs once per conversion; what the close
-    // releases is the spell check's speller, and the iLiad roads' instance.
-    ShutdownHooks().CloseWordApplication = [] {
-        convert::EndWordSpellSession(true);
-        iliad::CloseWordApplication();
-    };
-    ShutdownHooks().DeleteCleanerTempFiles = &cleaner::DeleteCleanerTempFiles;
-    ShutdownHooks().StoreCorrectorToolbarPosition = [](const core::PixelRect& window) {
-        corrector::StoreToolbarPosition(window, true);
-    };
+    static ProgramCloseWork closeWork;
+    CloseWork().Use(&closeWork);
     core::CoreTextServices().StripTagsAndWordMarks = [](std::string& text, bool keepCode25) {
         convert::StripTagsAndWordMarks(text, keepCode25);
-    };
-    SaveAsHooks().ExportBookWithWord = &convert::ExportBookWithWord;
-    SaveAsHooks().ExportHtml0ToText = [](const std::string& output, bool useGivenText,
-                                         const std::string& text) {
-        convert::ExportHtml0ToText({output, useGivenText, text});
     };
 }
 

@@ -14,11 +14,9 @@
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/ContextMenus.h"
 #include "mainwin/RecentList.h"
-#include "palmlit/LitServices.h"
 #include "reader2/ReaderServices.h"
 #include "readview/LinkFunctions.h"
 #include "readview/ReadingServices.h"
-#include "rocket/RocketServices.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/LanguageDetect.h"
 #include "textlib/TextLibState.h"
@@ -51,8 +49,6 @@ void BindSuiteServices() {
     reader2::BindReaderServices();
     readview::BindReadingViewServices();
     readview::BindLinkServices();
-    rocket::BindRocketServices();
-    palmlit::BindLitServices();
     bookimage::BindBookImageServices();
     BindBatchEntries();
     BindMobiPublisher();
