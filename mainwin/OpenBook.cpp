@@ -206,6 +206,24 @@ namespace {
 [[maybe_unused]] const bool ArchivesSlotsListed = core::ListSlotsAtStart(&Archives);
 }  // namespace
 
+void IOpeningWork::ReadCleanUpFileType() {
+    core::NotPassedIn("IOpeningWork.ReadCleanUpFileType", "cleaner");
+}
+void IOpeningWork::ShowHideReaderOverlays(const std::string&) {
+    core::NotPassedIn("IOpeningWork.ShowHideReaderOverlays", "readview");
+}
+void IOpeningWork::HyphenateBookOnLoad(const std::string&) {
+    core::NotPassedIn("IOpeningWork.HyphenateBookOnLoad", "hyphen");
+}
+
+core::PassedIn<IOpeningWork>& OpeningWork() {
+    static core::PassedIn<IOpeningWork> holder{"IOpeningWork", "apps"};
+    return holder;
+}
+namespace {
+[[maybe_unused]] const bool OpeningWorkListed = core::ListSlotsAtStart(&OpeningWork);
+}  // namespace
+
 OpenBookHooks& OpenHooks() {
     static OpenBookHooks h;
     return h;
@@ -422,7 +440,7 @@ void PrepareOpening(OpeningRequest& r) {
     m.LastPastedPictureNumber = -1;
     r.pathAsPassed = r.path;
     if (!core::Form1().RestoringLastBook) m.Book.BookGenre.clear();
-    Call(OpenHooks().ReadCleanUpFileType);
+    OpeningWork()->ReadCleanUpFileType();
     m.Book.PictureSourcePath.clear();
     core::Session().BookTitle.clear();
     core::Session().BookAuthor.clear();
@@ -439,7 +457,7 @@ void PrepareOpening(OpeningRequest& r) {
 void AbortOpening(OpeningRequest& r) {
     MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
-    Call(OpenHooks().ShowHideReaderOverlays, "hide");
+    OpeningWork()->ShowHideReaderOverlays("hide");
     SetStatus("");
     // The book shown stays the open one, with all its facts (its name goes
     // into the recent list).
@@ -519,8 +537,8 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
         core::Settings().OpenFolder = core::FileOperation(
             core::FaFolderPart, m.Book.InputFromArchive ? r.pathAsPassed : m.Book.InputPath);
     }
-    Call(h.HyphenateBookOnLoad, r.working);
-    Call(h.ShowHideReaderOverlays, "hide");
+    OpeningWork()->HyphenateBookOnLoad(r.working);
+    OpeningWork()->ShowHideReaderOverlays("hide");
     if (r.surface.HasDocument() && !r.surface.SwitchDesignOffAndWait(DesignOffTimeoutMs))
         core::WriteErrorLog("design mode switch timed out: " + r.working);
     f.ProgramNavigation = true;
@@ -535,7 +553,7 @@ void MakeSafetyCopy(OpeningRequest& r) {
     m.Book.InputFolder = core::FileOperation(core::FaFolderPart, r.path);
     m.Book.InputExtension = LowerExtension(r.path);
     m.Book.PictureSourcePath = r.path;
-    Call(OpenHooks().ShowHideReaderOverlays, "show");
+    OpeningWork()->ShowHideReaderOverlays("show");
     core::FileOperation(core::FaDeleteFolderTree, r.copyFolder);
     core::MakeDir(r.copyFolder);
     r.safetyCopy = core::JoinPath(r.copyFolder, core::FileOperation(core::FaFileName, r.path));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/BookImport.h"
+#include "core/PassedIn.h"
 #include "core/ServiceSlot.h"
 
 namespace mainwin {
@@ -48,14 +49,19 @@ struct ArchiveServices {
 };
 ArchiveServices& Archives();
 
-// Steps of other subsystems that the opening calls; an empty one logs a line
-// and fails its step.
+// Steps of the folders above that the opening calls, passed in at start-up;
+// without them each step logs a line and is left out.
+class IOpeningWork {
+  public:
+    virtual ~IOpeningWork() = default;
+    virtual void ReadCleanUpFileType();
+    virtual void ShowHideReaderOverlays(const std::string& action);
+    virtual void HyphenateBookOnLoad(const std::string& path);
+};
+core::PassedIn<IOpeningWork>& OpeningWork();
+
+// Steps of the opening's own floor; an empty one logs a line and fails its step.
 struct OpenBookHooks {
-    core::ServiceSlot<void()> ReadCleanUpFileType{"OpenBookHooks.ReadCleanUpFileType", "cleaner"};
-    core::ServiceSlot<void(const std::string& action)> ShowHideReaderOverlays{
-        "OpenBookHooks.ShowHideReaderOverlays", "readview"};
-    core::ServiceSlot<void(const std::string& path)> HyphenateBookOnLoad{
-        "OpenBookHooks.HyphenateBookOnLoad", "hyphen"};
     core::ServiceSlot<void(const std::string& path)> NormalizeHtml0File{
         "OpenBookHooks.NormalizeHtml0File", "bookdoc"};
     // The recent-books list's new row.

@@ -10,7 +10,6 @@
 #include "mainwin/BookEvents.h"
 #include "mainwin/ContextMenus.h"
 #include "mainwin/MainToolbar.h"
-#include "mainwin/OpenBook.h"
 #include "readview/AutoScrollFunctions.h"
 #include "readview/BookSizes.h"
 #include "readview/LinePaging.h"
@@ -58,7 +57,6 @@ void BindReaderStyle() {
     };
     font.FormatReaderPageNumber = FormatReaderPageNumber;
     Hooks().FormatReaderPageNumber = [] { FormatReaderPageNumber(false); };
-    mainwin::OpenHooks().ShowHideReaderOverlays = ShowHideReaderOverlays;
     bookdoc::MakerHooks().ShowHideReaderOverlays = ShowHideReaderOverlays;
 }
 

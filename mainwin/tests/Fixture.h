@@ -41,6 +41,7 @@ class MainwinTest : public ::testing::Test {
         ResetImporters();
         Archives() = {};
         OpenHooks() = {};
+        OpeningWork().Use(nullptr);
         SaveHook() = {};
         core::SetMsgBoxHost(&box);
         core::SettingsHost host;
@@ -51,6 +52,7 @@ class MainwinTest : public ::testing::Test {
         core::Instances().Release();
         core::ResetInstances();
         OpenHooks() = {};
+        OpeningWork().Use(nullptr);
         Archives() = {};
         core::SetMsgBoxHost(nullptr);
     }

@@ -88,7 +88,6 @@ void BindCleaner() {
         int32_t page = codePage;
         cleaner::ApplyCleanUpFile(ruleFile, text, page, testInstalled);
     };
-    OpenHooks().ReadCleanUpFileType = [] { cleaner::ReadCleanUpFileType(); };
     // The run on the selection reads whole elements through the selection model.
     cleaner::RunHooks().GetSelectionAsElementsHtml = [](html::Document& doc, int32_t& first,
                                                         int32_t& last, int16_t& kind) {

@@ -2,6 +2,7 @@
 // import service, the conversion pipeline and the soft-hyphen pass.
 #include "apps/Foliocrafter/bindings/BindingGroups.h"
 #include "apps/Foliocrafter/bindings/ProgramCloseWork.h"
+#include "apps/Foliocrafter/bindings/ProgramOpeningWork.h"
 #include "apps/Foliocrafter/bindings/ProgramSaveAsWork.h"
 #include "apps/Foliocrafter/bindings/WindowEventWork.h"
 #include "bookdoc/BookMakerHost.h"
@@ -46,6 +47,8 @@ namespace mainwin {
 void BindOpenSteps() {
     OpenBookHooks& h = OpenHooks();
     h.NormalizeHtml0File = [](const std::string& path) { bookdoc::NormalizeHtml0File(path); };
+    static ProgramOpeningWork openingWork;
+    OpeningWork().Use(&openingWork);
     core::PostLoad().ShowHideSections = [](const std::string& action) {
         bookdoc::ShowHideSections(action);
     };
@@ -63,16 +66,6 @@ void BindHyphenation() {
     };
     static ProgramSaveAsWork saveAsWork;
     SaveAsWork().Use(&saveAsWork);
-    OpenHooks().HyphenateBookOnLoad = [](const std::string& path) {
-        hyphen::BookOnLoadRequest r;
-        r.Path = path;
-        r.WorkFolder = core::InstanceWorkFolder();
-        r.EditorMode = core::Settings().EditorModeFlag;
-        r.HyphenateOnLoad = core::Settings().HyphenateOnLoad != 0;
-        r.StartingUp = core::Form1().FirstLoadAfterStart;
-        r.ReopeningLastBook = core::Form1().RestoringLastBook;
-        hyphen::HyphenateBookOnLoad(r);
-    };
 }
 
 void BindConvert() {

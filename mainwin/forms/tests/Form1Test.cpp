@@ -54,6 +54,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     core::IMsgBoxHost* windowBoxes = core::MsgBoxHost();
     core::SetMsgBoxHost(&box);
     mainwin::OpenHooks() = {};
+    mainwin::OpeningWork().Use(nullptr);
     mainwin::BindRecentListServices();
 
     const std::string book = folder / core::AnsiText("первая книга.html0");
@@ -141,6 +142,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     Pump([] { return false; }, 100);
     EXPECT_TRUE(core::FileExists(folder / "Foliocrafter.ini"));
     mainwin::OpenHooks() = {};
+    mainwin::OpeningWork().Use(nullptr);
     core::SetMsgBoxHost(windowBoxes);
     core::Instances().Release();
     core::ResetInstances();

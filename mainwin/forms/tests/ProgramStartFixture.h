@@ -237,6 +237,7 @@ class ProgramStart : public ::testing::Test {
         core::ResetSettings();
         core::ResetInstances();
         mainwin::OpenHooks() = {};
+        mainwin::OpeningWork().Use(nullptr);
     }
     void TearDown() override {
         if (form) Close();

@@ -55,6 +55,7 @@ class UsingTheCorrector : public ::testing::Test {
         core::ResetSettings();
         core::ResetInstances();
         mainwin::OpenHooks() = {};
+        mainwin::OpeningWork().Use(nullptr);
     }
     void TearDown() override {
         // The tests' edits are not kept: the close asks nothing.

@@ -81,6 +81,7 @@ class WindowKeys : public ::testing::Test {
     void SetUp() override {
         core::ResetInstances();
         mainwin::OpenHooks() = {};
+        mainwin::OpeningWork().Use(nullptr);
     }
     void TearDown() override {
         if (form) {
