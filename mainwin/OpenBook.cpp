@@ -498,7 +498,6 @@ void TakeInputFacts(OpeningRequest& r) {
 void LoadWorkingFile(OpeningRequest& r, int from) {
     MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
-    OpenBookHooks& h = OpenHooks();
     const bool tooLarge = from <= 1 && core::FileExists(r.working) &&
                           static_cast<uint64_t>(FileLength(r.working)) > winapi::MaxBookFileBytes;
     // A conversion that found no room for one of its files made a book
@@ -529,7 +528,7 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
     m.Book.BookName = core::FileOperation(core::FaFileNameNoExtension, r.working);
     core::CurrentBookFile() = r.working;
     if (!f.ReloadingBook && !f.OpeningFromRecentList && !f.RestoringLastBook) {
-        Call(h.AddNewRecentEntry);
+        AddNewRecentEntry();
     }
     if (m.DroppedOnControls) {
         m.DroppedOnControls = false;

@@ -64,8 +64,6 @@ core::PassedIn<IOpeningWork>& OpeningWork();
 struct OpenBookHooks {
     core::ServiceSlot<void(const std::string& path)> NormalizeHtml0File{
         "OpenBookHooks.NormalizeHtml0File", "bookdoc"};
-    // The recent-books list's new row.
-    core::ServiceSlot<void()> AddNewRecentEntry{"OpenBookHooks.AddNewRecentEntry", "mainwin"};
     // The program's message box (UTF-8); the default is core::MsgInfo.
 };
 OpenBookHooks& OpenHooks();

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -166,22 +167,25 @@ TEST_F(ShowBook, OwnBookFileOpensIntoAFreshBookFolder) {
 // The reload commands (the settings dialog's among them) set the flag in the
 // core; the loader must see it: same book folder, no new recent row.
 TEST_F(ShowBook, ReloadKeepsTheBookFolderAndTheRecentList) {
-    int recentRows = 0;
-    OpenHooks().AddNewRecentEntry = [&] { ++recentRows; };
+    const auto recentRows = [] {
+        const std::vector<core::RecentBook>& list = core::Settings().Recent;
+        return std::count_if(list.begin(), list.end(),
+                             [](const core::RecentBook& e) { return e.BookName == "book"; });
+    };
     std::string path = Write("book.html0", "<HTML><BODY>Text of the book</BODY></HTML>");
     core::Form1().NewFileOpening = true;
     FakeSurface surface;
     Show_book(path, surface);
     ClearLoadFlags();
     ASSERT_EQ(MainWin().BookFolderCount, 1);
-    ASSERT_EQ(recentRows, 1);
+    ASSERT_EQ(recentRows(), 1);
     core::Form1().ReloadingBook = true;
     std::string again = path;
     Show_book(again, surface);
     EXPECT_TRUE(messages.empty()) << messages[0];
     EXPECT_EQ(surface.urls.size(), 2u);
     EXPECT_EQ(MainWin().BookFolderCount, 1);
-    EXPECT_EQ(recentRows, 1);
+    EXPECT_EQ(recentRows(), 1);
 }
 
 TEST_F(ShowBook, MissingImporterSaysCannotConvertAndLeavesNoFolder) {
@@ -202,7 +206,6 @@ TEST_F(ShowBook, MissingImporterSaysCannotConvertAndLeavesNoFolder) {
 }
 
 TEST_F(ShowBook, OnlyTheBlankPageIsTakenAsHtmlBeforeTheImporterLands) {
-    BindRecentListServices();
     MakeBlankPageFile("");
     FakeSurface surface;
     std::string blank = BlankPagePath();

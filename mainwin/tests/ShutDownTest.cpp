@@ -63,7 +63,6 @@ class ShutDown : public MainwinTest {
         CloseWork().Use(nullptr);
         CorrectorToolbarHooks() = {};
         core::PostLoad() = {};
-        BindRecentListServices();
     }
     void TearDown() override {
         CloseWork().Use(nullptr);

@@ -41,7 +41,6 @@ void BindSuiteServices() {
     BindHyphenation();
     BindPictures();
     BindImporters();
-    BindRecentListServices();
     BindArchiveServices();
     BindElementStructure();
     BindCorrectorKeys();

@@ -55,7 +55,6 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     core::SetMsgBoxHost(&box);
     mainwin::OpenHooks() = {};
     mainwin::OpeningWork().Use(nullptr);
-    mainwin::BindRecentListServices();
 
     const std::string book = folder / core::AnsiText("первая книга.html0");
     core::WriteWholeFile(
