@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/OwnBookUnpack.h"
@@ -222,15 +223,6 @@ core::PassedIn<IOpeningWork>& OpeningWork() {
 }
 namespace {
 [[maybe_unused]] const bool OpeningWorkListed = core::ListSlotsAtStart(&OpeningWork);
-}  // namespace
-
-OpenBookHooks& OpenHooks() {
-    static OpenBookHooks h;
-    return h;
-}
-namespace {
-// Lists the slots of the record at program start.
-[[maybe_unused]] const bool OpenHooksSlotsListed = core::ListSlotsAtStart(&OpenHooks);
 }  // namespace
 
 void ShowMainMessage(const std::string& utf8Text) {
@@ -590,7 +582,7 @@ void RestoreLastBook(OpeningRequest& r) {
     if (m.Book.InputExtension == "html0") {
         expected = core::JoinPath(bookFolder, m.Book.BookName + ".html0");
         if (core::FileExists(expected)) {
-            Call(OpenHooks().NormalizeHtml0File, expected);
+            bookdoc::NormalizeHtml0File(expected);
         }
     } else if (m.Book.InputExtension == "htm") {
         expected = core::JoinPath(bookFolder, m.Book.BookName + ".htm");

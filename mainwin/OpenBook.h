@@ -60,14 +60,6 @@ class IOpeningWork {
 };
 core::PassedIn<IOpeningWork>& OpeningWork();
 
-// Steps of the opening's own floor; an empty one logs a line and fails its step.
-struct OpenBookHooks {
-    core::ServiceSlot<void(const std::string& path)> NormalizeHtml0File{
-        "OpenBookHooks.NormalizeHtml0File", "bookdoc"};
-    // The program's message box (UTF-8); the default is core::MsgInfo.
-};
-OpenBookHooks& OpenHooks();
-
 void ShowMainMessage(const std::string& utf8Text);
 
 // The input check. ok is true when the path (possibly replaced by a book

@@ -40,7 +40,6 @@ class MainwinTest : public ::testing::Test {
         core::ResetInstances();
         ResetImporters();
         Archives() = {};
-        OpenHooks() = {};
         OpeningWork().Use(nullptr);
         SaveHook() = {};
         core::SetMsgBoxHost(&box);
@@ -51,7 +50,6 @@ class MainwinTest : public ::testing::Test {
     void TearDown() override {
         core::Instances().Release();
         core::ResetInstances();
-        OpenHooks() = {};
         OpeningWork().Use(nullptr);
         Archives() = {};
         core::SetMsgBoxHost(nullptr);

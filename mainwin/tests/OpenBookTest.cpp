@@ -399,10 +399,9 @@ TEST_F(LastBook, RestoredFromTheLastFileFolderWithoutANewRecentRow) {
         Write("story.html0", "<HTML><BODY><DIV>the story as it was opened</DIV></BODY></HTML>");
     core::MakeDir(folder / "LastFile");
     core::WriteWholeFile(core::JoinPath(folder / "LastFile", "story.html0"),
-                         "<HTML><BODY><DIV>the story as it was left</DIV></BODY></HTML>");
+                         "<HTML><BODY><BASEFONT size=3><DIV>the story as it was left</DIV>"
+                         "</BODY></HTML>");
     core::WriteWholeFile(core::JoinPath(folder / "LastFile", "pic.png"), "picture bytes");
-    std::vector<std::string> normalized;
-    OpenHooks().NormalizeHtml0File = [&](const std::string& p) { normalized.push_back(p); };
     core::Settings().Recent.assign(1, core::RecentBook{});
     core::Settings().Recent[0].BookName = "story";
     core::Settings().Recent[0].InputPath = input;
@@ -413,7 +412,7 @@ TEST_F(LastBook, RestoredFromTheLastFileFolderWithoutANewRecentRow) {
     EXPECT_TRUE(messages.empty());
     ASSERT_EQ(surface.urls.size(), 1u);
     const std::string working = core::JoinPath(core::Session().BookFolder, "story.html0");
-    EXPECT_EQ(normalized, std::vector<std::string>{working});
+    // The copy in the book folder is the one normalised (its font tag gone).
     EXPECT_EQ(core::ReadWholeFile(working),
               "<HTML><BODY><DIV>the story as it was left</DIV></BODY></HTML>");
     EXPECT_TRUE(core::FileExists(core::JoinPath(core::Session().BookFolder, "pic.png")));

@@ -45,8 +45,6 @@
 namespace mainwin {
 
 void BindOpenSteps() {
-    OpenBookHooks& h = OpenHooks();
-    h.NormalizeHtml0File = [](const std::string& path) { bookdoc::NormalizeHtml0File(path); };
     static ProgramOpeningWork openingWork;
     OpeningWork().Use(&openingWork);
     core::PostLoad().ShowHideSections = [](const std::string& action) {

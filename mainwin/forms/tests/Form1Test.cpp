@@ -53,7 +53,6 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     std::vector<std::string>& messages = box.Messages;
     core::IMsgBoxHost* windowBoxes = core::MsgBoxHost();
     core::SetMsgBoxHost(&box);
-    mainwin::OpenHooks() = {};
     mainwin::OpeningWork().Use(nullptr);
 
     const std::string book = folder / core::AnsiText("первая книга.html0");
@@ -140,7 +139,6 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     form->Close(true);
     Pump([] { return false; }, 100);
     EXPECT_TRUE(core::FileExists(folder / "Foliocrafter.ini"));
-    mainwin::OpenHooks() = {};
     mainwin::OpeningWork().Use(nullptr);
     core::SetMsgBoxHost(windowBoxes);
     core::Instances().Release();

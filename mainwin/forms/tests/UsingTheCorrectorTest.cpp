@@ -54,7 +54,6 @@ class UsingTheCorrector : public ::testing::Test {
         core::ResetGlobals();
         core::ResetSettings();
         core::ResetInstances();
-        mainwin::OpenHooks() = {};
         mainwin::OpeningWork().Use(nullptr);
     }
     void TearDown() override {
