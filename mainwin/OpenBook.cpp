@@ -40,11 +40,6 @@ const char* const InputExtensionList =
 
 namespace {
 
-template <typename F, typename... A>
-void Call(const F& f, A&&... a) {
-    f(std::forward<A>(a)...);
-}
-
 int64_t FileLength(const std::string& path) {
     std::error_code ec;
     auto n = std::filesystem::file_size(core::ToFsPath(path), ec);
@@ -198,15 +193,6 @@ void ResetImporters() {
     UseImportService(nullptr);
 }
 
-ArchiveServices& Archives() {
-    static ArchiveServices s;
-    return s;
-}
-namespace {
-// Lists the slots of the record at program start.
-[[maybe_unused]] const bool ArchivesSlotsListed = core::ListSlotsAtStart(&Archives);
-}  // namespace
-
 void IOpeningWork::ReadCleanUpFileType() {
     core::NotPassedIn("IOpeningWork.ReadCleanUpFileType", "cleaner");
 }
@@ -295,9 +281,8 @@ Unpacker UnpackerBySignature(const std::string& path) {
 
 // Unpacks with the routine; true when it left an existing book.
 bool UnpackFindsBook(Unpacker unpacker, const std::string& path) {
-    ArchiveServices& a = Archives();
     if (unpacker == Unpacker::Zip)
-        Call(a.UnpackZipArchive, path);
+        UnpackZipArchive(path);
     else
         UnpackRarArchive(path);
     const std::string& book = MainWin().Book.ArchiveBookPath;

@@ -7,7 +7,6 @@
 
 #include "core/BookImport.h"
 #include "core/PassedIn.h"
-#include "core/ServiceSlot.h"
 
 namespace mainwin {
 
@@ -39,15 +38,6 @@ void UseImportService(core::IImportService* service);
 core::IImportService* BoundImportService();
 // Back to the built-in importers alone.
 void ResetImporters();
-
-// The zip unpacker, filled by the archive subsystem (the opening's tests put
-// a fake in it). The unpackers leave the
-// book they found in MainWin().Book.ArchiveBookPath.
-struct ArchiveServices {
-    core::ServiceSlot<void(const std::string& path)> UnpackZipArchive{
-        "ArchiveServices.UnpackZipArchive", "mainwin"};
-};
-ArchiveServices& Archives();
 
 // Steps of the folders above that the opening calls, passed in at start-up;
 // without them each step logs a line and is left out.

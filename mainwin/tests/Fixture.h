@@ -39,7 +39,6 @@ class MainwinTest : public ::testing::Test {
         core::ResetSettings();
         core::ResetInstances();
         ResetImporters();
-        Archives() = {};
         OpeningWork().Use(nullptr);
         SaveHook() = {};
         core::SetMsgBoxHost(&box);
@@ -51,7 +50,6 @@ class MainwinTest : public ::testing::Test {
         core::Instances().Release();
         core::ResetInstances();
         OpeningWork().Use(nullptr);
-        Archives() = {};
         core::SetMsgBoxHost(nullptr);
     }
     std::string Write(const std::string& name, const std::string& bytes) {

@@ -10,6 +10,7 @@
 #include "core/MiscFunctions.h"
 #include "mainwin/Navigation.h"
 #include "mainwin/RecentList.h"
+#include "platform/archive/tests/ZipBuilder.h"
 #include "platform/html/Browser.h"
 #include "textlib/HtmlTextState.h"
 
@@ -109,20 +110,18 @@ TEST_F(InputCheck, MessagesTable) {
 }
 
 TEST_F(InputCheck, UnknownExtensionIsTriedAsArchive) {
-    const std::string zipLike = Write("book.bin", std::string("PK\x03\x04\x14\0\0\0\0\0\0\0", 12));
+    const std::string zipLike = folder / "book.bin";
+    ASSERT_TRUE(archives::testing::WriteZip(
+        core::ToFsPath(zipLike), {{"inner.fb2", "<VuviderBook>enough bytes</VuviderBook>"}}));
     const std::string other = Write("book.xyz", "just some bytes, no archive");
-    const std::string inner = Write("inner.fb2", "<VuviderBook>enough bytes</VuviderBook>");
-    std::vector<std::string> unpacked;
-    Archives().UnpackZipArchive = [&](const std::string& p) {
-        unpacked.push_back(p);
-        MainWin().Book.ArchiveBookPath = inner;
-    };
+    core::Globals().UnpackedArchiveFolder = folder / "UnpackedArchive";
+    core::Globals().InputExtensions = {"txt", "htm", "html", "fb2", "html0"};
     std::string path = zipLike, ext;
     bool ok = false;
     CheckInputFile(path, ext, ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(unpacked, std::vector<std::string>{zipLike});
-    EXPECT_EQ(path, inner);
+    // The book inside is the one the opening goes on with.
+    EXPECT_EQ(path, core::JoinPath(folder / "UnpackedArchive", "inner.fb2"));
     EXPECT_EQ(ext, "fb2");
     EXPECT_TRUE(MainWin().Book.InputFromArchive);
 

@@ -41,7 +41,6 @@ void BindSuiteServices() {
     BindHyphenation();
     BindPictures();
     BindImporters();
-    BindArchiveServices();
     BindElementStructure();
     BindCorrectorKeys();
     BindBookViewServices();
