@@ -84,9 +84,9 @@ void StartMaking(BookImgControls& dialog, bool test, const std::string& coverPat
     if (!test) ImgStoreLineHeight(dialog);
     MakeBookImgFileName(dialog);
     st.BookImgMaking = true;
-    mainwin::OpenHooks().ShowHideReaderOverlays("show");
+    mainwin::OpeningWork()->ShowHideReaderOverlays("show");
     MakeBookImagePageHtml(dialog, test, "");
-    mainwin::OpenHooks().ShowHideReaderOverlays("hide");
+    mainwin::OpeningWork()->ShowHideReaderOverlays("hide");
 }
 
 }  // namespace

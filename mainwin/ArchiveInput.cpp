@@ -260,9 +260,4 @@ bool ZipOneFile(const std::string& sourcePath, const std::string& zipPath, bool&
     return true;
 }
 
-void BindArchiveServices() {
-    ArchiveServices& a = Archives();
-    a.UnpackZipArchive = [](const std::string& p) { UnpackZipArchive(p); };
-}
-
 }  // namespace mainwin

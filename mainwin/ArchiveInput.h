@@ -59,7 +59,4 @@ bool TestRarArchive(const std::string& path);
 bool ExtractRarArchive(const std::string& path, const std::string& password);
 bool ZipOneFile(const std::string& sourcePath, const std::string& zipPath, bool& deleteSource);
 
-// Fills the zip slot of Archives().
-void BindArchiveServices();
-
 }  // namespace mainwin

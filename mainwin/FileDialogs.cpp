@@ -12,6 +12,7 @@
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
@@ -85,18 +86,14 @@ std::string WithValue(MsgId id, const std::string& value) {
 
 // What the route needs of the other folders is there.
 bool RouteAvailable(SaveAsRoute route) {
-    const SaveAsServices& s = SaveAsHooks();
     switch (route) {
         case SaveAsRoute::HtmlCopy:
             return true;
         case SaveAsRoute::HyphenatedHtml:
-            return s.InsertSoftHyphens.IsBound();
         case SaveAsRoute::WordDocument:
-            return s.ExportBookWithWord.IsBound();
         case SaveAsRoute::PlainText:
-            return s.ExportHtml0ToText.IsBound();
         case SaveAsRoute::HyphenatedText:
-            return s.InsertSoftHyphens.IsBound() && s.ExportHtml0ToText.IsBound();
+            return SaveAsWork().IsPassedIn();
         default:
             return false;
     }
@@ -120,13 +117,13 @@ bool MayReplace(const std::string& path) {
 
 std::string HyphenatedBookText(const std::string& bookFile) {
     std::string text = core::ReadWholeFile(bookFile);
-    SaveAsHooks().InsertSoftHyphens(text, false, false, true);
+    SaveAsWork()->InsertSoftHyphens(text, false, false, true);
     return text;
 }
 
 void WriteByRoute(SaveAsRoute route, const std::string& output) {
     const std::string book = core::CurrentBookFile();
-    SaveAsServices& s = SaveAsHooks();
+    ISaveAsWork& s = *SaveAsWork();
     switch (route) {
         case SaveAsRoute::HtmlCopy:
             core::FileOperation(core::FaCopyFiles, book, output);
@@ -170,13 +167,12 @@ FileDialogState& FileDialogs() {
     return s;
 }
 
-SaveAsServices& SaveAsHooks() {
-    static SaveAsServices s;
-    return s;
+core::PassedIn<ISaveAsWork>& SaveAsWork() {
+    static core::PassedIn<ISaveAsWork> holder{"ISaveAsWork", "apps"};
+    return holder;
 }
 namespace {
-// Lists the slots of the record at program start.
-[[maybe_unused]] const bool SaveAsSlotsListed = core::ListSlotsAtStart(&SaveAsHooks);
+[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&SaveAsWork);
 }  // namespace
 
 SaveAsRoute ChooseSaveAsRoute(const std::string& path, int filterIndex) {

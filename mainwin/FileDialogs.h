@@ -5,7 +5,7 @@
 // Save-as writes a copy of the book: the working file stays the current book.
 #include <string>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace mainwin {
 
@@ -46,23 +46,30 @@ struct FileDialogState {
 };
 FileDialogState& FileDialogs();
 
-// The routines of other folders that save-as hands the book to. A route
-// whose routine is still empty says "not available yet" and writes nothing.
-struct SaveAsServices {
+// The routines of other folders that save-as hands the book to. While none
+// is passed in, a route that needs one says "not available yet" and writes nothing.
+class ISaveAsWork {
+  public:
+    virtual ~ISaveAsWork() = default;
     // Writes the book file `source` through the office suite in the format of
     // the output's extension (doc or rtf); true when the output exists.
-    core::ServiceSlot<bool(const std::string& source, const std::string& output)>
-        ExportBookWithWord{"SaveAsServices.ExportBookWithWord", "convert"};
+    virtual bool ExportBookWithWord(const std::string& /*source*/, const std::string& /*output*/) {
+        return core::NotPassedIn<bool>("ISaveAsWork.ExportBookWithWord", "convert");
+    }
     // Writes the book as plain text: the current book file, or `text` when
     // useGivenText is set. Shows its own message when it fails.
-    core::ServiceSlot<void(const std::string& output, bool useGivenText, const std::string& text)>
-        ExportHtml0ToText{"SaveAsServices.ExportHtml0ToText", "convert"};
+    virtual void ExportHtml0ToText(const std::string& /*output*/, bool /*useGivenText*/,
+                                   const std::string& /*text*/) {
+        core::NotPassedIn("ISaveAsWork.ExportHtml0ToText", "convert");
+    }
     // Soft hyphens into the book's paragraphs (html by reference; quiet,
     // plain paragraphs, main book).
-    core::ServiceSlot<void(std::string& html, bool quiet, bool plainParagraphs, bool mainBook)>
-        InsertSoftHyphens{"SaveAsServices.InsertSoftHyphens", "hyphen"};
+    virtual void InsertSoftHyphens(std::string& /*html*/, bool /*quiet*/, bool /*plainParagraphs*/,
+                                   bool /*mainBook*/) {
+        core::NotPassedIn("ISaveAsWork.InsertSoftHyphens", "hyphen");
+    }
 };
-SaveAsServices& SaveAsHooks();
+core::PassedIn<ISaveAsWork>& SaveAsWork();
 
 // How save-as writes the book, from the name's extension and the filter.
 enum class SaveAsRoute { None, HtmlCopy, HyphenatedHtml, WordDocument, PlainText, HyphenatedText };

@@ -1,14 +1,16 @@
 #include "mainwin/FrameServices.h"
 
+#include "core/ServiceSlot.h"
+
 namespace mainwin {
 
-FrameServices& FrameHooks() {
-    static FrameServices hooks;
-    return hooks;
+core::PassedIn<IMainWindowWork>& MainWindowWork() {
+    static core::PassedIn<IMainWindowWork> holder{"IMainWindowWork", "apps"};
+    return holder;
 }
 
 namespace {
-[[maybe_unused]] const bool FrameSlotsListed = core::ListSlotsAtStart(&FrameHooks);
+[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&MainWindowWork);
 }  // namespace
 
 }  // namespace mainwin

@@ -1,11 +1,11 @@
 #pragma once
 // What the main window needs of the folders above it: the windows of the
 // subsystems, the picture drop, the column-resize handle and the section list
-// of the fb2 section editor. The program's start-up wiring binds them.
+// of the fb2 section editor. The program's start-up passes them in.
 #include <cstdint>
 #include <string>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 class wxWindow;
 
@@ -17,23 +17,35 @@ namespace mainwin {
 
 class Form1;
 
-struct FrameServices {
+class IMainWindowWork {
+  public:
+    virtual ~IMainWindowWork() = default;
     // The window is made: the upper folders' windows and commands and the
-    // window's service slots are bound to it; and it closes: all undone.
-    core::ServiceSlot<void(Form1&)> AttachWindow{"FrameServices.AttachWindow", "apps"};
-    core::ServiceSlot<void(Form1&)> DetachWindow{"FrameServices.DetachWindow", "apps"};
+    // window's services are bound to it; and it closes: all undone.
+    virtual void AttachWindow(Form1&) { core::NotPassedIn("IMainWindowWork.AttachWindow", "apps"); }
+    virtual void DetachWindow(Form1&) { core::NotPassedIn("IMainWindowWork.DetachWindow", "apps"); }
     // The wait window over the main window with caption and text; and its end.
-    core::ServiceSlot<void(wxWindow* owner, const std::string& caption, const std::string& text)>
-        ShowWaitWindow{"FrameServices.ShowWaitWindow", "convert"};
-    core::ServiceSlot<void()> HideWaitWindow{"FrameServices.HideWaitWindow", "convert"};
+    virtual void ShowWaitWindow(wxWindow* /*owner*/, const std::string& /*caption*/,
+                                const std::string& /*text*/) {
+        core::NotPassedIn("IMainWindowWork.ShowWaitWindow", "convert");
+    }
+    virtual void HideWaitWindow() {
+        core::NotPassedIn("IMainWindowWork.HideWaitWindow", "convert");
+    }
     // A picture file dropped on the book at a point of the view.
-    core::ServiceSlot<void(html::Document&, const std::string& path, int32_t x, int32_t y)>
-        InsertDroppedPictureFile{"FrameServices.InsertDroppedPictureFile", "editops"};
+    virtual void InsertDroppedPictureFile(html::Document&, const std::string& /*path*/,
+                                          int32_t /*x*/, int32_t /*y*/) {
+        core::NotPassedIn("IMainWindowWork.InsertDroppedPictureFile", "editops");
+    }
     // A new book document: no column border is being dragged.
-    core::ServiceSlot<void()> ResetColumnResize{"FrameServices.ResetColumnResize", "editops"};
+    virtual void ResetColumnResize() {
+        core::NotPassedIn("IMainWindowWork.ResetColumnResize", "editops");
+    }
     // The book goes away: the section editor's titles with it.
-    core::ServiceSlot<void()> ClearSectionList{"FrameServices.ClearSectionList", "fb2"};
+    virtual void ClearSectionList() {
+        core::NotPassedIn("IMainWindowWork.ClearSectionList", "fb2");
+    }
 };
-FrameServices& FrameHooks();
+core::PassedIn<IMainWindowWork>& MainWindowWork();
 
 }  // namespace mainwin

@@ -34,14 +34,14 @@ void CopyBookFolder(const std::string& folder, const std::string& last) {
 void CopyBookFile(const core::RecentBook& first, const std::string& kept, const std::string& last) {
     const std::string& book = first.LoadedPath;
     core::FileOperation(core::FaCopyFiles, book, kept);
-    const std::string citations = ShutdownHooks().CitationFilePath();
+    const std::string citations = CloseWork()->CitationFilePath();
     if (!citations.empty() && core::FileExists(citations))
         core::FileOperation(core::FaCopyFiles, citations,
                             core::JoinPath(last, first.BookName + ".cit"));
 }
 
 void DeleteLitWorkPage(const std::string& last) {
-    const std::string name = ShutdownHooks().LitWordWorkPageName();
+    const std::string name = CloseWork()->LitWordWorkPageName();
     const std::string page = name.empty() ? "" : core::JoinPath(last, name);
     if (!page.empty() && core::FileExists(page)) core::FileOperation(core::FaDeleteFiles, page);
 }

@@ -263,7 +263,7 @@ void RefreshBookMakerWindows(bool keepFocus) {
         IMakerWindow* w = MakerWindow(static_cast<MakerKind>(k));
         if (w && w->IsOpen()) RefreshOne(*w, RefreshSteps()[k], book, keepFocus);
     }
-    WindowHooks().RefreshElementBrowser();
+    WindowEventWork()->RefreshElementBrowser();
 }
 
 }  // namespace mainwin

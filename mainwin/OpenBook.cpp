@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/OwnBookUnpack.h"
@@ -38,11 +39,6 @@ const char* const InputExtensionList =
     "txt;htm;html;shtml;doc;rtf;pdf;lit;prc;pdb;rb;kml;fb2;xml;tcr;html0;cit";
 
 namespace {
-
-template <typename F, typename... A>
-void Call(const F& f, A&&... a) {
-    f(std::forward<A>(a)...);
-}
 
 int64_t FileLength(const std::string& path) {
     std::error_code ec;
@@ -197,22 +193,22 @@ void ResetImporters() {
     UseImportService(nullptr);
 }
 
-ArchiveServices& Archives() {
-    static ArchiveServices s;
-    return s;
+void IOpeningWork::ReadCleanUpFileType() {
+    core::NotPassedIn("IOpeningWork.ReadCleanUpFileType", "cleaner");
 }
-namespace {
-// Lists the slots of the record at program start.
-[[maybe_unused]] const bool ArchivesSlotsListed = core::ListSlotsAtStart(&Archives);
-}  // namespace
+void IOpeningWork::ShowHideReaderOverlays(const std::string&) {
+    core::NotPassedIn("IOpeningWork.ShowHideReaderOverlays", "readview");
+}
+void IOpeningWork::HyphenateBookOnLoad(const std::string&) {
+    core::NotPassedIn("IOpeningWork.HyphenateBookOnLoad", "hyphen");
+}
 
-OpenBookHooks& OpenHooks() {
-    static OpenBookHooks h;
-    return h;
+core::PassedIn<IOpeningWork>& OpeningWork() {
+    static core::PassedIn<IOpeningWork> holder{"IOpeningWork", "apps"};
+    return holder;
 }
 namespace {
-// Lists the slots of the record at program start.
-[[maybe_unused]] const bool OpenHooksSlotsListed = core::ListSlotsAtStart(&OpenHooks);
+[[maybe_unused]] const bool OpeningWorkListed = core::ListSlotsAtStart(&OpeningWork);
 }  // namespace
 
 void ShowMainMessage(const std::string& utf8Text) {
@@ -285,9 +281,8 @@ Unpacker UnpackerBySignature(const std::string& path) {
 
 // Unpacks with the routine; true when it left an existing book.
 bool UnpackFindsBook(Unpacker unpacker, const std::string& path) {
-    ArchiveServices& a = Archives();
     if (unpacker == Unpacker::Zip)
-        Call(a.UnpackZipArchive, path);
+        UnpackZipArchive(path);
     else
         UnpackRarArchive(path);
     const std::string& book = MainWin().Book.ArchiveBookPath;
@@ -422,7 +417,7 @@ void PrepareOpening(OpeningRequest& r) {
     m.LastPastedPictureNumber = -1;
     r.pathAsPassed = r.path;
     if (!core::Form1().RestoringLastBook) m.Book.BookGenre.clear();
-    Call(OpenHooks().ReadCleanUpFileType);
+    OpeningWork()->ReadCleanUpFileType();
     m.Book.PictureSourcePath.clear();
     core::Session().BookTitle.clear();
     core::Session().BookAuthor.clear();
@@ -439,7 +434,7 @@ void PrepareOpening(OpeningRequest& r) {
 void AbortOpening(OpeningRequest& r) {
     MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
-    Call(OpenHooks().ShowHideReaderOverlays, "hide");
+    OpeningWork()->ShowHideReaderOverlays("hide");
     SetStatus("");
     // The book shown stays the open one, with all its facts (its name goes
     // into the recent list).
@@ -480,7 +475,6 @@ void TakeInputFacts(OpeningRequest& r) {
 void LoadWorkingFile(OpeningRequest& r, int from) {
     MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
-    OpenBookHooks& h = OpenHooks();
     const bool tooLarge = from <= 1 && core::FileExists(r.working) &&
                           static_cast<uint64_t>(FileLength(r.working)) > winapi::MaxBookFileBytes;
     // A conversion that found no room for one of its files made a book
@@ -511,7 +505,7 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
     m.Book.BookName = core::FileOperation(core::FaFileNameNoExtension, r.working);
     core::CurrentBookFile() = r.working;
     if (!f.ReloadingBook && !f.OpeningFromRecentList && !f.RestoringLastBook) {
-        Call(h.AddNewRecentEntry);
+        AddNewRecentEntry();
     }
     if (m.DroppedOnControls) {
         m.DroppedOnControls = false;
@@ -519,8 +513,8 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
         core::Settings().OpenFolder = core::FileOperation(
             core::FaFolderPart, m.Book.InputFromArchive ? r.pathAsPassed : m.Book.InputPath);
     }
-    Call(h.HyphenateBookOnLoad, r.working);
-    Call(h.ShowHideReaderOverlays, "hide");
+    OpeningWork()->HyphenateBookOnLoad(r.working);
+    OpeningWork()->ShowHideReaderOverlays("hide");
     if (r.surface.HasDocument() && !r.surface.SwitchDesignOffAndWait(DesignOffTimeoutMs))
         core::WriteErrorLog("design mode switch timed out: " + r.working);
     f.ProgramNavigation = true;
@@ -535,7 +529,7 @@ void MakeSafetyCopy(OpeningRequest& r) {
     m.Book.InputFolder = core::FileOperation(core::FaFolderPart, r.path);
     m.Book.InputExtension = LowerExtension(r.path);
     m.Book.PictureSourcePath = r.path;
-    Call(OpenHooks().ShowHideReaderOverlays, "show");
+    OpeningWork()->ShowHideReaderOverlays("show");
     core::FileOperation(core::FaDeleteFolderTree, r.copyFolder);
     core::MakeDir(r.copyFolder);
     r.safetyCopy = core::JoinPath(r.copyFolder, core::FileOperation(core::FaFileName, r.path));
@@ -573,7 +567,7 @@ void RestoreLastBook(OpeningRequest& r) {
     if (m.Book.InputExtension == "html0") {
         expected = core::JoinPath(bookFolder, m.Book.BookName + ".html0");
         if (core::FileExists(expected)) {
-            Call(OpenHooks().NormalizeHtml0File, expected);
+            bookdoc::NormalizeHtml0File(expected);
         }
     } else if (m.Book.InputExtension == "htm") {
         expected = core::JoinPath(bookFolder, m.Book.BookName + ".htm");

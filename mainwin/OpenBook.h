@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/BookImport.h"
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace mainwin {
 
@@ -39,30 +39,16 @@ core::IImportService* BoundImportService();
 // Back to the built-in importers alone.
 void ResetImporters();
 
-// The zip unpacker, filled by the archive subsystem (the opening's tests put
-// a fake in it). The unpackers leave the
-// book they found in MainWin().Book.ArchiveBookPath.
-struct ArchiveServices {
-    core::ServiceSlot<void(const std::string& path)> UnpackZipArchive{
-        "ArchiveServices.UnpackZipArchive", "mainwin"};
+// Steps of the folders above that the opening calls, passed in at start-up;
+// without them each step logs a line and is left out.
+class IOpeningWork {
+  public:
+    virtual ~IOpeningWork() = default;
+    virtual void ReadCleanUpFileType();
+    virtual void ShowHideReaderOverlays(const std::string& action);
+    virtual void HyphenateBookOnLoad(const std::string& path);
 };
-ArchiveServices& Archives();
-
-// Steps of other subsystems that the opening calls; an empty one logs a line
-// and fails its step.
-struct OpenBookHooks {
-    core::ServiceSlot<void()> ReadCleanUpFileType{"OpenBookHooks.ReadCleanUpFileType", "cleaner"};
-    core::ServiceSlot<void(const std::string& action)> ShowHideReaderOverlays{
-        "OpenBookHooks.ShowHideReaderOverlays", "readview"};
-    core::ServiceSlot<void(const std::string& path)> HyphenateBookOnLoad{
-        "OpenBookHooks.HyphenateBookOnLoad", "hyphen"};
-    core::ServiceSlot<void(const std::string& path)> NormalizeHtml0File{
-        "OpenBookHooks.NormalizeHtml0File", "bookdoc"};
-    // The recent-books list's new row.
-    core::ServiceSlot<void()> AddNewRecentEntry{"OpenBookHooks.AddNewRecentEntry", "mainwin"};
-    // The program's message box (UTF-8); the default is core::MsgInfo.
-};
-OpenBookHooks& OpenHooks();
+core::PassedIn<IOpeningWork>& OpeningWork();
 
 void ShowMainMessage(const std::string& utf8Text);
 

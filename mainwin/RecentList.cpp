@@ -186,9 +186,4 @@ std::string ChooseRecentBook(int element) {
     return path;
 }
 
-void BindRecentListServices() {
-    OpenBookHooks& h = OpenHooks();
-    h.AddNewRecentEntry = [] { AddNewRecentEntry(); };
-}
-
 }  // namespace mainwin

@@ -51,7 +51,4 @@ void RestoreRecentBookSettings();
 // a book whose files are both gone, which is reported and removed).
 std::string ChooseRecentBook(int element);
 
-// Binds the list's new row to the opening's slot.
-void BindRecentListServices();
-
 }  // namespace mainwin

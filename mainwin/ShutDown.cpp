@@ -11,6 +11,7 @@
 #include "core/MainWindowHost.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/ZoomTest.h"
 #include "mainwin/CorrectorFollow.h"
 #include "mainwin/LastBook.h"
@@ -20,12 +21,12 @@
 
 namespace mainwin {
 
-ShutdownServices& ShutdownHooks() {
-    static ShutdownServices s;
-    return s;
+core::PassedIn<ICloseWork>& CloseWork() {
+    static core::PassedIn<ICloseWork> holder{"ICloseWork", "apps"};
+    return holder;
 }
 namespace {
-[[maybe_unused]] const bool ShutdownSlotsListed = core::ListSlotsAtStart(&ShutdownHooks);
+[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&CloseWork);
 
 struct ExitContext {
     core::SettingsHost& Window;
@@ -69,7 +70,7 @@ void DecreaseInstances(ExitContext& c) {
 // The toolbar's place for its next opening, pulled inside the screen.
 void StoreCorrectorToolbarPosition(ExitContext&) {
     if (CorrectorToolbarWindow* toolbar = CorrectorToolbarHooks().Loaded())
-        ShutdownHooks().StoreCorrectorToolbarPosition(toolbar->Rect());
+        CloseWork()->StoreCorrectorToolbarPosition(toolbar->Rect());
 }
 
 void DeleteRocketFiles() {
@@ -77,7 +78,7 @@ void DeleteRocketFiles() {
     DeleteFileIfPresent(g.RocketScreenBitmap);
     DeleteFileIfPresent(g.PalmScreenBitmap);
     DeleteFolderIfPresent(AtProgramFolder("RBpreview"));
-    DeleteFileIfPresent(ShutdownHooks().RocketWorkFile());
+    DeleteFileIfPresent(CloseWork()->RocketWorkFile());
     const core::SettingsState& s = core::Settings();
     for (const std::string* folder : {&s.RocketLibrarianFolder, &s.EbookLibrarianFolder})
         if (!folder->empty()) DeleteFileIfPresent(core::JoinPath(*folder, "rb_00.rb"));
@@ -86,7 +87,7 @@ void DeleteRocketFiles() {
 // The work files the other subsystems leave in the program folder.
 void DeleteWorkFiles(ExitContext&) {
     const core::GlobalDefinitions& g = core::Globals();
-    DeleteFileIfPresent(ShutdownHooks().PreviewPictureBmpPath());
+    DeleteFileIfPresent(CloseWork()->PreviewPictureBmpPath());
     DeleteFileIfPresent(g.PreviewBitmapFile);
     DeleteFolderIfPresent(g.LitCoverTmpFolder);
     DeleteFolderIfPresent(AtProgramFolder("TmpOut"));
@@ -111,11 +112,11 @@ const std::map<ExitStep, StepDef>& Steps() {
     static const std::map<ExitStep, StepDef> steps = {
         {ExitStep::DefaultPointer, {"default pointer", RestoreDefaultPointer}},
         {ExitStep::CleanerWorkPages,
-         {"cleaner work pages", [](ExitContext&) { ShutdownHooks().DeleteCleanerTempFiles(); }}},
+         {"cleaner work pages", [](ExitContext&) { CloseWork()->DeleteCleanerTempFiles(); }}},
         {ExitStep::ToolbarLayout,
          {"toolbar layout", [](ExitContext&) { SaveMainToolbarLayout(); }}},
         {ExitStep::CloseWordProcessor,
-         {"word processor", [](ExitContext&) { ShutdownHooks().CloseWordApplication(); }}},
+         {"word processor", [](ExitContext&) { CloseWork()->CloseWordApplication(); }}},
         {ExitStep::DecreaseInstances, {"instance counter", DecreaseInstances}},
         {ExitStep::AskToSaveChanges,
          {"unsaved changes", [](ExitContext&) { core::AskToSaveChanges(); }}},

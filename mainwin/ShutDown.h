@@ -10,32 +10,44 @@
 #include <vector>
 
 #include "core/MsgBox.h"
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 #include "core/SettingsStore.h"
 
 namespace mainwin {
 
-// What the close needs of subsystems above this one; their start-up binds it.
-struct ShutdownServices {
+// What the close needs of subsystems above this one; the start-up passes in
+// the program's implementer. Without one each call logs its line and gives "".
+class ICloseWork {
+  public:
+    virtual ~ICloseWork() = default;
     // Quits the word processor when the program started it and releases it.
-    core::ServiceSlot<void()> CloseWordApplication{"ShutdownServices.CloseWordApplication",
-                                                   "convert"};
+    virtual void CloseWordApplication() {
+        core::NotPassedIn("ICloseWork.CloseWordApplication", "convert");
+    }
     // Deletes the Book Cleaner's work pages.
-    core::ServiceSlot<void()> DeleteCleanerTempFiles{"ShutdownServices.DeleteCleanerTempFiles",
-                                                     "cleaner"};
+    virtual void DeleteCleanerTempFiles() {
+        core::NotPassedIn("ICloseWork.DeleteCleanerTempFiles", "cleaner");
+    }
     // Keeps the corrector toolbar's place (pulled inside the screen) for its next opening.
-    core::ServiceSlot<void(const core::PixelRect& window)> StoreCorrectorToolbarPosition{
-        "ShutdownServices.StoreCorrectorToolbarPosition", "corrector"};
+    virtual void StoreCorrectorToolbarPosition(const core::PixelRect& /*window*/) {
+        core::NotPassedIn("ICloseWork.StoreCorrectorToolbarPosition", "corrector");
+    }
     // Work files that their subsystems name ("" when there is none).
-    core::ServiceSlot<std::string()> PreviewPictureBmpPath{"ShutdownServices.PreviewPictureBmpPath",
-                                                           "pictures"};
-    core::ServiceSlot<std::string()> RocketWorkFile{"ShutdownServices.RocketWorkFile", "rocket"};
-    core::ServiceSlot<std::string()> CitationFilePath{"ShutdownServices.CitationFilePath", "notes"};
+    virtual std::string PreviewPictureBmpPath() {
+        return core::NotPassedIn<std::string>("ICloseWork.PreviewPictureBmpPath", "pictures");
+    }
+    virtual std::string RocketWorkFile() {
+        return core::NotPassedIn<std::string>("ICloseWork.RocketWorkFile", "rocket");
+    }
+    virtual std::string CitationFilePath() {
+        return core::NotPassedIn<std::string>("ICloseWork.CitationFilePath", "notes");
+    }
     // The file name of the word processor's work page of the LIT export.
-    core::ServiceSlot<std::string()> LitWordWorkPageName{"ShutdownServices.LitWordWorkPageName",
-                                                         "palmlit"};
+    virtual std::string LitWordWorkPageName() {
+        return core::NotPassedIn<std::string>("ICloseWork.LitWordWorkPageName", "palmlit");
+    }
 };
-ShutdownServices& ShutdownHooks();
+core::PassedIn<ICloseWork>& CloseWork();
 
 // The steps of CleanUpOnExit, in their order.
 enum class ExitStep {

@@ -1,30 +1,36 @@
 #pragma once
 // The main window's small lifecycle handlers and the services of the reading
 // view, the edit operations, the toolbar and the menus that they call. Those
-// subsystems fill the entries at start-up; an empty slot logs a line.
+// subsystems' work is passed in at start-up; a call without it logs a line.
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "core/PassedIn.h"
 #include "core/ServiceSlot.h"
 
 namespace mainwin {
 
-struct WindowServices {
+// The work of the reading view, the edit operations and the corrector that
+// the handlers below hand on; the start-up passes the program's in.
+class IWindowEventWork {
+  public:
+    virtual ~IWindowEventWork() = default;
     // Reading view.
-    core::ServiceSlot<void()> RefreshScrollBarAndPages{"WindowServices.RefreshScrollBarAndPages",
-                                                       "readview"};
-    core::ServiceSlot<void()> NudgeScroll{"WindowServices.NudgeScroll", "readview"};
-    core::ServiceSlot<void()> StartTempBookmarkTimer{"WindowServices.StartTempBookmarkTimer",
-                                                     "readview"};
-    core::ServiceSlot<void()> TimerBookScreen{"WindowServices.TimerBookScreen", "readview"};
+    virtual void RefreshScrollBarAndPages();
+    virtual void NudgeScroll();
+    virtual void StartTempBookmarkTimer();
+    virtual void TimerBookScreen();
     // Edit operations.
-    core::ServiceSlot<void(bool restore)> ReselectWithoutScrolling{
-        "WindowServices.ReselectWithoutScrolling", "editops"};
-    // Reloads the element browser when it is open (stand-in: it is not).
-    core::ServiceSlot<void()> RefreshElementBrowser{"WindowServices.RefreshElementBrowser",
-                                                    "corrector", core::NothingToDo};
-    // The toolbar, bound while the main window is open.
+    virtual void ReselectWithoutScrolling(bool restore);
+    // Reloads the element browser when it is open (without the corrector it is not).
+    virtual void RefreshElementBrowser() {}
+};
+core::PassedIn<IWindowEventWork>& WindowEventWork();
+
+// What the main window itself serves while it is open.
+struct WindowServices {
+    // The toolbar.
     core::ServiceSlot<void()> SetUpMainToolbar{"WindowServices.SetUpMainToolbar", "mainwin"};
     // Runs work once no call waits on the book view: a click that another
     // window gets inside such a wait would find every call into the view

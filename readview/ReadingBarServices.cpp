@@ -2,7 +2,6 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "core/Form1Functions.h"
-#include "mainwin/WindowEvents.h"
 #include "readview/ProgressFunctions.h"
 #include "readview/ReaderControls.h"
 #include "readview/ReaderPreferences.h"
@@ -53,7 +52,6 @@ void BindTempBookmark() {
     Hooks().SetTempBookmark = SetTempBookmark;
     ControlHooks().StartTempBookmarkTimer = StartTempBookmarkTimer;
     core::PostLoad().SetTempBookmark = [](bool) { SetTempBookmark(); };
-    mainwin::WindowHooks().StartTempBookmarkTimer = StartTempBookmarkTimer;
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 #include "mainwin/BookEvents.h"
 #include "mainwin/ContextMenus.h"
 #include "mainwin/MainToolbar.h"
-#include "mainwin/OpenBook.h"
-#include "mainwin/WindowEvents.h"
 #include "readview/AutoScrollFunctions.h"
 #include "readview/BookSizes.h"
 #include "readview/LinePaging.h"
@@ -45,14 +43,10 @@ void BindScrollState() {
     static ReadingViewFonts fonts;
     corrector::BaseFontView().Use(&fonts);
     mainwin::ToolbarHooks().RefreshScrollTypeButton = RefreshScrollTypeButton;
-    mainwin::WindowServices& window = mainwin::WindowHooks();
-    window.NudgeScroll = NudgeScroll;
-    window.RefreshScrollBarAndPages = RefreshScrollBarAndPages;
 }
 
 void BindReaderStyle() {
     Hooks().FormatReaderPageNumber = [] { FormatReaderPageNumber(false); };
-    mainwin::OpenHooks().ShowHideReaderOverlays = ShowHideReaderOverlays;
 }
 
 // The flags by which other windows steer the reader controls.
@@ -60,8 +54,6 @@ void BindReaderControls() {
     cleaner::RichFindHooks().SetFindScrollPending = [] {
         ReaderControls().ScrollBarChangeFromFind = true;
     };
-    // Its tick asks for the book-loading screen, which shows nothing.
-    mainwin::WindowHooks().TimerBookScreen = [] {};
 }
 
 void BindAfterLoad() {

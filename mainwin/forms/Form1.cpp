@@ -238,7 +238,7 @@ Form1::Form1()
     Bind(wxEVT_TIMER, &Form1::OnTimerBlank, this, IdBlank);
     Bind(wxEVT_TIMER, &Form1::OnTimerEndAll, this, IdEndAll);
     SyncTimer.Start(150);
-    FrameHooks().AttachWindow(*this);
+    MainWindowWork()->AttachWindow(*this);
     RegisterFrameCommands();
     SetTopMenuCaptions();
     menus_->RefreshAvailability();
@@ -250,7 +250,7 @@ Form1::~Form1() {
     SyncTimer.Stop();
     if (core::MainWindow() == this) core::SetMainWindow(nullptr);
     core::SetZoomSurface(nullptr);
-    FrameHooks().DetachWindow(*this);
+    MainWindowWork()->DetachWindow(*this);
     for (const char* name : FrameCommandNames) UnregisterCommand(name);
     core::SettingsWindowHooks().ShowToolbarCustomise.Clear();
     if (MenuSurface() == menus_.get()) SetMenuSurface(nullptr);
@@ -307,7 +307,7 @@ void Form1::Show_book(std::string& path) {
     if (DeferredWhileWaiting([this, p = path]() mutable { Show_book(p); })) return;
     navigated_ = false;
     // The section editor's titles belong to the book that is going away.
-    if (core::Form1().SectionEditorShown) FrameHooks().ClearSectionList();
+    if (core::Form1().SectionEditorShown) MainWindowWork()->ClearSectionList();
     mainwin::Show_book(path, *bookSurface_);
     // A failed opening leaves the shown book as it was: so are its title and status.
     if (!navigated_) {
@@ -351,7 +351,7 @@ void Form1::BeforeNavigate2(const std::string& url, bool& cancel) {
             const wxPoint p = dropPoint_.x >= 0
                                   ? dropPoint_
                                   : surface_->View()->ScreenToClient(wxGetMousePosition());
-            if (doc) FrameHooks().InsertDroppedPictureFile(*doc, d.DroppedFilePath, p.x, p.y);
+            if (doc) MainWindowWork()->InsertDroppedPictureFile(*doc, d.DroppedFilePath, p.x, p.y);
             DroppedFilePath.clear();
             break;
         }
@@ -403,7 +403,7 @@ void Form1::DocumentComplete(const std::string& url) {
 
 void Form1::AttachBookEvents(html::Document& doc) {
     bookEvents_->Attach(doc);
-    FrameHooks().ResetColumnResize();
+    MainWindowWork()->ResetColumnResize();
     // Moves change nothing the view cancels by: the others may.
     for (const char* type :
          {"mousedown", "mouseup", "selectstart", "dblclick", "dragstart", "keydown"})
@@ -882,9 +882,9 @@ void Form1::ShowRecentItems(const std::vector<RecentMenuItem>& items) {
 
 void Form1::ShowWaitWindow(const std::string& caption, const std::string& text) {
     if (text.empty())
-        FrameHooks().HideWaitWindow();
+        MainWindowWork()->HideWaitWindow();
     else
-        FrameHooks().ShowWaitWindow(this, caption, text);
+        MainWindowWork()->ShowWaitWindow(this, caption, text);
 }
 
 bool Form1::CopySelection() {

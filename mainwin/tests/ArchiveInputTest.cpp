@@ -39,7 +39,6 @@ class ArchiveInputTest : public MainwinTest {
         core::Globals().UnpackedArchiveFolder = folder / "UnpackedArchive";
         core::Globals().InputExtensions = {"txt", "htm", "html", "fb2", "html0"};
         ArchiveInput().Host = &host;
-        BindArchiveServices();
     }
     void TearDown() override {
         ArchiveInput() = {};

@@ -47,27 +47,29 @@ class FileDialogsTest : public MainwinTest {
         std::filesystem::current_path("/");
     }
     void TearDown() override {
-        SaveAsHooks() = {};
+        SaveAsWork().Use(nullptr);
         FileDialogs() = {};
         std::filesystem::current_path("/");
         MainwinTest::TearDown();
     }
     // Routines that show in the file what they were given.
-    void BindStandInRoutines() {
-        SaveAsServices& s = SaveAsHooks();
-        s.InsertSoftHyphens = [](std::string& html, bool quiet, bool plain, bool mainBook) {
+    class StandInRoutines : public ISaveAsWork {
+      public:
+        void InsertSoftHyphens(std::string& html, bool quiet, bool plain, bool mainBook) override {
             EXPECT_FALSE(quiet || plain);
             EXPECT_TRUE(mainBook);
             core::ReplaceAll(html, "book", "bo\xADok");
-        };
-        s.ExportHtml0ToText = [](const std::string& output, bool given, const std::string& text) {
+        }
+        void ExportHtml0ToText(const std::string& output, bool given,
+                               const std::string& text) override {
             core::WriteWholeFile(
                 output, "text of " + (given ? text : core::ReadWholeFile(core::CurrentBookFile())));
-        };
-        s.ExportBookWithWord = [](const std::string& source, const std::string& output) {
+        }
+        bool ExportBookWithWord(const std::string& source, const std::string& output) override {
             return core::WriteWholeFile(output, "office of " + core::ReadWholeFile(source));
-        };
-    }
+        }
+    };
+    void BindStandInRoutines() { SaveAsWork().Use(&standIns); }
     bool CurrentFolderIsProgramFolder() {
         return std::filesystem::equivalent(std::filesystem::current_path(), folder.Fs());
     }
@@ -78,6 +80,7 @@ class FileDialogsTest : public MainwinTest {
     }
     ScriptedDialogs dialogs;
     RecordingWindow window;
+    StandInRoutines standIns;
 };
 
 TEST_F(FileDialogsTest, TheNameAndTheFilterChooseWhatIsWritten) {
@@ -121,7 +124,7 @@ TEST_F(FileDialogsTest, TheNameAndTheFilterChooseWhatIsWritten) {
 }
 
 TEST_F(FileDialogsTest, ARouteWhoseRoutineIsMissingSaysSoAndWritesNothing) {
-    SaveAsHooks() = {};
+    SaveAsWork().Use(nullptr);
     core::Session().BookSaved = false;
     for (const auto& [name, filter] : std::vector<std::pair<std::string, int>>{
              {"a.txt", 6}, {"b.txt", 7}, {"c.html", 3}, {"d.doc", 4}, {"e.rtf", 5}}) {

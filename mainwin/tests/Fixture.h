@@ -39,8 +39,7 @@ class MainwinTest : public ::testing::Test {
         core::ResetSettings();
         core::ResetInstances();
         ResetImporters();
-        Archives() = {};
-        OpenHooks() = {};
+        OpeningWork().Use(nullptr);
         SaveHook() = {};
         core::SetMsgBoxHost(&box);
         core::SettingsHost host;
@@ -50,8 +49,7 @@ class MainwinTest : public ::testing::Test {
     void TearDown() override {
         core::Instances().Release();
         core::ResetInstances();
-        OpenHooks() = {};
-        Archives() = {};
+        OpeningWork().Use(nullptr);
         core::SetMsgBoxHost(nullptr);
     }
     std::string Write(const std::string& name, const std::string& bytes) {

@@ -75,6 +75,16 @@ class Double : public IMakerWindow {
     std::map<std::string, std::unique_ptr<BoxDouble>> boxes_;
 };
 
+// The element browser's reload, written into the record of calls.
+class BrowserDouble : public IWindowEventWork {
+  public:
+    explicit BrowserDouble(Recorder& r) : r_(r) {}
+    void RefreshElementBrowser() override { r_.Calls.push_back("browser"); }
+
+  private:
+    Recorder& r_;
+};
+
 class MakerWindowsTest : public mainwin::testing::MainwinTest {
   protected:
     void SetUp() override {
@@ -85,12 +95,12 @@ class MakerWindowsTest : public mainwin::testing::MainwinTest {
             rec.Calls.push_back(quiet ? "text check quiet" : "text check");
             return rec.NoText;
         };
-        WindowHooks().RefreshElementBrowser = [this] { rec.Calls.push_back("browser"); };
+        WindowEventWork().Use(&browser);
     }
     void TearDown() override {
         ClearMakerWindows();
         MenuHooks().NoTextInMainWindow.Clear();
-        WindowHooks().RefreshElementBrowser.Clear();
+        WindowEventWork().Use(nullptr);
         MainwinTest::TearDown();
     }
     void Register(MakerKind kind, const std::string& name) {
@@ -106,6 +116,7 @@ class MakerWindowsTest : public mainwin::testing::MainwinTest {
         return out;
     }
     Recorder rec;
+    BrowserDouble browser{rec};
     std::map<int, Double*> made;
 };
 

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -9,6 +10,7 @@
 #include "core/MiscFunctions.h"
 #include "mainwin/Navigation.h"
 #include "mainwin/RecentList.h"
+#include "platform/archive/tests/ZipBuilder.h"
 #include "platform/html/Browser.h"
 #include "textlib/HtmlTextState.h"
 
@@ -108,20 +110,18 @@ TEST_F(InputCheck, MessagesTable) {
 }
 
 TEST_F(InputCheck, UnknownExtensionIsTriedAsArchive) {
-    const std::string zipLike = Write("book.bin", std::string("PK\x03\x04\x14\0\0\0\0\0\0\0", 12));
+    const std::string zipLike = folder / "book.bin";
+    ASSERT_TRUE(archives::testing::WriteZip(
+        core::ToFsPath(zipLike), {{"inner.fb2", "<VuviderBook>enough bytes</VuviderBook>"}}));
     const std::string other = Write("book.xyz", "just some bytes, no archive");
-    const std::string inner = Write("inner.fb2", "<VuviderBook>enough bytes</VuviderBook>");
-    std::vector<std::string> unpacked;
-    Archives().UnpackZipArchive = [&](const std::string& p) {
-        unpacked.push_back(p);
-        MainWin().Book.ArchiveBookPath = inner;
-    };
+    core::Globals().UnpackedArchiveFolder = folder / "UnpackedArchive";
+    core::Globals().InputExtensions = {"txt", "htm", "html", "fb2", "html0"};
     std::string path = zipLike, ext;
     bool ok = false;
     CheckInputFile(path, ext, ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(unpacked, std::vector<std::string>{zipLike});
-    EXPECT_EQ(path, inner);
+    // The book inside is the one the opening goes on with.
+    EXPECT_EQ(path, core::JoinPath(folder / "UnpackedArchive", "inner.fb2"));
     EXPECT_EQ(ext, "fb2");
     EXPECT_TRUE(MainWin().Book.InputFromArchive);
 
@@ -166,22 +166,25 @@ TEST_F(ShowBook, OwnBookFileOpensIntoAFreshBookFolder) {
 // The reload commands (the settings dialog's among them) set the flag in the
 // core; the loader must see it: same book folder, no new recent row.
 TEST_F(ShowBook, ReloadKeepsTheBookFolderAndTheRecentList) {
-    int recentRows = 0;
-    OpenHooks().AddNewRecentEntry = [&] { ++recentRows; };
+    const auto recentRows = [] {
+        const std::vector<core::RecentBook>& list = core::Settings().Recent;
+        return std::count_if(list.begin(), list.end(),
+                             [](const core::RecentBook& e) { return e.BookName == "book"; });
+    };
     std::string path = Write("book.html0", "<HTML><BODY>Text of the book</BODY></HTML>");
     core::Form1().NewFileOpening = true;
     FakeSurface surface;
     Show_book(path, surface);
     ClearLoadFlags();
     ASSERT_EQ(MainWin().BookFolderCount, 1);
-    ASSERT_EQ(recentRows, 1);
+    ASSERT_EQ(recentRows(), 1);
     core::Form1().ReloadingBook = true;
     std::string again = path;
     Show_book(again, surface);
     EXPECT_TRUE(messages.empty()) << messages[0];
     EXPECT_EQ(surface.urls.size(), 2u);
     EXPECT_EQ(MainWin().BookFolderCount, 1);
-    EXPECT_EQ(recentRows, 1);
+    EXPECT_EQ(recentRows(), 1);
 }
 
 TEST_F(ShowBook, MissingImporterSaysCannotConvertAndLeavesNoFolder) {
@@ -202,7 +205,6 @@ TEST_F(ShowBook, MissingImporterSaysCannotConvertAndLeavesNoFolder) {
 }
 
 TEST_F(ShowBook, OnlyTheBlankPageIsTakenAsHtmlBeforeTheImporterLands) {
-    BindRecentListServices();
     MakeBlankPageFile("");
     FakeSurface surface;
     std::string blank = BlankPagePath();
@@ -396,10 +398,9 @@ TEST_F(LastBook, RestoredFromTheLastFileFolderWithoutANewRecentRow) {
         Write("story.html0", "<HTML><BODY><DIV>the story as it was opened</DIV></BODY></HTML>");
     core::MakeDir(folder / "LastFile");
     core::WriteWholeFile(core::JoinPath(folder / "LastFile", "story.html0"),
-                         "<HTML><BODY><DIV>the story as it was left</DIV></BODY></HTML>");
+                         "<HTML><BODY><BASEFONT size=3><DIV>the story as it was left</DIV>"
+                         "</BODY></HTML>");
     core::WriteWholeFile(core::JoinPath(folder / "LastFile", "pic.png"), "picture bytes");
-    std::vector<std::string> normalized;
-    OpenHooks().NormalizeHtml0File = [&](const std::string& p) { normalized.push_back(p); };
     core::Settings().Recent.assign(1, core::RecentBook{});
     core::Settings().Recent[0].BookName = "story";
     core::Settings().Recent[0].InputPath = input;
@@ -410,7 +411,7 @@ TEST_F(LastBook, RestoredFromTheLastFileFolderWithoutANewRecentRow) {
     EXPECT_TRUE(messages.empty());
     ASSERT_EQ(surface.urls.size(), 1u);
     const std::string working = core::JoinPath(core::Session().BookFolder, "story.html0");
-    EXPECT_EQ(normalized, std::vector<std::string>{working});
+    // The copy in the book folder is the one normalised (its font tag gone).
     EXPECT_EQ(core::ReadWholeFile(working),
               "<HTML><BODY><DIV>the story as it was left</DIV></BODY></HTML>");
     EXPECT_TRUE(core::FileExists(core::JoinPath(core::Session().BookFolder, "pic.png")));

@@ -186,7 +186,7 @@ TEST_F(RecentList, SaveWithoutABookName) {
 TEST_F(RecentList, StartUpBindsTheOpeningsSlots) {
     BindSuiteServices();
     OpenBook("a");
-    OpenHooks().AddNewRecentEntry();
+    AddNewRecentEntry();
     EXPECT_EQ(Names(), std::vector<std::string>{"a"});
     RemoveRecentEntry(1);
     EXPECT_EQ(Names(), std::vector<std::string>{"Empty"});

@@ -41,6 +41,18 @@ class ToolbarStub : public CorrectorToolbarWindow {
     int moves = 0;
 };
 
+// The close's work of the upper folders, as a test sets it: a citation
+// file, a word processor that is gone.
+class FakeCloseWork : public ICloseWork {
+  public:
+    void CloseWordApplication() override {
+        if (wordProcessorGone) throw std::runtime_error("word processor gone");
+    }
+    std::string CitationFilePath() override { return citations; }
+    std::string citations;
+    bool wordProcessorGone = false;
+};
+
 class ShutDown : public MainwinTest {
   protected:
     void SetUp() override {
@@ -48,13 +60,12 @@ class ShutDown : public MainwinTest {
         core::InitGlobalDefinitions();
         core::Settings().NotSaved = true;
         core::Misc().SaveCurrentHTML = [this](const std::string& path) { saved.push_back(path); };
-        ShutdownHooks() = {};
+        CloseWork().Use(nullptr);
         CorrectorToolbarHooks() = {};
         core::PostLoad() = {};
-        BindRecentListServices();
     }
     void TearDown() override {
-        ShutdownHooks() = {};
+        CloseWork().Use(nullptr);
         CorrectorToolbarHooks() = {};
         core::PostLoad() = {};
         core::Misc() = {};
@@ -89,6 +100,7 @@ class ShutDown : public MainwinTest {
     }
 
     core::SettingsHost window;
+    FakeCloseWork closeWork;
     std::vector<std::string> saved;
 };
 
@@ -206,7 +218,8 @@ TEST_F(ShutDown, TheLastFileFolderByWhatRowOneNames) {
              core::WriteWholeFile(folder / "story.html0", "<HTML><BODY>s</BODY></HTML>");
              core::CurrentBookFile() = folder / "story.html0";
              core::WriteWholeFile(folder / "story.cit", "citations");
-             ShutdownHooks().CitationFilePath = [this] { return folder / "story.cit"; };
+             closeWork.citations = folder / "story.cit";
+             CloseWork().Use(&closeWork);
          },
          false, true},
     };
@@ -225,7 +238,8 @@ TEST_F(ShutDown, TheLastFileFolderByWhatRowOneNames) {
 TEST_F(ShutDown, AFailingStepDoesNotStopTheNext) {
     OpenConvertedBook();
     core::Session().BookSaved = true;
-    ShutdownHooks().CloseWordApplication = [] { throw std::runtime_error("word processor gone"); };
+    closeWork.wordProcessorGone = true;
+    CloseWork().Use(&closeWork);
     FakeInstances instances(0);
     const ExitReport report = CleanUpOnExit(window, instances);
 

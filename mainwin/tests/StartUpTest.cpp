@@ -131,17 +131,22 @@ TEST_F(FirstBook, ChoiceTable) {
 namespace mainwin::testing {
 namespace {
 
-TEST(BookWindowResize, EverySecondEventLaysThePagesOut) {
+class CountedRelayout : public IWindowEventWork {
+  public:
+    void NudgeScroll() override { ++nudges; }
+    void TimerBookScreen() override { ++timers; }
     int nudges = 0, timers = 0;
-    WindowHooks().NudgeScroll = [&] { ++nudges; };
-    WindowHooks().TimerBookScreen = [&] { ++timers; };
+};
+
+TEST(BookWindowResize, EverySecondEventLaysThePagesOut) {
+    CountedRelayout work;
+    const core::UsingImplementer<IWindowEventWork> passed(WindowEventWork(), work);
     int16_t count = 0;
     const bool expected[] = {false, true, false, true, false};
     for (bool e : expected) EXPECT_EQ(HTW_onresize(count), e);
-    EXPECT_EQ(nudges, 2);
-    EXPECT_EQ(timers, 2);
+    EXPECT_EQ(work.nudges, 2);
+    EXPECT_EQ(work.timers, 2);
     EXPECT_EQ(count, 1);
-    WindowHooks() = {};
 }
 
 }  // namespace

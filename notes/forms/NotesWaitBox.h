@@ -13,11 +13,11 @@ namespace notes {
 class NotesWaitBox {
   public:
     NotesWaitBox(wxWindow* owner, const std::string& caption, const std::string& text) {
-        if (mainwin::FrameHooks().ShowWaitWindow.CanServe())
-            mainwin::FrameHooks().ShowWaitWindow(owner, caption, text);
+        if (mainwin::MainWindowWork().IsPassedIn())
+            mainwin::MainWindowWork()->ShowWaitWindow(owner, caption, text);
     }
     ~NotesWaitBox() {
-        if (mainwin::FrameHooks().HideWaitWindow.CanServe()) mainwin::FrameHooks().HideWaitWindow();
+        if (mainwin::MainWindowWork().IsPassedIn()) mainwin::MainWindowWork()->HideWaitWindow();
     }
     NotesWaitBox(const NotesWaitBox&) = delete;
     NotesWaitBox& operator=(const NotesWaitBox&) = delete;

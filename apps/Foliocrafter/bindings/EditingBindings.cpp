@@ -16,6 +16,7 @@
 #include "cleaner/RuleApplication.h"
 #include "cleaner/RuleFile.h"
 #include "core/Form1Functions.h"
+#include "core/SettingsStore.h"
 #include "corrector/EditorKeys.h"
 #include "corrector/ElementBrowserRefresh.h"
 #include "corrector/ElementGeometry.h"
@@ -40,9 +41,7 @@
 #include "mainwin/MenuCommands.h"
 #include "mainwin/MenuFunctions.h"
 #include "mainwin/OpenBook.h"
-#include "mainwin/ShutDown.h"
 #include "mainwin/WindowEvents.h"
-#include "notes/Citations.h"
 #include "pictures/PictureDialog.h"
 #include "pictures/PictureMarkup.h"
 #include "pictures/PictureUtilities.h"
@@ -103,7 +102,6 @@ class CleanerElements final : public cleaner::ICleanerBookElements {
 void BindCleaner() {
     static cleaner::CleanUpRules cleanUpRules;
     bookdoc::CleanUpRules().Use(&cleanUpRules);
-    OpenHooks().ReadCleanUpFileType = [] { cleaner::ReadCleanUpFileType(); };
     static CleanerElements elements;
     cleaner::CleanerBookElements().Use(&elements);
     cleaner::FindHooksSlots().ScrollFoundRangeIntoView = [](const html::TextRange* range,
@@ -115,8 +113,6 @@ void BindCleaner() {
 // The picture services: the preview check of the cover frames and its
 // bitmap copy.
 void BindPictures() {
-    ShutdownHooks().PreviewPictureBmpPath = [] { return pictures::Pictures().PreviewCopyPath; };
-    ShutdownHooks().CitationFilePath = &notes::BookCitationPath;
     corrector::EditorKeysHooks().KeepPictureSelection = [](std::optional<html::TextRange> range) {
         pictures::Pictures().SavedSelectionRange = std::move(range);
     };
@@ -152,7 +148,6 @@ void BindCorrector() {
         RegisterCommand(entry.first,
                         onBook([run](html::Document& d, const CommandArgs&) { run(d); }));
     }
-    WindowHooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
 }
 
 }  // namespace mainwin

@@ -4,19 +4,21 @@
 #include "apps/Foliocrafter/bindings/BookdocServices.h"
 #include "apps/Foliocrafter/bindings/ConversionSteps.h"
 #include "apps/Foliocrafter/bindings/LitPageConversion.h"
+#include "apps/Foliocrafter/bindings/ProgramCloseWork.h"
+#include "apps/Foliocrafter/bindings/ProgramOpeningWork.h"
+#include "apps/Foliocrafter/bindings/ProgramSaveAsWork.h"
+#include "apps/Foliocrafter/bindings/WindowEventWork.h"
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
 #include "cleaner/CleanerWindow.h"
-#include "cleaner/RuleFile.h"
 #include "convert/ConvertServices.h"
 #include "convert/HtmlTextExtraction.h"
 #include "convert/LitPages.h"
 #include "convert/SpellCheck.h"
 #include "convert/TextExport.h"
 #include "convert/WordCheck.h"
-#include "convert/WordExport.h"
 #include "convert/WordPipeline.h"
 #include "core/BookSession.h"
 #include "core/Form1Functions.h"
@@ -25,14 +27,12 @@
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
-#include "corrector/FloatingLayout.h"
 #include "editops/SelectionHtml.h"
 #include "editops/StyleSheetCheck.h"
 #include "editops/TocBlock.h"
 #include "editops/Transforms.h"
 #include "editops/WorkForLowerFolders.h"
 #include "hyphen/SoftHyphenPass.h"
-#include "iliad/IliadWord.h"
 #include "importers/BookImports.h"
 #include "importers/Fb2Kept.h"
 #include "importers/ImportersHooks.h"
@@ -49,32 +49,19 @@
 namespace mainwin {
 
 void BindOpenSteps() {
-    OpenBookHooks& h = OpenHooks();
-    h.NormalizeHtml0File = [](const std::string& path) { bookdoc::NormalizeHtml0File(path); };
+    static ProgramOpeningWork openingWork;
+    OpeningWork().Use(&openingWork);
     core::PostLoad().ShowHideSections = [](const std::string& action) {
         bookdoc::ShowHideSections(action);
     };
-    WindowHooks().ReselectWithoutScrolling = [](bool) {
-        if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
-            editops::ReselectWithoutScrolling(*doc);
-    };
+    static ProgramWindowEventWork windowEventWork;
+    WindowEventWork().Use(&windowEventWork);
 }
 
 // The soft-hyphen pass for the own book file, save-as and the reader mode.
 void BindHyphenation() {
-    SaveAsHooks().InsertSoftHyphens = [](std::string& html, bool quiet, bool plain, bool mainBook) {
-        hyphen::InsertSoftHyphens(html, quiet, plain, mainBook);
-    };
-    OpenHooks().HyphenateBookOnLoad = [](const std::string& path) {
-        hyphen::BookOnLoadRequest r;
-        r.Path = path;
-        r.WorkFolder = core::InstanceWorkFolder();
-        r.EditorMode = core::Settings().EditorModeFlag;
-        r.HyphenateOnLoad = core::Settings().HyphenateOnLoad != 0;
-        r.StartingUp = core::Form1().FirstLoadAfterStart;
-        r.ReopeningLastBook = core::Form1().RestoringLastBook;
-        hyphen::HyphenateBookOnLoad(r);
-    };
+    static ProgramSaveAsWork saveAsWork;
+    SaveAsWork().Use(&saveAsWork);
 }
 
 void BindConvert() {
@@ -83,23 +70,10 @@ void BindConvert() {
     static Html0Queries html0Queries;
     bookdoc::Html0Queries().Use(&html0Queries);
     core::SettingsDialogHooks().CheckWordVersion = [] { convert::CheckWordVersion(); };
-    // The suite's word processor runs once per conversion; what the close
-    // releases is the spell check's speller, and the iLiad roads' instance.
-    ShutdownHooks().CloseWordApplication = [] {
-        convert::EndWordSpellSession(true);
-        iliad::CloseWordApplication();
-    };
-    ShutdownHooks().DeleteCleanerTempFiles = &cleaner::DeleteCleanerTempFiles;
-    ShutdownHooks().StoreCorrectorToolbarPosition = [](const core::PixelRect& window) {
-        corrector::StoreToolbarPosition(window, true);
-    };
+    static ProgramCloseWork closeWork;
+    CloseWork().Use(&closeWork);
     core::CoreTextServices().StripTagsAndWordMarks = [](std::string& text, bool keepCode25) {
         convert::StripTagsAndWordMarks(text, keepCode25);
-    };
-    SaveAsHooks().ExportBookWithWord = &convert::ExportBookWithWord;
-    SaveAsHooks().ExportHtml0ToText = [](const std::string& output, bool useGivenText,
-                                         const std::string& text) {
-        convert::ExportHtml0ToText({output, useGivenText, text});
     };
 }
 

@@ -13,11 +13,9 @@
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/ContextMenus.h"
 #include "mainwin/RecentList.h"
-#include "palmlit/LitServices.h"
 #include "reader2/ReaderServices.h"
 #include "readview/LinkFunctions.h"
 #include "readview/ReadingServices.h"
-#include "rocket/RocketServices.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/LanguageDetect.h"
 #include "textlib/TextLibState.h"
@@ -41,15 +39,11 @@ void BindSuiteServices() {
     BindHyphenation();
     BindPictures();
     BindImporters();
-    BindRecentListServices();
-    BindArchiveServices();
     BindCorrectorKeys();
     BindBookViewServices();
     reader2::BindReaderServices();
     readview::BindReadingViewServices();
     readview::BindLinkServices();
-    rocket::BindRocketServices();
-    palmlit::BindLitServices();
     BindBatchEntries();
     BindMobiPublisher();
     ContextMenuHooks().CheckForFb2Description = [] { return fb2::CheckForFb2Description(); };

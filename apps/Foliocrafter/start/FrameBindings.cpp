@@ -271,26 +271,33 @@ void DetachWindow(Form1& form) {
     ColumnResizers().erase(&form);
 }
 
+// What the main window's handlers need of the folders above it.
+class ProgramMainWindowWork final : public IMainWindowWork {
+  public:
+    void AttachWindow(Form1& form) override { mainwin::AttachWindow(form); }
+    void DetachWindow(Form1& form) override { mainwin::DetachWindow(form); }
+    void ShowWaitWindow(wxWindow* owner, const std::string& caption,
+                        const std::string& text) override {
+        convert::SpellInfoF::Show(owner, caption, text);
+    }
+    // The wait window's end takes the floating corrector window's maker too.
+    void HideWaitWindow() override {
+        convert::SpellInfoF::Unload();
+        corrector::ToolFloatF::Detach();
+    }
+    void InsertDroppedPictureFile(html::Document& doc, const std::string& path, int32_t x,
+                                  int32_t y) override {
+        editops::InsertDroppedPictureFile(doc, path, x, y);
+    }
+    void ResetColumnResize() override { editops::ResetColumnResize(); }
+    void ClearSectionList() override { fb2::Fb2SectionEditor().ClearList(); }
+};
+
 }  // namespace
 
 void BindFrameServices() {
-    FrameServices& h = FrameHooks();
-    h.AttachWindow = AttachWindow;
-    h.DetachWindow = DetachWindow;
-    h.ShowWaitWindow = [](wxWindow* owner, const std::string& caption, const std::string& text) {
-        convert::SpellInfoF::Show(owner, caption, text);
-    };
-    // The wait window's end takes the floating corrector window's maker too.
-    h.HideWaitWindow = [] {
-        convert::SpellInfoF::Unload();
-        corrector::ToolFloatF::Detach();
-    };
-    h.InsertDroppedPictureFile = [](html::Document& doc, const std::string& path, int32_t x,
-                                    int32_t y) {
-        editops::InsertDroppedPictureFile(doc, path, x, y);
-    };
-    h.ResetColumnResize = &editops::ResetColumnResize;
-    h.ClearSectionList = [] { fb2::Fb2SectionEditor().ClearList(); };
+    static ProgramMainWindowWork work;
+    MainWindowWork().Use(&work);
     corrector::ElementBrowserHooks().OpenElementBrowser = []() -> corrector::ElementBrowserList* {
         return navhelp::ElementBrowserF::Current();
     };

@@ -4,7 +4,7 @@
 // folders.
 namespace mainwin {
 
-// Binds the main window's slots (FrameHooks); the window attaches the rest
+// Passes in the main window's work (MainWindowWork); the window attaches the rest
 // when it is made.
 void BindFrameServices();
 

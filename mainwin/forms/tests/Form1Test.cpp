@@ -53,8 +53,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     std::vector<std::string>& messages = box.Messages;
     core::IMsgBoxHost* windowBoxes = core::MsgBoxHost();
     core::SetMsgBoxHost(&box);
-    mainwin::OpenHooks() = {};
-    mainwin::BindRecentListServices();
+    mainwin::OpeningWork().Use(nullptr);
 
     const std::string book = folder / core::AnsiText("первая книга.html0");
     core::WriteWholeFile(
@@ -140,7 +139,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     form->Close(true);
     Pump([] { return false; }, 100);
     EXPECT_TRUE(core::FileExists(folder / "Foliocrafter.ini"));
-    mainwin::OpenHooks() = {};
+    mainwin::OpeningWork().Use(nullptr);
     core::SetMsgBoxHost(windowBoxes);
     core::Instances().Release();
     core::ResetInstances();

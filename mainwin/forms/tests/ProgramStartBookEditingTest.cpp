@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "apps/Foliocrafter/bindings/WindowEventWork.h"
 #include "apps/Foliocrafter/start/BookViewWindows.h"
 #include "core/BookSession.h"
 #include "core/CoreState.h"
@@ -140,15 +141,22 @@ TEST_F(BookEditingStart, DeactivationInsideAWaitOnTheViewReselectsAfterIt) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
     webview::WebViewSurface& view = form->BookView();
-    auto& slot = mainwin::WindowHooks().ReselectWithoutScrolling;
-    const auto bound = slot;
-    int reselects = 0;
-    bool insideWait = false;
-    slot = [&](bool restore) {
-        ++reselects;
-        insideWait = insideWait || view.Waiting();
-        bound(restore);
-    };
+    // The program's reselect, watched.
+    struct WatchedReselect : mainwin::ProgramWindowEventWork {
+        explicit WatchedReselect(webview::WebViewSurface& v) : view(v) {}
+        void ReselectWithoutScrolling(bool restore) override {
+            ++reselects;
+            insideWait = insideWait || view.Waiting();
+            ProgramWindowEventWork::ReselectWithoutScrolling(restore);
+        }
+        webview::WebViewSurface& view;
+        int reselects = 0;
+        bool insideWait = false;
+    } watched{view};
+    const core::UsingImplementer<mainwin::IWindowEventWork> passed(mainwin::WindowEventWork(),
+                                                                   watched);
+    const int& reselects = watched.reselects;
+    const bool& insideWait = watched.insideWait;
     bool delivered = false;
     form->CallAfter([&] {
         wxActivateEvent lost(wxEVT_ACTIVATE, false);
@@ -162,7 +170,6 @@ TEST_F(BookEditingStart, DeactivationInsideAWaitOnTheViewReselectsAfterIt) {
     EXPECT_TRUE(delivered);
     EXPECT_TRUE(Pump([&] { return reselects > 0; }));
     EXPECT_FALSE(insideWait);
-    slot = bound;
 }
 
 TEST_F(BookEditingStart, CtrlZUndoesTypingInModelAndView) {

@@ -236,7 +236,7 @@ class ProgramStart : public ::testing::Test {
         core::ResetGlobals();
         core::ResetSettings();
         core::ResetInstances();
-        mainwin::OpenHooks() = {};
+        mainwin::OpeningWork().Use(nullptr);
     }
     void TearDown() override {
         if (form) Close();

@@ -136,7 +136,7 @@ class ReadableWindows : public ::testing::Test {
         core::ResetGlobals();
         core::ResetSettings();
         core::ResetInstances();
-        mainwin::OpenHooks() = {};
+        mainwin::OpeningWork().Use(nullptr);
         const std::string book = core::ToFsPath(folder / "night.html0");
         core::WriteWholeFile(folder / "night.html0",
                              "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"

@@ -54,7 +54,7 @@ class UsingTheCorrector : public ::testing::Test {
         core::ResetGlobals();
         core::ResetSettings();
         core::ResetInstances();
-        mainwin::OpenHooks() = {};
+        mainwin::OpeningWork().Use(nullptr);
     }
     void TearDown() override {
         // The tests' edits are not kept: the close asks nothing.

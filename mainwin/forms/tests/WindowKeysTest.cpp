@@ -80,7 +80,7 @@ class WindowKeys : public ::testing::Test {
   protected:
     void SetUp() override {
         core::ResetInstances();
-        mainwin::OpenHooks() = {};
+        mainwin::OpeningWork().Use(nullptr);
     }
     void TearDown() override {
         if (form) {

@@ -1,0 +1,31 @@
+#include "apps/Foliocrafter/bindings/ProgramOpeningWork.h"
+
+#include "cleaner/RuleFile.h"
+#include "core/Form1Functions.h"
+#include "core/Instances.h"
+#include "core/SettingsStore.h"
+#include "hyphen/SoftHyphenPass.h"
+#include "readview/ReaderMode.h"
+
+namespace mainwin {
+
+void ProgramOpeningWork::ReadCleanUpFileType() {
+    cleaner::ReadCleanUpFileType();
+}
+
+void ProgramOpeningWork::ShowHideReaderOverlays(const std::string& action) {
+    readview::ShowHideReaderOverlays(action);
+}
+
+void ProgramOpeningWork::HyphenateBookOnLoad(const std::string& path) {
+    hyphen::BookOnLoadRequest r;
+    r.Path = path;
+    r.WorkFolder = core::InstanceWorkFolder();
+    r.EditorMode = core::Settings().EditorModeFlag;
+    r.HyphenateOnLoad = core::Settings().HyphenateOnLoad != 0;
+    r.StartingUp = core::Form1().FirstLoadAfterStart;
+    r.ReopeningLastBook = core::Form1().RestoringLastBook;
+    hyphen::HyphenateBookOnLoad(r);
+}
+
+}  // namespace mainwin
