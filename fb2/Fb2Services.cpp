@@ -90,10 +90,6 @@ void RegisterFb2Services() {
                                          const std::string& endMarker, bool binary, bool) {
         return GetFirstCiteId(text, startMarker, endMarker, binary);
     };
-    // The book loaded into the editor is the one the section editor lists.
-    core::PostLoad().Fb2SectionEditor_RefreshTitles = [] {
-        Fb2SectionEditor().RefreshTitles(bookdoc::LiveDocHooks().FileDoc());
-    };
 }
 
 bool CleanFb2OutputFolder() {

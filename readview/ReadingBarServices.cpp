@@ -1,7 +1,6 @@
 #include "readview/ReadingBarServices.h"
 
 #include "bookdoc/LiveDocument.h"
-#include "core/Form1Functions.h"
 #include "corrector/FontWindow.h"
 #include "mainwin/WindowEvents.h"
 #include "pictures/ColorPicker.h"
@@ -30,7 +29,6 @@ void BindProgressBar() {
     view.ShowTotalPageCount = ShowTotalPages;
     view.UpdateProgressBarForPosition = UpdateProgressBarForPosition;
     view.ShowProgressBarParts = ShowProgressBarParts;
-    core::PostLoad().UpdateProgressBarForPosition = UpdateProgressBarForPosition;
     pictures::ColorPickerServices& picker = pictures::PickerServices();
     picker.ProgressBarShown = ProgressBarShown;
     picker.ShowProgressBar = ShowProgressBarAgain;
@@ -50,7 +48,6 @@ void BindTempBookmark() {
     corrector::FontWindowServices& font = corrector::FontWindowHooks();
     font.SetTempBookmark = SetTempBookmark;
     font.StartTempBookmarkTimer = StartTempBookmarkTimer;
-    core::PostLoad().SetTempBookmark = [](bool) { SetTempBookmark(); };
     mainwin::WindowHooks().StartTempBookmarkTimer = StartTempBookmarkTimer;
 }
 

@@ -47,9 +47,6 @@ namespace mainwin {
 void BindOpenSteps() {
     OpenBookHooks& h = OpenHooks();
     h.NormalizeHtml0File = [](const std::string& path) { bookdoc::NormalizeHtml0File(path); };
-    core::PostLoad().ShowHideSections = [](const std::string& action) {
-        bookdoc::ShowHideSections(action);
-    };
     WindowHooks().ReselectWithoutScrolling = [](bool) {
         if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
             editops::ReselectWithoutScrolling(*doc);
