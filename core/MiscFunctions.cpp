@@ -11,6 +11,7 @@
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
+#include "core/TextServices.h"
 
 namespace core {
 
@@ -86,7 +87,7 @@ bool AskToSaveChangesOrCancel() {
 }
 
 std::string AskToEnableMultiLang() {
-    if (Misc().DetectFileCharset(CurrentBookFile()) == "Win1252") return "no";
+    if (LanguageAndCharset()->DetectFileCharset(CurrentBookFile()) == "Win1252") return "no";
     MsgBoxResult().MsgBoxAnswer.clear();
     MsgAsk(Msg("the book contains symbols which are not supported by the device" + CrLf +
                    "Do you want to switch on the MultiLang support?",

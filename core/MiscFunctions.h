@@ -16,9 +16,6 @@ struct MiscHooks {
     // Writes the book in the editor as an html0 file to the path.
     core::ServiceSlot<void(const std::string&)> SaveCurrentHTML{"MiscHooks.SaveCurrentHTML",
                                                                 "mainwin"};
-    // The charset name of a file's text ("Win1251", "Win1252", ...).
-    core::ServiceSlot<std::string(const std::string&)> DetectFileCharset{
-        "MiscHooks.DetectFileCharset", "textlib"};
     // Plays a sound file and returns when it has finished (false: not played).
     // Filled by the window toolkit's services; without them (headless runs)
     // nothing sounds.

@@ -445,7 +445,7 @@ void InsertHTMLPicture::CloseDialog() {
     state.SavedSelectionRange.reset();
     DialogServices().ReleaseDoubleClickRange();
     RocketPicPreviewF::CloseIfOpen();
-    core::SettingsDialogHooks().CloseHelpWindow();
+    core::HelpWindow()->CloseHelpWindow();
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
     Destroy();
 }

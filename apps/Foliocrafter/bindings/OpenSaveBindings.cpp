@@ -15,6 +15,7 @@
 #include "convert/WordCheck.h"
 #include "convert/WordExport.h"
 #include "convert/WordPipeline.h"
+#include "convert/WordProcessorWork.h"
 #include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/Instances.h"
@@ -96,7 +97,8 @@ void BindConvert() {
         importers::InsertFb2Description(html, markCentred);
     };
     convert::Hooks().CheckCssFilesOfHtml = &editops::CheckCssFilesOfHtml;
-    core::SettingsDialogHooks().CheckWordVersion = [] { convert::CheckWordVersion(); };
+    static convert::WordProcessorWork wordProcessor;
+    core::WordProcessorWork().Use(&wordProcessor);
     // The suite's word processor runs once per conversion; what the close
     // releases is the spell check's speller, and the iLiad roads' instance.
     ShutdownHooks().CloseWordApplication = [] {
@@ -106,9 +108,6 @@ void BindConvert() {
     ShutdownHooks().DeleteCleanerTempFiles = &cleaner::DeleteCleanerTempFiles;
     ShutdownHooks().StoreCorrectorToolbarPosition = [](const core::PixelRect& window) {
         corrector::StoreToolbarPosition(window, true);
-    };
-    core::CoreTextServices().StripTagsAndWordMarks = [](std::string& text, bool keepCode25) {
-        convert::StripTagsAndWordMarks(text, keepCode25);
     };
     SaveAsHooks().ExportBookWithWord = &convert::ExportBookWithWord;
     SaveAsHooks().ExportHtml0ToText = [](const std::string& output, bool useGivenText,

@@ -20,6 +20,7 @@
 #include "readview/ReadingServices.h"
 #include "rocket/RocketServices.h"
 #include "textlib/BookLanguage.h"
+#include "textlib/CoreTextLibrary.h"
 #include "textlib/LanguageDetect.h"
 #include "textlib/TextLibState.h"
 
@@ -58,10 +59,8 @@ void BindSuiteServices() {
     BindMobiPublisher();
     ContextMenuHooks().CheckForFb2Description = [] { return fb2::CheckForFb2Description(); };
 
-    core::Misc().DetectFileCharset = [](const std::string& path) {
-        return textlib::DetectFileCharset(path);
-    };
-    core::SettingsDialogHooks().SetLocaleIdForLanguage = [] { textlib::SetLocaleIdForLanguage(); };
+    static textlib::LanguageAndCharset languageAndCharset;
+    core::LanguageAndCharset().Use(&languageAndCharset);
 
     // The own book file's header tells its language.
     textlib::LanguageDetectGlobals().OwnBookFileLanguage = [](const std::string& text) {

@@ -13,6 +13,7 @@
 #include "navhelp/DiskSearch.h"
 #include "navhelp/NavhelpHelp.h"
 #include "navhelp/forms/HelpForm.h"
+#include "navhelp/forms/PairHelpWindow.h"
 #include "navhelp/forms/WbF.h"
 #include "palmlit/LitWindow.h"
 #include "palmlit/PalmFontList.h"
@@ -35,8 +36,8 @@ void CloseHelp() {
 }
 
 void BindPairHelpButtons() {
-    core::SettingsDialogHooks().ShowCurrentHelp = ShowPairHelp;
-    core::SettingsDialogHooks().CloseHelpWindow = CloseHelp;
+    static navhelp::PairHelpWindow help;
+    core::HelpWindow().Use(&help);
     convert::SpellCheckHooks().ShowCurrentHelp = ShowPairHelp;
     convert::SpellCheckHooks().CloseHelpWindow = CloseHelp;
     corrector::FontWindowHooks().ShowCurrentHelp = ShowPairHelp;
