@@ -10,8 +10,8 @@
 
 namespace core {
 
-// What these services need of the main window and the text library; the main
-// program registers them at start-up.
+// What these services need of the main window and of the window toolkit; the
+// main program registers them at start-up.
 struct MiscHooks {
     // Writes the book in the editor as an html0 file to the path.
     core::ServiceSlot<void(const std::string&)> SaveCurrentHTML{"MiscHooks.SaveCurrentHTML",
