@@ -33,6 +33,14 @@ namespace {
 [[maybe_unused]] const bool MiscSlotsListed = core::ListSlotsAtStart(&Misc);
 }  // namespace
 
+PassedIn<ISounds>& Sounds() {
+    static PassedIn<ISounds> holder{"ISounds", "core"};
+    return holder;
+}
+namespace {
+[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&Sounds);
+}  // namespace
+
 std::string& CurrentBookFile() {
     return Session().LoadedPath;
 }
@@ -136,10 +144,10 @@ void ShellIfExists(const std::string& programPath, int32_t windowStyle) {
 
 void PlaySoundFile(const std::string& soundFile, bool beepOnly) {
     if (beepOnly) {
-        Misc().Beep();
+        Sounds()->Beep();
         return;
     }
-    if (Settings().WinPlaySounds == 1) Misc().PlaySound(soundFile);
+    if (Settings().WinPlaySounds == 1) Sounds()->PlaySound(soundFile);
 }
 
 }  // namespace core

@@ -7,6 +7,7 @@
 #include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsRecord.h"
 #include "core/SettingsStore.h"
@@ -46,7 +47,6 @@ class CorrectorBook : public ::testing::Test {
         RegisterMarkupBuilders();
         RegisterUndoCounting();
         bookdoc::LiveDocHooks().FileDoc = [this] { return &doc; };
-        core::Misc().Beep = [this] { ++beeps; };
         bookdoc::MakerHooks().RefreshBookMakerWindows = [this](bool) { ++refreshes; };
         doc.SetSurface(&surface);
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
@@ -56,7 +56,6 @@ class CorrectorBook : public ::testing::Test {
         bookdoc::LiveDocHooks().FileDoc.Clear();
         bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
         bookdoc::MakerHooks().RefreshBookMakerWindows.Clear();
-        core::Misc().Beep.Clear();
         editops::ResetHooks();
     }
     html::Element* Child(int i) { return doc.Body()->Children().Item(i); }
@@ -84,6 +83,7 @@ class CorrectorBook : public ::testing::Test {
     html::HeadlessSurface surface;
     html::Document doc;
     int beeps = 0, refreshes = 0;
+    core::CountedBeeps countedBeeps{beeps};
 };
 
 TEST_F(CorrectorBook, ClickAndFormatMakesTheParagraphATitle) {

@@ -4,6 +4,7 @@
 // the loader reports to standing in as no-ops.
 #include <string>
 
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/ScriptedMsgBox.h"
@@ -27,8 +28,6 @@ class KyrProgram {
   public:
     KyrProgram() {
         core::SetMsgBoxHost(&box_);
-        core::Misc().PlaySound = [](const std::string&) { return true; };
-        core::Misc().Beep = [] {};
         KyrHooks& h = Hooks();
         h.ShowActionReport = [](const std::string&, const std::string&, bool, bool) {};
         h.UnloadActionReport = [] {};
@@ -52,6 +51,8 @@ class KyrProgram {
   private:
     core::TempProgramFolder folder_;
     core::ScriptedMsgBox box_;
+    // Every sound plays at once; a beep is silent.
+    core::PlayedSounds sounds_{[](const std::string&) { return true; }};
 };
 
 inline KyrProgram& Program() {

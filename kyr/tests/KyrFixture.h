@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/TempProgramFolder.h"
@@ -26,11 +27,6 @@ class KyrFixture : public ::testing::Test {
     void SetUp() override {
         kyr::ResetKyr();
         core::SetMsgBoxHost(&box);
-        core::Misc().PlaySound = [this](const std::string& file) {
-            sounds.push_back(file.substr(file.rfind('\\') + 1));
-            return true;
-        };
-        core::Misc().Beep = [this] { ++beeps; };
         kyr::Hooks().ShowActionReport = [this](const std::string& text, const std::string&,
                                                bool modal, bool) {
             reports.push_back({text, modal});
@@ -45,8 +41,6 @@ class KyrFixture : public ::testing::Test {
     }
     void TearDown() override {
         core::SetMsgBoxHost(nullptr);
-        core::Misc().PlaySound = nullptr;
-        core::Misc().Beep = nullptr;
         kyr::Hooks() = kyr::KyrHooks{};
         kyr::ResetKyr();
     }
@@ -74,6 +68,12 @@ class KyrFixture : public ::testing::Test {
     std::vector<std::string> sounds, status, loaded;
     std::vector<Report> reports;
     int beeps = 0, mainWindowShown = 0;
+    // The file name of each sound played, and the beeps.
+    core::PlayedSounds played{[this](const std::string& file) {
+        sounds.push_back(file.substr(file.rfind('\\') + 1));
+        return true;
+    }};
+    core::CountedBeeps countedBeeps{beeps};
 };
 
 }  // namespace kyrtest

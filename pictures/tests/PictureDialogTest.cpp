@@ -6,6 +6,7 @@
 #include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "pictures/PictureDialog.h"
 #include "pictures/tests/PictureFixture.h"
@@ -23,6 +24,7 @@ class PictureDialogOnBook : public testing::PictureFixture {
     PictureDialogLogic dialog;
     std::string book;
     int32_t undoSteps = 0, beeps = 0;
+    core::CountedBeeps countedBeeps{beeps};
 
     void SetUp() override {
         PictureFixture::SetUp();
@@ -41,12 +43,10 @@ class PictureDialogOnBook : public testing::PictureFixture {
             return e ? e->SourceIndex() : -1;
         };
         bookdoc::LiveDocHooks().SetUndoStepCount = [this](int32_t n) { undoSteps = n; };
-        core::Misc().Beep = [this] { ++beeps; };
     }
     void TearDown() override {
         DialogServices().SelectionEdgeElementIndex.Clear();
         bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
-        core::Misc().Beep.Clear();
         core::Session().BookFolder.clear();
         winapi::SetClipboard(nullptr);
     }

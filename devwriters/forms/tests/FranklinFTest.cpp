@@ -8,6 +8,7 @@
 #include "bookdoc/CoverFrame.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
@@ -39,13 +40,11 @@ class FranklinWindow : public ::testing::Test {
         core::SetMsgBoxHost(&box_);
         bookdoc::ResetBookMaker();
         devwriters::ResetFranklin();
-        core::Misc().Beep = [this] { ++beeps_; };
         core::HelpWindow().Use(&shownHelp_);
     }
     void TearDown() override {
         if (devwriters::FranklinF* w = devwriters::FranklinF::Current()) w->Close(true);
         PumpFranklin();
-        core::Misc().Beep.Clear();
         core::HelpWindow().Use(nullptr);
         bookdoc::ResetBookMaker();
         core::SetMsgBoxHost(nullptr);
@@ -67,6 +66,7 @@ class FranklinWindow : public ::testing::Test {
     core::TempProgramFolder folder_;
     core::ScriptedMsgBox box_;
     int beeps_ = 0;
+    core::CountedBeeps countedBeeps{beeps_};
     // The English page of each help the window asks for.
     class ShownHelp : public core::IHelpWindow {
       public:
