@@ -271,7 +271,7 @@ bool SpellCheckSession::NextChunk() {
 }
 
 void SpellCheckSession::ShowCheckFinished() {
-    core::Misc().Beep();
+    core::Sounds()->Beep();
     Panel.StartShown = true;
     Panel.Busy = false;
     ClearWord();

@@ -13,11 +13,6 @@
 namespace core {
 namespace {
 
-template <typename F, typename... Args>
-void Call(const F& f, Args&&... args) {
-    f(std::forward<Args>(args)...);
-}
-
 // Entry 1 of the recent-books list (the current book).
 RecentBook& FirstRecent() {
     std::vector<RecentBook>& list = Settings().Recent;
@@ -40,9 +35,29 @@ PostLoadServices& PostLoad() {
     static PostLoadServices services;
     return services;
 }
+
+PassedIn<IReadingViewAfterLoad>& ReadingViewAfterLoad() {
+    static PassedIn<IReadingViewAfterLoad> holder{"IReadingViewAfterLoad", "readview"};
+    return holder;
+}
+
+PassedIn<IFloatingCorrectorToolbar>& FloatingCorrectorToolbar() {
+    static PassedIn<IFloatingCorrectorToolbar> holder{"IFloatingCorrectorToolbar", "corrector"};
+    return holder;
+}
+
+PassedIn<ISectionsAndMenusAfterLoad>& SectionsAndMenusAfterLoad() {
+    static PassedIn<ISectionsAndMenusAfterLoad> holder{"ISectionsAndMenusAfterLoad",
+                                                       "apps/Foliocrafter"};
+    return holder;
+}
+
 namespace {
-// Lists the slots of the record at program start.
+// Lists the slots and the holders at program start.
 [[maybe_unused]] const bool PostLoadSlotsListed = core::ListSlotsAtStart(&PostLoad);
+[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&ReadingViewAfterLoad) &&
+                                     core::ListSlotsAtStart(&FloatingCorrectorToolbar) &&
+                                     core::ListSlotsAtStart(&SectionsAndMenusAfterLoad);
 }  // namespace
 
 // StartupLoadPending, FirstRunActions and NewEmptyBook stay: the post-load
@@ -57,70 +72,74 @@ void ClearLoadFlags() {
 void HandleDocumentReady() {
     Form1State& f = Form1();
     PostLoadServices& s = PostLoad();
+    PassedIn<IReadingViewAfterLoad>& view = ReadingViewAfterLoad();
+    PassedIn<IFloatingCorrectorToolbar>& bar = FloatingCorrectorToolbar();
+    PassedIn<ISectionsAndMenusAfterLoad>& menus = SectionsAndMenusAfterLoad();
     if (f.FirstLoadAfterStart && !f.FirstRunSample && f.RestoringLastBook)
         f.StartupLoadPending = true;
     f.ElementListStale = true;
     Session().UndoStepCount = Session().RedoStepCount = 0;
     if (f.FirstRunActions) {
         f.FirstRunActions = false;
-        Call(s.ApplyReaderStyle, true);
-        Call(s.ResetScrollToTop, true);
+        s.ApplyReaderStyle(true);
+        view->ResetScrollToTop(true);
         WaitMs(100);
-        Call(s.ShowToolFloat, false);
+        bar->ShowToolFloat(false);
         ClearLoadFlags();
     } else if (f.StartupLoadPending) {
-        Call(s.ApplyReaderStyle, false);
-        Call(s.RestoreReadingPosition);
+        s.ApplyReaderStyle(false);
+        view->RestoreReadingPosition();
         WaitMs(100);
         RefreshToolWindowsAfterLoad(false);
         ClearLoadFlags();
     } else if (f.LoadedUrl.find("FoliocrafterBlank.htm") != std::string::npos) {
-        Call(s.ApplyReaderStyle, true);
-        Call(s.ResetScrollToTop, true);
+        s.ApplyReaderStyle(true);
+        view->ResetScrollToTop(true);
         ClearLoadFlags();
-        Call(s.UpdateProgressBarForPosition, 0.0);
+        view->UpdateProgressBarForPosition(0.0);
     } else if (f.NewEmptyBook) {
-        Call(s.ApplyReaderStyle, true);
-        Call(s.ResetScrollToTop, true);
+        s.ApplyReaderStyle(true);
+        view->ResetScrollToTop(true);
         ClearLoadFlags();
         if (IMainWindow* w = MainWindow()) w->SwitchTimerOn("TimerBlank");
         RefreshToolWindowsAfterLoad(true);
-        Call(s.UpdateProgressBarForPosition, 0.0);
+        view->UpdateProgressBarForPosition(0.0);
     } else if (f.NewFileOpening) {
-        Call(s.ApplyReaderStyle, false);
-        Call(s.ResetScrollToTop, false);
+        s.ApplyReaderStyle(false);
+        view->ResetScrollToTop(false);
         ClearLoadFlags();
         RefreshToolWindowsAfterLoad(true);
-        Call(s.UpdateProgressBarForPosition, 0.0);
+        view->UpdateProgressBarForPosition(0.0);
     } else {
-        Call(s.StoreBookFontSettings);
-        Call(s.ApplyReaderStyle, false);
-        Call(s.RestoreReadingPosition);
+        view->StoreBookFontSettings();
+        s.ApplyReaderStyle(false);
+        view->RestoreReadingPosition();
         ClearLoadFlags();
-        Call(s.UpdateProgressBarForPosition, Settings().TargetScrollTop);
+        view->UpdateProgressBarForPosition(Settings().TargetScrollTop);
     }
-    Call(s.RememberReadingPosition, true, true);
+    view->RememberReadingPosition(true, true);
     f.StartupLoadPending = false;
     IMainWindow* w = MainWindow();
     if (w) w->SetCaption(f.BookWindowCaption);
-    if (!Settings().EditorModeFlag && f.HorizontalBarShown) Call(s.UpdatePageCovers);
-    if (Settings().Fb2SectionsImport == 1) Call(s.ShowHideSections, std::string("show"));
-    Call(s.RefreshViewMenu);
+    if (!Settings().EditorModeFlag && f.HorizontalBarShown) view->UpdatePageCovers();
+    if (Settings().Fb2SectionsImport == 1) menus->ShowHideSections("show");
+    menus->RefreshViewMenu();
     if (w) w->SetStatusPanelText("SymNum", "");
-    if (Settings().CorrectorToolbarOpen) Call(s.ClearToolFloatElementName);
+    if (Settings().CorrectorToolbarOpen) bar->ClearToolFloatElementName();
 }
 
 void RefreshToolWindowsAfterLoad(bool keepToolbar) {
     Form1State& f = Form1();
-    PostLoadServices& s = PostLoad();
+    PassedIn<IFloatingCorrectorToolbar>& bar = FloatingCorrectorToolbar();
+    PassedIn<ISectionsAndMenusAfterLoad>& menus = SectionsAndMenusAfterLoad();
     if (!keepToolbar && Settings().CorrectorToolbarOpen) {
-        Call(s.UnloadToolFloat);
-        Call(s.ShowToolFloat, f.CorrectorToolbarOwned);
-        if (Settings().EditorModeFlag) Call(s.FocusToolFloat);
+        bar->UnloadToolFloat();
+        bar->ShowToolFloat(f.CorrectorToolbarOwned);
+        if (Settings().EditorModeFlag) bar->FocusToolFloat();
     }
-    Call(s.ResetCorrectorToolbar);
+    bar->ResetCorrectorToolbar();
     if (IMainWindow* w = MainWindow()) w->SwitchTimerOn("TimerRefreshBookMakers");
-    if (f.SectionEditorShown) Call(s.Fb2SectionEditor_RefreshTitles);
+    if (f.SectionEditorShown) menus->Fb2SectionEditor_RefreshTitles();
     if (f.NewEmptyBook) {
         f.NewEmptyBook = false;
         if (IMainWindow* w = MainWindow()) w->SwitchTimerOn("TimerBlank");
@@ -129,7 +148,7 @@ void RefreshToolWindowsAfterLoad(bool keepToolbar) {
 
 void ArrangeMainWindowOnResize() {
     Form1State& f = Form1();
-    PostLoadServices& s = PostLoad();
+    PassedIn<IReadingViewAfterLoad>& view = ReadingViewAfterLoad();
     if (!f.MainWindowResizedOnce) {
         f.MainWindowResizedOnce = true;
         return;
@@ -144,21 +163,21 @@ void ArrangeMainWindowOnResize() {
     }
     if (state == WindowShowState::Minimized) return;
     f.FloatToolbarHiddenByMinimize = false;
-    if (!f.StartupLoadPending) Call(s.SetTempBookmark, true);
+    if (!f.StartupLoadPending) view->SetTempBookmark(true);
     if (w) f.MainClientWidth = std::abs(w->ClientWidthTwips());
-    Call(s.ArrangeBookScreen, false, false, true);
+    view->ArrangeBookScreen(false, false, true);
     f.LayoutChanged = true;
     if (w) w->FocusBookView();
 }
 
 void ShowHideFloatingToolbar(const std::string& action, bool showNow) {
-    PostLoadServices& s = PostLoad();
+    PassedIn<IFloatingCorrectorToolbar>& bar = FloatingCorrectorToolbar();
     if (showNow && Settings().CorrectorToolbarOpen) {
-        Call(s.ShowToolFloat, Form1().CorrectorToolbarOwned);
+        bar->ShowToolFloat(Form1().CorrectorToolbarOwned);
         return;
     }
     if (Settings().CorrectorToolbarOpen && !Form1().CorrectorToolbarOwned)
-        Call(s.SetToolFloatVisible, action != "unload");
+        bar->SetToolFloatVisible(action != "unload");
 }
 
 void SetBookTextColor(const std::string& color) {

@@ -3,13 +3,14 @@
 // loaded: the load-mode flags and the post-load handling, the re-arranging
 // after a resize, the editor and reader colours and the language panel.
 // Operations of subsystems above the core (reading view, corrector toolbar,
-// section editor, view menu) are reached through PostLoad(), which those
-// subsystems fill in at start-up; an empty slot logs a line and
+// section editor, view menu) are reached through the interfaces below, whose
+// implementers the start-up passes in; without one a call logs a line and
 // does nothing more.
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "core/PassedIn.h"
 #include "core/ServiceSlot.h"
 
 namespace core {
@@ -59,39 +60,83 @@ struct Form1State {
 Form1State& Form1();
 void ResetForm1();
 
+// The reading view's part of a load and of a resize of the main window.
+class IReadingViewAfterLoad {
+  public:
+    virtual ~IReadingViewAfterLoad() = default;
+    virtual void ResetScrollToTop(bool /*forceEngineScroll*/) {
+        NotPassedIn("IReadingViewAfterLoad.ResetScrollToTop", "readview");
+    }
+    virtual void RestoreReadingPosition() {
+        NotPassedIn("IReadingViewAfterLoad.RestoreReadingPosition", "readview");
+    }
+    virtual void UpdateProgressBarForPosition(double /*target*/) {
+        NotPassedIn("IReadingViewAfterLoad.UpdateProgressBarForPosition", "readview");
+    }
+    virtual void StoreBookFontSettings() {
+        NotPassedIn("IReadingViewAfterLoad.StoreBookFontSettings", "readview");
+    }
+    virtual void RememberReadingPosition(bool /*force*/, bool /*restart*/) {
+        NotPassedIn("IReadingViewAfterLoad.RememberReadingPosition", "readview");
+    }
+    virtual void UpdatePageCovers() {
+        NotPassedIn("IReadingViewAfterLoad.UpdatePageCovers", "readview");
+    }
+    virtual void SetTempBookmark(bool) {
+        NotPassedIn("IReadingViewAfterLoad.SetTempBookmark", "readview");
+    }
+    virtual void ArrangeBookScreen(bool /*keepPosition*/, bool /*unused*/, bool /*skipStyle*/) {
+        NotPassedIn("IReadingViewAfterLoad.ArrangeBookScreen", "readview");
+    }
+};
+PassedIn<IReadingViewAfterLoad>& ReadingViewAfterLoad();
+
+// The floating corrector toolbar (ToolFloatF) as a load and a resize steer it.
+class IFloatingCorrectorToolbar {
+  public:
+    virtual ~IFloatingCorrectorToolbar() = default;
+    virtual void ShowToolFloat(bool /*owned*/) {
+        NotPassedIn("IFloatingCorrectorToolbar.ShowToolFloat", "corrector");
+    }
+    virtual void UnloadToolFloat() {
+        NotPassedIn("IFloatingCorrectorToolbar.UnloadToolFloat", "corrector");
+    }
+    virtual void SetToolFloatVisible(bool /*visible*/) {
+        NotPassedIn("IFloatingCorrectorToolbar.SetToolFloatVisible", "corrector");
+    }
+    virtual void FocusToolFloat() {
+        NotPassedIn("IFloatingCorrectorToolbar.FocusToolFloat", "corrector");
+    }
+    virtual void ClearToolFloatElementName() {
+        NotPassedIn("IFloatingCorrectorToolbar.ClearToolFloatElementName", "corrector");
+    }
+    virtual void ResetCorrectorToolbar() {
+        NotPassedIn("IFloatingCorrectorToolbar.ResetCorrectorToolbar", "corrector");
+    }
+};
+PassedIn<IFloatingCorrectorToolbar>& FloatingCorrectorToolbar();
+
+// The section editor, the section marks and the view menu, which show the
+// newly loaded book.
+class ISectionsAndMenusAfterLoad {
+  public:
+    virtual ~ISectionsAndMenusAfterLoad() = default;
+    virtual void Fb2SectionEditor_RefreshTitles() {
+        NotPassedIn("ISectionsAndMenusAfterLoad.Fb2SectionEditor_RefreshTitles", "fb2");
+    }
+    virtual void ShowHideSections(const std::string& /*action*/) {
+        NotPassedIn("ISectionsAndMenusAfterLoad.ShowHideSections", "bookdoc");
+    }
+    virtual void RefreshViewMenu() {
+        NotPassedIn("ISectionsAndMenusAfterLoad.RefreshViewMenu", "mainwin");
+    }
+};
+PassedIn<ISectionsAndMenusAfterLoad>& SectionsAndMenusAfterLoad();
+
+// The reader style of a mode, which the reading view puts on the book at a
+// load; it waits while that would overwrite the book's own body style.
 struct PostLoadServices {
-    // Reading view.
     core::ServiceSlot<void(bool)> ApplyReaderStyle{"PostLoadServices.ApplyReaderStyle", "readview"};
-    core::ServiceSlot<void(bool)> ResetScrollToTop{"PostLoadServices.ResetScrollToTop", "readview"};
-    core::ServiceSlot<void()> RestoreReadingPosition{"PostLoadServices.RestoreReadingPosition",
-                                                     "readview"};
-    core::ServiceSlot<void(double)> UpdateProgressBarForPosition{
-        "PostLoadServices.UpdateProgressBarForPosition", "readview"};
-    core::ServiceSlot<void()> StoreBookFontSettings{"PostLoadServices.StoreBookFontSettings",
-                                                    "readview"};
-    core::ServiceSlot<void(bool, bool)> RememberReadingPosition{
-        "PostLoadServices.RememberReadingPosition", "readview"};
-    core::ServiceSlot<void()> UpdatePageCovers{"PostLoadServices.UpdatePageCovers", "readview"};
-    core::ServiceSlot<void(bool)> SetTempBookmark{"PostLoadServices.SetTempBookmark", "readview"};
-    core::ServiceSlot<void(bool, bool, bool)> ArrangeBookScreen{
-        "PostLoadServices.ArrangeBookScreen", "readview"};
-    // The floating corrector toolbar ToolFloatF.
-    core::ServiceSlot<void(bool owned)> ShowToolFloat{"PostLoadServices.ShowToolFloat",
-                                                      "corrector"};
-    core::ServiceSlot<void()> UnloadToolFloat{"PostLoadServices.UnloadToolFloat", "corrector"};
-    core::ServiceSlot<void(bool)> SetToolFloatVisible{"PostLoadServices.SetToolFloatVisible",
-                                                      "corrector"};
-    core::ServiceSlot<void()> FocusToolFloat{"PostLoadServices.FocusToolFloat", "corrector"};
-    core::ServiceSlot<void()> ClearToolFloatElementName{
-        "PostLoadServices.ClearToolFloatElementName", "corrector"};
-    core::ServiceSlot<void()> ResetCorrectorToolbar{"PostLoadServices.ResetCorrectorToolbar",
-                                                    "corrector"};
-    // The section editor, the section marks and the view menu.
-    core::ServiceSlot<void()> Fb2SectionEditor_RefreshTitles{
-        "PostLoadServices.Fb2SectionEditor_RefreshTitles", "fb2"};
-    core::ServiceSlot<void(const std::string&)> ShowHideSections{
-        "PostLoadServices.ShowHideSections", "bookdoc"};
-    core::ServiceSlot<void()> RefreshViewMenu{"PostLoadServices.RefreshViewMenu", "mainwin"};
 };
 PostLoadServices& PostLoad();
 

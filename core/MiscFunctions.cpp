@@ -11,6 +11,7 @@
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
+#include "core/TextServices.h"
 
 namespace core {
 
@@ -30,6 +31,14 @@ MiscHooks& Misc() {
 namespace {
 // Lists the slots of the record at program start.
 [[maybe_unused]] const bool MiscSlotsListed = core::ListSlotsAtStart(&Misc);
+}  // namespace
+
+PassedIn<ISounds>& Sounds() {
+    static PassedIn<ISounds> holder{"ISounds", "core"};
+    return holder;
+}
+namespace {
+[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&Sounds);
 }  // namespace
 
 std::string& CurrentBookFile() {
@@ -86,7 +95,7 @@ bool AskToSaveChangesOrCancel() {
 }
 
 std::string AskToEnableMultiLang() {
-    if (Misc().DetectFileCharset(CurrentBookFile()) == "Win1252") return "no";
+    if (LanguageAndCharset()->DetectFileCharset(CurrentBookFile()) == "Win1252") return "no";
     MsgBoxResult().MsgBoxAnswer.clear();
     MsgAsk(Msg("the book contains symbols which are not supported by the device" + CrLf +
                    "Do you want to switch on the MultiLang support?",
@@ -135,10 +144,10 @@ void ShellIfExists(const std::string& programPath, int32_t windowStyle) {
 
 void PlaySoundFile(const std::string& soundFile, bool beepOnly) {
     if (beepOnly) {
-        Misc().Beep();
+        Sounds()->Beep();
         return;
     }
-    if (Settings().WinPlaySounds == 1) Misc().PlaySound(soundFile);
+    if (Settings().WinPlaySounds == 1) Sounds()->PlaySound(soundFile);
 }
 
 }  // namespace core

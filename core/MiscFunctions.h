@@ -6,27 +6,29 @@
 #include <functional>
 #include <string>
 
+#include "core/PassedIn.h"
 #include "core/ServiceSlot.h"
 
 namespace core {
 
-// What these services need of the main window and the text library; the main
-// program registers them at start-up.
+// What these services need of the main window while it is there.
 struct MiscHooks {
     // Writes the book in the editor as an html0 file to the path.
     core::ServiceSlot<void(const std::string&)> SaveCurrentHTML{"MiscHooks.SaveCurrentHTML",
                                                                 "mainwin"};
-    // The charset name of a file's text ("Win1251", "Win1252", ...).
-    core::ServiceSlot<std::string(const std::string&)> DetectFileCharset{
-        "MiscHooks.DetectFileCharset", "textlib"};
-    // Plays a sound file and returns when it has finished (false: not played).
-    // Filled by the window toolkit's services; without them (headless runs)
-    // nothing sounds.
-    core::ServiceSlot<bool(const std::string&)> PlaySound{"MiscHooks.PlaySound", "core",
-                                                          core::NothingToDo};
-    core::ServiceSlot<void()> Beep{"MiscHooks.Beep", "core", core::NothingToDo};
 };
 MiscHooks& Misc();
+
+// The program's sounds, which the window toolkit's services play; without
+// them (headless runs) nothing sounds.
+class ISounds {
+  public:
+    virtual ~ISounds() = default;
+    // Plays a sound file and returns when it has finished (false: not played).
+    virtual bool PlaySound(const std::string& /*file*/) { return false; }
+    virtual void Beep() {}
+};
+PassedIn<ISounds>& Sounds();
 
 // The path of the book file in the editor (set by the book loading and saving):
 // the session's LoadedPath.

@@ -160,7 +160,7 @@ bool IsForbiddenOutputFolder(const std::string& path) {
 }
 
 void OutputFolderLogic::ShowFormForChosenEbookType(const std::string& ebookType) {
-    WesternFont = CoreTextServices().LanguageFontCharset.CallOr(-1) == 0;
+    WesternFont = TextLibrary()->LanguageFontCharset() == 0;
     EbookTypeNames = EbookTypeListTexts();
     eBookTypeL = EbookTypeNames;
     DefaultOutputFolders.clear();

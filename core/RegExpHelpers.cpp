@@ -17,7 +17,7 @@ regexp::RegExp MakeRegExp(const std::string& pattern, bool caseSensitive, bool m
     r.IgnoreCase = !caseSensitive;
     r.MultiLine = multiLine;
     r.Global = true;
-    r.CodePage = CoreTextServices().BookCodePage();
+    r.CodePage = TextLibrary()->BookCodePage();
     return r;
 }
 

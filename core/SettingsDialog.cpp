@@ -12,6 +12,7 @@
 #include "core/ServiceSlot.h"
 #include "core/SpecialWords.h"
 #include "core/StringHelpers.h"
+#include "core/TextServices.h"
 
 namespace core {
 
@@ -58,8 +59,17 @@ namespace {
     core::ListSlotsAtStart(&SettingsDialogHooks);
 }  // namespace
 
+PassedIn<IHelpWindow>& HelpWindow() {
+    static PassedIn<IHelpWindow> holder{"IHelpWindow", "navhelp"};
+    return holder;
+}
+namespace {
+[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&HelpWindow);
+}  // namespace
+
 void ResetSettingsDialogHooks() {
     SettingsDialogHooks() = SettingsDialogServices{};
+    HelpWindow().Use(nullptr);
 }
 
 const std::vector<SettingsControlInfo>& SettingsDialogControls() {
@@ -369,7 +379,7 @@ void SettingsDialogLogic::RunRelease(const std::string& name) {
 void SettingsDialogLogic::ChooseLanguage(const std::string& language) {
     Ctl("BookLanguageL").Text = language;
     Settings().BookLanguage = language;
-    SettingsDialogHooks().SetLocaleIdForLanguage();
+    LanguageAndCharset()->SetLocaleIdForLanguage();
     ShowInputLanguagePanel();
     ApplyKeywordFont();
 }
@@ -422,7 +432,7 @@ void SettingsDialogLogic::ReadSettingsFromDialog() {
 
 void SettingsDialogLogic::Done() {
     ReadSettingsFromDialog();
-    SettingsDialogHooks().SetLocaleIdForLanguage();
+    LanguageAndCharset()->SetLocaleIdForLanguage();
     Keywords.SaveKeywordList();
     LoadSpecialWords(Globals().SpecialWordsFile);
     Close();
@@ -519,12 +529,12 @@ void SettingsDialogLogic::DefaultAll() {
 void SettingsDialogLogic::Help() {
     const std::string help = JoinPath(Core().ProgramFolder, "help");
     const QuickHelp& pages = CoreHelpOf(CoreHelpWindow::Settings);
-    SettingsDialogHooks().ShowCurrentHelp(JoinPath(help, pages.Russian),
-                                          JoinPath(help, pages.English), pages.Caption);
+    HelpWindow()->ShowCurrentHelp(JoinPath(help, pages.Russian), JoinPath(help, pages.English),
+                                  pages.Caption);
 }
 
 void SettingsDialogLogic::SystemCheck() {
-    SettingsDialogHooks().CheckWordVersion();
+    WordProcessorWork()->CheckWordVersion();
 }
 
 void SettingsDialogLogic::SetColors() {
@@ -541,7 +551,7 @@ void SettingsDialogLogic::Close() {
     closed_ = true;
     SettingsDialogFlags().SettingsDialogOpen = false;
     ShowInputLanguagePanel();
-    SettingsDialogHooks().CloseHelpWindow();
+    HelpWindow()->CloseHelpWindow();
     if (LoadedSlot() == this) LoadedSlot() = nullptr;
 }
 

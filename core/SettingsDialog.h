@@ -12,6 +12,7 @@
 
 #include "core/FormPlacement.h"
 #include "core/KeywordEditor.h"
+#include "core/PassedIn.h"
 #include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 
@@ -24,18 +25,23 @@ struct SettingsDialogState {
 SettingsDialogState& SettingsDialogFlags();
 void ResetSettingsDialogFlags();
 
-// Routines and windows of other folders that the dialog calls; until its
-// folder binds one, a call logs a line and does nothing more.
-struct SettingsDialogServices {
-    core::ServiceSlot<void()> SetLocaleIdForLanguage{
-        "SettingsDialogServices.SetLocaleIdForLanguage", "textlib"};
+// The program's help window, which the help buttons of the lower folders'
+// windows open and their closing closes.
+class IHelpWindow {
+  public:
+    virtual ~IHelpWindow() = default;
     // The quick-help window: Russian page, English page, title.
-    core::ServiceSlot<void(const std::string&, const std::string&, const std::string&)>
-        ShowCurrentHelp{"SettingsDialogServices.ShowCurrentHelp", "navhelp"};
-    core::ServiceSlot<void()> CloseHelpWindow{"SettingsDialogServices.CloseHelpWindow", "navhelp"};
-    // Reports the word processor's version and what needs it.
-    core::ServiceSlot<void()> CheckWordVersion{"SettingsDialogServices.CheckWordVersion",
-                                               "convert"};
+    virtual void ShowCurrentHelp(const std::string& /*russian*/, const std::string& /*english*/,
+                                 const std::string& /*caption*/) {
+        NotPassedIn("IHelpWindow.ShowCurrentHelp", "navhelp");
+    }
+    virtual void CloseHelpWindow() { NotPassedIn("IHelpWindow.CloseHelpWindow", "navhelp"); }
+};
+PassedIn<IHelpWindow>& HelpWindow();
+
+// The windows of other folders that the dialog calls while the main window
+// is there; until then a call logs a line and does nothing more.
+struct SettingsDialogServices {
     // The element-colour window, modal.
     core::ServiceSlot<void()> ShowColorElements{"SettingsDialogServices.ShowColorElements",
                                                 "pictures"};

@@ -52,11 +52,13 @@ bool PollUntilEnded(int32_t pid, const std::function<bool()>& onPass) {
     }
 }
 
-void SwitchTimer(const std::function<void(bool)>& timer, bool on) {
-    if (timer) timer(on);
+using TimerSwitch = void (IToolRunTimers::*)(bool);
+
+void SwitchTimer(TimerSwitch timer, bool on) {
+    (*ToolRunTimers().*timer)(on);
 }
 
-void RunWithTimer(const std::string& command, const std::function<void(bool)>& timer) {
+void RunWithTimer(const std::string& command, TimerSwitch timer) {
     ShellWait().ToolRunStartTime = static_cast<int32_t>(winapi::TimeGetTime());
     SwitchTimer(timer, true);
     int32_t pid = StartCommandLine(command, winapi::SwHide);
@@ -167,14 +169,18 @@ ShellWaitState& ShellWait() {
     static ShellWaitState state;
     return state;
 }
-namespace {
-// Lists the slots of the record at program start.
-[[maybe_unused]] const bool ShellWaitSlotsListed = core::ListSlotsAtStart(&ShellWait);
-}  // namespace
-
 void ResetShellWait() {
     ShellWait() = ShellWaitState{};
+    ToolRunTimers().Use(nullptr);
 }
+
+PassedIn<IToolRunTimers>& ToolRunTimers() {
+    static PassedIn<IToolRunTimers> holder{"IToolRunTimers", "lrf"};
+    return holder;
+}
+namespace {
+[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&ToolRunTimers);
+}  // namespace
 
 int32_t StartCommandLine(const std::string& commandLine, int32_t showStyle,
                          const std::string& workFolder) {
@@ -187,10 +193,10 @@ int32_t StartCommandLine(const std::string& commandLine, int32_t showStyle,
 }
 
 void RunAndWaitWithValidatorTimer(const std::string& command) {
-    RunWithTimer(command, ShellWait().ValidatorTimer);
+    RunWithTimer(command, &IToolRunTimers::ValidatorTimer);
 }
 void RunAndWaitWithLrfTimer(const std::string& command) {
-    RunWithTimer(command, ShellWait().MakeLrfTimer);
+    RunWithTimer(command, &IToolRunTimers::MakeLrfTimer);
 }
 
 bool StopTimerTool() {
@@ -227,10 +233,10 @@ bool RunAndWaitTimeoutWithTimer(const std::string& command, int32_t timeoutSecon
                                 const std::string&, bool useTimer) {
     if (useTimer) {
         ShellWait().ToolRunStartTime = static_cast<int32_t>(winapi::TimeGetTime());
-        SwitchTimer(ShellWait().MakeLrfTimer, true);
+        SwitchTimer(&IToolRunTimers::MakeLrfTimer, true);
     }
     bool result = RunWithSecondsTimeout(command, timeoutSeconds, winapi::SwHide);
-    if (useTimer) SwitchTimer(ShellWait().MakeLrfTimer, false);
+    if (useTimer) SwitchTimer(&IToolRunTimers::MakeLrfTimer, false);
     return result;
 }
 

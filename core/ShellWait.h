@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ServiceSlot.h"
+#include "core/PassedIn.h"
 
 namespace core {
 
@@ -18,10 +18,6 @@ struct ShellWaitState {
     int32_t ToolRunStartTime = 0;
     // The process of the timer-driven run while it runs, else 0.
     int32_t TimerToolPid = 0;
-    // The progress timers of the LRF export window and of the LRS validator,
-    // switched on while a tool runs (registered by those windows).
-    core::ServiceSlot<void(bool)> MakeLrfTimer{"ShellWaitState.MakeLrfTimer", "lrf"};
-    core::ServiceSlot<void(bool)> ValidatorTimer{"ShellWaitState.ValidatorTimer", "lrf"};
     // Set by the user's cancel while a bounded tool run waits; the run ends
     // its tool and clears it.
     bool CancelRequested = false;
@@ -30,6 +26,18 @@ struct ShellWaitState {
 };
 ShellWaitState& ShellWait();
 void ResetShellWait();
+
+// The progress timers of the LRF export window and of the LRS validator,
+// switched on while a tool runs.
+class IToolRunTimers {
+  public:
+    virtual ~IToolRunTimers() = default;
+    virtual void MakeLrfTimer(bool /*on*/) { NotPassedIn("IToolRunTimers.MakeLrfTimer", "lrf"); }
+    virtual void ValidatorTimer(bool /*on*/) {
+        NotPassedIn("IToolRunTimers.ValidatorTimer", "lrf");
+    }
+};
+PassedIn<IToolRunTimers>& ToolRunTimers();
 
 // Starts a command line (program paths and arguments as byte strings in the
 // ANSI code page, "\" separators). The program is looked for in the current

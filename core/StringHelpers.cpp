@@ -28,8 +28,33 @@ namespace {
 [[maybe_unused]] const bool CoreTextServicesSlotsListed = core::ListSlotsAtStart(&CoreTextServices);
 }  // namespace
 
+PassedIn<ITextLibrary>& TextLibrary() {
+    static PassedIn<ITextLibrary> holder{"ITextLibrary", "textlib"};
+    return holder;
+}
+namespace {
+[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&TextLibrary);
+}  // namespace
+
+PassedIn<ILanguageAndCharset>& LanguageAndCharset() {
+    static PassedIn<ILanguageAndCharset> holder{"ILanguageAndCharset", "textlib"};
+    return holder;
+}
+namespace {
+[[maybe_unused]] const bool charsetListed = core::ListSlotsAtStart(&LanguageAndCharset);
+}  // namespace
+
+PassedIn<IWordProcessorWork>& WordProcessorWork() {
+    static PassedIn<IWordProcessorWork> holder{"IWordProcessorWork", "convert"};
+    return holder;
+}
+namespace {
+[[maybe_unused]] const bool wordListed = core::ListSlotsAtStart(&WordProcessorWork);
+}  // namespace
+
 void ResetCoreTextServices() {
     CoreTextServices() = TextServices{};
+    TextLibrary().Use(nullptr);
 }
 
 namespace {
@@ -46,12 +71,12 @@ double RoundHalfEven(double v) {
 const std::string Blank = " ";
 
 std::string Collapse(std::string& text) {
-    CoreTextServices().CollapseRepeatedSymbol(text, Blank, "", true);
+    TextLibrary()->CollapseRepeatedSymbol(text, Blank, "", true);
     return text;
 }
 
 bool IsEmptyTextOrSkip(const std::string& text) {
-    return CoreTextServices().IsEmptyText.CallOr(text.empty(), text, false, true);
+    return TextLibrary()->IsEmptyText(text, false, true);
 }
 
 std::mt19937& RandomGenerator() {
@@ -119,7 +144,7 @@ void ReadElement(int32_t startPos, int32_t& endPos, std::string& text, const std
         text = TrimBlanks(RegExpReplace(text, "<[^>]*>", "", false));
         text = "<p>" + text + "</p>";
     } else {
-        CoreTextServices().StripTagsAndWordMarks(text, false);
+        WordProcessorWork()->StripTagsAndWordMarks(text, false);
     }
 }
 
@@ -362,7 +387,7 @@ int16_t CountCapitalizedWords(const std::string& text) {
         return c == '"' || c == '.' || c == '*' || c == '-' || c == '(' || c == ')';
     });
     if (t.empty()) return 0;
-    const auto& upperForLocale = CoreTextServices().ToUpperCaseForLocale;
+    PassedIn<ITextLibrary>& library = TextLibrary();
     const unsigned char* upper = winapi::UpperCaseTable(winapi::AnsiCodePage);
     int32_t count = 0;
     size_t p = 0;
@@ -374,8 +399,8 @@ int16_t CountCapitalizedWords(const std::string& text) {
         } else {
             const std::string first = piece.substr(0, 1);
             const std::string up =
-                upperForLocale.IsBound()
-                    ? upperForLocale(first)
+                library.IsPassedIn()
+                    ? library->ToUpperCaseForLocale(first)
                     : std::string(1,
                                   static_cast<char>(upper[static_cast<unsigned char>(first[0])]));
             if (up == first) ++count;
@@ -598,7 +623,7 @@ std::string MakeValidFileName(std::string& name, bool dropGuillemets, int32_t& m
     }
     Collapse(t);
     t = TrimBlanks(t);
-    t = CoreTextServices().ShortenTextAtWord.CallOr(std::string(t), t, maxLength, false, true);
+    t = TextLibrary()->ShortenTextAtWord(t, maxLength, false, true);
     name = t;
     return name;
 }

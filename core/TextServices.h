@@ -1,40 +1,84 @@
 #pragma once
 // Services of higher folders that the core string helpers call: the text
-// library's primitives, the conversion pipeline's tag stripping, the export
-// windows' dash options and the browser's version text. Each
-// folder fills its own entries at start-up (the text library through
-// textlib::RegisterCoreTextServices); an empty slot without stand-in logs a
-// line and fails the step that needs it.
+// library's primitives (passed in by textlib::RegisterCoreTextServices), the
+// conversion pipeline's tag stripping, the export windows' dash options and
+// the browser's version text. A call that finds nothing there logs a line and
+// fails the step that needs it.
 #include <functional>
 #include <string>
 
+#include "core/PassedIn.h"
 #include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "platform/winapi/CodePages.h"
 
 namespace core {
 
-struct TextServices {
-    // Text library primitives.
-    core::ServiceSlot<std::string(std::string& text, const std::string& symbol,
-                                  const std::string& separator, bool exact)>
-        CollapseRepeatedSymbol{"TextServices.CollapseRepeatedSymbol", "textlib"};
-    core::ServiceSlot<bool(const std::string& text, bool removeNbspEntity, bool removeLineEnds)>
-        IsEmptyText{"TextServices.IsEmptyText", "textlib"};
-    core::ServiceSlot<std::string(std::string& text, int32_t& maxLength, bool trim, bool ellipsis)>
-        ShortenTextAtWord{"TextServices.ShortenTextAtWord", "textlib"};
-    core::ServiceSlot<std::string(const std::string& text)> ToUpperCaseForLocale{
-        "TextServices.ToUpperCaseForLocale", "textlib"};
+// The text library's primitives that the core string helpers call.
+class ITextLibrary {
+  public:
+    virtual ~ITextLibrary() = default;
+    virtual std::string CollapseRepeatedSymbol(std::string& /*text*/, const std::string& /*symbol*/,
+                                               const std::string& /*separator*/, bool /*exact*/) {
+        return NotPassedIn<std::string>("ITextLibrary.CollapseRepeatedSymbol", "textlib");
+    }
+    // Without the library only a text without characters is empty.
+    virtual bool IsEmptyText(const std::string& text, bool /*removeNbspEntity*/,
+                             bool /*removeLineEnds*/) {
+        ReportNotPassedIn("ITextLibrary.IsEmptyText", "textlib");
+        return text.empty();
+    }
+    // Without the library the text stays whole.
+    virtual std::string ShortenTextAtWord(std::string& text, int32_t& /*maxLength*/, bool /*trim*/,
+                                          bool /*ellipsis*/) {
+        ReportNotPassedIn("ITextLibrary.ShortenTextAtWord", "textlib");
+        return text;
+    }
+    virtual std::string ToUpperCaseForLocale(const std::string& /*text*/) {
+        return NotPassedIn<std::string>("ITextLibrary.ToUpperCaseForLocale", "textlib");
+    }
+    // The font character set of the book language (0: Western; -1 unknown).
+    virtual int32_t LanguageFontCharset() {
+        ReportNotPassedIn("ITextLibrary.LanguageFontCharset", "textlib");
+        return -1;
+    }
     // The code page of the book text (the book language's), for letter case
-    // in regular expressions; the ANSI code page when empty.
-    // The font character set of the book language (0: Western).
-    core::ServiceSlot<int32_t()> LanguageFontCharset{"TextServices.LanguageFontCharset", "textlib"};
-    core::ServiceSlot<int32_t()> BookCodePage{"TextServices.BookCodePage", "textlib",
-                                              [] { return winapi::AnsiCodePage; }};
+    // in regular expressions; the ANSI code page without the library.
+    virtual int32_t BookCodePage() { return winapi::AnsiCodePage; }
+};
+PassedIn<ITextLibrary>& TextLibrary();
 
-    // Conversion pipeline: tags and word-processor marks out of a text.
-    core::ServiceSlot<void(std::string& text, bool keepCode25)> StripTagsAndWordMarks{
-        "TextServices.StripTagsAndWordMarks", "convert"};
+// The text library's reading of a file's charset and its locale of the book
+// language.
+class ILanguageAndCharset {
+  public:
+    virtual ~ILanguageAndCharset() = default;
+    // The charset name of a file's text ("Win1251", "Win1252", ...).
+    virtual std::string DetectFileCharset(const std::string& /*path*/) {
+        return NotPassedIn<std::string>("ILanguageAndCharset.DetectFileCharset", "textlib");
+    }
+    virtual void SetLocaleIdForLanguage() {
+        NotPassedIn("ILanguageAndCharset.SetLocaleIdForLanguage", "textlib");
+    }
+};
+PassedIn<ILanguageAndCharset>& LanguageAndCharset();
+
+// The conversion pipeline's side of the word processor.
+class IWordProcessorWork {
+  public:
+    virtual ~IWordProcessorWork() = default;
+    // Tags and word-processor marks out of a text.
+    virtual void StripTagsAndWordMarks(std::string& /*text*/, bool /*keepCode25*/) {
+        NotPassedIn("IWordProcessorWork.StripTagsAndWordMarks", "convert");
+    }
+    // Reports the word processor's version and what needs it.
+    virtual void CheckWordVersion() {
+        NotPassedIn("IWordProcessorWork.CheckWordVersion", "convert");
+    }
+};
+PassedIn<IWordProcessorWork>& WordProcessorWork();
+
+struct TextServices {
     // The "use long dashes" boxes of the Palm and Franklin export windows
     // (1 when ticked); unset, the settings the boxes show are read.
     // Bound while the window is open.

@@ -151,8 +151,8 @@ void InsertPageBreak(html::Document& doc) {
     Corrector().SelectedElementIndex = index + 1;
     core::Session().BookSaved = false;
     // The reading view's page covers fit the changed page; without it nothing to fit.
-    const core::ServiceSlot<void()>& covers = core::PostLoad().UpdatePageCovers;
-    if (core::Settings().ScrollType == "BR" && covers.CanServe()) covers();
+    core::PassedIn<core::IReadingViewAfterLoad>& view = core::ReadingViewAfterLoad();
+    if (core::Settings().ScrollType == "BR" && view.IsPassedIn()) view->UpdatePageCovers();
     html::GetSelection(&doc).Empty();
 }
 

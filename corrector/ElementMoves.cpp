@@ -52,7 +52,7 @@ void ShowOnlyCompleteElements() {
 // is none.
 int32_t MovedElement(html::Document& doc) {
     if (html::GetSelection(&doc).Type() == "None") {
-        core::Misc().Beep();
+        core::Sounds()->Beep();
         return -1;
     }
     const editops::ElementBounds bounds = editops::GetSelectionElementBounds(doc, nullptr, true);
@@ -163,7 +163,7 @@ void MoveElementUp(html::Document& doc) {
     const int32_t first = MovedElement(doc);
     if (first < 0) return;
     const int32_t target = FindPreviousElementIndex(doc, first);
-    if (target <= 0) return core::Misc().Beep();
+    if (target <= 0) return core::Sounds()->Beep();
     const std::string moved = MovedMarkup(doc, first);
     // The target lies before the moved element, so its index still holds.
     doc.All(first)->SetOuterHtml("");
@@ -175,9 +175,9 @@ void MoveElementDown(html::Document& doc) {
     const int32_t first = MovedElement(doc);
     if (first < 0) return;
     const int32_t target = FindElementAtSelectionEnd(doc);
-    if (target <= 0 || target >= doc.AllLength()) return core::Misc().Beep();
+    if (target <= 0 || target >= doc.AllLength()) return core::Sounds()->Beep();
     // A target inside the moved element would take the copy away with it.
-    if (doc.All(first)->Contains(doc.All(target))) return core::Misc().Beep();
+    if (doc.All(first)->Contains(doc.All(target))) return core::Sounds()->Beep();
     const std::string moved = MovedMarkup(doc, first);
     // The target lies after the moved element, so `first` still names it.
     doc.All(target)->InsertAdjacentHtml("afterEnd", moved);

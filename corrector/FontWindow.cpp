@@ -219,7 +219,7 @@ void FontWindowLogic::Activate() {
 }
 
 void FontWindowLogic::ShowCurrentBaseFont() {
-    core::PostLoad().StoreBookFontSettings();
+    core::ReadingViewAfterLoad()->StoreBookFontSettings();
     const core::ViewStyle& mode = ModeFontStyle();
     Text1 = mode.FontFace;
     Text2 = mode.FontSize;

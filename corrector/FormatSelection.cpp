@@ -58,7 +58,7 @@ size_t StepsOfCommand(const html::Document& doc, bool undo) {
 bool Undo(html::Document& doc) {
     const std::string text = html::QueryCommandText(&doc, "Undo");
     if (text == "Can't Undo" || text == "Undo Property Change") {
-        core::Misc().Beep();
+        core::Sounds()->Beep();
         return false;
     }
     const size_t steps = StepsOfCommand(doc, true);
@@ -71,7 +71,7 @@ bool Undo(html::Document& doc) {
 
 bool Redo(html::Document& doc) {
     if (html::QueryCommandText(&doc, "Redo") == "Can't Redo") {
-        core::Misc().Beep();
+        core::Sounds()->Beep();
         return false;
     }
     const size_t steps = StepsOfCommand(doc, false);

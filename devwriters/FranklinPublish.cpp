@@ -65,7 +65,7 @@ namespace {
 // The user's answer to the missing device fonts: true to go on without
 // hyphenation.
 bool GoOnWithoutFranklinFonts() {
-    core::Misc().Beep();
+    core::Sounds()->Beep();
     core::MsgBoxResult().MsgBoxAnswer.clear();
     core::MsgAsk(core::Msg("eBook fonts are not found\r\nRead help to learn how to get eBook "
                            "fonts\r\nDo you want to continue without hyphenations?",

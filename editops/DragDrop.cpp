@@ -227,7 +227,7 @@ bool InsertDroppedPictureFile(html::Document& doc, const std::string& path, int3
     if (placed) {
         core::Session().BookSaved = false;
     } else {
-        core::Misc().Beep();
+        core::Sounds()->Beep();
         core::MsgInfo(core::Msg("cannot insert the picture:", "вставка картинки невозможна:") +
                       "\r\n" + core::Utf8Text(path));
     }

@@ -133,7 +133,7 @@ bool ReplacePartialSelection(html::Document& doc, std::string html, const Elemen
     html::Element* first = doc.All(got.First);
     html::Element* last = doc.All(got.Last);
     if (got.First <= 0 || got.Last <= 0 || !first || !last) {
-        core::Misc().Beep();
+        core::Sounds()->Beep();
         return false;
     }
     SetUndoSteps(0);

@@ -60,7 +60,7 @@ int32_t CheckClickHeight(html::Document& doc, int32_t k, int32_t docY) {
     const int32_t n =
         docY < e->OffsetTop() ? GetPreviousBookElement(doc, k) : GetNextBookElement(doc, k, false);
     if (n > 0 && Holds(*doc.All(n), docY)) return n;
-    core::Misc().Beep();
+    core::Sounds()->Beep();
     return -1;
 }
 
@@ -86,7 +86,7 @@ int32_t ExtendToAnchor(html::Document& doc, html::TextRange& r, const html::Elem
 void FailClickSelection(html::Document& doc) {
     ClickSelectionState& st = ClickSelection();
     st.PlainClickSelection = false;
-    core::Misc().Beep();
+    core::Sounds()->Beep();
     html::GetSelection(&doc).Empty();
     st.ClickSelectionValid = false;
     st.ClickSelectionMade = false;

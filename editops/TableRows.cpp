@@ -175,7 +175,7 @@ bool MoveTableRowsOnDrop(html::Document& doc, const std::string& draggedHtml, in
     if (draggedHtml.find("<T") == std::string::npos) return false;
     html::Element* cell = doc.ElementFromPoint(x, y);
     if (!cell || !cell->Is("TD")) {
-        core::Misc().Beep();
+        core::Sounds()->Beep();
         return false;
     }
     const html::TextRange range = html::GetSelection(&doc).CreateRange();
@@ -183,14 +183,14 @@ bool MoveTableRowsOnDrop(html::Document& doc, const std::string& draggedHtml, in
     const SelectedRows rows = RowsOfRange(doc, range);
     const RowAtEdge drop = RowOf(cell->ParentElement());
     if (!rows.OneTable() || drop.Table != rows.First.Table) {
-        core::Misc().Beep();
+        core::Sounds()->Beep();
         return false;
     }
     html::GetSelection(&doc).Empty();
     const RowMove move{rows.First.Number, rows.Last.Number, drop.Number};
     const int32_t tableIndex = rows.First.Table->SourceIndex();
     if (move.ChangesNothing() || !MoveRows(*rows.First.Table, move)) {
-        core::Misc().Beep();
+        core::Sounds()->Beep();
         return true;
     }
     SelectMovedRows(doc, tableIndex, move);

@@ -19,7 +19,7 @@ const char ShownStart[] = "<s>";
 const char ShownEnd[] = "</s>";
 
 void Beep() {
-    core::Misc().Beep();
+    core::Sounds()->Beep();
 }
 
 std::string TitleLine(const html::Element* element) {

@@ -92,10 +92,6 @@ std::string CiteIds::GetFirstCiteId(std::string& text, const std::string& startM
 void RegisterFb2Services() {
     static CiteIds citeIds;
     editops::Fb2CiteIds().Use(&citeIds);
-    // The book loaded into the editor is the one the section editor lists.
-    core::PostLoad().Fb2SectionEditor_RefreshTitles = [] {
-        Fb2SectionEditor().RefreshTitles(bookdoc::LiveDocHooks().FileDoc());
-    };
 }
 
 bool CleanFb2OutputFolder() {

@@ -82,9 +82,9 @@ namespace {
 void PlaySoundFile(const std::string& name, bool beep) {
     if (Kyr().Settings.Sounds == 1) {
         const std::string sounds = core::JoinPath(Kyr().AppPath, "sounds");
-        core::Misc().PlaySound(core::JoinPath(sounds, name));
+        core::Sounds()->PlaySound(core::JoinPath(sounds, name));
     } else if (beep) {
-        core::Misc().Beep();
+        core::Sounds()->Beep();
     }
 }
 

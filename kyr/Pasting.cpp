@@ -85,7 +85,7 @@ void CaretAfterPaste(html::Document& doc, std::string pasted, int extra) {
 // The first node refuses pasted lines.
 bool IsFirstNode(html::Document& doc, const std::string& outer) {
     if (outer.find("<DIV id=FirstDiv") == std::string::npos) return false;
-    if (core::Misc().Beep.IsBound()) core::Misc().Beep();
+    core::Sounds()->Beep();
     CancelCurrentEvent(doc);
     return true;
 }

@@ -31,10 +31,10 @@ void GoToPositionInHistory(html::Document& doc, const std::string& direction) {
     if (!doc.Body() || h.Entries.empty()) return;
     const int count = static_cast<int>(h.Entries.size());
     if (direction == "down") {
-        if (h.Index >= count) return core::Misc().Beep();
+        if (h.Index >= count) return core::Sounds()->Beep();
         ++h.Index;
     } else if (direction == "up") {
-        if (h.Index < 2) return core::Misc().Beep();
+        if (h.Index < 2) return core::Sounds()->Beep();
         --h.Index;
     } else {
         return;

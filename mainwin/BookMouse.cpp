@@ -143,7 +143,8 @@ void BookEventHandlers::LeftMouseDown(html::Event& e) {
         return;
     }
     if (!e.ShiftKey) BookEditing().ForgetClickSelection(true);
-    if (BookCorrector().CorrectorToolbarShown()) core::PostLoad().ClearToolFloatElementName();
+    if (BookCorrector().CorrectorToolbarShown())
+        core::FloatingCorrectorToolbar()->ClearToolFloatElementName();
     if (window_ && SwitchTeachingBookLanguage(e, *window_)) return;
     s.LeftDownPoint = PointOf(e);
 }

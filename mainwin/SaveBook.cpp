@@ -267,7 +267,7 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
     // blank it shows as: the line ends removed below are the engine's own.
     std::string text =
         doc.DocumentElement() ? doc.DocumentElement()->OuterHtmlBlankBreaks() : std::string();
-    core::PostLoad().StoreBookFontSettings();
+    core::ReadingViewAfterLoad()->StoreBookFontSettings();
     SaveLook look;
     const core::ViewStyle& edit = core::Settings().EditStyle;
     look.FontFace = edit.FontFace;

@@ -98,7 +98,7 @@ void DeleteWorkFiles(ExitContext&) {
 }
 
 void UnloadCorrectorToolbar(ExitContext&) {
-    if (CorrectorToolbarHooks().Loaded()) core::PostLoad().UnloadToolFloat();
+    if (CorrectorToolbarHooks().Loaded()) core::FloatingCorrectorToolbar()->UnloadToolFloat();
 }
 
 using StepRoutine = void (*)(ExitContext&);

@@ -15,7 +15,7 @@ namespace {
 // True when the user goes on without hyphenation; the first button ("no")
 // answers "yes" and ends the make.
 bool GoOnWithoutPalmFonts() {
-    core::Misc().Beep();
+    core::Sounds()->Beep();
     core::MsgBoxResult().MsgBoxAnswer.clear();
     core::MsgAsk(MsgPalmFontsNotFound(), "", MsgNo(), MsgYes());
     return core::MsgBoxResult().MsgBoxAnswer != "yes";

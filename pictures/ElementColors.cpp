@@ -259,7 +259,7 @@ void ColorElementsLogic::Cancel() {
 
 void ColorElementsLogic::Close() {
     core::FileOperation(core::FaDeleteFiles, ElementsPreviewPath());
-    core::SettingsDialogHooks().CloseHelpWindow();
+    core::HelpWindow()->CloseHelpWindow();
 }
 
 }  // namespace pictures

@@ -199,13 +199,13 @@ std::optional<PictureDialogValues> PictureDialogLogic::RestorePictureParameters(
     float width = 0, height = 0;
     if (!PicturePath.empty()) GetPictureSize(PicturePath, width, height);
     PictureDialogValues values = ReadBackPicture(found.Tag, PicturePath, width, height);
-    if (!values.Found) core::Misc().Beep();
+    if (!values.Found) core::Sounds()->Beep();
     return values;
 }
 
 bool PictureDialogLogic::DeleteSelectedPicture(html::Document& doc) {
     if (!HoldsOnlyAPicture(doc)) {
-        core::Misc().Beep();
+        core::Sounds()->Beep();
         return false;
     }
     const size_t depth = doc.UndoDepth();

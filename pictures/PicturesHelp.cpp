@@ -50,8 +50,8 @@ const core::QuickHelp& PicturesHelpOf(PicturesHelpWindow window) {
 void ShowPicturesHelp(PicturesHelpWindow window) {
     const core::QuickHelp& pages = PicturesHelpOf(window);
     const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
-    core::SettingsDialogHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
-                                                core::JoinPath(help, pages.English), pages.Caption);
+    core::HelpWindow()->ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                        core::JoinPath(help, pages.English), pages.Caption);
 }
 
 }  // namespace pictures

@@ -256,7 +256,7 @@ void AutoScrollTick() {
     StepOfType(type, *doc, *body, speed);
     if (AtBookEnd(*body, speed >= 0)) {
         StartStopAutoScroll();
-        core::Misc().Beep();
+        core::Sounds()->Beep();
         return;
     }
     FollowPageNumber(*body);

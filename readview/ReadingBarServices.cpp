@@ -1,7 +1,6 @@
 #include "readview/ReadingBarServices.h"
 
 #include "bookdoc/LiveDocument.h"
-#include "core/Form1Functions.h"
 #include "readview/ProgressFunctions.h"
 #include "readview/ReaderControls.h"
 #include "readview/ReaderPreferences.h"
@@ -39,7 +38,6 @@ void BindProgressBar() {
     view.ShowTotalPageCount = ShowTotalPages;
     view.UpdateProgressBarForPosition = UpdateProgressBarForPosition;
     view.ShowProgressBarParts = ShowProgressBarParts;
-    core::PostLoad().UpdateProgressBarForPosition = UpdateProgressBarForPosition;
     static PickerProgressBar pickerBar;
     pictures::ReadingProgressBar().Use(&pickerBar);
     // The reader preferences show, arrange and report the same bar.
@@ -51,7 +49,6 @@ void BindProgressBar() {
 void BindTempBookmark() {
     Hooks().SetTempBookmark = SetTempBookmark;
     ControlHooks().StartTempBookmarkTimer = StartTempBookmarkTimer;
-    core::PostLoad().SetTempBookmark = [](bool) { SetTempBookmark(); };
 }
 
 }  // namespace

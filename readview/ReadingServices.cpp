@@ -22,6 +22,7 @@
 #include "readview/ReaderMode.h"
 #include "readview/ReaderStyle.h"
 #include "readview/ReadingBarServices.h"
+#include "readview/ReadingViewAfterLoad.h"
 #include "readview/ReadingViewFonts.h"
 #include "readview/ReadingViewState.h"
 #include "readview/ReadingWindow.h"
@@ -57,16 +58,11 @@ void BindReaderControls() {
 }
 
 void BindAfterLoad() {
-    core::PostLoadServices& post = core::PostLoad();
-    post.StoreBookFontSettings = StoreBookFontSettings;
-    post.ArrangeBookScreen = ArrangeBookScreen;
+    static ReadingViewAfterLoad afterLoad;
+    core::ReadingViewAfterLoad().Use(&afterLoad);
     core::DefinitionHooks().InitBookSizeTables = [] { InitBookSizeTables(); };
-    post.RememberReadingPosition = RememberReadingPosition;
     ControlHooks().RememberReadingPosition = RememberReadingPosition;
     ControlHooks().WaitWithMessagePump = [](int ms) { core::WaitWithMessagePump(ms); };
-    post.UpdatePageCovers = UpdatePageCovers;
-    post.RestoreReadingPosition = RestoreReadingPosition;
-    post.ResetScrollToTop = ResetScrollToTop;
 }
 
 // The reading view's part of the book view's events.

@@ -39,14 +39,14 @@ void MakeRocketAvaliableFontsList(RocketFontList& list, bool quiet) {
         stored = list.RocketFontFiles.front();
     }
     if (quiet || !list.RocketFontFiles.empty()) return;
-    core::Misc().Beep();
+    core::Sounds()->Beep();
     stored.clear();
     ShowHyphenationHelp("", 0);
 }
 
 void WarnNoRocketFonts(const RocketControls& c, const RocketFontList& list) {
     if (!c.HypHard.On || !list.Names.empty()) return;
-    core::Misc().Beep();
+    core::Sounds()->Beep();
     ShowHyphenationHelp(RocketHelpCaption, RocketHelpHeight);
 }
 

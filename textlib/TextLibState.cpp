@@ -7,7 +7,9 @@
 #include "core/TextServices.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/CodePageConversions.h"
+#include "textlib/CoreTextLibrary.h"
 #include "textlib/Language.h"
+#include "textlib/LanguageDetect.h"
 #include "textlib/TextPrimitives.h"
 
 namespace textlib {
@@ -64,24 +66,43 @@ void ShowStatusBusy(const std::string& text) {
     core::ShowStatusBusy(text);
 }
 
+std::string CoreTextLibrary::CollapseRepeatedSymbol(std::string& text, const std::string& symbol,
+                                                    const std::string& separator, bool exact) {
+    return textlib::CollapseRepeatedSymbol(text, symbol, separator, exact);
+}
+
+bool CoreTextLibrary::IsEmptyText(const std::string& text, bool entity, bool lineEnds) {
+    return textlib::IsEmptyText(text, entity, lineEnds);
+}
+
+std::string CoreTextLibrary::ShortenTextAtWord(std::string& text, int32_t& maxLength, bool trim,
+                                               bool ellipsis) {
+    return textlib::ShortenTextAtWord(text, maxLength, trim, ellipsis);
+}
+
+std::string CoreTextLibrary::ToUpperCaseForLocale(const std::string& text) {
+    return textlib::ToUpperCaseForLocale(text);
+}
+
+int32_t CoreTextLibrary::LanguageFontCharset() {
+    return static_cast<int32_t>(GetLanguageFontCharset());
+}
+
+int32_t CoreTextLibrary::BookCodePage() {
+    return GetLanguageCodePage();
+}
+
+std::string LanguageAndCharset::DetectFileCharset(const std::string& path) {
+    return textlib::DetectFileCharset(path);
+}
+
+void LanguageAndCharset::SetLocaleIdForLanguage() {
+    textlib::SetLocaleIdForLanguage();
+}
+
 void RegisterCoreTextServices() {
-    core::TextServices& services = core::CoreTextServices();
-    services.CollapseRepeatedSymbol = [](std::string& text, const std::string& symbol,
-                                         const std::string& separator, bool exact) {
-        return CollapseRepeatedSymbol(text, symbol, separator, exact);
-    };
-    services.IsEmptyText = [](const std::string& text, bool entity, bool lineEnds) {
-        return IsEmptyText(text, entity, lineEnds);
-    };
-    services.ShortenTextAtWord = [](std::string& text, int32_t& maxLength, bool trim,
-                                    bool ellipsis) {
-        return ShortenTextAtWord(text, maxLength, trim, ellipsis);
-    };
-    services.ToUpperCaseForLocale = [](const std::string& text) {
-        return ToUpperCaseForLocale(text);
-    };
-    services.BookCodePage = [] { return GetLanguageCodePage(); };
-    services.LanguageFontCharset = [] { return static_cast<int32_t>(GetLanguageFontCharset()); };
+    static CoreTextLibrary library;
+    core::TextLibrary().Use(&library);
 }
 
 }  // namespace textlib

@@ -51,11 +51,10 @@ std::string& BookCharset();
 // The status panel "msg" of the main window.
 void ShowStatusBusy(const std::string& text);
 
-// Fills the core's entries for the text library: the string helpers'
-// primitives (squeezing, empty-text test, shortening, upper case by locale,
-// the book's code page) and the start-up's Windows-1251 table builder. The
-// program calls it once at start-up, before the global definitions; tests
-// call it too.
+// Passes the text library in for the core's string helpers (squeezing,
+// empty-text test, shortening, upper case by locale, the book's code page).
+// The program calls it once at start-up, before the global definitions;
+// tests call it too.
 void RegisterCoreTextServices();
 
 }  // namespace textlib

@@ -460,8 +460,7 @@ void BookImgF::Cancel() {
 void BookImgF::Help() {
     const std::string help = core::Core().ProgramFolder + "\\help\\";
     const core::QuickHelp& pages = BookimageHelpOf(BookimageHelpWindow::BookImage);
-    core::SettingsDialogHooks().ShowCurrentHelp(help + pages.Russian, help + pages.English,
-                                                pages.Caption);
+    core::HelpWindow()->ShowCurrentHelp(help + pages.Russian, help + pages.English, pages.Caption);
 }
 
 // While a book is made its commands wait; the export flag is held as long.

@@ -180,6 +180,29 @@ void WxMsgBoxHost::ShowTextWindow(const std::string& text, const std::string& ti
     if (beep) wxBell();
 }
 
+namespace {
+
+// The program's sounds through the window toolkit.
+class WxSounds final : public ISounds {
+  public:
+    // A missing sound file or a machine without sound plays nothing.
+    bool PlaySound(const std::string& file) override {
+#if wxUSE_SOUND
+        wxLogNull quiet;
+        wxSound sound(wxString::FromUTF8(ToFsPath(file).c_str()));
+        return sound.IsOk() && sound.Play(wxSOUND_SYNC);
+#else
+        (void)file;
+        return false;
+#endif
+    }
+    void Beep() override {
+        wxBell();
+    }
+};
+
+}  // namespace
+
 void InstallWxServices() {
     static WxMsgBoxHost host;
     SetMsgBoxHost(&host);
@@ -187,17 +210,8 @@ void InstallWxServices() {
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
             loop->YieldFor(wxEVT_CATEGORY_ALL);
     });
-    Misc().Beep = [] { wxBell(); };
-    // A missing sound file or a machine without sound plays nothing.
-    Misc().PlaySound = [](const std::string& file) {
-#if wxUSE_SOUND
-        wxLogNull quiet;
-        wxSound sound(wxString::FromUTF8(ToFsPath(file).c_str()));
-        return sound.IsOk() && sound.Play(wxSOUND_SYNC);
-#else
-        return false;
-#endif
-    };
+    static WxSounds sounds;
+    Sounds().Use(&sounds);
 }
 
 }  // namespace core

@@ -46,12 +46,44 @@ class FakeMain : public IMainWindow {
     }
 };
 
+// The reading view and the corrector toolbar as the post-load handling
+// reaches them: each call is written to the log.
+class RecordedAfterLoad : public IReadingViewAfterLoad, public IFloatingCorrectorToolbar {
+  public:
+    explicit RecordedAfterLoad(std::vector<std::string>& log) : log_(log) {}
+    void ResetScrollToTop(bool b) override {
+        log_.push_back(std::string("ResetScrollToTop ") + (b ? "1" : "0"));
+    }
+    void RestoreReadingPosition() override { log_.push_back("RestoreReadingPosition"); }
+    void UpdateProgressBarForPosition(double p) override {
+        log_.push_back("UpdateProgressBar " + std::to_string(int(p)));
+    }
+    void StoreBookFontSettings() override { log_.push_back("StoreBookFontSettings"); }
+    void RememberReadingPosition(bool, bool) override { log_.push_back("RememberReadingPosition"); }
+    void SetTempBookmark(bool) override { log_.push_back("SetTempBookmark"); }
+    void ArrangeBookScreen(bool, bool, bool) override { log_.push_back("ArrangeBookScreen"); }
+    void ShowToolFloat(bool owned) override {
+        log_.push_back(std::string("ShowToolFloat ") + (owned ? "owned" : "free"));
+    }
+    void UnloadToolFloat() override { log_.push_back("UnloadToolFloat"); }
+    void SetToolFloatVisible(bool v) override {
+        log_.push_back(std::string("ToolFloat visible ") + (v ? "1" : "0"));
+    }
+    void ResetCorrectorToolbar() override { log_.push_back("ResetCorrectorToolbar"); }
+
+  private:
+    std::vector<std::string>& log_;
+};
+
 class Helpers : public ::testing::Test {
   protected:
     TempProgramFolder dir;
     ScriptedMsgBox boxes;
     FakeMain main;
     std::vector<std::string> log;
+    RecordedAfterLoad recorded{log};
+    UsingImplementer<IReadingViewAfterLoad> view{ReadingViewAfterLoad(), recorded};
+    UsingImplementer<IFloatingCorrectorToolbar> toolbar{FloatingCorrectorToolbar(), recorded};
     void SetUp() override {
         ResetSettings();
         ResetGlobals();
@@ -63,31 +95,9 @@ class Helpers : public ::testing::Test {
         SetMainWindow(&main);
         winapi::SetPollPause([] {});
         // Every reading-view and toolbar service records its call.
-        auto& s = PostLoad();
-        s.ApplyReaderStyle = [this](bool b) {
+        PostLoad().ApplyReaderStyle = [this](bool b) {
             log.push_back(std::string("ApplyReaderStyle ") + (b ? "1" : "0"));
         };
-        s.ResetScrollToTop = [this](bool b) {
-            log.push_back(std::string("ResetScrollToTop ") + (b ? "1" : "0"));
-        };
-        s.RestoreReadingPosition = [this] { log.push_back("RestoreReadingPosition"); };
-        s.UpdateProgressBarForPosition = [this](double p) {
-            log.push_back("UpdateProgressBar " + std::to_string(int(p)));
-        };
-        s.StoreBookFontSettings = [this] { log.push_back("StoreBookFontSettings"); };
-        s.RememberReadingPosition = [this](bool, bool) {
-            log.push_back("RememberReadingPosition");
-        };
-        s.ShowToolFloat = [this](bool owned) {
-            log.push_back(std::string("ShowToolFloat ") + (owned ? "owned" : "free"));
-        };
-        s.UnloadToolFloat = [this] { log.push_back("UnloadToolFloat"); };
-        s.SetToolFloatVisible = [this](bool v) {
-            log.push_back(std::string("ToolFloat visible ") + (v ? "1" : "0"));
-        };
-        s.ResetCorrectorToolbar = [this] { log.push_back("ResetCorrectorToolbar"); };
-        s.SetTempBookmark = [this](bool) { log.push_back("SetTempBookmark"); };
-        s.ArrangeBookScreen = [this](bool, bool, bool) { log.push_back("ArrangeBookScreen"); };
     }
     void TearDown() override {
         SetMsgBoxHost(nullptr);

@@ -107,13 +107,20 @@ TEST_F(Runners, ToolThatEndsAtOnce) {
     EXPECT_EQ(ReadWholeFile(dir / "args.txt"), "a b|;echo|$HOME|");
 }
 
+// The LRF window's timer as the runners switch it.
+class RecordedTimer : public IToolRunTimers {
+  public:
+    void MakeLrfTimer(bool on) override { switches.push_back(on); }
+    std::vector<bool> switches;
+};
+
 TEST_F(Runners, TimerRunnersSwitchTheirTimer) {
     Tool("quick", "exit 0");
-    std::vector<bool> switches;
-    ShellWait().MakeLrfTimer = [&](bool on) { switches.push_back(on); };
+    RecordedTimer timer;
+    UsingImplementer<IToolRunTimers> using_(ToolRunTimers(), timer);
     RunAndWaitWithLrfTimer("quick");
     EXPECT_TRUE(RunAndWaitTimeoutWithTimer("quick", 0, "", true));
-    EXPECT_EQ(switches, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(timer.switches, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST_F(Runners, StopEndsTheTimerRunWhileItRuns) {

@@ -10,10 +10,30 @@
 #include "core/SettingsDialog.h"
 #include "core/SpecialWords.h"
 #include "core/TempProgramFolder.h"
+#include "core/TextServices.h"
 
 using namespace core;
 
 namespace {
+
+// Counts the settings of the locale for the book language.
+class LocaleCalls : public ILanguageAndCharset {
+  public:
+    void SetLocaleIdForLanguage() override { ++calls; }
+    int calls = 0;
+};
+
+// The help window's pages as the dialog asks for them, and its closings.
+class RecordedHelp : public IHelpWindow {
+  public:
+    void ShowCurrentHelp(const std::string& ru, const std::string& en,
+                         const std::string& title) override {
+        shown = {ru, en, title};
+    }
+    void CloseHelpWindow() override { ++closed; }
+    std::vector<std::string> shown;
+    int closed = 0;
+};
 
 class SettingsDialogTest : public ::testing::Test {
   protected:
@@ -286,11 +306,11 @@ TEST_F(SettingsDialogTest, LanguageChoiceAndKeywordFont) {
     SettingsDialogLogic d;
     d.Open();
     EXPECT_EQ(d.KeywordsFont, (KeywordFont{"MS Sans Serif", 8, 0}));
-    int localeCalls = 0;
-    SettingsDialogHooks().SetLocaleIdForLanguage = [&] { ++localeCalls; };
+    LocaleCalls locale;
+    UsingImplementer<ILanguageAndCharset> using_(LanguageAndCharset(), locale);
     d.ChooseLanguage("Russian");
     EXPECT_EQ(Settings().BookLanguage, "Russian");
-    EXPECT_EQ(localeCalls, 1);
+    EXPECT_EQ(locale.calls, 1);
     EXPECT_EQ(d.KeywordsFont, (KeywordFont{"Times New Roman", 9, 204}));
     d.ClickBox("MultiLangSupB");
     EXPECT_EQ(d.KeywordsFont, (KeywordFont{"MS Sans Serif", 8, 0}));
@@ -336,13 +356,10 @@ TEST_F(SettingsDialogTest, ReloadReopensTheBookUnderTheNewSettings) {
 }
 
 TEST_F(SettingsDialogTest, HelpPagesFollowTheProgramFolder) {
-    std::vector<std::string> help;
-    SettingsDialogHooks().ShowCurrentHelp = [&](const std::string& ru, const std::string& en,
-                                                const std::string& title) {
-        help = {ru, en, title};
-    };
-    int closed = 0;
-    SettingsDialogHooks().CloseHelpWindow = [&] { ++closed; };
+    RecordedHelp recorded;
+    UsingImplementer<IHelpWindow> using_(HelpWindow(), recorded);
+    const std::vector<std::string>& help = recorded.shown;
+    const int& closed = recorded.closed;
     {
         SettingsDialogLogic d;
         d.Open();

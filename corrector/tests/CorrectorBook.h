@@ -8,6 +8,7 @@
 #include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
@@ -40,7 +41,6 @@ class CorrectorBook {
         CountedUndoMark() = {};
         RegisterUndoCounting();
         bookdoc::LiveDocHooks().FileDoc = [this] { return &doc; };
-        core::Misc().Beep = [this] { ++beeps; };
         doc.SetSurface(&surface);
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
         core::Session().BookSaved = true;
@@ -49,7 +49,6 @@ class CorrectorBook {
     ~CorrectorBook() {
         bookdoc::LiveDocHooks().FileDoc.Clear();
         bookdoc::UndoSteps().Use(nullptr);
-        core::Misc().Beep.Clear();
     }
     CorrectorBook(const CorrectorBook&) = delete;
     CorrectorBook& operator=(const CorrectorBook&) = delete;
@@ -74,6 +73,7 @@ class CorrectorBook {
     html::HeadlessSurface surface;
     html::Document doc;
     int beeps = 0;
+    core::CountedBeeps countedBeeps{beeps};
 };
 
 }  // namespace corrector::testing

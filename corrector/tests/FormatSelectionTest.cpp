@@ -7,6 +7,7 @@
 #include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsRecord.h"
 #include "core/SettingsStore.h"
@@ -46,7 +47,6 @@ class CorrectorBook : public ::testing::Test {
         editops::CorrectorWork().Use(&work);
         RegisterUndoCounting();
         bookdoc::LiveDocHooks().FileDoc = [this] { return &doc; };
-        core::Misc().Beep = [this] { ++beeps; };
         bookdoc::MakerServices().Use(&makers);
         doc.SetSurface(&surface);
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
@@ -56,7 +56,6 @@ class CorrectorBook : public ::testing::Test {
         bookdoc::LiveDocHooks().FileDoc.Clear();
         bookdoc::UndoSteps().Use(nullptr);
         bookdoc::MakerServices().Use(nullptr);
-        core::Misc().Beep.Clear();
         editops::CorrectorWork().Use(nullptr);
     }
     html::Element* Child(int i) { return doc.Body()->Children().Item(i); }
@@ -92,6 +91,7 @@ class CorrectorBook : public ::testing::Test {
         void RefreshBookMakerWindows(bool) override { ++refreshes; }
     };
     MakerWindows makers{refreshes};
+    core::CountedBeeps countedBeeps{beeps};
 };
 
 TEST_F(CorrectorBook, ClickAndFormatMakesTheParagraphATitle) {

@@ -317,9 +317,8 @@ void FranklinF::FranklinMakeMobiFile() {
 }
 
 void FranklinF::ShowHelp(const core::QuickHelp& pages) {
-    core::SettingsDialogHooks().ShowCurrentHelp(FranklinHelpPage(pages.Russian.c_str()),
-                                                FranklinHelpPage(pages.English.c_str()),
-                                                pages.Caption);
+    core::HelpWindow()->ShowCurrentHelp(FranklinHelpPage(pages.Russian.c_str()),
+                                        FranklinHelpPage(pages.English.c_str()), pages.Caption);
 }
 
 void FranklinF::StoreSettings() {

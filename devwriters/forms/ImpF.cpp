@@ -235,8 +235,8 @@ void ImpF::MakeBook() {
 void ImpF::ShowHelp() {
     const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
     const core::QuickHelp& pages = DevwritersHelpOf(DevwritersHelpWindow::Imp);
-    core::SettingsDialogHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
-                                                core::JoinPath(help, pages.English), pages.Caption);
+    core::HelpWindow()->ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                        core::JoinPath(help, pages.English), pages.Caption);
 }
 
 void ImpF::StoreSettings() {

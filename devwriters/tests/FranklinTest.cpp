@@ -6,6 +6,7 @@
 
 #include "core/Clock.h"
 #include "core/FileOperations.h"
+#include "core/HeardSounds.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "devwriters/FranklinBook.h"
@@ -52,16 +53,11 @@ class Franklin : public imptest::ImpTest {
         core::Settings().EbmOutputFolder = folder_ / "EbmBooks";
         devwriters::ResetFranklin();
         mobipub::RegisterMobiPublisher([this] { return std::make_unique<FakeMobi>(mobi_); });
-        core::Misc().PlaySound = [this](const std::string&) {
-            ++sounds_;
-            return true;
-        };
         options_.BookName = "untitled";
         options_.OutputPath = core::JoinPath(core::Settings().EbmOutputFolder, "untitled.prc");
     }
     void TearDown() override {
         mobipub::RegisterMobiPublisher(nullptr);
-        core::Misc().PlaySound.Clear();
         core::Session().InputExtension.clear();
         ImpTest::TearDown();
     }
@@ -87,6 +83,10 @@ class Franklin : public imptest::ImpTest {
     devwriters::FranklinOptions options_;
     FakeMobiRun mobi_;
     int sounds_ = 0;
+    core::PlayedSounds played_{[this](const std::string&) {
+        ++sounds_;
+        return true;
+    }};
 };
 
 TEST_F(Franklin, NamesFollowTheBoxTheDeviceSystemAndTheLatinBox) {

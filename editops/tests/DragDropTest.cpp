@@ -4,6 +4,7 @@
 
 #include "ElementBook.h"
 #include "core/BookSession.h"
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "core/ScriptedMsgBox.h"
 #include "editops/DragDrop.h"
@@ -23,12 +24,8 @@ class DragBook : public fakes::ElementBook {
   public:
     explicit DragBook(const std::string& body = FiveParagraphs) : ElementBook(body) {
         core::SetMsgBoxHost(&boxes);
-        core::Misc().Beep = [this] { ++beeps; };
     }
-    ~DragBook() {
-        core::SetMsgBoxHost(nullptr);
-        core::Misc().Beep.Clear();
-    }
+    ~DragBook() { core::SetMsgBoxHost(nullptr); }
     // A point in the middle of the first line of top element i.
     struct Point {
         int X = 0, Y = 0;
@@ -60,6 +57,7 @@ class DragBook : public fakes::ElementBook {
 
     core::ScriptedMsgBox boxes;
     int beeps = 0;
+    core::CountedBeeps countedBeeps{beeps};
 };
 
 TEST(MoveDraggedElements, WholeElementsGoBeforeTheElementAtTheDropPointAndStaySelected) {

@@ -8,6 +8,7 @@
 
 #include "BookFixture.h"
 #include "core/BookSession.h"
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 
 namespace editops::fakes {
@@ -18,9 +19,7 @@ class TableBook {
         book.doc.Load("<HTML><BODY><DIV align=justify>Before.</DIV>" + tables +
                       "<DIV align=justify>After.</DIV></BODY></HTML>");
         core::Session().BookSaved = true;
-        core::Misc().Beep = [this] { ++beeps; };
     }
-    ~TableBook() { core::Misc().Beep.Clear(); }
     html::Element* Table(int i = 0) { return book.doc.GetElementsByTagName("TABLE").Item(i); }
     html::Element* Cell(const std::string& text) {
         for (html::Element* cell : book.doc.GetElementsByTagName("TD"))
@@ -42,6 +41,7 @@ class TableBook {
 
     BookFixture book{0};
     int beeps = 0;
+    core::CountedBeeps countedBeeps{beeps};
 };
 
 }  // namespace editops::fakes

@@ -334,9 +334,8 @@ void MakeFb2F::BindResultButtons() {
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
         const core::QuickHelp& pages = Fb2HelpOf(Fb2HelpWindow::MakeFb2);
-        core::SettingsDialogHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
-                                                    core::JoinPath(help, pages.English),
-                                                    pages.Caption);
+        core::HelpWindow()->ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                            core::JoinPath(help, pages.English), pages.Caption);
     });
 }
 
@@ -580,7 +579,7 @@ void MakeFb2F::GenerateId() {
 }
 
 void MakeFb2F::OnClose(wxCloseEvent& event) {
-    core::SettingsDialogHooks().CloseHelpWindow();
+    core::HelpWindow()->CloseHelpWindow();
     Fb2().WindowOpen = false;
     StoreOptions(ReadOptions());
     DeleteWorkFiles();

@@ -5,6 +5,7 @@
 
 #include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "fb2/Fb2SectionEditor.h"
 #include "fb2/tests/Fb2Fixture.h"
@@ -17,13 +18,9 @@ class Fb2SectionEditorTest : public fb2test::Fb2Fixture {
   protected:
     void SetUp() override {
         Fb2Fixture::SetUp();
-        core::Misc().Beep = [this] { ++beeps; };
         editor.ClearList();
     }
-    void TearDown() override {
-        core::Misc().Beep = [] {};
-        Fb2Fixture::TearDown();
-    }
+    void TearDown() override { Fb2Fixture::TearDown(); }
     // A book with `titles` titles, each followed by a paragraph; the list
     // filled from it.
     void OpenBook(int titles, const std::string& extra = "") {
@@ -54,6 +51,7 @@ class Fb2SectionEditorTest : public fb2test::Fb2Fixture {
     html::Document doc;
     fb2::SectionEditor editor;
     int beeps = 0;
+    core::CountedBeeps countedBeeps{beeps};
 };
 
 TEST_F(Fb2SectionEditorTest, ApplyWritesTheTreeBeforeTheTitles) {

@@ -4,6 +4,7 @@
 // the loader reports to standing in as no-ops.
 #include <string>
 
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/ScriptedMsgBox.h"
@@ -39,8 +40,6 @@ class KyrProgram {
   public:
     KyrProgram() {
         core::SetMsgBoxHost(&box_);
-        core::Misc().PlaySound = [](const std::string&) { return true; };
-        core::Misc().Beep = [] {};
         KyrWindows().Use(&windows_);
     }
     // Before each input: the start-up's definitions and default settings.
@@ -58,6 +57,8 @@ class KyrProgram {
     QuietWindows windows_;
     core::TempProgramFolder folder_;
     core::ScriptedMsgBox box_;
+    // Every sound plays at once; a beep is silent.
+    core::PlayedSounds sounds_{[](const std::string&) { return true; }};
 };
 
 inline KyrProgram& Program() {

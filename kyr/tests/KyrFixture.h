@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/TempProgramFolder.h"
@@ -59,17 +60,10 @@ class KyrFixture : public ::testing::Test {
     void SetUp() override {
         kyr::ResetKyr();
         core::SetMsgBoxHost(&box);
-        core::Misc().PlaySound = [this](const std::string& file) {
-            sounds.push_back(file.substr(file.rfind('\\') + 1));
-            return true;
-        };
-        core::Misc().Beep = [this] { ++beeps; };
         kyr::KyrWindows().Use(&windows);
     }
     void TearDown() override {
         core::SetMsgBoxHost(nullptr);
-        core::Misc().PlaySound = nullptr;
-        core::Misc().Beep = nullptr;
         kyr::KyrWindows().Use(nullptr);
         kyr::ResetKyr();
     }
@@ -100,6 +94,12 @@ class KyrFixture : public ::testing::Test {
     std::vector<Report>& reports = windows.reports;
     int beeps = 0;
     int& mainWindowShown = windows.mainWindowShown;
+    // The file name of each sound played, and the beeps.
+    core::PlayedSounds played{[this](const std::string& file) {
+        sounds.push_back(file.substr(file.rfind('\\') + 1));
+        return true;
+    }};
+    core::CountedBeeps countedBeeps{beeps};
 };
 
 }  // namespace kyrtest

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "core/StringHelpers.h"
 #include "kyr/Pasting.h"
@@ -87,7 +88,7 @@ TEST_F(Pasting, CopiedLinesMergeAndSpaces) {
 
 TEST_F(Pasting, FirstLineOnlyBeepsAndOtherProgramsTextStaysText) {
     int beeps = 0;
-    core::Misc().Beep = [&beeps] { ++beeps; };
+    core::CountedBeeps countedBeeps{beeps};
     const std::string before = doc.Body()->InnerHtml();
     Clip("<DIV>z</DIV>", true);
     CaretAt("xml", 1);
@@ -100,7 +101,6 @@ TEST_F(Pasting, FirstLineOnlyBeepsAndOtherProgramsTextStaysText) {
     EXPECT_NE(doc.Body()->InnerText().find("aa<b &amp; cbc"), std::string::npos)
         << doc.Body()->InnerText();
     EXPECT_EQ(doc.Body()->InnerHtml().find("<b"), std::string::npos);
-    core::Misc().Beep = nullptr;
 }
 
 // Ctrl+H over several lines keeps the text outside the selection once.

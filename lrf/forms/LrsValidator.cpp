@@ -113,10 +113,6 @@ void LrsValidator::SwitchCompileTimer(bool on) {
         TheWindow->TimerLrf.Stop();
 }
 
-void LrsValidator::Register() {
-    core::ShellWait().ValidatorTimer = [](bool on) { SwitchCompileTimer(on); };
-}
-
 void LrsValidator::OpenLrsInValidator(wxWindow* owner) {
     if (!CopyFailedBuildToEditor()) return;
     Show(owner)->TimerLoadFailed.StartOnce(TimerLoadFailedMs);

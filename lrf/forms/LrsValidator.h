@@ -19,8 +19,6 @@ class LrsValidator : public wxFrame {
     static LrsValidator* Current();
     // The converter's elapsed-time display, switched while lrs2lrf runs.
     static void SwitchCompileTimer(bool on);
-    // Binds the converter runner's elapsed-time display to the window.
-    static void Register();
     // After a failed book build: the window on the build's tmp.lrs, checked.
     static void OpenLrsInValidator(wxWindow* owner);
 

@@ -366,9 +366,8 @@ void MakeLrfF::BindCommands() {
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
         const core::QuickHelp& pages = LrfHelpOf(LrfHelpWindow::MakeLrf);
-        core::SettingsDialogHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
-                                                    core::JoinPath(help, pages.English),
-                                                    pages.Caption);
+        core::HelpWindow()->ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                            core::JoinPath(help, pages.English), pages.Caption);
     });
     Bind(
         wxEVT_TIMER, [](wxTimerEvent&) { core::ShowStatusBusy(LrfTickerTextNow()); },

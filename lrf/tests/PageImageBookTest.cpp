@@ -223,11 +223,15 @@ TEST_F(PageImageCompile, ValidLrsCompilesToFourImagePagesAndTheContents) {
     Typemill("");
     lrftest::RecordedSounds sounds;
     // The export window's converter ticker runs while Typemill works.
-    std::vector<bool> ticker;
-    core::ShellWait().MakeLrfTimer = [&ticker](bool on) { ticker.push_back(on); };
+    class Ticker : public core::IToolRunTimers {
+      public:
+        void MakeLrfTimer(bool on) override { ticks.push_back(on); }
+        std::vector<bool> ticks;
+    } ticker;
+    core::ToolRunTimers().Use(&ticker);
     const bool made = lrf::MakeImageBookLrf(book, "cover.jpg", pages, objects);
     core::ResetShellWait();
-    EXPECT_EQ(ticker, (std::vector<bool>{true, false}));
+    EXPECT_EQ(ticker.ticks, (std::vector<bool>{true, false}));
     ASSERT_TRUE(made);
     EXPECT_TRUE(boxes.Messages.empty());
     EXPECT_EQ(sounds.Played, std::vector<std::string>{lrftest::RecordedSounds::Gunshot()});

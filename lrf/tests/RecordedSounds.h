@@ -5,6 +5,7 @@
 
 #include "core/CoreState.h"
 #include "core/GlobalDefinitions.h"
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -13,14 +14,7 @@ namespace lrftest {
 
 class RecordedSounds {
   public:
-    RecordedSounds() : kept_(core::Misc().PlaySound) {
-        core::Settings().WinPlaySounds = 1;
-        core::Misc().PlaySound = [this](const std::string& wav) {
-            Played.push_back(wav);
-            return true;
-        };
-    }
-    ~RecordedSounds() { core::Misc().PlaySound = kept_; }
+    RecordedSounds() { core::Settings().WinPlaySounds = 1; }
     RecordedSounds(const RecordedSounds&) = delete;
     RecordedSounds& operator=(const RecordedSounds&) = delete;
 
@@ -32,7 +26,10 @@ class RecordedSounds {
     std::vector<std::string> Played;
 
   private:
-    decltype(core::MiscHooks::PlaySound) kept_;
+    core::PlayedSounds played_{[this](const std::string& wav) {
+        Played.push_back(wav);
+        return true;
+    }};
 };
 
 }  // namespace lrftest

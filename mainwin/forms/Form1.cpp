@@ -489,7 +489,7 @@ void Form1::OnTimerReadyState(wxTimerEvent&) {
     TimerReadyState.Stop();
     const MainWinState& m = MainWin();
     if (!m.HelpWindowOpen) TimerHtwFocus.StartOnce(50);
-    core::PostLoad().UpdatePageCovers();
+    core::ReadingViewAfterLoad()->UpdatePageCovers();
     if (!core::Form1().FirstLoadAfterStart) TimerRefreshBookMakers.StartOnce(200);
 }
 

@@ -7,6 +7,7 @@
 #include "bookdoc/LiveDocument.h"
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
+#include "core/TextServices.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MakerWindows.h"
 #include "mainwin/MenuFunctions.h"
@@ -180,7 +181,12 @@ TEST_F(MakerWindowsTest, FormatStepsOfLitVuviderBookAndImp) {
 
     Register(MakerKind::Imp, "Imp");
     Register(MakerKind::BookImage, "BookImage");
-    core::Misc().DetectFileCharset = [](const std::string&) { return std::string("Win1251"); };
+    // The book's text reads as Russian.
+    class RussianText : public core::ILanguageAndCharset {
+      public:
+        std::string DetectFileCharset(const std::string&) override { return "Win1251"; }
+    } russian;
+    core::UsingImplementer<core::ILanguageAndCharset> using_(core::LanguageAndCharset(), russian);
     for (const char* answer : {"yes", "no", ""}) {
         rec.Calls.clear();
         box.Answers = {{answer, 0}};
@@ -190,7 +196,6 @@ TEST_F(MakerWindowsTest, FormatStepsOfLitVuviderBookAndImp) {
                                 (std::string(answer) == "yes" ? "BookImage" : "Imp") + " unowned")
             << answer;
     }
-    core::Misc().DetectFileCharset.Clear();
 }
 
 TEST_F(MakerWindowsTest, UnregisteredKindStaysGreyedAndALaunchMakesTheWindowOnce) {

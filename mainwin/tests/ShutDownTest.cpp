@@ -4,6 +4,7 @@
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/BookSession.h"
 #include "core/CoreState.h"
+#include "core/Form1Functions.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsRecord.h"
 #include "mainwin/CorrectorFollow.h"
@@ -53,6 +54,21 @@ class FakeCloseWork : public ICloseWork {
     bool wordProcessorGone = false;
 };
 
+// Counts the unloads of the floating corrector toolbar.
+class UnloadCounter : public core::IFloatingCorrectorToolbar {
+  public:
+    void UnloadToolFloat() override { ++unloads; }
+    int unloads = 0;
+};
+
+// The post-load work the suite's services pass in, taken out again.
+void TakeOutPostLoadWork() {
+    core::PostLoad() = {};
+    core::ReadingViewAfterLoad().Use(nullptr);
+    core::FloatingCorrectorToolbar().Use(nullptr);
+    core::SectionsAndMenusAfterLoad().Use(nullptr);
+}
+
 class ShutDown : public MainwinTest {
   protected:
     void SetUp() override {
@@ -62,12 +78,12 @@ class ShutDown : public MainwinTest {
         core::Misc().SaveCurrentHTML = [this](const std::string& path) { saved.push_back(path); };
         CloseWork().Use(nullptr);
         CorrectorToolbarHooks() = {};
-        core::PostLoad() = {};
+        TakeOutPostLoadWork();
     }
     void TearDown() override {
         CloseWork().Use(nullptr);
         CorrectorToolbarHooks() = {};
-        core::PostLoad() = {};
+        TakeOutPostLoadWork();
         core::Misc() = {};
         MainwinTest::TearDown();
     }
@@ -255,16 +271,17 @@ TEST_F(ShutDown, TheCorrectorToolbarIsStoredInsideTheScreenAndUnloaded) {
     BindSuiteServices();
     ToolbarStub toolbar;
     toolbar.rect = {1200, 30, 120, 300};
-    int unloads = 0;
+    UnloadCounter counter;
+    core::UsingImplementer<core::IFloatingCorrectorToolbar> using_(core::FloatingCorrectorToolbar(),
+                                                                   counter);
     CorrectorToolbarHooks().Loaded = [&] { return &toolbar; };
-    core::PostLoad().UnloadToolFloat = [&] { ++unloads; };
     core::Globals().ScreenWidthPixels = 1280;
     core::Globals().TwipsPerPixelX = core::Globals().TwipsPerPixelY = 15;
     FakeInstances instances(0);
     CleanUpOnExit(window, instances);
     EXPECT_EQ(core::Settings().CorrectorToolbarLeft, (1280 - 120) * 15.0f);
     EXPECT_EQ(core::Settings().CorrectorToolbarTop, 30 * 15.0f);
-    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(counter.unloads, 1);
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ void ElementPropertiesF::Fill(int32_t x, int32_t y, int32_t index) {
                                                                 {TotalElT, &f.TotalEl}};
     for (const auto& [box, text] : boxes) box->ChangeValue(Shown(doc->ToUtf8(*text)));
     OuterHtmlT->ChangeValue(Shown(doc->ToUtf8(f.OuterHtml)));
-    if (fill.Beep) core::Misc().Beep();
+    if (fill.Beep) core::Sounds()->Beep();
     elementCount_ = fill.ElementCount;
     currentIndex_ = fill.CurrentIndex;
 }
@@ -170,7 +170,7 @@ void ElementPropertiesF::EnterInIndex() {
 
 void ElementPropertiesF::Arrow(bool down) {
     const IndexStep step = StepIndex(BoxNumber(NumT), down, elementCount_);
-    if (step.Beep) core::Misc().Beep();
+    if (step.Beep) core::Sounds()->Beep();
     if (step.Fill) Fill(0, 0, step.Shown);
     NumT->ChangeValue(wxString::Format("%d", step.Shown));
 }

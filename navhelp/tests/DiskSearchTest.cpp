@@ -15,6 +15,7 @@
 
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
+#include "core/HeardSounds.h"
 #include "core/InterfaceLanguage.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
@@ -56,10 +57,6 @@ class DiskSearches : public ::testing::Test {
         core::ResetSettings();
         navhelp::ResetDiskSearch();
         core::SetMsgBoxHost(&box);
-        core::Misc().PlaySound = [this](const std::string& file) {
-            sounds.push_back(core::FileOperation(core::FaFileName, file));
-            return true;
-        };
         core::Settings().WinPlaySounds = 1;
         for (const char* d : {"d1", "d1\\a", "d1\\a\\deep", "d2", "d2\\b", "d2\\c", "d3",
                               "d3\\tools", "d3\\tools\\x"})
@@ -74,7 +71,6 @@ class DiskSearches : public ::testing::Test {
     }
     void TearDown() override {
         core::SetMsgBoxHost(nullptr);
-        core::Misc().PlaySound.Clear();
         core::ResetFolderSearch();
         core::ResetSettings();
     }
@@ -83,6 +79,11 @@ class DiskSearches : public ::testing::Test {
     core::TempProgramFolder dir;
     core::ScriptedMsgBox box;
     std::vector<std::string> sounds;
+    // The file name of each sound played.
+    core::PlayedSounds played{[this](const std::string& file) {
+        sounds.push_back(core::FileOperation(core::FaFileName, file));
+        return true;
+    }};
     SearchRecorder window;
 };
 

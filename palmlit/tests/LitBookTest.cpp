@@ -9,6 +9,7 @@
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -33,10 +34,6 @@ class LitBookTest : public littest::LitTest {
     void SetUp() override {
         LitTest::SetUp();
         core::Settings().WinPlaySounds = 1;
-        core::Misc().PlaySound = [this](const std::string& s) {
-            sounds_.push_back(s);
-            return true;
-        };
         core::Settings().LitOutputFolder = folder_ / "out";
         request_.Package = {"Night", "Ann", false, ""};
         request_.Hyphenate = false;
@@ -56,6 +53,10 @@ class LitBookTest : public littest::LitTest {
 
     palmlit::LitBookRequest request_;
     std::vector<std::string> sounds_;
+    core::PlayedSounds played_{[this](const std::string& s) {
+        sounds_.push_back(s);
+        return true;
+    }};
 };
 
 TEST_F(LitBookTest, MakeLitRunsInTheWorkFolderAndTheBookReplacesTheOlderOne) {

@@ -136,7 +136,7 @@ void ColorsF1::OnMouseDown(wxMouseEvent& e) {
 
 void ColorsF1::OnClose(wxCloseEvent&) {
     ClosePicker();
-    core::SettingsDialogHooks().CloseHelpWindow();
+    core::HelpWindow()->CloseHelpWindow();
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
     Destroy();
 }

@@ -447,7 +447,7 @@ void InsertHTMLPicture::CloseDialog() {
     // The range the editor kept at the last double click goes.
     mainwin::BookEvents().DoubleClickRange.reset();
     RocketPicPreviewF::CloseIfOpen();
-    core::SettingsDialogHooks().CloseHelpWindow();
+    core::HelpWindow()->CloseHelpWindow();
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
     Destroy();
 }

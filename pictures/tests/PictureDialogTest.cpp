@@ -6,6 +6,7 @@
 #include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "pictures/PictureDialog.h"
 #include "pictures/tests/PictureFixture.h"
@@ -29,6 +30,7 @@ class PictureDialogOnBook : public testing::PictureFixture {
         explicit UndoCount(int32_t& count) : steps(count) {}
         void SetUndoStepCount(int32_t count) override { steps = count; }
     } undoCount{undoSteps};
+    core::CountedBeeps countedBeeps{beeps};
 
     void SetUp() override {
         PictureFixture::SetUp();
@@ -40,11 +42,9 @@ class PictureDialogOnBook : public testing::PictureFixture {
             return "pRnd_000000000" + std::to_string(++names) + "." + extension;
         };
         bookdoc::UndoSteps().Use(&undoCount);
-        core::Misc().Beep = [this] { ++beeps; };
     }
     void TearDown() override {
         bookdoc::UndoSteps().Use(nullptr);
-        core::Misc().Beep.Clear();
         core::Session().BookFolder.clear();
         winapi::SetClipboard(nullptr);
     }

@@ -323,9 +323,8 @@ void ReaderF::BindCommands() {
     OnButton(this, "help", [] {
         const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
         const core::QuickHelp& pages = Reader2HelpOf(Reader2HelpWindow::KavoReader);
-        core::SettingsDialogHooks().ShowCurrentHelp(core::JoinPath(help, pages.Russian),
-                                                    core::JoinPath(help, pages.English),
-                                                    pages.Caption);
+        core::HelpWindow()->ShowCurrentHelp(core::JoinPath(help, pages.Russian),
+                                            core::JoinPath(help, pages.English), pages.Caption);
     });
     OnButton(this, "SettingsLoadB", [this] { LoadSettings(); });
     OnButton(this, "SettingsSaveB", [this] { SaveSettings(); });

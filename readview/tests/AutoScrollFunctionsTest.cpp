@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "readview/AutoScrollFunctions.h"
 #include "readview/AutoScrollSettings.h"
@@ -57,12 +58,10 @@ class AutoScroll : public ReadingTest {
         ReadingTest::SetUp();
         readview::ResetAutoScroll();
         readview::AutoScrollHosts() = {[this] { return &scrollWindow; }, &clock};
-        core::Misc().Beep = [this] { ++beeps; };
         core::Settings().AutoScrollShown = 0;
     }
     void TearDown() override {
         readview::AutoScrollHosts() = {};
-        core::Misc().Beep.Clear();
         ReadingTest::TearDown();
     }
     void Start(const std::string& type, const std::string& speed) {
@@ -76,6 +75,7 @@ class AutoScroll : public ReadingTest {
     FakeScrollWindow scrollWindow;
     SteppedClock clock;
     int beeps = 0;
+    core::CountedBeeps countedBeeps{beeps};
 };
 
 TEST_F(AutoScroll, TheSpeedSetsTheTimerAndItsSignTheDirection) {

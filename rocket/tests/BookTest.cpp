@@ -11,6 +11,7 @@
 #include "bookdoc/RocketContainer.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
+#include "core/HeardSounds.h"
 #include "core/StringHelpers.h"
 #include "importers/RbImport.h"
 #include "rocket/RocketBook.h"
@@ -119,10 +120,10 @@ TEST_F(BookTest, MadeBookReadsBack) {
     UseFixtureBook();
     core::Settings().WinPlaySounds = 1;
     std::vector<std::string> sounds;
-    core::Misc().PlaySound = [&](const std::string& wav) {
+    core::PlayedSounds played{[&](const std::string& wav) {
         sounds.push_back(wav);
         return true;
-    };
+    }};
     rocket::RocketBookRequest request = Request();
     request.ParIndentText = "9";
     const rocket::RocketBookResult result = rocket::MakeRbBook(request);
@@ -302,7 +303,7 @@ TEST_F(BookTest, PageImageBook) {
     // file, and no sound says it was.
     core::Settings().WinPlaySounds = 1;
     int sounds = 0;
-    core::Misc().PlaySound = [&](const std::string&) { return ++sounds > 0; };
+    core::PlayedSounds played{[&](const std::string&) { return ++sounds > 0; }};
     core::FileOperation(core::FaDeleteFolderTree, TmpOut());
     EXPECT_FALSE(rocket::MakeRbFileWithFc_BookImg(pictures, book));
     ASSERT_EQ(box_.Messages.size(), 1u);

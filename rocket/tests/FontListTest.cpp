@@ -6,6 +6,7 @@
 #include "bookdoc/RocketContainer.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -22,7 +23,6 @@ class RocketFontListTest : public RocketTest {
     void SetUp() override {
         RocketTest::SetUp();
         core::MakeDirWithParents(Fonts());
-        core::Misc().Beep = [this] { ++beeps_; };
         rocket::RocketHooks().ShowCurrentHelp = [this](const std::string& rus,
                                                        const std::string& eng,
                                                        const std::string& caption, float height) {
@@ -41,6 +41,7 @@ class RocketFontListTest : public RocketTest {
     }
 
     int beeps_ = 0;
+    core::CountedBeeps countedBeeps{beeps_};
     std::vector<std::string> help_;
 };
 

@@ -59,8 +59,7 @@ void ShowDownloaderHelp() {
     core::PersonAction action;
     const std::string help = Fetchmoor().programFolder + "/help/";
     const core::QuickHelp& pages = ShelfscopeHelpOf(ShelfscopeHelpWindow::Downloader);
-    core::SettingsDialogHooks().ShowCurrentHelp(help + pages.Russian, help + pages.English,
-                                                pages.Caption);
+    core::HelpWindow()->ShowCurrentHelp(help + pages.Russian, help + pages.English, pages.Caption);
 }
 
 }  // namespace

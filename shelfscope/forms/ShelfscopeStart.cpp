@@ -4,7 +4,7 @@
 #include "core/Paths.h"
 #include "core/ScreenMeasures.h"
 #include "core/SettingsDialog.h"
-#include "navhelp/forms/HelpForm.h"
+#include "navhelp/forms/PairHelpWindow.h"
 #include "shelfscope/BrowserState.h"
 #include "shelfscope/FetchmoorJobs.h"
 #include "shelfscope/forms/BrowserF.h"
@@ -14,11 +14,8 @@ namespace {
 
 // The download window's help button goes to the program's help window.
 void BindHelpWindow() {
-    core::SettingsDialogHooks().ShowCurrentHelp =
-        [](const std::string& russian, const std::string& english, const std::string& caption) {
-            navhelp::HelpForm::ShowCurrentHelp({russian, english, caption});
-        };
-    core::SettingsDialogHooks().CloseHelpWindow = [] { navhelp::HelpForm::CloseHelpWindow(); };
+    static navhelp::PairHelpWindow help;
+    core::HelpWindow().Use(&help);
 }
 
 }  // namespace

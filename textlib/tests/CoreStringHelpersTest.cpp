@@ -261,14 +261,19 @@ TEST_F(StringHelpers, ElementReaders) {
     EXPECT_EQ(text, "<p>one two</p>");
     EXPECT_EQ(end, static_cast<int32_t>(open.size()));
 
-    std::string stripped;
-    CoreTextServices().StripTagsAndWordMarks = [&](std::string& t, bool keep) {
-        EXPECT_FALSE(keep);
-        stripped = t;
-        t = "stripped";
-    };
+    // The word processor's stripping keeps what it got and gives its own text.
+    class Stripping : public IWordProcessorWork {
+      public:
+        void StripTagsAndWordMarks(std::string& t, bool keep) override {
+            EXPECT_FALSE(keep);
+            stripped = t;
+            t = "stripped";
+        }
+        std::string stripped;
+    } stripping;
+    UsingImplementer<IWordProcessorWork> using_(WordProcessorWork(), stripping);
     ReadElementAsPlainText(1, end, text, open, "<DIV", "</DIV>");
-    EXPECT_EQ(stripped, open);
+    EXPECT_EQ(stripping.stripped, open);
     EXPECT_EQ(text, "stripped");
 }
 

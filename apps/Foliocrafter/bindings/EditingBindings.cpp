@@ -32,6 +32,7 @@
 #include "editops/Symbols.h"
 #include "editops/Transforms.h"
 #include "fb2/Fb2Kyr.h"
+#include "fb2/Fb2SectionEditor.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/ContextMenus.h"
@@ -62,10 +63,27 @@ void RegisterUpperFolderCommands() {
         [](const CommandArgs&) { return !fb2::KyrProgramPath().empty(); });
 }
 
+namespace {
+
+// What shows the newly loaded book besides the view: the section editor's
+// titles, the section marks and the view menu.
+class SectionsAndMenusAfterLoad final : public core::ISectionsAndMenusAfterLoad {
+  public:
+    // The book loaded into the editor is the one the section editor lists.
+    void Fb2SectionEditor_RefreshTitles() override {
+        fb2::Fb2SectionEditor().RefreshTitles(bookdoc::LiveDocHooks().FileDoc());
+    }
+    void ShowHideSections(const std::string& action) override { bookdoc::ShowHideSections(action); }
+    void RefreshViewMenu() override { mainwin::RefreshViewMenu(); }
+};
+
+}  // namespace
+
 // The menu states that the loading and the section commands refresh, and the
 // suite's commands.
 void BindMenuStates() {
-    core::PostLoad().RefreshViewMenu = [] { RefreshViewMenu(); };
+    static SectionsAndMenusAfterLoad afterLoad;
+    core::SectionsAndMenusAfterLoad().Use(&afterLoad);
     RegisterSuiteCommands();
     RegisterTableCommands();
     RegisterCorrectorStructureCommands();

@@ -20,6 +20,7 @@
 #include "convert/TextExport.h"
 #include "convert/WordCheck.h"
 #include "convert/WordPipeline.h"
+#include "convert/WordProcessorWork.h"
 #include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/Instances.h"
@@ -51,9 +52,6 @@ namespace mainwin {
 void BindOpenSteps() {
     static ProgramOpeningWork openingWork;
     OpeningWork().Use(&openingWork);
-    core::PostLoad().ShowHideSections = [](const std::string& action) {
-        bookdoc::ShowHideSections(action);
-    };
     static ProgramWindowEventWork windowEventWork;
     WindowEventWork().Use(&windowEventWork);
 }
@@ -69,12 +67,10 @@ void BindConvert() {
     convert::ConversionSteps().Use(&steps);
     static Html0Queries html0Queries;
     bookdoc::Html0Queries().Use(&html0Queries);
-    core::SettingsDialogHooks().CheckWordVersion = [] { convert::CheckWordVersion(); };
     static ProgramCloseWork closeWork;
     CloseWork().Use(&closeWork);
-    core::CoreTextServices().StripTagsAndWordMarks = [](std::string& text, bool keepCode25) {
-        convert::StripTagsAndWordMarks(text, keepCode25);
-    };
+    static convert::WordProcessorWork wordProcessor;
+    core::WordProcessorWork().Use(&wordProcessor);
 }
 
 void BindImporterHooks() {

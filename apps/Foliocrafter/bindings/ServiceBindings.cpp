@@ -17,6 +17,7 @@
 #include "readview/LinkFunctions.h"
 #include "readview/ReadingServices.h"
 #include "textlib/BookLanguage.h"
+#include "textlib/CoreTextLibrary.h"
 #include "textlib/LanguageDetect.h"
 #include "textlib/TextLibState.h"
 
@@ -48,10 +49,8 @@ void BindSuiteServices() {
     BindMobiPublisher();
     ContextMenuHooks().CheckForFb2Description = [] { return fb2::CheckForFb2Description(); };
 
-    core::Misc().DetectFileCharset = [](const std::string& path) {
-        return textlib::DetectFileCharset(path);
-    };
-    core::SettingsDialogHooks().SetLocaleIdForLanguage = [] { textlib::SetLocaleIdForLanguage(); };
+    static textlib::LanguageAndCharset languageAndCharset;
+    core::LanguageAndCharset().Use(&languageAndCharset);
 
     static LanguageClues clues;
     textlib::LanguageClues().Use(&clues);

@@ -4,6 +4,7 @@
 #include "core/Form1Functions.h"
 #include "core/SettingsStore.h"
 #include "corrector/CorrectorState.h"
+#include "corrector/FloatingCorrectorToolbar.h"
 #include "corrector/ToolFloat.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
@@ -31,13 +32,8 @@ class FollowedToolFloat : public CorrectorToolbarWindow {
 };
 
 void BindPostLoadEntries() {
-    core::PostLoadServices& p = core::PostLoad();
-    p.ShowToolFloat = corrector::ShowToolFloat;
-    p.UnloadToolFloat = corrector::UnloadToolFloat;
-    p.SetToolFloatVisible = corrector::SetToolFloatVisible;
-    p.FocusToolFloat = corrector::FocusToolFloat;
-    p.ClearToolFloatElementName = corrector::ClearToolFloatElementName;
-    p.ResetCorrectorToolbar = corrector::ResetCorrectorToolbar;
+    static corrector::FloatingCorrectorToolbar toolbar;
+    core::FloatingCorrectorToolbar().Use(&toolbar);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "navhelp/NavhelpHelp.h"
 #include "navhelp/forms/HelpForm.h"
 #include "navhelp/forms/LitHelpWindow.h"
+#include "navhelp/forms/PairHelpWindow.h"
 #include "navhelp/forms/WbF.h"
 #include "rocket/RocketWindowRules.h"
 
@@ -45,12 +46,12 @@ class FontWindowHelpPages final : public corrector::IFontWindowHelp {
 };
 
 void BindPairHelpButtons() {
-    core::SettingsDialogHooks().ShowCurrentHelp = ShowPairHelp;
-    core::SettingsDialogHooks().CloseHelpWindow = CloseHelp;
     static SpellCheckSurroundings spellCheck;
     convert::SpellCheckSurroundings().Use(&spellCheck);
     static FontWindowHelpPages fontHelp;
     corrector::FontWindowHelp().Use(&fontHelp);
+    static navhelp::PairHelpWindow help;
+    core::HelpWindow().Use(&help);
     devwriters::HiebookHooks().ShowCurrentHelp = ShowPairHelp;
     devwriters::PsionHooks().ShowCurrentHelp = ShowPairHelp;
 }

@@ -16,6 +16,7 @@
 #include "fb2/forms/MakeFb2F.h"
 #include "iliad/forms/iLiadF.h"
 #include "lrf/ExportCommands.h"
+#include "lrf/forms/LrfToolTimers.h"
 #include "lrf/forms/LrsValidator.h"
 #include "lrf/forms/MakeLrfF.h"
 #include "mainwin/Commands.h"
@@ -424,11 +425,10 @@ void RegisterFormMakerWindows(wxWindow* owner) {
     RegisterMakerWindow(MakerKind::MultiBookImage,
                         [] { return std::make_unique<MultiBookImageWindow>(); });
     wxWeakRef<wxWindow> lrfOwner(owner);
-    core::ShellWait().MakeLrfTimer = [lrfOwner](bool on) {
-        lrf::MakeLrfF::SwitchLrfTimer(lrfOwner.get(), on);
-    };
+    static lrf::LrfToolTimers timers;
+    timers.SetOwner(owner);
+    core::ToolRunTimers().Use(&timers);
     // The LRS editor from the menu and after a failed LRF build.
-    lrf::LrsValidator::Register();
     RegisterCommand("LrsValidator",
                     [lrfOwner](const CommandArgs&) { lrf::LrsValidator::Show(lrfOwner.get()); });
     RegisterCommand("OpenLrsInValidator", [lrfOwner](const CommandArgs&) {

@@ -88,6 +88,14 @@ bool OfACompanionProgram(const std::string& relative) {
     return false;
 }
 
+// An interface's own body names its call as a slot does ("IFoo.Call",
+// "folder"), on the line of its NotPassedIn; it declares no slot.
+bool InAnInterfacesOwnBody(const std::string& text, size_t at) {
+    const size_t line = text.rfind('\n', at);
+    const size_t from = line == std::string::npos ? 0 : line + 1;
+    return text.substr(from, at - from).find("NotPassedIn") != std::string::npos;
+}
+
 // The names of the slots declared in the program's sources (tests left out):
 // a slot's name and folder open its declaration.
 std::map<std::string, std::string> DeclaredSlots() {
@@ -104,7 +112,7 @@ std::map<std::string, std::string> DeclaredSlots() {
         const std::string text = ReadFile(path);
         if (text.find("ServiceSlot<") == std::string::npos) continue;
         for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it)
-            found[(*it)[1]] = relative;
+            if (!InAnInterfacesOwnBody(text, it->position())) found[(*it)[1]] = relative;
     }
     return found;
 }

@@ -8,6 +8,7 @@
 #include "bookdoc/CoverFrame.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
@@ -39,17 +40,12 @@ class FranklinWindow : public ::testing::Test {
         core::SetMsgBoxHost(&box_);
         bookdoc::ResetBookMaker();
         devwriters::ResetFranklin();
-        core::Misc().Beep = [this] { ++beeps_; };
-        core::SettingsDialogHooks().ShowCurrentHelp =
-            [this](const std::string&, const std::string& english, const std::string&) {
-                help_.push_back(core::FileOperation(core::FaFileName, english));
-            };
+        core::HelpWindow().Use(&shownHelp_);
     }
     void TearDown() override {
         if (devwriters::FranklinF* w = devwriters::FranklinF::Current()) w->Close(true);
         PumpFranklin();
-        core::Misc().Beep.Clear();
-        core::SettingsDialogHooks().ShowCurrentHelp.Clear();
+        core::HelpWindow().Use(nullptr);
         bookdoc::ResetBookMaker();
         core::SetMsgBoxHost(nullptr);
         core::ResetGlobals();
@@ -70,7 +66,21 @@ class FranklinWindow : public ::testing::Test {
     core::TempProgramFolder folder_;
     core::ScriptedMsgBox box_;
     int beeps_ = 0;
+    core::CountedBeeps countedBeeps{beeps_};
+    // The English page of each help the window asks for.
+    class ShownHelp : public core::IHelpWindow {
+      public:
+        explicit ShownHelp(std::vector<std::string>& pages) : pages_(pages) {}
+        void ShowCurrentHelp(const std::string&, const std::string& english,
+                             const std::string&) override {
+            pages_.push_back(core::FileOperation(core::FaFileName, english));
+        }
+
+      private:
+        std::vector<std::string>& pages_;
+    };
     std::vector<std::string> help_;
+    ShownHelp shownHelp_{help_};
 };
 
 TEST(FranklinWindowAlone, OpensWithItsTitleAndReadable) {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/HeardSounds.h"
 #include "core/MiscFunctions.h"
 #include "core/ScriptedMsgBox.h"
 #include "kyr/KyrSettings.h"
@@ -44,10 +45,6 @@ class KyrToolWindows : public KyrWindows {
         KyrWindows::SetUp();
         kyr::InitKyrDefinitions(folder.Path());
         core::SetMsgBoxHost(&box);
-        core::Misc().PlaySound = [this](const std::string& file) {
-            sounds.push_back(file.substr(file.rfind('\\') + 1));
-            return true;
-        };
     }
     void TearDown() override {
         for (wxTopLevelWindow* w : std::initializer_list<wxTopLevelWindow*>{
@@ -57,11 +54,15 @@ class KyrToolWindows : public KyrWindows {
             if (w) w->Destroy();
         wxTheApp->ProcessIdle();
         core::SetMsgBoxHost(nullptr);
-        core::Misc().PlaySound = nullptr;
         KyrWindows::TearDown();
     }
     core::ScriptedMsgBox box;
     std::vector<std::string> sounds;
+    // The file name of each sound played.
+    core::PlayedSounds played{[this](const std::string& file) {
+        sounds.push_back(file.substr(file.rfind('\\') + 1));
+        return true;
+    }};
 };
 
 }  // namespace kyrformstest

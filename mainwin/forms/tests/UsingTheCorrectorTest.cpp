@@ -18,6 +18,7 @@
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
+#include "core/HeardSounds.h"
 #include "core/Instances.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
@@ -223,8 +224,7 @@ TEST_F(UsingTheCorrector, EveryCtrlZGivesTheBookAsItStoodBeforeItsCommand) {
     auto body = [&] { return doc->Body()->InnerHtml(); };
     const std::string original = body();
     int beeps = 0;
-    const auto beep = core::Misc().Beep;
-    core::Misc().Beep = [&] { ++beeps; };
+    core::CountedBeeps countedBeeps{beeps};
     wxUIActionSimulator sim;
     corrector::FloatToolButton* title = tool->Button(corrector::FloatToolbar::Format, "title");
     auto makeTitle = [&] {
@@ -266,7 +266,6 @@ TEST_F(UsingTheCorrector, EveryCtrlZGivesTheBookAsItStoodBeforeItsCommand) {
     EXPECT_EQ(shown.find("A line to make a title of."), shown.rfind("A line to make a title of."))
         << shown;
     EXPECT_EQ(beeps, 1);
-    core::Misc().Beep = beep;
 }
 
 // Wherever the main window goes, the corrector stands beside it at its top,

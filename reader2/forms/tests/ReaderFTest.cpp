@@ -168,27 +168,34 @@ TEST_F(ReaderWindow, CleaningTheOutputFoldersFollowsTheAnswer) {
     core::SetMsgBoxHost(nullptr);
 }
 
+// The file names of the pages the help window is asked for, and the caption.
+class ShownHelp : public core::IHelpWindow {
+  public:
+    void ShowCurrentHelp(const std::string& russian, const std::string& english,
+                         const std::string& caption) override {
+        shown = {core::FileOperation(core::FaFileName, russian),
+                 core::FileOperation(core::FaFileName, english), caption};
+    }
+    std::vector<std::string> shown;
+};
+
 // "help" shows the window's page in the help window, not a message.
 TEST_F(ReaderWindow, HelpShowsTheWindowsPagePair) {
     core::ScriptedMsgBox box;
     core::SetMsgBoxHost(&box);
-    std::vector<std::string> shown;
-    core::SettingsDialogHooks().ShowCurrentHelp =
-        [&](const std::string& russian, const std::string& english, const std::string& caption) {
-            shown = {core::FileOperation(core::FaFileName, russian),
-                     core::FileOperation(core::FaFileName, english), caption};
-        };
+    ShownHelp help;
+    core::UsingImplementer<core::IHelpWindow> using_(core::HelpWindow(), help);
+    const std::vector<std::string>& shown = help.shown;
     reader2::ReaderF* w = reader2::ReaderF::Show(nullptr);
     ASSERT_TRUE(wintest::SettleWindow(w));
-    auto* help = dynamic_cast<wxButton*>(wxWindow::FindWindowByName("help", w));
-    ASSERT_NE(help, nullptr);
-    wxCommandEvent press(wxEVT_BUTTON, help->GetId());
-    help->GetEventHandler()->ProcessEvent(press);
+    auto* button = dynamic_cast<wxButton*>(wxWindow::FindWindowByName("help", w));
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent press(wxEVT_BUTTON, button->GetId());
+    button->GetEventHandler()->ProcessEvent(press);
     EXPECT_EQ(shown, (std::vector<std::string>{"CrafterMakeReaderHelpRus.htm",
                                                "CrafterMakeReaderHelpEng.htm",
                                                "Make Kavo Reader file \"Quick Help\""}));
     EXPECT_TRUE(box.Messages.empty());
-    core::SettingsDialogHooks().ShowCurrentHelp.Clear();
     core::SetMsgBoxHost(nullptr);
 }
 

@@ -135,12 +135,20 @@ TEST_F(DownloaderWindow, LoadedJobsShowFinishedBlueAndTheRestRed) {
 
 namespace {
 
-TEST_F(DownloaderWindow, HelpOpensTheDownloaderPages) {
+// The pages the help window is asked for, and the caption.
+class AskedHelp : public core::IHelpWindow {
+  public:
+    void ShowCurrentHelp(const std::string& rus, const std::string& eng,
+                         const std::string& title) override {
+        asked = {rus, eng, title};
+    }
     std::vector<std::string> asked;
-    core::SettingsDialogHooks().ShowCurrentHelp.Bind(
-        [&](const std::string& rus, const std::string& eng, const std::string& title) {
-            asked = {rus, eng, title};
-        });
+};
+
+TEST_F(DownloaderWindow, HelpOpensTheDownloaderPages) {
+    AskedHelp pages;
+    core::HelpWindow().Use(&pages);
+    const std::vector<std::string>& asked = pages.asked;
     PWdownloader* w = PWdownloader::Show(nullptr);
     wxCommandEvent click(wxEVT_TOOL, w->Toolbar1->GetToolByPos(6)->GetId());
     w->Toolbar1->ProcessWindowEvent(click);

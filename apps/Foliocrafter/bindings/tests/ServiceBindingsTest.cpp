@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "core/TempProgramFolder.h"
+#include "core/TextServices.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
 #include "textlib/LanguageDetect.h"
@@ -20,8 +21,8 @@
 TEST(ServiceBindings, HooksReachTheTextLibrary) {
     core::TempProgramFolder dir;
     mainwin::BindSuiteServices();
-    ASSERT_TRUE(core::Misc().DetectFileCharset.IsBound());
-    EXPECT_EQ(core::Misc().DetectFileCharset(dir / "missing.txt"), "Win1251");
+    ASSERT_TRUE(core::LanguageAndCharset().IsPassedIn());
+    EXPECT_EQ(core::LanguageAndCharset()->DetectFileCharset(dir / "missing.txt"), "Win1251");
     // The language of an own book file comes from its header.
     ASSERT_TRUE(textlib::LanguageClues().IsPassedIn());
     bookdoc::FcHeaderFields fields;

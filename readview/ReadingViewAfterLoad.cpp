@@ -1,0 +1,46 @@
+#include "readview/ReadingViewAfterLoad.h"
+
+#include "readview/PageCovers.h"
+#include "readview/PositionAfterLoad.h"
+#include "readview/PositionHistory.h"
+#include "readview/ProgressFunctions.h"
+#include "readview/ReaderMode.h"
+#include "readview/ReaderStyle.h"
+#include "readview/TempBookmark.h"
+
+namespace readview {
+
+void ReadingViewAfterLoad::ResetScrollToTop(bool forceEngineScroll) {
+    readview::ResetScrollToTop(forceEngineScroll);
+}
+
+void ReadingViewAfterLoad::RestoreReadingPosition() {
+    readview::RestoreReadingPosition();
+}
+
+void ReadingViewAfterLoad::UpdateProgressBarForPosition(double target) {
+    readview::UpdateProgressBarForPosition(target);
+}
+
+void ReadingViewAfterLoad::StoreBookFontSettings() {
+    readview::StoreBookFontSettings();
+}
+
+void ReadingViewAfterLoad::RememberReadingPosition(bool force, bool restart) {
+    readview::RememberReadingPosition(force, restart);
+}
+
+void ReadingViewAfterLoad::UpdatePageCovers() {
+    readview::UpdatePageCovers();
+}
+
+// The bookmark of a resize keeps the place; the flag is the caller's.
+void ReadingViewAfterLoad::SetTempBookmark(bool) {
+    readview::SetTempBookmark();
+}
+
+void ReadingViewAfterLoad::ArrangeBookScreen(bool keepPosition, bool unused, bool skipStyle) {
+    readview::ArrangeBookScreen(keepPosition, unused, skipStyle);
+}
+
+}  // namespace readview
