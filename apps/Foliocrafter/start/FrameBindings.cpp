@@ -10,6 +10,7 @@
 #include "apps/Foliocrafter/start/LiveDocumentSupport.h"
 #include "apps/Foliocrafter/start/MainWindowTools.h"
 #include "apps/Foliocrafter/start/MakerWindowAdapters.h"
+#include "apps/Foliocrafter/start/MultiBookWork.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/TagTreeCheck.h"
 #include "bookimage/MultiBookImages.h"
@@ -70,52 +71,6 @@
 
 namespace mainwin {
 namespace {
-
-// The Multi BookImage window as the page-image batch sees it.
-class BookImageBatchAdapter : public bookimage::BookImageBatchWindow {
-  public:
-    explicit BookImageBatchAdapter(multibook::IBookImageBatchWindow& w) : w_(w) {}
-    std::vector<std::string> BookPaths() const override { return w_.BookPaths(); }
-    void EnableCommands(bool on) override { w_.EnableCommands(on); }
-    void ShowCurrentBook(int i) override { w_.ShowCurrentBook(i); }
-    void SetOverallProgress(int done, int total) override { w_.SetOverallProgress(done, total); }
-    void SetBookProgress(int percent) override { w_.SetBookProgress(percent); }
-    void SetCounts(int made, int failed) override { w_.SetCounts(made, failed); }
-
-  private:
-    multibook::IBookImageBatchWindow& w_;
-};
-
-// The join and page-image windows' books go through the main window's own
-// opening and the page-image maker.
-class MultiBookWork final : public multibook::IMultiBookWork {
-  public:
-    Form1* Frame = nullptr;
-
-    void MakeMultiBookImages(multibook::IBookImageBatchWindow& w) override {
-        BookImageBatchAdapter batch(w);
-        bookimage::MakeMultiBookImages(batch);
-    }
-    // A job's books go through the editor's own opening, one after the other.
-    // The view takes each book before the next one comes: an opening while
-    // it still loads would wait until the job has ended.
-    void OpenBookForJob(const std::string& path) override {
-        constexpr int ViewLoadMs = 120000;
-        Form1* f = Frame;
-        webview::WebViewSurface::PumpUntil([f] { return !f->BookView().Waiting(); }, ViewLoadMs);
-        std::string p = path;
-        core::Form1().NewFileOpening = true;
-        f->Show_book(p);
-        webview::WebViewSurface::PumpUntil([f] { return !f->BookView().Waiting(); }, ViewLoadMs);
-    }
-    // The joined book comes in as a file the user brings: the current book's
-    // state is kept in the recent list first.
-    void OpenJoinedBook(const std::string& path) override {
-        New_File_Open();
-        std::string p = path;
-        Frame->OpenBook(p);
-    }
-};
 
 // The windows of the folders above that the main window's commands open.
 const char* const UpperWindowCommands[] = {
@@ -187,7 +142,7 @@ void RegisterModelessWindows(Form1& form) {
     });
     RegisterCommand("JoinFilesF", [f](const CommandArgs&) { multibook::JoinFilesF::Show(f); });
     RegisterCommand("MultiBookF", [f](const CommandArgs&) { multibook::MultiBookF::Show(f); });
-    static MultiBookWork multiBookWork;
+    static JoinAndPageImageWork multiBookWork;
     multiBookWork.Frame = f;
     multibook::MultiBookWork().Use(&multiBookWork);
     multibook::RegisterOwnBookBatchEntry();
