@@ -81,6 +81,17 @@ if(NOT FC_DEBUG_INFO)
   endforeach()
 endif()
 
+# FC_LIGHT_OPTIMISATION builds at -O1 in place of -O2: CI (.ci/run) compiles
+# the whole tree without a cache, and the lighter optimisation takes a fifth
+# to a third off each compile. The benchmarks measure the default build.
+option(FC_LIGHT_OPTIMISATION "Optimise the RelWithDebInfo build at -O1" OFF)
+if(FC_LIGHT_OPTIMISATION)
+  foreach(lang C CXX)
+    string(REGEX REPLACE "(^| )-O2( |$)" " -O1 " CMAKE_${lang}_FLAGS_RELWITHDEBINFO
+      "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
+  endforeach()
+endif()
+
 # lld (scripts/install-deps installs it) links the test executables, with
 # their debug information, several times faster than the default linker.
 include(CheckLinkerFlag)
