@@ -55,9 +55,10 @@ PassedIn<ISectionsAndMenusAfterLoad>& SectionsAndMenusAfterLoad() {
 namespace {
 // Lists the slots and the holders at program start.
 [[maybe_unused]] const bool PostLoadSlotsListed = core::ListSlotsAtStart(&PostLoad);
-[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&ReadingViewAfterLoad) &&
-                                     core::ListSlotsAtStart(&FloatingCorrectorToolbar) &&
-                                     core::ListSlotsAtStart(&SectionsAndMenusAfterLoad);
+[[maybe_unused]] const bool ReadingViewAfterLoadListed =
+    core::ListSlotsAtStart(&ReadingViewAfterLoad) &&
+    core::ListSlotsAtStart(&FloatingCorrectorToolbar) &&
+    core::ListSlotsAtStart(&SectionsAndMenusAfterLoad);
 }  // namespace
 
 // StartupLoadPending, FirstRunActions and NewEmptyBook stay: the post-load

@@ -38,7 +38,7 @@ PassedIn<ISounds>& Sounds() {
     return holder;
 }
 namespace {
-[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&Sounds);
+[[maybe_unused]] const bool SoundsListed = core::ListSlotsAtStart(&Sounds);
 }  // namespace
 
 std::string& CurrentBookFile() {

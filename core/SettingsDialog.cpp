@@ -64,7 +64,7 @@ PassedIn<IHelpWindow>& HelpWindow() {
     return holder;
 }
 namespace {
-[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&HelpWindow);
+[[maybe_unused]] const bool HelpWindowListed = core::ListSlotsAtStart(&HelpWindow);
 }  // namespace
 
 void ResetSettingsDialogHooks() {

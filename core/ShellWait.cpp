@@ -179,7 +179,7 @@ PassedIn<IToolRunTimers>& ToolRunTimers() {
     return holder;
 }
 namespace {
-[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&ToolRunTimers);
+[[maybe_unused]] const bool ToolRunTimersListed = core::ListSlotsAtStart(&ToolRunTimers);
 }  // namespace
 
 int32_t StartCommandLine(const std::string& commandLine, int32_t showStyle,

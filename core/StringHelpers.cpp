@@ -33,7 +33,7 @@ PassedIn<ITextLibrary>& TextLibrary() {
     return holder;
 }
 namespace {
-[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&TextLibrary);
+[[maybe_unused]] const bool TextLibraryListed = core::ListSlotsAtStart(&TextLibrary);
 }  // namespace
 
 PassedIn<ILanguageAndCharset>& LanguageAndCharset() {

@@ -172,7 +172,7 @@ core::PassedIn<ISaveAsWork>& SaveAsWork() {
     return holder;
 }
 namespace {
-[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&SaveAsWork);
+[[maybe_unused]] const bool SaveAsWorkListed = core::ListSlotsAtStart(&SaveAsWork);
 }  // namespace
 
 SaveAsRoute ChooseSaveAsRoute(const std::string& path, int filterIndex) {

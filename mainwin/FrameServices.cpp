@@ -10,7 +10,7 @@ core::PassedIn<IMainWindowWork>& MainWindowWork() {
 }
 
 namespace {
-[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&MainWindowWork);
+[[maybe_unused]] const bool MainWindowWorkListed = core::ListSlotsAtStart(&MainWindowWork);
 }  // namespace
 
 }  // namespace mainwin

@@ -26,7 +26,7 @@ core::PassedIn<ICloseWork>& CloseWork() {
     return holder;
 }
 namespace {
-[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&CloseWork);
+[[maybe_unused]] const bool CloseWorkListed = core::ListSlotsAtStart(&CloseWork);
 
 struct ExitContext {
     core::SettingsHost& Window;

@@ -32,7 +32,7 @@ core::PassedIn<IWindowEventWork>& WindowEventWork() {
 namespace {
 // Lists the slots of the record at program start.
 [[maybe_unused]] const bool WindowHooksSlotsListed = core::ListSlotsAtStart(&WindowHooks);
-[[maybe_unused]] const bool listed = core::ListSlotsAtStart(&WindowEventWork);
+[[maybe_unused]] const bool WindowEventWorkListed = core::ListSlotsAtStart(&WindowEventWork);
 }  // namespace
 
 void OnMainWindowActivate() {
