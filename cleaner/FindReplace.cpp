@@ -305,7 +305,9 @@ void ReplaceOne(ReplaceAllRun& run, html::TextRange& match) {
     ++St().FoundCount;
     ++St().ReplacedCount;
     ++run.Steps;
-    if (St().FoundCount % ReportEvery == 0) ShowFindReport(FindTotals(), false, true);
+    // The running count is painted at the run's next turn for the stop
+    // button; a forced paint at every report cost more than the replacing.
+    if (St().FoundCount % ReportEvery == 0) ShowFindReport(FindTotals(), false, false);
     PutFoundText(match, run.Replacement);
     run.Last = match;
     run.Any = true;

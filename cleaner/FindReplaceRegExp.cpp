@@ -311,7 +311,8 @@ void ReportProgress(const RegExpReplaceRun& run, size_t i, size_t count) {
             "Chunk " + std::to_string(run.Chunk) + " of " + std::to_string(Rx().ChunkCount) + " ";
     text += "Match " + std::to_string(i) + " of " + std::to_string(count) +
             " Replaced: " + std::to_string(St().ReplacedCount);
-    ShowFindReport(text, false, true);
+    // Painted at the run's next turn for the stop button.
+    ShowFindReport(text, false, false);
 }
 
 void MarkReplaced(RegExpReplaceRun& run, const html::TextRange& put) {
