@@ -121,25 +121,25 @@ std::string HyphenatedBookText(const std::string& bookFile) {
     return text;
 }
 
-void WriteByRoute(SaveAsRoute route, const std::string& output) {
-    const std::string book = core::CurrentBookFile();
+void WriteByRoute(SaveAsRoute route, const core::BookSession& book, const std::string& output) {
+    const std::string& bookFile = book.LoadedPath;
     ISaveAsWork& s = *SaveAsWork();
     switch (route) {
         case SaveAsRoute::HtmlCopy:
-            core::FileOperation(core::FaCopyFiles, book, output);
+            core::FileOperation(core::FaCopyFiles, bookFile, output);
             break;
         case SaveAsRoute::HyphenatedHtml:
-            if (!core::WriteWholeFile(output, HyphenatedBookText(book)))
+            if (!core::WriteWholeFile(output, HyphenatedBookText(bookFile)))
                 core::WriteErrorLog("cannot write the book as html: " + output);
             break;
         case SaveAsRoute::WordDocument:
-            s.ExportBookWithWord(book, output);
+            s.ExportBookWithWord(bookFile, output);
             break;
         case SaveAsRoute::PlainText:
             s.ExportHtml0ToText(output, false, "");
             break;
         case SaveAsRoute::HyphenatedText:
-            s.ExportHtml0ToText(output, true, HyphenatedBookText(book));
+            s.ExportHtml0ToText(output, true, HyphenatedBookText(bookFile));
             break;
         default:
             break;
@@ -207,13 +207,13 @@ void Open_file(BookWindowServices& window) {
     window.OpenBook(path);
 }
 
-void SaveBookAsDialog(BookWindowServices& window) {
+void SaveBookAsDialog(BookWindowServices& window, core::BookSession& book) {
     ProgramFolderAfterwards restore;
     FileDialogRequest request;
     request.Title = "Save book as";
     request.Filter = SaveBookFilter;
     request.InitialFolder = core::Settings().SaveFolder;
-    request.FileName = MainWin().Book.BookName;
+    request.FileName = book.BookName;
     request.Save = true;
     const FileDialogAnswer answer = AskForFile(request);
     if (answer.Path.empty()) return;
@@ -221,8 +221,8 @@ void SaveBookAsDialog(BookWindowServices& window) {
     core::Settings().SaveFolder = core::FileOperation(core::FaFolderPart, path);
     const SaveAsRoute route = ChooseSaveAsRoute(path, answer.FilterIndex);
     if (!RouteCanRun(route, path) || !MayReplace(path)) return;
-    if (!core::Session().BookSaved) window.SaveBookTo(core::CurrentBookFile());
-    WriteByRoute(route, path);
+    if (!book.BookSaved) window.SaveBookTo(book.LoadedPath);
+    WriteByRoute(route, book, path);
 }
 
 }  // namespace mainwin

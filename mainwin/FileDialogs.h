@@ -7,6 +7,10 @@
 
 #include "core/PassedIn.h"
 
+namespace core {
+struct BookSession;
+}
+
 namespace mainwin {
 
 class BookWindowServices;
@@ -81,7 +85,8 @@ std::string CompleteSaveAsName(const std::string& path, int filterIndex);
 
 // Asks for a book and opens it as the new current book.
 void Open_file(BookWindowServices& window);
-// Asks for a name and writes a copy of the book there.
-void SaveBookAsDialog(BookWindowServices& window);
+// Asks for a name and writes a copy of the book there; an unsaved book is
+// saved through the window first, so the copy holds the last edit.
+void SaveBookAsDialog(BookWindowServices& window, core::BookSession& book);
 
 }  // namespace mainwin

@@ -3,6 +3,7 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/TagTreeCheck.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -133,7 +134,8 @@ void RegisterBookWindowCommands(BookWindowServices& w) {
         OpenSelfTeachingItem(static_cast<int16_t>(ArgNumber(a, 0)), w);
     });
     RegisterCommand("Open_file", [&w](const CommandArgs&) { Open_file(w); });
-    RegisterCommand("SaveBookAsDialog", [&w](const CommandArgs&) { SaveBookAsDialog(w); });
+    RegisterCommand("SaveBookAsDialog",
+                    [&w](const CommandArgs&) { SaveBookAsDialog(w, core::Session()); });
 }
 
 void UnregisterBookWindowCommands() {

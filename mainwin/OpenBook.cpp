@@ -365,7 +365,7 @@ void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
 void New_File_Open() {
     MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
-    SaveBookStateToRecentList();
+    SaveBookStateToRecentList(m.Book);
     m.EntryPositionShare = 0;
     f.NewFileOpening = true;
     m.ScrollChangeGuard = 1;

@@ -326,7 +326,8 @@ void Form1::Show_book(std::string& path) {
 
 void Form1::SaveCurrentHTML(const std::string& path) {
     surface_->ProcessMessages();
-    if (html::Document* doc = FileDoc()) mainwin::SaveCurrentHTML(path, *doc);
+    // The window saves the book it holds: its own session.
+    if (html::Document* doc = FileDoc()) mainwin::SaveCurrentHTML(MainWin().Book, path, *doc);
 }
 
 // ---- the book view's navigations and loading chain
@@ -472,7 +473,7 @@ void Form1::OnTimerWBDrop(wxTimerEvent&) {
     TimerWBDrop.Stop();
     MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
-    SaveBookStateToRecentList();
+    SaveBookStateToRecentList(m.Book);
     m.EntryPositionShare = 0;
     f.NewFileOpening = true;
     m.ScrollChangeGuard = 1;

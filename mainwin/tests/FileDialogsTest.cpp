@@ -76,7 +76,7 @@ class FileDialogsTest : public MainwinTest {
     void SaveAs(const std::string& name, int filter) {
         dialogs.Answers = {{folder / name, filter}};
         dialogs.Requests.clear();
-        SaveBookAsDialog(window);
+        SaveBookAsDialog(window, core::Session());
     }
     ScriptedDialogs dialogs;
     RecordingWindow window;
@@ -178,7 +178,7 @@ TEST_F(FileDialogsTest, CancelChangesNothingAndBothDialogsEndInTheProgramFolder)
     core::Settings().SaveFolder = "\\copies\\";
     core::Session().BookSaved = false;
     dialogs.Answers = {{"", 3}, {"", 1}};
-    SaveBookAsDialog(window);
+    SaveBookAsDialog(window, core::Session());
     EXPECT_TRUE(CurrentFolderIsProgramFolder());
     std::filesystem::current_path("/");
     Open_file(window);

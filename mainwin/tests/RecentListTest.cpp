@@ -127,7 +127,7 @@ TEST_F(RecentList, AShareThatIsNotANumberOpensAtZero) {
     EXPECT_EQ(core::Settings().BookScrollShare, 0.0);
     EXPECT_EQ(MainWin().BodyScrollTop, 0.0);
     // Saving without a measured height gives such a share again.
-    SaveBookStateToRecentList();
+    SaveBookStateToRecentList(MainWin().Book);
     EXPECT_TRUE(std::isnan(core::Settings().Recent[0].PositionShare));
 }
 
@@ -174,12 +174,12 @@ TEST_F(RecentList, SaveWithoutABookName) {
     OpenFromOutside("b");
     const std::vector<core::RecentBook> before = core::Settings().Recent;
     MainWin().Book.BookName.clear();
-    SaveBookStateToRecentList();
+    SaveBookStateToRecentList(MainWin().Book);
     EXPECT_EQ(core::Settings().Recent, before);
     // One entry: it becomes the empty marker.
     RemoveRecentEntry(2);
     MainWin().Book.BookName.clear();
-    SaveBookStateToRecentList();
+    SaveBookStateToRecentList(MainWin().Book);
     EXPECT_EQ(Names(), std::vector<std::string>{"Empty"});
 }
 
