@@ -502,7 +502,7 @@ void Form1::OnTimerHtwFocus(wxTimerEvent&) {
 void Form1::OnTimerRefreshBookMakers(wxTimerEvent&) {
     TimerRefreshBookMakers.Stop();
     textlib::SetCharsetFromDocument();
-    RefreshBookMakerWindows(false);
+    RefreshBookMakerWindows(MainWin().Book, false);
 }
 
 void Form1::OnTimerBlank(wxTimerEvent&) {
