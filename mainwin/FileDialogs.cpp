@@ -194,7 +194,7 @@ std::string CompleteSaveAsName(const std::string& path, int filterIndex) {
     return base + SaveFilterExtensions[filterIndex - 1];
 }
 
-void Open_file(BookWindowServices& window) {
+void Open_file(BookWindowServices& window, const core::BookSession& book) {
     ProgramFolderAfterwards restore;
     FileDialogRequest request;
     request.Title = "Open new book";
@@ -203,7 +203,7 @@ void Open_file(BookWindowServices& window) {
     std::string path = AskForFile(request).Path;
     if (path.empty()) return;
     core::Settings().OpenFolder = core::FileOperation(core::FaFolderPart, path);
-    New_File_Open();
+    New_File_Open(book);
     window.OpenBook(path);
 }
 

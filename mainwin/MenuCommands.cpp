@@ -133,7 +133,7 @@ void RegisterBookWindowCommands(BookWindowServices& w) {
     RegisterCommand("OpenSelfTeachingItem", [&w](const CommandArgs& a) {
         OpenSelfTeachingItem(static_cast<int16_t>(ArgNumber(a, 0)), w);
     });
-    RegisterCommand("Open_file", [&w](const CommandArgs&) { Open_file(w); });
+    RegisterCommand("Open_file", [&w](const CommandArgs&) { Open_file(w, core::Session()); });
     RegisterCommand("SaveBookAsDialog",
                     [&w](const CommandArgs&) { SaveBookAsDialog(w, core::Session()); });
 }

@@ -95,9 +95,9 @@ void MakeRecentFilesMenu() {
     if (MenuView()) MenuView()->ShowRecentItems(RecentMenuItems());
 }
 
-void AddNewRecentEntry() {
+void AddNewRecentEntry(const core::BookSession& book) {
     std::vector<core::RecentBook>& list = List();
-    core::RecentBook e = CurrentBookEntry(MainWin().Book);
+    core::RecentBook e = CurrentBookEntry(book);
     if (list[0].BookName != EmptyRecentName) {
         e.PositionShare = MainWin().EntryPositionShare;
         list.insert(list.begin(), e);

@@ -40,7 +40,7 @@ core::RecentBook CurrentBookEntry(const core::BookSession& book);
 std::vector<RecentMenuItem> RecentMenuItems();
 void MakeRecentFilesMenu();
 // The open book becomes a new entry 1 (every opening from outside adds one).
-void AddNewRecentEntry();
+void AddNewRecentEntry(const core::BookSession& book);
 // Takes entry `index` (from 1) out; the only real entry becomes "Empty".
 void RemoveRecentEntry(int index);
 // Entry `index` becomes entry 1 with all its fields; the rest move down.

@@ -308,7 +308,7 @@ void Form1::Show_book(std::string& path) {
     navigated_ = false;
     // The section editor's titles belong to the book that is going away.
     if (core::Form1().SectionEditorShown) MainWindowWork()->ClearSectionList();
-    mainwin::Show_book(path, *bookSurface_);
+    mainwin::Show_book(MainWin().Book, path, *bookSurface_);
     // A failed opening leaves the shown book as it was: so are its title and status.
     if (!navigated_) {
         SetCaption(shownCaption_);
@@ -601,7 +601,7 @@ void Form1::OnBookViewSize(wxSizeEvent& e) {
 
 void Form1::OpenDroppedFiles(const wxArrayString& files, bool onControls) {
     if (files.empty()) return;
-    New_File_Open();
+    New_File_Open(MainWin().Book);
     if (onControls) MainWin().DroppedOnControls = true;
     std::string path = core::FromFsPath(std::string(files[0].utf8_str()));
     Show_book(path);

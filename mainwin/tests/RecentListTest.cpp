@@ -45,7 +45,7 @@ class RecentList : public MainwinTest {
     }
     void OpenFromOutside(const std::string& name, bool makeFiles = false) {
         OpenBook(name, makeFiles);
-        AddNewRecentEntry();
+        AddNewRecentEntry(MainWin().Book);
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
@@ -186,7 +186,7 @@ TEST_F(RecentList, SaveWithoutABookName) {
 TEST_F(RecentList, StartUpBindsTheOpeningsSlots) {
     BindSuiteServices();
     OpenBook("a");
-    AddNewRecentEntry();
+    AddNewRecentEntry(MainWin().Book);
     EXPECT_EQ(Names(), std::vector<std::string>{"a"});
     RemoveRecentEntry(1);
     EXPECT_EQ(Names(), std::vector<std::string>{"Empty"});
