@@ -13,6 +13,7 @@
 
 #include "bench/Growth.h"
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "mainwin/MakerWindows.h"
 #include "platform/html/Dom.h"
 
@@ -67,7 +68,7 @@ struct OpenBook {
             const auto kind = static_cast<mainwin::MakerKind>(k);
             if (!allWindows && kind != mainwin::MakerKind::Lit) continue;
             mainwin::RegisterMakerWindow(kind, [] { return std::make_unique<OpenWindow>(); });
-            mainwin::LaunchMakerWindow(kind);
+            mainwin::LaunchMakerWindow(kind, core::Session());
         }
     }
     ~OpenBook() {
@@ -90,7 +91,7 @@ void RunPass(benchmark::State& state, bool allWindows, const char* name) {
     OpenBook b(state, allWindows);
     for (auto _ : state) {
         const double start = growth::ThreadSeconds();
-        mainwin::RefreshBookMakerWindows(true);
+        mainwin::RefreshBookMakerWindows(core::Session(), true);
         Keep(name, b.mb, growth::ThreadSeconds() - start);
     }
 }

@@ -49,10 +49,9 @@ namespace {
 
 // The question of AskToSaveChanges; the answer ("yes", "no", "cancel" or
 // empty), or "saved" when the book needed no question.
-std::string AskAndSave(bool offerCancel) {
-    BookSession& b = Session();
+std::string AskAndSave(BookSession& b, bool offerCancel) {
     if (b.BookSaved) return "saved";
-    auto save = [] { Misc().SaveCurrentHTML(CurrentBookFile()); };
+    auto save = [&b] { Misc().SaveCurrentHTML(b.LoadedPath); };
     if (!Settings().NotSaved) {
         save();
         b.BookSaved = true;
@@ -85,17 +84,21 @@ std::string AskAndSave(bool offerCancel) {
 
 }  // namespace
 
+bool AskToSaveChanges(BookSession& book) {
+    return !AskAndSave(book, false).empty();
+}
+
 bool AskToSaveChanges() {
-    return !AskAndSave(false).empty();
+    return AskToSaveChanges(Session());
 }
 
 bool AskToSaveChangesOrCancel() {
-    const std::string answer = AskAndSave(true);
+    const std::string answer = AskAndSave(Session(), true);
     return answer != "cancel" && !answer.empty();
 }
 
-std::string AskToEnableMultiLang() {
-    if (LanguageAndCharset()->DetectFileCharset(CurrentBookFile()) == "Win1252") return "no";
+std::string AskToEnableMultiLang(const BookSession& book) {
+    if (LanguageAndCharset()->DetectFileCharset(book.LoadedPath) == "Win1252") return "no";
     MsgBoxResult().MsgBoxAnswer.clear();
     MsgAsk(Msg("the book contains symbols which are not supported by the device" + CrLf +
                    "Do you want to switch on the MultiLang support?",

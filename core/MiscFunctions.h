@@ -11,6 +11,8 @@
 
 namespace core {
 
+struct BookSession;
+
 // What these services need of the main window while it is there.
 struct MiscHooks {
     // Writes the book in the editor as an html0 file to the path.
@@ -38,14 +40,17 @@ std::string& CurrentBookFile();
 extern const char* const ProgramOwnFolders[14];
 
 // False when the question was closed without an answer (the caller may take
-// that as a cancel).
+// that as a cancel). A command hands in the book it works on; the rest ask
+// for the bound one.
+bool AskToSaveChanges(BookSession& book);
 bool AskToSaveChanges();
 // The same question with a third button, "cancel", for a caller that can go
 // back (the program's close): false when the user cancelled or closed the
 // box; the book then counts as changed still.
 bool AskToSaveChangesOrCancel();
-// "yes", "no" or empty (the box closed without a button).
-std::string AskToEnableMultiLang();
+// "yes", "no" or empty (the box closed without a button), for the book's
+// loaded file.
+std::string AskToEnableMultiLang(const BookSession& book);
 bool IsProgramFolder(const std::string& path);
 // True when the message was shown; false when the file could be deleted.
 bool WarnIfFileInUse(const std::string& path, bool tryDelete, std::string& russianMessage,

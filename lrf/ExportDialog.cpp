@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "bookdoc/TextBox.h"
+#include "core/BookSession.h"
 #include "core/ComboLists.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
@@ -343,7 +344,7 @@ void BookBoxChanged(LrfExportControls& c, BookBox box) {
 
 void FillLrfTitleAuthor(LrfExportControls& c) {
     bookdoc::StringTextBox title(c.BookTitleB.Text), author(c.BookAuthorB.Text);
-    mainwin::FillBookAuthorTitleBoxes({.Title = title, .Author = &author});
+    mainwin::FillBookAuthorTitleBoxes(core::Session(), {.Title = title, .Author = &author});
 }
 
 void GenrePicker::ItemPicked(ListBox& genre) {

@@ -1,5 +1,6 @@
 #include "mainwin/ArchiveInput.h"
 
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
@@ -7,7 +8,6 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
-#include "mainwin/MainState.h"
 #include "mainwin/OpenBook.h"
 #include "platform/archive/ArchiveNames.h"
 #include "platform/archive/RarArchive.h"
@@ -23,7 +23,7 @@ ArchiveInputState& ArchiveInput() {
 void UnRarFLogic::Load() {
     caption_ =
         core::Msg(" click on the file name to load it", " для загрузки книги кликните на файл");
-    MainWin().Book.ArchiveBookPath.clear();
+    book_.ArchiveBookPath.clear();
     items_.clear();
     const auto& s = core::FolderSearch();
     for (int32_t i = 1; i <= s.CollectedInputFileCount; ++i) {
@@ -37,7 +37,7 @@ void UnRarFLogic::Load() {
 void UnRarFLogic::ClickItem(int row) {
     const auto& s = core::FolderSearch();
     if (row < 0 || row >= s.CollectedInputFileCount) return;
-    MainWin().Book.ArchiveBookPath = s.CollectedInputFiles[static_cast<size_t>(row) + 1];
+    book_.ArchiveBookPath = s.CollectedInputFiles[static_cast<size_t>(row) + 1];
     closed_ = true;
 }
 
@@ -48,8 +48,8 @@ const std::string& ExtractionFolder() {
 }
 
 // False when there is no extraction folder to unpack into.
-bool StartUnpacking() {
-    MainWin().Book.ArchiveBookPath.clear();
+bool StartUnpacking(core::BookSession& book) {
+    book.ArchiveBookPath.clear();
     core::FolderSearch().CollectedInputFiles.assign(1, "");
     core::FolderSearch().CollectedInputFileCount = 0;
     if (ExtractionFolder().empty()) return false;
@@ -59,15 +59,15 @@ bool StartUnpacking() {
 
 // Collects the unpacked books and chooses one: the only one, or the one the
 // user clicks among several.
-void ChooseBook() {
+void ChooseBook(core::BookSession& book) {
     auto& s = core::FolderSearch();
     s.CollectedInputFiles.assign(1, "");
     s.CollectedInputFileCount = 0;
     core::CollectInputFilesInTree(ExtractionFolder(), "*.*");
     if (s.CollectedInputFileCount == 1) {
-        MainWin().Book.ArchiveBookPath = s.CollectedInputFiles[1];
+        book.ArchiveBookPath = s.CollectedInputFiles[1];
     } else if (s.CollectedInputFileCount > 1 && ArchiveInput().Host) {
-        UnRarFLogic list;
+        UnRarFLogic list(book);
         list.Load();
         ArchiveInput().Host->ShowBookList(list);
     }
@@ -194,8 +194,8 @@ bool IsZipFile(const std::string& path) {
     return core::ReadFileStart(path, 5) == std::string("PK\x03\x04\x14", 5);
 }
 
-void UnpackZipArchive(const std::string& path) {
-    if (!StartUnpacking()) return;
+void UnpackZipArchive(core::BookSession& book, const std::string& path) {
+    if (!StartUnpacking(book)) return;
     PasswordQuestion passwords;
     archives::ZipUnpackRequest request;
     request.ArchivePath = core::ToFsPath(path);
@@ -215,7 +215,7 @@ void UnpackZipArchive(const std::string& path) {
         ShowUnpackSizeCapPassed(path);
         return;
     }
-    ChooseBook();
+    ChooseBook(book);
 }
 
 bool TestRarArchive(const std::string& path) {
@@ -249,9 +249,9 @@ bool ExtractRarArchive(const std::string& path, const std::string& password) {
     return code != archives::RarEntryCapPassed && code != archives::RarSizeCapPassed;
 }
 
-void UnpackRarArchive(const std::string& path) {
-    if (!StartUnpacking() || !TestRarArchive(path)) return;
-    if (ExtractRarArchive(path, "")) ChooseBook();
+void UnpackRarArchive(core::BookSession& book, const std::string& path) {
+    if (!StartUnpacking(book) || !TestRarArchive(path)) return;
+    if (ExtractRarArchive(path, "")) ChooseBook(book);
 }
 
 bool ZipOneFile(const std::string& sourcePath, const std::string& zipPath, bool& deleteSource) {

@@ -2,12 +2,17 @@
 // Books that arrive packed in zip or rar archives: the archive is unpacked
 // into the instance's extraction folder, the books in it are collected and
 // one is chosen (by itself, or by a click in the book-list window). The
-// chosen path is left in MainWin().Book.ArchiveBookPath. Also the one zip writer.
+// chosen path is left in the opened book's ArchiveBookPath. Also the one zip
+// writer.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/winapi/InputLimits.h"
+
+namespace core {
+struct BookSession;
+}
 
 namespace mainwin {
 
@@ -15,6 +20,8 @@ namespace mainwin {
 // the click (the window UnRarF shows them).
 class UnRarFLogic {
   public:
+    // The click chooses for the book being opened.
+    explicit UnRarFLogic(core::BookSession& book) : book_(book) {}
     // Fills the caption and the list from the collected books.
     void Load();
     const std::string& Caption() const { return caption_; }
@@ -24,6 +31,7 @@ class UnRarFLogic {
     bool Closed() const { return closed_; }
 
   private:
+    core::BookSession& book_;
     std::string caption_;
     std::vector<std::string> items_;
     bool closed_ = false;
@@ -52,8 +60,9 @@ struct ArchiveInputState {
 ArchiveInputState& ArchiveInput();
 
 bool IsZipFile(const std::string& path);
-void UnpackZipArchive(const std::string& path);
-void UnpackRarArchive(const std::string& path);
+// Unpack the archive and choose its book for the book being opened.
+void UnpackZipArchive(core::BookSession& book, const std::string& path);
+void UnpackRarArchive(core::BookSession& book, const std::string& path);
 bool TestRarArchive(const std::string& path);
 // False when the extraction stopped at a size cap.
 bool ExtractRarArchive(const std::string& path, const std::string& password);

@@ -134,17 +134,15 @@ std::string HeadingLine(const char* name) {
 }
 
 // The two headings as they stand; they become the open book's values.
-BookNames HeadingNames() {
-    core::BookSession& b = core::Session();
-    b.BookAuthor = HeadingLine("BookAuthor");
-    b.BookTitle = HeadingLine("BookTitle");
-    return {b.BookTitle, b.BookAuthor};
+BookNames HeadingNames(core::BookSession& book) {
+    book.BookAuthor = HeadingLine("BookAuthor");
+    book.BookTitle = HeadingLine("BookTitle");
+    return {book.BookTitle, book.BookAuthor};
 }
 
 // The cleaned book values (which the readers keep as the open book's).
-BookNames CleanNames(bool lastNameFirst) {
-    core::BookSession& b = core::Session();
-    BookNames names{bookdoc::GetBookTitle(b.BookTitle), bookdoc::GetBookAuthor(b.BookAuthor)};
+BookNames CleanNames(core::BookSession& book, bool lastNameFirst) {
+    BookNames names{bookdoc::GetBookTitle(book.BookTitle), bookdoc::GetBookAuthor(book.BookAuthor)};
     if (lastNameFirst) textlib::MakeAuthorsLastNameFirst(names.Author);
     return names;
 }
@@ -180,9 +178,9 @@ void ResetEbookMakers() {
     EbookMakers() = EbookMakersState{};
 }
 
-void FillBookAuthorTitleBoxes(const AuthorTitleRequest& r) {
+void FillBookAuthorTitleBoxes(core::BookSession& book, const AuthorTitleRequest& r) {
     EbookMakers().AddedSeriesTag.clear();
-    const BookNames names = r.ReadHeadings ? HeadingNames() : CleanNames(r.LastNameFirst);
+    const BookNames names = r.ReadHeadings ? HeadingNames(book) : CleanNames(book, r.LastNameFirst);
     const auto put = [&r](ITextBox* box, const std::string& text) {
         if (box) box->SetText(r.Transliterate ? textlib::TransliterateCyrillic(text) : text);
     };

@@ -10,6 +10,9 @@
 
 #include "bookdoc/TextBox.h"
 
+namespace core {
+struct BookSession;
+}
 namespace html {
 class Document;
 }
@@ -64,9 +67,9 @@ struct AuthorTitleRequest {
     bool AddSeriesTag = false, LastNameFirst = false, TagAfterTitle = false;
 };
 // Fills an export window's title, author and subtitle boxes from the book
-// (and the open book's title and author with them), with the series tag
-// when asked.
-void FillBookAuthorTitleBoxes(const AuthorTitleRequest& request);
+// (and the book's title and author with them), with the series tag when
+// asked.
+void FillBookAuthorTitleBoxes(core::BookSession& book, const AuthorTitleRequest& request);
 
 // Opens the folder in the desktop's file manager, making it first (one level)
 // when it is not there.

@@ -121,25 +121,25 @@ std::string HyphenatedBookText(const std::string& bookFile) {
     return text;
 }
 
-void WriteByRoute(SaveAsRoute route, const std::string& output) {
-    const std::string book = core::CurrentBookFile();
+void WriteByRoute(SaveAsRoute route, const core::BookSession& book, const std::string& output) {
+    const std::string& bookFile = book.LoadedPath;
     ISaveAsWork& s = *SaveAsWork();
     switch (route) {
         case SaveAsRoute::HtmlCopy:
-            core::FileOperation(core::FaCopyFiles, book, output);
+            core::FileOperation(core::FaCopyFiles, bookFile, output);
             break;
         case SaveAsRoute::HyphenatedHtml:
-            if (!core::WriteWholeFile(output, HyphenatedBookText(book)))
+            if (!core::WriteWholeFile(output, HyphenatedBookText(bookFile)))
                 core::WriteErrorLog("cannot write the book as html: " + output);
             break;
         case SaveAsRoute::WordDocument:
-            s.ExportBookWithWord(book, output);
+            s.ExportBookWithWord(bookFile, output);
             break;
         case SaveAsRoute::PlainText:
             s.ExportHtml0ToText(output, false, "");
             break;
         case SaveAsRoute::HyphenatedText:
-            s.ExportHtml0ToText(output, true, HyphenatedBookText(book));
+            s.ExportHtml0ToText(output, true, HyphenatedBookText(bookFile));
             break;
         default:
             break;
@@ -194,7 +194,7 @@ std::string CompleteSaveAsName(const std::string& path, int filterIndex) {
     return base + SaveFilterExtensions[filterIndex - 1];
 }
 
-void Open_file(BookWindowServices& window) {
+void Open_file(BookWindowServices& window, const core::BookSession& book) {
     ProgramFolderAfterwards restore;
     FileDialogRequest request;
     request.Title = "Open new book";
@@ -203,17 +203,17 @@ void Open_file(BookWindowServices& window) {
     std::string path = AskForFile(request).Path;
     if (path.empty()) return;
     core::Settings().OpenFolder = core::FileOperation(core::FaFolderPart, path);
-    New_File_Open();
+    New_File_Open(book);
     window.OpenBook(path);
 }
 
-void SaveBookAsDialog(BookWindowServices& window) {
+void SaveBookAsDialog(BookWindowServices& window, core::BookSession& book) {
     ProgramFolderAfterwards restore;
     FileDialogRequest request;
     request.Title = "Save book as";
     request.Filter = SaveBookFilter;
     request.InitialFolder = core::Settings().SaveFolder;
-    request.FileName = MainWin().Book.BookName;
+    request.FileName = book.BookName;
     request.Save = true;
     const FileDialogAnswer answer = AskForFile(request);
     if (answer.Path.empty()) return;
@@ -221,8 +221,8 @@ void SaveBookAsDialog(BookWindowServices& window) {
     core::Settings().SaveFolder = core::FileOperation(core::FaFolderPart, path);
     const SaveAsRoute route = ChooseSaveAsRoute(path, answer.FilterIndex);
     if (!RouteCanRun(route, path) || !MayReplace(path)) return;
-    if (!core::Session().BookSaved) window.SaveBookTo(core::CurrentBookFile());
-    WriteByRoute(route, path);
+    if (!book.BookSaved) window.SaveBookTo(book.LoadedPath);
+    WriteByRoute(route, book, path);
 }
 
 }  // namespace mainwin

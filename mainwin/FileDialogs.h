@@ -7,6 +7,10 @@
 
 #include "core/PassedIn.h"
 
+namespace core {
+struct BookSession;
+}
+
 namespace mainwin {
 
 class BookWindowServices;
@@ -79,9 +83,10 @@ SaveAsRoute ChooseSaveAsRoute(const std::string& path, int filterIndex);
 // "x.txt"); other names stay as they are.
 std::string CompleteSaveAsName(const std::string& path, int filterIndex);
 
-// Asks for a book and opens it as the new current book.
-void Open_file(BookWindowServices& window);
-// Asks for a name and writes a copy of the book there.
-void SaveBookAsDialog(BookWindowServices& window);
+// Asks for a book and opens it through the window as the new current book.
+void Open_file(BookWindowServices& window, const core::BookSession& book);
+// Asks for a name and writes a copy of the book there; an unsaved book is
+// saved through the window first, so the copy holds the last edit.
+void SaveBookAsDialog(BookWindowServices& window, core::BookSession& book);
 
 }  // namespace mainwin

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
@@ -99,12 +100,12 @@ void KeepLastBook() {
     list[0].LoadedPath = kept;
 }
 
-void KeepSavedBookForNextStart() {
+void KeepSavedBookForNextStart(const core::BookSession& book) {
     if (core::Instances().AnotherInstanceRunning()) return;
-    SaveBookStateToRecentList();
+    SaveBookStateToRecentList(book);
     std::vector<core::RecentBook>& list = core::Settings().Recent;
     if (!RowToKeep(list)) return;
-    const std::string& loaded = MainWin().Book.LoadedExtension;
+    const std::string& loaded = book.LoadedExtension;
     const std::string kept =
         CopyIntoLastFile(list[0], loaded == "html0" || loaded == "htm" ? loaded : "html0");
     if (kept.empty() || !core::FileExists(kept)) return;

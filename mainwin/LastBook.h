@@ -5,6 +5,10 @@
 // the next start reopens it from there.
 #include <string>
 
+namespace core {
+struct BookSession;
+}
+
 namespace mainwin {
 
 // The "\LastFile" folder of the program folder.
@@ -21,6 +25,6 @@ void KeepLastBook();
 // list, in the settings file too, names the copy, so that a program that
 // ends without its close still reopens the saved book. Nothing happens while
 // another instance runs (its book may be the kept copy).
-void KeepSavedBookForNextStart();
+void KeepSavedBookForNextStart(const core::BookSession& book);
 
 }  // namespace mainwin

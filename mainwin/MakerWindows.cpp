@@ -111,27 +111,28 @@ bool ShowKind(MakerKind kind, bool owned) {
 
 // The format's own step between the checks and the window; true when the
 // launch ends there.
-bool FormatStepEnds(MakerKind kind, IMakerWindow& window, bool& shown) {
+bool FormatStepEnds(MakerKind kind, IMakerWindow& window, const core::BookSession& book,
+                    bool& shown) {
     if (kind == MakerKind::Lit && core::Settings().UseWordForLit == 1) {
         window.MakeLitFileWithWord();
         shown = true;
         return true;
     }
     if (kind == MakerKind::Fb2 && window.CheckForUnformattedNotes()) return true;
-    if (kind == MakerKind::Imp && core::AskToEnableMultiLang() == "yes") {
+    if (kind == MakerKind::Imp && core::AskToEnableMultiLang(book) == "yes") {
         shown = ShowKind(MakerKind::BookImage, LauncherRows[static_cast<size_t>(kind)].Owned);
         return true;
     }
     return false;
 }
 
-bool Launch(MakerKind kind) {
+bool Launch(MakerKind kind, core::BookSession& book) {
     const LauncherRow& row = LauncherRows[static_cast<size_t>(kind)];
-    if (row.Check == Checks::CheckAndOffer && !CheckBookBeforeMaking()) return false;
+    if (row.Check == Checks::CheckAndOffer && !CheckBookBeforeMaking(book)) return false;
     IMakerWindow* w = EnsureWindow(kind);
     if (!w) return false;
     bool shown = false;
-    if (FormatStepEnds(kind, *w, shown)) return shown;
+    if (FormatStepEnds(kind, *w, book, shown)) return shown;
     w->Show(row.Owned);
     return true;
 }
@@ -141,16 +142,18 @@ bool Launch(MakerKind kind) {
 // also brings the session's BookTitle and BookAuthor up to the book.
 class BookValues {
   public:
+    explicit BookValues(core::BookSession& book) : book_(book) {}
     const std::string& Title() {
-        if (!title_) title_ = bookdoc::GetBookTitle(core::Session().BookTitle);
+        if (!title_) title_ = bookdoc::GetBookTitle(book_.BookTitle);
         return *title_;
     }
     const std::string& Author() {
-        if (!author_) author_ = bookdoc::GetBookAuthor(core::Session().BookAuthor);
+        if (!author_) author_ = bookdoc::GetBookAuthor(book_.BookAuthor);
         return *author_;
     }
 
   private:
+    core::BookSession& book_;
     std::optional<std::string> title_, author_;
 };
 
@@ -203,7 +206,8 @@ const char* MakerLauncherName(MakerKind kind) {
 
 void RegisterMakerWindow(MakerKind kind, MakerWindowFactory factory) {
     SlotOf(kind) = Slot{std::move(factory), nullptr};
-    RegisterCommand(MakerLauncherName(kind), [kind](const CommandArgs&) { Launch(kind); });
+    RegisterCommand(MakerLauncherName(kind),
+                    [kind](const CommandArgs&) { Launch(kind, core::Session()); });
 }
 
 void ClearMakerWindows() {
@@ -247,21 +251,21 @@ bool MakerWindowRegistered(MakerKind kind) {
     return static_cast<bool>(SlotOf(kind).Factory);
 }
 
-bool LaunchMakerWindow(MakerKind kind) {
-    return Launch(kind);
+bool LaunchMakerWindow(MakerKind kind, core::BookSession& book) {
+    return Launch(kind, book);
 }
 
-bool CheckBookBeforeMaking() {
+bool CheckBookBeforeMaking(core::BookSession& book) {
     if (MenuHooks().NoTextInMainWindow(false)) return false;
-    core::AskToSaveChanges();
+    core::AskToSaveChanges(book);
     return true;
 }
 
-void RefreshBookMakerWindows(bool keepFocus) {
-    BookValues book;
+void RefreshBookMakerWindows(core::BookSession& book, bool keepFocus) {
+    BookValues values(book);
     for (int k = 0; k < RefreshedKinds; ++k) {
         IMakerWindow* w = MakerWindow(static_cast<MakerKind>(k));
-        if (w && w->IsOpen()) RefreshOne(*w, RefreshSteps()[k], book, keepFocus);
+        if (w && w->IsOpen()) RefreshOne(*w, RefreshSteps()[k], values, keepFocus);
     }
     WindowEventWork()->RefreshElementBrowser();
 }

@@ -11,6 +11,10 @@
 
 #include "mainwin/EbookMakers.h"
 
+namespace core {
+struct BookSession;
+}
+
 namespace mainwin {
 
 // In the order of the refresh pass; the last one is never refreshed.
@@ -79,9 +83,9 @@ IMakerWindow* MakerWindow(MakerKind kind);
 
 // The launcher command name of the kind ("ShowMakeFcFileForm" ...).
 const char* MakerLauncherName(MakerKind kind);
-// Runs the launcher of the kind: its checks, then its window. False when
-// nothing was shown or made.
-bool LaunchMakerWindow(MakerKind kind);
+// Runs the launcher of the kind for the book: its checks, then its window.
+// False when nothing was shown or made.
+bool LaunchMakerWindow(MakerKind kind, core::BookSession& book);
 
 // A make without a window, for a run over many books: the book the editor
 // holds is made with these values into the folder under the name, with the
@@ -106,11 +110,13 @@ void ClearMakerBatchEntries();
 // makes them with the options it showed.
 void CloseMakerWindow(MakerKind kind);
 
-// True when the main window holds text; it then has offered to save changes.
-bool CheckBookBeforeMaking();
+// True when the main window holds text; it then has offered to save the
+// book's changes.
+bool CheckBookBeforeMaking(core::BookSession& book);
 
-// Refreshes every open export window in the fixed order, then the element
-// browser. With keepFocus false each refreshed window takes the focus in turn.
-void RefreshBookMakerWindows(bool keepFocus);
+// Refreshes every open export window in the fixed order with the book's
+// title and author, then the element browser. With keepFocus false each refreshed window takes the
+// focus in turn.
+void RefreshBookMakerWindows(core::BookSession& book, bool keepFocus);
 
 }  // namespace mainwin

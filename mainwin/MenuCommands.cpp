@@ -3,6 +3,7 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/TagTreeCheck.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -132,8 +133,9 @@ void RegisterBookWindowCommands(BookWindowServices& w) {
     RegisterCommand("OpenSelfTeachingItem", [&w](const CommandArgs& a) {
         OpenSelfTeachingItem(static_cast<int16_t>(ArgNumber(a, 0)), w);
     });
-    RegisterCommand("Open_file", [&w](const CommandArgs&) { Open_file(w); });
-    RegisterCommand("SaveBookAsDialog", [&w](const CommandArgs&) { SaveBookAsDialog(w); });
+    RegisterCommand("Open_file", [&w](const CommandArgs&) { Open_file(w, core::Session()); });
+    RegisterCommand("SaveBookAsDialog",
+                    [&w](const CommandArgs&) { SaveBookAsDialog(w, core::Session()); });
 }
 
 void UnregisterBookWindowCommands() {

@@ -73,6 +73,9 @@ std::string WithLimit(MsgId id, uint64_t limit) {
     return text;
 }
 
+// The importers answer the import interface, which carries no book: like
+// those of the other folders they work on the bound session, the one the
+// commands hand to the opening.
 // The own book file: unpacked into the book folder as BookName.html0.
 class OwnBookFileImporter : public core::IBookImporter {
   public:
@@ -280,31 +283,31 @@ Unpacker UnpackerBySignature(const std::string& path) {
 }
 
 // Unpacks with the routine; true when it left an existing book.
-bool UnpackFindsBook(Unpacker unpacker, const std::string& path) {
+bool UnpackFindsBook(core::BookSession& book, Unpacker unpacker, const std::string& path) {
     if (unpacker == Unpacker::Zip)
-        UnpackZipArchive(path);
+        UnpackZipArchive(book, path);
     else
-        UnpackRarArchive(path);
-    const std::string& book = MainWin().Book.ArchiveBookPath;
-    return !book.empty() && core::FileExists(book);
+        UnpackRarArchive(book, path);
+    const std::string& found = book.ArchiveBookPath;
+    return !found.empty() && core::FileExists(found);
 }
 
 }  // namespace
 
-void CheckInputArchveFile(std::string& path, std::string& extension, bool& found) {
+void CheckInputArchveFile(core::BookSession& book, std::string& path, std::string& extension,
+                          bool& found) {
     found = false;
-    MainWinState& m = MainWin();
-    m.Book.ArchiveBookPath.clear();
+    book.ArchiveBookPath.clear();
     const Unpacker byName = UnpackerByExtension(path, extension);
-    if (byName == Unpacker::None || !UnpackFindsBook(byName, path)) {
+    if (byName == Unpacker::None || !UnpackFindsBook(book, byName, path)) {
         const Unpacker byContent = UnpackerBySignature(path);
         // The routine that found nothing would only unpack the file again,
         // with its questions and messages once more.
         if (byContent == Unpacker::None || byContent == byName) return;
-        if (!UnpackFindsBook(byContent, path)) return;
+        if (!UnpackFindsBook(book, byContent, path)) return;
     }
-    m.Book.InputFromArchive = true;
-    path = m.Book.ArchiveBookPath;
+    book.InputFromArchive = true;
+    path = book.ArchiveBookPath;
     found = true;
 }
 
@@ -321,9 +324,8 @@ bool WithinSizeLimit(const std::string& path, const std::string& extension,
 
 }  // namespace
 
-void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
+void CheckInputFile(core::BookSession& book, std::string& path, std::string& extension, bool& ok) {
     ok = false;
-    MainWinState& m = MainWin();
     const std::string shown = "\r\n" + core::Utf8Text(path);
     if (path.rfind("http", 0) == 0 || path.rfind("ftp", 0) == 0) {
         ShowMainMessage(Msg(MsgId::WebBrowsing) + shown);
@@ -339,15 +341,15 @@ void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
     }
     // Refused from its size alone, before any importer reads it whole.
     if (!WithinSizeLimit(path, LowerExtension(path), shown)) return;
-    m.Book.InputExtension = extension = LowerExtension(path);
+    book.InputExtension = extension = LowerExtension(path);
     if (!InList(extension, InputExtensionList)) {
         bool found = false;
-        CheckInputArchveFile(path, extension, found);
+        CheckInputArchveFile(book, path, extension, found);
         if (!found) {
             ShowMainMessage(Msg(MsgId::NotSupportedFormat) + shown);
             return;
         }
-        m.Book.InputExtension = extension = LowerExtension(path);
+        book.InputExtension = extension = LowerExtension(path);
         if (!WithinSizeLimit(path, extension, "\r\n" + core::Utf8Text(path))) return;
     }
     if (extension == "lit") {
@@ -358,27 +360,27 @@ void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
             return;
         }
     }
-    m.Book.BookName = core::FileOperation(core::FaFileNameNoExtension, path);
+    book.BookName = core::FileOperation(core::FaFileNameNoExtension, path);
     ok = true;
 }
 
-void New_File_Open() {
+void New_File_Open(const core::BookSession& book) {
     MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
-    SaveBookStateToRecentList();
+    SaveBookStateToRecentList(book);
     m.EntryPositionShare = 0;
     f.NewFileOpening = true;
     m.ScrollChangeGuard = 1;
 }
 
 namespace {
-void ShowBookSteps(std::string& path, IBookSurface& surface);
+void ShowBookSteps(core::BookSession& book, std::string& path, IBookSurface& surface);
 }
 
-void Show_book(std::string& path, IBookSurface& surface) {
+void Show_book(core::BookSession& book, std::string& path, IBookSurface& surface) {
     // Nothing that fails inside leaves the opening.
     try {
-        ShowBookSteps(path, surface);
+        ShowBookSteps(book, path, surface);
     } catch (const std::exception& e) {
         core::WriteErrorLog(std::string("book opening failed: ") + e.what());
         ClearLoadFlags();
@@ -394,10 +396,13 @@ namespace {
 
 // What the phases of one opening hand on to each other.
 struct OpeningRequest {
-    OpeningRequest(std::string& p, IBookSurface& s) : path(p), surface(s) {}
+    OpeningRequest(core::BookSession& b, std::string& p, IBookSurface& s)
+        : book(b), path(p), surface(s) {}
+    // The session the opening fills with the new book's facts.
+    core::BookSession& book;
     std::string& path;
     IBookSurface& surface;
-    // The open book's session as it stood: an aborted opening takes it back.
+    // The session as it stood: an aborted opening takes it back.
     core::BookSession before;
     std::string pathAsPassed;
     std::string extension, working, copyFolder, safetyCopy;
@@ -412,15 +417,15 @@ void PrepareOpening(OpeningRequest& r) {
     bookdoc::ShowHideNbsp("hide", false, false);
     core::ApplyBrowserZoom(false);
     m.AcceptHtmlAsIs = false;
-    r.before = m.Book;
-    m.Book.InputFromArchive = false;
+    r.before = r.book;
+    r.book.InputFromArchive = false;
     m.LastPastedPictureNumber = -1;
     r.pathAsPassed = r.path;
-    if (!core::Form1().RestoringLastBook) m.Book.BookGenre.clear();
+    if (!core::Form1().RestoringLastBook) r.book.BookGenre.clear();
     OpeningWork()->ReadCleanUpFileType();
-    m.Book.PictureSourcePath.clear();
-    core::Session().BookTitle.clear();
-    core::Session().BookAuthor.clear();
+    r.book.PictureSourcePath.clear();
+    r.book.BookTitle.clear();
+    r.book.BookAuthor.clear();
     if (core::IImportService* imports = BoundImportService()) imports->ForgetLastImport();
     core::Form1().ProgramNavigation = true;
     r.copyFolder = InputCopyFolder();
@@ -432,43 +437,42 @@ void PrepareOpening(OpeningRequest& r) {
 }
 
 void AbortOpening(OpeningRequest& r) {
-    MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
     OpeningWork()->ShowHideReaderOverlays("hide");
     SetStatus("");
     // The book shown stays the open one, with all its facts (its name goes
     // into the recent list).
-    m.Book = r.before;
+    r.book = r.before;
     f.OpeningFromRecentList = f.RestoringLastBook = f.ReloadingBook = f.NewFileOpening = false;
     f.ProgramNavigation = f.ReimportFromRecentList = f.FirstRunSample = false;
 }
 
 // The input facts of the book: the file opened, or the recent list's row 1.
 void TakeInputFacts(OpeningRequest& r) {
-    MainWinState& m = MainWin();
+    core::BookSession& b = r.book;
     core::Form1State& f = core::Form1();
     const bool helpBook = r.path.find("PagewalkerHelp.htm") != std::string::npos;
     if (f.NewFileOpening || f.FirstRunSample || helpBook) {
-        m.Book.InputPath = r.path;
+        b.InputPath = r.path;
     } else {
         const core::SettingsState& s = core::Settings();
         const std::string in1 = s.Recent.empty() ? "" : s.Recent[0].InputPath;
         const std::string ld1 = s.Recent.empty() ? "" : s.Recent[0].LoadedPath;
         if (core::FileExists(in1)) {
-            m.Book.InputPath = in1;
+            b.InputPath = in1;
         } else if (core::FileExists(ld1)) {
-            m.Book.InputPath = ld1;
+            b.InputPath = ld1;
         } else {
             RemoveRecentEntry(1);
             return;
         }
     }
-    const std::string& in = m.Book.InputPath;
-    m.Book.InputFolder = core::FileOperation(core::FaFolderPart, in);
-    m.Book.InputExtension = LowerExtension(in);
-    m.Book.InputCreated = core::GetFileCreationTime(in);
-    m.Book.InputModified = core::GetFileModifiedTime(in);
-    m.Book.InputLength = FileLength(in);
+    const std::string& in = b.InputPath;
+    b.InputFolder = core::FileOperation(core::FaFolderPart, in);
+    b.InputExtension = LowerExtension(in);
+    b.InputCreated = core::GetFileCreationTime(in);
+    b.InputModified = core::GetFileModifiedTime(in);
+    b.InputLength = FileLength(in);
 }
 
 // Phase 4 from its step `from`: the working file into the view.
@@ -485,7 +489,7 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
                          : diskFull ? Msg(MsgId::OpenDiskFull)
                                     : Msg(MsgId::CannotConvert)) +
                         "\r\n" + core::Utf8Text(r.path));
-        core::FileOperation(core::FaDeleteFolderTree, MainWin().Book.BookFolder);
+        core::FileOperation(core::FaDeleteFolderTree, r.book.BookFolder);
         --m.BookFolderCount;
         AbortOpening(r);
         return;
@@ -499,19 +503,19 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
         }
         TakeInputFacts(r);
     }
-    m.Book.LoadedFolder = core::FileOperation(core::FaFolderPart, r.working);
-    m.Book.LoadedExtension = LowerExtension(r.working);
-    m.Book.LoadedLengthText = std::to_string(FileLength(r.working));
-    m.Book.BookName = core::FileOperation(core::FaFileNameNoExtension, r.working);
-    core::CurrentBookFile() = r.working;
+    r.book.LoadedFolder = core::FileOperation(core::FaFolderPart, r.working);
+    r.book.LoadedExtension = LowerExtension(r.working);
+    r.book.LoadedLengthText = std::to_string(FileLength(r.working));
+    r.book.BookName = core::FileOperation(core::FaFileNameNoExtension, r.working);
+    r.book.LoadedPath = r.working;
     if (!f.ReloadingBook && !f.OpeningFromRecentList && !f.RestoringLastBook) {
-        AddNewRecentEntry();
+        AddNewRecentEntry(r.book);
     }
     if (m.DroppedOnControls) {
         m.DroppedOnControls = false;
         // The Open dialog starts where the dropped book came from.
         core::Settings().OpenFolder = core::FileOperation(
-            core::FaFolderPart, m.Book.InputFromArchive ? r.pathAsPassed : m.Book.InputPath);
+            core::FaFolderPart, r.book.InputFromArchive ? r.pathAsPassed : r.book.InputPath);
     }
     OpeningWork()->HyphenateBookOnLoad(r.working);
     OpeningWork()->ShowHideReaderOverlays("hide");
@@ -525,34 +529,34 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
 
 // Phase 2: the safety copy of the input.
 void MakeSafetyCopy(OpeningRequest& r) {
-    MainWinState& m = MainWin();
-    m.Book.InputFolder = core::FileOperation(core::FaFolderPart, r.path);
-    m.Book.InputExtension = LowerExtension(r.path);
-    m.Book.PictureSourcePath = r.path;
+    core::BookSession& b = r.book;
+    b.InputFolder = core::FileOperation(core::FaFolderPart, r.path);
+    b.InputExtension = LowerExtension(r.path);
+    b.PictureSourcePath = r.path;
     OpeningWork()->ShowHideReaderOverlays("show");
     core::FileOperation(core::FaDeleteFolderTree, r.copyFolder);
     core::MakeDir(r.copyFolder);
     r.safetyCopy = core::JoinPath(r.copyFolder, core::FileOperation(core::FaFileName, r.path));
     core::FileOperation(core::FaCopyFiles, r.path, r.safetyCopy);
-    m.Book.InputExtension = r.extension;
-    m.Book.DescriptionSourcePath = r.path;
+    b.InputExtension = r.extension;
+    b.DescriptionSourcePath = r.path;
     if (core::Settings().EditorModeFlag) r.surface.SetPageNumBoxVisible(false);
 }
 
-void MakeBookFolder() {
+void MakeBookFolder(core::BookSession& book) {
     MainWinState& m = MainWin();
     ++m.BookFolderCount;
     m.InstanceTempFolder = core::InstanceWorkFolder();
-    MainWin().Book.BookFolder =
-        core::JoinPath(m.InstanceTempFolder, std::to_string(m.BookFolderCount));
+    book.BookFolder = core::JoinPath(m.InstanceTempFolder, std::to_string(m.BookFolderCount));
     core::MakeDir(m.InstanceTempFolder);
-    core::MakeDir(MainWin().Book.BookFolder);
+    core::MakeDir(book.BookFolder);
 }
 
 // The last book: the files of the LastFile folder into the new book folder.
 void RestoreLastBook(OpeningRequest& r) {
     MainWinState& m = MainWin();
-    const std::string& bookFolder = MainWin().Book.BookFolder;
+    const core::BookSession& b = r.book;
+    const std::string& bookFolder = b.BookFolder;
     const std::string last = LastFileFolder();
     std::error_code ec;
     std::filesystem::directory_iterator it(
@@ -564,13 +568,13 @@ void RestoreLastBook(OpeningRequest& r) {
                             core::JoinPath(bookFolder, name));
     }
     std::string expected;
-    if (m.Book.InputExtension == "html0") {
-        expected = core::JoinPath(bookFolder, m.Book.BookName + ".html0");
+    if (b.InputExtension == "html0") {
+        expected = core::JoinPath(bookFolder, b.BookName + ".html0");
         if (core::FileExists(expected)) {
             bookdoc::NormalizeHtml0File(expected);
         }
-    } else if (m.Book.InputExtension == "htm") {
-        expected = core::JoinPath(bookFolder, m.Book.BookName + ".htm");
+    } else if (b.InputExtension == "htm") {
+        expected = core::JoinPath(bookFolder, b.BookName + ".htm");
         if (core::FileExists(expected)) m.AcceptHtmlAsIs = true;
     }
     if (!expected.empty() && !core::FileExists(expected)) {
@@ -584,7 +588,7 @@ void RestoreLastBook(OpeningRequest& r) {
 
 // Phase 3: the importer by extension.
 void RunImporter(OpeningRequest& r) {
-    const std::string& extension = MainWin().Book.InputExtension;
+    const std::string& extension = r.book.InputExtension;
     const std::string status = ImportStatusText(extension);
     if (!status.empty()) SetStatus(status);
     core::ImportOutcome outcome;
@@ -615,12 +619,12 @@ void OpenCheckedInput(OpeningRequest& r) {
         }
     }
     if (newFolder) {
-        MakeBookFolder();
+        MakeBookFolder(r.book);
         if (!f.ReimportFromRecentList) {
             if (f.EmptyBookPending) {
                 f.RestoringLastBook = m.DroppedOnControls = false;
-                m.Book.InputPath = r.path;
-                r.working = core::JoinPath(MainWin().Book.BookFolder, m.Book.BookName + ".html0");
+                r.book.InputPath = r.path;
+                r.working = core::JoinPath(r.book.BookFolder, r.book.BookName + ".html0");
                 core::FileOperation(core::FaCopyFiles, r.path, r.working);
                 dispatch = false;
                 LoadWorkingFile(r, 3);
@@ -645,11 +649,11 @@ void FinishOpening(OpeningRequest& r) {
     core::ShowStatusDone("", true, true);
 }
 
-void ShowBookSteps(std::string& path, IBookSurface& surface) {
-    OpeningRequest r(path, surface);
+void ShowBookSteps(core::BookSession& book, std::string& path, IBookSurface& surface) {
+    OpeningRequest r(book, path, surface);
     PrepareOpening(r);
     bool ok = false;
-    CheckInputFile(path, r.extension, ok);
+    CheckInputFile(book, path, r.extension, ok);
     if (ok)
         OpenCheckedInput(r);
     else

@@ -8,6 +8,10 @@
 #include "core/BookImport.h"
 #include "core/PassedIn.h"
 
+namespace core {
+struct BookSession;
+}
+
 namespace mainwin {
 
 // What Show_book needs of the main window's editing surface.
@@ -52,20 +56,24 @@ core::PassedIn<IOpeningWork>& OpeningWork();
 
 void ShowMainMessage(const std::string& utf8Text);
 
-// The input check. ok is true when the path (possibly replaced by a book
-// taken out of an archive) may be opened; extension is its lower-case
-// extension.
-void CheckInputFile(std::string& path, std::string& extension, bool& ok);
-void CheckInputArchveFile(std::string& path, std::string& extension, bool& found);
+// The input check of the book being opened. ok is true when the path
+// (possibly replaced by a book taken out of an archive) may be opened;
+// extension is its lower-case extension.
+void CheckInputFile(core::BookSession& book, std::string& path, std::string& extension, bool& ok);
+void CheckInputArchveFile(core::BookSession& book, std::string& path, std::string& extension,
+                          bool& found);
 
-// Prepares the opening of a file the user brings in.
-void New_File_Open();
+// Prepares the opening of a file the user brings in: the open book's state
+// goes into the recent list first.
+void New_File_Open(const core::BookSession& book);
 
 // The bounded wait for the old document to leave design mode.
 inline constexpr int DesignOffTimeoutMs = 5000;
 
-// Opens the book. The path may be replaced by a book out of an archive.
-void Show_book(std::string& path, IBookSurface& surface);
+// Opens the book into the session: the new book's facts replace the old
+// ones, which come back when the opening fails. The path may be replaced by
+// a book out of an archive.
+void Show_book(core::BookSession& book, std::string& path, IBookSurface& surface);
 
 // The url of a local file as the book model takes it: "file://" and the
 // program path (code-page bytes, "/" separators) with every byte outside the

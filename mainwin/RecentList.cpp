@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/MiscFunctions.h"
@@ -73,11 +74,11 @@ void SetRecentMenuView(RecentMenuView* view) {
     MenuView() = view;
 }
 
-core::RecentBook CurrentBookEntry() {
+core::RecentBook CurrentBookEntry(const core::BookSession& book) {
     core::RecentBook e;
-    e.InputPath = MainWin().Book.InputPath;
-    e.LoadedPath = core::CurrentBookFile();
-    e.BookName = MainWin().Book.BookName;
+    e.InputPath = book.InputPath;
+    e.LoadedPath = book.LoadedPath;
+    e.BookName = book.BookName;
     core::GetCurrentViewState(e);
     return e;
 }
@@ -94,9 +95,9 @@ void MakeRecentFilesMenu() {
     if (MenuView()) MenuView()->ShowRecentItems(RecentMenuItems());
 }
 
-void AddNewRecentEntry() {
+void AddNewRecentEntry(const core::BookSession& book) {
     std::vector<core::RecentBook>& list = List();
-    core::RecentBook e = CurrentBookEntry();
+    core::RecentBook e = CurrentBookEntry(book);
     if (list[0].BookName != EmptyRecentName) {
         e.PositionShare = MainWin().EntryPositionShare;
         list.insert(list.begin(), e);
@@ -133,9 +134,9 @@ void MoveRecentEntryToTop(int index) {
     MakeRecentFilesMenu();
 }
 
-void SaveBookStateToRecentList() {
+void SaveBookStateToRecentList(const core::BookSession& book) {
     std::vector<core::RecentBook>& list = List();
-    const std::string& name = MainWin().Book.BookName;
+    const std::string& name = book.BookName;
     if (name.empty()) {
         // With several entries nothing is written: entry 1 is another book.
         if (list.size() == 1) list[0].BookName = EmptyRecentName;
@@ -145,7 +146,7 @@ void SaveBookStateToRecentList() {
     // restore repairs.
     const double share = ReadBodyScrollTop() / MainWin().BodyScrollHeight;
     core::Settings().BookScrollShare = share;
-    list[0] = CurrentBookEntry();
+    list[0] = CurrentBookEntry(book);
 }
 
 void RestoreRecentBookSettings() {
@@ -180,7 +181,7 @@ std::string ChooseRecentBook(int element) {
         return "";
     }
     f.OpeningFromRecentList = true;
-    SaveBookStateToRecentList();
+    SaveBookStateToRecentList(MainWin().Book);
     MoveRecentEntryToTop(index);
     RestoreRecentBookSettings();
     return path;

@@ -9,6 +9,10 @@
 
 #include "core/SettingsStore.h"
 
+namespace core {
+struct BookSession;
+}
+
 namespace mainwin {
 
 // The caption of the empty list's one entry.
@@ -30,19 +34,19 @@ class RecentMenuView {
 void SetRecentMenuView(RecentMenuView* view);
 
 // The open book as a list entry, every field from its owner.
-core::RecentBook CurrentBookEntry();
+core::RecentBook CurrentBookEntry(const core::BookSession& book);
 
 // The menu's items: entries 1 to the shown count, the first one checked.
 std::vector<RecentMenuItem> RecentMenuItems();
 void MakeRecentFilesMenu();
 // The open book becomes a new entry 1 (every opening from outside adds one).
-void AddNewRecentEntry();
+void AddNewRecentEntry(const core::BookSession& book);
 // Takes entry `index` (from 1) out; the only real entry becomes "Empty".
 void RemoveRecentEntry(int index);
 // Entry `index` becomes entry 1 with all its fields; the rest move down.
 void MoveRecentEntryToTop(int index);
 // Writes the open book's state into entry 1.
-void SaveBookStateToRecentList();
+void SaveBookStateToRecentList(const core::BookSession& book);
 // Copies entry 1's view state (not its paths or name) into the current book.
 void RestoreRecentBookSettings();
 

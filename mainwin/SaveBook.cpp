@@ -158,7 +158,7 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
 }
 
 namespace {
-bool SaveSteps(const std::string& path, html::Document& doc);
+bool SaveSteps(core::BookSession& book, const std::string& path, html::Document& doc);
 
 // An own book file gets the saved book in its own form: its header fields,
 // compression and picture blocks.
@@ -219,16 +219,16 @@ void TellSaveFailed(const std::string& path, const std::string& kept) {
 
 }  // namespace
 
-bool KeepSavedBookInInputFile(const std::string& workingPath, const std::string& savedText) {
-    const core::BookSession& b = MainWin().Book;
-    const std::string& input = b.InputPath;
+bool KeepSavedBookInInputFile(core::BookSession& book, const std::string& workingPath,
+                              const std::string& savedText) {
+    const std::string& input = book.InputPath;
     if (input.empty() || core::EqualsNoCase(input, workingPath)) return true;
     const bool html0 = core::LowerExtension(input) == "html0";
     if (!html0 || !core::FileExists(input)) {
         // Imported books stay in the working file until they are saved as
         // something else: the next start finds them in the last-book copy,
         // and the status bar says where the book is now.
-        KeepSavedBookForNextStart();
+        KeepSavedBookForNextStart(book);
         ShowSaveStatus(Msg(MsgId::SavedInWorkingFile) + core::Utf8Text(workingPath));
         return true;
     }
@@ -240,9 +240,9 @@ bool KeepSavedBookInInputFile(const std::string& workingPath, const std::string&
     return ok;
 }
 
-bool SaveCurrentHTML(const std::string& path, html::Document& doc) {
+bool SaveCurrentHTML(core::BookSession& book, const std::string& path, html::Document& doc) {
     try {
-        return SaveSteps(path, doc);
+        return SaveSteps(book, path, doc);
     } catch (...) {
         core::WriteErrorLog("cannot save file: " + path);
         return false;
@@ -251,7 +251,7 @@ bool SaveCurrentHTML(const std::string& path, html::Document& doc) {
 
 namespace {
 
-bool SaveSteps(const std::string& path, html::Document& doc) {
+bool SaveSteps(core::BookSession& book, const std::string& path, html::Document& doc) {
     SaveHooks& h = SaveHook();
     // Link colouring added for display is not saved.
     for (html::Element* a : doc.GetElementsByTagName("A"))
@@ -285,7 +285,7 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
     if (!ok) TellSaveFailed(path, "");
     // A book whose own file could not take the save stays unsaved: the
     // close asks again.
-    if (ok) core::Session().BookSaved = KeepSavedBookInInputFile(path, out);
+    if (ok) book.BookSaved = KeepSavedBookInInputFile(book, path, out);
     std::error_code ec;
     std::filesystem::current_path(core::ToFsPath(core::Core().ProgramFolder), ec);
     return ok;

@@ -7,6 +7,9 @@
 
 #include "core/ServiceSlot.h"
 
+namespace core {
+struct BookSession;
+}
 namespace html {
 class Document;
 }
@@ -49,11 +52,12 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
 // a book imported from another format goes into the last-book copy, and the
 // status bar says where it was saved. False, after telling the user why,
 // when the html0 file could not be written.
-bool KeepSavedBookInInputFile(const std::string& workingPath, const std::string& savedText);
+bool KeepSavedBookInInputFile(core::BookSession& book, const std::string& workingPath,
+                              const std::string& savedText);
 
-// Saves the document to the path (its working file). Sets BookSaved only when
-// the book reached its files; the old files stay when a write fails, and the
-// user is told that the book was not saved and why.
-bool SaveCurrentHTML(const std::string& path, html::Document& doc);
+// Saves the document to the path (its working file). Sets the book's
+// BookSaved only when the book reached its files; the old files stay when a
+// write fails, and the user is told that the book was not saved and why.
+bool SaveCurrentHTML(core::BookSession& book, const std::string& path, html::Document& doc);
 
 }  // namespace mainwin

@@ -3,6 +3,7 @@
 #include <exception>
 #include <map>
 
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -124,7 +125,7 @@ const std::map<ExitStep, StepDef>& Steps() {
          {"instance work area",
           [](ExitContext&) { DeleteFolderIfPresent(MainWin().InstanceTempFolder); }}},
         {ExitStep::RecentListEntry,
-         {"recent list entry", [](ExitContext&) { SaveBookStateToRecentList(); }}},
+         {"recent list entry", [](ExitContext&) { SaveBookStateToRecentList(core::Session()); }}},
         {ExitStep::StoredSettings,
          {"stored settings", [](ExitContext& c) { core::TakeBackStoredSettings(c.Window); }}},
         {ExitStep::CorrectorToolbarPosition,

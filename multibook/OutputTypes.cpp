@@ -1,5 +1,6 @@
 #include "multibook/OutputTypes.h"
 
+#include "core/BookSession.h"
 #include "core/SettingsStore.h"
 #include "mainwin/MakerWindows.h"
 #include "textlib/BookLanguage.h"
@@ -69,7 +70,7 @@ std::string OutputExtensionForType(const std::string& typeName) {
 
 bool ShowOutputSettingsForm(const std::string& typeName) {
     const OutputType* t = FindOutputType(typeName);
-    return t && mainwin::LaunchMakerWindow(t->Window);
+    return t && mainwin::LaunchMakerWindow(t->Window, core::Session());
 }
 
 std::string GetJobCharsetName() {

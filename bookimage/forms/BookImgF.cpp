@@ -12,6 +12,7 @@
 #include "bookimage/PageCapture.h"
 #include "bookimage/forms/BookImgPageF.h"
 #include "bookimage/forms/BookImgPrevF.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -270,7 +271,7 @@ void BookImgF::BindCommands() {
     TestBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Make(true); });
     MakeFileB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Make(false); });
     MultiBookImageB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        mainwin::LaunchMakerWindow(mainwin::MakerKind::MultiBookImage);
+        mainwin::LaunchMakerWindow(mainwin::MakerKind::MultiBookImage, core::Session());
     });
     DeleteFilesB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         core::FileOperation(core::FaDeleteFolderTree, core::Globals().OutFolderBookImage);

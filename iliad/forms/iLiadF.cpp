@@ -1,6 +1,7 @@
 #include "iliad/forms/iLiadF.h"
 
 #include "bookdoc/forms/WxTextBox.h"
+#include "core/BookSession.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -335,7 +336,8 @@ void iLiadF::LoadWindow() {
 
 void iLiadF::FillBookBoxes() {
     bookdoc::WxTextBox title(TitBox), author(AuthBox), subtitle(SubTitBox);
-    mainwin::FillBookAuthorTitleBoxes({.Title = title, .Author = &author, .Subtitle = &subtitle});
+    mainwin::FillBookAuthorTitleBoxes(core::Session(),
+                                      {.Title = title, .Author = &author, .Subtitle = &subtitle});
 }
 
 void iLiadF::RefreshIliadWindow() {

@@ -308,7 +308,7 @@ void Form1::Show_book(std::string& path) {
     navigated_ = false;
     // The section editor's titles belong to the book that is going away.
     if (core::Form1().SectionEditorShown) MainWindowWork()->ClearSectionList();
-    mainwin::Show_book(path, *bookSurface_);
+    mainwin::Show_book(MainWin().Book, path, *bookSurface_);
     // A failed opening leaves the shown book as it was: so are its title and status.
     if (!navigated_) {
         SetCaption(shownCaption_);
@@ -326,7 +326,8 @@ void Form1::Show_book(std::string& path) {
 
 void Form1::SaveCurrentHTML(const std::string& path) {
     surface_->ProcessMessages();
-    if (html::Document* doc = FileDoc()) mainwin::SaveCurrentHTML(path, *doc);
+    // The window saves the book it holds: its own session.
+    if (html::Document* doc = FileDoc()) mainwin::SaveCurrentHTML(MainWin().Book, path, *doc);
 }
 
 // ---- the book view's navigations and loading chain
@@ -472,7 +473,7 @@ void Form1::OnTimerWBDrop(wxTimerEvent&) {
     TimerWBDrop.Stop();
     MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
-    SaveBookStateToRecentList();
+    SaveBookStateToRecentList(m.Book);
     m.EntryPositionShare = 0;
     f.NewFileOpening = true;
     m.ScrollChangeGuard = 1;
@@ -501,7 +502,7 @@ void Form1::OnTimerHtwFocus(wxTimerEvent&) {
 void Form1::OnTimerRefreshBookMakers(wxTimerEvent&) {
     TimerRefreshBookMakers.Stop();
     textlib::SetCharsetFromDocument();
-    RefreshBookMakerWindows(false);
+    RefreshBookMakerWindows(MainWin().Book, false);
 }
 
 void Form1::OnTimerBlank(wxTimerEvent&) {
@@ -600,7 +601,7 @@ void Form1::OnBookViewSize(wxSizeEvent& e) {
 
 void Form1::OpenDroppedFiles(const wxArrayString& files, bool onControls) {
     if (files.empty()) return;
-    New_File_Open();
+    New_File_Open(MainWin().Book);
     if (onControls) MainWin().DroppedOnControls = true;
     std::string path = core::FromFsPath(std::string(files[0].utf8_str()));
     Show_book(path);

@@ -1,5 +1,8 @@
 #include <filesystem>
+#include <string>
+#include <utility>
 
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/tests/Fixture.h"
@@ -52,7 +55,7 @@ class ArchiveInputTest : public MainwinTest {
     std::string Open(const std::string& path) {
         std::string p = path, ext = core::LowerAnsi(core::FileOperation(core::FaExtension, path));
         bool found = false;
-        CheckInputArchveFile(p, ext, found);
+        CheckInputArchveFile(core::Session(), p, ext, found);
         return found ? p : "";
     }
     ScriptedArchiveHost host;
@@ -90,6 +93,29 @@ TEST_F(ArchiveInputTest, OneBookIsTakenAtOnceSeveralGoThroughTheList) {
     host.ClickRow = -1;
     EXPECT_EQ(Open(folder / "two.rar"), "");
     EXPECT_TRUE(messages.empty());
+}
+
+// The book chosen out of an archive, by itself or through the list, is the
+// choice of the book being opened: the bound book keeps its own.
+TEST_F(ArchiveInputTest, TheChoiceGoesIntoTheBookBeingOpened) {
+    RarBuilder::Write(Fs("one.rar"), {{"a.fb2", "book"}});
+    RarBuilder::Write(Fs("two.rar"), {{"a.fb2", "book a"}, {"b.fb2", "book b"}});
+    host.ClickRow = 1;
+    core::Session().ArchiveBookPath = "bound choice";
+    const std::pair<const char*, const char*> cases[] = {{"one.rar", "a.fb2"},
+                                                         {"two.rar", "b.fb2"}};
+    for (const auto& [name, chosen] : cases) {
+        core::BookSession opened;
+        std::string path = folder / name, ext = "rar";
+        bool found = false;
+        CheckInputArchveFile(opened, path, ext, found);
+        EXPECT_TRUE(found) << name;
+        EXPECT_EQ(opened.ArchiveBookPath, Unpacked(chosen)) << name;
+        EXPECT_EQ(path, opened.ArchiveBookPath) << name;
+        EXPECT_TRUE(opened.InputFromArchive) << name;
+    }
+    EXPECT_EQ(core::Session().ArchiveBookPath, "bound choice");
+    EXPECT_FALSE(core::Session().InputFromArchive);
 }
 
 TEST_F(ArchiveInputTest, AnArchiveThatGaveNoBookIsNotUnpackedAgain) {
@@ -171,7 +197,7 @@ TEST_F(ArchiveInputTest, ZipPastTheSizeCapStopsWithAMessage) {
     ArchiveInput().UnpackSizeCap = 1000;
     ASSERT_TRUE(WriteZip(Fs("big.zip"),
                          {{"a.fb2", std::string(800, 'a')}, {"b.fb2", std::string(800, 'b')}}));
-    UnpackZipArchive(folder / "big.zip");
+    UnpackZipArchive(core::Session(), folder / "big.zip");
     EXPECT_EQ(MainWin().Book.ArchiveBookPath, "");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("more than 2 GB"), std::string::npos);
@@ -180,7 +206,7 @@ TEST_F(ArchiveInputTest, ZipPastTheSizeCapStopsWithAMessage) {
 TEST_F(ArchiveInputTest, EncryptedZipAsksUntilAnEmptyAnswer) {
     ASSERT_TRUE(WriteZip(Fs("p.zip"),
                          {{"a.fb2", "book a", false, "pw"}, {"b.fb2", "book b", false, "pw"}}));
-    UnpackZipArchive(folder / "p.zip");
+    UnpackZipArchive(core::Session(), folder / "p.zip");
     EXPECT_EQ(MainWin().Book.ArchiveBookPath, "");
     EXPECT_EQ(host.Questions, 1);
     // The user declined: the entries are not told as left out.

@@ -17,6 +17,7 @@
 
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/StringHelpers.h"
 #include "mainwin/ArchiveInput.h"
@@ -639,7 +640,7 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
 
     core::Form1().NewFileOpening = true;
     FakeSurface surface;
-    Show_book(input, surface);
+    Show_book(core::Session(), input, surface);
     ASSERT_TRUE(core::FileExists(core::CurrentBookFile()))
         << ::testing::PrintToString(messages) << core::ReadWholeFile(core::Core().ErrorLogFile);
 

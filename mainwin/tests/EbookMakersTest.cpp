@@ -242,8 +242,8 @@ TEST_F(AuthorTitleBoxesTest, BoxesGetTheBookValuesWithTheAskedForms) {
     for (const Case& c : cases) {
         EbookMakers().AddedSeriesTag = "stale";
         Box title, author, subtitle;
-        FillBookAuthorTitleBoxes({title, &author, &subtitle, false, c.readHeadings, c.addTag,
-                                  c.lastNameFirst, c.tagAfter});
+        FillBookAuthorTitleBoxes(core::Session(), {title, &author, &subtitle, false, c.readHeadings,
+                                                   c.addTag, c.lastNameFirst, c.tagAfter});
         EXPECT_EQ(title.Value, c.title) << c.name;
         EXPECT_EQ(author.Value, c.author) << c.name;
         EXPECT_EQ(subtitle.Value, "(Quiet Harbour 3)") << c.name;
@@ -258,7 +258,8 @@ TEST_F(AuthorTitleBoxesTest, BoxesGetTheBookValuesWithTheAskedForms) {
 TEST_F(AuthorTitleBoxesTest, BlankHeadingsAbsentBoxesAndLatinLetters) {
     Load("&nbsp; ", "\xD2\xE8\xF5\xE0\xFF \xE3\xE0\xE2\xE0\xED\xFC");  // Russian, Windows-1251
     Box title;
-    FillBookAuthorTitleBoxes({title, nullptr, nullptr, true, true, true, false, true});
+    FillBookAuthorTitleBoxes(core::Session(),
+                             {title, nullptr, nullptr, true, true, true, false, true});
     EXPECT_EQ(title.Value, "Tihaia gavan' (qh3)");
     EXPECT_EQ(core::Session().BookAuthor, "");
     // No book and no values kept: empty boxes and no tag.
@@ -266,7 +267,8 @@ TEST_F(AuthorTitleBoxesTest, BlankHeadingsAbsentBoxesAndLatinLetters) {
     core::Session().BookTitle.clear();
     EbookMakers().AddedSeriesTag = "stale";
     Box author;
-    FillBookAuthorTitleBoxes({title, &author, nullptr, false, false, true, false, true});
+    FillBookAuthorTitleBoxes(core::Session(),
+                             {title, &author, nullptr, false, false, true, false, true});
     EXPECT_EQ(title.Value, "");
     EXPECT_EQ(author.Value, "");
     EXPECT_EQ(EbookMakers().AddedSeriesTag, "");

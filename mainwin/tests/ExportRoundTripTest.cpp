@@ -17,6 +17,7 @@
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/CoverFrame.h"
+#include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/ReaderRecords.h"
 #include "core/RegExpHelpers.h"
@@ -211,7 +212,7 @@ class ExportRoundTrip : public MainwinTest {
         std::string input = path;
         core::Form1().NewFileOpening = true;
         NoBookView view;
-        Show_book(input, view);
+        Show_book(core::Session(), input, view);
         Source source;
         source.Html = core::ReadWholeFile(core::CurrentBookFile());
         source.Titles = Titles(source.Html);

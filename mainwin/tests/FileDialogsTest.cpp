@@ -76,7 +76,7 @@ class FileDialogsTest : public MainwinTest {
     void SaveAs(const std::string& name, int filter) {
         dialogs.Answers = {{folder / name, filter}};
         dialogs.Requests.clear();
-        SaveBookAsDialog(window);
+        SaveBookAsDialog(window, core::Session());
     }
     ScriptedDialogs dialogs;
     RecordingWindow window;
@@ -178,10 +178,10 @@ TEST_F(FileDialogsTest, CancelChangesNothingAndBothDialogsEndInTheProgramFolder)
     core::Settings().SaveFolder = "\\copies\\";
     core::Session().BookSaved = false;
     dialogs.Answers = {{"", 3}, {"", 1}};
-    SaveBookAsDialog(window);
+    SaveBookAsDialog(window, core::Session());
     EXPECT_TRUE(CurrentFolderIsProgramFolder());
     std::filesystem::current_path("/");
-    Open_file(window);
+    Open_file(window, core::Session());
     EXPECT_TRUE(CurrentFolderIsProgramFolder());
     EXPECT_EQ(core::Settings().OpenFolder, "\\books\\");
     EXPECT_EQ(core::Settings().SaveFolder, "\\copies\\");
@@ -206,7 +206,7 @@ TEST_F(FileDialogsTest, OpenRemembersTheFolderAndOpensTheBookAsANewFile) {
     core::MakeDir(folder / "shelf");
     const std::string chosen = Write("shelf\\novel.fb2", "a book");
     dialogs.Answers = {{chosen, 12}};
-    Open_file(window);
+    Open_file(window, core::Session());
     EXPECT_EQ(window.Opened, std::vector<std::string>{chosen});
     EXPECT_EQ(core::Settings().OpenFolder, folder / "shelf\\");
     EXPECT_TRUE(core::Form1().NewFileOpening);

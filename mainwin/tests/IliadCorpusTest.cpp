@@ -10,6 +10,7 @@
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/BookPages.h"
+#include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
@@ -89,7 +90,7 @@ class IliadCorpus : public MainwinTest {
     void MakeIliadOf(std::string input, const std::vector<std::string>& notes) {
         core::Form1().NewFileOpening = true;
         NoBookView view;
-        Show_book(input, view);
+        Show_book(core::Session(), input, view);
         std::string html = core::ReadWholeFile(core::CurrentBookFile());
         ASSERT_FALSE(html.empty());
         const std::vector<std::string> titles = IliadTitleTexts(html);
@@ -143,7 +144,7 @@ TEST_F(IliadCorpus, TheWebPageOfANovelHoldsItsPicturesOnTheIliadPage) {
     std::string input = core::JoinPath(book, "katrine.htm");
     core::Form1().NewFileOpening = true;
     NoBookView view;
-    Show_book(input, view);
+    Show_book(core::Session(), input, view);
     // The pictures the book holds (a tag whose picture was missing has none).
     const std::string html = core::ReadWholeFile(core::CurrentBookFile());
     const size_t pictures =

@@ -10,6 +10,7 @@
 
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
@@ -101,7 +102,7 @@ class LitCorpus : public MainwinTest {
         std::string input = core::FromFsPath((fs::path(FC_CORPUS_DIR) / name).string());
         core::Form1().NewFileOpening = true;
         NoBookView view;
-        Show_book(input, view);
+        Show_book(core::Session(), input, view);
         return core::ReadWholeFile(core::CurrentBookFile());
     }
 };

@@ -2,6 +2,8 @@
 // doubles: which checks run, which window shows and how, and which open
 // windows follow the book.
 #include <map>
+#include <string>
+#include <vector>
 
 #include "Fixture.h"
 #include "bookdoc/LiveDocument.h"
@@ -147,8 +149,8 @@ TEST_F(MakerWindowsTest, EmptyBookStopsEveryLauncherButRocket) {
     rec.NoText = true;
     Register(MakerKind::Rocket, "Rocket");
     Register(MakerKind::Psion, "Psion");
-    EXPECT_FALSE(LaunchMakerWindow(MakerKind::Psion));
-    EXPECT_TRUE(LaunchMakerWindow(MakerKind::Rocket));
+    EXPECT_FALSE(LaunchMakerWindow(MakerKind::Psion, core::Session()));
+    EXPECT_TRUE(LaunchMakerWindow(MakerKind::Rocket, core::Session()));
     EXPECT_EQ(Joined(), "text check; Rocket owned");
     EXPECT_EQ(made.count(static_cast<int>(MakerKind::Psion)), 0u);  // not even made
 }
@@ -158,25 +160,42 @@ TEST_F(MakerWindowsTest, SaveOfferComesAfterTheCheckAndNotForRocket) {
     core::Settings().NotSaved = true;
     box.DefaultAnswer = "no";
     Register(MakerKind::Rocket, "Rocket");
-    LaunchMakerWindow(MakerKind::Rocket);
+    LaunchMakerWindow(MakerKind::Rocket, core::Session());
     EXPECT_TRUE(messages.empty());
     Register(MakerKind::Palm, "Palm");
-    LaunchMakerWindow(MakerKind::Palm);
+    LaunchMakerWindow(MakerKind::Palm, core::Session());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("Do you want to save the changes?"), std::string::npos);
+}
+
+// The launch offers to save the book it is handed, not the bound one: with
+// the question switched off, that book is saved at once under its own file.
+TEST_F(MakerWindowsTest, SaveOfferIsForTheBookTheLaunchIsHanded) {
+    core::Settings().NotSaved = false;
+    std::vector<std::string> saved;
+    core::Misc().SaveCurrentHTML = [&saved](const std::string& path) { saved.push_back(path); };
+    core::BookSession handed;
+    handed.LoadedPath = "handed.html0";
+    Register(MakerKind::Palm, "Palm");
+    EXPECT_TRUE(LaunchMakerWindow(MakerKind::Palm, core::Session()));
+    EXPECT_TRUE(saved.empty());
+    EXPECT_TRUE(LaunchMakerWindow(MakerKind::Palm, handed));
+    EXPECT_EQ(saved, std::vector<std::string>{"handed.html0"});
+    EXPECT_TRUE(handed.BookSaved);
+    core::Misc().SaveCurrentHTML.Clear();
 }
 
 TEST_F(MakerWindowsTest, FormatStepsOfLitVuviderBookAndImp) {
     Register(MakerKind::Lit, "Lit");
     core::Settings().UseWordForLit = 1;
-    EXPECT_TRUE(LaunchMakerWindow(MakerKind::Lit));
+    EXPECT_TRUE(LaunchMakerWindow(MakerKind::Lit, core::Session()));
     EXPECT_EQ(Joined(), "text check; Lit word");
     EXPECT_FALSE(made[static_cast<int>(MakerKind::Lit)]->IsOpen());
 
     rec.Calls.clear();
     rec.NotesStop = true;
     Register(MakerKind::Fb2, "Fb2");
-    EXPECT_FALSE(LaunchMakerWindow(MakerKind::Fb2));
+    EXPECT_FALSE(LaunchMakerWindow(MakerKind::Fb2, core::Session()));
     EXPECT_EQ(Joined(), "text check; Fb2 notes");
 
     Register(MakerKind::Imp, "Imp");
@@ -191,7 +210,7 @@ TEST_F(MakerWindowsTest, FormatStepsOfLitVuviderBookAndImp) {
         rec.Calls.clear();
         box.Answers = {{answer, 0}};
         box.Shown.clear();
-        EXPECT_TRUE(LaunchMakerWindow(MakerKind::Imp));
+        EXPECT_TRUE(LaunchMakerWindow(MakerKind::Imp, core::Session()));
         EXPECT_EQ(Joined(), std::string("text check; ") +
                                 (std::string(answer) == "yes" ? "BookImage" : "Imp") + " unowned")
             << answer;
@@ -203,27 +222,27 @@ TEST_F(MakerWindowsTest, UnregisteredKindStaysGreyedAndALaunchMakesTheWindowOnce
     EXPECT_FALSE(RunCommand({"ShowMakeFcFileForm"}));
     Register(MakerKind::FcFile, "FcFile");
     EXPECT_TRUE(CommandAvailable({"ShowMakeFcFileForm"}));
-    LaunchMakerWindow(MakerKind::FcFile);
+    LaunchMakerWindow(MakerKind::FcFile, core::Session());
     IMakerWindow* first = MakerWindow(MakerKind::FcFile);
-    LaunchMakerWindow(MakerKind::FcFile);
+    LaunchMakerWindow(MakerKind::FcFile, core::Session());
     EXPECT_EQ(MakerWindow(MakerKind::FcFile), first);
 }
 
 TEST_F(MakerWindowsTest, RefreshVisitsOpenWindowsInOrderAndEndsWithTheBrowser) {
-    RefreshBookMakerWindows(false);
+    RefreshBookMakerWindows(core::Session(), false);
     EXPECT_EQ(Joined(), "browser");
 
     Register(MakerKind::FcFile, "FcFile");
     Register(MakerKind::Lrf, "Lrf");
     Register(MakerKind::Psion, "Psion");
     Register(MakerKind::Imp, "Imp");
-    LaunchMakerWindow(MakerKind::FcFile);
-    LaunchMakerWindow(MakerKind::Lrf);
-    LaunchMakerWindow(MakerKind::Psion);
-    LaunchMakerWindow(MakerKind::Imp);
+    LaunchMakerWindow(MakerKind::FcFile, core::Session());
+    LaunchMakerWindow(MakerKind::Lrf, core::Session());
+    LaunchMakerWindow(MakerKind::Psion, core::Session());
+    LaunchMakerWindow(MakerKind::Imp, core::Session());
     made[static_cast<int>(MakerKind::Psion)]->Close();
     rec.Calls.clear();
-    RefreshBookMakerWindows(false);
+    RefreshBookMakerWindows(core::Session(), false);
     // IMP comes last in the pass, so it ends with the focus; a closed
     // window is neither refreshed nor reopened.
     EXPECT_EQ(Joined(),
@@ -231,7 +250,7 @@ TEST_F(MakerWindowsTest, RefreshVisitsOpenWindowsInOrderAndEndsWithTheBrowser) {
               "browser");
     EXPECT_FALSE(made[static_cast<int>(MakerKind::Psion)]->IsOpen());
     rec.Calls.clear();
-    RefreshBookMakerWindows(true);
+    RefreshBookMakerWindows(core::Session(), true);
     EXPECT_EQ(Joined(), "Lrf refresh; FcFile refresh; Imp refresh; browser");
 }
 
@@ -274,10 +293,10 @@ TEST_F(MakerWindowsTest, PassWritesTheBoxesOfTheWindowsWithoutTheirOwnRefresh) {
     for (const Case& c : cases) {
         ClearMakerWindows();
         Register(c.kind, c.name);
-        LaunchMakerWindow(c.kind);
+        LaunchMakerWindow(c.kind, core::Session());
         made[static_cast<int>(c.kind)]->Latin = c.latin;
         rec.Calls.clear();
-        RefreshBookMakerWindows(false);
+        RefreshBookMakerWindows(core::Session(), false);
         EXPECT_EQ(Joined(), c.expected + "; browser") << c.name;
     }
     // Reading the book brings the open book's title and author up to it.

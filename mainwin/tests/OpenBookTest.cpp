@@ -97,7 +97,7 @@ TEST_F(InputCheck, MessagesTable) {
         messages.clear();
         std::string ext;
         bool ok = true;
-        CheckInputFile(c.path, ext, ok);
+        CheckInputFile(core::Session(), c.path, ext, ok);
         EXPECT_EQ(ok, c.ok);
         if (c.message.empty()) {
             EXPECT_TRUE(messages.empty());
@@ -118,7 +118,7 @@ TEST_F(InputCheck, UnknownExtensionIsTriedAsArchive) {
     core::Globals().InputExtensions = {"txt", "htm", "html", "fb2", "html0"};
     std::string path = zipLike, ext;
     bool ok = false;
-    CheckInputFile(path, ext, ok);
+    CheckInputFile(core::Session(), path, ext, ok);
     EXPECT_TRUE(ok);
     // The book inside is the one the opening goes on with.
     EXPECT_EQ(path, core::JoinPath(folder / "UnpackedArchive", "inner.fb2"));
@@ -126,12 +126,12 @@ TEST_F(InputCheck, UnknownExtensionIsTriedAsArchive) {
     EXPECT_TRUE(MainWin().Book.InputFromArchive);
 
     path = other;
-    CheckInputFile(path, ext, ok);
+    CheckInputFile(core::Session(), path, ext, ok);
     EXPECT_FALSE(ok);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Not supported input file format: \r\n" + core::Utf8Text(other));
     core::Settings().RusHelp = true;
-    CheckInputFile(path, ext, ok);
+    CheckInputFile(core::Session(), path, ext, ok);
     EXPECT_EQ(messages.back(),
               "Неподдерживаемый формат входного файла: \r\n" + core::Utf8Text(other));
 }
@@ -143,7 +143,7 @@ TEST_F(ShowBook, OwnBookFileOpensIntoAFreshBookFolder) {
                              "<HTML><BODY><DIV align=justify>Text of the book</DIV></BODY></HTML>");
     core::Form1().NewFileOpening = true;
     FakeSurface surface;
-    Show_book(path, surface);
+    Show_book(core::Session(), path, surface);
     EXPECT_TRUE(messages.empty()) << messages[0];
     ASSERT_EQ(surface.urls.size(), 1u);
     const MainWinState& m = MainWin();
@@ -174,13 +174,13 @@ TEST_F(ShowBook, ReloadKeepsTheBookFolderAndTheRecentList) {
     std::string path = Write("book.html0", "<HTML><BODY>Text of the book</BODY></HTML>");
     core::Form1().NewFileOpening = true;
     FakeSurface surface;
-    Show_book(path, surface);
+    Show_book(core::Session(), path, surface);
     ClearLoadFlags();
     ASSERT_EQ(MainWin().BookFolderCount, 1);
     ASSERT_EQ(recentRows(), 1);
     core::Form1().ReloadingBook = true;
     std::string again = path;
-    Show_book(again, surface);
+    Show_book(core::Session(), again, surface);
     EXPECT_TRUE(messages.empty()) << messages[0];
     EXPECT_EQ(surface.urls.size(), 2u);
     EXPECT_EQ(MainWin().BookFolderCount, 1);
@@ -193,7 +193,7 @@ TEST_F(ShowBook, MissingImporterSaysCannotConvertAndLeavesNoFolder) {
     for (int i = 0; i < 2; ++i) {
         std::string path = first;
         core::Form1().NewFileOpening = true;
-        Show_book(path, surface);
+        Show_book(core::Session(), path, surface);
     }
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "cannot convert to Foliocrafter format\r\n" + core::Utf8Text(first));
@@ -208,14 +208,14 @@ TEST_F(ShowBook, OnlyTheBlankPageIsTakenAsHtmlBeforeTheImporterLands) {
     MakeBlankPageFile("");
     FakeSurface surface;
     std::string blank = BlankPagePath();
-    Show_book(blank, surface);
+    Show_book(core::Session(), blank, surface);
     EXPECT_TRUE(messages.empty());
     ASSERT_EQ(surface.urls.size(), 1u);
     // The page is taken as an importer's result: its copy in the book folder.
     EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]),
               core::JoinPath(core::Session().BookFolder, "FoliocrafterBlank.htm"));
     std::string page = Write("page.htm", "<HTML><BODY>a page</BODY></HTML>");
-    Show_book(page, surface);
+    Show_book(core::Session(), page, surface);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("cannot convert to Foliocrafter format", 0), 0u);
     EXPECT_EQ(surface.urls.size(), 1u);
@@ -233,7 +233,7 @@ TEST_F(ShowBook, RegisteredImporterFailureEndsQuietlyAndRestoresTheInput) {
     FakeSurface surface;
     MainWin().Book.BookName = "shown";
     std::string path = input;
-    Show_book(path, surface);
+    Show_book(core::Session(), path, surface);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(surface.urls.empty());
     EXPECT_TRUE(core::FileExists(input));  // put back from the safety copy
@@ -277,7 +277,7 @@ TEST_F(ShowBook, AFailedOpeningLeavesTheOpenBooksSessionWhole) {
         const core::BookSession before = book;
         FakeSurface surface;
         std::string path = input;
-        Show_book(path, surface);
+        Show_book(core::Session(), path, surface);
         EXPECT_EQ(messages.size(), c.messages);
         EXPECT_TRUE(surface.urls.empty());
         const auto facts = [](const core::BookSession& b) {
@@ -308,7 +308,7 @@ TEST_F(ShowBook, ConvertedBookOverTheBookLimitEndsWithAMessage) {
     FakeSurface surface;
     std::string path = input;
     core::Form1().NewFileOpening = true;
-    Show_book(path, surface);
+    Show_book(core::Session(), path, surface);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "The converted book is larger than 512 MB and cannot be opened: \r\n" +
                                core::Utf8Text(input));
@@ -335,12 +335,12 @@ TEST_F(ShowBook, AnImporterReadsTheSessionOfTheBookItOpens) {
     });
     FakeSurface surface;
     core::Form1().NewFileOpening = true;
-    Show_book(first, surface);
+    Show_book(core::Session(), first, surface);
     ClearLoadFlags();
     const std::string firstBookFolder = core::Session().BookFolder;
     std::string path = second;
     core::Form1().NewFileOpening = true;
-    Show_book(path, surface);
+    Show_book(core::Session(), path, surface);
     EXPECT_TRUE(messages.empty()) << messages[0];
     EXPECT_EQ(seenInputFolder, core::FileOperation(core::FaFolderPart, second));
     EXPECT_NE(seenBookFolder, firstBookFolder);
@@ -359,7 +359,7 @@ TEST_F(ShowBook, StartUpRegistersTheBookImporters) {
     // The tcr row reports its failure itself: no second message.
     std::string input = Write("b.tcr", std::string(2000, 'p'));
     FakeSurface surface;
-    Show_book(input, surface);
+    Show_book(core::Session(), input, surface);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("cannot convert tcr-file"), std::string::npos) << messages[0];
     EXPECT_TRUE(surface.urls.empty());
@@ -407,7 +407,7 @@ TEST_F(LastBook, RestoredFromTheLastFileFolderWithoutANewRecentRow) {
     core::Form1().RestoringLastBook = true;
     FakeSurface surface;
     std::string path = input;
-    Show_book(path, surface);
+    Show_book(core::Session(), path, surface);
     EXPECT_TRUE(messages.empty());
     ASSERT_EQ(surface.urls.size(), 1u);
     const std::string working = core::JoinPath(core::Session().BookFolder, "story.html0");
@@ -426,7 +426,7 @@ TEST_F(LastBook, MissingLastFileFolderIsReportedNotThrown) {
     core::Form1().RestoringLastBook = true;
     FakeSurface surface;
     std::string path = input;
-    Show_book(path, surface);
+    Show_book(core::Session(), path, surface);
     ASSERT_EQ(messages.size(), 1u);
     // The book folder the opening made (the session is the open book's again).
     const std::string made =

@@ -45,7 +45,7 @@ class RecentList : public MainwinTest {
     }
     void OpenFromOutside(const std::string& name, bool makeFiles = false) {
         OpenBook(name, makeFiles);
-        AddNewRecentEntry();
+        AddNewRecentEntry(MainWin().Book);
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
@@ -127,7 +127,7 @@ TEST_F(RecentList, AShareThatIsNotANumberOpensAtZero) {
     EXPECT_EQ(core::Settings().BookScrollShare, 0.0);
     EXPECT_EQ(MainWin().BodyScrollTop, 0.0);
     // Saving without a measured height gives such a share again.
-    SaveBookStateToRecentList();
+    SaveBookStateToRecentList(MainWin().Book);
     EXPECT_TRUE(std::isnan(core::Settings().Recent[0].PositionShare));
 }
 
@@ -174,19 +174,19 @@ TEST_F(RecentList, SaveWithoutABookName) {
     OpenFromOutside("b");
     const std::vector<core::RecentBook> before = core::Settings().Recent;
     MainWin().Book.BookName.clear();
-    SaveBookStateToRecentList();
+    SaveBookStateToRecentList(MainWin().Book);
     EXPECT_EQ(core::Settings().Recent, before);
     // One entry: it becomes the empty marker.
     RemoveRecentEntry(2);
     MainWin().Book.BookName.clear();
-    SaveBookStateToRecentList();
+    SaveBookStateToRecentList(MainWin().Book);
     EXPECT_EQ(Names(), std::vector<std::string>{"Empty"});
 }
 
 TEST_F(RecentList, StartUpBindsTheOpeningsSlots) {
     BindSuiteServices();
     OpenBook("a");
-    AddNewRecentEntry();
+    AddNewRecentEntry(MainWin().Book);
     EXPECT_EQ(Names(), std::vector<std::string>{"a"});
     RemoveRecentEntry(1);
     EXPECT_EQ(Names(), std::vector<std::string>{"Empty"});

@@ -29,7 +29,7 @@ TEST_F(SaveBook, GoldenHtml0) {
         1251);
     const std::string path = Write("book.html0", "old contents");
     core::Session().BookSaved = false;
-    ASSERT_TRUE(SaveCurrentHTML(path, doc));
+    ASSERT_TRUE(SaveCurrentHTML(core::Session(), path, doc));
     EXPECT_TRUE(core::Session().BookSaved);
     const std::string expected = core::AnsiText(
         "<HTML><META http-equiv=Content-Type content=\"text/html; charset=windows-1251\">"
@@ -53,13 +53,13 @@ TEST_F(SaveBook, ReformattedBookGetsOneSignatureBlock) {
     doc.Load("<HTML><BODY><DIV align=justify>x</DIV></BODY></HTML>", 1251);
     core::Settings().ReformatHTML = 1;
     const std::string path = Write("signed.html0", "");
-    ASSERT_TRUE(SaveCurrentHTML(path, doc));
+    ASSERT_TRUE(SaveCurrentHTML(core::Session(), path, doc));
     std::string saved = core::ReadWholeFile(path);
     const size_t sign = saved.find("<SPAN id=FCSIGN>");
     ASSERT_NE(sign, std::string::npos) << saved;
     EXPECT_EQ(saved.find("<SPAN id=FCSIGN>", sign + 1), std::string::npos);
     doc.Load(saved, 1251);
-    ASSERT_TRUE(SaveCurrentHTML(path, doc));
+    ASSERT_TRUE(SaveCurrentHTML(core::Session(), path, doc));
     saved = core::ReadWholeFile(path);
     EXPECT_EQ(saved.find("<SPAN id=FCSIGN>", saved.find("<SPAN id=FCSIGN>") + 1),
               std::string::npos);
@@ -75,7 +75,8 @@ TEST_F(SaveBook, FailedWriteIsToldAndKeepsTheFileAndTheFlag) {
     {
         SCOPED_TRACE("a folder that is not there");
         core::Session().BookSaved = false;
-        EXPECT_FALSE(SaveCurrentHTML(core::JoinPath(folder / "gone", "book.html0"), doc));
+        EXPECT_FALSE(
+            SaveCurrentHTML(core::Session(), core::JoinPath(folder / "gone", "book.html0"), doc));
         EXPECT_FALSE(core::Session().BookSaved);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_NE(messages[0].find("The book was not saved: the file cannot be written"),
@@ -88,7 +89,7 @@ TEST_F(SaveBook, FailedWriteIsToldAndKeepsTheFileAndTheFlag) {
         const std::string path = Write("full.html0", "old contents");
         core::FileSizeLimit full(16 * 1024);
         ASSERT_TRUE(full.Set());
-        EXPECT_FALSE(SaveCurrentHTML(path, doc));
+        EXPECT_FALSE(SaveCurrentHTML(core::Session(), path, doc));
         EXPECT_FALSE(core::Session().BookSaved);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_NE(messages[0].find("The book was not saved: the disk is full"), std::string::npos)
@@ -121,7 +122,7 @@ TEST_F(SaveBook, OwnBookFileThatCannotTakeTheSaveIsTold) {
     {
         core::FileSizeLimit full(32 * 1024);
         ASSERT_TRUE(full.Set());
-        SaveCurrentHTML(working, doc);
+        SaveCurrentHTML(core::Session(), working, doc);
     }
     EXPECT_NE(core::ReadWholeFile(working).find("new text"), std::string::npos);
     EXPECT_FALSE(core::Session().BookSaved);
@@ -133,12 +134,28 @@ TEST_F(SaveBook, OwnBookFileThatCannotTakeTheSaveIsTold) {
         << messages[0];
 }
 
+// The save works on the book it is handed: that book's own html0 file takes
+// the text and that book counts as saved, whatever book is bound.
+TEST_F(SaveBook, SavesTheBookItIsHanded) {
+    core::BookSession handed;
+    handed.InputPath = Write("handed.html0", "old contents");
+    core::Session().InputPath.clear();
+    core::Session().BookSaved = false;
+    const std::string working = Write("working.html0", "");
+    html::Document doc;
+    doc.Load("<HTML><BODY><DIV>handed text</DIV></BODY></HTML>", 1251);
+    ASSERT_TRUE(SaveCurrentHTML(handed, working, doc));
+    EXPECT_TRUE(handed.BookSaved);
+    EXPECT_FALSE(core::Session().BookSaved);
+    EXPECT_NE(core::ReadWholeFile(handed.InputPath).find("handed text"), std::string::npos);
+}
+
 TEST_F(SaveBook, Utf8BookKeepsItsCharset) {
     html::Document doc;
     doc.Load("<HTML><HEAD><META charset=utf-8></HEAD><BODY><DIV>日本 Ёж</DIV></BODY></HTML>",
              65001);
     const std::string path = folder / "u.html0";
-    ASSERT_TRUE(SaveCurrentHTML(path, doc));
+    ASSERT_TRUE(SaveCurrentHTML(core::Session(), path, doc));
     const std::string saved = core::ReadWholeFile(path);
     EXPECT_NE(saved.find("charset=utf-8"), std::string::npos) << saved;
     EXPECT_NE(saved.find("<DIV>日本 Ёж</DIV>"), std::string::npos) << saved;
@@ -164,7 +181,7 @@ TEST_F(SaveBook, LineBreaksInsideTextKeepWordsApart) {
         html::Document doc;
         doc.Load(std::string("<HTML><BODY>") + c.body + "</BODY></HTML>", 1251);
         const std::string path = Write("lines.html0", "");
-        ASSERT_TRUE(SaveCurrentHTML(path, doc));
+        ASSERT_TRUE(SaveCurrentHTML(core::Session(), path, doc));
         const std::string saved = core::ReadWholeFile(path);
         EXPECT_NE(saved.find(c.saved), std::string::npos) << c.body << "\n" << saved;
         for (const char* glued : {"betagamma", "zetaeta", "kappalambda", "mu<B>", "sigmatau"})

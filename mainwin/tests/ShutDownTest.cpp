@@ -106,7 +106,7 @@ class ShutDown : public MainwinTest {
         MainWin().Book.LoadedExtension = "html0";
         MainWin().BodyScrollHeight = 100;
         core::CurrentBookFile() = core::JoinPath(bookFolder, "story.html0");
-        AddNewRecentEntry();
+        AddNewRecentEntry(MainWin().Book);
         core::Session().BookSaved = false;
     }
     core::RecentBook& First() { return core::Settings().Recent[0]; }

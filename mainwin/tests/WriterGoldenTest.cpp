@@ -13,6 +13,7 @@
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/CoverFrame.h"
 #include "convert/WordExport.h"
+#include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/ReaderRecords.h"
 #include "fb2/Fb2Services.h"
@@ -77,7 +78,7 @@ class WriterGolden : public MainwinTest {
         std::string input = core::FromFsPath(path.string());
         core::Form1().NewFileOpening = true;
         NoBookView view;
-        Show_book(input, view);
+        Show_book(core::Session(), input, view);
         return !core::CurrentBookFile().empty();
     }
     std::string WorkFile(const std::string& name) {

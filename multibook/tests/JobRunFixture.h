@@ -7,6 +7,7 @@
 #include <string>
 
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
@@ -77,7 +78,7 @@ class JobRunFixture : public ::testing::Test {
         void OpenBookForJob(const std::string& path) override {
             std::string p = path;
             core::Form1().NewFileOpening = true;
-            mainwin::Show_book(p, test.view);
+            mainwin::Show_book(core::Session(), p, test.view);
             ++test.opened;
         }
     } opening{*this};

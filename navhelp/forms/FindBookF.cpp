@@ -1,5 +1,6 @@
 #include "navhelp/forms/FindBookF.h"
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
@@ -178,7 +179,7 @@ std::string FindBookF::ChosenBook() const {
 void FindBookF::OpenChosenBook() {
     std::string path = ChosenBook();
     if (path.empty() || !main_ || searching_) return;
-    mainwin::New_File_Open();
+    mainwin::New_File_Open(core::Session());
     main_->OpenBook(path);
 }
 

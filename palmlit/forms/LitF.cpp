@@ -3,6 +3,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/forms/WxTextBox.h"
+#include "core/BookSession.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -167,7 +168,7 @@ void LitF::LoadWindow() {
     };
     DeleteLitWorkFolder();
     bookdoc::WxTextBox title(BookTitleB), author(BookAuthorB);
-    mainwin::FillBookAuthorTitleBoxes({.Title = title, .Author = &author});
+    mainwin::FillBookAuthorTitleBoxes(core::Session(), {.Title = title, .Author = &author});
     ShowOptions(LoadLitOptions());
     MakeLitFileName(LatFileB->GetValue());
     ShowSavedLabel(LitSaveFileAsText());

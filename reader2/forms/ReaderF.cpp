@@ -5,6 +5,7 @@
 #include "bookdoc/GenreLists.h"
 #include "bookdoc/forms/GenreListEdits.h"
 #include "bookdoc/forms/WxTextBox.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -502,11 +503,11 @@ void ReaderF::ShowBookFromEditor(bool fromBoxes) {
     const bool lastNameFirst = fromBoxes ? ticked("StartBookAuthorFromLastNameB")
                                          : Options().StartBookAuthorFromLastName == 1;
     const bool tagBefore = fromBoxes ? ticked("BookSeriePosB") : Options().BookSeriePos == 1;
-    mainwin::FillBookAuthorTitleBoxes({.Title = title,
-                                       .Author = &author,
-                                       .AddSeriesTag = true,
-                                       .LastNameFirst = lastNameFirst,
-                                       .TagAfterTitle = !tagBefore});
+    mainwin::FillBookAuthorTitleBoxes(core::Session(), {.Title = title,
+                                                        .Author = &author,
+                                                        .AddSeriesTag = true,
+                                                        .LastNameFirst = lastNameFirst,
+                                                        .TagAfterTitle = !tagBefore});
     MakeOutputName();
 }
 

@@ -15,6 +15,7 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/RocketContainer.h"
+#include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
@@ -163,7 +164,7 @@ class RocketRoundTrip : public mainwin::testing::MainwinTest {
                      const std::vector<std::string>& notes) {
         core::Form1().NewFileOpening = true;
         NoBookView view;
-        mainwin::Show_book(input, view);
+        mainwin::Show_book(core::Session(), input, view);
         std::string html = core::ReadWholeFile(core::CurrentBookFile());
         ASSERT_FALSE(html.empty()) << (messages.empty() ? "" : messages[0]);
 

@@ -2,6 +2,7 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "convert/HtmlTextExtraction.h"
+#include "core/BookSession.h"
 #include "editops/PictureDataBlocks.h"
 #include "editops/Transforms.h"
 #include "hyphen/SoftHyphenPass.h"
@@ -39,7 +40,7 @@ std::string BookMakerServices::CheckPictureForPreview(const std::string& path, f
 }
 
 void BookMakerServices::RefreshBookMakerWindows(bool keepFocus) {
-    mainwin::RefreshBookMakerWindows(keepFocus);
+    mainwin::RefreshBookMakerWindows(core::Session(), keepFocus);
 }
 
 void BookMakerServices::ShowHideReaderOverlays(const std::string& showOrHide) {

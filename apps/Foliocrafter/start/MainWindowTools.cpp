@@ -3,6 +3,7 @@
 #include "apps/Foliocrafter/start/HelpBindings.h"
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "convert/forms/SpellCheckF.h"
+#include "core/BookSession.h"
 #include "core/forms/InputSettingsF.h"
 #include "corrector/ToolFloat.h"
 #include "corrector/forms/FontsReaderF.h"
@@ -63,7 +64,7 @@ void MainWindowTools::StartCompanionProgram(const std::string& file) {
 
 void MainWindowTools::ShowMakerWindow(MakerKind kind) {
     if (!MakerWindowRegistered(kind)) return CommandNotAvailable(MakerLauncherName(kind));
-    LaunchMakerWindow(kind);
+    LaunchMakerWindow(kind, core::Session());
 }
 
 void MainWindowTools::ShowFf2Description() {

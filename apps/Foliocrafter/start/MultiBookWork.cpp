@@ -1,6 +1,7 @@
 #include "apps/Foliocrafter/start/MultiBookWork.h"
 
 #include "bookimage/MultiBookImages.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
@@ -47,7 +48,7 @@ void JoinAndPageImageWork::OpenBookForJob(const std::string& path) {
 // The joined book comes in as a file the user brings: the current book's
 // state is kept in the recent list first.
 void JoinAndPageImageWork::OpenJoinedBook(const std::string& path) {
-    New_File_Open();
+    New_File_Open(core::Session());
     std::string p = path;
     Frame->OpenBook(p);
 }
