@@ -567,6 +567,19 @@ TEST_F(ViewTest, AnAnswerThatDoesNotComeInTimeIsAFailedCall) {
     EXPECT_FALSE(surface->Script("'closing'", &r));
 }
 
+// The view's name for a model point, and the place that name leads back to.
+void ExpectViewPoint(const html::DomPoint& model, const webview::ViewPoint& view,
+                     const html::DomPoint& back, const std::vector<html::Node*>& blocks,
+                     html::Element* body) {
+    webview::ViewPoint v;
+    ASSERT_TRUE(webview::ToViewPoint(model, blocks, v));
+    EXPECT_EQ(v, view);
+    html::DomPoint found;
+    ASSERT_TRUE(webview::FromViewPoint(view, blocks, body, found));
+    EXPECT_EQ(found.node, back.node);
+    EXPECT_EQ(found.offset, back.offset);
+}
+
 TEST(ViewPoints, ModelPointsAndTheViewsNamesForThem) {
     html::Document doc;
     doc.Load("<BODY><DIV><P>ab</P><P>cd<B>ef</B>gh</P></DIV>t\xe0il</BODY>", 1251);
@@ -598,15 +611,7 @@ TEST(ViewPoints, ModelPointsAndTheViewsNamesForThem) {
         {{doc.Body(), 1}, {1}, {doc.Body(), 1}},  // the body before a block
         {{doc.Body(), 2}, {2}, {doc.Body(), 2}},
     };
-    for (const Case& c : cases) {
-        webview::ViewPoint v;
-        ASSERT_TRUE(webview::ToViewPoint(c.model, blocks, v));
-        EXPECT_EQ(v, c.view);
-        html::DomPoint back;
-        ASSERT_TRUE(webview::FromViewPoint(c.view, blocks, doc.Body(), back));
-        EXPECT_EQ(back.node, c.back.node);
-        EXPECT_EQ(back.offset, c.back.offset);
-    }
+    for (const Case& c : cases) ExpectViewPoint(c.model, c.view, c.back, blocks, doc.Body());
     // Names of items the model lacks lead nowhere.
     html::DomPoint none;
     for (const webview::ViewPoint& v : {webview::ViewPoint{5, 0}, webview::ViewPoint{0, 7, 0},
@@ -635,15 +640,7 @@ TEST(ViewPoints, PointsOfALongBookNameTheirBlocks) {
         {{doc.Body(), 70}, {70}},
         {{doc.Body(), afterAll}, {static_cast<int>(blocks.size())}},
     };
-    for (const Case& c : cases) {
-        webview::ViewPoint v;
-        ASSERT_TRUE(webview::ToViewPoint(c.model, blocks, v));
-        EXPECT_EQ(v, c.view);
-        html::DomPoint back;
-        ASSERT_TRUE(webview::FromViewPoint(c.view, blocks, doc.Body(), back));
-        EXPECT_EQ(back.node, c.model.node);
-        EXPECT_EQ(back.offset, c.model.offset);
-    }
+    for (const Case& c : cases) ExpectViewPoint(c.model, c.view, c.model, blocks, doc.Body());
 }
 
 TEST(JsonArray, ReadsStringsNumbersAndEscapes) {
