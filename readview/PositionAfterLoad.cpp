@@ -2,6 +2,7 @@
 
 #include "core/SettingsStore.h"
 #include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
 #include "readview/PageCovers.h"
 #include "readview/PageScroll.h"
 #include "readview/ReadingViewState.h"
@@ -33,6 +34,24 @@ void TakeTheViewsPosition() {
     UpdatePageNumbers();
 }
 
+// A long book in the engine's scroll shows its first page at once; the bar's
+// range and the page numbers come when the whole book is laid out.
+bool TopOfBookInPart() {
+    html::Document* doc = BookDoc();
+    if (!doc || OwnPageScroll() || !doc->Surface().LaidOutInPart(*doc)) return false;
+    EngineScrollWithoutCovers();
+    RefreshScrollTypeButton(true);
+    ReadingViewState& s = ReadingView();
+    s.ScrollPosition = s.PreviousScrollPosition = s.RelativeScrollPosition = 0;
+    if (ReadingWindow* w = Window()) w->SetScrollBarValue(0);
+    doc->Surface().WhenLaidOut(*doc, [doc] {
+        if (BookDoc() != doc) return;
+        MeasureViewAndSetScrollBarRange();
+        TakeTheViewsPosition();
+    });
+    return true;
+}
+
 }  // namespace
 
 void RestoreReadingPosition() {
@@ -46,6 +65,7 @@ void RestoreReadingPosition() {
 
 void ResetScrollToTop(bool forceEngineScroll) {
     if (forceEngineScroll) core::Settings().ScrollType = "MS";
+    if (TopOfBookInPart()) return;
     MeasureViewAndSetScrollBarRange();
     if (ReadingWindow* w = Window()) w->SetScrollBarValue(0);
     if (!OwnPageScroll())

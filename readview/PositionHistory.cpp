@@ -4,6 +4,7 @@
 
 #include "core/MsgBox.h"
 #include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
 #include "readview/LinePaging.h"
 #include "readview/PageScroll.h"
 #include "readview/ReaderControls.h"
@@ -27,6 +28,12 @@ void StoreInFullHistory(PositionHistoryState& h, double p) {
     }
 }
 
+void RestartHistory(PositionHistoryState& h, double p) {
+    ReaderControls().RelayoutAfterScroll = false;
+    h.Entries = {p};
+    h.Index = 1;
+}
+
 void Beep() {
     if (core::IMsgBoxHost* host = core::MsgBoxHost()) host->Beep();
 }
@@ -42,17 +49,17 @@ void RememberReadingPosition(bool force, bool restart) {
     html::Element* body = BookBody();
     if (!body) return;
     ReadingViewState& v = ReadingView();
+    PositionHistoryState& h = PositionHistory();
+    // A long book opened at its top starts its history there before the
+    // rest of it is laid out.
+    html::Document* doc = BookDoc();
+    if (restart && doc->Surface().LaidOutInPart(*doc) && body->ScrollTop() == 0)
+        return RestartHistory(h, 0);
     v.DocumentHeight = body->ScrollHeight();
     if (v.DocumentHeight <= 0) return;
     const double top = body->ScrollTop();
     const double p = top / v.DocumentHeight;
-    PositionHistoryState& h = PositionHistory();
-    if (restart || h.Entries.empty()) {
-        ReaderControls().RelayoutAfterScroll = false;
-        h.Entries = {p};
-        h.Index = 1;
-        return;
-    }
+    if (restart || h.Entries.empty()) return RestartHistory(h, p);
     if (!force && std::fabs(v.DocumentHeight * h.Entries.back() - top) < 1) return;
     if (static_cast<int>(h.Entries.size()) >= PositionHistoryMax) return StoreInFullHistory(h, p);
     h.Entries.insert(h.Entries.begin() + h.Index, p);

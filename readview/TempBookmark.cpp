@@ -6,6 +6,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
 #include "readview/LinePaging.h"
 #include "readview/PageCovers.h"
 #include "readview/PageScroll.h"
@@ -93,6 +94,13 @@ void StartTempBookmarkTimer() {
 
 void ReturnToTempBookmark() {
     CallHook(TempBookmarkTimer().Stop);
+    // The return measures the whole book: a long one being laid out returns
+    // when all of it is.
+    html::Document* doc = BookDoc();
+    if (doc && doc->Surface().LaidOutInPart(*doc))
+        return doc->Surface().WhenLaidOut(*doc, [doc] {
+            if (BookDoc() == doc) ReturnToTempBookmark();
+        });
     html::Element* body = BookBody();
     ReadingViewState& v = ReadingView();
     if (body) {

@@ -4,6 +4,7 @@
 // visible view implements this from real layout, the headless surface below
 // from a fixed, predictable block layout for tests and batch work.
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -55,6 +56,13 @@ class LayoutSurface {
     // The first and the last client rectangle of [start, end); false when
     // there is none.
     virtual bool RangeEndRects(Document& doc, int start, int end, Rect& first, Rect& last);
+
+    // A long book may be laid out in part at first, its rest following while
+    // the program idles (a question of the whole book's layout waits for the
+    // rest). Work that needs the whole layout but need not hold up the first
+    // page runs once all of it is laid out: at once when it already is.
+    virtual bool LaidOutInPart(Document& /*doc*/) { return false; }
+    virtual void WhenLaidOut(Document& /*doc*/, std::function<void()> work) { work(); }
 };
 
 // Where a caret at a model position stands in the tree: after the character

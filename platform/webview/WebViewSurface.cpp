@@ -309,6 +309,7 @@ bool WebViewSurface::ShowDocument(html::Document& doc, const std::string& baseUr
     pushed_.clear();
     rest_.clear();
     restNext_ = 0;
+    whenLaidOut_.clear();
     batchFailed_ = false;
     selectionsGiven_ = 0;
     ++gen_;
@@ -448,6 +449,7 @@ bool WebViewSurface::InitView() {
     syncedVersion_ = doc.Version();
     ready_ = ok && count == std::to_string(blocks.size());
     if (ready_) SyncBodyAttributes(doc);
+    RunWhenLaidOut();
     return ready_;
 }
 
@@ -615,7 +617,25 @@ void WebViewSurface::BatchDone(const BatchCall* call, bool ok) {
     // book again, when no other script runs.
     if (call->Gen == gen_ && !ok) batchFailed_ = true;
     // The scripts of the batches go back to the system with the last.
-    if (call->Gen == gen_ && ok && !Partial() && call->Blocks == pushed_.size()) malloc_trim(0);
+    if (call->Gen == gen_ && ok && !Partial() && call->Blocks == pushed_.size()) {
+        malloc_trim(0);
+        RunWhenLaidOut();
+    }
+}
+
+void WebViewSurface::WhenLaidOut(html::Document& doc, std::function<void()> work) {
+    if (!LaidOutInPart(doc)) {
+        work();
+        return;
+    }
+    whenLaidOut_.push_back(std::move(work));
+}
+
+void WebViewSurface::RunWhenLaidOut() {
+    if (Partial()) return;
+    std::vector<std::function<void()>> work;
+    work.swap(whenLaidOut_);
+    for (auto& w : work) WhenNoViewWaits(std::move(w));
 }
 
 size_t WebViewSurface::RestStart(const std::vector<html::Node*>& blocks) const {
@@ -638,12 +658,15 @@ bool WebViewSurface::CompleteView() {
         rest_.clear();
         restNext_ = 0;
         SyncToView();
-        return RunDirect("fc.whole(" + std::to_string(gen_) + ")", nullptr) && ready_;
+        const bool whole = RunDirect("fc.whole(" + std::to_string(gen_) + ")", nullptr) && ready_;
+        RunWhenLaidOut();
+        return whole;
     }
     std::string count;
     if (!RunDirect(RestBatchScript(true), &count) || count != std::to_string(pushed_.size()))
         return InitView();
     malloc_trim(0);
+    RunWhenLaidOut();
     return true;
 }
 
@@ -1130,12 +1153,19 @@ std::vector<html::Rect> WebViewSurface::RangeRects(html::Document& doc, int star
     const html::TextModel& m = doc.Model();
     const html::DomPoint a = start == end ? html::CaretPoint(m, start) : m.PointAt(start, true);
     const html::DomPoint b = start == end ? a : m.PointAt(end, false);
-    const std::vector<html::Node*> blocks = ShownBlocks();
+    // A range in the part of a long book that the view holds lies where it
+    // will lie with the rest: it need not wait for the rest.
+    std::vector<html::Node*> blocks = ShownBlocks();
     ViewPoint va, vb;
+    const bool inPart = Partial() && ToViewPoint(a, blocks, va) && ToViewPoint(b, blocks, vb);
+    if (!inPart) {
+        if (!CompleteView()) return out;
+        blocks = ShownBlocks();
+        if (!ToViewPoint(a, blocks, va) || !ToViewPoint(b, blocks, vb)) return out;
+    }
     std::string r;
-    if (!ToViewPoint(a, blocks, va) || !ToViewPoint(b, blocks, vb) ||
-        !Script("fc.rects(" + JsIntArray(va) + "," + JsIntArray(vb) + ")", &r))
-        return out;
+    const std::string js = "fc.rects(" + JsIntArray(va) + "," + JsIntArray(vb) + ")";
+    if (!(inPart ? ScriptNow(js, &r) : Script(js, &r))) return out;
     const std::vector<int> v = ParseInts(r);
     for (size_t i = 0; i + 3 < v.size(); i += 4)
         html::AppendRangeRect(out, {v[i], v[i + 1], v[i + 2], v[i + 3]});

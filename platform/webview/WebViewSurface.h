@@ -61,6 +61,9 @@ class WebViewSurface : public html::LayoutSurface {
     bool Partial() const { return restNext_ < rest_.size(); }
     // Sends the rest of a partial view now; false when the view failed.
     bool CompleteView();
+    bool LaidOutInPart(html::Document& doc) override { return &doc == doc_ && Partial(); }
+    // The work runs when no call waits on the view, after the rest came in.
+    void WhenLaidOut(html::Document& doc, std::function<void()> work) override;
     // Pushes what changed in the model since the last exchange to the view.
     // Returns the number of blocks sent.
     int SyncToView();
@@ -210,6 +213,9 @@ class WebViewSurface : public html::LayoutSurface {
     // Sends the next batch without waiting; its answer comes to BatchDone.
     void SendRestBatch();
     void BatchDone(const BatchCall* call, bool ok);
+    // Hands the work that waited for the whole layout to the event loop once
+    // the view holds the whole book.
+    void RunWhenLaidOut();
     // Where the blocks still to send begin among the model's blocks; npos
     // when they are no longer the model's last ones, in order.
     size_t RestStart(const std::vector<html::Node*>& blocks) const;
@@ -276,6 +282,8 @@ class WebViewSurface : public html::LayoutSurface {
     // The blocks of a partial view still to send and the next one.
     std::vector<html::Node*> rest_;
     size_t restNext_ = 0;
+    // What waits for the rest (WhenLaidOut); a new page drops it.
+    std::vector<std::function<void()>> whenLaidOut_;
     // The page the view shows: answers of scripts sent to an earlier one are
     // dropped, and the page refuses batches of another.
     int gen_ = 0;

@@ -182,6 +182,48 @@ TEST_F(ViewTest, ALongBookAppearsFirstAndItsRestFollowsTheModel) {
     EXPECT_EQ(surface->SyncToView(), 0);
 }
 
+// The first page of a long book answers for itself; work that needs the
+// whole layout runs once the rest is in, not before and not at once.
+TEST_F(ViewTest, WorkForTheWholeLayoutOfAPartialBookWaitsForItsRest) {
+    html::Document doc;
+    doc.Load(BigBook(), 1251);
+    doc.SetSurface(surface.get());
+    doc.SetDesignMode("On");
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    ASSERT_TRUE(doc.Surface().LaidOutInPart(doc));
+    // A range on the first page is measured without the rest.
+    EXPECT_FALSE(surface->RangeRects(doc, 0, 5).empty());
+    EXPECT_TRUE(surface->Partial());
+    int ran = 0;
+    doc.Surface().WhenLaidOut(doc, [&] { ++ran; });
+    EXPECT_EQ(ran, 0);
+
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return ran > 0; }, 60000));
+    EXPECT_FALSE(surface->Partial());
+    EXPECT_FALSE(doc.Surface().LaidOutInPart(doc));
+    // A range past the first page, and work on a whole layout: at once.
+    const int end = doc.Model().Length();
+    EXPECT_FALSE(surface->RangeRects(doc, end - 5, end).empty());
+    doc.Surface().WhenLaidOut(doc, [&] { ++ran; });
+    EXPECT_EQ(ran, 2);
+}
+
+// A long book asked for the whole layout takes its rest in at once, and what
+// waited for it runs then too.
+TEST_F(ViewTest, AWholeBookQuestionOfAPartialBookRunsWhatWaitedForTheRest) {
+    html::Document doc;
+    doc.Load(BigBook(), 1251);
+    doc.SetSurface(surface.get());
+    doc.SetDesignMode("On");
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    int ran = 0;
+    doc.Surface().WhenLaidOut(doc, [&] { ++ran; });
+    const int end = doc.Model().Length();
+    EXPECT_FALSE(surface->RangeRects(doc, end - 5, end).empty());
+    EXPECT_FALSE(surface->Partial());
+    EXPECT_EQ(ran, 1);
+}
+
 TEST_F(ViewTest, WhatActsOnAllOfAPartialBookWaitsForItsRest) {
     html::Document doc;
     doc.Load(BigBook(), 1251);

@@ -1,0 +1,53 @@
+// A long book opened from the command line: its first page shows before the
+// rest of it has reached the view, and what needs the whole book's layout
+// (the scroll bar's range, the page count) follows once the rest is in.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/FileOperations.h"
+#include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "readview/PositionHistory.h"
+#include "readview/ReadingViewState.h"
+
+namespace {
+
+using namespace programstart;
+namespace fs = std::filesystem;
+
+class LongBookOpening : public ProgramStart {
+  protected:
+    // The novel's page of the corpus, started as the program's command line.
+    bool StartOnNovel(const std::string& name) {
+        const fs::path source = fs::path(FC_CORPUS_DIR) / name;
+        if (!fs::exists(source)) return false;
+        const fs::path copy = fs::path(folder.Fs()) / name;
+        fs::copy_file(source, copy);
+        Start({copy.string()});
+        return form != nullptr;
+    }
+};
+
+TEST_F(LongBookOpening, ItsFirstPageComesBeforeTheRestAndTheWholeBookIsMeasuredAfter) {
+    if (!StartOnNovel("colonel.htm")) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    ASSERT_TRUE(Ready());
+    webview::WebViewSurface& view = form->BookView();
+    // The load's own steps did not wait for the rest of the book.
+    EXPECT_TRUE(view.Partial());
+    EXPECT_EQ(readview::PositionHistory().Entries, std::vector<double>{0});
+
+    // The last batch sent, the view answers it once it has laid it out.
+    const readview::ReadingViewState& s = readview::ReadingView();
+    ASSERT_TRUE(Pump([&] { return !view.Partial() && s.DocumentHeight > 0; }, 60000));
+    ASSERT_TRUE(Drain());
+    html::Element* body = form->FileDoc()->Body();
+    EXPECT_EQ(s.DocumentHeight, body->ScrollHeight());
+    EXPECT_GT(s.DocumentHeight, 20 * body->ClientHeight());
+    EXPECT_EQ(body->ScrollTop(), 0);
+    EXPECT_GT(s.PageCount, 20);
+    EXPECT_EQ(s.CurrentPage, 1);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+}  // namespace
