@@ -255,6 +255,29 @@ int RunPath() {
     viewruns::ExitRun(folder, failed);
 }
 
+// What the engine alone takes of two whole-book steps on the editable page,
+// each until it answers again: its own select-all, and the layout of the
+// whole book again after a change of all of it (here its weight), which a
+// bold over all of it cannot take less than.
+bool PrintEngineEdits(wxWebView* view) {
+    wxString out;
+    bool ok = view->RunScript("document.designMode='on'; String(document.body.scrollHeight)", &out);
+    auto start = std::chrono::steady_clock::now();
+    ok = ok && view->RunScript("document.execCommand('selectAll'); 'ok'", &out) &&
+         view->RunScript("'idle'", &out);
+    const double selectAll = SecondsSince(start);
+    start = std::chrono::steady_clock::now();
+    ok = ok &&
+         view->RunScript(
+             "document.body.style.fontWeight='bold'; String(document.body.scrollHeight)", &out);
+    const double relayout = SecondsSince(start);
+    std::printf(
+        "engine alone, editable: %.2f s for its select-all until it answers again, %.2f s to lay "
+        "out the whole book again after a change of all of it%s\n",
+        selectAll, relayout, ok ? "" : " (FAILED)");
+    return ok;
+}
+
 // The engine alone: a bare view loads the same book as a plain page.
 int RunBare() {
     if (!StartWx("bench_editing_path")) return 1;
@@ -284,7 +307,8 @@ int RunBare() {
         "engine alone (bare view, the book as a plain page): %.2f s to the painted text, %.2f s "
         "to the whole book laid out%s\n",
         shown, SecondsSince(start), whole ? "" : " (FAILED)");
-    viewruns::ExitRun(folder, whole ? 0 : 1);
+    const bool edited = whole && PrintEngineEdits(view);
+    viewruns::ExitRun(folder, edited ? 0 : 1);
 }
 
 // This program started again in a mode; its exit status.

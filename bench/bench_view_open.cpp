@@ -190,8 +190,9 @@ Figures MedianChild(const std::string& self, size_t size) {
     return m;
 }
 
-// The engine alone on the book; false when it painted nothing.
-bool PrintBare(const std::string& self, size_t mb) {
+// The engine alone on the book: its seconds from the load to the painted
+// view; 0 when it painted nothing.
+double PrintBare(const std::string& self, size_t mb) {
     double view = 0, seconds = 0, whole = 0;
     int painted = 0;
     std::sscanf(ChildOutput(self, "--bare", mb << 20).c_str(), "%lf %lf %lf %d", &view, &seconds,
@@ -200,7 +201,7 @@ bool PrintBare(const std::string& self, size_t mb) {
         "engine alone, %zu MB book as a plain page in a bare view (up in %.2f s): %.2f s from the "
         "load to the painted view%s, %.2f s to the whole book laid out\n",
         mb, view, seconds, painted == 1 ? "" : " (NOT painted)", whole);
-    return painted == 1;
+    return painted == 1 ? seconds : 0;
 }
 
 }  // namespace
@@ -216,6 +217,7 @@ int main(int argc, char** argv) {
         "the engine's processes\n",
         base.Seconds, base.MainKb, base.TreeKb);
     int failed = 0;
+    double bigAppears = 0;
     for (size_t mb : {1, 5}) {
         const size_t size = mb << 20;
         const Figures f = MedianChild(self, size);
@@ -229,8 +231,14 @@ int main(int argc, char** argv) {
             mb, f.Seconds, f.Painted ? "" : " (NOT painted)", f.WholeSeconds, overMain, overData,
             overTree);
         if (!f.Painted) failed = 1;
+        bigAppears = f.Seconds;
     }
-    if (!PrintBare(self, 5)) failed = 1;
+    const double engine = PrintBare(self, 5);
+    if (engine > 0)
+        std::printf("5 MB book appears in %.2fx the engine's own load of the page\n",
+                    bigAppears / engine);
+    else
+        failed = 1;
     if (display) {
         kill(display, SIGTERM);
         waitpid(display, nullptr, 0);

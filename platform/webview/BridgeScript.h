@@ -140,11 +140,16 @@ fc.flush = function(muts){
 };
 fc.replace = function(p, removed, items){
   fc.applying=true;
-  var known=fc.known, b=document.body, before=(p+removed<known.length)?known[p+removed]:null, fresh=[];
-  for (var i=p;i<p+removed && i<known.length;i++){ if (known[i].parentNode===b) b.removeChild(known[i]); }
-  var made=build(items);
-  for (var j=0;j<made.length;j++){ b.insertBefore(made[j], before); fresh.push(made[j]); }
-  fc.known=known.slice(0,p).concat(fresh, known.slice(p+removed));
+  var known=fc.known, b=document.body, before=(p+removed<known.length)?known[p+removed]:null;
+  var made=build(items), f=document.createDocumentFragment();
+  for (var j=0;j<made.length;j++) f.appendChild(made[j]);
+  // The whole book at once (a command over all of it) goes in one step.
+  if (p===0 && removed>=known.length && b.childNodes.length===known.length) b.replaceChildren(f);
+  else {
+    for (var i=p;i<p+removed && i<known.length;i++){ if (known[i].parentNode===b) b.removeChild(known[i]); }
+    b.insertBefore(f, before);
+  }
+  fc.known=known.slice(0,p).concat(made, known.slice(p+removed));
   obs.takeRecords(); fc.applying=false;
   return String(fc.known.length);
 };
