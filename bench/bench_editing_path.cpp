@@ -1,4 +1,5 @@
-// The editing path of a 5 MB book as a person takes it, through the
+// The editing path of a novel (0.45 MB) and of a 5 MB book, each in a fresh
+// process, as a person takes it, through the
 // program's start-up and its commands: open until the text shows (and until
 // the whole book is in the view), select all, bold over all, replace all of
 // a common word, save and close. Each step is timed until the model has it
@@ -43,7 +44,10 @@ using viewruns::SecondsSince;
 using viewruns::StartDisplay;
 using viewruns::StartWx;
 
-constexpr size_t BookBytes = size_t{5} << 20;
+// The book's size, from the child's command line: a novel of 0.45 MB and a
+// long book of 5 MB.
+size_t BookBytes = size_t{5} << 20;
+constexpr size_t BookSizesKb[] = {460, 5120};
 
 // Every tenth block is a bold title, as in a novel's chapters.
 std::string Book() {
@@ -236,8 +240,9 @@ int RunPath() {
     if (!StartWx("bench_editing_path")) return 1;
     core::TempProgramFolder folder;
     mainwin::Form1* form = nullptr;
-    std::printf("%zu MB book, %-23s %10s %14s %10s %10s %9s   %s\n", BookBytes >> 20, "step",
-                "model", "view shows it", "engine", "beyond", "cpu", "before the mend");
+    std::printf("%.2f MB book, %-20s %10s %14s %10s %10s %9s   %s\n",
+                static_cast<double>(BookBytes) / (1 << 20), "step", "model", "view shows it",
+                "engine", "beyond", "cpu", "before the mend");
     Step steps[] = {Open(form, folder),
                     SelectAll(form),
                     BoldOverAll(form, false),
@@ -311,9 +316,11 @@ int RunBare() {
     viewruns::ExitRun(folder, edited ? 0 : 1);
 }
 
-// This program started again in a mode; its exit status.
-int Child(const std::string& self, const char* mode) {
-    char* argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(mode), nullptr};
+// This program started again in a mode on a book of `kb`; its exit status.
+int Child(const std::string& self, const char* mode, size_t kb) {
+    const std::string size = std::to_string(kb);
+    char* argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(mode),
+                    const_cast<char*>(size.c_str()), nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, environ) != 0) return 1;
     int status = 0;
@@ -324,13 +331,17 @@ int Child(const std::string& self, const char* mode) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string(argv[1]) == "--path") return RunPath();
-    if (argc == 2 && std::string(argv[1]) == "--bare") return RunBare();
+    if (argc == 3) BookBytes = std::stoul(argv[2]) << 10;
+    if (argc == 3 && std::string(argv[1]) == "--path") return RunPath();
+    if (argc == 3 && std::string(argv[1]) == "--bare") return RunBare();
     const pid_t display = StartDisplay();
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     // Each in a fresh process: the engine keeps its caches within one.
-    int failed = Child(self, "--path");
-    failed |= Child(self, "--bare");
+    int failed = 0;
+    for (size_t kb : BookSizesKb) {
+        failed |= Child(self, "--path", kb);
+        failed |= Child(self, "--bare", kb);
+    }
     if (display) {
         kill(display, SIGTERM);
         waitpid(display, nullptr, 0);
