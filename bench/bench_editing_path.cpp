@@ -1,13 +1,13 @@
 // The editing path of a novel (0.45 MB) and of a 5 MB book, each in a fresh
-// process, as a person takes it, through the
-// program's start-up and its commands: open until the text shows (and until
-// the whole book is in the view), select all, bold over all, replace all of
-// a common word, save and close. Each step is timed until the model has it
-// and, apart, until the view shows it; the figures measured before the
-// editing path was mended stand beside them. The engine alone on the same
-// book (a bare view, the page loaded and laid out) is the floor that the
-// open cannot go below. Needs a display: without one it starts its own
-// virtual display.
+// process, as a person takes it through the program's start-up and its
+// commands: open until the text shows (and until the whole book is in the
+// view), select all, bold over all, replace all of a common word, save and
+// close. Each step is timed until the model has it and, apart, until the view
+// shows it; the figures measured before the editing path was mended stand
+// beside them. The engine alone on the same book (a bare view: the page
+// loaded and laid out, its own select-all, its relayout of the whole book) is
+// the floor that the steps cannot go below. Needs a display: without one it
+// starts its own virtual display.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
