@@ -51,6 +51,17 @@ size_t ElementOrder::PosInBlock(const Element* e) {
     OrderBlock* b = e->orderBlock_;
     auto& v = b->items;
     if (e->orderPos_ < v.size() && v[e->orderPos_].element == e) return e->orderPos_;
+    // An edit earlier in the block moved it by as many places as it put in
+    // or took out: looking near where it was reads the block alone, where
+    // numbering would write to every element on the way, which in a big book
+    // lie far outside the processor's caches.
+    const size_t was = e->orderPos_;
+    for (size_t d = 1; d <= NearbyPlaces; ++d) {
+        if (was + d < v.size() && v[was + d].element == e)
+            return e->orderPos_ = static_cast<uint32_t>(was + d);
+        if (d <= was && was - d < v.size() && v[was - d].element == e)
+            return e->orderPos_ = static_cast<uint32_t>(was - d);
+    }
     // Elements before `numbered` know their place, so e stands after it.
     for (size_t i = b->numbered; i < v.size(); ++i) {
         v[i].element->orderPos_ = i;

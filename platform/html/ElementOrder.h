@@ -94,6 +94,9 @@ class ElementOrder {
 
   private:
     static constexpr size_t BlockSize = 512;
+    // How far from its remembered place an element is looked for before the
+    // block is numbered.
+    static constexpr size_t NearbyPlaces = 48;
     static bool HoldsNameKey(const OrderBlock& b, uint16_t half);
     std::vector<std::unique_ptr<OrderBlock>> blocks_;
     size_t size_ = 0;
