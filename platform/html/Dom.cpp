@@ -992,7 +992,7 @@ bool Document::RevertAsideChange() {
         return false;
     }
     inUndo_ = true;
-    for (auto it = asideStep_.rbegin(); it != asideStep_.rend(); ++it) ApplyOp(*it, false);
+    asideStep_.ForEachBackwards([&](const UndoOp& op) { ApplyOp(op, false); });
     inUndo_ = false;
     asideStep_.clear();
     return true;
@@ -1006,7 +1006,7 @@ void Document::EndStep() {
     if (stepDepth_ == 0 || --stepDepth_ > 0) return;
     if (pendingStep_.empty()) return;
     undo_.resize(undoPos_);
-    undo_.emplace_back().swap(pendingStep_);
+    undo_.push_back(std::move(pendingStep_));
     stepIds_.resize(undoPos_);
     stepIds_.push_back(++lastStepId_);
     pendingStep_.clear();
@@ -1082,8 +1082,7 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
 bool Document::Undo() {
     if (!CanUndo()) return false;
     inUndo_ = true;
-    const UndoStep& step = undo_[--undoPos_];
-    for (auto it = step.rbegin(); it != step.rend(); ++it) ApplyOp(*it, false);
+    undo_[--undoPos_].ForEachBackwards([&](const UndoOp& op) { ApplyOp(op, false); });
     inUndo_ = false;
     return true;
 }
@@ -1091,17 +1090,14 @@ bool Document::Undo() {
 bool Document::Redo() {
     if (!CanRedo()) return false;
     inUndo_ = true;
-    const UndoStep& step = undo_[undoPos_++];
-    for (const auto& op : step) ApplyOp(op, true);
+    undo_[undoPos_++].ForEach([&](const UndoOp& op) { ApplyOp(op, true); });
     inUndo_ = false;
     return true;
 }
 
 bool Document::LastUndoIsPropertyChange() const {
     if (!CanUndo()) return false;
-    for (const auto& op : undo_[undoPos_ - 1])
-        if (op.kind != UndoOp::Attr) return false;
-    return true;
+    return undo_[undoPos_ - 1].AllOf([](const UndoOp& op) { return op.kind == UndoOp::Attr; });
 }
 
 Element* Document::CloneShallow(const Element* e) {

@@ -603,9 +603,59 @@ class Document : public EventTarget {
         std::optional<std::string> before, after;
         std::shared_ptr<std::vector<SpliceDone>> splices;
     };
-    // A deque: a step of a whole-book command holds hundreds of thousands of
-    // operations, which a vector would copy each time it grows.
-    using UndoStep = std::deque<UndoOp>;
+    // The operations of one step, in order. Most steps hold one (a
+    // whole-book command makes a step for each element it replaces), which
+    // lies in the step itself: an empty deque already takes two blocks. The
+    // others go to a deque, which a step of hundreds of thousands grows
+    // without moving any.
+    class UndoStep {
+      public:
+        UndoStep() = default;
+        // A step moved away leaves an empty one.
+        UndoStep(UndoStep&& o) noexcept : first_(std::move(o.first_)), rest_(std::move(o.rest_)) {
+            o.first_.reset();
+        }
+        UndoStep& operator=(UndoStep&& o) noexcept {
+            first_ = std::move(o.first_);
+            rest_ = std::move(o.rest_);
+            o.first_.reset();
+            return *this;
+        }
+        bool empty() const { return !first_; }
+        void push_back(UndoOp op) {
+            if (!first_) {
+                first_.emplace(std::move(op));
+                return;
+            }
+            if (!rest_) rest_ = std::make_unique<std::deque<UndoOp>>();
+            rest_->push_back(std::move(op));
+        }
+        void clear() {
+            first_.reset();
+            rest_.reset();
+        }
+        template <class F>
+        bool AllOf(F&& f) const {
+            if (first_ && !f(*first_)) return false;
+            return !rest_ || std::all_of(rest_->begin(), rest_->end(), f);
+        }
+        template <class F>
+        void ForEach(F&& f) const {
+            if (first_) f(*first_);
+            if (rest_)
+                for (const UndoOp& op : *rest_) f(op);
+        }
+        template <class F>
+        void ForEachBackwards(F&& f) const {
+            if (rest_)
+                for (auto it = rest_->rbegin(); it != rest_->rend(); ++it) f(*it);
+            if (first_) f(*first_);
+        }
+
+      private:
+        std::optional<UndoOp> first_;
+        std::unique_ptr<std::deque<UndoOp>> rest_;
+    };
 
     template <class T, class... A>
     T* Make(A&&... a);
@@ -652,8 +702,7 @@ class Document : public EventTarget {
     ElementOrder order_;
     mutable uint64_t writerMarks_ = 0;
     // A deque too: a whole-book command makes a step per element it
-    // replaces, and a vector would copy every earlier step as it grows (a
-    // deque's move may throw, so a vector copies them).
+    // replaces, and a vector would move every earlier step as it grows.
     std::deque<UndoStep> undo_;
     std::deque<uint64_t> stepIds_;
     uint64_t lastStepId_ = 0;
