@@ -868,33 +868,45 @@ void Document::SpliceInTurn(std::vector<ChildChange> changes) {
     }
 }
 
-std::vector<Document::SpliceDone> Document::ApplySplices(Element* parent,
-                                                         std::vector<Splice>& splices) {
-    for (Splice& sp : splices)
-        for (Node* n : sp.nodes)
-            if (n->parent_) RemoveChild(n);
-    auto& kids = parent->children_;
-    std::vector<SpliceDone> done;
-    done.reserve(splices.size());
-    // A splice that takes elements and puts others (a replaced mark) updates
-    // the index in place: only the difference of their counts makes or
-    // closes room in it.
-    std::vector<bool> indexed(splices.size(), false);
-    for (size_t s = 0; s < splices.size(); ++s) {
-        Splice& sp = splices[s];
-        sp.pos = std::min(sp.pos, kids.size());
-        sp.removeCount = std::min(sp.removeCount, kids.size() - sp.pos);
-        MarkSpliced(parent, sp.pos, sp.removeCount);
-        indexed[s] = IndexReplace(kids.data() + sp.pos, sp.removeCount, sp.nodes);
-        if (!indexed[s]) IndexRemove(kids.data() + sp.pos, sp.removeCount);
+bool Document::EachPutsWhatItTakes(const std::vector<Splice>& splices) {
+    size_t at = 0;
+    for (const Splice& sp : splices) {
+        if (sp.pos < at || sp.nodes.size() != sp.removeCount) return false;
+        at = sp.pos + sp.removeCount;
     }
-    // One pass builds the new list, in the room the last list given up left
-    // (a big body's list is fresh memory otherwise, each page of it a fault).
+    return true;
+}
+
+// The list stays where it lies, and so do the places of the children that
+// stay: only the new ones learn theirs.
+void Document::OverwriteChildren(Element* parent, std::vector<Splice>& splices,
+                                 std::vector<SpliceDone>& done,
+                                 std::vector<std::pair<size_t, size_t>>& placed) {
+    auto& kids = parent->children_;
+    for (Splice& sp : splices) {
+        const auto from = kids.begin() + static_cast<long>(sp.pos);
+        SpliceDone d{sp.pos, {from, from + static_cast<long>(sp.removeCount)}, sp.nodes};
+        for (size_t i = 0; i < sp.nodes.size(); ++i) {
+            kids[sp.pos + i]->parent_ = nullptr;
+            kids[sp.pos + i] = sp.nodes[i];
+            sp.nodes[i]->parent_ = parent;
+            sp.nodes[i]->indexInParent_ = static_cast<uint32_t>(sp.pos + i);
+        }
+        placed.emplace_back(sp.pos, sp.nodes.size());
+        done.push_back(std::move(d));
+    }
+}
+
+// One pass builds the new list, in the room the last list given up left
+// (a big body's list is fresh memory otherwise, each page of it a fault).
+void Document::RebuildChildren(Element* parent, std::vector<Splice>& splices,
+                               std::vector<SpliceDone>& done,
+                               std::vector<std::pair<size_t, size_t>>& placed) {
+    auto& kids = parent->children_;
     Element::ChildList out = std::move(spliceRoom_);
     out.clear();
     out.reserve(kids.size());
     size_t at = 0;
-    std::vector<std::pair<size_t, size_t>> placed;  // where each splice's nodes now stand
     for (Splice& sp : splices) {
         if (sp.pos < at) sp.pos = at;  // overlapping: taken as following on
         out.insert(out.end(), kids.begin() + static_cast<long>(at),
@@ -919,6 +931,33 @@ std::vector<Document::SpliceDone> Document::ApplySplices(Element* parent,
     spliceRoom_ = std::move(out);
     parent->kidsNumbered_ =
         static_cast<uint32_t>(std::min<size_t>(parent->kidsNumbered_, splices.front().pos));
+}
+
+std::vector<Document::SpliceDone> Document::ApplySplices(Element* parent,
+                                                         std::vector<Splice>& splices) {
+    for (Splice& sp : splices)
+        for (Node* n : sp.nodes)
+            if (n->parent_) RemoveChild(n);
+    auto& kids = parent->children_;
+    std::vector<SpliceDone> done;
+    done.reserve(splices.size());
+    // A splice that takes elements and puts others (a replaced mark) updates
+    // the index in place: only the difference of their counts makes or
+    // closes room in it.
+    std::vector<bool> indexed(splices.size(), false);
+    for (size_t s = 0; s < splices.size(); ++s) {
+        Splice& sp = splices[s];
+        sp.pos = std::min(sp.pos, kids.size());
+        sp.removeCount = std::min(sp.removeCount, kids.size() - sp.pos);
+        MarkSpliced(parent, sp.pos, sp.removeCount);
+        indexed[s] = IndexReplace(kids.data() + sp.pos, sp.removeCount, sp.nodes);
+        if (!indexed[s]) IndexRemove(kids.data() + sp.pos, sp.removeCount);
+    }
+    std::vector<std::pair<size_t, size_t>> placed;  // where each splice's nodes now stand
+    if (EachPutsWhatItTakes(splices))
+        OverwriteChildren(parent, splices, done, placed);
+    else
+        RebuildChildren(parent, splices, done, placed);
     for (size_t s = 0; s < placed.size(); ++s) {
         const auto& [pos, count] = placed[s];
         if (!indexed[s]) IndexInsert(parent, pos, count);

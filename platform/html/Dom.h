@@ -671,6 +671,16 @@ class Document : public EventTarget {
     bool IndexReplace(Node* const* nodes, size_t count, const std::vector<Node*>& added);
     void RebuildIndex();
     std::vector<SpliceDone> ApplySplices(Element* parent, std::vector<Splice>& splices);
+    // The phases of ApplySplices that change the list: in place, when each
+    // splice (in order, apart) puts as many nodes as it takes, or as a new
+    // list. `placed` gets where each splice's nodes now stand.
+    static bool EachPutsWhatItTakes(const std::vector<Splice>& splices);
+    void OverwriteChildren(Element* parent, std::vector<Splice>& splices,
+                           std::vector<SpliceDone>& done,
+                           std::vector<std::pair<size_t, size_t>>& placed);
+    void RebuildChildren(Element* parent, std::vector<Splice>& splices,
+                         std::vector<SpliceDone>& done,
+                         std::vector<std::pair<size_t, size_t>>& placed);
     Element::ChildList spliceRoom_;
     // The places of children of `parent`, given in the order they stand in
     // its list (others are looked up one by one).
