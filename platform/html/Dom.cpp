@@ -724,7 +724,7 @@ void Document::InsertChild(Element* parent, size_t pos, Node* child) {
     IndexInsert(parent, pos, 1);
     MarkSpliced(parent, pos, 1);
     Touch();
-    Record({UndoOp::Insert, parent, pos, child, {}, {}, {}, {}});
+    Record({UndoOp::Insert, 0, parent, pos, child, {}, {}, {}, {}});
 }
 
 void Document::RemoveChild(Node* child) {
@@ -740,7 +740,7 @@ void Document::RemoveChild(Node* child) {
     parent->kidsNumbered_ = static_cast<uint32_t>(std::min<size_t>(parent->kidsNumbered_, pos));
     child->parent_ = nullptr;
     Touch();
-    Record({UndoOp::Remove, parent, pos, child, {}, {}, {}, {}});
+    Record({UndoOp::Remove, 0, parent, pos, child, {}, {}, {}, {}});
 }
 
 // Children pos..pos+count of `parent` are new or about to go: the character
@@ -765,7 +765,20 @@ void Document::SpliceChildren(Element* parent, std::vector<Splice> splices) {
     if (splices.empty()) return;
     auto done = std::make_shared<std::vector<SpliceDone>>(ApplySplices(parent, splices));
     Touch();
-    Record({UndoOp::Splices, parent, 0, nullptr, {}, {}, {}, std::move(done)});
+    Record(SplicesOp(parent, done, 0, done->size()));
+}
+
+Document::UndoOp Document::SplicesOp(Element* parent, const SplicesDone& list, size_t first,
+                                     size_t count) {
+    return {UndoOp::Splices,
+            static_cast<uint32_t>(count),
+            parent,
+            0,
+            nullptr,
+            {},
+            {},
+            {},
+            std::shared_ptr<const SpliceDone>(list, list->data() + first)};
 }
 
 std::vector<size_t> Document::PlacesOf(const Element* parent,
@@ -801,7 +814,7 @@ void Document::ReplaceEach(const std::vector<Element*>& elements,
         if (list.empty()) parents.push_back(p);
         list.push_back(i);
     }
-    std::vector<std::shared_ptr<std::vector<SpliceDone>>> done(elements.size());
+    auto done = std::make_shared<std::vector<SpliceDone>>(elements.size());
     for (Element* p : parents) {
         std::vector<size_t>& list = byParent[p];
         std::vector<const Node*> kids;
@@ -817,15 +830,13 @@ void Document::ReplaceEach(const std::vector<Element*>& elements,
         std::vector<Splice> sorted;
         for (size_t k : order) sorted.push_back(std::move(splices[k]));
         std::vector<SpliceDone> made = ApplySplices(p, sorted);
-        for (size_t k = 0; k < order.size(); ++k)
-            done[list[order[k]]] = std::make_shared<std::vector<SpliceDone>>(
-                std::vector<SpliceDone>{std::move(made[k])});
+        for (size_t k = 0; k < order.size(); ++k) (*done)[list[order[k]]] = std::move(made[k]);
     }
     Touch();
     for (size_t i = elements.size(); i-- > 0;) {
-        if (!done[i]) continue;
+        if (!parentOf[i]) continue;
         BeginStep();
-        Record({UndoOp::Splices, parentOf[i], 0, nullptr, {}, {}, {}, done[i]});
+        Record(SplicesOp(parentOf[i], done, i, 1));
         EndStep();
     }
 }
@@ -840,7 +851,7 @@ void Document::SpliceInTurn(std::vector<ChildChange> changes) {
         if (list.empty()) parents.push_back(changes[i].parent);
         list.push_back(i);
     }
-    std::vector<SpliceDone> done(changes.size());
+    auto done = std::make_shared<std::vector<SpliceDone>>(changes.size());
     for (Element* p : parents) {
         const std::vector<size_t>& list = byParent[p];
         std::vector<Splice> splices;
@@ -855,17 +866,24 @@ void Document::SpliceInTurn(std::vector<ChildChange> changes) {
                 static_cast<long>(d.inserted.size()) - static_cast<long>(d.removed.size());
             d.pos = static_cast<size_t>(static_cast<long>(d.pos) + moved);
             moved += delta;
-            done[list[k]] = std::move(d);
+            (*done)[list[k]] = std::move(d);
         }
     }
     Touch();
     for (size_t i = 0; i < changes.size(); ++i) {
-        auto step = std::make_shared<std::vector<SpliceDone>>();
-        step->push_back(std::move(done[i]));
         BeginStep();
-        Record({UndoOp::Splices, changes[i].parent, 0, nullptr, {}, {}, {}, std::move(step)});
+        Record(SplicesOp(changes[i].parent, done, i, 1));
         EndStep();
     }
+}
+
+Document::SpliceDone Document::Done(size_t pos, Node* const* from, Node* const* to,
+                                    const std::vector<Node*>& inserted) {
+    SpliceDone d;
+    d.pos = pos;
+    d.removed.insert(d.removed.end(), from, to);
+    d.inserted.insert(d.inserted.end(), inserted.begin(), inserted.end());
+    return d;
 }
 
 bool Document::EachPutsWhatItTakes(const std::vector<Splice>& splices) {
@@ -885,7 +903,7 @@ void Document::OverwriteChildren(Element* parent, std::vector<Splice>& splices,
     auto& kids = parent->children_;
     for (Splice& sp : splices) {
         const auto from = kids.begin() + static_cast<long>(sp.pos);
-        SpliceDone d{sp.pos, {from, from + static_cast<long>(sp.removeCount)}, sp.nodes};
+        SpliceDone d = Done(sp.pos, from, from + static_cast<long>(sp.removeCount), sp.nodes);
         for (size_t i = 0; i < sp.nodes.size(); ++i) {
             kids[sp.pos + i]->parent_ = nullptr;
             kids[sp.pos + i] = sp.nodes[i];
@@ -912,10 +930,8 @@ void Document::RebuildChildren(Element* parent, std::vector<Splice>& splices,
         out.insert(out.end(), kids.begin() + static_cast<long>(at),
                    kids.begin() + static_cast<long>(sp.pos));
         size_t end = std::min(kids.size(), sp.pos + sp.removeCount);
-        SpliceDone d{
-            sp.pos,
-            {kids.begin() + static_cast<long>(sp.pos), kids.begin() + static_cast<long>(end)},
-            sp.nodes};
+        SpliceDone d = Done(sp.pos, kids.begin() + static_cast<long>(sp.pos),
+                            kids.begin() + static_cast<long>(end), sp.nodes);
         for (Node* n : d.removed) n->parent_ = nullptr;
         placed.emplace_back(out.size(), sp.nodes.size());
         for (Node* n : sp.nodes) {
@@ -975,7 +991,7 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
             pos = i;
             break;
         }
-    UndoOp op{UndoOp::Attr, nullptr, pos, e, std::string(name), {}, {}, {}};
+    UndoOp op{UndoOp::Attr, 0, nullptr, pos, e, std::string(name), {}, {}, {}};
     if (pos < attrs.size()) {
         op.name = attrs[pos].Name();
         op.before = std::string(attrs[pos].Value());
@@ -1000,7 +1016,7 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
 
 void Document::SetTextUtf8(Node* text, std::string utf8) {
     if (text->IsElement()) return;  // an element has no text of its own
-    UndoOp op{UndoOp::Text, nullptr, 0, text, {}, std::string(text->Data()), utf8, {}};
+    UndoOp op{UndoOp::Text, 0, nullptr, 0, text, {}, std::string(text->Data()), utf8, {}};
     MarkText(text);
     static_cast<CharacterData*>(text)->Assign(utf8);
     Touch();
@@ -1101,14 +1117,18 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
             // at the place they came to after the splices before it.
             std::vector<Splice> again;
             long moved = 0;
-            for (const SpliceDone& d : *op.splices) {
+            again.reserve(op.spliceCount);
+            for (const SpliceDone* d = op.splices.get(); d != op.splices.get() + op.spliceCount;
+                 ++d) {
                 if (forward) {
-                    again.push_back({d.pos, d.removed.size(), d.inserted});
+                    again.push_back(
+                        {d->pos, d->removed.size(), {d->inserted.begin(), d->inserted.end()}});
                 } else {
-                    again.push_back({static_cast<size_t>(static_cast<long>(d.pos) + moved),
-                                     d.inserted.size(), d.removed});
-                    moved +=
-                        static_cast<long>(d.inserted.size()) - static_cast<long>(d.removed.size());
+                    again.push_back({static_cast<size_t>(static_cast<long>(d->pos) + moved),
+                                     d->inserted.size(),
+                                     {d->removed.begin(), d->removed.end()}});
+                    moved += static_cast<long>(d->inserted.size()) -
+                             static_cast<long>(d->removed.size());
                 }
             }
             ApplySplices(op.parent, again);

@@ -589,20 +589,30 @@ class Document : public EventTarget {
   private:
     friend class Element;
     friend struct TreeBuilder;
-    // A splice as done: what left the list and what came in.
+    // A splice as done: what left the list and what came in (most splices
+    // of a whole-book command take one node and put one, held without a
+    // block of their own).
     struct SpliceDone {
         size_t pos = 0;
-        std::vector<Node*> removed, inserted;
+        Element::ChildList removed, inserted;
     };
+    using SplicesDone = std::shared_ptr<std::vector<SpliceDone>>;
     struct UndoOp {
         enum Kind : uint8_t { Insert, Remove, Attr, Text, Splices } kind;
+        // Of a Splices op: how many splices, from `splices` on.
+        uint32_t spliceCount = 0;
         Element* parent = nullptr;
         size_t pos = 0;
         Node* node = nullptr;
         std::string name;
         std::optional<std::string> before, after;
-        std::shared_ptr<std::vector<SpliceDone>> splices;
+        // The first of a Splices op's splices, in a list that the steps of
+        // one command share: a step per replaced element costs no list of
+        // its own.
+        std::shared_ptr<const SpliceDone> splices;
     };
+    // The op of `count` splices from list[first] on.
+    static UndoOp SplicesOp(Element* parent, const SplicesDone& list, size_t first, size_t count);
     // The operations of one step, in order. Most steps hold one (a
     // whole-book command makes a step for each element it replaces), which
     // lies in the step itself: an empty deque already takes two blocks. The
@@ -675,6 +685,9 @@ class Document : public EventTarget {
     // splice (in order, apart) puts as many nodes as it takes, or as a new
     // list. `placed` gets where each splice's nodes now stand.
     static bool EachPutsWhatItTakes(const std::vector<Splice>& splices);
+    // The record of a splice at `pos` that took [from, to) and put `inserted`.
+    static SpliceDone Done(size_t pos, Node* const* from, Node* const* to,
+                           const std::vector<Node*>& inserted);
     void OverwriteChildren(Element* parent, std::vector<Splice>& splices,
                            std::vector<SpliceDone>& done,
                            std::vector<std::pair<size_t, size_t>>& placed);
