@@ -70,11 +70,14 @@ void EndLongWork() {
     core::ShowStatusDone("", true, true);
 }
 
-// Elements whose id is exactly `id`, in document order.
+// Elements whose id is exactly `id`, in document order. The id is compared
+// as the document holds it: a whole-book command looks up thousands of marks,
+// each one read already by the lookup.
 std::vector<html::Element*> ElementsWithId(html::Document& doc, const std::string& id) {
+    const std::string utf8 = doc.ToUtf8(id);
     std::vector<html::Element*> out;
     for (html::Element* e : doc.AllNamed(id))
-        if (e->Id() == id) out.push_back(e);
+        if (e->FindAttributeUtf8("id") == utf8) out.push_back(e);
     return out;
 }
 
@@ -243,14 +246,12 @@ void CheckSectionMarks() {
     state.BookHasSectionMarks = false;
     html::Document* doc = FileDoc();
     if (!doc) return;
-    std::vector<html::Element*> starts = ElementsWithId(*doc, "FbSection");
-    std::vector<html::Element*> ends = ElementsWithId(*doc, "FbSectionEnd");
-    if (starts.empty() && ends.empty()) return;
+    // The first mark tells: the others are not read.
+    html::Element* first = doc->GetElementById("FbSection");
+    if (!first) first = doc->GetElementById("FbSectionEnd");
+    if (!first) return;
     state.BookHasSectionMarks = true;
-    if (!starts.empty())
-        state.SectionMarksShown = !core::TrimBlanks(starts.front()->InnerText()).empty();
-    else
-        state.SectionMarksShown = !core::TrimBlanks(ends.front()->InnerText()).empty();
+    state.SectionMarksShown = !core::TrimBlanks(first->InnerText()).empty();
 }
 
 void ShowHideSections(const std::string& action) {
