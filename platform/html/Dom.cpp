@@ -131,6 +131,13 @@ Element::Element(Document* doc, std::string tag)
     isVoid_ = IsVoidTag(*tag_);
 }
 
+Element::Element(Document* doc, const Element& like)
+    : Node(NodeKind::Element, doc), tag_(like.tag_) {
+    known_ = like.known_;
+    isVoid_ = like.isVoid_;
+    writeEndTag_ = like.writeEndTag_;
+}
+
 bool Element::BlockFormatted() const {
     return known_ && IsBlockFormattedTag(*tag_);
 }
@@ -1160,11 +1167,16 @@ bool Document::LastUndoIsPropertyChange() const {
 }
 
 Element* Document::CloneShallow(const Element* e) {
-    Element* c = CreateElement(e->TagName());
+    Element* c = nullptr;
+    if (&e->Doc() == this) {
+        c = Make<Element>(this, *e);
+    } else {
+        c = CreateElement(e->TagName());
+        c->known_ = e->known_;
+        c->isVoid_ = e->isVoid_;
+        c->writeEndTag_ = e->writeEndTag_;
+    }
     c->attrs_ = e->attrs_;
-    c->known_ = e->known_;
-    c->isVoid_ = e->isVoid_;
-    c->writeEndTag_ = e->writeEndTag_;
     return c;
 }
 

@@ -327,6 +327,9 @@ class Element : public Node {
     friend class NodePool;
     friend void EditInTurn(Document& doc, const std::vector<ElementEdit>& edits);
     Element(Document* doc, std::string tag);
+    // Of the same tag and form as `like`, an element of the same document
+    // (a copy takes its interned tag as it is); no attributes, no children.
+    Element(Document* doc, const Element& like);
     // The shared steps of the inner, outer and adjacent edits: one undo step
     // each, refused (false) when table parts would take what does not belong.
     bool ReplaceChildrenWith(const std::vector<Node*>& nodes);

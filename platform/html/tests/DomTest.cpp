@@ -652,6 +652,31 @@ TEST(Edit, ReplacingManyAtOnceMatchesOneAfterAnother) {
     }
 }
 
+// The same markup stands for other nodes in another parent (a cell's tag is
+// dropped outside a row): each place gets what its own parent makes of it,
+// also when the places of one parent follow one another.
+TEST(Edit, ReplacingManyAtOnceParsesForEachParent) {
+    const std::string book =
+        "<BODY><SPAN id=m></SPAN><TABLE><TR><TD id=m>d</TD><TD id=m>e</TD></TR></TABLE>"
+        "<SPAN id=m></SPAN><SPAN id=m></SPAN></BODY>";
+    for (const char* markup : {"<TD>n</TD>", "<TR><TD>r</TD></TR>"}) {
+        Document one, all;
+        one.Load(book);
+        all.Load(book);
+        const std::vector<std::string> each(5, markup);
+        std::vector<Element*> marks = one.AllNamed("m").Items();
+        ASSERT_EQ(marks.size(), each.size());
+        for (size_t i = marks.size(); i-- > 0;) marks[i]->SetOuterHtml(each[i]);
+        SetOuterHtmlEach(all, all.AllNamed("m").Items(), each);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameAtEveryUndoStep(one, all));
+    }
+    Document d;
+    d.Load(book);
+    SetOuterHtmlEach(d, d.AllNamed("m").Items(), std::vector<std::string>(5, "<TD>n</TD>"));
+    EXPECT_EQ(d.GetElementsByTagName("TD").Length(), 2);
+    EXPECT_EQ(d.Body()->InnerText().find("d"), std::string::npos);
+}
+
 // A replacement updates the index in place: the order, the places and the
 // lookups by tag, id and name stay right, with as many elements as it takes
 // and with more, also for runs that straddle two of the index's blocks, and
