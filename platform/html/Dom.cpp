@@ -35,10 +35,11 @@ Element* LastDescendantElementOrSelf(Element* e) {
     }
 }
 
-void CollectElements(Node* n, std::vector<Element*>& out) {
+// `stack` is room for the walk, which a caller that walks often keeps.
+void CollectElements(Node* n, std::vector<Element*>& out, std::vector<Element*>& stack) {
     if (!n->IsElement()) return;
     // Iterative preorder: books may nest deeply when their markup is broken.
-    std::vector<Element*> stack{n->AsElement()};
+    stack.assign(1, n->AsElement());
     while (!stack.empty()) {
         Element* e = stack.back();
         stack.pop_back();
@@ -47,6 +48,11 @@ void CollectElements(Node* n, std::vector<Element*>& out) {
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
             if ((*it)->IsElement()) stack.push_back((*it)->AsElement());
     }
+}
+
+void CollectElements(Node* n, std::vector<Element*>& out) {
+    std::vector<Element*> stack;
+    CollectElements(n, out, stack);
 }
 
 }  // namespace
@@ -530,20 +536,24 @@ void Document::IndexInsert(Element* parent, size_t pos, size_t count) {
 }
 
 bool Document::IndexReplace(Node* const* nodes, size_t count, const std::vector<Node*>& added) {
-    std::vector<Element*> removed, fresh;
-    for (size_t i = 0; i < count; ++i) CollectElements(nodes[i], removed);
-    if (removed.empty() || order_.IndexOf(removed.front()) < 0) return false;
-    for (Node* n : added) CollectElements(n, fresh);
-    if (fresh.empty()) return false;
+    IndexRoom& r = indexRoom_;
+    r.removed.clear();
+    r.fresh.clear();
+    for (size_t i = 0; i < count; ++i) CollectElements(nodes[i], r.removed, r.walk);
+    if (r.removed.empty() || order_.IndexOf(r.removed.front()) < 0) return false;
+    for (Node* n : added) CollectElements(n, r.fresh, r.walk);
+    if (r.fresh.empty()) return false;
     // The elements both have take the old places; the rest are taken out or
     // put in after them.
-    const size_t common = std::min(removed.size(), fresh.size());
-    if (removed.size() > common)
-        order_.Erase(static_cast<size_t>(order_.IndexOf(removed[common])), removed.size() - common);
-    order_.Overwrite(removed.front(), {fresh.begin(), fresh.begin() + static_cast<long>(common)});
-    if (fresh.size() > common)
-        order_.Insert(static_cast<size_t>(order_.IndexOf(fresh[common - 1])) + 1,
-                      {fresh.begin() + static_cast<long>(common), fresh.end()});
+    const size_t common = std::min(r.removed.size(), r.fresh.size());
+    if (r.removed.size() > common)
+        order_.Erase(static_cast<size_t>(order_.IndexOf(r.removed[common])),
+                     r.removed.size() - common);
+    r.rest.assign(r.fresh.begin() + static_cast<long>(common), r.fresh.end());
+    r.fresh.resize(common);
+    order_.Overwrite(r.removed.front(), r.fresh);
+    if (!r.rest.empty())
+        order_.Insert(static_cast<size_t>(order_.IndexOf(r.fresh.back())) + 1, r.rest);
     return true;
 }
 
@@ -753,6 +763,7 @@ void Document::RemoveChild(Node* child) {
 // Children pos..pos+count of `parent` are new or about to go: the character
 // model and the layout look at them and their neighbours again.
 void Document::MarkSpliced(Element* parent, size_t pos, size_t count) {
+    if (modelFull_ && layoutFull_) return;  // both are built anew anyway
     if (parent != Body()) {
         MarkText(parent);
         return;
@@ -828,6 +839,7 @@ void Document::ReplaceEach(const std::vector<Element*>& elements,
         for (size_t i : list) kids.push_back(elements[i]);
         std::vector<size_t> places = PlacesOf(p, kids);
         std::vector<Splice> splices;
+        splices.reserve(list.size());
         for (size_t k = 0; k < list.size(); ++k)
             splices.push_back(Splice{places[k], 1, std::move(replacements[list[k]])});
         std::vector<size_t> order(list.size());
@@ -835,6 +847,7 @@ void Document::ReplaceEach(const std::vector<Element*>& elements,
         std::sort(order.begin(), order.end(),
                   [&](size_t x, size_t y) { return splices[x].pos < splices[y].pos; });
         std::vector<Splice> sorted;
+        sorted.reserve(order.size());
         for (size_t k : order) sorted.push_back(std::move(splices[k]));
         std::vector<SpliceDone> made = ApplySplices(p, sorted);
         for (size_t k = 0; k < order.size(); ++k) (*done)[list[order[k]]] = std::move(made[k]);

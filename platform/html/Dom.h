@@ -682,6 +682,11 @@ class Document : public EventTarget {
     // Puts the elements of `added` in the places of those of the removed
     // nodes; false (nothing done) when either has none.
     bool IndexReplace(Node* const* nodes, size_t count, const std::vector<Node*>& added);
+    // Room that IndexReplace fills and empties again for each replaced
+    // element of a whole-book command.
+    struct IndexRoom {
+        std::vector<Element*> walk, removed, fresh, rest;
+    } indexRoom_;
     void RebuildIndex();
     std::vector<SpliceDone> ApplySplices(Element* parent, std::vector<Splice>& splices);
     // The phases of ApplySplices that change the list: in place, when each

@@ -218,10 +218,15 @@ void ElementOrder::Insert(size_t pos, const std::vector<Element*>& items) {
         k = BlockOf(pos, offset);
     }
     auto& v = blocks_[k]->items;
-    std::vector<OrderEntry> entries;
-    entries.reserve(items.size());
-    for (Element* e : items) entries.push_back(EntryOf(e));
-    v.insert(v.begin() + static_cast<long>(offset), entries.begin(), entries.end());
+    // Made in their places: an edit of a big book inserts a few at a time,
+    // thousands of times.
+    const auto at = v.insert(v.begin() + static_cast<long>(offset), items.size(), OrderEntry{});
+    try {
+        for (size_t i = 0; i < items.size(); ++i) at[static_cast<long>(i)] = EntryOf(items[i]);
+    } catch (...) {
+        v.erase(at, at + static_cast<long>(items.size()));
+        throw;
+    }
     blocks_[k]->nameKeysStale = true;
     size_ += items.size();
     firstsValid_ = std::min(firstsValid_, k + 1);
