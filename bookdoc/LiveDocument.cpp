@@ -1,6 +1,8 @@
 #include "bookdoc/LiveDocument.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "core/InterfaceLanguage.h"
@@ -96,7 +98,7 @@ class SectionLabeller {
         for (int i = 0; i < nS; ++i) {
             if (i == nS - 1) {
                 CloseSectionsBefore(i);
-                startLabels_[i] = MakeSectionLabel(Level(), "start");
+                startLabels_[i] = Label(Level(), true);
                 break;
             }
             const long long s = starts_[i], n = starts_[i + 1];
@@ -111,12 +113,12 @@ class SectionLabeller {
                 }
                 if (s < e && n < e) {
                     // the next section opens inside this one
-                    startLabels_[i] = MakeSectionLabel(Level(), "start");
+                    startLabels_[i] = Label(Level(), true);
                     ++level_;
                     break;
                 }
                 if (e >= s) {
-                    startLabels_[i] = MakeSectionLabel(Level(), "start");
+                    startLabels_[i] = Label(Level(), true);
                     break;
                 }
                 CloseSectionsBefore(i);
@@ -124,7 +126,7 @@ class SectionLabeller {
         }
         if (!noMoreEnds_)
             for (; j_ < nE; ++j_) {
-                endLabels_[j_] = MakeSectionLabel(Level(), "end");
+                endLabels_[j_] = Label(Level(), false);
                 --level_;
             }
     }
@@ -141,7 +143,7 @@ class SectionLabeller {
         int l = level_;
         bool labelled = false;
         while (j_ < nE && ends_[j_] < starts_[i]) {
-            endLabels_[j_] = MakeSectionLabel(static_cast<int16_t>(l), "end");
+            endLabels_[j_] = Label(static_cast<int16_t>(l), false);
             level_ = l;
             ++j_;
             labelled = true;
@@ -153,9 +155,17 @@ class SectionLabeller {
 
     int16_t Level() const { return static_cast<int16_t>(level_); }
 
+    // A book's thousands of marks take a few labels: each is made once.
+    const std::string& Label(int16_t level, bool start) {
+        std::string& label = labels_[{level, start}];
+        if (label.empty()) label = MakeSectionLabel(level, start ? "start" : "end");
+        return label;
+    }
+
     const std::vector<int>& starts_;
     const std::vector<int>& ends_;
     std::vector<std::string> startLabels_, endLabels_;
+    std::map<std::pair<int16_t, bool>, std::string> labels_;
     int level_ = 0;
     int j_ = 0;
     bool noMoreEnds_ = false;
