@@ -741,7 +741,7 @@ void Document::InsertChild(Element* parent, size_t pos, Node* child) {
     IndexInsert(parent, pos, 1);
     MarkSpliced(parent, pos, 1);
     Touch();
-    Record({UndoOp::Insert, 0, parent, pos, child, {}, {}, {}, {}});
+    Record({UndoOp::Insert, 0, parent, pos, child, {}, {}});
 }
 
 void Document::RemoveChild(Node* child) {
@@ -757,7 +757,7 @@ void Document::RemoveChild(Node* child) {
     parent->kidsNumbered_ = static_cast<uint32_t>(std::min<size_t>(parent->kidsNumbered_, pos));
     child->parent_ = nullptr;
     Touch();
-    Record({UndoOp::Remove, 0, parent, pos, child, {}, {}, {}, {}});
+    Record({UndoOp::Remove, 0, parent, pos, child, {}, {}});
 }
 
 // Children pos..pos+count of `parent` are new or about to go: the character
@@ -793,8 +793,6 @@ Document::UndoOp Document::SplicesOp(Element* parent, const SplicesDone& list, s
             parent,
             0,
             nullptr,
-            {},
-            {},
             {},
             std::shared_ptr<const SpliceDone>(list, list->data() + first)};
 }
@@ -1011,22 +1009,26 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
             pos = i;
             break;
         }
-    UndoOp op{UndoOp::Attr, 0, nullptr, pos, e, std::string(name), {}, {}, {}};
-    if (pos < attrs.size()) {
-        op.name = attrs[pos].Name();
-        op.before = std::string(attrs[pos].Value());
-        if (attrs[pos].NoValue()) op.before->insert(op.before->begin(), '\0');  // marks a bare name
+    if (!value && pos == attrs.size()) return;
+    UndoOp op{UndoOp::Attr, 0, nullptr, pos, e, {}, {}};
+    if (Recording()) {
+        auto v = std::make_unique<UndoValues>();
+        v->name = name;
+        if (pos < attrs.size()) {
+            v->name = attrs[pos].Name();
+            v->before = std::string(attrs[pos].Value());
+            if (attrs[pos].NoValue()) v->before->insert(v->before->begin(), '\0');  // a bare name
+        }
+        v->after = value;
+        op.values = std::move(v);
     }
-    op.after = value;
     if (value) {
         if (pos < attrs.size())
             attrs[pos].Set(*value, false);
         else
             attrs.push_back(Attribute(InternAttributeName(name), *value, false));
-    } else if (pos < attrs.size()) {
-        attrs.erase(attrs.begin() + static_cast<long>(pos));
     } else {
-        return;
+        attrs.erase(attrs.begin() + static_cast<long>(pos));
     }
     order_.Rekey(e);
     MarkText(e, false);
@@ -1036,7 +1038,8 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
 
 void Document::SetTextUtf8(Node* text, std::string utf8) {
     if (text->IsElement()) return;  // an element has no text of its own
-    UndoOp op{UndoOp::Text, 0, nullptr, 0, text, {}, std::string(text->Data()), utf8, {}};
+    UndoOp op{UndoOp::Text, 0, nullptr, 0, text, {}, {}};
+    if (Recording()) op.values.reset(new UndoValues{{}, std::string(text->Data()), utf8});
     MarkText(text);
     static_cast<CharacterData*>(text)->Assign(utf8);
     Touch();
@@ -1105,10 +1108,11 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
         case UndoOp::Attr: {
             Element* e = op.node->AsElement();
             MarkText(e, false);
-            const auto& v = forward ? op.after : op.before;
+            const UndoValues& values = *op.values;
+            const auto& v = forward ? values.after : values.before;
             auto& attrs = e->attrs_;
             auto it = std::find_if(attrs.begin(), attrs.end(), [&](const Attribute& a) {
-                return EqualNoCase(a.Name(), op.name);
+                return EqualNoCase(a.Name(), values.name);
             });
             if (!v) {
                 if (it != attrs.end()) attrs.erase(it);
@@ -1119,8 +1123,9 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
                     it->Set(std::move(value), bare);
                 } else {
                     size_t pos = std::min(op.pos, attrs.size());
-                    attrs.insert(attrs.begin() + static_cast<long>(pos),
-                                 Attribute(InternAttributeName(op.name), std::move(value), bare));
+                    attrs.insert(
+                        attrs.begin() + static_cast<long>(pos),
+                        Attribute(InternAttributeName(values.name), std::move(value), bare));
                 }
             }
             order_.Rekey(e);
@@ -1129,7 +1134,8 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
         }
         case UndoOp::Text:
             MarkText(op.node);
-            static_cast<CharacterData*>(op.node)->Assign(forward ? *op.after : *op.before);
+            static_cast<CharacterData*>(op.node)->Assign(forward ? *op.values->after
+                                                                 : *op.values->before);
             Touch();
             break;
         case UndoOp::Splices: {

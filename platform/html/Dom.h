@@ -600,6 +600,11 @@ class Document : public EventTarget {
         Element::ChildList removed, inserted;
     };
     using SplicesDone = std::shared_ptr<std::vector<SpliceDone>>;
+    // The name and the values of an Attr op, the texts of a Text op.
+    struct UndoValues {
+        std::string name;
+        std::optional<std::string> before, after;
+    };
     struct UndoOp {
         enum Kind : uint8_t { Insert, Remove, Attr, Text, Splices } kind;
         // Of a Splices op: how many splices, from `splices` on.
@@ -607,8 +612,9 @@ class Document : public EventTarget {
         Element* parent = nullptr;
         size_t pos = 0;
         Node* node = nullptr;
-        std::string name;
-        std::optional<std::string> before, after;
+        // Apart: the ops of a whole-book command's steps are mostly splices,
+        // which carry none.
+        std::unique_ptr<const UndoValues> values;
         // The first of a Splices op's splices, in a list that the steps of
         // one command share: a step per replaced element costs no list of
         // its own.
@@ -675,6 +681,10 @@ class Document : public EventTarget {
     void ApplyOp(const UndoOp& op, bool forward);
     void LoadPage(std::string_view bytes, int codePage);
     void Record(UndoOp op);
+    // A change now is recorded somewhere (Record keeps it).
+    bool Recording() const {
+        return !inUndo_ && untrackedDepth_ == 0 && (asideDepth_ > 0 || stepDepth_ > 0);
+    }
     // The `all` sequence follows the children nodes[0..count) of an element:
     // their elements leave it, or enter it where they now stand.
     void IndexRemove(Node* const* nodes, size_t count);
