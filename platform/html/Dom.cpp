@@ -1047,13 +1047,8 @@ void Document::SetTextUtf8(Node* text, std::string utf8) {
 }
 
 void Document::Record(UndoOp op) {
-    if (inUndo_ || untrackedDepth_ > 0) return;
-    if (asideDepth_ > 0) {
-        asideStep_.push_back(std::move(op));
-        return;
-    }
-    if (stepDepth_ == 0) return;
-    pendingStep_.push_back(std::move(op));
+    if (!Recording()) return;
+    (asideDepth_ > 0 ? asideStep_ : pendingStep_).push_back(std::move(op));
 }
 
 void Document::BeginAsideChange() {
