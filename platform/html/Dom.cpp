@@ -1039,7 +1039,9 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
 void Document::SetTextUtf8(Node* text, std::string utf8) {
     if (text->IsElement()) return;  // an element has no text of its own
     UndoOp op{UndoOp::Text, 0, nullptr, 0, text, {}, {}};
-    if (Recording()) op.values.reset(new UndoValues{{}, std::string(text->Data()), utf8});
+    if (Recording())
+        op.values =
+            std::make_unique<const UndoValues>(UndoValues{{}, std::string(text->Data()), utf8});
     MarkText(text);
     static_cast<CharacterData*>(text)->Assign(utf8);
     Touch();
