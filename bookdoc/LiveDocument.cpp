@@ -1,6 +1,8 @@
 #include "bookdoc/LiveDocument.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "core/InterfaceLanguage.h"
@@ -70,11 +72,14 @@ void EndLongWork() {
     core::ShowStatusDone("", true, true);
 }
 
-// Elements whose id is exactly `id`, in document order.
+// Elements whose id is exactly `id`, in document order. The id is compared
+// as the document holds it: a whole-book command looks up thousands of marks,
+// each one read already by the lookup.
 std::vector<html::Element*> ElementsWithId(html::Document& doc, const std::string& id) {
+    const std::string utf8 = doc.ToUtf8(id);
     std::vector<html::Element*> out;
     for (html::Element* e : doc.AllNamed(id))
-        if (e->Id() == id) out.push_back(e);
+        if (e->FindAttributeUtf8("id") == utf8) out.push_back(e);
     return out;
 }
 
@@ -93,7 +98,7 @@ class SectionLabeller {
         for (int i = 0; i < nS; ++i) {
             if (i == nS - 1) {
                 CloseSectionsBefore(i);
-                startLabels_[i] = MakeSectionLabel(Level(), "start");
+                startLabels_[i] = Label(Level(), true);
                 break;
             }
             const long long s = starts_[i], n = starts_[i + 1];
@@ -108,12 +113,12 @@ class SectionLabeller {
                 }
                 if (s < e && n < e) {
                     // the next section opens inside this one
-                    startLabels_[i] = MakeSectionLabel(Level(), "start");
+                    startLabels_[i] = Label(Level(), true);
                     ++level_;
                     break;
                 }
                 if (e >= s) {
-                    startLabels_[i] = MakeSectionLabel(Level(), "start");
+                    startLabels_[i] = Label(Level(), true);
                     break;
                 }
                 CloseSectionsBefore(i);
@@ -121,7 +126,7 @@ class SectionLabeller {
         }
         if (!noMoreEnds_)
             for (; j_ < nE; ++j_) {
-                endLabels_[j_] = MakeSectionLabel(Level(), "end");
+                endLabels_[j_] = Label(Level(), false);
                 --level_;
             }
     }
@@ -138,7 +143,7 @@ class SectionLabeller {
         int l = level_;
         bool labelled = false;
         while (j_ < nE && ends_[j_] < starts_[i]) {
-            endLabels_[j_] = MakeSectionLabel(static_cast<int16_t>(l), "end");
+            endLabels_[j_] = Label(static_cast<int16_t>(l), false);
             level_ = l;
             ++j_;
             labelled = true;
@@ -150,9 +155,17 @@ class SectionLabeller {
 
     int16_t Level() const { return static_cast<int16_t>(level_); }
 
+    // A book's thousands of marks take a few labels: each is made once.
+    const std::string& Label(int16_t level, bool start) {
+        std::string& label = labels_[{level, start}];
+        if (label.empty()) label = MakeSectionLabel(level, start ? "start" : "end");
+        return label;
+    }
+
     const std::vector<int>& starts_;
     const std::vector<int>& ends_;
     std::vector<std::string> startLabels_, endLabels_;
+    std::map<std::pair<int16_t, bool>, std::string> labels_;
     int level_ = 0;
     int j_ = 0;
     bool noMoreEnds_ = false;
@@ -243,14 +256,12 @@ void CheckSectionMarks() {
     state.BookHasSectionMarks = false;
     html::Document* doc = FileDoc();
     if (!doc) return;
-    std::vector<html::Element*> starts = ElementsWithId(*doc, "FbSection");
-    std::vector<html::Element*> ends = ElementsWithId(*doc, "FbSectionEnd");
-    if (starts.empty() && ends.empty()) return;
+    // The first mark tells: the others are not read.
+    html::Element* first = doc->GetElementById("FbSection");
+    if (!first) first = doc->GetElementById("FbSectionEnd");
+    if (!first) return;
     state.BookHasSectionMarks = true;
-    if (!starts.empty())
-        state.SectionMarksShown = !core::TrimBlanks(starts.front()->InnerText()).empty();
-    else
-        state.SectionMarksShown = !core::TrimBlanks(ends.front()->InnerText()).empty();
+    state.SectionMarksShown = !core::TrimBlanks(first->InnerText()).empty();
 }
 
 void ShowHideSections(const std::string& action) {

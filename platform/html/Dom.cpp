@@ -35,10 +35,11 @@ Element* LastDescendantElementOrSelf(Element* e) {
     }
 }
 
-void CollectElements(Node* n, std::vector<Element*>& out) {
+// `stack` is room for the walk, which a caller that walks often keeps.
+void CollectElements(Node* n, std::vector<Element*>& out, std::vector<Element*>& stack) {
     if (!n->IsElement()) return;
     // Iterative preorder: books may nest deeply when their markup is broken.
-    std::vector<Element*> stack{n->AsElement()};
+    stack.assign(1, n->AsElement());
     while (!stack.empty()) {
         Element* e = stack.back();
         stack.pop_back();
@@ -47,6 +48,11 @@ void CollectElements(Node* n, std::vector<Element*>& out) {
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
             if ((*it)->IsElement()) stack.push_back((*it)->AsElement());
     }
+}
+
+void CollectElements(Node* n, std::vector<Element*>& out) {
+    std::vector<Element*> stack;
+    CollectElements(n, out, stack);
 }
 
 }  // namespace
@@ -129,6 +135,13 @@ int Node::IndexInParent() const {
 Element::Element(Document* doc, std::string tag)
     : Node(NodeKind::Element, doc), tag_(doc->InternTag(std::move(tag))) {
     isVoid_ = IsVoidTag(*tag_);
+}
+
+Element::Element(Document* doc, const Element& like)
+    : Node(NodeKind::Element, doc), tag_(like.tag_) {
+    known_ = like.known_;
+    isVoid_ = like.isVoid_;
+    writeEndTag_ = like.writeEndTag_;
 }
 
 bool Element::BlockFormatted() const {
@@ -523,20 +536,24 @@ void Document::IndexInsert(Element* parent, size_t pos, size_t count) {
 }
 
 bool Document::IndexReplace(Node* const* nodes, size_t count, const std::vector<Node*>& added) {
-    std::vector<Element*> removed, fresh;
-    for (size_t i = 0; i < count; ++i) CollectElements(nodes[i], removed);
-    if (removed.empty() || order_.IndexOf(removed.front()) < 0) return false;
-    for (Node* n : added) CollectElements(n, fresh);
-    if (fresh.empty()) return false;
+    IndexRoom& r = indexRoom_;
+    r.removed.clear();
+    r.fresh.clear();
+    for (size_t i = 0; i < count; ++i) CollectElements(nodes[i], r.removed, r.walk);
+    if (r.removed.empty() || order_.IndexOf(r.removed.front()) < 0) return false;
+    for (Node* n : added) CollectElements(n, r.fresh, r.walk);
+    if (r.fresh.empty()) return false;
     // The elements both have take the old places; the rest are taken out or
     // put in after them.
-    const size_t common = std::min(removed.size(), fresh.size());
-    if (removed.size() > common)
-        order_.Erase(static_cast<size_t>(order_.IndexOf(removed[common])), removed.size() - common);
-    order_.Overwrite(removed.front(), {fresh.begin(), fresh.begin() + static_cast<long>(common)});
-    if (fresh.size() > common)
-        order_.Insert(static_cast<size_t>(order_.IndexOf(fresh[common - 1])) + 1,
-                      {fresh.begin() + static_cast<long>(common), fresh.end()});
+    const size_t common = std::min(r.removed.size(), r.fresh.size());
+    if (r.removed.size() > common)
+        order_.Erase(static_cast<size_t>(order_.IndexOf(r.removed[common])),
+                     r.removed.size() - common);
+    r.rest.assign(r.fresh.begin() + static_cast<long>(common), r.fresh.end());
+    r.fresh.resize(common);
+    order_.Overwrite(r.removed.front(), r.fresh);
+    if (!r.rest.empty())
+        order_.Insert(static_cast<size_t>(order_.IndexOf(r.fresh.back())) + 1, r.rest);
     return true;
 }
 
@@ -724,7 +741,7 @@ void Document::InsertChild(Element* parent, size_t pos, Node* child) {
     IndexInsert(parent, pos, 1);
     MarkSpliced(parent, pos, 1);
     Touch();
-    Record({UndoOp::Insert, parent, pos, child, {}, {}, {}, {}});
+    Record({UndoOp::Insert, 0, parent, pos, child, {}, {}});
 }
 
 void Document::RemoveChild(Node* child) {
@@ -740,12 +757,13 @@ void Document::RemoveChild(Node* child) {
     parent->kidsNumbered_ = static_cast<uint32_t>(std::min<size_t>(parent->kidsNumbered_, pos));
     child->parent_ = nullptr;
     Touch();
-    Record({UndoOp::Remove, parent, pos, child, {}, {}, {}, {}});
+    Record({UndoOp::Remove, 0, parent, pos, child, {}, {}});
 }
 
 // Children pos..pos+count of `parent` are new or about to go: the character
 // model and the layout look at them and their neighbours again.
 void Document::MarkSpliced(Element* parent, size_t pos, size_t count) {
+    if (modelFull_ && layoutFull_) return;  // both are built anew anyway
     if (parent != Body()) {
         MarkText(parent);
         return;
@@ -765,7 +783,18 @@ void Document::SpliceChildren(Element* parent, std::vector<Splice> splices) {
     if (splices.empty()) return;
     auto done = std::make_shared<std::vector<SpliceDone>>(ApplySplices(parent, splices));
     Touch();
-    Record({UndoOp::Splices, parent, 0, nullptr, {}, {}, {}, std::move(done)});
+    Record(SplicesOp(parent, done, 0, done->size()));
+}
+
+Document::UndoOp Document::SplicesOp(Element* parent, const SplicesDone& list, size_t first,
+                                     size_t count) {
+    return {UndoOp::Splices,
+            static_cast<uint32_t>(count),
+            parent,
+            0,
+            nullptr,
+            {},
+            std::shared_ptr<const SpliceDone>(list, list->data() + first)};
 }
 
 std::vector<size_t> Document::PlacesOf(const Element* parent,
@@ -801,13 +830,14 @@ void Document::ReplaceEach(const std::vector<Element*>& elements,
         if (list.empty()) parents.push_back(p);
         list.push_back(i);
     }
-    std::vector<std::shared_ptr<std::vector<SpliceDone>>> done(elements.size());
+    auto done = std::make_shared<std::vector<SpliceDone>>(elements.size());
     for (Element* p : parents) {
         std::vector<size_t>& list = byParent[p];
         std::vector<const Node*> kids;
         for (size_t i : list) kids.push_back(elements[i]);
         std::vector<size_t> places = PlacesOf(p, kids);
         std::vector<Splice> splices;
+        splices.reserve(list.size());
         for (size_t k = 0; k < list.size(); ++k)
             splices.push_back(Splice{places[k], 1, std::move(replacements[list[k]])});
         std::vector<size_t> order(list.size());
@@ -815,17 +845,16 @@ void Document::ReplaceEach(const std::vector<Element*>& elements,
         std::sort(order.begin(), order.end(),
                   [&](size_t x, size_t y) { return splices[x].pos < splices[y].pos; });
         std::vector<Splice> sorted;
+        sorted.reserve(order.size());
         for (size_t k : order) sorted.push_back(std::move(splices[k]));
         std::vector<SpliceDone> made = ApplySplices(p, sorted);
-        for (size_t k = 0; k < order.size(); ++k)
-            done[list[order[k]]] = std::make_shared<std::vector<SpliceDone>>(
-                std::vector<SpliceDone>{std::move(made[k])});
+        for (size_t k = 0; k < order.size(); ++k) (*done)[list[order[k]]] = std::move(made[k]);
     }
     Touch();
     for (size_t i = elements.size(); i-- > 0;) {
-        if (!done[i]) continue;
+        if (!parentOf[i]) continue;
         BeginStep();
-        Record({UndoOp::Splices, parentOf[i], 0, nullptr, {}, {}, {}, done[i]});
+        Record(SplicesOp(parentOf[i], done, i, 1));
         EndStep();
     }
 }
@@ -840,7 +869,7 @@ void Document::SpliceInTurn(std::vector<ChildChange> changes) {
         if (list.empty()) parents.push_back(changes[i].parent);
         list.push_back(i);
     }
-    std::vector<SpliceDone> done(changes.size());
+    auto done = std::make_shared<std::vector<SpliceDone>>(changes.size());
     for (Element* p : parents) {
         const std::vector<size_t>& list = byParent[p];
         std::vector<Splice> splices;
@@ -855,17 +884,87 @@ void Document::SpliceInTurn(std::vector<ChildChange> changes) {
                 static_cast<long>(d.inserted.size()) - static_cast<long>(d.removed.size());
             d.pos = static_cast<size_t>(static_cast<long>(d.pos) + moved);
             moved += delta;
-            done[list[k]] = std::move(d);
+            (*done)[list[k]] = std::move(d);
         }
     }
     Touch();
     for (size_t i = 0; i < changes.size(); ++i) {
-        auto step = std::make_shared<std::vector<SpliceDone>>();
-        step->push_back(std::move(done[i]));
         BeginStep();
-        Record({UndoOp::Splices, changes[i].parent, 0, nullptr, {}, {}, {}, std::move(step)});
+        Record(SplicesOp(changes[i].parent, done, i, 1));
         EndStep();
     }
+}
+
+Document::SpliceDone Document::Done(size_t pos, Node* const* from, Node* const* to,
+                                    const std::vector<Node*>& inserted) {
+    SpliceDone d;
+    d.pos = pos;
+    d.removed.insert(d.removed.end(), from, to);
+    d.inserted.insert(d.inserted.end(), inserted.begin(), inserted.end());
+    return d;
+}
+
+bool Document::EachPutsWhatItTakes(const std::vector<Splice>& splices) {
+    size_t at = 0;
+    for (const Splice& sp : splices) {
+        if (sp.pos < at || sp.nodes.size() != sp.removeCount) return false;
+        at = sp.pos + sp.removeCount;
+    }
+    return true;
+}
+
+// The list stays where it lies, and so do the places of the children that
+// stay: only the new ones learn theirs.
+void Document::OverwriteChildren(Element* parent, std::vector<Splice>& splices,
+                                 std::vector<SpliceDone>& done,
+                                 std::vector<std::pair<size_t, size_t>>& placed) {
+    auto& kids = parent->children_;
+    for (Splice& sp : splices) {
+        const auto from = kids.begin() + static_cast<long>(sp.pos);
+        SpliceDone d = Done(sp.pos, from, from + static_cast<long>(sp.removeCount), sp.nodes);
+        for (size_t i = 0; i < sp.nodes.size(); ++i) {
+            kids[sp.pos + i]->parent_ = nullptr;
+            kids[sp.pos + i] = sp.nodes[i];
+            sp.nodes[i]->parent_ = parent;
+            sp.nodes[i]->indexInParent_ = static_cast<uint32_t>(sp.pos + i);
+        }
+        placed.emplace_back(sp.pos, sp.nodes.size());
+        done.push_back(std::move(d));
+    }
+}
+
+// One pass builds the new list, in the room the last list given up left
+// (a big body's list is fresh memory otherwise, each page of it a fault).
+void Document::RebuildChildren(Element* parent, std::vector<Splice>& splices,
+                               std::vector<SpliceDone>& done,
+                               std::vector<std::pair<size_t, size_t>>& placed) {
+    auto& kids = parent->children_;
+    Element::ChildList out = std::move(spliceRoom_);
+    out.clear();
+    out.reserve(kids.size());
+    size_t at = 0;
+    for (Splice& sp : splices) {
+        if (sp.pos < at) sp.pos = at;  // overlapping: taken as following on
+        out.insert(out.end(), kids.begin() + static_cast<long>(at),
+                   kids.begin() + static_cast<long>(sp.pos));
+        size_t end = std::min(kids.size(), sp.pos + sp.removeCount);
+        SpliceDone d = Done(sp.pos, kids.begin() + static_cast<long>(sp.pos),
+                            kids.begin() + static_cast<long>(end), sp.nodes);
+        for (Node* n : d.removed) n->parent_ = nullptr;
+        placed.emplace_back(out.size(), sp.nodes.size());
+        for (Node* n : sp.nodes) {
+            n->parent_ = parent;
+            out.push_back(n);
+        }
+        done.push_back(std::move(d));
+        at = end;
+    }
+    out.insert(out.end(), kids.begin() + static_cast<long>(at), kids.end());
+    kids.swap(out);
+    out.clear();
+    spliceRoom_ = std::move(out);
+    parent->kidsNumbered_ =
+        static_cast<uint32_t>(std::min<size_t>(parent->kidsNumbered_, splices.front().pos));
 }
 
 std::vector<Document::SpliceDone> Document::ApplySplices(Element* parent,
@@ -888,37 +987,11 @@ std::vector<Document::SpliceDone> Document::ApplySplices(Element* parent,
         indexed[s] = IndexReplace(kids.data() + sp.pos, sp.removeCount, sp.nodes);
         if (!indexed[s]) IndexRemove(kids.data() + sp.pos, sp.removeCount);
     }
-    // One pass builds the new list, in the room the last list given up left
-    // (a big body's list is fresh memory otherwise, each page of it a fault).
-    Element::ChildList out = std::move(spliceRoom_);
-    out.clear();
-    out.reserve(kids.size());
-    size_t at = 0;
     std::vector<std::pair<size_t, size_t>> placed;  // where each splice's nodes now stand
-    for (Splice& sp : splices) {
-        if (sp.pos < at) sp.pos = at;  // overlapping: taken as following on
-        out.insert(out.end(), kids.begin() + static_cast<long>(at),
-                   kids.begin() + static_cast<long>(sp.pos));
-        size_t end = std::min(kids.size(), sp.pos + sp.removeCount);
-        SpliceDone d{
-            sp.pos,
-            {kids.begin() + static_cast<long>(sp.pos), kids.begin() + static_cast<long>(end)},
-            sp.nodes};
-        for (Node* n : d.removed) n->parent_ = nullptr;
-        placed.emplace_back(out.size(), sp.nodes.size());
-        for (Node* n : sp.nodes) {
-            n->parent_ = parent;
-            out.push_back(n);
-        }
-        done.push_back(std::move(d));
-        at = end;
-    }
-    out.insert(out.end(), kids.begin() + static_cast<long>(at), kids.end());
-    kids.swap(out);
-    out.clear();
-    spliceRoom_ = std::move(out);
-    parent->kidsNumbered_ =
-        static_cast<uint32_t>(std::min<size_t>(parent->kidsNumbered_, splices.front().pos));
+    if (EachPutsWhatItTakes(splices))
+        OverwriteChildren(parent, splices, done, placed);
+    else
+        RebuildChildren(parent, splices, done, placed);
     for (size_t s = 0; s < placed.size(); ++s) {
         const auto& [pos, count] = placed[s];
         if (!indexed[s]) IndexInsert(parent, pos, count);
@@ -936,22 +1009,26 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
             pos = i;
             break;
         }
-    UndoOp op{UndoOp::Attr, nullptr, pos, e, std::string(name), {}, {}, {}};
-    if (pos < attrs.size()) {
-        op.name = attrs[pos].Name();
-        op.before = std::string(attrs[pos].Value());
-        if (attrs[pos].NoValue()) op.before->insert(op.before->begin(), '\0');  // marks a bare name
+    if (!value && pos == attrs.size()) return;
+    UndoOp op{UndoOp::Attr, 0, nullptr, pos, e, {}, {}};
+    if (Recording()) {
+        auto v = std::make_unique<UndoValues>();
+        v->name = name;
+        if (pos < attrs.size()) {
+            v->name = attrs[pos].Name();
+            v->before = std::string(attrs[pos].Value());
+            if (attrs[pos].NoValue()) v->before->insert(v->before->begin(), '\0');  // a bare name
+        }
+        v->after = value;
+        op.values = std::move(v);
     }
-    op.after = value;
     if (value) {
         if (pos < attrs.size())
             attrs[pos].Set(*value, false);
         else
             attrs.push_back(Attribute(InternAttributeName(name), *value, false));
-    } else if (pos < attrs.size()) {
-        attrs.erase(attrs.begin() + static_cast<long>(pos));
     } else {
-        return;
+        attrs.erase(attrs.begin() + static_cast<long>(pos));
     }
     order_.Rekey(e);
     MarkText(e, false);
@@ -961,7 +1038,10 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
 
 void Document::SetTextUtf8(Node* text, std::string utf8) {
     if (text->IsElement()) return;  // an element has no text of its own
-    UndoOp op{UndoOp::Text, nullptr, 0, text, {}, std::string(text->Data()), utf8, {}};
+    UndoOp op{UndoOp::Text, 0, nullptr, 0, text, {}, {}};
+    if (Recording())
+        op.values =
+            std::make_unique<const UndoValues>(UndoValues{{}, std::string(text->Data()), utf8});
     MarkText(text);
     static_cast<CharacterData*>(text)->Assign(utf8);
     Touch();
@@ -969,13 +1049,8 @@ void Document::SetTextUtf8(Node* text, std::string utf8) {
 }
 
 void Document::Record(UndoOp op) {
-    if (inUndo_ || untrackedDepth_ > 0) return;
-    if (asideDepth_ > 0) {
-        asideStep_.push_back(std::move(op));
-        return;
-    }
-    if (stepDepth_ == 0) return;
-    pendingStep_.push_back(std::move(op));
+    if (!Recording()) return;
+    (asideDepth_ > 0 ? asideStep_ : pendingStep_).push_back(std::move(op));
 }
 
 void Document::BeginAsideChange() {
@@ -992,7 +1067,7 @@ bool Document::RevertAsideChange() {
         return false;
     }
     inUndo_ = true;
-    for (auto it = asideStep_.rbegin(); it != asideStep_.rend(); ++it) ApplyOp(*it, false);
+    asideStep_.ForEachBackwards([&](const UndoOp& op) { ApplyOp(op, false); });
     inUndo_ = false;
     asideStep_.clear();
     return true;
@@ -1006,7 +1081,7 @@ void Document::EndStep() {
     if (stepDepth_ == 0 || --stepDepth_ > 0) return;
     if (pendingStep_.empty()) return;
     undo_.resize(undoPos_);
-    undo_.emplace_back().swap(pendingStep_);
+    undo_.push_back(std::move(pendingStep_));
     stepIds_.resize(undoPos_);
     stepIds_.push_back(++lastStepId_);
     pendingStep_.clear();
@@ -1030,10 +1105,11 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
         case UndoOp::Attr: {
             Element* e = op.node->AsElement();
             MarkText(e, false);
-            const auto& v = forward ? op.after : op.before;
+            const UndoValues& values = *op.values;
+            const auto& v = forward ? values.after : values.before;
             auto& attrs = e->attrs_;
             auto it = std::find_if(attrs.begin(), attrs.end(), [&](const Attribute& a) {
-                return EqualNoCase(a.Name(), op.name);
+                return EqualNoCase(a.Name(), values.name);
             });
             if (!v) {
                 if (it != attrs.end()) attrs.erase(it);
@@ -1044,8 +1120,9 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
                     it->Set(std::move(value), bare);
                 } else {
                     size_t pos = std::min(op.pos, attrs.size());
-                    attrs.insert(attrs.begin() + static_cast<long>(pos),
-                                 Attribute(InternAttributeName(op.name), std::move(value), bare));
+                    attrs.insert(
+                        attrs.begin() + static_cast<long>(pos),
+                        Attribute(InternAttributeName(values.name), std::move(value), bare));
                 }
             }
             order_.Rekey(e);
@@ -1054,7 +1131,8 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
         }
         case UndoOp::Text:
             MarkText(op.node);
-            static_cast<CharacterData*>(op.node)->Assign(forward ? *op.after : *op.before);
+            static_cast<CharacterData*>(op.node)->Assign(forward ? *op.values->after
+                                                                 : *op.values->before);
             Touch();
             break;
         case UndoOp::Splices: {
@@ -1062,14 +1140,18 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
             // at the place they came to after the splices before it.
             std::vector<Splice> again;
             long moved = 0;
-            for (const SpliceDone& d : *op.splices) {
+            again.reserve(op.spliceCount);
+            for (const SpliceDone* d = op.splices.get(); d != op.splices.get() + op.spliceCount;
+                 ++d) {
                 if (forward) {
-                    again.push_back({d.pos, d.removed.size(), d.inserted});
+                    again.push_back(
+                        {d->pos, d->removed.size(), {d->inserted.begin(), d->inserted.end()}});
                 } else {
-                    again.push_back({static_cast<size_t>(static_cast<long>(d.pos) + moved),
-                                     d.inserted.size(), d.removed});
-                    moved +=
-                        static_cast<long>(d.inserted.size()) - static_cast<long>(d.removed.size());
+                    again.push_back({static_cast<size_t>(static_cast<long>(d->pos) + moved),
+                                     d->inserted.size(),
+                                     {d->removed.begin(), d->removed.end()}});
+                    moved += static_cast<long>(d->inserted.size()) -
+                             static_cast<long>(d->removed.size());
                 }
             }
             ApplySplices(op.parent, again);
@@ -1082,8 +1164,7 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
 bool Document::Undo() {
     if (!CanUndo()) return false;
     inUndo_ = true;
-    const UndoStep& step = undo_[--undoPos_];
-    for (auto it = step.rbegin(); it != step.rend(); ++it) ApplyOp(*it, false);
+    undo_[--undoPos_].ForEachBackwards([&](const UndoOp& op) { ApplyOp(op, false); });
     inUndo_ = false;
     return true;
 }
@@ -1091,25 +1172,27 @@ bool Document::Undo() {
 bool Document::Redo() {
     if (!CanRedo()) return false;
     inUndo_ = true;
-    const UndoStep& step = undo_[undoPos_++];
-    for (const auto& op : step) ApplyOp(op, true);
+    undo_[undoPos_++].ForEach([&](const UndoOp& op) { ApplyOp(op, true); });
     inUndo_ = false;
     return true;
 }
 
 bool Document::LastUndoIsPropertyChange() const {
     if (!CanUndo()) return false;
-    for (const auto& op : undo_[undoPos_ - 1])
-        if (op.kind != UndoOp::Attr) return false;
-    return true;
+    return undo_[undoPos_ - 1].AllOf([](const UndoOp& op) { return op.kind == UndoOp::Attr; });
 }
 
 Element* Document::CloneShallow(const Element* e) {
-    Element* c = CreateElement(e->TagName());
+    Element* c = nullptr;
+    if (&e->Doc() == this) {
+        c = Make<Element>(this, *e);
+    } else {
+        c = CreateElement(e->TagName());
+        c->known_ = e->known_;
+        c->isVoid_ = e->isVoid_;
+        c->writeEndTag_ = e->writeEndTag_;
+    }
     c->attrs_ = e->attrs_;
-    c->known_ = e->known_;
-    c->isVoid_ = e->isVoid_;
-    c->writeEndTag_ = e->writeEndTag_;
     return c;
 }
 

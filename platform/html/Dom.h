@@ -327,6 +327,9 @@ class Element : public Node {
     friend class NodePool;
     friend void EditInTurn(Document& doc, const std::vector<ElementEdit>& edits);
     Element(Document* doc, std::string tag);
+    // Of the same tag and form as `like`, an element of the same document
+    // (a copy takes its interned tag as it is); no attributes, no children.
+    Element(Document* doc, const Element& like);
     // The shared steps of the inner, outer and adjacent edits: one undo step
     // each, refused (false) when table parts would take what does not belong.
     bool ReplaceChildrenWith(const std::vector<Node*>& nodes);
@@ -589,29 +592,99 @@ class Document : public EventTarget {
   private:
     friend class Element;
     friend struct TreeBuilder;
-    // A splice as done: what left the list and what came in.
+    // A splice as done: what left the list and what came in (most splices
+    // of a whole-book command take one node and put one, held without a
+    // block of their own).
     struct SpliceDone {
         size_t pos = 0;
-        std::vector<Node*> removed, inserted;
+        Element::ChildList removed, inserted;
+    };
+    using SplicesDone = std::shared_ptr<std::vector<SpliceDone>>;
+    // The name and the values of an Attr op, the texts of a Text op.
+    struct UndoValues {
+        std::string name;
+        std::optional<std::string> before, after;
     };
     struct UndoOp {
         enum Kind : uint8_t { Insert, Remove, Attr, Text, Splices } kind;
+        // Of a Splices op: how many splices, from `splices` on.
+        uint32_t spliceCount = 0;
         Element* parent = nullptr;
         size_t pos = 0;
         Node* node = nullptr;
-        std::string name;
-        std::optional<std::string> before, after;
-        std::shared_ptr<std::vector<SpliceDone>> splices;
+        // Apart: the ops of a whole-book command's steps are mostly splices,
+        // which carry none.
+        std::unique_ptr<const UndoValues> values;
+        // The first of a Splices op's splices, in a list that the steps of
+        // one command share: a step per replaced element costs no list of
+        // its own.
+        std::shared_ptr<const SpliceDone> splices;
     };
-    // A deque: a step of a whole-book command holds hundreds of thousands of
-    // operations, which a vector would copy each time it grows.
-    using UndoStep = std::deque<UndoOp>;
+    // The op of `count` splices from list[first] on.
+    static UndoOp SplicesOp(Element* parent, const SplicesDone& list, size_t first, size_t count);
+    // The operations of one step, in order. Most steps hold one (a
+    // whole-book command makes a step for each element it replaces), which
+    // lies in the step itself: an empty deque already takes two blocks. The
+    // others go to a deque, which a step of hundreds of thousands grows
+    // without moving any.
+    class UndoStep {
+      public:
+        UndoStep() = default;
+        // A step moved away leaves an empty one.
+        UndoStep(UndoStep&& o) noexcept : first_(std::move(o.first_)), rest_(std::move(o.rest_)) {
+            o.first_.reset();
+        }
+        UndoStep& operator=(UndoStep&& o) noexcept {
+            first_ = std::move(o.first_);
+            rest_ = std::move(o.rest_);
+            o.first_.reset();
+            return *this;
+        }
+        bool empty() const { return !first_; }
+        void push_back(UndoOp op) {
+            if (!first_) {
+                first_.emplace(std::move(op));
+                return;
+            }
+            if (!rest_) rest_ = std::make_unique<std::deque<UndoOp>>();
+            rest_->push_back(std::move(op));
+        }
+        void clear() {
+            first_.reset();
+            rest_.reset();
+        }
+        template <class F>
+        bool AllOf(F&& f) const {
+            if (first_ && !f(*first_)) return false;
+            return !rest_ || std::all_of(rest_->begin(), rest_->end(), f);
+        }
+        template <class F>
+        void ForEach(F&& f) const {
+            if (first_) f(*first_);
+            if (rest_)
+                for (const UndoOp& op : *rest_) f(op);
+        }
+        template <class F>
+        void ForEachBackwards(F&& f) const {
+            if (rest_)
+                for (auto it = rest_->rbegin(); it != rest_->rend(); ++it) f(*it);
+            if (first_) f(*first_);
+        }
+
+      private:
+        std::optional<UndoOp> first_;
+        std::unique_ptr<std::deque<UndoOp>> rest_;
+    };
 
     template <class T, class... A>
     T* Make(A&&... a);
     void ApplyOp(const UndoOp& op, bool forward);
     void LoadPage(std::string_view bytes, int codePage);
     void Record(UndoOp op);
+    // A change now is recorded somewhere (Record keeps it).
+    bool Recording() const {
+        return !inUndo_ && untrackedDepth_ == 0 && (asideDepth_ > 0 || stepDepth_ > 0);
+    }
     // The `all` sequence follows the children nodes[0..count) of an element:
     // their elements leave it, or enter it where they now stand.
     void IndexRemove(Node* const* nodes, size_t count);
@@ -619,8 +692,26 @@ class Document : public EventTarget {
     // Puts the elements of `added` in the places of those of the removed
     // nodes; false (nothing done) when either has none.
     bool IndexReplace(Node* const* nodes, size_t count, const std::vector<Node*>& added);
+    // Room that IndexReplace fills and empties again for each replaced
+    // element of a whole-book command.
+    struct IndexRoom {
+        std::vector<Element*> walk, removed, fresh, rest;
+    } indexRoom_;
     void RebuildIndex();
     std::vector<SpliceDone> ApplySplices(Element* parent, std::vector<Splice>& splices);
+    // The phases of ApplySplices that change the list: in place, when each
+    // splice (in order, apart) puts as many nodes as it takes, or as a new
+    // list. `placed` gets where each splice's nodes now stand.
+    static bool EachPutsWhatItTakes(const std::vector<Splice>& splices);
+    // The record of a splice at `pos` that took [from, to) and put `inserted`.
+    static SpliceDone Done(size_t pos, Node* const* from, Node* const* to,
+                           const std::vector<Node*>& inserted);
+    void OverwriteChildren(Element* parent, std::vector<Splice>& splices,
+                           std::vector<SpliceDone>& done,
+                           std::vector<std::pair<size_t, size_t>>& placed);
+    void RebuildChildren(Element* parent, std::vector<Splice>& splices,
+                         std::vector<SpliceDone>& done,
+                         std::vector<std::pair<size_t, size_t>>& placed);
     Element::ChildList spliceRoom_;
     // The places of children of `parent`, given in the order they stand in
     // its list (others are looked up one by one).
@@ -652,8 +743,7 @@ class Document : public EventTarget {
     ElementOrder order_;
     mutable uint64_t writerMarks_ = 0;
     // A deque too: a whole-book command makes a step per element it
-    // replaces, and a vector would copy every earlier step as it grows (a
-    // deque's move may throw, so a vector copies them).
+    // replaces, and a vector would move every earlier step as it grows.
     std::deque<UndoStep> undo_;
     std::deque<uint64_t> stepIds_;
     uint64_t lastStepId_ = 0;

@@ -261,27 +261,53 @@ class FragmentCache {
     explicit FragmentCache(Document& d) : d_(d) {}
     std::vector<Node*> Nodes(const std::string& markup, const Element* context) {
         if (markup.empty()) return {};
-        std::string key = markup;
-        key += '\0';
-        key += context->TagName();
-        key += context->IsKnown() ? '1' : '0';
-        auto it = parsed_.find(key);
-        if (it == parsed_.end()) {
-            // The first parse is handed out as it is; the copies are made
-            // before any of them enters the tree.
-            std::vector<Node*> nodes = d_.ParseFragment(d_.ToUtf8(markup), context);
-            parsed_.emplace(std::move(key), nodes);
-            return nodes;
+        const std::vector<Node*>* parsed = SameAsLast(markup, context);
+        if (!parsed) {
+            std::string key = markup;
+            key += '\0';
+            key += context->TagName();
+            key += context->IsKnown() ? '1' : '0';
+            auto it = parsed_.find(key);
+            if (it == parsed_.end()) {
+                // The first parse is handed out as it is; the copies are made
+                // before any of them enters the tree.
+                std::vector<Node*> nodes = d_.ParseFragment(d_.ToUtf8(markup), context);
+                it = parsed_.emplace(std::move(key), nodes).first;
+                Remember(it, markup, context);
+                return nodes;
+            }
+            Remember(it, markup, context);
+            parsed = &it->second;
         }
         std::vector<Node*> copies;
-        copies.reserve(it->second.size());
-        for (const Node* n : it->second) copies.push_back(d_.CloneDeep(n));
+        copies.reserve(parsed->size());
+        for (const Node* n : *parsed) copies.push_back(d_.CloneDeep(n));
         return copies;
     }
 
   private:
+    using Parsed = std::unordered_map<std::string, std::vector<Node*>>;
+    // Most calls ask for the markup of the call before, in a parent of the
+    // same tag: that is told without making and hashing a key.
+    const std::vector<Node*>* SameAsLast(const std::string& markup, const Element* context) const {
+        if (!last_ || context->IsKnown() != lastKnown_ || context->TagName() != *lastTag_)
+            return nullptr;
+        return markup.size() == lastSize_ && last_->first.compare(0, lastSize_, markup) == 0
+                   ? &last_->second
+                   : nullptr;
+    }
+    void Remember(Parsed::iterator it, const std::string& markup, const Element* context) {
+        last_ = &*it;
+        lastSize_ = markup.size();
+        lastTag_ = &context->TagName();
+        lastKnown_ = context->IsKnown();
+    }
     Document& d_;
-    std::unordered_map<std::string, std::vector<Node*>> parsed_;
+    Parsed parsed_;
+    const Parsed::value_type* last_ = nullptr;
+    size_t lastSize_ = 0;  // of the markup in the last key
+    const std::string* lastTag_ = nullptr;
+    bool lastKnown_ = false;
 };
 
 }  // namespace

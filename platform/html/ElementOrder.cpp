@@ -24,12 +24,29 @@ OrderEntry ElementOrder::EntryOf(Element* e) {
         id ? HalfKey(KeyOf(*id)) : uint16_t{0}, name ? HalfKey(KeyOf(*name)) : uint16_t{0}};
 }
 
+namespace {
+
+// An entry came into the block: its summary of keys is made again only when
+// it lacks one of the entry's. One that left is left in it: a lookup of that
+// key then reads the block's items for nothing, and no more.
+void NoteKeys(OrderBlock& b, const OrderEntry& o) {
+    if (b.nameKeysStale) return;
+    const auto& keys = b.nameKeys;
+    for (const uint16_t key : {o.idKey, o.nameKey})
+        if (key && !std::binary_search(keys.begin(), keys.end(), key)) {
+            b.nameKeysStale = true;
+            return;
+        }
+}
+
+}  // namespace
+
 void ElementOrder::Rekey(const Element* e) {
     OrderBlock* b = e->orderBlock_;
     if (!b) return;
     OrderEntry& o = b->items[PosInBlock(e)];
     if (o.element == e) o = EntryOf(o.element);
-    b->nameKeysStale = true;
+    NoteKeys(*b, o);
 }
 
 bool ElementOrder::HoldsNameKey(const OrderBlock& b, uint16_t half) {
@@ -51,6 +68,17 @@ size_t ElementOrder::PosInBlock(const Element* e) {
     OrderBlock* b = e->orderBlock_;
     auto& v = b->items;
     if (e->orderPos_ < v.size() && v[e->orderPos_].element == e) return e->orderPos_;
+    // An edit earlier in the block moved it by as many places as it put in
+    // or took out: looking near where it was reads the block alone, where
+    // numbering would write to every element on the way, which in a big book
+    // lie far outside the processor's caches.
+    const size_t was = e->orderPos_;
+    for (size_t d = 1; d <= NearbyPlaces; ++d) {
+        if (was + d < v.size() && v[was + d].element == e)
+            return e->orderPos_ = static_cast<uint32_t>(was + d);
+        if (d <= was && was - d < v.size() && v[was - d].element == e)
+            return e->orderPos_ = static_cast<uint32_t>(was - d);
+    }
     // Elements before `numbered` know their place, so e stands after it.
     for (size_t i = b->numbered; i < v.size(); ++i) {
         v[i].element->orderPos_ = i;
@@ -207,11 +235,16 @@ void ElementOrder::Insert(size_t pos, const std::vector<Element*>& items) {
         k = BlockOf(pos, offset);
     }
     auto& v = blocks_[k]->items;
-    std::vector<OrderEntry> entries;
-    entries.reserve(items.size());
-    for (Element* e : items) entries.push_back(EntryOf(e));
-    v.insert(v.begin() + static_cast<long>(offset), entries.begin(), entries.end());
-    blocks_[k]->nameKeysStale = true;
+    // Made in their places: an edit of a big book inserts a few at a time,
+    // thousands of times.
+    const auto at = v.insert(v.begin() + static_cast<long>(offset), items.size(), OrderEntry{});
+    try {
+        for (size_t i = 0; i < items.size(); ++i) at[static_cast<long>(i)] = EntryOf(items[i]);
+    } catch (...) {
+        v.erase(at, at + static_cast<long>(items.size()));
+        throw;
+    }
+    for (size_t i = 0; i < items.size(); ++i) NoteKeys(*blocks_[k], at[static_cast<long>(i)]);
     size_ += items.size();
     firstsValid_ = std::min(firstsValid_, k + 1);
     if (v.size() > 2 * BlockSize)
@@ -229,7 +262,6 @@ void ElementOrder::Erase(size_t pos, size_t count) {
         size_t n = std::min(count, v.size() - offset);
         for (size_t i = offset; i < offset + n; ++i) v[i].element->orderBlock_ = nullptr;
         v.erase(v.begin() + static_cast<long>(offset), v.begin() + static_cast<long>(offset + n));
-        blocks_[k]->nameKeysStale = true;
         size_ -= n;
         count -= n;
         firstsValid_ = std::min(firstsValid_, k + 1);
@@ -251,7 +283,7 @@ void ElementOrder::Overwrite(const Element* first, const std::vector<Element*>& 
         b.items[i] = EntryOf(e);
         e->orderBlock_ = &b;
         e->orderPos_ = static_cast<uint32_t>(i);
-        b.nameKeysStale = true;
+        NoteKeys(b, b.items[i]);
         ++i;
     }
 }

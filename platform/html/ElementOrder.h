@@ -39,8 +39,9 @@ struct OrderBlock {
     // touches the elements it moves only when their place is read.
     size_t numbered = 0;
     // The half keys of the ids and names in the block, sorted, made again
-    // when read after the block changed: a lookup by name passes over the
-    // blocks that hold no such key without reading their items.
+    // when read after an element came in with a key it lacks (it may keep
+    // keys of elements that left): a lookup by name passes over the blocks
+    // that hold no such key without reading their items.
     mutable std::vector<uint16_t> nameKeys;
     mutable bool nameKeysStale = true;
 };
@@ -94,6 +95,9 @@ class ElementOrder {
 
   private:
     static constexpr size_t BlockSize = 512;
+    // How far from its remembered place an element is looked for before the
+    // block is numbered.
+    static constexpr size_t NearbyPlaces = 48;
     static bool HoldsNameKey(const OrderBlock& b, uint16_t half);
     std::vector<std::unique_ptr<OrderBlock>> blocks_;
     size_t size_ = 0;

@@ -622,34 +622,51 @@ TEST(Layout, PiecewiseLayoutMatchesAFullOne) {
 
 // Replacing many elements in one pass gives what one call after another
 // from the last to the first gives: the markup, the `all` order, the model,
-// the layout and each undo step, also for elements of different parents.
+// the layout and each undo step, also for elements of different parents. The
+// same markup stands for other nodes in another parent (a cell's tag is
+// dropped outside a row): each place gets what its own parent makes of it,
+// also when the places of one parent follow one another.
 TEST(Edit, ReplacingManyAtOnceMatchesOneAfterAnother) {
     const std::string book =
         "<BODY><SPAN id=m></SPAN><DIV>a<SPAN id=m></SPAN>b</DIV>\r\n<P>c</P>"
         "<SPAN id=m></SPAN><TABLE><TR><TD><SPAN id=m></SPAN></TD></TR></TABLE>"
         "<SPAN id=m></SPAN></BODY>";
-    const std::vector<std::string> markups[] = {
-        {"<B>1</B>", "<DIV>2</DIV><P>2b</P>", "", "x", ""},
-        {"", "", "", "", ""},
-        {"<SPAN id=m><DIV>s</DIV></SPAN>", "<I>i</I>", "<HR>", "<BR>", "text"},
+    const std::string cells =
+        "<BODY><SPAN id=m></SPAN><TABLE><TR><TD id=m>d</TD><TD id=m>e</TD></TR></TABLE>"
+        "<SPAN id=m></SPAN><SPAN id=m></SPAN></BODY>";
+    const struct {
+        const std::string& book;
+        std::vector<std::string> markup;
+    } cases[] = {
+        {book, {"<B>1</B>", "<DIV>2</DIV><P>2b</P>", "", "x", ""}},
+        {book, {"", "", "", "", ""}},
+        {book, {"<SPAN id=m><DIV>s</DIV></SPAN>", "<I>i</I>", "<HR>", "<BR>", "text"}},
         // the same markup at every place, parsed once and copied
-        std::vector<std::string>(
-            5, "<SPAN id=m title=\"a b\"><DIV align=center>s<BR>t<xq>u</xq></DIV><!--c--></SPAN>"),
+        {book, std::vector<std::string>(5,
+                                        "<SPAN id=m title=\"a b\"><DIV align=center>s<BR>t"
+                                        "<xq>u</xq></DIV><!--c--></SPAN>")},
+        {cells, std::vector<std::string>(5, "<TD>n</TD>")},
+        {cells, std::vector<std::string>(5, "<TR><TD>r</TD></TR>")},
     };
-    for (const auto& markup : markups) {
+    for (const auto& [page, markup] : cases) {
         Document one, all;
-        one.Load(book);
-        all.Load(book);
+        one.Load(page);
+        all.Load(page);
         std::vector<Element*> marks = one.AllNamed("m").Items();
         ASSERT_EQ(marks.size(), markup.size());
         for (size_t i = marks.size(); i-- > 0;) marks[i]->SetOuterHtml(markup[i]);
         SetOuterHtmlEach(all, all.AllNamed("m").Items(), markup);
         ASSERT_NO_FATAL_FAILURE(ExpectSameAtEveryUndoStep(one, all));
         Document original;
-        original.Load(book);
+        original.Load(page);
         EXPECT_EQ(all.Body()->InnerHtml(), original.Body()->InnerHtml());
         while (one.Redo() & all.Redo()) ASSERT_EQ(one.Body()->InnerHtml(), all.Body()->InnerHtml());
     }
+    Document d;
+    d.Load(cells);
+    SetOuterHtmlEach(d, d.AllNamed("m").Items(), std::vector<std::string>(5, "<TD>n</TD>"));
+    EXPECT_EQ(d.GetElementsByTagName("TD").Length(), 2);
+    EXPECT_EQ(d.Body()->InnerText().find("d"), std::string::npos);
 }
 
 // A replacement updates the index in place: the order, the places and the
