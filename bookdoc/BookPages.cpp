@@ -1,10 +1,9 @@
 #include "bookdoc/BookPages.h"
 
-#include <ctime>
-
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookHost.h"
+#include "core/Clock.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -36,12 +35,7 @@ std::string CharsetMetaTag(const std::string& name) {
 }  // namespace
 
 std::string TodayAsShortDate() {
-    std::time_t now = std::time(nullptr);
-    std::tm tmNow{};
-    localtime_r(&now, &tmNow);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%d.%m.%Y", &tmNow);
-    return buf;
+    return core::ShortDateText();
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "bookdoc/CoverFrame.h"
 #include "convert/WordExport.h"
 #include "core/BookSession.h"
+#include "core/Clock.h"
 #include "core/MiscFunctions.h"
 #include "core/ReaderRecords.h"
 #include "fb2/Fb2Services.h"
@@ -48,6 +49,9 @@ class WriterGolden : public MainwinTest {
   protected:
     void SetUp() override {
         MainwinTest::SetUp();
+        // The book's signature carries the day it was made: the hashes are
+        // of books made on the day they were taken.
+        core::Clock().FixedNow = core::DateTime{2026, 12, 19, 12, 0, 0};
         core::InitGlobalDefinitions();
         BindSuiteServices();
         auto& s = core::Settings();
@@ -62,6 +66,7 @@ class WriterGolden : public MainwinTest {
     }
     void TearDown() override {
         ResetImporters();
+        core::ResetClock();
         core::CurrentBookFile().clear();
         MainwinTest::TearDown();
     }
