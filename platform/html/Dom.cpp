@@ -351,7 +351,18 @@ T* Document::Make(A&&... a) {
 }
 
 const std::string* Document::InternTag(std::string tag) {
-    return &*tagNames_.insert(std::move(tag)).first;
+    const auto [it, added] = tagNames_.insert(std::move(tag));
+    if (added) NoteTagKeys(*it);
+    return &*it;
+}
+
+// An element's key is that of its tag name, or (unknown tags) of the name in
+// upper case.
+void Document::NoteTagKeys(const std::string& tag) {
+    for (const uint32_t key : {ElementOrder::KeyOf(tag), ElementOrder::KeyOf(UpperAscii(tag))}) {
+        const auto [at, added] = tagOfKey_.emplace(key, &tag);
+        if (!added && at->second != &tag) at->second = nullptr;
+    }
 }
 
 const std::string* Document::InternAttributeName(std::string_view name) {
@@ -578,7 +589,15 @@ ElementCollection Document::GetElementsByTagName(std::string_view tagName) const
     if (tagName == "*") return ElementCollection(order_.Flat());
     std::vector<Element*> v;
     std::string u = UpperAscii(tagName);
-    order_.ForEachTagKey(ElementOrder::KeyOf(u), [&](Element* e) {
+    const uint32_t key = ElementOrder::KeyOf(u);
+    const auto owner = tagOfKey_.find(key);
+    if (owner == tagOfKey_.end()) return {};
+    // A big book's elements lie beyond the processor's caches, the keys not.
+    if (owner->second && *owner->second == u) {
+        order_.ForEachTagKey(key, [&](Element* e) { v.push_back(e); });
+        return ElementCollection(std::move(v));
+    }
+    order_.ForEachTagKey(key, [&](Element* e) {
         if (e->TagName() == u || (!e->known_ && EqualNoCase(e->TagName(), u))) v.push_back(e);
     });
     return ElementCollection(std::move(v));
