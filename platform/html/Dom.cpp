@@ -562,11 +562,19 @@ Element* Document::All(int i) const {
 ElementCollection Document::AllNamed(std::string_view name) const {
     std::string u = ToUtf8(name);
     std::vector<Element*> v;
-    order_.ForEachNameKey(ElementOrder::KeyOf(u), [&](Element* e) {
-        const auto id = e->FindAttributeUtf8("id");
-        const auto nm = e->FindAttributeUtf8("name");
-        if ((id && *id == u) || (nm && *nm == u)) v.push_back(e);
-    });
+    order_.ForEachNameKey(ElementOrder::KeyOf(u), [&](Element* e) { v.push_back(e); });
+    // The key's elements are read some ahead of each other, so that their
+    // fetches overlap: a big book's elements lie beyond the processor's caches.
+    constexpr size_t ahead = 8;
+    size_t kept = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i + ahead < v.size()) __builtin_prefetch(v[i + ahead]);
+        if (i + ahead / 2 < v.size()) __builtin_prefetch(v[i + ahead / 2]->Attributes().data());
+        const auto id = v[i]->FindAttributeUtf8("id");
+        const auto nm = v[i]->FindAttributeUtf8("name");
+        if ((id && *id == u) || (nm && *nm == u)) v[kept++] = v[i];
+    }
+    v.resize(kept);
     return ElementCollection(std::move(v));
 }
 

@@ -32,19 +32,26 @@ void ElementOrder::Rekey(const Element* e) {
     b->nameKeysStale = true;
 }
 
-bool ElementOrder::HoldsNameKey(const OrderBlock& b, uint16_t half) {
+std::pair<const uint32_t*, const uint32_t*> ElementOrder::NamePlaces(const OrderBlock& b,
+                                                                     uint16_t half) {
     if (b.nameKeysStale) {
         b.nameKeys.clear();
-        for (const OrderEntry& o : b.items) {
-            if (o.idKey) b.nameKeys.push_back(o.idKey);
-            if (o.nameKey) b.nameKeys.push_back(o.nameKey);
+        for (uint32_t i = 0; i < b.items.size(); ++i) {
+            const OrderEntry& o = b.items[i];
+            if (o.idKey) b.nameKeys.push_back(uint32_t{o.idKey} << 16 | i);
+            if (o.nameKey) b.nameKeys.push_back(uint32_t{o.nameKey} << 16 | i);
         }
+        // An element whose id and name share the half key is there once.
         std::sort(b.nameKeys.begin(), b.nameKeys.end());
         b.nameKeys.erase(std::unique(b.nameKeys.begin(), b.nameKeys.end()), b.nameKeys.end());
         b.nameKeys.shrink_to_fit();
         b.nameKeysStale = false;
     }
-    return std::binary_search(b.nameKeys.begin(), b.nameKeys.end(), half);
+    const uint32_t* keys = b.nameKeys.data();
+    const uint32_t* end = keys + b.nameKeys.size();
+    const uint32_t* from = std::lower_bound(keys, end, uint32_t{half} << 16);
+    const uint32_t* to = std::upper_bound(from, end, uint32_t{half} << 16 | 0xFFFF);
+    return {from, to};
 }
 
 size_t ElementOrder::PosInBlock(const Element* e) {

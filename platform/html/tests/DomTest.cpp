@@ -150,6 +150,18 @@ TEST(Lookup, IdsSharingAKeyHalfAreToldApart) {
     ASSERT_EQ(named.Length(), 2);
     EXPECT_EQ(named.Item(0)->TagName(), "A");
     EXPECT_EQ(d.AllNamed(first).Length(), 1);
+
+    // An element whose id and name are one is found once; a name whose half
+    // key is the largest is found too.
+    std::string top;
+    for (int i = 0; top.empty(); ++i) {
+        const std::string name = "m" + std::to_string(i);
+        if (ElementOrder::HalfKey(ElementOrder::KeyOf(name)) == 0xFFFF) top = name;
+    }
+    d.Load("<BODY><A id=same name=same>1</A><P id=" + top + ">2</P></BODY>");
+    EXPECT_EQ(d.AllNamed("same").Length(), 1);
+    ASSERT_EQ(d.AllNamed(top).Length(), 1);
+    EXPECT_EQ(d.GetElementById(top)->TagName(), "P");
 }
 
 // A lookup by tag takes the elements of a key without reading them where one
