@@ -215,6 +215,40 @@ bool IsHighlightMark(html::Element& e) {
     return e.GetStyle().BackgroundColor() == HighlightColour;
 }
 
+// A big book's elements lie beyond the processor's caches, and a search
+// reads them one after another: asking for the memory of a row some rows
+// ahead lets the fetches overlap instead of waiting in turn. The fetches are
+// always inlined: the compiler drops a call to a function that only
+// prefetches, as one without effect.
+constexpr size_t FetchDistance = 8;
+
+// The element and what follows it: a parsed book's nodes lie in document
+// order, so an element's first texts mostly lie right after it.
+[[gnu::always_inline]] inline void FetchElement(const html::Element* e) {
+    const char* p = reinterpret_cast<const char*>(e);
+    for (int line = 0; line < 3; ++line) __builtin_prefetch(p + 64 * line);
+}
+
+// Its attributes, read once the element is there, and the values made right
+// after them.
+[[gnu::always_inline]] inline void FetchAttributes(const html::Element& e) {
+    const char* p = reinterpret_cast<const char*>(e.Attributes().data());
+    if (!p) return;
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+}
+
+[[gnu::always_inline]] inline void FetchAhead(const std::vector<html::Element*>& all, size_t i) {
+    if (i + 2 * FetchDistance < all.size()) FetchElement(all[i + 2 * FetchDistance]);
+    if (i + FetchDistance < all.size()) FetchAttributes(*all[i + FetchDistance]);
+}
+
+// Whether a kind reads its elements beyond their place in the collection.
+bool ReadsElements(const KindRule& r) {
+    return r.Listed != Test::Always ||
+           (r.Row != Form::PositionNamed && r.Row != Form::EmptyParagraph);
+}
+
 // One search's pass: the collection, the listed positions and the rows.
 class Search {
   public:
@@ -223,13 +257,24 @@ class Search {
 
     FoundElementList Run() {
         found_.FoundElements = Collection();
+        ReserveRows();
         const std::vector<html::Element*>& all = found_.FoundElements;
-        for (size_t i = 0; i < all.size(); ++i)
+        const bool reads = ReadsElements(rule_);
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (reads) FetchAhead(all, i);
             if (Listed(all, i)) Add(*all[i], static_cast<int32_t>(i));
+        }
         return std::move(found_);
     }
 
   private:
+    // A kind that lists every element of its collection knows its row count.
+    void ReserveRows() {
+        if (rule_.Listed != Test::Always) return;
+        found_.Rows.reserve(found_.FoundElements.size());
+        if (rule_.Indexed) found_.FoundIndex.reserve(found_.FoundElements.size() + 1);
+    }
+
     std::vector<html::Element*> Collection() const {
         html::ElementCollection c = rule_.From == Source::Id
                                         ? doc_.GetElementsByName(rule_.What)

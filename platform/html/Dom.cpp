@@ -364,7 +364,18 @@ T* Document::Make(A&&... a) {
 }
 
 const std::string* Document::InternTag(std::string tag) {
-    return &*tagNames_.insert(std::move(tag)).first;
+    const auto [it, added] = tagNames_.insert(std::move(tag));
+    if (added) NoteTagKeys(*it);
+    return &*it;
+}
+
+// An element's key is that of its tag name, or (unknown tags) of the name in
+// upper case.
+void Document::NoteTagKeys(const std::string& tag) {
+    for (const uint32_t key : {ElementOrder::KeyOf(tag), ElementOrder::KeyOf(UpperAscii(tag))}) {
+        const auto [at, added] = tagOfKey_.emplace(key, &tag);
+        if (!added && at->second != &tag) at->second = nullptr;
+    }
 }
 
 const std::string* Document::InternAttributeName(std::string_view name) {
@@ -568,11 +579,19 @@ Element* Document::All(int i) const {
 ElementCollection Document::AllNamed(std::string_view name) const {
     std::string u = ToUtf8(name);
     std::vector<Element*> v;
-    order_.ForEachNameKey(ElementOrder::KeyOf(u), [&](Element* e) {
-        const auto id = e->FindAttributeUtf8("id");
-        const auto nm = e->FindAttributeUtf8("name");
-        if ((id && *id == u) || (nm && *nm == u)) v.push_back(e);
-    });
+    order_.ForEachNameKey(ElementOrder::KeyOf(u), [&](Element* e) { v.push_back(e); });
+    // The key's elements are read some ahead of each other, so that their
+    // fetches overlap: a big book's elements lie beyond the processor's caches.
+    constexpr size_t ahead = 8;
+    size_t kept = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i + ahead < v.size()) __builtin_prefetch(v[i + ahead]);
+        if (i + ahead / 2 < v.size()) __builtin_prefetch(v[i + ahead / 2]->Attributes().data());
+        const auto id = v[i]->FindAttributeUtf8("id");
+        const auto nm = v[i]->FindAttributeUtf8("name");
+        if ((id && *id == u) || (nm && *nm == u)) v[kept++] = v[i];
+    }
+    v.resize(kept);
     return ElementCollection(std::move(v));
 }
 
@@ -595,7 +614,15 @@ ElementCollection Document::GetElementsByTagName(std::string_view tagName) const
     if (tagName == "*") return ElementCollection(order_.Flat());
     std::vector<Element*> v;
     std::string u = UpperAscii(tagName);
-    order_.ForEachTagKey(ElementOrder::KeyOf(u), [&](Element* e) {
+    const uint32_t key = ElementOrder::KeyOf(u);
+    const auto owner = tagOfKey_.find(key);
+    if (owner == tagOfKey_.end()) return {};
+    // A big book's elements lie beyond the processor's caches, the keys not.
+    if (owner->second && *owner->second == u) {
+        order_.ForEachTagKey(key, [&](Element* e) { v.push_back(e); });
+        return ElementCollection(std::move(v));
+    }
+    order_.ForEachTagKey(key, [&](Element* e) {
         if (e->TagName() == u || (!e->known_ && EqualNoCase(e->TagName(), u))) v.push_back(e);
     });
     return ElementCollection(std::move(v));

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -348,6 +349,8 @@ class Element : public Node {
     // Children before this one have a remembered index that is still right.
     mutable uint32_t kidsNumbered_ = 0;
     bool BlockFormatted() const;
+    // The element is a PRE or stands in one.
+    bool InPre() const;
 };
 
 // An event as the handlers see it. Setting returnValue to false cancels the
@@ -730,6 +733,15 @@ class Document : public EventTarget {
     // Each tag name once (elements point at it); kept across loads.
     std::unordered_set<std::string> tagNames_;
     const std::string* InternTag(std::string tag);
+    // The tag name each key of the `all` sequence stands for, null where two
+    // tag names give one key: where it is sure, a lookup by tag takes the
+    // key's elements without reading them.
+    std::unordered_map<uint32_t, const std::string*> tagOfKey_;
+    void NoteTagKeys(const std::string& tag);
+    // False when the document has never made an element of the tag.
+    bool MayHoldTag(std::string_view upperTag) const {
+        return tagOfKey_.count(ElementOrder::KeyOf(upperTag)) > 0;
+    }
     // Each attribute name once, as written (attributes point at it); kept
     // across loads, as the tag names are.
     std::unordered_set<std::string> attributeNames_;

@@ -518,12 +518,19 @@ class TextWriter {
 
 }  // namespace
 
+bool Element::InPre() const {
+    // A big book's ancestors lie beyond the processor's caches, and a
+    // document that never made a PRE has none to look for.
+    if (!Doc().MayHoldTag("PRE")) return false;
+    for (const Element* p = this; p; p = p->Parent())
+        if (p->TagName() == "PRE") return true;
+    return false;
+}
+
 std::string Element::InnerText() const {
     TextWriter w;
-    bool pre = false;
-    for (const Element* p = this; p; p = p->Parent())
-        if (p->TagName() == "PRE") pre = true;
-    for (const Node* c : children_) w.Walk(c, pre || TagName() == "PRE");
+    const bool pre = InPre();
+    for (const Node* c : children_) w.Walk(c, pre);
     w.Finish();
     return Doc().GetCodec().Encode(w.out, false);
 }

@@ -26,17 +26,10 @@ OrderEntry ElementOrder::EntryOf(Element* e) {
 
 namespace {
 
-// An entry came into the block: its summary of keys is made again only when
-// it lacks one of the entry's. One that left is left in it: a lookup of that
-// key then reads the block's items for nothing, and no more.
-void NoteKeys(OrderBlock& b, const OrderEntry& o) {
-    if (b.nameKeysStale) return;
-    const auto& keys = b.nameKeys;
-    for (const uint16_t key : {o.idKey, o.nameKey})
-        if (key && !std::binary_search(keys.begin(), keys.end(), key)) {
-            b.nameKeysStale = true;
-            return;
-        }
+// An entry took the place of another: the block's summary of keys and their
+// places stays unless the keys differ.
+void NoteKeys(OrderBlock& b, const OrderEntry& before, const OrderEntry& after) {
+    if (before.idKey != after.idKey || before.nameKey != after.nameKey) b.nameKeysStale = true;
 }
 
 }  // namespace
@@ -45,23 +38,32 @@ void ElementOrder::Rekey(const Element* e) {
     OrderBlock* b = e->orderBlock_;
     if (!b) return;
     OrderEntry& o = b->items[PosInBlock(e)];
-    if (o.element == e) o = EntryOf(o.element);
-    NoteKeys(*b, o);
+    if (o.element != e) return;
+    const OrderEntry before = o;
+    o = EntryOf(o.element);
+    NoteKeys(*b, before, o);
 }
 
-bool ElementOrder::HoldsNameKey(const OrderBlock& b, uint16_t half) {
+std::pair<const uint32_t*, const uint32_t*> ElementOrder::NamePlaces(const OrderBlock& b,
+                                                                     uint16_t half) {
     if (b.nameKeysStale) {
         b.nameKeys.clear();
-        for (const OrderEntry& o : b.items) {
-            if (o.idKey) b.nameKeys.push_back(o.idKey);
-            if (o.nameKey) b.nameKeys.push_back(o.nameKey);
+        for (uint32_t i = 0; i < b.items.size(); ++i) {
+            const OrderEntry& o = b.items[i];
+            if (o.idKey) b.nameKeys.push_back(uint32_t{o.idKey} << 16 | i);
+            if (o.nameKey) b.nameKeys.push_back(uint32_t{o.nameKey} << 16 | i);
         }
+        // An element whose id and name share the half key is there once.
         std::sort(b.nameKeys.begin(), b.nameKeys.end());
         b.nameKeys.erase(std::unique(b.nameKeys.begin(), b.nameKeys.end()), b.nameKeys.end());
         b.nameKeys.shrink_to_fit();
         b.nameKeysStale = false;
     }
-    return std::binary_search(b.nameKeys.begin(), b.nameKeys.end(), half);
+    const uint32_t* keys = b.nameKeys.data();
+    const uint32_t* end = keys + b.nameKeys.size();
+    const uint32_t* from = std::lower_bound(keys, end, uint32_t{half} << 16);
+    const uint32_t* to = std::upper_bound(from, end, uint32_t{half} << 16 | 0xFFFF);
+    return {from, to};
 }
 
 size_t ElementOrder::PosInBlock(const Element* e) {
@@ -244,7 +246,8 @@ void ElementOrder::Insert(size_t pos, const std::vector<Element*>& items) {
         v.erase(at, at + static_cast<long>(items.size()));
         throw;
     }
-    for (size_t i = 0; i < items.size(); ++i) NoteKeys(*blocks_[k], at[static_cast<long>(i)]);
+    // The places after them moved.
+    blocks_[k]->nameKeysStale = true;
     size_ += items.size();
     firstsValid_ = std::min(firstsValid_, k + 1);
     if (v.size() > 2 * BlockSize)
@@ -262,6 +265,7 @@ void ElementOrder::Erase(size_t pos, size_t count) {
         size_t n = std::min(count, v.size() - offset);
         for (size_t i = offset; i < offset + n; ++i) v[i].element->orderBlock_ = nullptr;
         v.erase(v.begin() + static_cast<long>(offset), v.begin() + static_cast<long>(offset + n));
+        blocks_[k]->nameKeysStale = true;
         size_ -= n;
         count -= n;
         firstsValid_ = std::min(firstsValid_, k + 1);
@@ -280,10 +284,11 @@ void ElementOrder::Overwrite(const Element* first, const std::vector<Element*>& 
         }
         OrderBlock& b = *blocks_[k];
         b.items[i].element->orderBlock_ = nullptr;
+        const OrderEntry before = b.items[i];
         b.items[i] = EntryOf(e);
         e->orderBlock_ = &b;
         e->orderPos_ = static_cast<uint32_t>(i);
-        NoteKeys(b, b.items[i]);
+        NoteKeys(b, before, b.items[i]);
         ++i;
     }
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace html {
@@ -38,11 +39,11 @@ struct OrderBlock {
     // others are numbered when one of them is asked for, so that an edit
     // touches the elements it moves only when their place is read.
     size_t numbered = 0;
-    // The half keys of the ids and names in the block, sorted, made again
-    // when read after an element came in with a key it lacks (it may keep
-    // keys of elements that left): a lookup by name passes over the blocks
-    // that hold no such key without reading their items.
-    mutable std::vector<uint16_t> nameKeys;
+    // The half keys of the ids and names in the block, each with the place of
+    // its element in the low half (key << 16 | place), sorted; made again
+    // when read after the places or the keys in the block changed: a lookup
+    // by name reads only the items that carry its key.
+    mutable std::vector<uint32_t> nameKeys;
     mutable bool nameKeysStale = true;
 };
 
@@ -80,9 +81,8 @@ class ElementOrder {
     void ForEachNameKey(uint32_t key, F&& f) const {
         const uint16_t half = HalfKey(key);
         for (const auto& b : blocks_) {
-            if (!HoldsNameKey(*b, half)) continue;
-            for (const OrderEntry& o : b->items)
-                if (o.idKey == half || o.nameKey == half) f(o.element);
+            const auto [from, to] = NamePlaces(*b, half);
+            for (const uint32_t* at = from; at != to; ++at) f(b->items[*at & 0xFFFF].element);
         }
     }
     // The half of a key kept for ids and names (never 0).
@@ -98,7 +98,10 @@ class ElementOrder {
     // How far from its remembered place an element is looked for before the
     // block is numbered.
     static constexpr size_t NearbyPlaces = 48;
-    static bool HoldsNameKey(const OrderBlock& b, uint16_t half);
+    static_assert(2 * BlockSize <= 0xFFFF, "a place in a block fits the low half of a name key");
+    // The places (in the low halves) of the block's items with the half key.
+    static std::pair<const uint32_t*, const uint32_t*> NamePlaces(const OrderBlock& b,
+                                                                  uint16_t half);
     std::vector<std::unique_ptr<OrderBlock>> blocks_;
     size_t size_ = 0;
     // Blocks from this one on have a stale `first`.

@@ -150,6 +150,50 @@ TEST(Lookup, IdsSharingAKeyHalfAreToldApart) {
     ASSERT_EQ(named.Length(), 2);
     EXPECT_EQ(named.Item(0)->TagName(), "A");
     EXPECT_EQ(d.AllNamed(first).Length(), 1);
+
+    // An element whose id and name are one is found once; a name whose half
+    // key is the largest is found too.
+    std::string top;
+    for (int i = 0; top.empty(); ++i) {
+        const std::string name = "m" + std::to_string(i);
+        if (ElementOrder::HalfKey(ElementOrder::KeyOf(name)) == 0xFFFF) top = name;
+    }
+    d.Load("<BODY><A id=same name=same>1</A><P id=" + top + ">2</P></BODY>");
+    EXPECT_EQ(d.AllNamed("same").Length(), 1);
+    ASSERT_EQ(d.AllNamed(top).Length(), 1);
+    EXPECT_EQ(d.GetElementById(top)->TagName(), "P");
+}
+
+// A lookup by tag takes the elements of a key without reading them where one
+// tag name alone gives the key: two names that share a key are still told
+// apart, and a tag no element of the book carries gives nothing, though an
+// earlier book had it.
+TEST(Lookup, TagsSharingAKeyAreToldApart) {
+    // Letters from a scrambled count meet a shared key within some hundred
+    // thousand names.
+    std::string first, second;
+    std::unordered_map<uint32_t, std::string> seen;
+    for (uint32_t i = 0; second.empty(); ++i) {
+        std::string tag = "T";
+        for (uint32_t x = i * 2654435761u, k = 0; k < 6; ++k, x /= 26) tag += char('A' + x % 26);
+        auto [it, fresh] = seen.emplace(ElementOrder::KeyOf(tag), tag);
+        if (!fresh) first = it->second, second = tag;
+    }
+    Document d;
+    d.Load("<BODY><" + first + ">1</" + first + "><" + second + ">2</" + second + "><" + second +
+           ">3</" + second + "><TABLE><TR><TD>c</TD></TR></TABLE></BODY>");
+    ASSERT_EQ(d.GetElementsByTagName(first).Length(), 1);
+    EXPECT_EQ(d.GetElementsByTagName(first).Item(0)->InnerText(), "1");
+    EXPECT_EQ(d.GetElementsByTagName(second).Length(), 2);
+    EXPECT_EQ(d.GetElementsByTagName("TD").Length(), 1);
+    d.Load("<BODY><DIV>x</DIV></BODY>");
+    EXPECT_TRUE(d.GetElementsByTagName("TABLE").Empty());
+    EXPECT_TRUE(d.GetElementsByTagName(second).Empty());
+    EXPECT_TRUE(d.GetElementsByTagName("STRONG").Empty());
+    // A tag first made by an edit is found.
+    ASSERT_TRUE(
+        d.GetElementsByTagName("DIV").Item(0)->InsertAdjacentHtml("afterEnd", "<SUP>2</SUP>"));
+    EXPECT_EQ(d.GetElementsByTagName("sup").Length(), 1);
 }
 
 // Name lookups pass over the blocks that hold no such name by a summary of
@@ -286,6 +330,19 @@ TEST(Text, InnerTextJoinsBlocksAndBreaksWithLineEnds) {
     EXPECT_EQ(area->OuterHtml(), "<TEXTAREA id=ta>one\r\ntwo &lt; three</TEXTAREA>");
     ASSERT_TRUE(area->SetInnerText(""));
     EXPECT_EQ(area->OuterHtml(), "<TEXTAREA id=ta></TEXTAREA>");
+}
+
+// Blanks and line ends stay as written in a PRE and in what stands in one,
+// also in a book that had no PRE until an edit made one.
+TEST(Text, InnerTextKeepsBlanksInAPre) {
+    Document d;
+    d.Load("<BODY><DIV id=out>a  b\nc</DIV></BODY>");
+    EXPECT_EQ(d.GetElementById("out")->InnerText(), "a b c");
+    ASSERT_TRUE(d.GetElementById("out")->InsertAdjacentHtml(
+        "afterEnd", "<PRE id=pre>x  y\n<B id=in>p  q</B></PRE>"));
+    EXPECT_EQ(d.GetElementById("pre")->InnerText(), "x  y\r\np  q");
+    EXPECT_EQ(d.GetElementById("in")->InnerText(), "p  q");
+    EXPECT_EQ(d.GetElementById("out")->InnerText(), "a b c");
 }
 
 TEST(Style, ReportedAsTheEngineReportsIt) {
