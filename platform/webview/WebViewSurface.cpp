@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/log.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 #include <chrono>
@@ -236,6 +237,13 @@ WebViewSurface::~WebViewSurface() {
         view_->Unbind(wxEVT_WEBVIEW_NAVIGATING, &WebViewSurface::OnNavigating, this);
         view_->Unbind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &WebViewSurface::OnMessage, this);
     }
+}
+
+bool WebViewSurface::Closing() const {
+    if (closing_) return true;
+    if (!view_ || !wxTheApp) return false;
+    wxWindow* top = wxGetTopLevelParent(view_);
+    return top && (top->IsBeingDeleted() || wxTheApp->IsScheduledForDestruction(top));
 }
 
 namespace {
@@ -474,7 +482,7 @@ void WebViewSurface::SyncBodyAttributes(html::Document& doc) {
 }
 
 bool WebViewSurface::Script(const std::string& js, std::string* result) {
-    if (inScript_ || closing_ || !view_) return false;
+    if (inScript_ || Closing() || !view_) return false;
     // Every call sees the whole book, also while the rest of a long one is
     // still to come.
     CompleteView();
@@ -531,7 +539,7 @@ void WebViewSurface::WhenNoViewWaits(std::function<void()> work) {
 
 bool WebViewSurface::Await(const std::string& js, std::string* result, int timeoutMs) {
     if (result) result->clear();
-    if (inScript_ || closing_ || !view_) return false;
+    if (inScript_ || Closing() || !view_) return false;
     inScript_ = true;
     bool answered = true;
     ++ViewWaitDepth();
@@ -649,7 +657,7 @@ size_t WebViewSurface::RestStart(const std::vector<html::Node*>& blocks) const {
 }
 
 bool WebViewSurface::CompleteView() {
-    if (!doc_ || !ready_ || inScript_ || closing_) return ready_;
+    if (!doc_ || !ready_ || inScript_ || Closing()) return ready_;
     if (batchFailed_) return InitView();
     if (!Partial()) return true;
     if (RestStart(TopBlocks(*doc_)) == std::string::npos) {
@@ -693,7 +701,7 @@ void WebViewSurface::RunQueue() {
 }
 
 int WebViewSurface::SyncToView() {
-    if (!doc_ || inScript_ || closing_ || !ready_) return 0;
+    if (!doc_ || inScript_ || Closing() || !ready_) return 0;
     if (batchFailed_) CompleteView();
     html::Document& doc = *doc_;
     if (doc.Version() == syncedVersion_) return 0;
@@ -792,7 +800,7 @@ void WebViewSurface::TakeScrollReport(int top, int left) {
     toldScrollLeft_ = left;
     html::Document* doc = doc_;
     queue_.push_back({{}, [this, doc] {
-                          if (doc_ != doc || !doc_ || closing_) return;
+                          if (doc_ != doc || !doc_ || Closing()) return;
                           html::Event e;
                           e.Type = "scroll";
                           doc_->FireWindowEvent(e);
@@ -814,7 +822,7 @@ void WebViewSurface::HandleMessage(const std::string& json) {
         ApplyFieldValue((*items)[1], (*items)[2], true);
     } else if (kind == "more" && items->size() >= 2) {
         // A closing window takes no more of the book.
-        if (closing_) return;
+        if (Closing()) return;
         if (batchFailed_) CompleteView();
         if (std::atoi((*items)[1].c_str()) == gen_) SendRestBatch();
     } else if (kind == "whole") {
@@ -1105,11 +1113,11 @@ int WebViewSurface::ClientHeight(html::Document&) {
 int WebViewSurface::ScrollTop(html::Document&) {
     int m[6];
     // A closing window asks the view nothing: the last position it showed.
-    return !closing_ && Metrics(m, false) ? m[4] : lastScrollTop_;
+    return !Closing() && Metrics(m, false) ? m[4] : lastScrollTop_;
 }
 int WebViewSurface::ScrollLeft(html::Document&) {
     int m[6];
-    return !closing_ && Metrics(m, false) ? m[5] : lastScrollLeft_;
+    return !Closing() && Metrics(m, false) ? m[5] : lastScrollLeft_;
 }
 
 void WebViewSurface::ScrollTo(html::Document& doc, int x, int y) {

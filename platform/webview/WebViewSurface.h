@@ -94,6 +94,10 @@ class WebViewSurface : public html::LayoutSurface {
     // A closing window: no call goes into the view any more; the scroll
     // position is the last one read.
     void SetClosing(bool closing) { closing_ = closing; }
+    // Closing: its window said so, or the window is closed and waits to be
+    // deleted, which a wait for the view's answer would let happen inside
+    // the wait, under the caller.
+    bool Closing() const;
     // The scroll position the view last reported or was read at.
     int LastScrollTop() const { return lastScrollTop_; }
     // Bounds of a wait for the view's answer: a script, and one that carries

@@ -609,6 +609,49 @@ TEST_F(ViewTest, AnAnswerThatDoesNotComeInTimeIsAFailedCall) {
     EXPECT_FALSE(surface->Script("'closing'", &r));
 }
 
+// A window that owns its view's surface, as the program's windows do.
+class OwningFrame : public wxFrame {
+  public:
+    explicit OwningFrame(bool& gone)
+        : wxFrame(nullptr, wxID_ANY, "owner", wxDefaultPosition, wxSize(600, 400)), gone_(gone) {
+        Surface = new webview::WebViewSurface(this);
+    }
+    ~OwningFrame() override {
+        delete Surface;
+        gone_ = true;
+    }
+    webview::WebViewSurface* Surface = nullptr;
+
+  private:
+    bool& gone_;
+};
+
+// Work posted before a window closed (its fit after a resize) runs after the
+// close: its question to the view gets no answer at once, and the window, due
+// to be deleted at the next idle time, is not deleted inside a wait under the
+// work that asked.
+TEST(ClosedWindow, ItsViewAnswersNothingAndTheWindowOutlivesTheQuestion) {
+    html::Document doc;
+    doc.Load("<HTML><BODY><P>Short</P></BODY></HTML>", 1251);
+    bool gone = false;
+    auto* window = new OwningFrame(gone);
+    window->Show();
+    webview::WebViewSurface* surface = window->Surface;
+    doc.SetSurface(surface);
+    ASSERT_TRUE(surface->ShowDocument(doc, ""));
+    std::string r;
+    ASSERT_TRUE(surface->Script("'open'", &r));
+    EXPECT_FALSE(surface->Closing());
+
+    doc.SetSurface(nullptr);
+    window->Destroy();
+    EXPECT_TRUE(surface->Closing());
+    EXPECT_FALSE(surface->Script("'closed'", &r));
+    EXPECT_EQ(surface->SyncToView(), 0);
+    EXPECT_FALSE(gone);
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil([&] { return gone; }, 5000));
+}
+
 // The view's name for a model point, and the place that name leads back to.
 void ExpectViewPoint(const html::DomPoint& model, const webview::ViewPoint& view,
                      const html::DomPoint& back, const std::vector<html::Node*>& blocks,
