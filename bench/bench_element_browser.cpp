@@ -93,10 +93,12 @@ void BM_ElementBrowserSearch(benchmark::State& state) {
     state.SetLabel(kind);
 }
 
+// A kind's two sizes run one after the other: the load of a shared machine
+// changes from minute to minute, and a growth measured between two far apart
+// runs would show that change.
 void Kinds(benchmark::internal::Benchmark* bench) {
-    for (int mb : {growth::SmallMb, BigBookMb})
-        for (int k = 0; k < static_cast<int>(navhelp::ElementKinds().size()); ++k)
-            bench->Args({mb, k});
+    for (int k = 0; k < static_cast<int>(navhelp::ElementKinds().size()); ++k)
+        for (int mb : {growth::SmallMb, BigBookMb}) bench->Args({mb, k});
 }
 BENCHMARK(BM_ElementBrowserSearch)->Apply(Kinds)->Iterations(3)->Unit(benchmark::kMillisecond);
 
