@@ -239,13 +239,6 @@ WebViewSurface::~WebViewSurface() {
     }
 }
 
-bool WebViewSurface::Closing() const {
-    if (closing_) return true;
-    if (!view_ || !wxTheApp) return false;
-    wxWindow* top = wxGetTopLevelParent(view_);
-    return top && (top->IsBeingDeleted() || wxTheApp->IsScheduledForDestruction(top));
-}
-
 namespace {
 
 using IterateFn = int (*)(void*, int);
@@ -288,6 +281,75 @@ bool WebViewSurface::PumpUntil(const std::function<bool()>& pred, int timeoutMs)
         }
     }
     return true;
+}
+
+namespace {
+
+// Windows closed during a wait for a view's answer are deleted once no view
+// waits: the code that waits may belong to one of them. The toolkit deletes
+// the windows due to be deleted right after the application's idle event,
+// which the wait's own loop sends; the holder takes them off that list just
+// before and gives them back when the last wait ends.
+int& HoldDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+std::vector<wxObject*>& HeldDeletions() {
+    static std::vector<wxObject*> held;
+    return held;
+}
+
+class DeletionHolder : public wxEventFilter {
+  public:
+    int FilterEvent(wxEvent& e) override {
+        if (HoldDepth() > 0 && e.GetEventType() == wxEVT_IDLE && e.GetEventObject() == wxTheApp) {
+            for (auto* n = wxPendingDelete.GetFirst(); n; n = n->GetNext())
+                HeldDeletions().push_back(n->GetData());
+            wxPendingDelete.Clear();
+        }
+        return Event_Skip;
+    }
+};
+
+// The held windows go back on the list ahead of those closed since.
+void ReleaseHeldDeletions() {
+    if (HeldDeletions().empty()) return;
+    std::vector<wxObject*> all;
+    all.swap(HeldDeletions());
+    for (auto* n = wxPendingDelete.GetFirst(); n; n = n->GetNext()) all.push_back(n->GetData());
+    wxPendingDelete.Clear();
+    for (wxObject* o : all)
+        if (!wxPendingDelete.Member(o)) wxPendingDelete.Append(o);
+    wxWakeUpIdle();
+}
+
+bool DueForDeletion(wxWindow* top) {
+    const auto& held = HeldDeletions();
+    return top->IsBeingDeleted() || wxTheApp->IsScheduledForDestruction(top) ||
+           std::find(held.begin(), held.end(), top) != held.end();
+}
+
+// A wait for the view: the event loop runs, and deletes no window.
+bool PumpForView(const std::function<bool()>& pred, int timeoutMs) {
+    static const bool holding = [] {
+        wxEvtHandler::AddFilter(new DeletionHolder);
+        return true;
+    }();
+    (void)holding;
+    ++HoldDepth();
+    const bool ok = WebViewSurface::PumpUntil(pred, timeoutMs);
+    if (--HoldDepth() == 0) ReleaseHeldDeletions();
+    return ok;
+}
+
+}  // namespace
+
+bool WebViewSurface::Closing() const {
+    if (closing_) return true;
+    if (!view_ || !wxTheApp) return false;
+    wxWindow* top = wxGetTopLevelParent(view_);
+    return top && DueForDeletion(top);
 }
 
 std::vector<html::Node*> WebViewSurface::TopBlocks(html::Document& doc) {
@@ -407,7 +469,7 @@ bool WebViewSurface::LoadPage(const std::string& file, int timeoutMs) {
     loaded_ = false;
     pageLoading_ = true;
     view_->LoadURL(wxString::FromUTF8(("file://" + file).c_str()));
-    const bool ok = PumpUntil([this] { return loaded_; }, timeoutMs);
+    const bool ok = PumpForView([this] { return loaded_; }, timeoutMs);
     pageLoading_ = false;
     // Book events handed in during the load follow the command that loads.
     if (!queue_.empty()) PostFlush();
@@ -1219,7 +1281,7 @@ bool RunViewScript(wxWebView* view, const std::string& js, std::string* result, 
     auto* call = new AwaitCall;
     e.Evaluate(native, js.data(), static_cast<long>(js.size()), nullptr, nullptr, nullptr,
                &AwaitCall::Done, call);
-    if (!WebViewSurface::PumpUntil([call] { return call->done; }, timeoutMs)) {
+    if (!PumpForView([call] { return call->done; }, timeoutMs)) {
         call->abandoned = true;
         wxLogDebug("web view: no answer to a script within %d ms", timeoutMs);
         return false;
@@ -1253,8 +1315,7 @@ bool CaptureView(wxWebView* view, const html::Rect& region, wxImage& out, int ti
     SnapshotWait wait;
     wait.finish = finish;
     snapshot(native, 0 /* visible region */, 0, nullptr, &SnapshotReady, &wait);
-    if (!WebViewSurface::PumpUntil([&] { return wait.done; }, timeoutMs) || !wait.surface)
-        return false;
+    if (!PumpForView([&] { return wait.done; }, timeoutMs) || !wait.surface) return false;
     flush(wait.surface);
     const int w = width(wait.surface), h = height(wait.surface), st = stride(wait.surface);
     const unsigned char* px = data(wait.surface);

@@ -652,6 +652,30 @@ TEST(ClosedWindow, ItsViewAnswersNothingAndTheWindowOutlivesTheQuestion) {
     EXPECT_TRUE(webview::WebViewSurface::PumpUntil([&] { return gone; }, 5000));
 }
 
+// A window closed while its view is asked something (a click on its close
+// box comes inside the wait's loop) is deleted after the wait, not in it.
+TEST(ClosedWindow, ClosedDuringAQuestionItIsDeletedAfterIt) {
+    html::Document doc;
+    doc.Load("<HTML><BODY><P>Short</P></BODY></HTML>", 1251);
+    bool gone = false;
+    auto* window = new OwningFrame(gone);
+    window->Show();
+    webview::WebViewSurface* surface = window->Surface;
+    doc.SetSurface(surface);
+    ASSERT_TRUE(surface->ShowDocument(doc, ""));
+    std::string r;
+    ASSERT_TRUE(surface->Script("'open'", &r));
+    wxTheApp->CallAfter([&] {
+        doc.SetSurface(nullptr);
+        window->Destroy();
+    });
+    EXPECT_TRUE(surface->Script("var t=Date.now(); while (Date.now()-t < 300) {} 'late'", &r));
+    EXPECT_EQ(r, "late");
+    EXPECT_FALSE(gone);
+    EXPECT_TRUE(surface->Closing());
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil([&] { return gone; }, 5000));
+}
+
 // The view's name for a model point, and the place that name leads back to.
 void ExpectViewPoint(const html::DomPoint& model, const webview::ViewPoint& view,
                      const html::DomPoint& back, const std::vector<html::Node*>& blocks,
