@@ -168,7 +168,18 @@ TEST_F(VuviderBookWindow, VuviderBookPageBlocksCollapseAndExpandWithTheirValues)
     ASSERT_NE(window, nullptr);
     html::Document& page = window->Page();
     webview::WebViewSurface& view = *window->FB2Header;
+    // A press lands where the element is drawn. A heading's picture changes
+    // with each press, and a new picture has no size until it is loaded: the
+    // press waits for it, as a person presses what they see.
     const auto press = [&](const char* id) {
+        const std::string drawn = std::string("var e=document.getElementById('") + id +
+                                  "'); String(!!e && e.getBoundingClientRect().width > 0)";
+        ASSERT_TRUE(Pump(
+            [&] {
+                std::string answer;
+                return view.Script(drawn, &answer) && answer == "true";
+            },
+            3000));
         ASSERT_TRUE(view.Script(std::string("var e=document.getElementById('") + id +
                                 "'), r=e.getBoundingClientRect();"
                                 "e.dispatchEvent(new MouseEvent('mousedown',{bubbles:true,"
