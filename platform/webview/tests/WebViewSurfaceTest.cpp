@@ -626,27 +626,38 @@ class OwningFrame : public wxFrame {
     bool& gone_;
 };
 
+// A window of its own showing a short book, open and answering.
+class ClosedWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        doc.Load("<HTML><BODY><P>Short</P></BODY></HTML>", 1251);
+        window = new OwningFrame(gone);
+        window->Show();
+        surface = window->Surface;
+        doc.SetSurface(surface);
+        ASSERT_TRUE(surface->ShowDocument(doc, ""));
+        ASSERT_TRUE(surface->Script("'open'", &answer));
+        EXPECT_FALSE(surface->Closing());
+    }
+    void Close() {
+        doc.SetSurface(nullptr);
+        window->Destroy();
+    }
+    html::Document doc;
+    bool gone = false;
+    OwningFrame* window = nullptr;
+    webview::WebViewSurface* surface = nullptr;
+    std::string answer;
+};
+
 // Work posted before a window closed (its fit after a resize) runs after the
 // close: its question to the view gets no answer at once, and the window, due
 // to be deleted at the next idle time, is not deleted inside a wait under the
 // work that asked.
-TEST(ClosedWindow, ItsViewAnswersNothingAndTheWindowOutlivesTheQuestion) {
-    html::Document doc;
-    doc.Load("<HTML><BODY><P>Short</P></BODY></HTML>", 1251);
-    bool gone = false;
-    auto* window = new OwningFrame(gone);
-    window->Show();
-    webview::WebViewSurface* surface = window->Surface;
-    doc.SetSurface(surface);
-    ASSERT_TRUE(surface->ShowDocument(doc, ""));
-    std::string r;
-    ASSERT_TRUE(surface->Script("'open'", &r));
-    EXPECT_FALSE(surface->Closing());
-
-    doc.SetSurface(nullptr);
-    window->Destroy();
+TEST_F(ClosedWindow, ItsViewAnswersNothingAndTheWindowOutlivesTheQuestion) {
+    Close();
     EXPECT_TRUE(surface->Closing());
-    EXPECT_FALSE(surface->Script("'closed'", &r));
+    EXPECT_FALSE(surface->Script("'closed'", &answer));
     EXPECT_EQ(surface->SyncToView(), 0);
     EXPECT_FALSE(gone);
     EXPECT_TRUE(webview::WebViewSurface::PumpUntil([&] { return gone; }, 5000));
@@ -654,23 +665,10 @@ TEST(ClosedWindow, ItsViewAnswersNothingAndTheWindowOutlivesTheQuestion) {
 
 // A window closed while its view is asked something (a click on its close
 // box comes inside the wait's loop) is deleted after the wait, not in it.
-TEST(ClosedWindow, ClosedDuringAQuestionItIsDeletedAfterIt) {
-    html::Document doc;
-    doc.Load("<HTML><BODY><P>Short</P></BODY></HTML>", 1251);
-    bool gone = false;
-    auto* window = new OwningFrame(gone);
-    window->Show();
-    webview::WebViewSurface* surface = window->Surface;
-    doc.SetSurface(surface);
-    ASSERT_TRUE(surface->ShowDocument(doc, ""));
-    std::string r;
-    ASSERT_TRUE(surface->Script("'open'", &r));
-    wxTheApp->CallAfter([&] {
-        doc.SetSurface(nullptr);
-        window->Destroy();
-    });
-    EXPECT_TRUE(surface->Script("var t=Date.now(); while (Date.now()-t < 300) {} 'late'", &r));
-    EXPECT_EQ(r, "late");
+TEST_F(ClosedWindow, ClosedDuringAQuestionItIsDeletedAfterIt) {
+    wxTheApp->CallAfter([this] { Close(); });
+    EXPECT_TRUE(surface->Script("var t=Date.now(); while (Date.now()-t < 300) {} 'late'", &answer));
+    EXPECT_EQ(answer, "late");
     EXPECT_FALSE(gone);
     EXPECT_TRUE(surface->Closing());
     EXPECT_TRUE(webview::WebViewSurface::PumpUntil([&] { return gone; }, 5000));
