@@ -312,7 +312,8 @@ class DeletionHolder : public wxEventFilter {
     }
 };
 
-// The held windows go back on the list ahead of those closed since.
+// The held windows go back on the list ahead of those closed since, each
+// once: a window closed again while held was put on the list a second time.
 void ReleaseHeldDeletions() {
     if (HeldDeletions().empty()) return;
     std::vector<wxObject*> all;
