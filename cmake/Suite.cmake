@@ -236,8 +236,11 @@ option(FC_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 if(FC_FUZZ)
   # Every library and tool a fuzz target links or runs carries the coverage
   # and address checks: a fault in the parser or the code-page layer under a
-  # reader is found where it happens, not far behind it.
-  add_compile_options(-O1 -gline-tables-only -fsanitize=fuzzer-no-link,address)
+  # reader is found where it happens, not far behind it. Without the
+  # optimiser the instrumented build takes less than half the time; a target
+  # then tries about half as many inputs a second, which the smoke run's
+  # longer time per target makes up (scripts/fuzz-smoke).
+  add_compile_options(-O0 -gline-tables-only -fsanitize=fuzzer-no-link,address)
   add_link_options(-fsanitize=address)
 endif()
 if(NOT FC_FUZZ)
@@ -256,7 +259,7 @@ function(fc_fuzz_target name)
   cmake_parse_arguments(A "" "SOURCE;CORPUS" "DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCE})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
-  target_compile_options(${name} PRIVATE -O1 -gline-tables-only -fsanitize=fuzzer,address)
+  target_compile_options(${name} PRIVATE -O0 -gline-tables-only -fsanitize=fuzzer,address)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
   get_property(listed GLOBAL PROPERTY FC_FUZZ_TARGETS)
   if(NOT listed)
