@@ -172,16 +172,17 @@ TEST_F(VuviderBookWindow, VuviderBookPageBlocksCollapseAndExpandWithTheirValues)
     // with each press, and a new picture has no size until it is loaded: the
     // press waits for it, as a person presses what they see.
     const auto press = [&](const char* id) {
-        const std::string drawn = std::string("var e=document.getElementById('") + id +
-                                  "'); String(!!e && e.getBoundingClientRect().width > 0)";
+        const std::string element = std::string("var e=document.getElementById('") + id + "');";
         ASSERT_TRUE(Pump(
             [&] {
                 std::string answer;
-                return view.Script(drawn, &answer) && answer == "true";
+                return view.Script(element + "String(!!e && e.getBoundingClientRect().width > 0)",
+                                   &answer) &&
+                       answer == "true";
             },
             3000));
-        ASSERT_TRUE(view.Script(std::string("var e=document.getElementById('") + id +
-                                "'), r=e.getBoundingClientRect();"
+        ASSERT_TRUE(view.Script(element +
+                                "var r=e.getBoundingClientRect();"
                                 "e.dispatchEvent(new MouseEvent('mousedown',{bubbles:true,"
                                 "clientX:r.left+2,clientY:r.top+2,button:0})); 'ok'"));
         view.ProcessMessages();
