@@ -28,10 +28,13 @@
 
 namespace {
 
-const std::string Gif(
+// A 1x1 picture of 35 bytes. "\x02" "D" stay apart: a hex escape takes every
+// hex digit after it.
+const char GifBytes[] =
     "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00,"
-    "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
-    43);
+    "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
+    "D\x01\x00;";
+const std::string Gif(GifBytes, sizeof GifBytes - 1);
 
 std::string Utf16Le(const std::string& utf8) {
     std::u16string wide = winapi::MultiByteToWideChar(winapi::Utf8CodePage, utf8);

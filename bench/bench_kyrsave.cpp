@@ -34,8 +34,9 @@ struct LoadedBook {
     explicit LoadedBook(int mb) {
         kyrbooks::StartKyr(program.Path());
         const auto schemas = core::ToFsPath(kyr::Kyr().SchemasFolder);
-        for (const auto& e : std::filesystem::directory_iterator(std::string(FC_SOURCE_DIR) +
-                                                                 "/resources/Kyr Dozevi/Schemas"))
+        const std::filesystem::path shipped =
+            std::filesystem::path(FC_SOURCE_DIR) / "resources" / "Kyr Dozevi" / "Schemas";
+        for (const auto& e : std::filesystem::directory_iterator(shipped))
             std::filesystem::copy_file(e.path(), schemas / e.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
         // A book the schema accepts, so that the whole book is checked.

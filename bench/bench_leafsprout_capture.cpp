@@ -43,7 +43,7 @@ class QuietTools : public leafsprout::IToolsWindow {
 std::vector<pdf::fixture::Page> Pages(int count) {
     std::vector<pdf::fixture::Page> pages;
     for (int i = 0; i < count; ++i)
-        pages.push_back({612, 792, {{72, 72 + i % 50, 300, 200, 0.2, 0.4, 0.8}}});
+        pages.push_back({612, 792, {{72, 72.0 + i % 50, 300, 200, 0.2, 0.4, 0.8}}});
     return pages;
 }
 

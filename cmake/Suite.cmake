@@ -102,7 +102,8 @@ endif()
 
 # fc_precompile(<target> <kind>): the test framework with the standard
 # headers most tests use (kind TESTS), with the toolkit headers as well
-# (TESTS_WX), or the toolkit headers alone for its libraries (WX), parsed once
+# (TESTS_WX), the toolkit headers alone for its libraries (WX), or the
+# benchmark framework with the standard headers (BENCH), parsed once
 # for the build instead of once per source file. A target of its own per kind
 # makes the header, with the options of the targets that reuse it but without
 # their own definitions (the compiler refuses a header made with a value of
@@ -134,6 +135,12 @@ function(fc_make_pch_owner owner kind)
     target_link_libraries(${owner} PRIVATE GTest::gtest)
     target_compile_options(${owner} PRIVATE -O0)
     list(APPEND headers <gtest/gtest.h>)
+  elseif(kind STREQUAL "BENCH")
+    # Benchmark programs, optimised as the libraries they measure; the
+    # toolkit's definitions (the size of a file offset among them) are theirs.
+    add_executable(${owner} EXCLUDE_FROM_ALL ${source})
+    target_link_libraries(${owner} PRIVATE benchmark::benchmark fcwx)
+    list(APPEND headers <benchmark/benchmark.h>)
   else()
     add_library(${owner} STATIC EXCLUDE_FROM_ALL ${source})
   endif()
