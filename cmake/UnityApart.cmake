@@ -95,7 +95,6 @@ set(FC_UNITY_APART
   pictures/forms/ColorsF1.cpp
   pictures/forms/InsertHTMLPicture.cpp
   pictures/forms/RocketPicPreviewF.cpp
-  reader2/
   readview/PageScroll.cpp
   readview/forms/BookScreenControls.cpp
   readview/tests/PageCoversTest.cpp

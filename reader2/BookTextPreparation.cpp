@@ -30,10 +30,6 @@ void RemoveAll(std::string& text, const std::string& sought) {
     if (text.find(sought) != std::string::npos) text = core::ReplaceText(text, sought, "");
 }
 
-void Replace(std::string& text, const std::string& sought, const std::string& by) {
-    if (text.find(sought) != std::string::npos) text = core::ReplaceText(text, sought, by);
-}
-
 void RemovePattern(std::string& text, const std::string& pattern, bool caseSensitive = true) {
     text = core::RegExpReplace(text, pattern, "", caseSensitive);
 }
@@ -43,10 +39,10 @@ void RemoveStructureNoise(std::string& text) {
     int32_t limit = 0;
     bookdoc::RemoveEmptyDivs(text, limit);
     editops::ReplaceTablesWithParagraphs(text);
-    Replace(text, "style=\"COLOR: blue\" href=", "href=");
-    Replace(text, "style=\"COLOR: brown\" href=", "href=");
-    Replace(text, "id=former_title", "id=title");
-    Replace(text, "<DIV id=LastPar align=justify></DIV>", "<CR/>");
+    core::ReplaceAll(text, "style=\"COLOR: blue\" href=", "href=");
+    core::ReplaceAll(text, "style=\"COLOR: brown\" href=", "href=");
+    core::ReplaceAll(text, "id=former_title", "id=title");
+    core::ReplaceAll(text, "<DIV id=LastPar align=justify></DIV>", "<CR/>");
 }
 
 void RemoveProgramMarks(std::string& text) {
@@ -90,9 +86,9 @@ void SimplifyDescription(std::string& text) {
         RemovePattern(text, pattern);
     for (const char* tag : {"</FONT>", "</SPAN>", "</A>"}) RemoveAll(text, tag);
     textlib::CollapseRepeatedSymbol(text, " ", "", true);
-    Replace(text, "<DIV align=justify>", "<DIV>");
-    Replace(text, "<DIV> ", "<DIV>");
-    Replace(text, "<DIV align=center> ", "<DIV align=center>");
+    core::ReplaceAll(text, "<DIV align=justify>", "<DIV>");
+    core::ReplaceAll(text, "<DIV> ", "<DIV>");
+    core::ReplaceAll(text, "<DIV align=center> ", "<DIV align=center>");
     for (const char* empty : {"<DIV> </DIV>", "<DIV></DIV>", "<DIV align=center> </DIV>",
                               "<DIV align=center></DIV>", "<BR>"})
         RemoveAll(text, empty);
@@ -110,8 +106,8 @@ std::string ArrangeHtml0ForReader(std::string& text, bool dropPageBreaks) {
     if (dropPageBreaks) RemoveAll(text, "<HR>");
     textlib::CollapseRepeatedSymbol(text, " ", "", true);
     textlib::RemoveBlanksBetweenTags(text, true, true);
-    Replace(text, "<B></B>", " ");
-    Replace(text, "<I></I>", " ");
+    core::ReplaceAll(text, "<B></B>", " ");
+    core::ReplaceAll(text, "<I></I>", " ");
     RemoveAll(text, "<SPAN id=FB2TEXTEND></SPAN>");
     return text;
 }
@@ -130,7 +126,7 @@ std::string MakeDescriptionPage() {
         "<PgBr><SPAN id=title><DIV align=center>Vuvider Book Description</DIV></SPAN><CR/>" + text;
     RemoveAll(text, "\r\n");
     text = core::RegExpReplace(text, OtherReference, " ", false);
-    Replace(text, "\xA0", " ");
+    core::ReplaceAll(text, "\xA0", " ");
     editops::SetParagraphIndent(text, 0, "", false);
     textlib::CollapseRepeatedSymbol(text, " ", "", true);
     ArrangeHtml0ForReader(text, true);

@@ -12,6 +12,7 @@
 #include "lrf/BookInformation.h"
 #include "lrf/ObjectFragments.h"
 #include "platform/winapi/MarkupEscape.h"
+#include "reader2/ReaderShared.h"
 #include "reader2/WriterRoutines.h"
 #include "reader2/WriterState.h"
 #include "textlib/CodePageConversions.h"
@@ -22,12 +23,6 @@
 
 namespace reader2 {
 namespace {
-
-constexpr const char* CrLf = "\r\n";
-
-const core::ReaderOptionRecord& Options() {
-    return core::ReaderRecords().ReaderOptions;
-}
 
 std::string Trimmed(const std::string& text) {
     const size_t b = text.find_first_not_of(" \t\r\n");

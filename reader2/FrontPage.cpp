@@ -8,6 +8,7 @@
 #include "editops/Transforms.h"
 #include "reader2/BookTextPreparation.h"
 #include "reader2/ReaderNumbers.h"
+#include "reader2/ReaderShared.h"
 #include "reader2/WriterRoutines.h"
 #include "reader2/WriterState.h"
 #include "textlib/TextPrimitives.h"
@@ -15,15 +16,7 @@
 namespace reader2 {
 namespace {
 
-constexpr const char* CrLf = "\r\n";
 constexpr const char* TopSpace = "<BlockSpace xspace=\"0\" yspace=\"100\"/>";
-
-const core::ReaderOptionRecord& Options() {
-    return core::ReaderRecords().ReaderOptions;
-}
-const core::ReaderStyleRecord& Styles() {
-    return core::ReaderRecords().ReaderStyles;
-}
 
 // A box's text on one line, or "" when it shows nothing.
 std::string BoxText(const std::string& box) {

@@ -11,6 +11,7 @@
 #include "reader2/ReaderLinks.h"
 #include "reader2/ReaderNumbers.h"
 #include "reader2/ReaderPictures.h"
+#include "reader2/ReaderShared.h"
 #include "reader2/RunningHeads.h"
 #include "reader2/WriterRoutines.h"
 #include "reader2/WriterState.h"
@@ -21,15 +22,8 @@ namespace {
 
 using core::ReaderStyleRecord;
 
-const core::ReaderOptionRecord& Options() {
-    return core::ReaderRecords().ReaderOptions;
-}
 const std::string& Style(int element, int attribute) {
-    return core::ReaderRecords().ReaderStyles.At(element, attribute);
-}
-
-void Replace(std::string& text, std::string_view sought, std::string_view by) {
-    if (text.find(sought) != std::string::npos) text = core::ReplaceText(text, sought, by);
+    return Styles().At(element, attribute);
 }
 
 void ReplacePattern(std::string& text, const std::string& pattern, const std::string& by) {
@@ -42,9 +36,9 @@ void SqueezeLineBreaks(std::string& text) {
 
 void LoosenPictures(std::string& text) {
     if (text.find("<IMG") == std::string::npos) return;
-    Replace(text, "<DIV align=left>", "<DIV>");
-    Replace(text, "<DIV align=right>", "<DIV>");
-    Replace(text, " </DIV>", "</DIV>");
+    core::ReplaceAll(text, "<DIV align=left>", "<DIV>");
+    core::ReplaceAll(text, "<DIV align=right>", "<DIV>");
+    core::ReplaceAll(text, " </DIV>", "</DIV>");
     ReplacePattern(text, "<DIV>(<IMG[^>]*>)</DIV>", "$1");
     ReplacePattern(text, "<DIV> (<IMG[^>]*>)</DIV>", "$1");
 }
@@ -54,25 +48,25 @@ void LoosenPictures(std::string& text) {
 // with the others.
 void PrePasses(std::string& text) {
     LoosenPictures(text);
-    Replace(text, "<DIV id=LastPar align=justify></DIV>", "<CR/>");
+    core::ReplaceAll(text, "<DIV id=LastPar align=justify></DIV>", "<CR/>");
     ReplacePattern(text, "(<SPAN[^>]*>)<DIV align=center>", "$1<P>");
-    Replace(text, "</DIV>", "</P>");
-    Replace(text, "<DIV align=center>", "<P align=center>");
+    core::ReplaceAll(text, "</DIV>", "</P>");
+    core::ReplaceAll(text, "<DIV align=center>", "<P align=center>");
     ReplacePattern(text, "<DIV[^>]*>", "<P>");
-    Replace(text, "</H2>", "</H2><CR/>");
+    core::ReplaceAll(text, "</H2>", "</H2><CR/>");
     for (const auto& [from, to] : {std::pair{"<STRONG>", "<B>"}, std::pair{"</STRONG>", "</B>"},
                                    std::pair{"<EM>", "<I>"}, std::pair{"</EM>", "</I>"}})
-        Replace(text, from, to);
+        core::ReplaceAll(text, from, to);
     for (const char* empty :
          {"<P></P>", "<P> </P>", "<P align=center></P>", "<P align=center> </P>"})
-        Replace(text, empty, "<CR/>");
+        core::ReplaceAll(text, empty, "<CR/>");
     SqueezeLineBreaks(text);
 }
 
 void EmphasisByStyle(std::string& piece, const std::string& style) {
     if (style.find("italic") != std::string::npos) {
-        Replace(piece, "<I>", "");
-        Replace(piece, "</I>", "");
+        core::ReplaceAll(piece, "<I>", "");
+        core::ReplaceAll(piece, "</I>", "");
         piece = "<I>" + piece + "</I>";
     } else {
         DropEnclosingEmphasis(piece, true, false);
@@ -87,7 +81,7 @@ void DropHeadingTags(std::string& piece) {
 }
 
 void FixedBreaks(std::string& piece) {
-    Replace(piece, "</P><P", "</P><CR/><P");
+    core::ReplaceAll(piece, "</P><P", "</P><CR/><P");
     piece += "<CR/>";
 }
 
@@ -249,7 +243,7 @@ class PageConversion {
     void WriteLooseText(std::string text) {
         if (text.find_first_not_of(' ') == std::string::npos) return;
         text = core::RegExpReplace(text, "<[^>]*>", "", true);
-        Replace(text, "&nbsp;", " ");
+        core::ReplaceAll(text, "&nbsp;", " ");
         if (text.find_first_not_of(' ') == std::string::npos) return;
         OpenTextBlock(out_, "p", Style(core::RePar, core::RaShift), false);
         out_ += "<P>" + text + (Options().SeparatePars == 1 ? "</P><CR/><CR/>" : "</P><CR/>");
@@ -265,8 +259,8 @@ class PageConversion {
         OpenTextBlock(out_, name, shift, false);
         for (bool authorRound = false;; authorRound = true) {
             EmphasisByStyle(piece, style);
-            Replace(piece, "</P><CR/><P>", "</P><CR/><CR/><P>");
-            Replace(piece, "</P><P>", "</P><CR/><P>");
+            core::ReplaceAll(piece, "</P><CR/><P>", "</P><CR/><CR/><P>");
+            core::ReplaceAll(piece, "</P><P>", "</P><CR/><P>");
             piece += Options().SeparatePars == 1 ? "<CR/><CR/>" : "<CR/>";
             AddAnchorReferences(piece);
             out_ += piece;
@@ -283,10 +277,10 @@ class PageConversion {
         for (;;) {
             author += ExtractTextAuthorSpan(piece);
             author = core::RegExpReplace(author, "<SPAN[^>]*>", "", true);
-            Replace(author, "</SPAN>", "");
+            core::ReplaceAll(author, "</SPAN>", "");
             if (piece.find("<SPAN id=txtaut>") == std::string::npos) return author;
-            Replace(piece, "<I>", "");
-            Replace(piece, "</I>", "");
+            core::ReplaceAll(piece, "<I>", "");
+            core::ReplaceAll(piece, "</I>", "");
         }
     }
 
@@ -297,17 +291,17 @@ class PageConversion {
 void PostPasses(std::string& pages) {
     ConvertLinksToButtons(pages, false);
     ReplacePattern(pages, "<A[^>]*>", "");
-    Replace(pages, "</A>", "");
+    core::ReplaceAll(pages, "</A>", "");
     ReplacePattern(pages, "<SPAN[^>]*>", "");
-    Replace(pages, "</SPAN>", "");
+    core::ReplaceAll(pages, "</SPAN>", "");
     core::ShowStatusBusy("...cleaning lrs...");
-    Replace(pages, "<P align=center>", "<P>");
+    core::ReplaceAll(pages, "<P align=center>", "<P>");
     SqueezeLineBreaks(pages);
     for (const char* end : {"<CR/><CR/><CR/></Page>", "<CR/><CR/></Page>", "<CR/></Page>"})
-        Replace(pages, end, "</Page>");
+        core::ReplaceAll(pages, end, "</Page>");
     for (const char* end : {"<CR/><CR/><CR/></TextBlock></Page>", "<CR/><CR/></TextBlock></Page>",
                             "<CR/></TextBlock></Page>"})
-        Replace(pages, end, "</TextBlock></Page>");
+        core::ReplaceAll(pages, end, "</TextBlock></Page>");
     for (const char* empty : {"<Page[^>]*><CR/><CR/><CR/></Page>", "<Page[^>]*><CR/><CR/></Page>",
                               "<Page[^>]*><CR/></Page>", "<Page[^>]*></Page>"})
         ReplacePattern(pages, empty, "");
@@ -323,7 +317,7 @@ void PostPasses(std::string& pages) {
         {"<U>",
          "<Span textlinewidth=\"5\"><EmpLine emplineposition=\"after\" emplinetype=\"solid\">"},
         {"</U>", "</EmpLine></Span>"}};
-    for (const auto& [from, to] : inline_) Replace(pages, from, to);
+    for (const auto& [from, to] : inline_) core::ReplaceAll(pages, from, to);
 }
 
 }  // namespace
@@ -350,7 +344,7 @@ std::string ReadElementToClose(const std::string& text, size_t start, size_t& en
 
 void AddParagraphBreaks(std::string& piece) {
     const bool separate = Options().SeparatePars == 1;
-    Replace(piece, "</P><P", separate ? "</P><CR/><CR/><P" : "</P><CR/><P");
+    core::ReplaceAll(piece, "</P><P", separate ? "</P><CR/><CR/><P" : "</P><CR/><P");
     piece += separate ? "<CR/><CR/>" : "<CR/>";
 }
 
@@ -359,14 +353,14 @@ std::string ExtractTextAuthorSpan(std::string& piece) {
     if (p == std::string::npos) return {};
     const size_t q = piece.find("</SPAN>", p);
     if (q == std::string::npos) {
-        for (const char* tag : {"<I>", "</I>", "</SPAN>"}) Replace(piece, tag, "");
+        for (const char* tag : {"<I>", "</I>", "</SPAN>"}) core::ReplaceAll(piece, tag, "");
         piece = core::RegExpReplace(piece, "<SPAN[^>]*>", "", true);
         return {};
     }
     std::string span = piece.substr(p, q + 7 - p);
     piece.erase(p, span.size());
-    Replace(span, "<I>", "");
-    Replace(span, "</I>", "");
+    core::ReplaceAll(span, "<I>", "");
+    core::ReplaceAll(span, "</I>", "");
     return span;
 }
 
@@ -387,15 +381,15 @@ void DropEnclosingEmphasis(std::string& piece, bool bold, bool italic) {
 
 void InsertLrsLineEnds(std::string& pages) {
     ReplacePattern(pages, "(<Page[^>]*>)", "\r\n$1\r\n");
-    Replace(pages, "</Page>", "\r\n</Page>\r\n");
+    core::ReplaceAll(pages, "</Page>", "\r\n</Page>\r\n");
     ReplacePattern(pages, "(<TextBlock[^>]*>)", "\r\n$1\r\n");
-    Replace(pages, "</TextBlock>", "\r\n</TextBlock>\r\n");
-    Replace(pages, "<P>", "\r\n<P>");
-    Replace(pages, "</P>", "</P>\r\n");
+    core::ReplaceAll(pages, "</TextBlock>", "\r\n</TextBlock>\r\n");
+    core::ReplaceAll(pages, "<P>", "\r\n<P>");
+    core::ReplaceAll(pages, "</P>", "</P>\r\n");
     ReplacePattern(pages, "(<ImageBlock[^>]*>)", "\r\n$1\r\n");
-    Replace(pages, "</ImageBlock>", "\r\n</ImageBlock>\r\n");
+    core::ReplaceAll(pages, "</ImageBlock>", "\r\n</ImageBlock>\r\n");
     textlib::CollapseRepeatedSymbol(pages, "\r\n", "", true);
-    Replace(pages, "<Page", "\r\n<Page");
+    core::ReplaceAll(pages, "<Page", "\r\n<Page");
 }
 
 }  // namespace reader2

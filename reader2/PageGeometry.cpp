@@ -9,6 +9,7 @@
 #include "pictures/PictureFit.h"
 #include "reader2/FrontPage.h"
 #include "reader2/ReaderNumbers.h"
+#include "reader2/ReaderShared.h"
 #include "reader2/WriterState.h"
 #include "textlib/TextPrimitives.h"
 
@@ -20,10 +21,6 @@ constexpr const char* AuthorWrapOpen =
 constexpr const char* TitleWrapOpen =
     "<Span textlinewidth=\"5\"><EmpLine emplineposition=\"after\" emplinetype=\"solid\">";
 constexpr const char* WrapClose = "</EmpLine></Span>";
-
-core::ReaderOptionRecord& Options() {
-    return core::ReaderRecords().ReaderOptions;
-}
 
 // A long title loses room to the author; its series text goes in front.
 std::string FitTitleBesideAuthor(std::string title, const std::string& author,
@@ -73,12 +70,12 @@ void SettleHeaderAndFooter(const std::string& book, ReaderBookBoxes& boxes) {
     MakeFrontPage(scratch, true, boxes);
     s.HeaderText.clear();
     if (s.HeaderAuthorText.empty() && s.HeaderTitleText.empty())
-        Options().PageHeaders = 0;
+        core::ReaderRecords().ReaderOptions.PageHeaders = 0;
     else
         MakeHeaderText(boxes.TitleSeriesTag);
     if (Options().PageHeaders == 1) s.Geometry.HeadHeight = 30;
     if (Options().PageFooters != 0 && book.find("<SPAN id=title>") == std::string::npos)
-        Options().PageFooters = 0;
+        core::ReaderRecords().ReaderOptions.PageFooters = 0;
     if (Options().PageFooters == 1) s.Geometry.FootHeight = s.Geometry.FootSpace = 25;
 }
 

@@ -31,6 +31,7 @@
 #include "reader2/LrsBody.h"
 #include "reader2/PageGeometry.h"
 #include "reader2/ReaderPictures.h"
+#include "reader2/ReaderShared.h"
 #include "reader2/RunningHeads.h"
 #include "reader2/StyleSection.h"
 #include "reader2/WriterState.h"
@@ -47,9 +48,6 @@ constexpr int32_t TestBookLength = 20000;
 // The device maker's desktop library program, which holds its books open.
 constexpr const char* LibraryProgram = "Kavo Library";
 
-core::ReaderOptionRecord& Options() {
-    return core::ReaderRecords().ReaderOptions;
-}
 std::string WorkFolder() {
     return core::Globals().TmpOutFolder;
 }
@@ -81,7 +79,7 @@ class KeptRecords {
 };
 
 void AdjustOptionsForBook() {
-    core::ReaderOptionRecord& o = Options();
+    core::ReaderOptionRecord& o = core::ReaderRecords().ReaderOptions;
     if (o.PageBreaks == 0) o.PageFooters = 0;
     if (o.PageOrientation == "landscape") o.PageHeaders = o.PageFooters = 0;
 }
@@ -246,7 +244,7 @@ std::string ReaderOutputPath(const std::string& outputBox) {
     core::MakeDir(folder);
     if (folder.empty() || !core::FolderExists(folder)) {
         folder = core::Globals().OutFolderKavoReader;
-        Options().OutputPath = folder;
+        core::ReaderRecords().ReaderOptions.OutputPath = folder;
         core::MakeDir(folder);
     }
     std::string name = core::FileOperation(core::FaFileNameNoExtension, outputBox);

@@ -11,6 +11,7 @@
 #include "lrf/ObjectFragments.h"
 #include "pictures/PictureUtilities.h"
 #include "reader2/ReaderNumbers.h"
+#include "reader2/ReaderShared.h"
 #include "reader2/WriterRoutines.h"
 #include "reader2/WriterState.h"
 #include "textlib/HtmlLinks.h"
@@ -18,10 +19,6 @@
 
 namespace reader2 {
 namespace {
-
-const core::ReaderOptionRecord& Options() {
-    return core::ReaderRecords().ReaderOptions;
-}
 
 int16_t FreeWidth() {
     return static_cast<int16_t>(ScreenWidth - Nearest(core::LeadingNumber(Options().MarLeft) +

@@ -5,6 +5,7 @@
 #include "core/ReaderRecords.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "reader2/ReaderShared.h"
 #include "reader2/StyleSection.h"
 #include "reader2/WriterRoutines.h"
 #include "reader2/WriterState.h"
@@ -12,12 +13,6 @@
 
 namespace reader2 {
 namespace {
-
-constexpr const char* CrLf = "\r\n";
-
-const core::ReaderOptionRecord& Options() {
-    return core::ReaderRecords().ReaderOptions;
-}
 
 std::string TitleText(const std::string& title) {
     std::string text = core::ReplaceText(title, "&nbsp;", " ");

@@ -10,6 +10,7 @@
 #include "core/StringHelpers.h"
 #include "platform/winapi/CodePages.h"
 #include "reader2/FrontPage.h"
+#include "reader2/ReaderShared.h"
 #include "reader2/StyleSection.h"
 #include "reader2/WriterRoutines.h"
 #include "reader2/WriterState.h"
@@ -17,8 +18,6 @@
 
 namespace reader2 {
 namespace {
-
-constexpr const char* CrLf = "\r\n";
 
 struct Piece {
     int element;

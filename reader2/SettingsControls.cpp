@@ -6,6 +6,7 @@
 #include "core/StringHelpers.h"
 #include "reader2/ReaderFonts.h"
 #include "reader2/ReaderNumbers.h"
+#include "reader2/ReaderShared.h"
 #include "reader2/WriterState.h"
 
 namespace reader2 {
@@ -13,14 +14,12 @@ namespace {
 
 using core::ReaderOptionRecord;
 
-ReaderOptionRecord& Options() {
-    return core::ReaderRecords().ReaderOptions;
-}
 const ReaderOptionRecord& Defaults() {
     return core::ReaderRecords().ReaderOptionsDefault;
 }
-core::ReaderStyleRecord& Styles() {
-    return core::ReaderRecords().ReaderStyles;
+// The field of the live style record that an element's control fills.
+std::string& StyleField(int element, int attribute) {
+    return core::ReaderRecords().ReaderStyles.At(element, attribute);
 }
 const core::ReaderStyleRecord& StyleDefaults() {
     return core::ReaderRecords().ReaderStylesDefault;
@@ -109,23 +108,23 @@ const int TenElements[] = {core::ReFront, core::RePar,   core::ReTit,    core::R
                            core::ReEpig,  core::ReVerse, core::ReTxtAut, core::ReAnnot,
                            core::ReCite,  core::ReTable};
 
-ControlModel& Style(ReaderControls& c, int element, int attribute) {
+ControlModel& StyleControl(ReaderControls& c, int element, int attribute) {
     return c[StyleControlName(element, attribute)];
 }
 
 void ReadStyleNumber(ReaderControls& c, int element, int attribute, int16_t minimum,
                      int16_t maximum) {
-    ReadNumberChoice(Styles().At(element, attribute), Style(c, element, attribute),
+    ReadNumberChoice(StyleField(element, attribute), StyleControl(c, element, attribute),
                      StyleDefaults().At(element, attribute), minimum, maximum);
 }
 
 void ReadStyleList(ReaderControls& c, int element, int attribute) {
-    ReadListChoice(Styles().At(element, attribute), Style(c, element, attribute),
+    ReadListChoice(StyleField(element, attribute), StyleControl(c, element, attribute),
                    StyleDefaults().At(element, attribute));
 }
 
 void ReadFont(ReaderControls& c, int element, bool registerFonts) {
-    ReadFontChoice(Styles().At(element, core::RaFont), Style(c, element, core::RaFont).Text,
+    ReadFontChoice(StyleField(element, core::RaFont), StyleControl(c, element, core::RaFont).Text,
                    registerFonts, StyleDefaults().At(element, core::RaFont));
 }
 
@@ -172,19 +171,20 @@ bool IsHeading(int e) {
 // The entries of an element's style lists, but its font list.
 void DesignStyleLists(ReaderControls& c, int e) {
     const bool table = e == core::ReTable;
-    Style(c, e, core::RaFontSize).Entries = Numbers(7, 36);
-    Style(c, e, core::RaInd).Entries = IsHeading(e) || table ? Entries{"0"} : Numbers(0, 6);
-    Style(c, e, core::RaAlign).Entries = table              ? Entries{"center", "left", "right"}
-                                         : IsHeading(e)     ? Entries{"center", "justify", "right"}
-                                         : e == core::RePar ? Entries{"justify"}
-                                                            : Entries{"justify", "right"};
-    Style(c, e, core::RaStyle).Entries =
+    StyleControl(c, e, core::RaFontSize).Entries = Numbers(7, 36);
+    StyleControl(c, e, core::RaInd).Entries = IsHeading(e) || table ? Entries{"0"} : Numbers(0, 6);
+    StyleControl(c, e, core::RaAlign).Entries = table ? Entries{"center", "left", "right"}
+                                                : IsHeading(e)
+                                                    ? Entries{"center", "justify", "right"}
+                                                : e == core::RePar ? Entries{"justify"}
+                                                                   : Entries{"justify", "right"};
+    StyleControl(c, e, core::RaStyle).Entries =
         e == core::RePar ? Entries{"bold", "bolder", "normal"}
         : table          ? Entries{"bold", "normal"}
                          : Entries{"bold", "bold italic", "bolder", "italic", "normal"};
-    Style(c, e, core::RaShift).Entries =
+    StyleControl(c, e, core::RaShift).Entries =
         table ? Entries{"0"} : Entries{"0", "5", "10", "20", "30", "40", "50"};
-    Style(c, e, core::RaSize).Entries = table ? Entries{"100"} : Numbers(20, 100, 10);
+    StyleControl(c, e, core::RaSize).Entries = table ? Entries{"100"} : Numbers(20, 100, 10);
 }
 
 }  // namespace
@@ -246,7 +246,7 @@ void ReadNumberChoice(std::string& field, ControlModel& control, const std::stri
 
 void GetCurrentParametersR(ReaderControls& controls, bool registerFonts) {
     ReaderWriter().RegistFontTags.clear();
-    ReaderOptionRecord& o = Options();
+    ReaderOptionRecord& o = core::ReaderRecords().ReaderOptions;
     for (const ListOption& l : ListOptions)
         ReadListChoice(o.*l.field, controls[l.control], Defaults().*l.field);
     for (const NumberOption& n : NumberOptions)
@@ -262,13 +262,14 @@ void GetCurrentParametersR_Table(ReaderControls& controls, bool registerFonts) {
     ReadStyleNumber(controls, core::ReBAut, core::RaFontSize, 1, 36);
     ReadLayout(controls, core::ReBAut);
     for (int element : FontOrder) ReadFont(controls, element, registerFonts);
-    Styles().At(core::ReTable, core::RaFont) = Style(controls, core::ReTable, core::RaFont).Text;
+    StyleField(core::ReTable, core::RaFont) =
+        StyleControl(controls, core::ReTable, core::RaFont).Text;
     for (int element : TenElements) ReadStyleNumber(controls, element, core::RaFontSize, 1, 36);
     for (int element : TenElements) ReadLayout(controls, element);
 }
 
 void SetCurrentParametersR(ReaderControls& controls) {
-    ReaderOptionRecord& o = Options();
+    ReaderOptionRecord& o = core::ReaderRecords().ReaderOptions;
     EmptyToDefault(o.ImageSize, "as it is");
     EmptyToDefault(o.HeaderFooterAlign, Defaults().HeaderFooterAlign);
     EmptyToDefault(o.HeaderFooterStyle, Defaults().HeaderFooterStyle);
@@ -288,11 +289,11 @@ void SetCurrentParametersR(ReaderControls& controls) {
 
 void SetCurrentParametersR_Table(ReaderControls& controls) {
     for (int attribute = core::RaFont; attribute <= core::RaSize; ++attribute)
-        EmptyToDefault(Styles().At(core::ReBAut, attribute),
+        EmptyToDefault(StyleField(core::ReBAut, attribute),
                        StyleDefaults().At(core::ReBAut, attribute));
     for (int element = core::ReFront; element <= core::ReBAut; ++element)
         for (int attribute = core::RaFont; attribute <= core::RaSize; ++attribute)
-            Style(controls, element, attribute).Text = Styles().At(element, attribute);
+            StyleControl(controls, element, attribute).Text = Styles().At(element, attribute);
 }
 
 void SetHeaderFooterEnabled(ReaderControls& controls) {
@@ -306,7 +307,7 @@ void ChangeFontSizes(ReaderControls& controls, bool up) {
                                 core::ReSubTit, core::ReEpig,  core::ReVerse, core::ReTxtAut,
                                 core::ReAnnot,  core::ReCite,  core::ReTable};
     for (int element : order) {
-        ControlModel& size = Style(controls, element, core::RaFontSize);
+        ControlModel& size = StyleControl(controls, element, core::RaFontSize);
         int16_t n = 0;
         if (!LeadingInteger(size.Text, n)) continue;
         const int next = up ? n + 1 : n - 1;

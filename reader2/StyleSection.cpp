@@ -5,6 +5,7 @@
 #include "core/ReaderRecords.h"
 #include "reader2/PageGeometry.h"
 #include "reader2/ReaderNumbers.h"
+#include "reader2/ReaderShared.h"
 #include "reader2/WriterState.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/TextPrimitives.h"
@@ -12,7 +13,6 @@
 namespace reader2 {
 namespace {
 
-constexpr const char* CrLf = "\r\n";
 constexpr const char* Header = "Swis721 BT Roman";
 
 const char* const PageAttributes[] = {
@@ -44,9 +44,6 @@ std::string N(int value) {
     return std::to_string(value);
 }
 
-const core::ReaderOptionRecord& Options() {
-    return core::ReaderRecords().ReaderOptions;
-}
 const ReaderPageGeometry& Geometry() {
     return ReaderWriter().Geometry;
 }

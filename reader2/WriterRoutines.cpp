@@ -7,13 +7,12 @@
 #include "core/StringHelpers.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsText.h"
+#include "reader2/ReaderShared.h"
 #include "reader2/WriterState.h"
 #include "textlib/Language.h"
 
 namespace reader2 {
 namespace {
-
-constexpr const char* CrLf = "\r\n";
 
 std::string BlockSpace(const std::string& shift) {
     const double percent = core::LeadingNumber(shift);

@@ -24,6 +24,7 @@
 #include "reader2/Reader2Help.h"
 #include "reader2/ReaderExport.h"
 #include "reader2/ReaderFonts.h"
+#include "reader2/ReaderShared.h"
 #include "reader2/SampleBook.h"
 #include "reader2/SettingsFiles.h"
 #include "reader2/forms/ReaderAddFontF.h"
@@ -32,10 +33,6 @@ namespace reader2 {
 namespace {
 
 ReaderF* TheWindow = nullptr;
-
-core::ReaderOptionRecord& Options() {
-    return core::ReaderRecords().ReaderOptions;
-}
 
 bookdoc::GenreBox ReadGenre(wxComboBox* box) {
     bookdoc::GenreBox genre{core::WxToAnsi(box->GetValue()), {}};

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 using lrftest::PageHolding;
 using lrftest::Squeezed;
 
-const char* const Book =
+const char* const TwoChapterBook =
     "<SPAN id=title><DIV align=center>Глава первая</DIV></SPAN>"
     "<DIV align=justify>Текст <B>жирный</B> и <I>курсив</I> со сноской<A href=\"#n1\">1</A>."
     "</DIV><DIV align=justify>a &amp; b &lt; c</DIV><DIV><IMG src=\"p.png\"></DIV>"
@@ -52,8 +52,8 @@ class EndToEndTest : public reader2test::ReaderTest {
         core::CurrentBookFile() = folder_ / "book.html0";
         ASSERT_TRUE(core::WriteWholeFile(
             core::CurrentBookFile(),
-            winapi::Utf8ToSingleByte(std::string("<HTML><BODY>\r\n") + Book + "\r\n</BODY></HTML>",
-                                     1251)));
+            winapi::Utf8ToSingleByte(
+                std::string("<HTML><BODY>\r\n") + TwoChapterBook + "\r\n</BODY></HTML>", 1251)));
         imaging::Picture picture;
         picture.Create(120, 80, {200, 30, 30});
         ASSERT_TRUE(picture.Save(core::ToFsPath(folder_ / "p.png"), "PNG"));

@@ -19,13 +19,13 @@ class FrontPageTest : public reader2test::ReaderTest {
     }
 };
 
-const std::string Book =
+const std::string FrontMatterBook =
     "<DIV id=BookAuthor align=center>Jane  Doe</DIV><DIV id=BookTitle align=center>The "
     "Book</DIV><SPAN id=subtitle><DIV align=center>(a novel)</DIV></SPAN>"
     "<SPAN id=annotation><DIV>About &amp; it.</DIV><DIV>More.</DIV></SPAN><DIV>Text</DIV>";
 
 TEST_F(FrontPageTest, AuthorTitleSubtitleAndAnnotationMoveToTheFrontPage) {
-    std::string book = Book;
+    std::string book = FrontMatterBook;
     ReaderBookBoxes boxes{
         .BookAuthorB = "J. Doe", .BookTitleB = "The Book [Saga 1]", .TitleSeriesTag = " [Saga 1]"};
     EXPECT_EQ(
@@ -89,7 +89,7 @@ TEST_F(FrontPageTest, EdgeCasesOfTheFrontPage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Options().SkipFrontPage = static_cast<int16_t>(c.skip);
-        std::string book = Book;
+        std::string book = FrontMatterBook;
         ReaderBookBoxes boxes = c.boxes;
         const std::string page = MakeFrontPage(book, false, boxes);
         EXPECT_EQ(!page.empty(), c.made);
@@ -112,13 +112,13 @@ TEST_F(FrontPageTest, LongCentredAuthorsBreakIntoLines) {
 }
 
 TEST_F(FrontPageTest, HeaderModeOnlyHandsOverTheTexts) {
-    std::string book = Book;
+    std::string book = FrontMatterBook;
     ReaderBookBoxes boxes{
         .BookAuthorB = "J. Doe\r\n", .BookTitleB = " The Book [S]", .TitleSeriesTag = " [S]"};
     EXPECT_EQ(MakeFrontPage(book, true, boxes), "");
     EXPECT_EQ(State().HeaderAuthorText, "J. Doe");
     EXPECT_EQ(State().HeaderTitleText, "The Book [S]");
-    EXPECT_EQ(book, Book);
+    EXPECT_EQ(book, FrontMatterBook);
 }
 
 TEST_F(FrontPageTest, CoverPagesCentreThePicture) {
