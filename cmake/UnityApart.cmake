@@ -31,14 +31,6 @@ set(FC_UNITY_APART
   corrector/tests/NoteBlocksTest.cpp
   corrector/tests/TextFormatTest.cpp
   devfonts/
-  editops/ElementClipboard.cpp
-  editops/ElementFormat.cpp
-  editops/Paste.cpp
-  editops/SelectionModel.cpp
-  editops/TableMarkup.cpp
-  editops/TableRows.cpp
-  editops/TocBlock.cpp
-  editops/tests/ElementClipboardTest.cpp
   fb2/Fb2Heading.cpp
   fb2/Fb2Notes.cpp
   fb2/Fb2Page.cpp
