@@ -21,15 +21,6 @@ set(FC_UNITY_APART
   convert/tests/WordPipelineTest.cpp
   core/MsgBox.cpp
   core/OutputFolders.cpp
-  corrector/ElementMarkup.cpp
-  corrector/ElementMoves.cpp
-  corrector/ElementText.cpp
-  corrector/forms/SpecialCharactersF.cpp
-  corrector/tests/ElementMarkupTest.cpp
-  corrector/tests/ElementTextTest.cpp
-  corrector/tests/FormatSelectionTest.cpp
-  corrector/tests/NoteBlocksTest.cpp
-  corrector/tests/TextFormatTest.cpp
   devfonts/
   fb2/Fb2Heading.cpp
   fb2/Fb2Notes.cpp
