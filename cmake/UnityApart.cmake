@@ -42,19 +42,6 @@ set(FC_UNITY_APART
   hyphen/tests/SoftHyphenPassTest.cpp
   hyphen/tests/SymbolViewerTest.cpp
   hyphen/tests/WidthTableFileTest.cpp
-  importers/Fb2Description.cpp
-  importers/Fb2Driver.cpp
-  importers/LitImport.cpp
-  importers/PalmImport.cpp
-  importers/PdfImport.cpp
-  importers/RbImport.cpp
-  importers/TcrImport.cpp
-  importers/TxtFinishing.cpp
-  importers/TxtImport.cpp
-  importers/TxtParagraphs.cpp
-  importers/TxtWriters.cpp
-  importers/XmlImport.cpp
-  importers/tests/XmlImportTest.cpp
   kyr/forms/ToolListWindows.cpp
   lrf/LrsFrontPage.cpp
   lrf/LrsPageWriter.cpp
