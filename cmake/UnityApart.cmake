@@ -21,24 +21,7 @@ set(FC_UNITY_APART
   convert/tests/WordPipelineTest.cpp
   core/MsgBox.cpp
   core/OutputFolders.cpp
-  corrector/ElementMarkup.cpp
-  corrector/ElementMoves.cpp
-  corrector/ElementText.cpp
-  corrector/forms/SpecialCharactersF.cpp
-  corrector/tests/ElementMarkupTest.cpp
-  corrector/tests/ElementTextTest.cpp
-  corrector/tests/FormatSelectionTest.cpp
-  corrector/tests/NoteBlocksTest.cpp
-  corrector/tests/TextFormatTest.cpp
   devfonts/
-  editops/ElementClipboard.cpp
-  editops/ElementFormat.cpp
-  editops/Paste.cpp
-  editops/SelectionModel.cpp
-  editops/TableMarkup.cpp
-  editops/TableRows.cpp
-  editops/TocBlock.cpp
-  editops/tests/ElementClipboardTest.cpp
   fb2/Fb2Heading.cpp
   fb2/Fb2Notes.cpp
   fb2/Fb2Page.cpp
@@ -59,19 +42,6 @@ set(FC_UNITY_APART
   hyphen/tests/SoftHyphenPassTest.cpp
   hyphen/tests/SymbolViewerTest.cpp
   hyphen/tests/WidthTableFileTest.cpp
-  importers/Fb2Description.cpp
-  importers/Fb2Driver.cpp
-  importers/LitImport.cpp
-  importers/PalmImport.cpp
-  importers/PdfImport.cpp
-  importers/RbImport.cpp
-  importers/TcrImport.cpp
-  importers/TxtFinishing.cpp
-  importers/TxtImport.cpp
-  importers/TxtParagraphs.cpp
-  importers/TxtWriters.cpp
-  importers/XmlImport.cpp
-  importers/tests/XmlImportTest.cpp
   kyr/forms/ToolListWindows.cpp
   lrf/LrsFrontPage.cpp
   lrf/LrsPageWriter.cpp

@@ -10,6 +10,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "corrector/CorrectorHelpers.h"
 #include "corrector/EditCount.h"
 #include "corrector/ElementGeometry.h"
 #include "corrector/ElementMarkup.h"
@@ -29,10 +30,6 @@ const std::string EmptyParagraph = "<DIV align=justify>" + Indent + "</DIV>";
 const std::string CrLf = "\r\n";
 constexpr int SpanSearchSteps = 40;
 constexpr int IndentLength = 4;
-
-void CancelCurrentKey(html::Document& doc) {
-    if (html::Event* e = doc.CurrentEvent()) e->ReturnValue = false;
-}
 
 // The span whose content starts with the element at `index`, across inline
 // elements only; -1 when none.
@@ -151,9 +148,9 @@ html::Element* AncestorOf(html::Element* e, std::initializer_list<const char*> t
 
 // The lone block of a double-clicked picture: when the picture stands alone
 // in it, the block's text is selected (and kept for the picture window).
-void SelectLonePictureBlock(html::Element* picture, std::optional<html::TextRange>& saved) {
+void SelectAndSaveLonePictureBlock(html::Element* picture, std::optional<html::TextRange>& saved) {
     html::TextRange r(&picture->Doc(), 0, 0);
-    if (corrector::SelectLonePictureBlock(*picture, r)) saved = r;
+    if (SelectLonePictureBlock(*picture, r)) saved = r;
 }
 
 }  // namespace
@@ -274,7 +271,7 @@ bool HandleEditorDoubleClick(html::Document& doc, const std::string& tagName,
         bookdoc::SetSelectedPictureAsCover();
         return true;
     }
-    SelectLonePictureBlock(item, saved);
+    SelectAndSaveLonePictureBlock(item, saved);
     EditorKeysHooks().KeepPictureSelection(saved);
     editops::PictureDialogWork()->PictureEditDblClick();
     return true;

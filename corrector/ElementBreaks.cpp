@@ -10,6 +10,7 @@
 #include "core/MainWindowHost.h"
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
+#include "corrector/CorrectorHelpers.h"
 #include "corrector/CorrectorState.h"
 #include "corrector/ElementGeometry.h"
 #include "corrector/ElementMarkup.h"
@@ -19,10 +20,6 @@
 namespace corrector {
 
 namespace {
-
-const std::string& EmptyParagraphTemplate() {
-    return bookdoc::EditorDisplay().EmptyParagraphMarkup;
-}
 
 // One character at the break point selected: at the caret when the view has
 // one (it may have moved by the keys since the last click), else at the last
@@ -105,7 +102,7 @@ void Split(html::Document& doc, const SplitParts& parts, const html::TextRange& 
     if (r.MoveToElementText(made)) r.Select();
 }
 
-void ShowNoTextSelected() {
+void ShowNoTextSelectedInfo() {
     core::MsgInfo(core::Msg("Error. No text selected in the main Foliocrafter window",
                             "Ошибка. Не выбран текст в главном окне Foliocrafter"));
 }
@@ -130,7 +127,7 @@ void BreakElement(html::Document& doc, const std::string& where, bool useEmptyLi
 }
 
 void BreakElementBeforeAndAfter(html::Document& doc) {
-    if (html::GetSelection(&doc).Type() == "None") return ShowNoTextSelected();
+    if (html::GetSelection(&doc).Type() == "None") return ShowNoTextSelectedInfo();
     const int32_t index = SelectionEdgeElement(doc, false);
     if (index >= 0) {
         html::Element* e = doc.All(index);

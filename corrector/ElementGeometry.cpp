@@ -4,6 +4,7 @@
 
 #include "core/GlobalDefinitions.h"
 #include "core/StringHelpers.h"
+#include "corrector/CorrectorHelpers.h"
 #include "platform/html/TextRange.h"
 
 namespace corrector {
@@ -14,11 +15,6 @@ bool InList(const std::vector<std::string>& list, const std::string& name) {
     for (const std::string& entry : list)
         if (entry == name) return true;
     return false;
-}
-
-std::string TagAt(html::Document& doc, int32_t index) {
-    html::Element* e = doc.All(index);
-    return e ? e->TagName() : std::string();
 }
 
 bool IsBackground(const html::Element* e) {

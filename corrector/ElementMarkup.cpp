@@ -8,6 +8,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "corrector/CorrectorHelpers.h"
 #include "editops/Transforms.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/TextPrimitives.h"
@@ -22,10 +23,6 @@ const std::string TextAuthorMark = "\x13";
 
 std::string Paragraph(const std::string& text) {
     return ParagraphOpen + text + ParagraphClose;
-}
-
-const std::string& EmptyParagraphTemplate() {
-    return bookdoc::EditorDisplay().EmptyParagraphMarkup;
 }
 
 // The entities of angle brackets become the single angle quotation marks for
@@ -79,11 +76,11 @@ void EndedBlocksToLines(std::string& html) {
 
 enum class HeadingKind { BookAuthor, BookTitle, Title, Subtitle };
 
-struct HeadingMarkup {
+struct WrappingMarkup {
     std::string Open, Close;
 };
 
-HeadingMarkup MarkupOfHeading(HeadingKind kind) {
+WrappingMarkup MarkupOfHeading(HeadingKind kind) {
     const core::SettingsState& s = core::Settings();
     switch (kind) {
         case HeadingKind::BookAuthor:
@@ -119,7 +116,7 @@ void FormatAsHeading(std::string& html, HeadingKind kind) {
     }
     if (kind == HeadingKind::BookAuthor) core::Session().BookAuthor = html;
     if (kind == HeadingKind::BookTitle) core::Session().BookTitle = html;
-    const HeadingMarkup markup = MarkupOfHeading(kind);
+    const WrappingMarkup markup = MarkupOfHeading(kind);
     html = markup.Open + html + markup.Close;
 }
 
@@ -127,7 +124,7 @@ void FormatAsHeading(std::string& html, HeadingKind kind) {
 
 enum class BlockKind { Epigraph, EpigraphWithTextAuthor, Verse, Cite, Annotation };
 
-HeadingMarkup MarkupOfBlock(BlockKind kind) {
+WrappingMarkup MarkupOfBlock(BlockKind kind) {
     const core::SettingsState& s = core::Settings();
     switch (kind) {
         case BlockKind::Epigraph:
@@ -208,7 +205,7 @@ void FormatAsBlock(std::string& html, BlockKind kind, bool keepStyles) {
     core::ReplaceAll(html, TextAuthorMark, "");
     if (IsBlank(html)) return;
     KeepDialogueDash(html);
-    const HeadingMarkup markup = MarkupOfBlock(kind);
+    const WrappingMarkup markup = MarkupOfBlock(kind);
     html = markup.Open + html + markup.Close;
 }
 
@@ -395,7 +392,7 @@ void GetElementMarkup(const std::string& elementHtml, std::string& openMarkup,
                       std::string& closeMarkup) {
     const core::SettingsState& s = core::Settings();
     auto holds = [&](const char* part) { return elementHtml.find(part) != std::string::npos; };
-    HeadingMarkup m{ParagraphOpen, ParagraphClose};
+    WrappingMarkup m{ParagraphOpen, ParagraphClose};
     if (holds("<H2") && holds("id=BookAuthor"))
         m = MarkupOfHeading(HeadingKind::BookAuthor);
     else if (holds("<H2"))

@@ -8,6 +8,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
+#include "corrector/CorrectorHelpers.h"
 #include "corrector/CorrectorState.h"
 #include "corrector/ElementGeometry.h"
 #include "editops/SelectionModel.h"
@@ -18,11 +19,6 @@ namespace corrector {
 namespace {
 
 const char* const MarkerId = "MovedElSt";
-
-std::string TagAt(html::Document& doc, int32_t index) {
-    html::Element* e = doc.All(index);
-    return e ? e->TagName() : std::string();
-}
 
 std::string AlignAt(html::Document& doc, int32_t index) {
     html::Element* e = doc.All(index);

@@ -90,7 +90,7 @@ bool PlaceWord(const html::TextRange& selection, const Word& word, html::TextRan
            at.InRange(selection);
 }
 
-void ShowNoTextSelected() {
+void ShowNoTextSelectedBox() {
     std::string title, firstButton;
     core::MyMsgBox(core::Msg("Error. No text selected in the main Foliocrafter window",
                              "Ошибка. Не выбран текст в главном окне Foliocrafter"),
@@ -101,8 +101,8 @@ std::string EscapeText(const std::string& text) {
     return winapi::EscapeMarkup(text);
 }
 
-std::string HeadingMarkup(const std::string& id, const std::string& color,
-                          const std::string& text) {
+std::string BookHeadingMarkup(const std::string& id, const std::string& color,
+                              const std::string& text) {
     return "<H2 id=" + id + " align=center><FONT color=" + color + "><B>" + EscapeText(text) +
            "</B></FONT></H2>";
 }
@@ -122,7 +122,7 @@ bool ShiftSelectedWords(html::Document& doc, const std::string& direction) {
     if (direction != "left") return false;
     html::Selection sel = html::GetSelection(&doc);
     if (sel.Type() != "Text") {
-        ShowNoTextSelected();
+        ShowNoTextSelectedBox();
         return false;
     }
     const html::TextRange fixed = sel.CreateRange();
@@ -146,9 +146,9 @@ bool ExchangeBookAuthorAndTitle(html::Document& doc) {
     const core::SettingsState& s = core::Settings();
     core::Session().BookAuthor = title;
     core::Session().BookTitle = author;
-    doc.Tags("H2").Item(0)->SetOuterHtml(HeadingMarkup("BookAuthor", s.BookAuthorColor, title));
+    doc.Tags("H2").Item(0)->SetOuterHtml(BookHeadingMarkup("BookAuthor", s.BookAuthorColor, title));
     if (html::Element* second = doc.Tags("H2").Item(1))
-        second->SetOuterHtml(HeadingMarkup("BookTitle", s.BookTitleColor, author));
+        second->SetOuterHtml(BookHeadingMarkup("BookTitle", s.BookTitleColor, author));
     CountEdit(doc, 2);
     if (html::Element* first = doc.Tags("H2").Item(0)) first->ScrollIntoView(true);
     bookdoc::MakerServices()->RefreshBookMakerWindows(true);

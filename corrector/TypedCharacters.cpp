@@ -8,6 +8,7 @@
 #include "bookdoc/ImportProtection.h"
 #include "bookdoc/LiveDocument.h"
 #include "core/MainWindowHost.h"
+#include "corrector/CorrectorHelpers.h"
 #include "corrector/EditCount.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
@@ -33,10 +34,6 @@ std::optional<html::TextRange> TypingRange(html::Document& doc) {
 
 std::string CharacterOf(int code) {
     return winapi::AnsiToUtf8(std::string(1, static_cast<char>(code)));
-}
-
-void CancelCurrentKey(html::Document& doc) {
-    if (html::Event* e = doc.CurrentEvent()) e->ReturnValue = false;
 }
 
 // Replaces the selection with the character; the caret after it.

@@ -13,6 +13,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "editops/EditopsHelpers.h"
 #include "editops/EditopsHooks.h"
 #include "editops/ImportPictures.h"
 #include "editops/Paste.h"
@@ -29,15 +30,10 @@ namespace {
 
 // The probe of the block search steps down this far over the page
 // background, this many times.
-constexpr int ProbeStep = 2, ProbeTries = 30;
-
-void TakeUndoSteps(int32_t count) {
-    bookdoc::UndoSteps()->SetUndoStepCount(count);
-    core::Session().BookSaved = false;
-}
+constexpr int BlockProbeStep = 2, BlockProbeTries = 30;
 
 // The engine's own handling of the release is cancelled.
-void CancelCurrentEvent(html::Document& doc) {
+void CancelReleaseEvents(html::Document& doc) {
     for (html::Event* e : {doc.CurrentEvent(), doc.GetWindow().CurrentEventObject()})
         if (e) e->ReturnValue = false;
 }
@@ -206,7 +202,7 @@ void MoveDraggedElements(html::Document& doc, int32_t x, int32_t y) {
     if (!s.KeepBookFormat && !s.ReformatHTML) {
         TakeUndoSteps(1);
     } else {
-        CancelCurrentEvent(doc);
+        CancelReleaseEvents(doc);
         std::string kind;
         const std::string content = CorrectorWork()->GetClipboardForPaste(kind);
         if (!core::TrimBlanks(content).empty() && !MoveTableRowsOnDrop(doc, content, x, y))
@@ -249,8 +245,8 @@ bool EditInlinePictureOnDblClick(html::Document& doc, const std::string& nodeNam
 
 int32_t ICorrectorWork::DefaultFindBlockIndexAtPoint(html::Document& doc, int32_t x, int32_t y,
                                                      std::string& /*direction*/) {
-    for (int attempt = 0; attempt < ProbeTries; ++attempt) {
-        html::Element* hit = doc.ElementFromPoint(x, y + attempt * ProbeStep);
+    for (int attempt = 0; attempt < BlockProbeTries; ++attempt) {
+        html::Element* hit = doc.ElementFromPoint(x, y + attempt * BlockProbeStep);
         if (!hit) return -1;
         if (IsTopContainerTag(hit->NodeName())) continue;
         const int32_t found = GetEnclosingBookElementIndex(doc, hit->SourceIndex(), true);

@@ -6,6 +6,7 @@
 #include "core/FcClipboard.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
+#include "editops/EditopsHelpers.h"
 #include "editops/EditopsHooks.h"
 #include "editops/PictureSources.h"
 #include "editops/SelectionHtml.h"
@@ -18,10 +19,6 @@ namespace editops {
 namespace {
 
 constexpr int MaxIndentSpaces = 4;
-
-void SetUndoSteps(int32_t count) {
-    bookdoc::UndoSteps()->SetUndoStepCount(count);
-}
 
 // One whole element goes in one step; a run in two.
 void RemoveWholeElements(html::Document& doc, int32_t first, int kind) {

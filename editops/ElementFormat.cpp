@@ -5,6 +5,7 @@
 #include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
+#include "editops/EditopsHelpers.h"
 #include "editops/EditopsHooks.h"
 #include "editops/ElementClipboard.h"
 #include "editops/SelectionHtml.h"
@@ -56,12 +57,8 @@ bool WantsEmptyParagraphs(const std::string& word) {
     return false;
 }
 
-const std::string& EmptyParagraph() {
+const std::string& EditorEmptyParagraph() {
     return bookdoc::EditorDisplay().EmptyParagraphMarkup;
-}
-
-void SetUndoSteps(int32_t count) {
-    bookdoc::UndoSteps()->SetUndoStepCount(count);
 }
 
 void RunBuilder(const ElementType& type, std::string& html, bool keepStyles) {
@@ -71,11 +68,11 @@ void RunBuilder(const ElementType& type, std::string& html, bool keepStyles) {
 
 void AddRequestedEmptyParagraphs(std::string& html, const EmptyParagraphFlags& flags) {
     if (flags.Before)
-        html = EmptyParagraph() + html;
+        html = EditorEmptyParagraph() + html;
     else if (flags.After)
-        html += EmptyParagraph();
+        html += EditorEmptyParagraph();
     else if (flags.Around)
-        html = EmptyParagraph() + html + EmptyParagraph();
+        html = EditorEmptyParagraph() + html + EditorEmptyParagraph();
 }
 
 // An empty paragraph goes beside a structure span other than the book's
@@ -175,9 +172,9 @@ void AddEmptyParagraphsAroundElement(html::Document& doc, const std::string& typ
     if (given.Around || !WantsEmptyParagraphs(typeWord)) return;
     std::string before, after;
     if (!given.Before && NeighbourWantsGap(doc.All(NeighbourOfSelection(doc, false))))
-        before = EmptyParagraph();
+        before = EditorEmptyParagraph();
     if (!given.After && NeighbourWantsGap(doc.All(NeighbourOfSelection(doc, true))))
-        after = EmptyParagraph();
+        after = EditorEmptyParagraph();
     markup = before + markup + after;
 }
 

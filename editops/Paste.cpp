@@ -13,6 +13,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "editops/EditopsHelpers.h"
 #include "editops/EditopsHooks.h"
 #include "editops/ElementClipboard.h"
 #include "editops/SelectionModel.h"
@@ -27,10 +28,6 @@
 
 namespace editops {
 namespace {
-
-void SetUndoSteps(int32_t count) {
-    bookdoc::UndoSteps()->SetUndoStepCount(count);
-}
 
 bool HoldsAny(const std::string& text, std::initializer_list<const char*> marks) {
     for (const char* mark : marks)
@@ -152,7 +149,7 @@ void PlaceAtSelection(html::Document& doc, const std::string& html) {
     }
 }
 
-void Place(html::Document& doc, const std::string& html, const PasteRequest& request) {
+void PlacePastedHtml(html::Document& doc, const std::string& html, const PasteRequest& request) {
     ClickSelectionState& click = ClickSelection();
     if (click.ClickPointX != request.MouseUpPointX || click.ClickPointY != request.MouseUpPointY)
         click.PlainClickSelection = false;
@@ -207,7 +204,7 @@ bool PasteContent(html::Document& doc, const PasteRequest& request) {
         content = ForeignHtml(doc, request.PasteBrowser);
         if (content.empty()) return false;
     }
-    Place(doc, content, request);
+    PlacePastedHtml(doc, content, request);
     return true;
 }
 

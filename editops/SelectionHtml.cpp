@@ -7,16 +7,13 @@
 #include "core/GlobalDefinitions.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "editops/EditopsHelpers.h"
 #include "editops/SelectionModel.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
 
 namespace editops {
 namespace {
-
-html::TextRange SelectionRange(html::Document& doc) {
-    return html::GetSelection(&doc).CreateRange();
-}
 
 int32_t Edge(html::Document& doc, bool last, bool paragraphLevel) {
     return FindSelectionEdgeElement(doc, {.Last = last, .ParagraphLevel = paragraphLevel});
@@ -74,11 +71,6 @@ std::string OneElementHtml(html::Document& doc, int32_t first, bool selectIt) {
     return doc.All(first)->OuterHtml();
 }
 
-void SetUndoSteps(int32_t count) {
-    bookdoc::UndoSteps()->SetUndoStepCount(count);
-    core::Session().BookSaved = false;
-}
-
 // A run of whole elements: all but the first deleted, the first replaced.
 bool ReplaceRun(html::Document& doc, const std::string& html, const html::TextRange& r,
                 int32_t first, html::TextRange& r2) {
@@ -91,7 +83,7 @@ bool ReplaceRun(html::Document& doc, const std::string& html, const html::TextRa
     r2 = html::TextRange(&doc, 0, 0);
     r2.MoveToElementText(doc.All(first));
     doc.All(first)->SetOuterHtml(html);
-    SetUndoSteps(2);
+    TakeUndoSteps(2);
     return true;
 }
 
@@ -106,7 +98,7 @@ void ReplaceText(html::Document& doc, const std::string& html, html::TextRange& 
     html::TextRange caret = SelectionRange(doc);
     caret.Collapse(false);
     caret.PasteHtml(html);
-    SetUndoSteps(static_cast<int32_t>(doc.UndoDepth() - before));
+    TakeUndoSteps(static_cast<int32_t>(doc.UndoDepth() - before));
 }
 
 }  // namespace
@@ -168,7 +160,7 @@ ReplaceResult ReplaceSelectedElements(html::Document& doc, const std::string& ht
     bool done = false;
     if (bounds.Coverage == CoverOne) {
         doc.All(out.First)->SetOuterHtml(html);
-        SetUndoSteps(1);
+        TakeUndoSteps(1);
         if (html::Element* e = doc.All(out.First)) r2.MoveToElementText(e);
         done = true;
     } else if (bounds.Coverage == CoverRun) {

@@ -7,15 +7,16 @@
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/StringHelpers.h"
+#include "editops/EditopsHelpers.h"
 #include "editops/Symbols.h"
 #include "platform/html/Dom.h"
 
 namespace editops {
 namespace {
 
-constexpr int WalkBudget = 1000;
+constexpr int BookElementWalkBudget = 1000;
 constexpr int ProbeCount = 30;
-constexpr int ProbeStep = 4;
+constexpr int LineBreakProbeStep = 4;
 constexpr int SourceSteps = 30;
 
 bool InList(const core::TextList& list, const std::string& value) {
@@ -61,7 +62,7 @@ html::Element* InnerParagraph(const WalkState& w, const WalkOptions& o) {
 // The complete element that holds `e`, null when the walk fails.
 html::Element* WalkToBookElement(html::Element* e, const WalkOptions& o) {
     WalkState w;
-    int budget = WalkBudget;
+    int budget = BookElementWalkBudget;
     html::Element* p = nullptr;
     for (;; e = p) {
         if (budget-- <= 0) return nullptr;
@@ -89,10 +90,6 @@ int32_t IndexOf(const html::Element* e) {
 
 html::Element* ElementAt(html::Document& doc, int32_t index) {
     return index >= 1 ? doc.All(index) : nullptr;
-}
-
-html::TextRange SelectionRange(html::Document& doc) {
-    return html::GetSelection(&doc).CreateRange();
 }
 
 // The screen point of a range's edge.
@@ -275,7 +272,7 @@ int32_t FindLineBreakAtPoint(html::Document& doc, int32_t x, int32_t y, bool fir
         html::Element* at = doc.ElementFromPoint(x, y);
         if (!at || !at->Is("BODY")) return -1;
     }
-    int step = first ? ProbeStep : -ProbeStep;
+    int step = first ? LineBreakProbeStep : -LineBreakProbeStep;
     int direction = first ? -1 : 1;
     for (int pass = 0; pass < (tryReverse ? 2 : 1); ++pass, step = -step, direction = -direction) {
         html::Element* other = nullptr;

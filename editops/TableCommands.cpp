@@ -7,6 +7,7 @@
 #include "core/MainWindowHost.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "editops/EditopsHelpers.h"
 #include "editops/EditopsHooks.h"
 #include "editops/Symbols.h"
 #include "editops/TableMarkup.h"
@@ -18,13 +19,8 @@ namespace editops {
 namespace {
 
 constexpr int ParentSteps = 100;
-const char* const CrLf = "\r\n";
 const char* const EmptyCell = "<TD></TD>";
 const char* const NewCaption = "<CAPTION align=center vAlign=center><B>Table Caption</B></CAPTION>";
-
-bool IsCell(const html::Element& e) {
-    return e.Is("TD") || e.Is("TH");
-}
 
 int32_t PlaceIn(const html::ElementCollection& items, const html::Element* item) {
     for (int i = 0; i < items.Length(); ++i)

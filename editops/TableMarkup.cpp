@@ -30,8 +30,8 @@ struct PartPlace {
 // Finds the markup of `e` in [from, to). A child's markup is written right
 // after its elder sibling's (blank text between), so the first match from
 // there is its own.
-bool Place(const std::string& text, const html::Element& e, size_t& from, size_t to,
-           PartPlace& place) {
+bool FindPartMarkup(const std::string& text, const html::Element& e, size_t& from, size_t to,
+                    PartPlace& place) {
     const std::string outer = e.OuterHtml();
     const size_t at = text.find(outer, from);
     if (at == NotFound || at + outer.size() > to) return false;
@@ -43,10 +43,6 @@ bool Place(const std::string& text, const html::Element& e, size_t& from, size_t
 
 bool IsSection(const html::Element& e) {
     return e.Is("TBODY") || e.Is("THEAD") || e.Is("TFOOT");
-}
-
-bool IsCell(const html::Element& e) {
-    return e.Is("TD") || e.Is("TH");
 }
 
 size_t ContentEnd(const html::Element& e, const PartPlace& place) {
@@ -61,7 +57,7 @@ bool PlaceRow(TableMarkup& m, const html::Element& row, const PartPlace& place) 
         const html::Element* cell = n->AsElement();
         if (!cell || !IsCell(*cell)) continue;
         PartPlace cellPlace;
-        if (!Place(m.Text, *cell, pos, end, cellPlace)) return false;
+        if (!FindPartMarkup(m.Text, *cell, pos, end, cellPlace)) return false;
         r.Cells.push_back(cellPlace.Whole);
     }
     m.Rows.push_back(std::move(r));
@@ -75,7 +71,7 @@ bool PlaceSectionRows(TableMarkup& m, const html::Element& section, const PartPl
         const html::Element* row = n->AsElement();
         if (!row) continue;
         PartPlace rowPlace;
-        if (!Place(m.Text, *row, pos, end, rowPlace)) return false;
+        if (!FindPartMarkup(m.Text, *row, pos, end, rowPlace)) return false;
         if (row->Is("TR") && !PlaceRow(m, *row, rowPlace)) return false;
     }
     return true;
@@ -89,6 +85,10 @@ bool PlaceTablePart(TableMarkup& m, const html::Element& part, const PartPlace& 
 }
 
 }  // namespace
+
+bool IsCell(const html::Element& e) {
+    return e.Is("TD") || e.Is("TH");
+}
 
 size_t TableMarkup::CellCount() const {
     size_t n = 0;
@@ -113,7 +113,7 @@ bool ReadTableMarkup(const html::Element& table, TableMarkup& markup) {
         const html::Element* part = n->AsElement();
         if (!part) continue;
         PartPlace place;
-        if (!Place(markup.Text, *part, pos, end, place)) return false;
+        if (!FindPartMarkup(markup.Text, *part, pos, end, place)) return false;
         if (!PlaceTablePart(markup, *part, place)) return false;
     }
     return true;

@@ -42,6 +42,9 @@ struct TableMarkup {
 // its text.
 bool ReadTableMarkup(const html::Element& table, TableMarkup& markup);
 
+// A cell of a table row: TD or TH.
+bool IsCell(const html::Element& e);
+
 // A change of the text: `Length` characters at `At` give way to `Text`.
 struct TextEdit {
     size_t At = 0, Length = 0;

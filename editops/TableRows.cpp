@@ -3,6 +3,7 @@
 #include "core/FcClipboard.h"
 #include "core/MiscFunctions.h"
 #include "core/StringHelpers.h"
+#include "editops/EditopsHelpers.h"
 #include "editops/PictureSources.h"
 #include "editops/SelectionModel.h"
 #include "editops/TableCommands.h"
@@ -12,8 +13,7 @@
 namespace editops {
 namespace {
 
-constexpr int WalkBudget = 1000;
-const char* const CrLf = "\r\n";
+constexpr int RowWalkBudget = 1000;
 
 html::Element* OwningTable(const html::Element* row) {
     for (html::Element* e = row->ParentElement(); e; e = e->ParentElement()) {
@@ -136,7 +136,7 @@ void SelectMovedRows(html::Document& doc, int32_t tableIndex, const RowMove& mov
 
 RowAtEdge GetRowAtSelectionEdge(html::Document& doc, const html::TextRange& range, bool last) {
     html::Element* e = ElementAtRangeEdge(doc, range, last);
-    for (int step = 0; e && step <= WalkBudget; ++step, e = e->ParentElement()) {
+    for (int step = 0; e && step <= RowWalkBudget; ++step, e = e->ParentElement()) {
         if (e->Is("TR")) return RowOf(e);
         if (IsTopContainerTag(e->TagName())) return {};
     }

@@ -7,6 +7,7 @@
 #include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
+#include "editops/EditopsHelpers.h"
 #include "editops/SelectionModel.h"
 #include "editops/Symbols.h"
 #include "editops/TableText.h"
@@ -18,11 +19,6 @@
 namespace editops {
 
 namespace {
-
-void TakeUndoSteps(int32_t count) {
-    bookdoc::UndoSteps()->SetUndoStepCount(count);
-    core::Session().BookSaved = false;
-}
 
 // The tables that no other table holds, in document order.
 std::vector<html::Element*> OutermostTables(html::Document& doc) {

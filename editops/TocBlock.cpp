@@ -9,6 +9,7 @@
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "editops/EditopsHelpers.h"
 #include "editops/EditopsHooks.h"
 #include "importers/TxtLineRoutines.h"
 #include "platform/html/Dom.h"
@@ -33,8 +34,6 @@ constexpr int RandomTries = 20;
 constexpr int16_t LongRandomDigits = 64;
 // Longest candidate: a prefix with its extra and 64 digits.
 constexpr size_t NameTailLength = 160;
-constexpr const char* CrLf = "\r\n";
-
 // The names that follow " name=" (and " href=\"") in a text, lower-cased,
 // so that "the text contains the marker + a candidate" is one look-up
 // instead of a pass over the whole text per candidate.
@@ -101,7 +100,7 @@ std::string ContentsHeading(const std::string& westernWord, bool utf8Bytes) {
 
 // The editor's empty paragraph (its form changes while no-break spaces are
 // shown).
-const std::string& EmptyParagraph() {
+const std::string& TextEmptyParagraph() {
     return textlib::HtmlText().EmptyParagraphMarkup;
 }
 
@@ -110,7 +109,7 @@ std::string ContentsLine(const std::string& name, const std::string& entry) {
 }
 
 std::string BlockFormA(const std::string& lines, bool utf8Bytes) {
-    const std::string& empty = EmptyParagraph();
+    const std::string& empty = TextEmptyParagraph();
     return std::string("<SPAN id=BCONTENTS>") + CrLf + empty + "<DIV align=center><B>" +
            ContentsHeading("Table of Contents", utf8Bytes) + "</B></DIV>" + empty + CrLf + lines +
            empty + CrLf + "</SPAN>";

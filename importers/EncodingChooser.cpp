@@ -8,12 +8,11 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "importers/ImportersHooks.h"
+#include "importers/LineEnds.h"
 #include "textlib/HtmlTags.h"
 
 namespace importers {
 namespace {
-
-constexpr const char* CrLf = "\r\n";
 
 // The first charset meta tag of a text: from "<meta content=" to the next
 // ">"; "" when there is none.
@@ -96,7 +95,7 @@ std::optional<std::string> TextWithCharset(const std::string& fileText,
     const size_t html = core::FindNoCaseAscii(text, "<html");
     const size_t close = html == std::string::npos ? html : text.find('>', html);
     if (close != std::string::npos) return text.insert(close + 1, tag);
-    return "<HTML>" + std::string(CrLf) + tag + text;
+    return "<HTML>" + CrLf + tag + text;
 }
 
 EncodingApply ApplyChosenEncoding(const std::string& charset) {

@@ -7,6 +7,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "importers/ImportersHelpers.h"
 #include "textlib/HtmlHead.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/TextLibState.h"
@@ -17,8 +18,6 @@ namespace importers {
 namespace {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-constexpr const char* ParagraphOpen = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;";
 
 // What one conversion writes for the marks and the coloured spans.
 struct BodyMarkup {

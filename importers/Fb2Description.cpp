@@ -11,6 +11,7 @@
 #include "core/StringHelpers.h"
 #include "importers/Fb2Body.h"
 #include "importers/Fb2Import.h"
+#include "importers/ImportersHelpers.h"
 #include "importers/ImportersHooks.h"
 #include "importers/LineEnds.h"
 #include "textlib/BookLanguage.h"
@@ -29,8 +30,8 @@ constexpr const char* LabelColor = "#008000";
 
 // The plain text of the first element in the scope ("" when absent); `from`
 // (1-based) moves behind the element when it is found.
-std::string ElementText(const std::string& scope, const std::string& name, int32_t& from,
-                        std::string* element = nullptr) {
+std::string Fb2ElementText(const std::string& scope, const std::string& name, int32_t& from,
+                           std::string* element = nullptr) {
     int32_t start = from, end = 0;
     std::string whole, plain;
     textlib::GetHtmlElement(scope, "<" + name + ">", "</" + name + ">", start, end, whole, plain,
@@ -41,9 +42,9 @@ std::string ElementText(const std::string& scope, const std::string& name, int32
     return textlib::IsEmptyText(plain, true, true) ? "" : core::TrimBlanks(plain);
 }
 
-std::string ElementText(const std::string& scope, const std::string& name) {
+std::string Fb2ElementText(const std::string& scope, const std::string& name) {
     int32_t from = 1;
-    return ElementText(scope, name, from);
+    return Fb2ElementText(scope, name, from);
 }
 
 // The text of the first "<sequence" tag up to its ">", "/>" read as ">";
@@ -58,11 +59,6 @@ bool SequenceAttributes(const std::string& scope, std::string& inner) {
     if (!inner.empty() && inner.back() == '/') inner.pop_back();
     inner = core::TrimBlanks(inner);
     return true;
-}
-
-std::string Squeezed(std::string text) {
-    textlib::CollapseRepeatedSymbol(text, " ", "", true);
-    return core::TrimBlanks(text);
 }
 
 constexpr const char* HeadingColor = "#0000FF";
@@ -240,10 +236,10 @@ Fb2PersonLines MakeFb2PersonLines(const std::string& scope, const std::string& l
     int32_t from = 1;
     for (int n = 1; n <= MaxPersons; ++n) {
         std::string person;
-        if (ElementText(scope, "author", from, &person).empty()) break;
+        if (Fb2ElementText(scope, "author", from, &person).empty()) break;
         std::string display, plain;
         for (const char* part : {"first-name", "middle-name", "last-name"}) {
-            std::string value = ElementText(person, part);
+            std::string value = Fb2ElementText(person, part);
             if (value.empty()) continue;
             if (std::string(part) != "first-name") display += "&nbsp;";
             display += value;
@@ -251,9 +247,9 @@ Fb2PersonLines MakeFb2PersonLines(const std::string& scope, const std::string& l
         }
         if (!display.empty()) result.Html += Fb2FieldLine(label, core::TrimBlanks(display));
         std::string extra;
-        if (std::string nick = ElementText(person, "nickname"); !nick.empty())
+        if (std::string nick = Fb2ElementText(person, "nickname"); !nick.empty())
             extra += Fb2FieldLine("nickname", nick);
-        if (std::string mail = ElementText(person, "email"); !mail.empty())
+        if (std::string mail = Fb2ElementText(person, "email"); !mail.empty())
             extra += Fb2FieldLine("e-mail", mail);
         if (!extra.empty()) result.Html += "\r\n" + extra;
         result.Author += (n == 1 ? "" : ", ") + plain;

@@ -15,6 +15,7 @@
 #include "importers/Fb2Body.h"
 #include "importers/Fb2Description.h"
 #include "importers/Fb2Import.h"
+#include "importers/ImportersHelpers.h"
 #include "importers/ImportersHooks.h"
 #include "importers/LineEnds.h"
 #include "importers/TxtLineRoutines.h"
@@ -52,7 +53,7 @@ void TakeCoverTag(const std::string& text) {
 
 // The text from the first body on, the closing credit of the suite's own
 // writer cut off.
-void CutToBody(std::string& text) {
+void CutToFb2Body(std::string& text) {
     if (size_t d = text.find("</description>"); d != std::string::npos) text.erase(0, d + 14);
     if (size_t b = text.find("<body"); b != std::string::npos) {
         const size_t gt = text.find('>', b);
@@ -69,10 +70,6 @@ bool HasBookHead() {
            !textlib::IsEmptyText(book.CurrentTitle, true, true);
 }
 
-void ApplyCleanUp(const std::string& ruleFile, std::string& text) {
-    bookdoc::CleanUpRules()->ApplyCleanUpFile(ruleFile, text, -1, true, "");
-}
-
 // The decoded, body-only text, cleaned and converted; the notes block aside.
 std::string ConvertedBody(std::string& text, const std::string& bookName) {
     core::ShowStatusBusy("...converting fb2 to html0: decoding...");
@@ -84,7 +81,7 @@ std::string ConvertedBody(std::string& text, const std::string& bookName) {
     textlib::HtmlText().CurrentAuthor.clear();
     Fb2Import().SeriesHtml.clear();
     ConvertFb2DescriptionToHtml(text, bookName);
-    CutToBody(text);
+    CutToFb2Body(text);
     if (HasBookHead())
         RemoveRepeatedBookTitle(text, textlib::HtmlText().CurrentAuthor,
                                 textlib::HtmlText().CurrentTitle);
@@ -141,10 +138,6 @@ void AppendBookEnd(std::string& text, const std::string& notes) {
     bookdoc::RemoveSignatureBlock(text);
     text += notes + CrLf + Fb2TextEndMark;
     bookdoc::AppendSignatureBlock(text, true);
-}
-
-void Squeeze(std::string& text, const std::string& symbol) {
-    textlib::CollapseRepeatedSymbol(text, symbol, "", true);
 }
 
 void TidyMarkup(std::string& text) {

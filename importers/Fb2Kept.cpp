@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "importers/Fb2Import.h"
+#include "importers/ImportersHelpers.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextPrimitives.h"
 
@@ -20,7 +21,6 @@ const std::string LinkOpen =
     "<A id=Vuvider_Book_Description||link href=\"#Vuvider_Book_Description_Name_False\">";
 const std::string OpenMarker = "<fb2_description>";
 const std::string CloseMarker = "</fb2_description>";
-constexpr int NoCase = 1;
 
 // The kept file of the book named by `bookPath`; it becomes the import
 // values' description path.
@@ -30,11 +30,6 @@ std::string KeptFilePath(const std::string& bookPath) {
         core::Session().BookFolder,
         core::FileOperation(core::FaFileNameNoExtension, bookPath) + "Description.html0");
     return path;
-}
-
-void ReplaceNoCase(std::string& html, const std::string& find, const std::string& by,
-                   size_t times = std::string::npos) {
-    html = core::ReplaceText(html, find, by, NoCase, times);
 }
 
 // The text between the markers, or the whole text without them.

@@ -27,7 +27,6 @@
 namespace importers {
 namespace {
 
-const std::string Quote = "\"";
 constexpr float CoverMaxHeight = 400;
 
 enum class Route { KeepFormat, Reformat, Plain };
@@ -48,8 +47,8 @@ std::string Between(const std::string& text, const std::string& start, const std
 
 // The content of the first element that starts with `open` (its attributes
 // skipped) and ends with `close`.
-std::string ElementText(const std::string& text, const std::string& open,
-                        const std::string& close) {
+std::string ElementTextBetween(const std::string& text, const std::string& open,
+                               const std::string& close) {
     const size_t from = text.find(open);
     if (from == std::string::npos) return "";
     const size_t gt = text.find('>', from);
@@ -218,7 +217,7 @@ void FinishPlain(std::string& text, const LitPackage& p, const std::string& fold
 
 // Re-format route: the joined text through the plain-text import's lit
 // mode, the package's title and author put back.
-std::string Reformat(std::string& text, const LitPackage& p) {
+std::string ReformatLitHtml(std::string& text, const LitPackage& p) {
     const std::string path = LitPageConversion()->FormatLitHtmlAsHtml0(text);
     if (path.empty() || !core::FileExists(path)) return "";
     text = core::ReadWholeFile(path);
@@ -266,7 +265,7 @@ void CopyStyleSheets(const std::string& folder) {
 
 // Unpacking; false when the tool could not be started or a limit stopped it
 // (why in `stopped`).
-bool Unpack(const std::string& inputPath, const std::string& folder, std::string& stopped) {
+bool UnpackLit(const std::string& inputPath, const std::string& folder, std::string& stopped) {
     RemakeFolder(folder);
     const std::string book = core::JoinPath(folder, "tmp.lit");
     core::FileOperation(core::FaCopyFiles, inputPath, book);
@@ -280,10 +279,10 @@ bool Unpack(const std::string& inputPath, const std::string& folder, std::string
     return true;
 }
 
-std::string Convert(const std::string& inputPath, const std::string& folder, bool& failed) {
+std::string ConvertLit(const std::string& inputPath, const std::string& folder, bool& failed) {
     PrepareBookFolder();
     std::string stopped;
-    if (!Unpack(inputPath, folder, stopped)) {
+    if (!UnpackLit(inputPath, folder, stopped)) {
         failed = true;
         ShowImportFailure(inputPath, ImportMsg::CannotConvertLit, stopped);
         return "";
@@ -301,7 +300,7 @@ std::string Convert(const std::string& inputPath, const std::string& folder, boo
     std::string text;
     if (!JoinPages(p, route, result, text)) return "";
     if (route == Route::Reformat) {
-        result = Reformat(text, p);
+        result = ReformatLitHtml(text, p);
         if (result.empty()) return "";
     }
     InsertLitCover(text, CoverTag(p, folder));
@@ -334,7 +333,7 @@ LitPackage ReadLitPackage(const std::string& folder, bool keepFormat) {
     const std::string opf = core::ReadWholeFile(p.PackagePath);
     for (auto [open, close, target] : {std::tuple{"<dc:Title", "</dc:Title>", &p.Title},
                                        std::tuple{"<dc:Creator", "</dc:Creator>", &p.Author}}) {
-        const std::string value = ElementText(opf, open, close);
+        const std::string value = ElementTextBetween(opf, open, close);
         if (!IsBlankValue(value)) *target = CleanLitHeadValue(value, keepFormat);
     }
     ReadManifest(p, folder, Between(opf, "<manifest>", "</manifest>"));
@@ -358,7 +357,7 @@ void InsertLitCover(std::string& html, const std::string& coverTag) {
 std::string ConvertLitToHtml0(const std::string& inputPath, bool& failed) {
     failed = false;
     const std::string& folder = core::Globals().UnpackedHtmlsFolder;
-    std::string book = Convert(inputPath, folder, failed);
+    std::string book = ConvertLit(inputPath, folder, failed);
     MakeCurrent(core::Core().ProgramFolder);
     core::FileOperation(core::FaDeleteFolderTree, folder);
     core::ShowStatusDone("", true, true);

@@ -13,6 +13,7 @@
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
+#include "importers/ImportersHelpers.h"
 #include "importers/ImportersMessages.h"
 #include "importers/LineEnds.h"
 #include "importers/OutsideTools.h"
@@ -24,7 +25,7 @@
 namespace importers {
 namespace {
 
-const std::string ToolName = "makedoc8.exe";
+const std::string MakeDocToolName = "makedoc8.exe";
 const std::string OutputName = "Tmp.txt";
 constexpr float ToolTimeoutSeconds = 10;
 
@@ -39,14 +40,6 @@ std::string TagValue(const std::string& text, const std::string& start, const st
 
 void Status(const char* text) {
     core::ShowStatusBusy(text);
-}
-
-void SqueezeBlanks(std::string& text) {
-    textlib::CollapseRepeatedSymbol(text, " ", "", true);
-}
-
-void ApplyCleanUp(const std::string& ruleFile, std::string& text) {
-    bookdoc::CleanUpRules()->ApplyCleanUpFile(ruleFile, text, -1, true, "");
 }
 
 // Steps 2 to 4 of the HTML route.
@@ -149,15 +142,15 @@ struct Unpacked {
     std::string Extension;
 };
 
-Unpacked Unpack(const std::string& inputPath) {
+Unpacked UnpackPalm(const std::string& inputPath) {
     Unpacked u;
     u.Extension = core::LowerAscii(core::FileOperation(core::FaExtension, inputPath));
     const std::string& work = core::Globals().TmpOutFolder;
     RemakeFolder(work);
     const std::string copy = "tmp." + u.Extension;
-    const std::string tool = FindProgramTool(ToolName);
-    const std::string toolCopy =
-        core::JoinPath(work, tool.empty() ? ToolName : core::FileOperation(core::FaFileName, tool));
+    const std::string tool = FindProgramTool(MakeDocToolName);
+    const std::string toolCopy = core::JoinPath(
+        work, tool.empty() ? MakeDocToolName : core::FileOperation(core::FaFileName, tool));
     if (!tool.empty()) CopyTool(tool, toolCopy);
     core::FileOperation(core::FaCopyFiles, inputPath, core::JoinPath(work, copy));
     Status("...unpacking file...");
@@ -187,8 +180,8 @@ std::string TextRoute(const Unpacked& u, std::string text, const PalmBookHead& h
     return ConvertTxtToHtml0(request);
 }
 
-std::string Convert(const std::string& inputPath, bool& failed) {
-    const Unpacked u = Unpack(inputPath);
+std::string ConvertPalm(const std::string& inputPath, bool& failed) {
+    const Unpacked u = UnpackPalm(inputPath);
     if (u.Output.empty()) {
         failed = true;
         ShowImportFailure(inputPath, ImportMsg::CannotUnpackPalm);
@@ -244,7 +237,7 @@ void PreparePalmText(std::string& text, const PalmBookHead& head) {
 
 std::string ConvertPalmToHtml0(const std::string& inputPath, bool& failed) {
     failed = false;
-    std::string book = Convert(inputPath, failed);
+    std::string book = ConvertPalm(inputPath, failed);
     if (!failed && (book.empty() || !core::FileExists(book))) book.clear();
     core::ShowStatusDone("", true, true);
     return book;

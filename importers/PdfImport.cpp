@@ -14,6 +14,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
+#include "importers/ImportersHelpers.h"
 #include "importers/ImportersMessages.h"
 #include "importers/LineEnds.h"
 #include "importers/OutsideTools.h"
@@ -30,7 +31,7 @@
 namespace importers {
 namespace {
 
-const std::string ToolName = "pdftohtml.exe";
+const std::string PdfToHtmlToolName = "pdftohtml.exe";
 const std::string PageAnchor = "<A name";
 constexpr char LineEndKept = '\x11';
 constexpr int32_t LinesOfStructure = 20;
@@ -39,10 +40,6 @@ constexpr int AppendedLineEnds = PdfPageHeads::Lines + 2;
 
 bool Holds(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
-}
-
-void SqueezeBlanks(std::string& text) {
-    textlib::CollapseRepeatedSymbol(text, " ", "", true);
 }
 
 void SqueezeLineEnds(std::string& text) {
@@ -373,7 +370,7 @@ std::string ConvertPdfToHtml0(const std::string& inputPath, bool& failed) {
     failed = false;
     const std::string& work = core::Globals().TmpOutFolder;
     core::FileOperation(core::FaDeleteFolderTree, work);
-    const std::string tool = FindProgramTool(ToolName);
+    const std::string tool = FindProgramTool(PdfToHtmlToolName);
     std::string stopped;
     const std::string book = tool.empty() ? "" : ConvertWithTool(inputPath, tool, stopped);
     if (book.empty()) {

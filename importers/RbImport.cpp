@@ -28,7 +28,7 @@
 namespace importers {
 namespace {
 
-std::string BookFile(const std::string& name) {
+std::string BookFolderFile(const std::string& name) {
     return core::JoinPath(core::Session().BookFolder, name);
 }
 
@@ -81,7 +81,7 @@ std::string KeepFormat(const std::vector<std::string>& pages, const std::string&
             return book;
         }
     }
-    const std::string joined = BookFile("JoinedHtmls.htm");
+    const std::string joined = BookFolderFile("JoinedHtmls.htm");
     convert::JoinHtmlFiles(pages, joined);
     std::string output = target;
     const bool converted = convert::ConvertWithWordToHtml0(joined, output, false);
@@ -92,14 +92,14 @@ std::string KeepFormat(const std::vector<std::string>& pages, const std::string&
 
 // Re-format: the pages' texts, one empty line apart, through the plain-text
 // engine; the text file stays in the book folder.
-std::string Reformat(const std::vector<std::string>& pages, const std::string& bookName) {
+std::string ReformatRbPages(const std::vector<std::string>& pages, const std::string& bookName) {
     std::string text;
     for (const std::string& page : pages) {
         std::string pageText = PageText(page);
         core::DeleteFiles(page);
         text += pageText + CrLf + CrLf;
     }
-    const std::string textPath = BookFile(bookName + ".txt");
+    const std::string textPath = BookFolderFile(bookName + ".txt");
     core::WriteWholeFile(textPath, text);
     return TextToHtml0(textPath);
 }
@@ -107,13 +107,13 @@ std::string Reformat(const std::vector<std::string>& pages, const std::string& b
 std::string ChooseRoute(const std::string& mainPage, const std::string& bookName, bool& ok) {
     std::vector<std::string>& pages = bookdoc::OwnBook().UnpackedRbPages;
     if (pages.size() <= 1) pages.assign(1, mainPage);
-    const std::string target = BookFile(bookName + ".html0");
+    const std::string target = BookFolderFile(bookName + ".html0");
     const core::SettingsState& s = core::Settings();
     std::string result;
     if (s.KeepBookFormat) {
         result = KeepFormat(pages, target, ok);
     } else if (s.ReformatHTML) {
-        result = Reformat(pages, bookName);
+        result = ReformatRbPages(pages, bookName);
         ok = !result.empty();
     } else {
         result = LoadUnchanged(mainPage, target);
@@ -122,7 +122,7 @@ std::string ChooseRoute(const std::string& mainPage, const std::string& bookName
     return result;
 }
 
-std::string Convert(const std::string& inputPath, bool& failed) {
+std::string ConvertRb(const std::string& inputPath, bool& failed) {
     PrepareBookFolder();
     core::ShowStatusBusy("...converting rb to html0...disintegrating rb-file...");
     const std::string mainPage = bookdoc::UnpackRbFile(inputPath, core::Session().BookFolder, true);
@@ -163,7 +163,7 @@ RbPreviewState& RbPreview() {
 
 std::string ConvertRbToHtml0(const std::string& inputPath, bool& failed) {
     failed = false;
-    std::string result = Convert(inputPath, failed);
+    std::string result = ConvertRb(inputPath, failed);
     core::ShowStatusDone("", true, true);
     return result;
 }

@@ -15,7 +15,7 @@
 namespace importers {
 namespace {
 
-const std::string ToolName = "TCR.exe";
+const std::string TcrToolName = "TCR.exe";
 
 // The tool's text in the book folder, or "" when it wrote none (with why, when
 // a limit stopped it, in `stopped`).
@@ -24,9 +24,9 @@ std::string UnpackedText(const std::string& inputPath, const std::string& tool,
     const std::string& work = core::Globals().TmpOutFolder;
     RemakeFolder(work);
     core::FileOperation(core::FaCopyFiles, inputPath, core::JoinPath(work, "tmp.tcr"));
-    CopyTool(tool, core::JoinPath(work, ToolName));
+    CopyTool(tool, core::JoinPath(work, TcrToolName));
     MakeCurrent(work);
-    if (!RunBookTool(ToolName + " -d tmp.tcr", inputPath, stopped)) return "";
+    if (!RunBookTool(TcrToolName + " -d tmp.tcr", inputPath, stopped)) return "";
     const std::string unpacked = core::JoinPath(work, "tmp.txt");
     if (!core::FileExists(unpacked)) return "";
     const std::string text = core::JoinPath(
@@ -55,7 +55,7 @@ std::string ConvertUnpacked(const std::string& inputPath, const std::string& too
 std::string ConvertTcrToHtml0(const std::string& inputPath, bool& failed) {
     failed = false;
     std::string book, stopped;
-    const std::string tool = FindProgramTool(ToolName);
+    const std::string tool = FindProgramTool(TcrToolName);
     if (!tool.empty()) book = ConvertUnpacked(inputPath, tool, stopped);
     if (book.empty()) {
         ShowImportFailure(inputPath, ImportMsg::CannotConvertTcr, stopped);

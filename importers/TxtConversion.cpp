@@ -6,6 +6,7 @@
 #include "core/MainWindowHost.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "importers/ImportersHelpers.h"
 #include "importers/LineEnds.h"
 #include "importers/TxtFinishing.h"
 #include "importers/TxtParagraphs.h"
@@ -16,7 +17,6 @@
 namespace importers {
 namespace {
 
-constexpr int32_t RunawayPercent = 400;
 constexpr size_t ShortVerseLine = 35;
 
 struct Search {

@@ -9,6 +9,7 @@
 #include "core/MainWindowHost.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "importers/ImportersHelpers.h"
 #include "importers/LineEnds.h"
 #include "importers/TxtImport.h"
 #include "textlib/TextLibState.h"
@@ -20,10 +21,6 @@ namespace {
 // "Contents" in Russian capitals, in Windows-1251.
 const std::string RussianContentsCaption = "\xD1\xCE\xC4\xC5\xD0\xC6\xC0\xCD\xC8\xC5";
 const std::string ContentsCaptionColor = "#0000ff";
-
-void Squeeze(std::string& html, const std::string& symbol) {
-    textlib::CollapseRepeatedSymbol(html, symbol, "", true);
-}
 
 void PlaceContents(std::string& html) {
     const std::string& marker = core::Globals().BookContentMarker;

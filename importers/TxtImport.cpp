@@ -19,6 +19,7 @@
 #include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "importers/ImportersHelpers.h"
 #include "importers/LineEnds.h"
 #include "importers/TxtBlankLines.h"
 #include "importers/TxtLineRoutines.h"
@@ -33,7 +34,6 @@ namespace importers {
 namespace {
 
 const std::string BlankLine = "\r\n\r\n";
-const std::string EndLine = "AAA ERT TYU";
 constexpr int64_t AutoAnalysisMinBytes = 5000;
 constexpr int32_t BlankPairsReduced = 100;
 constexpr int32_t PdfBlankPairsReduced = 500;

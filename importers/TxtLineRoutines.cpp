@@ -9,6 +9,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "importers/ImportersHelpers.h"
 #include "textlib/AuthorNames.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextPrimitives.h"
@@ -33,11 +34,6 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 
 bool IsSentinel(const std::string& line, HeadKind kind) {
     return kind == HeadKind::Txt && StartsWith(core::TrimBlanks(line), HeadSentinel);
-}
-
-std::string Squeezed(std::string line) {
-    textlib::CollapseRepeatedSymbol(line, " ", "", true);
-    return core::TrimBlanks(line);
 }
 
 bool CopyMarkup(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,

@@ -8,6 +8,7 @@
 #include "core/MainWindowHost.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "importers/ImportersHelpers.h"
 #include "importers/TxtImport.h"
 #include "platform/winapi/LargeMemory.h"
 #include "textlib/BookLanguage.h"
@@ -25,7 +26,6 @@ constexpr unsigned char Ellipsis = 133;
 constexpr unsigned char LeftGuillemet = 171;
 constexpr unsigned char RightGuillemet = 187;
 constexpr size_t LongLine = 40;
-constexpr int32_t RunawayPercent = 400;
 
 using Code = unsigned char;
 

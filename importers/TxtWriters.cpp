@@ -3,6 +3,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "importers/ImportersHelpers.h"
 #include "importers/LineEnds.h"
 #include "importers/TxtImport.h"
 #include "platform/winapi/LargeMemory.h"
@@ -12,7 +13,6 @@ namespace importers {
 namespace {
 
 const std::string ParagraphStart = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;";
-const std::string EndLine = "AAA ERT TYU";
 const std::string JoinedFileMark = "FC JOINED FILE N=";
 constexpr size_t KeywordTitleMaxLength = 40;
 constexpr size_t NumberingTitleMaxLength = 8;

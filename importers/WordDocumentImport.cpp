@@ -22,7 +22,7 @@
 namespace importers {
 namespace {
 
-std::string BookFile(const std::string& inputPath, const char* extension) {
+std::string BookFileNamedAs(const std::string& inputPath, const char* extension) {
     return core::JoinPath(core::Session().BookFolder,
                           core::FileOperation(core::FaFileNameNoExtension, inputPath) + extension);
 }
@@ -75,7 +75,7 @@ KeepFormatOutcome KeepDocFormat(const std::string& inputPath, std::string& targe
 }  // namespace
 
 std::string ConvertRtfToHtml0(const std::string& inputPath) {
-    std::string target = BookFile(inputPath, ".html0");
+    std::string target = BookFileNamedAs(inputPath, ".html0");
     const core::SettingsState& s = core::Settings();
     std::string result;
     if (convert::DetectDocumentType(inputPath) == "txt")
@@ -91,7 +91,7 @@ std::string ConvertRtfToHtml0(const std::string& inputPath) {
 }
 
 std::string ConvertDocToHtml0(const std::string& inputPath) {
-    std::string target = BookFile(inputPath, ".html0");
+    std::string target = BookFileNamedAs(inputPath, ".html0");
     core::DeleteFiles(target);
     const core::SettingsState& s = core::Settings();
     std::string result;
@@ -117,7 +117,7 @@ std::string ConvertHtmlToHtml0(const std::string& inputPath, bool& asIs) {
     const core::SettingsState& s = core::Settings();
     if (!s.KeepBookFormat && !s.ReformatHTML) {
         asIs = true;
-        const std::string copy = BookFile(inputPath, ".htm");
+        const std::string copy = BookFileNamedAs(inputPath, ".htm");
         core::DeleteFiles(copy);
         core::FileOperation(core::FaCopyFiles, inputPath, copy);
         // The book view runs no script of a foreign page.
@@ -127,7 +127,7 @@ std::string ConvertHtmlToHtml0(const std::string& inputPath, bool& asIs) {
         if (!core::FileExists(copy)) ReportFailure(inputPath, true);
         return copy;
     }
-    std::string target = BookFile(inputPath, ".html0");
+    std::string target = BookFileNamedAs(inputPath, ".html0");
     core::DeleteFiles(target);
     core::FileOperation(core::FaCopyFiles, inputPath, target);
     if (inputPath.find("FoliocrafterBlank") != std::string::npos) return target;

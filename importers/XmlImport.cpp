@@ -15,6 +15,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "importers/Fb2Import.h"
+#include "importers/ImportersHelpers.h"
 #include "importers/LineEnds.h"
 #include "importers/TxtFinishing.h"
 #include "textlib/CharsetDetection.h"
@@ -26,17 +27,11 @@
 namespace importers {
 namespace {
 
-const std::string ParagraphOpen = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;";
 const std::string CentreOpen = "<DIV align=center>";
 const std::string DivClose = "</DIV>";
-constexpr int NoCase = 1;
 // A description element shorter than this holds no text.
 constexpr size_t ShortestElement = 5;
 constexpr char AnchorSpaceChar = '_';
-
-void ReplaceNoCase(std::string& text, const std::string& find, const std::string& by) {
-    text = core::ReplaceText(text, find, by, NoCase);
-}
 
 using TagPairs = std::vector<std::pair<std::string, std::string>>;
 
@@ -205,7 +200,7 @@ XmlHead ReadDescription(const std::string& text) {
     return head;
 }
 
-void CutToBody(std::string& text) {
+void CutToXmlBody(std::string& text) {
     if (size_t at = core::FindNoCaseAscii(text, "<BODY>"); at != std::string::npos) {
         text.erase(0, at + 6);
     } else if (size_t open = core::FindNoCaseAscii(text, "<BODY"); open != std::string::npos) {
@@ -244,7 +239,7 @@ std::string ConvertXmlToHtml0(const std::string& inputPath) {
     textlib::HtmlText().CurrentAuthor.clear();
     textlib::HtmlText().CurrentTitle.clear();
     const XmlHead head = ReadDescription(text);
-    CutToBody(text);
+    CutToXmlBody(text);
     ConvertXmlBodyToHtml0(text);
     bookdoc::RemoveSignatureBlock(text);
     if (core::Settings().Contents && !XmlImport().ContentsList.empty()) {

@@ -8,7 +8,7 @@
 namespace corrector {
 namespace {
 
-FontsReaderF*& InstanceSlot() {
+FontsReaderF*& FontsReaderSlot() {
     static FontsReaderF* instance = nullptr;
     return instance;
 }
@@ -16,11 +16,11 @@ FontsReaderF*& InstanceSlot() {
 }  // namespace
 
 FontsReaderF* FontsReaderF::Instance() {
-    return InstanceSlot();
+    return FontsReaderSlot();
 }
 
 FontsReaderF* FontsReaderF::Show(wxWindow* mainWindow) {
-    if (FontsReaderF* open = InstanceSlot()) {
+    if (FontsReaderF* open = FontsReaderSlot()) {
         open->Raise();
         return open;
     }
@@ -33,7 +33,7 @@ FontsReaderF::FontsReaderF(wxWindow* mainWindow)
     : wxFrame(
           mainWindow, wxID_ANY, " Change Font", wxDefaultPosition, wxSize(380, 330),
           wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW) {
-    InstanceSlot() = this;
+    FontsReaderSlot() = this;
     MakeControls();
     BindHandlers();
     PlaceBesideMainWindow(mainWindow);
@@ -43,7 +43,7 @@ FontsReaderF::FontsReaderF(wxWindow* mainWindow)
 }
 
 FontsReaderF::~FontsReaderF() {
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (FontsReaderSlot() == this) FontsReaderSlot() = nullptr;
 }
 
 void FontsReaderF::MakeControls() {
@@ -112,7 +112,7 @@ void FontsReaderF::BindHandlers() {
     });
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
         logic_.Close();
-        if (InstanceSlot() == this) InstanceSlot() = nullptr;
+        if (FontsReaderSlot() == this) FontsReaderSlot() = nullptr;
         Destroy();
     });
 }

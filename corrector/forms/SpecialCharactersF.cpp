@@ -9,7 +9,7 @@
 namespace corrector {
 namespace {
 
-SpecialCharactersF*& InstanceSlot() {
+SpecialCharactersF*& SpecialCharactersSlot() {
     static SpecialCharactersF* instance = nullptr;
     return instance;
 }
@@ -30,11 +30,11 @@ void RunButton(const PaletteButton& b) {
 }  // namespace
 
 SpecialCharactersF* SpecialCharactersF::Instance() {
-    return InstanceSlot();
+    return SpecialCharactersSlot();
 }
 
 SpecialCharactersF* SpecialCharactersF::Show(wxWindow* mainWindow) {
-    if (SpecialCharactersF* open = InstanceSlot()) {
+    if (SpecialCharactersF* open = SpecialCharactersSlot()) {
         open->Raise();
         return open;
     }
@@ -47,7 +47,7 @@ SpecialCharactersF::SpecialCharactersF(wxWindow* mainWindow)
     : wxFrame(
           mainWindow, wxID_ANY, " special symbols", wxDefaultPosition, wxDefaultSize,
           wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW) {
-    InstanceSlot() = this;
+    SpecialCharactersSlot() = this;
     auto* panel = new wxPanel(this);
     auto* column = new wxBoxSizer(wxVERTICAL);
     MakeGrid(panel, column);
@@ -64,7 +64,7 @@ SpecialCharactersF::SpecialCharactersF(wxWindow* mainWindow)
 }
 
 SpecialCharactersF::~SpecialCharactersF() {
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (SpecialCharactersSlot() == this) SpecialCharactersSlot() = nullptr;
 }
 
 void SpecialCharactersF::MakeGrid(wxWindow* parent, wxSizer* column) {

@@ -13,14 +13,14 @@
 namespace corrector {
 namespace {
 
+using fixtures::EmptyPar;
+using fixtures::Nbsp4;
 using fixtures::Par;
+using fixtures::TitleOpen;
 
-const std::string Nbsp4 = "\xA0\xA0\xA0\xA0";
-const std::string Empty = Par("");
 std::string Span(const std::string& id, const std::string& content) {
     return "<SPAN id=" + id + ">" + content + "</SPAN>";
 }
-const std::string TitleOpen = "<SPAN id=title><DIV align=center><FONT color=#001950><B>";
 const std::string TitleClose = "</B></FONT></DIV></SPAN>";
 const std::string Table = "<TABLE><TBODY><TR><TD>ab cd</TD>\r\n<TD>ef gh</TD></TR></TBODY></TABLE>";
 
@@ -77,22 +77,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EnterTest,
     ::testing::Values(
         EnterCase{"BeforeTheIndentAnEmptyParagraphAbove", Par("one two"), Nbsp4 + "one", 0,
-                  Empty + "\r\n" + Par("one two"), 1, Nbsp4},
+                  EmptyPar + "\r\n" + Par("one two"), 1, Nbsp4},
         EnterCase{"BehindTheIndentASplit", Par("one two"), "one", 0,
-                  Empty + "\r\n" + Par("one two"), 3},
+                  EmptyPar + "\r\n" + Par("one two"), 3},
         EnterCase{"InTheMiddleASplitKeepingInlineMarkup", Par("one <B>two three</B> four"), "three",
                   0, Par("one <B>two </B>") + "\r\n" + Par("<B>three</B> four"), 3},
         EnterCase{"BeforeTheIndentOfAnEpigraphBeforeTheSpan",
                   Par("x") + Span("epigraph", Par("e1") + Par("e2")), Nbsp4 + "e1", 0,
-                  Par("x") + "\r\n" + Empty + Span("epigraph", Par("e1") + "\r\n" + Par("e2")), 1,
-                  Nbsp4 + "x\r\n" + Nbsp4},
+                  Par("x") + "\r\n" + EmptyPar + Span("epigraph", Par("e1") + "\r\n" + Par("e2")),
+                  1, Nbsp4 + "x\r\n" + Nbsp4},
         EnterCase{
             "AtTheEndOfAVerseAfterTheSpan", Span("verse", Par("v1") + Par("v2")) + Par("y"), "v2",
-            2, Span("verse", Par("v1") + "\r\n" + Par("v2")) + "\r\n" + Empty + "\r\n" + Par("y"),
+            2,
+            Span("verse", Par("v1") + "\r\n" + Par("v2")) + "\r\n" + EmptyPar + "\r\n" + Par("y"),
             1},
         EnterCase{"AtTheEndOfAMiddleVerseParagraphInsideTheSpan",
                   Span("verse", Par("v1") + Par("v2")), "v1", 2,
-                  Span("verse", Par("v1") + "\r\n" + Empty + "\r\n" + Par("v2")), 1},
+                  Span("verse", Par("v1") + "\r\n" + EmptyPar + "\r\n" + Par("v2")), 1},
         EnterCase{"InTheMiddleOfATitleTwoTitles", TitleOpen + "Title one two" + TitleClose, "two",
                   0, TitleOpen + "Title one " + TitleClose + TitleOpen + "two" + TitleClose, 3},
         EnterCase{"ATitleHeadWithoutItsCentredBlockGetsOne",

@@ -9,17 +9,17 @@
 #include "core/SettingsRecord.h"
 #include "core/SettingsStore.h"
 #include "corrector/ElementMarkup.h"
+#include "corrector/tests/TextBook.h"
 
 namespace corrector {
 namespace {
 
-const std::string Ind = "&nbsp;&nbsp;&nbsp;&nbsp;";
-std::string Par(const std::string& text) {
-    return "<DIV align=justify>" + Ind + text + "</DIV>";
-}
+using fixtures::Ind;
+using fixtures::Par;
+
 const std::string Epi = "<SPAN id=epigraph><I><FONT color=#0000CD>";
 const std::string EpiEnd = "</FONT></I></SPAN>";
-std::string Author(const std::string& text) {
+std::string TextAuthor(const std::string& text) {
     return "<SPAN id=txtaut><FONT color=#A52A2A>" + Par(text) + "</FONT></SPAN>";
 }
 const std::string MarkedAuthor =
@@ -64,7 +64,7 @@ TEST_F(ElementMarkupTest, BuildersGiveExactMarkup) {
          title + "- Yes" + titleEnd},
         {"text author in the middle of an epigraph moves to its end", "FormatAsEpigraph", true, "",
          Par("One") + "\r\n" + MarkedAuthor + "\r\n" + Par("Two"),
-         Epi + Par("One") + Par("Two") + Author("Anon") + EpiEnd},
+         Epi + Par("One") + Par("Two") + TextAuthor("Anon") + EpiEnd},
         {"text author without styles is a line", "FormatAsEpigraph", false, "",
          Par("One") + "\r\n" + MarkedAuthor + "\r\n" + Par("Two"),
          Epi + Par("One") + Par("Anon") + Par("Two") + EpiEnd},
@@ -74,7 +74,7 @@ TEST_F(ElementMarkupTest, BuildersGiveExactMarkup) {
          Par("a <B>b</B> <IMG src=\"p.png\">"), Epi + Par("a b <IMG src=\"p.png\">") + EpiEnd},
         {"epigraph + txtaut on three lines", "FormatAsEpigraphWithTextAuthor", false, "",
          Par("One") + "\r\n" + Par("Two") + "\r\n" + Par("Anon"),
-         Epi + Par("One") + Par("Two") + Author("Anon") + EpiEnd},
+         Epi + Par("One") + Par("Two") + TextAuthor("Anon") + EpiEnd},
         {"epigraph + txtaut on one line", "FormatAsEpigraphWithTextAuthor", false, "", "One",
          Epi + Par("One") + EpiEnd},
         {"verse keeps its inner empty line", "FormatAsVerse", false, "",
@@ -84,7 +84,7 @@ TEST_F(ElementMarkupTest, BuildersGiveExactMarkup) {
         {"dialogue dash in a block", "FormatAsCite", false, "", Par("- Yes") + Par("No"),
          "<SPAN id=cite><FONT color=#008000>" + Par("-&nbsp;Yes") + Par("No") + "</FONT></SPAN>"},
         {"text author builder keeps its dash", "FormatAsTextAuthor", false, "", "- Anon",
-         Author("- Anon")},
+         TextAuthor("- Anon")},
         {"every line blank", "FormatAsAnnotation", false, "", Par("") + Par(""), ""},
         {"blank without line end is one empty paragraph", "FormatAsAnnotation", false, "", " ",
          "<SPAN id=annotation><FONT color=#808000>" + Par("") + "</FONT></SPAN>"},
@@ -163,7 +163,7 @@ TEST_F(ElementMarkupTest, ElementMarkupAndReformattingFollowTheElementType) {
         {"<SPAN id=verse>x</SPAN>", "<SPAN id=verse><I><FONT color=#3D00B9>", EpiEnd,
          "<SPAN id=verse><I><FONT color=#3D00B9>" + Par("w") + EpiEnd},
         {"<SPAN id=txtaut>x</SPAN>", "<SPAN id=txtaut><FONT color=#A52A2A>", "</FONT></SPAN>",
-         Author("w")},
+         TextAuthor("w")},
         {"<SPAN id=FCSIGN>x</SPAN>", "<SPAN id=FCSIGN><DIV align=center>", "</DIV></SPAN>",
          Par("w")},
         {"<DIV align=center>x</DIV>", "<DIV align=center>", "</DIV>", Par("w")},

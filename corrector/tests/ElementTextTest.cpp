@@ -13,18 +13,19 @@ std::string Heading(const std::string& id, const std::string& color, const std::
     return "<H2 id=" + id + " align=center><FONT color=" + color + "><B>" + text +
            "</B></FONT></H2>";
 }
-std::string Author(const std::string& text) {
+std::string BookAuthor(const std::string& text) {
     return Heading("BookAuthor", "#ff0000", text);
 }
-std::string Title(const std::string& text) {
+std::string BoldTitle(const std::string& text) {
     return "<SPAN id=title><DIV align=center><FONT color=#001950><B>" + text +
            "</B></FONT></DIV></SPAN>";
 }
-const std::string ThreeTitles = Title("One") + "\r\n" + Par("text") + "\r\n" + Title("Two&shy;x") +
-                                "\r\n" + Par("text") + "\r\n" + Title("Three");
+const std::string ThreeTitles = BoldTitle("One") + "\r\n" + Par("text") + "\r\n" +
+                                BoldTitle("Two&shy;x") + "\r\n" + Par("text") + "\r\n" +
+                                BoldTitle("Three");
 
 TEST_F(ElementTextBook, OnlyTheAuthorHeadingIsThere) {
-    Load(Author("Some Author") + "\r\n" + Par("text"));
+    Load(BookAuthor("Some Author") + "\r\n" + Par("text"));
     core::Session().UndoStepCount = 7;
     EXPECT_FALSE(CapitalizeElements(doc, "book title"));
     EXPECT_FALSE(ExchangeBookAuthorAndTitle(doc));
@@ -32,7 +33,7 @@ TEST_F(ElementTextBook, OnlyTheAuthorHeadingIsThere) {
     EXPECT_TRUE(core::Session().BookSaved);
     ASSERT_TRUE(CapitalizeElements(doc, "book author"));
     // The text in capitals; the id and the colour stay as they were.
-    EXPECT_EQ(Body(), Author("SOME AUTHOR") + "\r\n" + Par("text"));
+    EXPECT_EQ(Body(), BookAuthor("SOME AUTHOR") + "\r\n" + Par("text"));
     EXPECT_EQ(doc.GetElementById("BookAuthor")->InnerText(), "SOME AUTHOR");
     EXPECT_EQ(Steps(), 1);
     EXPECT_EQ(refreshes, 1);
@@ -45,8 +46,9 @@ TEST_F(ElementTextBook, TitlesInCapitalsWithProgressAndOneUndo) {
     html::GetSelection(&doc).CreateRange().SetText("TYPED");
     const std::string before = Body();
     ASSERT_TRUE(CapitalizeElements(doc, "titles"));
-    EXPECT_EQ(Body(), Par("TYPED") + "\r\n" + Title("ONE") + "\r\n" + Par("text") + "\r\n" +
-                          Title("TWO\xADX") + "\r\n" + Par("text") + "\r\n" + Title("THREE"));
+    EXPECT_EQ(Body(), Par("TYPED") + "\r\n" + BoldTitle("ONE") + "\r\n" + Par("text") + "\r\n" +
+                          BoldTitle("TWO\xADX") + "\r\n" + Par("text") + "\r\n" +
+                          BoldTitle("THREE"));
     EXPECT_EQ(doc.GetElementsByName("title").Length(), 3);
     EXPECT_EQ(window.shown,
               " ...capitalizing titles...33% ...capitalizing titles...66% ...capitalizing "
@@ -60,7 +62,7 @@ TEST_F(ElementTextBook, TitlesInCapitalsWithProgressAndOneUndo) {
 }
 
 TEST_F(ElementTextBook, CapitalizeAllCountsTheLastCommandThatChanged) {
-    Load(Author("a") + "\r\n" + Heading("BookTitle", "#B90000", "b") + "\r\n" + ThreeTitles);
+    Load(BookAuthor("a") + "\r\n" + Heading("BookTitle", "#B90000", "b") + "\r\n" + ThreeTitles);
     core::Session().UndoStepCount = 9;
     EXPECT_FALSE(CapitalizeElements(doc, "subtitles"));
     EXPECT_EQ(window.shown, "");
@@ -142,10 +144,11 @@ TEST_F(ElementTextBook, ShiftWithoutTextSelectedSaysSoInBothLanguages) {
 }
 
 TEST_F(ElementTextBook, ExchangeWritesBothHeadingsAnewWithEscapedText) {
-    Load(Author("A") + "\r\n" + Heading("BookTitle", "#B90000", "Tom &amp; <I>Jerry</I> 1&lt;2"));
+    Load(BookAuthor("A") + "\r\n" +
+         Heading("BookTitle", "#B90000", "Tom &amp; <I>Jerry</I> 1&lt;2"));
     ASSERT_TRUE(ExchangeBookAuthorAndTitle(doc));
     EXPECT_EQ(Body(),
-              Author("Tom &amp; Jerry 1&lt;2") + "\r\n" + Heading("BookTitle", "#B90000", "A"));
+              BookAuthor("Tom &amp; Jerry 1&lt;2") + "\r\n" + Heading("BookTitle", "#B90000", "A"));
     EXPECT_EQ(core::Session().BookAuthor, "Tom & Jerry 1<2");
     EXPECT_EQ(core::Session().BookTitle, "A");
     EXPECT_EQ(Steps(), 2);

@@ -15,6 +15,7 @@
 #include "corrector/CorrectorWork.h"
 #include "corrector/ElementMarkup.h"
 #include "corrector/FormatSelection.h"
+#include "corrector/tests/TextBook.h"
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionModel.h"
 #include "editops/tests/StatusWindow.h"
@@ -25,13 +26,10 @@
 namespace corrector {
 namespace {
 
-const std::string Ind = "&nbsp;&nbsp;&nbsp;&nbsp;";
-std::string Par(const std::string& text) {
-    return "<DIV align=justify>" + Ind + text + "</DIV>";
-}
-const std::string TitleOpen = "<SPAN id=title><DIV align=center><FONT color=#001950><B>";
+using fixtures::Par;
+using fixtures::TitleOpen;
 
-class CorrectorBook : public ::testing::Test {
+class FormatSelectionBook : public ::testing::Test {
   protected:
     // The program's folders are made in a folder of the test's own.
     core::TempProgramFolder programFolder;
@@ -94,7 +92,7 @@ class CorrectorBook : public ::testing::Test {
     core::CountedBeeps countedBeeps{beeps};
 };
 
-TEST_F(CorrectorBook, ClickAndFormatMakesTheParagraphATitle) {
+TEST_F(FormatSelectionBook, ClickAndFormatMakesTheParagraphATitle) {
     Load(Par("one") + Par("Chapter") + Par("three"));
     ASSERT_TRUE(FormatAtChild(1, "title"));
     EXPECT_NE(Body().find(TitleOpen + "Chapter</B>"), std::string::npos) << Body();
@@ -104,7 +102,7 @@ TEST_F(CorrectorBook, ClickAndFormatMakesTheParagraphATitle) {
     EXPECT_EQ(beeps, 0);
 }
 
-TEST_F(CorrectorBook, NothingUnderTheClickOrAControlSelectionChangesNothing) {
+TEST_F(FormatSelectionBook, NothingUnderTheClickOrAControlSelectionChangesNothing) {
     Load(Par("one"));
     const std::string before = Body();
     FormatAsRequest request{"title"};
@@ -126,7 +124,7 @@ TEST_F(CorrectorBook, NothingUnderTheClickOrAControlSelectionChangesNothing) {
     EXPECT_TRUE(core::Session().BookSaved);
 }
 
-TEST_F(CorrectorBook, BreakAroundPutsEmptyParagraphsOnBothSides) {
+TEST_F(FormatSelectionBook, BreakAroundPutsEmptyParagraphsOnBothSides) {
     Load(Par("one") + Par("Chapter") + Par("three"));
     ASSERT_TRUE(FormatAtChild(1, "title", true));
     const std::string body = Body();
@@ -137,7 +135,7 @@ TEST_F(CorrectorBook, BreakAroundPutsEmptyParagraphsOnBothSides) {
     EXPECT_NE(body.find(empty, title), std::string::npos) << body;
 }
 
-TEST_F(CorrectorBook, UndoTakesBackEveryStepOfTheLastCountedCommand) {
+TEST_F(FormatSelectionBook, UndoTakesBackEveryStepOfTheLastCountedCommand) {
     Load(Par("a") + Par("b") + Par("c") + Par("d"));
     const std::string original = Body();
     // Three counted steps, as a three-step command leaves them.
@@ -172,7 +170,7 @@ TEST_F(CorrectorBook, UndoTakesBackEveryStepOfTheLastCountedCommand) {
     EXPECT_EQ(core::Session().RedoStepCount, 3);
 }
 
-TEST_F(CorrectorBook, ATypedCharacterAfterACountedCommandIsUndoneAlone) {
+TEST_F(FormatSelectionBook, ATypedCharacterAfterACountedCommandIsUndoneAlone) {
     Load(Par("a") + Par("b") + Par("c"));
     for (int i = 0; i < 3; ++i) {
         html::TextRange r(&doc, 0, 0);
@@ -191,7 +189,7 @@ TEST_F(CorrectorBook, ATypedCharacterAfterACountedCommandIsUndoneAlone) {
 // A title made from a line selected up to the next line's start, taken back,
 // made again, then a typed letter: each undo gives the book exactly as it
 // was before its command, and each redo as it was after it.
-TEST_F(CorrectorBook, EveryUndoRestoresTheBookAsItWasBeforeItsCommand) {
+TEST_F(FormatSelectionBook, EveryUndoRestoresTheBookAsItWasBeforeItsCommand) {
     Load(Par("one") + Par("Chapter line") + Par("three"));
     auto selectLine = [&] {
         html::TextRange line(&doc, 0, 0), next(&doc, 0, 0);
@@ -231,7 +229,7 @@ TEST_F(CorrectorBook, EveryUndoRestoresTheBookAsItWasBeforeItsCommand) {
 // Counts that do not match the steps made: a count with no step of its own
 // (a command that changed nothing) and one that reaches past the command
 // before never take back that command's steps or the typing before it.
-TEST_F(CorrectorBook, ACountBeyondItsCommandsStepsStopsAtTheCommandBefore) {
+TEST_F(FormatSelectionBook, ACountBeyondItsCommandsStepsStopsAtTheCommandBefore) {
     struct Case {
         const char* Name;
         int Steps;  // the steps the second command makes
@@ -260,7 +258,7 @@ TEST_F(CorrectorBook, ACountBeyondItsCommandsStepsStopsAtTheCommandBefore) {
     }
 }
 
-TEST_F(CorrectorBook, NothingToUndoOnlyBeeps) {
+TEST_F(FormatSelectionBook, NothingToUndoOnlyBeeps) {
     Load(Par("one"));
     core::Session().UndoStepCount = 3;
     EXPECT_FALSE(UndoRedo(doc, "undo"));

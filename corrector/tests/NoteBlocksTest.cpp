@@ -17,6 +17,7 @@
 #include "core/TempProgramFolder.h"
 #include "corrector/FormatSelection.h"
 #include "corrector/NoteBlocks.h"
+#include "corrector/tests/TextBook.h"
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionModel.h"
 #include "editops/tests/StatusWindow.h"
@@ -27,11 +28,9 @@
 namespace corrector {
 namespace {
 
-const std::string Ind = "&nbsp;&nbsp;&nbsp;&nbsp;";
-const std::string Empty = "<DIV align=justify>" + Ind + "</DIV>";
-std::string Par(const std::string& text) {
-    return "<DIV align=justify>" + Ind + text + "</DIV>";
-}
+using fixtures::EmptyPar;
+using fixtures::Par;
+
 std::string Note(int n, const std::string& text) {
     return Par("<A name=n" + std::to_string(n) + ">" + std::to_string(n) + "</A> " + text);
 }
@@ -113,14 +112,14 @@ TEST_F(NoteBlockTest, MarkingCleansTheSelectedNotes) {
         bool markersShown = false;
     } cases[] = {
         {"adjacent empty paragraphs merged",
-         {Note(1, "First."), Empty, Empty, Note(2, "Second.")},
-         Note(1, "First.") + Empty + Note(2, "Second.")},
+         {Note(1, "First."), EmptyPar, EmptyPar, Note(2, "Second.")},
+         Note(1, "First.") + EmptyPar + Note(2, "Second.")},
         {"a leading empty paragraph dropped",
-         {Empty, Note(1, "First."), Note(2, "Second.")},
+         {EmptyPar, Note(1, "First."), Note(2, "Second.")},
          Note(1, "First.") + Note(2, "Second.")},
         {"a line break inside a note",
          {Par("<A name=n1>1</A> First<BR>line two.")},
-         Par("<A name=n1>1</A> First" + Empty + "line two.")},
+         Par("<A name=n1>1</A> First" + EmptyPar + "line two.")},
         {"structure spans and colours inside dropped",
          {Note(1, "First."),
           "<SPAN id=title><DIV align=center><FONT color=#001950>More</FONT></DIV></SPAN>",

@@ -20,7 +20,7 @@
 namespace corrector {
 namespace {
 
-std::string Title(const std::string& text) {
+std::string PlainTitle(const std::string& text) {
     return "<SPAN id=title><DIV align=center><FONT color=#001950>" + text + "</FONT></DIV></SPAN>";
 }
 
@@ -110,8 +110,8 @@ TEST_F(TocTest, ThreeTitlesFarApartGetAnchorsAndLinkedLines) {
         textlib::BookCharset() = "Win1251";
         textlib::BookLanguage() = c.language;
         core::WriteWholeFile(core::CurrentBookFile(), c.text);
-        doc.Load(Body("<DIV align=justify>start</DIV>" + Title("One") + LongParagraphs(12) +
-                      Title("Two") + LongParagraphs(12) + Title("Three")),
+        doc.Load(Body("<DIV align=justify>start</DIV>" + PlainTitle("One") + LongParagraphs(12) +
+                      PlainTitle("Two") + LongParagraphs(12) + PlainTitle("Three")),
                  1251);
         const std::string original = Html();
         ToggleTableOfContents(doc, -1);
@@ -145,7 +145,7 @@ TEST_F(TocTest, ThreeTitlesFarApartGetAnchorsAndLinkedLines) {
 
 TEST_F(TocTest, GapFilterListsFarTitlesOnlyUnlessAllAreAsked) {
     // Seven paragraph lines of 20 pixels: the second title lies 160 below.
-    const std::string book = Title("Near1") + LongParagraphs(7) + Title("Near2");
+    const std::string book = PlainTitle("Near1") + LongParagraphs(7) + PlainTitle("Near2");
     struct Case {
         int32_t gap;
         std::vector<std::string> lines;
@@ -173,7 +173,7 @@ TEST_F(TocTest, PlacedAfterTheLastHeadingOrBeforeTheFirstDiv) {
         {"<P>intro</P><DIV>x</DIV>", ""},
     };
     for (const Case& c : cases) {
-        doc.Load(Body(std::string(c.book) + Title("T")), 1251);
+        doc.Load(Body(std::string(c.book) + PlainTitle("T")), 1251);
         ToggleTableOfContents(doc, 0);
         const html::Element* block = doc.GetElementById("BCONTENTS");
         ASSERT_NE(block, nullptr) << c.book;
@@ -187,7 +187,8 @@ TEST_F(TocTest, PlacedAfterTheLastHeadingOrBeforeTheFirstDiv) {
 }
 
 TEST_F(TocTest, DeleteTakesOnlyTheBlockAndRebuildNumbersAfresh) {
-    doc.Load(Body("<DIV>start</DIV>" + Title("One") + LongParagraphs(12) + Title("Two")), 1251);
+    doc.Load(Body("<DIV>start</DIV>" + PlainTitle("One") + LongParagraphs(12) + PlainTitle("Two")),
+             1251);
     ToggleTableOfContents(doc, -1);
     ToggleTableOfContents(doc, -1);
     EXPECT_FALSE(TocExists(doc));
@@ -237,7 +238,7 @@ TEST_F(TocTest, NoTitleNoBlockAndClosedWindowLeavesTheButton) {
     RecordingButton closed;
     SetContentsButtonWindow(&closed);
     core::Settings().CorrectorToolbarOpen = false;
-    doc.Load(Body(Title("T") + "<DIV>x</DIV>"), 1251);
+    doc.Load(Body(PlainTitle("T") + "<DIV>x</DIV>"), 1251);
     ToggleTableOfContents(doc, 0);
     ToggleTableOfContents(doc, 0);
     RefreshTocButton(doc);

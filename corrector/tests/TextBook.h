@@ -28,6 +28,10 @@ inline const std::string Ind = "&nbsp;&nbsp;&nbsp;&nbsp;";
 inline std::string Par(const std::string& text) {
     return "<DIV align=justify>" + Ind + text + "</DIV>";
 }
+inline const std::string EmptyPar = Par("");
+// The indent as the view's text holds it.
+inline const std::string Nbsp4 = "\xA0\xA0\xA0\xA0";
+inline const std::string TitleOpen = "<SPAN id=title><DIV align=center><FONT color=#001950><B>";
 
 class TextBook : public ::testing::Test {
   protected:

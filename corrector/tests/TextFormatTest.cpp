@@ -8,9 +8,8 @@ namespace corrector {
 namespace {
 
 using fixtures::Ind;
+using fixtures::Nbsp4;
 using fixtures::Par;
-
-const std::string Nbsp4 = "\xA0\xA0\xA0\xA0";
 
 using TextFormatBook = fixtures::TextBook;
 

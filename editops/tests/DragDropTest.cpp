@@ -12,13 +12,10 @@
 #include "platform/imaging/Imaging.h"
 
 using namespace editops;
+using fakes::FiveParagraphs;
 using fakes::Paragraph;
 
 namespace {
-
-const std::string FiveParagraphs = Paragraph("One one.") + Paragraph("Two two.") +
-                                   Paragraph("Three.") + Paragraph("Four.") +
-                                   Paragraph("Five is a word here.");
 
 class DragBook : public fakes::ElementBook {
   public:

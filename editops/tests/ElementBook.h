@@ -31,6 +31,11 @@ inline std::string Paragraph(const std::string& text) {
     return "<DIV align=justify>" + Indent + text + "</DIV>";
 }
 
+// A body of five paragraphs for the clipboard and drag tests.
+inline const std::string FiveParagraphs = Paragraph("One one.") + Paragraph("Two two.") +
+                                          Paragraph("Three.") + Paragraph("Four.") +
+                                          Paragraph("Five is a word here.");
+
 // The text of markup as a builder sees it: tags and "&nbsp;" gone, trimmed.
 inline std::string BuilderText(const std::string& html) {
     std::string t = core::RegExpReplace(html, "<[^>]*>", " ", true);

@@ -9,13 +9,10 @@
 #include "platform/imaging/Imaging.h"
 
 using namespace editops;
+using fakes::FiveParagraphs;
 using fakes::Paragraph;
 
 namespace {
-
-const std::string FiveParagraphs = Paragraph("One one.") + Paragraph("Two two.") +
-                                   Paragraph("Three.") + Paragraph("Four.") +
-                                   Paragraph("Five is a word here.");
 
 // The caret's place as (text before it in its paragraph).
 std::string CaretSpot(fakes::ElementBook& book) {

@@ -29,8 +29,6 @@ class Fb2Routines : public ::testing::Test {
     core::TempProgramFolder dir;
 };
 
-}  // namespace
-
 TEST_F(Fb2Routines, GenreNames) {
     struct {
         const char* genre;
@@ -258,3 +256,5 @@ TEST(SaveTidying, ReplaceFromPosition) {
         EXPECT_EQ(text, c.out) << c.start << " " << c.sought;
     }
 }
+
+}  // namespace

@@ -4,11 +4,12 @@
 
 #include "core/SettingsStore.h"
 #include "importers/Fb2Body.h"
+#include "importers/tests/ParagraphMarkup.h"
 
 namespace importers {
 namespace {
 
-const std::string Para = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;";
+using testing::Para;
 
 class Fb2BodyTest : public ::testing::Test {
   protected:

@@ -34,7 +34,7 @@ std::string Body(const std::string& mode, const std::string& lines,
     return out.Output();
 }
 
-std::string Para(const std::string& text) {
+std::string Paragraph(const std::string& text) {
     return P + text + E;
 }
 
@@ -64,67 +64,70 @@ TEST_F(TxtParagraphsTest, GoldenBodiesPerMode) {
         // Every mode: a markup line ends the paragraph, the text after it
         // starts a new one; a lone text line is one paragraph.
         {"markup line, line ends", ModeLineEnds, "one\r\n<BR>\r\ntwo",
-         Para("one") + "<BR>\r\n" + Para("two")},
+         Paragraph("one") + "<BR>\r\n" + Paragraph("two")},
         {"markup line, tabulators", ModeTabulators, "one\r\n<BR>\r\ntwo",
-         Para("one") + "<BR>\r\n" + Para("two")},
+         Paragraph("one") + "<BR>\r\n" + Paragraph("two")},
         {"markup line, spaces", ModeSpaces, "one\r\n<BR>\r\ntwo\r\n  three",
-         Para("one") + "<BR>\r\n" + Para("two") + Para("three")},
+         Paragraph("one") + "<BR>\r\n" + Paragraph("two") + Paragraph("three")},
         {"markup line, advanced", ModeAdvanced, "one\r\n<H2>x</H2>\r\ntwo",
-         Para("one") + "<H2>x</H2>\r\n" + Para("two")},
+         Paragraph("one") + "<H2>x</H2>\r\n" + Paragraph("two")},
         {"only markup", ModeAdvanced, "<BR>\r\n<BR>", "<BR>\r\n<BR>\r\n"},
-        {"lone line", ModeSpaces, "alone", Para("alone")},
+        {"lone line", ModeSpaces, "alone", Paragraph("alone")},
         {"line ends: one per line", ModeLineEnds, "a b,\r\nc d\r\ne.",
-         Para("a b,") + Para("c d") + Para("e.")},
+         Paragraph("a b,") + Paragraph("c d") + Paragraph("e.")},
         // "tabulators": indented capital after a full stop is new, an indented
         // lower-case line and an unindented line are joined.
         {"tabulators", ModeTabulators,
          "  First.\r\n  Second\r\n  lower\r\nnext.\r\n  \x85"
          "dots",
-         Para("First.") + Para("Second lower next.") +
-             Para("\x85"
-                  "dots")},
+         Paragraph("First.") + Paragraph("Second lower next.") +
+             Paragraph("\x85"
+                       "dots")},
         // "spaces".
         {"spaces: single line then indent", ModeSpaces, "  A.\r\n  Head\r\n  Body",
-         Para("A.") + Para("Head") + Para("Body")},
+         Paragraph("A.") + Paragraph("Head") + Paragraph("Body")},
         {"spaces: joined, ends in letter", ModeSpaces, "  One\r\ntwo\r\n  three",
-         Para("One two three")},
+         Paragraph("One two three")},
         {"spaces: bracket and dots", ModeSpaces, "  A\r\nb\r\n  [note]\r\nc.\r\n  .d",
-         Para("A b") + Para("[note] c.") + Para(".d")},
+         Paragraph("A b") + Paragraph("[note] c.") + Paragraph(".d")},
         {"spaces: quote after full stop", ModeSpaces, "  A\r\nb.\r\n  \"Q\"",
-         Para("A b.") + Para("\"Q\"")},
+         Paragraph("A b.") + Paragraph("\"Q\"")},
         {"spaces: comma, short is new", ModeSpaces, "  A\r\nb,\r\n  Capital",
-         Para("A b,") + Para("Capital")},
+         Paragraph("A b,") + Paragraph("Capital")},
         {"spaces: comma, 40 joins", ModeSpaces, "  A\r\n" + Long40 + "\r\n  Capital",
-         Para("A " + Long40 + " Capital")},
+         Paragraph("A " + Long40 + " Capital")},
         {"spaces: lower and 0 join after end", ModeSpaces, "  A\r\nb.\r\n  c\r\nd.\r\n  0 e",
-         Para("A b. c d. 0 e")},
+         Paragraph("A b. c d. 0 e")},
         {"spaces: dash", ModeSpaces, "  A\r\nb.\r\n  - xy\r\ny.\r\n  - Z",
-         Para("A b. - xy y.") + Para("-&nbsp;Z")},
+         Paragraph("A b. - xy y.") + Paragraph("-&nbsp;Z")},
         {"spaces: digit and star", ModeSpaces, "  A\r\nb.\r\n  1 x\r\ny.\r\n  *z",
-         Para("A b.") + Para("1 x y.") + Para("*z")},
+         Paragraph("A b.") + Paragraph("1 x y.") + Paragraph("*z")},
         // "advanced".
-        {"advanced: full stop, capital", ModeAdvanced, "End.\r\nNew", Para("End.") + Para("New")},
-        {"advanced: letter, lower", ModeAdvanced, "go on\r\nand on", Para("go on and on")},
+        {"advanced: full stop, capital", ModeAdvanced, "End.\r\nNew",
+         Paragraph("End.") + Paragraph("New")},
+        {"advanced: letter, lower", ModeAdvanced, "go on\r\nand on", Paragraph("go on and on")},
         {"advanced: comma, short", ModeAdvanced, "short,\r\nCapital",
-         Para("short,") + Para("Capital")},
-        {"advanced: comma, 40", ModeAdvanced, Long40 + "\r\nCapital", Para(Long40 + " Capital")},
-        {"advanced: lone letter joins", ModeAdvanced, "x\r\nNext", Para("x Next")},
-        {"advanced: lone V, short capital", ModeAdvanced, "V\r\nNext", Para("V") + Para("Next")},
+         Paragraph("short,") + Paragraph("Capital")},
+        {"advanced: comma, 40", ModeAdvanced, Long40 + "\r\nCapital",
+         Paragraph(Long40 + " Capital")},
+        {"advanced: lone letter joins", ModeAdvanced, "x\r\nNext", Paragraph("x Next")},
+        {"advanced: lone V, short capital", ModeAdvanced, "V\r\nNext",
+         Paragraph("V") + Paragraph("Next")},
         {"advanced: lone 7, long line", ModeAdvanced, "7\r\nNext" + std::string(40, 'a'),
-         Para("7 Next" + std::string(40, 'a'))},
-        {"advanced: bracket", ModeAdvanced, "go\r\n[1]", Para("go") + Para("[1]")},
+         Paragraph("7 Next" + std::string(40, 'a'))},
+        {"advanced: bracket", ModeAdvanced, "go\r\n[1]", Paragraph("go") + Paragraph("[1]")},
         {"advanced: numbered items", ModeAdvanced, "End.\r\n1. one.\r\n12. twelve",
-         Para("End.") + Para("1. one. 12. twelve")},
+         Paragraph("End.") + Paragraph("1. one. 12. twelve")},
         {"advanced: dash capital", ModeAdvanced, "End.\r\n- Yes",
-         Para("End.") + Para("-&nbsp;Yes")},
+         Paragraph("End.") + Paragraph("-&nbsp;Yes")},
         // The quote rules only for Western texts.
-        {"apostrophe, Win1252", ModeAdvanced, "End.\r\n'quoted", Para("End.") + Para("'quoted"),
-         "Win1252"},
-        {"apostrophe, Win1251", ModeAdvanced, "End.\r\n'quoted", Para("End. 'quoted")},
+        {"apostrophe, Win1252", ModeAdvanced, "End.\r\n'quoted",
+         Paragraph("End.") + Paragraph("'quoted"), "Win1252"},
+        {"apostrophe, Win1251", ModeAdvanced, "End.\r\n'quoted", Paragraph("End. 'quoted")},
         {"capital after quote, Win1252", ModeSpaces, "  A\r\nsaid\"\r\n  Then",
-         Para("A said\"") + Para("Then"), "Win1252"},
+         Paragraph("A said\"") + Paragraph("Then"), "Win1252"},
         {"capital after quote, Win1251", ModeSpaces, "  A\r\nsaid\"\r\n  Then",
-         Para("A said\" Then")},
+         Paragraph("A said\" Then")},
     };
     for (const BodyCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,11 +145,13 @@ TEST_F(TxtParagraphsTest, PdfVariantRules) {
         std::string lines;
         std::string txtBody, pdfBody;
     } cases[] = {
-        {"lone V", ModeAdvanced, "End.\r\nV\r\nNext", Para("End.") + Para("V") + Para("Next"),
-         Para("End. V") + Para("Next")},
-        {"lower-case end", ModeAdvanced, "go\r\nNext", Para("go") + Para("Next"), Para("go Next")},
-        {"tabulators, raw text", ModeTabulators, "  One.\r\n  two", Para("One.") + Para("two"),
-         Para("One. two")},
+        {"lone V", ModeAdvanced, "End.\r\nV\r\nNext",
+         Paragraph("End.") + Paragraph("V") + Paragraph("Next"),
+         Paragraph("End. V") + Paragraph("Next")},
+        {"lower-case end", ModeAdvanced, "go\r\nNext", Paragraph("go") + Paragraph("Next"),
+         Paragraph("go Next")},
+        {"tabulators, raw text", ModeTabulators, "  One.\r\n  two",
+         Paragraph("One.") + Paragraph("two"), Paragraph("One. two")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,7 +213,7 @@ TEST_F(TxtParagraphsTest, HeadAndBookHeadings) {
                   ">Author</FONT></H2>");
     const size_t title = html.find("<H2 id=BookTitle");
     const size_t subtitle = html.find("<SPAN id=subtitle>");
-    const size_t text = html.find(Para("text"));
+    const size_t text = html.find(Paragraph("text"));
     EXPECT_LT(div, author);
     EXPECT_LT(author, title);
     EXPECT_LT(title, subtitle);

@@ -4,12 +4,13 @@
 #include "core/StringHelpers.h"
 #include "importers/XmlImport.h"
 #include "importers/tests/ImportFixture.h"
+#include "importers/tests/ParagraphMarkup.h"
 #include "platform/winapi/CodePages.h"
 
 namespace importers {
 namespace {
 
-const std::string Para = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;";
+using testing::Para;
 
 class XmlImportTest : public testing::ImportFixture {
   protected:

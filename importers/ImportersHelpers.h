@@ -1,0 +1,55 @@
+#pragma once
+// Little helpers that several files of the importers use alike, each defined
+// once here (the batched build puts any of those files together). Other
+// folders do not include it.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "bookdoc/OwnBookHost.h"
+#include "core/StringHelpers.h"
+#include "textlib/TextPrimitives.h"
+
+namespace importers {
+
+// The compare mode of the core's text search and replacement that ignores
+// letter case.
+inline constexpr int NoCase = 1;
+
+// An html0 paragraph's start tag with its indent.
+inline const std::string ParagraphOpen = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;";
+
+// The line that the plain-text engine puts after the text of its first work
+// file; the title writer passes over it.
+inline const std::string EndLine = "AAA ERT TYU";
+
+// The line phases of the plain-text engine stop when their progress passes
+// this percentage (a count that ran away).
+inline constexpr int32_t RunawayPercent = 400;
+
+inline void ReplaceNoCase(std::string& text, const std::string& find, const std::string& by,
+                          size_t times = std::string::npos) {
+    text = core::ReplaceText(text, find, by, NoCase, times);
+}
+
+// The user's clean-up rule file (the one before or after the conversion).
+inline void ApplyCleanUp(const std::string& ruleFile, std::string& text) {
+    bookdoc::CleanUpRules()->ApplyCleanUpFile(ruleFile, text, -1, true, "");
+}
+
+// Every run of `symbol` becomes one.
+inline void Squeeze(std::string& text, const std::string& symbol) {
+    textlib::CollapseRepeatedSymbol(text, symbol, "", true);
+}
+
+inline void SqueezeBlanks(std::string& text) {
+    Squeeze(text, " ");
+}
+
+// The text with every run of blanks one blank, trimmed.
+inline std::string Squeezed(std::string text) {
+    SqueezeBlanks(text);
+    return core::TrimBlanks(text);
+}
+
+}  // namespace importers
