@@ -30,7 +30,6 @@ set(FC_UNITY_APART
   corrector/tests/FormatSelectionTest.cpp
   corrector/tests/NoteBlocksTest.cpp
   corrector/tests/TextFormatTest.cpp
-  devfonts/
   editops/ElementClipboard.cpp
   editops/ElementFormat.cpp
   editops/Paste.cpp
