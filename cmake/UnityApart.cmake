@@ -42,22 +42,6 @@ set(FC_UNITY_APART
   fb2/Fb2Notes.cpp
   fb2/Fb2Page.cpp
   fb2/forms/MakeFb2F.cpp
-  hyphen/LrsFitting.cpp
-  hyphen/PalmDocFitting.cpp
-  hyphen/RenderedWidth.cpp
-  hyphen/SoftHyphenPass.cpp
-  hyphen/SyllableSplit.cpp
-  hyphen/SymbolViewer.cpp
-  hyphen/WidthTableFile.cpp
-  hyphen/WidthTableMaker.cpp
-  hyphen/WidthTableWindow.cpp
-  hyphen/forms/TtfWidthTestF.cpp
-  hyphen/tests/MobiFittingTest.cpp
-  hyphen/tests/PalmDocFittingTest.cpp
-  hyphen/tests/RenderedWidthTest.cpp
-  hyphen/tests/SoftHyphenPassTest.cpp
-  hyphen/tests/SymbolViewerTest.cpp
-  hyphen/tests/WidthTableFileTest.cpp
   importers/Fb2Description.cpp
   importers/Fb2Driver.cpp
   importers/LitImport.cpp
