@@ -56,13 +56,6 @@ set(FC_UNITY_APART
   importers/XmlImport.cpp
   importers/tests/XmlImportTest.cpp
   kyr/forms/ToolListWindows.cpp
-  lrf/LrsFrontPage.cpp
-  lrf/LrsPageWriter.cpp
-  lrf/LrsSimpleWriter.cpp
-  lrf/ObjectFragments.cpp
-  lrf/StyleSection.cpp
-  lrf/forms/MakeLrfF.cpp
-  lrf/tests/SimpleWriterTest.cpp
   lrsconv/typemill/Reading.cpp
   lrsconv/typemill/TextStream.cpp
   mainwin/MainToolbar.cpp
