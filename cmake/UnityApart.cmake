@@ -4,14 +4,6 @@
 # or the other takes a file off this list. A folder ("reader2/") keeps all of
 # its sources apart; its files share such names throughout.
 set(FC_UNITY_APART
-  cleaner/FindReplaceRegExp.cpp
-  cleaner/RuleTableEditing.cpp
-  cleaner/forms/DhtmlEditorF.cpp
-  cleaner/forms/FindReplaceFragmentF.cpp
-  cleaner/forms/FindReplaceWbF.cpp
-  cleaner/forms/FindWindowFrame.cpp
-  cleaner/forms/FontDlgF.cpp
-  cleaner/forms/frmFind.cpp
   convert/LitPages.cpp
   convert/TextExport.cpp
   convert/WordHtmlCleaning.cpp
