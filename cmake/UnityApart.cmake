@@ -4,13 +4,6 @@
 # or the other takes a file off this list. A folder ("reader2/") keeps all of
 # its sources apart; its files share such names throughout.
 set(FC_UNITY_APART
-  convert/LitPages.cpp
-  convert/TextExport.cpp
-  convert/WordHtmlCleaning.cpp
-  convert/WordHtmlHead.cpp
-  convert/WordPipeline.cpp
-  convert/forms/SpellInfoF.cpp
-  convert/tests/WordPipelineTest.cpp
   core/MsgBox.cpp
   core/OutputFolders.cpp
   corrector/ElementMarkup.cpp
