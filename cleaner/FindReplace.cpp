@@ -34,11 +34,6 @@ html::TextRange BookSelection(html::Document* doc) {
     return html::GetSelection(doc).CreateRange();
 }
 
-html::TextRange Collapsed(html::TextRange r, bool toStart) {
-    r.Collapse(toStart);
-    return r;
-}
-
 int FindFlags(const FindOptions& o) {
     return (o.WholeWord ? html::TextRange::FindWholeWord : 0) +
            (o.MatchCase ? html::TextRange::FindMatchCase : 0);
@@ -115,7 +110,7 @@ std::string FindTotals() {
 
 // The live ranges of the search state move with the edit.
 void PutFoundText(html::TextRange& range, const std::string& text) {
-    const html::LiveRange start = Collapsed(range, true);
+    const html::LiveRange start = CollapsedRange(range, true);
     range.SetTextUtf8(text);
     range.SetEndPoint("StartToStart", start);
 }
@@ -178,7 +173,7 @@ void ResetSearchRange(bool keepScope) {
     html::Document* doc = SearchedDoc();
     html::TextRange sel = BookSelection(doc);
     if (keepScope && o.Selection && sel.BoundingWidth() <= MaxPointSelectionWidth) {
-        St().CurrentRange = Collapsed(sel, !o.Up);
+        St().CurrentRange = CollapsedRange(sel, !o.Up);
         return;
     }
     St().SearchRange = sel;
@@ -186,7 +181,7 @@ void ResetSearchRange(bool keepScope) {
         html::TextRange whole = html::CreateTextRange(doc);
         St().SearchRange.SetEndPoint(o.Up ? "StartToStart" : "EndToEnd", whole);
     }
-    St().CurrentRange = Collapsed(St().SearchRange, !o.Up);
+    St().CurrentRange = CollapsedRange(St().SearchRange, !o.Up);
 }
 
 void EnableFindButton() {
@@ -206,7 +201,7 @@ void PrepareNewSearch() {
             if (o.Selection) {
                 St().SearchRange.SetEndPoint(o.Up ? "EndToEnd" : "StartToStart", sel);
             } else {
-                St().SearchRange = Collapsed(sel, !o.Up);
+                St().SearchRange = CollapsedRange(sel, !o.Up);
                 St().SearchRange.SetEndPoint(o.Up ? "StartToStart" : "EndToEnd",
                                              html::CreateTextRange(doc));
             }
@@ -214,7 +209,7 @@ void PrepareNewSearch() {
             Win().SetSelectionOption(true);
             ResetSearchRange(false);
         }
-        St().CurrentRange = Collapsed(St().SearchRange, !o.Up);
+        St().CurrentRange = CollapsedRange(St().SearchRange, !o.Up);
     }
     St().NewSearchFlag = false;
 }
@@ -318,7 +313,7 @@ void ReplaceOne(ReplaceAllRun& run, html::TextRange& match) {
                              match.End());
         mark.ExecCommand("BackColor", false, MarkColour);
     }
-    St().CurrentRange = Collapsed(match, false);
+    St().CurrentRange = CollapsedRange(match, false);
     St().CurrentRange.SetEndPoint("EndToEnd", St().SearchRange);
 }
 
@@ -358,7 +353,7 @@ void ReplaceAllPlain() {
     }
     FinishReplaceAll(run);
     // A further search (another replace all) covers the scope again from its start.
-    St().CurrentRange = Collapsed(St().SearchRange, true);
+    St().CurrentRange = CollapsedRange(St().SearchRange, true);
     St().MatchSelected = false;
     St().StopRequested = false;
     SetReplaceAllIdle(true);

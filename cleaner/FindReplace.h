@@ -13,6 +13,12 @@
 
 namespace cleaner {
 
+// A copy of the range collapsed to its start (or end).
+inline html::TextRange CollapsedRange(html::TextRange r, bool toStart) {
+    r.Collapse(toStart);
+    return r;
+}
+
 struct FindOptions {
     bool Up = false;
     bool Selection = false;

@@ -19,27 +19,22 @@ namespace {
 constexpr char MissingCharByte = '\x1a';
 constexpr int ReportEveryRegExp = 100;
 
-FindSearchState& St() {
+FindSearchState& BookSearch() {
     return FindState();
 }
 RegExpSearchState& Rx() {
     return RegExpState();
 }
-FindWindowState& Win() {
-    return *St().Window;
-}
-
-html::TextRange Collapsed(html::TextRange r, bool toStart) {
-    r.Collapse(toStart);
-    return r;
+FindWindowState& BookSearchWindow() {
+    return *BookSearch().Window;
 }
 
 int BookLength(html::Document* doc) {
     return html::CreateTextRange(doc).End();
 }
 
-bool Ready() {
-    return St().Window != nullptr && FindBook() != nullptr;
+bool BookReady() {
+    return BookSearch().Window != nullptr && FindBook() != nullptr;
 }
 
 }  // namespace
@@ -72,8 +67,8 @@ RegExpSearchState& RegExpState() {
 }
 
 void ResetRegExpSearch() {
-    St().NewSearchFlag = false;
-    St().MatchSelected = false;
+    BookSearch().NewSearchFlag = false;
+    BookSearch().MatchSelected = false;
     RegExpSearchState& r = Rx();
     r.MatchSelected = false;
     r.Chunk = ChunkText{};
@@ -102,10 +97,10 @@ bool CutChunk(html::TextRange& range) {
 void StartChunking(int length) {
     RegExpSearchState& r = Rx();
     r.ChunkMode = r.ChunkingStarted = true;
-    r.WholeRange = St().SearchRange;
-    html::TextRange first = St().SearchRange;
+    r.WholeRange = BookSearch().SearchRange;
+    html::TextRange first = BookSearch().SearchRange;
     CutChunk(first);
-    St().SearchRange = first;
+    BookSearch().SearchRange = first;
     // Nearest whole number, a half to the even one.
     r.ChunkCount = static_cast<int32_t>(
         std::nearbyint(static_cast<float>(length) / static_cast<float>(ChunkSize)));
@@ -118,34 +113,34 @@ void LoadChunkText(bool noStatus) {
     RegExpSearchState& r = Rx();
     html::Document* doc = FindBook();
     if (!r.Chunk.Map.empty() && r.ChunkVersion == doc->Version()) return;
-    const int length = St().SearchRange.End() - St().SearchRange.Start();
+    const int length = BookSearch().SearchRange.End() - BookSearch().SearchRange.Start();
     if (length <= ChunkSize && !r.ChunkMode) {
         r.ChunkMode = r.ChunkingStarted = false;
         r.WholeRange = html::LiveRange();
     } else if (!r.ChunkingStarted) {
         StartChunking(length);
     }
-    Win().SetWaitCursor(true);
+    BookSearchWindow().SetWaitCursor(true);
     if (!noStatus) ShowFindReport("...getting text...", false, true);
-    int from = St().SearchRange.Start();
+    int from = BookSearch().SearchRange.Start();
     if (r.NextFrom.Doc() == doc) from = std::max(from, r.NextFrom.Start());
-    r.Chunk = ReadChunkText(doc, from, std::max(from, St().SearchRange.End()));
+    r.Chunk = ReadChunkText(doc, from, std::max(from, BookSearch().SearchRange.End()));
     r.ChunkCursor = 0;
     r.ChunkVersion = doc->Version();
     ShowFindReport("", false, true);
-    Win().SetWaitCursor(false);
+    BookSearchWindow().SetWaitCursor(false);
 }
 
 bool NextChunk() {
     RegExpSearchState& r = Rx();
     if (!r.ChunkMode) return false;
-    html::TextRange next = Collapsed(St().SearchRange, false);
+    html::TextRange next = CollapsedRange(BookSearch().SearchRange, false);
     const bool full = CutChunk(next);
     if (!full || next.CompareEndPoints("EndToEnd", r.WholeRange) >= 0) {
         next.SetEndPoint("EndToEnd", r.WholeRange);
         r.ChunkMode = false;
     }
-    St().SearchRange = next;
+    BookSearch().SearchRange = next;
     r.Chunk = ChunkText{};
     r.ChunkCursor = 0;
     r.NextFrom = html::LiveRange();
@@ -231,26 +226,26 @@ void FinishFailedRegExpFind() {
 }  // namespace
 
 void FindTextRegExp() {
-    if (!Ready()) return;
-    const std::string pattern = Win().FindBoxText();
+    if (!BookReady()) return;
+    const std::string pattern = BookSearchWindow().FindBoxText();
     if (core::TrimBlanks(pattern).empty()) return FinishFailedRegExpFind();
-    Win().AddToHistory(false, pattern);
+    BookSearchWindow().AddToHistory(false, pattern);
     PrepareNewSearch();
-    const FindOptions o = Win().Options();
+    const FindOptions o = BookSearchWindow().Options();
     html::TextRange found;
     for (;;) {
         LoadChunkText(false);
         if (NextChunkMatch(pattern, o.MatchCase, found) &&
-            !(o.Selection && found.CompareEndPoints("StartToEnd", St().SearchRange) > 0))
+            !(o.Selection && found.CompareEndPoints("StartToEnd", BookSearch().SearchRange) > 0))
             break;
         if (!NextChunk()) return FinishFailedRegExpFind();
     }
-    St().CurrentRange = found;
-    ++St().FoundCount;
+    BookSearch().CurrentRange = found;
+    ++BookSearch().FoundCount;
     ShowFindReport(FindTotals(), false, true);
-    SelectFoundRange(St().CurrentRange);
+    SelectFoundRange(BookSearch().CurrentRange);
     Rx().MatchSelected = true;
-    Win().SetReplaceEnabled(true);
+    BookSearchWindow().SetReplaceEnabled(true);
 }
 
 std::string ReplaceInMatch(const std::string& text, const std::string& replacement,
@@ -264,33 +259,34 @@ std::string ReplaceInMatch(const std::string& text, const std::string& replaceme
 }
 
 void ReplaceTextRegExp() {
-    if (!Ready()) return;
+    if (!BookReady()) return;
     html::Document* doc = FindBook();
     html::TextRange sel = html::GetSelection(doc).CreateRange();
-    if (!sel.IsEqual(St().CurrentRange)) {
-        St().CurrentRange = sel;
+    if (!sel.IsEqual(BookSearch().CurrentRange)) {
+        BookSearch().CurrentRange = sel;
         sel.Select();
     }
-    std::string repl = Win().ReplaceBoxText();
-    Win().AddToHistory(true, repl);
-    const FindOptions o = Win().Options();
+    std::string repl = BookSearchWindow().ReplaceBoxText();
+    BookSearchWindow().AddToHistory(true, repl);
+    const FindOptions o = BookSearchWindow().Options();
     if (repl.find('$') != std::string::npos)
-        repl = ReplaceInMatch(doc->ToUtf8(St().CurrentRange.Text()), repl, Win().FindBoxText(),
-                              o.MatchCase, doc->CodePage());
+        repl = ReplaceInMatch(doc->ToUtf8(BookSearch().CurrentRange.Text()), repl,
+                              BookSearchWindow().FindBoxText(), o.MatchCase, doc->CodePage());
     DecodeUniCodes(repl);
-    if (St().SearchRange.Doc() != doc) St().SearchRange = html::CreateTextRange(doc);
+    if (BookSearch().SearchRange.Doc() != doc)
+        BookSearch().SearchRange = html::CreateTextRange(doc);
     if (o.ReplaceAsHtml) {
-        const html::LiveRange start = Collapsed(St().CurrentRange, true);
-        St().CurrentRange.PasteHtml(doc->FromUtf8(repl));
-        St().CurrentRange.SetEndPoint("StartToStart", start);
+        const html::LiveRange start = CollapsedRange(BookSearch().CurrentRange, true);
+        BookSearch().CurrentRange.PasteHtml(doc->FromUtf8(repl));
+        BookSearch().CurrentRange.SetEndPoint("StartToStart", start);
     } else {
-        PutFoundText(St().CurrentRange, repl);
+        PutFoundText(BookSearch().CurrentRange, repl);
     }
-    if (!o.AutoFindNext) SelectFoundRange(St().CurrentRange);
-    St().CurrentRange.Collapse(false);
-    St().CurrentRange.SetEndPoint("EndToEnd", St().SearchRange);
-    Win().SetReplaceEnabled(false);
-    ++St().ReplacedCount;
+    if (!o.AutoFindNext) SelectFoundRange(BookSearch().CurrentRange);
+    BookSearch().CurrentRange.Collapse(false);
+    BookSearch().CurrentRange.SetEndPoint("EndToEnd", BookSearch().SearchRange);
+    BookSearchWindow().SetReplaceEnabled(false);
+    ++BookSearch().ReplacedCount;
     ShowFindReport(FindTotals(), false, true);
     MarkBookChanged(1);
 }
@@ -310,7 +306,7 @@ void ReportProgress(const RegExpReplaceRun& run, size_t i, size_t count) {
         text =
             "Chunk " + std::to_string(run.Chunk) + " of " + std::to_string(Rx().ChunkCount) + " ";
     text += "Match " + std::to_string(i) + " of " + std::to_string(count) +
-            " Replaced: " + std::to_string(St().ReplacedCount);
+            " Replaced: " + std::to_string(BookSearch().ReplacedCount);
     // Painted at the run's next turn for the stop button.
     ShowFindReport(text, false, false);
 }
@@ -329,8 +325,8 @@ bool ReplaceChunkMatch(RegExpReplaceRun& run, const regexp::Match& m, int& shift
     const ChunkText& chunk = Rx().Chunk;
     const size_t a = m.FirstIndex, b = a + m.Length;
     html::TextRange target(doc, chunk.Map[a] + shift, chunk.Map[b] + shift);
-    Win().ServeStopAndPaint();
-    if (St().StopRequested) return false;
+    BookSearchWindow().ServeStopAndPaint();
+    if (BookSearch().StopRequested) return false;
     const std::string text = run.Replacement.find('$') != std::string::npos
                                  ? ExpandReplacement(run.Replacement, m, chunk.CodePage)
                                  : run.Decoded;
@@ -339,8 +335,8 @@ bool ReplaceChunkMatch(RegExpReplaceRun& run, const regexp::Match& m, int& shift
     shift += BookLength(doc) - before;
     run.Last = target;
     ++run.Tally;
-    ++St().FoundCount;
-    ++St().ReplacedCount;
+    ++BookSearch().FoundCount;
+    ++BookSearch().ReplacedCount;
     if (run.Options.MarkReplaced) MarkReplaced(run, target);
     return true;
 }
@@ -354,7 +350,7 @@ bool ReplaceInChunk(RegExpReplaceRun& run) {
     if (Rx().ChunkingStarted)
         ShowFindReport("Chunk " + std::to_string(run.Chunk) + " of " +
                            std::to_string(Rx().ChunkCount) +
-                           " Replaced: " + std::to_string(St().ReplacedCount),
+                           " Replaced: " + std::to_string(BookSearch().ReplacedCount),
                        false, true);
     int shift = 0;
     for (size_t i = 0; i < matches.size(); ++i) {
@@ -365,17 +361,18 @@ bool ReplaceInChunk(RegExpReplaceRun& run) {
 }
 
 void SetUpRegExpReplaceAll(RegExpReplaceRun& run) {
-    Win().AddToHistory(false, run.Pattern);
-    run.Replacement = Win().ReplaceBoxText();
-    Win().AddToHistory(true, run.Replacement);
+    BookSearchWindow().AddToHistory(false, run.Pattern);
+    run.Replacement = BookSearchWindow().ReplaceBoxText();
+    BookSearchWindow().AddToHistory(true, run.Replacement);
     run.Decoded = run.Replacement;
     DecodeUniCodes(run.Decoded);
-    run.Options = Win().Options();
+    run.Options = BookSearchWindow().Options();
     ShowFindReport("...replacing...wait, please...", false, true);
-    Win().SetWaitCursor(true);
+    BookSearchWindow().SetWaitCursor(true);
     if (Rx().MatchSelected) {
-        St().SearchRange.SetEndPoint("StartToEnd", html::GetSelection(FindBook()).CreateRange());
-        --St().FoundCount;
+        BookSearch().SearchRange.SetEndPoint("StartToEnd",
+                                             html::GetSelection(FindBook()).CreateRange());
+        --BookSearch().FoundCount;
     }
     ResetRegExpSearch();
 }
@@ -383,22 +380,22 @@ void SetUpRegExpReplaceAll(RegExpReplaceRun& run) {
 // Always finishes, also past the chunk limit: the book has changed, so the
 // undo count, the changed flag and the report must follow.
 void FinishRegExpReplaceAll(RegExpReplaceRun& run) {
-    Win().Beep();
+    BookSearchWindow().Beep();
     if (run.Tally > 0) {
         MarkBookChanged(1);
         SelectFoundRange(run.Last);
     }
-    ShowFindReport("Replaced: " + std::to_string(St().ReplacedCount), false, true);
-    St().FoundCount = St().ReplacedCount = 0;
+    ShowFindReport("Replaced: " + std::to_string(BookSearch().ReplacedCount), false, true);
+    BookSearch().FoundCount = BookSearch().ReplacedCount = 0;
 }
 
 }  // namespace
 
 void ReplaceAllRegExp() {
-    if (!Ready()) return;
+    if (!BookReady()) return;
     SetReplaceAllIdle(false);
     RegExpReplaceRun run;
-    run.Pattern = Win().FindBoxText();
+    run.Pattern = BookSearchWindow().FindBoxText();
     if (!run.Pattern.empty()) {
         SetUpRegExpReplaceAll(run);
         // The replacements are one step of the book's undo.
@@ -406,18 +403,18 @@ void ReplaceAllRegExp() {
         if (doc) doc->BeginStep();
         // The body runs before the next chunk is asked for.
         do {
-            Win().SetWaitCursor(true);
+            BookSearchWindow().SetWaitCursor(true);
             if (++run.Chunk > Rx().MaxChunks) break;
             if (!ReplaceInChunk(run)) break;
         } while (NextChunk());
         if (doc) doc->EndStep();
     }
     FinishRegExpReplaceAll(run);
-    St().CurrentRange = html::LiveRange();
+    BookSearch().CurrentRange = html::LiveRange();
     ResetRegExpSearch();
-    St().StopRequested = false;
+    BookSearch().StopRequested = false;
     SetReplaceAllIdle(true);
-    Win().SetWaitCursor(false);
+    BookSearchWindow().SetWaitCursor(false);
 }
 
 std::string RegExpEscapes(const std::u32string& chars) {

@@ -14,7 +14,6 @@ namespace {
 
 const std::string Q = "\"";
 const std::string RowEnd = "</DIV>";
-const std::string EndMark = "<DIV id=LastEmptyDiv CONTENTEDITABLE=false></DIV>";
 
 std::string FontText(const TablePageStyle& s) {
     return "font: " + FontSizeNumber(s.FontSize) + "pt " + s.FontName +
@@ -205,7 +204,7 @@ std::string BuildTablePage(const TablePageStyle& style, int32_t newRows) {
            "Content-Type" + Q + "><BODY style=" + Q +
            "MARGIN-TOP:0; MARGIN-BOTTOM:0; MARGIN-LEFT:0; MARGIN-RIGHT:0; overflow-x:hidden" + Q +
            " text=#000000 bgColor=#FFFFFF>\r\n<PRE>" + HeaderHtml(style) +
-           RowsHtml(style, newRows) + EndMark + "</PRE></BODY></HTML>";
+           RowsHtml(style, newRows) + TableEndMark + "</PRE></BODY></HTML>";
 }
 
 void FillLoadedTable(html::Document& table) {

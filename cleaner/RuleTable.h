@@ -26,6 +26,9 @@ struct TablePageStyle {
     bool FontBold = true;
 };
 
+// The last, empty division of the table page, after the rows.
+inline constexpr const char* TableEndMark = "<DIV id=LastEmptyDiv CONTENTEDITABLE=false></DIV>";
+
 inline constexpr int32_t FlagColumnWidth = 40;
 inline constexpr int32_t RegExpColumnWidth = 50;
 inline constexpr int32_t RowNumColumnWidth = 30;

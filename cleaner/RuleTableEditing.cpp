@@ -13,7 +13,6 @@ namespace cleaner {
 namespace {
 
 const std::string RowMark = "<INPUT id=RepWhat";
-const std::string EndMark = "<DIV id=LastEmptyDiv CONTENTEDITABLE=false></DIV>";
 // From a row element to the find cell of the row after it.
 constexpr int32_t NextRowFindCell = 8;
 
@@ -171,7 +170,7 @@ bool RuleTableEditor::InsertAtEnd(const std::string& markup) {
     html::Element* end = doc_.GetElementsByName("LastEmptyDiv").Item(0);
     if (end) return end->InsertAdjacentHtml("beforeBegin", markup);
     html::Element* pre = doc_.GetElementsByTagName("PRE").Item(0);
-    return pre && pre->InsertAdjacentHtml("beforeEnd", markup + EndMark);
+    return pre && pre->InsertAdjacentHtml("beforeEnd", markup + TableEndMark);
 }
 
 RowEditOutcome RuleTableEditor::AddRow(const std::string& where, int32_t at) {

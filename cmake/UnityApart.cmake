@@ -4,52 +4,13 @@
 # or the other takes a file off this list. A folder ("reader2/") keeps all of
 # its sources apart; its files share such names throughout.
 set(FC_UNITY_APART
-  cleaner/FindReplaceRegExp.cpp
-  cleaner/RuleTableEditing.cpp
-  cleaner/forms/DhtmlEditorF.cpp
-  cleaner/forms/FindReplaceFragmentF.cpp
-  cleaner/forms/FindReplaceWbF.cpp
-  cleaner/forms/FindWindowFrame.cpp
-  cleaner/forms/FontDlgF.cpp
-  cleaner/forms/frmFind.cpp
-  convert/LitPages.cpp
-  convert/TextExport.cpp
-  convert/WordHtmlCleaning.cpp
-  convert/WordHtmlHead.cpp
-  convert/WordPipeline.cpp
-  convert/forms/SpellInfoF.cpp
-  convert/tests/WordPipelineTest.cpp
   core/MsgBox.cpp
   core/OutputFolders.cpp
-  devfonts/
   fb2/Fb2Heading.cpp
   fb2/Fb2Notes.cpp
   fb2/Fb2Page.cpp
   fb2/forms/MakeFb2F.cpp
-  hyphen/LrsFitting.cpp
-  hyphen/PalmDocFitting.cpp
-  hyphen/RenderedWidth.cpp
-  hyphen/SoftHyphenPass.cpp
-  hyphen/SyllableSplit.cpp
-  hyphen/SymbolViewer.cpp
-  hyphen/WidthTableFile.cpp
-  hyphen/WidthTableMaker.cpp
-  hyphen/WidthTableWindow.cpp
-  hyphen/forms/TtfWidthTestF.cpp
-  hyphen/tests/MobiFittingTest.cpp
-  hyphen/tests/PalmDocFittingTest.cpp
-  hyphen/tests/RenderedWidthTest.cpp
-  hyphen/tests/SoftHyphenPassTest.cpp
-  hyphen/tests/SymbolViewerTest.cpp
-  hyphen/tests/WidthTableFileTest.cpp
   kyr/forms/ToolListWindows.cpp
-  lrf/LrsFrontPage.cpp
-  lrf/LrsPageWriter.cpp
-  lrf/LrsSimpleWriter.cpp
-  lrf/ObjectFragments.cpp
-  lrf/StyleSection.cpp
-  lrf/forms/MakeLrfF.cpp
-  lrf/tests/SimpleWriterTest.cpp
   lrsconv/typemill/Reading.cpp
   lrsconv/typemill/TextStream.cpp
   mainwin/MainToolbar.cpp

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "convert/TextHelpers.h"
 #include "core/MainWindowHost.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr char LiteralLt = '\x8B';
 constexpr char LiteralGt = '\x9B';
-const std::string CrLf = "\r\n";
 constexpr int AnyCase = 1;
 constexpr size_t MaxEntityName = 10;
 

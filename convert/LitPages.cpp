@@ -2,6 +2,7 @@
 
 #include "convert/ConvertServices.h"
 #include "convert/DocumentSniffing.h"
+#include "convert/TextHelpers.h"
 #include "convert/WordWorkText.h"
 #include "core/BookSession.h"
 #include "core/FileExtension.h"
@@ -18,8 +19,6 @@
 namespace convert {
 namespace {
 
-const std::string CrLf = "\r\n";
-
 // The first page's head, cut off the page; "" when it has none.
 std::string TakeBookHead(std::string& page) {
     const size_t head = page.find("<head>");
@@ -31,7 +30,7 @@ std::string TakeBookHead(std::string& page) {
     return kept;
 }
 
-std::string HtmlPageBody(std::string page, bool first) {
+std::string LitPageBody(std::string page, bool first) {
     const std::string head = first ? TakeBookHead(page) : "";
     const size_t headEnd = core::FindNoCaseAscii(page, "</head>");
     if (headEnd != std::string::npos) {
@@ -49,11 +48,11 @@ std::string HtmlPageBody(std::string page, bool first) {
     return page;
 }
 
-std::string JoinedPage(const std::string& path, bool first) {
+std::string JoinedLitPage(const std::string& path, bool first) {
     std::string page = core::ReadWholeFile(path);
     core::ReplaceAll(page, core::FileOperation(core::FaFileName, path) + "#", "#");
     if (!IsHtmlText(page, "")) return PlainPageThroughEngine(page);
-    return HtmlPageBody(std::move(page), first);
+    return LitPageBody(std::move(page), first);
 }
 
 // Entities as characters and the reader's own tags as plain HTML.
@@ -138,7 +137,7 @@ void JoinLitHtmlFiles(const std::vector<std::string>& pages, const std::string& 
             state.LitCssText = core::ReadWholeFile(path);
             continue;
         }
-        if (core::FileExists(path)) text += JoinedPage(path, first);
+        if (core::FileExists(path)) text += JoinedLitPage(path, first);
         first = false;
         text += "<br>";
     }

@@ -5,6 +5,7 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
 #include "convert/ConvertServices.h"
+#include "convert/TextHelpers.h"
 #include "core/Clock.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -20,10 +21,9 @@ namespace convert {
 namespace {
 
 const std::string Mark = "\x04";
-const std::string CrLf = "\r\n";
 constexpr int32_t MaxIndent = 6;
 
-void Squeeze(std::string& text) {
+void SqueezeBlanks(std::string& text) {
     textlib::CollapseRepeatedSymbol(text, " ", "", true);
 }
 
@@ -34,7 +34,7 @@ std::string Tags(const std::string& text, std::string_view name, const std::stri
 }
 
 // The indent width, stored back within 0..6.
-std::string Indent() {
+std::string ParagraphIndent() {
     auto& width = core::Settings().ParIndent;
     width = static_cast<core::SettingsInt>(std::clamp<int32_t>(width, 0, MaxIndent));
     return std::string(static_cast<size_t>(width), ' ');
@@ -61,7 +61,7 @@ void MarkParagraphs(std::string& text) {
     core::ReplaceAll(text, CrLf, " ");
     core::ReplaceAll(text, "&nbsp;", " ");
     core::ReplaceAll(text, "\xA0", " ");
-    Squeeze(text);
+    SqueezeBlanks(text);
     core::ReplaceAll(text, Mark, "");
     for (const char* div : {"<DIV align=right>", "<DIV align=left>", "<DIV align=justify>"})
         core::ReplaceAll(text, div, Mark);
@@ -69,7 +69,7 @@ void MarkParagraphs(std::string& text) {
     text = Tags(text, "DIV ", Mark, true);
     text = Tags(text, "H", Mark + Mark, false);
     core::ReplaceAll(text, Mark + " ", Mark);
-    Squeeze(text);
+    SqueezeBlanks(text);
     core::ReplaceAll(text, Mark + " ", Mark);
 }
 
@@ -79,7 +79,7 @@ void EndLines(std::string& text) {
     core::ReplaceAll(text, "</SPAN>", CrLf);
     core::ReplaceAll(text, "</DIV>", CrLf);
     text = Tags(text, "/H", CrLf + CrLf, false);
-    Squeeze(text);
+    SqueezeBlanks(text);
     core::ReplaceAll(text, " " + CrLf, CrLf);
     core::ReplaceAll(text, Mark + " ", Mark);
     core::ReplaceAll(text, " " + Mark, Mark);
@@ -100,7 +100,7 @@ void RemoveTags(std::string& text, const std::string& indent) {
 }  // namespace
 
 std::string Html0ToText(std::string text) {
-    const std::string indent = Indent();
+    const std::string indent = ParagraphIndent();
     text = PreparedBody(std::move(text));
     MarkParagraphs(text);
     EndLines(text);
@@ -130,7 +130,7 @@ void StripTagsAndWordMarks(std::string& text, bool keepCode25) {
     core::ReplaceAll(text, "&lt;", "<");
     core::ReplaceAll(text, "&gt;", ">");
     text = textlib::ReplaceTags(text, " ");
-    Squeeze(text);
+    SqueezeBlanks(text);
     text = core::TrimBlanks(text);
 }
 

@@ -8,6 +8,7 @@
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/PageBreaks.h"
+#include "convert/TextHelpers.h"
 #include "convert/WordHtmlCleaning.h"
 #include "convert/WordWorkText.h"
 #include "core/GlobalDefinitions.h"
@@ -24,10 +25,6 @@ namespace convert {
 namespace {
 
 const std::string Nbsp4 = "&nbsp;&nbsp;&nbsp;&nbsp;";
-
-void Squeeze(std::string& text, const std::string& symbol) {
-    textlib::CollapseRepeatedSymbol(text, symbol, "", true);
-}
 
 void SqueezeBreaks(std::string& text) {
     Squeeze(text, core::Settings().WordHtmlKeepAllBreaks == 1 ? "<BR><BR>" : "<BR>");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bookdoc/OwnBookHost.h"
+#include "convert/TextHelpers.h"
 #include "convert/WordHtmlHead.h"
 #include "convert/WordWorkText.h"
 #include "core/MainWindowHost.h"
@@ -20,7 +21,6 @@
 namespace convert {
 namespace {
 
-const std::string CrLf = "\r\n";
 const std::string Ellipsis = "\x85";
 const std::string Nbsp = "\xA0";
 constexpr int16_t MaxBlocks = 500;
@@ -54,10 +54,6 @@ void RunAll(std::string& text, std::initializer_list<Step> steps) {
         Run(text, step);
     }
     core::ReplaceRowsInTurn(text, plain);
-}
-
-void Squeeze(std::string& text, const std::string& symbol) {
-    textlib::CollapseRepeatedSymbol(text, symbol, "", true);
 }
 
 bool IsLit() {

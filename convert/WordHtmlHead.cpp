@@ -1,5 +1,6 @@
 #include "convert/WordHtmlHead.h"
 
+#include "convert/TextHelpers.h"
 #include "convert/WordPipelineHooks.h"
 #include "convert/WordWorkText.h"
 #include "core/MainWindowHost.h"
@@ -13,7 +14,6 @@
 namespace convert {
 namespace {
 
-const std::string CrLf = "\r\n";
 const std::vector<std::string> KnownStyleNames = {"MsoNormal", "MsoFooter", "MsoHeader"};
 constexpr size_t BodySampleLength = 2000;
 
@@ -22,10 +22,6 @@ void StoreHeadingClass(int32_t& count, const std::string& name) {
     ++count;
     if (list.size() <= static_cast<size_t>(count)) list.resize(static_cast<size_t>(count) + 1);
     list[static_cast<size_t>(count)] = name;
-}
-
-void Squeeze(std::string& text, const std::string& symbol) {
-    textlib::CollapseRepeatedSymbol(text, symbol, "", true);
 }
 
 // The first text of the document after the head, as plain text.

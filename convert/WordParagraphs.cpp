@@ -17,10 +17,6 @@ const std::string Indent(4, '\xA0');
 constexpr int32_t OpeningLength = 4000;
 constexpr int32_t TitleDistance = 2000;
 
-std::string Tag(const std::string& markup) {
-    return TagOpenMark + markup + TagCloseMark;
-}
-
 bool IsWorkMark(char c) {
     return (c >= 1 && c <= 4) || (c >= 20 && c <= 25);
 }

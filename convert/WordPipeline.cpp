@@ -34,10 +34,6 @@ const std::string PassOneStatus = "...converting to Foliocrafter format...lookin
 const std::string PassTwoStatus =
     "...converting to Foliocrafter format...looking for paragraphs...";
 
-std::string Tag(const std::string& markup) {
-    return TagOpenMark + markup + TagCloseMark;
-}
-
 std::string BookHeading(const std::string& id, const std::string& color, const std::string& text) {
     return Tag("H2 id=" + id + " align=center") + Tag("FONT color=" + color) + text + Tag("/FONT") +
            Tag("/H2");

@@ -26,6 +26,11 @@ inline constexpr char PreformattedMark = '\x18';
 inline constexpr char LiteralLessThan = '\x8B';
 inline constexpr char LiteralGreaterThan = '\x9B';
 
+// The pipeline's own markup of a tag: the tag's text between the tag marks.
+inline std::string Tag(const std::string& markup) {
+    return TagOpenMark + markup + TagCloseMark;
+}
+
 struct WordPipelineState {
     // Heading classes from index 0; the index of the last fixed keyword.
     std::vector<std::string> HeadingClassList;

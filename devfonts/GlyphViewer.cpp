@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devfonts/DeviceFontHelpers.h"
 #include "devfonts/DeviceFontState.h"
 
 namespace devfonts {
 namespace {
 
-int Round(double x) {
-    return static_cast<int>(std::nearbyint(x));
-}
 const DeviceFontState& Font() {
     return DeviceFonts();
 }

@@ -7,6 +7,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "devfonts/DeviceFontHelpers.h"
 #include "devfonts/DeviceFontState.h"
 #include "devfonts/PalmFonts.h"
 #include "devfonts/PalmManager.h"
@@ -14,14 +15,7 @@
 namespace devfonts {
 namespace {
 
-constexpr uint64_t MaxFontFileBytes = uint64_t{64} << 20;
 constexpr size_t DirectoryStart = 1360, DirectoryEntry = 184;
-
-uint32_t Be32(std::string_view b, size_t at) {
-    uint32_t v = 0;
-    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<uint8_t>(b[at + i]);
-    return v;
-}
 
 void PutLe16(std::string& out, int value) {
     out += static_cast<char>(value & 0xFF);
@@ -100,8 +94,7 @@ std::string CheckMobiTypeFontDatabase(const std::string& path) {
 }
 
 void ExtractMobiTypeFonts(const std::string& path) {
-    std::string bytes;
-    core::ReadWholeFileWithin(path, MaxFontFileBytes, bytes);
+    const std::string bytes = ReadFontFile(path);
     for (const MobiFont& font : DatabaseFonts(bytes)) {
         if (font.Italic) continue;
         const std::string file = WorkFileName(font);

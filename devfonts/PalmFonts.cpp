@@ -9,34 +9,23 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "devfonts/DeviceFontHelpers.h"
 #include "devfonts/DeviceFontState.h"
 #include "devfonts/MobiTypeFonts.h"
 
 namespace devfonts {
 namespace {
 
-// No device font database is anywhere near this.
-constexpr uint64_t MaxFontFileBytes = uint64_t{64} << 20;
-constexpr size_t HeaderBytes = 26;
-
-std::string ReadFile(const std::string& path) {
-    std::string bytes;
-    core::ReadWholeFileWithin(path, MaxFontFileBytes, bytes);
-    return bytes;
-}
+constexpr size_t PalmHeaderBytes = 26;
 
 uint32_t Be16(std::string_view b, size_t at) {
     return static_cast<uint32_t>(static_cast<uint8_t>(b[at]) << 8 |
                                  static_cast<uint8_t>(b[at + 1]));
 }
 
-uint32_t Be32(std::string_view b, size_t at) {
-    return Be16(b, at) << 16 | Be16(b, at + 2);
-}
-
-PalmFontHeader HeaderOf(std::string_view bytes) {
+PalmFontHeader PalmHeaderOf(std::string_view bytes) {
     PalmFontHeader h;
-    std::memcpy(h.Bytes.data(), bytes.data(), HeaderBytes);
+    std::memcpy(h.Bytes.data(), bytes.data(), PalmHeaderBytes);
     return h;
 }
 
@@ -47,11 +36,11 @@ size_t StripBytes(const PalmFontHeader& h) {
 // The location table's entries from the second one on (codes firstChar + 1
 // to lastChar + 2), or empty when the font does not hold together.
 std::vector<uint32_t> Locations(std::string_view bytes) {
-    if (bytes.size() < HeaderBytes) return {};
-    const PalmFontHeader h = HeaderOf(bytes);
+    if (bytes.size() < PalmHeaderBytes) return {};
+    const PalmFontHeader h = PalmHeaderOf(bytes);
     const int first = h.FirstChar(), last = h.LastChar();
     if (last < first) return {};
-    const size_t table = HeaderBytes + StripBytes(h);
+    const size_t table = PalmHeaderBytes + StripBytes(h);
     const size_t entries = static_cast<size_t>(last - first + 3);
     if (table + 2 * entries > bytes.size()) return {};
     const uint32_t stripWidth = static_cast<uint32_t>(h.RowWords()) * 16;
@@ -76,7 +65,7 @@ void EmptyWorkFolder() {
 // Keeps one candidate when it is a whole font that reaches the minimum.
 void KeepCandidate(std::string_view bytes) {
     if (!IsWholePalmFont(bytes)) return;
-    DeviceFonts().Header = HeaderOf(bytes);
+    DeviceFonts().Header = PalmHeaderOf(bytes);
     if (DeviceFonts().Header.LastChar() < DeviceFonts().MinSymbolCount) return;
     std::vector<std::string>& kept = DeviceFonts().ExtractedFonts;
     const std::string path =
@@ -126,8 +115,8 @@ std::string FontWorkFolder() {
 }
 
 void ReadPalmFontHeader(const std::string& path) {
-    const std::string start = core::ReadFileStart(path, static_cast<int32_t>(HeaderBytes));
-    if (start.size() == HeaderBytes) DeviceFonts().Header = HeaderOf(start);
+    const std::string start = core::ReadFileStart(path, static_cast<int32_t>(PalmHeaderBytes));
+    if (start.size() == PalmHeaderBytes) DeviceFonts().Header = PalmHeaderOf(start);
 }
 
 bool IsWholePalmFont(std::string_view bytes) {
@@ -137,7 +126,7 @@ bool IsWholePalmFont(std::string_view bytes) {
 void ExtractFontsFromPdb(const std::string& path) {
     EmptyWorkFolder();
     if (CheckMobiTypeFontDatabase(path) == "Mobi") return;
-    const std::string bytes = ReadFile(path);
+    const std::string bytes = ReadFontFile(path);
     const size_t count = EntryCount(bytes, 8);
     std::vector<uint32_t> starts;
     for (size_t i = 0; i < count; ++i) starts.push_back(Be32(bytes, 78 + 8 * i));
@@ -147,7 +136,7 @@ void ExtractFontsFromPdb(const std::string& path) {
 
 void ExtractFontsFromPrc(const std::string& path) {
     EmptyWorkFolder();
-    const std::string bytes = ReadFile(path);
+    const std::string bytes = ReadFontFile(path);
     const size_t count = EntryCount(bytes, 10);
     std::vector<uint32_t> starts;
     for (size_t i = 0; i < count; ++i) {
@@ -163,7 +152,7 @@ void ExtractFontsFromPrc(const std::string& path) {
 
 void TakeSingleFontFile(const std::string& path) {
     EmptyWorkFolder();
-    const std::string bytes = ReadFile(path);
+    const std::string bytes = ReadFontFile(path);
     if (IsWholePalmFont(bytes)) {
         const std::string copy =
             core::JoinPath(FontWorkFolder(), core::FileOperation(core::FaFileName, path));
@@ -174,11 +163,11 @@ void TakeSingleFontFile(const std::string& path) {
 }
 
 bool LoadPalmFontBitmap(const std::string& path, int& stripWidth, int& height, int& bitmapBytes) {
-    const std::string bytes = ReadFile(path);
+    const std::string bytes = ReadFontFile(path);
     const std::vector<uint32_t> locations = Locations(bytes);
     if (locations.empty()) return false;
     DeviceFontState& s = DeviceFonts();
-    s.Header = HeaderOf(bytes);
+    s.Header = PalmHeaderOf(bytes);
     const int first = s.Header.FirstChar();
     stripWidth = s.Header.RowWords() * 16;
     height = s.Header.Height();
@@ -191,7 +180,7 @@ bool LoadPalmFontBitmap(const std::string& path, int& stripWidth, int& height, i
     s.Pixels = {stripWidth, height, std::vector<uint8_t>(static_cast<size_t>(bitmapBytes) * 8)};
     for (size_t bit = 0; bit < s.Pixels.Ink.size(); ++bit)
         s.Pixels.Ink[bit] =
-            (static_cast<uint8_t>(bytes[HeaderBytes + bit / 8]) >> (7 - bit % 8)) & 1;
+            (static_cast<uint8_t>(bytes[PalmHeaderBytes + bit / 8]) >> (7 - bit % 8)) & 1;
     if (FontManagerView* view = FontView()) view->FontLoadedForViewing();
     return true;
 }
@@ -199,17 +188,17 @@ bool LoadPalmFontBitmap(const std::string& path, int& stripWidth, int& height, i
 void LoadSelectedPalmFontWidths() {
     const std::string& file = core::Settings().PalmFont;
     if (!core::FileExists(file)) return;
-    const std::string bytes = ReadFile(file);
+    const std::string bytes = ReadFontFile(file);
     ReadPalmFontHeader(file);
     DeviceFonts().GlyphWidthTable.fill(0);
     const std::vector<uint32_t> locations = Locations(bytes);
-    if (!locations.empty()) FillWidths(locations, HeaderOf(bytes).FirstChar());
+    if (!locations.empty()) FillWidths(locations, PalmHeaderOf(bytes).FirstChar());
 }
 
 void LoadSelectedMobiFontWidths() {
     DeviceFontState& s = DeviceFonts();
     s.GlyphWidthTable.fill(0);
-    const std::string bytes = ReadFile(core::Settings().PalmFont);
+    const std::string bytes = ReadFontFile(core::Settings().PalmFont);
     if (bytes.size() < 81) return;
     const uint32_t first = Be16(bytes, 73), count = Be16(bytes, 75);
     if (81 + 12 * static_cast<size_t>(count) > bytes.size()) return;  // not a whole font

@@ -6,28 +6,22 @@
 #include "core/FileOperations.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "devfonts/DeviceFontHelpers.h"
 
 namespace devfonts {
 namespace {
 
-constexpr uint64_t MaxFontFileBytes = uint64_t{64} << 20;
-constexpr size_t HeaderBytes = 116;
+constexpr size_t RocketHeaderBytes = 116;
 constexpr int Glyphs = 224;
 
 uint32_t Le32(const std::array<uint8_t, 116>& b, size_t at) {
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
 }
 
-RocketFontHeader HeaderOf(const std::string& bytes) {
+RocketFontHeader RocketHeaderOf(const std::string& bytes) {
     RocketFontHeader h;
-    std::memcpy(h.Bytes.data(), bytes.data(), HeaderBytes);
+    std::memcpy(h.Bytes.data(), bytes.data(), RocketHeaderBytes);
     return h;
-}
-
-std::string ReadFont(const std::string& path) {
-    std::string bytes;
-    core::ReadWholeFileWithin(path, MaxFontFileBytes, bytes);
-    return bytes;
 }
 
 std::array<uint8_t, 256> WidthsOf(const std::string& bytes, const RocketFontHeader& h) {
@@ -77,8 +71,8 @@ void ResetRocketFonts() {
 }
 
 bool IsWholeRocketFont(const std::string& bytes) {
-    if (bytes.size() < HeaderBytes) return false;
-    const RocketFontHeader h = HeaderOf(bytes);
+    if (bytes.size() < RocketHeaderBytes) return false;
+    const RocketFontHeader h = RocketHeaderOf(bytes);
     if (h.H() == 0 || h.B() == 0 || 8 * h.B() % h.H() != 0) return false;
     const uint64_t size = bytes.size();
     return uint64_t{h.P()} + Glyphs <= size &&
@@ -86,20 +80,20 @@ bool IsWholeRocketFont(const std::string& bytes) {
 }
 
 bool LoadRocketFont(const std::string& path) {
-    const std::string bytes = ReadFont(path);
+    const std::string bytes = ReadFontFile(path);
     if (!IsWholeRocketFont(bytes)) return false;
     RocketFontState& s = RocketFonts();
-    s.Header = HeaderOf(bytes);
+    s.Header = RocketHeaderOf(bytes);
     s.Widths = WidthsOf(bytes, s.Header);
     s.Pixels = PixelsOf(bytes, s.Header);
     return true;
 }
 
 void LoadSelectedRocketFontWidths() {
-    const std::string bytes = ReadFont(core::Settings().RbFont);
+    const std::string bytes = ReadFontFile(core::Settings().RbFont);
     if (!IsWholeRocketFont(bytes)) return;
     RocketFontState& s = RocketFonts();
-    s.Header = HeaderOf(bytes);
+    s.Header = RocketHeaderOf(bytes);
     s.Widths = WidthsOf(bytes, s.Header);
 }
 

@@ -11,16 +11,13 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "devfonts/DeviceFontHelpers.h"
 #include "devfonts/DeviceFontState.h"
 
 namespace devfonts {
 namespace {
 
 RocketOutputView* TheOutput = nullptr;
-
-int Round(double x) {
-    return static_cast<int>(std::nearbyint(x));
-}
 
 }  // namespace
 

@@ -17,7 +17,6 @@ namespace hyphen {
 
 namespace {
 
-constexpr char PlainTag[] = "<DIV>";
 constexpr char EndTag[] = "</DIV>";
 constexpr char PalmGap[] = "\\a160";
 constexpr int RocketPortraitWidth = 314;
@@ -34,7 +33,7 @@ struct MemberDescription {
     IndentRule Indent = IndentRule::NoBreakSpaces;
     std::vector<const char*> StopTags = {};
     bool StopOnBoldUnlessBoldFont = false;
-    const char* OpenTag = PlainTag;
+    const char* OpenTag = PlainDivision;
     bool WriteIndent = true;
     GapStyle Gap = GapStyle::NoBreakSpace;
     int LineLimit = 0;  // 0: none
@@ -42,10 +41,10 @@ struct MemberDescription {
 
 const MemberDescription& Describe(DeviceMember member) {
     static const MemberDescription franklin{
-        true, false,    false, IndentRule::NoBreakSpaces, {"<S", "<I"},
-        true, PlainTag, true,  GapStyle::NoBreakSpace,    4000};
-    static const MemberDescription palm{false, true,     false, IndentRule::Spaces,   {"<B>"},
-                                        false, PlainTag, true,  GapStyle::PalmEscape, 0};
+        true, false,         false, IndentRule::NoBreakSpaces, {"<S", "<I"},
+        true, PlainDivision, true,  GapStyle::NoBreakSpace,    4000};
+    static const MemberDescription palm{false, true,          false, IndentRule::Spaces,   {"<B>"},
+                                        false, PlainDivision, true,  GapStyle::PalmEscape, 0};
     static const MemberDescription rocket{true,
                                           false,
                                           true,
@@ -67,7 +66,7 @@ const MemberDescription& Describe(DeviceMember member) {
 }
 
 void Normalise(std::string& html, const MemberDescription& m) {
-    if (m.RewriteJustified) ReplaceNoCase(html, "<DIV align=justify>", PlainTag);
+    if (m.RewriteJustified) ReplaceNoCase(html, "<DIV align=justify>", PlainDivision);
     ReplaceNoCase(html, EndTag, EndTag);
     if (m.EmphasisTags) {
         for (const char* tag : {"<B>", "</B>", "<I>", "</I>"}) ReplaceNoCase(html, tag, tag);
@@ -114,7 +113,7 @@ class DeviceLineFitter : public LineFitter {
 
 std::string PrepareParagraphText(const std::string& paragraph) {
     std::string s = paragraph;
-    core::ReplaceAll(s, PlainTag, "");
+    core::ReplaceAll(s, PlainDivision, "");
     core::ReplaceAll(s, EndTag, "");
     core::ReplaceAll(s, LineEnd, " ");
     std::replace(s.begin(), s.end(), NoBreakSpace, ' ');
@@ -126,7 +125,7 @@ std::string WrapParagraph(const DeviceFitting& f, const std::string& lines) {
     const MemberDescription& m = Describe(f.Member);
     const std::string indent = m.WriteIndent ? f.Options.IndentText : "";
     if (f.Member == DeviceMember::Franklin && f.Options.FranklinFontStyle == 2)
-        return std::string(PlainTag) + "<B>" + indent + lines + "</B>" + EndTag;
+        return std::string(PlainDivision) + "<B>" + indent + lines + "</B>" + EndTag;
     return m.OpenTag + indent + lines + EndTag;
 }
 
@@ -156,9 +155,9 @@ class DeviceParagraphs : public ParagraphWalker {
 // The span and division elements of a Rocket book that are not fitted keep
 // their divisions justified.
 std::string JustifiedDivisions(std::string element) {
-    core::ReplaceAll(element, std::string(PlainTag) + LineEnd + PlainTag,
-                     std::string(PlainTag) + PlainTag);
-    core::ReplaceAll(element, PlainTag, "<DIV align=justify>");
+    core::ReplaceAll(element, std::string(PlainDivision) + LineEnd + PlainDivision,
+                     std::string(PlainDivision) + PlainDivision);
+    core::ReplaceAll(element, PlainDivision, "<DIV align=justify>");
     return element;
 }
 
@@ -193,7 +192,7 @@ std::string RocketElement(const DeviceFitting& f, const std::string& text, const
         if (!IsSpecialSpan(span.Text)) return JustifiedDivisions(span.Text);
         return makeSpan ? makeSpan(span.Text) : span.Text;
     }
-    if (tag != PlainTag) {
+    if (tag != PlainDivision) {
         pos = lt + tag.size();
         return tag;
     }
@@ -232,12 +231,12 @@ bool HyphenateParagraphBook(std::string& html, DeviceMember member,
     return RunFittingPass(html, [&](const std::string& book) {
         std::string text = book;
         Normalise(text, Describe(member));
-        const size_t count = static_cast<size_t>(core::CountSubstring(text, PlainTag, true));
+        const size_t count = static_cast<size_t>(core::CountSubstring(text, PlainDivision, true));
         if (count == 0 || options.Widths == nullptr) return text;
         SetHyphenationAlphabet();
         const DeviceFitting fitting = StartDeviceFitting(member, options);
         DeviceParagraphs walker(fitting);
-        std::string out = WalkParagraphs({&text, PlainTag, count, options.Quiet}, walker);
+        std::string out = WalkParagraphs({&text, PlainDivision, count, options.Quiet}, walker);
         SqueezeLineEnds(out);
         return out;
     });

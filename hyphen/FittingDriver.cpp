@@ -63,8 +63,6 @@ void ReplaceNoCase(std::string& text, const std::string& find, const std::string
 
 namespace {
 
-constexpr char CenteredDivision[] = "<DIV align=center>";
-
 std::string Escaped(const std::string& tag) {
     return "&lt;" + tag.substr(1, tag.size() - 2) + "&gt;";
 }

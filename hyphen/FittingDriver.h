@@ -10,8 +10,11 @@
 
 namespace hyphen {
 
-constexpr char PlainDivision[] = "<DIV>";
-constexpr char DivisionEnd[] = "</DIV>";
+inline constexpr char PlainDivision[] = "<DIV>";
+inline constexpr char CenteredDivision[] = "<DIV align=center>";
+inline constexpr char DivisionEnd[] = "</DIV>";
+// Opens an empty line kept as a paragraph of its own.
+inline constexpr char EmptyLineOpen[] = "<DIV BR>";
 
 // "...inserting hyphenations..." and the percentage, shown when it changes.
 class FittingProgress {

@@ -16,7 +16,7 @@ struct TakenTags {
     std::vector<std::string> Tags = {};
 };
 
-TakenTags TakeTagsOut(std::string& line) {
+TakenTags TakeLineTagsOut(std::string& line) {
     TakenTags taken;
     size_t from = 0;
     for (;;) {
@@ -87,7 +87,7 @@ bool WordStopsFitting(const std::string& word) {
 bool JustifyWithGaps(std::string& line, const GapRequest& request) {
     const int nbsp = LineWidths().NoBreakSpaceWidth;
     if (nbsp <= 0 || nbsp + request.Width > request.LineWidth) return false;
-    const TakenTags taken = TakeTagsOut(line);
+    const TakenTags taken = TakeLineTagsOut(line);
     int blanks = static_cast<int>(std::count(line.begin(), line.end(), ' '));
     if (blanks > 0 && KeepDashBlank(line, request.LineNumber, request.LongDashes)) --blanks;
     const bool widen = blanks > 0;

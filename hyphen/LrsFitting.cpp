@@ -17,11 +17,9 @@ namespace hyphen {
 
 namespace {
 
-constexpr char CenteredDivision[] = "<DIV align=center>";
-constexpr char EmptyLineOpen[] = "<DIV BR>";
 constexpr char CentredMark[] = "<c>";
 constexpr char CreditEnd = '\x07';
-constexpr int MostCentredLines = 101;
+constexpr int MostLrsCentredLines = 101;
 constexpr float VerySimpleWidthFactor = 0.98f;
 
 void LoadStyle(LrsFitting& f, const char* style) {
@@ -121,9 +119,9 @@ std::string Centring::Run(const std::string& s) {
         wr = 0;
         blankInLine = std::string::npos;
         lineStart = i + 1;
-        if (++lines >= MostCentredLines) break;
+        if (++lines >= MostLrsCentredLines) break;
     }
-    if (lineStart < s.size() && (lines >= MostCentredLines || line.empty()))
+    if (lineStart < s.size() && (lines >= MostLrsCentredLines || line.empty()))
         return out + s.substr(lineStart);
     if (!line.empty()) out += Padding(wr) + line;
     return out;

@@ -14,11 +14,9 @@ namespace hyphen {
 
 namespace {
 
-constexpr char CenteredDivision[] = "<DIV align=center>";
-constexpr char EmptyLineOpen[] = "<DIV BR>";
 constexpr char ParagraphMark = '\x05';
 constexpr char LineFeed = '\n';
-constexpr int MostCentredLines = 100;
+constexpr int MostPalmCentredLines = 100;
 
 const char* ParagraphClose(const PalmDocFitting& f) {
     return f.Options.CSpotRun ? "\x05" : LineEnd;
@@ -83,7 +81,7 @@ class CenteringFitter : public LineFitter {
     void WriteLastLine() override {
         if (!textlib::IsEmptyText(Line, false, false)) Out += Padding() + Line;
     }
-    bool LineLimitReached() const override { return LineNumber > MostCentredLines; }
+    bool LineLimitReached() const override { return LineNumber > MostPalmCentredLines; }
     void StopHere() override {
         Out += Text.substr(static_cast<size_t>(std::clamp<int>(LineStart - 1, 0, Text.size())));
     }

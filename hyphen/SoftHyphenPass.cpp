@@ -10,6 +10,7 @@
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "hyphen/FittingDriver.h"
 #include "hyphen/LetterClasses.h"
 #include "hyphen/SyllableSplit.h"
 #include "textlib/HtmlTags.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr char TagBlankMarker[] = "\x0E";
 constexpr char JustifiedTag[] = "<DIV align=justify>";
-constexpr char PlainTag[] = "<DIV>";
 constexpr char ParagraphEnd[] = "</DIV>";
 
 // Shows a percentage status text only when the percentage changes.
@@ -164,7 +164,7 @@ void TidyHyphenated(std::string& text) {
 
 // The pass itself; the caller keeps the original text for a failure.
 void RunPass(std::string& text, bool quiet, bool plainParagraphs) {
-    const std::string tag = plainParagraphs ? PlainTag : JustifiedTag;
+    const std::string tag = plainParagraphs ? PlainDivision : JustifiedTag;
     const size_t count = static_cast<size_t>(core::CountSubstring(text, tag, true));
     if (count == 0) return;
     std::string work = text;

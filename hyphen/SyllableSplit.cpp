@@ -285,7 +285,7 @@ struct TaggedWord {
     std::vector<PlacedTag> Tags;
 };
 
-TaggedWord TakeTagsOut(std::string_view word) {
+TaggedWord TakeWordTagsOut(std::string_view word) {
     TaggedWord t;
     size_t pos = 0;
     size_t lastClose = std::string_view::npos;
@@ -462,7 +462,7 @@ std::string SoftHyphenateWord(std::string_view word) {
 }
 
 std::string SoftHyphenateTaggedWord(std::string_view word) {
-    const TaggedWord tagged = TakeTagsOut(word);
+    const TaggedWord tagged = TakeWordTagsOut(word);
     const ClassedWord w = Classify(tagged.Plain);
     if (LeftWhole(w)) return std::string(word);
     const std::vector<int> boundaries = SoftBoundaries(w, SoftKind::Tagged);

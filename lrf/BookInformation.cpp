@@ -16,8 +16,6 @@
 namespace lrf {
 namespace {
 
-constexpr const char* CrLf = "\r\n";
-
 std::string Trimmed(const std::string& text) {
     size_t b = text.find_first_not_of(" \t\r\n");
     if (b == std::string::npos) return {};

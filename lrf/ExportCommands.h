@@ -46,6 +46,9 @@ struct MakeResult {
     MakeOutcome Outcome = MakeOutcome::Made;
     std::string Style = {};  // the style whose writer was asked for
 };
+// A test book keeps the book up to the first paragraph from here on.
+inline constexpr int32_t TestBookLength = 20000;
+
 // Stores the boxes, hands the per-book values to the writers and runs the
 // writer of the style shown (the advanced one for any other text).
 MakeResult MakeLrfBook(bool test, LrfExportControls& c, std::string& coverPicturePath);

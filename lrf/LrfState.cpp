@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CoreState.h"
+#include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
 #include "core/ServiceSlot.h"
@@ -50,6 +51,10 @@ core::PassedIn<ILrfBookServices>& BookServices() {
 namespace {
 [[maybe_unused]] const bool BookServicesListed = core::ListSlotsAtStart(&BookServices);
 }  // namespace
+
+std::string InWork(const std::string& name) {
+    return core::JoinPath(core::Globals().TmpOutFolder, name);
+}
 
 int32_t RoundEven(double value) {
     return static_cast<int32_t>(std::nearbyint(value));

@@ -148,6 +148,9 @@ void HandOverMadeBook(const std::string& bookPath);
 // The status text after a make: the notice, or "".
 std::string MadeBookStatus();
 
+// The path of a file in the work folder the books are made in.
+std::string InWork(const std::string& name);
+
 // Halves to the even neighbour, as the writers round every figure.
 int32_t RoundEven(double value);
 

@@ -58,10 +58,6 @@ void CleanBookForText(std::string& text) {
     textlib::FixPunctuationSpacing(text);
 }
 
-std::string InWork(const std::string& name) {
-    return core::JoinPath(core::Globals().TmpOutFolder, name);
-}
-
 void StartWorkFolder() {
     core::DeleteOutputFolder(core::Globals().TmpOutFolder);
     core::MakeDir(core::Globals().TmpOutFolder);
@@ -75,7 +71,7 @@ bool CopyWithPermissions(const std::string& from, const std::string& to) {
     return !ec;
 }
 
-std::string Trimmed(const std::string& text, const char* whenEmpty) {
+std::string TrimmedOr(const std::string& text, const char* whenEmpty) {
     std::string t = core::TrimBlanks(text);
     return textlib::IsEmptyText(t, false, true) ? std::string(whenEmpty) : t;
 }
@@ -105,8 +101,8 @@ void PutToolAndPictures(const std::string& coverPicturePath) {
 
 void WriteInfo(const LrfExportRequest& b) {
     MakelrfInfoTexts texts;
-    texts.Title = Trimmed(b.Title, "untitled");
-    texts.Author = Trimmed(b.Author, "unknown");
+    texts.Title = TrimmedOr(b.Title, "untitled");
+    texts.Author = TrimmedOr(b.Author, "unknown");
     texts.Category = core::TrimBlanks(b.Genre);
     texts.FreeText = BookServices()->AnnotationText();
     if (!WriteLrfInfoXml(texts)) core::WriteErrorLog("cannot write " + InWork("info.xml"));

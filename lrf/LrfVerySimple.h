@@ -14,8 +14,6 @@ inline constexpr const char* MakelrfProgram = "makelrf";
 inline constexpr const char* MakelrfOutput = "tmplrf.lrf";
 inline constexpr const char* MakelrfText = "lrf.txt";
 inline constexpr const char* LrfCoverFile = "VarnelImgCover.gif";
-// A test book keeps the book up to the first paragraph from here on.
-inline constexpr int32_t TestBookLength = 20000;
 
 // The indent count of the paragraph-indent box, kept within 0..6.
 int32_t VerySimpleIndentCount(int32_t typed);

@@ -30,7 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 
 // A test book holds the text up to the first paragraph after this character.
-constexpr int32_t TestBookLength = 20000;
 
 void EndWithoutBook() {
     core::ShowStatusDone("", true, true);

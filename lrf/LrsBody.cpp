@@ -22,6 +22,7 @@
 #include "lrf/LrsLineFitting.h"
 #include "lrf/LrsLinks.h"
 #include "lrf/LrsPageWriter.h"
+#include "lrf/ObjectFragments.h"
 #include "lrf/WidthTables.h"
 #include "platform/winapi/LargeMemory.h"
 #include "textlib/HtmlTags.h"
@@ -30,8 +31,6 @@
 
 namespace lrf {
 namespace {
-
-constexpr char PageTotalMark = '\x12';
 
 void Status(const std::string& text) {
     core::ShowStatusBusy(text);

@@ -9,13 +9,12 @@
 #include "lrf/LrfState.h"
 #include "lrf/LrsLineFitting.h"
 #include "lrf/LrsPageWriter.h"
+#include "lrf/LrsText.h"
 #include "lrf/WidthTables.h"
 #include "textlib/TextPrimitives.h"
 
 namespace lrf {
 namespace {
-
-constexpr const char* LineBreak = "<CR/>";
 
 // Every tag goes except link start tags ("<A...>") and "</A>".
 std::string KeepOnlyLinkTags(const std::string& text) {

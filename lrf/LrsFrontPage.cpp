@@ -20,10 +20,6 @@
 namespace lrf {
 namespace {
 
-constexpr const char* CrLf = "\r\n";
-constexpr const char* LineBreak = "<CR/>";
-constexpr char PageTotalMark = '\x12';
-
 // A box text on one line, trimmed.
 std::string BoxLine(std::string text) {
     core::ReplaceAll(text, CrLf, " ");

@@ -27,12 +27,12 @@ namespace {
 
 // A piece that ended at "</DIV>" and one that ended at "<BR>".
 constexpr char PieceEnd = '\r';
-constexpr char LineEnd = '\x03';
+constexpr char LineEndMark = '\x03';
 constexpr float MinimumPictureSize = 16;
 
 void MarkPieceEnds(std::string& text) {
     core::ReplaceAll(text, "</DIV>", std::string(1, PieceEnd));
-    core::ReplaceAll(text, "<BR>", std::string{LineEnd, PieceEnd});
+    core::ReplaceAll(text, "<BR>", std::string{LineEndMark, PieceEnd});
 }
 
 void SqueezeAndTrim(std::string& text) {
@@ -62,8 +62,8 @@ void WritePieces(const std::string& text, const std::string& indentPrefix) {
     while (true) {
         const size_t end = text.find(PieceEnd, start);
         std::string piece = text.substr(start, end == std::string::npos ? end : end - start);
-        const bool lineEnd = piece.find(LineEnd) != std::string::npos;
-        if (lineEnd) std::erase(piece, LineEnd);
+        const bool lineEnd = piece.find(LineEndMark) != std::string::npos;
+        if (lineEnd) std::erase(piece, LineEndMark);
         WriteFittedLrsParagraph(piece, {indentPrefix, true, lineEnd});
         if (end == std::string::npos) return;
         start = end + 1;
@@ -89,33 +89,29 @@ void ClearLineTags() {
     s.LrsCarriedTags.clear();
 }
 
-void Write(const std::string& text) {
-    Lrf().LrsBody += text;
-}
-
 // Places the made picture's block on the page, or on a new one.
 void PlacePicture(const std::string& block, float height, bool newPage) {
     LrfState& s = Lrf();
     if (newPage) {
-        Write("</TextBlock></Page>");
+        WriteLrsBody("</TextBlock></Page>");
         ++s.LrsPageNumber;
-        Write(OpenLrsPageForPicture());
-        Write(block);
-        Write(s.LrsBlockSpace);
+        WriteLrsBody(OpenLrsPageForPicture());
+        WriteLrsBody(block);
+        WriteLrsBody(s.LrsBlockSpace);
         s.LrsLineNumber = static_cast<int32_t>((s.LrsTopOffset + height) / s.LrsLineHeight) + 1;
     } else {
-        Write("</TextBlock>");
-        Write(block);
+        WriteLrsBody("</TextBlock>");
+        WriteLrsBody(block);
         s.LrsLineNumber += static_cast<int32_t>(height / s.LrsLineHeight) + 1;
     }
     if (s.LrsLineNumber < s.LrfLinesPerPageCount) {
-        Write(OpenLrsTextBlock());
+        WriteLrsBody(OpenLrsTextBlock());
         return;
     }
-    Write("</Page>");
+    WriteLrsBody("</Page>");
     ++s.LrsPageNumber;
     s.LrsLineNumber = 1;
-    Write(OpenLrsPage());
+    WriteLrsBody(OpenLrsPage());
 }
 
 }  // namespace

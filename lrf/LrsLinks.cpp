@@ -25,7 +25,7 @@ constexpr std::string_view UnderlineOpen =
     "<EmpLine emplineposition=\"after\" emplinetype=\"solid\">";
 constexpr std::string_view ButtonClose = "</CharButton>";
 
-bool IsBlank(std::string_view text) {
+bool HoldsOnlyBlanks(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
         return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\xA0';
     });
@@ -269,7 +269,7 @@ bool ComposeLinkRewrite(std::string_view html, size_t start, size_t tagEnd,
     if (close == std::string::npos) return false;
     size_t spanEnd = close + LinkClose.size();
     std::string text = textlib::ReplaceTags(html.substr(start, spanEnd - start), "");
-    if (IsBlank(text)) {
+    if (HoldsOnlyBlanks(text)) {
         // The following word becomes the link text.
         const size_t word = html.find_first_not_of(' ', spanEnd);
         const size_t end = word == std::string::npos ? word : html.find_first_of(" <", word);

@@ -5,25 +5,17 @@
 #include "lrf/InlineTags.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsLinks.h"
+#include "lrf/LrsText.h"
 #include "lrf/ObjectFragments.h"
 #include "textlib/TextPrimitives.h"
 
 namespace lrf {
 namespace {
 
-constexpr const char* LineBreak = "<CR/>";
 constexpr const char* PageEnd = "</TextBlock></Page>";
-
-std::string Num(int32_t value) {
-    return std::to_string(value);
-}
 
 std::string BoldLine(const std::string& line) {
     return "<P><Bold>" + line + "</Bold></P><CR/>";
-}
-
-void Write(const std::string& text) {
-    Lrf().LrsBody += text;
 }
 
 bool ShortToc() {
@@ -66,11 +58,11 @@ void CountLine() {
         s.LrsPageIsFresh = false;
         return;
     }
-    if (core::Settings().LrfPageFooters != 0) Write(MakeLrsPageFooter());
-    Write(CloseLrsPage());
+    if (core::Settings().LrfPageFooters != 0) WriteLrsBody(MakeLrsPageFooter());
+    WriteLrsBody(CloseLrsPage());
     ++s.LrsPageNumber;
     s.LrsLineNumber = 1;
-    Write(OpenLrsPage());
+    WriteLrsBody(OpenLrsPage());
     s.LrsPageOpenedByTitle = false;
     s.LrsPageIsFresh = true;
 }
@@ -80,26 +72,26 @@ bool WriteByKind(std::string& line, const std::string& kind) {
     const auto& settings = core::Settings();
     if (kind == "paragraph") {
         BalanceLrsLineTags(line);
-        Write(settings.LrfBold != 0 ? BoldLine(line) : "<P>" + line + "</P><CR/>");
+        WriteLrsBody(settings.LrfBold != 0 ? BoldLine(line) : "<P>" + line + "</P><CR/>");
     } else if (kind == "title") {
         bool moved = BreakPageBeforeTitle(line, false);
         if (settings.LrfTocOpt == "full") AddTitleLabel(line);
         if (moved) return false;
-        Write(BoldLine(line));
+        WriteLrsBody(BoldLine(line));
     } else if (kind == "subtitle") {
         if (BreakPageBeforeTitle(line, true)) return false;
-        Write(BoldLine(line));
+        WriteLrsBody(BoldLine(line));
     }
     return true;
 }
 
 void MoveTitleToNewPage(const std::string& title) {
     LrfState& s = Lrf();
-    Write(CloseLrsPage());
+    WriteLrsBody(CloseLrsPage());
     ++s.LrsPageNumber;
     s.LrsLineNumber = 2;
-    Write(OpenLrsPage());
-    Write(BoldLine(title));
+    WriteLrsBody(OpenLrsPage());
+    WriteLrsBody(BoldLine(title));
     s.LrsPageIsFresh = false;
     s.LrsPageOpenedByTitle = true;
 }
@@ -110,7 +102,7 @@ std::string TextBlockStart(const std::string& id) {
 
 std::string PageStart() {
     const LrfState& s = Lrf();
-    return "<Page pagestyle=\"ps_gen\" objid=\"pg_" + Num(s.LrsPageNumber) + "\">" +
+    return "<Page pagestyle=\"ps_gen\" objid=\"pg_" + std::to_string(s.LrsPageNumber) + "\">" +
            s.LrsPageTopSpace;
 }
 
@@ -119,6 +111,10 @@ bool PageHeadersOn() {
 }
 
 }  // namespace
+
+void WriteLrsBody(const std::string& text) {
+    Lrf().LrsBody += text;
+}
 
 void StartLrsBody() {
     LrfState& s = Lrf();
@@ -137,7 +133,7 @@ void WriteLrsLine(std::string line, const std::string& kind) {
     if (kind == "empty" || textlib::IsTagOnlyLine(line)) {
         // A page never begins with an empty line.
         if (s.LrsPageIsFresh) return;
-        Write(LineBreak);
+        WriteLrsBody(LineBreak);
         CountLine();
         return;
     }
@@ -168,7 +164,8 @@ bool BreakPageBeforeTitle(const std::string& title, bool subtitle) {
 
 std::string OpenLrsPage() {
     LrfState& s = Lrf();
-    std::string text = PageStart() + TextBlockStart("tb_" + Num(s.LrsPageNumber)) + "<P/>";
+    std::string text =
+        PageStart() + TextBlockStart("tb_" + std::to_string(s.LrsPageNumber)) + "<P/>";
     if (PageHeadersOn()) text += MakeLrsPageHeader(false) + "<P/>";
     s.LrsBlockCount = 1;
     s.LrsTallLineCredit = 0;
@@ -180,16 +177,16 @@ std::string OpenLrsPageForPicture() {
     std::string text = PageStart();
     s.LrsTallLineCredit = 0;
     if (!PageHeadersOn()) return text;
-    text += TextBlockStart("tb_" + Num(s.LrsPageNumber)) + "<P/>" + MakeLrsPageHeader(true) +
-            "<P/>" + "</TextBlock>";
+    text += TextBlockStart("tb_" + std::to_string(s.LrsPageNumber)) + "<P/>" +
+            MakeLrsPageHeader(true) + "<P/>" + "</TextBlock>";
     s.LrsBlockCount = 1;
     return text;
 }
 
 std::string OpenLrsTextBlock() {
     LrfState& s = Lrf();
-    std::string id = "tb_" + Num(s.LrsPageNumber);
-    if (s.LrsBlockCount != 0) id += "_" + Num(s.LrsBlockCount);
+    std::string id = "tb_" + std::to_string(s.LrsPageNumber);
+    if (s.LrsBlockCount != 0) id += "_" + std::to_string(s.LrsBlockCount);
     ++s.LrsBlockCount;
     return s.LrsBlockSpace + TextBlockStart(id);
 }

@@ -10,6 +10,8 @@ namespace lrf {
 // The start values of a book's body: page 1, line 1, a fresh page, an empty
 // body. The caller writes the first OpenLrsPage.
 void StartLrsBody();
+// Appends to the body (LrfState::LrsBody) as it stands.
+void WriteLrsBody(const std::string& text);
 
 // Writes one line of the kind "paragraph", "title", "subtitle" or "empty".
 void WriteLrsLine(std::string line, const std::string& kind);

@@ -34,12 +34,9 @@ namespace {
 
 constexpr std::string_view CentredMark = "<c>";
 constexpr char CreditMark = '\x07';
-constexpr char PageTotalMark = '\x12';
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view LineClose = "</P><CR/><P/><P>";
 constexpr std::string_view PageClose = "</P><P/></TextBlock></Page>";
-// A test book holds the text up to the first paragraph after this character.
-constexpr int32_t TestBookLength = 20000;
 
 bool IsEmptyLine(std::string_view line) {
     return std::all_of(line.begin(), line.end(),

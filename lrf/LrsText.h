@@ -4,7 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "bookdoc/Html0Dialect.h"
+
 namespace lrf {
+
+// The line end of LRS source, the book's own, and the line break inside an
+// LRS paragraph.
+using bookdoc::CrLf;
+inline constexpr const char* LineBreak = "<CR/>";
 
 // Length of the character reference at `pos` ("&amp;", "&#38;", "&#x26;"), 0
 // when there is none.

@@ -9,11 +9,8 @@
 namespace lrf {
 namespace {
 
-constexpr const char* CrLf = "\r\n";
 constexpr int32_t CentringBoxWidth = 600;
 constexpr int32_t CentringBoxHeight = 750;
-// Stands for the page total until the book is finished.
-constexpr char PageTotalMark = '\x12';
 
 std::string FileNameOf(const std::string& path) {
     size_t slash = path.find_last_of("\\/");

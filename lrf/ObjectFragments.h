@@ -45,6 +45,9 @@ bool WriteLrsObjectsSection(const std::string& objects, int32_t codePage,
 std::string WrapLrsObjectsSection(const std::string& objects, int32_t codePage);
 // Turns the objects text into the finished section, as UTF-16LE bytes.
 void CloseLrsObjectsSection();
+// Stands for the page total in the page-number lines until the book is
+// finished.
+inline constexpr char PageTotalMark = '\x12';
 // The small italic line with page number, total mark and running head.
 std::string MakeLrsPageHeaderLine(int32_t pageNumber);
 

@@ -28,7 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* CrLf = "\r\n";
 constexpr int32_t HeadingSearchLength = 20;
 constexpr const char* TypemillProgram = "Typemill";
 constexpr const char* PageImageLrs = "tmplrs.lrs";
@@ -59,12 +58,12 @@ std::string HeadingLabel(const std::string& innerText, int32_t pageNumber) {
     return EscapeLrsText(text);
 }
 
-struct HeadTexts {
+struct PageImageHeadTexts {
     std::string Title, Author, Genre, FreeText, Language;
 };
 
-HeadTexts CollectHeadTexts(const PageImageBook& book) {
-    HeadTexts t;
+PageImageHeadTexts CollectPageImageHeadTexts(const PageImageBook& book) {
+    PageImageHeadTexts t;
     if (book.BatchMode) {
         t = {book.Batch.Title, book.Batch.Author, book.Batch.Genre, book.Batch.Annotation,
              textlib::GetLanguageCode(book.Batch.LanguageName)};
@@ -77,7 +76,7 @@ HeadTexts CollectHeadTexts(const PageImageBook& book) {
     return t;
 }
 
-std::string HeadText(const HeadTexts& t) {
+std::string PageImageHeadText(const PageImageHeadTexts& t) {
     const std::string lines[] = {
         "<?xml version=\"1.0\" encoding=\"UTF-16\"?>",
         "<NyraZentel version=\"1.0\">",
@@ -135,10 +134,6 @@ void PutCoverInFront(const CoverPlacement& c, std::string& pageText, std::string
         CrLf + "</Page>" + CrLf + CrLf + pageText;
 }
 
-std::string InWork(const char* name) {
-    return core::JoinPath(core::Globals().TmpOutFolder, name);
-}
-
 // Typemill lies in Tools\Reader; the build leaves it in the program folder.
 std::string TypemillSource() {
     const std::string inTools = core::JoinPath(core::Globals().ReaderToolsFolder, TypemillProgram);
@@ -162,7 +157,7 @@ void CompileInWorkFolder() {
 }
 
 // Only a book with content copied to its output path counts as made.
-bool DeliverBook(const PageImageBook& book) {
+bool DeliverPageImageBook(const PageImageBook& book) {
     std::error_code ec;
     const auto size = fs::file_size(core::ToFsPath(InWork(PageImageLrf)), ec);
     const std::string& output = book.BatchMode ? book.BatchOutputFile : book.OutputFile;
@@ -211,7 +206,7 @@ void AddImageBookPageLrs(const PageImageBook& book, std::string& pageText, std::
 
 std::string WriteImageBookInformation(PageImageBook& book, const std::string& coverPicturePath) {
     PutLrsThumbnail(coverPicturePath, core::ToFsPath(core::Globals().TmpOutFolder));
-    std::string text = HeadText(CollectHeadTexts(book));
+    std::string text = PageImageHeadText(CollectPageImageHeadTexts(book));
     const std::string last = std::to_string(book.PageNumber);
     book.TocLabels = std::string(CrLf) +
                      "<TocLabel refobj=\"b1\" refpage=\"p1\">First Page</TocLabel>" + CrLf +
@@ -306,7 +301,7 @@ bool MakeImageBookLrf(PageImageBook& book, const std::string& coverPicturePath,
     if (!core::WriteWholeFile(InWork(PageImageLrs), lrs))
         core::WriteErrorLog(std::string("cannot write ") + InWork(PageImageLrs));
     CompileInWorkFolder();
-    const bool made = DeliverBook(book);
+    const bool made = DeliverPageImageBook(book);
     if (!made) {
         core::MsgInfo(core::Msg("failed to make lrf-file", "lrf файл не создан"));
     } else if (!book.BatchMode) {

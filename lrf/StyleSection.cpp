@@ -6,13 +6,12 @@
 #include "core/SettingsStore.h"
 #include "lrf/InlineTags.h"
 #include "lrf/LrfState.h"
+#include "lrf/LrsText.h"
 #include "lrf/WidthTables.h"
 #include "textlib/CodePageConversions.h"
 
 namespace lrf {
 namespace {
-
-constexpr const char* CrLf = "\r\n";
 
 struct Profile {
     int32_t Width = 600;

@@ -25,7 +25,7 @@
 namespace cleaner {
 namespace {
 
-CleanUpF*& InstanceSlot() {
+CleanUpF*& CleanUpSlot() {
     static CleanUpF* instance = nullptr;
     return instance;
 }
@@ -198,7 +198,7 @@ float PixelTwips() {
 }  // namespace
 
 CleanUpF* CleanUpF::Instance() {
-    return InstanceSlot();
+    return CleanUpSlot();
 }
 
 void CleanUpF::UseDialogs(ICleanerDialogs* dialogs) {
@@ -206,7 +206,7 @@ void CleanUpF::UseDialogs(ICleanerDialogs* dialogs) {
 }
 
 CleanUpF* CleanUpF::Show(wxWindow* owner) {
-    if (CleanUpF* open = InstanceSlot()) {
+    if (CleanUpF* open = CleanUpSlot()) {
         open->Raise();
         return open;
     }
@@ -219,7 +219,7 @@ CleanUpF::CleanUpF(wxWindow* owner)
     : wxFrame(owner, wxID_ANY, WinCaption(WinText::BookCleaner), wxDefaultPosition,
               wxSize(760, 560), wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
       logic_(std::make_unique<CleanUpWindow>(static_cast<ICleanerDialogs&>(*this))) {
-    InstanceSlot() = this;
+    CleanUpSlot() = this;
     MakeMenus();
     MakeControls();
     core::FitWindowToControls(this);
@@ -237,7 +237,7 @@ CleanUpF::CleanUpF(wxWindow* owner)
 }
 
 CleanUpF::~CleanUpF() {
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (CleanUpSlot() == this) CleanUpSlot() = nullptr;
     if (DhtmlEditor().DhtmlEditorTarget == &logic_->Comment()) ResetDhtmlEditor();
     delete CommentDH;
     CommentDH = nullptr;

@@ -4,6 +4,7 @@
 #include "cleaner/CommentEditor.h"
 #include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/FontDlgF.h"
+#include "cleaner/forms/TwipsLayout.h"
 #include "core/GlobalDefinitions.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
@@ -12,25 +13,21 @@
 namespace cleaner {
 namespace {
 
-DhtmlEditorF*& InstanceSlot() {
+DhtmlEditorF*& DhtmlEditorSlot() {
     static DhtmlEditorF* instance = nullptr;
     return instance;
-}
-
-int Pixels(float twips, float perPixel) {
-    return static_cast<int>(perPixel > 0 ? twips / perPixel : twips / 15);
 }
 
 }  // namespace
 
 DhtmlEditorF* DhtmlEditorF::Instance() {
-    return InstanceSlot();
+    return DhtmlEditorSlot();
 }
 
 DhtmlEditorF::DhtmlEditorF(wxWindow* owner)
     : wxFrame(owner, wxID_ANY, WinCaption(WinText::DynamicHtmlEditor), wxDefaultPosition,
               wxDefaultSize, wxDEFAULT_FRAME_STYLE | (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
-    InstanceSlot() = this;
+    DhtmlEditorSlot() = this;
     auto* panel = new wxPanel(this);
     auto list = [panel](const char* label, wxSizer* into) {
         auto* column = new wxBoxSizer(wxVERTICAL);
@@ -70,7 +67,7 @@ DhtmlEditorF::DhtmlEditorF(wxWindow* owner)
 }
 
 DhtmlEditorF::~DhtmlEditorF() {
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (DhtmlEditorSlot() == this) DhtmlEditorSlot() = nullptr;
 }
 
 void DhtmlEditorF::FillLists() {

@@ -8,7 +8,7 @@
 namespace cleaner {
 namespace {
 
-FindReplaceFragmentF*& InstanceSlot() {
+FindReplaceFragmentF*& FragmentFindSlot() {
     static FindReplaceFragmentF* instance = nullptr;
     return instance;
 }
@@ -16,11 +16,11 @@ FindReplaceFragmentF*& InstanceSlot() {
 }  // namespace
 
 FindReplaceFragmentF* FindReplaceFragmentF::Instance() {
-    return InstanceSlot();
+    return FragmentFindSlot();
 }
 
 FindReplaceFragmentF* FindReplaceFragmentF::Show(wxWindow* owner, IFragmentEditor& editor) {
-    if (FindReplaceFragmentF* open = InstanceSlot()) {
+    if (FindReplaceFragmentF* open = FragmentFindSlot()) {
         open->Raise();
         return open;
     }
@@ -35,7 +35,7 @@ FindReplaceFragmentF::FindReplaceFragmentF(wxWindow* owner, IFragmentEditor& edi
     : FindWindowFrame(owner, WinCaption(WinText::HTMLFragmentEditorFindReplace)),
       editor_(editor),
       search_(std::make_unique<FragmentSearch>(*this)) {
-    InstanceSlot() = this;
+    FragmentFindSlot() = this;
     MakeControls();
     ArrangeControls();
     BindEvents();
@@ -43,7 +43,7 @@ FindReplaceFragmentF::FindReplaceFragmentF(wxWindow* owner, IFragmentEditor& edi
 }
 
 FindReplaceFragmentF::~FindReplaceFragmentF() {
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (FragmentFindSlot() == this) FragmentFindSlot() = nullptr;
 }
 
 void FindReplaceFragmentF::OnClose(wxCloseEvent&) {

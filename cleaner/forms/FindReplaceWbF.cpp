@@ -16,7 +16,7 @@
 namespace cleaner {
 namespace {
 
-FindReplaceWbF*& InstanceSlot() {
+FindReplaceWbF*& WbFindSlot() {
     static FindReplaceWbF* instance = nullptr;
     return instance;
 }
@@ -50,11 +50,11 @@ void ListBoxHistory::SetEntries(const std::vector<std::string>& entries) {
 // ---- opening and closing
 
 FindReplaceWbF* FindReplaceWbF::Instance() {
-    return InstanceSlot();
+    return WbFindSlot();
 }
 
 FindReplaceWbF* FindReplaceWbF::Show(wxWindow* owner, AwayFromFound awayFromFound) {
-    if (FindReplaceWbF* open = InstanceSlot()) {
+    if (FindReplaceWbF* open = WbFindSlot()) {
         if (awayFromFound) open->awayFromFound_ = std::move(awayFromFound);
         open->Raise();
         return open;
@@ -69,7 +69,7 @@ FindReplaceWbF* FindReplaceWbF::Show(wxWindow* owner, AwayFromFound awayFromFoun
 
 FindReplaceWbF::FindReplaceWbF(wxWindow* owner)
     : FindWindowFrame(owner, WinCaption(WinText::FindReplace)) {
-    InstanceSlot() = this;
+    WbFindSlot() = this;
     MakeControls();
     BindEvents();
     ArrangeControls();
@@ -108,7 +108,7 @@ void FindReplaceWbF::EndFindReplaceWindow() {
     ResetRegExpSearch();
     if (FindState().Window == this) FindState().Window = nullptr;
     SetWaitCursor(false);
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (WbFindSlot() == this) WbFindSlot() = nullptr;
 }
 
 void FindReplaceWbF::PlaceOverOwner() {

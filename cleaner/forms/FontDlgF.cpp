@@ -2,6 +2,7 @@
 
 #include "cleaner/CleanerMessages.h"
 #include "cleaner/forms/CleanUpF.h"
+#include "cleaner/forms/TwipsLayout.h"
 #include "core/GlobalDefinitions.h"
 #include "core/forms/WxText.h"
 #include "platform/fonts/Fonts.h"
@@ -9,25 +10,21 @@
 namespace cleaner {
 namespace {
 
-FontDlgF*& InstanceSlot() {
+FontDlgF*& FontDlgSlot() {
     static FontDlgF* instance = nullptr;
     return instance;
-}
-
-float Pixels(float twips, float perPixel) {
-    return perPixel > 0 ? twips / perPixel : twips / 15;
 }
 
 }  // namespace
 
 FontDlgF* FontDlgF::Instance() {
-    return InstanceSlot();
+    return FontDlgSlot();
 }
 
 FontDlgF::FontDlgF(wxWindow* owner)
     : wxDialog(owner, wxID_ANY, WinCaption(WinText::Form2), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE) {
-    InstanceSlot() = this;
+    FontDlgSlot() = this;
     FontNameL = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(220, -1));
     FontNameL->SetToolTip(WinCaption(WinText::TypeFontNameAndPress));
     FontSizeL = new wxComboBox(this, wxID_ANY);
@@ -51,7 +48,7 @@ FontDlgF::FontDlgF(wxWindow* owner)
 }
 
 FontDlgF::~FontDlgF() {
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (FontDlgSlot() == this) FontDlgSlot() = nullptr;
 }
 
 void FontDlgF::FillLists() {
@@ -87,8 +84,8 @@ void ShowFontDlg(float left, float top, const std::string& caption, int16_t mode
     if (!dialog) dialog = new FontDlgF(mode == 1 || mode == 2 ? owner : nullptr);
     const core::GlobalDefinitions& g = core::Globals();
     wxPoint at = dialog->GetPosition();
-    if (left > 0) at.x = static_cast<int>(Pixels(left, g.TwipsPerPixelX));
-    if (top > 0) at.y = static_cast<int>(Pixels(top, g.TwipsPerPixelY));
+    if (left > 0) at.x = Pixels(left, g.TwipsPerPixelX);
+    if (top > 0) at.y = Pixels(top, g.TwipsPerPixelY);
     dialog->Move(at);
     if (!caption.empty()) dialog->SetTitle(wxString::FromUTF8(caption.c_str()));
     if (mode == 2 && owner) {

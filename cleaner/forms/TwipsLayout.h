@@ -1,7 +1,7 @@
 #pragma once
-// Design positions of the find windows are in twips; the screen's twips per
-// pixel come from the start-up measures (15 on a common screen). Texts cross
-// to the toolkit as UTF-8.
+// Design positions of the cleaner's windows are in twips; the screen's twips
+// per pixel come from the start-up measures (15 on a common screen). Texts
+// cross to the toolkit as UTF-8.
 #include <wx/wx.h>
 
 #include <cmath>
@@ -20,6 +20,11 @@ inline float TwipsPerPixelY() {
 }
 inline int Px(int twips) {
     return static_cast<int>(std::lround(twips / TwipsPerPixelX()));
+}
+// A stored window position in twips as whole pixels at the given twips per
+// pixel (15 while it is not measured).
+inline int Pixels(float twips, float perPixel) {
+    return static_cast<int>(perPixel > 0 ? twips / perPixel : twips / 15);
 }
 inline wxPoint At(int left, int top) {
     return {Px(left), Px(top)};

@@ -5,6 +5,7 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "cleaner/CleanerRun.h"
+#include "cleaner/tests/RuleRows.h"
 #include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -16,11 +17,6 @@
 
 namespace cleaner {
 namespace {
-
-CleanUpRow Row(const std::string& find, const std::string& replace, bool caseSensitive = false,
-               bool regExp = false) {
-    return {find, replace, caseSensitive, regExp, true};
-}
 
 const std::string Book =
     "<HTML><BODY><DIV id=p1>aAA one</DIV>\r\n<DIV id=p2>xyz two</DIV>\r\n<DIV id=p3>three</DIV>"

@@ -5,6 +5,7 @@
 
 #include "cleaner/RuleApplication.h"
 #include "cleaner/RuleFile.h"
+#include "cleaner/tests/RuleRows.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -13,11 +14,6 @@
 
 namespace cleaner {
 namespace {
-
-CleanUpRow Row(const std::string& find, const std::string& replace, bool caseSensitive = false,
-               bool regExp = false, bool enabled = true) {
-    return {find, replace, caseSensitive, regExp, enabled};
-}
 
 TEST(ApplyCleanUpRow, Table) {
     struct Case {

@@ -17,7 +17,7 @@ namespace {
 
 // The window as the commands see it; its pages load after `loadMs` of the
 // test's clock.
-class FakeWindow : public ICleanerWindow {
+class FakeCleanerWindow : public ICleanerWindow {
   public:
     uint32_t* clock = nullptr;
     uint32_t loadMs = 0;
@@ -48,7 +48,7 @@ class RuleFileCommandsTest : public ::testing::Test {
     core::TempProgramFolder prog;
     std::string folder;
     uint32_t now = 5000;
-    FakeWindow window;
+    FakeCleanerWindow window;
     void SetUp() override {
         core::ResetSettings();
         ResetRuleSet();

@@ -68,7 +68,7 @@ TEST_F(TableFontTest, SizeListGivenAsANumberOffersTheSevenDefaultWords) {
     EXPECT_FALSE(ApplyFontChoice(l, "Arial", "small", "bold"));
 }
 
-class Probe : public IRowHeightProbe {
+class PageProbe : public IRowHeightProbe {
   public:
     uint32_t* clock = nullptr;
     uint32_t loadsAfter = 0;
@@ -87,7 +87,7 @@ TEST(RowHeight, MeasuredOrSeventeen) {
     uint32_t now = 1000;
     winapi::SetMillisecondClock([&now] { return now; });
     winapi::SetPollPause([] {});
-    Probe probe;
+    PageProbe probe;
     probe.clock = &now;
     probe.height = 21;
     probe.loadsAfter = 3000;

@@ -7,7 +7,7 @@
 namespace convert {
 namespace {
 
-SpellCheckF*& InstanceSlot() {
+SpellCheckF*& SpellCheckSlot() {
     static SpellCheckF* instance = nullptr;
     return instance;
 }
@@ -15,11 +15,11 @@ SpellCheckF*& InstanceSlot() {
 }  // namespace
 
 SpellCheckF* SpellCheckF::Instance() {
-    return InstanceSlot();
+    return SpellCheckSlot();
 }
 
 SpellCheckF* SpellCheckF::Show(wxWindow* owner) {
-    if (SpellCheckF* open = InstanceSlot()) {
+    if (SpellCheckF* open = SpellCheckSlot()) {
         open->Raise();
         return open;
     }
@@ -31,7 +31,7 @@ SpellCheckF* SpellCheckF::Show(wxWindow* owner) {
 SpellCheckF::SpellCheckF(wxWindow* owner)
     : wxFrame(owner, wxID_ANY, "", wxDefaultPosition, wxSize(460, 330),
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT) {
-    InstanceSlot() = this;
+    SpellCheckSlot() = this;
     MakeControls();
     BindHandlers();
     session_.Load();
@@ -40,7 +40,7 @@ SpellCheckF::SpellCheckF(wxWindow* owner)
 
 SpellCheckF::~SpellCheckF() {
     if (busy_) wxEndBusyCursor();
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (SpellCheckSlot() == this) SpellCheckSlot() = nullptr;
 }
 
 void SpellCheckF::MakeControls() {
@@ -207,7 +207,7 @@ void SpellCheckF::OnActivate(wxActivateEvent& event) {
 void SpellCheckF::OnClose(wxCloseEvent&) {
     session_.QueryUnload();
     ShowPanelNow(session_.Panel);
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (SpellCheckSlot() == this) SpellCheckSlot() = nullptr;
     Destroy();
 }
 

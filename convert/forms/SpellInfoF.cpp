@@ -6,7 +6,7 @@
 namespace convert {
 namespace {
 
-SpellInfoF*& InstanceSlot() {
+SpellInfoF*& SpellInfoSlot() {
     static SpellInfoF* instance = nullptr;
     return instance;
 }
@@ -19,7 +19,7 @@ core::FormRect ToFormRect(const wxRect& r) {
 }  // namespace
 
 SpellInfoF* SpellInfoF::Instance() {
-    return InstanceSlot();
+    return SpellInfoSlot();
 }
 
 SpellInfoF::SpellInfoF(wxWindow* mainWindow)
@@ -28,7 +28,7 @@ SpellInfoF::SpellInfoF(wxWindow* mainWindow)
               wxDefaultPosition, wxSize(320, 110),
               wxCAPTION | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR),
       mainWindow_(mainWindow) {
-    InstanceSlot() = this;
+    SpellInfoSlot() = this;
     auto* panel = new wxPanel(this);
     SpellReport = new wxStaticText(panel, wxID_ANY, WinCaption(WinText::Label1), wxDefaultPosition,
                                    wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
@@ -41,7 +41,7 @@ SpellInfoF::SpellInfoF(wxWindow* mainWindow)
 }
 
 SpellInfoF::~SpellInfoF() {
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (SpellInfoSlot() == this) SpellInfoSlot() = nullptr;
 }
 
 void SpellInfoF::PlaceOverMainWindow() {
@@ -53,7 +53,7 @@ void SpellInfoF::PlaceOverMainWindow() {
 
 SpellInfoF* SpellInfoF::Show(wxWindow* mainWindow, const std::string& caption,
                              const std::string& text) {
-    SpellInfoF* w = InstanceSlot();
+    SpellInfoF* w = SpellInfoSlot();
     if (!w) w = new SpellInfoF(mainWindow);
     if (!caption.empty()) w->SetTitle(wxString::FromUTF8(caption.c_str()));
     w->SpellReport->SetLabel(wxString::FromUTF8(text.c_str()));
@@ -65,9 +65,9 @@ SpellInfoF* SpellInfoF::Show(wxWindow* mainWindow, const std::string& caption,
 }
 
 void SpellInfoF::Unload() {
-    SpellInfoF* w = InstanceSlot();
+    SpellInfoF* w = SpellInfoSlot();
     if (!w) return;
-    InstanceSlot() = nullptr;
+    SpellInfoSlot() = nullptr;
     w->wxFrame::Show(false);
     w->Destroy();
 }

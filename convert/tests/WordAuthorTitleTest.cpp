@@ -12,7 +12,7 @@ class WordAuthorTitleTest : public WordTest {
     }
 };
 
-std::string P(const std::string& text) {
+std::string NormalPara(const std::string& text) {
     return "<p class=MsoNormal>" + text + "</p> ";
 }
 
@@ -21,7 +21,7 @@ const std::string TitleMark = "<h id=PutHereTitle>";
 const std::string Both = AuthorMark + " " + TitleMark;
 
 TEST_F(WordAuthorTitleTest, FirstShortParagraphsAreAuthorAndTitle) {
-    const std::string filler = P(std::string(4000, 'x'));
+    const std::string filler = NormalPara(std::string(4000, 'x'));
     struct Case {
         const char* Name;
         std::string Work;
@@ -29,47 +29,58 @@ TEST_F(WordAuthorTitleTest, FirstShortParagraphsAreAuthorAndTitle) {
         std::string Author;
         std::string Title;
     } cases[] = {
-        {"two short paragraphs", P("Ivan Petrov") + P("The Road") + P("Text."),
-         AuthorMark + "</p> " + TitleMark + "</p> " + P("Text."), "Ivan Petrov", "The Road"},
+        {"two short paragraphs",
+         NormalPara("Ivan Petrov") + NormalPara("The Road") + NormalPara("Text."),
+         AuthorMark + "</p> " + TitleMark + "</p> " + NormalPara("Text."), "Ivan Petrov",
+         "The Road"},
         {"credits, long and empty ones skipped",
-         P("OCR: Vasya") + P(std::string(81, 'y')) + P("\xA0") + P("Ivan Petrov") + P("Road"),
-         P("OCR: Vasya") + P(std::string(81, 'y')) + P("\xA0") + AuthorMark + "</p> " + TitleMark +
-             "</p> ",
+         NormalPara("OCR: Vasya") + NormalPara(std::string(81, 'y')) + NormalPara("\xA0") +
+             NormalPara("Ivan Petrov") + NormalPara("Road"),
+         NormalPara("OCR: Vasya") + NormalPara(std::string(81, 'y')) + NormalPara("\xA0") +
+             AuthorMark + "</p> " + TitleMark + "</p> ",
          "Ivan Petrov", "Road"},
-        {"genre word alone skipped", P("Ivan Petrov") + P(A("Роман")) + P(A("Тихий Дон. Роман")),
-         AuthorMark + "</p> " + P(A("Роман")) + TitleMark + "</p> ", "Ivan Petrov",
+        {"genre word alone skipped",
+         NormalPara("Ivan Petrov") + NormalPara(A("Роман")) + NormalPara(A("Тихий Дон. Роман")),
+         AuthorMark + "</p> " + NormalPara(A("Роман")) + TitleMark + "</p> ", "Ivan Petrov",
          A("Тихий Дон. Роман")},
-        {"nothing after the first 4000 characters", filler + P("Ivan Petrov") + P("Road"),
-         filler + P("Ivan Petrov") + P("Road"), "", ""},
+        {"nothing after the first 4000 characters",
+         filler + NormalPara("Ivan Petrov") + NormalPara("Road"),
+         filler + NormalPara("Ivan Petrov") + NormalPara("Road"), "", ""},
         {"tables passed over",
-         "<table><tr><td><p>Ivan Petrov</p></td></tr></table>" + P("Ivan Petrov") + P("Road"),
+         "<table><tr><td><p>Ivan Petrov</p></td></tr></table>" + NormalPara("Ivan Petrov") +
+             NormalPara("Road"),
          "<table><tr><td><p>Ivan Petrov</p></td></tr></table>" + AuthorMark + "</p> " + TitleMark +
              "</p> ",
          "Ivan Petrov", "Road"},
         {"an identical earlier paragraph keeps its text",
-         P("Road") + "<table><tr><td>" + P("Ivan Petrov") + "</td></tr></table>" + P("Ivan Petrov"),
-         AuthorMark + "</p> <table><tr><td>" + P("Ivan Petrov") + "</td></tr></table>" + TitleMark +
-             "</p> ",
+         NormalPara("Road") + "<table><tr><td>" + NormalPara("Ivan Petrov") + "</td></tr></table>" +
+             NormalPara("Ivan Petrov"),
+         AuthorMark + "</p> <table><tr><td>" + NormalPara("Ivan Petrov") + "</td></tr></table>" +
+             TitleMark + "</p> ",
          "Road", "Ivan Petrov"},
-        {"name and title split at the dash", P("Ivan Petrov - The Road") + P("Other"),
-         Both + "</p> " + P("Other"), "Ivan Petrov", "The Road"},
+        {"name and title split at the dash",
+         NormalPara("Ivan Petrov - The Road") + NormalPara("Other"),
+         Both + "</p> " + NormalPara("Other"), "Ivan Petrov", "The Road"},
         {"two lines of one element",
          "<p class=a>Ivan Petrov\x19The Road\x19"
          "\x14More\x19</p> " +
-             P("x"),
-         Both + "<p class=a>\x14More\x15</p></p> " + P("x"), "Ivan Petrov", "The Road"},
+             NormalPara("x"),
+         Both + "<p class=a>\x14More\x15</p></p> " + NormalPara("x"), "Ivan Petrov", "The Road"},
         {"heading lines", "<h>Ivan Petrov\x19The Road</h>", Both + "</h>", "Ivan Petrov",
          "The Road"},
         {"a header's labelled lines",
-         P("The Road, by Ivan Petrov") + P("Title: The Road") + P("Author: Ivan Petrov") +
-             P("Text."),
-         P("The Road, by Ivan Petrov") + TitleMark + "</p> " + AuthorMark + "</p> " + P("Text."),
+         NormalPara("The Road, by Ivan Petrov") + NormalPara("Title: The Road") +
+             NormalPara("Author: Ivan Petrov") + NormalPara("Text."),
+         NormalPara("The Road, by Ivan Petrov") + TitleMark + "</p> " + AuthorMark + "</p> " +
+             NormalPara("Text."),
          "Ivan Petrov", "The Road"},
         {"lines of a wrapped sentence passed over",
-         P("Ivan Petrov") + P("\xA0") + P("This eBook is for the use of anyone, and with") +
-             P("almost no restrictions") + P("\xA0") + P("The Road"),
-         AuthorMark + "</p> " + P("\xA0") + P("This eBook is for the use of anyone, and with") +
-             P("almost no restrictions") + P("\xA0") + TitleMark + "</p> ",
+         NormalPara("Ivan Petrov") + NormalPara("\xA0") +
+             NormalPara("This eBook is for the use of anyone, and with") +
+             NormalPara("almost no restrictions") + NormalPara("\xA0") + NormalPara("The Road"),
+         AuthorMark + "</p> " + NormalPara("\xA0") +
+             NormalPara("This eBook is for the use of anyone, and with") +
+             NormalPara("almost no restrictions") + NormalPara("\xA0") + TitleMark + "</p> ",
          "Ivan Petrov", "The Road"},
     };
     for (const Case& c : cases) {
@@ -85,13 +96,14 @@ TEST_F(WordAuthorTitleTest, FirstShortParagraphsAreAuthorAndTitle) {
 TEST_F(WordAuthorTitleTest, DocumentPropertiesInOneParagraph) {
     WordPipeline().DocPropertyAuthor = "Ivan Petrov";
     WordPipeline().DocPropertyTitle = "The Road";
-    EXPECT_EQ(Detect(P("IVAN PETROV. THE ROAD") + P("Later")), Both + "</p> " + P("Later"));
+    EXPECT_EQ(Detect(NormalPara("IVAN PETROV. THE ROAD") + NormalPara("Later")),
+              Both + "</p> " + NormalPara("Later"));
     EXPECT_EQ(textlib::HtmlText().CurrentAuthor, "Ivan Petrov");
     EXPECT_EQ(textlib::HtmlText().CurrentTitle, "The Road");
 }
 
 TEST_F(WordAuthorTitleTest, AuthorStaysWhenLaterLinesAreAllSkipped) {
-    EXPECT_EQ(Detect(P("Ivan Petrov") + "<p>OCR\x19http: x</p> "),
+    EXPECT_EQ(Detect(NormalPara("Ivan Petrov") + "<p>OCR\x19http: x</p> "),
               AuthorMark + "</p> <p>OCR\x19http: x</p> ");
     EXPECT_EQ(textlib::HtmlText().CurrentAuthor, "Ivan Petrov");
     EXPECT_TRUE(textlib::HtmlText().CurrentTitle.empty());

@@ -4,7 +4,7 @@
 namespace convert::testing {
 namespace {
 
-const std::string Empty = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>\r\n";
+const std::string EmptyParagraphLine = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>\r\n";
 
 class WordFinishingTest : public WordTest {
   protected:
@@ -12,7 +12,7 @@ class WordFinishingTest : public WordTest {
     std::string Finish(std::string text) {
         FinishWordHtml0(text);
         const size_t body = text.find(">\r\n", text.find("<BODY"));
-        const size_t sign = text.find(Empty + "<SPAN id=FCSIGN>");
+        const size_t sign = text.find(EmptyParagraphLine + "<SPAN id=FCSIGN>");
         EXPECT_NE(sign, std::string::npos) << text;
         return text.substr(body + 3, sign - body - 3);
     }
@@ -27,7 +27,7 @@ TEST_F(WordFinishingTest, BreakRunsBySetting) {
     for (const Case& c : cases) {
         core::Settings().WordHtmlKeepAllBreaks = c.Keep;
         std::string empties;
-        for (int i = 0; i < c.Left; ++i) empties += Empty;
+        for (int i = 0; i < c.Left; ++i) empties += EmptyParagraphLine;
         EXPECT_EQ(Finish("a" + std::string(static_cast<size_t>(c.Run), '\x19') + "b"),
                   "a\r\n" + empties + "b\r\n")
             << c.Keep << " " << c.Run;
@@ -41,8 +41,8 @@ TEST_F(WordFinishingTest, NoBreakNextToTheHeadings) {
         const std::string book = Finish("x\x19\x19" + heading + "\x19\x19\x19y");
         EXPECT_EQ(book.find("<BR>"), std::string::npos) << book;
         EXPECT_EQ(book.rfind("<H2 id=BookTitle align=center>T", 0), 0u) << book;
-        EXPECT_EQ(book.find("</H2>\r\n" + Empty), std::string::npos) << book;
-        EXPECT_EQ(book.find(Empty + "<H2"), std::string::npos) << book;
+        EXPECT_EQ(book.find("</H2>\r\n" + EmptyParagraphLine), std::string::npos) << book;
+        EXPECT_EQ(book.find(EmptyParagraphLine + "<H2"), std::string::npos) << book;
     }
 }
 

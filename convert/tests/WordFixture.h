@@ -25,6 +25,14 @@ inline std::string A(const char* utf8) {
     return core::AnsiText(utf8);
 }
 
+// A tag in the pipeline's own markup, and a paragraph between its marks.
+inline std::string M(const std::string& markup) {
+    return "\x01" + markup + "\x02";
+}
+inline std::string Marked(const std::string& text) {
+    return "\x03" + text + "\x04";
+}
+
 // The processor's HTML around a body, with its head (style rules in the
 // processor's layout: selector line, then a tab and the brace).
 inline std::string WordPage(const std::string& body, const std::string& styles = "",

@@ -8,10 +8,6 @@ using WordLineBreaksTest = WordTest;
 
 const std::string B = "\x14", Bc = "\x15", I = "\x16", Ic = "\x17", Br = "\x19";
 
-std::string Marked(const std::string& text) {
-    return "\x03" + text + "\x04";
-}
-
 TEST_F(WordLineBreaksTest, LinesKeepTheirStyles) {
     struct Case {
         const char* Name;

@@ -4,10 +4,6 @@
 namespace convert::testing {
 namespace {
 
-std::string M(const std::string& markup) {
-    return "\x01" + markup + "\x02";
-}
-
 std::string Heading(const std::string& id, const std::string& color, const std::string& text) {
     return M("BR") + M("SPAN id=" + id) + M("DIV align=center") + M("FONT color=" + color) +
            M("B") + text + M("/B") + M("/FONT") + M("/DIV") + M("/SPAN") + M("BR");
@@ -17,9 +13,6 @@ std::string Title(const std::string& text) {
 }
 std::string Subtitle(const std::string& text) {
     return Heading("subtitle", "#007373", text);
-}
-std::string Marked(const std::string& text) {
-    return "\x03" + text + "\x04";
 }
 std::string Para(const std::string& text) {
     return "<DIV align=justify>\xA0\xA0\xA0\xA0" + text + "</DIV>";

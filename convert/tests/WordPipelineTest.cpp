@@ -14,10 +14,6 @@ namespace {
 
 const std::string Empty = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>";
 
-std::string M(const std::string& markup) {
-    return "\x01" + markup + "\x02";
-}
-
 class WordPipelineTest : public WordTest {
   protected:
     convert::testing::FakeConversionSteps steps;

@@ -8,12 +8,13 @@
 #include "core/Paths.h"
 #include "hyphen/HyphenMessages.h"
 #include "hyphen/RenderedWidth.h"
+#include "hyphen/forms/TextBoxes.h"
 
 namespace hyphen {
 
 namespace {
 
-TtfWidthTableF* TheWindow = nullptr;
+TtfWidthTableF* TheTableMaker = nullptr;
 
 constexpr int MaxPreviewSize = 72;
 constexpr int MaxCode = 255;
@@ -32,28 +33,20 @@ class FontDropTarget : public wxFileDropTarget {
     TtfWidthTableF* window_;
 };
 
-std::string Utf8(const wxTextCtrl* box) {
-    return box->GetValue().utf8_string();
-}
-
-void SetNumber(wxTextCtrl* box, int value) {
-    box->ChangeValue(std::to_string(value));
-}
-
 }  // namespace
 
 TtfWidthTableF* TtfWidthTableF::Current() {
-    return TheWindow;
+    return TheTableMaker;
 }
 
 TtfWidthTableF* TtfWidthTableF::Show(wxWindow* owner) {
-    if (!TheWindow) {
-        TheWindow = new TtfWidthTableF(owner);
-        TheWindow->wxFrame::Show();
+    if (!TheTableMaker) {
+        TheTableMaker = new TtfWidthTableF(owner);
+        TheTableMaker->wxFrame::Show();
     } else {
-        TheWindow->Raise();
+        TheTableMaker->Raise();
     }
-    return TheWindow;
+    return TheTableMaker;
 }
 
 TtfWidthTableF::TtfWidthTableF(wxWindow* owner)
@@ -70,7 +63,7 @@ TtfWidthTableF::TtfWidthTableF(wxWindow* owner)
 }
 
 TtfWidthTableF::~TtfWidthTableF() {
-    if (TheWindow == this) TheWindow = nullptr;
+    if (TheTableMaker == this) TheTableMaker = nullptr;
 }
 
 wxSizer* TtfWidthTableF::BuildTableGroup(wxWindow* panel) {
@@ -247,7 +240,7 @@ void TtfWidthTableF::LoadDroppedTtfFile(const std::string& path) {
 
 void TtfWidthTableF::OnClose(wxCloseEvent& event) {
     dropped_.Unregister();
-    if (TheWindow == this) TheWindow = nullptr;
+    if (TheTableMaker == this) TheTableMaker = nullptr;
     event.Skip();
 }
 

@@ -12,6 +12,7 @@
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
 #include "hyphen/HyphenMessages.h"
+#include "hyphen/forms/TextBoxes.h"
 #include "platform/fonts/Fonts.h"
 #include "platform/fonts/TrueTypeFaces.h"
 #include "platform/winapi/EventLoop.h"
@@ -20,7 +21,7 @@ namespace hyphen {
 
 namespace {
 
-TtfWidthTestF* TheWindow = nullptr;
+TtfWidthTestF* TheWidthTest = nullptr;
 
 constexpr int NewParamsDelayMs = 100;
 // The offscreen surface holds more than the widest measure.
@@ -28,14 +29,6 @@ constexpr int SurfaceWidth = WidestMeasure + 40, SurfaceHeight = 120;
 
 wxColour Colour(PixelColor c) {
     return wxColour(c.Red, c.Green, c.Blue);
-}
-
-std::string Utf8(const wxTextEntry* box) {
-    return box->GetValue().utf8_string();
-}
-
-void SetNumber(wxTextCtrl* box, int32_t value) {
-    box->ChangeValue(std::to_string(value));
 }
 
 wxComboBox* Combo(wxWindow* panel, const std::vector<std::string>& items, const char* value) {
@@ -53,18 +46,18 @@ std::string Unicode(int32_t code) {
 }  // namespace
 
 TtfWidthTestF* TtfWidthTestF::Current() {
-    return TheWindow;
+    return TheWidthTest;
 }
 
 TtfWidthTestF* TtfWidthTestF::Show(wxWindow* owner) {
-    if (!TheWindow) {
-        TheWindow = new TtfWidthTestF(owner);
-        TheWindow->wxFrame::Show();
-        TheWindow->TimerNewParams.StartOnce(NewParamsDelayMs);
+    if (!TheWidthTest) {
+        TheWidthTest = new TtfWidthTestF(owner);
+        TheWidthTest->wxFrame::Show();
+        TheWidthTest->TimerNewParams.StartOnce(NewParamsDelayMs);
     } else {
-        TheWindow->Raise();
+        TheWidthTest->Raise();
     }
-    return TheWindow;
+    return TheWidthTest;
 }
 
 TtfWidthTestF::TtfWidthTestF(wxWindow* owner)
@@ -94,7 +87,7 @@ TtfWidthTestF::~TtfWidthTestF() {
     TimerNewParams.Stop();
     TimerAutoScan.Stop();
     TimerDc.Stop();
-    if (TheWindow == this) TheWindow = nullptr;
+    if (TheWidthTest == this) TheWidthTest = nullptr;
 }
 
 wxSizer* TtfWidthTestF::BuildFontBoxes(wxWindow* panel) {
@@ -393,10 +386,10 @@ void TtfWidthTestF::OnClose(wxCloseEvent& event) {
     if (saving_) {
         // The waiting save sees the flag and destroys the window.
         Hide();
-        if (TheWindow == this) TheWindow = nullptr;
+        if (TheWidthTest == this) TheWidthTest = nullptr;
         return;
     }
-    if (TheWindow == this) TheWindow = nullptr;
+    if (TheWidthTest == this) TheWidthTest = nullptr;
     event.Skip();
 }
 

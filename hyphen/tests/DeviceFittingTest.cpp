@@ -4,10 +4,12 @@
 
 #include "hyphen/DeviceFitting.h"
 #include "hyphen/LetterClasses.h"
+#include "hyphen/tests/BlankRuns.h"
 
 namespace {
 
 using hyphen::DeviceMember;
+using hyphentest::Nbsp;
 
 // Letters 10 pixels, blank and hyphen 5, no-break space 4, "W" 200.
 class DeviceFitting : public ::testing::Test {
@@ -33,10 +35,6 @@ class DeviceFitting : public ::testing::Test {
     hyphen::WidthTable Widths{};
     hyphen::DeviceFitOptions Options;
 };
-
-std::string Nbsp(int count) {
-    return std::string(static_cast<size_t>(count), '\xA0');
-}
 
 struct JustifyCase {
     const char* Name;

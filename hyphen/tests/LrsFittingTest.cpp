@@ -8,8 +8,11 @@
 #include "hyphen/LetterClasses.h"
 #include "hyphen/LrsFitting.h"
 #include "hyphen/WidthTableFile.h"
+#include "hyphen/tests/BlankRuns.h"
 
 namespace {
+
+using hyphentest::Blanks;
 
 // The writer's two style tables: letters 10 pixels, blank and hyphen 5.
 class FixtureWriter : public hyphen::LrsWriterServices {
@@ -47,10 +50,6 @@ class LrsFitting : public ::testing::Test {
     FixtureWriter Writer;
     hyphen::LrsFitOptions Options;
 };
-
-std::string Blanks(int count) {
-    return std::string(static_cast<size_t>(count), ' ');
-}
 
 TEST_F(LrsFitting, JustifyLine) {
     struct Case {

@@ -4,11 +4,13 @@
 
 #include "hyphen/LetterClasses.h"
 #include "hyphen/MobiFitting.h"
+#include "hyphen/tests/BlankRuns.h"
 #include "hyphen/tests/Cp1251Text.h"
 
 namespace {
 
 using hyphentest::Cp;
+using hyphentest::Nbsp;
 using hyphentest::Utf;
 
 // Letters 10 pixels, "z" 12, blank and hyphen 5, no-break space 4; screen 85,
@@ -38,10 +40,6 @@ class MobiFitting : public ::testing::Test {
     hyphen::WidthTable Widths{};
     hyphen::DeviceFitOptions Options;
 };
-
-std::string Nbsp(int count) {
-    return std::string(static_cast<size_t>(count), '\xA0');
-}
 
 TEST_F(MobiFitting, MarginsNarrowTheLineAndFrameEveryLine) {
     Options.MarginsVisible = true;

@@ -4,8 +4,11 @@
 
 #include "hyphen/LetterClasses.h"
 #include "hyphen/PalmDocFitting.h"
+#include "hyphen/tests/BlankRuns.h"
 
 namespace {
+
+using hyphentest::Blanks;
 
 // Letters 10 pixels, blank and hyphen 5, no-break space 4; a Palm font on a
 // screen of 83 fits 83 and centres within 73.
@@ -42,10 +45,6 @@ class PalmDocFitting : public ::testing::Test {
     hyphen::WidthTable Widths{};
     hyphen::DeviceFitOptions Options;
 };
-
-std::string Blanks(int count) {
-    return std::string(static_cast<size_t>(count), ' ');
-}
 
 TEST_F(PalmDocFitting, BodyText) {
     struct Case {

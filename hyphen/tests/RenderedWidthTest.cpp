@@ -6,8 +6,7 @@
 #include "core/TempProgramFolder.h"
 #include "hyphen/RenderedWidth.h"
 
-using namespace hyphen;
-
+namespace hyphen {
 namespace {
 
 std::string Utf8(char32_t cp) {
@@ -112,3 +111,4 @@ TEST(SaveWidthTableFiles, TableAndListingInTheChosenFolder) {
 }
 
 }  // namespace
+}  // namespace hyphen

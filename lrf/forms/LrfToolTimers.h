@@ -8,6 +8,9 @@
 
 namespace lrf {
 
+// Both displays show the time once a second.
+inline constexpr int TimerLrfMs = 1000;
+
 class LrfToolTimers final : public core::IToolRunTimers {
   public:
     // The export window is made over this owner when a run needs it.

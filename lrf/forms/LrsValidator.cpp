@@ -23,17 +23,17 @@
 #include "lrf/LrfMessages.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsEditor.h"
+#include "lrf/forms/LrfToolTimers.h"
 #include "platform/winapi/EventLoop.h"
 
 namespace lrf {
 
 namespace {
 
-LrsValidator* TheWindow = nullptr;
+LrsValidator* TheValidator = nullptr;
 
 const char* const Caption = WinCaption(WinText::LrsValidator);
 constexpr const char* LrsFilter = "Varnel Reader Source (*.lrs)|*.lrs";
-constexpr int TimerLrfMs = 1000;
 constexpr int TimerLoadFailedMs = 100;
 constexpr int TwipsPerPixel = 15;
 constexpr int StartWidthTwips = 9000, StartHeightTwips = 7000;
@@ -95,22 +95,22 @@ std::string& LrsValidator::CurrentFilePath() {
 }
 
 LrsValidator* LrsValidator::Current() {
-    return TheWindow;
+    return TheValidator;
 }
 
 LrsValidator* LrsValidator::Show(wxWindow* owner) {
-    if (!TheWindow) TheWindow = new LrsValidator(owner);
-    TheWindow->wxFrame::Show();
-    TheWindow->Raise();
-    return TheWindow;
+    if (!TheValidator) TheValidator = new LrsValidator(owner);
+    TheValidator->wxFrame::Show();
+    TheValidator->Raise();
+    return TheValidator;
 }
 
 void LrsValidator::SwitchCompileTimer(bool on) {
-    if (!TheWindow) return;
+    if (!TheValidator) return;
     if (on)
-        TheWindow->TimerLrf.Start(TimerLrfMs);
+        TheValidator->TimerLrf.Start(TimerLrfMs);
     else
-        TheWindow->TimerLrf.Stop();
+        TheValidator->TimerLrf.Stop();
 }
 
 void LrsValidator::OpenLrsInValidator(wxWindow* owner) {
@@ -418,7 +418,7 @@ void LrsValidator::OnClose(wxCloseEvent& event) {
     TimerLrf.Stop();
     TimerLoadFailed.Stop();
     clock_.Stop();
-    if (TheWindow == this) TheWindow = nullptr;
+    if (TheValidator == this) TheValidator = nullptr;
     if (compiling_) {
         // The compile still runs inside this window's command: the converter
         // is ended, and the command removes the work folder and the window

@@ -19,14 +19,13 @@
 #include "lrf/LrfHelp.h"
 #include "lrf/LrfMessages.h"
 #include "lrf/LrfState.h"
+#include "lrf/forms/LrfToolTimers.h"
 
 namespace lrf {
 
 namespace {
 
-MakeLrfF* TheWindow = nullptr;
-
-constexpr int TimerLrfMs = 1000;
+MakeLrfF* TheExportWindow = nullptr;
 
 wxArrayString ToWx(const std::vector<std::string>& items) {
     wxArrayString out;
@@ -101,17 +100,17 @@ std::string GenreFile() {
 }  // namespace
 
 MakeLrfF* MakeLrfF::Current() {
-    return TheWindow;
+    return TheExportWindow;
 }
 
 MakeLrfF* MakeLrfF::Load(wxWindow* owner) {
-    if (!TheWindow) {
-        TheWindow = new MakeLrfF(owner);
-        TheWindow->LoadWindow();
+    if (!TheExportWindow) {
+        TheExportWindow = new MakeLrfF(owner);
+        TheExportWindow->LoadWindow();
         // Sized once the lists hold their items.
-        core::FitWindowToControls(TheWindow);
+        core::FitWindowToControls(TheExportWindow);
     }
-    return TheWindow;
+    return TheExportWindow;
 }
 
 MakeLrfF* MakeLrfF::Show(wxWindow* owner) {
@@ -143,7 +142,7 @@ MakeLrfF::MakeLrfF(wxWindow* owner)
 MakeLrfF::~MakeLrfF() {
     TimerLrf.Stop();
     TimerGenre.Stop();
-    if (TheWindow == this) TheWindow = nullptr;
+    if (TheExportWindow == this) TheExportWindow = nullptr;
 }
 
 void MakeLrfF::BuildControls() {
@@ -505,7 +504,7 @@ void MakeLrfF::OnClose(wxCloseEvent& event) {
     TimerGenre.Stop();
     bookdoc::SaveGenreList(GenreFile(), ToGenreBox(Read(GenreC)));
     StoreLrfSettingsFromControls();
-    if (TheWindow == this) TheWindow = nullptr;
+    if (TheExportWindow == this) TheExportWindow = nullptr;
     if (core::ExportRunning() && makeInWindow_) {
         // The make still runs inside this window's click: it destroys the
         // window when the writer returns.

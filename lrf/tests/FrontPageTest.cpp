@@ -26,7 +26,7 @@ class FrontPage : public lrftest::LineWriterTest {
 const std::string FrontOpen =
     "<Page pagestyle=\"ps_gen\" objid=\"pg_h\"><TextBlock textstyle=\"ts_h\" objid=\"tb_h0\" "
     "blockstyle=\"bs_h\"><P>";
-const std::string Book =
+const std::string FrontPageBook =
     "<SPAN id=BookAuthor>Ann Lee</SPAN>\r\n<SPAN id=BookTitle>Stone</SPAN>"
     "<SPAN id=subtitle>(Part one)</SPAN><DIV id=annotation>An old tale<BR>retold</DIV>"
     "<DIV>Body text</DIV>";
@@ -34,7 +34,7 @@ const std::string Book =
 TEST_F(FrontPage, AuthorTitleSubtitleAndAnnotation) {
     SetBoxes("Ann & Lee\r\n", " Stone <Garden> ");
     lrf::Lrf().LrsPageTopSpace = "<BlockSpace xspace=\"20\" yspace=\"0\"/>";
-    std::string html = Book;
+    std::string html = FrontPageBook;
     const std::string front = lrf::WriteLrsFrontPage(html, "  ", request_);
     EXPECT_EQ(front,
               FrontOpen +
@@ -68,7 +68,7 @@ TEST_F(FrontPage, AuthorOnlyTitleWithSeriesAndNeither) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetBoxes(c.author, c.title);
-        std::string html = Book;
+        std::string html = FrontPageBook;
         const std::string front = lrf::WriteLrsFrontPage(html, "", request_);
         if (c.block.empty()) {
             EXPECT_EQ(front, "");

@@ -15,11 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const std::string& programPath) {
+std::string ReadFileBytes(const std::string& programPath) {
     std::ifstream in(core::ToFsPath(programPath), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
-void WriteBytes(const std::string& programPath, const std::string& bytes) {
+void WriteFileBytes(const std::string& programPath, const std::string& bytes) {
     std::ofstream(core::ToFsPath(programPath), std::ios::binary) << bytes;
 }
 
@@ -30,7 +30,7 @@ TEST(LrsEditorFile, SavedTextLoadsBackUnchanged) {
     core::TempProgramFolder folder;
     const std::string path = folder / "book1.lrs";
     ASSERT_EQ(lrf::SaveLrsFile(path, Mixed), lrf::LrsSaveOutcome::Saved);
-    const std::string bytes = ReadBytes(path);
+    const std::string bytes = ReadFileBytes(path);
     EXPECT_EQ(bytes.substr(0, 4), std::string("\xFF\xFE<\0", 4));
     lrf::LrsLoadResult loaded = lrf::LoadLrsFile(path);
     EXPECT_EQ(loaded.Outcome, lrf::LrsLoadOutcome::Loaded);
@@ -56,7 +56,7 @@ TEST(LrsEditorFile, EncodingsAndNames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteBytes(folder / c.name, c.bytes);
+        WriteFileBytes(folder / c.name, c.bytes);
         lrf::LrsLoadResult r = lrf::LoadLrsFile(folder / c.name);
         EXPECT_EQ(r.Outcome, c.outcome);
         EXPECT_EQ(r.Text, c.text);

@@ -14,7 +14,7 @@ namespace {
 using lrftest::LrfTest;
 
 // Fitted lines as the line fitter hands them on: CR LF apart.
-std::string Lines(const std::vector<std::string>& lines) {
+std::string FittedText(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     return text;
@@ -138,7 +138,7 @@ TEST_F(SimpleCutter, PagesAndLabelsAtCapacityThirty) {
         SCOPED_TRACE(c.name);
         core::Settings().LrfPageBreaks = c.pageBreaks ? 1 : 0;
         lrf::Lrf().LrsTocLabels.clear();
-        std::string body = Lines(c.lines);
+        std::string body = FittedText(c.lines);
         lrf::CutLrsIntoPages(body, 30, false);
         EXPECT_EQ(lrf::Lrf().LrsPageNumber, c.pages);
         std::vector<std::string> want = {std::to_string(c.pages) + ":Last Page"};
@@ -153,7 +153,7 @@ TEST_F(SimpleCutter, PagesAndLabelsAtCapacityThirty) {
 }
 
 TEST_F(SimpleCutter, PageFramesAndTheirClosing) {
-    std::string body = Lines({"first", "<c>Title"});
+    std::string body = FittedText({"first", "<c>Title"});
     lrf::CutLrsIntoPages(body, 30, false);
     EXPECT_EQ(body,
               "<Page pagestyle=\"ps_gen\" objid=\"pg_1\"><BlockSpace xspace=\"20\" yspace=\"0\"/>"
@@ -165,20 +165,21 @@ TEST_F(SimpleCutter, PageFramesAndTheirClosing) {
 }
 
 TEST_F(SimpleCutter, HeaderLinesCarryTheFinalPageCount) {
-    std::string body = Lines(Ordinary(9 * 30 - 5));
+    std::string body = FittedText(Ordinary(9 * 30 - 5));
     lrf::CutLrsIntoPages(body, 30, true);
     ASSERT_EQ(lrf::Lrf().LrsPageNumber, 9);
     EXPECT_NE(body.find("<Italic>7/9  A. Writer</Italic>"), std::string::npos);
     EXPECT_NE(body.find("<Italic>8/9  The Book</Italic>"), std::string::npos);
     EXPECT_EQ(body.find('\x12'), std::string::npos);
 
-    std::string marked = Lines(Ordinary(40));
+    std::string marked = FittedText(Ordinary(40));
     lrf::CutLrsIntoPages(marked, 30, false);
     EXPECT_EQ(marked.find("<Italic>"), std::string::npos);
 }
 
 TEST_F(SimpleCutter, LineTextBecomesLrsText) {
-    std::string body = Lines({"Tom &amp; Jerry &lt;2&gt; &#8212; A&B &mdash; &nbsp;x &bogus;"});
+    std::string body =
+        FittedText({"Tom &amp; Jerry &lt;2&gt; &#8212; A&B &mdash; &nbsp;x &bogus;"});
     lrf::CutLrsIntoPages(body, 30, false);
     EXPECT_NE(body.find("Tom &amp; Jerry &lt;2&gt; &#8212; A&amp;B - \xA0x &amp;bogus;"),
               std::string::npos)

@@ -22,7 +22,7 @@
 
 namespace {
 
-const char* const Paragraphs =
+const char* const TwoParagraphs =
     "<DIV align=justify>&nbsp;&nbsp;One two\xA0three.</DIV>"
     "<DIV align=justify>Four five six.</DIV>";
 
@@ -39,7 +39,7 @@ class VerySimple : public lrftest::LrfTest {
         core::SetMsgBoxHost(&boxes);
         kept = core::ToFsPath(folder_ / "kept");
         core::MakeDir(folder_ / "kept");
-        Book(Paragraphs);
+        Book(TwoParagraphs);
         Makelrf("printf 'book' > tmplrf.lrf");
         controls.BookStyleC.Text = "very simple";
         controls.BookTitleB.Text = "Night & Day";
