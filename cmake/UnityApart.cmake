@@ -19,8 +19,6 @@ set(FC_UNITY_APART
   convert/WordPipeline.cpp
   convert/forms/SpellInfoF.cpp
   convert/tests/WordPipelineTest.cpp
-  core/MsgBox.cpp
-  core/OutputFolders.cpp
   corrector/ElementMarkup.cpp
   corrector/ElementMoves.cpp
   corrector/ElementText.cpp
