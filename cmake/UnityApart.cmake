@@ -37,10 +37,6 @@ set(FC_UNITY_APART
   editops/TableRows.cpp
   editops/TocBlock.cpp
   editops/tests/ElementClipboardTest.cpp
-  fb2/Fb2Heading.cpp
-  fb2/Fb2Notes.cpp
-  fb2/Fb2Page.cpp
-  fb2/forms/MakeFb2F.cpp
   hyphen/LrsFitting.cpp
   hyphen/PalmDocFitting.cpp
   hyphen/RenderedWidth.cpp
