@@ -84,11 +84,6 @@ set(FC_UNITY_APART
   multibook/JobTableClick.cpp
   multibook/forms/MultiBookF.cpp
   navhelp/tests/BookStatisticsTest.cpp
-  pictures/PalmPictures.cpp
-  pictures/PictureMarkup.cpp
-  pictures/forms/ColorsF1.cpp
-  pictures/forms/InsertHTMLPicture.cpp
-  pictures/forms/RocketPicPreviewF.cpp
   readview/PageScroll.cpp
   readview/forms/BookScreenControls.cpp
   readview/tests/PageCoversTest.cpp
