@@ -76,11 +76,8 @@ set(FC_UNITY_APART
   lrf/tests/SimpleWriterTest.cpp
   lrsconv/typemill/Reading.cpp
   lrsconv/typemill/TextStream.cpp
-  mainwin/MainToolbar.cpp
-  mainwin/forms/tests/ProgramStartTest.cpp
-  mainwin/forms/tests/UsingTheCorrectorTest.cpp
-  mainwin/forms/tests/WindowKeysTest.cpp
-  mainwin/tests/ExportRoundTripTest.cpp
+  mainwin/forms/tests/ProgramStartRepaintTest.cpp
+  mainwin/forms/tests/TwoInstancesTest.cpp
   multibook/JobTableClick.cpp
   multibook/forms/MultiBookF.cpp
   navhelp/tests/BookStatisticsTest.cpp
