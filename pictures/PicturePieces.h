@@ -11,7 +11,8 @@ namespace pictures {
 
 // The picture's own size in pixels.
 inline PictureSize OwnSize(const imaging::Picture& picture) {
-    return {static_cast<float>(picture.PictureWidth()), static_cast<float>(picture.PictureHeight())};
+    return {static_cast<float>(picture.PictureWidth()),
+            static_cast<float>(picture.PictureHeight())};
 }
 
 // The file name of a path as a user typed it, blanks trimmed.
