@@ -78,8 +78,6 @@ set(FC_UNITY_APART
   lrsconv/typemill/TextStream.cpp
   mainwin/forms/tests/ProgramStartRepaintTest.cpp
   mainwin/forms/tests/TwoInstancesTest.cpp
-  multibook/JobTableClick.cpp
-  multibook/forms/MultiBookF.cpp
   navhelp/tests/BookStatisticsTest.cpp
   readview/PageScroll.cpp
   readview/forms/BookScreenControls.cpp
