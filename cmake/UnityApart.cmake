@@ -79,7 +79,4 @@ set(FC_UNITY_APART
   mainwin/forms/tests/ProgramStartRepaintTest.cpp
   mainwin/forms/tests/TwoInstancesTest.cpp
   navhelp/tests/BookStatisticsTest.cpp
-  readview/PageScroll.cpp
-  readview/forms/BookScreenControls.cpp
-  readview/tests/PageCoversTest.cpp
 )
