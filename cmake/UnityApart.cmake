@@ -74,8 +74,6 @@ set(FC_UNITY_APART
   lrf/StyleSection.cpp
   lrf/forms/MakeLrfF.cpp
   lrf/tests/SimpleWriterTest.cpp
-  lrsconv/typemill/Reading.cpp
-  lrsconv/typemill/TextStream.cpp
   mainwin/forms/tests/ProgramStartRepaintTest.cpp
   mainwin/forms/tests/TwoInstancesTest.cpp
   navhelp/tests/BookStatisticsTest.cpp
