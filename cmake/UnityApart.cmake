@@ -66,7 +66,6 @@ set(FC_UNITY_APART
   importers/TxtWriters.cpp
   importers/XmlImport.cpp
   importers/tests/XmlImportTest.cpp
-  kyr/forms/ToolListWindows.cpp
   lrf/LrsFrontPage.cpp
   lrf/LrsPageWriter.cpp
   lrf/LrsSimpleWriter.cpp
