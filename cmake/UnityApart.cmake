@@ -75,5 +75,4 @@ set(FC_UNITY_APART
   lrf/tests/SimpleWriterTest.cpp
   mainwin/forms/tests/ProgramStartRepaintTest.cpp
   mainwin/forms/tests/TwoInstancesTest.cpp
-  navhelp/tests/BookStatisticsTest.cpp
 )
