@@ -5,6 +5,7 @@
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
+#include "core/LineEnd.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/ServiceSlot.h"
@@ -19,10 +20,6 @@ const char* const ProgramOwnFolders[14] = {
     "BookCleaner",        "Citations",  "Downloads", "Novelfix",   "Kyr Dozevi",
     "FindReplaceHistory", "GenreFiles", "help",      "HiTools",    "icons",
     "LastFile",           "sounds",     "Tools",     "UserCleanUp"};
-
-namespace {
-const std::string CrLf = "\r\n";
-}
 
 MiscHooks& Misc() {
     static MiscHooks hooks;

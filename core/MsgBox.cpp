@@ -10,7 +10,7 @@ IMsgBoxHost*& HostSlot() {
     return host;
 }
 
-std::string& ProgramTitle() {
+std::string& TitleSlot() {
     static std::string title = "Foliocrafter";
     return title;
 }
@@ -33,10 +33,10 @@ IMsgBoxHost* MsgBoxHost() {
 }
 
 void SetProgramTitle(const std::string& title) {
-    ProgramTitle() = title;
+    TitleSlot() = title;
 }
 std::string DefaultMsgBoxTitle() {
-    return ProgramTitle() + " ";
+    return TitleSlot() + " ";
 }
 
 MsgBoxLayout LayoutMsgBox(PixelSize message, bool hasCheckBox, int checkCaptionWidth,

@@ -4,6 +4,7 @@
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
+#include "core/LineEnd.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -14,8 +15,6 @@
 
 namespace core {
 namespace {
-
-const std::string CrLf = "\r\n";
 
 // Paths go into messages as the user sees them.
 std::string Shown(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include "core/FileOperations.h"
 #include "core/InterfaceLanguage.h"
+#include "core/LineEnd.h"
 #include "core/MainWindowHost.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -13,8 +14,6 @@
 
 namespace core {
 namespace {
-
-const std::string CrLf = "\r\n";
 
 bool IsStillActive(uint32_t code) {
     return code == winapi::StillActive;

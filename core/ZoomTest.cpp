@@ -8,7 +8,7 @@ namespace core {
 namespace {
 ZoomSurface* surface = nullptr;
 
-bool Query(int32_t& level) {
+bool QuerySurfaceZoom(int32_t& level) {
     return surface && surface->QueryZoom(level);
 }
 void Set(int32_t level) {
@@ -41,14 +41,14 @@ void StartBrowserZoomTest() {
 
 void HandleZoomTestLoaded() {
     int32_t level = 0;
-    if (Query(level)) Zoom().SavedTextZoom = level;
+    if (QuerySurfaceZoom(level)) Zoom().SavedTextZoom = level;
     Set(0);
     if (!Globals().ZoomTestFile.empty()) FileOperation(FaDeleteFiles, Globals().ZoomTestFile);
 }
 
 void ApplyBrowserZoom(bool reread) {
     int32_t level = -1;
-    if (!Query(level)) level = -1;
+    if (!QuerySurfaceZoom(level)) level = -1;
     if (level == -1) return;
     const int32_t book = Zoom().BookTextZoom;
     // Setting the level it already has would not make the engine lay out anew.
@@ -56,14 +56,14 @@ void ApplyBrowserZoom(bool reread) {
     Set(book);
     if (reread) {
         int32_t dropped = 0;
-        Query(dropped);
+        QuerySurfaceZoom(dropped);
     }
 }
 
 void RestoreBrowserZoom(bool readFirst) {
     if (readFirst) {
         int32_t dropped = 0;
-        Query(dropped);
+        QuerySurfaceZoom(dropped);
     }
     const int32_t saved = Zoom().SavedTextZoom;
     if (saved > 0) {

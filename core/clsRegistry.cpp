@@ -43,8 +43,9 @@ int32_t Dword(const std::vector<uint8_t>& data) {
 }
 
 // Reads a value with a starting buffer and one retry at the reported size.
-int32_t Query(HKEY key, const std::string& name, uint32_t& type, std::vector<uint8_t>& data,
-              uint32_t& size, uint32_t buffer, int32_t* secondResult = nullptr) {
+int32_t QueryValueWithRetry(HKEY key, const std::string& name, uint32_t& type,
+                            std::vector<uint8_t>& data, uint32_t& size, uint32_t buffer,
+                            int32_t* secondResult = nullptr) {
     size = buffer;
     int32_t r = RegQueryValueEx(key, name, type, data, size);
     if (r == ERROR_MORE_DATA) {
@@ -199,7 +200,7 @@ RegValue clsRegistry::GetRegistryValue(const std::string& valueName, const RegVa
     if (RegOpenKeyEx(hkey, CompleteKey(), KeyRead, key) != ERROR_SUCCESS) return defaultValue;
     uint32_t type = 0, size = 0;
     std::vector<uint8_t> data;
-    int32_t r = Query(key, valueName, type, data, size, 1024);
+    int32_t r = QueryValueWithRetry(key, valueName, type, data, size, 1024);
     RegCloseKey(key);
     if (r != ERROR_SUCCESS) return defaultValue;
     RegValue v = Convert(type, data, size, true);
@@ -234,7 +235,7 @@ RegValue clsRegistry::ReadRemoteRegistryValue(const std::string& machineName, HK
     uint32_t type = 0, size = 0;
     std::vector<uint8_t> data;
     int32_t second = -1;
-    int32_t r = Query(key, valueName, type, data, size, 1024, &second);
+    int32_t r = QueryValueWithRetry(key, valueName, type, data, size, 1024, &second);
     if (second != -1) SetError(second);
     RegCloseKey(key);
     if (r != ERROR_SUCCESS) return {};

@@ -7,6 +7,7 @@
 #include "core/StringHelpers.h"
 #include "fb2/Fb2ElementWriter.h"
 #include "fb2/Fb2State.h"
+#include "fb2/Fb2TextPieces.h"
 #include "textlib/HtmlHead.h"
 #include "textlib/TextPrimitives.h"
 
@@ -17,8 +18,7 @@ using Row = std::pair<const char*, const char*>;
 
 const std::string StrongOpen(1, StrongOpenMark), StrongClose(1, StrongCloseMark);
 const std::string EmphasisOpen(1, EmphasisOpenMark), EmphasisClose(1, EmphasisCloseMark);
-const std::string EmptyLine(1, EmptyLineMark);
-const char SpanEnd[] = "</SPAN>";
+const std::string EmptyLineText(1, EmptyLineMark);
 const char ParagraphEnd[] = "</p>";
 
 void Replace(std::string& text, std::initializer_list<core::ReplaceRow> rows) {
@@ -57,10 +57,6 @@ void CentredDivisionsToSubtitles(std::string& text) {
     text.swap(out);
 }
 
-void Squeeze(std::string& text, const std::string& symbol) {
-    textlib::CollapseRepeatedSymbol(text, symbol, "", true);
-}
-
 // Inline formatting becomes marks or escaped markup that the walk passes.
 void MarkInlineFormatting(std::string& text) {
     Replace(text, {{"<SUP>", "&LT;sup&GT;"},
@@ -77,7 +73,7 @@ void MarkInlineFormatting(std::string& text) {
                    {"<EM>", EmphasisOpen},
                    {"</I>", EmphasisClose},
                    {"</EM>", EmphasisClose},
-                   {"<BR>", EmptyLine}});
+                   {"<BR>", EmptyLineText}});
 }
 
 // Headings become title spans, centred paragraphs subtitles, every other
@@ -93,12 +89,12 @@ void MarkParagraphs(std::string& text) {
     CentredDivisionsToSubtitles(text);
     Tags(text, "DIV", "<p>", true);
     core::ReplaceAll(text, "</DIV>", ParagraphEnd);
-    core::ReplaceAll(text, "<p></p>", EmptyLine);
-    core::ReplaceAll(text, "<p> </p>", EmptyLine);
+    core::ReplaceAll(text, "<p></p>", EmptyLineText);
+    core::ReplaceAll(text, "<p> </p>", EmptyLineText);
 }
 
 void Normalise(std::string& text, const OptionBoxes& boxes) {
-    if (boxes.MultiEmptyLines != 1) Squeeze(text, EmptyLine);
+    if (boxes.MultiEmptyLines != 1) Squeeze(text, EmptyLineText);
     Squeeze(text, " ");
     textlib::RemoveBlanksBetweenFb2Tags(text);
     Replace(text, {{" <SPAN id=", "<SPAN id="},

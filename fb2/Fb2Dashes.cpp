@@ -17,7 +17,7 @@ constexpr char ShortDashHold = '\x1c';
 
 // A row either replaces a literal text, or a text that follows an opening
 // paragraph or verse tag with attributes ("<p id=...>"), keeping the tag.
-enum class RowKind { Literal, AfterTag };
+enum class RuleKind { Literal, AfterTag };
 
 // In finds and replacements "{E}" stands for the ellipsis, "{D}" for the
 // chosen dash and "{N}" for the no-break space after a dialogue dash. The
@@ -25,7 +25,7 @@ enum class RowKind { Literal, AfterTag };
 // and a dash after an opening ellipsis is glued to it before " - " is read
 // as a spaced dash.
 struct DashRow {
-    RowKind Kind = RowKind::Literal;
+    RuleKind Kind = RuleKind::Literal;
     std::string_view Opener = {};  // "<p id=" or "<v id=" for AfterTag rows
     std::string_view Find = {};
     std::string_view Replace = {};
@@ -35,41 +35,41 @@ constexpr std::string_view POpen = "<p id=";
 constexpr std::string_view VOpen = "<v id=";
 
 constexpr std::array<DashRow, 35> DashRows = {{
-    {RowKind::Literal, {}, "...", "{E}"},
-    {RowKind::Literal, {}, "<p> {E}", "<p>{E}"},
-    {RowKind::AfterTag, POpen, " {E}", "{E}"},
-    {RowKind::Literal, {}, "<v> {E}", "<v>{E}"},
-    {RowKind::AfterTag, VOpen, " {E}", "{E}"},
-    {RowKind::Literal, {}, "<p>{E} -", "<p>{E}-"},
-    {RowKind::AfterTag, POpen, "{E} -", "{E}-"},
-    {RowKind::Literal, {}, "<v>{E} -", "<v>{E}-"},
-    {RowKind::AfterTag, VOpen, "{E} -", "{E}-"},
-    {RowKind::Literal, {}, "<p>{E}- ", "<p>{E}{D}{N}"},
-    {RowKind::Literal, {}, "<p>{E}-", "<p>{E}{D}{N}"},
-    {RowKind::AfterTag, POpen, "{E}- ", "{E}{D}{N}"},
-    {RowKind::AfterTag, POpen, "{E}-", "{E}{D}{N}"},
-    {RowKind::Literal, {}, "<v>{E}- ", "<v>{E}{D}{N}"},
-    {RowKind::Literal, {}, "<v>{E}-", "<v>{E}{D}{N}"},
-    {RowKind::AfterTag, VOpen, "{E}- ", "{E}{D}{N}"},
-    {RowKind::AfterTag, VOpen, "{E}-", "{E}{D}{N}"},
-    {RowKind::Literal, {}, " - ", " {D} "},
-    {RowKind::Literal, {}, "<p>- ", "<p>{D}{N}"},
-    {RowKind::Literal, {}, "<p>-", "<p>{D}{N}"},
-    {RowKind::AfterTag, POpen, "- ", "{D}{N}"},
-    {RowKind::AfterTag, POpen, "-", "{D}{N}"},
-    {RowKind::Literal, {}, "<p><strong>- ", "<p><strong>{D}{N}"},
-    {RowKind::Literal, {}, "<p><strong>-", "<p><strong>{D}{N}"},
-    {RowKind::Literal, {}, "<p><emphasis>- ", "<p><emphasis>{D}{N}"},
-    {RowKind::Literal, {}, "<p><emphasis>-", "<p><emphasis>{D}{N}"},
-    {RowKind::Literal, {}, "<p><strong><emphasis>- ", "<p><strong><emphasis>{D}{N}"},
-    {RowKind::Literal, {}, "<p><strong><emphasis>-", "<p><strong><emphasis>{D}{N}"},
-    {RowKind::Literal, {}, "<p><emphasis><strong>- ", "<p><emphasis><strong>{D}{N}"},
-    {RowKind::Literal, {}, "<p><emphasis><strong>-", "<p><emphasis><strong>{D}{N}"},
-    {RowKind::Literal, {}, "<v>- ", "<v>{D}{N}"},
-    {RowKind::Literal, {}, "<v>-", "<v>{D}{N}"},
-    {RowKind::Literal, {}, " -</v>", " {D}</v>"},
-    {RowKind::AfterTag, VOpen, "- ", "{D}{N}"},
-    {RowKind::AfterTag, VOpen, "-", "{D}{N}"},
+    {RuleKind::Literal, {}, "...", "{E}"},
+    {RuleKind::Literal, {}, "<p> {E}", "<p>{E}"},
+    {RuleKind::AfterTag, POpen, " {E}", "{E}"},
+    {RuleKind::Literal, {}, "<v> {E}", "<v>{E}"},
+    {RuleKind::AfterTag, VOpen, " {E}", "{E}"},
+    {RuleKind::Literal, {}, "<p>{E} -", "<p>{E}-"},
+    {RuleKind::AfterTag, POpen, "{E} -", "{E}-"},
+    {RuleKind::Literal, {}, "<v>{E} -", "<v>{E}-"},
+    {RuleKind::AfterTag, VOpen, "{E} -", "{E}-"},
+    {RuleKind::Literal, {}, "<p>{E}- ", "<p>{E}{D}{N}"},
+    {RuleKind::Literal, {}, "<p>{E}-", "<p>{E}{D}{N}"},
+    {RuleKind::AfterTag, POpen, "{E}- ", "{E}{D}{N}"},
+    {RuleKind::AfterTag, POpen, "{E}-", "{E}{D}{N}"},
+    {RuleKind::Literal, {}, "<v>{E}- ", "<v>{E}{D}{N}"},
+    {RuleKind::Literal, {}, "<v>{E}-", "<v>{E}{D}{N}"},
+    {RuleKind::AfterTag, VOpen, "{E}- ", "{E}{D}{N}"},
+    {RuleKind::AfterTag, VOpen, "{E}-", "{E}{D}{N}"},
+    {RuleKind::Literal, {}, " - ", " {D} "},
+    {RuleKind::Literal, {}, "<p>- ", "<p>{D}{N}"},
+    {RuleKind::Literal, {}, "<p>-", "<p>{D}{N}"},
+    {RuleKind::AfterTag, POpen, "- ", "{D}{N}"},
+    {RuleKind::AfterTag, POpen, "-", "{D}{N}"},
+    {RuleKind::Literal, {}, "<p><strong>- ", "<p><strong>{D}{N}"},
+    {RuleKind::Literal, {}, "<p><strong>-", "<p><strong>{D}{N}"},
+    {RuleKind::Literal, {}, "<p><emphasis>- ", "<p><emphasis>{D}{N}"},
+    {RuleKind::Literal, {}, "<p><emphasis>-", "<p><emphasis>{D}{N}"},
+    {RuleKind::Literal, {}, "<p><strong><emphasis>- ", "<p><strong><emphasis>{D}{N}"},
+    {RuleKind::Literal, {}, "<p><strong><emphasis>-", "<p><strong><emphasis>{D}{N}"},
+    {RuleKind::Literal, {}, "<p><emphasis><strong>- ", "<p><emphasis><strong>{D}{N}"},
+    {RuleKind::Literal, {}, "<p><emphasis><strong>-", "<p><emphasis><strong>{D}{N}"},
+    {RuleKind::Literal, {}, "<v>- ", "<v>{D}{N}"},
+    {RuleKind::Literal, {}, "<v>-", "<v>{D}{N}"},
+    {RuleKind::Literal, {}, " -</v>", " {D}</v>"},
+    {RuleKind::AfterTag, VOpen, "- ", "{D}{N}"},
+    {RuleKind::AfterTag, VOpen, "-", "{D}{N}"},
 }};
 
 // The characters the pass writes, in the output's form.
@@ -124,7 +124,7 @@ void ApplyDashRows(std::string& text, const DashMarks& marks) {
     }
     std::vector<core::ReplaceRow> literal;
     for (size_t i = 0; i < DashRows.size(); ++i) {
-        if (DashRows[i].Kind == RowKind::Literal) {
+        if (DashRows[i].Kind == RuleKind::Literal) {
             literal.push_back({finds[i], replacements[i]});
             continue;
         }

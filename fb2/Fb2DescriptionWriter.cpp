@@ -5,6 +5,7 @@
 #include "core/FileOperations.h"
 #include "core/StringHelpers.h"
 #include "fb2/Fb2PageFields.h"
+#include "fb2/Fb2TextPieces.h"
 #include "platform/html/Dom.h"
 #include "platform/regexp/RegExp.h"
 #include "textlib/HtmlHead.h"
@@ -14,15 +15,13 @@ namespace fb2 {
 
 namespace {
 
-const std::string Crlf = "\r\n";
-
 bool IsEmptyValue(const std::string& text) {
     return textlib::IsEmptyText(text, false, true);
 }
 
 // Every CR LF as a blank, trimmed.
 std::string Cleaned(std::string text) {
-    core::ReplaceAll(text, Crlf, " ");
+    core::ReplaceAll(text, CrLf, " ");
     return core::TrimBlanks(text);
 }
 
@@ -32,7 +31,7 @@ std::string CollapseBlanks(std::string text) {
 }
 
 std::string CollapseLineEnds(std::string text) {
-    textlib::CollapseRepeatedSymbol(text, Crlf, "", true);
+    textlib::CollapseRepeatedSymbol(text, CrLf, "", true);
     return text;
 }
 
@@ -108,9 +107,9 @@ std::string BlockText(std::string text, const BlockTextRule& rule) {
     ReplacePattern(text, std::string("<") + rule.Tag + "[^>]*>", "");
     ReplacePattern(text, std::string("</") + rule.Tag + "[^>]*>", "");
     text = EscapeXmlKeepingInlineTags(text);
-    core::ReplaceAll(text, " " + Crlf, " ");
+    core::ReplaceAll(text, " " + CrLf, " ");
     const std::string lineEnd = rule.JoinLines ? "" : " ";
-    core::ReplaceAll(text, Crlf, lineEnd);
+    core::ReplaceAll(text, CrLf, lineEnd);
     core::ReplaceAll(text, "\r", lineEnd);
     core::ReplaceAll(text, "\n", lineEnd);
     text = core::TrimBlanks(CollapseBlanks(text));
@@ -119,8 +118,8 @@ std::string BlockText(std::string text, const BlockTextRule& rule) {
         text = "<p>" + core::TrimBlanks(CollapseBlanks(text)) + "</p>";
     }
     textlib::RemoveBlanksBetweenFb2Tags(text);
-    core::ReplaceAll(text, "<p", Crlf + " <p");
-    core::ReplaceAll(text, "</p>", rule.JoinLines ? "</p>" + Crlf : " </p>" + Crlf);
+    core::ReplaceAll(text, "<p", CrLf + " <p");
+    core::ReplaceAll(text, "</p>", rule.JoinLines ? "</p>" + CrLf : " </p>" + CrLf);
     return core::TrimBlanks(CollapseLineEnds(text));
 }
 
@@ -147,7 +146,7 @@ std::string SequenceElement(const std::string& name, const std::string& number) 
 // --- the parts ---
 
 std::string NameLine(const char* name, const std::string& value) {
-    return Crlf + Element("    ", name, Cleaned(value));
+    return CrLf + Element("    ", name, Cleaned(value));
 }
 
 std::string BookAuthors(const std::string& markup) {
@@ -157,7 +156,7 @@ std::string BookAuthors(const std::string& markup) {
     for (size_t i = 0; i < first.size(); ++i) {
         blocks += "  <author>" + NameLine("first-name", first[i]);
         if (!IsEmptyValue(At(middle, i))) blocks += NameLine("middle-name", At(middle, i));
-        blocks += NameLine("last-name", At(last, i)) + Crlf + "  </author>" + Crlf;
+        blocks += NameLine("last-name", At(last, i)) + CrLf + "  </author>" + CrLf;
     }
     return blocks;
 }
@@ -171,7 +170,7 @@ std::string Translators(const std::string& markup) {
         std::string lines;
         for (int k = 0; k < 3; ++k)
             if (!IsEmptyValue(At(names[k], i))) lines += NameLine(tags[k], At(names[k], i));
-        if (!lines.empty()) blocks += "  <translator>" + lines + Crlf + "  </translator>" + Crlf;
+        if (!lines.empty()) blocks += "  <translator>" + lines + CrLf + "  </translator>" + CrLf;
     }
     return blocks;
 }
@@ -187,7 +186,7 @@ std::string DocumentAuthors(const std::string& markup) {
         blocks += NameLine("last-name", At(names[2], i));
         if (!IsEmptyValue(At(names[3], i))) blocks += NameLine("nickname", At(names[3], i));
         if (!IsEmptyValue(At(names[4], i))) blocks += NameLine("email", At(names[4], i));
-        blocks += Crlf + "  </author>" + Crlf;
+        blocks += CrLf + "  </author>" + CrLf;
     }
     return blocks;
 }
@@ -199,8 +198,8 @@ std::string Genres(const std::string& markup) {
     while (start <= genre.size()) {
         const size_t comma = std::min(genre.find(',', start), genre.size());
         std::string item = genre.substr(start, comma - start);
-        core::ReplaceAll(item, Crlf, "");
-        if (!IsEmptyValue(item)) lines += Crlf + Element("    ", "genre", Cleaned(item));
+        core::ReplaceAll(item, CrLf, "");
+        if (!IsEmptyValue(item)) lines += CrLf + Element("    ", "genre", Cleaned(item));
         start = comma + 1;
     }
     return lines;
@@ -209,46 +208,46 @@ std::string Genres(const std::string& markup) {
 void AppendOptional(std::string& items, const std::string& markup, const char* id,
                     const char* element) {
     const std::string value = Value(markup, id);
-    if (!IsEmptyValue(value)) items += Crlf + Element("  ", element, Cleaned(value));
+    if (!IsEmptyValue(value)) items += CrLf + Element("  ", element, Cleaned(value));
 }
 
 std::string TitleInfoItems(const PagePieces& p, const std::string& coverPath) {
     const std::string& m = p.TitleInfoBlock;
-    std::string items = Genres(m) + Crlf + BookAuthors(m);
-    items += Crlf + Element("  ", "book-title", Cleaned(Value(m, "b_title")));
+    std::string items = Genres(m) + CrLf + BookAuthors(m);
+    items += CrLf + Element("  ", "book-title", Cleaned(Value(m, "b_title")));
     const std::string annotation = Value(p.AnnotationContent, "b_annot");
     if (!IsEmptyValue(annotation))
-        items += Crlf + "  <annotation>" + Crlf + BlockText(annotation, {"annotation", true}) +
-                 Crlf + "  </annotation>";
+        items += CrLf + "  <annotation>" + CrLf + BlockText(annotation, {"annotation", true}) +
+                 CrLf + "  </annotation>";
     AppendOptional(items, m, "b_keywords", "keywords");
-    items += Crlf + "  " + DateElement(Value(m, "b_date"), Value(m, "b_date_val"));
-    if (const std::string cover = CoverElement(coverPath); !cover.empty()) items += Crlf + cover;
+    items += CrLf + "  " + DateElement(Value(m, "b_date"), Value(m, "b_date_val"));
+    if (const std::string cover = CoverElement(coverPath); !cover.empty()) items += CrLf + cover;
     AppendOptional(items, m, "b_lang", "lang");
     AppendOptional(items, m, "b_lang_orig", "src-lang");
-    items += Crlf + Translators(m);
+    items += CrLf + Translators(m);
     const std::string seriesName = Value(m, "b_seqname");
     if (!IsEmptyValue(seriesName))
-        items += Crlf + SequenceElement(seriesName, Value(m, "b_seqnum"));
+        items += CrLf + SequenceElement(seriesName, Value(m, "b_seqnum"));
     return items;
 }
 
 std::string DocumentInfoItems(const PagePieces& p) {
     const std::string& m = p.DocumentInfoBlock;
-    std::string items = Crlf + DocumentAuthors(m);
-    items += Crlf + Element("  ", "program-used", Cleaned(Value(m, "d_program")));
-    items += Crlf + "  " + DateElement(Value(m, "d_date"), Value(m, "d_date_val"));
-    items += Crlf + Element("  ", "src-url", Cleaned(Value(m, "d_src-url")));
-    items += Crlf + Element("  ", "src-ocr", Cleaned(Value(m, "d_src-ocr")));
-    items += Crlf + Element("  ", "id", Value(m, "d_id"));
+    std::string items = CrLf + DocumentAuthors(m);
+    items += CrLf + Element("  ", "program-used", Cleaned(Value(m, "d_program")));
+    items += CrLf + "  " + DateElement(Value(m, "d_date"), Value(m, "d_date_val"));
+    items += CrLf + Element("  ", "src-url", Cleaned(Value(m, "d_src-url")));
+    items += CrLf + Element("  ", "src-ocr", Cleaned(Value(m, "d_src-ocr")));
+    items += CrLf + Element("  ", "id", Value(m, "d_id"));
     std::string version = Value(m, "d_version");
     core::ReplaceAll(version, "\r", "");
     core::ReplaceAll(version, "\n", "");
     version = core::TrimBlanks(version);
-    items += Crlf + Element("  ", "version", version.empty() ? "1.0" : version);
+    items += CrLf + Element("  ", "version", version.empty() ? "1.0" : version);
     const std::string history = Value(p.HistoryContent, "b_his");
     if (!IsEmptyValue(history))
-        items += Crlf + "  <history>" + Crlf + "  " + BlockText(history, {"history", false}) +
-                 Crlf + "  </history>";
+        items += CrLf + "  <history>" + CrLf + "  " + BlockText(history, {"history", false}) +
+                 CrLf + "  </history>";
     return items;
 }
 
@@ -265,7 +264,7 @@ std::string PublishInfoItems(const PagePieces& p) {
 std::string Wrapped(const char* name, const std::string& items) {
     const std::string collapsed = CollapseLineEnds(items);
     if (collapsed.empty()) return std::string("<") + name + "></" + name + ">";
-    return std::string("<") + name + ">" + collapsed + Crlf + "</" + name + ">" + Crlf;
+    return std::string("<") + name + ">" + collapsed + CrLf + "</" + name + ">" + CrLf;
 }
 
 std::string CustomInfoPart(const PagePieces& p) {
@@ -273,21 +272,21 @@ std::string CustomInfoPart(const PagePieces& p) {
     if (IsEmptyValue(custom)) return "";
     const std::string text = CustomText(custom);
     if (IsEmptyValue(text)) return "";
-    return "<custom-info info-type=\"general\">" + text + Crlf + "</custom-info>" + Crlf;
+    return "<custom-info info-type=\"general\">" + text + CrLf + "</custom-info>" + CrLf;
 }
 
 std::string Framed(std::string text, const DescriptionWriteRequest& request) {
     textlib::RemoveBlanksBetweenFb2Tags(text);
     core::ReplaceAll(text, "<p></p>", "");
-    text = CollapseLineEnds("<description>" + Crlf + text + "</description>" + Crlf);
+    text = CollapseLineEnds("<description>" + CrLf + text + "</description>" + CrLf);
     for (const char* tag : {"<description>", "</title-info>", "</document-info>", "</publish-info>",
                             "</custom-info>"})
-        core::ReplaceAll(text, tag, tag + Crlf);
+        core::ReplaceAll(text, tag, tag + CrLf);
     const std::string root = std::string("<VuviderBook xmlns:l=\"") + XLinkNamespace +
                              "\" xmlns:xlink=\"" + XLinkNamespace + "\" xmlns=\"" +
                              VuviderBookNamespace + "\">";
     const std::string encoding = request.Utf8Output ? "utf-8" : request.LanguageCharsetName;
-    return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>" + Crlf + root + Crlf + Crlf +
+    return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>" + CrLf + root + CrLf + CrLf +
            text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/StringHelpers.h"
 #include "fb2/Fb2State.h"
+#include "fb2/Fb2TextPieces.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/TextPrimitives.h"
@@ -11,7 +12,6 @@ namespace {
 
 // A series line counts only near the top of the book.
 constexpr size_t SeriesLineReach = 1000;
-const char SpanEnd[] = "</SPAN>";
 const char HeadingEnd[] = "</H2>";
 
 std::string PlainText(const std::string& markup) {

@@ -8,6 +8,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "fb2/Fb2State.h"
+#include "fb2/Fb2TextPieces.h"
 #include "pictures/Fb2Pictures.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
@@ -30,11 +31,6 @@ std::string LinkStart(const std::string& target, bool note) {
 
 std::string ImageReference(const std::string& id) {
     return "&LT;image l:href=\"#" + id + "\"/&GT;";
-}
-
-std::string Underscored(std::string name) {
-    std::replace(name.begin(), name.end(), '|', '_');
-    return name;
 }
 
 // The href value holds a "#": a target inside a book.

@@ -27,6 +27,7 @@
 #include "fb2/Fb2Notes.h"
 #include "fb2/Fb2Sections.h"
 #include "fb2/Fb2State.h"
+#include "fb2/Fb2TextPieces.h"
 #include "pictures/Fb2Pictures.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/winapi/CodePages.h"
@@ -38,18 +39,12 @@
 namespace fb2 {
 namespace {
 
-const char Crlf[] = "\r\n";
-
 void Status(const char* text) {
     core::ShowStatusBusy(text);
 }
 
 void ShowPageNumberBox(bool visible) {
     if (core::IMainWindow* window = core::MainWindow()) window->SetPageNumBoxVisible(visible);
-}
-
-void Squeeze(std::string& text, const std::string& symbol) {
-    textlib::CollapseRepeatedSymbol(text, symbol, "", true);
 }
 
 void RemoveLineEnds(std::string& text) {
@@ -155,7 +150,7 @@ void Finish(std::string& text, const OptionBoxes& boxes) {
     if (binaries > 0) {
         text.reserve(text.size() + binaries + 64);
         for (const std::string& element : Fb2().BinaryList) text += element;
-        text += Crlf;
+        text += CrLf;
     }
     text += "\r\n</VuviderBook>";
     core::ReplaceAll(text, "</binary>", "\r\n</binary>\r\n");
@@ -164,8 +159,8 @@ void Finish(std::string& text, const OptionBoxes& boxes) {
         core::ReplaceAll(text, "</body>", "\r\n</body>");
     }
     Squeeze(text, " ");
-    core::ReplaceAll(text, "\r\n ", Crlf);
-    Squeeze(text, Crlf);
+    core::ReplaceAll(text, "\r\n ", CrLf);
+    Squeeze(text, CrLf);
 }
 
 // Writes the file and packs it on request; the result says where it is.
@@ -175,7 +170,7 @@ MakeBookResult Write(const std::string& text, const std::string& name, bool zip)
     if (!core::FolderExists(folder)) core::MakeDir(folder);
     result.OutputPath = OutputPathFor(name, ".fb2");
     if (!core::WriteWholeFile(result.OutputPath, text) || !core::FileExists(result.OutputPath)) {
-        result.Message = core::Msg("The book could not be written:", "Книга не записана:") + Crlf +
+        result.Message = core::Msg("The book could not be written:", "Книга не записана:") + CrLf +
                          core::Utf8Text(result.OutputPath);
         return result;
     }
@@ -299,7 +294,7 @@ std::string FrameFb2Book(std::string book, std::string description, const Option
     if (book.find("<body") == std::string::npos) book.insert(0, "<body>");
     std::string text = std::move(description);
     text.reserve(text.size() + book.size() + Fb2().NotesBody.size() + 16);
-    text += Crlf;
+    text += CrLf;
     text += book;
     text += "</body>";
     text += Fb2().NotesBody;
@@ -317,7 +312,7 @@ void BreakAfterEndTags(std::string& text) {
         const size_t gt = text.find('>', at + 2);
         if (gt == std::string::npos) break;
         out.append(text, copied, gt + 1 - copied);
-        out += Crlf;
+        out += CrLf;
         copied = gt + 1;
     }
     out.append(text, copied, std::string::npos);
@@ -345,7 +340,7 @@ void JoinLinesAfterInlineTags(std::string& text) {
     for (size_t lt = text.find('<'); lt != std::string::npos; lt = text.find('<', lt + 1)) {
         const size_t gt = text.find('>', lt);
         if (gt == std::string::npos) break;
-        if (gt - lt >= LongestTag || text.compare(gt + 1, 2, Crlf) != 0 ||
+        if (gt - lt >= LongestTag || text.compare(gt + 1, 2, CrLf) != 0 ||
             !KeepsItsLine(std::string_view(text).substr(lt, gt + 1 - lt)))
             continue;
         out.append(text, copied, gt + 1 - copied);
@@ -365,8 +360,8 @@ void Fb2_InsertLineEnds(std::string& text) {
     core::ReplaceAll(text, "> <", ">\r\n <");
     JoinLinesAfterInlineTags(text);
     Squeeze(text, " ");
-    core::ReplaceAll(text, "\r\n ", Crlf);
-    Squeeze(text, Crlf);
+    core::ReplaceAll(text, "\r\n ", CrLf);
+    Squeeze(text, CrLf);
     text = core::TrimBlanks(text);
 }
 

@@ -11,6 +11,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "fb2/Fb2State.h"
+#include "fb2/Fb2TextPieces.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/TextPrimitives.h"
 
@@ -22,7 +23,6 @@ constexpr int MaxNoteBlocks = 1000;
 // Links looked at inside one note.
 constexpr int MaxLinksPerNote = 11;
 const char BlockStart[] = "<SPAN id=NoteBlock>";
-const char SpanEnd[] = "</SPAN>";
 const char XLinkNamespace[] = "http://www.w3.org/1999/xlink";
 
 // Marks inside a block being converted.
@@ -48,10 +48,6 @@ std::string PlainBlock(std::string block) {
     return core::RegExpReplace(block, "</FONT>", "", false);
 }
 
-void Squeeze(std::string& text, const std::string& symbol) {
-    textlib::CollapseRepeatedSymbol(text, symbol, "", true);
-}
-
 // Paragraphs end in line marks, centred ones begin with the centred mark,
 // anchors stay as tags, italics are marks; every other tag goes.
 std::string PrepareBlock(std::string block) {
@@ -75,11 +71,6 @@ std::string PrepareBlock(std::string block) {
     block = std::string(1, LineMark) + core::TrimBlanks(block) + LineMark;
     Squeeze(block, std::string(1, LineMark));
     return block;
-}
-
-std::string Underscored(std::string name) {
-    std::replace(name.begin(), name.end(), '|', '_');
-    return name;
 }
 
 void EraseFirst(std::string& text, const std::string& part) {

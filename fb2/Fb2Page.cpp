@@ -4,12 +4,11 @@
 
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "fb2/Fb2TextPieces.h"
 
 namespace fb2 {
 
 namespace {
-
-const char* const Crlf = "\r\n";
 
 std::string LabelT(const std::string& label) {
     return "<INPUT class=t READONLY true VALUE='" + label + "'>";
@@ -23,7 +22,7 @@ std::string ValueInput(const std::string& id, const std::string& value) {
     return "<INPUT id=" + id + " class=v VALUE='" + core::EscapeMarkupValue(value) + "'>";
 }
 
-std::string Row(const std::string& label, const std::string& id, const std::string& value) {
+std::string LabelledRow(const std::string& label, const std::string& id, const std::string& value) {
     return "<DIV>" + label + ValueInput(id, value) + "</DIV>";
 }
 
@@ -51,8 +50,8 @@ std::string ParagraphLines(const std::string& block) {
 }
 
 std::string StyleClass(const std::string& name, const std::vector<std::string>& lines) {
-    std::string out = name + Crlf;
-    for (const std::string& line : lines) out += "\t" + line + Crlf;
+    std::string out = name + CrLf;
+    for (const std::string& line : lines) out += "\t" + line + CrLf;
     return out;
 }
 
@@ -143,14 +142,14 @@ std::string TitleInfoBlock(const PageRequest& request, const PagePieces& p) {
     out +=
         "<DIV id=btitle>" + LabelT("book title") + ValueInput("b_title", f[FieldTitle]) + "</DIV>";
     out += p.AnnotationHeading + p.AnnotationContent;
-    out += Row(LabelT("keywords"), "b_keywords", f[FieldKeywords]);
-    out += Row(LabelT("date"), "b_date", f[FieldDate]);
-    out += Row(LabelS("value"), "b_date_val", f[FieldDateValue]);
-    out += Row(LabelT("language"), "b_lang", f[FieldLanguage]);
-    out += Row(LabelT("scr language"), "b_lang_orig", f[FieldSourceLanguage]);
+    out += LabelledRow(LabelT("keywords"), "b_keywords", f[FieldKeywords]);
+    out += LabelledRow(LabelT("date"), "b_date", f[FieldDate]);
+    out += LabelledRow(LabelS("value"), "b_date_val", f[FieldDateValue]);
+    out += LabelledRow(LabelT("language"), "b_lang", f[FieldLanguage]);
+    out += LabelledRow(LabelT("scr language"), "b_lang_orig", f[FieldSourceLanguage]);
     out += "<DIV>" + LabelT("sequence") + "</DIV>";
-    out += Row(LabelS("name"), "b_seqname", f[FieldSeriesName]);
-    out += Row(LabelS("number"), "b_seqnum", f[FieldSeriesNumber]);
+    out += LabelledRow(LabelS("name"), "b_seqname", f[FieldSeriesName]);
+    out += LabelledRow(LabelS("number"), "b_seqnum", f[FieldSeriesNumber]);
     out += "<DIV>" + LabelT("translator") + GroupButtons("TransAuthor") + "</DIV>";
     return out + p.TranslatorRows + "<A id=AddTransAuthorBefore></A></DIV>";
 }
@@ -160,23 +159,23 @@ std::string DocumentInfoBlock(const PageRequest& request, const PagePieces& p) {
     std::string out =
         "<DIV id=doc_inf><DIV>" + LabelT("document author") + GroupButtons("DocAuthor") + "</DIV>";
     out += p.DocAuthorRows + "<A id=AddDocAuthorBefore></A>";
-    out += Row(LabelT("program used"), "d_program", f[FieldProgram]);
-    out += Row(LabelT("date"), "d_date", f[FieldDocDate]);
-    out += Row(LabelS("value"), "d_date_val", f[FieldDocDateValue]);
-    out += Row(LabelT("src url"), "d_src-url", f[FieldSourceUrl]);
-    out += Row(LabelT("src ocr"), "d_src-ocr", f[FieldSourceOcr]);
-    out += Row(LabelT("id"), "d_id", f[FieldId]);
-    out += Row(LabelT("version"), "d_version", f[FieldVersion]);
+    out += LabelledRow(LabelT("program used"), "d_program", f[FieldProgram]);
+    out += LabelledRow(LabelT("date"), "d_date", f[FieldDocDate]);
+    out += LabelledRow(LabelS("value"), "d_date_val", f[FieldDocDateValue]);
+    out += LabelledRow(LabelT("src url"), "d_src-url", f[FieldSourceUrl]);
+    out += LabelledRow(LabelT("src ocr"), "d_src-ocr", f[FieldSourceOcr]);
+    out += LabelledRow(LabelT("id"), "d_id", f[FieldId]);
+    out += LabelledRow(LabelT("version"), "d_version", f[FieldVersion]);
     return out + p.HistoryHeading + p.HistoryContent + "</DIV>";
 }
 
 std::string PublishInfoBlock(const PageRequest& request) {
     const auto& f = request.Values.Fields;
-    return "<DIV id=pub_inf>" + Row(LabelT("book name"), "p_book-name", f[FieldBookName]) +
-           Row(LabelT("publisher"), "p_publisher", f[FieldPublisher]) +
-           Row(LabelT("city"), "p_city", f[FieldCity]) +
-           Row(LabelT("year"), "p_year", f[FieldYear]) +
-           Row(LabelT("isbn"), "p_isbn", f[FieldIsbn]) + "</DIV>";
+    return "<DIV id=pub_inf>" + LabelledRow(LabelT("book name"), "p_book-name", f[FieldBookName]) +
+           LabelledRow(LabelT("publisher"), "p_publisher", f[FieldPublisher]) +
+           LabelledRow(LabelT("city"), "p_city", f[FieldCity]) +
+           LabelledRow(LabelT("year"), "p_year", f[FieldYear]) +
+           LabelledRow(LabelT("isbn"), "p_isbn", f[FieldIsbn]) + "</DIV>";
 }
 
 }  // namespace
@@ -218,7 +217,7 @@ std::string Fb2MakeDescriptionHtmlHeader(const PageMetrics& m) {
     const std::string fontLines[] = {"font-family:Times New Roman;", "font-size:9pt;",
                                      "font-weight:normal;"};
     const std::string height = "height:20px;}";
-    std::string out = std::string("<HEAD>") + Crlf + "<STYLE>" + Crlf;
+    std::string out = std::string("<HEAD>") + CrLf + "<STYLE>" + CrLf;
     const std::vector<std::string> labelStart = {"{border-style: none;",
                                                  "font-family:MS Sans Serif;", "font-size:8pt;",
                                                  "font-weight:bold;"};
@@ -245,7 +244,7 @@ std::string Fb2MakeDescriptionHtmlHeader(const PageMetrics& m) {
     out += StyleClass("div.ht", {"{font-family:Times New Roman;", "font-size:12pt;",
                                  "font-weight:bold;", "color:dimgray;}"});
     out += StyleClass("textarea.ta", ta);
-    return out + "</STYLE>" + Crlf + "</HEAD>";
+    return out + "</STYLE>" + CrLf + "</HEAD>";
 }
 
 std::string MakeFb2AuthorRowsHtml(AuthorGroup group, bool emptyRow, const DescriptionValues& values,
@@ -310,7 +309,7 @@ std::string AssembleFb2Page(PagePieces& pieces, const PageRequest& request) {
         "margin-top:2px; "
         "margin-left:2px; margin-right:2px; margin-bottom:300px; zoom:1;\" text=\"#000000\" "
         "bgColor=\"#F8F8FF\">";
-    page += Crlf + pieces.PageBody + "</BODY></HTML>";
+    page += CrLf + pieces.PageBody + "</BODY></HTML>";
     pieces.PageBody = page;
     return page;
 }

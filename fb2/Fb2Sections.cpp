@@ -7,6 +7,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/StringHelpers.h"
 #include "fb2/Fb2State.h"
+#include "fb2/Fb2TextPieces.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/HtmlHead.h"
 #include "textlib/Language.h"
@@ -25,7 +26,7 @@ struct Rule {
 };
 using Rules = std::vector<Rule>;
 
-const char EmptyLine[] = "<empty-line/>";
+const char EmptyLineTag[] = "<empty-line/>";
 const char SectionOpen[] = "<section>";
 const char SectionClose[] = "</section>";
 
@@ -52,10 +53,6 @@ void Apply(std::string& text, const Rules& rules) {
         DropAfterTag(text, rule.Find, rule.Replace);
     }
     core::ReplaceRowsInTurn(text, plain);
-}
-
-void Squeeze(std::string& text, const char* symbol) {
-    textlib::CollapseRepeatedSymbol(text, symbol, "", true);
 }
 
 bool StartsWith(const std::string& text, const char* prefix) {
@@ -114,8 +111,8 @@ const Rules TightenRules = {
 };
 
 void SqueezeEmptyLines(std::string& text) {
-    Squeeze(text, EmptyLine);
-    core::ReplaceAll(text, "<p><empty-line/></p>", EmptyLine);
+    Squeeze(text, EmptyLineTag);
+    core::ReplaceAll(text, "<p><empty-line/></p>", EmptyLineTag);
 }
 
 void Tighten(std::string& text, bool idForms) {
@@ -233,9 +230,9 @@ void LibraryRoad(std::string& text) {
     CloseLastSection(text);
     Apply(text, ReplacementRules);
     Apply(text, UnusedEmptyLineRules);
-    Squeeze(text, EmptyLine);
+    Squeeze(text, EmptyLineTag);
     Apply(text, LoneContentRules);
-    Squeeze(text, EmptyLine);
+    Squeeze(text, EmptyLineTag);
 }
 
 // Normal road: with "multi empty lines" pairs of empty lines survive (a run
@@ -259,7 +256,7 @@ void MergeTitles(std::string& text, bool multi) {
 }
 
 std::string CreditLines() {
-    return std::string(EmptyLine) + "<subtitle>This file was created</subtitle>" +
+    return std::string(EmptyLineTag) + "<subtitle>This file was created</subtitle>" +
            "<subtitle>with " + core::ProgramTitle + " program</subtitle>" + "<subtitle>" +
            core::ContactAddress + "</subtitle>" + "<subtitle>" + core::ShortDateText() +
            "</subtitle>";
@@ -316,7 +313,7 @@ void Fb2AddBodyTitle(std::string& text) {
     std::string title;
     for (const std::string* part : {&s.HeadingAuthor, &s.HeadingTitle, &s.HeadingSubtitle}) {
         if (part->empty()) continue;
-        if (!title.empty()) title += EmptyLine;
+        if (!title.empty()) title += EmptyLineTag;
         title += "<p>" + *part + "</p>";
     }
     s.BodyTitle = title.empty() ? "" : "<title>" + title + "</title>";

@@ -14,7 +14,7 @@ struct Entry {
     CommandTest Available;
 };
 
-std::map<std::string, Entry>& Table() {
+std::map<std::string, Entry>& CommandTable() {
     static std::map<std::string, Entry> table;
     return table;
 }
@@ -24,25 +24,25 @@ std::map<std::string, Entry>& Table() {
 const char* const NotAvailableYet = "not available yet";
 
 void RegisterCommand(const std::string& name, CommandRoutine routine, CommandTest available) {
-    Table()[name] = Entry{std::move(routine), std::move(available)};
+    CommandTable()[name] = Entry{std::move(routine), std::move(available)};
 }
 
 void UnregisterCommand(const std::string& name) {
-    Table().erase(name);
+    CommandTable().erase(name);
 }
 
 void ClearCommands() {
-    Table().clear();
+    CommandTable().clear();
 }
 
 bool CommandRegistered(const std::string& name) {
-    const auto it = Table().find(name);
-    return it != Table().end() && it->second.Routine;
+    const auto it = CommandTable().find(name);
+    return it != CommandTable().end() && it->second.Routine;
 }
 
 bool CommandAvailable(const Command& command) {
-    const auto it = Table().find(command.Name);
-    if (it == Table().end() || !it->second.Routine) return false;
+    const auto it = CommandTable().find(command.Name);
+    if (it == CommandTable().end() || !it->second.Routine) return false;
     return !it->second.Available || it->second.Available(command.Args);
 }
 
@@ -56,7 +56,7 @@ bool RunCommand(const Command& command) {
     if (!CommandAvailable(command)) return false;
     const core::PersonAction action;
     // A copy: the routine may register or remove commands.
-    const CommandRoutine routine = Table()[command.Name].Routine;
+    const CommandRoutine routine = CommandTable()[command.Name].Routine;
     try {
         routine(command.Args);
     } catch (const std::exception& e) {

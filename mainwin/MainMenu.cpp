@@ -12,7 +12,7 @@ using namespace menuitems;
 
 // A companion program of the program folder: Launch says when it is
 // missing, Start does not.
-Command Launch(const char* file) {
+Command LaunchCompanion(const char* file) {
     return C("Launch", {file});
 }
 Command Start(const char* file) {
@@ -209,19 +209,19 @@ TopMenuDef ToolsMenu() {
          WithText(Item("MnSpellCheck", "Spell Check", {C("SpellCheckF")})),
          Separator(),
          Submenu("MnuMoreTools", "more tools"),
-         Sub("MnQuireview", "Quireview", {Launch("\\Quireview.exe")}),
-         Sub("MnGlyphpeek", "Glyphpeek", {Launch("\\Glyphpeek.exe")}),
+         Sub("MnQuireview", "Quireview", {LaunchCompanion("\\Quireview.exe")}),
+         Sub("MnGlyphpeek", "Glyphpeek", {LaunchCompanion("\\Glyphpeek.exe")}),
          Sub("MnTtfFontViewer", "TTF Font Viewer", {C("TtfWidthTestF")}),
          Sub("MnLrsValidator", "Lrs Validator", {C("LrsValidator")}),
-         Sub("MnTomeaudit", "Tomeaudit", {Launch("\\Tomeaudit.exe")})}};
+         Sub("MnTomeaudit", "Tomeaudit", {LaunchCompanion("\\Tomeaudit.exe")})}};
 }
 
 TopMenuDef ConvertorsMenu() {
     return {"MnConvertors",
             "Convertors",
-            {Item("MnPagestrewer", "Pagestrewer", {Launch("\\Pagestrewer.exe")}),
-             Item("MnQuirejoin", "Quirejoin", {Launch("\\Quirejoin.exe")}),
-             Item("MnLeafsprout", "Leafsprout", {Launch("\\Leafsprout.exe")})}};
+            {Item("MnPagestrewer", "Pagestrewer", {LaunchCompanion("\\Pagestrewer.exe")}),
+             Item("MnQuirejoin", "Quirejoin", {LaunchCompanion("\\Quirejoin.exe")}),
+             Item("MnLeafsprout", "Leafsprout", {LaunchCompanion("\\Leafsprout.exe")})}};
 }
 
 TopMenuDef MakeEbooksMenu() {

@@ -4,13 +4,12 @@
 #include "core/SettingsStore.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MenuFunctions.h"
+#include "mainwin/MenuTableItems.h"
 
 namespace mainwin {
 namespace {
 
-Command C(const char* name, CommandArgs args = {}) {
-    return Command{name, std::move(args)};
-}
+using menuitems::C;
 
 MainToolbarButtonDef B(const char* key, const char* tooltip, int32_t picture, Command run,
                        bool separatorAfter = false) {

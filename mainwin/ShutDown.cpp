@@ -109,7 +109,7 @@ struct StepDef {
     StepRoutine Run;
 };
 
-const std::map<ExitStep, StepDef>& Steps() {
+const std::map<ExitStep, StepDef>& ExitSteps() {
     static const std::map<ExitStep, StepDef> steps = {
         {ExitStep::DefaultPointer, {"default pointer", RestoreDefaultPointer}},
         {ExitStep::CleanerWorkPages,
@@ -150,8 +150,8 @@ const std::map<ExitStep, StepDef>& Steps() {
 }
 
 // Runs one step; its failure is logged and the close goes on.
-void RunStep(ExitStep step, ExitContext& c, ExitReport& report) {
-    const StepDef& def = Steps().at(step);
+void RunExitStep(ExitStep step, ExitContext& c, ExitReport& report) {
+    const StepDef& def = ExitSteps().at(step);
     try {
         def.Run(c);
     } catch (const std::exception& e) {
@@ -167,7 +167,7 @@ void RunStep(ExitStep step, ExitContext& c, ExitReport& report) {
 }  // namespace
 
 const char* ExitStepName(ExitStep step) {
-    return Steps().at(step).Name;
+    return ExitSteps().at(step).Name;
 }
 
 std::vector<ExitStep> StepsOfEveryInstance() {
@@ -199,9 +199,9 @@ InstanceCount& ProgramInstances() {
 ExitReport CleanUpOnExit(core::SettingsHost& window, InstanceCount& instances) {
     ExitContext c{window, instances};
     ExitReport report;
-    for (ExitStep step : StepsOfEveryInstance()) RunStep(step, c, report);
+    for (ExitStep step : StepsOfEveryInstance()) RunExitStep(step, c, report);
     report.LastInstance = c.LastInstance;
-    for (ExitStep step : StepsAfterDecrease(c.LastInstance)) RunStep(step, c, report);
+    for (ExitStep step : StepsAfterDecrease(c.LastInstance)) RunExitStep(step, c, report);
     return report;
 }
 

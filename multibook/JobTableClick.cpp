@@ -17,12 +17,12 @@ namespace multibook {
 
 namespace {
 
-struct RowButton {
+struct InfoButtonDef {
     const char* Prefix;
     const char* Field;
     const char* ToolTip;
 };
-constexpr RowButton InfoButtons[] = {
+constexpr InfoButtonDef InfoButtons[] = {
     {"ButAut", "Author", "Click - replace author, Ctrl+Click - add author"},
     {"ButTit", "Title", "Click - replace title, Ctrl+Click - add title"},
     {"ButSer", "Serie", "Click - replace serie, Ctrl+Click - add serie"}};
@@ -43,7 +43,7 @@ ListPlace PlaceUnder(const html::Document& doc, const std::string& id, const Scr
 }
 
 void InfoButton(MultiBookJobState& job, IJobTableWindow& window, IJobTableLists& lists,
-                const html::Document* doc, const RowButton& b, const std::string& openFor,
+                const html::Document* doc, const InfoButtonDef& b, const std::string& openFor,
                 const ScreenMetrics& m) {
     if (openFor == b.Field && job.CurrentRow == job.PreviousRow && lists.InfoListShown()) {
         // The second click on the same button closes the list.
@@ -124,7 +124,7 @@ bool JobTableClick(MultiBookJobState& job, IJobTableWindow& window, IJobTableLis
         HideTablePopups(window);
     }
     html::Document* doc = window.TableDocument();
-    for (const RowButton& b : InfoButtons)
+    for (const InfoButtonDef& b : InfoButtons)
         if (Holds(id, b.Prefix)) {
             InfoButton(job, window, lists, doc, b, openFor, metrics);
             return goOn;

@@ -16,10 +16,10 @@ namespace pictures {
 namespace {
 
 const PictureSize Fb2Box{238, 318};
-constexpr float SmallestGivenSide = 20;
+constexpr float SmallestFb2Side = 20;
 
 bool InBox(float width, float height) {
-    return width >= SmallestGivenSide && width <= Fb2Box.Width && height >= SmallestGivenSide &&
+    return width >= SmallestFb2Side && width <= Fb2Box.Width && height >= SmallestFb2Side &&
            height <= Fb2Box.Height;
 }
 

@@ -5,6 +5,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "pictures/PicturePieces.h"
 #include "pictures/PicturesState.h"
 #include "platform/imaging/Imaging.h"
 
@@ -30,11 +31,6 @@ void ApplyLayout(imaging::Picture& picture, const LitLayout& layout, const std::
 bool LoadPicture(imaging::Picture& picture, const std::string& path) {
     return picture.LoadBitmap(core::ToFsPath(path)) && picture.PictureWidth() > 0 &&
            picture.PictureHeight() > 0;
-}
-
-PictureSize OwnSize(const imaging::Picture& picture) {
-    return {static_cast<float>(picture.PictureWidth()),
-            static_cast<float>(picture.PictureHeight())};
 }
 
 void MakeFolder(const std::string& folder) {

@@ -2,6 +2,7 @@
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "pictures/PicturePieces.h"
 #include "pictures/PictureUtilities.h"
 #include "platform/imaging/Imaging.h"
 
@@ -35,11 +36,6 @@ bool IsPalmReader(PalmRoute route) {
 ColourReduction PalmColours(PalmRoute route, bool grey) {
     if (!grey) return {256, 0, 0};
     return route == PalmRoute::MobiPicture ? ColourReduction{16, 5, 1} : ColourReduction{256, 5, 1};
-}
-
-PictureSize OwnSize(const imaging::Picture& picture) {
-    return {static_cast<float>(picture.PictureWidth()),
-            static_cast<float>(picture.PictureHeight())};
 }
 
 // The first size: covers fill the box's width, book pictures keep their base

@@ -13,6 +13,7 @@
 #include "editops/EditopsHooks.h"
 #include "editops/Paste.h"
 #include "editops/SelectionModel.h"
+#include "pictures/PicturePieces.h"
 #include "pictures/PicturePlacement.h"
 #include "pictures/PictureSizeFields.h"
 #include "pictures/PictureUtilities.h"
@@ -26,10 +27,6 @@
 namespace pictures {
 
 namespace {
-
-std::string FileNamePart(const std::string& path) {
-    return core::FileOperation(core::FaFileName, core::TrimBlanks(path));
-}
 
 // One undo of the editor takes back every engine step of the change.
 void CountChange(html::Document& doc, size_t depthBefore) {

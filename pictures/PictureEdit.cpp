@@ -15,7 +15,7 @@ namespace {
 // How far behind the selection's first element a picture is looked for.
 constexpr int32_t PictureSearchSpan = 21;
 
-std::string NumberText(double value) {
+std::string RoundedNumberText(double value) {
     return std::to_string(static_cast<long long>(std::nearbyint(value)));
 }
 
@@ -71,8 +71,8 @@ PictureDialogValues ReadBackPicture(const std::string& tag, const std::string& p
     values.VertSpace = std::to_string(read.VertSpace);
     const float width = read.Width > 0 ? read.Width : ownWidth;
     const float height = read.Height > 0 ? read.Height : ownHeight;
-    values.NewWidth = NumberText(width);
-    values.NewHeight = NumberText(height);
+    values.NewWidth = RoundedNumberText(width);
+    values.NewHeight = RoundedNumberText(height);
     if (ownWidth > 0) values.WidthPercent = FormatPercent(width / ownWidth * 100);
     if (ownHeight > 0) values.HeightPercent = FormatPercent(height / ownHeight * 100);
     return values;

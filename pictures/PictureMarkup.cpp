@@ -8,6 +8,7 @@
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "pictures/PicturePieces.h"
 #include "pictures/PictureSizeFields.h"
 #include "pictures/PictureUtilities.h"
 #include "platform/html/Dom.h"
@@ -29,13 +30,9 @@ std::string AlignWord(const std::string& text) {
     return "baseline";
 }
 
-std::string NumberText(const std::string& text) {
+std::string PictureNumberText(const std::string& text) {
     int value = 0;
     return ReadPictureNumber(text, value) ? std::to_string(value) : "0";
-}
-
-std::string FileNamePart(const std::string& path) {
-    return core::FileOperation(core::FaFileName, core::TrimBlanks(path));
 }
 
 }  // namespace
@@ -53,12 +50,12 @@ std::string BuildPictureMarkup(const PictureMarkupFields& fields, const std::str
     std::string markup = "<IMG";
     if (!id.empty()) markup += " id=" + id;
     markup += " align=" + AlignWord(fields.Align);
-    markup += " border=" + NumberText(fields.Border);
-    markup += " hspace=" + NumberText(fields.HorSpace);
+    markup += " border=" + PictureNumberText(fields.Border);
+    markup += " hspace=" + PictureNumberText(fields.HorSpace);
     markup += " src=\"" + core::EscapeMarkupValue(FileNamePart(fields.Source)) + "\"";
-    markup += " style=\"HEIGHT: " + NumberText(fields.Height) +
-              "px; WIDTH: " + NumberText(fields.Width) + "px;\"";
-    markup += " vspace=" + NumberText(fields.VertSpace);
+    markup += " style=\"HEIGHT: " + PictureNumberText(fields.Height) +
+              "px; WIDTH: " + PictureNumberText(fields.Width) + "px;\"";
+    markup += " vspace=" + PictureNumberText(fields.VertSpace);
     return markup + ">";
 }
 

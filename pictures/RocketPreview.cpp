@@ -22,7 +22,7 @@ constexpr int RightInset = 5;
 constexpr int CentreShift = 3;
 
 // Halves to the even neighbour, as the window's positions are taken.
-int Whole(float value) {
+int WholePixels(float value) {
     return RoundPixels(value);
 }
 
@@ -31,7 +31,7 @@ PixelRect FramePlace(const RocketPreviewRequest& r, const RocketWindowMetrics& m
     const int top = r.VSpace + RocketPreviewMargin;
     const int left = r.HSpace + RocketPreviewMargin;
     const int centre =
-        Whole(static_cast<float>(m.ClientWidth - frame.Width) / 2 - CentreShift + r.HSpace);
+        WholePixels(static_cast<float>(m.ClientWidth - frame.Width) / 2 - CentreShift + r.HSpace);
     centred = false;
     if (!fitsWidth) return {left, top, frame.Width, frame.Height};
     if (!fitsHeight) return {centre, top, frame.Width, frame.Height};
@@ -45,9 +45,9 @@ PixelRect FramePlace(const RocketPreviewRequest& r, const RocketWindowMetrics& m
 }
 
 std::string StatusText(const RocketPreviewRequest& r, float width, float height) {
-    return "size=" + std::to_string(Whole(width)) + "x" + std::to_string(Whole(height)) +
-           " border=" + std::to_string(r.Border) + " hspace=" + std::to_string(r.HSpace) +
-           " vspace=" + std::to_string(r.VSpace);
+    return "size=" + std::to_string(WholePixels(width)) + "x" +
+           std::to_string(WholePixels(height)) + " border=" + std::to_string(r.Border) +
+           " hspace=" + std::to_string(r.HSpace) + " vspace=" + std::to_string(r.VSpace);
 }
 
 void PlaceStrips(RocketLayout& l, const RocketWindowMetrics& m) {
@@ -80,17 +80,18 @@ RocketLayout LayOutRocketPreview(const RocketPreviewRequest& r, const RocketWind
     l.Width = std::max(r.Width, static_cast<float>(RocketSmallestSide));
     l.Height = std::max(r.Height, static_cast<float>(RocketSmallestSide));
     l.StatusText = StatusText(r, l.Width, l.Height);
-    l.Text1Left = Whole(static_cast<float>(m.ClientWidth - m.Text1Width) / 2 - 1);
-    l.Text2Left = Whole(static_cast<float>(m.ClientWidth - m.Text2Width) / 2 - 1);
+    l.Text1Left = WholePixels(static_cast<float>(m.ClientWidth - m.Text1Width) / 2 - 1);
+    l.Text2Left = WholePixels(static_cast<float>(m.ClientWidth - m.Text2Width) / 2 - 1);
     const float totalWidth = 2.0f * r.Border + l.Width + r.HSpace;
     const float totalHeight = 2.0f * r.Border + l.Height + r.VSpace;
     l.WidthWarning = totalWidth > RocketScreenWidth;
     l.HeightWarning = totalHeight > RocketScreenHeight;
-    const PixelRect frame{0, 0, Whole(l.Width) + 2 * r.Border, Whole(l.Height) + 2 * r.Border};
+    const PixelRect frame{0, 0, WholePixels(l.Width) + 2 * r.Border,
+                          WholePixels(l.Height) + 2 * r.Border};
     bool centred = false;
     l.Frame = FramePlace(r, m, frame, !l.WidthWarning, !l.HeightWarning, centred);
-    l.Pic = {l.Frame.Left + r.Border + (centred ? 1 : 0), l.Frame.Top + r.Border, Whole(l.Width),
-             Whole(l.Height)};
+    l.Pic = {l.Frame.Left + r.Border + (centred ? 1 : 0), l.Frame.Top + r.Border,
+             WholePixels(l.Width), WholePixels(l.Height)};
     return l;
 }
 
@@ -107,7 +108,7 @@ std::string MakeRocketPreviewBitmap(RocketPreviewRequest& request) {
     request.Height = shown.Height;
     if (!loaded) return "";
     if (RocketPreReduction(request.Picture)) picture.PreReductionStep(PreReductionLevel);
-    picture.ResizePicture(Whole(shown.Width), Whole(shown.Height));
+    picture.ResizePicture(WholePixels(shown.Width), WholePixels(shown.Height));
     picture.ChangeColorDepth(BlackAndWhite.Count, BlackAndWhite.Dither, BlackAndWhite.Grey);
     picture.SetSaveFormat(imaging::BmpSaveFormat);
     picture.SaveBitmap(core::ToFsPath(work));

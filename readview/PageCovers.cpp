@@ -17,7 +17,6 @@ namespace readview {
 
 namespace {
 
-constexpr int CoverLeft = 2;
 // The editor's bottom cover leaves the view's own scroll bar free.
 constexpr int EditorCoverNarrowing = 20;
 // Up to here from the top the top cover is only the margin band.

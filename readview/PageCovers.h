@@ -16,6 +16,8 @@ void PlaceTopCover(int edge);
 void PlaceBottomCover(int edge);
 void PlaceTopCoverPlain(int edge);
 void PlaceBottomCoverPlain(int edge);
+// The left edge of the covers over the view.
+inline constexpr int CoverLeft = 2;
 
 inline constexpr int KeyEnter = 13;
 // Enter in a page box goes to the page typed; other keys are left to the box.

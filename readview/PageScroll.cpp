@@ -20,7 +20,6 @@ namespace {
 // A control taller than the client area by more than this shows a
 // horizontal scroll bar below it.
 constexpr int ScrollBarExcess = 15;
-constexpr int CoverLeft = 2;
 // Toolbar images of the Scroll button.
 constexpr int ImageOwnScroll = 17, ImageEngineScroll = 18;
 

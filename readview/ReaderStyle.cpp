@@ -24,7 +24,7 @@ html::Element* FirstBaseFont(html::Document& doc) {
     return fonts.Length() > 0 ? fonts.Item(0) : nullptr;
 }
 
-std::string Px(int v) {
+std::string PxText(int v) {
     return std::to_string(v) + "px";
 }
 
@@ -45,7 +45,7 @@ void PutLookOn(html::Document& doc, const BookLook& look) {
     body.Set("marginLeft", look.MarginLeft);
     body.Set("marginRight", look.MarginRight);
     body.Set("marginTop", look.MarginTop);
-    body.Set("marginBottom", Px(ReadingView().BodyBottomMargin));
+    body.Set("marginBottom", PxText(ReadingView().BodyBottomMargin));
     doc.SetFgColor(st.TextColor);
     doc.SetBgColor(st.BackColor);
     ApplyTextZoomLevel(st.Zoom);
@@ -121,7 +121,7 @@ void ApplyReaderStyle(bool reset) {
     if (reset) ResetReaderSet(s);
     v.PageMargin = s.ReaderTopMargin;
     PutLook({&s.ReadStyle, ReaderLineHeightText(s.ReaderLineHeight, s.ReaderLineHeightDefault),
-             Px(s.ReaderLeftMargin), Px(s.ReaderRightMargin + 1), ReaderBodyTop});
+             PxText(s.ReaderLeftMargin), PxText(s.ReaderRightMargin + 1), ReaderBodyTop});
 }
 
 void StoreBookFontSettings() {

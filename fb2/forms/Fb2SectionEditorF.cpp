@@ -16,7 +16,7 @@
 namespace fb2 {
 namespace {
 
-Fb2SectionEditorF* TheWindow = nullptr;
+Fb2SectionEditorF* OpenSectionEditor = nullptr;
 
 html::Document* BookDocument() {
     return bookdoc::LiveDocHooks().FileDoc();
@@ -36,18 +36,18 @@ wxButton* AddButton(wxWindow* parent, wxSizer* row, const char* caption, const c
 }  // namespace
 
 Fb2SectionEditorF* Fb2SectionEditorF::Current() {
-    return TheWindow;
+    return OpenSectionEditor;
 }
 
 Fb2SectionEditorF* Fb2SectionEditorF::Show(wxWindow* owner) {
-    if (!TheWindow) {
-        TheWindow = new Fb2SectionEditorF(owner);
-        TheWindow->wxFrame::Show();
+    if (!OpenSectionEditor) {
+        OpenSectionEditor = new Fb2SectionEditorF(owner);
+        OpenSectionEditor->wxFrame::Show();
         Fb2SectionEditor().RefreshTitles(BookDocument());
     } else {
-        TheWindow->Raise();
+        OpenSectionEditor->Raise();
     }
-    return TheWindow;
+    return OpenSectionEditor;
 }
 
 Fb2SectionEditorF::Fb2SectionEditorF(wxWindow* owner)
@@ -63,7 +63,7 @@ Fb2SectionEditorF::Fb2SectionEditorF(wxWindow* owner)
 }
 
 Fb2SectionEditorF::~Fb2SectionEditorF() {
-    if (TheWindow == this) TheWindow = nullptr;
+    if (OpenSectionEditor == this) OpenSectionEditor = nullptr;
 }
 
 void Fb2SectionEditorF::BuildControls() {

@@ -29,7 +29,7 @@ namespace fb2 {
 
 namespace {
 
-MakeFb2F* TheWindow = nullptr;
+MakeFb2F* OpenMakeWindow = nullptr;
 
 std::string PageFolder() {
     return core::FileOperation(core::FaFolderPart, core::Globals().Fb2DescriptionPage);
@@ -74,20 +74,20 @@ class DescriptionDrop : public wxFileDropTarget {
 }  // namespace
 
 MakeFb2F* MakeFb2F::Current() {
-    return TheWindow;
+    return OpenMakeWindow;
 }
 
 MakeFb2F* MakeFb2F::Show(wxWindow* owner) {
-    if (!TheWindow) {
-        TheWindow = new MakeFb2F(owner);
-        TheWindow->wxFrame::Show();
-        TheWindow->LoadFb2Description(false);
-        TheWindow->ShowBookFileName();
-        TheWindow->Cover->TakeBookCover();
+    if (!OpenMakeWindow) {
+        OpenMakeWindow = new MakeFb2F(owner);
+        OpenMakeWindow->wxFrame::Show();
+        OpenMakeWindow->LoadFb2Description(false);
+        OpenMakeWindow->ShowBookFileName();
+        OpenMakeWindow->Cover->TakeBookCover();
     } else {
-        TheWindow->Raise();
+        OpenMakeWindow->Raise();
     }
-    return TheWindow;
+    return OpenMakeWindow;
 }
 
 MakeFb2F::MakeFb2F(wxWindow* owner)
@@ -116,7 +116,7 @@ MakeFb2F::MakeFb2F(wxWindow* owner)
 }
 
 MakeFb2F::~MakeFb2F() {
-    if (TheWindow == this) TheWindow = nullptr;
+    if (OpenMakeWindow == this) OpenMakeWindow = nullptr;
     bookdoc::OpenCoverTakers().Fb2 = nullptr;
     delete FB2Header;
     FB2Header = nullptr;
@@ -586,7 +586,7 @@ void MakeFb2F::OnClose(wxCloseEvent& event) {
     DeleteKeptCoverFiles(Fb2().ImportedCoverPath);
     SaveFb2UserGenres(genreDoc_, userGenreCount_, core::Core().ProgramFolder);
     event.Skip();
-    if (TheWindow == this) TheWindow = nullptr;
+    if (OpenMakeWindow == this) OpenMakeWindow = nullptr;
 }
 
 }  // namespace fb2

@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "core/forms/NarrowButton.h"
+#include "core/forms/WxText.h"
 #include "kyr/KyrState.h"
 #include "kyr/MainCommands.h"
 #include "platform/html/Browser.h"
@@ -23,10 +24,6 @@ namespace {
 CleanUpF* theCleaner = nullptr;
 const char* const PageFileName = "UserCleanUp.htm";
 const char* const NoFileCaption = " Book Cleaner";
-
-wxString WxText(const std::string& utf8) {
-    return wxString::FromUTF8(utf8.c_str());
-}
 
 std::string PageFile() {
     return core::JoinPath(Kyr().UserCleanUpFolder, PageFileName);
@@ -333,8 +330,9 @@ std::vector<CleanUpRule> CleanUpF::ReadCleanUpTable() {
 
 void CleanUpF::SetCaptionOfFile() {
     const std::string& file = Kyr().CleanUpRuleFile;
-    SetTitle(core::FileExists(file) ? WxText(" " + core::FileOperation(core::FaFileName, file))
-                                    : WxText(NoFileCaption));
+    SetTitle(core::FileExists(file)
+                 ? core::Utf8ToWx(" " + core::FileOperation(core::FaFileName, file))
+                 : core::Utf8ToWx(NoFileCaption));
 }
 
 void CleanUpF::RebuildCleanUpTable(bool readFirst) {
@@ -384,7 +382,7 @@ bool CleanUpF::ReadCleanUpFile() {
         core::MsgInfo("cannot load file: bad file signature", "Kyr");
         return false;
     }
-    CleanWhere->SetValue(WxText(content->Scope));
+    CleanWhere->SetValue(core::Utf8ToWx(content->Scope));
     rows_ = content->Rows;
     rowCount_ = static_cast<int>(rows_.size());
     return true;
@@ -413,7 +411,8 @@ void CleanUpF::SaveCleanUpFile() {
 
 std::string CleanUpF::ChooseFile(const std::string& title, bool save) {
     if (AskFile) return AskFile(title, save);
-    wxFileDialog dlg(this, WxText(title), WxText(core::ToFsPath(Kyr().UserCleanUpFolder)), "",
+    wxFileDialog dlg(this, core::Utf8ToWx(title),
+                     core::Utf8ToWx(core::ToFsPath(Kyr().UserCleanUpFolder)), "",
                      "CleanUp Files (*.dat)|*.dat", save ? wxFD_SAVE : wxFD_OPEN);
     return dlg.ShowModal() == wxID_OK ? core::FromFsPath(std::string(dlg.GetPath().utf8_str()))
                                       : std::string();
@@ -430,7 +429,7 @@ void CleanUpF::SaveCleanUpFileAs() {
     }
     Kyr().CleanUpRuleFile = name;
     SaveCleanUpFile();
-    SetTitle(WxText(" Book Cleaner: " + fileName));
+    SetTitle(core::Utf8ToWx(" Book Cleaner: " + fileName));
 }
 
 void CleanUpF::OpenCleanUpFile() {
@@ -444,7 +443,7 @@ void CleanUpF::DeleteCleanUpFiles() {
         paths = AskFilesToDelete();
     } else {
         wxFileDialog dlg(this, "Delete CleanUp file(s)",
-                         WxText(core::ToFsPath(Kyr().UserCleanUpFolder)), "",
+                         core::Utf8ToWx(core::ToFsPath(Kyr().UserCleanUpFolder)), "",
                          "CleanUp Files (*.dat)|*.dat", wxFD_OPEN | wxFD_MULTIPLE);
         if (dlg.ShowModal() != wxID_OK) return;
         wxArrayString chosen;

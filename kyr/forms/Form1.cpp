@@ -18,6 +18,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/forms/WindowFit.h"
+#include "core/forms/WxText.h"
 #include "kyr/BookFile.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/CleanUpRules.h"
@@ -60,10 +61,6 @@ const int FirstTimerId = wxID_HIGHEST + 7100;
 
 wxString Wx(const std::string& utf8) {
     return wxString::FromUTF8(utf8.c_str());
-}
-
-std::string Utf8(const wxString& s) {
-    return std::string(s.utf8_str());
 }
 
 // A drop of files on the window or a status bar.
@@ -239,11 +236,11 @@ void Form1::BuildToolbarRow(wxWindow* parent, wxSizer* sizer) {
     row->AddSpacer(10);
     sizer->Add(row, 0, wxEXPAND);
     ValidateOptL->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
-        Kyr().Settings.ValidationMode = Utf8(ValidateOptL->GetValue());
+        Kyr().Settings.ValidationMode = core::WxToUtf8(ValidateOptL->GetValue());
         UpdateSchemaControls();
     });
     SchemaFileL->SetDropTarget(new KyrFileDrop([this](const wxArrayString& files) {
-        if (SetSchemaFile(core::FromFsPath(Utf8(files[0])))) UpdateSchemaControls();
+        if (SetSchemaFile(core::FromFsPath(core::WxToUtf8(files[0])))) UpdateSchemaControls();
     }));
 }
 
@@ -540,7 +537,7 @@ void Form1::RegisterToolCommands() {
         AddImageResource([this](const ImageDialogRequest& r) {
             wxFileDialog dlg(this, Wx(r.Title), Wx(core::ToFsPath(r.InitDir)), "", Wx(r.Filter),
                              wxFD_OPEN);
-            return dlg.ShowModal() == wxID_OK ? core::FromFsPath(Utf8(dlg.GetPath()))
+            return dlg.ShowModal() == wxID_OK ? core::FromFsPath(core::WxToUtf8(dlg.GetPath()))
                                               : std::string();
         });
     };
@@ -552,7 +549,7 @@ std::string Form1::ChooseBookFile(const std::string& title, const std::string& f
     wxFileDialog dlg(this, Wx(title), Wx(core::ToFsPath(folder)), Wx(name),
                      "Vuvider Book Files (*.fb2)|*.fb2", save ? wxFD_SAVE : wxFD_OPEN);
     if (dlg.ShowModal() != wxID_OK) return "";
-    return core::FromFsPath(Utf8(dlg.GetPath()));
+    return core::FromFsPath(core::WxToUtf8(dlg.GetPath()));
 }
 
 void Form1::LoadNewFbFile_Dialog() {
@@ -594,7 +591,7 @@ void Form1::LoadNewFbSchema_Dialog() {
                      Wx(core::ToFsPath(core::FileOperation(core::FaFolderPart, schema))),
                      "VuviderBook", "Vuvider Book Shemes Files (*.xsd)|*.xsd", wxFD_OPEN);
     if (dlg.ShowModal() != wxID_OK) return;
-    const std::string name = core::FromFsPath(Utf8(dlg.GetPath()));
+    const std::string name = core::FromFsPath(core::WxToUtf8(dlg.GetPath()));
     if (!name.empty() && core::FileExists(name) && SetSchemaFile(name)) UpdateSchemaControls();
 }
 
@@ -631,7 +628,7 @@ void Form1::ShowToolbarCustomiser() {
 
 void Form1::LoadDroppedFiles(const wxArrayString& files) {
     if (files.empty()) return;
-    KyrWindows()->LoadFb2File(core::FromFsPath(Utf8(files[0])), false);
+    KyrWindows()->LoadFb2File(core::FromFsPath(core::WxToUtf8(files[0])), false);
 }
 
 wxMenuItem* Form1::MenuItem(const std::string& name) {

@@ -5,6 +5,7 @@
 
 #include "core/FileOperations.h"
 #include "core/forms/NarrowButton.h"
+#include "core/forms/WxText.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
 #include "kyr/forms/ColorsF1.h"
@@ -16,10 +17,6 @@ namespace kyr {
 namespace {
 
 SettingsF* theSettings = nullptr;
-
-wxString WxText(const std::string& utf8) {
-    return wxString::FromUTF8(utf8.c_str());
-}
 
 }  // namespace
 
@@ -112,7 +109,7 @@ void SettingsF::OnClose(wxCloseEvent&) {
 void SettingsF::AddList(wxWindow* parent, wxSizer* grid, const char* name, const char* caption,
                         const std::vector<std::string>& choices) {
     wxArrayString items;
-    for (const std::string& c : choices) items.Add(WxText(c));
+    for (const std::string& c : choices) items.Add(core::Utf8ToWx(c));
     auto* list = new wxComboBox(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, items);
     grid->Add(new wxStaticText(parent, wxID_ANY, caption), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(list, 0, wxEXPAND);
@@ -155,14 +152,14 @@ void SettingsF::ShowSettingsInControls() {
         {"TextAlignL", &c.TextAlign},         {"LeftMarginT", &c.LeftMargin},
         {"RightMarginT", &c.RightMargin},     {"NodeShiftT", &c.NodeShift},
         {"TagFontWeightL", &c.TagFontWeight}};
-    for (const auto& [name, value] : lists) lists_[name]->SetValue(WxText(*value));
+    for (const auto& [name, value] : lists) lists_[name]->SetValue(core::Utf8ToWx(*value));
     const std::pair<const char*, const std::string*> colours[] = {
         {"ForeColorT", &c.ForeColor},
         {"BackColorT", &c.BackColor},
         {"TagColorT", &c.TagColor},
         {"AttrNameColorT", &c.AttrNameColor},
         {"AttrValColorT", &c.AttrValColor}};
-    for (const auto& [name, value] : colours) colours_[name]->SetValue(WxText(*value));
+    for (const auto& [name, value] : colours) colours_[name]->SetValue(core::Utf8ToWx(*value));
     const std::pair<const char*, bool> checks[] = {
         {"NamespaceErrorWarningB", c.NamespaceErrorWarning},
         {"TagHighlightingB", c.TagHighlighting},

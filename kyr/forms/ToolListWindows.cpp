@@ -5,6 +5,7 @@
 #include "core/FileOperations.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
+#include "core/forms/WxText.h"
 #include "kyr/KyrState.h"
 #include "kyr/MainCommands.h"
 
@@ -13,10 +14,6 @@ namespace {
 
 InLineTagsF* theTagsWindow = nullptr;
 SchemasF* theSchemasWindow = nullptr;
-
-wxString WxText(const std::string& utf8) {
-    return wxString::FromUTF8(utf8.c_str());
-}
 
 // The window's list box as the list routines see it.
 class ListBoxSide : public ListBoxModel {
@@ -28,7 +25,7 @@ class ListBoxSide : public ListBoxModel {
     }
     bool IsSelected(int i) const override { return box_.IsSelected(i); }
     void Clear() override { box_.Clear(); }
-    void Add(const std::string& e) override { box_.Append(WxText(e)); }
+    void Add(const std::string& e) override { box_.Append(core::Utf8ToWx(e)); }
     void Remove(int i) override { box_.Delete(static_cast<unsigned>(i)); }
 
   private:
@@ -172,10 +169,11 @@ SchemasF::SchemasF()
     rows_ = CollectSchemaSet(k.Settings.SchemaPath);
     for (size_t i = 0; i < rows_.size(); ++i) {
         const long item = SchemasL->InsertItem(
-            static_cast<long>(i), WxText(core::FileOperation(core::FaFileName, rows_[i].Path)));
-        SchemasL->SetItem(item, 1, WxText(rows_[i].Type));
-        SchemasL->SetItem(item, 2, WxText(rows_[i].Status));
-        SchemasL->SetItem(item, 3, WxText(rows_[i].Date));
+            static_cast<long>(i),
+            core::Utf8ToWx(core::FileOperation(core::FaFileName, rows_[i].Path)));
+        SchemasL->SetItem(item, 1, core::Utf8ToWx(rows_[i].Type));
+        SchemasL->SetItem(item, 2, core::Utf8ToWx(rows_[i].Status));
+        SchemasL->SetItem(item, 3, core::Utf8ToWx(rows_[i].Date));
     }
     width = core::WidenColumnsToText(SchemasL);
     SchemasL->Bind(wxEVT_LIST_ITEM_ACTIVATED,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
+#include "lrsconv/typemill/Characters.h"
 #include "lrsconv/typemill/Compiler.h"
 
 namespace typemill {
@@ -40,11 +41,7 @@ const ElementEntry ElementTable[] = {
     {u"<RuledLine ", ElRuledLine},
 };
 
-bool IsSpace(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
-
-bool IsNameChar(char16_t c) {
+bool IsAsciiNameChar(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
            c == u'_' || c == u'-' || c == u'.' || c == u':';
 }
@@ -58,7 +55,7 @@ bool Opens(std::u16string_view tag, std::u16string_view opening) {
     if (tag.substr(0, stem.size()) != stem) return false;
     if (tag.size() == stem.size()) return !blank;
     char16_t next = tag[stem.size()];
-    return blank ? IsSpace(next) : !IsNameChar(next);
+    return blank ? IsSpace(next) : !IsAsciiNameChar(next);
 }
 
 char16_t LowerAscii(char16_t c) {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
+#include "lrsconv/typemill/Characters.h"
 #include "lrsconv/typemill/Compiler.h"
 
 namespace typemill {
@@ -12,10 +13,6 @@ using namespace lrfcommon;
 namespace {
 
 const char16_t CreditLine[] = u"Compiled with Typemill";
-
-bool IsSpace(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
 
 // One tag of an encoded tag run: code and the whole tag's bytes.
 struct TagSpan {

@@ -345,7 +345,7 @@ std::vector<std::string> Numbered(const std::string& prefix, int count) {
 
 // A book of the routes: where its text comes from and its chapter headings
 // (upper-case Latin, the book's code page).
-struct Book {
+struct CorpusBook {
     std::string name;
     std::vector<std::string> chapters;
     // A fixture of the tests' data folder rather than a corpus book.
@@ -354,29 +354,29 @@ struct Book {
     bool russianFixture = false;
 };
 
-const Book& BookNamed(const std::string& name) {
-    static const std::vector<Book> books = [] {
-        std::vector<Book> b;
+const CorpusBook& BookNamed(const std::string& name) {
+    static const std::vector<CorpusBook> books = [] {
+        std::vector<CorpusBook> b;
         b.push_back({"colonel", Numbered("CHAPTER ", 16), "", false});
-        Book katrine{"katrine", Numbered("", 28), "", false};
+        CorpusBook katrine{"katrine", Numbered("", 28), "", false};
         katrine.chapters.insert(katrine.chapters.begin(), "PREFACE");
         b.push_back(katrine);
-        Book kapitan{"kapitan", Numbered(core::AnsiText("ГЛАВА "), 14), "", false};
+        CorpusBook kapitan{"kapitan", Numbered(core::AnsiText("ГЛАВА "), 14), "", false};
         kapitan.chapters.push_back(core::AnsiText("ПРОПУЩЕННАЯ ГЛАВА"));
         b.push_back(kapitan);
-        Book dictionary{"dictionary", {}, "HouseholdWords.txt", false};
+        CorpusBook dictionary{"dictionary", {}, "HouseholdWords.txt", false};
         for (const char* letter : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K",
                                    "L", "M", "N", "O", "P", "R", "S", "T", "U", "V", "W"})
             dictionary.chapters.push_back(letter);
         b.push_back(dictionary);
-        Book indented{"indented", {}, "IndentedChapters.txt", true};
+        CorpusBook indented{"indented", {}, "IndentedChapters.txt", true};
         for (int i = 1; i <= 15; ++i)
             indented.chapters.push_back(core::AnsiText("Глава ") + std::to_string(i));
         b.push_back(indented);
         b.push_back({"quotations", {}, "Quotations.txt", false});
         return b;
     }();
-    for (const Book& b : books)
+    for (const CorpusBook& b : books)
         if (b.name == name) return b;
     return books.front();
 }
@@ -384,7 +384,7 @@ const Book& BookNamed(const std::string& name) {
 // The headings a title may be made of: the page's headings when the book
 // has a page, else its chapters and the lines of the text that stand alone
 // between blank lines (a text's own title and author lines).
-std::set<std::string> AllowedHeadings(const Book& book, const std::string& htm,
+std::set<std::string> AllowedHeadings(const CorpusBook& book, const std::string& htm,
                                       const std::string& text) {
     if (!htm.empty()) return SourceHeadings(htm);
     std::set<std::string> headings(book.chapters.begin(), book.chapters.end());
@@ -404,7 +404,7 @@ struct Source {
     std::set<std::string> contentsLines;
 };
 
-Figures Measure(const Book& book, const std::string& html0, const Source& src) {
+Figures Measure(const CorpusBook& book, const std::string& html0, const Source& src) {
     Figures f;
     const std::set<std::string> lone = LoneWords(src.lines);
     const std::vector<std::string> source = Words(src.text);
@@ -509,7 +509,7 @@ std::string MakeWithIconv(const fs::path& text, const std::string& encoding, con
     return RunProgram(args, out.string()) == 0 && fs::exists(made, ec) ? made.string() : "";
 }
 
-class FakeSurface : public IBookSurface {
+class NoDocumentSurface : public IBookSurface {
   public:
     bool HasDocument() override { return false; }
     bool SwitchDesignOffAndWait(int) override { return true; }
@@ -556,12 +556,12 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
         MainwinTest::TearDown();
     }
     // The plain text of the book in UTF-8 (or in its own code page).
-    fs::path Text(const Book& book) const {
+    fs::path Text(const CorpusBook& book) const {
         if (book.fixture.empty()) return fs::path(CorpusFolder()) / (book.name + ".txt");
         return fs::path(FC_TEST_DATA) / book.fixture;
     }
     // The input of the route, made in the program folder.
-    std::string Input(const std::string& route, const Book& book) {
+    std::string Input(const std::string& route, const CorpusBook& book) {
         const fs::path txt = Text(book);
         const fs::path htm = fs::path(CorpusFolder()) / (book.name + ".htm");
         std::string input;
@@ -584,7 +584,7 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
         return input.empty() ? "" : core::FromFsPath(input);
     }
     // What the book must keep, in the code page of the book.
-    Source SourceOf(const std::string& route, const Book& book) const {
+    Source SourceOf(const std::string& route, const CorpusBook& book) const {
         Source s;
         const std::string utf8 = ReadFs(Text(book));
         const bool russian = book.name == "kapitan" || book.russianFixture;
@@ -630,7 +630,7 @@ void Print(const std::string& route, const std::string& book, const Figures& f) 
 
 TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
     const auto& [route, name] = GetParam();
-    const Book& book = BookNamed(name);
+    const CorpusBook& book = BookNamed(name);
     if (book.fixture.empty() && CorpusFolder().empty())
         GTEST_SKIP() << "no corpus folder beside the repository";
     if (NeedsSuite(route) && office::SuiteProgram().empty())
@@ -639,7 +639,7 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
     ASSERT_FALSE(input.empty()) << "the " << route << " of " << name << " could not be made";
 
     core::Form1().NewFileOpening = true;
-    FakeSurface surface;
+    NoDocumentSurface surface;
     Show_book(core::Session(), input, surface);
     ASSERT_TRUE(core::FileExists(core::CurrentBookFile()))
         << ::testing::PrintToString(messages) << core::ReadWholeFile(core::Core().ErrorLogFile);

@@ -65,7 +65,7 @@ std::string PlainOfHtml(const std::string& html) {
 }
 
 // Words as a reader counts them: letters and digits of any script.
-std::multiset<std::string> Words(const std::string& utf8) {
+std::multiset<std::string> WordSet(const std::string& utf8) {
     std::multiset<std::string> words;
     std::string word;
     for (size_t i = 0; i <= utf8.size(); ++i) {
@@ -90,7 +90,7 @@ double WordsKept(const std::multiset<std::string>& source, const std::multiset<s
 }
 
 // The chapter titles of a book file, as UTF-8.
-std::vector<std::string> Titles(const std::string& html) {
+std::vector<std::string> ChapterTitles(const std::string& html) {
     std::vector<std::string> titles;
     static const std::regex title("<SPAN id=title>([\\s\\S]*?)</SPAN>", std::regex::icase);
     for (auto it = std::sregex_iterator(html.begin(), html.end(), title);
@@ -104,7 +104,7 @@ std::vector<std::string> Titles(const std::string& html) {
 std::multiset<std::string> BookWords(std::string html) {
     bookdoc::RemoveSignatureBlock(html);
     html = core::RegExpReplace(html, "<A id=Vuvider_Book_Description[^>]*>[^<]*</A>", "", false);
-    return Words(PlainOfHtml(html));
+    return WordSet(PlainOfHtml(html));
 }
 
 // A few of the words the export lost, for the failure message.
@@ -162,7 +162,7 @@ LrfBook ReadLrf(const std::string& path) {
 
 // --- the fixture ---
 
-struct Source {
+struct SourceBook {
     std::string Html;  // the opened book file's bytes
     std::vector<std::string> Titles, Notes;
     std::vector<CorpusChapter> Chapters;  // the book's chapters, as its text heads them
@@ -208,19 +208,19 @@ class ExportRoundTrip : public MainwinTest {
                      fs::copy_options::overwrite_existing | fs::copy_options::recursive);
     }
     // Opens the book as the main window does; the book file it became.
-    Source Open(const std::string& path) {
+    SourceBook Open(const std::string& path) {
         std::string input = path;
         core::Form1().NewFileOpening = true;
         NoBookView view;
         Show_book(core::Session(), input, view);
-        Source source;
+        SourceBook source;
         source.Html = core::ReadWholeFile(core::CurrentBookFile());
-        source.Titles = Titles(source.Html);
+        source.Titles = ChapterTitles(source.Html);
         source.Pictures = Count(source.Html, "<IMG");
         source.CoverPath = bookdoc::CoverFromEditorFile(source.CoverTag);
         return source;
     }
-    void CheckLrfStyle(const Source& source, const std::string& style) {
+    void CheckLrfStyle(const SourceBook& source, const std::string& style) {
         SCOPED_TRACE(style);
         lrf::LrfExportRequest boxes;
         boxes.Title = "Round Trip";
@@ -238,8 +238,8 @@ class ExportRoundTrip : public MainwinTest {
         const LrfBook book = ReadLrf(boxes.OutputFile);
         ASSERT_TRUE(book.Ok) << book.Error;
         const std::multiset<std::string> words = BookWords(source.Html);
-        EXPECT_GE(WordsKept(words, Words(book.Text)), 0.995)
-            << MissingWords(words, Words(book.Text));
+        EXPECT_GE(WordsKept(words, WordSet(book.Text)), 0.995)
+            << MissingWords(words, WordSet(book.Text));
         // The advanced style's running heads may stand inside a title that
         // ends a page; its contents show the titles whole.
         if (style != "advanced")
@@ -255,7 +255,7 @@ class ExportRoundTrip : public MainwinTest {
     }
     // No entry is a title cut short, and every chapter heading of the book
     // has its entry.
-    static void CheckContents(const Source& source, const std::vector<std::string>& contents) {
+    static void CheckContents(const SourceBook& source, const std::vector<std::string>& contents) {
         for (const std::string& entry : contents) {
             if (std::find(source.Titles.begin(), source.Titles.end(), entry) != source.Titles.end())
                 continue;
@@ -289,7 +289,7 @@ class ExportRoundTrip : public MainwinTest {
     }
     // The Kavo Reader window's book with its own defaults: words, every title
     // in the contents, every picture and the cover.
-    void CheckKavoReader(const Source& source) {
+    void CheckKavoReader(const SourceBook& source) {
         SCOPED_TRACE("Kavo Reader");
         core::SetDefaultReaderOptions();
         core::SetDefaultReaderStyles();
@@ -309,19 +309,19 @@ class ExportRoundTrip : public MainwinTest {
         const LrfBook book = ReadLrf(request.OutputBox);
         ASSERT_TRUE(book.Ok) << book.Error << (messages.empty() ? "" : messages.back());
         const std::multiset<std::string> words = BookWords(source.Html);
-        EXPECT_GE(WordsKept(words, Words(book.Text)), 0.99)
-            << MissingWords(words, Words(book.Text));
+        EXPECT_GE(WordsKept(words, WordSet(book.Text)), 0.99)
+            << MissingWords(words, WordSet(book.Text));
         CheckContents(source, book.Contents);
         EXPECT_GE(book.Pictures, source.Pictures);
     }
-    void CheckVuviderBook(const Source& source) {
+    void CheckVuviderBook(const SourceBook& source) {
         const fb2::MakeBookResult made = mainwin::testing::MakeFb2TestBook(
             {"Round Trip", "FC-RT", "round trip", source.CoverPath, source.CoverTag});
         ASSERT_EQ(made.Outcome, fb2::MakeOutcome::Saved) << made.Message;
         const std::string file = core::ReadWholeFile(made.OutputPath);
         EXPECT_EQ(Count(file, "<coverpage>"), source.CoverPath.empty() ? 0u : 1u);
 
-        const Source back = Open(made.OutputPath);
+        const SourceBook back = Open(made.OutputPath);
         const std::multiset<std::string> words = BookWords(source.Html);
         EXPECT_GE(WordsKept(words, BookWords(back.Html)), 0.995)
             << MissingWords(words, BookWords(back.Html));
@@ -337,7 +337,7 @@ class ExportRoundTrip : public MainwinTest {
     }
     void RoundTrip(const std::string& path, const std::vector<CorpusChapter>& chapters,
                    const std::vector<std::string>& notes = {}) {
-        Source source = Open(path);
+        SourceBook source = Open(path);
         source.Chapters = chapters;
         ASSERT_FALSE(source.Html.empty()) << (messages.empty() ? "" : messages[0]);
         ASSERT_FALSE(source.Titles.empty());
@@ -380,7 +380,7 @@ TEST_F(ExportRoundTrip, KatrineVuviderBook) {
 // between syllables, its one-syllable words never.
 TEST_F(ExportRoundTrip, HyphenatedEnglishBookSplitsNoOneSyllableWord) {
     CORPUS_BOOK("katrine.txt");
-    const Source source = Open(Corpus("katrine.txt"));
+    const SourceBook source = Open(Corpus("katrine.txt"));
     core::Settings().LrfHyphenate = 1;
     core::Settings().LrfBookStyle = "simple";
     lrf::LrfExportRequest boxes;

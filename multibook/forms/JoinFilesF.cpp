@@ -26,10 +26,6 @@ JoinFilesF* TheJoinWindow = nullptr;
 
 const char* const SaveAsCaption = "save joined files as";
 
-std::string Ansi(const wxString& text) {
-    return core::WxToAnsi(text);
-}
-
 }  // namespace
 
 JoinFilesF* JoinFilesF::Current() {
@@ -217,7 +213,7 @@ void JoinFilesF::SearchForFilesToJoin() {
     FoundBooksL->Clear();
     FoundBooksSL->Clear();
     core::FolderSearch().FoundFilePath.clear();
-    core::SearchFilesForJoin(folder, JoinSearchMask(Ansi(FileExtB->GetValue())), *this);
+    core::SearchFilesForJoin(folder, JoinSearchMask(core::WxToAnsi(FileExtB->GetValue())), *this);
     ShowFileCount();
     StopB->Disable();
     SetJoinedFileName();
@@ -235,7 +231,7 @@ void JoinFilesF::SetJoinedFileName() {
 }
 
 void JoinFilesF::AddDroppedFilesToList(const std::vector<std::string>& paths) {
-    const std::string type = Ansi(FileExtB->GetValue());
+    const std::string type = core::WxToAnsi(FileExtB->GetValue());
     for (const std::string& path : paths)
         if (DroppedFileFitsType(path, type)) AddPath(path);
     ShowFileCount();
@@ -274,7 +270,7 @@ void JoinFilesF::JoinFiles() {
             "of files\""));
         return;
     }
-    const std::string type = Ansi(FileExtB->GetValue());
+    const std::string type = core::WxToAnsi(FileExtB->GetValue());
     if (Text1->GetValue().empty())
         Text1->ChangeValue(core::PathToWx(DefaultJoinedName(
             core::WxToPath(FoundBooksL->GetString(0)), MarkPartsB->GetValue(), type)));

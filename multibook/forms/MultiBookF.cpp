@@ -55,10 +55,6 @@ wxString Wx(const std::string& ansi) {
     return core::AnsiToWx(ansi);
 }
 
-std::string Ansi(const wxString& text) {
-    return core::WxToAnsi(text);
-}
-
 void FillCombo(wxComboBox* box, const std::vector<std::string>& items) {
     box->Clear();
     for (const std::string& item : items) box->Append(Wx(item));
@@ -297,7 +293,7 @@ void MultiBookF::BindCommands() {
     on(RemoveAllB, [this] { RemoveAllFiles(); });
     on(MakeShellNamesB, [this] { MakeNames(); });
     on(InputSetB, [] { mainwin::RunCommand({"InputSettingsF"}); });
-    on(OutputSetB, [this] { ShowOutputSettingsForm(Ansi(OutFileTypeL->GetValue())); });
+    on(OutputSetB, [this] { ShowOutputSettingsForm(core::WxToAnsi(OutFileTypeL->GetValue())); });
     on(SaveJobB, [this] { SaveJob(); });
     on(LoadJobB, [this] {
         wxFileDialog dialog(this, wxFileSelectorPromptStr, Wx(core::Globals().MultiBookJobsFolder),
@@ -397,7 +393,7 @@ void MultiBookF::BindMenuCommands() {
             return;
         JobRow& row = MultiBookJob().JobRows[MultiBookJob().CurrentRow];
         BookInfoFields f{row.BookStart, row.Author, row.Title, row.Genre, row.Serie};
-        GetBookInfo(row.InputFile, row.InputType, Ansi(LanguageL->GetValue()), f, this);
+        GetBookInfo(row.InputFile, row.InputType, core::WxToAnsi(LanguageL->GetValue()), f, this);
         row.BookStart = f.BookStart;
         BookStartL->Hide();
         ShowInfoList();
@@ -406,7 +402,8 @@ void MultiBookF::BindMenuCommands() {
     on(MnRemoveSelectedFile, [this] { RemoveSelectedFile(); });
     on(MnRemoveAllFiles, [this] { RemoveAllFiles(); });
     on(MnShowInputSettings, [] { mainwin::RunCommand({"InputSettingsF"}); });
-    on(MnShowOutputSettings, [this] { ShowOutputSettingsForm(Ansi(OutFileTypeL->GetValue())); });
+    on(MnShowOutputSettings,
+       [this] { ShowOutputSettingsForm(core::WxToAnsi(OutFileTypeL->GetValue())); });
     on(MnSaveJob, [this] { SaveJob(); });
     on(MnDeleteAllJobFiles, [] { DeleteWorkFolder(); });
     on(MnDeleteSelectedJobFiles, [this] {
@@ -764,7 +761,7 @@ void MultiBookF::TakeInfoLine(int line, bool ctrl) {
     ListDH->ProcessMessages();
     std::string value;
     if (!InfoLineIntoField(MultiBookJob().CurrentFieldId, field->GetAttribute("value"),
-                           Ansi(BookStartL->GetString(line)), ctrl, value))
+                           core::WxToAnsi(BookStartL->GetString(line)), ctrl, value))
         return;
     field->SetAttribute("value", value);
     ListDH->SyncToView();
@@ -815,7 +812,7 @@ void MultiBookF::AddFiles(const std::vector<std::string>& paths) {
     CloseCellView(MultiBookJob(), *this);
     HideTablePopups(*this);
     AddBooksOptions options{DoNotGetInfoB->GetValue(), UseWordB->GetValue(),
-                            Ansi(LanguageL->GetValue())};
+                            core::WxToAnsi(LanguageL->GetValue())};
     const std::string duplicates = AddBooksToJob(MultiBookJob(), doc_.get(), paths, options, this);
     AfterTableChange();
     if (duplicates.empty()) return;
@@ -864,22 +861,23 @@ void MultiBookF::RemoveAllFiles() {
 
 void MultiBookF::MakeNames() {
     ListDH->ProcessMessages();
-    MakeShelfAndOutputNames(MultiBookJob(), doc_.get(),
-                            {Ansi(BookShellL->GetValue()), Ansi(OutFileNameL->GetValue()),
-                             LatinShelfNamesB->GetValue(), LatinFileNamesB->GetValue()});
+    MakeShelfAndOutputNames(
+        MultiBookJob(), doc_.get(),
+        {core::WxToAnsi(BookShellL->GetValue()), core::WxToAnsi(OutFileNameL->GetValue()),
+         LatinShelfNamesB->GetValue(), LatinFileNamesB->GetValue()});
     AfterTableChange();
 }
 
 void MultiBookF::ShowOutputFolderForType() {
     bool found = false;
-    const std::string folder = OutputFolderForType(Ansi(OutFileTypeL->GetValue()), found);
+    const std::string folder = OutputFolderForType(core::WxToAnsi(OutFileTypeL->GetValue()), found);
     if (found) PathOutT->SetValue(Wx(folder));
 }
 
 void MultiBookF::ChooseLanguage() {
     // The typed values are kept over the rebuild in the language's charset.
     ReadTableBack();
-    textlib::BookLanguage() = Ansi(LanguageL->GetValue());
+    textlib::BookLanguage() = core::WxToAnsi(LanguageL->GetValue());
     const std::string shown = doc_ ? core::LowerAnsi(doc_->Charset()) : "";
     if (shown != core::LowerAnsi(GetJobCharsetName()))
         LoadBooksTable(MultiBookJob(), *this,
@@ -888,10 +886,10 @@ void MultiBookF::ChooseLanguage() {
 
 JobSettings CurrentJobSettings(const MultiBookF& w) {
     JobSettings s;
-    s.PathOut = Ansi(w.PathOutT->GetValue());
-    s.OutFileType = Ansi(w.OutFileTypeL->GetValue());
-    s.ShelfStyle = Ansi(w.BookShellL->GetValue());
-    s.Language = Ansi(w.LanguageL->GetValue());
+    s.PathOut = core::WxToAnsi(w.PathOutT->GetValue());
+    s.OutFileType = core::WxToAnsi(w.OutFileTypeL->GetValue());
+    s.ShelfStyle = core::WxToAnsi(w.BookShellL->GetValue());
+    s.Language = core::WxToAnsi(w.LanguageL->GetValue());
     const wxCheckBox* boxes[] = {w.KeepHtml0B, w.DoNotGetInfoB,    w.LatinFileNamesB,
                                  w.UseWordB,   w.LatinShelfNamesB, w.JobAutoSaveB};
     for (int k = 0; k < JobCheckCount; ++k) s.Checks[k] = boxes[k]->GetValue() ? 1 : 0;
@@ -938,17 +936,19 @@ void MultiBookF::ShowLogFile() {
 }
 
 void MultiBookF::UpdateMakeButton() {
-    const bool can = !running_ && JobRunAvailable(MultiBookJob(), Ansi(OutFileTypeL->GetValue()));
+    const bool can =
+        !running_ && JobRunAvailable(MultiBookJob(), core::WxToAnsi(OutFileTypeL->GetValue()));
     MakeBooksB->Enable(can);
     ShowLogFileB->Enable(core::FileExists(core::Globals().MultiBookLogFile));
 }
 
 JobRunRequest MultiBookF::RunRequest() const {
-    return {Ansi(OutFileTypeL->GetValue()), Ansi(PathOutT->GetValue()), KeepHtml0B->GetValue()};
+    return {core::WxToAnsi(OutFileTypeL->GetValue()), core::WxToAnsi(PathOutT->GetValue()),
+            KeepHtml0B->GetValue()};
 }
 
 void MultiBookF::MakeEbooks() {
-    const std::string type = Ansi(OutFileTypeL->GetValue());
+    const std::string type = core::WxToAnsi(OutFileTypeL->GetValue());
     if (running_ || !JobRunAvailable(MultiBookJob(), type)) return;
     // The type's export window, left open from "out settings", stores the
     // options it shows as it closes: the books are made with them.

@@ -11,6 +11,7 @@
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "navhelp/BookInfoPage.h"
+#include "navhelp/tests/InfoPageFrame.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextRange.h"
@@ -19,13 +20,6 @@
 namespace {
 
 using navhelp::InfoKind;
-
-const std::string Frame1 =
-    "<HTML><meta content=\"text/html; charset=windows-1251\" http-equiv=\"Content-Type\">"
-    "<BODY LEFTMARGIN =2 RIGHTMARGIN =0 TOPMARGIN =2 BOTTOMMARGIN =2><BODY bgColor=#FFFFE0><PRE>"
-    "<BASEFONT size=\"2\" face=\"MS Sans Serif\"><STYLE> DIV { line-height:140%} </STYLE>"
-    "<FONT color=#0000FF>";
-const std::string Frame2 = "</FONT></BASEFONT></PRE></BODY></HTML>";
 
 std::string H(const std::string& t) {
     return "<DIV align=center><FONT color=#800000><B>" + t + "</B></FONT></DIV>";

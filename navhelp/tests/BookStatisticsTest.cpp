@@ -6,6 +6,7 @@
 
 #include "core/Paths.h"
 #include "navhelp/BookStatistics.h"
+#include "navhelp/tests/InfoPageFrame.h"
 #include "platform/html/Dom.h"
 
 namespace {
@@ -70,13 +71,6 @@ TEST(BookStatistics, SymbolCounts) {
     const std::string all = ".,:;\x85-\"!?()[]{}\xAB\xBB\x8B\x9B";
     for (int32_t n : CountSymbols(all)) EXPECT_EQ(n, 1);
 }
-
-const std::string Frame1 =
-    "<HTML><meta content=\"text/html; charset=windows-1251\" http-equiv=\"Content-Type\">"
-    "<BODY LEFTMARGIN =2 RIGHTMARGIN =0 TOPMARGIN =2 BOTTOMMARGIN =2><BODY bgColor=#FFFFE0><PRE>"
-    "<BASEFONT size=\"2\" face=\"MS Sans Serif\"><STYLE> DIV { line-height:140%} </STYLE>"
-    "<FONT color=#0000FF>";
-const std::string Frame2 = "</FONT></BASEFONT></PRE></BODY></HTML>";
 
 std::string Plain(const std::string& label, int n) {
     return "<DIV>" + label + "<FONT color=#FF0000>" + std::to_string(n) + "</FONT></DIV>";

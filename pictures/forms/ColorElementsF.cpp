@@ -25,7 +25,7 @@ namespace {
 constexpr int GridWidth = 170, GridHeight = 240, PreviewWidth = 221, PreviewHeight = 401;
 const char* const ClickMessage = "fcPreviewClick";
 
-ColorElementsF*& InstanceSlot() {
+ColorElementsF*& ColorElementsSlot() {
     static ColorElementsF* instance = nullptr;
     return instance;
 }
@@ -38,13 +38,13 @@ void ShowColorElementsF(wxWindow* owner) {
 }
 
 ColorElementsF* ColorElementsF::Instance() {
-    return InstanceSlot();
+    return ColorElementsSlot();
 }
 
 ColorElementsF::ColorElementsF(wxWindow* owner)
     : wxDialog(owner, wxID_ANY, WinCaption(WinText::SetElementColor), wxDefaultPosition,
                wxDefaultSize, wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU) {
-    InstanceSlot() = this;
+    ColorElementsSlot() = this;
     logic_.Load();
     MakeControls();
     ShowState();
@@ -53,7 +53,7 @@ ColorElementsF::ColorElementsF(wxWindow* owner)
 }
 
 ColorElementsF::~ColorElementsF() {
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (ColorElementsSlot() == this) ColorElementsSlot() = nullptr;
 }
 
 void ColorElementsF::MakeControls() {

@@ -27,7 +27,7 @@ namespace {
 constexpr int ListLeft = 2, ListWidth = 121, Margin = 2;
 constexpr int GridRightEdge = 168;
 
-ColorsF1*& InstanceSlot() {
+ColorsF1*& ColorsSlot() {
     static ColorsF1* instance = nullptr;
     return instance;
 }
@@ -35,11 +35,11 @@ ColorsF1*& InstanceSlot() {
 }  // namespace
 
 ColorsF1* ColorsF1::Instance() {
-    return InstanceSlot();
+    return ColorsSlot();
 }
 
 ColorsF1* ColorsF1::Show(wxWindow* owner) {
-    ColorsF1* w = InstanceSlot();
+    ColorsF1* w = ColorsSlot();
     if (!w) {
         w = new ColorsF1(owner);
         w->PlaceBeside(owner);
@@ -53,14 +53,14 @@ ColorsF1::ColorsF1(wxWindow* owner)
     : wxFrame(
           owner, wxID_ANY, WinCaption(WinText::SetColors), wxDefaultPosition, wxDefaultSize,
           wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW) {
-    InstanceSlot() = this;
+    ColorsSlot() = this;
     MakeControls();
     tableColors_ = LoadColorTable(ColorTablePath());
     Bind(wxEVT_CLOSE_WINDOW, &ColorsF1::OnClose, this);
 }
 
 ColorsF1::~ColorsF1() {
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (ColorsSlot() == this) ColorsSlot() = nullptr;
 }
 
 void ColorsF1::MakeControls() {
@@ -137,7 +137,7 @@ void ColorsF1::OnMouseDown(wxMouseEvent& e) {
 void ColorsF1::OnClose(wxCloseEvent&) {
     ClosePicker();
     core::HelpWindow()->CloseHelpWindow();
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (ColorsSlot() == this) ColorsSlot() = nullptr;
     Destroy();
 }
 

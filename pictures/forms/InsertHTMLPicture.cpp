@@ -38,7 +38,7 @@ namespace pictures {
 namespace {
 
 // The preview box and the width of the number boxes (pixels).
-constexpr int PreviewWidth = 160, PreviewHeight = 120, NumberWidth = 60;
+constexpr int PicturePreviewWidth = 160, PicturePreviewHeight = 120, NumberWidth = 60;
 // The picture check places its box in twips; at 96 dots per inch a pixel is 15.
 constexpr float TwipsPerPixel = 15;
 
@@ -51,7 +51,7 @@ const char* const FileFilter =
 const char* const AlignChoices[] = {"Absbottom", "Absmiddle", "Baseline", "Bottom", "Left",
                                     "Middle",    "Right",     "Texttop",  "Top"};
 
-InsertHTMLPicture*& InstanceSlot() {
+InsertHTMLPicture*& InsertPictureSlot() {
     static InsertHTMLPicture* instance = nullptr;
     return instance;
 }
@@ -96,7 +96,7 @@ class PictureDrop : public wxFileDropTarget {
 }  // namespace
 
 InsertHTMLPicture* InsertHTMLPicture::Instance() {
-    return InstanceSlot();
+    return InsertPictureSlot();
 }
 
 void InsertHTMLPicture::ShowForInsert(wxWindow* owner) {
@@ -109,7 +109,7 @@ void InsertHTMLPicture::ShowForInsert(wxWindow* owner) {
 void InsertHTMLPicture::Picture_EditDblClick(wxWindow* owner) {
     PicturesState& state = Pictures();
     state.PictureEditMode = true;
-    InsertHTMLPicture* dialog = InstanceSlot();
+    InsertHTMLPicture* dialog = InsertPictureSlot();
     if (state.PictureDialogOpen && dialog) {
         dialog->RestoreHTMLPictureParameters();
     } else {
@@ -125,7 +125,7 @@ InsertHTMLPicture::InsertHTMLPicture(wxWindow* owner)
           owner, wxID_ANY, WinCaption(WinText::InsertEditPicture), wxDefaultPosition, wxDefaultSize,
           wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW),
       size_(KeptSizeFields()) {
-    InstanceSlot() = this;
+    InsertPictureSlot() = this;
     size_.KeepRatio = true;
     MakeControls();
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseDialog(); });
@@ -135,8 +135,8 @@ InsertHTMLPicture::InsertHTMLPicture(wxWindow* owner)
 
 // Closed with its owner, without its own close.
 InsertHTMLPicture::~InsertHTMLPicture() {
-    if (InstanceSlot() != this) return;
-    InstanceSlot() = nullptr;
+    if (InsertPictureSlot() != this) return;
+    InsertPictureSlot() = nullptr;
     logic_.Close();
     Pictures().PictureDialogOpen = false;
 }
@@ -197,14 +197,14 @@ wxSizer* InsertHTMLPicture::MakeTopRow() {
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     buttons->Add(BrowseB, 0, wxEXPAND | wxBOTTOM, 4);
     buttons->Add(FromClipboardB, 0, wxEXPAND);
-    auto* box = new wxPanel(panel, wxID_ANY, wxDefaultPosition, {PreviewWidth, PreviewHeight},
-                            wxBORDER_SUNKEN);
+    auto* box = new wxPanel(panel, wxID_ANY, wxDefaultPosition,
+                            {PicturePreviewWidth, PicturePreviewHeight}, wxBORDER_SUNKEN);
     PicPrew = new wxStaticBitmap(box, wxID_ANY, wxNullBitmap);
     PicPrew->SetDropTarget(new PictureDrop(*this));
     // The hint stands in the box until the first picture takes its place.
     PicPrew->Hide();
     Label8 = new wxStaticText(box, wxID_ANY, core::Utf8ToWx(HintText), {4, 4});
-    previewBox_ = {PreviewWidth - 4, PreviewHeight - 4};
+    previewBox_ = {PicturePreviewWidth - 4, PicturePreviewHeight - 4};
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(buttons, 0, wxRIGHT, 6);
     row->Add(box, 1, wxEXPAND);
@@ -448,7 +448,7 @@ void InsertHTMLPicture::CloseDialog() {
     mainwin::BookEvents().DoubleClickRange.reset();
     RocketPicPreviewF::CloseIfOpen();
     core::HelpWindow()->CloseHelpWindow();
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (InsertPictureSlot() == this) InsertPictureSlot() = nullptr;
     Destroy();
 }
 

@@ -22,7 +22,7 @@ const wxColour ScreenColour(255, 255, 255);
 // The device's screen with its margins.
 const wxSize ScreenArea(RocketPreviewWidth, 2 * RocketPreviewMargin + RocketScreenHeight);
 
-RocketPicPreviewF*& InstanceSlot() {
+RocketPicPreviewF*& RocketPreviewSlot() {
     static RocketPicPreviewF* instance = nullptr;
     return instance;
 }
@@ -44,16 +44,16 @@ wxTextCtrl* Warning(wxWindow* parent, const char* text) {
 }  // namespace
 
 RocketPicPreviewF* RocketPicPreviewF::Instance() {
-    return InstanceSlot();
+    return RocketPreviewSlot();
 }
 
 RocketPicPreviewF* RocketPicPreviewF::Open(wxWindow* owner) {
-    if (!InstanceSlot()) new RocketPicPreviewF(owner);
-    return InstanceSlot();
+    if (!RocketPreviewSlot()) new RocketPicPreviewF(owner);
+    return RocketPreviewSlot();
 }
 
 void RocketPicPreviewF::CloseIfOpen() {
-    if (RocketPicPreviewF* w = InstanceSlot()) w->Destroy();
+    if (RocketPicPreviewF* w = RocketPreviewSlot()) w->Destroy();
 }
 
 RocketPicPreviewF::RocketPicPreviewF(wxWindow* owner)
@@ -61,12 +61,12 @@ RocketPicPreviewF::RocketPicPreviewF(wxWindow* owner)
           owner, wxID_ANY, WinCaption(WinText::FoliocrafterRbPicturePreview), wxDefaultPosition,
           wxDefaultSize,
           wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW) {
-    InstanceSlot() = this;
+    RocketPreviewSlot() = this;
     MakeControls();
 }
 
 RocketPicPreviewF::~RocketPicPreviewF() {
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (RocketPreviewSlot() == this) RocketPreviewSlot() = nullptr;
 }
 
 // The screen is one drawing (the picture may run over its edges and under

@@ -4,6 +4,7 @@
 #include <wx/utils.h>
 
 #include "core/SettingsStore.h"
+#include "core/forms/WxText.h"
 #include "readview/AutoScrollFunctions.h"
 #include "readview/AutoScrollSettings.h"
 #include "readview/ReadingViewState.h"
@@ -16,10 +17,6 @@ namespace {
 AutoScrollF* shown = nullptr;
 constexpr int FocusDelayMs = 100;
 const char* const Units[] = {"pixels", "lines", "symbols"};
-
-wxString Utf8(const std::string& s) {
-    return wxString::FromUTF8(s.c_str());
-}
 
 }  // namespace
 
@@ -49,7 +46,7 @@ std::string AutoScrollF::ScrollTypeText() {
 }
 
 void AutoScrollF::ShowStartStopCaption(const std::string& caption) {
-    StartStopB->SetLabel(Utf8(caption));
+    StartStopB->SetLabel(core::Utf8ToWx(caption));
 }
 
 void AutoScrollF::StartFocusTimer() {
@@ -130,10 +127,10 @@ std::string AutoScrollF::BoxText() const {
 void AutoScrollF::FillAutoScrollControls() {
     core::SettingsState& s = core::Settings();
     s.AutoScrollType = CorrectScrollUnit(s.AutoScrollType);
-    ScrollTypeL->SetStringSelection(Utf8(s.AutoScrollType));
+    ScrollTypeL->SetStringSelection(core::Utf8ToWx(s.AutoScrollType));
     float& speed = SpeedOfUnit(s.AutoScrollType);
     if (speed == 0) speed = DefaultSpeedOfUnit(s.AutoScrollType);
-    AutoScrollSpeedT->ChangeValue(Utf8(SpeedText(speed)));
+    AutoScrollSpeedT->ChangeValue(core::Utf8ToWx(SpeedText(speed)));
 }
 
 void AutoScrollF::ArrangeAutoScrollWindow() {
@@ -151,7 +148,7 @@ void AutoScrollF::ArrangeAutoScrollWindow() {
 void AutoScrollF::Step(bool up) {
     std::string text = BoxText();
     if (StepSpeed(text, core::Settings().AutoScrollType, up))
-        AutoScrollSpeedT->ChangeValue(Utf8(text));
+        AutoScrollSpeedT->ChangeValue(core::Utf8ToWx(text));
     else
         wxBell();
 }

@@ -13,6 +13,7 @@
 #include "core/ColorOperation.h"
 #include "core/SettingsStore.h"
 #include "core/forms/MainFrame.h"
+#include "core/forms/WxText.h"
 #include "corrector/forms/FontsReaderF.h"
 #include "mainwin/Commands.h"
 #include "platform/webview/WebViewSurface.h"
@@ -59,10 +60,6 @@ std::unique_ptr<BookScreenControls>& Attached() {
 wxColour ReaderBackColour() {
     const int32_t rgb = core::HtmlColorToRgbValue(core::Settings().ReadStyle.BackColor);
     return wxColour(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-wxString Utf8(const std::string& s) {
-    return wxString::FromUTF8(s.c_str());
 }
 
 std::string Text(const wxTextCtrl* box) {
@@ -337,7 +334,7 @@ std::string BookScreenControls::EditorPageBoxText() {
 }
 
 void BookScreenControls::ShowEditorPageBox(const std::string& text) {
-    PageNumB->ChangeValue(Utf8(text));
+    PageNumB->ChangeValue(core::Utf8ToWx(text));
     PlaceEditorPageBox();
     PageNumB->Show();
     PageNumB->Update();
@@ -348,11 +345,11 @@ std::string BookScreenControls::ReaderPageBoxText() {
 }
 
 void BookScreenControls::SetReaderPageBoxText(const std::string& text) {
-    ArPgNumB->ChangeValue(Utf8(text));
+    ArPgNumB->ChangeValue(core::Utf8ToWx(text));
 }
 
 void BookScreenControls::MeasurePageText(const std::string& text, int& width, int& height) {
-    PgNumSizeL->SetLabel(Utf8(text));
+    PgNumSizeL->SetLabel(core::Utf8ToWx(text));
     const wxSize size = PgNumSizeL->GetBestSize();
     width = size.x;
     height = size.y;
@@ -366,7 +363,7 @@ void BookScreenControls::SizeReaderPageBox(int width, int height) {
 
 void BookScreenControls::SetScrollButton(int place, bool /*pressed*/, int image,
                                          const std::string& tooltip) {
-    main_.SetToolbarButton(place, image, Utf8(tooltip));
+    main_.SetToolbarButton(place, image, core::Utf8ToWx(tooltip));
 }
 
 int BookScreenControls::ViewZoom() {

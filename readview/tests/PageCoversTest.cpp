@@ -12,7 +12,7 @@ namespace {
 using namespace readviewtest;
 using readview::ReadingView;
 
-constexpr int Margin = 5, Edge = 2;
+constexpr int PageMargin = 5, Edge = 2;
 
 class Covers : public ReadingTest {
   protected:
@@ -27,7 +27,7 @@ class Covers : public ReadingTest {
 
 TEST_F(Covers, EngineScrollOrAutoScrollHidesBoth) {
     Load(LinesBook(200));
-    PageByPage(Margin);
+    PageByPage(PageMargin);
     ScrollTo(100);
     readview::UpdatePageCovers();
     EXPECT_TRUE(window.Shown[Cover::Top] && window.Shown[Cover::Bottom]);
@@ -42,15 +42,15 @@ TEST_F(Covers, EngineScrollOrAutoScrollHidesBoth) {
 
 TEST_F(Covers, TopCoverHidesTheLineTheMarginCuts) {
     Load(LinesBook(200));
-    PageByPage(Margin);
+    PageByPage(PageMargin);
     struct Case {
         int Top, Height;
         const char* What;
     };
     const Case cases[] = {
-        {5, Edge + Margin, "near the top: the margin band"},
+        {5, Edge + PageMargin, "near the top: the margin band"},
         {6, 14 + Edge, "the line the margin cuts"},
-        {15, Margin + Edge, "an aligned page: down to the margin"},
+        {15, PageMargin + Edge, "an aligned page: down to the margin"},
     };
     for (const Case& c : cases) {
         ScrollTo(c.Top);
@@ -62,7 +62,7 @@ TEST_F(Covers, TopCoverHidesTheLineTheMarginCuts) {
 
 TEST_F(Covers, BottomCoverStartsAtTheCutLine) {
     Load(LinesBook(200));
-    PageByPage(Margin);
+    PageByPage(PageMargin);
     // Line 30 starts exactly at PH - m: the cover starts under the line above.
     for (auto [top, lineTop] : {std::pair{5, 595}, {15, 585}, {24, 576}}) {
         ScrollTo(top);
@@ -74,20 +74,20 @@ TEST_F(Covers, BottomCoverStartsAtTheCutLine) {
 
 TEST_F(Covers, PictureLinesGetThePlainCovers) {
     LoadWithPicture(40, 300);
-    PageByPage(Margin);
+    PageByPage(PageMargin);
     ScrollTo(300);  // the picture at the page's foot
     readview::UpdatePageCovers();
     const int y = 600 + Edge;
     EXPECT_EQ(BottomCover(), (ControlRect{2, y, 800, window.Status - y}));
     ScrollTo(850);  // and at its head
     readview::UpdatePageCovers();
-    EXPECT_EQ(TopCover(), (ControlRect{2, 0, 800, Edge + Margin}));
+    EXPECT_EQ(TopCover(), (ControlRect{2, 0, 800, Edge + PageMargin}));
 }
 
 TEST_F(Covers, EditorHasNoTopCoverAndANarrowerBottomOne) {
     Load(LinesBook(200));
     window.Top = 28;
-    PageByPage(Margin, false);
+    PageByPage(PageMargin, false);
     ScrollTo(15);
     readview::UpdatePageCovers();
     EXPECT_FALSE(window.Shown[Cover::Top]);
@@ -109,7 +109,7 @@ class PageBox : public ReadingTest {
         surface.Content = 6000;
         surface.Client = 600;
         surface.Top = 1800;
-        PageByPage(Margin, false);
+        PageByPage(PageMargin, false);
     }
 };
 
@@ -152,26 +152,26 @@ class Jumps : public ReadingTest {
 };
 
 TEST_F(Jumps, NothingWithoutTargetOrPosition) {
-    PageByPage(Margin);
+    PageByPage(PageMargin);
     ScrollTo(300);
     readview::GoToElement({"nowhere", "", 0, 0});
     EXPECT_EQ(ScrollTop(), 300);
 }
 
 TEST_F(Jumps, ReaderOwnScrollPutsTheElementsLineAtTheMargin) {
-    PageByPage(Margin);
+    PageByPage(PageMargin);
     int bars = 0;
     readview::Hooks().UpdateReadingProgressBar = [&] { ++bars; };
     readview::GoToElement({"goal"});
-    EXPECT_EQ(ScrollTop(), 1000 - Margin);
+    EXPECT_EQ(ScrollTop(), 1000 - PageMargin);
     EXPECT_EQ(bars, 1);
     // The second name serves when the first finds nothing; a position goes first.
     readview::GoToElement({"nowhere", "goal"});
-    EXPECT_EQ(ScrollTop(), 1000 - Margin);
+    EXPECT_EQ(ScrollTop(), 1000 - PageMargin);
     readview::ElementJump at{"goal", "", 507};
     at.UsePosition = true;
     readview::GoToElement(at);
-    EXPECT_EQ(ScrollTop(), 500 - Margin);  // the line the top edge cut
+    EXPECT_EQ(ScrollTop(), 500 - PageMargin);  // the line the top edge cut
     // A view that scrolls in steps of 3 stops a pixel short of the element:
     // still the element's line, as near the margin as the steps allow.
     surface.ScrollGrain = 3;

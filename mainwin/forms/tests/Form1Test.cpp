@@ -24,15 +24,12 @@
 #include "mainwin/OpenBook.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/forms/Form1.h"
+#include "mainwin/forms/tests/PumpEvents.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 
 namespace {
 
 // The test program's one toolkit environment is set up in ProgramStartFixture.cpp.
-
-bool Pump(const std::function<bool()>& pred, int ms = 10000) {
-    return webview::WebViewSurface::PumpUntil(pred, ms);
-}
 
 // A 2 x 2 pixel BMP.
 std::string SmallBmp() {
@@ -71,7 +68,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     auto* form = new mainwin::Form1;
     form->Show();
     form->StartUpMainWindow(book);
-    ASSERT_TRUE(Pump([&] { return form->ReadyCount() >= 1; }));
+    ASSERT_TRUE(PumpEvents([&] { return form->ReadyCount() >= 1; }));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(mainwin::MainWin().Book.BookName, core::AnsiText("первая книга"));
     std::string text;
@@ -89,7 +86,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     ASSERT_TRUE(form->BookView().Script("String(document.images.length)", &text));
     EXPECT_EQ(text, "1");
     // The view finds the picture beside the book (its base url is the book folder).
-    EXPECT_TRUE(Pump(
+    EXPECT_TRUE(PumpEvents(
         [&] {
             std::string w;
             return form->BookView().Script("String(document.images[0].naturalWidth)", &w) &&
@@ -114,7 +111,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     const int ready = form->ReadyCount();
     form->DropOntoBookView(20, 60, second);
     EXPECT_EQ(mainwin::MainWin().Book.BookName, core::AnsiText("первая книга"));
-    ASSERT_TRUE(Pump([&] { return form->ReadyCount() > ready; }));
+    ASSERT_TRUE(PumpEvents([&] { return form->ReadyCount() > ready; }));
     EXPECT_EQ(mainwin::MainWin().Book.BookName, "second");
     EXPECT_EQ(mainwin::MainWin().BookFolderCount, 2);
     ASSERT_TRUE(form->BookView().Script("document.body.innerText", &text));
@@ -126,18 +123,19 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     core::WriteWholeFile(text1, "A plain text book that has no importer yet.");
     form->DropOntoBookView(20, 60, text1);
     EXPECT_TRUE(messages.empty());
-    ASSERT_TRUE(Pump([&] { return !messages.empty(); }, 3000));
+    ASSERT_TRUE(PumpEvents([&] { return !messages.empty(); }, 3000));
     EXPECT_EQ(messages[0], "cannot convert to Foliocrafter format\r\n" + core::Utf8Text(text1));
     EXPECT_EQ(mainwin::MainWin().Book.BookName, "second");
     messages.clear();
 
     // A refused navigation shows the blank page.
     form->HTMLread().Navigate("about:blank");
-    ASSERT_TRUE(Pump([&] { return mainwin::MainWin().Book.BookName == "FoliocrafterBlank"; }));
+    ASSERT_TRUE(
+        PumpEvents([&] { return mainwin::MainWin().Book.BookName == "FoliocrafterBlank"; }));
     EXPECT_TRUE(messages.empty()) << messages[0];
 
     form->Close(true);
-    Pump([] { return false; }, 100);
+    PumpEvents([] { return false; }, 100);
     EXPECT_TRUE(core::FileExists(folder / "Foliocrafter.ini"));
     mainwin::OpeningWork().Use(nullptr);
     core::SetMsgBoxHost(windowBoxes);
@@ -170,7 +168,7 @@ TEST(MainWindow, StartsOnARefusedSettingsFileAndSavesWithTheBookRoutines) {
     auto* form = new mainwin::Form1;
     form->Show();
     form->StartUpMainWindow(book);
-    ASSERT_TRUE(Pump([&] { return form->ReadyCount() >= 1; }));
+    ASSERT_TRUE(PumpEvents([&] { return form->ReadyCount() >= 1; }));
     ASSERT_FALSE(box.Messages.empty());
     EXPECT_EQ(box.Messages[0], core::SettingsUpdateMessage());
     const std::string log = core::ReadWholeFile(core::Core().ErrorLogFile);
@@ -196,7 +194,7 @@ TEST(MainWindow, StartsOnARefusedSettingsFileAndSavesWithTheBookRoutines) {
     EXPECT_NE(saved.find("</DIV>\r\n"), std::string::npos);
 
     form->Close(true);
-    Pump([] { return false; }, 100);
+    PumpEvents([] { return false; }, 100);
     core::SetMsgBoxHost(windowBoxes);
     core::Instances().Release();
     core::ResetInstances();

@@ -32,15 +32,12 @@
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "mainwin/forms/tests/PumpEvents.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace {
-
-bool Pump(const std::function<bool()>& pred, int ms = 10000) {
-    return webview::WebViewSurface::PumpUntil(pred, ms);
-}
 
 // A file of the file system, read through the program's own file layer.
 std::string ReadFile(const std::filesystem::path& path) {
@@ -62,7 +59,7 @@ class UsingTheCorrector : public ::testing::Test {
         core::Session().BookSaved = true;
         wxWeakRef<mainwin::Form1> closing(form);
         if (form) form->Close(true);
-        Pump([&] { return !closing; }, 5000);
+        PumpEvents([&] { return !closing; }, 5000);
         core::Instances().Release();
         core::ResetInstances();
     }
@@ -70,12 +67,12 @@ class UsingTheCorrector : public ::testing::Test {
     bool StartOn(const std::string& name, const std::string& content) {
         core::WriteWholeFile(folder / name, content);
         form = mainwin::StartFoliocrafter({folder.Fs(), {core::ToFsPath(folder / name)}});
-        return form && Pump([&] { return form->ReadyCount() >= 1; }, 60000);
+        return form && PumpEvents([&] { return form->ReadyCount() >= 1; }, 60000);
     }
     // The corrector window, opened from the main menu's command.
     corrector::ToolFloatF* OpenCorrector() {
         if (!corrector::ToolFloatF::Instance()) mainwin::RunCommand({"ShowCorrectorToolbar"});
-        Pump([] { return corrector::ToolFloatF::Instance() != nullptr; }, 5000);
+        PumpEvents([] { return corrector::ToolFloatF::Instance() != nullptr; }, 5000);
         return corrector::ToolFloatF::Instance();
     }
 
@@ -113,7 +110,7 @@ bool ClickIntoBlock(mainwin::Form1* form, wxUIActionSimulator& sim, int block, b
     mainwin::BookEvents().LastUpPoint = {-1, -1};
     sim.MouseMove(BlockPoint(form, block));
     twice ? sim.MouseDblClick() : sim.MouseClick();
-    return Pump([] {
+    return PumpEvents([] {
         const mainwin::BookEventState& s = mainwin::BookEvents();
         return s.LastUpPoint.Y >= 0 && !s.LeftButtonDown;
     });
@@ -159,7 +156,7 @@ TEST_F(UsingTheCorrector, TitleClickedWhileTheProgramWaitsOnTheViewFormatsTheCli
         }
         return false;
     };
-    EXPECT_TRUE(Pump(titled, 8000)) << form->FileDoc()->Body()->InnerHtml();
+    EXPECT_TRUE(PumpEvents(titled, 8000)) << form->FileDoc()->Body()->InnerHtml();
 }
 
 // "D" on a paragraph selected by a double click takes the whole paragraph
@@ -175,10 +172,10 @@ TEST_F(UsingTheCorrector, DeleteButtonTakesTheSelectedParagraphAndThenOneCharact
     ASSERT_EQ(title, "<DIV align=center><SPAN id=title><B>Saving</B></SPAN></DIV>");
     wxUIActionSimulator sim;
     ASSERT_TRUE(ClickIntoBlock(form, sim, 7, true));
-    ASSERT_TRUE(Pump([&] { return form->StatusPanelText("SymNum") == "paragraph"; }, 8000));
+    ASSERT_TRUE(PumpEvents([&] { return form->StatusPanelText("SymNum") == "paragraph"; }, 8000));
     corrector::FloatToolButton* del = tool->Button(corrector::FloatToolbar::Correct, "delete");
     ClickOn(sim, del, {10, 10});
-    ASSERT_TRUE(Pump([&] {
+    ASSERT_TRUE(PumpEvents([&] {
         return static_cast<int>(webview::WebViewSurface::TopBlocks(*doc).size()) == blocks - 1;
     }));
     EXPECT_EQ(BlockHtml(form, 7), title);
@@ -187,8 +184,8 @@ TEST_F(UsingTheCorrector, DeleteButtonTakesTheSelectedParagraphAndThenOneCharact
     EXPECT_TRUE(caret.IsCollapsed()) << caret.HtmlText();
 
     ClickOn(sim, del, {10, 10});
-    EXPECT_TRUE(
-        Pump([&] { return BlockHtml(form, 7) != title || BlockHtml(form, 8) != after; }, 3000));
+    EXPECT_TRUE(PumpEvents(
+        [&] { return BlockHtml(form, 7) != title || BlockHtml(form, 8) != after; }, 3000));
     EXPECT_EQ(BlockHtml(form, 7), "<DIV align=center><SPAN id=title><B>aving</B></SPAN></DIV>");
     EXPECT_EQ(BlockHtml(form, 8), after);
 }
@@ -202,7 +199,8 @@ bool CtrlZInTheBook(mainwin::Form1* form, wxUIActionSimulator& sim, const int& b
     const uint64_t before = form->FileDoc()->Version();
     const int beepsBefore = beeps;
     sim.Char('z', wxMOD_CONTROL);
-    return Pump([&] { return form->FileDoc()->Version() != before || beeps != beepsBefore; }, 8000);
+    return PumpEvents([&] { return form->FileDoc()->Version() != before || beeps != beepsBefore; },
+                      8000);
 }
 
 // A line selected by a drag from its first letter to the first letter of
@@ -233,7 +231,7 @@ TEST_F(UsingTheCorrector, EveryCtrlZGivesTheBookAsItStoodBeforeItsCommand) {
                                       programstart::CharacterPoint(form, 2, 4)))
             return false;
         ClickOn(sim, title, {10, 10});
-        return Pump([&] {
+        return PumpEvents([&] {
             return body() != before && body().find("<SPAN id=title>") != std::string::npos;
         });
     };
@@ -249,7 +247,7 @@ TEST_F(UsingTheCorrector, EveryCtrlZGivesTheBookAsItStoodBeforeItsCommand) {
     ASSERT_GE(titleBlock, 0);
     ASSERT_TRUE(ClickIntoBlock(form, sim, titleBlock, false));
     ClickOn(sim, tool->Button(corrector::FloatToolbar::Correct, "delete"), {10, 10});
-    ASSERT_TRUE(Pump([&] { return body() != titled; })) << body();
+    ASSERT_TRUE(PumpEvents([&] { return body() != titled; })) << body();
 
     ASSERT_TRUE(CtrlZInTheBook(form, sim, beeps));
     EXPECT_EQ(body(), titled);
@@ -259,7 +257,7 @@ TEST_F(UsingTheCorrector, EveryCtrlZGivesTheBookAsItStoodBeforeItsCommand) {
     EXPECT_EQ(body(), original);
     // The view shows the book as the model holds it: the line once.
     std::string shown;
-    ASSERT_TRUE(Pump([&] {
+    ASSERT_TRUE(PumpEvents([&] {
         return form->BookView().Script("document.body.innerText", &shown) &&
                shown.find("A line to make a title of.") != std::string::npos;
     }));
@@ -292,15 +290,16 @@ TEST_F(UsingTheCorrector, CorrectorFollowsTheMainWindowWithoutCoveringItsMenus) 
         form->Move(screen.width - c.Right - form->GetSize().x, c.Top);
         const wxRect main = form->GetScreenRect();
         const int left = c.Beside ? main.GetRight() + 1 : screen.width - width;
-        EXPECT_TRUE(Pump([&] { return tool->GetPosition().x == left && clearOfMenus(); }, 3000))
+        EXPECT_TRUE(
+            PumpEvents([&] { return tool->GetPosition().x == left && clearOfMenus(); }, 3000))
             << tool->GetPosition().x << "," << tool->GetPosition().y;
         if (c.Beside) EXPECT_EQ(tool->GetPosition().y, main.y);
     }
     // An arrangement (shrink and expand) keeps the same rule.
     corrector::ShrinkExpand();
-    EXPECT_TRUE(Pump([&] { return tool->GetSize().x < width && clearOfMenus(); }, 3000));
+    EXPECT_TRUE(PumpEvents([&] { return tool->GetSize().x < width && clearOfMenus(); }, 3000));
     corrector::ShrinkExpand();
-    EXPECT_TRUE(Pump([&] { return tool->GetSize().x == width && clearOfMenus(); }, 3000));
+    EXPECT_TRUE(PumpEvents([&] { return tool->GetSize().x == width && clearOfMenus(); }, 3000));
 }
 
 // The spell check's word far below the view is scrolled into it, as the
@@ -320,12 +319,12 @@ TEST_F(UsingTheCorrector, SpellCheckScrollsItsWordIntoView) {
     ASSERT_TRUE(blocks[blocks.size() * 2 / 3]->IsElement());
     from.MoveToElementText(blocks[blocks.size() * 2 / 3]->AsElement());
     ASSERT_TRUE(form->BookView().Script("window.scrollTo(0, 0); 'ok'"));
-    ASSERT_TRUE(Pump([&] { return form->BookView().LastScrollTop() == 0; }));
+    ASSERT_TRUE(PumpEvents([&] { return form->BookView().LastScrollTop() == 0; }));
     ASSERT_TRUE(mainwin::RunCommand({"SpellCheckF", {}}));
     convert::SpellCheckF* window = convert::SpellCheckF::Instance();
     ASSERT_NE(window, nullptr);
     window->Raise();
-    Pump([&] { return window->IsActive(); }, 3000);
+    PumpEvents([&] { return window->IsActive(); }, 3000);
     html::GetSelection(doc).SelectRange(from.Start(), from.Start());
 
     wxCommandEvent click(wxEVT_BUTTON, window->StartB->GetId());
@@ -336,13 +335,13 @@ TEST_F(UsingTheCorrector, SpellCheckScrollsItsWordIntoView) {
     EXPECT_EQ(word.Text(), std::string(window->txtWord->GetValue().utf8_str()));
     EXPECT_GE(word.Start(), from.Start());
     const int viewHeight = doc->Body()->ClientHeight();
-    EXPECT_TRUE(Pump([&] {
+    EXPECT_TRUE(PumpEvents([&] {
         const int top = word.BoundingTop();
         return top >= 0 && top + word.BoundingHeight() <= viewHeight;
     })) << word.BoundingTop()
         << " of " << viewHeight;
     window->Close();
-    EXPECT_TRUE(Pump([] { return convert::SpellCheckF::Instance() == nullptr; }, 2000));
+    EXPECT_TRUE(PumpEvents([] { return convert::SpellCheckF::Instance() == nullptr; }, 2000));
 }
 
 }  // namespace

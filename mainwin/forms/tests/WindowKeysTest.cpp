@@ -33,13 +33,10 @@
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/MainMenuBar.h"
+#include "mainwin/forms/tests/PumpEvents.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace {
-
-bool Pump(const std::function<bool()>& pred, int ms = 10000) {
-    return webview::WebViewSurface::PumpUntil(pred, ms);
-}
 
 const char* const Story =
     "<HTML><BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:3; MARGIN-BOTTOM:245px\">"
@@ -86,7 +83,7 @@ class WindowKeys : public ::testing::Test {
         if (form) {
             boxes.Choose = {};  // "yes" to a changed book
             form->Close(true);
-            Pump([] { return false; }, 150);
+            PumpEvents([] { return false; }, 150);
         }
         core::Instances().Release();
         core::ResetInstances();
@@ -100,7 +97,7 @@ class WindowKeys : public ::testing::Test {
         core::WriteWholeFile(path, book);
         form = mainwin::StartFoliocrafter({folder.Fs(), {core::ToFsPath(path)}});
         ASSERT_TRUE(form);
-        ASSERT_TRUE(Pump([&] { return form->ReadyCount() >= 1; }));
+        ASSERT_TRUE(PumpEvents([&] { return form->ReadyCount() >= 1; }));
     }
     // A click at a screen point of the book, once its release has reached
     // the model's handlers (a key pressed before may overtake it).
@@ -108,7 +105,7 @@ class WindowKeys : public ::testing::Test {
         mainwin::BookEvents().LastUpPoint = {-1, -1};
         sim.MouseMove(at);
         sim.MouseClick();
-        return Pump([] {
+        return PumpEvents([] {
             const mainwin::BookEventState& s = mainwin::BookEvents();
             return s.LastUpPoint.Y != -1 && !s.LeftButtonDown;
         });
@@ -124,7 +121,7 @@ class WindowKeys : public ::testing::Test {
         for (int attempt = 0; attempt < 5; ++attempt) {
             ClickAt(BlockPoint(1));
             view->SetFocus();
-            if (Pump(focused, 1000)) return;
+            if (PumpEvents(focused, 1000)) return;
         }
         ADD_FAILURE() << "the book view did not get the focus";
     }
@@ -149,7 +146,8 @@ class WindowKeys : public ::testing::Test {
                                std::to_string(offset) +
                                "); r.collapse(true); var s=getSelection(); s.removeAllRanges(); "
                                "s.addRange(r); return 'ok';})()";
-        return view.Script(js) && Pump([&] { return view.Selection().FocusBlock == block; }, 5000);
+        return view.Script(js) &&
+               PumpEvents([&] { return view.Selection().FocusBlock == block; }, 5000);
     }
     // Types at the end of the second paragraph, the keyboard in the view
     // after a click below the text, as the program's other typing tests do
@@ -171,8 +169,8 @@ class WindowKeys : public ::testing::Test {
             sim.MouseMove(w->ClientToScreen(wxPoint(w->GetSize().x / 2, w->GetSize().y - 20)));
             sim.MouseClick();
             w->SetFocus();
-            Pump([] { return false; }, 200);
-            hasFocus = Pump(focused, 1000);
+            PumpEvents([] { return false; }, 200);
+            hasFocus = PumpEvents(focused, 1000);
         }
         ASSERT_TRUE(hasFocus);
         ASSERT_TRUE(view.Script(atEnd));
@@ -211,23 +209,23 @@ TEST_F(WindowKeys, LoneAltAndTheFreeLettersOpenTheMenusAndTheBooksAltKeysStay) {
     auto closeMenu = [&] {
         const int before = closed, repaints = form->BookViewRepaints();
         sim.Char(WXK_ESCAPE);
-        EXPECT_TRUE(Pump([&] { return closed > before; }));
+        EXPECT_TRUE(PumpEvents([&] { return closed > before; }));
         EXPECT_GT(form->BookViewRepaints(), repaints);
     };
 
     sim.KeyDown(WXK_ALT);
     sim.KeyUp(WXK_ALT);
-    ASSERT_TRUE(Pump([&] { return !opened.empty(); })) << "Alt alone opened no menu";
+    ASSERT_TRUE(PumpEvents([&] { return !opened.empty(); })) << "Alt alone opened no menu";
     EXPECT_EQ(opened, std::vector<int>{0});
     // The arrows walk on to "Edit".
     sim.Char(WXK_RIGHT);
-    ASSERT_TRUE(Pump([&] { return opened.size() == 2; }));
+    ASSERT_TRUE(PumpEvents([&] { return opened.size() == 2; }));
     EXPECT_EQ(opened[1], 1);
     closeMenu();
 
     opened.clear();
     sim.Char('b', wxMOD_ALT);
-    ASSERT_TRUE(Pump([&] { return !opened.empty(); }));
+    ASSERT_TRUE(PumpEvents([&] { return !opened.empty(); }));
     EXPECT_EQ(opened, std::vector<int>{8});  // Make eBooks
     closeMenu();
 
@@ -238,11 +236,11 @@ TEST_F(WindowKeys, LoneAltAndTheFreeLettersOpenTheMenusAndTheBooksAltKeysStay) {
     opened.clear();
     html::Document* doc = form->FileDoc();
     sim.Char('t', wxMOD_ALT);
-    ASSERT_TRUE(Pump([&] {
+    ASSERT_TRUE(PumpEvents([&] {
         return doc->Body()->InnerHtml().find("<SPAN id=title>") != std::string::npos;
     })) << doc->Body()->InnerHtml();
     sim.Char('d', wxMOD_ALT);
-    ASSERT_TRUE(Pump([&] { return !opened.empty(); }));
+    ASSERT_TRUE(PumpEvents([&] { return !opened.empty(); }));
     EXPECT_EQ(opened, std::vector<int>{1});
     closeMenu();
 }
@@ -253,25 +251,25 @@ TEST_F(WindowKeys, CancelAtTheClosePromptKeepsTheProgramAndTheEdits) {
     Start(Story);
     core::Settings().NotSaved = true;
     TypeAtEndOfSecondParagraph("xyz");
-    ASSERT_TRUE(Pump([&] { return BlockText(2) == Nbsp4 + "Second paragraph.xyz"; }))
+    ASSERT_TRUE(PumpEvents([&] { return BlockText(2) == Nbsp4 + "Second paragraph.xyz"; }))
         << form->FileDoc()->Body()->InnerHtml();
     ASSERT_FALSE(core::Session().BookSaved);
 
     wxWeakRef<mainwin::Form1> alive(form);
     boxes.Choose = [](core::MsgForm& box) { return box.But3; };
     form->Close();
-    ASSERT_TRUE(Pump([&] { return !boxes.Texts.empty() && !core::MsgForm::Current(); }));
+    ASSERT_TRUE(PumpEvents([&] { return !boxes.Texts.empty() && !core::MsgForm::Current(); }));
     boxes.Choose = {};
     ASSERT_EQ(boxes.Buttons.size(), 1u);
     EXPECT_EQ(boxes.Buttons[0], (std::vector<std::string>{"yes", "no", "cancel"}));
     // Whatever the close had armed has run out by now.
-    Pump([] { return false; }, 300);
+    PumpEvents([] { return false; }, 300);
     ASSERT_TRUE(alive);
     EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_EQ(BlockText(2), Nbsp4 + "Second paragraph.xyz");
 
     TypeAtEndOfSecondParagraph("abc");
-    ASSERT_TRUE(Pump([&] { return BlockText(2) == Nbsp4 + "Second paragraph.xyzabc"; }))
+    ASSERT_TRUE(PumpEvents([&] { return BlockText(2) == Nbsp4 + "Second paragraph.xyzabc"; }))
         << BlockText(2);
     std::string shown;
     EXPECT_TRUE(form->BookView().Script("fc.known[2].textContent", &shown));
@@ -284,7 +282,7 @@ TEST_F(WindowKeys, CancelAtTheClosePromptKeepsTheProgramAndTheEdits) {
 
     // Closed for real now: no question, the book was saved.
     form->Close();
-    EXPECT_TRUE(Pump([&] { return !alive; }));
+    EXPECT_TRUE(PumpEvents([&] { return !alive; }));
     form = nullptr;
     EXPECT_EQ(boxes.Texts.size(), 1u);
 }
@@ -320,7 +318,7 @@ TEST_F(WindowKeys, EscCancelsALongImportToolAndKeepsTheShownBook) {
     }
     escape.Stop();
     ASSERT_TRUE(pressed) << (boxes.Texts.empty() ? "" : boxes.Texts[0]);
-    ASSERT_TRUE(Pump([&] { return !boxes.Texts.empty(); }));
+    ASSERT_TRUE(PumpEvents([&] { return !boxes.Texts.empty(); }));
     EXPECT_NE(boxes.Texts[0].find("pdftohtml was cancelled"), std::string::npos) << boxes.Texts[0];
     const int pid = std::atoi(core::ReadWholeFile(started).c_str());
     ASSERT_GT(pid, 0);
