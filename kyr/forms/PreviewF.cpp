@@ -66,6 +66,10 @@ PreviewF::PreviewF() : wxFrame(nullptr, wxID_ANY, " Kyr Preview") {
     thePreview = this;
     FbPreview = wxWebView::New(this, wxID_ANY);
     FbPreview->EnableContextMenu(false);
+    // The page's own context menu is refused too, by a script the view runs
+    // as each page starts: a script sent after the load would answer later,
+    // and an answer for a preview closed meanwhile would reach a deleted view.
+    FbPreview->AddUserScript("document.oncontextmenu=function(){return false;};");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(FbPreview, 1, wxEXPAND);
     SetSizer(sizer);
@@ -89,9 +93,6 @@ void PreviewF::Navigate(const std::string& file) {
 void PreviewF::OnLoaded(wxWebViewEvent&) {
     ++pagesShown_;
     SetFocus();
-    // The page's own context menu is refused too; asked without waiting, so
-    // the handler ends before the page answers.
-    FbPreview->RunScriptAsync("document.oncontextmenu=function(){return false;};");
 }
 
 void PreviewF::OnClose(wxCloseEvent&) {

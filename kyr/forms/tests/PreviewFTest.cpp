@@ -2,6 +2,8 @@
 #include <wx/app.h>
 
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
@@ -149,6 +151,28 @@ TEST_F(PreviewWindow, MissingSampleIsReportedWithItsPath) {
     EXPECT_EQ(box.Messages[0], "Preview file not found\r\n" + kyr::PreviewSampleFile());
     EXPECT_EQ(box.Shown[0].Title, "Kyr");
     EXPECT_TRUE(Closed());
+}
+
+// A preview closed as soon as its page has loaded takes nothing of the page's
+// with it that could still call back into the closed window.
+TEST_F(PreviewWindow, ClosedRightAfterItsPageLoadsEndsCleanly) {
+    SettingsF& w = OpenSettings();
+    for (int round = 0; round < 10; ++round) {
+        Press(w.PreviewB);
+        PreviewF* p = PreviewF::Instance();
+        ASSERT_NE(p, nullptr);
+        // Once: a second load of the closing window would close it again.
+        auto closing = std::make_shared<bool>(false);
+        p->FbPreview->Bind(wxEVT_WEBVIEW_LOADED, [p, closing](wxWebViewEvent& e) {
+            e.Skip();
+            if (std::exchange(*closing, true)) return;
+            p->Close();
+        });
+        ASSERT_TRUE(Closed());
+    }
+    // Long enough for any late answer of a closed page to arrive.
+    Press(w.PreviewB);
+    ASSERT_TRUE(Shows({"Мороз и солнце"}));
 }
 
 // Neither the view nor the page offers a context menu.
