@@ -260,10 +260,11 @@ int RunPath() {
     viewruns::ExitRun(folder, failed);
 }
 
-// What the engine alone takes of two whole-book steps on the editable page,
-// each until it answers again: its own select-all, and the layout of the
-// whole book again after a change of all of it (here its weight), which a
-// bold over all of it cannot take less than.
+// What the engine alone takes of whole-book steps on the editable page, each
+// until it answers again: its own select-all (the floor of Ctrl+A), the
+// layout of the whole book again after a change of all of it (here its
+// weight), and both together, which a bold over all of it, ending with all of
+// it selected again, cannot take less than.
 bool PrintEngineEdits(wxWebView* view) {
     wxString out;
     bool ok = view->RunScript("document.designMode='on'; String(document.body.scrollHeight)", &out);
@@ -276,10 +277,26 @@ bool PrintEngineEdits(wxWebView* view) {
          view->RunScript(
              "document.body.style.fontWeight='bold'; String(document.body.scrollHeight)", &out);
     const double relayout = SecondsSince(start);
+    // A bold over a selection of all the book ends with all of it selected
+    // again: the change of all of it and the select-all together.
+    ok = ok &&
+         view->RunScript(
+             "window.getSelection().collapse(document.body, 0); "
+             "document.body.style.fontWeight='normal'; String(document.body.scrollHeight)",
+             &out) &&
+         view->RunScript("'idle'", &out);
+    start = std::chrono::steady_clock::now();
+    ok = ok &&
+         view->RunScript(
+             "document.body.style.fontWeight='bold'; document.execCommand('selectAll'); "
+             "String(document.body.scrollHeight)",
+             &out) &&
+         view->RunScript("'idle'", &out);
+    const double both = SecondsSince(start);
     std::printf(
         "engine alone, editable: %.2f s for its select-all until it answers again, %.2f s to lay "
-        "out the whole book again after a change of all of it%s\n",
-        selectAll, relayout, ok ? "" : " (FAILED)");
+        "out the whole book again after a change of all of it, %.2f s for both together%s\n",
+        selectAll, relayout, both, ok ? "" : " (FAILED)");
     return ok;
 }
 

@@ -143,8 +143,13 @@ fc.replace = function(p, removed, items){
   var known=fc.known, b=document.body, before=(p+removed<known.length)?known[p+removed]:null;
   var made=build(items), f=document.createDocumentFragment();
   for (var j=0;j<made.length;j++) f.appendChild(made[j]);
-  // The whole book at once (a command over all of it) goes in one step.
-  if (p===0 && removed>=known.length && b.childNodes.length===known.length) b.replaceChildren(f);
+  // The whole book at once (a command over all of it) goes in one step. The
+  // selection ends where the removal would leave it, first: taking out the
+  // nodes of a whole book's selection costs the engine far more.
+  if (p===0 && removed>=known.length && b.childNodes.length===known.length){
+    var s=window.getSelection(); if (s && s.rangeCount) s.collapse(b, 0);
+    b.replaceChildren(f);
+  }
   else {
     for (var i=p;i<p+removed && i<known.length;i++){ if (known[i].parentNode===b) b.removeChild(known[i]); }
     b.insertBefore(f, before);
