@@ -260,39 +260,35 @@ int RunPath() {
     viewruns::ExitRun(folder, failed);
 }
 
-// What the engine alone takes of whole-book steps on the editable page, each
-// until it answers again: its own select-all (the floor of Ctrl+A), the
-// layout of the whole book again after a change of all of it (here its
-// weight), and both together, which a bold over all of it, ending with all of
-// it selected again, cannot take less than.
-bool PrintEngineEdits(wxWebView* view) {
+// The seconds the engine takes to run `js` and answer again; negative when
+// it failed.
+double EngineSeconds(wxWebView* view, const char* js) {
     wxString out;
-    bool ok = view->RunScript("document.designMode='on'; String(document.body.scrollHeight)", &out);
-    auto start = std::chrono::steady_clock::now();
-    ok = ok && view->RunScript("document.execCommand('selectAll'); 'ok'", &out) &&
-         view->RunScript("'idle'", &out);
-    const double selectAll = SecondsSince(start);
-    start = std::chrono::steady_clock::now();
-    ok = ok &&
-         view->RunScript(
-             "document.body.style.fontWeight='bold'; String(document.body.scrollHeight)", &out);
-    const double relayout = SecondsSince(start);
-    // A bold over a selection of all the book ends with all of it selected
-    // again: the change of all of it and the select-all together.
-    ok = ok &&
-         view->RunScript(
-             "window.getSelection().collapse(document.body, 0); "
-             "document.body.style.fontWeight='normal'; String(document.body.scrollHeight)",
-             &out) &&
-         view->RunScript("'idle'", &out);
-    start = std::chrono::steady_clock::now();
-    ok = ok &&
-         view->RunScript(
-             "document.body.style.fontWeight='bold'; document.execCommand('selectAll'); "
-             "String(document.body.scrollHeight)",
-             &out) &&
-         view->RunScript("'idle'", &out);
-    const double both = SecondsSince(start);
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = view->RunScript(js, &out) && view->RunScript("'idle'", &out);
+    return ok ? SecondsSince(start) : -1;
+}
+
+// What the engine alone takes of whole-book steps on the editable page: its
+// own select-all (the floor of Ctrl+A), the layout of the whole book again
+// after a change of all of it (here its weight), and both together, which a
+// bold over all of it, ending with all of it selected again, cannot take
+// less than.
+bool PrintEngineEdits(wxWebView* view) {
+    const bool on = EngineSeconds(view, "document.designMode='on'") >= 0;
+    const double selectAll = EngineSeconds(view, "document.execCommand('selectAll'); 'ok'");
+    const double relayout = EngineSeconds(
+        view, "document.body.style.fontWeight='bold'; String(document.body.scrollHeight)");
+    const bool back =
+        EngineSeconds(
+            view,
+            "window.getSelection().collapse(document.body, 0); "
+            "document.body.style.fontWeight='normal'; String(document.body.scrollHeight)") >= 0;
+    const double both = EngineSeconds(view,
+                                      "document.body.style.fontWeight='bold'; "
+                                      "document.execCommand('selectAll'); "
+                                      "String(document.body.scrollHeight)");
+    const bool ok = on && back && selectAll >= 0 && relayout >= 0 && both >= 0;
     std::printf(
         "engine alone, editable: %.2f s for its select-all until it answers again, %.2f s to lay "
         "out the whole book again after a change of all of it, %.2f s for both together%s\n",
