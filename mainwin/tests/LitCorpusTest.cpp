@@ -98,8 +98,12 @@ class LitCorpus : public MainwinTest {
         core::CurrentBookFile().clear();
         MainwinTest::TearDown();
     }
+    // A copy of the corpus book: a web page goes through the word processor,
+    // which works beside the page (a backup, the page's links repointed).
     std::string OpenBook(const std::string& name) {
-        std::string input = core::FromFsPath((fs::path(FC_CORPUS_DIR) / name).string());
+        const fs::path copy = fs::path(folder.Fs()) / name;
+        fs::copy_file(fs::path(FC_CORPUS_DIR) / name, copy, fs::copy_options::overwrite_existing);
+        std::string input = core::FromFsPath(copy.string());
         core::Form1().NewFileOpening = true;
         NoBookView view;
         Show_book(core::Session(), input, view);
