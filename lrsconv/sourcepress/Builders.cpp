@@ -528,7 +528,11 @@ void ImageStreamBuilder::AddTag(const AttributeRow& row, const std::string& valu
     }
     if (row.Code == OwnCodeB) {
         std::string bytes;
-        if (!ReadReferencedFile(value, bytes)) FatalError(Format(Msg::CantOpenStream, {value}));
+        if (!ReadReferencedFile(value, bytes)) {
+            const size_t line = LineOf(State().Element);
+            FatalError(line == 0 ? Format(Msg::CantOpenStream, {value})
+                                 : Format(Msg::CantOpenStreamAt, {value, std::to_string(line)}));
+        }
         AddStreamChunk(bytes);
         return;
     }
@@ -606,6 +610,7 @@ bool ParseAttributes(ObjectBuilder& object, std::string_view tagText) {
 
 bool BuildObject(ObjectBuilder& object, std::string_view startTag, std::string_view content) {
     if (ObjectTypeName(object.Type()).empty()) return false;
+    State().Element = startTag;
     if (!ParseAttributes(object, startTag)) return false;
     auto& list = State().ObjectList;
     list.push_back(ObjectRecord{object.Id(), object.Type(), {}});

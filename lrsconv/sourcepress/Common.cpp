@@ -1,5 +1,8 @@
 #include "lrsconv/sourcepress/Common.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/InputLimits.h"
 #include "platform/winapi/UnicodeUnits.h"
@@ -26,6 +29,17 @@ void Print(const std::string& text) {
         *State().Out << text;
         State().Out->flush();
     }
+}
+
+size_t LineOf(std::string_view part) {
+    const std::string_view source = State().Source;
+    // Compared as addresses: the part is a view into the source or not.
+    const auto begin = reinterpret_cast<uintptr_t>(source.data());
+    const auto at = reinterpret_cast<uintptr_t>(part.data());
+    if (source.empty() || at < begin || at > begin + source.size()) return 0;
+    const size_t offset = at - begin;
+    return 1 + static_cast<size_t>(std::count(
+                   source.begin(), source.begin() + static_cast<ptrdiff_t>(offset), '\n'));
 }
 
 std::string DecodeEntities(std::string_view text) {

@@ -49,6 +49,10 @@ struct ConverterState {
     uint32_t BookAttributesId = 0;
     // Files named by the source are read only inside this folder's tree.
     std::filesystem::path SourceFolder;
+    // The whole source and the start tag of the object being built, for the
+    // line that a message names.
+    std::string_view Source;
+    std::string_view Element;
     std::ostream* Out = nullptr;
 };
 
@@ -56,6 +60,9 @@ ConverterState& State();
 void ResetState();
 // Progress and report lines go to the run's output stream.
 void Print(const std::string& text);
+// The line (from 1) of the source on which a part of it starts; 0 for a text
+// that is not part of the source.
+size_t LineOf(std::string_view part);
 
 // Decodes the XML references of text and attribute values in one pass, so
 // that "&amp;lt;" becomes "&lt;" and never "<"; a reference that is not

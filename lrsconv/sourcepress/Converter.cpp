@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "lrsconv/lrfcommon/LrsSource.h"
 #include "lrsconv/sourcepress/Builders.h"
 #include "lrsconv/sourcepress/Common.h"
 #include "lrsconv/sourcepress/LrfOutput.h"
@@ -15,11 +16,15 @@
 
 namespace sourcepress {
 
-std::string ReadLrsSource(const std::string& path) {
+std::string ReadLrsSource(const std::string& path, bool* byteText) {
     // Read in place: only the converted text takes fresh memory.
     winapi::MappedInput file;
     std::string message;
     if (!file.Open(path, winapi::MaxBookSourceBytes, message)) return {};
+    if (lrfcommon::IsByteTextSource(file.Bytes())) {
+        if (byteText) *byteText = true;
+        return {};
+    }
     return winapi::Utf16LeToUtf8(file.Bytes());
 }
 
@@ -147,6 +152,7 @@ LrfHeader BuildSections(const std::string& source, uint32_t& pageTreeId) {
 
 // The book's bytes from the source text (UTF-8); every failure ends the run.
 std::string BuildBook(const std::string& source) {
+    State().Source = source;
     uint32_t pageTreeId = 0;
     LrfHeader header = BuildSections(source, pageTreeId);
     std::string_view main;
@@ -172,8 +178,9 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
     // Refused before a byte is read, so that a huge file costs nothing.
     winapi::InputSizeCheck size = winapi::CheckInputSize(inputPath, winapi::MaxBookSourceBytes);
     if (size.TooLarge) FatalError(Format(Msg::SourceTooLarge, {size.Message}));
-    std::string source = ReadLrsSource(inputPath);
-    if (source.empty()) FatalError(Text(Msg::SourceUnreadable));
+    bool byteText = false;
+    std::string source = ReadLrsSource(inputPath, &byteText);
+    if (source.empty()) FatalError(Text(byteText ? Msg::SourceNotUtf16 : Msg::SourceUnreadable));
     WriteLrfBytes(BuildBook(source), outputPath);
     Print(Text(Msg::Completed));
 }
@@ -208,6 +215,7 @@ int ConvertLrsBytes(std::string_view lrsBytes, const std::filesystem::path& sour
         StartRun(sourceFolder);
         if (lrsBytes.size() > winapi::MaxBookSourceBytes)
             FatalError(Format(Msg::SourceTooLarge, {std::to_string(lrsBytes.size())}));
+        if (lrfcommon::IsByteTextSource(lrsBytes)) FatalError(Text(Msg::SourceNotUtf16));
         std::string source = winapi::Utf16LeToUtf8(lrsBytes);
         if (source.empty()) FatalError(Text(Msg::SourceUnreadable));
         lrf = BuildBook(source);

@@ -23,7 +23,8 @@ int ConvertLrsBytes(std::string_view lrsBytes, const std::filesystem::path& sour
                     std::string& lrf, std::ostream& out);
 
 // The file as UTF-8 text (UTF-16LE in, a byte-order mark kept as a
-// character); empty when it cannot be read or is empty.
-std::string ReadLrsSource(const std::string& path);
+// character); empty when it cannot be read, is empty, or is 8-bit text (then
+// `byteText`, when given, is set).
+std::string ReadLrsSource(const std::string& path, bool* byteText = nullptr);
 
 }  // namespace sourcepress

@@ -73,8 +73,18 @@ const std::array<Pair, static_cast<size_t>(Msg::Count)>& Table() {
          "ОШИБКА: ссылка [%s] не указывает ни на один объект"},
         {"ERROR: <Info> section holds more than one root element",
          "ОШИБКА: в разделе <Info> больше одного корневого элемента"},
-        {"ERROR: <%s objid=\"%s\"> has no end tag",
-         "ОШИБКА: у <%s objid=\"%s\"> нет закрывающего тега"},
+        {"ERROR: <%s objid=\"%s\"> of line %s has no end tag",
+         "ОШИБКА: у <%s objid=\"%s\"> в строке %s нет закрывающего тега"},
+        {"ERROR: A \"<\" that starts no tag in the text of line %s (it is written \"&lt;\" in "
+         "a text)",
+         "ОШИБКА: знак \"<\" в тексте строки %s не открывает тега (в тексте он пишется "
+         "\"&lt;\")"},
+        {"ERROR: Internal conversion UNICODE->UTF8 error: the source is not UTF-16 text, as LRS "
+         "files are (it is saved as UTF-8 or another 8-bit text)",
+         "ОШИБКА: исходный файл записан не в UTF-16, как файлы LRS (он в UTF-8 или другой "
+         "8-битной кодировке)"},
+        {"Can't open refered stream file: %s (line %s)",
+         "Не открывается файл потока: %s (строка %s)"},
     }};
     return table;
 }

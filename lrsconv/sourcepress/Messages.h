@@ -59,7 +59,10 @@ enum class Msg {
     DuplicateObjectId,
     DanglingReference,
     InfoTwoRoots,
-    UnclosedBlock,  // the element name and its objid
+    UnclosedBlock,  // the element name, its objid and its line
+    BareLessThan,   // the line
+    SourceNotUtf16,
+    CantOpenStreamAt,  // the file name and the line of its element
     Count
 };
 

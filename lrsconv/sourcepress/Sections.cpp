@@ -193,10 +193,20 @@ namespace {
 
 // A block still open when its section ends lost its end tag: the text
 // after its start tag would be dropped, so the source is refused instead.
+std::string UnclosedText(std::string_view opened) {
+    return Format(Msg::UnclosedBlock,
+                  {ElementName(opened), DecodeEntities(AttributeValue(opened, "objid")),
+                   std::to_string(LineOf(opened))});
+}
+
 void RefuseUnclosed(bool open, std::string_view opened) {
-    if (!open) return;
-    FatalError(Format(Msg::UnclosedBlock,
-                      {ElementName(opened), DecodeEntities(AttributeValue(opened, "objid"))}));
+    if (open) FatalError(UnclosedText(opened));
+}
+
+// A new object while the last one is open: the structure is broken there,
+// and the open one is named.
+void RefuseStillOpen(bool open, std::string_view opened) {
+    if (open) FatalError(Text(Msg::StructureError) + "\n" + UnclosedText(opened));
 }
 
 }  // namespace
@@ -224,7 +234,7 @@ void ParseObjects(std::string_view objectsText) {
             open = false;
             continue;
         }
-        if (open) FatalError(Text(Msg::StructureError));
+        RefuseStillOpen(open, opened);
         std::unique_ptr<ObjectBuilder> object;
         std::string_view content = tag.Rest;
         switch (kind) {
@@ -298,7 +308,7 @@ void PageBuilder::ParseContent(std::string_view content) {
             open = false;
             continue;
         }
-        if (open) FatalError(Text(Msg::StructureError));
+        RefuseStillOpen(open, opened);
         if (kind == 22) continue;
         uint32_t contentId = MakeBlockWrapper(id, this, tag.Body);
         std::unique_ptr<ObjectBuilder> object;

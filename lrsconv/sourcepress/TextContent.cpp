@@ -144,6 +144,10 @@ void RestoreAll(TextAttrState& state, std::string& out) {
 
 void TextBuilder::AppendText(std::string_view text) {
     if (text.empty() || text == "\r\n" || text == "\r" || text == "\n") return;
+    // A "<" here began no tag that the split could read (an unterminated
+    // one, or a sign not written as a reference): it is not reading text.
+    if (size_t lt = text.find('<'); lt != std::string_view::npos)
+        FatalError(Format(Msg::BareLessThan, {std::to_string(LineOf(text.substr(lt)))}));
     // Text without references goes to the stream as it stands, uncopied.
     std::string decoded;
     std::string_view view = text;

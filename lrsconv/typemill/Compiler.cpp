@@ -57,11 +57,14 @@ std::optional<fs::path> Compiler::SafePath(const std::u16string& name) {
         return refuse();
     for (const fs::path& part : rel)
         if (part == "..") return refuse();
-    fs::path full = folder_ / rel;
-    // A link inside the folder must not lead out of it either.
+    // A link inside the folder must not lead out of it either. Both sides are
+    // made absolute first: a missing file below a relative folder would
+    // otherwise stay relative and seem to lie outside.
     std::error_code ec;
-    fs::path base = fs::weakly_canonical(folder_.empty() ? fs::path(".") : folder_, ec);
-    fs::path target = fs::weakly_canonical(full, ec);
+    fs::path base = fs::absolute(folder_.empty() ? fs::path(".") : folder_, ec);
+    fs::path full = base / rel;
+    if (!ec) base = fs::weakly_canonical(base, ec);
+    fs::path target = ec ? fs::path() : fs::weakly_canonical(full, ec);
     if (ec) return refuse();
     auto [b, t] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
     if (b != base.end()) return refuse();
@@ -73,7 +76,8 @@ bool Compiler::LoadFiles() {
         auto path = SafePath(s.File);
         if (!path) return false;
         if (!ReadFile(*path, s.Data)) {
-            Log.push_back("Picture File " + ToUtf8(s.File) + " not found");
+            Log.push_back("Picture File " + ToUtf8(s.File) + " not found (the ImageStream \"" +
+                          ToUtf8(s.ObjId) + "\" of line " + std::to_string(LineAt(s.TagAt)) + ")");
             return false;
         }
     }

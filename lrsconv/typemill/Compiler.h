@@ -85,6 +85,7 @@ struct ImageStreamRecord {
     uint16_t Encoding = 0;
     std::u16string ObjId, File;
     Bytes Data;
+    size_t TagAt = 0;  // where its tag stands in the source
 };
 
 struct StyleRecord {
@@ -180,6 +181,9 @@ class Compiler {
     void OnTextBlock(int kind, const std::u16string& tag);
     void OnImageBlock(const std::u16string& tag);
     bool TextHasOnlyTags(std::u16string_view text, size_t offset);
+    bool BlockIsClosed(int kind, const std::u16string& objId, size_t tagAt,
+                       std::u16string_view text, size_t offset);
+    size_t LineAt(size_t offset) const;  // 1 for the first line of the source
     void OnHeaderFooter(int kind, const std::u16string& tag);
     void OnButton(const std::u16string& tag);
     void OnStyle(int kind, std::u16string tag);

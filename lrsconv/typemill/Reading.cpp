@@ -230,6 +230,7 @@ void Compiler::PlaceBlock(uint32_t blockIndex, int kind, uint32_t childIndex) {
 }
 
 void Compiler::OnTextBlock(int kind, const std::u16string& tag) {
+    const size_t tagAt = pos_ - tag.size() - 1;
     auto& store = texts_[kind == ElTextBlock ? 0 : 1];
     BlockRecord b;
     b.Index = static_cast<uint32_t>(blocks_.size());
@@ -249,10 +250,57 @@ void Compiler::OnTextBlock(int kind, const std::u16string& tag) {
     t.Tags = Encode(TextTable, tag);
     std::u16string content =
         ReadUpToNoCase(kind == ElTextBlock ? u"</TextBlock" : u"</SimpleTextBlock");
+    if (!BlockIsClosed(kind, b.ObjId, tagAt, content, pos_ - content.size())) return;
     if (!TextHasOnlyTags(content, pos_ - content.size())) return;
     t.Text = {textStore_.size(), textStore_.size() + content.size()};
     textStore_ += content;
     store.push_back(std::move(t));
+}
+
+size_t Compiler::LineAt(size_t offset) const {
+    return 1 + std::count(src_.begin(), src_.begin() + std::min(offset, src_.size()), u'\n');
+}
+
+namespace {
+
+// Elements that never stand inside a block's text: one of them there means
+// that the block's end tag is missing and its text ran on into what follows.
+bool IsOutsideText(std::u16string_view name) {
+    static const std::u16string_view names[] = {
+        u"Page",  u"TextBlock", u"SimpleTextBlock", u"ImageBlock", u"Main",
+        u"Solo",  u"Objects",   u"Header",          u"Footer",     u"Button",
+        u"Style", u"TOC",       u"ImageStream",     u"BBeBXylog",  u"BookInformation"};
+    auto same = [name](std::u16string_view n) {
+        return n.size() == name.size() &&
+               std::equal(n.begin(), n.end(), name.begin(),
+                          [](char16_t a, char16_t b) { return LowerAscii(a) == LowerAscii(b); });
+    };
+    return std::any_of(std::begin(names), std::end(names), same);
+}
+
+}  // namespace
+
+// A block whose end tag is missing would take the pages after it for its
+// text and drop them: the source is refused with the block's id and line.
+bool Compiler::BlockIsClosed(int kind, const std::u16string& objId, size_t tagAt,
+                             std::u16string_view text, size_t offset) {
+    for (size_t at = text.find(u'<'); at != std::u16string_view::npos;
+         at = text.find(u'<', at + 1)) {
+        size_t from = at + 1 + (at + 1 < text.size() && text[at + 1] == u'/');
+        size_t to = from;
+        while (to < text.size() && !IsSpace(text[to]) && text[to] != u'>' && text[to] != u'/') ++to;
+        if (!IsOutsideText(text.substr(from, to - from))) continue;
+        const char* element = kind == ElTextBlock ? "TextBlock" : "SimpleTextBlock";
+        const size_t gt = text.find(u'>', at);
+        Log.push_back(
+            "Read error: the " + std::string(element) + " \"" + ToUtf8(objId) + "\" of line " +
+            std::to_string(LineAt(tagAt)) + " has no end tag (\"" +
+            ToUtf8(text.substr(at, gt == std::u16string_view::npos ? to - at : gt + 1 - at)) +
+            "\" of line " + std::to_string(LineAt(offset + at)) + " stands in its text)");
+        readError_ = true;
+        return false;
+    }
+    return true;
 }
 
 // A "<" in a text that starts no tag would take the text up to the next
@@ -265,9 +313,8 @@ bool Compiler::TextHasOnlyTags(std::u16string_view text, size_t offset) {
                             next == u'/' || next == u'!' || next == u'?';
         const size_t gt = text.find(u'>', at + 1), lt = text.find(u'<', at + 1);
         if (starts && gt != std::u16string_view::npos && gt < lt) continue;
-        const size_t line = 1 + std::count(src_.begin(), src_.begin() + offset + at, u'\n');
         Log.push_back("Read error: a \"<\" that starts no tag in the text of line " +
-                      std::to_string(line) + " (it is written \"&lt;\" in a text)");
+                      std::to_string(LineAt(offset + at)) + " (it is written \"&lt;\" in a text)");
         readError_ = true;
         return false;
     }
@@ -313,6 +360,7 @@ void Compiler::OnImageBlock(const std::u16string& tag) {
 void Compiler::OnImageStream(const std::u16string& tag) {
     ImageStreamRecord s;
     s.Id = static_cast<uint32_t>(imageStreams_.size());
+    s.TagAt = pos_ - tag.size() - 1;
     s.ObjId = ReadAttributeValue(u"objid", tag);
     s.File = ReadAttributeValue(u"file", tag);
     std::u16string enc = ReadAttributeValue(u"encoding", tag);

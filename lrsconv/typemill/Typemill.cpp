@@ -1,6 +1,7 @@
 #include "lrsconv/typemill/Typemill.h"
 
 #include "lrsconv/lrfcommon/BookFile.h"
+#include "lrsconv/lrfcommon/LrsSource.h"
 #include "lrsconv/typemill/Compiler.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/InputLimits.h"
@@ -30,7 +31,8 @@ bool IsReadableSource(std::string_view bytes) {
 CompileResult CompileLrsFile(std::string_view bytes, const fs::path& sourceFolder) {
     if (!IsReadableSource(bytes)) {
         CompileResult result;
-        result.Messages.push_back(UnreadableSourceMessage);
+        result.Messages.push_back(lrfcommon::IsByteTextSource(bytes) ? ByteTextSourceMessage
+                                                                     : UnreadableSourceMessage);
         return result;
     }
     return CompileLrs(Utf16FromBytes(bytes), sourceFolder);

@@ -9,6 +9,7 @@
 #include "lrsconv/lrfcommon/BookFile.h"
 #include "lrsconv/lrfcommon/LrfBytes.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
+#include "lrsconv/lrfcommon/LrsSource.h"
 
 using namespace lrfcommon;
 
@@ -90,4 +91,24 @@ TEST(BookFile, ReplacesOnlyWhenCommitted) {
     EXPECT_FALSE(PendingBookFile(folder + "/absent/book.lrf").Opened());
     EXPECT_FALSE(WriteBookFile(folder + "/absent/book.lrf", "x"));
     std::filesystem::remove_all(folder);
+}
+
+TEST(LrsSource, ByteTextIsToldFromUtf16) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool byteText;
+    } cases[] = {
+        {"UTF-8", "<?xml version=\"1.0\"?>", true},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF<NyraZentel>", true},
+        {"UTF-8 after white space", "\r\n\t <Main>", true},
+        {"UTF-16LE", "<\0?\0x\0"s, false},
+        {"UTF-16LE with its mark", "\xFF\xFE<\0?\0"s, false},
+        {"UTF-16LE after a line break", "\r\0\n\0<\0"s, false},
+        {"empty", "", false},
+        {"a lone sign", "<", false},
+        {"no tag", "plain text", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsByteTextSource(c.bytes), c.byteText) << c.what;
 }

@@ -46,11 +46,19 @@ TEST(Program, UsageAndUnreadableInput) {
     EXPECT_EQ(missing.ExitCode, 1);
     EXPECT_TRUE(Contains(missing.Output, "\nERROR: Internal conversion UNICODE->UTF8 error"));
 
-    // A source saved as UTF-8 reads as nonsense and fails, leaving nothing.
-    WriteBytes(folder.File("utf8.lrs"), MakeLrs({}));
-    RunResult utf8 = ConvertFile(folder.File("utf8.lrs"), folder.File("out.lrf"));
-    EXPECT_EQ(utf8.ExitCode, 1);
-    EXPECT_TRUE(utf8.Lrf.empty());
+    // A source saved as UTF-8 (with its mark or without) is refused as
+    // such, leaving nothing.
+    for (const std::string& utf8Source : {MakeLrs({}), MakeLrs({}).substr(3)}) {
+        WriteBytes(folder.File("utf8.lrs"), utf8Source);
+        RunResult utf8 = ConvertFile(folder.File("utf8.lrs"), folder.File("out.lrf"));
+        EXPECT_EQ(utf8.ExitCode, 1);
+        EXPECT_TRUE(Contains(utf8.Output, "the source is not UTF-16 text")) << utf8.Output;
+        EXPECT_TRUE(utf8.Lrf.empty());
+        std::string lrf;
+        std::ostringstream console;
+        EXPECT_EQ(sourcepress::ConvertLrsBytes(utf8Source, folder.Path(), lrf, console), 1);
+        EXPECT_TRUE(Contains(console.str(), "the source is not UTF-16 text")) << console.str();
+    }
 }
 
 TEST(Program, MissingSectionsFailAndLeaveTheOldOutput) {
@@ -157,7 +165,8 @@ TEST(Program, StreamFilesInSubfoldersKeepTheAttributesAfterTheirPath) {
     RunResult outside = Convert(folder, MakeLrs(parts));
     fs::remove(folder.Path().parent_path() / "a.gif");
     EXPECT_EQ(outside.ExitCode, 1);
-    EXPECT_TRUE(Contains(outside.Output, "\nCan't open refered stream file: ../a.gif"));
+    EXPECT_TRUE(Contains(outside.Output, "\nCan't open refered stream file: ../a.gif (line "))
+        << outside.Output;
 }
 
 TEST(Program, BookSettingValues) {

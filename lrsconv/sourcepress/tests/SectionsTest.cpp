@@ -264,21 +264,34 @@ TEST(Sections, ElementNamesMatchInAnyLetterCase) {
 }
 
 // A block whose end tag is missing would lose the text after its start tag:
-// the source is refused, with the block named, whether the block stands
-// last on a page or among the objects.
+// the source is refused, with the block named and its line, whether the
+// block stands last on a page, before another block or among the objects.
 TEST(Sections, ABlockWithoutItsEndTagIsRefused) {
     struct Case {
         const char* What;
-        std::string Main, Objects, Message;
+        std::string Main, Objects, Id;
+        std::string Before = "";  // the line above the block's own
+    };
+    const std::string open =
+        "<TextBlock textstyle=\"ts\" objid=\"tb2\" blockstyle=\"bs\">\n<P>Notes</P>\n";
+    auto closed = [](const char* id) {
+        return "<TextBlock textstyle=\"ts\" objid=\"" + std::string(id) +
+               "\" blockstyle=\"bs\">\n<P>x</P>\n</TextBlock>\n";
+    };
+    auto page = [](const char* id, const std::string& body) {
+        return "<Page pagestyle=\"ps\" objid=\"" + std::string(id) + "\">\n" + body + "</Page>\n";
     };
     const Case cases[] = {
-        {"last on its page",
-         "<Page pagestyle=\"ps\" objid=\"pg1\">\n<TextBlock textstyle=\"ts\" objid=\"tb1\" "
-         "blockstyle=\"bs\">\n<P>Notes and Links</P>\n</Page>\n",
-         "", "ERROR: <TextBlock objid=\"tb1\"> has no end tag"},
+        {"last on its page", page("pg1", closed("tb1") + open), "", "tb2"},
+        {"the second of four pages",
+         page("pg1", closed("tb1")) + page("pg2", open) + page("pg3", closed("tb3")) +
+             page("pg4", closed("tb4")),
+         "", "tb2"},
+        {"before another block of its page", page("pg1", closed("tb1") + open + closed("tb3")), "",
+         "tb2", "ERROR!!! Error in LRS structure\n"},
         {"among the objects", LrsParts{}.Main,
          "<TextBlock textstyle=\"ts\" objid=\"ob1\" blockstyle=\"bs\">\n<P>Notes and Links</P>\n",
-         "ERROR: <TextBlock objid=\"ob1\"> has no end tag"},
+         "ob1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -286,9 +299,16 @@ TEST(Sections, ABlockWithoutItsEndTagIsRefused) {
         LrsParts parts;
         parts.Main = c.Main;
         parts.Objects = c.Objects;
-        RunResult r = Convert(folder, MakeLrs(parts));
+        const std::string source = MakeLrs(parts);
+        const size_t at = source.find("objid=\"" + c.Id + "\"");
+        const std::string line =
+            std::to_string(1 + std::count(source.begin(), source.begin() + at, '\n'));
+        RunResult r = Convert(folder, source);
         EXPECT_EQ(r.ExitCode, 1) << r.Output;
-        EXPECT_NE(r.Output.find("\n" + c.Message), std::string::npos) << r.Output;
+        EXPECT_NE(r.Output.find("\n" + c.Before + "ERROR: <TextBlock objid=\"" + c.Id +
+                                "\"> of line " + line + " has no end tag"),
+                  std::string::npos)
+            << r.Output;
         EXPECT_EQ(r.Output.find("Completed!"), std::string::npos);
         EXPECT_TRUE(r.Lrf.empty());
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestSupport.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/sourcepress/Builders.h"
@@ -101,4 +103,31 @@ TEST(TextContent, ContentWithoutAKnownStyleEndsTheRun) {
         }
     }
     ResetState();
+}
+
+// A "<" that opens no tag the reader can take (an unterminated tag, a sign
+// not written as "&lt;") would be printed as reading text: the run ends with
+// the line it stands on, and no book is written.
+TEST(TextContent, AnUnterminatedTagEndsTheRunWithItsLine) {
+    const char* texts[] = {"<P>A block. <Italic It is the first block.</P>", "<P>a < b</P>",
+                           "<P>less<</P>", "tail <Span"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        sptest::TempFolder folder;
+        sptest::LrsParts parts;
+        parts.Main =
+            "<Page pagestyle=\"ps\" objid=\"pg1\">\n<TextBlock textstyle=\"ts\" objid=\"tb1\" "
+            "blockstyle=\"bs\">\n<P>first</P>\n" +
+            std::string(text) + "\n</TextBlock>\n</Page>\n";
+        const std::string source = sptest::MakeLrs(parts);
+        const size_t at = source.find(text);
+        const std::string line =
+            std::to_string(1 + std::count(source.begin(), source.begin() + at, '\n'));
+        sptest::RunResult r = sptest::Convert(folder, source);
+        EXPECT_EQ(r.ExitCode, 1) << r.Output;
+        EXPECT_NE(r.Output.find("\nERROR: A \"<\" that starts no tag in the text of line " + line),
+                  std::string::npos)
+            << r.Output;
+        EXPECT_TRUE(r.Lrf.empty());
+    }
 }

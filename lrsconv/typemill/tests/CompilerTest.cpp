@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 
 #include "TestHelpers.h"
@@ -17,6 +18,13 @@ std::string Page(int n, const std::string& body) {
 std::string Block(const std::string& id, const std::string& content) {
     return "<TextBlock textstyle=\"ts\" objid=\"" + id + "\" blockstyle=\"bs\">" + content +
            "</TextBlock>\r\n";
+}
+
+// The line (from 1) on which a text first stands in a source.
+std::string LineOf(const std::string& source, const std::string& text) {
+    const size_t at = source.find(text);
+    EXPECT_NE(at, std::string::npos) << text;
+    return "line " + std::to_string(1 + std::count(source.begin(), source.begin() + at, '\n'));
 }
 
 std::string Book3() {
@@ -406,8 +414,10 @@ TEST(TypemillFiles, OnlyFilesInsideTheSourceFolderAreRead) {
     }
     Compiled missing = Compile(withStream("pics/none.gif"), folder);
     EXPECT_FALSE(missing.Result.Ok);
-    EXPECT_EQ(missing.Result.Messages,
-              std::vector<std::string>{"Picture File pics/none.gif not found"});
+    EXPECT_EQ(
+        missing.Result.Messages,
+        std::vector<std::string>{"Picture File pics/none.gif not found (the ImageStream \"s\" of " +
+                                 LineOf(withStream("x"), "<ImageStream") + ")"});
 }
 
 TEST(TypemillFiles, FontsAndThumbnail) {
@@ -476,15 +486,19 @@ TEST(TypemillProgram, UnreadableSourceSaysSoAndWritesNothing) {
     TempDir dir;
     const std::string book = "<Main>" + Page(1, Block("a", "<P>x</P>")) + "</Main>";
     const std::string utf16 = Utf16LeFile(book + StyleSection());
+    const std::string unreadable = "incorrect Book Header reading";
+    const std::string byteText = "the source is not UTF-16 text";
     struct Case {
         const char* what;
         std::string bytes;
+        std::string message;
     } cases[] = {
-        {"empty", ""},
-        {"byte-order mark only", "\xFF\xFE"},
-        {"odd byte count", utf16 + "x"},
-        {"UTF-8", "<?xml version=\"1.0\"?>" + book},
-        {"UTF-8 with its mark", "\xEF\xBB\xBF<?xml version=\"1.0\"?>" + book},
+        {"empty", "", unreadable},
+        {"byte-order mark only", "\xFF\xFE", unreadable},
+        {"odd byte count", utf16 + "x", unreadable},
+        {"UTF-8", "<?xml version=\"1.0\"?>" + book, byteText},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF<?xml version=\"1.0\"?>" + book, byteText},
+        {"UTF-8 after a line break", "\r\n" + book, byteText},
     };
     const fs::path output = dir.Path() / "o.lrf";
     for (const Case& c : cases) {
@@ -493,7 +507,8 @@ TEST(TypemillProgram, UnreadableSourceSaysSoAndWritesNothing) {
         std::ostringstream out;
         EXPECT_EQ(typemill::RunTypemill({(dir.Path() / "in.lrs").string(), output.string()}, out),
                   1);
-        EXPECT_EQ(out.str(), "incorrect Book Header reading\n");
+        EXPECT_NE(out.str().find(c.message), std::string::npos) << out.str();
+        EXPECT_EQ(out.str().find('\n'), out.str().size() - 1) << "one line";
         EXPECT_FALSE(fs::exists(output));
     }
     // The same book as UTF-16 compiles.
@@ -534,4 +549,64 @@ TEST(TypemillText, ABareLessThanSignIsRefusedWithItsLine) {
     Compiled ok =
         Compile("<Main>" + Page(1, Block("tb_1", "<P>a &lt; b</P>")) + "</Main>" + StyleSection());
     ASSERT_TRUE(ok.Result.Ok);
+}
+
+// A block whose end tag is missing would take what follows it for its text:
+// the pages after it, or the next block of its page. The source is refused
+// with the block's id and line, and no book is made.
+TEST(TypemillText, ABlockWithoutItsEndTagIsRefusedWithItsIdAndLine) {
+    const std::string open =
+        "<TextBlock textstyle=\"ts\" objid=\"tb_2\" blockstyle=\"bs\">\r\n<P>second</P>\r\n";
+    struct Case {
+        const char* what;
+        std::string main;
+    } cases[] = {
+        {"pages follow", Page(1, Block("tb_1", "<P>first</P>")) + Page(2, open) +
+                             Page(3, Block("tb_3", "<P>third</P>")) +
+                             Page(4, Block("tb_4", "<P>fourth</P>"))},
+        {"a block of its page follows",
+         Page(1, Block("tb_1", "<P>first</P>")) + Page(2, open + Block("tb_3", "<P>third</P>"))},
+        {"the last block of the book", Page(1, Block("tb_1", "<P>first</P>")) + Page(2, open)},
+        {"a simple block follows", Page(1, Block("tb_1", "<P>first</P>")) + Page(2, open) +
+                                       Page(3,
+                                            "<SimpleTextBlock textstyle=\"ts\" objid=\"tb_3\" "
+                                            "blockstyle=\"bs\"><P>x</P></SimpleTextBlock>\r\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string source = "<Main>\r\n" + c.main + "</Main>\r\n" + StyleSection();
+        Compiled compiled = Compile(source);
+        EXPECT_FALSE(compiled.Result.Ok);
+        EXPECT_TRUE(compiled.Result.Book.empty());
+        ASSERT_EQ(compiled.Result.Messages.size(), 1u);
+        const std::string& m = compiled.Result.Messages[0];
+        EXPECT_NE(m.find("\"tb_2\" of " + LineOf(source, "tb_2") + " has no end tag"),
+                  std::string::npos)
+            << m;
+    }
+    // End tags of the inline elements in the text are its own.
+    Compiled ok = Compile("<Main>" + Page(1, Block("tb_1", "<P><Italic>x</Italic><CR/></P>")) +
+                          "</Main>" + StyleSection());
+    EXPECT_TRUE(ok.Result.Ok);
+}
+
+// Run at a console in the book's folder, the source's folder is the empty
+// relative one: a missing picture there is missing, not outside the folder.
+TEST(TypemillFiles, AMissingPictureBesideARelativeSourceIsNamedAsMissing) {
+    TempDir dir;
+    const fs::path relative = fs::relative(dir.Path(), fs::current_path());
+    ASSERT_TRUE(relative.is_relative());
+    dir.Write("here.gif", "GIF89a-picture");
+    auto withStream = [](const std::string& file) {
+        return "<Main>\n" + Page(1, Block("a", "")) + "</Main>" + StyleSection() +
+               "<ImageStream objid=\"s\" encoding=\"GIF\" file=\"" + file + "\"></ImageStream>";
+    };
+    Compiled found = Compile(withStream("here.gif"), relative);
+    EXPECT_TRUE(found.Result.Ok);
+    Compiled missing = Compile(withStream("none.gif"), relative);
+    EXPECT_FALSE(missing.Result.Ok);
+    ASSERT_EQ(missing.Result.Messages.size(), 1u);
+    EXPECT_EQ(missing.Result.Messages[0],
+              "Picture File none.gif not found (the ImageStream \"s\" of " +
+                  LineOf(withStream("x"), "<ImageStream") + ")");
 }
