@@ -10,7 +10,7 @@ namespace clearcast {
 namespace {
 
 // The tool's texts; it speaks English only.
-enum class Message { Title, Usage, UnknownExtension, ErrorLoading, ErrorSaving };
+enum class Message { Title, Usage, UnknownExtension, ErrorLoading, Damaged, ErrorSaving };
 
 const char* TextOf(Message message) {
     switch (message) {
@@ -22,6 +22,8 @@ const char* TextOf(Message message) {
             return "unknown extension for %s";
         case Message::ErrorLoading:
             return "error loading %s";
+        case Message::Damaged:
+            return "the picture %s is damaged: it cannot be read whole";
         case Message::ErrorSaving:
             return "error saving %s";
     }
@@ -97,6 +99,12 @@ int Run(const std::vector<std::string>& arguments, std::ostream& err) {
     imaging::Picture picture;
     if (!picture.Load(input, FormatOfImageType(inputType))) {
         err << picture.LastError() << "\n" << Format(Message::ErrorLoading, input) << "\n";
+        return 1;
+    }
+    // A cut or corrupt file decodes with its missing part made up: such a
+    // picture is not written out as if it were whole.
+    if (!picture.DamageText().empty()) {
+        err << picture.DamageText() << "\n" << Format(Message::Damaged, input) << "\n";
         return 1;
     }
     picture.AlphaStrip(imaging::Rgb{255, 255, 255});

@@ -173,3 +173,43 @@ TEST_F(ClearcastRun, ConvertsBetweenTypes) {
         EXPECT_EQ(out.PixelColor(2, 2), (Rgb{0, 153, 255})) << name;
     }
 }
+
+// A picture file cut at a third of its length: a JPEG decodes with its lower
+// part made up in grey, the others fail to decode. Each is refused and
+// nothing is written; the whole file converts.
+TEST_F(ClearcastRun, APictureCutShortIsRefusedAsDamaged) {
+    const int width = 160, height = 120;
+    std::vector<uint8_t> rgb;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int v : {x % 256, (y * 5) % 256, (x * y) % 256})
+                rgb.push_back(static_cast<uint8_t>(v));
+    Picture p;
+    ASSERT_TRUE(p.FromRgb(width, height, rgb.data()));
+    struct Type {
+        const char *type, *format;
+        std::string says;
+    } types[] = {{"jpg", "JPEG", "the picture " + PathOf("cut.jpg") + " is damaged"},
+                 {"png", "PNG", "error loading"},
+                 {"bmp", "BMP", "error loading"},
+                 {"gif", "GIF", "error loading"}};
+    for (const auto& [type, format, says] : types) {
+        SCOPED_TRACE(type);
+        const std::string whole = PathOf(std::string("whole.") + type);
+        // A GIF holds a palette: made from one, it is written at once.
+        if (std::string(format) == "GIF") p.DecreaseToStandardPalette();
+        ASSERT_TRUE(p.Save(whole, format));
+        std::ifstream in(whole, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        const std::string cut = PathOf(std::string("cut.") + type);
+        std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+        const std::string out = PathOf(std::string("cut-") + type + ".png");
+        EXPECT_EQ(Clearcast({cut, out}), 1);
+        EXPECT_NE(messages_.find(says), std::string::npos) << messages_;
+        EXPECT_NE(messages_.find(cut), std::string::npos) << messages_;
+        EXPECT_FALSE(fs::exists(out));
+    }
+    ASSERT_EQ(Clearcast({PathOf("whole.jpg"), PathOf("whole.png")}), 0) << messages_;
+    EXPECT_EQ(messages_, "");
+}

@@ -118,6 +118,20 @@ bool ModifyCopy(Magick::Image& image, bool loaded, std::string& error, Operation
     });
 }
 
+// Reads a picture; a decoder's warning that the file is corrupt or cut (the
+// picture is then partly made up) is kept in `damage`, and other warnings
+// are passed over as before.
+void ReadReportingDamage(Magick::Image& image, const Magick::Blob& blob, std::string& damage) {
+    image.quiet(false);
+    try {
+        image.read(blob);
+    } catch (const Magick::WarningCorruptImage& w) {
+        damage = MessageOf(w);
+    } catch (const Magick::Warning&) {
+    }
+    image.quiet(true);
+}
+
 // Why a picture file could not be read whole, as the start of the message.
 const char* ReadFailure(const std::string& path) {
     std::error_code ec;
@@ -266,9 +280,9 @@ bool Picture::Load(const std::string& path, const std::string& formatName) {
     auto decode = [&](const std::string& format, std::string& error) -> bool {
         return Guard(false, &error, "Unable to read picture (" + path + ")", [&] {
             Magick::Image image;
-            image.quiet(true);
             image.magick(format);
-            image.read(Magick::Blob(bytes.data(), bytes.size()));
+            damage_.clear();
+            ReadReportingDamage(image, Magick::Blob(bytes.data(), bytes.size()), damage_);
             if (image.columns() == 0 || image.rows() == 0) {
                 error = "No picture in file (" + path + ")";
                 return false;

@@ -163,6 +163,10 @@ class Picture {
     bool CutFrom(const Picture& source, int x, int y, int width, int height);
 
     const std::string& LastError() const { return lastError_; }
+    // The library's text when the picture last loaded was damaged (a cut or
+    // corrupt file whose missing part the decoder filled in); empty when it
+    // was read whole. Such a picture still loads: the caller decides.
+    const std::string& DamageText() const { return damage_; }
 
   private:
     struct Impl;
@@ -170,6 +174,7 @@ class Picture {
     int saveFormat_ = 3;
     int64_t fileByteSize_ = 0;
     std::string lastError_;
+    std::string damage_;
 };
 
 }  // namespace imaging
