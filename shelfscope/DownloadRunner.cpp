@@ -81,6 +81,14 @@ std::string ShortFailureText(int32_t code) {
     return texts[code];
 }
 
+std::string StoppedStatus() {
+    return "failed: " + ShortFailureText(FailUserAbort);
+}
+
+bool IsRunningStatus(const std::string& status) {
+    return status == "guerring" || status == "connected" || status == "downloading";
+}
+
 DownloadRunner::DownloadRunner(JobRows* rows) : rows_(rows) {
     slots_.push_back(
         std::make_unique<ConnectionHolder>(0, static_cast<IndexedConnectionListener*>(this)));

@@ -5,6 +5,9 @@
 
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "platform/winapi/CodePages.h"
+#include "platform/winapi/StringKit.h"
 
 namespace shelfscope {
 namespace {
@@ -49,6 +52,17 @@ bool Refused(const std::string& oldName, const std::string& line2, const std::st
 std::string LastPathElement(const std::string& link) {
     size_t cut = link.find_last_of("/\\");
     return cut == std::string::npos ? link : link.substr(cut + 1);
+}
+
+// The name a link's escapes stand for, as the file system takes it (UTF-8).
+// The bytes of "%D0%9F" are UTF-8, as links mostly send them; bytes that are
+// no UTF-8 are the system code page's. The name is one that the program's
+// byte strings can hold: a character outside the code page becomes "_".
+std::string DecodedName(const std::string& element) {
+    std::string bytes = winapi::DecodePercentEscapes(element);
+    if (winapi::IsValidUtf8(bytes))
+        bytes = winapi::Utf8ToSingleByte(bytes, winapi::AnsiCodePage, '_');
+    return core::Utf8Text(bytes);
 }
 
 }  // namespace
@@ -102,7 +116,7 @@ int32_t AddDownload(const std::string& text) {
     if (m.HighestIndex() >= MaxJobCount + 1) return 0;
     core::PlaySoundFile(m.programFolder + "/sounds/eaten.wav", false);
     int32_t highest = m.HighestIndex();
-    SplitName split = Split(SafeFileName(LastPathElement(text)));
+    SplitName split = Split(SafeFileName(DecodedName(LastPathElement(text))));
     std::string name = split.With("");
     const std::string& folder = m.settings.downloadFolder;
     std::string partial = m.PartialFolder();

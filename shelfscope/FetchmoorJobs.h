@@ -69,7 +69,9 @@ void InitFetchmoor(const std::string& programFolder);
 // bytes, so that no link names a folder or a path outside the folder.
 std::string SafeFileName(const std::string& lastElement);
 
-// Adds the dropped text as a new job after the duplicate questions. Returns
+// Adds the dropped text as a new job after the duplicate questions; the file
+// takes the name that the link's last path element spells, its escapes
+// decoded, then made safe by SafeFileName. Returns
 // the new job's index (also left in currentJobIndex), or 0 when nothing was
 // added: not an http link, or a question answered "no".
 int32_t AddDownload(const std::string& text);

@@ -11,6 +11,7 @@
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "shelfscope/DownloadRunner.h"
 
 namespace shelfscope {
 namespace {
@@ -342,7 +343,13 @@ void RestoreDownloaderSettings() {
         whole = DecodeSettingsRecord(bytes, read);
         read.settings.proxyPassword = UnsealPassword(read.settings.proxyPassword);
         m = read;
-        for (DownloadJob& job : m.jobs) job.connectionSlot = -1;
+        for (DownloadJob& job : m.jobs) {
+            job.connectionSlot = -1;
+            // Nothing runs at a load: a job kept while it ran (the program
+            // closed or ended under it) was cut off, and reads as stopped,
+            // ready to resume.
+            if (IsRunningStatus(job.status)) job.status = StoppedStatus();
+        }
     }
     m.loaded = true;
     if (!whole || m.jobCount != 0) return;

@@ -25,7 +25,8 @@ std::string SettingsFilePath();
 bool SaveDownloaderSettings();
 // Defaults, then the file. The partial files are deleted only when a whole
 // record without a job was read: a damaged file must not cost the user the
-// partial downloads of the jobs it no longer shows.
+// partial downloads of the jobs it no longer shows. A job stored as running
+// reads as stopped.
 void RestoreDownloaderSettings();
 
 }  // namespace shelfscope

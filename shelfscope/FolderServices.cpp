@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/FileOperations.h"
+#include "core/Paths.h"
 
 namespace shelfscope {
 
@@ -25,11 +26,13 @@ std::string ShelfFileOperation(int16_t code, const std::string& path1, const std
     if (code < 0 || code > 9 || path1.empty()) return "";
     bool twoPaths = code == 2 || code == 3 || code == 4;
     if (twoPaths && path2.empty()) return "";
-    if (code != 3) return core::FileOperation(code, path1, path2);
+    // Shelfscope's paths are the file system's; core's are the program's.
+    const std::string from = core::FromFsPath(path1), to = core::FromFsPath(path2);
+    if (code != 3) return core::FileOperation(code, from, to);
     // A move counts only when the file is at its new path and gone from the old.
     std::error_code ec;
     if (!fs::is_regular_file(path1, ec)) return "";
-    core::FileOperation(code, path1, path2);
+    core::FileOperation(code, from, to);
     fs::path arrived = path2;
     if (fs::is_directory(arrived, ec)) arrived /= fs::path(path1).filename();
     return fs::is_regular_file(arrived, ec) && !fs::exists(path1, ec) ? "ok" : "";

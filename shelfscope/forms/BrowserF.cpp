@@ -529,11 +529,13 @@ void BrowserF::OnClose(wxCloseEvent& e) {
     else
         SaveBrowserSettings({r.width * b.twipsPerPixelX, r.height * b.twipsPerPixelY,
                              r.x * b.twipsPerPixelX, r.y * b.twipsPerPixelY});
+    // The downloads stop first, as at the download window's own close, so
+    // that the record keeps them as stopped jobs.
+    if (PWdownloader* downloads = PWdownloader::Current()) downloads->Close(true);
     SaveDownloaderRecord();
     LinkListF::Exit(LinkListKind::Libraries);
     LinkListF::Exit(LinkListKind::SearchEngines);
     if (FindTextF* find = FindTextF::Current()) find->Destroy();
-    if (PWdownloader* downloads = PWdownloader::Current()) downloads->Destroy();
     navhelp::HelpForm::CloseHelpWindow();
     Destroy();
     // The window goes at the next idle time; a quiet event loop is woken

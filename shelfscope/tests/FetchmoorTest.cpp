@@ -91,6 +91,31 @@ TEST_F(AddDownloadTest, NamesQuestionsAndRefusals) {
          "a_b.zip",
          ""},
         {"300 bytes", "http://h/" + longName, {}, "", std::string(200, 'n'), ""},
+        {"escaped Cyrillic",
+         "http://h/%D0%9F%D1%83%D1%88%D0%BA%D0%B8%D0%BD.fb2",
+         {},
+         "",
+         "Пушкин.fb2",
+         ""},
+        {"escaped Cyrillic already here",
+         "http://h/%D0%9F%D1%83.fb2",
+         {"Downloads/Пу.fb2"},
+         "yes",
+         "Пу(0).fb2",
+         "Пу.fb2\r\nhas already been downloaded"},
+        {"escapes in the system code page", "http://h/%CF%F3%F8.txt", {}, "", "Пуш.txt", ""},
+        {"an escaped blank and a plus",
+         "http://h/War%20and+Peace.zip",
+         {},
+         "",
+         "War and+Peace.zip",
+         ""},
+        {"an escaped slash", "http://h/a%2Fb%5Cc.zip", {}, "", "a_b_c.zip", ""},
+        {"escaped dots", "http://h/%2E%2E", {}, "", "download", ""},
+        {"an escaped control character", "http://h/a%00b%0A.zip", {}, "", "a_b_.zip", ""},
+        {"a lone percent sign", "http://h/100%.zip", {}, "", "100%.zip", ""},
+        {"letters outside the code page", "http://h/%E4%B8%AD%D0%AF.txt", {}, "", "_Я.txt", ""},
+        {"unescaped Cyrillic", "http://h/Пушкин.fb2", {}, "", "Пушкин.fb2", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,6 +271,27 @@ TEST_F(RunnerTest, DownloadFinishesIntoTheDownloadFolder) {
     EXPECT_EQ(runner->Look(job).colour, RowColour::Finished);
     EXPECT_EQ(sounds, (std::vector<std::string>{"FileDownloaded.wav"}));
     EXPECT_EQ(rows.changed.back(), job);
+}
+
+// The server is asked for the address as it stands; the file takes the
+// name it spells.
+TEST_F(RunnerTest, AnEscapedNameIsSavedDecoded) {
+    ScriptedServer s;
+    const std::string book = Body(500);
+    s.answers = {Answer(Ok(book.size(), book))};
+    const std::string leaf = "%D0%9F%D1%83%D1%88%D0%BA%D0%B8%D0%BD.fb2";
+    int32_t job = runner->AddAndStart(s.Url(leaf));
+    ASSERT_TRUE(PumpUntil([&] {
+        runner->Pump(0);
+        return Job(job).connectionSlot == -1;
+    }));
+    EXPECT_EQ(Job(job).status, "finished");
+    EXPECT_EQ(Job(job).fileName, "Пушкин.fb2");
+    EXPECT_EQ(Job(job).savedAs, downloads + "/Пушкин.fb2");
+    EXPECT_EQ(ReadFile(downloads + "/Пушкин.fb2"), book);
+    EXPECT_FALSE(fs::exists(downloads + "/" + leaf));
+    ASSERT_EQ(s.server.Records().size(), 1u);
+    EXPECT_EQ(s.server.Records()[0].rfind("GET /" + leaf + " ", 0), 0u) << s.server.Records()[0];
 }
 
 TEST_F(RunnerTest, NoLengthShowsUnknownAndTheByteCount) {
@@ -404,6 +450,55 @@ TEST_F(RunnerTest, ClosingStopsEveryRunningJobWithoutSounds) {
     EXPECT_EQ(Job(a).status, "failed: user abort");
     EXPECT_EQ(Job(b).status, "failed: user abort");
     EXPECT_EQ(Job(b).bytesReceived, 10);
+}
+
+// The program closed or ended while two jobs ran, its record written as they
+// were (as the browser's close writes it): in the next run nothing runs, so
+// both read as stopped, and each resumes where its partial file ends.
+TEST_F(RunnerTest, JobsRunningWhenTheProgramClosedReadStoppedAndResume) {
+    ScriptedServer s;
+    const std::string book = Body(300);
+    std::atomic<int> turn{0};
+    s.answers = {[&](Peer& peer) {
+        if (turn++ < 2) {
+            peer.Send(Ok(300, book.substr(0, 100)));
+            peer.WaitForClose();
+        } else {
+            peer.Send("HTTP/1.0 206 Partial\r\nContent-Length: 200\r\n\r\n" + book.substr(100));
+        }
+    }};
+    int32_t a = runner->AddAndStart(s.Url("a.zip"));
+    int32_t b = runner->AddAndStart(s.Url("b.zip"));
+    ASSERT_TRUE(PumpUntil([&] {
+        runner->Pump(0);
+        return Job(a).bytesReceived == 100 && Job(b).bytesReceived == 100;
+    }));
+    ASSERT_EQ(Job(a).status, "downloading");
+    Fetchmoor().jobCount = Fetchmoor().HighestIndex() - 1;
+    ASSERT_TRUE(SaveDownloaderSettings());
+    runner.reset();  // the program ends: its connections go with it
+
+    InitFetchmoor(program.path.string());
+    RestoreDownloaderSettings();
+    runner = std::make_unique<DownloadRunner>(&rows);
+    ASSERT_EQ(Fetchmoor().HighestIndex(), 3);
+    for (int32_t job : {a, b}) {
+        EXPECT_EQ(Job(job).status, "failed: user abort");
+        EXPECT_EQ(Job(job).connectionSlot, -1);
+        EXPECT_EQ(Job(job).bytesReceived, 100);
+    }
+    EXPECT_EQ(router::LiveCount(), 0);
+    runner->Restart({a, b});
+    ASSERT_TRUE(PumpUntil([&] {
+        runner->Pump(0);
+        return Job(a).status == "finished" && Job(b).status == "finished";
+    }));
+    const auto records = s.server.Records();
+    ASSERT_EQ(records.size(), 4u);
+    for (size_t r : {2u, 3u})
+        EXPECT_NE(records[r].find("Range: bytes=100-\r\n"), std::string::npos) << records[r];
+    EXPECT_EQ(ReadFile(downloads + "/a.zip"), book);
+    EXPECT_EQ(ReadFile(downloads + "/b.zip"), book);
 }
 
 }  // namespace

@@ -128,7 +128,8 @@ TEST_F(DownloaderWindow, LoadedJobsShowFinishedBlueAndTheRestRed) {
     EXPECT_EQ(w->DownloadList->GetItemTextColour(0), wxColour(0, 0, 255));
     EXPECT_EQ(w->DownloadList->GetItemTextColour(1), wxColour(255, 0, 0));
     EXPECT_EQ(w->DownloadList->GetItemTextColour(2), wxColour(255, 0, 0));
-    EXPECT_EQ(Cell(w->DownloadList, 2, 1), "downloading");
+    // Nothing runs after a load: a job kept while it ran reads as stopped.
+    EXPECT_EQ(Cell(w->DownloadList, 2, 1), "failed: user abort");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <wx/wx.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -518,6 +519,51 @@ TEST_F(Shelfscope, ABookFromAPlainWebServerStopsRestartsAndArrivesWhole) {
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "downloads"), 0);
     EXPECT_TRUE(fs::is_empty(downloads + "/partial"));
     EXPECT_TRUE(box.Messages.empty());
+}
+
+// The program closed while a download ran: the next run shows the job as
+// stopped (red), and Restart asks for the rest, so the file arrives whole.
+TEST_F(Shelfscope, ADownloadRunningAtTheCloseReadsStoppedAndResumesInTheNextRun) {
+    const std::string book = BookBytes(3000);
+    std::atomic<int> turn{0};
+    shelftest::LoopbackServer* self = nullptr;
+    shelftest::LoopbackServer server([&](shelftest::Peer& peer) {
+        self->Record(peer.ReadRequest());
+        if (turn++ == 0) {
+            peer.Send("HTTP/1.0 200 OK\r\nContent-Length: 3000\r\n\r\n" + book.substr(0, 1000));
+            peer.WaitForClose();
+        } else {
+            peer.Send("HTTP/1.0 206 Partial\r\nContent-Length: 2000\r\n\r\n" + book.substr(1000));
+        }
+    });
+    self = &server;
+    BrowserF* w = StartShelfscopeBrowser({});
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    auto* mouth = dynamic_cast<wxTextDropTarget*>(w->Mouth->GetDropTarget());
+    ASSERT_NE(mouth, nullptr);
+    mouth->OnDropText(0, 0, wxString::FromUTF8(server.Origin() + "/tale.zip"));
+    ASSERT_TRUE(Pump([] { return PWdownloader::Current() != nullptr; }));
+    ASSERT_TRUE(Pump(
+        [] { return Fetchmoor().jobs.size() > 2 && Fetchmoor().jobs[2].bytesReceived == 1000; }));
+    w->Close(true);
+    ASSERT_TRUE(Pump([] { return !BrowserF::Current() && !PWdownloader::Current(); }));
+
+    w = StartShelfscopeBrowser({});
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    w->DownBut_Click();
+    PWdownloader* d = PWdownloader::Current();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->DownloadList->GetItemCount(), 1);
+    EXPECT_EQ(ListCell(d->DownloadList, 0, 1), "failed: user abort");
+    EXPECT_EQ(d->DownloadList->GetItemTextColour(0), wxColour(255, 0, 0));
+    SelectOnly(d, 0);
+    ClickDownloaderTool(d, RestartTool);
+    ASSERT_TRUE(Finished(2));
+    EXPECT_EQ(ListCell(d->DownloadList, 0, 1), "finished");
+    ASSERT_EQ(server.Records().size(), 2u);
+    EXPECT_NE(server.Records()[1].find("Range: bytes=1000-\r\n"), std::string::npos);
+    EXPECT_TRUE(core::ReadWholeFile(
+                    core::FromFsPath(core::ToFsPath(program / "Downloads") + "/tale.zip")) == book);
 }
 
 // What a person does in a page: a click on a link to a book.
