@@ -57,38 +57,6 @@ fs::path NextFreePath(const fs::path& taken) {
 
 }  // namespace
 
-std::string ShortFailureText(int32_t code) {
-    static const char* const texts[] = {"connection lost",
-                                        "user abort",
-                                        "cannot create window",
-                                        "cannot send data",
-                                        "file not found",
-                                        "cannot connect to host",
-                                        "cannot create output file",
-                                        "cannot connect to proxy",
-                                        "request rejected by proxy",
-                                        "connection rejected by proxy",
-                                        "password rejected",
-                                        "file not found",
-                                        "timed out",
-                                        "header too long",
-                                        "redirect loop",
-                                        "too many redirects",
-                                        "longer than announced",
-                                        "disk full",
-                                        "file too large"};
-    if (code < 0 || code >= static_cast<int32_t>(std::size(texts))) return "unknown error";
-    return texts[code];
-}
-
-std::string StoppedStatus() {
-    return "failed: " + ShortFailureText(FailUserAbort);
-}
-
-bool IsRunningStatus(const std::string& status) {
-    return status == "guerring" || status == "connected" || status == "downloading";
-}
-
 DownloadRunner::DownloadRunner(JobRows* rows) : rows_(rows) {
     slots_.push_back(
         std::make_unique<ConnectionHolder>(0, static_cast<IndexedConnectionListener*>(this)));

@@ -34,13 +34,6 @@ class JobRows {
     virtual void ConnectionStarted() {}
 };
 
-std::string ShortFailureText(int32_t code);
-// The status of a stopped job ("failed: user abort").
-std::string StoppedStatus();
-// True for the statuses of a job whose connection runs: new, connected,
-// downloading.
-bool IsRunningStatus(const std::string& status);
-
 class DownloadRunner : private IndexedConnectionListener {
   public:
     explicit DownloadRunner(JobRows* rows = nullptr);

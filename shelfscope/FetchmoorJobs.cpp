@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/StringKit.h"
+#include "shelfscope/DataConnection.h"
 
 namespace shelfscope {
 namespace {
@@ -144,6 +146,38 @@ int32_t AddDownload(const std::string& text) {
     m.jobs.push_back(job);
     m.currentJobIndex = highest + 1;
     return m.currentJobIndex;
+}
+
+std::string ShortFailureText(int32_t code) {
+    static const char* const texts[] = {"connection lost",
+                                        "user abort",
+                                        "cannot create window",
+                                        "cannot send data",
+                                        "file not found",
+                                        "cannot connect to host",
+                                        "cannot create output file",
+                                        "cannot connect to proxy",
+                                        "request rejected by proxy",
+                                        "connection rejected by proxy",
+                                        "password rejected",
+                                        "file not found",
+                                        "timed out",
+                                        "header too long",
+                                        "redirect loop",
+                                        "too many redirects",
+                                        "longer than announced",
+                                        "disk full",
+                                        "file too large"};
+    if (code < 0 || code >= static_cast<int32_t>(std::size(texts))) return "unknown error";
+    return texts[code];
+}
+
+std::string StoppedStatus() {
+    return "failed: " + ShortFailureText(FailUserAbort);
+}
+
+bool IsRunningStatus(const std::string& status) {
+    return status == "guerring" || status == "connected" || status == "downloading";
 }
 
 std::string ProgressText(const DownloadJob& job) {

@@ -76,6 +76,15 @@ std::string SafeFileName(const std::string& lastElement);
 // added: not an http link, or a question answered "no".
 int32_t AddDownload(const std::string& text);
 
+// The short text of a connection's failure code, as "failed: " + it reads in
+// a job's status.
+std::string ShortFailureText(int32_t code);
+// The status of a stopped job ("failed: user abort").
+std::string StoppedStatus();
+// True for the statuses of a job whose connection runs: new, connected,
+// downloading.
+bool IsRunningStatus(const std::string& status);
+
 // The progress text of a job: a whole percentage (halves to even) when its
 // size is a positive number, else the byte count.
 std::string ProgressText(const DownloadJob& job);

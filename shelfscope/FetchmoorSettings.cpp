@@ -11,7 +11,6 @@
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
-#include "shelfscope/DownloadRunner.h"
 
 namespace shelfscope {
 namespace {
