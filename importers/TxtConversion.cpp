@@ -119,9 +119,11 @@ bool TakeTitleLine(Search& s, const std::string& line) {
 }
 
 // A line of the book's head that is neither its author nor its title is a
-// line of the text: its blank lines and the title test as in the loop.
-void PassHeadLine(Search& s, const std::string& line, bool afterBlank) {
-    if (afterBlank && ContinuesAfterBlankLines(s, line)) return;
+// line of the text and meets the title test as in the loop; after blank
+// lines, or after a line that the head took out, it starts a paragraph (the
+// head's lines stand apart, and none goes on from the licence above it).
+void PassHeadLine(Search& s, const std::string& line, bool apart) {
+    if (apart) s.out.WriteLine("<BR>");
     if (!TakeTitleLine(s, line)) CopyTextLine(s, line);
 }
 
@@ -173,7 +175,7 @@ bool SearchTxtTitles(const TxtImportRequest& request, const TxtPreparation& prep
     if (request.PdfText) {
         WritePdfTextAuthorTitle(in, out, s.lineCount, blanks, passOver);
     } else {
-        DetectTxtAuthorTitle(in, out, s.lineCount, blanks, passOver);
+        if (DetectTxtAuthorTitle(in, out, s.lineCount, blanks, passOver)) out.WriteLine("<BR>");
         textlib::TxtImport().AtTextStart = true;
     }
     bool written = false;

@@ -155,6 +155,16 @@ TEST_F(TxtConversionTest, LinesOfTheHeadKeepTheirBreaksAndMeetTheTitleTest) {
           "\xC3\xEB\xE0\xE2\xE0 1</A>"},
          {"\xC3\xEB\xE0\xE2\xE0 1 Paragraph"},
          9},
+        {"a line of the header in lower case after blank lines",
+         "This eBook is for the use of anyone anywhere at no cost and with\r\n"
+         "almost no restrictions whatsoever, under the License included with this eBook\r\n"
+         "\r\n\r\nTitle: The Long Road\r\n\r\n       and other stories\r\n\r\n"
+         "Author: Ivan Petrov\r\n\r\n" +
+             LongParagraph(1) + LongParagraph(2),
+         {"under the License included with this eBook</DIV>",
+          "&nbsp;&nbsp;&nbsp;&nbsp;and other stories</DIV>"},
+         {},
+         2},
         {"a publisher's header",
          header,
          {"This eBook is for the use of anyone anywhere at no cost and with almost no "
