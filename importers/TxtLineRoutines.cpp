@@ -109,6 +109,20 @@ bool InsideSentence(const HeadSearch& h, const std::string& line) {
     return goesOn;
 }
 
+// A long line with a line of text right above or below it is a line of a
+// paragraph; a name or a title of that length stands alone.
+constexpr size_t LongHeadLine = 40;
+bool InParagraph(const HeadSearch& h, const std::string& line) {
+    if (line.size() <= LongHeadLine) return false;
+    if (h.TextOpen && !h.BlankBefore && !h.TakenAfterText) return true;
+    const size_t at = h.In.Position();
+    std::string next;
+    const bool followed =
+        h.In.ReadLine(next) && !textlib::IsBlankLine(next) && next.find('<') == std::string::npos;
+    h.In.Seek(at);
+    return followed;
+}
+
 // The line as the head tests read it.
 std::string TestForm(const HeadSearch& h, const std::string& line) {
     if (!h.Marked) return line;
@@ -209,7 +223,8 @@ std::string AcceptedHeadLine(const HeadSearch& h, const std::string& line, bool 
         return !t.empty() && IsPdfHeadCandidate(t, author) ? t : "";
     }
     std::string t = Squeezed(TestForm(h, line));
-    if (textlib::IsNotAuthorLine(t)) return "";
+    if (textlib::IsNotAuthorLine(t) || textlib::IsSectionHeadingLine(t) || InParagraph(h, t))
+        return "";
     textlib::NormalizeAuthorInitials(t);
     return t;
 }
@@ -368,8 +383,9 @@ void ReadUnmarkedText(HeadSearch& h) {
     if (!fromHtml) {
         const SearchEnd author = SearchHeadLine(h, true, 5);
         if (author == SearchEnd::Sentinel) return;
-        const bool split = author == SearchEnd::Found && h.Kind == HeadKind::Txt &&
-                           textlib::SplitAuthorTitleAtDash();
+        const bool split =
+            author == SearchEnd::Found && h.Kind == HeadKind::Txt &&
+            (textlib::SplitAuthorTitleAtDash() || textlib::SplitNamesAndTitleAtDot());
         if (!split && SearchHeadLine(h, false, 2) == SearchEnd::Sentinel) return;
     }
     if (h.Kind == HeadKind::Txt) textlib::FixAuthorTitleOrder();

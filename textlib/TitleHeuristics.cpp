@@ -121,6 +121,28 @@ bool SplitAuthorTitleAtDot() {
     return true;
 }
 
+namespace {
+
+bool ReadsAsNames(const std::string& text) {
+    std::string copy = text;
+    RemoveNameParticles(copy);
+    const size_t lastBlank = copy.rfind(' ');
+    // Two words or more; an initial at the end is part of a name, not its end.
+    if (lastBlank == std::string::npos || copy.size() - lastBlank - 1 < 2) return false;
+    return copy == ToProperCaseForLocale(copy);
+}
+
+}  // namespace
+
+bool SplitNamesAndTitleAtDot() {
+    const std::string& author = HtmlText().CurrentAuthor;
+    const size_t dot = author.rfind('.');
+    if (dot == std::string::npos || core::TrimBlanks(author.substr(dot + 1)).empty() ||
+        !ReadsAsNames(core::TrimBlanks(author.substr(0, dot))))
+        return false;
+    return SplitAuthorTitleAtDot();
+}
+
 bool SplitAuthorTitleAtDash() {
     HtmlTextState& g = HtmlText();
     const size_t at = g.CurrentAuthor.find(" - ");
@@ -266,6 +288,51 @@ bool IsNumberedEntry(const std::vector<std::string>& words) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names of the parts of a book around its chapters, in the book languages.
+const std::vector<std::string>& SectionNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const char* name :
+             {"Введение",          "Вступление", "Предисловие", "Послесловие", "Заключение",
+              "Оглавление",        "Содержание", "Аннотация",   "Примечания",  "Приложение",
+              "Introduction",      "Preface",    "Foreword",    "Afterword",   "Contents",
+              "Table of Contents", "Conclusion", "Abstract",    "Appendix",    "Notes"})
+            list.push_back(core::AnsiText(name));
+        return list;
+    }();
+    return names;
+}
+
+bool IsSectionName(const std::string& text) {
+    const std::string t = WithoutFinalDot(text);
+    for (const std::string& name : SectionNames())
+        if (AnyCaseIs(t, name)) return true;
+    for (const std::string& chapter : core::Globals().ChapterWords)
+        if (AnyCaseIs(t, chapter)) return true;
+    return false;
+}
+
+// "1. Setup", "2.3 Options", "4) Notes".
+bool IsNumberedSection(const std::string& text) {
+    size_t at = 0;
+    while (at < text.size() && ((text[at] >= '0' && text[at] <= '9') || text[at] == '.')) ++at;
+    if (at == 0 || at >= text.size() || text[0] == '.') return false;
+    if (text[at] == ')') ++at;
+    return at < text.size() && text[at] == ' ' &&
+           (text[at - 1] == '.' || text[at - 1] == ')' || text.find('.') < at);
+}
+
+}  // namespace
+
+bool IsSectionHeadingLine(const std::string& line) {
+    const std::string t = Squeezed(line);
+    if (t.size() >= 3 && t.front() == '*' && t.back() == '*' && t.find_first_not_of("* ") != t.npos)
+        return true;
+    return IsSectionName(t) || IsNumberedSection(t);
+}
 
 bool IsContentsListLine(const std::string& line) {
     const std::vector<std::string> words = BlankParted(line);

@@ -383,5 +383,52 @@ TEST_F(TxtConversionTest, KoiParagraphsAmongEnglishKeepEveryWord) {
         EXPECT_NE(html.find("&nbsp;&nbsp;&nbsp;&nbsp;" + p + "</DIV>"), std::string::npos)
             << winapi::SingleByteToUtf8(p, 1251);
 }
+// The book's heading lines, as the engine writes them ("" when none).
+std::string BookHeading(const std::string& html, const char* id) {
+    const size_t at = html.find(std::string("<H2 id=") + id);
+    if (at == std::string::npos) return "";
+    const size_t from = html.find('>', html.find("<FONT", at)) + 1;
+    return html.substr(from, html.find("</FONT>", from) - from);
+}
+
+// Heads that name the book plainly: an author line that also holds the
+// title after a dot, with a volume mark below it; a technical text whose
+// first line is its first section's heading.
+TEST_F(TxtConversionTest, TheHeadNamesTheBookNotItsVolumeOrItsFirstSection) {
+    const std::string novel = CorpusBook("kapitan.txt");
+    if (novel.empty()) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    // The novel's two head lines in one, as a library publishes it.
+    const std::string head = "Александр Пушкин\nКАПИТАНСКАЯ ДОЧКА\n";
+    ASSERT_EQ(novel.compare(0, head.size(), head), 0);
+    const std::string oneLine =
+        "Александр Сергеевич Пушкин. Капитанская дочка\n\n\n"
+        "* ТОМ ПЕРВЫЙ *\n\n";
+    std::string technical = "Введение\r\n\r\n";
+    for (int i = 0; i < 12; ++i)
+        technical +=
+            "Программа читает файл настроек при запуске и проверяет каждое его "
+            "поле.\r\nЕсли поле задано неверно, программа сообщает об этом.\r\n\r\n";
+    technical += "1. Установка\r\n\r\nПакет ставится обычным способом.\r\n";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string author, title;
+        std::string stays;  // a line that stays in the text
+    } cases[] = {
+        {"author and title in one line", oneLine + novel.substr(head.size()),
+         core::AnsiText("Александр Сергеевич Пушкин"), core::AnsiText("Капитанская дочка"),
+         core::AnsiText("ТОМ ПЕРВЫЙ")},
+        {"a section heading first", technical, "", "", core::AnsiText("Введение")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = ConvertTxtToHtml0(Request(c.text));
+        ASSERT_FALSE(path.empty());
+        const std::string html = core::ReadWholeFile(path);
+        EXPECT_EQ(BookHeading(html, "BookAuthor"), c.author);
+        EXPECT_EQ(BookHeading(html, "BookTitle"), c.title);
+        EXPECT_NE(html.find(c.stays, html.find("<BODY")), std::string::npos);
+    }
+}
 }  // namespace
 }  // namespace importers
