@@ -1,5 +1,6 @@
 #include "importers/TxtConversion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/FileOperations.h"
@@ -181,8 +182,10 @@ bool SearchTxtTitles(const TxtImportRequest& request, const TxtPreparation& prep
     bool written = false;
     DetectBlocks(s, 1, false, written);
     const bool finished = SearchLoop(s);
-    linesRead = s.lineCount;
     std::string book = out.TakeOutput();
+    // The detection routines read on without counting, and the formatting
+    // reads every line written here: the guard measures against those.
+    linesRead = std::max(s.lineCount, core::CountSubstring(book, CrLf, true));
     core::WriteWholeFile(prep.SecondWorkFile, book);
     if (finished) {
         book += CrLf + "\x01\x01";
