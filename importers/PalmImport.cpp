@@ -187,6 +187,7 @@ void MakeBookPage(std::string& t) {
 struct Unpacked {
     std::string Output;  // the tool's output file, "" when it wrote none
     std::string Extension;
+    std::string Said;  // why the tool wrote none, in its words
 };
 
 Unpacked UnpackPalm(const std::string& inputPath) {
@@ -203,11 +204,15 @@ Unpacked UnpackPalm(const std::string& inputPath) {
     Status("...unpacking file...");
     MakeCurrent(work);
     std::string title = core::GetShortPath(toolCopy);
+    const std::string errors = ToolErrorFile(work);
     core::RunPalmToolWithTimeoutPrompt("makedoc8 -d -b " + copy + " " + OutputName,
-                                       ToolTimeoutSeconds, title);
+                                       ToolTimeoutSeconds, title, errors);
     MakeCurrent(core::Core().ProgramFolder);
     const std::string output = core::JoinPath(work, OutputName);
-    if (core::FileExists(output)) u.Output = output;
+    if (core::FileExists(output))
+        u.Output = output;
+    else
+        u.Said = ToolSaid(errors);
     return u;
 }
 
@@ -231,7 +236,7 @@ std::string ConvertPalm(const std::string& inputPath, bool& failed) {
     const Unpacked u = UnpackPalm(inputPath);
     if (u.Output.empty()) {
         failed = true;
-        ShowImportFailure(inputPath, ImportMsg::CannotUnpackPalm);
+        ShowImportFailure(inputPath, ImportMsg::CannotUnpackPalm, u.Said);
         return "";
     }
     Status("...converting Palm file to html...");

@@ -175,13 +175,19 @@ TEST_F(PalmImportTest, TheProgramFoldersMakedocOpensEachKindAndRefusesADamagedBo
     }
     std::string damaged = books[2].file;
     damaged.resize(damaged.size() - 90);
-    for (const std::string& file : {damaged, std::string(400, 'x')}) {
+    // Each with why the tool refused it, in its words.
+    const std::pair<std::string, const char*> refused[] = {
+        {damaged, "record 2 lies outside the file"},
+        {std::string(400, 'x'), "the record table of the file is empty or runs past its end"}};
+    for (const auto& [file, why] : refused) {
         box.Shown.clear();
         bool failed = false;
         EXPECT_EQ(ConvertPalmToHtml0(Source("broken.prc", file), failed), "");
         EXPECT_TRUE(failed);
         ASSERT_EQ(box.Shown.size(), 1u);
-        EXPECT_NE(box.Shown[0].Message.find("cannot unpack Palm-file"), std::string::npos);
+        EXPECT_NE(box.Shown[0].Message.find(std::string("cannot unpack Palm-file\r\n") + why),
+                  std::string::npos)
+            << box.Shown[0].Message;
         EXPECT_TRUE(std::filesystem::is_empty(core::ToFsPath(bookFolder)));
     }
 }
