@@ -26,7 +26,29 @@ struct Search {
     const TxtImportRequest& request;
     const TxtPreparation& prep;
     int32_t lineCount = 0;
+    // The head took its last line out below a line of the text: the next
+    // line with text starts a paragraph.
+    bool breakAfterHead = false;
 };
+
+bool IsLowerStart(const std::string& line) {
+    const size_t at = line.find_first_not_of(' ');
+    return at != std::string::npos &&
+           textlib::IsLowerCaseLetter(static_cast<unsigned char>(line[at]));
+}
+
+// An indented line that does not go on in lower case starts a paragraph of
+// a text whose paragraphs are indented.
+bool StartsParagraphByIndent(const Search& s, const std::string& line) {
+    return s.prep.Mode == ModeTabulators && !line.empty() && line[0] == ' ' && !IsLowerStart(line);
+}
+
+// True (once) when the head left its break to the next line with text.
+bool TakeHeadBreak(Search& s) {
+    const bool pending = s.breakAfterHead;
+    s.breakAfterHead = false;
+    return pending;
+}
 
 // False once the runaway guard fired.
 bool Progress(const Search& s) {
@@ -57,12 +79,6 @@ bool HasText(const std::string& line) {
     return !textlib::IsEmptyText(line, false, true);
 }
 
-bool IsLowerStart(const std::string& line) {
-    const size_t at = line.find_first_not_of(' ');
-    return at != std::string::npos &&
-           textlib::IsLowerCaseLetter(static_cast<unsigned char>(line[at]));
-}
-
 // Room for the html0 written from the input: its text and the markup of a
 // paragraph for every few lines.
 size_t BookRoom(const textlib::TxtInputFile& in) {
@@ -91,7 +107,7 @@ void CopyTextLine(Search& s, const std::string& line) {
 // otherwise a break marks the new paragraph and the line is still to be
 // taken.
 bool ContinuesAfterBlankLines(Search& s, const std::string& line) {
-    if (s.prep.Mode != ModeLineEnds && IsLowerStart(line)) {
+    if (!TakeHeadBreak(s) && s.prep.Mode != ModeLineEnds && IsLowerStart(line)) {
         CopyTextLine(s, line);
         return true;
     }
@@ -148,7 +164,12 @@ bool SearchLoop(Search& s) {
     for (;;) {
         if (!Progress(s)) return false;
         if (!ReadLine(s, line)) return true;
-        if (TakePicture(s, line)) continue;
+        if (TakePicture(s, line)) {
+            s.breakAfterHead = false;
+            continue;
+        }
+        if (HasText(line) && TakeHeadBreak(s) && !StartsParagraphByIndent(s, line))
+            s.out.WriteLine("<BR>");
         if (!HasText(line)) {
             const Step step = AfterBlankLine(s, line);
             if (step == Step::End) return true;
@@ -176,7 +197,7 @@ bool SearchTxtTitles(const TxtImportRequest& request, const TxtPreparation& prep
     if (request.PdfText) {
         WritePdfTextAuthorTitle(in, out, s.lineCount, blanks, passOver);
     } else {
-        if (DetectTxtAuthorTitle(in, out, s.lineCount, blanks, passOver)) out.WriteLine("<BR>");
+        s.breakAfterHead = DetectTxtAuthorTitle(in, out, s.lineCount, blanks, passOver);
         textlib::TxtImport().AtTextStart = true;
     }
     bool written = false;
