@@ -1,5 +1,6 @@
 #include "textlib/TitleHeuristics.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "core/GlobalDefinitions.h"
@@ -15,19 +16,20 @@
 namespace textlib {
 namespace {
 
+std::vector<std::string> AnsiTexts(std::initializer_list<const char*> utf8) {
+    std::vector<std::string> list;
+    for (const char* text : utf8) list.push_back(core::AnsiText(text));
+    return list;
+}
+
 // The markers of lines that are no author's name; the global list when the
 // start-up has filled it.
 const std::vector<std::string>& NonAuthorMarkers() {
-    static const std::vector<std::string> builtIn = [] {
-        std::vector<std::string> list;
-        for (const char* m :
-             {"***",        "* * *",        "http:",     "SpellCheck", "onLine",
-              "БИБЛИОТЕКА", "Издательство", "OCR",       "Глава",      "Анонс",
-              "Повесть",    "Роман",        "От автора", "@",          "Литературный ПОРТАЛ",
-              "Фензин",     "Copyright",    "Date:",     "(с)",        "(c)"})
-            list.push_back(core::AnsiText(m));
-        return list;
-    }();
+    static const std::vector<std::string> builtIn =
+        AnsiTexts({"***",        "* * *",        "http:",     "SpellCheck", "onLine",
+                   "БИБЛИОТЕКА", "Издательство", "OCR",       "Глава",      "Анонс",
+                   "Повесть",    "Роман",        "От автора", "@",          "Литературный ПОРТАЛ",
+                   "Фензин",     "Copyright",    "Date:",     "(с)",        "(c)"});
     const auto& global = core::Globals().AuthorLineWords;
     return global.empty() ? builtIn : global;
 }
@@ -293,16 +295,11 @@ namespace {
 
 // Names of the parts of a book around its chapters, in the book languages.
 const std::vector<std::string>& SectionNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list;
-        for (const char* name :
-             {"Введение",          "Вступление", "Предисловие", "Послесловие", "Заключение",
-              "Оглавление",        "Содержание", "Аннотация",   "Примечания",  "Приложение",
-              "Introduction",      "Preface",    "Foreword",    "Afterword",   "Contents",
-              "Table of Contents", "Conclusion", "Abstract",    "Appendix",    "Notes"})
-            list.push_back(core::AnsiText(name));
-        return list;
-    }();
+    static const std::vector<std::string> names =
+        AnsiTexts({"Введение",          "Вступление", "Предисловие", "Послесловие", "Заключение",
+                   "Оглавление",        "Содержание", "Аннотация",   "Примечания",  "Приложение",
+                   "Introduction",      "Preface",    "Foreword",    "Afterword",   "Contents",
+                   "Table of Contents", "Conclusion", "Abstract",    "Appendix",    "Notes"});
     return names;
 }
 
