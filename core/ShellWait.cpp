@@ -123,10 +123,10 @@ struct PromptTexts {
 
 bool RunWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
                           std::string& consoleTitle, const PromptTexts& texts,
-                          const std::string& workFolder = "") {
+                          const std::string& workFolder = "", const std::string& errorFile = "") {
     uint32_t start = winapi::TimeGetTime();
     int64_t limit = static_cast<int64_t>(timeoutSeconds * 1000.0f);
-    int32_t pid = StartCommandLine(command, winapi::SwMinimized, workFolder);
+    int32_t pid = StartCommandLine(command, winapi::SwMinimized, workFolder, errorFile);
     if (!pid) return false;
     while (true) {
         int64_t elapsed =
@@ -182,13 +182,14 @@ namespace {
 }  // namespace
 
 int32_t StartCommandLine(const std::string& commandLine, int32_t showStyle,
-                         const std::string& workFolder) {
+                         const std::string& workFolder, const std::string& errorFile) {
     std::vector<std::string> args = winapi::SplitCommandLine(commandLine);
     if (args.empty()) return 0;
     for (auto& a : args) a = ToFsPath(a);
     const std::string fsWorkFolder = workFolder.empty() ? std::string() : ToFsPath(workFolder);
     args[0] = ResolveProgram(args[0], fsWorkFolder);
-    return winapi::StartProcess(args, static_cast<winapi::ShowStyle>(showStyle), fsWorkFolder);
+    return winapi::StartProcess(args, static_cast<winapi::ShowStyle>(showStyle), fsWorkFolder,
+                                errorFile.empty() ? "" : ToFsPath(errorFile));
 }
 
 void RunAndWaitWithValidatorTimer(const std::string& command) {
@@ -255,8 +256,9 @@ ToolEnd RunArgumentsWithinLimits(std::vector<std::string> args, const std::strin
     for (auto& a : args) a = ToFsPath(a);
     const std::string fsWorkFolder = workFolder.empty() ? "" : ToFsPath(workFolder);
     args[0] = ResolveProgram(args[0], fsWorkFolder);
-    const int32_t pid =
-        winapi::StartLimitedProcess(args, {limits.MemoryBytes, limits.FileBytes, ""}, fsWorkFolder);
+    const std::string errors = limits.ErrorFile.empty() ? "" : ToFsPath(limits.ErrorFile);
+    const int32_t pid = winapi::StartLimitedProcess(
+        args, {limits.MemoryBytes, limits.FileBytes, "", errors}, fsWorkFolder);
     if (!pid) return ToolEnd::NotStarted;
     ShellWait().CancelRequested = false;
     // A run started inside another's wait hands the flag back when it ends.
@@ -332,7 +334,7 @@ bool RunAndWaitShown(const std::string& command) {
 }
 
 bool RunPalmToolWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
-                                  std::string& consoleTitle) {
+                                  std::string& consoleTitle, const std::string& errorFile) {
     PromptTexts texts{"...unpacking file...", "Palm file processing: time out",
                       "cannot unpack the whole book: time out" + CrLf +
                           "to stop unpacking: press \"stop\" and close \"Palm file processing: "
@@ -343,7 +345,7 @@ bool RunPalmToolWithTimeoutPrompt(const std::string& command, float timeoutSecon
                           "processing: time out\"" +
                           CrLf + "продолжить распаковку: нажмите \"continue\"",
                       false};
-    return RunWithTimeoutPrompt(command, timeoutSeconds, consoleTitle, texts);
+    return RunWithTimeoutPrompt(command, timeoutSeconds, consoleTitle, texts, "", errorFile);
 }
 
 bool RunHiBuilderWithTimeoutPrompt(const std::string& command, float timeoutSeconds,

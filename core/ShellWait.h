@@ -45,7 +45,7 @@ PassedIn<IToolRunTimers>& ToolRunTimers();
 // the process id or 0. With a work folder the program runs there (and a bare
 // program name is looked for there first); the caller's folder stays.
 int32_t StartCommandLine(const std::string& commandLine, int32_t showStyle,
-                         const std::string& workFolder = "");
+                         const std::string& workFolder = "", const std::string& errorFile = "");
 
 void RunAndWaitWithValidatorTimer(const std::string& command);
 void RunAndWaitWithLrfTimer(const std::string& command);
@@ -74,6 +74,8 @@ struct ToolLimits {
     int32_t Seconds = 0;
     uint64_t MemoryBytes = 0;  // its address space
     uint64_t FileBytes = 0;    // each file it writes
+    // Where its error output goes, a program path ("" : the program's own).
+    std::string ErrorFile = {};
 };
 enum class ToolEnd { Ended, NotStarted, TimePassed, FileSizePassed, Crashed, Cancelled };
 // Runs a command line as RunAndWaitTimeout does, hidden, within the limits,
@@ -96,9 +98,10 @@ bool RunAndWaitShown(const std::string& command);
 
 // Prompting runners: after the limit the user is asked "stop" or "continue"
 // (once per run); "continue" gives another 100 seconds and then waits until the
-// tool ends. False when stopped or not started.
+// tool ends. False when stopped or not started. The Palm tool's error output
+// goes to `errorFile` (a program path) when one is given.
 bool RunPalmToolWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
-                                  std::string& consoleTitle);
+                                  std::string& consoleTitle, const std::string& errorFile = "");
 // The Hiebook builder runs in its tools folder (`workFolder`).
 bool RunHiBuilderWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
                                    std::string& consoleTitle, const std::string& workFolder = "");

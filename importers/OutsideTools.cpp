@@ -11,6 +11,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
+#include "core/StringHelpers.h"
 #include "textlib/HtmlTextState.h"
 
 namespace importers {
@@ -76,10 +77,12 @@ core::ToolEnd RunTellingHowToCancel(const std::string& command, const core::Tool
 
 }  // namespace
 
-bool RunBookTool(const std::string& command, const std::string& bookPath, std::string& stopped) {
+bool RunBookTool(const std::string& command, const std::string& bookPath, std::string& stopped,
+                 const std::string& errorFile) {
     std::error_code ec;
     const uint64_t size = std::filesystem::file_size(core::ToFsPath(bookPath), ec);
-    const core::ToolLimits limits = BookToolLimits(ec ? 0 : size);
+    core::ToolLimits limits = BookToolLimits(ec ? 0 : size);
+    limits.ErrorFile = errorFile;
     const core::ToolEnd end = RunTellingHowToCancel(command, limits);
     if (end == core::ToolEnd::Ended) return true;
     std::string tool = command.substr(0, command.find(' '));
@@ -87,6 +90,33 @@ bool RunBookTool(const std::string& command, const std::string& bookPath, std::s
         tool.resize(tool.size() - 4);
     stopped = core::ToolEndMessage(tool, end, limits);
     return false;
+}
+
+std::string ToolErrorFile(const std::string& workFolder) {
+    return core::JoinPath(workFolder, "tool errors.txt");
+}
+
+namespace {
+
+// A tool names itself and the file before its words: "name: ".
+bool LeadsWithName(const std::string& line, size_t& after) {
+    const size_t colon = line.find(": ");
+    if (colon == std::string::npos || colon == 0 || line.find(' ') < colon) return false;
+    after = colon + 2;
+    return true;
+}
+
+}  // namespace
+
+std::string ToolSaid(const std::string& errorFile) {
+    if (errorFile.empty() || !core::FileExists(errorFile)) return "";
+    std::string said = core::ReadWholeFile(errorFile);
+    said.erase(std::min(said.size(), said.find_last_not_of(" \t\r\n") + 1));
+    const size_t lastLine = said.find_last_of("\r\n");
+    if (lastLine != std::string::npos) said.erase(0, lastLine + 1);
+    size_t after = 0;
+    for (int names = 0; names < 2 && LeadsWithName(said, after); ++names) said.erase(0, after);
+    return core::TrimBlanks(said);
 }
 
 }  // namespace importers

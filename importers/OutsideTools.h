@@ -32,7 +32,16 @@ BookToolState& BookTools();
 core::ToolLimits BookToolLimits(uint64_t bookBytes);
 // Runs the tool's command line on the book within the limits of its size;
 // false, with why for the user in `stopped`, when the tool did not end by
-// itself.
-bool RunBookTool(const std::string& command, const std::string& bookPath, std::string& stopped);
+// itself. The tool's error output goes to `errorFile` when one is given.
+bool RunBookTool(const std::string& command, const std::string& bookPath, std::string& stopped,
+                 const std::string& errorFile = "");
+
+// The file in a tool's work folder that its error output goes to.
+std::string ToolErrorFile(const std::string& workFolder);
+// Why a tool refused a book, in its own words: the last line it wrote to its
+// error output, without the tool's and the file's names that lead it
+// ("makedoc8: tmp.prc: record 2 lies outside the file"); "" when it said
+// nothing.
+std::string ToolSaid(const std::string& errorFile);
 
 }  // namespace importers

@@ -13,6 +13,7 @@
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
+#include "importers/Fb2Import.h"
 #include "importers/ImportersHelpers.h"
 #include "importers/ImportersMessages.h"
 #include "importers/LineEnds.h"
@@ -58,6 +59,41 @@ void ArrangeSpacesAndHeaders(std::string& t) {
     t = core::RegExpReplace(t, "<STYLE>[\\s\\S]*?</STYLE>", "", false);
     Status("...removing FC header...");
     t = core::RegExpReplace(t, " <!fcfile[^>]*>", "", true);
+}
+
+// The suite's own publisher writes every heading as this; another's
+// headings are the book's chapter titles.
+constexpr std::string_view SuiteHeading = "<H2 align=center>";
+
+bool IsHeadingTag(const std::string& t, size_t at) {
+    return at + 3 < t.size() && (t[at + 1] == 'h' || t[at + 1] == 'H') && t[at + 2] >= '1' &&
+           t[at + 2] <= '6' && (t[at + 3] == '>' || t[at + 3] == ' ');
+}
+
+// Another publisher's headings become centred blocks, which step 5 makes
+// title spans.
+void ArrangeForeignHeadings(std::string& t) {
+    std::string out;
+    size_t done = 0, at = t.find('<');
+    while (at != std::string::npos) {
+        if (!IsHeadingTag(t, at) || t.compare(at, SuiteHeading.size(), SuiteHeading) == 0) {
+            at = t.find('<', at + 1);
+            continue;
+        }
+        const size_t open = t.find('>', at);
+        const std::string close = "</" + t.substr(at + 1, 2) + ">";
+        const size_t end = open == std::string::npos ? open : core::FindNoCaseAscii(t, close, open);
+        if (end == std::string::npos) break;
+        out.append(t, done, at - done);
+        out += "<DIV align=center><FONT color=" + core::Settings().TitleColor + "><B>";
+        out.append(t, open + 1, end - open - 1);
+        out += "</B></FONT></DIV>";
+        done = end + close.size();
+        at = t.find('<', done);
+    }
+    if (done == 0) return;
+    out.append(t, done, std::string::npos);
+    t = std::move(out);
 }
 
 // Step 5: every centred block becomes a title span.
@@ -108,6 +144,17 @@ void ArrangeBookHeadings(std::string& t) {
     if (first != std::string::npos) t.replace(first, 16, "<H2 id=BookAuthor");
 }
 
+// A book without headings of its own is headed by its metadata.
+void PutMetadataHeadings(std::string& t, const PalmBookHead& head) {
+    if (t.find("<H2 id=BookAuthor") != std::string::npos) return;
+    const core::SettingsState& s = core::Settings();
+    std::string headings;
+    if (!head.Author.empty())
+        headings += MakeBookHeading("BookAuthor", s.BookAuthorColor, head.Author);
+    if (!head.Title.empty()) headings += MakeBookHeading("BookTitle", s.BookTitleColor, head.Title);
+    t.insert(0, headings);
+}
+
 // Steps 12 to 16.
 void MakeBookPage(std::string& t) {
     const core::SettingsState& s = core::Settings();
@@ -140,6 +187,7 @@ void MakeBookPage(std::string& t) {
 struct Unpacked {
     std::string Output;  // the tool's output file, "" when it wrote none
     std::string Extension;
+    std::string Said;  // why the tool wrote none, in its words
 };
 
 Unpacked UnpackPalm(const std::string& inputPath) {
@@ -156,11 +204,15 @@ Unpacked UnpackPalm(const std::string& inputPath) {
     Status("...unpacking file...");
     MakeCurrent(work);
     std::string title = core::GetShortPath(toolCopy);
+    const std::string errors = ToolErrorFile(work);
     core::RunPalmToolWithTimeoutPrompt("makedoc8 -d -b " + copy + " " + OutputName,
-                                       ToolTimeoutSeconds, title);
+                                       ToolTimeoutSeconds, title, errors);
     MakeCurrent(core::Core().ProgramFolder);
     const std::string output = core::JoinPath(work, OutputName);
-    if (core::FileExists(output)) u.Output = output;
+    if (core::FileExists(output))
+        u.Output = output;
+    else
+        u.Said = ToolSaid(errors);
     return u;
 }
 
@@ -184,7 +236,7 @@ std::string ConvertPalm(const std::string& inputPath, bool& failed) {
     const Unpacked u = UnpackPalm(inputPath);
     if (u.Output.empty()) {
         failed = true;
-        ShowImportFailure(inputPath, ImportMsg::CannotUnpackPalm);
+        ShowImportFailure(inputPath, ImportMsg::CannotUnpackPalm, u.Said);
         return "";
     }
     Status("...converting Palm file to html...");
@@ -197,7 +249,7 @@ std::string ConvertPalm(const std::string& inputPath, bool& failed) {
     const bool html = core::FindNoCaseAscii(text, "<HTML>") != std::string::npos &&
                       core::Settings().KeepBookFormat;
     if (!html || u.Extension != "prc") return TextRoute(u, std::move(text), head, result);
-    CleanPalmHtml(text);
+    CleanPalmHtml(text, head);
     return core::WriteWholeFile(result, text) ? result : "";
 }
 
@@ -208,13 +260,15 @@ PalmBookHead ReadPalmBookHead(const std::string& output) {
             TagValue(output, "<dc:Title>", "</dc:Title>")};
 }
 
-void CleanPalmHtml(std::string& html) {
+void CleanPalmHtml(std::string& html, const PalmBookHead& head) {
     Status("...first user clean-up...");
     ApplyCleanUp(core::Settings().CleanerInBeforeFile, html);
     ArrangeSpacesAndHeaders(html);
+    ArrangeForeignHeadings(html);
     ArrangeTitles(html);
     ArrangeBreaksAndParagraphs(html);
     ArrangeBookHeadings(html);
+    PutMetadataHeadings(html, head);
     MakeBookPage(html);
     Status("...last user-defined clean-up...");
     ApplyCleanUp(core::Settings().CleanerInAfterFile, html);
@@ -225,6 +279,10 @@ void PreparePalmText(std::string& text, const PalmBookHead& head) {
     const size_t meta = text.find("<metadata>");
     const size_t metaEnd = meta == std::string::npos ? meta : text.find("</metadata>", meta);
     if (metaEnd != std::string::npos) text.erase(meta, metaEnd - meta);
+    // A book written on one line keeps its paragraphs and headings as lines.
+    text = core::RegExpReplace(text,
+                               "(</(p|div|h[1-6])>|<br\\s*/?>|<mbp:pagebreak\\s*/?>)(?![\\r\\n]|$)",
+                               "$1\r\n", false);
     text = core::RegExpReplace(text, "<[^>]*>", "", false);
     Status("...replacing non-standard symbols...");
     core::ReplaceAll(text, "\xA0", " ");

@@ -13,8 +13,11 @@ struct PalmBookHead {
 // whose end tag does not follow its start tag is none.
 PalmBookHead ReadPalmBookHead(const std::string& output);
 
-// The tool's HTML as an html0 book (the HTML route), in place.
-void CleanPalmHtml(std::string& html);
+// The tool's HTML as an html0 book (the HTML route), in place. A book that
+// another publisher made keeps its own layout: its headings ("<h2>", not
+// the suite's centred "<H2 align=center>") are chapter titles, and the
+// author and title of its metadata head the book when it has none of its own.
+void CleanPalmHtml(std::string& html, const PalmBookHead& head = {});
 
 // The tool's text as the plain-text import reads it (the text route):
 // metadata and tags out, no-break spaces as blanks, characters 0 to 8 out,

@@ -222,14 +222,18 @@ bool KeepHeadLine(const PdfPageHeads& h, int position, int page) {
     return (page == 1 && h.FirstPage[position]) || (page == 2 && h.SecondPage[position]);
 }
 
-// The tool's page, or "" with why the tool did not end by itself in `stopped`.
+// The tool's page, or "" with why (the tool did not end by itself, or what it
+// said) in `stopped`.
 std::string RunTool(bool utf8, const std::string& pdf, std::string& stopped) {
     const std::string& work = core::Globals().TmpOutFolder;
     const std::string command = std::string("pdftohtml -c -i -p -noframes ") +
                                 (utf8 ? "-enc UTF-8 " : "") + "tmp.pdf tmp.html";
-    if (!RunBookTool(command, pdf, stopped)) return "";
+    const std::string errors = ToolErrorFile(work);
+    if (!RunBookTool(command, pdf, stopped, errors)) return "";
     const std::string output = core::JoinPath(work, "tmp.html");
-    return core::FileExists(output) ? core::ReadWholeFile(output) : "";
+    if (core::FileExists(output)) return core::ReadWholeFile(output);
+    stopped = ToolSaid(errors);
+    return "";
 }
 
 // Steps 5 to 15; the book path or "" (with why the tool was stopped, if it was).

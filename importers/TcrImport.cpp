@@ -18,7 +18,7 @@ namespace {
 const std::string TcrToolName = "TCR.exe";
 
 // The tool's text in the book folder, or "" when it wrote none (with why, when
-// a limit stopped it, in `stopped`).
+// a limit stopped it or the tool said, in `stopped`).
 std::string UnpackedText(const std::string& inputPath, const std::string& tool,
                          const std::string& bookFolder, std::string& stopped) {
     const std::string& work = core::Globals().TmpOutFolder;
@@ -26,9 +26,13 @@ std::string UnpackedText(const std::string& inputPath, const std::string& tool,
     core::FileOperation(core::FaCopyFiles, inputPath, core::JoinPath(work, "tmp.tcr"));
     CopyTool(tool, core::JoinPath(work, TcrToolName));
     MakeCurrent(work);
-    if (!RunBookTool(TcrToolName + " -d tmp.tcr", inputPath, stopped)) return "";
+    const std::string errors = ToolErrorFile(work);
+    if (!RunBookTool(TcrToolName + " -d tmp.tcr", inputPath, stopped, errors)) return "";
     const std::string unpacked = core::JoinPath(work, "tmp.txt");
-    if (!core::FileExists(unpacked)) return "";
+    if (!core::FileExists(unpacked)) {
+        stopped = ToolSaid(errors);
+        return "";
+    }
     const std::string text = core::JoinPath(
         bookFolder, core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".txt");
     core::FileOperation(core::FaMoveFiles, unpacked, text);

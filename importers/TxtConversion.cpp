@@ -1,5 +1,6 @@
 #include "importers/TxtConversion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/FileOperations.h"
@@ -25,7 +26,29 @@ struct Search {
     const TxtImportRequest& request;
     const TxtPreparation& prep;
     int32_t lineCount = 0;
+    // The head took its last line out below a line of the text: the next
+    // line with text starts a paragraph.
+    bool breakAfterHead = false;
 };
+
+bool IsLowerStart(const std::string& line) {
+    const size_t at = line.find_first_not_of(' ');
+    return at != std::string::npos &&
+           textlib::IsLowerCaseLetter(static_cast<unsigned char>(line[at]));
+}
+
+// An indented line that does not go on in lower case starts a paragraph of
+// a text whose paragraphs are indented.
+bool StartsParagraphByIndent(const Search& s, const std::string& line) {
+    return s.prep.Mode == ModeTabulators && !line.empty() && line[0] == ' ' && !IsLowerStart(line);
+}
+
+// True (once) when the head left its break to the next line with text.
+bool TakeHeadBreak(Search& s) {
+    const bool pending = s.breakAfterHead;
+    s.breakAfterHead = false;
+    return pending;
+}
 
 // False once the runaway guard fired.
 bool Progress(const Search& s) {
@@ -56,12 +79,6 @@ bool HasText(const std::string& line) {
     return !textlib::IsEmptyText(line, false, true);
 }
 
-bool IsLowerStart(const std::string& line) {
-    const size_t at = line.find_first_not_of(' ');
-    return at != std::string::npos &&
-           textlib::IsLowerCaseLetter(static_cast<unsigned char>(line[at]));
-}
-
 // Room for the html0 written from the input: its text and the markup of a
 // paragraph for every few lines.
 size_t BookRoom(const textlib::TxtInputFile& in) {
@@ -90,7 +107,7 @@ void CopyTextLine(Search& s, const std::string& line) {
 // otherwise a break marks the new paragraph and the line is still to be
 // taken.
 bool ContinuesAfterBlankLines(Search& s, const std::string& line) {
-    if (s.prep.Mode != ModeLineEnds && IsLowerStart(line)) {
+    if (!TakeHeadBreak(s) && s.prep.Mode != ModeLineEnds && IsLowerStart(line)) {
         CopyTextLine(s, line);
         return true;
     }
@@ -119,9 +136,11 @@ bool TakeTitleLine(Search& s, const std::string& line) {
 }
 
 // A line of the book's head that is neither its author nor its title is a
-// line of the text: its blank lines and the title test as in the loop.
-void PassHeadLine(Search& s, const std::string& line, bool afterBlank) {
-    if (afterBlank && ContinuesAfterBlankLines(s, line)) return;
+// line of the text and meets the title test as in the loop; after blank
+// lines, or after a line that the head took out, it starts a paragraph (the
+// head's lines stand apart, and none goes on from the licence above it).
+void PassHeadLine(Search& s, const std::string& line, bool apart) {
+    if (apart) s.out.WriteLine("<BR>");
     if (!TakeTitleLine(s, line)) CopyTextLine(s, line);
 }
 
@@ -145,7 +164,12 @@ bool SearchLoop(Search& s) {
     for (;;) {
         if (!Progress(s)) return false;
         if (!ReadLine(s, line)) return true;
-        if (TakePicture(s, line)) continue;
+        if (TakePicture(s, line)) {
+            s.breakAfterHead = false;
+            continue;
+        }
+        if (HasText(line) && TakeHeadBreak(s) && !StartsParagraphByIndent(s, line))
+            s.out.WriteLine("<BR>");
         if (!HasText(line)) {
             const Step step = AfterBlankLine(s, line);
             if (step == Step::End) return true;
@@ -173,14 +197,16 @@ bool SearchTxtTitles(const TxtImportRequest& request, const TxtPreparation& prep
     if (request.PdfText) {
         WritePdfTextAuthorTitle(in, out, s.lineCount, blanks, passOver);
     } else {
-        DetectTxtAuthorTitle(in, out, s.lineCount, blanks, passOver);
+        s.breakAfterHead = DetectTxtAuthorTitle(in, out, s.lineCount, blanks, passOver);
         textlib::TxtImport().AtTextStart = true;
     }
     bool written = false;
     DetectBlocks(s, 1, false, written);
     const bool finished = SearchLoop(s);
-    linesRead = s.lineCount;
     std::string book = out.TakeOutput();
+    // The detection routines read on without counting, and the formatting
+    // reads every line written here: the guard measures against those.
+    linesRead = std::max(s.lineCount, core::CountSubstring(book, CrLf, true));
     core::WriteWholeFile(prep.SecondWorkFile, book);
     if (finished) {
         book += CrLf + "\x01\x01";

@@ -62,12 +62,18 @@ struct HeadSearch {
     // A line with text was read, and blank lines after it.
     bool TextBefore = false;
     bool BlankBefore = false;
+    // A line of the text was written and no break after it.
+    bool TextOpen = false;
+    // The head took a line out after such a line: the text on either side
+    // of it is not one paragraph.
+    bool TakenAfterText = false;
 };
 
 // A line of text read: the blank lines before it are used.
 void NoteText(HeadSearch& h) {
     h.TextBefore = true;
     h.BlankBefore = false;
+    h.TakenAfterText = false;
 }
 
 void NoteBlank(HeadSearch& h) {
@@ -76,8 +82,9 @@ void NoteBlank(HeadSearch& h) {
 
 // A line of the text that the head does not take.
 void PassOver(HeadSearch& h, const std::string& line) {
-    const bool afterBlank = h.BlankBefore;
+    const bool afterBlank = h.BlankBefore || h.TakenAfterText;
     NoteText(h);
+    h.TextOpen = true;
     if (h.PassOver)
         h.PassOver(line, afterBlank);
     else
@@ -100,6 +107,20 @@ bool InsideSentence(const HeadSearch& h, const std::string& line) {
     const bool goesOn = h.In.ReadLine(next) && next.size() < ShortLine && StartsInLowerCase(next);
     h.In.Seek(at);
     return goesOn;
+}
+
+// A long line with a line of text right above or below it is a line of a
+// paragraph; a name or a title of that length stands alone.
+constexpr size_t LongHeadLine = 40;
+bool InParagraph(const HeadSearch& h, const std::string& line) {
+    if (line.size() <= LongHeadLine) return false;
+    if (h.TextOpen && !h.BlankBefore && !h.TakenAfterText) return true;
+    const size_t at = h.In.Position();
+    std::string next;
+    const bool followed =
+        h.In.ReadLine(next) && !textlib::IsBlankLine(next) && next.find('<') == std::string::npos;
+    h.In.Seek(at);
+    return followed;
 }
 
 // The line as the head tests read it.
@@ -126,7 +147,9 @@ std::string BookHeading(bool author, const std::string& text) {
 }
 
 void TakeHeadLine(HeadSearch& h, bool author, const std::string& line) {
+    const bool afterText = h.TextOpen || h.TakenAfterText;
     NoteText(h);
+    h.TakenAfterText = afterText && h.Kind == HeadKind::Txt;
     std::string& target =
         author ? textlib::HtmlText().CurrentAuthor : textlib::HtmlText().CurrentTitle;
     target = line;
@@ -200,7 +223,8 @@ std::string AcceptedHeadLine(const HeadSearch& h, const std::string& line, bool 
         return !t.empty() && IsPdfHeadCandidate(t, author) ? t : "";
     }
     std::string t = Squeezed(TestForm(h, line));
-    if (textlib::IsNotAuthorLine(t)) return "";
+    if (textlib::IsNotAuthorLine(t) || textlib::IsSectionHeadingLine(t) || InParagraph(h, t))
+        return "";
     textlib::NormalizeAuthorInitials(t);
     return t;
 }
@@ -240,6 +264,7 @@ SearchEnd SearchHeadLine(HeadSearch& h, bool author, int maxNonBlank) {
             ++nonBlank;
             h.BlankCount = 0;
             NoteText(h);
+            h.TextOpen = false;  // the picture ends the paragraph
             at = {h.In.Position(), h.LineCount, h.BlankCount};
             continue;
         }
@@ -272,7 +297,29 @@ constexpr int LabelledHeadLines = 40;
 struct LabelledHead {
     int AuthorLine = 0, TitleLine = 0;
     std::string Author, Title;
+    // The title's indented second line, the book's subtitle.
+    int SubtitleLine = 0;
+    std::string Subtitle;
 };
+
+// "Release Date: ...": a field of its own.
+bool IsLabelled(const std::string& line) {
+    const std::string t = core::TrimBlanks(line);
+    const size_t colon = t.find(':');
+    if (colon == std::string::npos || colon == 0 || colon > 30) return false;
+    for (size_t i = 0; i < colon; ++i)
+        if (t[i] != ' ' && !textlib::IsUpperCaseLetter(static_cast<unsigned char>(t[i])) &&
+            !textlib::IsLowerCaseLetter(static_cast<unsigned char>(t[i])))
+            return false;
+    return true;
+}
+
+// A header parts its fields by blank lines: a line right below the title's,
+// no field itself, goes on with the title (the publisher indents it; the
+// preparation may have taken the indent).
+bool ContinuesTitle(const std::string& line) {
+    return !textlib::IsBlankLine(line) && line.size() < ShortLine && !IsLabelled(line);
+}
 
 LabelledHead FindLabelledHead(const HeadSearch& h) {
     const size_t at = h.In.Position();
@@ -281,6 +328,11 @@ LabelledHead FindLabelledHead(const HeadSearch& h) {
     for (int n = 1; n <= LabelledHeadLines && h.In.ReadLine(line) && !IsSentinel(line, h.Kind);
          ++n) {
         const textlib::HeadField field = textlib::LabelledHeadField(line, value);
+        if (field == textlib::HeadField::None && found.TitleLine != 0 && n == found.TitleLine + 1 &&
+            h.Kind == HeadKind::Txt && ContinuesTitle(line)) {
+            found.SubtitleLine = n;
+            found.Subtitle = Squeezed(line);
+        }
         const bool author = field == textlib::HeadField::Author;
         int& slot = author ? found.AuthorLine : found.TitleLine;
         if (field == textlib::HeadField::None || slot != 0) continue;
@@ -306,10 +358,13 @@ bool TakeLabelledHead(HeadSearch& h) {
         h.TextBefore = false;
     }
     std::string line;
-    for (int n = 1; n <= std::max(head.AuthorLine, head.TitleLine) && ReadHeadLine(h, line); ++n) {
+    const int last = std::max({head.AuthorLine, head.TitleLine, head.SubtitleLine});
+    for (int n = 1; n <= last && ReadHeadLine(h, line); ++n) {
         if (n == head.AuthorLine || n == head.TitleLine) {
             const bool author = n == head.AuthorLine;
             if (!atOnce) TakeHeadLine(h, author, author ? head.Author : head.Title);
+        } else if (n == head.SubtitleLine) {
+            TxtLines().SubtitleLine = head.Subtitle;
         } else if (textlib::IsBlankLine(line)) {
             ++h.LineCount;
             ++h.BlankCount;
@@ -328,8 +383,9 @@ void ReadUnmarkedText(HeadSearch& h) {
     if (!fromHtml) {
         const SearchEnd author = SearchHeadLine(h, true, 5);
         if (author == SearchEnd::Sentinel) return;
-        const bool split = author == SearchEnd::Found && h.Kind == HeadKind::Txt &&
-                           textlib::SplitAuthorTitleAtDash();
+        const bool split =
+            author == SearchEnd::Found && h.Kind == HeadKind::Txt &&
+            (textlib::SplitAuthorTitleAtDash() || textlib::SplitNamesAndTitleAtDot());
         if (!split && SearchHeadLine(h, false, 2) == SearchEnd::Sentinel) return;
     }
     if (h.Kind == HeadKind::Txt) textlib::FixAuthorTitleOrder();
@@ -343,7 +399,7 @@ void EndHeadDetection(const HeadSearch& h) {
     if (h.Kind == HeadKind::Txt) textlib::NormalizeBookAuthorNames();
 }
 
-void DetectHead(HeadSearch&& h) {
+bool DetectHead(HeadSearch&& h) {
     TxtLines().SubtitleLine.clear();
     const size_t start = h.In.Position();
     h.LineCount = 0;
@@ -361,6 +417,7 @@ void DetectHead(HeadSearch&& h) {
         }
     }
     EndHeadDetection(h);
+    return h.TakenAfterText;
 }
 
 }  // namespace
@@ -397,9 +454,9 @@ bool WriteKeptPicture(TxtLineWriter& out, const std::string& line) {
     return true;
 }
 
-void DetectTxtAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
+bool DetectTxtAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
                           int16_t& blankCount, const HeadLinePass& passOver) {
-    DetectHead(
+    return DetectHead(
         {in, out, lineCount, blankCount, HeadKind::Txt, textlib::TxtImport().MarkedText, passOver});
 }
 

@@ -49,9 +49,9 @@ bool WriteKeptPicture(TxtLineWriter& out, const std::string& line);
 
 // What the caller's title search does with a line of the head that is taken
 // for neither the author nor the title: it is a line of the text, so it gets
-// the break for the blank lines before it (`afterBlank`: blank lines between
-// it and the line of text before it) and the title test as every other line.
-// Without one the line is copied as it is.
+// the break for the blank lines before it (`afterBlank`: blank lines, or a
+// line the head took, between it and the line of text before it) and the
+// title test as every other line. Without one the line is copied as it is.
 using HeadLinePass = std::function<void(const std::string& line, bool afterBlank)>;
 
 // The book's author and title among the first lines: after a line starting
@@ -64,8 +64,11 @@ using HeadLinePass = std::function<void(const std::string& line, bool afterBlank
 // on. In a text with kept markup a picture line is skipped in the "^" block
 // and written (counted as a line with text) in the search; the removed runs
 // are left out of the tests and of the names taken, and a passed-over line is
-// handed on as it was read.
-void DetectTxtAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
+// handed on as it was read. An indented line right below a "Title:" line
+// goes on with the title: it is the subtitle line. True when the head's last
+// line taken stood below a line of the text: the caller starts a paragraph
+// for the text that follows.
+bool DetectTxtAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
                           int16_t& blankCount, const HeadLinePass& passOver = {});
 // The PDF-text variant: author and title written at once as the book's
 // headings; candidates rejected by the exclusion word lists.

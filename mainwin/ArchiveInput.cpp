@@ -194,8 +194,8 @@ bool IsZipFile(const std::string& path) {
     return core::ReadFileStart(path, 5) == std::string("PK\x03\x04\x14", 5);
 }
 
-void UnpackZipArchive(core::BookSession& book, const std::string& path) {
-    if (!StartUnpacking(book)) return;
+bool UnpackZipArchive(core::BookSession& book, const std::string& path) {
+    if (!StartUnpacking(book)) return false;
     PasswordQuestion passwords;
     archives::ZipUnpackRequest request;
     request.ArchivePath = core::ToFsPath(path);
@@ -208,14 +208,15 @@ void UnpackZipArchive(core::BookSession& book, const std::string& path) {
     const archives::ZipUnpackResult result = archives::UnpackZip(request);
     if (result == archives::ZipUnpackResult::EntryCapPassed) {
         TellBookCapPassed(path, leftOut);
-        return;
+        return true;
     }
     TellLeftOut(path, leftOut);
     if (result == archives::ZipUnpackResult::SizeCapPassed) {
         ShowUnpackSizeCapPassed(path);
-        return;
+        return true;
     }
     ChooseBook(book);
+    return false;
 }
 
 bool TestRarArchive(const std::string& path) {
@@ -249,9 +250,11 @@ bool ExtractRarArchive(const std::string& path, const std::string& password) {
     return code != archives::RarEntryCapPassed && code != archives::RarSizeCapPassed;
 }
 
-void UnpackRarArchive(core::BookSession& book, const std::string& path) {
-    if (!StartUnpacking(book) || !TestRarArchive(path)) return;
-    if (ExtractRarArchive(path, "")) ChooseBook(book);
+bool UnpackRarArchive(core::BookSession& book, const std::string& path) {
+    if (!StartUnpacking(book) || !TestRarArchive(path)) return false;
+    if (!ExtractRarArchive(path, "")) return true;
+    ChooseBook(book);
+    return false;
 }
 
 bool ZipOneFile(const std::string& sourcePath, const std::string& zipPath, bool& deleteSource) {

@@ -60,9 +60,10 @@ struct ArchiveInputState {
 ArchiveInputState& ArchiveInput();
 
 bool IsZipFile(const std::string& path);
-// Unpack the archive and choose its book for the book being opened.
-void UnpackZipArchive(core::BookSession& book, const std::string& path);
-void UnpackRarArchive(core::BookSession& book, const std::string& path);
+// Unpack the archive and choose its book for the book being opened; true
+// when the unpacking stopped at a size cap and said so.
+bool UnpackZipArchive(core::BookSession& book, const std::string& path);
+bool UnpackRarArchive(core::BookSession& book, const std::string& path);
 bool TestRarArchive(const std::string& path);
 // False when the extraction stopped at a size cap.
 bool ExtractRarArchive(const std::string& path, const std::string& password);

@@ -282,12 +282,11 @@ Unpacker UnpackerBySignature(const std::string& path) {
     return Unpacker::None;
 }
 
-// Unpacks with the routine; true when it left an existing book.
-bool UnpackFindsBook(core::BookSession& book, Unpacker unpacker, const std::string& path) {
-    if (unpacker == Unpacker::Zip)
-        UnpackZipArchive(book, path);
-    else
-        UnpackRarArchive(book, path);
+// Unpacks with the routine; true when it left an existing book, `told`
+// when it stopped with its own message.
+bool UnpackFindsBook(core::BookSession& book, Unpacker unpacker, const std::string& path,
+                     bool& told) {
+    told = unpacker == Unpacker::Zip ? UnpackZipArchive(book, path) : UnpackRarArchive(book, path);
     const std::string& found = book.ArchiveBookPath;
     return !found.empty() && core::FileExists(found);
 }
@@ -295,16 +294,21 @@ bool UnpackFindsBook(core::BookSession& book, Unpacker unpacker, const std::stri
 }  // namespace
 
 void CheckInputArchveFile(core::BookSession& book, std::string& path, std::string& extension,
-                          bool& found) {
+                          bool& found, bool* told) {
     found = false;
+    bool said = false;
+    if (told) *told = false;
     book.ArchiveBookPath.clear();
     const Unpacker byName = UnpackerByExtension(path, extension);
-    if (byName == Unpacker::None || !UnpackFindsBook(book, byName, path)) {
+    if (byName == Unpacker::None || !UnpackFindsBook(book, byName, path, said)) {
+        if (told) *told = said;
         const Unpacker byContent = UnpackerBySignature(path);
         // The routine that found nothing would only unpack the file again,
         // with its questions and messages once more.
-        if (byContent == Unpacker::None || byContent == byName) return;
-        if (!UnpackFindsBook(book, byContent, path)) return;
+        if (said || byContent == Unpacker::None || byContent == byName) return;
+        const bool foundBook = UnpackFindsBook(book, byContent, path, said);
+        if (told) *told = said;
+        if (!foundBook) return;
     }
     book.InputFromArchive = true;
     path = book.ArchiveBookPath;
@@ -343,10 +347,11 @@ void CheckInputFile(core::BookSession& book, std::string& path, std::string& ext
     if (!WithinSizeLimit(path, LowerExtension(path), shown)) return;
     book.InputExtension = extension = LowerExtension(path);
     if (!InList(extension, InputExtensionList)) {
-        bool found = false;
-        CheckInputArchveFile(book, path, extension, found);
+        bool found = false, told = false;
+        CheckInputArchveFile(book, path, extension, found, &told);
         if (!found) {
-            ShowMainMessage(Msg(MsgId::NotSupportedFormat) + shown);
+            // An archive that stopped at a cap has said why.
+            if (!told) ShowMainMessage(Msg(MsgId::NotSupportedFormat) + shown);
             return;
         }
         book.InputExtension = extension = LowerExtension(path);

@@ -60,8 +60,10 @@ void ShowMainMessage(const std::string& utf8Text);
 // (possibly replaced by a book taken out of an archive) may be opened;
 // extension is its lower-case extension.
 void CheckInputFile(core::BookSession& book, std::string& path, std::string& extension, bool& ok);
+// `told` (when given) is set when the unpacking found no book and has
+// already said why (a book or the whole archive over its size cap).
 void CheckInputArchveFile(core::BookSession& book, std::string& path, std::string& extension,
-                          bool& found);
+                          bool& found, bool* told = nullptr);
 
 // Prepares the opening of a file the user brings in: the open book's state
 // goes into the recent list first.

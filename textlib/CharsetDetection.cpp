@@ -59,6 +59,75 @@ MacEvidence WeighMacAgainst1251(const std::array<size_t, 256>& counts) {
     return e;
 }
 
+bool IsHigh(unsigned char c) {
+    return c >= 128;
+}
+
+bool IsLatinOrDigit(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Words written wholly in bytes above 127, such as a Cyrillic code page
+// writes; a Latin word with an accented letter, a run of one sign repeated
+// or two signs together are none.
+struct HighWords {
+    std::array<size_t, 256> counts{};
+    size_t bytes = 0, words = 0;
+};
+
+constexpr size_t ShortestHighWord = 3;
+// Fewer such words than this are a name or two, which decide nothing.
+constexpr size_t FewestHighWords = 10;
+
+bool IsHighWord(std::string_view run) {
+    if (run.size() < ShortestHighWord) return false;
+    std::array<bool, 256> seen{};
+    size_t distinct = 0;
+    for (char c : run)
+        if (!seen[static_cast<unsigned char>(c)]) {
+            seen[static_cast<unsigned char>(c)] = true;
+            ++distinct;
+        }
+    return distinct >= ShortestHighWord;
+}
+
+HighWords CollectHighWords(std::string_view text) {
+    HighWords w;
+    for (size_t at = 0; at < text.size();) {
+        if (!IsHigh(static_cast<unsigned char>(text[at]))) {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < text.size() && IsHigh(static_cast<unsigned char>(text[end]))) ++end;
+        const bool apart =
+            (at == 0 || !IsLatinOrDigit(static_cast<unsigned char>(text[at - 1]))) &&
+            (end == text.size() || !IsLatinOrDigit(static_cast<unsigned char>(text[end])));
+        if (apart && IsHighWord(text.substr(at, end - at))) {
+            for (size_t i = at; i < end; ++i) ++w.counts[static_cast<unsigned char>(text[i])];
+            w.bytes += end - at;
+            ++w.words;
+        }
+        at = end;
+    }
+    return w;
+}
+
+// Cyrillic paragraphs among much Latin text: their letters are too few
+// among all the bytes for the shares, but their own words show the code
+// page. "" when they show none that the Latin rule would hide.
+std::string CodePageOfHighWords(std::string_view sample, size_t high) {
+    const HighWords w = CollectHighWords(sample);
+    if (w.words < FewestHighWords || w.bytes * 2 < high) return "";
+    auto share = [&](int b) {
+        return static_cast<double>(w.counts[b]) * 100.0 / static_cast<double>(w.bytes);
+    };
+    if (share(224) > 4 && share(255) > 1) return "";
+    if (share(193) > 4 && share(207) > 4) return "Koi8r";
+    if (share(160) > 4 && share(207) < 0.1) return "CP866";
+    return "";
+}
+
 }  // namespace
 
 void DetectCharsetAndConvert(std::string& text, bool detectOnly) {
@@ -111,7 +180,12 @@ std::string CharsetFromMarkerShares(const std::string& cleanedSample, size_t len
     for (char c : cleanedSample) ++counts[static_cast<unsigned char>(c)];
     size_t high = 0;
     for (int b = 128; b < 256; ++b) high += counts[b];
-    const size_t letters = high * 10 >= length ? high : length;
+    const bool mostlyHigh = high * 10 >= length;
+    if (!mostlyHigh) {
+        const std::string page = CodePageOfHighWords(cleanedSample, high);
+        if (!page.empty()) return page;
+    }
+    const size_t letters = mostlyHigh ? high : length;
     auto shareOf = [&](int b, size_t base) {
         return static_cast<double>(counts[b]) * 100.0 / static_cast<double>(base);
     };

@@ -1,5 +1,6 @@
 #include "textlib/TitleHeuristics.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "core/GlobalDefinitions.h"
@@ -15,19 +16,20 @@
 namespace textlib {
 namespace {
 
+std::vector<std::string> AnsiTexts(std::initializer_list<const char*> utf8) {
+    std::vector<std::string> list;
+    for (const char* text : utf8) list.push_back(core::AnsiText(text));
+    return list;
+}
+
 // The markers of lines that are no author's name; the global list when the
 // start-up has filled it.
 const std::vector<std::string>& NonAuthorMarkers() {
-    static const std::vector<std::string> builtIn = [] {
-        std::vector<std::string> list;
-        for (const char* m :
-             {"***",        "* * *",        "http:",     "SpellCheck", "onLine",
-              "БИБЛИОТЕКА", "Издательство", "OCR",       "Глава",      "Анонс",
-              "Повесть",    "Роман",        "От автора", "@",          "Литературный ПОРТАЛ",
-              "Фензин",     "Copyright",    "Date:",     "(с)",        "(c)"})
-            list.push_back(core::AnsiText(m));
-        return list;
-    }();
+    static const std::vector<std::string> builtIn =
+        AnsiTexts({"***",        "* * *",        "http:",     "SpellCheck", "onLine",
+                   "БИБЛИОТЕКА", "Издательство", "OCR",       "Глава",      "Анонс",
+                   "Повесть",    "Роман",        "От автора", "@",          "Литературный ПОРТАЛ",
+                   "Фензин",     "Copyright",    "Date:",     "(с)",        "(c)"});
     const auto& global = core::Globals().AuthorLineWords;
     return global.empty() ? builtIn : global;
 }
@@ -119,6 +121,28 @@ bool SplitAuthorTitleAtDot() {
     g.CurrentTitle = core::TrimBlanks(g.CurrentAuthor.substr(dot + 1));
     g.CurrentAuthor = core::TrimBlanks(g.CurrentAuthor.substr(0, dot));
     return true;
+}
+
+namespace {
+
+bool ReadsAsNames(const std::string& text) {
+    std::string copy = text;
+    RemoveNameParticles(copy);
+    const size_t lastBlank = copy.rfind(' ');
+    // Two words or more; an initial at the end is part of a name, not its end.
+    if (lastBlank == std::string::npos || copy.size() - lastBlank - 1 < 2) return false;
+    return copy == ToProperCaseForLocale(copy);
+}
+
+}  // namespace
+
+bool SplitNamesAndTitleAtDot() {
+    const std::string& author = HtmlText().CurrentAuthor;
+    const size_t dot = author.rfind('.');
+    if (dot == std::string::npos || core::TrimBlanks(author.substr(dot + 1)).empty() ||
+        !ReadsAsNames(core::TrimBlanks(author.substr(0, dot))))
+        return false;
+    return SplitAuthorTitleAtDot();
 }
 
 bool SplitAuthorTitleAtDash() {
@@ -266,6 +290,46 @@ bool IsNumberedEntry(const std::vector<std::string>& words) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names of the parts of a book around its chapters, in the book languages.
+const std::vector<std::string>& SectionNames() {
+    static const std::vector<std::string> names =
+        AnsiTexts({"Введение",          "Вступление", "Предисловие", "Послесловие", "Заключение",
+                   "Оглавление",        "Содержание", "Аннотация",   "Примечания",  "Приложение",
+                   "Introduction",      "Preface",    "Foreword",    "Afterword",   "Contents",
+                   "Table of Contents", "Conclusion", "Abstract",    "Appendix",    "Notes"});
+    return names;
+}
+
+bool IsSectionName(const std::string& text) {
+    const std::string t = WithoutFinalDot(text);
+    for (const std::string& name : SectionNames())
+        if (AnyCaseIs(t, name)) return true;
+    for (const std::string& chapter : core::Globals().ChapterWords)
+        if (AnyCaseIs(t, chapter)) return true;
+    return false;
+}
+
+// "1. Setup", "2.3 Options", "4) Notes".
+bool IsNumberedSection(const std::string& text) {
+    size_t at = 0;
+    while (at < text.size() && ((text[at] >= '0' && text[at] <= '9') || text[at] == '.')) ++at;
+    if (at == 0 || at >= text.size() || text[0] == '.') return false;
+    if (text[at] == ')') ++at;
+    return at < text.size() && text[at] == ' ' &&
+           (text[at - 1] == '.' || text[at - 1] == ')' || text.find('.') < at);
+}
+
+}  // namespace
+
+bool IsSectionHeadingLine(const std::string& line) {
+    const std::string t = Squeezed(line);
+    if (t.size() >= 3 && t.front() == '*' && t.back() == '*' && t.find_first_not_of("* ") != t.npos)
+        return true;
+    return IsSectionName(t) || IsNumberedSection(t);
+}
 
 bool IsContentsListLine(const std::string& line) {
     const std::vector<std::string> words = BlankParted(line);

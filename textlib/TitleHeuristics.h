@@ -22,6 +22,15 @@ bool SplitAuthorTitleAtDot();
 // CurrentAuthor split at its first " - " when the part before it reads as
 // capitalised person names.
 bool SplitAuthorTitleAtDash();
+// CurrentAuthor split at its last "." when the part before it reads as a
+// person's names of two words or more (not ending in an initial) and a title
+// follows: "Lev Tolstoy. War and Peace".
+bool SplitNamesAndTitleAtDot();
+// A line that names a part of the book, never its author or title: a
+// section's name alone ("Introduction", "Preface", "Contents"), a numbered
+// section ("1. Setup", "2.3 Options") or a mark between asterisks
+// ("* VOLUME ONE *").
+bool IsSectionHeadingLine(const std::string& line);
 // Punctuation, joining words and name particles removed, so that a list of
 // names can be tested for proper case.
 void RemoveNameParticles(std::string& text);

@@ -196,6 +196,25 @@ TEST_F(Runners, BoundedRunSetsTheToolsMemoryAndFileSize) {
     EXPECT_EQ(RunToolWithinLimits("missing-tool", limits), ToolEnd::NotStarted);
 }
 
+// A tool's error output goes to the file the caller names, made anew for
+// each run, so that the caller can say why the tool refused; its standard
+// output stays where it was.
+TEST_F(Runners, AToolsErrorOutputGoesToTheCallersFile) {
+    Tool("refuses",
+         "echo 'refuses: book.pdb: record 2 lies outside the file' >&2\n"
+         "echo text > out.txt\nexit 1");
+    const std::string errors = dir / "errors.txt";
+    WriteWholeFile(errors, "an older run's words\n");
+    ToolLimits limits{0, 0, 0, errors};
+    EXPECT_EQ(RunToolWithinLimits("refuses", limits), ToolEnd::Ended);
+    EXPECT_EQ(ReadWholeFile(errors), "refuses: book.pdb: record 2 lies outside the file\n");
+    EXPECT_EQ(ReadWholeFile(dir / "out.txt"), "text\n");
+    DeleteFiles(errors);
+    std::string title = "refuses";
+    EXPECT_TRUE(RunPalmToolWithTimeoutPrompt("refuses", 10, title, errors));
+    EXPECT_EQ(ReadWholeFile(errors), "refuses: book.pdb: record 2 lies outside the file\n");
+}
+
 TEST_F(Runners, BoundedRunMessagesTellTheLimit) {
     const ToolLimits limits{90, 1536u << 20, 512u << 20};
     const std::pair<ToolEnd, std::string> cases[] = {

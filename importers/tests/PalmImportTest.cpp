@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/CoreState.h"
+#include "core/StringHelpers.h"
 #include "importers/PalmImport.h"
 #include "importers/tests/ImportFixture.h"
 #include "platform/tools/palmdb/EReaderBook.h"
@@ -171,16 +175,219 @@ TEST_F(PalmImportTest, TheProgramFoldersMakedocOpensEachKindAndRefusesADamagedBo
     }
     std::string damaged = books[2].file;
     damaged.resize(damaged.size() - 90);
-    for (const std::string& file : {damaged, std::string(400, 'x')}) {
+    // Each with why the tool refused it, in its words.
+    const std::pair<std::string, const char*> refused[] = {
+        {damaged, "record 2 lies outside the file"},
+        {std::string(400, 'x'), "the record table of the file is empty or runs past its end"}};
+    for (const auto& [file, why] : refused) {
         box.Shown.clear();
         bool failed = false;
         EXPECT_EQ(ConvertPalmToHtml0(Source("broken.prc", file), failed), "");
         EXPECT_TRUE(failed);
         ASSERT_EQ(box.Shown.size(), 1u);
-        EXPECT_NE(box.Shown[0].Message.find("cannot unpack Palm-file"), std::string::npos);
+        EXPECT_NE(box.Shown[0].Message.find(std::string("cannot unpack Palm-file\r\n") + why),
+                  std::string::npos)
+            << box.Shown[0].Message;
         EXPECT_TRUE(std::filesystem::is_empty(core::ToFsPath(bookFolder)));
     }
 }
 
+// A MobiPocket book as another publisher makes it, written byte by byte:
+// the later 256-byte MOBI header, uncompressed text records, the metadata
+// (author, publisher, title) in its EXTH block and a full name of its own,
+// and the text as plain HTML on one line, "<h2>" chapter headings and "<p>"
+// paragraphs.
+namespace foreign {
+
+void PutU16(std::string& out, uint32_t v) {
+    out += static_cast<char>(v >> 8 & 0xFF);
+    out += static_cast<char>(v & 0xFF);
+}
+void PutU32(std::string& out, uint32_t v) {
+    PutU16(out, v >> 16);
+    PutU16(out, v & 0xFFFF);
+}
+
+std::string Exth(const std::vector<std::pair<uint32_t, std::string>>& entries) {
+    std::string body;
+    for (const auto& [type, data] : entries) {
+        PutU32(body, type);
+        PutU32(body, static_cast<uint32_t>(8 + data.size()));
+        body += data;
+    }
+    std::string block = "EXTH";
+    PutU32(block, static_cast<uint32_t>(12 + body.size()));
+    PutU32(block, static_cast<uint32_t>(entries.size()));
+    block += body;
+    block.append((4 - block.size() % 4) % 4, '\0');
+    return block;
+}
+
+std::string FirstRecord(const std::string& text, size_t textRecords, const std::string& fullName,
+                        const std::string& exth) {
+    constexpr uint32_t HeaderLength = 256;
+    std::string r;
+    PutU16(r, 1);  // no compression
+    PutU16(r, 0);
+    PutU32(r, static_cast<uint32_t>(text.size()));
+    PutU16(r, static_cast<uint32_t>(textRecords));
+    PutU16(r, 4096);
+    PutU32(r, 0);  // not locked
+    std::string mobi(HeaderLength, '\0');
+    const auto set = [&](size_t at, uint32_t v) {
+        std::string b;
+        PutU32(b, v);
+        mobi.replace(at - 16, 4, b);
+    };
+    mobi.replace(0, 4, "MOBI");
+    set(20, HeaderLength);
+    set(24, 2);
+    set(28, 1252);
+    set(32, 0x1F2E3D4C);
+    set(36, 6);
+    for (size_t at = 40; at < 80; at += 4) set(at, 0xFFFFFFFF);
+    set(80, static_cast<uint32_t>(textRecords + 1));
+    set(84, static_cast<uint32_t>(16 + HeaderLength + exth.size()));
+    set(88, static_cast<uint32_t>(fullName.size()));
+    set(92, 2057);
+    set(104, 6);
+    set(108, 0xFFFFFFFF);
+    set(128, 0x50);  // EXTH, and a bit of no meaning here
+    set(168, 0xFFFFFFFF);
+    set(172, 0xFFFFFFFF);
+    for (size_t at = 256; at < 272; at += 4) set(at, 0xFFFFFFFF);
+    r += mobi + exth + fullName;
+    r.append(2, '\0');
+    r.append((4 - r.size() % 4) % 4, '\0');
+    return r;
+}
+
+std::string Database(const std::string& name, const std::vector<std::string>& records) {
+    std::string head = name;
+    head.resize(32, '\0');
+    PutU16(head, 0);
+    PutU16(head, 0);
+    for (int i = 0; i < 3; ++i) PutU32(head, i < 2 ? 0xC6A1B2C3u : 0);
+    for (int i = 0; i < 3; ++i) PutU32(head, 0);
+    head += "BOOKMOBI";
+    PutU32(head, 0);
+    PutU32(head, 0);
+    PutU16(head, static_cast<uint32_t>(records.size()));
+    uint32_t offset = static_cast<uint32_t>(78 + 8 * records.size() + 2);
+    for (size_t i = 0; i < records.size(); ++i) {
+        PutU32(head, offset);
+        PutU32(head, static_cast<uint32_t>(i));
+        offset += static_cast<uint32_t>(records[i].size());
+    }
+    head.append(2, '\0');
+    for (const std::string& r : records) head += r;
+    return head;
+}
+
+std::string Book(const std::string& html, const std::string& author, const std::string& title) {
+    std::vector<std::string> records;
+    for (size_t at = 0; at < html.size(); at += 4096) records.push_back(html.substr(at, 4096));
+    const std::string exth =
+        Exth({{100, author}, {101, "L. C. Page & Company"}, {503, title}, {524, "en"}});
+    records.insert(records.begin(), FirstRecord(html, records.size(), title, exth));
+    records.push_back(std::string("\xE9\x8E\x0D\x0A", 4));
+    return Database("Little_Colonel_s_Hero", records);
+}
+
+}  // namespace foreign
+
+// The first chapters of a corpus novel, as "<h2>" headings (the chapter's
+// heading and title) and "<p>" paragraphs.
+struct CorpusChapters {
+    std::string Html;
+    std::vector<std::string> Headings, Paragraphs;
+};
+
+CorpusChapters FirstChapters(const std::string& txt, int count) {
+    CorpusChapters c;
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < txt.size();) {
+        const size_t end = std::min(txt.find('\n', at), txt.size());
+        lines.push_back(
+            core::TrimBlanks(txt.substr(at, end - at - (end > at && txt[end - 1] == '\r'))));
+        at = end + 1;
+    }
+    size_t i = 0;
+    while (i < lines.size() && lines[i] != "CHAPTER I.") ++i;
+    std::string paragraph;
+    const auto endParagraph = [&] {
+        if (paragraph.empty()) return;
+        c.Html += "<p>" + paragraph + "</p>";
+        c.Paragraphs.push_back(paragraph);
+        paragraph.clear();
+    };
+    for (int chapters = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("CHAPTER ", 0) == 0) {
+            endParagraph();
+            if (++chapters > count) break;
+            const std::string heading = lines[i] + " " + lines[i + 2];
+            if (chapters > 1) c.Html += "<mbp:pagebreak/>";
+            c.Html += "<h2>" + heading + "</h2>";
+            c.Headings.push_back(heading);
+            i += 2;
+        } else if (lines[i].empty()) {
+            endParagraph();
+        } else {
+            paragraph += (paragraph.empty() ? "" : " ") + lines[i];
+        }
+    }
+    c.Html = "<html><head><guide></guide></head><body>" + c.Html + "</body></html>";
+    return c;
+}
+
+// A paragraph as both routes keep it: a word between underscores (which the
+// text engine sets in italics) and "--" (its dash) read alike.
+std::string Plain(std::string text) {
+    for (const char* mark : {"<I>", "</I>", "_"}) core::ReplaceAll(text, mark, "");
+    core::ReplaceAll(text, "--", "-");
+    return text;
+}
+
+TEST_F(PalmImportTest, AMobiPocketBookMadeElsewhereKeepsItsChaptersAuthorAndTitle) {
+    const std::string corpus = std::string(FC_CORPUS_DIR) + "/colonel.txt";
+    if (!std::filesystem::exists(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+    const CorpusChapters chapters = FirstChapters(core::ReadWholeFile(core::FromFsPath(corpus)), 3);
+    ASSERT_EQ(chapters.Headings.size(), 3u);
+    const std::string file =
+        foreign::Book(chapters.Html, "Annie Fellows Johnston", "The Little Colonel's Hero");
+    std::filesystem::copy_file(FC_MAKEDOC8_EXE, core::ToFsPath(dir / "makedoc8"));
+    const struct {
+        const char* route;
+        bool keepFormat;
+    } routes[] = {{"keep original format", true}, {"re-format completely", false}};
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        core::Settings().KeepBookFormat = r.keepFormat;
+        core::Settings().ReformatHTML = !r.keepFormat;
+        bool failed = true;
+        const std::string book = ConvertPalmToHtml0(Source("colonel.prc", file), failed);
+        ASSERT_FALSE(failed);
+        const std::string html = core::ReadWholeFile(book);
+        EXPECT_NE(html.find(">Annie Fellows Johnston</FONT></H2>"), std::string::npos)
+            << html.substr(0, 2000);
+        EXPECT_NE(html.find(">The Little Colonel's Hero</FONT></H2>"), std::string::npos);
+        const size_t authorAt = html.find("<H2 id=BookAuthor");
+        EXPECT_LT(authorAt, html.find("<H2 id=BookTitle"));
+        size_t from = 0;
+        for (const std::string& heading : chapters.Headings) {
+            const size_t title = html.find("<SPAN id=title>", from);
+            ASSERT_NE(title, std::string::npos) << heading;
+            const size_t end = html.find("</SPAN>", title);
+            EXPECT_NE(html.substr(title, end - title).find(heading), std::string::npos)
+                << html.substr(title, end - title);
+            from = end;
+        }
+        const std::string plain = Plain(html);
+        for (const std::string& p : chapters.Paragraphs)
+            EXPECT_NE(plain.find(Plain(p) + "</"), std::string::npos) << p;
+        std::filesystem::remove_all(core::ToFsPath(bookFolder));
+        core::MakeDir(bookFolder);
+    }
+}
 }  // namespace
 }  // namespace importers

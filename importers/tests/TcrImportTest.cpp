@@ -93,11 +93,17 @@ TEST_F(TcrImportTest, TheSuitesOwnToolUnpacksWhatItMadeAndRefusesADamagedBook) {
     const std::string made = core::ReadWholeFile(dir / "made.tcr");
     ASSERT_EQ(made.substr(0, 9), "!!8-Bit!!");
 
-    const std::pair<const char*, std::string> books[] = {
-        {"whole", made},
-        {"cut inside its dictionary", made.substr(0, 120)},
-        {"no TCR file", "PK\x03\x04 zip bytes"}};
-    for (const auto& [what, bytes] : books) {
+    // The damaged ones with why the tool refused them, in its words.
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* why;
+    } books[] = {{"whole", made, ""},
+                 {"cut inside its dictionary", made.substr(0, 120),
+                  "the file is damaged: it ends inside its dictionary"},
+                 {"no TCR file", "PK\x03\x04 zip bytes",
+                  "not a TCR file: it does not begin with !!8-Bit!!"}};
+    for (const auto& [what, bytes, why] : books) {
         SCOPED_TRACE(what);
         core::MakeDir(bookFolder);
         box.Messages.clear();
@@ -111,8 +117,11 @@ TEST_F(TcrImportTest, TheSuitesOwnToolUnpacksWhatItMadeAndRefusesADamagedBook) {
         } else {
             EXPECT_EQ(book, "");
             ASSERT_EQ(box.Messages.size(), 1u);
-            EXPECT_NE(box.Messages[0].find("cannot convert tcr-file to Foliocrafter format"),
-                      std::string::npos);
+            EXPECT_NE(box.Messages[0].find(std::string("cannot convert tcr-file to Foliocrafter "
+                                                       "format\r\n") +
+                                           why),
+                      std::string::npos)
+                << box.Messages[0];
             EXPECT_FALSE(core::FolderExists(bookFolder));
         }
         EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,8 +11,10 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StatusLogWindow.h"
+#include "core/StringHelpers.h"
 #include "core/TempProgramFolder.h"
 #include "importers/TxtConversion.h"
+#include "platform/winapi/CodePages.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
 
@@ -152,6 +155,16 @@ TEST_F(TxtConversionTest, LinesOfTheHeadKeepTheirBreaksAndMeetTheTitleTest) {
           "\xC3\xEB\xE0\xE2\xE0 1</A>"},
          {"\xC3\xEB\xE0\xE2\xE0 1 Paragraph"},
          9},
+        {"a line of the header in lower case after blank lines",
+         "This eBook is for the use of anyone anywhere at no cost and with\r\n"
+         "almost no restrictions whatsoever, under the License included with this eBook\r\n"
+         "\r\n\r\nTitle: The Long Road\r\n\r\n       and other stories\r\n\r\n"
+         "Author: Ivan Petrov\r\n\r\n" +
+             LongParagraph(1) + LongParagraph(2),
+         {"under the License included with this eBook</DIV>",
+          "&nbsp;&nbsp;&nbsp;&nbsp;and other stories</DIV>"},
+         {},
+         2},
         {"a publisher's header",
          header,
          {"This eBook is for the use of anyone anywhere at no cost and with almost no "
@@ -301,5 +314,121 @@ TEST_F(TxtConversionTest, PublisherHeaderOfARealBookNamesItsAuthorAndTitle) {
         EXPECT_NE(html.find(heading), std::string::npos) << heading;
 }
 
+std::string CorpusBook(const char* name) {
+    const std::string path = std::string(FC_CORPUS_DIR) + "/" + name;
+    return std::filesystem::exists(path) ? core::ReadWholeFile(core::FromFsPath(path)) : "";
+}
+
+// The lines of a text, without their line ends.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
+// A paragraph wrapped at blanks into lines of at most `width` bytes.
+std::string Wrapped(const std::string& paragraph, size_t width) {
+    std::string out, line;
+    for (size_t at = 0; at <= paragraph.size();) {
+        size_t end = paragraph.find(' ', at);
+        if (end == std::string::npos) end = paragraph.size();
+        const std::string word = paragraph.substr(at, end - at);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += line + "\r\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = end + 1;
+    }
+    return out + line + "\r\n";
+}
+
+// An English book with two Russian paragraphs in KOI8-R among its first
+// lines, a twentieth of its first 10,000 bytes: the Latin letters around
+// them do not hide their code page, and each is a paragraph of its own.
+TEST_F(TxtConversionTest, KoiParagraphsAmongEnglishKeepEveryWord) {
+    const std::string english = CorpusBook("colonel.txt");
+    const std::vector<std::string> russian = LinesOf(CorpusBook("kapitan.txt"));
+    if (english.empty() || russian.size() < 30) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    std::vector<std::string> paragraphs;  // in Windows-1251
+    std::string inserted;
+    for (size_t line : {23u, 24u}) {
+        // KOI8-R has no em dash and no guillemets.
+        std::string utf8 = russian[line];
+        core::ReplaceAll(utf8, "\u2014", "-");
+        core::ReplaceAll(utf8, "\u00AB", "\"");
+        core::ReplaceAll(utf8, "\u00BB", "\"");
+        paragraphs.push_back(winapi::Utf8ToSingleByte(utf8, 1251));
+        inserted += Wrapped(winapi::Utf8ToSingleByte(utf8, 20866), 70) + "\r\n";
+    }
+    const size_t at = english.find("Produced by");
+    ASSERT_NE(at, std::string::npos);
+    const std::string book = english.substr(0, at) + inserted + english.substr(at);
+    const size_t high = std::count_if(book.begin(), book.begin() + 10000,
+                                      [](char c) { return static_cast<unsigned char>(c) > 127; });
+    ASSERT_GT(high, 450u);
+    ASSERT_LT(high, 550u);
+
+    const std::string path = ConvertTxtToHtml0(Request(book));
+    ASSERT_FALSE(path.empty());
+    const std::string html = core::ReadWholeFile(path);
+    for (const std::string& p : paragraphs)
+        EXPECT_NE(html.find("&nbsp;&nbsp;&nbsp;&nbsp;" + p + "</DIV>"), std::string::npos)
+            << winapi::SingleByteToUtf8(p, 1251);
+}
+// The book's heading lines, as the engine writes them ("" when none).
+std::string BookHeading(const std::string& html, const char* id) {
+    const size_t at = html.find(std::string("<H2 id=") + id);
+    if (at == std::string::npos) return "";
+    const size_t from = html.find('>', html.find("<FONT", at)) + 1;
+    return html.substr(from, html.find("</FONT>", from) - from);
+}
+
+// Heads that name the book plainly: an author line that also holds the
+// title after a dot, with a volume mark below it; a technical text whose
+// first line is its first section's heading.
+TEST_F(TxtConversionTest, TheHeadNamesTheBookNotItsVolumeOrItsFirstSection) {
+    const std::string novel = CorpusBook("kapitan.txt");
+    if (novel.empty()) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    // The novel's two head lines in one, as a library publishes it.
+    const std::string head = "Александр Пушкин\nКАПИТАНСКАЯ ДОЧКА\n";
+    ASSERT_EQ(novel.compare(0, head.size(), head), 0);
+    const std::string oneLine =
+        "Александр Сергеевич Пушкин. Капитанская дочка\n\n\n"
+        "* ТОМ ПЕРВЫЙ *\n\n";
+    std::string technical = "Введение\r\n\r\n";
+    for (int i = 0; i < 12; ++i)
+        technical +=
+            "Программа читает файл настроек при запуске и проверяет каждое его "
+            "поле.\r\nЕсли поле задано неверно, программа сообщает об этом.\r\n\r\n";
+    technical += "1. Установка\r\n\r\nПакет ставится обычным способом.\r\n";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string author, title;
+        std::string stays;  // a line that stays in the text
+    } cases[] = {
+        {"author and title in one line", oneLine + novel.substr(head.size()),
+         core::AnsiText("Александр Сергеевич Пушкин"), core::AnsiText("Капитанская дочка"),
+         core::AnsiText("ТОМ ПЕРВЫЙ")},
+        {"a section heading first", technical, "", "", core::AnsiText("Введение")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = ConvertTxtToHtml0(Request(c.text));
+        ASSERT_FALSE(path.empty());
+        const std::string html = core::ReadWholeFile(path);
+        EXPECT_EQ(BookHeading(html, "BookAuthor"), c.author);
+        EXPECT_EQ(BookHeading(html, "BookTitle"), c.title);
+        EXPECT_NE(html.find(c.stays, html.find("<BODY")), std::string::npos);
+    }
+}
 }  // namespace
 }  // namespace importers

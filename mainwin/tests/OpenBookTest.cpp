@@ -1,13 +1,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
+#include "mainwin/ArchiveInput.h"
+#include "mainwin/MainState.h"
 #include "mainwin/Navigation.h"
 #include "mainwin/RecentList.h"
 #include "platform/archive/tests/ZipBuilder.h"
@@ -363,6 +367,101 @@ TEST_F(ShowBook, StartUpRegistersTheBookImporters) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("cannot convert tcr-file"), std::string::npos) << messages[0];
     EXPECT_TRUE(surface.urls.empty());
+    ResetImporters();
+}
+
+// A damaged book, opened as a person opens it, is refused with one message:
+// the route's own and, on the next line, why its tool refused the book.
+namespace damaged {
+
+std::string U16(uint32_t v) {
+    return {static_cast<char>(v >> 8 & 0xFF), static_cast<char>(v & 0xFF)};
+}
+std::string U32(uint32_t v) {
+    return U16(v >> 16) + U16(v & 0xFFFF);
+}
+
+// A PalmDOC book of three records whose last offset lies past the file.
+std::string LyingPalmDoc() {
+    const std::string text = "The road ran along the river for a mile.";
+    std::string record0 =
+        U16(1) + U16(0) + U32(static_cast<uint32_t>(2 * text.size())) + U16(2) + U16(4096) + U32(0);
+    std::string head = "Road";
+    head.resize(32, '\0');
+    head += U16(0) + U16(0) + U32(0xC6A1B2C3u) + U32(0xC6A1B2C3u) + U32(0) + U32(0) + U32(0) +
+            U32(0) + "TEXtREAd" + U32(0) + U32(0) + U16(3);
+    const uint32_t first = 78 + 8 * 3 + 2;
+    head += U32(first) + U32(0) + U32(first + 16) + U32(1) + U32(0x00FFFFFF) + U32(2);
+    return head + U16(0) + record0 + text + text;
+}
+
+// A Psion book whose text would be 535 MB: one dictionary entry of 255
+// letters, and codes that each stand for it.
+std::string HugePsionBook() {
+    std::string file = "!!8-Bit!!";
+    file += static_cast<char>(255);
+    file += std::string(255, 'a');
+    file += std::string(255, '\0');
+    file += std::string((uint64_t{535} << 20) / 255, '\0');
+    return file;
+}
+
+// A PDF cut in the middle, before its cross-reference table.
+std::string CutPdf() {
+    const std::string page =
+        "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+        "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n"
+        "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>\nendobj\n";
+    return page.substr(0, page.size() / 2);
+}
+
+}  // namespace damaged
+
+TEST_F(ShowBook, ADamagedBookIsRefusedOnceWithWhy) {
+    core::InitGlobalDefinitions();
+    UseInstanceWorkFolders();
+    BindSuiteServices();
+    for (const auto& [built, name] :
+         {std::pair{FC_PDFTOHTML_EXE, "pdftohtml"}, std::pair{FC_MAKEDOC8_EXE, "makedoc8"},
+          std::pair{FC_TCR_EXE, "TCR"}}) {
+        const std::string tool = folder / name;
+        core::FileOperation(core::FaCopyFiles, core::FromFsPath(built), tool);
+        std::filesystem::permissions(core::ToFsPath(tool), std::filesystem::perms::owner_all);
+    }
+    core::Globals().UnpackedArchiveFolder = folder / "UnpackedArchive";
+    ArchiveInput().BookSizeCap = 1 << 20;
+    ASSERT_TRUE(archives::testing::WriteZip(core::ToFsPath(folder / "bomb.zip"),
+                                            {{"zeros.txt", std::string(3 << 20, '\0')}}));
+    const struct {
+        std::string path;
+        std::string message;  // after the path and a line end, or the whole
+    } cases[] = {
+        {Write("cut.pdf", damaged::CutPdf()),
+         "cannot convert pdf-file to Foliocrafter format\r\nthe file cannot be read as a PDF: it "
+         "is damaged or cut short"},
+        {Write("lying.pdb", damaged::LyingPalmDoc()),
+         "cannot unpack Palm-file\r\nrecord 2 lies outside the file"},
+        {Write("lying.prc", damaged::LyingPalmDoc()),
+         "cannot unpack Palm-file\r\nrecord 2 lies outside the file"},
+        {Write("huge.tcr", damaged::HugePsionBook()),
+         "cannot convert tcr-file to Foliocrafter format\r\nthe text would hold 560988015 bytes; "
+         "texts over 128 MB are refused"},
+        {folder / "bomb.zip", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        messages.clear();
+        std::string path = c.path;
+        FakeSurface surface;
+        Show_book(core::Session(), path, surface);
+        ASSERT_EQ(messages.size(), 1u) << messages[0] << "\n" << messages.back();
+        const std::string expected =
+            c.message.empty() ? "zeros.txt unpacks to more than 1 MB, more than a book may hold"
+                              : core::Utf8Text(c.path) + "\r\n" + c.message;
+        EXPECT_EQ(messages[0].substr(0, expected.size()), expected) << messages[0];
+        EXPECT_TRUE(surface.urls.empty());
+    }
+    ArchiveInput() = {};
     ResetImporters();
 }
 

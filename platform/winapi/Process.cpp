@@ -103,7 +103,7 @@ void SetLimit(int resource, uint64_t bytes) {
 // In the child between fork and exec: only calls that are safe there. The
 // exec's error goes back through `report`.
 [[noreturn]] void ExecLimited(char* const* argv, const ProcessLimits& limits, const char* folder,
-                              int output, int report, pid_t parent) {
+                              int output, int errors, int report, pid_t parent) {
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     // The parent may have ended before the line above took effect.
@@ -115,6 +115,7 @@ void SetLimit(int resource, uint64_t bytes) {
         const int quiet = open("/dev/null", O_WRONLY);
         if (quiet >= 0) dup2(quiet, 2);
     }
+    if (errors >= 0) dup2(errors, 2);
     if (folder && chdir(folder) != 0) _exit(127);
     signal(SIGXFSZ, SIG_DFL);
     if (!BuiltWithAddressChecks) SetLimit(RLIMIT_AS, limits.MemoryBytes);
@@ -178,8 +179,8 @@ std::vector<std::string> SplitCommandLine(const std::string& line) {
     return args;
 }
 
-int32_t StartProcess(const std::vector<std::string>& args, ShowStyle,
-                     const std::string& workFolder) {
+int32_t StartProcess(const std::vector<std::string>& args, ShowStyle, const std::string& workFolder,
+                     const std::string& errorFile) {
     if (!Startable(args)) return 0;
     const std::string& program = args[0];
     std::vector<char*> argv = ArgumentPointers(args);
@@ -187,6 +188,9 @@ int32_t StartProcess(const std::vector<std::string>& args, ShowStyle,
     posix_spawn_file_actions_init(&actions);
     // Hidden tools do not write into the program's terminal.
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (!errorFile.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (!workFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workFolder.c_str());
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
@@ -201,23 +205,29 @@ int32_t StartLimitedProcess(const std::vector<std::string>& args, const ProcessL
                             const std::string& workFolder) {
     if (!Startable(args)) return 0;
     std::vector<char*> argv = ArgumentPointers(args);
-    int output = -1;
-    if (!limits.OutputFile.empty()) {
-        output = open(limits.OutputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (output < 0) return 0;
-    }
-    int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0) {
+    const auto openFor = [](const std::string& path) {
+        return path.empty() ? -1
+                            : open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    };
+    const int output = openFor(limits.OutputFile);
+    const int errors = openFor(limits.ErrorFile);
+    const auto closeFiles = [&] {
         if (output >= 0) close(output);
+        if (errors >= 0) close(errors);
+    };
+    int report[2];
+    if ((output < 0 && !limits.OutputFile.empty()) || (errors < 0 && !limits.ErrorFile.empty()) ||
+        pipe2(report, O_CLOEXEC) != 0) {
+        closeFiles();
         return 0;
     }
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0)
         ExecLimited(argv.data(), limits, workFolder.empty() ? nullptr : workFolder.c_str(), output,
-                    report[1], parent);
+                    errors, report[1], parent);
     close(report[1]);
-    if (output >= 0) close(output);
+    closeFiles();
     const bool failed = pid < 0 || ExecFailed(report[0]);
     close(report[0]);
     if (pid > 0 && failed) waitpid(pid, nullptr, 0);

@@ -23,9 +23,11 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 
 // Starts a program; args[0] is the program. Returns the process id, or 0 when
 // it could not be started (missing program, not executable). With a work
-// folder the program runs there; the caller's current folder stays.
+// folder the program runs there; the caller's current folder stays. With an
+// error file its error output goes there (the file is made anew), so that
+// the caller can tell why it failed.
 int32_t StartProcess(const std::vector<std::string>& args, ShowStyle style = SwHide,
-                     const std::string& workFolder = "");
+                     const std::string& workFolder = "", const std::string& errorFile = "");
 
 // True in a build with the address checks (make sanitize, the fuzz build):
 // its programs reserve more address space than any memory bound allows, and
@@ -52,6 +54,8 @@ struct ProcessLimits {
     // Its standard output goes to this file and its error output is dropped
     // ("" : both are the caller's).
     std::string OutputFile = {};
+    // Its error output goes to this file, made anew ("" : as above).
+    std::string ErrorFile = {};
 };
 
 // As StartProcess, with the limits set in the program before it starts. The

@@ -207,6 +207,51 @@ TEST_F(AuthorNames, SplittingAuthorAndTitle) {
     EXPECT_EQ(core::Utf8Text(names), "Анна Марн Олег");
 }
 
+// An author line that holds the title after a dot splits only where the
+// part before the dot is a person's names.
+TEST_F(AuthorNames, NamesAndTitleSplitAtTheirDot) {
+    struct Case {
+        const char* text;
+        const char* author;  // after the split; the text itself when none
+        const char* title;
+    } cases[] = {
+        {"Александр Сергеевич Пушкин. Дубровский", "Александр Сергеевич Пушкин", "Дубровский"},
+        {"Jerome K. Jerome. Three Men in a Boat", "Jerome K. Jerome", "Three Men in a Boat"},
+        {"А. С. Пушкин", "А. С. Пушкин", ""},  // initials, no title
+        {"Mr. Smith", "Mr. Smith", ""},
+        {"Том первый. Детство", "Том первый. Детство", ""},
+        {"Лев Толстой.", "Лев Толстой.", ""},
+    };
+    for (const Case& c : cases) {
+        HtmlText().CurrentAuthor = AnsiText(c.text);
+        HtmlText().CurrentTitle.clear();
+        EXPECT_EQ(SplitNamesAndTitleAtDot(), std::string(c.title) != "") << c.text;
+        EXPECT_EQ(core::Utf8Text(HtmlText().CurrentAuthor), c.author) << c.text;
+        EXPECT_EQ(core::Utf8Text(HtmlText().CurrentTitle), c.title) << c.text;
+    }
+}
+
+TEST_F(AuthorNames, SectionHeadingsAreNoAuthorOrTitle) {
+    struct Case {
+        const char* line;
+        bool heading;
+    } cases[] = {
+        {"Введение", true},
+        {"  PREFACE. ", true},
+        {"Table of Contents", true},
+        {"1. Установка", true},
+        {"2.3 Options", true},
+        {"* ТОМ ПЕРВЫЙ*", true},
+        {"Введение в теорию чисел", false},
+        {"1984", false},
+        {"17 мгновений весны", false},
+        {"Анна Линд", false},
+        {"***", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsSectionHeadingLine(AnsiText(c.line)), c.heading) << c.line;
+}
+
 TEST_F(AuthorNames, FixAuthorTitleOrder) {
     struct Case {
         const char* author;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
+#include "platform/winapi/CodePages.h"
 #include "textlib/CharsetDetection.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/TextLibState.h"
@@ -114,6 +116,57 @@ TEST_F(CharsetDetection, WesternTextsWithSomeHighBytesStayWestern) {
     DetectCharsetAndConvert(text, false);
     EXPECT_EQ(BookCharset(), "Win1252");
     EXPECT_EQ(text, english);
+}
+
+// English prose around a piece of Russian that makes about a twentieth of
+// the first 10,000 bytes.
+std::string AmongEnglish(const std::string& piece) {
+    const std::string english =
+        "The road ran along the river for a mile and then turned into the hills, "
+        "where the old mill stood among the trees.\r\n";
+    std::string before, after;
+    while (before.size() < 3000) before += english;
+    while (after.size() < 12000) after += english;
+    return before + "\r\n" + piece + "\r\n" + after;
+}
+
+// The first lines of a fixture, about 700 bytes.
+std::string Opening(const std::string& text) {
+    return text.substr(0, text.find('\n', 650) + 1);
+}
+
+TEST_F(CharsetDetection, RussianAmongMuchEnglishIsReadInItsCodePage) {
+    const std::string russian = Opening(ReadFixture("russian-1251.txt"));
+    const std::string koiName = "\xEE\xC9\xCB\xCF\xCC\xC1\xCA \xF0\xC5\xD4\xD2\xCF\xD7";
+    std::string westernSigns;
+    for (int i = 0; i < 30; ++i)
+        westernSigns += "a \x93na\xEFve\x94 word \xA0\x97\xA0 and \x85\x85\x85 more, ";
+    struct Case {
+        const char* name;
+        std::string piece, expected;  // `expected`: the piece after the detection
+        const char* charset;
+    };
+    const Case cases[] = {
+        {"KOI8-R", Opening(ReadFixture("russian-koi8r.txt")), russian, "Koi8r"},
+        {"code page 866", Opening(ReadFixture("russian-cp866.txt")), russian, "CP866"},
+        // Already in the working code page; the Latin share names it Western.
+        {"Windows-1251", russian, russian, "Win1252"},
+        {"UTF-8", winapi::SingleByteToUtf8(russian, 1251), russian, "Win1251"},
+        {"signs and accents of Windows-1252", westernSigns, westernSigns, "Win1252"},
+        {"a name in KOI8-R", koiName, koiName, "Win1252"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The letters are under a tenth of the sample.
+        const std::string single = AmongEnglish(c.expected);
+        ASSERT_LT(std::count_if(single.begin(), single.begin() + 10000,
+                                [](char ch) { return static_cast<unsigned char>(ch) > 127; }),
+                  1000);
+        std::string text = AmongEnglish(c.piece);
+        DetectCharsetAndConvert(text, false);
+        EXPECT_EQ(BookCharset(), c.charset);
+        EXPECT_TRUE(text == AmongEnglish(c.expected));
+    }
 }
 
 TEST_F(CharsetDetection, DetectOnlyLeavesCyrillicPagesButStillConvertsUtf8) {

@@ -417,6 +417,29 @@ std::string FindPopplerProgram(const std::string& pathVariable, const std::strin
     return "";
 }
 
+namespace {
+
+std::string PopplerFailure(int code, const std::string& readError) {
+    // Poppler's exit codes: 1 the PDF could not be opened, 2 nor the output,
+    // 3 the PDF's permissions forbid taking its text.
+    switch (code) {
+        case 0:
+            return "its page cannot be read: " + readError;
+        case 1:
+            return "the file cannot be read as a PDF: it is damaged or cut short";
+        case 2:
+            return "the page cannot be written";
+        case 3:
+            return "the PDF does not allow its text to be copied";
+        case -1:
+            return "poppler's pdftohtml could not be run";
+        default:
+            return "poppler's pdftohtml ended with code " + std::to_string(code);
+    }
+}
+
+}  // namespace
+
 int RunTool(const std::vector<std::string>& args) {
     const ToolRequest request = ParseArguments(args);
     if (!request.Error.empty()) {
@@ -437,7 +460,8 @@ int RunTool(const std::vector<std::string>& args) {
     std::error_code ec;
     std::filesystem::remove(popplerOutput, ec);
     if (code != 0 || !read) {
-        std::fprintf(stderr, "pdftohtml: cannot convert %s\n", request.Input.c_str());
+        std::fprintf(stderr, "pdftohtml: %s: %s\n", request.Input.c_str(),
+                     PopplerFailure(code, read ? "" : message).c_str());
         return 1;
     }
     return winapi::ReplaceFile(request.Output, AdaptPopplerHtml(html)) ? 0 : 1;
