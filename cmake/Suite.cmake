@@ -170,7 +170,7 @@ function(fc_tests name)
   endif()
   add_executable(${name} ${srcs})
   fc_unity_apart(${srcs})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest fc_test_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     FC_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   # The tests' own code checks results and is not worth the optimiser's time:

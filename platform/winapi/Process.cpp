@@ -268,14 +268,17 @@ bool IsRunningStartedChild(int32_t pid) {
 bool TerminateProcess(int32_t pid) {
     if (pid <= 0) return false;
     {
+        // Only a child of ours that has not been reaped: until it is reaped
+        // its id cannot pass to another program, and the reaping takes this
+        // lock, so the id is still ours while the signals go out.
         std::lock_guard<std::mutex> lock(Lock());
-        if (Finished().count(pid)) return true;
+        if (!Started().count(pid)) return Finished().count(pid) > 0;
+        // A program started with limits leads its own group: its children go too.
+        if (getpgid(pid) == pid) kill(-pid, SIGKILL);
+        if (kill(pid, SIGKILL) != 0) return false;
     }
-    // A program started with limits leads its own group: its children go too.
-    if (getpgid(pid) == pid) kill(-pid, SIGKILL);
-    if (kill(pid, SIGKILL) != 0) return false;
     int status = 0;
-    pid_t r = waitpid(pid, &status, 0);
+    const pid_t r = waitpid(pid, &status, 0);
     std::lock_guard<std::mutex> lock(Lock());
     if (r == pid) RecordReaped(pid, status);
     return true;

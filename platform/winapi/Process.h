@@ -77,8 +77,10 @@ uint32_t GetProcessExitCode(int32_t pid);
 // kept from long ago may since belong to another program.
 bool IsRunningStartedChild(int32_t pid);
 
-// Ends a running process, with its process group when it leads one (and
-// reaps it).
+// Ends a running process that this layer started, with its process group
+// when it leads one, and reaps it. Any other id is left alone (false): an id
+// kept after its process ended may belong to another program by now. An id
+// of ours that has already ended gives true.
 bool TerminateProcess(int32_t pid);
 
 // Console windows: none exist here, so nothing is found (0) and the calls that

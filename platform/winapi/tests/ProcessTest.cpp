@@ -46,6 +46,34 @@ std::string ProcessState(int32_t pid) {
     return end == std::string::npos || end + 2 >= line.size() ? "?" : line.substr(end + 2, 1);
 }
 
+// An id that the layer did not start (a stale one that another program has
+// taken over, leading a group of its own as a tool would) is never ended, nor
+// its group; an own child that has already ended is not signalled again.
+TEST(Processes, OnlyOwnLiveChildrenAreEnded) {
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    pid_t other = 0;
+    char program[] = "sleep";
+    char seconds[] = "60";
+    char* argv[] = {program, seconds, nullptr};
+    ASSERT_EQ(posix_spawnp(&other, "sleep", nullptr, &attributes, argv, environ), 0);
+    posix_spawnattr_destroy(&attributes);
+    EXPECT_FALSE(winapi::TerminateProcess(other));
+    EXPECT_EQ(waitpid(other, nullptr, WNOHANG), 0) << "a program not ours was ended";
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+
+    const int32_t ended = winapi::StartProcess({"sh", "-c", "exit 0"});
+    ASSERT_NE(ended, 0);
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (winapi::GetProcessExitCode(ended) == winapi::StillActive &&
+           std::chrono::steady_clock::now() < bound)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(winapi::TerminateProcess(ended));
+}
+
 // A program started and never asked about again (a companion program, a
 // viewer) leaves no zombie behind, and its exit code can still be asked for.
 TEST(Processes, AStartedProgramIsReapedWhenItEnds) {
