@@ -109,6 +109,37 @@ TEST_F(RealBook, SavedWholeWhateverTheRootAndNamespace) {
     }
 }
 
+// A book whose note links stand inside paragraphs ("evening[1], and"), in
+// every output style: after one typed word, every paragraph reads as it did
+// (its white space as a reader shows it), but the typed one.
+TEST_F(RealBook, SaveChangesNoParagraphButTheTypedOne) {
+    NovelSpelling spelling;
+    spelling.NotesInText = true;
+    const std::string book = Novel(spelling);
+    const std::vector<std::string> original = kyrtest::ReaderParagraphs(book);
+    ASSERT_GT(original.size(), 1000u);
+    std::vector<std::string> want = original;
+    size_t typed = 0;
+    for (std::string& p : want) {
+        const std::string before = p;
+        core::ReplaceAll(p, "Ravenel Plantation occupies", TypedIn);
+        typed += p != before;
+    }
+    ASSERT_EQ(typed, 1u);
+    ASSERT_NE(book.find("</a>, "), std::string::npos);
+    ASSERT_TRUE(Load(Write("novel.fb2", book)));
+    TypeAWord();
+    for (const char* style : {"tags tree", "line ends", "compact"}) {
+        SCOPED_TRACE(style);
+        kyr::Kyr().Settings.OutputStyle = style;
+        const std::string out = folder / "saved.fb2";
+        ASSERT_TRUE(kyr::SaveFb2File(browser, window, out, false, false));
+        EXPECT_EQ(kyrtest::ParagraphDifferences(
+                      want, kyrtest::ReaderParagraphs(core::ReadWholeFile(out))),
+                  "");
+    }
+}
+
 // The book is shown as a tree (no namespace box), and validates against the
 // schema although its namespace is another: that is said once, plainly.
 TEST_F(RealBook, ValidatesAgainstTheSchemaWhateverTheNamespace) {

@@ -112,6 +112,28 @@ TEST_F(KyrRealBook, TypeValidateSaveAndOpenAnotherWithF3) {
         << boxes.Texts[0];
 }
 
+// The novel as a real book has its notes: each link inside a paragraph
+// ("evening[1], and"). A word typed and F4: every paragraph of the saved book
+// reads as it did, white space as a reader shows it, but the one typed into.
+TEST_F(KyrRealBook, SaveWithF4ChangesNoParagraphButTheTypedOne) {
+    kyrtest::NovelSpelling spelling;
+    spelling.NotesInText = true;
+    novel = kyrtest::CorpusNovel(FC_CORPUS_DIR, FC_RESOURCES_DIR, spelling);
+    ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), novel));
+    std::vector<std::string> want = kyrtest::ReaderParagraphs(novel);
+    ASSERT_GT(want.size(), 1000u);
+    for (std::string& p : want)
+        core::ReplaceAll(p, "Plantation occupies", "Plantation quietly occupies");
+    kyr::Form1& form = StartWithBook();
+    ASSERT_TRUE(CaretAfter(form, "Ravenel Plantation "));
+    ASSERT_TRUE(Type(form, "quietly "));
+    wxUIActionSimulator sim;
+    form.Raise();
+    ASSERT_TRUE(FocusView(form, sim));
+    ASSERT_TRUE(SaveWithF4(form, sim)) << Message(form);
+    EXPECT_EQ(kyrtest::ParagraphDifferences(want, kyrtest::ReaderParagraphs(Saved())), "");
+}
+
 // Closing with an unsaved edit asks: "cancel" keeps the window and the
 // edit, "yes" saves and closes; after a restart, "no" closes and the file
 // stays as it was; a book that was not changed closes without a question.
