@@ -22,10 +22,9 @@ inline std::string Squeezed(std::string text) {
     return core::TrimBlanks(text);
 }
 
-// Typemill, makelrf and the width tables of the built program folder.
-inline void PlaceLrfTools() {
+// Typemill, makelrf and the width tables of the built program folder `built`.
+inline void PlaceLrfTools(const std::filesystem::path& built) {
     namespace fs = std::filesystem;
-    const fs::path built(FC_PROGRAM_BUILD);
     const fs::path reader(core::ToFsPath(core::Globals().ReaderToolsFolder));
     const fs::path varnel(core::ToFsPath(core::Globals().VarnelToolsFolder));
     fs::create_directories(reader);

@@ -133,7 +133,7 @@ class ExportRoundTrip : public MainwinTest {
         MainwinTest::SetUp();
         core::InitGlobalDefinitions();
         BindSuiteServices();
-        PlaceLrfTools();
+        PlaceLrfTools(FC_PROGRAM_BUILD);
         auto& s = core::Settings();
         s.LrfAutoLoadBook = 0;
         s.LrfValidateFailed = 0;
