@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
+#include "core/ExportRun.h"
 #include "fb2/Fb2Options.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
 #include "fb2/forms/Fb2Description.h"
 #include "fb2/forms/Fb2SectionEditorF.h"
 #include "fb2/forms/MakeFb2F.h"
-#include "core/ExportRun.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsBookBuild.h"
