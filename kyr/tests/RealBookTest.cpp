@@ -66,6 +66,15 @@ class RealBook : public kyrtest::KyrFixture {
         return want;
     }
 
+    // Saves the edited book in the output style; the saved file's text.
+    std::string SaveIn(const std::string& style) {
+        kyr::Kyr().Settings.OutputStyle = style;
+        const std::string out = folder / "saved.fb2";
+        EXPECT_TRUE(kyr::SaveFb2File(browser, window, out, false, false));
+        EXPECT_EQ(window.Message, "file saved as: " + out);
+        return core::ReadWholeFile(out);
+    }
+
     html::Browser browser;
     kyrtest::RecordedWindow window;
 };
@@ -88,11 +97,7 @@ TEST_F(RealBook, SavedWholeWhateverTheRootAndNamespace) {
         TypeAWord();
         for (const char* style : {"tags tree", "line ends", "compact"}) {
             SCOPED_TRACE(style);
-            kyr::Kyr().Settings.OutputStyle = style;
-            const std::string out = folder / "saved.fb2";
-            ASSERT_TRUE(kyr::SaveFb2File(browser, window, out, false, false));
-            EXPECT_EQ(window.Message, "file saved as: " + out);
-            const BookElements saved = kyrtest::ReadBookElements(core::ReadWholeFile(out));
+            const BookElements saved = kyrtest::ReadBookElements(SaveIn(style));
             ASSERT_TRUE(saved.WellFormed) << saved.Error;
             EXPECT_EQ(saved.RootNamespaces, original.RootNamespaces);
             const std::vector<BookElement> want = Expected(original);
@@ -131,11 +136,7 @@ TEST_F(RealBook, SaveChangesNoParagraphButTheTypedOne) {
     TypeAWord();
     for (const char* style : {"tags tree", "line ends", "compact"}) {
         SCOPED_TRACE(style);
-        kyr::Kyr().Settings.OutputStyle = style;
-        const std::string out = folder / "saved.fb2";
-        ASSERT_TRUE(kyr::SaveFb2File(browser, window, out, false, false));
-        EXPECT_EQ(kyrtest::ParagraphDifferences(
-                      want, kyrtest::ReaderParagraphs(core::ReadWholeFile(out))),
+        EXPECT_EQ(kyrtest::ParagraphDifferences(want, kyrtest::ReaderParagraphs(SaveIn(style))),
                   "");
     }
 }

@@ -14,9 +14,8 @@
 #include "ExportReadBack.h"
 #include "Fixture.h"
 #include "SyllableBreaks.h"
+#include "TextPublisher.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
-#include "bookdoc/ChunkCodec.h"
-#include "bookdoc/RocketContainer.h"
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/StringHelpers.h"
@@ -35,24 +34,13 @@
 #include "palmlit/PalmWindowSettings.h"
 #include "platform/tools/mobipublisher/MobiPublisher.h"
 #include "rocket/RocketWindowRules.h"
+#include "rocket/forms/tests/RocketPages.h"
 #include "rocket/tests/RocketFixture.h"
 
 namespace mainwin::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A MobiPocket publisher that writes the package's text as the book.
-class TextPublisher : public mobipub::IMobiPublisher {
-  public:
-    std::string Publish(const std::string& package, bool) override {
-        const std::string folder = core::FileOperation(core::FaFolderPart, package);
-        core::WriteWholeFile(
-            core::JoinPath(folder, "mobitmp.prc"),
-            std::string(32, '\0') + core::ReadWholeFile(core::JoinPath(folder, "mobitmp.htm")));
-        return "";
-    }
-};
 
 class HyphenatedBook : public MainwinTest {
   protected:
@@ -118,20 +106,8 @@ class HyphenatedBook : public MainwinTest {
         rocket::StoreMakeChoices(c);
         rocket::RocketBookRequest request = rocket::RequestFromControls(c, true);
         EXPECT_TRUE(rocket::MakeRbBook(request).Saved);
-        const std::string page = RbEntry(core::ReadWholeFile(request.OutputPath), "FcRbBook.html");
+        const std::string page = rocketformstest::PageOf(request.OutputPath);
         return Both(LineEndBreaks(page, "\\s|<BR>|&nbsp;"), SoftBreaks(page, "&shy;"));
-    }
-    static std::string RbEntry(const std::string& container, const std::string& name) {
-        std::vector<bookdoc::RbEntry> table;
-        if (!bookdoc::ReadRbTable(container, table)) return "";
-        for (const bookdoc::RbEntry& e : table) {
-            std::string_view bytes;
-            if (e.Name != name || !bookdoc::RbEntryBytes(container, e, bytes)) continue;
-            std::string data;
-            if (!(e.Flags & bookdoc::RbFlagCompressed)) return std::string(bytes);
-            return bookdoc::UncompressChunked(bytes, data) ? data : "";
-        }
-        return "";
     }
     // "Palm/PocketPC (prc, pdb)": the file type picked, "hyphenate" ticked
     // with an installed Palm font; the made book's text.

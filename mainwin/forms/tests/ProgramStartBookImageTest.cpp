@@ -31,6 +31,17 @@ class BookImageDialog : public ProgramStart {
         if (!RunMakeEbooksItem(form, "Book Image (lrf, imp, rb, kml)")) return nullptr;
         return bookimage::BookImgF::Current();
     }
+    // The program started on a short book, the dialog open over it.
+    bookimage::BookImgF* OpenOnShortBook() {
+        Start(
+            {Book("night.html0",
+                  "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                  "<DIV align=justify>The first paragraph of the night.</DIV>"
+                  "<DIV align=justify>The second paragraph, and more words.</DIV></BODY></HTML>")});
+        if (!Ready()) return nullptr;
+        core::Settings().BookImgHideWindow = 0;
+        return Open();
+    }
 };
 
 TEST_F(BookImageDialog, OpensFromTheMakeEbooksMenuAndCloses) {
@@ -39,13 +50,7 @@ TEST_F(BookImageDialog, OpensFromTheMakeEbooksMenuAndCloses) {
 }
 
 TEST_F(BookImageDialog, PreviewsAPageWithItsEstimateAndMakesAKavoVarnelBook) {
-    Start({Book("night.html0",
-                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
-                "<DIV align=justify>The first paragraph of the night.</DIV>"
-                "<DIV align=justify>The second paragraph, and more words.</DIV></BODY></HTML>")});
-    ASSERT_TRUE(Ready());
-    core::Settings().BookImgHideWindow = 0;
-    bookimage::BookImgF* w = Open();
+    bookimage::BookImgF* w = OpenOnShortBook();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->BookTitleB->GetValue().utf8_string(), "Night Train");
 
@@ -89,13 +94,7 @@ TEST_F(BookImageDialog, PreviewsAPageWithItsEstimateAndMakesAKavoVarnelBook) {
 // and "test book" say at once that IMP books cannot be made here, as the IMP
 // window does: no page is laid out or captured, and the commands stay free.
 TEST_F(BookImageDialog, ImpBookIsRefusedBeforeAnyPageIsCaptured) {
-    Start({Book("night.html0",
-                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
-                "<DIV align=justify>The first paragraph of the night.</DIV>"
-                "<DIV align=justify>The second paragraph, and more words.</DIV></BODY></HTML>")});
-    ASSERT_TRUE(Ready());
-    core::Settings().BookImgHideWindow = 0;
-    bookimage::BookImgF* w = Open();
+    bookimage::BookImgF* w = OpenOnShortBook();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->DeviceTypeL->GetValue().utf8_string(), "GEB1150");
     const std::string output = core::Settings().BookImgOutputFolder + "\\Night Train.imp";
