@@ -191,6 +191,7 @@ bool MakePagePreviewAndEstimate(const BookImgControls& dialog, imaging::Picture&
 }
 
 void BookImgMakeBook(BookImgControls& dialog, bool test, const std::string& coverPath) {
+    if (RefuseBookWithoutPacker(dialog.DeviceTypeL)) return;
     StartMaking(dialog, test, coverPath);
 }
 

@@ -222,14 +222,16 @@ bool MakeMultiBookImageName(const std::string& extension, BatchBookNames& names,
 }
 
 void MakeMultiBookImages(BookImageBatchWindow& window) {
+    const std::string device = CaptureSteps().DialogControls
+                                   ? CaptureSteps().DialogControls().DeviceTypeL
+                                   : core::Settings().BookImgDeviceType;
+    // Books that cannot be packed here are refused before the first is opened.
+    if (!window.BookPaths().empty() && RefuseBookWithoutPacker(device)) return;
     const SavedBook saved = SavedBook::Take();
     BookImageState& st = BookImage();
     st.BookImageCoverPicture.clear();
     st.BookCoverTag.clear();
     window.EnableCommands(false);
-    const std::string device = CaptureSteps().DialogControls
-                                   ? CaptureSteps().DialogControls().DeviceTypeL
-                                   : core::Settings().BookImgDeviceType;
     BatchRun run{window,
                  window.BookPaths(),
                  device,

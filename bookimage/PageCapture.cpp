@@ -20,6 +20,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/WaitFunction.h"
+#include "devwriters/HiebookRun.h"
 #include "lrf/LrfState.h"
 #include "platform/html/Dom.h"
 #include "platform/imaging/Imaging.h"
@@ -514,6 +515,19 @@ std::string DeviceFamilyOf(const std::string& device) {
     if (device == "Hiebook" || device == "REB1100" || IsKavo(device))
         return device == "REB1100" ? "REB" : device;
     return "GEB";
+}
+
+bool RefuseBookWithoutPacker(const std::string& device) {
+    const std::string family = DeviceFamilyOf(device);
+    if (family == "GEB" && !imppub::ImpPublisherPresent()) {
+        core::MsgInfo(core::AbsentToolMessage(core::AbsentTool::ImpPublisher));
+        return true;
+    }
+    if (family == "Hiebook" && !devwriters::HiebookBuilderPresent()) {
+        core::MsgInfo(core::AbsentToolMessage(core::AbsentTool::HiebookBuilder));
+        return true;
+    }
+    return false;
 }
 
 bool WaitForPictureFile(const std::string& path) {

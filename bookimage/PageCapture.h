@@ -75,6 +75,11 @@ void ResetCaptureSteps();
 
 // The device family of a device list text.
 std::string DeviceFamilyOf(const std::string& device);
+// Says that the device's books cannot be made here when the program that
+// packs them is missing (the IMP publisher, the Hiebook builder), so that a
+// make is refused before any page is laid out or captured; true when it said
+// so.
+bool RefuseBookWithoutPacker(const std::string& device);
 
 // Waits, processing window messages, until the file exists; false when it
 // did not come within the limit or a stop was requested meanwhile.

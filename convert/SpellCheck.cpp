@@ -52,6 +52,10 @@ void ISpellCheckSurroundings::ScrollWordIntoView(const html::TextRange*, html::D
     core::NotPassedIn("ISpellCheckSurroundings.ScrollWordIntoView", "apps");
 }
 
+std::string ISpellCheckSurroundings::CheckedText(const html::TextRange& range) {
+    return range.Text();
+}
+
 core::PassedIn<ISpellCheckSurroundings>& SpellCheckSurroundings() {
     static core::PassedIn<ISpellCheckSurroundings> holder{"ISpellCheckSurroundings", "apps"};
     return holder;
@@ -193,7 +197,7 @@ void SpellCheckSession::CollectSuspiciousWords() {
     SpellCheckState& s = SpellCheck();
     office::Speller& speller = *s.SpellCheckWord;
     speller.ClearDocument();
-    speller.InsertBefore(s.SpellCheckChunk->Text());
+    speller.InsertBefore(SpellCheckSurroundings()->CheckedText(*s.SpellCheckChunk));
     speller.SetSpellingChecked(false);
     s.SpellCheckErrors = speller.SpellingErrors();
     errorCount_ = static_cast<int32_t>(s.SpellCheckErrors.size());

@@ -32,6 +32,10 @@ class ISpellCheckSurroundings {
     virtual void CloseHelpWindow();
     // Scrolls the book view to the shown word, as the find does its match.
     virtual void ScrollWordIntoView(const html::TextRange* range, html::Document* doc);
+    // The text of a range as the speller reads it: the range's text. A view
+    // that shows more than the book's words makes the rest blanks, one a
+    // character, so that the speller's positions stay those of the range.
+    virtual std::string CheckedText(const html::TextRange& range);
 };
 core::PassedIn<ISpellCheckSurroundings>& SpellCheckSurroundings();
 

@@ -5,6 +5,7 @@
 
 #include "core/StringHelpers.h"
 #include "hyphen/LetterClasses.h"
+#include "hyphen/SyllableSplit.h"
 #include "textlib/TextPrimitives.h"
 
 namespace devfonts {
@@ -126,16 +127,12 @@ class LineFitter {
 
 size_t LineFitter::HyphenateLineEnd(const std::string& word, size_t i) {
     const int length = static_cast<int>(word.size());
-    std::vector<short> cls(static_cast<size_t>(length) + 5, hyphen::Other);
-    int vowels = 0, lastVowel = 0;
-    for (int k = 1; k <= length; ++k) {
-        cls[static_cast<size_t>(k)] = hyphen::GetLetterClass(word[static_cast<size_t>(k - 1)]);
-        if (cls[static_cast<size_t>(k)] == hyphen::Vowel) ++vowels, lastVowel = k;
-    }
-    if (length < 4 || vowels < 2) return BreakLineAtLastSpace(i);
-    const auto c = [&](int k) {
-        return k <= length ? cls[static_cast<size_t>(k)] : short{hyphen::Other};
-    };
+    const hyphen::ClassedWord classed = hyphen::Classify(word);
+    const int lastVowel = classed.LastVowel;
+    if (length < 4 || classed.Vowels < 2) return BreakLineAtLastSpace(i);
+    const auto c = [&](int k) { return classed.Cls(k); };
+    // The preview breaks a word where the book will: only between syllables.
+    const auto between = [&](int k) { return hyphen::IsSyllableBreak(classed, k); };
     const auto lw = [&](int k) {
         return k <= length ? LetterWidth(word[static_cast<size_t>(k - 1)]) : 0;
     };
@@ -170,7 +167,7 @@ size_t LineFitter::HyphenateLineEnd(const std::string& word, size_t i) {
             c(k + 1) == hyphen::Consonant && c(k + 2) == hyphen::Consonant &&
             c(k + 3) == hyphen::Consonant &&
             hyphen::IsSplitAllowed(k + 2, std::string(1, word[static_cast<size_t>(k + 1)]))) {
-            if (w + (lw(k + 1) + lw(k + 2)) % 256 <= layout_.LineWidth)
+            if (w + (lw(k + 1) + lw(k + 2)) % 256 <= layout_.LineWidth && between(k + 1))
                 split = k + 1, widthAtSplit = w + lw(k + 1), hyphenText = "-";
             w += lw(k + 1) + lw(k + 2);
             k += 2;
@@ -189,7 +186,7 @@ size_t LineFitter::HyphenateLineEnd(const std::string& word, size_t i) {
                               (letter1 && k + 2 <= length &&
                                word[static_cast<size_t>(k)] == word[static_cast<size_t>(k + 1)] &&
                                c3 == hyphen::Vowel);
-        if (boundary && w + lw(k + 1) <= layout_.LineWidth)
+        if (boundary && w + lw(k + 1) <= layout_.LineWidth && between(k + 1))
             split = k + 1, widthAtSplit = w + lw(k + 1), hyphenText = "-";
     }
     return finish();

@@ -111,20 +111,6 @@ bool AfterSyllableEndingE(const ClassedWord& w, int k) {
            w.Cls(v - 2) == Vowel;
 }
 
-// Whether an English word may break after position k: only between
-// syllables, so never inside a vowel or consonant pair of one sound, never
-// before a consonant and an "e" that closes the syllable before it
-// ("we-re", "so-mething"), and never before an ending that is no syllable.
-bool EnglishBreakAllowed(const ClassedWord& w, int k) {
-    if (!IsEnglish()) return true;
-    if (k < 1 || k >= w.Length) return false;
-    const short before = w.Cls(k), after = w.Cls(k + 1);
-    if (before == Vowel && after == Vowel) return false;
-    if (EnglishDigraph(w.Ch(k), w.Ch(k + 1)) || EnglishOnset(w, k)) return false;
-    if (before == Vowel && after == Consonant && Lower(w.Ch(k + 2)) == 'e') return false;
-    return !AfterSyllableEndingE(w, k) && !SilentRest(w, k);
-}
-
 struct LineWalk {
     const ClassedWord& Word;
     const WidthTable& Widths;
@@ -138,7 +124,7 @@ struct LineWalk {
     bool KeepThTogether = true;
 
     void Record(int best, int width, bool hyphen) {
-        if (hyphen && !EnglishBreakAllowed(Word, best)) return;
+        if (hyphen && !IsSyllableBreak(Word, best)) return;
         Best = best;
         Recorded = width;
         Hyphen = hyphen;
@@ -259,14 +245,13 @@ std::vector<int> SoftBoundaries(const ClassedWord& w, SoftKind kind) {
         if (!flag) continue;
         if (IsDoubledConsonant(w, i) || HasShortIRule(w, i)) {
             const int at = IsDoubledConsonant(w, i) ? i + 1 : i + 2;
-            if (EnglishBreakAllowed(w, at)) out.push_back(at);
+            if (IsSyllableBreak(w, at)) out.push_back(at);
             i += 2;
             continue;
         }
         if (i >= w.LastVowel) break;
         if (kind == SoftKind::Plain && c2 == Consonant && c3 == Consonant) continue;
-        if (MatchesSoftPatterns(c0, c1, c2, c3) && EnglishBreakAllowed(w, i + 1))
-            out.push_back(i + 1);
+        if (MatchesSoftPatterns(c0, c1, c2, c3) && IsSyllableBreak(w, i + 1)) out.push_back(i + 1);
     }
     return out;
 }
@@ -405,6 +390,20 @@ ClassedWord Classify(std::string_view word) {
         }
     }
     return w;
+}
+
+// An English word breaks only between syllables: never inside a vowel or
+// consonant pair of one sound, never before a consonant and an "e" that
+// closes the syllable before it ("we-re", "so-mething"), and never before an
+// ending that is no syllable.
+bool IsSyllableBreak(const ClassedWord& w, int k) {
+    if (!IsEnglish()) return true;
+    if (k < 1 || k >= w.Length) return false;
+    const short before = w.Cls(k), after = w.Cls(k + 1);
+    if (before == Vowel && after == Vowel) return false;
+    if (EnglishDigraph(w.Ch(k), w.Ch(k + 1)) || EnglishOnset(w, k)) return false;
+    if (before == Vowel && after == Consonant && Lower(w.Ch(k + 2)) == 'e') return false;
+    return !AfterSyllableEndingE(w, k) && !SilentRest(w, k);
 }
 
 LineFittingWidths& LineWidths() {

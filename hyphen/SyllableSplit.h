@@ -47,6 +47,12 @@ struct ClassedWord {
 };
 ClassedWord Classify(std::string_view word);
 
+// Whether the word may take a hyphen after its letter `k` (1-based): only
+// between two syllables, so a word of one syllable never. Every splitter of
+// the suite asks it before it takes a break that adds a hyphen, whatever its
+// own walk over the letters.
+bool IsSyllableBreak(const ClassedWord& word, int k);
+
 struct LineSplitRequest {
     std::string_view Word;
     int WidthBefore = 0;    // width of the line up to and including the blank

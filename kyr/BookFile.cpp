@@ -1,6 +1,8 @@
 #include "kyr/BookFile.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
@@ -167,15 +169,105 @@ void BuildXmlDeclaration(std::string& encoding, std::string& declaration, int32_
     declaration = "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>";
 }
 
+namespace {
+
+enum class TagKind { Start, End, Empty, Other };
+
+TagKind KindOfTag(std::string_view tag) {
+    if (tag.size() < 3 || tag[1] == '!' || tag[1] == '?') return TagKind::Other;
+    if (tag[1] == '/') return TagKind::End;
+    return tag[tag.size() - 2] == '/' ? TagKind::Empty : TagKind::Start;
+}
+
+// The paragraphs of the format, whose content is text with in-line elements
+// even where a paragraph holds only those.
+const std::vector<std::string>& ParagraphElements() {
+    static const std::vector<std::string> names = {"p", "v", "subtitle", "text-author", "td", "th"};
+    return names;
+}
+
+bool IsParagraphElement(std::string_view tag) {
+    const size_t end = tag.find_first_of(" \t\r\n/>", 1);
+    std::string_view name = tag.substr(1, end == std::string_view::npos ? end : end - 1);
+    const size_t colon = name.find(':');
+    if (colon != std::string_view::npos) name.remove_prefix(colon + 1);
+    const std::vector<std::string>& names = ParagraphElements();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// For each start tag in order: whether its element's content is mixed (a
+// paragraph, or an element with text of its own), so that its white space is
+// what a reader shows.
+std::vector<bool> MixedElements(std::string_view text) {
+    std::vector<bool> mixed;
+    std::vector<size_t> open;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] != '<') {
+            const size_t next = std::min(text.find('<', i), text.size());
+            const bool words = text.substr(i, next - i).find_first_not_of(' ') != std::string::npos;
+            if (words && !open.empty()) mixed[open.back()] = true;
+            i = next;
+            continue;
+        }
+        const size_t gt = text.find('>', i);
+        if (gt == std::string_view::npos) break;
+        const std::string_view tag = text.substr(i, gt + 1 - i);
+        const TagKind kind = KindOfTag(tag);
+        if (kind == TagKind::Start) {
+            open.push_back(mixed.size());
+            mixed.push_back(IsParagraphElement(tag));
+        } else if (kind == TagKind::End && !open.empty()) {
+            open.pop_back();
+        }
+        i = gt + 1;
+    }
+    return mixed;
+}
+
+// Step 2 where white space does not count: a line end after every end tag
+// and empty element and between two tags, outside mixed content only; inside
+// it nothing is added, so a reader sees the text as it was.
+std::string PutLineEndsBetweenElements(std::string_view text) {
+    const std::vector<bool> mixed = MixedElements(text);
+    std::vector<bool> open;  // per open element: inside mixed content
+    size_t element = 0;
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (size_t i = 0; i < text.size();) {
+        const size_t lt = text[i] == '<' ? i : std::min(text.find('<', i), text.size());
+        out.append(text, i, lt - i);
+        const size_t gt = lt < text.size() ? text.find('>', lt) : std::string_view::npos;
+        if (gt == std::string_view::npos) {
+            out.append(text, lt, std::string_view::npos);
+            break;
+        }
+        const std::string_view tag = text.substr(lt, gt + 1 - lt);
+        const TagKind kind = KindOfTag(tag);
+        if (kind == TagKind::Start) {
+            const bool inside = !open.empty() && open.back();
+            open.push_back(inside || (element < mixed.size() && mixed[element]));
+            ++element;
+        } else if (kind == TagKind::End && !open.empty()) {
+            open.pop_back();
+        }
+        out += tag;
+        i = gt + 1;
+        if (!open.empty() && open.back()) continue;
+        if (kind == TagKind::End || kind == TagKind::Empty || text.substr(i, 1) == "<" ||
+            text.substr(i, 2) == " <")
+            out += CrLf;
+    }
+    return out;
+}
+
+}  // namespace
+
 void ArrangeXmlLineEnds(std::string& text) {
     KeepWordsApartAtLineEnds(text);
     std::erase(text, '\r');
     std::erase(text, '\n');
     Collapse(text, " ");
-    text = core::RegExpReplace(text, "(</[^>]*>)", std::string("$1") + CrLf, false);
-    core::ReplaceAll(text, "/>", std::string("/>") + CrLf);
-    core::ReplaceAll(text, "><", std::string(">") + CrLf + "<");
-    core::ReplaceAll(text, "> <", std::string(">") + CrLf + " <");
+    text = PutLineEndsBetweenElements(text);
     for (const std::string& raw : Kyr().InLineTags) {
         const std::string word = core::TrimBlanks(raw);
         if (word.empty()) continue;
@@ -206,7 +298,11 @@ void PutDeclaration(std::string& text, const std::string& declaration) {
 // Step 10; false when the tree was skipped for a text that does not load.
 bool LayOut(std::string& text, const std::string& style, const std::string& declaration) {
     if (style == "compact") {
-        core::ReplaceAll(text, CrLf, " ");
+        // The view's own line ends stand beside tags, also inside paragraphs:
+        // they go, and only one between two words becomes a blank.
+        KeepWordsApartAtLineEnds(text);
+        std::erase(text, '\r');
+        std::erase(text, '\n');
         Collapse(text, " ");
         text = core::TrimBlanks(text);
         return true;
@@ -223,7 +319,9 @@ bool LayOut(std::string& text, const std::string& style, const std::string& decl
         text = core::TrimBlanks(text);
         return false;
     }
-    text = core::RegExpReplace(tree.XmlForm(), "<\\?xml version[^>]*>", declaration, false);
+    // A paragraph stays on its line, also where it holds in-line elements alone.
+    text = core::RegExpReplace(tree.XmlForm(ParagraphElements()), "<\\?xml version[^>]*>",
+                               declaration, false);
     return true;
 }
 

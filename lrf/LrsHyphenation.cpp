@@ -40,7 +40,11 @@ class SyllableWalk {
   private:
     int W(int k) const { return widths_[static_cast<unsigned char>(word_.Ch(k))]; }
     bool Fits(int width) const { return width <= textWidth_; }
-    void Record(int position, int cutWidth, bool hyphen) { split_ = {position, hyphen, cutWidth}; }
+    // A break that adds a hyphen is taken only between syllables.
+    void Record(int position, int cutWidth, bool withHyphen) {
+        if (withHyphen && !hyphen::IsSyllableBreak(word_, position)) return;
+        split_ = {position, withHyphen, cutWidth};
+    }
     void RecordIfFits(int position, int width) {
         if (Fits(width)) Record(position, width, true);
     }

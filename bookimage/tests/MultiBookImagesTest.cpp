@@ -13,7 +13,9 @@
 #include "core/Clock.h"
 #include "core/CoreState.h"
 #include "core/MiscFunctions.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/StringHelpers.h"
+#include "platform/tools/imppublisher/ImpPublisher.h"
 
 namespace {
 
@@ -41,6 +43,8 @@ class Batch : public bookimagetest::CaptureTest {
         CaptureTest::SetUp();
         core::Clock().FixedNow = core::DateTime{2026, 12, 18, 9, 30, 0};
         core::Settings().BookImgDeviceType = "GEB1150";
+        // The IMP publisher is in place; the fake pagination writes the books.
+        imppub::RegisterImpPublisher([] { return imppub::ImpPublisher{}; });
         core::MakeDir(core::Settings().BookImgOutputFolder);
         bookimage::CaptureSteps().NowMs = [this] { return clock += 250; };
         // The pagination: a made book gets 3 pages and its file; a stalled
@@ -48,6 +52,7 @@ class Batch : public bookimagetest::CaptureTest {
         bookimage::PaginationWindow().Use(&pagination);
     }
     void TearDown() override {
+        imppub::RegisterImpPublisher(nullptr);
         bookimage::PaginationWindow().Use(nullptr);
         core::ResetClock();
         CaptureTest::TearDown();
@@ -95,6 +100,29 @@ TEST_F(Batch, TheLogOfAMadeAndAFailedBookMatchesTheGoldenFile) {
     EXPECT_EQ(window.Calls.front(), "off");
     EXPECT_EQ(window.Calls.back(), "on");
     EXPECT_FALSE(BookImage().MultiBookImageRunning);
+}
+
+// Without the program that packs the device's books the batch says so and
+// opens no book: nothing is laid out, captured or logged.
+TEST_F(Batch, BooksThatCannotBePackedHereAreRefusedBeforeTheFirstOpens) {
+    imppub::RegisterImpPublisher(nullptr);
+    core::ScriptedMsgBox box;
+    core::SetMsgBoxHost(&box);
+    AddBook("one.html0");
+    AddBook("two.html0");
+    for (const char* device : {"GEB1150", "REB1200", "Hiebook"}) {
+        SCOPED_TRACE(device);
+        core::Settings().BookImgDeviceType = device;
+        box.Messages.clear();
+        bookimage::MakeMultiBookImages(window);
+        ASSERT_EQ(box.Messages.size(), 1u);
+        EXPECT_NE(box.Messages[0].find("cannot be made here"), std::string::npos)
+            << box.Messages[0];
+        EXPECT_EQ(started, 0);
+        EXPECT_EQ(window.Calls, std::vector<std::string>{});
+        EXPECT_FALSE(core::FileExists(core::Globals().MultiBookImageLogFile));
+    }
+    core::SetMsgBoxHost(nullptr);
 }
 
 TEST_F(Batch, AnEmptyListWritesOnlyTheFooterAndTheGlobalsComeBack) {

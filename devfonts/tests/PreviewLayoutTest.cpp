@@ -47,8 +47,9 @@ TEST_F(PreviewLayoutTest, WordsAtTheLineEnd) {
         {"a word of one vowel moves whole", "aaaa bbbb stretch", 60, "aaaa      bbbb\rstretch "},
         {"a long word splits and leaves two letters", "ab banana", 40, "ab  bana-\rna "},
         {"a doubled consonant splits between its pair", "ab summer", 35, "ab  sum-\rmer "},
+        {"a word of one syllable moves whole", "ab would", 35, "ab\rwould "},
         {"a word wider than the line ends its lines", "abcdefghijklmnopqrstuvwxyz", 20,
-         "ab-\rcdef\rghi-\rjk-\rlmno\rpqrs\rtuvw\rxyz "},
+         "ab-\rcdef\rghij\rklmn\rop-\rqrst\ruvwx\ryz "},
         {"two marks in a row: the word moves whole", "abcd ef..ghij", 45, "abcd\ref..ghij "},
     };
     for (const Case& c : cases) EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.name;

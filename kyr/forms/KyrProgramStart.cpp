@@ -13,6 +13,7 @@
 #include "editops/Transforms.h"
 #include "kyr/EditorPages.h"
 #include "kyr/KyrState.h"
+#include "kyr/SpellCheckText.h"
 #include "kyr/forms/CommLineInfoF.h"
 #include "kyr/forms/Form1.h"
 #include "kyr/forms/PreviewF.h"
@@ -21,7 +22,8 @@ namespace kyr {
 namespace {
 
 // The spell check's surroundings in Kyr: the view shows the word found; the
-// view has no reading scroll of its own and there is no help window.
+// view has no reading scroll of its own and there is no help window. The
+// view shows the book's markup as text: the speller reads the words alone.
 class KyrSpellCheckSurroundings final : public convert::ISpellCheckSurroundings {
   public:
     void ApplyScrollType() override {}
@@ -29,6 +31,9 @@ class KyrSpellCheckSurroundings final : public convert::ISpellCheckSurroundings 
     void ScrollWordIntoView(const html::TextRange* range, html::Document* doc) override {
         editops::ScrollFoundRangeIntoView(range, doc);
         if (Form1* form = Form1::Instance()) form->SyncView();
+    }
+    std::string CheckedText(const html::TextRange& range) override {
+        return SpellCheckedText(range);
     }
 };
 

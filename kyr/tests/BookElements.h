@@ -113,6 +113,68 @@ inline BookElements ReadBookElements(const std::string& bytes) {
     return book;
 }
 
+namespace bookelements {
+
+// The text of each paragraph ("p", "v", "subtitle", "text-author") as a reader
+// shows it: the texts of everything inside it in order, each run of white
+// space one blank, none at the ends.
+class ParagraphCollector : public xml::SaxContentHandler {
+  public:
+    explicit ParagraphCollector(std::vector<std::string>& into) : into_(into) {}
+    int StartElement(std::string_view, std::string_view qName, const xml::SaxAttributes&) override {
+        if (open_ > 0 || IsParagraph(qName)) ++open_;
+        return 0;
+    }
+    int EndElement(std::string_view, std::string_view) override {
+        if (open_ > 0 && --open_ == 0) {
+            into_.push_back(Squeezed(text_));
+            text_.clear();
+        }
+        return 0;
+    }
+    int Characters(std::string_view text) override {
+        if (open_ > 0) text_.append(text);
+        return 0;
+    }
+
+  private:
+    static bool IsParagraph(std::string_view qName) {
+        const size_t colon = qName.find(':');
+        if (colon != std::string_view::npos) qName.remove_prefix(colon + 1);
+        return qName == "p" || qName == "v" || qName == "subtitle" || qName == "text-author";
+    }
+    std::vector<std::string>& into_;
+    int open_ = 0;
+    std::string text_;
+};
+
+}  // namespace bookelements
+
+inline std::vector<std::string> ReaderParagraphs(const std::string& bytes) {
+    std::vector<std::string> paragraphs;
+    bookelements::ParagraphCollector collector(paragraphs);
+    xml::ParseSaxMemory(bytes, collector);
+    return paragraphs;
+}
+
+// How many paragraphs read otherwise, and the first few as "number: want |
+// got" lines ("" when none does).
+inline std::string ParagraphDifferences(const std::vector<std::string>& want,
+                                        const std::vector<std::string>& got) {
+    std::string out;
+    if (want.size() != got.size())
+        out += "want " + std::to_string(want.size()) + " paragraphs, got " +
+               std::to_string(got.size()) + "\n";
+    size_t differ = 0;
+    for (size_t i = 0; i < std::min(want.size(), got.size()); ++i) {
+        if (want[i] == got[i] || ++differ > 8) continue;
+        out += std::to_string(i) + ": " + want[i].substr(0, 120) + "\n | " + got[i].substr(0, 120) +
+               "\n";
+    }
+    if (differ > 0) out = std::to_string(differ) + " paragraphs differ\n" + out;
+    return out;
+}
+
 // The first element that differs, for a readable failure ("" when the lists
 // are equal).
 inline std::string FirstDifference(const std::vector<BookElement>& want,

@@ -6,6 +6,7 @@
 #include "core/StringHelpers.h"
 #include "kyr/BookFile.h"
 #include "kyr/EditorPages.h"
+#include "kyr/tests/BookElements.h"
 #include "kyr/tests/EditorViewFixture.h"
 #include "platform/html/Browser.h"
 #include "platform/xml/XmlDom.h"
@@ -161,6 +162,31 @@ TEST_F(BookFile, SaveLayoutsAndEncodings) {
             if (std::string(style) == "tags tree")
                 EXPECT_NE(text.find("\t\t<section>"), std::string::npos) << where;
         }
+    }
+}
+
+// Without in-line tags listed (as in a fresh program folder) every layout
+// keeps the text of mixed content as it reads: no line end after a note link
+// or between two in-line elements, none lost where a blank stood.
+TEST_F(BookFile, SaveKeepsTheWhiteSpaceOfParagraphs) {
+    kyr::Kyr().InLineTags.clear();
+    const std::string book =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<VuviderBook xmlns=\"http://www.vuviderbook.org/xml/2.0\" "
+        "xmlns:l=\"http://www.w3.org/1999/xlink\">\n<body><section>\n"
+        "<p>this evening<a l:href=\"#n1\" type=\"note\">[1]</a>, and more</p>\n"
+        "<p><strong>a</strong><emphasis>b</emphasis></p>\n"
+        "<p><emphasis>x</emphasis> <strong>y</strong>, z</p>\n"
+        "<p>the end of <emphasis>it</emphasis>.</p>\n"
+        "<poem><stanza><v>line <strong>one</strong>!</v></stanza></poem>\n"
+        "</section><section id=\"n1\"><p>1</p></section></body>\n</VuviderBook>\n";
+    const std::vector<std::string> want = kyrtest::ReaderParagraphs(book);
+    ASSERT_EQ(want[0], "this evening[1], and more");
+    ASSERT_TRUE(Load(Write("book.fb2", book)));
+    for (const char* style : {"compact", "line ends", "tags tree"}) {
+        SCOPED_TRACE(style);
+        const std::string text = Save(style, "utf-8");
+        EXPECT_EQ(kyrtest::ParagraphDifferences(want, kyrtest::ReaderParagraphs(text)), "") << text;
     }
 }
 

@@ -26,6 +26,10 @@ struct NovelSpelling {
     std::string Namespace = PublishedNamespace;
     // The chapters are repeated (with their own ids) to reach a size.
     int Copies = 1;
+    // Each chapter's note link stands inside its first paragraph, after the
+    // first word a comma follows ("evening[1], and"), as a real book has it;
+    // otherwise it ends the paragraph.
+    bool NotesInText = false;
 };
 
 namespace corpusnovel {
@@ -128,19 +132,27 @@ inline std::string Description() {
            "</description>\n";
 }
 
-inline std::string Section(const Chapter& c, const std::string& id, int& notes) {
+inline std::string NoteLink(int note) {
+    return "<a l:href=\"#n" + std::to_string(note) + "\" type=\"note\">[" + std::to_string(note) +
+           "]</a>";
+}
+
+inline std::string Section(const Chapter& c, const std::string& id, int& notes, bool notesInText) {
     std::string s = "<section id=\"" + id + "\">\n";
     if (!c.Number.empty())
         s += "<title>\n<p>" + c.Number + "</p>\n<p>" + c.Title + "</p>\n</title>\n";
     for (size_t i = 0; i < c.Paragraphs.size(); ++i) {
-        s += "<p>" + Paragraph(c.Paragraphs[i]);
+        std::string p = Paragraph(c.Paragraphs[i]);
         // The first paragraph of every chapter carries a note.
         if (i == 0) {
             ++notes;
-            s += "<a l:href=\"#n" + std::to_string(notes) + "\" type=\"note\">[" +
-                 std::to_string(notes) + "]</a>";
+            const size_t comma = notesInText ? p.find(", ") : std::string::npos;
+            if (comma == std::string::npos || p.find('<') < comma)
+                p += NoteLink(notes);
+            else
+                p.insert(comma, NoteLink(notes));
         }
-        s += "</p>\n";
+        s += "<p>" + p + "</p>\n";
     }
     return s + "</section>\n";
 }
@@ -180,7 +192,7 @@ inline std::string CorpusNovel(const std::string& corpusFolder, const std::strin
             if (copy > 0 && i == 0) continue;  // the front matter once
             const std::string id =
                 "ch" + std::to_string(i) + (copy ? "_" + std::to_string(copy) : "");
-            book += Section(chapters[i], id, notes);
+            book += Section(chapters[i], id, notes, spelling.NotesInText);
         }
     book += "</body>\n" + NotesBody(notes) +
             CoverPart(ReadFile(fs::path(resourcesFolder) / "icons" / "coverPC.png"));

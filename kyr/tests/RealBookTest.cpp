@@ -66,6 +66,15 @@ class RealBook : public kyrtest::KyrFixture {
         return want;
     }
 
+    // Saves the edited book in the output style; the saved file's text.
+    std::string SaveIn(const std::string& style) {
+        kyr::Kyr().Settings.OutputStyle = style;
+        const std::string out = folder / "saved.fb2";
+        EXPECT_TRUE(kyr::SaveFb2File(browser, window, out, false, false));
+        EXPECT_EQ(window.Message, "file saved as: " + out);
+        return core::ReadWholeFile(out);
+    }
+
     html::Browser browser;
     kyrtest::RecordedWindow window;
 };
@@ -88,11 +97,7 @@ TEST_F(RealBook, SavedWholeWhateverTheRootAndNamespace) {
         TypeAWord();
         for (const char* style : {"tags tree", "line ends", "compact"}) {
             SCOPED_TRACE(style);
-            kyr::Kyr().Settings.OutputStyle = style;
-            const std::string out = folder / "saved.fb2";
-            ASSERT_TRUE(kyr::SaveFb2File(browser, window, out, false, false));
-            EXPECT_EQ(window.Message, "file saved as: " + out);
-            const BookElements saved = kyrtest::ReadBookElements(core::ReadWholeFile(out));
+            const BookElements saved = kyrtest::ReadBookElements(SaveIn(style));
             ASSERT_TRUE(saved.WellFormed) << saved.Error;
             EXPECT_EQ(saved.RootNamespaces, original.RootNamespaces);
             const std::vector<BookElement> want = Expected(original);
@@ -106,6 +111,33 @@ TEST_F(RealBook, SavedWholeWhateverTheRootAndNamespace) {
             *(std::find(words.begin(), words.end(), "2.4")) = "2.4,";
             EXPECT_EQ(kyrtest::FirstWordDifference(words, saved.Words), "");
         }
+    }
+}
+
+// A book whose note links stand inside paragraphs ("evening[1], and"), in
+// every output style: after one typed word, every paragraph reads as it did
+// (its white space as a reader shows it), but the typed one.
+TEST_F(RealBook, SaveChangesNoParagraphButTheTypedOne) {
+    NovelSpelling spelling;
+    spelling.NotesInText = true;
+    const std::string book = Novel(spelling);
+    const std::vector<std::string> original = kyrtest::ReaderParagraphs(book);
+    ASSERT_GT(original.size(), 1000u);
+    std::vector<std::string> want = original;
+    size_t typed = 0;
+    for (std::string& p : want) {
+        const std::string before = p;
+        core::ReplaceAll(p, "Ravenel Plantation occupies", TypedIn);
+        typed += p != before;
+    }
+    ASSERT_EQ(typed, 1u);
+    ASSERT_NE(book.find("</a>, "), std::string::npos);
+    ASSERT_TRUE(Load(Write("novel.fb2", book)));
+    TypeAWord();
+    for (const char* style : {"tags tree", "line ends", "compact"}) {
+        SCOPED_TRACE(style);
+        EXPECT_EQ(kyrtest::ParagraphDifferences(want, kyrtest::ReaderParagraphs(SaveIn(style))),
+                  "");
     }
 }
 

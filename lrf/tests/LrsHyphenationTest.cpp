@@ -34,7 +34,8 @@ TEST_F(LrsHyphenation, WordsSplitNearestTheEdge) {
     };
     const Case cases[] = {
         {"English", "beautiful", 200, "x beauti-", 8},
-        {"English", "beautiful", 85, "x be-", 4},
+        // "be-" would part the vowels of one sound: no break fits that near.
+        {"English", "beautiful", 85, "x", 2},
         {"Russian", "книга", 200, "x кни-", 5},
         {"Russian", "майор", 200, "x май-", 5},
         {"English", "mother", 200, "x moth-", 6},
@@ -45,6 +46,7 @@ TEST_F(LrsHyphenation, WordsSplitNearestTheEdge) {
         {"English", "mama(papa)", 200, "x mama(pa-", 9},
         {"English", "the", 200, "x", 2},
         {"English", "strength", 200, "x", 2},
+        {"English", "would", 200, "x", 2},
         {"English", "beautiful", 30, "x", 2},
     };
     for (const Case& c : cases) {

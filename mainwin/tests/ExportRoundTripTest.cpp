@@ -5,13 +5,13 @@
 // every title in the contents, every picture (the cover once) and every note.
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "CorpusNovel.h"
+#include "ExportReadBack.h"
 #include "Fb2TestBook.h"
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
@@ -29,8 +29,6 @@
 #include "lrf/LrfVerySimple.h"
 #include "lrf/LrsAdvancedWriter.h"
 #include "lrf/LrsSimpleWriter.h"
-#include "lrsconv/lrfcommon/LrfFormat.h"
-#include "lrsconv/lrfread/LrfReader.h"
 #include "reader2/ReaderExport.h"
 #include "reader2/ReaderFonts.h"
 #include "reader2/WriterState.h"
@@ -44,13 +42,6 @@ namespace {
 namespace fs = std::filesystem;
 
 // --- what a book holds, as UTF-8 ---
-
-std::string Squeezed(std::string text) {
-    for (char& c : text)
-        if (c == '\r' || c == '\n' || c == '\t') c = ' ';
-    textlib::CollapseRepeatedSymbol(text, " ", "", true);
-    return core::TrimBlanks(text);
-}
 
 // The text of HTML markup (a book file's bytes) as UTF-8.
 std::string PlainOfHtml(const std::string& html) {
@@ -126,40 +117,6 @@ size_t Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-// --- an LRF book read back ---
-
-struct LrfBook {
-    bool Ok = false;
-    std::string Error, Text;
-    std::string Lines;  // the text as its lines stand, hyphens at their ends
-    std::vector<std::string> Contents;
-    size_t Pictures = 0;
-};
-
-LrfBook ReadLrf(const std::string& path) {
-    LrfBook out;
-    lrfread::Book book;
-    out.Ok = lrfread::ReadBookFile(core::ToFsPath(path), book, out.Error);
-    if (!out.Ok) return out;
-    for (const lrfread::Object* o : book.OfType(lrfcommon::ObjText)) {
-        std::vector<lrfread::TextItem> items;
-        if (lrfread::DecodeTextStream(o->StreamData, items, out.Error))
-            out.Text += lrfread::Utf16ToUtf8(lrfread::TextPlain(items)) + " ";
-    }
-    out.Lines = out.Text;
-    // A word broken at a line's end reads as one word.
-    core::ReplaceAll(out.Text, "-\n", "");
-    out.Text = Squeezed(out.Text);
-    out.Pictures = book.OfType(lrfcommon::ObjImage).size();
-    if (const lrfread::Object* toc = book.Find(book.Head.ContentsId)) {
-        std::vector<lrfread::ContentsEntry> entries;
-        if (lrfread::DecodeContents(toc->StreamData, entries, out.Error))
-            for (const auto& e : entries)
-                out.Contents.push_back(Squeezed(lrfread::Utf16ToUtf8(e.Label)));
-    }
-    return out;
-}
-
 // --- the fixture ---
 
 struct SourceBook {
@@ -176,7 +133,7 @@ class ExportRoundTrip : public MainwinTest {
         MainwinTest::SetUp();
         core::InitGlobalDefinitions();
         BindSuiteServices();
-        PlaceTools();
+        PlaceLrfTools(FC_PROGRAM_BUILD);
         auto& s = core::Settings();
         s.LrfAutoLoadBook = 0;
         s.LrfValidateFailed = 0;
@@ -193,19 +150,6 @@ class ExportRoundTrip : public MainwinTest {
         ResetImporters();
         core::CurrentBookFile().clear();
         MainwinTest::TearDown();
-    }
-    // Typemill, makelrf and the width tables of the built program folder.
-    static void PlaceTools() {
-        const fs::path built(FC_PROGRAM_BUILD);
-        const fs::path reader(core::ToFsPath(core::Globals().ReaderToolsFolder));
-        const fs::path varnel(core::ToFsPath(core::Globals().VarnelToolsFolder));
-        fs::create_directories(reader);
-        fs::create_directories(varnel);
-        fs::copy_file(built / "Typemill", reader / "Typemill",
-                      fs::copy_options::overwrite_existing);
-        for (const auto& entry : fs::directory_iterator(built / "Tools" / "Varnel"))
-            fs::copy(entry.path(), varnel / entry.path().filename(),
-                     fs::copy_options::overwrite_existing | fs::copy_options::recursive);
     }
     // Opens the book as the main window does; the book file it became.
     SourceBook Open(const std::string& path) {
@@ -374,37 +318,6 @@ TEST_F(ExportRoundTrip, KatrineVuviderBook) {
     const CorpusNovel novel = MakeCorpusNovel(Corpus("katrine.txt"), folder / "Katrine.fb2");
     ASSERT_EQ(novel.Chapters.size(), 28u);
     RoundTrip(novel.Path, novel.Chapters, novel.Notes);
-}
-
-// The simple style fitted with hyphens: an English book's words break only
-// between syllables, its one-syllable words never.
-TEST_F(ExportRoundTrip, HyphenatedEnglishBookSplitsNoOneSyllableWord) {
-    CORPUS_BOOK("katrine.txt");
-    const SourceBook source = Open(Corpus("katrine.txt"));
-    core::Settings().LrfHyphenate = 1;
-    core::Settings().LrfBookStyle = "simple";
-    lrf::LrfExportRequest boxes;
-    boxes.Title = "Round Trip";
-    boxes.Author = "Test";
-    boxes.OutputFile = folder / "hyphenated.lrf";
-    lrf::MakeSimpleLrfBook(boxes);
-    const LrfBook book = ReadLrf(boxes.OutputFile);
-    ASSERT_TRUE(book.Ok) << book.Error;
-    static const std::set<std::string> oneSyllable = {
-        "said",   "were",   "could",   "through", "their",  "would",  "should", "there", "where",
-        "these",  "those",  "thought", "which",   "while",  "house",  "great",  "made",  "time",
-        "looked", "seemed", "heard",   "voice",   "though", "course", "knew",   "eyes"};
-    static const std::regex broken("([A-Za-z]+)-\n+([A-Za-z]+)");
-    size_t breaks = 0;
-    std::map<std::string, int> wrong;
-    for (auto it = std::sregex_iterator(book.Lines.begin(), book.Lines.end(), broken);
-         it != std::sregex_iterator(); ++it, ++breaks) {
-        std::string word = (*it)[1].str() + (*it)[2].str();
-        for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (oneSyllable.count(word)) ++wrong[(*it)[1].str() + "-" + (*it)[2].str()];
-    }
-    EXPECT_GT(breaks, 100u) << "the book was fitted with hyphens";
-    for (const auto& [split, n] : wrong) ADD_FAILURE() << split << " (" << n << ")";
 }
 
 // A small novel with a cover, an illustration, a long title and notes.

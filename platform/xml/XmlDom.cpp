@@ -341,11 +341,12 @@ bool XmlDomDocument::LoadXml(std::string_view utf8Text) {
 }
 
 // Written in XmlForm.cpp.
-std::string XmlFormOfTree(const xmlDoc* doc, bool withDeclaration);
+std::string XmlFormOfTree(const xmlDoc* doc, bool withDeclaration,
+                          const std::vector<std::string>& oneLine);
 
-std::string XmlDomDocument::XmlForm() const {
+std::string XmlDomDocument::XmlForm(const std::vector<std::string>& oneLine) const {
     if (!tree_ || !tree_->Doc) return "";
-    return XmlFormOfTree(tree_->Doc, hadDeclaration_);
+    return XmlFormOfTree(tree_->Doc, hadDeclaration_, oneLine);
 }
 
 std::string XmlDomDocument::TextContent() const {

@@ -78,8 +78,10 @@ class XmlDomDocument {
     // root at 0, CR LF between lines (none after the last); an element holding text on one line;
     // attribute values in double quotes; character references as the
     // characters, "<", ">" and "&" of text escaped. White space between
-    // elements is not kept. "" when no document is loaded.
-    std::string XmlForm() const;
+    // elements is not kept. "" when no document is loaded. An element whose
+    // local name is one of `oneLine` also stays on one line, as it holds when
+    // its content is in-line elements alone (a paragraph of a book).
+    std::string XmlForm(const std::vector<std::string>& oneLine = {}) const;
 
   private:
     struct Tree;

@@ -2,7 +2,9 @@
 // tree: the library's own formatter breaks and indents lines by other rules.
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/xml/XmlDom.h"
 
@@ -123,10 +125,17 @@ void AppendLine(std::string& out, int level) {
     out.append(static_cast<size_t>(level), '\t');
 }
 
-void AppendTree(std::string& out, const xmlNode* node, int level) {
+bool Listed(const xmlNode* element, const std::vector<std::string>& names) {
+    const std::string name = Chars(element->name);
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void AppendTree(std::string& out, const xmlNode* node, int level,
+                const std::vector<std::string>& oneLine) {
     if (IsBlankTextNode(node) || node->type == XML_DTD_NODE) return;
     AppendLine(out, level);
-    if (node->type != XML_ELEMENT_NODE || HoldsText(node) || !HasContent(node)) {
+    if (node->type != XML_ELEMENT_NODE || HoldsText(node) || !HasContent(node) ||
+        Listed(node, oneLine)) {
         if (node->type == XML_ELEMENT_NODE && !HasContent(node))
             AppendStartTag(out, node, true);
         else
@@ -135,17 +144,19 @@ void AppendTree(std::string& out, const xmlNode* node, int level) {
     }
     AppendStartTag(out, node, false);
     for (const xmlNode* child = node->children; child; child = child->next)
-        AppendTree(out, child, level + 1);
+        AppendTree(out, child, level + 1, oneLine);
     AppendLine(out, level);
     out += "</" + QualifiedName(node->name, node->ns) + ">";
 }
 
 }  // namespace
 
-std::string XmlFormOfTree(const xmlDoc* doc, bool withDeclaration) {
+std::string XmlFormOfTree(const xmlDoc* doc, bool withDeclaration,
+                          const std::vector<std::string>& oneLine) {
     std::string out;
     if (withDeclaration) out = "<?xml version=\"" + Chars(doc->version) + "\"?>";
-    for (const xmlNode* node = doc->children; node; node = node->next) AppendTree(out, node, 0);
+    for (const xmlNode* node = doc->children; node; node = node->next)
+        AppendTree(out, node, 0, oneLine);
     return out;
 }
 

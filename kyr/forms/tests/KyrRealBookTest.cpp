@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "cleaner/forms/FindReplaceWbF.h"
+#include "convert/forms/SpellCheckF.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
@@ -110,6 +111,58 @@ TEST_F(KyrRealBook, TypeValidateSaveAndOpenAnotherWithF3) {
     EXPECT_EQ(
         boxes.Texts[0].rfind("The book is not well-formed: Opening and ending tag mismatch", 0), 0u)
         << boxes.Texts[0];
+}
+
+// The novel as a real book has its notes: each link inside a paragraph
+// ("evening[1], and"). A word typed and F4: every paragraph of the saved book
+// reads as it did, white space as a reader shows it, but the one typed into.
+TEST_F(KyrRealBook, SaveWithF4ChangesNoParagraphButTheTypedOne) {
+    kyrtest::NovelSpelling spelling;
+    spelling.NotesInText = true;
+    novel = kyrtest::CorpusNovel(FC_CORPUS_DIR, FC_RESOURCES_DIR, spelling);
+    ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), novel));
+    std::vector<std::string> want = kyrtest::ReaderParagraphs(novel);
+    ASSERT_GT(want.size(), 1000u);
+    for (std::string& p : want)
+        core::ReplaceAll(p, "Plantation occupies", "Plantation quietly occupies");
+    kyr::Form1& form = StartWithBook();
+    ASSERT_TRUE(CaretAfter(form, "Ravenel Plantation "));
+    ASSERT_TRUE(Type(form, "quietly "));
+    wxUIActionSimulator sim;
+    form.Raise();
+    ASSERT_TRUE(FocusView(form, sim));
+    ASSERT_TRUE(SaveWithF4(form, sim)) << Message(form);
+    EXPECT_EQ(kyrtest::ParagraphDifferences(want, kyrtest::ReaderParagraphs(Saved())), "");
+}
+
+// "spell check" from a caret inside the book's declaration: the words it
+// offers are words of the book's text, never an element's name, an attribute
+// value (a web address, the namespace's host) or a code of the description.
+TEST_F(KyrRealBook, SpellCheckOffersTheWordsOfTheBooksText) {
+    std::string text;
+    for (const kyrtest::BookElement& e : kyrtest::ReadBookElements(novel).Elements)
+        if (e.Name != "binary") text += e.Text + " ";
+    kyr::Form1& form = StartWithBook();
+    ASSERT_TRUE(CaretAfter(form, "<?x"));
+    form.ClickMenuItem("uSpellCheck");
+    convert::SpellCheckF* spell = convert::SpellCheckF::Instance();
+    ASSERT_NE(spell, nullptr);
+    const auto press = [](wxButton* button) {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    };
+    press(spell->StartB);
+    std::vector<std::string> offered;
+    for (int n = 0; n < 12 && !spell->Session().Panel.Word.empty(); ++n) {
+        offered.push_back(spell->Session().Panel.Word);
+        press(spell->Ignore);
+    }
+    ASSERT_GE(offered.size(), 5u) << spell->Session().Panel.Report;
+    for (const std::string& word : offered)
+        EXPECT_NE(text.find(word), std::string::npos) << "offered: " << word;
+    EXPECT_EQ(std::find(offered.begin(), offered.end(), "prose"), offered.end());
+    spell->Close(true);
 }
 
 // Closing with an unsaved edit asks: "cancel" keeps the window and the

@@ -6,6 +6,7 @@
 #include "bookdoc/RocketContainer.h"
 #include "bookimage/BookImageState.h"
 #include "bookimage/forms/BookImgF.h"
+#include "bookimage/forms/BookImgPageF.h"
 #include "bookimage/forms/BookImgPrevF.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -30,6 +31,17 @@ class BookImageDialog : public ProgramStart {
         if (!RunMakeEbooksItem(form, "Book Image (lrf, imp, rb, kml)")) return nullptr;
         return bookimage::BookImgF::Current();
     }
+    // The program started on a short book, the dialog open over it.
+    bookimage::BookImgF* OpenOnShortBook() {
+        Start(
+            {Book("night.html0",
+                  "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                  "<DIV align=justify>The first paragraph of the night.</DIV>"
+                  "<DIV align=justify>The second paragraph, and more words.</DIV></BODY></HTML>")});
+        if (!Ready()) return nullptr;
+        core::Settings().BookImgHideWindow = 0;
+        return Open();
+    }
 };
 
 TEST_F(BookImageDialog, OpensFromTheMakeEbooksMenuAndCloses) {
@@ -38,13 +50,7 @@ TEST_F(BookImageDialog, OpensFromTheMakeEbooksMenuAndCloses) {
 }
 
 TEST_F(BookImageDialog, PreviewsAPageWithItsEstimateAndMakesAKavoVarnelBook) {
-    Start({Book("night.html0",
-                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
-                "<DIV align=justify>The first paragraph of the night.</DIV>"
-                "<DIV align=justify>The second paragraph, and more words.</DIV></BODY></HTML>")});
-    ASSERT_TRUE(Ready());
-    core::Settings().BookImgHideWindow = 0;
-    bookimage::BookImgF* w = Open();
+    bookimage::BookImgF* w = OpenOnShortBook();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->BookTitleB->GetValue().utf8_string(), "Night Train");
 
@@ -82,6 +88,35 @@ TEST_F(BookImageDialog, PreviewsAPageWithItsEstimateAndMakesAKavoVarnelBook) {
     ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(output), book, error)) << error;
     EXPECT_GE(book.OfType(lrfcommon::ObjImageStream).size(), 1u);
     EXPECT_EQ(bookimage::BookImgF::Current(), w);
+}
+
+// With the device the dialog starts with (GEB1150, an IMP book) "make book"
+// and "test book" say at once that IMP books cannot be made here, as the IMP
+// window does: no page is laid out or captured, and the commands stay free.
+TEST_F(BookImageDialog, ImpBookIsRefusedBeforeAnyPageIsCaptured) {
+    bookimage::BookImgF* w = OpenOnShortBook();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->DeviceTypeL->GetValue().utf8_string(), "GEB1150");
+    const std::string output = core::Settings().BookImgOutputFolder + "\\Night Train.imp";
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), output);
+    for (wxButton* command : {w->MakeFileB, w->TestBookB}) {
+        SCOPED_TRACE(command->GetLabel().utf8_string());
+        boxes.Seen.clear();
+        bookimage::BookImage().CapturedPageCount = 0;
+        Click(command);
+        ASSERT_EQ(boxes.Seen.size(), 1u);
+        EXPECT_EQ(
+            boxes.Seen[0].Text.rfind("IMP books (REB1200, GEB1150/2150) cannot be made here", 0),
+            0u)
+            << boxes.Seen[0].Text;
+        EXPECT_EQ(bookimage::BookImgPageF::Current(), nullptr);
+        Drain();
+        EXPECT_EQ(bookimage::BookImage().CapturedPageCount, 0);
+        EXPECT_FALSE(bookimage::BookImage().BookImgMaking);
+        EXPECT_FALSE(core::FileExists(output));
+        EXPECT_TRUE(
+            Pump([w] { return w->MakeFileB->IsEnabled() && w->TestBookB->IsEnabled(); }, 5000));
+    }
 }
 
 // The page-image books of a real novel, made through the dialog as a person

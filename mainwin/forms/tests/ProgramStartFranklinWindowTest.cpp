@@ -10,23 +10,12 @@
 #include "devwriters/forms/EbmFontManagerF.h"
 #include "devwriters/forms/FranklinF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "mainwin/tests/TextPublisher.h"
 #include "platform/tools/mobipublisher/MobiPublisher.h"
 
 namespace {
 
 using namespace programstart;
-
-// A publisher that writes a book with an empty name field beside the package.
-class FieldPublisher : public mobipub::IMobiPublisher {
-  public:
-    std::string Publish(const std::string& package, bool) override {
-        const std::string folder = core::FileOperation(core::FaFolderPart, package);
-        core::WriteWholeFile(
-            core::JoinPath(folder, "mobitmp.prc"),
-            std::string(32, '\0') + core::ReadWholeFile(core::JoinPath(folder, "mobitmp.htm")));
-        return "";
-    }
-};
 
 class FranklinWindow : public ProgramStart {
   protected:
@@ -46,7 +35,8 @@ TEST_F(FranklinWindow, OpensFromTheMakeEbooksMenuAndCloses) {
 }
 
 TEST_F(FranklinWindow, MakeBookWritesThePrcWithTheBookName) {
-    mobipub::RegisterMobiPublisher([] { return std::make_unique<FieldPublisher>(); });
+    mobipub::RegisterMobiPublisher(
+        [] { return std::make_unique<mainwin::testing::TextPublisher>(); });
     Start({Book("night.html0",
                 "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
                 "<DIV align=justify>The first paragraph &amp; more.</DIV></BODY></HTML>")});

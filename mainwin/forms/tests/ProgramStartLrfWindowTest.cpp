@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/ExportRun.h"
 #include "fb2/Fb2Options.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
@@ -17,6 +18,8 @@
 #include "lrsconv/lrfread/LrfReader.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "mainwin/forms/tests/WatchedDesktop.h"
+#include "mainwin/tests/ExportReadBack.h"
+#include "mainwin/tests/SyllableBreaks.h"
 #include "navhelp/forms/HelpForm.h"
 #include "navhelp/forms/HelpPanes.h"
 #include "platform/wintest/ReadableWindow.h"
@@ -157,6 +160,42 @@ TEST_F(LrfWindow, LrfWindowMakesASimpleBook) {
     EXPECT_EQ(core::TrimBlanks(form->StatusPanelText("msg")), notice);
     EXPECT_TRUE(wintest::SettleWindow(window));
     EXPECT_TRUE(wintest::Readable(window));
+}
+
+// A novel made as a person makes it in the window a fresh program folder
+// opens: its "advanced" style, "hyphenate" ticked, "make book". The words
+// broken at the lines' ends break between syllables; no word of one syllable
+// is broken.
+TEST_F(LrfWindow, HyphenatedNovelInTheAdvancedStyleBreaksNoWordOfOneSyllable) {
+    const std::filesystem::path corpus = std::filesystem::path(FC_CORPUS_DIR) / "katrine.txt";
+    if (!std::filesystem::exists(corpus))
+        GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+    const std::string copy = folder / "katrine.txt";
+    core::WriteWholeFile(copy, core::ReadWholeFile(core::FromFsPath(corpus.string())));
+    Start({core::ToFsPath(copy)});
+    ASSERT_TRUE(Ready());
+    mainwin::testing::PlaceLrfTools(std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter");
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->BookStyleC->GetStringSelection().utf8_string(), "advanced");
+    window->HyphenateBookB->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, window->HyphenateBookB->GetId());
+    tick.SetInt(1);
+    window->HyphenateBookB->GetEventHandler()->ProcessEvent(tick);
+    window->AutoLoadBookB->SetValue(false);
+    const std::string output = folder / "Katrine.lrf";
+    window->FileSavedB->SetValue(wxString::FromUTF8(output));
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    ASSERT_TRUE(Pump([&] { return core::FileExists(output) && !core::ExportRunning(); }, 120000));
+    EXPECT_EQ(core::Settings().LrfHyphenate, 1);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    const mainwin::testing::LrfBook book = mainwin::testing::ReadLrf(output);
+    ASSERT_TRUE(book.Ok) << book.Error;
+    const mainwin::testing::Breaks breaks = mainwin::testing::LineEndBreaks(book.Lines, "\n");
+    EXPECT_GT(breaks.Count, 100u) << "the book was made with hyphens";
+    for (const auto& [split, n] : breaks.OneSyllable) ADD_FAILURE() << split << " (" << n << ")";
 }
 
 // A book whose first picture, before its first title, is its cover.

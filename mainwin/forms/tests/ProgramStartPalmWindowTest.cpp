@@ -10,24 +10,13 @@
 #include "devfonts/forms/PalmManF.h"
 #include "devfonts/tests/FontFixtures.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "mainwin/tests/TextPublisher.h"
 #include "palmlit/forms/PalmF.h"
 #include "platform/tools/mobipublisher/MobiPublisher.h"
 
 namespace {
 
 using namespace programstart;
-
-// A publisher that writes a book with an empty name field beside the package.
-class PalmFieldPublisher : public mobipub::IMobiPublisher {
-  public:
-    std::string Publish(const std::string& package, bool) override {
-        const std::string folder = core::FileOperation(core::FaFolderPart, package);
-        core::WriteWholeFile(
-            core::JoinPath(folder, "mobitmp.prc"),
-            std::string(32, '\0') + core::ReadWholeFile(core::JoinPath(folder, "mobitmp.htm")));
-        return "";
-    }
-};
 
 void PalmClick(wxWindow* control, wxEventType type = wxEVT_BUTTON) {
     wxCommandEvent e(type, control->GetId());
@@ -73,7 +62,8 @@ TEST_F(PalmWindow, NamesTheBookFollowsTheFileTypeAndKeepsItOverAClose) {
 }
 
 TEST_F(PalmWindow, MakeBookWritesTheMobiPocketBookWithItsName) {
-    mobipub::RegisterMobiPublisher([] { return std::make_unique<PalmFieldPublisher>(); });
+    mobipub::RegisterMobiPublisher(
+        [] { return std::make_unique<mainwin::testing::TextPublisher>(); });
     Start({Book("night.html0",
                 "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
                 "<DIV align=justify>The first paragraph.</DIV><HR>"

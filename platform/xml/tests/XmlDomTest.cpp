@@ -190,4 +190,21 @@ TEST(XmlForm, LinesTabsAndEscapes) {
     EXPECT_EQ(document.XmlForm(), "<a/>");
 }
 
+// A listed element stays on its line although it holds elements alone:
+// nothing is put between its in-line elements.
+TEST(XmlForm, ListedElementsKeepTheirLine) {
+    xml::XmlDomDocument document;
+    ASSERT_TRUE(
+        document.LoadXml("<book xmlns:f=\"urn:f\"><body><p><em>a</em><b>c</b></p>"
+                         "<f:p><em>d</em> <b>e</b></f:p></body></book>"));
+    EXPECT_EQ(document.XmlForm({"p"}),
+              "<book xmlns:f=\"urn:f\">\r\n"
+              "\t<body>\r\n"
+              "\t\t<p><em>a</em><b>c</b></p>\r\n"
+              "\t\t<f:p><em>d</em> <b>e</b></f:p>\r\n"
+              "\t</body>\r\n"
+              "</book>");
+    EXPECT_NE(document.XmlForm().find("\t\t<p>\r\n\t\t\t<em>a</em>"), std::string::npos);
+}
+
 }  // namespace

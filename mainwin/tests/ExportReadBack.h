@@ -1,0 +1,70 @@
+#pragma once
+// What the whole-route export tests share: the LRF tools of the built
+// program folder put in place, and an LRF book read back by our reader.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/StringHelpers.h"
+#include "lrsconv/lrfcommon/LrfFormat.h"
+#include "lrsconv/lrfread/LrfReader.h"
+#include "textlib/TextPrimitives.h"
+
+namespace mainwin::testing {
+
+inline std::string Squeezed(std::string text) {
+    for (char& c : text)
+        if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+    textlib::CollapseRepeatedSymbol(text, " ", "", true);
+    return core::TrimBlanks(text);
+}
+
+// Typemill, makelrf and the width tables of the built program folder `built`.
+inline void PlaceLrfTools(const std::filesystem::path& built) {
+    namespace fs = std::filesystem;
+    const fs::path reader(core::ToFsPath(core::Globals().ReaderToolsFolder));
+    const fs::path varnel(core::ToFsPath(core::Globals().VarnelToolsFolder));
+    fs::create_directories(reader);
+    fs::create_directories(varnel);
+    fs::copy_file(built / "Typemill", reader / "Typemill", fs::copy_options::overwrite_existing);
+    for (const auto& entry : fs::directory_iterator(built / "Tools" / "Varnel"))
+        fs::copy(entry.path(), varnel / entry.path().filename(),
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+}
+
+struct LrfBook {
+    bool Ok = false;
+    std::string Error, Text;
+    std::string Lines;  // the text as its lines stand, hyphens at their ends
+    std::vector<std::string> Contents;
+    size_t Pictures = 0;
+};
+
+inline LrfBook ReadLrf(const std::string& path) {
+    LrfBook out;
+    lrfread::Book book;
+    out.Ok = lrfread::ReadBookFile(core::ToFsPath(path), book, out.Error);
+    if (!out.Ok) return out;
+    for (const lrfread::Object* o : book.OfType(lrfcommon::ObjText)) {
+        std::vector<lrfread::TextItem> items;
+        if (lrfread::DecodeTextStream(o->StreamData, items, out.Error))
+            out.Text += lrfread::Utf16ToUtf8(lrfread::TextPlain(items)) + " ";
+    }
+    out.Lines = out.Text;
+    // A word broken at a line's end reads as one word.
+    core::ReplaceAll(out.Text, "-\n", "");
+    out.Text = Squeezed(out.Text);
+    out.Pictures = book.OfType(lrfcommon::ObjImage).size();
+    if (const lrfread::Object* toc = book.Find(book.Head.ContentsId)) {
+        std::vector<lrfread::ContentsEntry> entries;
+        if (lrfread::DecodeContents(toc->StreamData, entries, out.Error))
+            for (const auto& e : entries)
+                out.Contents.push_back(Squeezed(lrfread::Utf16ToUtf8(e.Label)));
+    }
+    return out;
+}
+
+}  // namespace mainwin::testing
