@@ -127,7 +127,9 @@ void CleanExtractedText(std::string& text) {
     core::ReplaceAll(text, "&amp;", "&");
     core::ReplaceAll(text, "&#38;", "&");
     textlib::ReplaceHtmlEntities(text);
-    text = core::RegExpReplace(text, "&[^;]{0,10};", "", true);
+    // What is left of the entities goes, but for the letters the book's
+    // code page lacks, which the decoding from UTF-8 wrote as references.
+    text = textlib::ReplaceEntityForms(text, "", 10, true);
     text = core::RegExpReplace(text, "<[^>]*>", " ", true);
     core::ReplaceAll(text, "\xA0", " ");
     core::ReplaceAll(text, "\xAD", "");

@@ -199,7 +199,7 @@ void HandleTags(std::string& text) {
     core::ReplaceAll(text, "&gt;", "\xBB");
     if (HasAnyTag(text)) {
         text = textlib::ReplaceTags(text, " ");
-        text = textlib::ReplaceEntityForms(text, " ", 8);
+        text = textlib::ReplaceEntityForms(text, " ", 8, true);
     } else {
         core::ReplaceAll(text, "<", "\xAB");
         core::ReplaceAll(text, ">", "\xBB");

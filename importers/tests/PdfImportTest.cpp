@@ -205,6 +205,16 @@ TEST_F(PdfImportTest, LinksAndPicturesKeepTheirTags) {
     EXPECT_NE(text.find("<IMG src=\"pic.png\"> a picture"), std::string::npos) << text;
 }
 
+// The tool writes UTF-8; what the book's code page (1251 here) lacks stays
+// as the reference of its letter, while the page's own entity shapes go.
+TEST_F(PdfImportTest, LettersTheCodePageLacksStayAsReferences) {
+    const std::vector<std::vector<std::string>> pages = {
+        {"A medi\xC3\xA6val town, a coup d'\xC3\xA9tat, \xD0\xAF&#57344;&zork;."}};
+    const std::string text = PdfToolHtmlToText(ToolPage(pages), true);
+    EXPECT_NE(text.find("A medi&#230;val town, a coup d'&#233;tat, \xDF."), std::string::npos)
+        << text;
+}
+
 // A page as the program folder's pdftohtml writes it: `count` paragraphs of
 // three printed lines, the first of each marked as a paragraph start when the
 // printed page shows them (`marked`), with `inserted` after the paragraph at

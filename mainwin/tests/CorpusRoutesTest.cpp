@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <thread>
@@ -21,6 +22,8 @@
 #include "core/MiscFunctions.h"
 #include "core/StringHelpers.h"
 #include "mainwin/ArchiveInput.h"
+#include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
 #include "platform/office/OfficeSuite.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/Process.h"
@@ -722,6 +725,131 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CorpusRoutes,
                          ::testing::Combine(::testing::Values("txt"),
                                             ::testing::Values("dictionary", "indented",
                                                               "quotations")),
+                         CaseName);
+
+// --- letters that the book's code page lacks ---
+
+// Sentences with letters that Windows-1251 has no place for, as an English
+// novel of the time writes them (UTF-8).
+const char* const ForeignSentences[] = {"It was a medi\xC3\xA6val town.",
+                                        "She spoke of \xC3\xA6sthetics.",
+                                        "Such na\xC3\xAFvet\xC3\xA9!",
+                                        "There was a m\xC3\xA9l\xC3\xA9"
+                                        "e.",
+                                        "An arch\xC3\xA6ological find.",
+                                        "It was a coup d'\xC3\xA9tat."};
+const char* const ForeignWords[] = {"medi\xC3\xA6val",
+                                    "\xC3\xA6sthetics",
+                                    "na\xC3\xAFvet\xC3\xA9",
+                                    "m\xC3\xA9l\xC3\xA9"
+                                    "e",
+                                    "arch\xC3\xA6ological",
+                                    "d'\xC3\xA9tat"};
+// Each sentence stands in this many paragraphs of the novel.
+constexpr size_t ForeignPlaces = 3;
+
+// The book's own words with such letters, in its page (named entities there).
+const char* const PageOwnWords[] = {"Z\xC3\xBCrich", "ch\xC3\xA2teau", "f\xC3\xAAte",
+                                    "Rh\xC3\xB4ne"};
+
+// The text with a sentence put at the end of paragraphs spread over the
+// book: before every `every`-th `end` after `from`, the sentences in turn.
+std::string WithSentences(const std::string& text, const std::string& end, size_t from,
+                          size_t every, const std::function<std::string(const char*)>& encode) {
+    std::string out;
+    size_t copied = 0, seen = 0, placed = 0;
+    const size_t wanted = std::size(ForeignSentences) * ForeignPlaces;
+    for (size_t at = text.find(end, from); at != std::string::npos && placed < wanted;
+         at = text.find(end, at + end.size())) {
+        if (++seen % every != 0) continue;
+        out.append(text, copied, at - copied);
+        out += " " + encode(ForeignSentences[placed++ % std::size(ForeignSentences)]);
+        copied = at;
+    }
+    out.append(text, copied, std::string::npos);
+    return placed == wanted ? out : "";
+}
+
+// How often the view's model of the book finds the text (UTF-8), as the
+// book's search does.
+size_t TimesFound(html::Document& doc, const std::string& utf8) {
+    size_t n = 0;
+    html::TextRange range = html::CreateTextRange(&doc);
+    while (n < 1000 && range.FindTextUtf8(utf8)) {
+        ++n;
+        range.Collapse(false);
+    }
+    return n;
+}
+
+class CorpusLetters : public CorpusRoutes {
+  protected:
+    // The novel with the sentences: its text and its page in UTF-8 (the
+    // page's own letters stay its named entities), and the office suite's
+    // files of the page.
+    std::string LetterInput(const std::string& route) {
+        const fs::path corpus(CorpusFolder());
+        const auto same = [](const char* s) { return std::string(s); };
+        if (route == "utf8") {
+            const std::string text =
+                WithSentences(ReadFs(corpus / "colonel.txt"), "\r\n\r\n", 20000, 40, same);
+            const fs::path path = made / "colonel.txt";
+            core::WriteWholeFile(core::FromFsPath(path.string()), text);
+            return text.empty() ? "" : core::FromFsPath(path.string());
+        }
+        std::string page = ReadFs(corpus / "colonel.htm");
+        core::ReplaceAll(page, "encoding=\"ISO-8859-1\"", "encoding=\"UTF-8\"");
+        core::ReplaceAll(page, "<head>",
+                         "<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                         "charset=UTF-8\" />");
+        page = WithSentences(page, "</p>", page.find("CHAPTER_I\""), 40, same);
+        if (page.empty()) return "";
+        const fs::path htm = made / "colonel.htm";
+        core::WriteWholeFile(core::FromFsPath(htm.string()), page);
+        if (route.rfind("htm", 0) == 0) return core::FromFsPath(htm.string());
+        const std::string format = route.substr(0, 3);
+        fs::create_directories(made / format);
+        const std::string file = MakeWithSuite(htm, format, made / format);
+        return file.empty() ? "" : core::FromFsPath(file);
+    }
+};
+
+TEST_P(CorpusLetters, EveryLetterOutsideTheCodePageReachesTheBook) {
+    const std::string route = std::get<0>(GetParam());
+    if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
+    // The page too goes through the office suite unless re-formatted.
+    const bool suite = route != "htmtext" && route != "utf8";
+    if (suite && office::SuiteProgram().empty())
+        GTEST_SKIP() << "the office suite is not installed";
+    std::string input = LetterInput(route);
+    ASSERT_FALSE(input.empty()) << "the " << route << " of the novel could not be made";
+    // "re-format completely": the text alone, through the text engine.
+    if (route.ends_with("text")) {
+        core::Settings().KeepBookFormat = false;
+        core::Settings().ReformatHTML = true;
+    }
+
+    core::Form1().NewFileOpening = true;
+    NoDocumentSurface surface;
+    Show_book(core::Session(), input, surface);
+    ASSERT_TRUE(core::FileExists(core::CurrentBookFile())) << ::testing::PrintToString(messages);
+    const std::string html0 = core::ReadWholeFile(core::CurrentBookFile());
+    if (const char* keep = std::getenv("FC_KEEP_BOOK"))
+        core::WriteWholeFile(core::FromFsPath(std::string(keep) + "/letters_" + route + ".html0"),
+                             html0);
+    // The book stays in its code page; the letters it lacks are references.
+    EXPECT_NE(html0.find("charset=windows-1251"), std::string::npos);
+    html::Document doc;
+    doc.Load(html0);
+    for (const char* word : ForeignWords) EXPECT_EQ(TimesFound(doc, word), ForeignPlaces) << word;
+    if (route != "utf8")
+        for (const char* word : PageOwnWords) EXPECT_GE(TimesFound(doc, word), 1u) << word;
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, CorpusLetters,
+                         ::testing::Combine(::testing::Values("htm", "htmtext", "rtf", "rtftext",
+                                                              "doc", "doctext", "pdf", "utf8"),
+                                            ::testing::Values("colonel")),
                          CaseName);
 
 }  // namespace

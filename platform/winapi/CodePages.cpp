@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace winapi {
 namespace {
@@ -430,6 +431,35 @@ std::string ConvertCodePage(std::string_view bytes, int fromCodePage, int toCode
                                   &defaulted);
     }
     if (usedDefault) *usedDefault = defaulted;
+    return out;
+}
+
+std::string UnicodeToSingleByteWithReferences(std::string_view bytes, int fromCodePage,
+                                              int toCodePage) {
+    const SingleBytePage* to = LoadCodePage(toCodePage);
+    if (!to || !IsUnicodePage(fromCodePage))
+        return ConvertCodePage(bytes, fromCodePage, toCodePage);
+    const std::u16string units = MultiByteToWideChar(fromCodePage, bytes);
+    std::string out;
+    out.reserve(units.size() + units.size() / 8);
+    size_t i = 0;
+    while (i < units.size()) {
+        if (units[i] < 0x80) {
+            out += static_cast<char>(units[i++]);
+            continue;
+        }
+        const char32_t cp = NextUtf16(units, i);
+        const int b = cp == NoCodePoint ? -1 : to->ByteOf(cp);
+        if (b >= 0) {
+            out += static_cast<char>(b);
+        } else if (cp == NoCodePoint) {
+            out += '?';
+        } else {
+            out += "&#";
+            out += std::to_string(static_cast<uint32_t>(cp));
+            out += ';';
+        }
+    }
     return out;
 }
 
