@@ -112,6 +112,37 @@ size_t KeptReferenceLength(std::string_view text, size_t pos) {
     return IsKeptAsReference(ReferencedCodePoint(number)) ? length : 0;
 }
 
+std::string CodePageTextToUtf8(std::string_view text, int32_t codePage) {
+    // 0 stands for the system's own page.
+    const int32_t page = codePage == 0 ? winapi::AnsiCodePage : codePage;
+    const auto piece = [page](std::string_view bytes) {
+        return page == winapi::Utf8CodePage ? std::string(bytes)
+                                            : winapi::SingleByteToUtf8(bytes, page);
+    };
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    size_t copied = 0;
+    for (size_t amp = text.find("&#"); amp != std::string_view::npos;
+         amp = text.find("&#", copied > amp ? copied : amp + 1)) {
+        uint32_t number = 0;
+        size_t length = 0;
+        if (KeptReferenceLength(text, amp) == 0 || !ReadReference(text, amp, number, length))
+            continue;
+        out += piece(text.substr(copied, amp - copied));
+        winapi::AppendUtf8(out, ReferencedCodePoint(number));
+        copied = amp + length;
+    }
+    out += piece(text.substr(copied));
+    return out;
+}
+
+bool HoldsKeptReference(std::string_view text) {
+    for (size_t amp = text.find("&#"); amp != std::string_view::npos;
+         amp = text.find("&#", amp + 1))
+        if (KeptReferenceLength(text, amp) > 0) return true;
+    return false;
+}
+
 std::string ExtendedAsciiToByteEntities(std::string& text) {
     ShowStatusBusy("...converting extended ASCII to html: preparing table...");
     text = core::ReplaceText(text, "&nbsp;", "&#160;");

@@ -27,6 +27,13 @@ bool DecodeIntoCodePage(uint32_t number, int32_t codePage, std::string& out);
 // letters the page lacks written so; the passes that clear away the entity
 // runs an import could not decode leave these.
 size_t KeptReferenceLength(std::string_view text, size_t pos);
+// A byte string of the code page as UTF-8, where each reference that
+// KeptReferenceLength keeps is read as its letter (other references stay as
+// written): a Unicode file written from the book carries the letters
+// themselves.
+std::string CodePageTextToUtf8(std::string_view text, int32_t codePage);
+// True when the text holds a reference that KeptReferenceLength keeps.
+bool HoldsKeptReference(std::string_view text);
 
 // Every byte above 127 becomes the reference of its byte value; "&nbsp;"
 // becomes "&#160;"; NUL characters go. Written back and returned.

@@ -10,20 +10,18 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <set>
 #include <thread>
 #include <unordered_set>
 
 #include "Fixture.h"
+#include "ForeignLetters.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/StringHelpers.h"
 #include "mainwin/ArchiveInput.h"
-#include "platform/html/Dom.h"
-#include "platform/html/TextRange.h"
 #include "platform/office/OfficeSuite.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/Process.h"
@@ -729,58 +727,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CorpusRoutes,
 
 // --- letters that the book's code page lacks ---
 
-// Sentences with letters that Windows-1251 has no place for, as an English
-// novel of the time writes them (UTF-8).
-const char* const ForeignSentences[] = {"It was a medi\xC3\xA6val town.",
-                                        "She spoke of \xC3\xA6sthetics.",
-                                        "Such na\xC3\xAFvet\xC3\xA9!",
-                                        "There was a m\xC3\xA9l\xC3\xA9"
-                                        "e.",
-                                        "An arch\xC3\xA6ological find.",
-                                        "It was a coup d'\xC3\xA9tat."};
-const char* const ForeignWords[] = {"medi\xC3\xA6val",
-                                    "\xC3\xA6sthetics",
-                                    "na\xC3\xAFvet\xC3\xA9",
-                                    "m\xC3\xA9l\xC3\xA9"
-                                    "e",
-                                    "arch\xC3\xA6ological",
-                                    "d'\xC3\xA9tat"};
-// Each sentence stands in this many paragraphs of the novel.
-constexpr size_t ForeignPlaces = 3;
-
 // The book's own words with such letters, in its page (named entities there).
 const char* const PageOwnWords[] = {"Z\xC3\xBCrich", "ch\xC3\xA2teau", "f\xC3\xAAte",
                                     "Rh\xC3\xB4ne"};
-
-// The text with a sentence put at the end of paragraphs spread over the
-// book: before every `every`-th `end` after `from`, the sentences in turn.
-std::string WithSentences(const std::string& text, const std::string& end, size_t from,
-                          size_t every, const std::function<std::string(const char*)>& encode) {
-    std::string out;
-    size_t copied = 0, seen = 0, placed = 0;
-    const size_t wanted = std::size(ForeignSentences) * ForeignPlaces;
-    for (size_t at = text.find(end, from); at != std::string::npos && placed < wanted;
-         at = text.find(end, at + end.size())) {
-        if (++seen % every != 0) continue;
-        out.append(text, copied, at - copied);
-        out += " " + encode(ForeignSentences[placed++ % std::size(ForeignSentences)]);
-        copied = at;
-    }
-    out.append(text, copied, std::string::npos);
-    return placed == wanted ? out : "";
-}
-
-// How often the view's model of the book finds the text (UTF-8), as the
-// book's search does.
-size_t TimesFound(html::Document& doc, const std::string& utf8) {
-    size_t n = 0;
-    html::TextRange range = html::CreateTextRange(&doc);
-    while (n < 1000 && range.FindTextUtf8(utf8)) {
-        ++n;
-        range.Collapse(false);
-    }
-    return n;
-}
 
 class CorpusLetters : public CorpusRoutes {
   protected:
@@ -789,10 +738,8 @@ class CorpusLetters : public CorpusRoutes {
     // files of the page.
     std::string LetterInput(const std::string& route) {
         const fs::path corpus(CorpusFolder());
-        const auto same = [](const char* s) { return std::string(s); };
         if (route == "utf8") {
-            const std::string text =
-                WithSentences(ReadFs(corpus / "colonel.txt"), "\r\n\r\n", 20000, 40, same);
+            const std::string text = NovelTextWithForeignSentences(ReadFs(corpus / "colonel.txt"));
             const fs::path path = made / "colonel.txt";
             core::WriteWholeFile(core::FromFsPath(path.string()), text);
             return text.empty() ? "" : core::FromFsPath(path.string());
@@ -802,7 +749,7 @@ class CorpusLetters : public CorpusRoutes {
         core::ReplaceAll(page, "<head>",
                          "<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; "
                          "charset=UTF-8\" />");
-        page = WithSentences(page, "</p>", page.find("CHAPTER_I\""), 40, same);
+        page = WithForeignSentences(page, "</p>", page.find("CHAPTER_I\""), 40);
         if (page.empty()) return "";
         const fs::path htm = made / "colonel.htm";
         core::WriteWholeFile(core::FromFsPath(htm.string()), page);

@@ -83,6 +83,25 @@ TEST_F(NumericEntities, ReferencesABookKeepsForTheLettersItsPageLacks) {
         EXPECT_EQ(KeptReferenceLength(text, 0), length) << text;
 }
 
+TEST_F(NumericEntities, KeptReferencesReadAsLettersInUtf8) {
+    struct {
+        std::string text;
+        int32_t codePage;
+        std::string utf8;
+    } cases[] = {
+        {"medi&#230;val \xDF&#8364;", 1251, "medi\xC3\xA6val \xD0\xAF\xE2\x82\xAC"},
+        // Only the kept ones: no control, no marker, no entity by name.
+        {"a&#10;&#63233;&amp;&#x41;&#230", 1251, "a&#10;&#63233;&amp;&#x41;&#230"},
+        {"&#1046;\xE9", 1252, "\xD0\x96\xC3\xA9"},
+        {"\xD0\x96&#128512;", 65001, "\xD0\x96\xF0\x9F\x98\x80"},
+        {"\xDF&#230;", 0, "\xD0\xAF\xC3\xA6"},  // the system's page
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CodePageTextToUtf8(c.text, c.codePage), c.utf8) << c.text;
+        EXPECT_EQ(HoldsKeptReference(c.text), c.utf8.find("&#") == std::string::npos) << c.text;
+    }
+}
+
 TEST_F(NumericEntities, HtmlReferencesDecodeByCodePointIntoA1251Book) {
     const Case cases[] = {
         {"&#1040;&#1103;", "\xC0\xFF"},
