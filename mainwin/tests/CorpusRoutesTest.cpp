@@ -25,6 +25,7 @@
 #include "platform/office/OfficeSuite.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/Process.h"
+#include "textlib/TextPrimitives.h"
 
 namespace mainwin::testing {
 namespace {
@@ -475,22 +476,17 @@ int RunProgram(const std::vector<std::string>& args, const std::string& folder) 
     return static_cast<int>(code);
 }
 
-// The office suite's own conversion of a page into `format`, as the
-// publisher of such a file would make it; the made file's path or "".
+// The office suite's own conversion of a page (or of another document the
+// suite reads) into `format`, as the publisher of such a file would make it;
+// the made file's path or "".
 std::string MakeWithSuite(const fs::path& page, const std::string& format, const fs::path& out) {
     const std::string program = office::SuiteProgram();
     if (program.empty()) return "";
     const fs::path profile = out / "suite_profile";
-    const std::vector<std::string> args = {program,
-                                           "-env:UserInstallation=file://" + profile.string(),
-                                           "--headless",
-                                           "--norestore",
-                                           "--infilter=HTML (StarWriter)",
-                                           "--convert-to",
-                                           format,
-                                           "--outdir",
-                                           out.string(),
-                                           page.string()};
+    std::vector<std::string> args = {program, "-env:UserInstallation=file://" + profile.string(),
+                                     "--headless", "--norestore"};
+    if (page.extension() == ".htm") args.push_back("--infilter=HTML (StarWriter)");
+    args.insert(args.end(), {"--convert-to", format, "--outdir", out.string(), page.string()});
     // The first start on a fresh profile asks to be started again.
     constexpr int RestartRequested = 81;
     if (RunProgram(args, out.string()) == RestartRequested) RunProgram(args, out.string());
@@ -797,6 +793,176 @@ INSTANTIATE_TEST_SUITE_P(Routes, CorpusLetters,
                          ::testing::Combine(::testing::Values("htm", "htmtext", "rtf", "rtftext",
                                                               "doc", "doctext", "pdf", "utf8"),
                                             ::testing::Values("colonel")),
+                         CaseName);
+
+// --- a printed novel with footnotes, as a PDF ---
+
+// A footnote of the novel: the words of its paragraph before and after its
+// mark, and its own text.
+struct Footnote {
+    std::string Before, After, Text;
+};
+
+struct NotedNovel {
+    std::string Rtf;
+    std::vector<std::string> Paragraphs;  // the novel's, for the glue
+    std::vector<Footnote> Notes;
+};
+
+// Text for an RTF document: its control characters escaped, a letter beyond
+// ASCII as its Unicode number.
+std::string RtfText(const std::string& utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            if (c == '\\' || c == '{' || c == '}') out += '\\';
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        const char32_t cp = winapi::DecodeUtf8(utf8, i, winapi::ReplacementCharacter);
+        out += "\\u" + std::to_string(static_cast<int16_t>(cp)) + "?";
+    }
+    return out;
+}
+
+// The paragraph's words up to the end of its first sentence, when a
+// sentence of a few words more follows it.
+size_t FirstSentenceEnd(const std::string& paragraph) {
+    const size_t end = paragraph.find(". ");
+    if (end == std::string::npos || end < 40 || paragraph.size() - end < 80) return 0;
+    return end + 1;
+}
+
+constexpr size_t NovelNotes = 9;
+
+// The novel's plain text set as a printed novel is (justified paragraphs
+// with a first-line indent and no gap between them), with footnotes after
+// the first sentence of paragraphs spread over the book.
+NotedNovel MakeNotedNovel(const std::string& text) {
+    NotedNovel novel;
+    novel.Rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}"
+        "\\paperw11906\\paperh16838\\margl1440\\margr1440\n";
+    size_t nextNote = 200;
+    for (const std::string& p : TextParagraphs(text)) {
+        std::string paragraph = core::TrimBlanks(p);
+        for (char& c : paragraph)
+            if (c == '\r' || c == '\n') c = ' ';
+        textlib::CollapseRepeatedSymbol(paragraph, " ", "", true);
+        novel.Paragraphs.push_back(paragraph);
+        std::string rtf = RtfText(paragraph);
+        const size_t end = FirstSentenceEnd(paragraph);
+        const size_t index = novel.Paragraphs.size();
+        if (end > 0 && index >= nextNote && novel.Notes.size() < NovelNotes) {
+            nextNote = index + 120;
+            Footnote note{paragraph.substr(0, end), paragraph.substr(end + 1),
+                          "The editor's word on place " + std::to_string(novel.Notes.size() + 1) +
+                              " of the story, which the text does not explain."};
+            novel.Notes.push_back(note);
+            rtf = RtfText(note.Before) +
+                  "{\\super\\chftn}{\\footnote\\pard\\plain\\fs20{\\super"
+                  "\\chftn} " +
+                  RtfText(note.Text) + "} " + RtfText(note.After);
+        }
+        novel.Rtf += "\\pard\\plain\\qj\\fi360\\sb0\\sa0\\fs24 " + rtf + "\\par\n";
+    }
+    novel.Rtf += "}";
+    return novel;
+}
+
+// The A elements of a page: their href (or "") and name (or id), in order.
+struct LinkTag {
+    std::string Href, Name;
+};
+
+std::string AttributeValue(const std::string& tag, const std::string& name) {
+    const size_t at = core::FindNoCaseAscii(tag, " " + name + "=");
+    if (at == std::string::npos) return "";
+    size_t from = at + name.size() + 2;
+    const bool quoted = from < tag.size() && tag[from] == '"';
+    if (quoted) ++from;
+    const size_t to = tag.find_first_of(quoted ? "\"" : " >", from);
+    return tag.substr(from, to - from);
+}
+
+std::vector<LinkTag> LinkTags(const std::string& html) {
+    std::vector<LinkTag> tags;
+    for (size_t at = core::FindNoCaseAscii(html, "<A "); at != std::string::npos;
+         at = core::FindNoCaseAscii(html, "<A ", at + 1)) {
+        const std::string tag = html.substr(at, html.find('>', at) - at);
+        std::string name = AttributeValue(tag, "name");
+        if (name.empty()) name = AttributeValue(tag, "id");
+        tags.push_back({AttributeValue(tag, "href"), name});
+    }
+    return tags;
+}
+
+class CorpusPdfNotes : public CorpusRoutes {};
+
+TEST_P(CorpusPdfNotes, NotesLeadIntoTheBookAndParagraphsStayWhole) {
+    const std::string name = std::get<1>(GetParam());
+    if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
+    if (office::SuiteProgram().empty()) GTEST_SKIP() << "the office suite is not installed";
+    const NotedNovel novel = MakeNotedNovel(ReadFs(fs::path(CorpusFolder()) / (name + ".txt")));
+    ASSERT_EQ(novel.Notes.size(), NovelNotes);
+    const fs::path rtf = made / (name + ".rtf");
+    core::WriteWholeFile(core::FromFsPath(rtf.string()), novel.Rtf);
+    std::string input = MakeWithSuite(rtf, "pdf", made);
+    ASSERT_FALSE(input.empty()) << "the PDF of " << name << " could not be made";
+    input = core::FromFsPath(input);
+
+    core::Form1().NewFileOpening = true;
+    NoDocumentSurface surface;
+    Show_book(core::Session(), input, surface);
+    ASSERT_TRUE(core::FileExists(core::CurrentBookFile())) << ::testing::PrintToString(messages);
+    const std::string html0 = core::ReadWholeFile(core::CurrentBookFile());
+    if (const char* keep = std::getenv("FC_KEEP_BOOK"))
+        for (const auto& [file, bytes] :
+             {std::pair{".html0", html0}, std::pair{".pdf", core::ReadWholeFile(input)}})
+            core::WriteWholeFile(core::FromFsPath(std::string(keep) + "/notes_" + name + file),
+                                 bytes);
+    const std::string body = WithoutHead(html0);
+
+    // Every link leads to a place inside the book; each mark is one of them.
+    std::set<std::string> names;
+    size_t links = 0;
+    for (const LinkTag& tag : LinkTags(body))
+        if (!tag.Name.empty()) names.insert(tag.Name);
+    for (const LinkTag& tag : LinkTags(body)) {
+        if (tag.Href.empty()) continue;
+        ++links;
+        EXPECT_TRUE(tag.Href[0] == '#' && names.count(tag.Href.substr(1)))
+            << "a link out of the book: " << tag.Href;
+    }
+    EXPECT_GE(links, NovelNotes);
+
+    // A mark stands inside its paragraph: the words before it and after it
+    // are one paragraph of the book.
+    const std::vector<std::string> paragraphs = Paragraphs(body);
+    for (const Footnote& note : novel.Notes) {
+        const std::vector<std::string> before = Words(note.Before), after = Words(note.After);
+        const std::string opening = Opening(before, 0, std::min<size_t>(before.size(), 6));
+        const std::string goesOn = Opening(after, 0, std::min<size_t>(after.size(), 6));
+        const auto whole = std::find_if(paragraphs.begin(), paragraphs.end(), [&](auto& p) {
+            const std::vector<std::string> w = Words(p);
+            const std::string all = Opening(w, 0, w.size());
+            return all.rfind(opening, 0) == 0 && all.find(goesOn) != std::string::npos;
+        });
+        EXPECT_NE(whole, paragraphs.end()) << "cut at its mark: " << note.Before;
+    }
+    // The book's paragraphs are not glued into each other.
+    const Glue glue = MeasureGlue(novel.Paragraphs, paragraphs);
+    std::printf("pdf notes %s: glued %zu/%zu (%.2f%%)\n", name.c_str(), glue.glued, glue.paragraphs,
+                glue.Percent());
+    for (const std::string& e : glue.examples) std::printf("    glued: %s\n", e.c_str());
+    EXPECT_LE(glue.Percent(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, CorpusPdfNotes,
+                         ::testing::Combine(::testing::Values("pdf"),
+                                            ::testing::Values("colonel", "katrine")),
                          CaseName);
 
 }  // namespace
