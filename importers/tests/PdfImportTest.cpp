@@ -76,6 +76,16 @@ class PdfImportTest : public testing::ToolImportFixture {
         core::WriteWholeFile(dir / "page.html", page);
         WriteFakeTool("pdftohtml.exe", "cp '" + core::ToFsPath(dir / "page.html") + "' tmp.html\n");
     }
+    // The English book that the import makes of the tool's page; "" when
+    // it failed.
+    std::string ImportedBook(const std::string& page) {
+        InstallFakeTool(page);
+        textlib::BookLanguage() = "English";
+        core::MakeDir(bookFolder);
+        bool failed = true;
+        const std::string book = ConvertPdfToHtml0(Source("b.pdf", "%PDF"), failed);
+        return failed ? "" : core::ReadWholeFile(book);
+    }
 };
 
 TEST_F(PdfImportTest, RealToolOpensTheBookWithoutItsRunningHeads) {
@@ -257,13 +267,8 @@ TEST_F(PdfImportTest, ANoteMarkStaysInsideItsParagraph) {
     pages.back().push_back(
         "&#160;&#160;&#160;&#160;<a name=\"FcNote_1\" "
         "href=\"#FcNoteMark_1\">1</a> The editor's note.");
-    InstallFakeTool(ToolPage(pages));
-    textlib::BookLanguage() = "English";
-    core::MakeDir(bookFolder);
-    bool failed = true;
-    const std::string book = ConvertPdfToHtml0(Source("n.pdf", "%PDF"), failed);
-    ASSERT_FALSE(failed);
-    const std::string html = core::ReadWholeFile(book);
+    const std::string html = ImportedBook(ToolPage(pages));
+    ASSERT_FALSE(html.empty());
     EXPECT_NE(html.find("<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;He said it to Mr.<A "
                         "name=\"FcNoteMark_1\" href=\"#FcNote_1\">1</A> Ravenel, and the talk "
                         "went on over the whole of the evening.</DIV>"),
@@ -335,16 +340,9 @@ TEST_F(PdfImportTest, ParagraphsComeBackFromThePrintedLines) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        InstallFakeTool(PrintedParagraphs(60, c.marked, 30, c.inserted));
-        textlib::BookLanguage() = "English";
-        core::MakeDir(bookFolder);
-        bool failed = true;
-        const std::string book = ConvertPdfToHtml0(Source("b.pdf", "%PDF"), failed);
-        ASSERT_FALSE(failed);
-        const std::string html = core::ReadWholeFile(book);
-        for (const std::string& p : c.paragraphs)
-            EXPECT_NE(html.find(p), std::string::npos)
-                << p << html.substr(html.find("Paragraph 30 "), 900);
+        const std::string html = ImportedBook(PrintedParagraphs(60, c.marked, 30, c.inserted));
+        ASSERT_FALSE(html.empty());
+        for (const std::string& p : c.paragraphs) EXPECT_NE(html.find(p), std::string::npos) << p;
         // Every paragraph of the page is one, whole.
         size_t whole = 0;
         for (size_t at = html.find("brings to its end.</DIV>"); at != std::string::npos;

@@ -604,6 +604,18 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
         s.contentsLines = ContentsListLines(text);
         return s;
     }
+    // The book opened as a person opens it: its html0, "" when none was
+    // made. FC_KEEP_BOOK=<dir> keeps it there under `keep`.
+    std::string OpenAndKeep(std::string input, const std::string& keep) {
+        core::Form1().NewFileOpening = true;
+        NoDocumentSurface surface;
+        Show_book(core::Session(), input, surface);
+        if (!core::FileExists(core::CurrentBookFile())) return "";
+        const std::string html0 = core::ReadWholeFile(core::CurrentBookFile());
+        if (const char* dir = std::getenv("FC_KEEP_BOOK"))
+            core::WriteWholeFile(core::FromFsPath(std::string(dir) + "/" + keep), html0);
+        return html0;
+    }
     fs::path made;
 };
 
@@ -772,14 +784,8 @@ TEST_P(CorpusLetters, EveryLetterOutsideTheCodePageReachesTheBook) {
         core::Settings().ReformatHTML = true;
     }
 
-    core::Form1().NewFileOpening = true;
-    NoDocumentSurface surface;
-    Show_book(core::Session(), input, surface);
-    ASSERT_TRUE(core::FileExists(core::CurrentBookFile())) << ::testing::PrintToString(messages);
-    const std::string html0 = core::ReadWholeFile(core::CurrentBookFile());
-    if (const char* keep = std::getenv("FC_KEEP_BOOK"))
-        core::WriteWholeFile(core::FromFsPath(std::string(keep) + "/letters_" + route + ".html0"),
-                             html0);
+    const std::string html0 = OpenAndKeep(input, "letters_" + route + ".html0");
+    ASSERT_FALSE(html0.empty()) << ::testing::PrintToString(messages);
     // The book stays in its code page; the letters it lacks are references.
     EXPECT_NE(html0.find("charset=windows-1251"), std::string::npos);
     html::Document doc;
@@ -909,20 +915,11 @@ TEST_P(CorpusPdfNotes, NotesLeadIntoTheBookAndParagraphsStayWhole) {
     ASSERT_EQ(novel.Notes.size(), NovelNotes);
     const fs::path rtf = made / (name + ".rtf");
     core::WriteWholeFile(core::FromFsPath(rtf.string()), novel.Rtf);
-    std::string input = MakeWithSuite(rtf, "pdf", made);
+    const std::string input = MakeWithSuite(rtf, "pdf", made);
     ASSERT_FALSE(input.empty()) << "the PDF of " << name << " could not be made";
-    input = core::FromFsPath(input);
 
-    core::Form1().NewFileOpening = true;
-    NoDocumentSurface surface;
-    Show_book(core::Session(), input, surface);
-    ASSERT_TRUE(core::FileExists(core::CurrentBookFile())) << ::testing::PrintToString(messages);
-    const std::string html0 = core::ReadWholeFile(core::CurrentBookFile());
-    if (const char* keep = std::getenv("FC_KEEP_BOOK"))
-        for (const auto& [file, bytes] :
-             {std::pair{".html0", html0}, std::pair{".pdf", core::ReadWholeFile(input)}})
-            core::WriteWholeFile(core::FromFsPath(std::string(keep) + "/notes_" + name + file),
-                                 bytes);
+    const std::string html0 = OpenAndKeep(core::FromFsPath(input), "notes_" + name + ".html0");
+    ASSERT_FALSE(html0.empty()) << ::testing::PrintToString(messages);
     const std::string body = WithoutHead(html0);
 
     // Every link leads to a place inside the book; each mark is one of them.
