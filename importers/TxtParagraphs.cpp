@@ -47,7 +47,8 @@ size_t LastCharacter(const std::string& text) {
     size_t at = text.find_last_not_of(' ');
     while (at != std::string::npos && text[at] == bookdoc::LinkCloseMark) {
         const size_t open = text.rfind(bookdoc::LinkOpenMark, at);
-        if (open == std::string::npos || open == 0) return open == 0 ? std::string::npos : at;
+        if (open == std::string::npos) break;
+        if (open == 0) return std::string::npos;
         at = text.find_last_not_of(' ', open - 1);
     }
     return at;
