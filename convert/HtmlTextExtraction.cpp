@@ -189,10 +189,11 @@ bool IsAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The length of the entity-shaped run at `amp` ("&" to ";"), or 0.
+// The length of the entity-shaped run at `amp` ("&" to ";"), or 0; the
+// reference of a letter the book's code page lacks is none.
 size_t EntityRunLength(const std::string& text, size_t amp) {
     size_t i = amp + 1;
-    if (i >= text.size()) return 0;
+    if (i >= text.size() || textlib::KeptReferenceLength(text, amp) > 0) return 0;
     const bool numeric = text[i] == '#';
     if (numeric) ++i;
     const size_t nameStart = i;

@@ -15,6 +15,10 @@
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "platform/winapi/CodePages.h"
+#include "textlib/HtmlEntities.h"
+#include "textlib/Language.h"
+#include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
 
 namespace convert {
@@ -97,6 +101,19 @@ void RemoveTags(std::string& text, const std::string& indent) {
     text.erase(0, std::min(text.find_first_not_of("\r\n"), text.size()));
 }
 
+// The markup's references read as their characters. A letter the book's
+// code page lacks can only be written in Unicode: a text that holds one is
+// written whole in UTF-8, behind its mark.
+std::string AsCharacters(std::string text) {
+    textlib::ReplaceHtmlEntities(text);
+    const int32_t codePage = textlib::GetLanguageCodePage();
+    std::string utf8 = textlib::CodePageTextToUtf8(text, codePage);
+    std::string inPage =
+        winapi::UnicodeToSingleByteWithReferences(utf8, winapi::Utf8CodePage, codePage);
+    if (!textlib::HoldsKeptReference(inPage)) return inPage;
+    return "\xEF\xBB\xBF" + utf8;
+}
+
 }  // namespace
 
 std::string Html0ToText(std::string text) {
@@ -105,7 +122,7 @@ std::string Html0ToText(std::string text) {
     MarkParagraphs(text);
     EndLines(text);
     RemoveTags(text, indent);
-    return text + CreditBlock();
+    return AsCharacters(text + CreditBlock());
 }
 
 void ExportHtml0ToText(const TextExportRequest& request) {

@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "platform/winapi/CodePages.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/Language.h"
 
@@ -74,9 +75,9 @@ void ShowKeepFormatFailure(const std::string& documentPath) {
 // One run: open, save encoding, save as, close, quit; the calls' results are
 // not looked at.
 void SaveWith(office::Application& app, const std::string& documentPath,
-              const std::string& outputPath, int32_t format) {
+              const std::string& outputPath, int32_t format, int32_t codePage) {
     app.Open(core::ToFsPath(documentPath));
-    app.SetSaveEncoding(WordSaveCodePage());
+    app.SetSaveEncoding(codePage);
     app.SaveAs(core::ToFsPath(outputPath), format);
     app.Close();
     app.Quit();
@@ -92,7 +93,7 @@ bool SaveHtml(const std::string& documentPath, const std::string& htmlPath, bool
     core::ShowStatusBusy("...opening file...be patient, may take long time...");
     core::ShowStatusBusy("...looking for styles...be patient, may take long time...");
     core::ShowStatusBusy("...making basic transformations...");
-    SaveWith(*app, documentPath, htmlPath, office::FormatHtml);
+    SaveWith(*app, documentPath, htmlPath, office::FormatHtml, WordSaveCodePage());
     if (core::FileExists(htmlPath) && !core::ReadFileStart(htmlPath, 1).empty()) return true;
     if (!quiet) ShowKeepFormatFailure(documentPath);
     return false;
@@ -163,7 +164,9 @@ std::string ConvertWithWordAsTextToHtml0(const std::string& documentPath, std::s
     std::string result;
     if (std::unique_ptr<office::Application> app = CreateWordApplication()) {
         core::ShowStatusBusy("...extracting text with Word...");
-        SaveWith(*app, documentPath, textFile, office::FormatText);
+        // In UTF-8: the text import writes the letters the book's code page
+        // lacks as references, where the page's own text would lose them.
+        SaveWith(*app, documentPath, textFile, office::FormatText, winapi::Utf8CodePage);
         if (core::FileExists(textFile)) {
             outputPath = ConversionSteps()->ConvertTxtToHtml0({textFile, false, ""});
             if (!outputPath.empty() && core::FileExists(outputPath)) result = outputPath;

@@ -8,6 +8,7 @@
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/PageBreaks.h"
+#include "convert/HtmlTextExtraction.h"
 #include "convert/TextHelpers.h"
 #include "convert/WordHtmlCleaning.h"
 #include "convert/WordWorkText.h"
@@ -43,9 +44,9 @@ void MarksToMarkup(std::string& text) {
     std::replace(text.begin(), text.end(), TagCloseMark, '>');
     text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c >= 1 && c <= 4; }),
                text.end());
-    // Leftover entities go; the ampersands of the text are still marked.
-    if (text.find('&') != std::string::npos)
-        text = core::RegExpReplace(text, "&#?[A-Za-z0-9]{1,10};", "", false);
+    // Leftover entities go, but not the letters the code page lacks; the
+    // ampersands of the text are still marked.
+    RemoveEntityRuns(text);
     RestoreTextAmpersands(text);
     core::ShowStatusBusy("...converting to Foliocrafter format...restoring styles...");
     ReplaceEach(

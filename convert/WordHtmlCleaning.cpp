@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bookdoc/OwnBookHost.h"
+#include "convert/HtmlTextExtraction.h"
 #include "convert/TextHelpers.h"
 #include "convert/WordHtmlHead.h"
 #include "convert/WordWorkText.h"
@@ -273,9 +274,9 @@ void ReplaceEntities(std::string& text) {
     core::ShowStatusBusy("...converting to Foliocrafter format...replacing html entities...");
     textlib::ReplaceHtmlEntities(text);
     textlib::BookCharset() = textlib::CharsetNameToWinName(textlib::GetLanguageCharsetName());
-    // Only runs shaped like an entity go; a marked ampersand is text.
-    if (text.find('&') != std::string::npos)
-        text = core::RegExpReplace(text, "&#?[A-Za-z0-9]{1,8};", "", false);
+    // Only runs shaped like an entity go, but not the references of the
+    // letters the code page lacks; a marked ampersand is text.
+    RemoveEntityRuns(text);
     RunAll(text, {{true, "</a[^>]*>", "&lt;/A&gt;"},
                   {false, "<sub>", "&lt;SUB&gt;"},
                   {false, "</sub>", "&lt;/SUB&gt;"},

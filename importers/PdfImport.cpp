@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "bookdoc/ImportProtection.h"
 #include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -127,7 +128,9 @@ void CleanExtractedText(std::string& text) {
     core::ReplaceAll(text, "&amp;", "&");
     core::ReplaceAll(text, "&#38;", "&");
     textlib::ReplaceHtmlEntities(text);
-    text = core::RegExpReplace(text, "&[^;]{0,10};", "", true);
+    // What is left of the entities goes, but for the letters the book's
+    // code page lacks, which the decoding from UTF-8 wrote as references.
+    text = textlib::ReplaceEntityForms(text, "", 10, true);
     text = core::RegExpReplace(text, "<[^>]*>", " ", true);
     core::ReplaceAll(text, "\xA0", " ");
     core::ReplaceAll(text, "\xAD", "");
@@ -249,14 +252,19 @@ std::string ConvertWithTool(const std::string& inputPath, const std::string& too
     MakeCurrent(work);
     std::string html = RunTool(utf8, inputPath, stopped);
     if (html.empty()) return "";
-    const std::string text = PdfToolHtmlToText(std::move(html), utf8);
+    std::string text = PdfToolHtmlToText(std::move(html), utf8);
+    const std::vector<std::string> tags = ProtectLinkTags(text);
     const std::string textPath =
         core::JoinPath(core::Session().BookFolder,
                        core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".txt");
     if (!core::WriteWholeFile(textPath, text)) return "";
     const std::string book = ConvertPdfTextToHtml0(textPath);
     core::DeleteFiles(textPath);
-    return !book.empty() && core::FileExists(book) ? book : "";
+    if (book.empty() || !core::FileExists(book)) return "";
+    if (tags.empty()) return book;
+    std::string written = core::ReadWholeFile(book);
+    RestoreLinkTags(written, tags);
+    return core::WriteWholeFile(book, written) ? book : "";
 }
 
 }  // namespace
@@ -368,6 +376,71 @@ std::string PdfToolHtmlToText(std::string html, bool utf8) {
     else
         RemovePageMarks(html);
     return html;
+}
+
+namespace {
+
+// Where the A element at `at` ends when it names a place (a note's mark or
+// number, an anchor) and shows at most a few letters of its own; npos for
+// anything else. A link alone (a contents line's) stays a tag, and its line
+// a line of markup.
+constexpr size_t LongestNamedText = 32;
+
+size_t NamedElementEnd(const std::string& text, size_t at) {
+    if (text.compare(at, 3, "<A ") != 0) return std::string::npos;
+    const size_t close = text.find('>', at);
+    if (close == std::string::npos) return close;
+    if (std::string_view(text).substr(at, close - at).find(" name=") == std::string_view::npos)
+        return std::string::npos;
+    const size_t end = text.find("</A>", close);
+    if (end == std::string::npos || end - close - 1 > LongestNamedText ||
+        text.find('<', close) < end)
+        return std::string::npos;
+    return end + 4;
+}
+
+}  // namespace
+
+std::vector<std::string> ProtectLinkTags(std::string& text) {
+    std::erase(text, bookdoc::LinkOpenMark);
+    std::erase(text, bookdoc::LinkCloseMark);
+    std::vector<std::string> tags;
+    std::string out;
+    out.reserve(text.size());
+    size_t copied = 0;
+    for (size_t at = text.find("<A "); at != std::string::npos; at = text.find("<A ", at + 1)) {
+        const size_t end = NamedElementEnd(text, at);
+        if (end == std::string::npos) continue;
+        out.append(text, copied, at - copied);
+        out += bookdoc::LinkOpenMark + std::to_string(tags.size()) + bookdoc::LinkCloseMark;
+        tags.push_back(text.substr(at, end - at));
+        copied = end;
+        at = end - 1;
+    }
+    if (tags.empty()) return tags;
+    out.append(text, copied, std::string::npos);
+    text = std::move(out);
+    return tags;
+}
+
+void RestoreLinkTags(std::string& html, const std::vector<std::string>& tags) {
+    std::string out;
+    out.reserve(html.size() + html.size() / 16);
+    size_t copied = 0;
+    for (size_t at = html.find(bookdoc::LinkOpenMark); at != std::string::npos;
+         at = html.find(bookdoc::LinkOpenMark, copied)) {
+        const size_t close = html.find(bookdoc::LinkCloseMark, at + 1);
+        out.append(html, copied, at - copied);
+        copied = close == std::string::npos ? at + 1 : close + 1;
+        if (close == std::string::npos) continue;
+        const std::string number = html.substr(at + 1, close - at - 1);
+        const bool digits = !number.empty() && number.size() < 10 &&
+                            number.find_first_not_of("0123456789") == std::string::npos;
+        const size_t index = digits ? std::stoul(number) : tags.size();
+        if (index < tags.size()) out += tags[index];
+    }
+    out.append(html, copied, std::string::npos);
+    html = std::move(out);
 }
 
 std::string ConvertPdfToHtml0(const std::string& inputPath, bool& failed) {

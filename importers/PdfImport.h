@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace importers {
 
@@ -43,6 +44,15 @@ void RemovePageMarks(std::string& text);
 // kept links and pictures, extraction, links into the output made local, and
 // the running heads removed.
 std::string PdfToolHtmlToText(std::string html, bool utf8);
+
+// The kept A elements of the text that name a place (a note's mark or
+// number, an anchor) stand in it, whole, as the import's link marks around
+// their number in the list returned: the text engine reads a line that holds
+// one as text and looks past the marks, so that a note's mark stays inside
+// its paragraph. Link marks already in the text go.
+std::vector<std::string> ProtectLinkTags(std::string& text);
+// The tags back in the book the engine wrote.
+void RestoreLinkTags(std::string& html, const std::vector<std::string>& tags);
 
 // The path of the html0 book; "" with `failed` set (the message shown, the
 // book folder removed) when the tool is missing or fails or no book results.

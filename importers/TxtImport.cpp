@@ -199,16 +199,18 @@ void HandleTags(std::string& text) {
     core::ReplaceAll(text, "&gt;", "\xBB");
     if (HasAnyTag(text)) {
         text = textlib::ReplaceTags(text, " ");
-        text = textlib::ReplaceEntityForms(text, " ", 8);
+        text = textlib::ReplaceEntityForms(text, " ", 8, true);
     } else {
         core::ReplaceAll(text, "<", "\xAB");
         core::ReplaceAll(text, ">", "\xBB");
     }
 }
 
-// The markers of kept markup (20 to 25) are bad symbols only in plain text.
-bool IsBadSymbol(unsigned char c, bool marked) {
+// The markers of kept markup (20 to 25) are bad symbols only in plain text;
+// a PDF's text keeps the marks of its links, which its import put in.
+bool IsBadSymbol(unsigned char c, bool marked, bool pdf) {
     if (marked && c >= 20 && c <= 25) return false;
+    if (pdf && (c == bookdoc::LinkOpenMark || c == bookdoc::LinkCloseMark)) return false;
     return c <= 8 || c == 11 || c == 12 || (c >= 14 && c <= 31);
 }
 
@@ -218,7 +220,7 @@ void RemoveBadSymbols(Run& run) {
     std::string& t = run.text;
     size_t w = 0;
     for (char c : t)
-        if (!IsBadSymbol(static_cast<unsigned char>(c), run.Marked())) t[w++] = c;
+        if (!IsBadSymbol(static_cast<unsigned char>(c), run.Marked(), run.Pdf())) t[w++] = c;
     t.resize(w);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bookdoc/BookPages.h"
+#include "bookdoc/ImportProtection.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
 #include "core/SettingsStore.h"
@@ -29,15 +30,39 @@ constexpr size_t LongLine = 40;
 
 using Code = unsigned char;
 
+// A PDF's text holds its links as marks (the link mark, a number, the
+// closing mark), which are no characters of its lines: the tests look past
+// them.
+size_t FirstCharacter(const std::string& text) {
+    size_t at = text.find_first_not_of(' ');
+    while (at != std::string::npos && text[at] == bookdoc::LinkOpenMark) {
+        const size_t close = text.find(bookdoc::LinkCloseMark, at);
+        if (close == std::string::npos) break;
+        at = text.find_first_not_of(' ', close + 1);
+    }
+    return at;
+}
+
+size_t LastCharacter(const std::string& text) {
+    size_t at = text.find_last_not_of(' ');
+    while (at != std::string::npos && text[at] == bookdoc::LinkCloseMark) {
+        const size_t open = text.rfind(bookdoc::LinkOpenMark, at);
+        if (open == std::string::npos) break;
+        if (open == 0) return std::string::npos;
+        at = text.find_last_not_of(' ', open - 1);
+    }
+    return at;
+}
+
 // The tests look at the ends of the paragraph only; it is never copied, as
 // an unindented text may be one paragraph of megabytes.
 Code FirstCode(const std::string& text) {
-    const size_t at = text.find_first_not_of(' ');
+    const size_t at = FirstCharacter(text);
     return at == std::string::npos ? Blank : static_cast<Code>(text[at]);
 }
 
 Code LastCode(const std::string& text) {
-    const size_t at = text.find_last_not_of(' ');
+    const size_t at = LastCharacter(text);
     return at == std::string::npos ? Blank : static_cast<Code>(text[at]);
 }
 

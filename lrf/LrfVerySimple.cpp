@@ -29,7 +29,8 @@
 #include "lrf/LrfState.h"
 #include "lrf/MakelrfInfo.h"
 #include "lrf/WidthTables.h"
-#include "textlib/CodePageConversions.h"
+#include "platform/winapi/CodePages.h"
+#include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/Typography.h"
 
@@ -83,8 +84,10 @@ void WriteBookText(int32_t indentCount, bool testBook) {
     std::string html = core::ReadWholeFile(core::CurrentBookFile());
     if (testBook) html = bookdoc::CutAtNextDiv(html, TestBookLength);
     const std::string text = VerySimpleBookText(std::move(html), indentCount);
-    const std::string bytes =
-        textlib::CodePageToUtf16(text, BookServices()->CurrentCodePage(), true);
+    // The letters the book's code page lacks are references in the book:
+    // makelrf's Unicode text carries the letters themselves.
+    const std::string bytes = "\xFF\xFE" + winapi::Utf8ToUtf16Le(textlib::CodePageTextToUtf8(
+                                               text, BookServices()->CurrentCodePage()));
     if (!core::WriteWholeFile(InWork(MakelrfText), bytes))
         core::WriteErrorLog("cannot write " + InWork(MakelrfText));
 }

@@ -104,8 +104,7 @@ bool Utf16ToCodePage(std::string& text, int32_t codePage) {
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
         static_cast<unsigned char>(bytes[1]) == 0xFE)
         bytes.remove_prefix(2);
-    const std::u16string units = winapi::MultiByteToWideChar(winapi::Utf16CodePage, bytes);
-    text = winapi::WideCharToMultiByte(codePage, units);
+    text = winapi::UnicodeToSingleByteWithReferences(bytes, winapi::Utf16CodePage, codePage);
     return true;
 }
 
@@ -115,7 +114,7 @@ void Utf8ToCodePage(std::string& text, int32_t codePage) {
     // The mark is no character of the text; in a single-byte page it would
     // only become a "?" at the start of the book.
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    text = winapi::ConvertCodePage(bytes, winapi::Utf8CodePage, codePage);
+    text = winapi::UnicodeToSingleByteWithReferences(bytes, winapi::Utf8CodePage, codePage);
     RemoveNuls(text);
 }
 

@@ -7,7 +7,8 @@
 //
 // A byte string holds one byte per character (the file's bytes). A Unicode
 // text, where a routine takes one, is UTF-8. Everything is converted in
-// memory; a character a code page lacks becomes "?".
+// memory; a character a code page lacks becomes "?", except in the two
+// conversions of imported Unicode text into the book's page below.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,6 +33,9 @@ bool IsCodePageInstalled(int32_t codePage);
 bool CodePageToCp1251(std::string& text, int32_t codePage);
 // UTF-16LE bytes (a leading FF FE dropped, a trailing odd byte ignored) to the
 // code page. Always true; an unknown code page leaves the text unchanged.
+// Both conversions write a character that a single-byte page lacks as its
+// decimal numeric reference ("&#230;"): the imported book keeps the letter,
+// which the view, the search and the exports read as itself.
 bool Utf16ToCodePage(std::string& text, int32_t codePage);
 // UTF-8 bytes (a leading byte-order mark dropped) to the code page; NUL
 // characters removed.

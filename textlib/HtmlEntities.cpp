@@ -125,8 +125,12 @@ bool DecodeEntity(const std::string& text, size_t pos, int32_t codePage, std::st
         return true;
     }
     const int b = winapi::CodePointToByte(codePage, it->second.codePoint);
-    if (b < 0) return false;
-    out.assign(1, static_cast<char>(b));
+    // A letter the page lacks is kept, as the decimal reference that the
+    // later passes of an import know to keep.
+    if (b < 0)
+        out = "&#" + std::to_string(static_cast<uint32_t>(it->second.codePoint)) + ";";
+    else
+        out.assign(1, static_cast<char>(b));
     return true;
 }
 

@@ -12,10 +12,12 @@ namespace textlib {
 // "&shy;" (removed), the Latin-1 names, the curly quotes, "&hellip;", the
 // dashes (as "-") and spaces, and the decimal references 38, 39, 173 and 128
 // to 255 and of the Polish and Czech letters, each as the character of its
-// Unicode code point when the code page holds it. The typographic references
-// from "&#8194;" on go through the editing operations' replacement first.
-// Everything else ("&nbsp;", "&lt;", "&gt;", hexadecimal forms, leading
-// zeros, a missing ";") stays as written.
+// Unicode code point when the code page holds it; a named one whose letter
+// the page lacks becomes its decimal reference ("&eacute;" in Windows-1251
+// gives "&#233;"). The typographic references from "&#8194;" on go through
+// the editing operations' replacement first. Everything else ("&nbsp;",
+// "&lt;", "&gt;", hexadecimal forms, leading zeros, a missing ";") stays as
+// written.
 void ReplaceHtmlEntities(std::string& text);
 
 // Characters 161 to 255 as Latin-1 entities ("&eacute;"); a character of the

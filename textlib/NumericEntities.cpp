@@ -59,7 +59,7 @@ std::string DecodeReferences(const std::string& text, bool ampersand, Decode&& d
 
 // Reads "&#" digits ";" at text[pos]; the number and the length of the
 // reference, or false for anything else (hexadecimal, no ";", no digits).
-bool ReadReference(const std::string& text, size_t pos, uint32_t& number, size_t& length) {
+bool ReadReference(std::string_view text, size_t pos, uint32_t& number, size_t& length) {
     size_t i = pos + 2;
     uint32_t n = 0;
     size_t digits = 0;
@@ -90,6 +90,57 @@ bool DecodeIntoCodePage(uint32_t number, int32_t codePage, std::string& out) {
     if (b < 0) return false;
     out = std::string(1, static_cast<char>(b));
     return true;
+}
+
+namespace {
+
+bool IsKeptAsReference(char32_t cp) {
+    if (cp < 0xA0 || cp == 0xAD || cp > 0x10FFFF || winapi::IsSurrogate(cp)) return false;
+    const bool invisible = (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x2028 && cp <= 0x202E) ||
+                           (cp >= 0x2060 && cp <= 0x206F) || cp == 0xFEFF;
+    const bool privateUse = (cp >= 0xE000 && cp <= 0xF8FF) || cp >= 0xF0000;
+    const bool nonCharacter = (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE;
+    return !invisible && !privateUse && !nonCharacter && cp != winapi::ReplacementCharacter;
+}
+
+}  // namespace
+
+size_t KeptReferenceLength(std::string_view text, size_t pos) {
+    uint32_t number = 0;
+    size_t length = 0;
+    if (text.compare(pos, 2, "&#") != 0 || !ReadReference(text, pos, number, length)) return 0;
+    return IsKeptAsReference(ReferencedCodePoint(number)) ? length : 0;
+}
+
+std::string CodePageTextToUtf8(std::string_view text, int32_t codePage) {
+    // 0 stands for the system's own page.
+    const int32_t page = codePage == 0 ? winapi::AnsiCodePage : codePage;
+    const auto piece = [page](std::string_view bytes) {
+        return page == winapi::Utf8CodePage ? std::string(bytes)
+                                            : winapi::SingleByteToUtf8(bytes, page);
+    };
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    size_t copied = 0;
+    for (size_t amp = text.find("&#"); amp != std::string_view::npos;
+         amp = text.find("&#", copied > amp ? copied : amp + 1)) {
+        uint32_t number = 0;
+        size_t length = 0;
+        if (KeptReferenceLength(text, amp) == 0 || !ReadReference(text, amp, number, length))
+            continue;
+        out += piece(text.substr(copied, amp - copied));
+        winapi::AppendUtf8(out, ReferencedCodePoint(number));
+        copied = amp + length;
+    }
+    out += piece(text.substr(copied));
+    return out;
+}
+
+bool HoldsKeptReference(std::string_view text) {
+    for (size_t amp = text.find("&#"); amp != std::string_view::npos;
+         amp = text.find("&#", amp + 1))
+        if (KeptReferenceLength(text, amp) > 0) return true;
+    return false;
 }
 
 std::string ExtendedAsciiToByteEntities(std::string& text) {

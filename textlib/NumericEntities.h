@@ -7,17 +7,33 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace textlib {
 
 // The decoding shared with the entity conversions of HTML.
 // Reads a decimal reference ("&#" digits ";") at text[pos]: its number and
 // length, or false for anything else (hexadecimal, no ";", no digits).
-bool ReadReference(const std::string& text, size_t pos, uint32_t& number, size_t& length);
+bool ReadReference(std::string_view text, size_t pos, uint32_t& number, size_t& length);
 // The code point a reference names (128-159 read as the HTML standard reads them).
 char32_t ReferencedCodePoint(uint32_t number);
 // The byte of the referenced character in a code page; false when the page lacks it.
 bool DecodeIntoCodePage(uint32_t number, int32_t codePage, std::string& out);
+// The length of the decimal reference at text[pos] when the character it
+// names is one that a book keeps as a reference, else 0: a letter or sign
+// from U+00A0 on, but no soft hyphen, invisible format character, surrogate,
+// private-use character (the document model holds its markers there) or
+// non-character. Imported Unicode text reaches the book's code page with the
+// letters the page lacks written so; the passes that clear away the entity
+// runs an import could not decode leave these.
+size_t KeptReferenceLength(std::string_view text, size_t pos);
+// A byte string of the code page as UTF-8, where each reference that
+// KeptReferenceLength keeps is read as its letter (other references stay as
+// written): a Unicode file written from the book carries the letters
+// themselves.
+std::string CodePageTextToUtf8(std::string_view text, int32_t codePage);
+// True when the text holds a reference that KeptReferenceLength keeps.
+bool HoldsKeptReference(std::string_view text);
 
 // Every byte above 127 becomes the reference of its byte value; "&nbsp;"
 // becomes "&#160;"; NUL characters go. Written back and returned.

@@ -7,6 +7,7 @@
 #include "core/StringHelpers.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/LargeMemory.h"
+#include "textlib/NumericEntities.h"
 
 namespace textlib {
 namespace {
@@ -185,13 +186,17 @@ std::string ReplaceTags(std::string_view text, std::string_view replacement) {
     return core::ReplaceTagsNamed(text, "", replacement, true);
 }
 
-std::string ReplaceEntityForms(std::string_view text, std::string_view replacement,
-                               size_t maxName) {
+std::string ReplaceEntityForms(std::string_view text, std::string_view replacement, size_t maxName,
+                               bool keepReferences) {
     std::string out;
     winapi::ReserveOnLargePages(out, text.size());
     size_t copied = 0;
     size_t amp = text.find('&');
     while (amp != std::string_view::npos) {
+        if (const size_t kept = keepReferences ? KeptReferenceLength(text, amp) : 0) {
+            amp = text.find('&', amp + kept);
+            continue;
+        }
         const size_t limit =
             maxName >= text.size() ? text.size() : std::min(text.size(), amp + 2 + maxName);
         size_t semi = std::string_view::npos;

@@ -90,9 +90,11 @@ class IPersistDocument {
 bool IsDocumentDirty(const IPersistDocument* document);
 
 // Shared scanners (one pass each): every match of "<[^>]*>", and of
-// "&[^;]{0,maxName};", replaced by `replacement`.
+// "&[^;]{0,maxName};", replaced by `replacement`; with `keepReferences` the
+// references that a book keeps for the letters its code page lacks stay
+// (KeptReferenceLength).
 std::string ReplaceTags(std::string_view text, std::string_view replacement);
 std::string ReplaceEntityForms(std::string_view text, std::string_view replacement,
-                               size_t maxName = 8);
+                               size_t maxName = 8, bool keepReferences = false);
 
 }  // namespace textlib

@@ -72,12 +72,16 @@ void EraseRuns(std::string& s, char open, char close) {
 }
 
 // The line as the tests read it: in a marked text without its removed runs
-// and kept tags.
+// and kept tags, and without the link marks that a PDF's text holds for its
+// notes' marks and its anchors.
 std::string TestForm(const std::string& line) {
-    if (!TxtImport().MarkedText) return line;
+    const bool marked = TxtImport().MarkedText;
+    if (!marked && line.find('\x16') == std::string::npos) return line;
     std::string s = line;
-    EraseRuns(s, '\x02', '\x03');
-    EraseRuns(s, '\x14', '\x15');
+    if (marked) {
+        EraseRuns(s, '\x02', '\x03');
+        EraseRuns(s, '\x14', '\x15');
+    }
     EraseRuns(s, '\x16', '\x17');
     return s;
 }

@@ -234,6 +234,33 @@ TEST_F(FindReplaceTest, DecodedUniCodeOutsideTheCodePageIsFoundAndPutIn) {
     EXPECT_EQ(win.History, (std::vector<std::string>{"F:uni(9786)", "R:uni(9731)"}));
 }
 
+TEST_F(FindReplaceTest, LettersTheCodePageLacksAreFoundAsTyped) {
+    // An imported English book keeps "æ" and "é" as references.
+    Open(
+        "<HTML><BODY><DIV>A medi&#230;val town, a coup d'&#233;tat.</DIV>"
+        "<DIV>Medi&#230;val walls.</DIV></BODY></HTML>");
+    win.Find = "medi\xC3\xA6val";
+    ResetSearchRange(false);
+    FindTextPlain();
+    EXPECT_EQ(win.Reports.back(), "Found: 1 Replaced: 0");
+    const html::TextRange found = html::GetSelection(&doc).CreateRange();
+    EXPECT_EQ(doc.ToUtf8(found.Text()), "medi?val");  // the page's bytes stand in
+    win.Find = "d'\xC3\xA9tat";
+    win.Replace = "coup de main";
+    RunReplaceAllCommand();
+    EXPECT_TRUE(html::CreateTextRange(&doc).FindTextUtf8("a coup coup de main."));
+    // Whole words, any case, from the start of the book: both of them.
+    win.Find = "MEDI\xC3\x86VAL";
+    win.Replace = "medieval";
+    win.Opts.WholeWord = true;
+    html::GetSelection(&doc).SelectRange(0, 0);
+    ResetSearchRange(false);
+    RunReplaceAllCommand();
+    EXPECT_EQ(win.Reports.back(), "Found: 2 Replaced: 2");
+    EXPECT_TRUE(html::CreateTextRange(&doc).FindTextUtf8("A medieval town"));
+    EXPECT_TRUE(html::CreateTextRange(&doc).FindTextUtf8("medieval walls"));
+}
+
 // A program with a view of its own: the engines search its document, its
 // view takes the undo count, the changed mark and the found ranges, and the
 // histories are its files; the main program's book is not touched.

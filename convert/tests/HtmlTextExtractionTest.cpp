@@ -69,6 +69,11 @@ TEST_F(HtmlTextExtractionTest, CasesTable) {
         {"entities decoded", "&laquo;q&raquo; &quot;", Plain, "\xABq\xBB \""},
         {"double escape decoded once", "&amp;lt;", Plain, "&lt;"},
         {"markup protection removes tags", "<B>a</B> < b > c", Protection, "a c"},
+        // Letters the book's code page (1251) lacks, in UTF-8, as named
+        // entities and as references, all stay as references.
+        {"letters outside the code page",
+         "<P>medi\xC3\xA6val caf&eacute; Z&#252;rich \xD0\xAF</P><P>x</P>", Plain,
+         "medi&#230;val caf&#233; Z&#252;rich \xDF\r\nx\r\n"},
     };
     for (const ExtractCase& c : cases) {
         std::string text = c.in;
@@ -93,12 +98,19 @@ TEST_F(HtmlTextExtractionTest, PageTitleTakenUnlessLit) {
 
 TEST(RemoveEntityRuns, Shapes) {
     const std::pair<std::string, std::string> cases[] = {
-        {"&amp;", ""},        {"&#12;", ""},
-        {"&#;", "&#;"},       {"&#x41;", "&#x41;"},
-        {"&1a;", "&1a;"},     {"& a;", "& a;"},
-        {"&abcdefghij;", ""}, {"&abcdefghijk;", "&abcdefghijk;"},
-        {"&&lt;", "&"},       {"tail&", "tail&"},
+        {"&amp;", ""},
+        {"&#12;", ""},
+        {"&#;", "&#;"},
+        {"&#x41;", "&#x41;"},
+        {"&1a;", "&1a;"},
+        {"& a;", "& a;"},
+        {"&abcdefghij;", ""},
+        {"&abcdefghijk;", "&abcdefghijk;"},
+        {"&&lt;", "&"},
+        {"tail&", "tail&"},
         {"&a;&b;x", "x"},
+        // The reference of a letter that the book's code page lacks.
+        {"medi&#230;val &#8203;", "medi&#230;val "},
     };
     for (const auto& [in, out] : cases) {
         std::string text = in;

@@ -55,6 +55,24 @@ TEST_F(TextExportTest, ParagraphsHeadingsAndBreaks) {
         EXPECT_EQ(Body(Html0ToText(Head + c.Html + "</BODY></HTML>")), c.Text) << c.Name;
 }
 
+TEST_F(TextExportTest, ReferencesAreReadAsTheirCharacters) {
+    struct Case {
+        const char* Name;
+        std::string Html;
+        std::string Text;
+    } cases[] = {
+        // What the book's code page (1251) holds stays in it.
+        {"the page's own characters", "<DIV align=justify>AT&amp;T &quot;\xDF&quot; &#1046;</DIV>",
+         "  AT&T \"\xDF\" \xC6\r\n"},
+        // A letter the page lacks: the whole text in UTF-8, behind its mark.
+        {"letters the page lacks",
+         "<DIV align=justify>A medi&#230;val \xDF, caf&eacute; &amp; d'&#233;tat</DIV>",
+         "\xEF\xBB\xBF  A medi\xC3\xA6val \xD0\xAF, caf\xC3\xA9 & d'\xC3\xA9tat\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Body(Html0ToText(Head + c.Html + "</BODY></HTML>")), c.Text) << c.Name;
+}
+
 TEST_F(TextExportTest, IndentWidthIsKeptWithinSix) {
     for (const auto& [width, stored] : {std::pair{9, 6}, std::pair{-1, 0}}) {
         core::Settings().ParIndent = width;

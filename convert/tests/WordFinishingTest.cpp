@@ -60,8 +60,10 @@ TEST_F(WordFinishingTest, MarksBecomeMarkup) {
          "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;-&nbsp;word</DIV>\r\n"},
         {"italic and leftover entities",
          "\x16"
-         "a&foo;b&#8212;\x17",
+         "a&foo;b&#65279;\x17",
          "<I>ab</I>\r\n"},
+        // The code page lacks the letter: its reference is the book's text.
+        {"a letter's reference stays", "medi&#230;val &#8212;", "medi&#230;val &#8212;\r\n"},
         {"ampersands of the text", "AT\x1AT; x &amp; y", "AT&T; x y\r\n"},
         {"pipeline markup", "\x01SPAN id=x\x02t\x01/SPAN\x02\x03\x04",
          "<SPAN id=x>t\r\n</SPAN>\r\n"},

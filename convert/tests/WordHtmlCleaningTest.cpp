@@ -36,7 +36,10 @@ TEST_F(WordHtmlCleaningTest, MarkupBecomesWorkText) {
         {"literal angles", "<p>a &lt; b &gt; c</p>", "<p>a \x8B b \x9B c</p>"},
         {"four hyphens become two", "<p>a----b</p>", "<p>a--b</p>"},
         {"dashes and dots", "<p>a \x97 b.. c...</p>", "<p>a - b\x85 c\x85</p>"},
-        {"leftover entity shapes", "<p>x&foo;y &#8364;z</p>", "<p>xy z</p>"},
+        // What no character decodes to goes; a sign or letter the code page
+        // lacks stays as its reference.
+        {"leftover entity shapes", "<p>x&foo;y&#57344; &#8364;z&#230;</p>",
+         "<p>xy &#8364;z&#230;</p>"},
         {"escaped inline markup", "<p><sup>1</sup><u>u</u><a href=\"#n\">l</a></p>",
          "<p>&lt;SUP&gt;1&lt;/SUP&gt;&lt;U&gt;u&lt;/U&gt;<a href=\"#n\">l&lt;/A&gt;</p>"},
         {"rule becomes a break", "<p>a</p><hr size=2><p>b</p>", "<p>a</p>" + br + "<p>b</p>"},

@@ -244,6 +244,12 @@ TEST_F(WordRoutesTest, SaveEncodingFollowsTheBookLanguage) {
         suite.State.Calls.clear();
         SaveAsHtmlWithWord(doc, dir / "out.html", true);
         EXPECT_EQ(suite.State.Calls.at(1), "SaveEncoding " + codePage) << language;
+        // The text is asked for in UTF-8, which the text import turns into the
+        // book's page without losing the letters the page lacks.
+        suite.State.Calls.clear();
+        std::string output;
+        ConvertWithWordAsTextToHtml0(doc, output);
+        EXPECT_EQ(suite.State.Calls.at(1), "SaveEncoding 65001") << language;
     }
 }
 

@@ -76,6 +76,16 @@ class PdfImportTest : public testing::ToolImportFixture {
         core::WriteWholeFile(dir / "page.html", page);
         WriteFakeTool("pdftohtml.exe", "cp '" + core::ToFsPath(dir / "page.html") + "' tmp.html\n");
     }
+    // The English book that the import makes of the tool's page; "" when
+    // it failed.
+    std::string ImportedBook(const std::string& page) {
+        InstallFakeTool(page);
+        textlib::BookLanguage() = "English";
+        core::MakeDir(bookFolder);
+        bool failed = true;
+        const std::string book = ConvertPdfToHtml0(Source("b.pdf", "%PDF"), failed);
+        return failed ? "" : core::ReadWholeFile(book);
+    }
 };
 
 TEST_F(PdfImportTest, RealToolOpensTheBookWithoutItsRunningHeads) {
@@ -205,6 +215,71 @@ TEST_F(PdfImportTest, LinksAndPicturesKeepTheirTags) {
     EXPECT_NE(text.find("<IMG src=\"pic.png\"> a picture"), std::string::npos) << text;
 }
 
+// The tool writes UTF-8; what the book's code page (1251 here) lacks stays
+// as the reference of its letter, while the page's own entity shapes go.
+TEST_F(PdfImportTest, LettersTheCodePageLacksStayAsReferences) {
+    const std::vector<std::vector<std::string>> pages = {
+        {"A medi\xC3\xA6val town, a coup d'\xC3\xA9tat, \xD0\xAF&#57344;&zork;."}};
+    const std::string text = PdfToolHtmlToText(ToolPage(pages), true);
+    EXPECT_NE(text.find("A medi&#230;val town, a coup d'&#233;tat, \xDF."), std::string::npos)
+        << text;
+}
+
+TEST_F(PdfImportTest, LinkTagsPassTheTextEngineAsMarks) {
+    std::string text =
+        "<A name=\"p2\"></A>a\x16 <A name=\"m1\" href=\"#n1\">1</A> b "
+        "<A href=\"#p2\">c</A> <IMG src=x.png>";
+    const std::vector<std::string> tags = ProtectLinkTags(text);
+    ASSERT_EQ(tags.size(), 2u);
+    // An element that names a place is one mark; a link that names none
+    // stays a tag.
+    EXPECT_EQ(text,
+              "\x16"
+              "0\x17"
+              "a \x16"
+              "1\x17 b <A href=\"#p2\">c</A> <IMG src=x.png>");
+    // A mark the tags never had, or cut off, is dropped.
+    std::string book = "<DIV>" + text +
+                       " \x16"
+                       "7\x17 \x16"
+                       "x</DIV>";
+    RestoreLinkTags(book, tags);
+    EXPECT_EQ(book,
+              "<DIV><A name=\"p2\"></A>a <A name=\"m1\" href=\"#n1\">1</A> b "
+              "<A href=\"#p2\">c</A> <IMG src=x.png>  x</DIV>");
+    std::string plain = "no tags";
+    EXPECT_TRUE(ProtectLinkTags(plain).empty());
+    EXPECT_EQ(plain, "no tags");
+}
+
+// A note's mark inside a printed line and the note at the end of the book,
+// as the program folder's pdftohtml writes them.
+TEST_F(PdfImportTest, ANoteMarkStaysInsideItsParagraph) {
+    std::vector<std::vector<std::string>> pages(12);
+    for (size_t p = 0; p < pages.size(); ++p)
+        pages[p] = {"&#160;&#160;&#160;&#160;The story of page " + std::to_string(p + 1) +
+                        " goes on over the line",
+                    "and it ends here, before the next one."};
+    pages[5] = {
+        "&#160;&#160;&#160;&#160;He said it to Mr.<a name=\"FcNoteMark_1\" "
+        "href=\"#FcNote_1\">1</a> Ravenel, and the talk",
+        "went on over the whole of the evening."};
+    pages.back().push_back(
+        "&#160;&#160;&#160;&#160;<a name=\"FcNote_1\" "
+        "href=\"#FcNoteMark_1\">1</a> The editor's note.");
+    const std::string html = ImportedBook(ToolPage(pages));
+    ASSERT_FALSE(html.empty());
+    EXPECT_NE(html.find("<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;He said it to Mr.<A "
+                        "name=\"FcNoteMark_1\" href=\"#FcNote_1\">1</A> Ravenel, and the talk "
+                        "went on over the whole of the evening.</DIV>"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;<A name=\"FcNote_1\" "
+                        "href=\"#FcNoteMark_1\">1</A> The editor's note.</DIV>"),
+              std::string::npos)
+        << html;
+}
+
 // A page as the program folder's pdftohtml writes it: `count` paragraphs of
 // three printed lines, the first of each marked as a paragraph start when the
 // printed page shows them (`marked`), with `inserted` after the paragraph at
@@ -250,16 +325,23 @@ TEST_F(PdfImportTest, ParagraphsComeBackFromThePrintedLines) {
          {"&nbsp;And then she could not help saying-</DIV>",
           "&nbsp;\x93How clear the water is!\x94</DIV>", "&nbsp;\"It is a good day.\"</DIV>",
           "&nbsp;As she spoke, the boat drifted on, and the wind fell.</DIV>"}},
+        // A note's mark, or a page's anchor, is no character of its line:
+        // the sentence ends before the mark, the reply opens after the
+        // anchor, the heading is one.
+        {"a note's mark at a line end, an anchor at a line start",
+         false,
+         {"She said that it was so.<a name=\"FcNoteMark_1\" href=\"#FcNote_1\">1</a>",
+          "<a name=\"FcPage_7\"></a>&quot;Then go,&quot; he answered, and the boat", "drifted on.",
+          "", "<a name=\"FcPage_8\"></a>CHAPTER XII.", ""},
+         {"&nbsp;She said that it was so.<A name=\"FcNoteMark_1\" href=\"#FcNote_1\">1</A></DIV>",
+          "&nbsp;<A name=\"FcPage_7\"></A>\"Then go,\" he answered, and the boat drifted on.</DIV>",
+          "<SPAN id=title><DIV align=center><B><FONT color=#001950><A "
+          "name=\"FcPage_8\"></A>CHAPTER XII."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        InstallFakeTool(PrintedParagraphs(60, c.marked, 30, c.inserted));
-        textlib::BookLanguage() = "English";
-        core::MakeDir(bookFolder);
-        bool failed = true;
-        const std::string book = ConvertPdfToHtml0(Source("b.pdf", "%PDF"), failed);
-        ASSERT_FALSE(failed);
-        const std::string html = core::ReadWholeFile(book);
+        const std::string html = ImportedBook(PrintedParagraphs(60, c.marked, 30, c.inserted));
+        ASSERT_FALSE(html.empty());
         for (const std::string& p : c.paragraphs) EXPECT_NE(html.find(p), std::string::npos) << p;
         // Every paragraph of the page is one, whole.
         size_t whole = 0;

@@ -16,6 +16,7 @@
 #include <unordered_set>
 
 #include "Fixture.h"
+#include "ForeignLetters.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
@@ -24,6 +25,7 @@
 #include "platform/office/OfficeSuite.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/Process.h"
+#include "textlib/TextPrimitives.h"
 
 namespace mainwin::testing {
 namespace {
@@ -474,22 +476,17 @@ int RunProgram(const std::vector<std::string>& args, const std::string& folder) 
     return static_cast<int>(code);
 }
 
-// The office suite's own conversion of a page into `format`, as the
-// publisher of such a file would make it; the made file's path or "".
+// The office suite's own conversion of a page (or of another document the
+// suite reads) into `format`, as the publisher of such a file would make it;
+// the made file's path or "".
 std::string MakeWithSuite(const fs::path& page, const std::string& format, const fs::path& out) {
     const std::string program = office::SuiteProgram();
     if (program.empty()) return "";
     const fs::path profile = out / "suite_profile";
-    const std::vector<std::string> args = {program,
-                                           "-env:UserInstallation=file://" + profile.string(),
-                                           "--headless",
-                                           "--norestore",
-                                           "--infilter=HTML (StarWriter)",
-                                           "--convert-to",
-                                           format,
-                                           "--outdir",
-                                           out.string(),
-                                           page.string()};
+    std::vector<std::string> args = {program, "-env:UserInstallation=file://" + profile.string(),
+                                     "--headless", "--norestore"};
+    if (page.extension() == ".htm") args.push_back("--infilter=HTML (StarWriter)");
+    args.insert(args.end(), {"--convert-to", format, "--outdir", out.string(), page.string()});
     // The first start on a fresh profile asks to be started again.
     constexpr int RestartRequested = 81;
     if (RunProgram(args, out.string()) == RestartRequested) RunProgram(args, out.string());
@@ -607,6 +604,18 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
         s.contentsLines = ContentsListLines(text);
         return s;
     }
+    // The book opened as a person opens it: its html0, "" when none was
+    // made. FC_KEEP_BOOK=<dir> keeps it there under `keep`.
+    std::string OpenAndKeep(std::string input, const std::string& keep) {
+        core::Form1().NewFileOpening = true;
+        NoDocumentSurface surface;
+        Show_book(core::Session(), input, surface);
+        if (!core::FileExists(core::CurrentBookFile())) return "";
+        const std::string html0 = core::ReadWholeFile(core::CurrentBookFile());
+        if (const char* dir = std::getenv("FC_KEEP_BOOK"))
+            core::WriteWholeFile(core::FromFsPath(std::string(dir) + "/" + keep), html0);
+        return html0;
+    }
     fs::path made;
 };
 
@@ -722,6 +731,235 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CorpusRoutes,
                          ::testing::Combine(::testing::Values("txt"),
                                             ::testing::Values("dictionary", "indented",
                                                               "quotations")),
+                         CaseName);
+
+// --- letters that the book's code page lacks ---
+
+// The book's own words with such letters, in its page (named entities there).
+const char* const PageOwnWords[] = {"Z\xC3\xBCrich", "ch\xC3\xA2teau", "f\xC3\xAAte",
+                                    "Rh\xC3\xB4ne"};
+
+class CorpusLetters : public CorpusRoutes {
+  protected:
+    // The novel with the sentences: its text and its page in UTF-8 (the
+    // page's own letters stay its named entities), and the office suite's
+    // files of the page.
+    std::string LetterInput(const std::string& route) {
+        const fs::path corpus(CorpusFolder());
+        if (route == "utf8") {
+            const std::string text = NovelTextWithForeignSentences(ReadFs(corpus / "colonel.txt"));
+            const fs::path path = made / "colonel.txt";
+            core::WriteWholeFile(core::FromFsPath(path.string()), text);
+            return text.empty() ? "" : core::FromFsPath(path.string());
+        }
+        std::string page = ReadFs(corpus / "colonel.htm");
+        core::ReplaceAll(page, "encoding=\"ISO-8859-1\"", "encoding=\"UTF-8\"");
+        core::ReplaceAll(page, "<head>",
+                         "<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                         "charset=UTF-8\" />");
+        page = WithForeignSentences(page, "</p>", page.find("CHAPTER_I\""), 40);
+        if (page.empty()) return "";
+        const fs::path htm = made / "colonel.htm";
+        core::WriteWholeFile(core::FromFsPath(htm.string()), page);
+        if (route.rfind("htm", 0) == 0) return core::FromFsPath(htm.string());
+        const std::string format = route.substr(0, 3);
+        fs::create_directories(made / format);
+        const std::string file = MakeWithSuite(htm, format, made / format);
+        return file.empty() ? "" : core::FromFsPath(file);
+    }
+};
+
+TEST_P(CorpusLetters, EveryLetterOutsideTheCodePageReachesTheBook) {
+    const std::string route = std::get<0>(GetParam());
+    if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
+    // The page too goes through the office suite unless re-formatted.
+    const bool suite = route != "htmtext" && route != "utf8";
+    if (suite && office::SuiteProgram().empty())
+        GTEST_SKIP() << "the office suite is not installed";
+    std::string input = LetterInput(route);
+    ASSERT_FALSE(input.empty()) << "the " << route << " of the novel could not be made";
+    // "re-format completely": the text alone, through the text engine.
+    if (route.ends_with("text")) {
+        core::Settings().KeepBookFormat = false;
+        core::Settings().ReformatHTML = true;
+    }
+
+    const std::string html0 = OpenAndKeep(input, "letters_" + route + ".html0");
+    ASSERT_FALSE(html0.empty()) << ::testing::PrintToString(messages);
+    // The book stays in its code page; the letters it lacks are references.
+    EXPECT_NE(html0.find("charset=windows-1251"), std::string::npos);
+    html::Document doc;
+    doc.Load(html0);
+    for (const char* word : ForeignWords) EXPECT_EQ(TimesFound(doc, word), ForeignPlaces) << word;
+    if (route != "utf8")
+        for (const char* word : PageOwnWords) EXPECT_GE(TimesFound(doc, word), 1u) << word;
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, CorpusLetters,
+                         ::testing::Combine(::testing::Values("htm", "htmtext", "rtf", "rtftext",
+                                                              "doc", "doctext", "pdf", "utf8"),
+                                            ::testing::Values("colonel")),
+                         CaseName);
+
+// --- a printed novel with footnotes, as a PDF ---
+
+// A footnote of the novel: the words of its paragraph before and after its
+// mark, and its own text.
+struct Footnote {
+    std::string Before, After, Text;
+};
+
+struct NotedNovel {
+    std::string Rtf;
+    std::vector<std::string> Paragraphs;  // the novel's, for the glue
+    std::vector<Footnote> Notes;
+};
+
+// Text for an RTF document: its control characters escaped, a letter beyond
+// ASCII as its Unicode number.
+std::string RtfText(const std::string& utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            if (c == '\\' || c == '{' || c == '}') out += '\\';
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        const char32_t cp = winapi::DecodeUtf8(utf8, i, winapi::ReplacementCharacter);
+        out += "\\u" + std::to_string(static_cast<int16_t>(cp)) + "?";
+    }
+    return out;
+}
+
+// The paragraph's words up to the end of its first sentence, when a
+// sentence of a few words more follows it.
+size_t FirstSentenceEnd(const std::string& paragraph) {
+    const size_t end = paragraph.find(". ");
+    if (end == std::string::npos || end < 40 || paragraph.size() - end < 80) return 0;
+    return end + 1;
+}
+
+constexpr size_t NovelNotes = 9;
+
+// The novel's plain text set as a printed novel is (justified paragraphs
+// with a first-line indent and no gap between them), with footnotes after
+// the first sentence of paragraphs spread over the book.
+NotedNovel MakeNotedNovel(const std::string& text) {
+    NotedNovel novel;
+    novel.Rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}"
+        "\\paperw11906\\paperh16838\\margl1440\\margr1440\n";
+    size_t nextNote = 200;
+    for (const std::string& p : TextParagraphs(text)) {
+        std::string paragraph = core::TrimBlanks(p);
+        for (char& c : paragraph)
+            if (c == '\r' || c == '\n') c = ' ';
+        textlib::CollapseRepeatedSymbol(paragraph, " ", "", true);
+        novel.Paragraphs.push_back(paragraph);
+        std::string rtf = RtfText(paragraph);
+        const size_t end = FirstSentenceEnd(paragraph);
+        const size_t index = novel.Paragraphs.size();
+        if (end > 0 && index >= nextNote && novel.Notes.size() < NovelNotes) {
+            nextNote = index + 120;
+            Footnote note{paragraph.substr(0, end), paragraph.substr(end + 1),
+                          "The editor's word on place " + std::to_string(novel.Notes.size() + 1) +
+                              " of the story, which the text does not explain."};
+            novel.Notes.push_back(note);
+            rtf = RtfText(note.Before) +
+                  "{\\super\\chftn}{\\footnote\\pard\\plain\\fs20{\\super"
+                  "\\chftn} " +
+                  RtfText(note.Text) + "} " + RtfText(note.After);
+        }
+        novel.Rtf += "\\pard\\plain\\qj\\fi360\\sb0\\sa0\\fs24 " + rtf + "\\par\n";
+    }
+    novel.Rtf += "}";
+    return novel;
+}
+
+// The A elements of a page: their href (or "") and name (or id), in order.
+struct LinkTag {
+    std::string Href, Name;
+};
+
+std::string AttributeValue(const std::string& tag, const std::string& name) {
+    const size_t at = core::FindNoCaseAscii(tag, " " + name + "=");
+    if (at == std::string::npos) return "";
+    size_t from = at + name.size() + 2;
+    const bool quoted = from < tag.size() && tag[from] == '"';
+    if (quoted) ++from;
+    const size_t to = tag.find_first_of(quoted ? "\"" : " >", from);
+    return tag.substr(from, to - from);
+}
+
+std::vector<LinkTag> LinkTags(const std::string& html) {
+    std::vector<LinkTag> tags;
+    for (size_t at = core::FindNoCaseAscii(html, "<A "); at != std::string::npos;
+         at = core::FindNoCaseAscii(html, "<A ", at + 1)) {
+        const std::string tag = html.substr(at, html.find('>', at) - at);
+        std::string name = AttributeValue(tag, "name");
+        if (name.empty()) name = AttributeValue(tag, "id");
+        tags.push_back({AttributeValue(tag, "href"), name});
+    }
+    return tags;
+}
+
+class CorpusPdfNotes : public CorpusRoutes {};
+
+TEST_P(CorpusPdfNotes, NotesLeadIntoTheBookAndParagraphsStayWhole) {
+    const std::string name = std::get<1>(GetParam());
+    if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
+    if (office::SuiteProgram().empty()) GTEST_SKIP() << "the office suite is not installed";
+    const NotedNovel novel = MakeNotedNovel(ReadFs(fs::path(CorpusFolder()) / (name + ".txt")));
+    ASSERT_EQ(novel.Notes.size(), NovelNotes);
+    const fs::path rtf = made / (name + ".rtf");
+    core::WriteWholeFile(core::FromFsPath(rtf.string()), novel.Rtf);
+    const std::string input = MakeWithSuite(rtf, "pdf", made);
+    ASSERT_FALSE(input.empty()) << "the PDF of " << name << " could not be made";
+
+    const std::string html0 = OpenAndKeep(core::FromFsPath(input), "notes_" + name + ".html0");
+    ASSERT_FALSE(html0.empty()) << ::testing::PrintToString(messages);
+    const std::string body = WithoutHead(html0);
+
+    // Every link leads to a place inside the book; each mark is one of them.
+    std::set<std::string> names;
+    size_t links = 0;
+    for (const LinkTag& tag : LinkTags(body))
+        if (!tag.Name.empty()) names.insert(tag.Name);
+    for (const LinkTag& tag : LinkTags(body)) {
+        if (tag.Href.empty()) continue;
+        ++links;
+        EXPECT_TRUE(tag.Href[0] == '#' && names.count(tag.Href.substr(1)))
+            << "a link out of the book: " << tag.Href;
+    }
+    EXPECT_GE(links, NovelNotes);
+
+    // A mark stands inside its paragraph: the words before it and after it
+    // are one paragraph of the book.
+    const std::vector<std::string> paragraphs = Paragraphs(body);
+    for (const Footnote& note : novel.Notes) {
+        const std::vector<std::string> before = Words(note.Before), after = Words(note.After);
+        const std::string opening = Opening(before, 0, std::min<size_t>(before.size(), 6));
+        const std::string goesOn = Opening(after, 0, std::min<size_t>(after.size(), 6));
+        const auto whole = std::find_if(paragraphs.begin(), paragraphs.end(), [&](auto& p) {
+            const std::vector<std::string> w = Words(p);
+            const std::string all = Opening(w, 0, w.size());
+            return all.rfind(opening, 0) == 0 && all.find(goesOn) != std::string::npos;
+        });
+        EXPECT_NE(whole, paragraphs.end()) << "cut at its mark: " << note.Before;
+    }
+    // The book's paragraphs are not glued into each other.
+    const Glue glue = MeasureGlue(novel.Paragraphs, paragraphs);
+    std::printf("pdf notes %s: glued %zu/%zu (%.2f%%)\n", name.c_str(), glue.glued, glue.paragraphs,
+                glue.Percent());
+    for (const std::string& e : glue.examples) std::printf("    glued: %s\n", e.c_str());
+    EXPECT_LE(glue.Percent(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, CorpusPdfNotes,
+                         ::testing::Combine(::testing::Values("pdf"),
+                                            ::testing::Values("colonel", "katrine")),
                          CaseName);
 
 }  // namespace

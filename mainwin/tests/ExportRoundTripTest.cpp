@@ -14,9 +14,11 @@
 #include "ExportReadBack.h"
 #include "Fb2TestBook.h"
 #include "Fixture.h"
+#include "ForeignLetters.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/CoverFrame.h"
+#include "convert/TextExport.h"
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/ReaderRecords.h"
@@ -29,6 +31,8 @@
 #include "lrf/LrfVerySimple.h"
 #include "lrf/LrsAdvancedWriter.h"
 #include "lrf/LrsSimpleWriter.h"
+#include "platform/winapi/CodePages.h"
+#include "platform/xml/XmlDom.h"
 #include "reader2/ReaderExport.h"
 #include "reader2/ReaderFonts.h"
 #include "reader2/WriterState.h"
@@ -164,8 +168,8 @@ class ExportRoundTrip : public MainwinTest {
         source.CoverPath = bookdoc::CoverFromEditorFile(source.CoverTag);
         return source;
     }
-    void CheckLrfStyle(const SourceBook& source, const std::string& style) {
-        SCOPED_TRACE(style);
+    // The book made in an LRF style and read back.
+    LrfBook MakeLrf(const SourceBook& source, const std::string& style) {
         lrf::LrfExportRequest boxes;
         boxes.Title = "Round Trip";
         boxes.Author = "Test";
@@ -179,7 +183,11 @@ class ExportRoundTrip : public MainwinTest {
             lrf::MakeSimpleLrfBook(boxes);
         else
             lrf::MakeAdvancedLrfBook(boxes);
-        const LrfBook book = ReadLrf(boxes.OutputFile);
+        return ReadLrf(boxes.OutputFile);
+    }
+    void CheckLrfStyle(const SourceBook& source, const std::string& style) {
+        SCOPED_TRACE(style);
+        const LrfBook book = MakeLrf(source, style);
         ASSERT_TRUE(book.Ok) << book.Error;
         const std::multiset<std::string> words = BookWords(source.Html);
         EXPECT_GE(WordsKept(words, WordSet(book.Text)), 0.995)
@@ -233,8 +241,8 @@ class ExportRoundTrip : public MainwinTest {
     }
     // The Kavo Reader window's book with its own defaults: words, every title
     // in the contents, every picture and the cover.
-    void CheckKavoReader(const SourceBook& source) {
-        SCOPED_TRACE("Kavo Reader");
+    // The Kavo Reader window's book with its own defaults, read back.
+    LrfBook MakeKavoReader(const SourceBook& source) {
         core::SetDefaultReaderOptions();
         core::SetDefaultReaderStyles();
         core::ReaderRecords().ReaderOptions = core::ReaderRecords().ReaderOptionsDefault;
@@ -250,7 +258,11 @@ class ExportRoundTrip : public MainwinTest {
             std::string list = field;
             reader2::ReadFontChoice(field, list, registerFonts, "Dutch801 Rm BT Roman");
         });
-        const LrfBook book = ReadLrf(request.OutputBox);
+        return ReadLrf(request.OutputBox);
+    }
+    void CheckKavoReader(const SourceBook& source) {
+        SCOPED_TRACE("Kavo Reader");
+        const LrfBook book = MakeKavoReader(source);
         ASSERT_TRUE(book.Ok) << book.Error << (messages.empty() ? "" : messages.back());
         const std::multiset<std::string> words = BookWords(source.Html);
         EXPECT_GE(WordsKept(words, WordSet(book.Text)), 0.99)
@@ -318,6 +330,61 @@ TEST_F(ExportRoundTrip, KatrineVuviderBook) {
     const CorpusNovel novel = MakeCorpusNovel(Corpus("katrine.txt"), folder / "Katrine.fb2");
     ASSERT_EQ(novel.Chapters.size(), 28u);
     RoundTrip(novel.Path, novel.Chapters, novel.Notes);
+}
+
+// The text of a VuviderBook file as an XML reader reads it (its encoding
+// declared in its first line, its references as their characters).
+std::string Fb2FileText(const std::string& file) {
+    const std::string head = file.substr(0, file.find('>'));
+    const bool utf8 = core::FindNoCaseAscii(head, "utf-8") != std::string::npos;
+    xml::XmlDomDocument doc;
+    if (!doc.LoadXml(utf8 ? file : winapi::SingleByteToUtf8(file, 1251))) return "";
+    return doc.TextContent();
+}
+
+// A text file as UTF-8: from UTF-8 (its mark dropped) or from the book's
+// code page, as a reader's editor opens it.
+std::string TextFileAsUtf8(const std::string& bytes) {
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) return bytes.substr(3);
+    return winapi::IsValidUtf8(bytes) ? bytes : winapi::SingleByteToUtf8(bytes, 1251);
+}
+
+// A corpus novel whose text holds letters that the book's code page (1251)
+// lacks: the import keeps them as references, and every export reads each as
+// its letter.
+TEST_F(ExportRoundTrip, LettersOutsideTheCodePageReachEveryExport) {
+    CORPUS_BOOK("colonel.txt");
+    const std::string text = folder / "colonel.txt";
+    core::WriteWholeFile(text,
+                         NovelTextWithForeignSentences(core::ReadWholeFile(Corpus("colonel.txt"))));
+    const SourceBook source = Open(text);
+    ASSERT_NE(source.Html.find("medi&#230;val"), std::string::npos);
+    const auto expectEveryWord = [](const std::string& utf8, const std::string& where) {
+        for (const char* word : ForeignWords)
+            EXPECT_EQ(TimesIn(utf8, word), ForeignPlaces) << where << ": " << word;
+    };
+    for (const char* style : {"very simple", "simple", "advanced"}) {
+        const LrfBook book = MakeLrf(source, style);
+        ASSERT_TRUE(book.Ok) << style << ": " << book.Error;
+        expectEveryWord(book.Text, style);
+    }
+    const LrfBook reader = MakeKavoReader(source);
+    ASSERT_TRUE(reader.Ok) << reader.Error;
+    expectEveryWord(reader.Text, "Kavo Reader");
+
+    const std::string txt = folder / "colonel export.txt";
+    convert::ExportHtml0ToText({txt, false, ""});
+    expectEveryWord(TextFileAsUtf8(core::ReadWholeFile(txt)), "plain text");
+
+    const fb2::MakeBookResult made =
+        MakeFb2TestBook({"Letters", "FC-LT", "letters", source.CoverPath, source.CoverTag});
+    ASSERT_EQ(made.Outcome, fb2::MakeOutcome::Saved) << made.Message;
+    expectEveryWord(Fb2FileText(core::ReadWholeFile(made.OutputPath)), "VuviderBook");
+    // Opened again, the VuviderBook file is the same book to the view.
+    html::Document back;
+    back.Load(Open(made.OutputPath).Html);
+    for (const char* word : ForeignWords)
+        EXPECT_EQ(TimesFound(back, word), ForeignPlaces) << "VuviderBook opened: " << word;
 }
 
 // A small novel with a cover, an illustration, a long title and notes.

@@ -140,8 +140,9 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
          "0232690f402a3513"},
         {"kapitan.txt", "3294ba836c479c49", "8dadbf1efac92369", "4ae58b5b28a3be17",
          "0618053883957a48"},
-        {"colonel.htm", "2a41bfe7fe9328ce", "5df208353a3602fd", "97ee671dca775a50",
-         "a08527d2fb659c11"},
+        // The page's Zürich, château, fête and Rhône are kept as references.
+        {"colonel.htm", "18becc1c8a5b6e07", "ac8a25e901669754", "3642b9a31d17ce37",
+         "cd302028e8d03a22"},
     };
     for (const Golden& g : books) {
         SCOPED_TRACE(g.book);

@@ -18,6 +18,7 @@
 #include "platform/office/PdfPrinter.h"
 #include "platform/office/SuiteHtml.h"
 #include "platform/office/SuiteRtf.h"
+#include "platform/winapi/CodePages.h"
 #include "platform/winapi/InputLimits.h"
 #include "platform/winapi/Printers.h"
 #include "platform/winapi/Process.h"
@@ -199,6 +200,7 @@ struct FormatFilter {
 };
 
 std::string EncodingName(int32_t codePage) {
+    if (codePage == winapi::Utf8CodePage) return "UTF8";
     return "MS_" + std::to_string(codePage);
 }
 

@@ -224,25 +224,6 @@ std::string MovePictures(const std::string& html, const SuiteHtmlRequest& reques
 
 }  // namespace
 
-std::string ToCodePageWithReferences(const std::string& utf8, int32_t codePage) {
-    const std::u16string units = winapi::MultiByteToWideChar(winapi::Utf8CodePage, utf8);
-    std::string out;
-    out.reserve(utf8.size());
-    for (size_t i = 0; i < units.size(); ++i) {
-        char32_t c = units[i];
-        if (winapi::IsHighSurrogate(c) && i + 1 < units.size()) {
-            c = winapi::CombineSurrogates(c, units[i + 1]);
-            ++i;
-        }
-        const int byte = c < 0x80 ? static_cast<int>(c) : winapi::CodePointToByte(codePage, c);
-        if (byte >= 0)
-            out += static_cast<char>(byte);
-        else
-            out += "&#" + std::to_string(static_cast<uint32_t>(c)) + ";";
-    }
-    return out;
-}
-
 // Inside tags, ="value" loses its quotes when the value holds no blank,
 // quote or angle bracket.
 std::string UnquoteAttributeValues(const std::string& html) {
@@ -283,7 +264,8 @@ std::string AdaptSuiteHtml(const SuiteHtmlRequest& request) {
     // Asked for UTF-8, the suite's own text and charset already are.
     if (request.CodePage != winapi::Utf8CodePage) {
         html = CharsetMeta(html, request.CodePage);
-        html = ToCodePageWithReferences(html, request.CodePage);
+        html =
+            winapi::UnicodeToSingleByteWithReferences(html, winapi::Utf8CodePage, request.CodePage);
     }
     return CrLfLineEnds(html);
 }

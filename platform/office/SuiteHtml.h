@@ -25,7 +25,6 @@ inline constexpr const char* CenteredClass = "FcCentered";
 std::string AdaptSuiteHtml(const SuiteHtmlRequest& request);
 
 // The steps, for the tests.
-std::string ToCodePageWithReferences(const std::string& utf8, int32_t codePage);
 std::string UnquoteAttributeValues(const std::string& html);
 
 }  // namespace office

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace winapi {
 namespace {
@@ -430,6 +431,48 @@ std::string ConvertCodePage(std::string_view bytes, int fromCodePage, int toCode
                                   &defaulted);
     }
     if (usedDefault) *usedDefault = defaulted;
+    return out;
+}
+
+namespace {
+
+// A code point in a single-byte page: its byte, its reference when the page
+// lacks it, "?" for a broken sequence.
+void PutWithReference(std::string& out, const SingleBytePage& page, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+        return;
+    }
+    const int b = cp == NoCodePoint ? -1 : page.ByteOf(cp);
+    if (b >= 0) {
+        out += static_cast<char>(b);
+    } else if (cp == NoCodePoint) {
+        out += '?';
+    } else {
+        out += "&#";
+        out += std::to_string(static_cast<uint32_t>(cp));
+        out += ';';
+    }
+}
+
+}  // namespace
+
+std::string UnicodeToSingleByteWithReferences(std::string_view bytes, int fromCodePage,
+                                              int toCodePage) {
+    const SingleBytePage* to = LoadCodePage(toCodePage);
+    if (!to || !IsUnicodePage(fromCodePage))
+        return ConvertCodePage(bytes, fromCodePage, toCodePage);
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    if (fromCodePage == Utf8CodePage) {
+        for (size_t pos = 0; pos < bytes.size();) {
+            const char32_t cp = DecodeUtf8(bytes, pos, NoCodePoint);
+            PutWithReference(out, *to, cp);
+        }
+        return out;
+    }
+    const std::u16string units = MultiByteToWideChar(fromCodePage, bytes);
+    for (size_t i = 0; i < units.size();) PutWithReference(out, *to, NextUtf16(units, i));
     return out;
 }
 

@@ -43,6 +43,14 @@ std::string ConvertCodePage(std::string_view bytes, int fromCodePage, int toCode
                             char defaultChar = '?', bool* usedDefault = nullptr,
                             bool* ok = nullptr);
 
+// Unicode text (UTF-8 or UTF-16LE bytes, as `fromCodePage` says) -> bytes of
+// a single-byte code page, where a character that the page lacks is written
+// as its decimal numeric character reference ("&#230;") in place of a default
+// character: markup made so keeps every letter. A malformed sequence or a lone
+// surrogate becomes "?". Any other pair of pages converts as ConvertCodePage.
+std::string UnicodeToSingleByteWithReferences(std::string_view bytes, int fromCodePage,
+                                              int toCodePage);
+
 // Byte string in a single-byte code page -> UTF-8 (a shorthand of
 // ConvertCodePage; without a table the bytes are taken as Latin-1).
 std::string SingleByteToUtf8(std::string_view bytes, int codePage);

@@ -105,7 +105,8 @@ TEST_F(CodePageConversions, StatisticalUtf16Test) {
 TEST_F(CodePageConversions, Utf16BothWays) {
     std::string text = "\xFF\xFE" + Utf16(u"Я\uFEFFA");
     EXPECT_TRUE(Utf16ToCodePage(text, 1251));
-    EXPECT_EQ(text, "\xDF?A");  // only the leading mark goes; a later one is data
+    // Only the leading mark goes; a later one is data, which 1251 lacks.
+    EXPECT_EQ(text, "\xDF&#65279;A");
 
     std::string odd = Utf16(u"AB") + "C";
     Utf16ToCodePage(odd, 1252);
@@ -136,9 +137,11 @@ TEST_F(CodePageConversions, Utf8AndSingleByteRoundTrip) {
     std::string bom = "\xEF\xBB\xBF\xD0\xAF";
     Utf8ToCodePage(bom, 1251);
     EXPECT_EQ(bom, "\xDF");
-    std::string lacking = "\xE2\x89\x88";
+    // A letter or sign the page lacks is kept as its reference; a broken
+    // sequence is no character.
+    std::string lacking = "\xE2\x89\x88 medi\xC3\xA6val \xFF";
     Utf8ToCodePage(lacking, 1251);
-    EXPECT_EQ(lacking, "?");
+    EXPECT_EQ(lacking, "&#8776; medi&#230;val ?");
 }
 
 TEST_F(CodePageConversions, CodePageToCp1251AndInstalledPages) {

@@ -62,8 +62,9 @@ TEST(HtmlEntities, DecodesOnceByCodePoint) {
         {"auto", "&ensp;&emsp;&thinsp;", "   "},
         {"auto", "&#150;&#151;", "\x96\x97"},  // 128-159 read as the HTML standard reads them
         {"auto", "&#1040;&bull;&#65;", "&#1040;&bull;&#65;"},
-        // A character the book's code page lacks stays as written.
-        {"Russian", "&eacute;&#233;&raquo;", "&eacute;&#233;\xBB"},
+        // A character the book's code page lacks stays, as its decimal
+        // reference.
+        {"Russian", "&eacute;&#233;&raquo;&aelig;", "&#233;&#233;\xBB&#230;"},
         {"Polish", "&#321;&#380;", "\xA3\xBF"},
         {"Russian", "&#321;", "&#321;"},
         {"Czech", "&#352;&#367;", "\x8A\xF9"},

@@ -45,6 +45,63 @@ TEST_F(NumericEntities, ExtendedAsciiToByteEntities) {
     }
 }
 
+TEST_F(NumericEntities, ReferencesABookKeepsForTheLettersItsPageLacks) {
+    const std::pair<std::string, size_t> cases[] = {
+        // Letters and signs: æ, é, Œ as the HTML standard reads 140, the euro,
+        // a Greek letter, one beyond the BMP.
+        {"&#230;", 6},
+        {"&#233;val", 6},
+        {"&#140;", 6},
+        {"&#8364;", 7},
+        {"&#945;", 6},
+        {"&#128512;", 9},
+        // A no-break space is a sign too.
+        {"&#160;", 6},
+        // Below it, the controls and the undefined 129, and what no text
+        // shows: the soft hyphen, invisible format characters, surrogates,
+        // private use (the document model's markers) and non-characters.
+        {"&#65;", 0},
+        {"&#10;", 0},
+        {"&#129;", 0},
+        {"&#173;", 0},
+        {"&#8203;", 0},
+        {"&#65279;", 0},
+        {"&#55296;", 0},
+        {"&#63233;", 0},
+        {"&#65534;", 0},
+        {"&#65533;", 0},
+        {"&#1114112;", 0},
+        // Not a decimal reference at all.
+        {"&#xE6;", 0},
+        {"&aelig;", 0},
+        {"&#230", 0},
+        {"&#;", 0},
+        {"&", 0},
+        {"x&#230;", 0},
+    };
+    for (const auto& [text, length] : cases)
+        EXPECT_EQ(KeptReferenceLength(text, 0), length) << text;
+}
+
+TEST_F(NumericEntities, KeptReferencesReadAsLettersInUtf8) {
+    struct {
+        std::string text;
+        int32_t codePage;
+        std::string utf8;
+    } cases[] = {
+        {"medi&#230;val \xDF&#8364;", 1251, "medi\xC3\xA6val \xD0\xAF\xE2\x82\xAC"},
+        // Only the kept ones: no control, no marker, no entity by name.
+        {"a&#10;&#63233;&amp;&#x41;&#230", 1251, "a&#10;&#63233;&amp;&#x41;&#230"},
+        {"&#1046;\xE9", 1252, "\xD0\x96\xC3\xA9"},
+        {"\xD0\x96&#128512;", 65001, "\xD0\x96\xF0\x9F\x98\x80"},
+        {"\xDF&#230;", 0, "\xD0\xAF\xC3\xA6"},  // the system's page
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CodePageTextToUtf8(c.text, c.codePage), c.utf8) << c.text;
+        EXPECT_EQ(HoldsKeptReference(c.text), c.utf8.find("&#") == std::string::npos) << c.text;
+    }
+}
+
 TEST_F(NumericEntities, HtmlReferencesDecodeByCodePointIntoA1251Book) {
     const Case cases[] = {
         {"&#1040;&#1103;", "\xC0\xFF"},

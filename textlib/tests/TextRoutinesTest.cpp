@@ -208,6 +208,10 @@ TEST(TextRoutines, TagAndEntityScannersMatchTheirPatterns) {
                   core::RegExpReplace(text, "&[^;]{0,8};", "_", true))
             << text;
     }
+    // Kept references stay when asked for; the other entity forms go.
+    EXPECT_EQ(ReplaceEntityForms("medi&#230;val&foo;&#8203;d'&#233;tat", "", 8, true),
+              "medi&#230;vald'&#233;tat");
+    EXPECT_EQ(ReplaceEntityForms("medi&#230;val", " "), "medi val");
     // Tags named by their start, with and without letter case.
     const std::string letters = "<>/aAbB \r";
     for (int round = 0; round < 2000; ++round) {

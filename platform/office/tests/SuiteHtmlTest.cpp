@@ -12,10 +12,16 @@ namespace fs = std::filesystem;
 
 TEST(SuiteHtmlTest, CharactersOutsideTheCodePageBecomeReferences) {
     // "Привет €" and an emoji: 1251 has the Cyrillic letters and the euro.
-    EXPECT_EQ(ToCodePageWithReferences("\xD0\x9F\xD1\x80 \xE2\x82\xAC", 1251),
-              std::string("\xCF\xF0 \x88"));
-    EXPECT_EQ(ToCodePageWithReferences("\xD0\x9F\xC3\xA9", 1252), "&#1055;\xE9");
-    EXPECT_EQ(ToCodePageWithReferences("a\xF0\x9F\x98\x80", 1251), "a&#128512;");
+    const auto adapted = [](const char* html, int32_t codePage) {
+        SuiteHtmlRequest request;
+        request.Html = html;
+        request.CodePage = codePage;
+        return AdaptSuiteHtml(request);
+    };
+    EXPECT_EQ(adapted("<p>\xD0\x9F\xD1\x80 \xE2\x82\xAC</p>", 1251),
+              std::string("<p>\xCF\xF0 \x88</p>"));
+    EXPECT_EQ(adapted("<p>\xD0\x9F\xC3\xA9</p>", 1252), "<p>&#1055;\xE9</p>");
+    EXPECT_EQ(adapted("<p>a\xF0\x9F\x98\x80</p>", 1251), "<p>a&#128512;</p>");
 }
 
 TEST(SuiteHtmlTest, AttributeValuesLoseQuotesOnlyWhereSafe) {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/tools/pdftohtml/PdfNoteLinks.h"
 #include "platform/winapi/InputLimits.h"
 #include "platform/winapi/SafeWrite.h"
 #include "platform/winapi/StringKit.h"
@@ -301,18 +302,77 @@ int NormalSpacing(std::vector<int> steps) {
 // A line further right than the page's usual left edge by this much is
 // indented (a paragraph's first line, a centred heading, a verse).
 constexpr int IndentPixels = 10;
+// A page whose text all stands at most this much right of the edge of the
+// book's other pages is indented there: a page of dialogue, every line a
+// paragraph of its own.
+constexpr int WidestIndentPixels = 60;
 
-int UsualLeft(const std::vector<PrintedLine>& lines, size_t from, size_t to) {
+// The left edge of a page's text: the leftmost place where several of its
+// lines start (a stray line further left does not count), else where most
+// of them start; 0 for a page without lines.
+int PageEdge(const std::vector<PrintedLine>& lines, size_t from, size_t to) {
     std::map<int, int> lefts;
+    int known = 0;
     for (size_t i = from; i < to; ++i)
-        if (lines[i].first.Known) ++lefts[lines[i].first.Left];
-    int best = 0, count = 0;
-    for (const auto& [left, n] : lefts)
+        if (lines[i].first.Known) {
+            ++lefts[lines[i].first.Left];
+            ++known;
+        }
+    const int enough = std::max(2, known / 10);
+    int most = 0, count = 0;
+    for (const auto& [left, n] : lefts) {
+        if (n >= enough) return left;
         if (n > count) {
-            best = left;
+            most = left;
+            count = n;
+        }
+    }
+    return most;
+}
+
+// Where each page's lines go (from, to), and the pages' own edges.
+struct PageSpans {
+    std::vector<std::pair<size_t, size_t>> spans;
+    std::vector<int> edges;
+};
+
+PageSpans ReadPageSpans(const std::vector<PrintedLine>& lines) {
+    PageSpans p;
+    for (size_t from = 0; from < lines.size();) {
+        size_t to = from;
+        while (to < lines.size() && lines[to].page == lines[from].page) ++to;
+        p.spans.push_back({from, to});
+        p.edges.push_back(PageEdge(lines, from, to));
+        from = to;
+    }
+    return p;
+}
+
+// The edge most pages of a parity share (books set odd and even pages with
+// margins of their own); 0 when no page has one.
+int CommonEdge(const std::vector<PrintedLine>& lines, const PageSpans& pages, int parity) {
+    std::map<int, int> edges;
+    for (size_t k = 0; k < pages.spans.size(); ++k)
+        if (pages.edges[k] > 0 && lines[pages.spans[k].first].page % 2 == parity)
+            ++edges[pages.edges[k]];
+    int best = 0, count = 0;
+    for (const auto& [edge, n] : edges)
+        if (n > count) {
+            best = edge;
             count = n;
         }
     return best;
+}
+
+// The edge a page's indents are measured from: its own, unless its lines
+// all stand a little right of the book's edge.
+int UsualLeft(const std::vector<PrintedLine>& lines, const PageSpans& pages, size_t page,
+              const int (&common)[2]) {
+    const int own = pages.edges[page];
+    const int book = common[lines[pages.spans[page].first].page % 2];
+    const bool allIndented =
+        book > 0 && own >= book + IndentPixels && own <= book + WidestIndentPixels;
+    return allIndented ? book : own;
 }
 
 // Which lines start a paragraph on the printed page: those indented against
@@ -328,10 +388,11 @@ std::vector<bool> ParagraphStarts(const std::vector<PrintedLine>& lines) {
     std::map<std::string, int> spacing;
     for (auto& [cls, s] : steps) spacing[cls] = NormalSpacing(std::move(s));
     std::vector<bool> starts(lines.size(), false);
-    for (size_t from = 0; from < lines.size();) {
-        size_t to = from;
-        while (to < lines.size() && lines[to].page == lines[from].page) ++to;
-        const int left = UsualLeft(lines, from, to);
+    const PageSpans pages = ReadPageSpans(lines);
+    const int common[2] = {CommonEdge(lines, pages, 0), CommonEdge(lines, pages, 1)};
+    for (size_t page = 0; page < pages.spans.size(); ++page) {
+        const auto [from, to] = pages.spans[page];
+        const int left = UsualLeft(lines, pages, page, common);
         for (size_t i = from; i < to; ++i) {
             const PrintedLine& line = lines[i];
             if (!line.first.Known) continue;
@@ -343,7 +404,6 @@ std::vector<bool> ParagraphStarts(const std::vector<PrintedLine>& lines) {
             }
             starts[i] = start;
         }
-        from = to;
     }
     return starts;
 }
@@ -464,7 +524,11 @@ int RunTool(const std::vector<std::string>& args) {
                      PopplerFailure(code, read ? "" : message).c_str());
         return 1;
     }
-    return winapi::ReplaceFile(request.Output, AdaptPopplerHtml(html)) ? 0 : 1;
+    const std::string popplerFile = std::filesystem::path(popplerOutput).filename().string();
+    return winapi::ReplaceFile(request.Output,
+                               LinkInsideTheBook(AdaptPopplerHtml(html), popplerFile))
+               ? 0
+               : 1;
 }
 
 }  // namespace pdftohtmltool

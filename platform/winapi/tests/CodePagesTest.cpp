@@ -44,6 +44,35 @@ TEST(CodePageTables, ConversionsBetweenPages) {
     EXPECT_TRUE(IsCodePageInstalled(1200));
 }
 
+TEST(CodePageTables, LettersThePageLacksBecomeReferences) {
+    struct Case {
+        std::string bytes;
+        int from, to;
+        std::string out;
+    } cases[] = {
+        // "mediæval" and "mélée" in an English book whose page is 1251.
+        {"medi\xC3\xA6val m\xC3\xA9l\xC3\xA9"
+         "e",
+         65001, 1251, "medi&#230;val m&#233;l&#233;e"},
+        // What the page holds stays a byte: Cyrillic, the euro, the dashes.
+        {"\xD0\x9F\xD1\x80 \xE2\x82\xAC\xE2\x80\x94", 65001, 1251, "\xCF\xF0 \x88\x97"},
+        {"\xD0\x9F\xC3\xA9", 65001, 1252, "&#1055;\xE9"},
+        // Beyond the BMP, from UTF-8 and from UTF-16.
+        {"a\xF0\x9F\x98\x80", 65001, 1251, "a&#128512;"},
+        {"a\x00\x3D\xD8\x00\xDE"s, 1200, 1251, "a&#128512;"},
+        {"\xE6\x00"s, 1200, 1251, "&#230;"},
+        // Broken input is no letter.
+        {"a\xFF", 65001, 1251, "a?"},
+        {"\x00\xD8"s, 1200, 1251, "?"},
+        // A single-byte source and a Unicode target convert as before.
+        {"\xE9", 1252, 1251, "?"},
+        {"\xC3\xA6", 65001, 65001, "\xC3\xA6"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UnicodeToSingleByteWithReferences(c.bytes, c.from, c.to), c.out)
+            << c.from << "->" << c.to << " " << c.bytes;
+}
+
 TEST(CodePageTables, LetterCaseOfEachPage) {
     struct Case {
         int codePage;

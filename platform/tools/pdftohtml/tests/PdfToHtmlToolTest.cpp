@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/tools/pdftohtml/PdfNoteLinks.h"
 #include "platform/tools/pdftohtml/PdfToHtmlTool.h"
 
 namespace pdftohtmltool {
@@ -136,6 +137,100 @@ TEST(PdfToHtmlTool, ALineThatStartsAParagraphOnThePageIsMarked) {
                                    Line(120, 85, "two") + "<!-- Page 2 -->\n" +
                                    Line(40, 85, "three") + Line(60, 85, "four<br>five");
     EXPECT_EQ(AdaptPopplerHtml(twoPages), twoAdapted);
+}
+
+// A page of dialogue: most lines, or all, are short paragraphs of their
+// own, indented against the edge that the book's other pages show.
+TEST(PdfToHtmlTool, DialogueLinesStartTheirParagraphsWhereverThePageHasFewOthers) {
+    const std::string mark = ParagraphStartMark;
+    struct Row {
+        int top, left;
+        const char* text;
+        bool start;
+    };
+    const std::vector<std::vector<Row>> pages = {
+        // Prose: the edge at 108, paragraphs indented to 135.
+        {{100, 135, "It was a long story, and he told it over", true},
+         {120, 108, "the whole of the evening, while the fire burned", false},
+         {140, 108, "low in the grate.", false},
+         {160, 135, "Then he rose and went to the door and out", true},
+         {180, 108, "into the night.", false}},
+        // Dialogue under a paragraph: more lines indented than at the edge.
+        {{100, 135, "\"How old is it?\"", true},
+         {120, 135, "\"Oh, not very old,\" he said.", true},
+         {140, 135, "\"And the other one?\"", true},
+         {160, 135, "She waited for an answer that he would not give her", true},
+         {180, 108, "that night, nor the next.", false},
+         {200, 135, "\"Older,\" he said at last.", true}},
+        // Dialogue alone: not one line at the edge.
+        {{100, 135, "\"Where?\"", true},
+         {120, 135, "\"There.\"", true},
+         {140, 135, "\"Why?\"", true}},
+        // The next prose page.
+        {{100, 108, "so that nobody knew what had become of them,", false},
+         {120, 108, "and the house stood empty.", false},
+         {140, 135, "In the spring they came back.", true}},
+    };
+    std::string page, adapted;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const std::string comment = "<!-- Page " + std::to_string(p + 1) + " -->\n";
+        page += comment;
+        adapted += comment;
+        for (const Row& r : pages[p]) {
+            page += TextRun(r.top, r.left, r.text);
+            adapted += Line(r.top, r.left, (r.start ? mark : "") + r.text);
+        }
+    }
+    EXPECT_EQ(AdaptPopplerHtml(page), adapted);
+}
+
+// Poppler links a note's mark and the note's number each to the other's
+// page, cutting the mark's link at every change of font.
+TEST(PdfToHtmlTool, NotesLinkEachOtherAndFootnotesGoToTheEndOfTheBook) {
+    const std::string file = "tmp.html.poppler.html";
+    const auto link = [&](int page, const std::string& text) {
+        return "<a href=\"" + file + "#" + std::to_string(page) + "\">" + text + "</a>";
+    };
+    const std::string page =
+        "<html><body>\n<!-- Page 1 -->\n<a name=\"1\"></a>\n" +
+        TextRun(100, 85,
+                "See " + link(2, "the") + " " + link(2, "next page&#160;") + " and " +
+                    "<a href=\"http://example.org/\">the site</a>.") +
+        TextRun(120, 85,
+                "He said it to Mr" + link(1, ".") + link(1, "3") + link(1, "&#160;&#160;") +
+                    "Ravenel, and the talk went on over") +
+        "<p style=\"position:absolute;top:140px;left:85px;white-space:nowrap\" "
+        "class=\"ft03\">the end of the page<br/>" +
+        link(1, "3") + "</p>\n" + TextRun(160, 90, "&#160;The note's first line") +
+        TextRun(180, 85, "and its second.") + TextRun(200, 300, "17") +
+        "<!-- Page 2 -->\n<a name=\"2\"></a>\n" + TextRun(100, 85, "and into the next one.") +
+        "</body></html>";
+    const std::string mark = ParagraphStartMark;
+    const std::string adapted = LinkInsideTheBook(AdaptPopplerHtml(page), file);
+    // The mark alone is the link; the sentence's period and blanks are text.
+    EXPECT_NE(adapted.find("to Mr.<a name=\"FcNoteMark_1\" href=\"#FcNote_1\">3</a>&#160;&#160;"
+                           "Ravenel"),
+              std::string::npos)
+        << adapted;
+    // The note went to the end, its own number linked back, starting a
+    // paragraph, its second line with it; the page number stayed.
+    const size_t note = adapted.find(mark + "<a name=\"FcNote_1\" href=\"#FcNoteMark_1\">3</a>");
+    const size_t second = adapted.find("and its second.");
+    EXPECT_GT(note, adapted.find("and into the next one.")) << adapted;
+    EXPECT_LT(note, second);
+    EXPECT_LT(second, adapted.find("</body>"));
+    EXPECT_LT(adapted.find("17</p>"), adapted.find("<!-- Page 2")) << adapted;
+    // The page's paragraph goes on without the note between.
+    EXPECT_NE(adapted.find("the end of the page<br>\n"), std::string::npos) << adapted;
+    // Another link to a page leads to its first line, its runs one link;
+    // one out of the book stays as it is.
+    EXPECT_NE(adapted.find("See <a href=\"#FcPage_2\">the next page</a>&#160; and"),
+              std::string::npos)
+        << adapted;
+    EXPECT_NE(adapted.find("<a name=\"FcPage_2\"></a>and into the next one."), std::string::npos)
+        << adapted;
+    EXPECT_NE(adapted.find("<a href=\"http://example.org/\">the site</a>"), std::string::npos);
+    EXPECT_EQ(adapted.find(file), std::string::npos);
 }
 
 TEST(PdfToHtmlTool, PopplerIsFoundButNeverTheProgramItself) {

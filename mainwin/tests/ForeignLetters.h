@@ -1,0 +1,75 @@
+#pragma once
+// Sentences with letters that Windows-1251 has no place for, as an English
+// novel of the time writes them, put into a corpus book: the imports keep
+// them as references and the view, the search and the exports read them as
+// their letters.
+#include <iterator>
+#include <string>
+
+#include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
+
+namespace mainwin::testing {
+
+// UTF-8.
+inline const char* const ForeignSentences[] = {"It was a medi\xC3\xA6val town.",
+                                               "She spoke of \xC3\xA6sthetics.",
+                                               "Such na\xC3\xAFvet\xC3\xA9!",
+                                               "There was a m\xC3\xA9l\xC3\xA9"
+                                               "e.",
+                                               "An arch\xC3\xA6ological find.",
+                                               "It was a coup d'\xC3\xA9tat."};
+inline const char* const ForeignWords[] = {"medi\xC3\xA6val",
+                                           "\xC3\xA6sthetics",
+                                           "na\xC3\xAFvet\xC3\xA9",
+                                           "m\xC3\xA9l\xC3\xA9"
+                                           "e",
+                                           "arch\xC3\xA6ological",
+                                           "d'\xC3\xA9tat"};
+// Each sentence stands in this many paragraphs of the novel.
+inline constexpr size_t ForeignPlaces = 3;
+
+// The text with a sentence put at the end of paragraphs spread over the
+// book: before every `every`-th `end` after `from`, the sentences in turn;
+// "" when the text has too few of them.
+inline std::string WithForeignSentences(const std::string& text, const std::string& end,
+                                        size_t from, size_t every) {
+    std::string out;
+    size_t copied = 0, seen = 0, placed = 0;
+    const size_t wanted = std::size(ForeignSentences) * ForeignPlaces;
+    for (size_t at = text.find(end, from); at != std::string::npos && placed < wanted;
+         at = text.find(end, at + end.size())) {
+        if (++seen % every != 0) continue;
+        out.append(text, copied, at - copied);
+        out += std::string(" ") + ForeignSentences[placed++ % std::size(ForeignSentences)];
+        copied = at;
+    }
+    out.append(text, copied, std::string::npos);
+    return placed == wanted ? out : "";
+}
+
+// A plain text of a corpus novel (CR LF lines) with the sentences.
+inline std::string NovelTextWithForeignSentences(const std::string& text) {
+    return WithForeignSentences(text, "\r\n\r\n", 20000, 40);
+}
+
+// How often the view's model of the book finds the text (UTF-8), as the
+// book's search does.
+inline size_t TimesFound(html::Document& doc, const std::string& utf8) {
+    size_t n = 0;
+    html::TextRange range = html::CreateTextRange(&doc);
+    while (n < 1000 && range.FindTextUtf8(utf8)) {
+        ++n;
+        range.Collapse(false);
+    }
+    return n;
+}
+
+// How often a text holds another.
+inline size_t TimesIn(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace mainwin::testing
