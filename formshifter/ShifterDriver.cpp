@@ -1,8 +1,11 @@
 #include "formshifter/ShifterDriver.h"
 
+#include <filesystem>
 #include <functional>
 
 #include "core/FileOperations.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "formshifter/CyrillicCharsets.h"
 #include "formshifter/DocToText.h"
@@ -97,16 +100,27 @@ void ConvertFile() {
     ShowConvertedText();
 }
 
-void OpenFile(const std::string& path) {
+bool OpenFile(const std::string& path) {
+    // A file that is not there opens nothing: an empty pane reading "Done"
+    // would tell the user it was.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(core::ToFsPath(path), ec)) {
+        core::MsgInfo("file not found\r\n" + core::ToFsPath(path));
+        return false;
+    }
     Shifter().CurrentFile = path;
     FindFileAttributes(path);
     ConvertFile();
+    return true;
 }
 
 bool OpenFromCommandLine(const std::string& commandLine) {
-    if (commandLine.size() < 3 || core::LowerAscii(commandLine.substr(0, 3)) != "-r ") return false;
-    OpenFile(commandLine.substr(3));
-    return true;
+    const bool flagged =
+        commandLine.size() >= 3 && core::LowerAscii(commandLine.substr(0, 3)) == "-r ";
+    const std::string path = flagged ? commandLine.substr(3) : commandLine;
+    // "-r" with nothing after it names no file.
+    if (path.empty() || core::LowerAscii(path) == "-r") return false;
+    return OpenFile(path);
 }
 
 bool RunPaneCommand(const std::string& key) {

@@ -11,10 +11,12 @@ namespace formshifter {
 void FindFileAttributes(const std::string& path);
 // CurrentFile converted by its kind and shown.
 void ConvertFile();
-// CurrentFile := path, then the file facts and ConvertFile.
-void OpenFile(const std::string& path);
-// The command line: "-r " (any letter case) and a path opens that path as
-// written; false for any other line.
+// CurrentFile := path, then the file facts and ConvertFile. A path that
+// names no file is named in a message and changes nothing; false then.
+bool OpenFile(const std::string& path);
+// The command line: a path, alone or after "-r " (any letter case), opens
+// that path as written, as the window's own open does. False when the line
+// names no file or the file is missing.
 bool OpenFromCommandLine(const std::string& commandLine);
 
 // A toolbar command on the pane by its key ("koi", "alt", "iso", "mac",

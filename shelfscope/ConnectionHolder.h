@@ -15,7 +15,7 @@ class IndexedConnectionListener {
     virtual void Connected(int /*index*/, int32_t /*id*/) {}
     virtual void Disconnected(int /*index*/, int32_t /*id*/) {}
     virtual void DownloadFailed(int /*index*/, int32_t /*code*/, int32_t /*id*/) {}
-    virtual void BytesReceived(int /*index*/, int32_t /*receivedBytes*/, int32_t /*id*/) {}
+    virtual void BytesReceived(int /*index*/, int64_t /*receivedBytes*/, int32_t /*id*/) {}
     virtual void StreamBytes(int /*index*/, int32_t /*length*/, const char* /*bytes*/,
                              int32_t /*id*/) {}
 };
@@ -44,7 +44,7 @@ class ConnectionHolder : private ConnectionListener {
     void DownloadFailed(int32_t code, int32_t id) override {
         owner_->DownloadFailed(index_, code, id);
     }
-    void BytesReceived(int32_t received, int32_t id) override {
+    void BytesReceived(int64_t received, int32_t id) override {
         owner_->BytesReceived(index_, received, id);
     }
     void StreamBytes(int32_t n, const char* bytes, int32_t id) override {

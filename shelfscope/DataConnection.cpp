@@ -49,15 +49,15 @@ std::string EscapeBlanks(const std::string& text) {
 }
 
 // The whole number at the start of the text (blanks and a sign allowed),
-// clamped to 32 bits; 0 when there is none.
-int64_t LeadingNumber(const std::string& text) {
+// clamped to `limit`; 0 when there is none.
+int64_t LeadingNumber(const std::string& text, int64_t limit = INT32_MAX) {
     size_t i = text.find_first_not_of(" \t");
     if (i == std::string::npos) return 0;
     bool negative = text[i] == '-';
     if (text[i] == '-' || text[i] == '+') ++i;
     int64_t value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = std::min<int64_t>(value * 10 + (text[i] - '0'), INT32_MAX);
+        value = std::min<int64_t>(value * 10 + (text[i] - '0'), limit);
     }
     return negative ? -value : value;
 }
@@ -159,11 +159,11 @@ void DataConnection::SetPacketSize(int32_t v) {
     if (v > 0) packetSize_ = std::min(v, MaxPacketSize);
 }
 
-int32_t DataConnection::ReceivedBytes() const {
+int64_t DataConnection::ReceivedBytes() const {
     return maxDownload_ >= 0 ? std::min(receivedCount_, maxDownload_) : receivedCount_;
 }
 
-int32_t DataConnection::RealReceivedBytes() const {
+int64_t DataConnection::RealReceivedBytes() const {
     return useResume_ ? ReceivedBytes() - resumeFrom_ : ReceivedBytes();
 }
 
@@ -591,8 +591,7 @@ void DataConnection::ParseReplyHeader() {
         if (colon == std::string::npos) continue;
         std::string name = LowerAscii(line.substr(0, colon));
         if (name == "content-length") {
-            downloadLength_ =
-                static_cast<int32_t>(LeadingNumber(line.size() > 15 ? line.substr(15) : ""));
+            downloadLength_ = LeadingNumber(line.size() > 15 ? line.substr(15) : "", MaxBodyLength);
         } else if (name == "location") {
             redirectTarget_ = Trimmed(line.size() > 9 ? line.substr(9) : "");
         }
@@ -618,7 +617,7 @@ void DataConnection::ParseReplyHeader() {
 // begun.
 bool DataConnection::RoomForAnnounced() {
     if (downloadType_ != 0 || downloadLength_ <= 0) return true;
-    return RoomFor(static_cast<int64_t>(downloadLength_) - receivedCount_);
+    return RoomFor(downloadLength_ - receivedCount_);
 }
 
 bool DataConnection::RoomFor(int64_t bytes) {
@@ -630,7 +629,7 @@ bool DataConnection::RoomFor(int64_t bytes) {
 // than that, the rest has nowhere to go: the download fails.
 void DataConnection::ApplyResumeReply() {
     if (useResume_ && downloadLength_ != -1) {
-        if (downloadLength_ > INT32_MAX - resumeFrom_) return FailAndClose(FailReply);
+        if (downloadLength_ > MaxBodyLength - resumeFrom_) return FailAndClose(FailReply);
         downloadLength_ += resumeFrom_;
     }
     receivedCount_ = resumeFrom_;
@@ -675,8 +674,8 @@ void DataConnection::FollowOrFail() {
 // --- storing --------------------------------------------------------------
 
 void DataConnection::StoreReceivedData(const char* bytes, int32_t n) {
-    if (maxDownload_ >= 0 && static_cast<int64_t>(ReceivedBytes()) + n >= maxDownload_) {
-        n = maxDownload_ - ReceivedBytes();
+    if (maxDownload_ >= 0 && ReceivedBytes() + n >= maxDownload_) {
+        n = static_cast<int32_t>(maxDownload_ - ReceivedBytes());
         if (n <= 0) {
             net::ShutdownBoth(socket_);
             receivingShut_ = true;
@@ -686,8 +685,9 @@ void DataConnection::StoreReceivedData(const char* bytes, int32_t n) {
             return;
         }
     }
-    // The count is 32 bits wide: a body that would overflow it is refused.
-    if (n > INT32_MAX - receivedCount_) return FailAndClose(FailFileTooLarge);
+    // The free disk bounds a body of unknown length; this bound only keeps
+    // the count itself from overflowing.
+    if (n > MaxBodyLength - receivedCount_) return FailAndClose(FailFileTooLarge);
     if (downloadLength_ >= 0 && receivedCount_ + n > downloadLength_) {
         return FailAndClose(FailLongerThanAnnounced);
     }
@@ -735,7 +735,7 @@ void DataConnection::CloseStep() {
     CloseTarget();
     connected_ = false;
     closed_ = true;
-    int32_t got = ReceivedBytes();
+    int64_t got = ReceivedBytes();
     bool complete = downloadLength_ == -1 || got == downloadLength_ ||
                     (maxDownload_ >= 0 && got >= maxDownload_);
     if (userAbort_) {

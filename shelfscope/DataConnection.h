@@ -6,6 +6,7 @@
 // Every answer comes from an untrusted server, so the header, the redirect
 // chain, chunks, the body, the disk it fills and the silence it may keep are
 // all bounded.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -24,7 +25,7 @@ class ConnectionListener {
     virtual void Connected(int32_t /*id*/) {}
     virtual void Disconnected(int32_t /*id*/) {}
     virtual void DownloadFailed(int32_t /*code*/, int32_t /*id*/) {}
-    virtual void BytesReceived(int32_t /*receivedBytes*/, int32_t /*id*/) {}
+    virtual void BytesReceived(int64_t /*receivedBytes*/, int32_t /*id*/) {}
     virtual void StreamBytes(int32_t /*length*/, const char* /*bytes*/, int32_t /*id*/) {}
 };
 
@@ -53,6 +54,10 @@ enum FailureCode : int32_t {
 };
 
 inline constexpr int32_t MaxHeaderBytes = 64 * 1024;
+// Byte counts and lengths are 64 bits wide: a file may be larger than
+// 2 GB. A length announced beyond this is taken as this, which no disk has
+// room for.
+inline constexpr int64_t MaxBodyLength = int64_t{1} << 62;
 inline constexpr int MaxRedirects = 10;
 inline constexpr int32_t MaxPacketSize = 1024 * 1024;
 // A connection that hears nothing for this long has failed.
@@ -121,16 +126,16 @@ class DataConnection {
     int32_t ProxyAuthentication() const { return proxyAuthentication_; }
     void SetProxyAuthentication(int32_t v) { proxyAuthentication_ = v; }
     bool IsConnected() const { return connected_; }
-    int32_t ReceivedBytes() const;
-    int32_t RealReceivedBytes() const;
-    int32_t MaxDownload() const { return maxDownload_; }
-    void SetMaxDownload(int32_t v) { maxDownload_ = v; }
-    int32_t DownloadLength() const { return downloadLength_; }
+    int64_t ReceivedBytes() const;
+    int64_t RealReceivedBytes() const;
+    int64_t MaxDownload() const { return maxDownload_; }
+    void SetMaxDownload(int64_t v) { maxDownload_ = v; }
+    int64_t DownloadLength() const { return downloadLength_; }
     int32_t HTTPReply() const { return httpReply_; }
     bool UseResume() const { return useResume_; }
     void SetUseResume(bool v) { useResume_ = v; }
-    int32_t ResumeFrom() const { return resumeFrom_; }
-    void SetResumeFrom(int32_t v) { resumeFrom_ = v < 0 ? 0 : v; }
+    int64_t ResumeFrom() const { return resumeFrom_; }
+    void SetResumeFrom(int64_t v) { resumeFrom_ = v < 0 ? 0 : std::min(v, MaxBodyLength); }
     bool AutoRedirect() const { return autoRedirect_; }
     void SetAutoRedirect(bool v) { autoRedirect_ = v; }
     net::Socket SocketHandle() const { return socket_; }
@@ -204,11 +209,11 @@ class DataConnection {
     bool proxyUseRemoteDNS_ = false;
     int32_t proxyAuthentication_ = 0;
     bool connected_ = false;
-    int32_t maxDownload_ = -1;
-    int32_t downloadLength_ = -1;
+    int64_t maxDownload_ = -1;
+    int64_t downloadLength_ = -1;
     int32_t httpReply_ = 0;
     bool useResume_ = false;
-    int32_t resumeFrom_ = 0;
+    int64_t resumeFrom_ = 0;
     bool autoRedirect_ = true;
     int32_t silenceLimitMs_ = DefaultSilenceLimitMs;
     int64_t diskMargin_ = DefaultDiskMargin;
@@ -229,7 +234,7 @@ class DataConnection {
     bool closeError_ = false;
     bool failed_ = false;
     bool receivingShut_ = false;
-    int32_t receivedCount_ = 0;
+    int64_t receivedCount_ = 0;
     std::vector<char> buffer_ = std::vector<char>(1);
     int32_t bufferUsed_ = 0;
 };

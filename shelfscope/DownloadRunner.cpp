@@ -168,9 +168,11 @@ void DownloadRunner::RestartJob(int32_t job, const std::string& mode) {
     std::error_code ec;
     if (fs::is_regular_file(j.tmpFile, ec) && mode.empty()) {
         // The partial file may be shorter than the count says (a crash before
-        // its last write): ask only for what follows what is really there.
-        int64_t have = std::min<int64_t>(j.bytesReceived, FileSizeOr0(j.tmpFile));
-        c.SetResumeFrom(static_cast<int32_t>(have));
+        // its last write): ask only for what follows what is really there. A
+        // count at the settings file's ceiling stands for the file's size.
+        const int64_t size = FileSizeOr0(j.tmpFile);
+        const int64_t counted = j.bytesReceived >= StoredCountCeiling ? size : j.bytesReceived;
+        c.SetResumeFrom(std::min(counted, size));
         c.SetUseResume(true);
     }
     std::string location = j.fileLocation;
@@ -287,7 +289,7 @@ void DownloadRunner::Connected(int slot, int32_t) {
     Show(job);
 }
 
-void DownloadRunner::BytesReceived(int slot, int32_t received, int32_t) {
+void DownloadRunner::BytesReceived(int slot, int64_t received, int32_t) {
     int32_t job = FindJobByConnection(slot);
     if (job < 0) return;
     DownloadJob& j = Fetchmoor().jobs[static_cast<size_t>(job)];
@@ -295,7 +297,7 @@ void DownloadRunner::BytesReceived(int slot, int32_t received, int32_t) {
     RowLook& look = looks_[static_cast<size_t>(job)];
     if (j.fileSize.empty()) {
         DataConnection* c = slots_[static_cast<size_t>(slot)]->Connection();
-        int32_t length = c ? c->DownloadLength() : -1;
+        int64_t length = c ? c->DownloadLength() : -1;
         look.sizeCell = std::to_string(length);
         j.fileSize = length < 1 ? "unknown" : look.sizeCell;
     }

@@ -73,7 +73,7 @@ class DownloadRunner : private IndexedConnectionListener {
     void Connected(int index, int32_t id) override;
     void Disconnected(int index, int32_t id) override;
     void DownloadFailed(int index, int32_t code, int32_t id) override;
-    void BytesReceived(int index, int32_t received, int32_t id) override;
+    void BytesReceived(int index, int64_t received, int32_t id) override;
 
     DataConnection& StartOn(int32_t job);
     void SetConnectionProxy(DataConnection& c) const;

@@ -18,7 +18,7 @@ struct DownloadJob {
     std::string fileSize;
     std::string savedAs;
     std::string tmpFile;
-    int32_t bytesReceived = 0;
+    int64_t bytesReceived = 0;
     std::optional<double> startTime;  // days since 1899-12-30, as the settings file keeps it
     int16_t connectionSlot = -1;
 };

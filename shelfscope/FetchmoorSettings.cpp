@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -211,7 +212,8 @@ std::string EncodeSettingsRecord(const FetchmoorModel& m, const std::string& pas
     WriteTexts(w, m, n, [](const DownloadJob& j) { return j.status; });
     w.ArrayHead(n == 0 ? 0 : n + 2);
     for (int32_t j = 0; n > 0 && j < n + 2; ++j) {
-        w.I32(j < 2 ? 0 : m.jobs[static_cast<size_t>(j)].bytesReceived);
+        const int64_t count = j < 2 ? 0 : m.jobs[static_cast<size_t>(j)].bytesReceived;
+        w.I32(static_cast<int32_t>(std::clamp<int64_t>(count, 0, StoredCountCeiling)));
     }
     w.ArrayHead(n == 0 ? 0 : n + 2);
     for (int32_t j = 0; n > 0 && j < n + 2; ++j) {

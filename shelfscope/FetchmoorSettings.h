@@ -2,11 +2,16 @@
 // "Fetchmoor.ini": the downloader's settings and its whole job list in one
 // fixed-layout binary record (little-endian, no header). The proxy password
 // is stored sealed with a key only this user can read.
+#include <cstdint>
 #include <string>
 
 #include "shelfscope/FetchmoorJobs.h"
 
 namespace shelfscope {
+
+// The record keeps a job's byte count in 32 bits: a larger count is stored
+// as this, and a resume then takes the partial file's own size.
+inline constexpr int64_t StoredCountCeiling = INT32_MAX;
 
 // The record's bytes for the model, with the password field as given.
 std::string EncodeSettingsRecord(const FetchmoorModel& model, const std::string& passwordField);

@@ -72,24 +72,33 @@ TEST_F(ShifterDriver, FilesConvertedByExtension) {
     EXPECT_EQ(Shifter().LoadedFileExt, "xml");
     EXPECT_EQ(Shifter().LoadedFileFolder, folder.Path() + "\\");
 
+    // A file that is not there is named and leaves the pane as it was.
     Shifter().Outcome.clear();
     formshifter::OpenFile(folder / "missing.dat");
-    EXPECT_EQ(Shifter().PaneText, "");
-    EXPECT_EQ(Shifter().Outcome, "Done");
+    EXPECT_EQ(Shifter().PaneText, "<a>\n</a>");
+    EXPECT_EQ(Shifter().Outcome, "");
+    EXPECT_EQ(Shifter().CurrentFile, folder / "book.xml");
+    EXPECT_EQ(box.Messages,
+              std::vector<std::string>{"file not found\r\n" + folder.Fs() + "/missing.dat"});
 }
 
 TEST_F(ShifterDriver, CommandLine) {
     const std::string path = Write("book.txt", ProseInPage(2000, Koi8rPage));
-    const std::pair<std::string, bool> cases[] = {
-        {"-R " + path, true},
-        {"-r \"" + path + "\"", false},
-        {path, false},
-        {"-r", false},
+    struct Case {
+        std::string line;
+        bool opens;
+        bool named;  // a message names a missing file
     };
-    for (const auto& [line, opens] : cases) {
+    const Case cases[] = {
+        {"-R " + path, true, false}, {path, true, false}, {"-r \"" + path + "\"", false, true},
+        {"-r", false, false},        {"", false, false},
+    };
+    for (const Case& c : cases) {
         formshifter::ResetShifter();
-        formshifter::OpenFromCommandLine(line);
-        EXPECT_EQ(Shifter().PaneText == ProseInPage(2000, 1251), opens) << line;
+        box.Messages.clear();
+        EXPECT_EQ(formshifter::OpenFromCommandLine(c.line), c.opens) << c.line;
+        EXPECT_EQ(Shifter().PaneText == ProseInPage(2000, 1251), c.opens) << c.line;
+        EXPECT_EQ(box.Messages.size(), c.named ? 1u : 0u) << c.line;
     }
 }
 

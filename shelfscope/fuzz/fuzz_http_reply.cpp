@@ -13,10 +13,10 @@ namespace {
 
 struct Events : shelfscope::ConnectionListener {
     int ends = 0;
-    int32_t bytesAfterEnd = 0;
+    int64_t bytesAfterEnd = 0;
     void Disconnected(int32_t) override { ++ends; }
     void DownloadFailed(int32_t, int32_t) override { ++ends; }
-    void BytesReceived(int32_t received, int32_t) override {
+    void BytesReceived(int64_t received, int32_t) override {
         if (ends > 0) bytesAfterEnd = received;
     }
 };
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int32_t at = 0; at < n; at += packet)
         c.FeedReplyForTest(reply + at, std::min(packet, n - at));
     if (events.ends > 1 || events.bytesAfterEnd != 0) std::abort();
-    const int32_t length = c.DownloadLength();
+    const int64_t length = c.DownloadLength();
     if (length >= 0 && c.ReceivedBytes() > length) std::abort();
     if (c.GetBufferSize() > c.ReceivedBytes()) std::abort();
     return 0;

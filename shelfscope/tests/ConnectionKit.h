@@ -21,7 +21,7 @@ struct Recorder : shelfscope::ConnectionListener {
     std::vector<std::string> events;
     std::vector<int32_t> failures;
     int disconnected = 0;
-    int32_t lastReceived = -1;
+    int64_t lastReceived = -1;
     std::string streamed;
     std::function<void()> onBytes;
 
@@ -34,7 +34,7 @@ struct Recorder : shelfscope::ConnectionListener {
         events.push_back("failed " + std::to_string(code));
         failures.push_back(code);
     }
-    void BytesReceived(int32_t received, int32_t) override {
+    void BytesReceived(int64_t received, int32_t) override {
         lastReceived = received;
         if (onBytes) onBytes();
     }

@@ -158,7 +158,7 @@ struct ArrayEvents : shelfscope::IndexedConnectionListener {
     void Disconnected(int index, int32_t id) override {
         seen.push_back("disconnected " + std::to_string(index) + " " + std::to_string(id));
     }
-    void BytesReceived(int index, int32_t received, int32_t) override {
+    void BytesReceived(int index, int64_t received, int32_t) override {
         seen.push_back("bytes " + std::to_string(index) + " " + std::to_string(received));
     }
 };

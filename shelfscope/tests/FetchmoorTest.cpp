@@ -668,4 +668,114 @@ TEST_F(RunnerTest, AnEndlessBodyStopsAtTheFileSizeLimit) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "2: no end, 3: another status, 4: partial file kept";
 }
 
+// A partial file of nearly 2 GB, sparse so that it costs no disk, stands for
+// the bytes a stopped job already has.
+std::string PartialPast(int64_t size, const std::string& path) {
+    WriteFile(path, "");
+    fs::resize_file(path, static_cast<uintmax_t>(size));
+    return path;
+}
+
+int64_t SizeOf(const std::string& path) {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(path, ec);
+    return ec ? -1 : static_cast<int64_t>(size);
+}
+
+std::string ReadAt(const std::string& path, int64_t from, size_t n) {
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(from);
+    std::string bytes(n, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(n));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
+// A resumed body of unknown length counts on past 2 GB: one that ends
+// arrives whole, an endless one ends where the disk margin leaves the disk
+// full (set here a few megabytes above what the disk has free).
+TEST_F(RunnerTest, ABodyOfUnknownLengthCountsPast2Gb) {
+    const int64_t had = (int64_t{1} << 31) - 256 * 1024;
+    const std::string tail = Body(1 << 20, 'A');
+    const std::string head = "HTTP/1.0 206 Partial Content\r\n\r\n";
+    auto endless = [head](Peer& peer) {
+        peer.Send(head);
+        const std::string chunk = Body(64 * 1024);
+        // Until the client gives up, never longer than the peer's bound.
+        for (int i = 0; i < 4096; ++i) peer.Send(chunk);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Peer&)> answer;
+        bool endless;
+    };
+    const std::vector<Case> cases = {
+        {"a body that ends", Answer(head + tail), false},
+        {"an endless body", endless, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedServer s;
+        s.answers = {c.answer};
+        const int32_t job = AddDownload(s.Url("big.zip"));
+        ASSERT_EQ(job, 2);
+        PartialPast(had, Job(job).tmpFile);
+        Job(job).bytesReceived = had;
+        Job(job).status = StoppedStatus();
+        runner->diskMargin = DefaultDiskMargin;
+        if (c.endless) {
+            runner->diskMargin = static_cast<int64_t>(fs::space(partial).available) - (16 << 20);
+        }
+        runner->Restart({job});
+        ASSERT_TRUE(PumpUntil([&] {
+            runner->Pump(0);
+            return Job(job).connectionSlot == -1;
+        }));
+        ASSERT_EQ(s.server.Records().size(), 1u);
+        EXPECT_NE(s.server.Records()[0].find("Range: bytes=" + std::to_string(had) + "-\r\n"),
+                  std::string::npos);
+        if (c.endless) {
+            EXPECT_EQ(Job(job).status, "failed: disk full");
+            EXPECT_FALSE(fs::exists(Job(job).tmpFile));
+        } else {
+            EXPECT_EQ(Job(job).status, "finished");
+            const int64_t whole = had + static_cast<int64_t>(tail.size());
+            EXPECT_EQ(Job(job).bytesReceived, whole);
+            EXPECT_EQ(runner->Look(job).progress, std::to_string(whole));
+            EXPECT_EQ(SizeOf(Job(job).savedAs), whole);
+            EXPECT_TRUE(ReadAt(Job(job).savedAs, had, tail.size() + 1) == tail);
+        }
+        fs::remove(Job(job).tmpFile);
+        fs::remove(Job(job).savedAs);
+        runner->Delete({job});
+    }
+}
+
+// The settings file keeps a job's count in 32 bits: a count beyond them is
+// kept as the largest it holds, and the resume then asks from what the
+// partial file has.
+TEST_F(RunnerTest, AJobStoppedPast2GbResumesAfterARestart) {
+    ScriptedServer s;
+    s.answers = {Answer("HTTP/1.0 206 Partial Content\r\n\r\n" + Body(100))};
+    const int64_t had = int64_t{3} << 30;
+    ASSERT_EQ(AddDownload(s.Url("big.zip")), 2);
+    PartialPast(had, Job(2).tmpFile);
+    Job(2).bytesReceived = had;
+    Job(2).status = StoppedStatus();
+    Fetchmoor().jobCount = 1;
+    ASSERT_TRUE(SaveDownloaderSettings());
+    InitFetchmoor(program.path.string());
+    RestoreDownloaderSettings();
+    ASSERT_EQ(Fetchmoor().HighestIndex(), 2);
+    runner->Restart({2});
+    ASSERT_TRUE(PumpUntilStatus(2, "finished"));
+    ASSERT_EQ(s.server.Records().size(), 1u);
+    EXPECT_NE(s.server.Records()[0].find("Range: bytes=" + std::to_string(had) + "-\r\n"),
+              std::string::npos)
+        << s.server.Records()[0];
+    EXPECT_EQ(Job(2).bytesReceived, had + 100);
+    EXPECT_EQ(SizeOf(Job(2).savedAs), had + 100);
+    fs::remove(Job(2).savedAs);
+}
+
 }  // namespace

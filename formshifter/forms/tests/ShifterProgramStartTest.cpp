@@ -1,12 +1,15 @@
-// Formshifter through its real start-up, as "Formshifter -r book.txt" starts
-// it, and its toolbar commands on the pane.
+// Formshifter through its real start-up, as "Formshifter -r book.txt" or
+// "Formshifter book.txt" starts it, and its toolbar commands on the pane.
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include "core/FileOperations.h"
+#include "core/Paths.h"
 #include "core/TempProgramFolder.h"
+#include "core/forms/MsgForm.h"
 #include "formshifter/ShifterSettingsFile.h"
 #include "formshifter/ShifterState.h"
 #include "formshifter/forms/ShifterProgramStart.h"
@@ -59,6 +62,60 @@ TEST_F(ShifterProgram, OpensKoi8rBookNamedOnCommandLine) {
     EXPECT_EQ(StatusText(1), "converted from Koi8r to Win1251");
     EXPECT_EQ(std::string(window->GetTitle().utf8_str()), folder.Fs() + "/book.txt");
     EXPECT_EQ(core::ReadWholeFile(folder / "book.txt"), koi);
+}
+
+// Answers the program's message boxes as a person would, keeping their texts.
+class BoxAnswerer : public wxTimer {
+  public:
+    std::vector<std::string> Texts;
+    BoxAnswerer() { Start(20); }
+    void Notify() override {
+        core::MsgForm* box = core::MsgForm::Current();
+        if (!box || !box->IsShown() || !box->IsModal()) return;
+        Texts.emplace_back(box->text1->GetLabel().utf8_str());
+        box->EndModal(wxID_OK);
+    }
+};
+
+// A file named alone opens as with "-r"; a file that is not there is named
+// in a message and nothing is shown as done.
+TEST_F(ShifterProgram, CommandLineFilesOpenOrAreNamedMissing) {
+    ASSERT_TRUE(core::WriteWholeFile(folder / core::AnsiText("книга.txt"),
+                                     winapi::ConvertCodePage(Prose, winapi::Utf8CodePage, 20866)));
+    const std::string book = folder.Fs() + "/книга.txt", missing = folder.Fs() + "/нет.txt";
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string missing;  // the file a message names; empty: the book opens
+    };
+    const std::vector<Case> cases = {
+        {"a file alone", {book}, ""},
+        {"a missing file after -r", {"-r", missing}, missing},
+        {"a missing file alone", {missing}, missing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxAnswerer boxes;
+        window = formshifter::StartFormshifter({folder.Fs(), c.arguments});
+        ASSERT_NE(window, nullptr);
+        if (c.missing.empty()) {
+            EXPECT_TRUE(boxes.Texts.empty());
+            EXPECT_EQ(PaneUtf8(), Expected());
+            EXPECT_EQ(StatusText(0), "Done");
+            EXPECT_EQ(std::string(window->GetTitle().utf8_str()), book);
+        } else {
+            ASSERT_EQ(boxes.Texts.size(), 1u);
+            EXPECT_NE(boxes.Texts[0].find("not found"), std::string::npos) << boxes.Texts[0];
+            EXPECT_NE(boxes.Texts[0].find(c.missing), std::string::npos) << boxes.Texts[0];
+            EXPECT_EQ(PaneUtf8(), "");
+            EXPECT_EQ(StatusText(0), "");
+            EXPECT_EQ(std::string(window->GetTitle().utf8_str()), "");
+        }
+        window->Destroy();
+        window = nullptr;
+        wxTheApp->ProcessIdle();
+        formshifter::ResetShifter();
+    }
 }
 
 TEST_F(ShifterProgram, CodePageCommandsUndoAndTab) {
