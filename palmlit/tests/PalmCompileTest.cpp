@@ -50,7 +50,8 @@ TEST_F(PalmCompile, DropbookBookCarriesItsTitleAndAuthorAndTheBookName) {
         {"no title", "", "", "\\vTITLE=\"Lind_Rain and Snow at dawn\"\\v"},
     };
     // The name field as the compiler fills it, then the metadata line.
-    MakeTool("dropbook.exe", Record() + "printf '%032d' 0 > tmp.pdb\nhead -n 1 tmp.pml >> tmp.pdb\n");
+    MakeTool("dropbook.exe",
+             Record() + "printf '%032d' 0 > tmp.pdb\nhead -n 1 tmp.pml >> tmp.pdb\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         options.BookTitle = c.title;
