@@ -64,7 +64,9 @@ bool PutTitleOverPlaceholder(const std::string& made, const std::string& placeho
 
 bool PutPalmDatabaseName(const std::string& made, const std::string& name) {
     std::string bytes = core::ReadWholeFile(made);
-    if (bytes.size() < palmdb::NameFieldBytes) return false;
+    if (bytes.empty()) return false;
+    // Too short to hold the field: left as the compiler made it.
+    if (bytes.size() < palmdb::NameFieldBytes) return true;
     std::string field = name.substr(0, palmdb::NameFieldBytes - 1);
     field.resize(palmdb::NameFieldBytes, '\0');
     bytes.replace(0, field.size(), field);

@@ -41,7 +41,8 @@ bool PutTitleOverPlaceholder(const std::string& made, const std::string& placeho
                              const std::string& title, size_t count);
 
 // The database's name field (its first 32 bytes) becomes the name, cut to
-// fit with its closing zero; false when the file is missing or too short.
+// fit with its closing zero (a file too short for it stays as it is); false
+// when the file is missing or empty.
 bool PutPalmDatabaseName(const std::string& made, const std::string& name);
 
 // The made file copied to the output path (its folder made when missing),
