@@ -15,6 +15,7 @@ namespace {
 constexpr size_t MobiNameFieldBytes = 32;
 const std::string MobiPackageIndent(8, ' ');
 const std::string MobiCoverPicture = "cover.png";
+const std::string MobiCoverItemId = "cover-image";
 
 // One number for one book: its names and the moment it was made.
 std::string MobiIdentifier(const MobiPackageNames& names) {
@@ -38,17 +39,28 @@ std::string MobiPictureItem(const std::string& id, const std::string& file) {
     return "<item id=\"" + id + "\" href=\"" + file + "\" media-type=\"image/png\"/>";
 }
 
-std::string MobiPictureItems(const std::vector<std::string>& pictures) {
+std::string MobiPictureId(const std::string& file) {
+    return core::FileOperation(core::FaFileNameNoExtension, file);
+}
+
+std::string MobiPictureItems(const std::vector<std::string>& pictures, const std::string& cover) {
     std::string items;
     for (const std::string& p : pictures)
-        items += MobiPictureItem(core::FileOperation(core::FaFileNameNoExtension, p), p);
+        items += MobiPictureItem(p == cover ? MobiCoverItemId : MobiPictureId(p), p);
     return items;
+}
+
+// The src of the picture tag at `at` ("" when the tag does not close).
+std::string MobiPictureSource(const std::string& html, size_t at) {
+    const size_t end = html.find('>', at);
+    if (end == std::string::npos) return "";
+    return textlib::GetAttributeValue(html.substr(at, end + 1 - at), "src", false);
 }
 
 }  // namespace
 
 std::string MobiPackageText(MobiPackageVariant variant, const MobiPackageNames& names,
-                            const std::vector<std::string>& pictures) {
+                            const std::vector<std::string>& pictures, const std::string& cover) {
     const bool palm = variant == MobiPackageVariant::Palm;
     std::string text =
         "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"
@@ -67,7 +79,7 @@ std::string MobiPackageText(MobiPackageVariant variant, const MobiPackageNames& 
         MobiPackageIndent +
         "<item id=\"aaaaaaaaa\" href=\"mobitmp.htm\" "
         "media-type=\"text/x-oeb1-document\"/>" +
-        MobiPictureItems(pictures) +
+        MobiPictureItems(pictures, cover) +
         "</manifest>"
         "    <spine>" +
         MobiPackageIndent +
@@ -83,11 +95,18 @@ std::string MobiCoverPageText() {
 }
 
 std::string MobiPackageWithCover(const std::string& package) {
-    std::string text = core::ReplaceText(
-        package, "<manifest>" + MobiPackageIndent,
+    std::string text = package;
+    const std::string held = "<item id=\"" + MobiCoverItemId + "\" href=\"";
+    if (const size_t at = text.find(held); at != std::string::npos) {
+        const size_t href = at + held.size();
+        const std::string file = text.substr(href, text.find('"', href) - href);
+        text.replace(at, held.size(), "<item id=\"" + MobiPictureId(file) + "\" href=\"");
+    }
+    text = core::ReplaceText(
+        text, "<manifest>" + MobiPackageIndent,
         "<manifest>" + MobiPackageIndent +
             "<item id=\"cover\" href=\"cover.htm\" media-type=\"text/x-oeb1-document\"/>" +
-            MobiPictureItem("cover-image", MobiCoverPicture));
+            MobiPictureItem(MobiCoverItemId, MobiCoverPicture));
     return core::ReplaceText(text, "<spine>" + MobiPackageIndent,
                              "<spine>" + MobiPackageIndent + "<itemref idref=\"cover\"/>");
 }
@@ -96,24 +115,30 @@ std::vector<std::string> MobiDocumentPictures(const std::string& html) {
     std::vector<std::string> pictures;
     for (size_t at = core::FindNoCaseAscii(html, "<IMG "); at != std::string::npos;
          at = core::FindNoCaseAscii(html, "<IMG ", at + 1)) {
-        const size_t end = html.find('>', at);
-        if (end == std::string::npos) break;
-        const std::string src =
-            textlib::GetAttributeValue(html.substr(at, end + 1 - at), "src", false);
+        if (html.find('>', at) == std::string::npos) break;
+        const std::string src = MobiPictureSource(html, at);
         if (!src.empty() && std::find(pictures.begin(), pictures.end(), src) == pictures.end())
             pictures.push_back(src);
     }
     return pictures;
 }
 
+std::string MobiDocumentCover(const std::string& html) {
+    const size_t heading = core::FindNoCaseAscii(html, "<H2");
+    const size_t picture = core::FindNoCaseAscii(html, "<IMG ");
+    if (heading == std::string::npos || picture > heading) return "";
+    return MobiPictureSource(html, picture);
+}
+
 bool MobiWritePackage(const std::string& folder, MobiPackageVariant variant,
                       const MobiPackageNames& names) {
+    const std::string document = core::ReadWholeFile(core::JoinPath(folder, "mobitmp.htm"));
     std::vector<std::string> pictures;
-    for (const std::string& p :
-         MobiDocumentPictures(core::ReadWholeFile(core::JoinPath(folder, "mobitmp.htm"))))
+    for (const std::string& p : MobiDocumentPictures(document))
         if (core::FileExists(core::JoinPath(folder, p))) pictures.push_back(p);
-    return core::WriteWholeFile(core::JoinPath(folder, "mobitmp.opf"),
-                                MobiPackageText(variant, names, pictures));
+    return core::WriteWholeFile(
+        core::JoinPath(folder, "mobitmp.opf"),
+        MobiPackageText(variant, names, pictures, MobiDocumentCover(document)));
 }
 
 bool MobiAddCoverPage(const std::string& folder) {

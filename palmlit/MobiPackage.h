@@ -20,19 +20,24 @@ struct MobiPackageNames {
 };
 
 // The package file's one line of text, with the pictures (file names beside
-// the package) in its manifest.
+// the package) in its manifest; the cover, when one of them, listed as the
+// cover picture, which the made book's header points at.
 std::string MobiPackageText(MobiPackageVariant variant, const MobiPackageNames& names,
-                            const std::vector<std::string>& pictures = {});
+                            const std::vector<std::string>& pictures = {},
+                            const std::string& cover = {});
 // The cover page "cover.htm" showing "cover.png".
 std::string MobiCoverPageText();
 // The package with the cover page, its spine reference put first, and the
-// cover picture.
+// cover picture, which takes the place of a cover the book held.
 std::string MobiPackageWithCover(const std::string& package);
 // The pictures a content document shows, once each, in order.
 std::vector<std::string> MobiDocumentPictures(const std::string& html);
+// The book's own cover in a content document: a picture it shows before its
+// first heading, as a book's cover stands ("" : none).
+std::string MobiDocumentCover(const std::string& html);
 
 // Writes "mobitmp.opf" into the folder, listing the pictures of the folder's
-// "mobitmp.htm".
+// "mobitmp.htm" and its cover.
 bool MobiWritePackage(const std::string& folder, MobiPackageVariant variant,
                       const MobiPackageNames& names);
 // Writes "cover.htm" into the folder and adds it to the folder's package;

@@ -9,6 +9,7 @@
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "importers/OutsideTools.h"
+#include "platform/tools/palmdb/PalmDatabase.h"
 
 namespace palmlit {
 namespace fs = std::filesystem;
@@ -58,6 +59,17 @@ bool PutTitleOverPlaceholder(const std::string& made, const std::string& placeho
         bytes.replace(at, placeholder.size(), title.substr(0, placeholder.size()));
         at += placeholder.size();
     }
+    return core::WriteWholeFile(made, bytes);
+}
+
+bool PutPalmDatabaseName(const std::string& made, const std::string& name) {
+    std::string bytes = core::ReadWholeFile(made);
+    if (bytes.empty()) return false;
+    // Too short to hold the field: left as the compiler made it.
+    if (bytes.size() < palmdb::NameFieldBytes) return true;
+    std::string field = name.substr(0, palmdb::NameFieldBytes - 1);
+    field.resize(palmdb::NameFieldBytes, '\0');
+    bytes.replace(0, field.size(), field);
     return core::WriteWholeFile(made, bytes);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the eReader and PalmDOC routes share around their outside compiler:
 // the work folder TmpOut emptied, the tool copied into it and run there, the
-// real title put over the placeholder in the made file, the book placed at
-// the output path and announced.
+// real title put over the placeholder (or the book name into the name field)
+// of the made file, the book placed at the output path and announced.
 #include <cstddef>
 #include <string>
 
@@ -39,6 +39,11 @@ class PalmToolFolder {
 // empty.
 bool PutTitleOverPlaceholder(const std::string& made, const std::string& placeholder,
                              const std::string& title, size_t count);
+
+// The database's name field (its first 32 bytes) becomes the name, cut to
+// fit with its closing zero (a file too short for it stays as it is); false
+// when the file is missing or empty.
+bool PutPalmDatabaseName(const std::string& made, const std::string& name);
 
 // The made file copied to the output path (its folder made when missing),
 // the sound played; false when the book did not arrive whole.

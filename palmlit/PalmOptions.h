@@ -29,13 +29,13 @@ struct PalmMakeOptions {
     std::string MarginsText = {};
     // Line width in pixels of the Palm line fitting.
     int LineWidth = 160;
-    // The database name (the book's title inside the file), the output file
-    // and the cover picture ("" for none). Program paths.
+    // The database name (the name a handheld lists the book by), the output
+    // file and the cover picture ("" for none). Program paths.
     std::string DbName = {};
     std::string OutputPath = {};
     std::string CoverFile = {};
-    // The book's own title and author, which a MobiPocket book's metadata
-    // carries ("" : the database name, and no author known).
+    // The book's own title and author, which the metadata of an eReader or
+    // MobiPocket book carries ("" : the database name, and no author known).
     std::string BookTitle = {};
     std::string BookAuthor = {};
 };

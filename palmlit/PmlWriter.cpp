@@ -230,10 +230,32 @@ std::string PmlWCreditBlock() {
            PmlWCrlf + "\\c";
 }
 
+// A metadata value as the compiler reads it back: a quote would end it and a
+// backslash start a tag, so both go as escapes.
+std::string PmlWMetadataValue(const std::string& value) {
+    std::string out;
+    for (char c : value) {
+        if (c == '"')
+            out += "\\a034";
+        else if (c == '\\')
+            out += "\\\\";
+        else if (c != '\r' && c != '\n')
+            out += c;
+    }
+    return out;
+}
+
+// The book's own title and author, which a reader shows; the window's book
+// name goes into the database's name field afterwards.
+std::string PmlWMetadataLine(const PalmMakeOptions& o) {
+    const std::string title = o.BookTitle.empty() ? o.DbName : o.BookTitle;
+    std::string line = "\\vTITLE=\"" + PmlWMetadataValue(title) + "\"";
+    if (!o.BookAuthor.empty()) line += " AUTHOR=\"" + PmlWMetadataValue(o.BookAuthor) + "\"";
+    return line + "\\v";
+}
+
 void PmlWTitleAndCredit(std::string& text, const PalmMakeOptions& o, const PmlBookFacts& facts) {
-    const std::string placeholder(o.DbName.size(), '#');
-    text = "\\vTITLE=\"" + placeholder + "\"\\v" + PmlWCrlf + core::TrimBlanks(text) + PmlWCrlf +
-           PmlWCreditBlock();
+    text = PmlWMetadataLine(o) + PmlWCrlf + core::TrimBlanks(text) + PmlWCrlf + PmlWCreditBlock();
     if (facts.InputExtension == "fb2") {
         const std::string link = "\\q=\"#l1\"Vuvider Book Description\\q";
         PalmReplace(text, link, "\\c" + link + PmlWCrlf + "\\c\\n");
@@ -297,9 +319,7 @@ bool PmlWCompilePml(const std::string& pml) {
 
 bool PmlWFinishPdb(const PalmMakeOptions& options) {
     const std::string made = PalmWorkFile("tmp.pdb");
-    const std::string placeholder(options.DbName.size(), '#');
-    return PutTitleOverPlaceholder(made, placeholder, options.DbName, 2) &&
-           DeliverPalmBook(made, options.OutputPath);
+    return PutPalmDatabaseName(made, options.DbName) && DeliverPalmBook(made, options.OutputPath);
 }
 
 }  // namespace

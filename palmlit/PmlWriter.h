@@ -1,7 +1,7 @@
 #pragma once
 // The eReader (Palm Reader) route: the book's html0 text becomes PML in
-// tmp.pml, dropbook compiles it, the real title goes into the made .pdb and
-// the book is placed at the output path.
+// tmp.pml, dropbook compiles it, the book name goes into the made .pdb's name
+// field and the book is placed at the output path.
 #include <string>
 
 #include "palmlit/PalmCompile.h"
@@ -19,8 +19,8 @@ struct PmlBookFacts {
     std::string PictureFolder = {};   // tmp_img of the work folder
 };
 
-// The whole tmp.pml text of the book html, with "#" placeholders for the
-// title. Sets the ParagraphIndent setting. Pictures and the cover are made in
+// The whole tmp.pml text of the book html, its metadata line naming the
+// book's own title and author. Sets the ParagraphIndent setting. Pictures and the cover are made in
 // the picture folder.
 std::string MakePmlText(std::string html, const PalmMakeOptions& options,
                         const PmlBookFacts& facts);

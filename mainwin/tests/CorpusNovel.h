@@ -28,6 +28,7 @@ struct CorpusNovel {
     std::string Path;  // the .fb2 file
     std::vector<CorpusChapter> Chapters;
     std::vector<std::string> Notes;  // each note's text
+    std::string CoverPng;            // the cover page's picture
 };
 
 namespace novel {
@@ -73,10 +74,16 @@ inline std::vector<CorpusChapter> CorpusChapters(const std::string& txtPath) {
     return chapters;
 }
 
+// The series a novel's description may name ("" : none).
+struct NovelSeries {
+    std::string Name = {}, Number = {};
+};
+
 // The corpus book `txtPath` (UTF-8 or ASCII, chapters headed by a roman
 // numeral alone on a line with the title on a line below) written as an
 // .fb2 novel at `fb2Path`.
-inline CorpusNovel MakeCorpusNovel(const std::string& txtPath, const std::string& fb2Path) {
+inline CorpusNovel MakeCorpusNovel(const std::string& txtPath, const std::string& fb2Path,
+                                   const NovelSeries& series = {}) {
     namespace fs = std::filesystem;
     CorpusNovel made;
     made.Path = fb2Path;
@@ -144,17 +151,24 @@ inline CorpusNovel MakeCorpusNovel(const std::string& txtPath, const std::string
     std::string binaries;
     const std::pair<const char*, int> pictures[] = {
         {"cover.png", 1}, {"pic3.png", 2}, {"pic10.png", 3}};
-    for (const auto& [name, seed] : pictures)
+    for (const auto& [name, seed] : pictures) {
+        const std::string png = novel::PictureBytes(folder, seed, 200 + 20 * seed, 300);
+        if (seed == 1) made.CoverPng = png;
         binaries += std::string("<binary id=\"") + name + "\" content-type=\"image/png\">" +
-                    core::Base64Encode(novel::PictureBytes(folder, seed, 200 + 20 * seed, 300)) +
-                    "</binary>\n";
+                    core::Base64Encode(png) + "</binary>\n";
+    }
+    const std::string sequence = series.Name.empty()
+                                     ? ""
+                                     : "<sequence name=\"" + winapi::EscapeMarkup(series.Name) +
+                                           "\" number=\"" + series.Number + "\"/>\n";
     const std::string xml =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
         "<VuviderBook xmlns:l=\"http://www.w3.org/1999/xlink\">\n<description>\n<title-info>\n"
         "<genre>prose_classic</genre>\n"
         "<author><first-name>Elinor</first-name><last-name>Lane</last-name></author>\n"
         "<book-title>Katrine</book-title>\n"
-        "<coverpage><image l:href=\"#cover.png\"/></coverpage>\n<lang>en</lang>\n"
+        "<coverpage><image l:href=\"#cover.png\"/></coverpage>\n<lang>en</lang>\n" +
+        sequence +
         "</title-info>\n<document-info><author><nickname>test</nickname></author>"
         "<date>2026</date><id>RT-NOVEL</id><version>1.0</version></document-info>\n"
         "</description>\n<body>\n<title><p>Elinor Lane</p><p>Katrine</p></title>\n" +

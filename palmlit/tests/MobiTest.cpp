@@ -141,6 +141,46 @@ TEST_F(Mobi, PackageNamesTheBookAndListsWhatItHolds) {
     EXPECT_NE(franklin.find("<dc:Date>" + core::DateTimeText() + "</dc:Date>"), std::string::npos);
 }
 
+// The book's own cover is a picture its content document shows before the
+// first heading; the package lists it as the cover picture, until a cover
+// chosen in the window (the cover page) takes its place.
+TEST_F(Mobi, TheBooksOwnCoverIsThePackagesCoverUnlessOneIsChosen) {
+    struct Case {
+        const char* name;
+        std::string document, cover;
+    } cases[] = {
+        {"picture before the headings",
+         "<DIV align=center><IMG src=\"im__1.png\"></DIV><H2 align=center>Anna Lind</H2>"
+         "<DIV>Text <IMG src=\"im__2.png\"></DIV>",
+         "im__1.png"},
+        {"pictures only after a heading",
+         "<H2 align=center>Anna Lind</H2><DIV><IMG src=\"im__1.png\"></DIV>", ""},
+        {"no heading at all", "<DIV><IMG src=\"im__1.png\"></DIV><DIV>Text</DIV>", ""},
+        {"no picture", "<H2 align=center>Anna Lind</H2><DIV>Text</DIV>", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(palmlit::MobiDocumentCover(c.document), c.cover);
+    }
+    const std::string text =
+        palmlit::MobiPackageText(palmlit::MobiPackageVariant::Palm, {"Rain", "Anna Lind"},
+                                 {"im__1.png", "im__2.png"}, "im__1.png");
+    const mobipub::OebPackage held = ParsedPackage(text);
+    ASSERT_NE(held.Item("cover-image"), nullptr);
+    EXPECT_EQ(held.Item("cover-image")->Href, "im__1.png");
+    EXPECT_EQ(ManifestFiles(held), (std::vector<std::string>{"mobitmp.htm", "im__1.png (picture)",
+                                                             "im__2.png (picture)"}));
+    const mobipub::OebPackage chosen = ParsedPackage(palmlit::MobiPackageWithCover(text));
+    ASSERT_NE(chosen.Item("cover-image"), nullptr);
+    EXPECT_EQ(chosen.Item("cover-image")->Href, "cover.png");
+    EXPECT_EQ(ManifestFiles(chosen),
+              (std::vector<std::string>{"cover.htm", "cover.png (picture)", "mobitmp.htm",
+                                        "im__1.png (picture)", "im__2.png (picture)"}));
+    size_t ids = 0;
+    for (const mobipub::OebItem& item : chosen.Manifest) ids += item.Id == "cover-image";
+    EXPECT_EQ(ids, 1u);
+}
+
 // The fixture book as the golden content document: empty lines around the
 // headings, page breaks, the bordered table, bare anchors and links, the
 // pictures numbered with a gap for the missing one.

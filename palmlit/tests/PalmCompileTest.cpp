@@ -36,19 +36,36 @@ class PalmCompile : public PalmFixture {
     }
 };
 
-TEST_F(PalmCompile, DropbookBookGetsTheTitleAtBothPlaces) {
-    // The placeholder is read back from the title line of tmp.pml.
-    MakeTool("dropbook.exe", Record() +
-                                 "t=$(sed -n 's/^.vTITLE=\"\\(#*\\)\".v.*/\\1/p' tmp.pml)\n"
-                                 "printf 'HDR%sMID%sEND%s' \"$t\" \"$t\" \"$t\" > tmp.pdb\n");
-    const palmlit::PalmMakeResult result = palmlit::MakePalmReaderFile(options);
-    EXPECT_TRUE(result.Made);
-    EXPECT_EQ(result.OutputPath, output);
-    const std::string title = options.DbName, hashes(title.size(), '#');
-    EXPECT_EQ(core::ReadWholeFile(output), "HDR" + title + "MID" + title + "END" + hashes);
-    EXPECT_EQ(Recorded(), "tmp.pml|" + WorkFolderFs() + "\n");
-    EXPECT_TRUE(box.Messages.empty());
-    EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+// The compiler gets the book's own title and author in the metadata line
+// (the book name where the book has no title); the made file's name field
+// then holds the window's book name, the rest of the file as the compiler
+// wrote it.
+TEST_F(PalmCompile, DropbookBookCarriesItsTitleAndAuthorAndTheBookName) {
+    struct Case {
+        const char* name;
+        std::string title, author, line;
+    } cases[] = {
+        {"title and author", "Rain and Snow", "Anna Lind",
+         "\\vTITLE=\"Rain and Snow\" AUTHOR=\"Anna Lind\"\\v"},
+        {"no title", "", "", "\\vTITLE=\"Lind_Rain and Snow at dawn\"\\v"},
+    };
+    // The name field as the compiler fills it, then the metadata line.
+    MakeTool("dropbook.exe",
+             Record() + "printf '%032d' 0 > tmp.pdb\nhead -n 1 tmp.pml >> tmp.pdb\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.BookTitle = c.title;
+        options.BookAuthor = c.author;
+        const palmlit::PalmMakeResult result = palmlit::MakePalmReaderFile(options);
+        EXPECT_TRUE(result.Made);
+        EXPECT_EQ(result.OutputPath, output);
+        std::string field = options.DbName;
+        field.resize(32, '\0');
+        EXPECT_EQ(core::ReadWholeFile(output), field + c.line + "\r\n");
+        EXPECT_EQ(Recorded(), "tmp.pml|" + WorkFolderFs() + "\n");
+        EXPECT_TRUE(box.Messages.empty());
+        EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+    }
 }
 
 TEST_F(PalmCompile, DropbookFailures) {

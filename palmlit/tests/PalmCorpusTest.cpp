@@ -97,12 +97,13 @@ class PalmCorpus : public PalmFixture {
         const std::vector<std::string> titles = ChapterTitles(html);
         ASSERT_FALSE(titles.empty());
 
-        MakeTool("dropbook.exe", "cp tmp.pml tmp.pdb\n");
+        // A name field the made book's name goes into, and the text as it is.
+        MakeTool("dropbook.exe", "{ printf '%032d' 0; cat tmp.pml; } > tmp.pdb\n");
         palmlit::PalmMakeOptions options;
         options.DbName = "Round Trip";
         options.OutputPath = dir / "Palm\\round trip.pdb";
         ASSERT_TRUE(palmlit::MakePalmReaderFile(options).Made);
-        const std::string pml = core::ReadWholeFile(options.OutputPath);
+        const std::string pml = core::ReadWholeFile(options.OutputPath).substr(32);
         const std::vector<std::string> misplaced = MisplacedClosingTags(pml);
         EXPECT_TRUE(misplaced.empty())
             << misplaced.size() << " closing tags off their line's start, "

@@ -8,6 +8,7 @@
 #include "palmlit/PmlLinks.h"
 #include "palmlit/PmlWriter.h"
 #include "palmlit/tests/PalmFixture.h"
+#include "platform/tools/dropbook/PmlCompiler.h"
 
 namespace palmtest {
 namespace {
@@ -19,6 +20,8 @@ class PmlText : public PalmFixture {
     void SetUp() override {
         PalmFixture::SetUp();
         options.DbName = "Lind_Rain and Snow";
+        options.BookTitle = "Rain and Snow";
+        options.BookAuthor = "Anna Lind";
         options.ParIndentText = "2";
         facts.PictureFolder = dir / "TmpOut\\tmp_img";
     }
@@ -138,6 +141,29 @@ TEST_F(PmlText, BookWithoutHeadKeepsItsText) {
     const std::string out = Pml("<DIV>First words.</DIV>\r\n<DIV>Second words.</DIV>");
     // The text is trimmed at its start, so the first line loses its indent.
     EXPECT_NE(out.find("\\v\r\nFirst words.\r\n  Second words."), std::string::npos) << out;
+}
+
+// The metadata line as the compiler reads it back: the book's title and
+// author whole, quotes and backslashes included, and no author where the
+// book has none.
+TEST_F(PmlText, TheCompilerReadsTheBooksOwnTitleAndAuthor) {
+    struct Case {
+        std::string title, author;
+    } cases[] = {
+        {"Katrine", "Elinor Lane"},
+        {"The \"Salt\" Road \\ Part 2 AUTHOR=\"x\"", "A. \"Writer\""},
+        {"Rain \xC2\xE5\xF7\xE5\xF0", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        options.BookTitle = c.title;
+        options.BookAuthor = c.author;
+        const dropbooktool::CompiledPml made = dropbooktool::CompilePml(
+            Pml("<BODY>\r\n<DIV>Some words.</DIV>\r\n</BODY>"),
+            [](const std::string&) { return std::string(); }, "fallback");
+        EXPECT_EQ(made.Book.Metadata.Title, c.title);
+        EXPECT_EQ(made.Book.Metadata.Author, c.author);
+    }
 }
 
 TEST(PmlIndent, BoxTextToIndent) {

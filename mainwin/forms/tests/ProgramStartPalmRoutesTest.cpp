@@ -4,17 +4,20 @@
 // window's defaults, by the program folder's own makedoc8 and dropbook and the
 // suite's own MobiPocket publisher, and the made file opened again through
 // the program's Palm import. What must come back: the words, every chapter
-// heading (a chapter of the book where the format has a chapter list), and
-// the cover and pictures where the route carries them.
+// heading (a chapter of the book where the format has a chapter list), the
+// book's own title and author, and the cover and pictures where the route
+// carries them (a MobiPocket header pointing at the cover's record).
 #include <algorithm>
 #include <filesystem>
 #include <set>
 
+#include "bookdoc/BookMetadata.h"
 #include "bookdoc/CoverFrame.h"
 #include "core/RegExpHelpers.h"
 #include "core/forms/WxText.h"
 #include "devwriters/forms/FranklinF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "mainwin/tests/CorpusNovel.h"
 #include "palmlit/forms/PalmF.h"
 #include "platform/imaging/Imaging.h"
 #include "platform/tools/palmdb/EReaderBook.h"
@@ -119,6 +122,19 @@ class PalmRoutes : public ProgramStart {
         Start({copy.string()});
         return Ready();
     }
+    // The corpus novel made a VuviderBook file, with its cover page and a
+    // series where one is given, started as the program's command line.
+    bool StartOnFb2Novel(const mainwin::testing::NovelSeries& series) {
+        const fs::path source = fs::path(FC_CORPUS_DIR) / "katrine.txt";
+        if (!fs::exists(source)) return false;
+        fs::create_directories(fs::path(folder.Fs()) / "novel");
+        const mainwin::testing::CorpusNovel novel = mainwin::testing::MakeCorpusNovel(
+            core::FromFsPath(source.string()), folder / "novel\\Katrine.fb2", series);
+        core::WriteWholeFile(folder / "novel cover.png", novel.CoverPng);
+        PlaceBuiltTools();
+        Start({core::ToFsPath(novel.Path)});
+        return Ready();
+    }
     std::string MakeCover() {
         imaging::Picture p;
         p.Create(120, 160, {20, 90, 160});
@@ -128,6 +144,8 @@ class PalmRoutes : public ProgramStart {
     }
     // The book in the editor, as it was made from the novel.
     void NoteTheBook() {
+        bookTitle = bookdoc::GetBookTitle(bookTitle);
+        bookAuthor = bookdoc::GetBookAuthor(bookAuthor);
         const std::string html = core::ReadWholeFile(core::CurrentBookFile());
         words = Words(BookText(html));
         for (size_t at = html.find("<IMG"); at != std::string::npos; at = html.find("<IMG", at + 1))
@@ -178,13 +196,47 @@ class PalmRoutes : public ProgramStart {
         EXPECT_EQ(std::string(db.Name), name.substr(0, palmdb::NameFieldBytes - 1));
         return db;
     }
-    void ExpectMobiBook(const std::string& file) {
+    palmdb::MobiBook MobiBookOf(const std::string& file) {
         const palmdb::DatabaseView db = Database(file, "BOOKMOBI");
         palmdb::MobiBook book;
         std::string error;
-        ASSERT_TRUE(palmdb::ReadMobiBook(db, book, error)) << error;
+        EXPECT_TRUE(palmdb::ReadMobiBook(db, book, error)) << error;
+        return book;
+    }
+    // The shape of a record's picture (width by height), as a reader
+    // decodes it; a picture is made smaller to fit a device, not reshaped.
+    double RecordShape(const std::string& record) {
+        const std::string file = folder / "record.picture";
+        core::WriteWholeFile(file, record);
+        imaging::Picture p;
+        if (!p.Load(core::ToFsPath(file), "") || p.PictureHeight() == 0) return 0;
+        return static_cast<double>(p.PictureWidth()) / p.PictureHeight();
+    }
+    // The record number of the first picture the book's text shows.
+    static int FirstShownPicture(const std::string& text) {
+        const size_t at = core::FindNoCaseAscii(text, "recindex=");
+        if (at == std::string::npos) return 0;
+        const size_t digits = text.find_first_of("0123456789", at);
+        return digits == std::string::npos ? 0 : std::atoi(text.c_str() + digits);
+    }
+    // The header's cover entry names the record of the picture the book
+    // opens with, and that record is the cover picture (told by its shape).
+    void ExpectCoverRecord(const palmdb::MobiBook& book, const imaging::Picture& cover) {
+        const palmdb::ExthEntry* entry = palmdb::FindExth(book, palmdb::ExthCoverOffset);
+        ASSERT_NE(entry, nullptr) << "no cover entry in the header";
+        ASSERT_EQ(entry->Data.size(), 4u);
+        const uint32_t at = palmdb::GetU32(entry->Data, 0);
+        ASSERT_LT(at, book.Pictures.size());
+        EXPECT_EQ(static_cast<int>(at) + 1, FirstShownPicture(book.Text));
+        EXPECT_NEAR(RecordShape(book.Pictures[at]),
+                    static_cast<double>(cover.PictureWidth()) / cover.PictureHeight(), 0.008);
+    }
+    void ExpectMobiBook(const std::string& file) {
+        const palmdb::MobiBook book = MobiBookOf(file);
         EXPECT_EQ(book.Pictures.size(), bookPictures.size() + 1);
-        EXPECT_NE(palmdb::FindExth(book, palmdb::ExthCoverOffset), nullptr);
+        imaging::Picture chosen;
+        ASSERT_TRUE(chosen.Load(core::ToFsPath(folder / "cover.png"), "PNG"));
+        ExpectCoverRecord(book, chosen);
         EXPECT_EQ(book.Text.find("src="), std::string::npos);
         for (const std::string& t : titles)
             EXPECT_NE(Normal(BookText(book.Text)).find(t), std::string::npos) << t;
@@ -212,7 +264,7 @@ class PalmRoutes : public ProgramStart {
         palmdb::EReaderBook book;
         std::string error;
         ASSERT_TRUE(palmdb::ReadEReaderBook(db, book, error)) << error;
-        EXPECT_EQ(book.Metadata.Title, name);
+        ExpectOwnTitleAndAuthor(book);
         // Every chapter heading is a chapter of the book.
         std::set<std::string> chapters;
         for (const palmdb::EReaderEntry& c : book.Chapters) chapters.insert(Normal(c.Name));
@@ -222,6 +274,14 @@ class PalmRoutes : public ProgramStart {
         const std::string back = Reopen(output);
         ExpectTheNovelBack(back);
         ExpectTitlesBack(back, "CHAPTER");
+    }
+    // The eReader book's metadata, as a reader shows the book: its own title
+    // and author, not the window's book name.
+    void ExpectOwnTitleAndAuthor(const palmdb::EReaderBook& book) {
+        ASSERT_FALSE(bookTitle.empty());
+        EXPECT_TRUE(book.HasMetadata);
+        EXPECT_EQ(book.Metadata.Title, bookTitle);
+        EXPECT_EQ(book.Metadata.Author, bookAuthor);
     }
     // The chapter headings that the reopened book has as titles: all, or
     // (through the plain-text import) those of the numbered chapters.
@@ -245,6 +305,8 @@ class PalmRoutes : public ProgramStart {
 
     // The pictures of the book in the editor (their tags).
     std::set<std::string> bookPictures;
+    // The book's title and author as the editor shows them.
+    std::string bookTitle, bookAuthor;
     // The name the window gives the book inside the file.
     std::string name;
     std::multiset<std::string> words;
@@ -292,6 +354,53 @@ TEST_F(PalmRoutes, TheEBookManWindowMakesAMobiPocketBook) {
     name = core::WxToAnsi(w->BookNameB->GetValue());
     const std::string output = MakeAndWait(w->MakeBookB, core::WxToAnsi(w->FileSavedB->GetValue()));
     ExpectMobiRoute(output);
+}
+
+// A novel of a series: the windows name the book with the series' short tag
+// ("Lane (as1)_Katrine", the book name that the handheld lists and the file
+// name), but the eReader book a reader opens carries the book's own title
+// and author.
+TEST_F(PalmRoutes, AnEReaderBookOfASeriesCarriesItsOwnTitleAndAuthor) {
+    if (!StartOnFb2Novel({"Adventures of the South", "1"}))
+        GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    NoteTheBook();
+    EXPECT_EQ(bookTitle, "Katrine");
+    EXPECT_EQ(bookAuthor, "Elinor Lane");
+    const std::string output = MakeInPalmWindow(palmlit::FileTypePalmReader, false);
+    ASSERT_NE(output, "");
+    EXPECT_EQ(name, "Lane (as1)_Katrine");
+    EXPECT_EQ(core::FileOperation(core::FaFileName, output), "Lane (as1)_Katrine.pdb");
+    const std::string file = core::ReadWholeFile(output);
+    palmdb::EReaderBook book;
+    std::string error;
+    ASSERT_TRUE(palmdb::ReadEReaderBook(Database(file, "PNRdPPrs"), book, error)) << error;
+    ExpectOwnTitleAndAuthor(book);
+    EXPECT_EQ(book.Metadata.Title.find("(as1)"), std::string::npos);
+    // Opened again, the book has its own headings.
+    Reopen(output);
+    std::string title, author;
+    EXPECT_EQ(bookdoc::GetBookTitle(title), "Katrine");
+    EXPECT_EQ(bookdoc::GetBookAuthor(author), "Elinor Lane");
+}
+
+// The novel's file holds a cover page, and no cover is chosen in the window:
+// the MobiPocket book shows that picture first, and its header points at it.
+TEST_F(PalmRoutes, AMobiPocketBookPointsAtTheCoverPictureItHolds) {
+    if (!StartOnFb2Novel({})) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    NoteTheBook();
+    imaging::Picture cover;
+    ASSERT_TRUE(cover.Load(core::ToFsPath(folder / "novel cover.png"), "PNG"));
+    const std::string palm = MakeInPalmWindow(palmlit::FileTypeMobiPocket, false);
+    ASSERT_NE(palm, "");
+    ExpectCoverRecord(MobiBookOf(core::ReadWholeFile(palm)), cover);
+    CloseAndWait(palmlit::PalmF::Current());
+    ASSERT_TRUE(RunMakeEbooksItem(form, "eBookMan (prc) (Ctrl+F9)"));
+    devwriters::FranklinF* w = devwriters::FranklinF::Current();
+    ASSERT_NE(w, nullptr);
+    name = core::WxToAnsi(w->BookNameB->GetValue());
+    const std::string output = MakeAndWait(w->MakeBookB, core::WxToAnsi(w->FileSavedB->GetValue()));
+    ASSERT_NE(output, "");
+    ExpectCoverRecord(MobiBookOf(core::ReadWholeFile(output)), cover);
 }
 
 }  // namespace

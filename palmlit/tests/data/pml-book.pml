@@ -1,4 +1,4 @@
-\vTITLE="##################"\v
+\vTITLE="Rain and Snow" AUTHOR="Anna Lind"\v
 \c\C2="BookCover"\m="cover.png"
 \c\c\X0\lAnna Lind\l\X0
 \c\n

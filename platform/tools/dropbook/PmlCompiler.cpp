@@ -216,13 +216,17 @@ std::string WriteCompiledBook(const palmdb::EReaderBook& book, std::string& erro
     palmdb::EReaderWriteOptions options;
     // A placeholder made of one repeated byte cannot arise in compressed text
     // when that byte is kept apart.
-    if (!title.empty() && title.find_first_not_of(title[0]) == std::string::npos)
-        options.Compression.KeptApart = static_cast<unsigned char>(title[0]);
+    const bool placeholder =
+        !title.empty() && title.find_first_not_of(title[0]) == std::string::npos;
+    if (placeholder) options.Compression.KeptApart = static_cast<unsigned char>(title[0]);
     std::string file;
     for (size_t block : BlockSizes) {
         options.BlockBytes = block;
         file = palmdb::WriteEReaderBook(book, options, error);
-        if (file.empty() || TitleLandsRight(file, title.substr(0, palmdb::NameFieldBytes - 1)))
+        // Only a placeholder is looked for afterwards; a real title may stand
+        // in the text too.
+        if (file.empty() || !placeholder ||
+            TitleLandsRight(file, title.substr(0, palmdb::NameFieldBytes - 1)))
             return file;
     }
     return file;

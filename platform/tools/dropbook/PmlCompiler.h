@@ -32,8 +32,9 @@ bool PngSize(std::string_view png, uint16_t& width, uint16_t& height);
 
 // The database of the compiled book. The title is met first in the name
 // field and next in the metadata record, where a caller that compiled a
-// placeholder title puts the real one: the text records are cut again, at
-// other blanks, until none of them holds it.
+// placeholder title (one byte repeated) puts the real one: for such a title
+// the text records are cut again, at other blanks, until none of them holds
+// it.
 std::string WriteCompiledBook(const palmdb::EReaderBook& book, std::string& error);
 
 }  // namespace dropbooktool
