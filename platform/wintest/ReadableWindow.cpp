@@ -200,6 +200,8 @@ std::vector<std::string> ReadabilityFaults(wxTopLevelWindow* window) {
         checks::CheckOwnText(c.Window, faults);
         checks::CheckToolBar(c.Window, faults);
         checks::CheckListColumns(c.Window, faults);
+        checks::CheckListEntries(c.Window, faults);
+        checks::CheckStatusFields(c.Window, faults);
         CheckTextSize(c.Window, faults);
     }
     CheckStaticBoxes(window, faults);
