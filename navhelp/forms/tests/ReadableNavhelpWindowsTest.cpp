@@ -80,7 +80,13 @@ TEST_F(ReadableWindows, SectionNavigatorF) {
     ExpectReadable(Opened<navhelp::SectionNavigatorF>());
 }
 
+// A title longer than a line of the list shows (cut to its first 100
+// letters) stands whole in the window at its first size.
 TEST_F(ReadableWindows, BookContentsF) {
+    form->FileDoc()->Body()->InsertAdjacentHtml(
+        "beforeEnd",
+        "<SPAN id=title><DIV align=center>Chapter Two, in which the colonel rides out at dawn to "
+        "the far fields beyond the river and meets the miller's daughter at the ford</DIV></SPAN>");
     ASSERT_TRUE(programstart::MenuChooser::Works());
     mainwin::ContextMenuWindow& menus = form->ContextMenus();
     programstart::MenuChooser chooser(menus.Menu(mainwin::ContextMenu::Reader),
