@@ -64,8 +64,13 @@ void CheckRowInLine(const ListColumn& c, size_t row, std::vector<std::string>& f
 }
 
 void CheckRowText(const ListColumn& c, size_t row, std::vector<std::string>& faults) {
-    if (row >= c.TextWidths.size() || c.TextWidths[row] <= c.Rows[row].width) return;
     std::ostringstream out;
+    if (c.Rows[row].width <= 0) {
+        out << "row " << row + 1 << " of " << c.Name << " lies beyond the page's right edge";
+        faults.push_back(out.str());
+        return;
+    }
+    if (row >= c.TextWidths.size() || c.TextWidths[row] <= c.Rows[row].width) return;
     out << c.Name << " cuts its row " << row + 1 << ": it needs " << c.TextWidths[row]
         << " px, it has " << c.Rows[row].width;
     faults.push_back(out.str());
