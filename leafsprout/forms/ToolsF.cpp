@@ -253,10 +253,11 @@ void ToolsF::BuildControls() {
                                   Choices(BoxOptions()), wxCB_READONLY));
     all->Add(row({Control("ShowPreviewB"), Control("BoxOptL")}), 0, wxALL, 4);
 
-    all->Add(
-        row({label("page"), text("CurPdfPgNumB", "600", "88888"), label("of"),
-             text("TotPdfPgNumT", "600", "88888"), text("PdfPgSizeT", "600x800", "8888x8888")}),
-        0, wxALL, 4);
+    all->Add(row({label("page"), text("CurPdfPgNumB", "600", "88888"), label("of"),
+                  text("TotPdfPgNumT", "600", "88888"),
+                  // Points with their fractions, six digits each (595.276x841.89 for A4).
+                  text("PdfPgSizeT", "600x800", "8888.88x8888.88")}),
+             0, wxALL, 4);
     Add("PdfScroll", new wxScrollBar(p, wxID_ANY, wxDefaultPosition, wxSize(220, -1)));
     Add("PgScrl", new wxScrollBar(p, wxID_ANY, wxDefaultPosition, wxSize(220, -1)));
     all->Add(row({label("pages"), Control("PdfScroll")}), 0, wxALL, 4);
