@@ -20,6 +20,7 @@
 #include "core/Paths.h"
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WindowFit.h"
 #include "mainwin/MakerWindows.h"
 
 namespace bookimage {
@@ -295,6 +296,9 @@ void BookImgF::LoadWindow() {
     ImgRefreshTitleAndAuthor(model_);
     MakeBookImgFileName(model_);
     ShowModel(model_);
+    // The font's name shows whole ("Microsoft Sans Serif").
+    core::WidenToText(static_cast<wxControl*>(Controls.at("CurFontNameB")), U(model_.CurFontNameB));
+    Fit();
     previousDevice_ = model_.DeviceTypeL;
     const std::string tmp = core::Globals().TmpOutFolder;
     core::FileOperation(core::FaDeleteFolderTree, tmp);
