@@ -26,5 +26,8 @@ void CheckListColumns(wxWindow* w, Faults& faults);
 void CheckListEntries(wxWindow* w, Faults& faults);
 // A status bar's fields: each shows its text whole.
 void CheckStatusFields(wxWindow* w, Faults& faults);
+// A path shown with "\" between its folders, as the program keeps it, where
+// the desktop writes "/".
+void CheckShownPaths(wxWindow* w, Faults& faults);
 
 }  // namespace wintest::checks

@@ -4,6 +4,7 @@
 #include <wx/listctrl.h>
 #include <wx/wx.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,14 @@
 namespace {
 
 const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
+
+// A folder's path as the program keeps it: "\\" between its parts.
+std::string ProgramForm(const std::filesystem::path& folder) {
+    std::string out = folder.string();
+    for (char& c : out)
+        if (c == '/') c = '\\';
+    return out;
+}
 
 // A frame at 20,20 of 400x300 whose panel holds what `fill` puts there.
 wxFrame* MakeFrame(const std::function<void(wxPanel*)>& fill, wxSize size = wxSize(400, 300),
@@ -46,6 +55,9 @@ TEST(ReadableWindow, AWindowLaidOutBySizersHasNoFault) {
             column->Add(group, 0, wxEXPAND | wxALL, 4);
             column->Add(new wxButton(panel, wxID_ANY, "Replace (F4)"), 0, wxALL, 4);
             column->Add(new wxTextCtrl(panel, wxID_ANY, "612x792"), 0, wxALL, 4);
+            // A pattern's "\\" and a path as the desktop writes it.
+            column->Add(new wxStaticText(panel, wxID_ANY, "\\d+\\s \\bin\\b /tmp/book.lrf"), 0,
+                        wxALL, 4);
             auto* titles = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxSize(200, 60));
             titles->Append("Chapter One");
             column->Add(titles, 0, wxALL, 4);
@@ -174,6 +186,13 @@ TEST(ReadableWindow, EachFaultIsNamed) {
              new wxTextCtrl(p, wxID_ANY, "595.276x841.89", wxPoint(10, 10), wxSize(70, -1));
          },
          wxSize(400, 300), wxPoint(20, 20), "cuts its text \"595.276x841.89\""},
+        {"path as the program keeps it",
+         [](wxPanel* p) {
+             new wxTextCtrl(p, wxID_ANY,
+                            ProgramForm(std::filesystem::current_path()) + "\\book.lrf",
+                            wxPoint(10, 10), wxSize(380, -1), wxTE_READONLY);
+         },
+         wxSize(400, 300), wxPoint(20, 20), "as the program keeps it"},
         {"list columns beyond the list's edge",
          [](wxPanel* p) {
              auto* list =
