@@ -435,7 +435,7 @@ void ToolsF::ChooseReader(const std::string& model) {
 }
 
 void ToolsF::OpenPdfWithDialog() {
-    wxFileDialog dialog(this, "open pdf-file", core::AnsiToWx(Leaf().Settings.LastPdfFolder), "",
+    wxFileDialog dialog(this, "open pdf-file", core::PathToWx(Leaf().Settings.LastPdfFolder), "",
                         "Acrobat Files (*.pdf)|*.pdf", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return;
     OpenPdf(core::FromFsPath(core::WxToUtf8(dialog.GetPath())));
@@ -458,7 +458,7 @@ void ToolsF::SaveSelectionAsImage(const std::string& name) {
 
 void ToolsF::SaveSelectionWithDialog() {
     core::MakeDir(Leaf().Defs.SavedImagesFolder);
-    wxFileDialog dialog(this, "Save selection as", core::AnsiToWx(Leaf().Defs.SavedImagesFolder),
+    wxFileDialog dialog(this, "Save selection as", core::PathToWx(Leaf().Defs.SavedImagesFolder),
                         std::to_string(Leaf().View.CurrentPageIndex + 1),
                         core::AnsiToWx(SaveDialogFilter(ControlText("ReaderListL"))), wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return;

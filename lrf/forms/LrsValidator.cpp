@@ -314,7 +314,7 @@ bool LrsValidator::LoadLrsFile(const std::string& path, bool copyTools) {
     LrsEd->SetInsertionPoint(0);
     ShowFileLengthInStatus(path);
     Status->SetStatusText(WinCaption(WinText::FileLoaded), 0);
-    SetTitle(core::Utf8ToWx(std::string(Caption) + ": " + path));
+    SetTitle(core::Utf8ToWx(std::string(Caption) + ": ") + core::PathToWx(path));
     Sound("DocComplete.wav");
     CurrentFilePath() = path;
     return true;
@@ -354,7 +354,7 @@ void LrsValidator::SaveLrsFileAs_Dialog() {
     core::Settings().LrsSaveFolder = FolderWithSeparator(path);
     CurrentFilePath() = path;
     Status->SetStatusText(WinCaption(WinText::FileSaved), 0);
-    SetTitle(core::Utf8ToWx(std::string(Caption) + ": " + path));
+    SetTitle(core::Utf8ToWx(std::string(Caption) + ": ") + core::PathToWx(path));
 }
 
 void LrsValidator::ValidateLrs() {

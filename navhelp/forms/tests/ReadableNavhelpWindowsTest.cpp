@@ -7,10 +7,13 @@
 
 #include <functional>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
+#include "core/Paths.h"
 #include "mainwin/ContextMenus.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "navhelp/AboutInfo.h"
+#include "navhelp/BookInfoPage.h"
 #include "navhelp/DiskSearch.h"
 #include "navhelp/forms/BookContentsF.h"
 #include "navhelp/forms/BookInfoF.h"
@@ -131,9 +134,15 @@ TEST_F(ReadableWindows, FcAboutF) {
     EXPECT_TRUE(looker.Looked);
 }
 
+// The page names the book's files as the desktop writes their paths.
 TEST_F(ReadableWindows, BookInfoF) {
     ASSERT_TRUE(ChooseMenuItem("MnBookInfo"));
     ExpectReadable(Opened<navhelp::BookInfoF>());
+    const std::string page = core::ReadWholeFile(navhelp::BookInfoPagePath());
+    const std::string loaded = core::Session().LoadedPath;
+    ASSERT_NE(loaded.find('\\'), std::string::npos);
+    EXPECT_NE(page.find(core::ToFsPath(loaded)), std::string::npos) << page;
+    EXPECT_EQ(page.find(loaded), std::string::npos) << page;
 }
 
 }  // namespace
