@@ -15,13 +15,13 @@ bool ReadBookFile(const std::string& path, std::string& bytes) {
         case core::ReadOutcome::Read:
             return true;
         case core::ReadOutcome::Missing:
-            why = MessageText(BookdocMsg::FileNotFound) + core::Utf8Text(path);
+            why = MessageText(BookdocMsg::FileNotFound) + core::Utf8Text(core::ShownPath(path));
             return false;
         case core::ReadOutcome::TooLarge:
             why = FileTooLargeText(path, winapi::MaxBookFileBytes);
             return false;
         case core::ReadOutcome::Failed:
-            why = MessageText(BookdocMsg::CannotReadFile) + core::Utf8Text(path);
+            why = MessageText(BookdocMsg::CannotReadFile) + core::Utf8Text(core::ShownPath(path));
             return false;
     }
     return false;
@@ -33,7 +33,8 @@ void LogOutOfMemory(const std::string& what) {
 
 void NoteOutOfMemory(const std::string& path) {
     LogOutOfMemory(path);
-    OwnBook().LastReadError = MessageText(BookdocMsg::NotEnoughMemory) + core::Utf8Text(path);
+    OwnBook().LastReadError =
+        MessageText(BookdocMsg::NotEnoughMemory) + core::Utf8Text(core::ShownPath(path));
 }
 
 }  // namespace bookdoc

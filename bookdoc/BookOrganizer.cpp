@@ -71,14 +71,14 @@ bool BookOrganizer::Run(const std::string& searchPathBox, const std::string& lib
     if (!library.empty() && !core::FolderExists(library)) core::MakeDir(library);
     if (library.empty() || !core::FolderExists(library)) {
         view_.ShowMessage(MakerText(MakerMsg::CannotCreateLibraryPath) + "\r\n" +
-                          core::Utf8Text(library));
+                          core::Utf8Text(core::ShownPath(library)));
         return false;
     }
     settings.OrganizerLibraryPath = library;
     const std::string search = TrimBlanks(searchPathBox);
     if (search.empty() || !core::FolderExists(search)) {
         view_.ShowMessage(MakerText(MakerMsg::SearchPathMissing) + "\r\n" +
-                          core::Utf8Text(searchPathBox));
+                          core::Utf8Text(core::ShownPath(searchPathBox)));
         return false;
     }
     settings.OrganizerSearchPath = search;

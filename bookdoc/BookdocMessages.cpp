@@ -48,7 +48,7 @@ std::string FileTooLargeText(const std::string& path, uint64_t limit) {
     std::string text = MessageText(BookdocMsg::FileTooLarge);
     const size_t at = text.find("%1");
     if (at != std::string::npos) text.replace(at, 2, std::to_string(limit >> 20));
-    return text + core::Utf8Text(path);
+    return text + core::Utf8Text(core::ShownPath(path));
 }
 
 namespace {

@@ -127,7 +127,7 @@ std::string WithHtmExtension(const std::string& path) {
 
 void Fail(BookdocMsg msg, const std::string& path, const std::string& logLine) {
     core::WriteErrorLog(logLine + path);
-    OwnBook().LastReadError = MessageText(msg) + core::Utf8Text(path);
+    OwnBook().LastReadError = MessageText(msg) + core::Utf8Text(core::ShownPath(path));
 }
 
 bool WriteOrFail(const std::string& path, const std::string& text) {

@@ -31,7 +31,8 @@ uint32_t FlagsFor(const std::string& fileName) {
 
 void NoteDamage(const std::string& containerPath, const std::string& what) {
     core::WriteErrorLog("damaged rb file: " + containerPath + " (" + what + ")");
-    OwnBook().LastReadError = MessageText(BookdocMsg::DamagedFile) + core::Utf8Text(containerPath);
+    OwnBook().LastReadError =
+        MessageText(BookdocMsg::DamagedFile) + core::Utf8Text(core::ShownPath(containerPath));
 }
 
 bool ReadContainer(const std::string& path, std::string& container, std::vector<RbEntry>& entries) {
@@ -191,7 +192,8 @@ std::string UnpackContainer(const std::string& containerPath, const std::string&
     OwnBookState& book = OwnBook();
     book.LastReadError.clear();
     if (containerPath.empty() || !core::FileExists(containerPath)) {
-        book.LastReadError = MessageText(BookdocMsg::FileNotFound) + core::Utf8Text(containerPath);
+        book.LastReadError =
+            MessageText(BookdocMsg::FileNotFound) + core::Utf8Text(core::ShownPath(containerPath));
         return "";
     }
     std::string container;

@@ -70,8 +70,8 @@ bool SaveHistoryToChosenFile(const HistoryItems& items, const HistoryFileKind& k
         return false;
     }
     if (core::FileExists(target.Path)) {
-        core::MsgAsk("File exists:\n" + core::Utf8Text(target.Path) + "\nReplace?", "", "Yes",
-                     "No");
+        core::MsgAsk("File exists:\n" + core::Utf8Text(core::ShownPath(target.Path)) + "\nReplace?",
+                     "", "Yes", "No");
         if (core::MsgBoxResult().MsgBoxAnswer != "yes") return false;
     }
     return WriteFindHistory(items, target.Path);

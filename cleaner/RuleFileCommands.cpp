@@ -80,7 +80,8 @@ void ReleaseCleanUpRuleSet() {
 bool ReadOldCleanUpFile(const std::string& path, ICleanerWindow& window) {
     int32_t type = 0;
     if (!ParseOldCleanUpFile(core::ReadWholeFile(path), type)) {
-        window.ShowMessage(core::Msg("cannot import file", "импорт невозможен") + "\r\n" + path);
+        window.ShowMessage(core::Msg("cannot import file", "импорт невозможен") + "\r\n" +
+                           core::Utf8Text(core::ShownPath(path)));
         return false;
     }
     std::string& current = core::Settings().CleanerRuleFile;

@@ -68,7 +68,8 @@ StageChoice ChooseStageFile(CleanUpStage stage, const std::string& text, bool bi
     if (core::LowerAscii(text) != "none") {
         const std::string path = InRuleFolder(text);
         if (!core::FileExists(path)) {
-            choice.Message = core::Msg("file not found", "файл не найден") + "\r\n" + path;
+            choice.Message = core::Msg("file not found", "файл не найден") + "\r\n" +
+                             core::Utf8Text(core::ShownPath(path));
             return choice;
         }
         std::string& current = core::Settings().CleanerRuleFile;

@@ -104,7 +104,7 @@ std::string ConvertAsPlainTextToHtml0(const std::string& inputPath, std::string&
     core::DeleteFiles(workFile);
     if (!outputPath.empty() && core::FileExists(outputPath)) return outputPath;
     if (!quiet)
-        core::MsgInfo(core::Utf8Text(inputPath) + "\r\n" +
+        core::MsgInfo(core::Utf8Text(core::ShownPath(inputPath)) + "\r\n" +
                       core::Msg("cannot transform to Foliocrafter format",
                                 "преобразование в Foliocrafter формат невозможно"));
     return "";

@@ -43,7 +43,7 @@ void RestoreBackup(const std::string& documentPath, const std::string& backup) {
 }
 
 void ShowInstallationMessage(const std::string& firstLine) {
-    core::MsgInfo(core::Utf8Text(firstLine) + "\r\n" +
+    core::MsgInfo(core::Utf8Text(core::ShownPath(firstLine)) + "\r\n" +
                   core::Msg("Operation failed. Check your MS Word installation.",
                             "Операция невозможна. Проверьте, инсталлирован ли MS Word."));
 }
@@ -69,7 +69,8 @@ std::string StoppedText() {
 void ShowKeepFormatFailure(const std::string& documentPath) {
     core::MsgInfo(core::Msg("cannot keep initial book formatting",
                             "сохранение исходного форматирования книги невозможно") +
-                  "\r\n" + core::Utf8Text(documentPath) + "\r\n" + RequiredText() + StoppedText());
+                  "\r\n" + core::Utf8Text(core::ShownPath(documentPath)) + "\r\n" + RequiredText() +
+                  StoppedText());
 }
 
 // One run: open, save encoding, save as, close, quit; the calls' results are

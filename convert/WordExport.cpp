@@ -331,7 +331,7 @@ bool Deliver(const ExportRun& run, const std::string& output) {
     if (!ReplaceOutput(run.RunOutput, output)) {
         core::WriteErrorLog("word export: cannot replace " + output);
         core::MsgInfo(core::Msg("cannot delete the old file", "невозможно удалить старый файл") +
-                      "\r\n" + core::Utf8Text(output));
+                      "\r\n" + core::Utf8Text(core::ShownPath(output)));
         return false;
     }
     if (run.Format == "htm") MovePictureFolder(run, output);

@@ -123,7 +123,7 @@ bool WarnIfFileInUse(const std::string& path, bool tryDelete, std::string& russi
         FileOperation(FaDeleteFiles, path);
         if (!FileExists(path)) return false;
     }
-    const std::string shown = Utf8Text(path);
+    const std::string shown = Utf8Text(ShownPath(path));
     if (russianMessage.empty())
         russianMessage = "Файл" + CrLf + shown + CrLf + "открыт в какой-то программе" + CrLf +
                          "Закройте его и попробуйте еще раз";
@@ -139,7 +139,7 @@ void ShellIfExists(const std::string& programPath, int32_t windowStyle) {
         StartCommandLine("\"" + programPath + "\"", windowStyle);
         return;
     }
-    MsgInfo(Msg("cannot find file", "файл не найден") + CrLf + Utf8Text(programPath));
+    MsgInfo(Msg("cannot find file", "файл не найден") + CrLf + Utf8Text(ShownPath(programPath)));
 }
 
 void PlaySoundFile(const std::string& soundFile, bool beepOnly) {

@@ -16,22 +16,19 @@
 namespace core {
 namespace {
 
-// Paths go into messages as the user sees them.
-std::string Shown(const std::string& path) {
-    return ToFsPath(path);
-}
-
 void ReportPathNotChosen() {
     MsgInfo(
         Msg("Error" + CrLf + "The path was not chosen", "Ошибка" + CrLf + "Не выбрана директория"));
 }
 
 void ReportFolderForbidden(const std::string& path) {
-    MsgInfo(Shown(path) + CrLf + Msg("is forbidden for e-book output", "закрыта для записи"));
+    MsgInfo(Utf8Text(ShownPath(path)) + CrLf +
+            Msg("is forbidden for e-book output", "закрыта для записи"));
 }
 
 void ReportNotValid(const std::string& path) {
-    MsgInfo(Shown(path) + CrLf + Msg("not valid directory path", "Неправильное имя директории"));
+    MsgInfo(Utf8Text(ShownPath(path)) + CrLf +
+            Msg("not valid directory path", "Неправильное имя директории"));
 }
 
 // The path with "." and ".." steps and doubled separators resolved, so that a

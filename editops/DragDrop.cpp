@@ -225,7 +225,7 @@ bool InsertDroppedPictureFile(html::Document& doc, const std::string& path, int3
     } else {
         core::Sounds()->Beep();
         core::MsgInfo(core::Msg("cannot insert the picture:", "вставка картинки невозможна:") +
-                      "\r\n" + core::Utf8Text(path));
+                      "\r\n" + core::Utf8Text(core::ShownPath(path)));
     }
     ClickSelection().PlainClickSelection = false;
     return placed;

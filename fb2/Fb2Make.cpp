@@ -171,7 +171,7 @@ MakeBookResult Write(const std::string& text, const std::string& name, bool zip)
     result.OutputPath = OutputPathFor(name, ".fb2");
     if (!core::WriteWholeFile(result.OutputPath, text) || !core::FileExists(result.OutputPath)) {
         result.Message = core::Msg("The book could not be written:", "Книга не записана:") + CrLf +
-                         core::Utf8Text(result.OutputPath);
+                         core::Utf8Text(core::ShownPath(result.OutputPath));
         return result;
     }
     result.Outcome = MakeOutcome::Saved;
@@ -246,7 +246,7 @@ std::string Fb2OutputName(const std::string& fileNameText) {
 }
 
 std::string BusyTargetMessage(const std::string& path) {
-    const std::string shown = core::Utf8Text(path);
+    const std::string shown = core::Utf8Text(core::ShownPath(path));
     if (core::UseRussian())
         return "Файл\r\n" + shown +
                "\r\nоткрыт в какой-то программе (проверьте HaaliReader)\"\r\n"

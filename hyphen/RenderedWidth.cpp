@@ -103,7 +103,8 @@ bool SaveWidthTableFiles(const std::string& folder, const RenderedWidthTable& wi
     for (const auto& [path, text] :
          {std::pair{table, WidthTableBytes(widths)}, std::pair{listing, WidthListing(widths)}}) {
         if (core::WriteWholeFile(path, text)) continue;
-        error = core::Msg("cannot write ", "не удаётся записать ") + core::Utf8Text(path);
+        error = core::Msg("cannot write ", "не удаётся записать ") +
+                core::Utf8Text(core::ShownPath(path));
         return false;
     }
     return true;

@@ -158,7 +158,7 @@ void ShowFootnotesImpossibleMessage() {
 
 void ShowFileInUseMessage(const std::string& path) {
     ResetStatus();
-    core::MsgInfo(core::Utf8Text(path) +
+    core::MsgInfo(core::Utf8Text(core::ShownPath(path)) +
                   core::Msg("\r\nis in use by some program\r\nchoose another file name in \"save "
                             "file as\" box",
                             "\r\nоткрыт в другой программе\r\nвыберите другое имя файла в боксе "
@@ -170,8 +170,8 @@ void CleanIliadOutputFolders() {
     const std::string standard = core::Globals().OutFolderILiad;
     core::MsgAsk(core::Msg("Delete these folders with all they hold?\r\n",
                            "Удалить эти папки со всем содержимым?\r\n") +
-                     core::Utf8Text(standard) +
-                     (chosen == standard ? "" : "\r\n" + core::Utf8Text(chosen)),
+                     core::Utf8Text(core::ShownPath(standard)) +
+                     (chosen == standard ? "" : "\r\n" + core::Utf8Text(core::ShownPath(chosen))),
                  "", "Yes", "No");
     if (core::MsgBoxResult().MsgBoxAnswer == "yes") mainwin::CleanOutputFolders(chosen, standard);
 }

@@ -50,7 +50,7 @@ std::string MessageText(ImportMsg id) {
 }
 
 void ShowImportFailure(const std::string& inputPath, ImportMsg id, const std::string& why) {
-    core::MsgInfo(core::Utf8Text(inputPath) + "\r\n" + MessageText(id) +
+    core::MsgInfo(core::Utf8Text(core::ShownPath(inputPath)) + "\r\n" + MessageText(id) +
                   (why.empty() ? "" : "\r\n" + why));
 }
 

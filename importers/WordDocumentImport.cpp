@@ -43,9 +43,9 @@ void ReportFailure(const std::string& inputPath, bool removeFolder) {
 // button, or the box closed).
 bool AskForReformatting(const std::string& inputPath) {
     core::MsgBoxResult().MsgBoxAnswer.clear();
-    core::MsgAsk(
-        core::Utf8Text(inputPath) + "\r\n" + MessageText(ImportMsg::KeepFormatFailedQuestion), "",
-        MessageText(ImportMsg::No), MessageText(ImportMsg::Yes));
+    core::MsgAsk(core::Utf8Text(core::ShownPath(inputPath)) + "\r\n" +
+                     MessageText(ImportMsg::KeepFormatFailedQuestion),
+                 "", MessageText(ImportMsg::No), MessageText(ImportMsg::Yes));
     return core::MsgBoxResult().MsgBoxAnswer != "yes";
 }
 

@@ -81,7 +81,8 @@ bool PlaceImpBook(std::string& target) {
     }
     core::FileOperation(core::FaCopyFiles, made, target);
     if (core::FileExists(target) && core::ReadFileStart(target, 1).size() == 1) return true;
-    core::MsgInfo("cannot copy\r\n" + core::Utf8Text(made) + "\r\nto\r\n" + core::Utf8Text(target));
+    core::MsgInfo("cannot copy\r\n" + core::Utf8Text(core::ShownPath(made)) + "\r\nto\r\n" +
+                  core::Utf8Text(core::ShownPath(target)));
     return false;
 }
 

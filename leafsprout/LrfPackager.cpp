@@ -49,7 +49,8 @@ bool PlaceBook(const std::string& target) {
     const std::string made = InWorkFolder(LeafLrfOutput);
     core::FileOperation(core::FaCopyFiles, made, target);
     if (core::FileExists(target)) return true;
-    core::MsgInfo("cannot copy\r\n" + core::Utf8Text(made) + "\r\nto\r\n" + core::Utf8Text(target));
+    core::MsgInfo("cannot copy\r\n" + core::Utf8Text(core::ShownPath(made)) + "\r\nto\r\n" +
+                  core::Utf8Text(core::ShownPath(target)));
     return false;
 }
 

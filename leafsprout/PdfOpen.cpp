@@ -48,7 +48,7 @@ constexpr const char* PageFields[] = {"ZoomT",   "CurPdfPgNumB", "TotPdfPgNumT",
                                       "pWidthT", "pHeightT",     "ExcludePgT",   "BoxPdfPgNumT"};
 
 void Report(const std::string& what, const std::string& path) {
-    core::MsgInfo(what + "\r\n" + core::Utf8Text(path));
+    core::MsgInfo(what + "\r\n" + core::Utf8Text(core::ShownPath(path)));
 }
 
 std::string DecimalText(float value) {

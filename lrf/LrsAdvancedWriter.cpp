@@ -57,7 +57,8 @@ std::string ReadAdvancedBook(const LrfExportRequest& request) {
 
 }  // namespace
 
-void DefaultShowFileInUse(const std::string& path) {
+void DefaultShowFileInUse(const std::string& programPath) {
+    const std::string path = core::Utf8Text(core::ShownPath(programPath));
     core::MsgInfo(
         core::Msg("The file " + path + " is open in another program. Close it and try again.",
                   "Файл " + path +

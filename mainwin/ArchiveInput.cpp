@@ -30,7 +30,7 @@ void UnRarFLogic::Load() {
         const std::string& path = s.CollectedInputFiles[static_cast<size_t>(i)];
         items_.push_back(core::FileExists(path)
                              ? core::Utf8Text(core::FileOperation(core::FaFileName, path))
-                             : core::Utf8Text(path));
+                             : core::Utf8Text(core::ShownPath(path)));
     }
 }
 
@@ -93,7 +93,7 @@ void TellLeftOut(const std::string& path, const archives::LeftOutEntries& leftOu
     core::WriteErrorLog("Left out of " + core::Utf8Text(path) + ":" + lines);
     core::MsgInfo(
         core::Msg("These files of the archive were left out:", "Эти файлы архива не распакованы:") +
-        lines + "\r\n\r\n" + core::Utf8Text(path));
+        lines + "\r\n\r\n" + core::Utf8Text(core::ShownPath(path)));
 }
 
 // The message of an unpacking stopped at the book limit.
@@ -105,7 +105,7 @@ void TellBookCapPassed(const std::string& path, const archives::LeftOutEntries& 
                       ", more than a book may hold; unpacking stopped: \r\n",
                   name + " распаковывается больше чем в " + cap +
                       ", больше, чем может занять книга; распаковка остановлена: \r\n") +
-        core::Utf8Text(path);
+        core::Utf8Text(core::ShownPath(path));
     core::WriteErrorLog(text);
     core::MsgInfo(text);
 }
@@ -175,7 +175,7 @@ void ShowUnpackSizeCapPassed(const std::string& path) {
     core::MsgInfo(
         core::Msg("The archive unpacks to more than 2 GB; unpacking stopped: \r\n",
                   "Архив распаковывается больше чем в 2 ГБ; распаковка остановлена: \r\n") +
-        core::Utf8Text(path));
+        core::Utf8Text(core::ShownPath(path)));
 }
 
 // Tells how the extraction ended: stopped at a cap, or with entries left out.
@@ -231,7 +231,7 @@ bool ExtractRarArchive(const std::string& path, const std::string& password) {
     archives::RarReader rar;
     const int opened = rar.Open(core::ToFsPath(path));
     if (opened != archives::RarOk) {
-        const std::string text = OpenErrorText(opened, core::Utf8Text(path));
+        const std::string text = OpenErrorText(opened, core::Utf8Text(core::ShownPath(path)));
         if (!text.empty()) ShowRarError(text);
         return false;
     }

@@ -110,8 +110,8 @@ std::string RouteName(SaveAsRoute route, const std::string& extension) {
 bool MayReplace(const std::string& path) {
     if (!core::FileExists(path)) return true;
     core::MsgBoxResult().MsgBoxAnswer.clear();
-    core::MsgAsk(WithValue(MsgId::ReplaceQuestion, core::Utf8Text(path)), "", Msg(MsgId::Yes),
-                 Msg(MsgId::No));
+    core::MsgAsk(WithValue(MsgId::ReplaceQuestion, core::Utf8Text(core::ShownPath(path))), "",
+                 Msg(MsgId::Yes), Msg(MsgId::No));
     return core::MsgBoxResult().MsgBoxAnswer == "yes";
 }
 

@@ -330,7 +330,7 @@ bool WithinSizeLimit(const std::string& path, const std::string& extension,
 
 void CheckInputFile(core::BookSession& book, std::string& path, std::string& extension, bool& ok) {
     ok = false;
-    const std::string shown = "\r\n" + core::Utf8Text(path);
+    const std::string shown = "\r\n" + core::Utf8Text(core::ShownPath(path));
     if (path.rfind("http", 0) == 0 || path.rfind("ftp", 0) == 0) {
         ShowMainMessage(Msg(MsgId::WebBrowsing) + shown);
         return;
@@ -355,7 +355,8 @@ void CheckInputFile(core::BookSession& book, std::string& path, std::string& ext
             return;
         }
         book.InputExtension = extension = LowerExtension(path);
-        if (!WithinSizeLimit(path, extension, "\r\n" + core::Utf8Text(path))) return;
+        if (!WithinSizeLimit(path, extension, "\r\n" + core::Utf8Text(core::ShownPath(path))))
+            return;
     }
     if (extension == "lit") {
         std::string clit =
@@ -493,7 +494,7 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
         ShowMainMessage((tooLarge   ? WithLimit(MsgId::ConvertedTooLarge, winapi::MaxBookFileBytes)
                          : diskFull ? Msg(MsgId::OpenDiskFull)
                                     : Msg(MsgId::CannotConvert)) +
-                        "\r\n" + core::Utf8Text(r.path));
+                        "\r\n" + core::Utf8Text(core::ShownPath(r.path)));
         core::FileOperation(core::FaDeleteFolderTree, r.book.BookFolder);
         --m.BookFolderCount;
         AbortOpening(r);
@@ -583,7 +584,8 @@ void RestoreLastBook(OpeningRequest& r) {
         if (core::FileExists(expected)) m.AcceptHtmlAsIs = true;
     }
     if (!expected.empty() && !core::FileExists(expected)) {
-        ShowMainMessage(Msg(MsgId::FileNotFoundNoColon) + "\r\n" + core::Utf8Text(expected));
+        ShowMainMessage(Msg(MsgId::FileNotFoundNoColon) + "\r\n" +
+                        core::Utf8Text(core::ShownPath(expected)));
         AbortOpening(r);
     } else {
         r.working = expected;

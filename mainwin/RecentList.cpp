@@ -64,8 +64,9 @@ double ReadBodyScrollTop() {
 }
 
 void ReportFilesGone(const core::RecentBook& e) {
-    ShowMainMessage(core::Utf8Text("Loaded file not found: \r\n" + e.LoadedPath +
-                                   "\r\nInput file not found: \r\n" + e.InputPath));
+    ShowMainMessage("Loaded file not found: \r\n" + core::Utf8Text(core::ShownPath(e.LoadedPath)) +
+                    "\r\nInput file not found: \r\n" +
+                    core::Utf8Text(core::ShownPath(e.InputPath)));
 }
 
 }  // namespace

@@ -208,10 +208,10 @@ void TellSaveFailed(const std::string& path, const std::string& kept) {
     text.replace(text.find("%1"), 2, reason);
     ShowSaveStatus(Msg(MsgId::BookNotSaved).substr(0, Msg(MsgId::BookNotSaved).find("%1")) +
                    reason);
-    text += "\r\n" + core::Utf8Text(path);
+    text += "\r\n" + core::Utf8Text(core::ShownPath(path));
     if (!kept.empty()) {
         std::string where = Msg(MsgId::EditKeptInWorkingFile);
-        where.replace(where.find("%1"), 2, core::Utf8Text(kept));
+        where.replace(where.find("%1"), 2, core::Utf8Text(core::ShownPath(kept)));
         text += "\r\n" + where;
     }
     core::MsgInfo(text);
@@ -229,7 +229,8 @@ bool KeepSavedBookInInputFile(core::BookSession& book, const std::string& workin
         // something else: the next start finds them in the last-book copy,
         // and the status bar says where the book is now.
         KeepSavedBookForNextStart(book);
-        ShowSaveStatus(Msg(MsgId::SavedInWorkingFile) + core::Utf8Text(workingPath));
+        ShowSaveStatus(Msg(MsgId::SavedInWorkingFile) +
+                       core::Utf8Text(core::ShownPath(workingPath)));
         return true;
     }
     winapi::ClearWriteFailure();

@@ -75,7 +75,7 @@ FirstBookChoice ChooseFirstBook(const std::string& commandLine, bool& secondInst
     const std::string& loaded = first.LoadedPath;
     if (!core::FileExists(loaded)) {
         FirstBookChoice c = Blank();
-        c.Message = Msg(MsgId::LastFileNotFound) + "\r\n" + core::Utf8Text(loaded);
+        c.Message = Msg(MsgId::LastFileNotFound) + "\r\n" + core::Utf8Text(core::ShownPath(loaded));
         return c;
     }
     f.RestoringLastBook = true;

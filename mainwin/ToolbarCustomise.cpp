@@ -20,10 +20,17 @@ const char* const SeparatorItemText = "   Separator";
 
 namespace {
 
+// A button's name in the lists: its caption, or its tooltip where it shows
+// only a picture (the main toolbar's buttons), so that each item is named.
+std::string ItemText(const ToolbarButtonRecord& r) {
+    if (r.BStyle == ButtonStyleSeparator) return SeparatorItemText;
+    return r.BCaption.empty() ? r.BTooltip : r.BCaption;
+}
+
 TBListItem ClTBItem(ClTB& tb, int32_t record) {
     const ToolbarButtonRecord& r = tb.Record(record);
     TBListItem item;
-    item.Text = r.BStyle == ButtonStyleSeparator ? SeparatorItemText : r.BCaption;
+    item.Text = ItemText(r);
     item.Key = r.bKey;
     item.Icon = r.BImage;
     item.Tag = record;

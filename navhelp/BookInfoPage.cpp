@@ -67,11 +67,13 @@ std::string BookBlock(const BookInfoFacts& f) {
 
 std::string FilesBlock(const BookInfoFacts& f) {
     const bool ru = f.Russian;
-    return Heading(Say(InputHeading, ru)) + InfoRow(Say(NameLabel, ru), f.InputName) +
+    return Heading(Say(InputHeading, ru)) +
+           InfoRow(Say(NameLabel, ru), core::ShownPath(f.InputName)) +
            InfoRow(Say(TypeLabel, ru), f.InputExtension) +
            InfoRow(Say(LengthLabel, ru), std::to_string(f.InputLength)) +
            InfoRow(Say(ModifiedLabel, ru), ShortDateLongTime(f.InputModified)) +
-           Heading(Say(LoadedHeading, ru)) + InfoRow(Say(NameLabel, ru), f.LoadedName) +
+           Heading(Say(LoadedHeading, ru)) +
+           InfoRow(Say(NameLabel, ru), core::ShownPath(f.LoadedName)) +
            InfoRow(Say(TypeLabel, ru), f.LoadedExtension) +
            InfoRow(Say(LengthLabel, ru), f.LoadedLengthText);
 }

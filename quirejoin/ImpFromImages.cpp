@@ -118,7 +118,7 @@ void JudgeResult(bool built, bool showPreview, const StatusSink& status) {
         return;
     }
     core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"), false);
-    status("file saved as: " + st.OutputPath);
+    status("file saved as: " + core::ShownPath(st.OutputPath));
     if (showPreview && st.LastBuilderMessage == BuildSucceeded) StartViewer(st.OutputPath);
 }
 

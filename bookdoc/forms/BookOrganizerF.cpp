@@ -51,8 +51,8 @@ BookOrganizerF::BookOrganizerF(wxWindow* owner)
     core::FitWindowToControls(this);
 
     const core::SettingsState& s = core::Settings();
-    SearchPathT->SetValue(AnsiToWx(s.OrganizerSearchPath));
-    LibraryPathT->SetValue(AnsiToWx(s.OrganizerLibraryPath));
+    SearchPathT->SetValue(core::PathToWx(s.OrganizerSearchPath));
+    LibraryPathT->SetValue(core::PathToWx(s.OrganizerLibraryPath));
     MoveBooksB->SetValue(s.OrganizerMoveBooks == 1);
     ShowLogB->Enable(core::FileExists(OrganizerLogFile()));
     StopB->Enable(false);
@@ -72,8 +72,8 @@ BookOrganizerF::BookOrganizerF(wxWindow* owner)
 
 void BookOrganizerF::FindBooks() {
     FindB->Enable(false);
-    organizer_.Run(WxToAnsi(SearchPathT->GetValue()), WxToAnsi(LibraryPathT->GetValue()),
-                   MoveBooksB->GetValue());
+    organizer_.Run(core::WxToPath(SearchPathT->GetValue()),
+                   core::WxToPath(LibraryPathT->GetValue()), MoveBooksB->GetValue());
     FindB->Enable(true);
 }
 
@@ -87,11 +87,11 @@ void BookOrganizerF::ChooseFolder(bool library) {
     }
     (library ? core::Settings().OrganizerLibraryPath : core::Settings().OrganizerSearchPath) =
         chosen;
-    (library ? LibraryPathT : SearchPathT)->SetValue(AnsiToWx(chosen));
+    (library ? LibraryPathT : SearchPathT)->SetValue(core::PathToWx(chosen));
 }
 
 void BookOrganizerF::ShowSearchPath(const std::string& folder) {
-    SearchPathT->ChangeValue(AnsiToWx(folder));
+    SearchPathT->ChangeValue(core::PathToWx(folder));
 }
 
 void BookOrganizerF::SetInfoLine(const std::string& text) {
@@ -117,8 +117,8 @@ void BookOrganizerF::ShowMessage(const std::string& message) {
 
 void BookOrganizerF::OnClose(wxCloseEvent& event) {
     core::SettingsState& s = core::Settings();
-    s.OrganizerSearchPath = WxToAnsi(SearchPathT->GetValue());
-    s.OrganizerLibraryPath = WxToAnsi(LibraryPathT->GetValue());
+    s.OrganizerSearchPath = core::WxToPath(SearchPathT->GetValue());
+    s.OrganizerLibraryPath = core::WxToPath(LibraryPathT->GetValue());
     s.OrganizerMoveBooks = MoveBooksB->GetValue() ? 1 : 0;
     event.Skip();
 }

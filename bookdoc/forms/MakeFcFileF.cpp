@@ -225,7 +225,7 @@ void MakeFcFileF::BuildControls() {
     });
     DeleteFilesB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         const std::string question = MakerText(MakerMsg::CleanFcPathQuestion) + "\r\n" +
-                                     core::Utf8Text(DefaultFcFileFolder());
+                                     core::Utf8Text(core::ShownPath(DefaultFcFileFolder()));
         if (wxMessageBox(Utf8ToWx(question), "", wxYES_NO, this) != wxYES) return;
         ToModel();
         maker_.CleanFcPath();
@@ -253,7 +253,7 @@ void MakeFcFileF::ToModel() {
     b.LangBox = WxToAnsi(LangBox->GetValue());
     b.RatingB = WxToAnsi(RatingB->GetValue());
     b.ParIndB = WxToAnsi(ParIndB->GetValue());
-    b.FileSavedB = WxToAnsi(FileSavedB->GetValue());
+    b.FileSavedB = core::WxToPath(FileSavedB->GetValue());
     b.OrigFileNameB = OrigFileNameB->GetValue();
     b.LatFileB = LatFileB->GetValue();
     b.CompressB = CompressB->GetValue();
@@ -281,7 +281,7 @@ void MakeFcFileF::FromModel() {
     LangBox->ChangeValue(AnsiToWx(b.LangBox));
     RatingB->ChangeValue(AnsiToWx(b.RatingB));
     ParIndB->ChangeValue(AnsiToWx(b.ParIndB));
-    FileSavedB->ChangeValue(AnsiToWx(b.FileSavedB));
+    FileSavedB->ChangeValue(core::PathToWx(b.FileSavedB));
     FileSavedL->SetLabel(AnsiToWx(b.FileSavedL));
     OrigFileNameB->SetValue(b.OrigFileNameB);
     LatFileB->SetValue(b.LatFileB);

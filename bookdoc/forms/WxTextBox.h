@@ -18,4 +18,16 @@ class WxTextBox : public ITextBox {
     wxTextCtrl* box_;
 };
 
+// An export window's box of a file's path: it shows the path as the desktop
+// writes it and gives it back as the program keeps it.
+class WxPathBox : public ITextBox {
+  public:
+    explicit WxPathBox(wxTextCtrl* box) : box_(box) {}
+    std::string Text() const override { return core::WxToPath(box_->GetValue()); }
+    void SetText(const std::string& path) override { box_->ChangeValue(core::PathToWx(path)); }
+
+  private:
+    wxTextCtrl* box_;
+};
+
 }  // namespace bookdoc

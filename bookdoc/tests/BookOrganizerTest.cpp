@@ -132,12 +132,12 @@ TEST_F(OrganizerTest, MissingFoldersStopTheRunBeforeAnythingChanges) {
     EXPECT_FALSE(organizer.Run(P("in"), P("no\\such\\lib"), true));
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0],
-              "Error\r\ncannot create library path\r\n" + core::Utf8Text(P("no\\such\\lib")));
+              "Error\r\ncannot create library path\r\n" + core::ToFsPath(P("no\\such\\lib")));
     EXPECT_EQ(core::Settings().OrganizerLibraryPath, "unchanged");
 
     EXPECT_FALSE(organizer.Run(P("nowhere"), Lib(), true));
     ASSERT_EQ(view.messages.size(), 2u);
-    EXPECT_EQ(view.messages[1], "search path does not exists\r\n" + core::Utf8Text(P("nowhere")));
+    EXPECT_EQ(view.messages[1], "search path does not exists\r\n" + core::ToFsPath(P("nowhere")));
     EXPECT_FALSE(core::FileExists(OrganizerLogFile()));
 }
 

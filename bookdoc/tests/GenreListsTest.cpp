@@ -68,7 +68,7 @@ TEST_F(GenreLists, ListFilesOverTheLimitAreRefusedWithAMessage) {
     EXPECT_TRUE(maker.Items.empty());
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "the file is larger than 1 MB and is not opened: " +
-                               core::Utf8Text(GenreFilePath("big.gen")));
+                               core::ToFsPath(GenreFilePath("big.gen")));
     EXPECT_NE(messages[1].find(MakerGenresFile), std::string::npos);
 
     messages.clear();

@@ -20,6 +20,8 @@
 #include "core/Paths.h"
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WindowFit.h"
+#include "core/forms/WxText.h"
 #include "mainwin/MakerWindows.h"
 
 namespace bookimage {
@@ -295,6 +297,9 @@ void BookImgF::LoadWindow() {
     ImgRefreshTitleAndAuthor(model_);
     MakeBookImgFileName(model_);
     ShowModel(model_);
+    // The font's name shows whole ("Microsoft Sans Serif").
+    core::WidenToText(static_cast<wxControl*>(Controls.at("CurFontNameB")), U(model_.CurFontNameB));
+    Fit();
     previousDevice_ = model_.DeviceTypeL;
     const std::string tmp = core::Globals().TmpOutFolder;
     core::FileOperation(core::FaDeleteFolderTree, tmp);
@@ -367,7 +372,7 @@ void BookImgF::ShowModel(const BookImgControls& m) {
     BookTitleB->ChangeValue(FromBook(m.BookTitleB));
     BookAuthorB->ChangeValue(FromBook(m.BookAuthorB));
     GenreC->SetValue(FromBook(m.GenreC.Text()));
-    FileSavedB->ChangeValue(FromBook(m.FileSavedB));
+    FileSavedB->ChangeValue(core::PathToWx(m.FileSavedB));
     showing_ = false;
 }
 
@@ -411,7 +416,7 @@ BookImgControls BookImgF::ReadModel() const {
     m.BookTitleB = ToBook(BookTitleB->GetValue());
     m.BookAuthorB = ToBook(BookAuthorB->GetValue());
     m.GenreC.SetText(ToBook(GenreC->GetValue()));
-    m.FileSavedB = ToBook(FileSavedB->GetValue());
+    m.FileSavedB = core::WxToPath(FileSavedB->GetValue());
     return m;
 }
 
@@ -427,7 +432,7 @@ void BookImgF::NamesChanged() {
     model_ = ReadModel();
     MakeBookImgFileName(model_);
     showing_ = true;
-    FileSavedB->ChangeValue(FromBook(model_.FileSavedB));
+    FileSavedB->ChangeValue(core::PathToWx(model_.FileSavedB));
     showing_ = false;
     FileSavedL->SetLabel("save file as");
     Layout();

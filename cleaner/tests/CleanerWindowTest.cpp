@@ -261,7 +261,7 @@ TEST_F(CleanerWindowTest, LoadAndStageChoicesShowFilesOnlyWhenTheyDiffer) {
     EXPECT_EQ(w.Caption(), " Book Cleaner (FOR EXPERTS ONLY): three.bcf");
     EXPECT_EQ(w.Row(1).Find, "\xD0\xB6");
     EXPECT_FALSE(w.ChooseStage(CleanUpStage::Before, "lost.bcf").Bound);
-    EXPECT_EQ(w.LastMessage(), "file not found\r\n" + Path("lost.bcf"));
+    EXPECT_EQ(w.LastMessage(), "file not found\r\n" + core::ToFsPath(Path("lost.bcf")));
 }
 
 TEST_F(CleanerWindowTest, ADamagedRuleFileIsRefusedAndTheTableStays) {

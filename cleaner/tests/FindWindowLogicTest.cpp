@@ -116,7 +116,7 @@ TEST(FindWindowLogicTest, HistorySavedAsAndLoadedFromAChosenFile) {
     boxes.Answers = {{"", 0}, {"no", 0}, {"yes", 0}};  // the first box was the "empty" one
     EXPECT_FALSE(SaveHistoryToChosenFile(items, kind, folder / "my.hf"));
     EXPECT_EQ(boxes.Messages.back(),
-              "File exists:\n" + core::Utf8Text(folder / "my.hf") + "\nReplace?");
+              "File exists:\n" + core::ToFsPath(folder / "my.hf") + "\nReplace?");
     VectorHistoryList list;
     list.SetEntries({"typed"});
     ASSERT_TRUE(LoadHistoryFromFile(list, folder / "my.hf"));

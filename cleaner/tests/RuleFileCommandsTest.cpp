@@ -124,7 +124,7 @@ TEST_F(RuleFileCommandsTest, OldFileImportWaitsForThePagesOnTheClock) {
 
     const std::string bad = Put("bad.dat", "5\r\n1\r\na\r\nb\r\nTrue\r\nTrue\r\nTrue\r\n");
     EXPECT_FALSE(ReadOldCleanUpFile(bad, window));
-    EXPECT_EQ(window.message, "cannot import file\r\n" + bad);
+    EXPECT_EQ(window.message, "cannot import file\r\n" + core::ToFsPath(bad));
 }
 
 }  // namespace

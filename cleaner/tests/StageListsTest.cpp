@@ -51,7 +51,7 @@ TEST_F(StageListsTest, ChoicesBindAndShow) {
 
     StageChoice gone = ChooseStageFile(CleanUpStage::After, "gone.bcf", false);
     EXPECT_FALSE(gone.Bound);
-    EXPECT_EQ(gone.Message, "file not found\r\n" + Path("gone.bcf"));
+    EXPECT_EQ(gone.Message, "file not found\r\n" + core::ToFsPath(Path("gone.bcf")));
     EXPECT_EQ(core::Settings().CleanerInAfterFile, "a.bcf");
 }
 

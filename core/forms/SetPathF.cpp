@@ -2,8 +2,11 @@
 
 #include <wx/artprov.h>
 
+#include <algorithm>
+
 #include "core/CoreMessages.h"
 #include "core/Paths.h"
+#include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 
 namespace core {
@@ -77,7 +80,13 @@ SetPathF::~SetPathF() {
 void SetPathF::SyncFromLogic() {
     wxArrayString items;
     for (const std::string& name : Logic.eBookTypeL) items.Add(Utf8ToWx(name));
-    if (eBookTypeL->GetStrings() != items) eBookTypeL->Set(items);
+    if (eBookTypeL->GetStrings() != items) {
+        eBookTypeL->Set(items);
+        // The list is as wide as its longest type's name.
+        const wxSize least = eBookTypeL->GetMinSize();
+        eBookTypeL->SetMinSize(wxSize(std::max(least.x, eBookTypeL->GetBestSize().x), least.y));
+        GrowToControls(this);
+    }
     if (Logic.SelectedIndex >= 0 && Logic.SelectedIndex < static_cast<int>(eBookTypeL->GetCount()))
         eBookTypeL->SetSelection(Logic.SelectedIndex);
     else

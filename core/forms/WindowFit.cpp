@@ -1,6 +1,7 @@
 #include "core/forms/WindowFit.h"
 
 #include <wx/ctrlsub.h>
+#include <wx/datetime.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
@@ -102,6 +103,19 @@ int WidenColumnsToText(wxListCtrl* list) {
         total += width;
     }
     return total;
+}
+
+int StatusFieldWidth(wxStatusBar* bar, const wxString& text, bool lastField) {
+    // The bar's margin between a field's edge and its text.
+    constexpr int TextMargin = 2;
+    int width = bar->GetTextExtent(text).x + 2 * (bar->GetBorderX() + TextMargin + 1);
+    // The grip is as wide as the bar is high.
+    if (lastField && bar->HasFlag(wxSTB_SIZEGRIP)) width += bar->GetBestSize().y;
+    return width;
+}
+
+wxString WidestClockText(const wxString& format) {
+    return wxDateTime(28, wxDateTime::Dec, 2088, 20, 58, 58).Format(format);
 }
 
 void GrowToControls(wxTopLevelWindow* window) {

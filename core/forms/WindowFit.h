@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/toplevel.h>
 
 namespace core {
@@ -18,6 +19,14 @@ void WidenToItems(wxControl* box);
 // Widens each column of a report list to its heading and its widest cell;
 // never narrows one. Returns the columns' width together.
 int WidenColumnsToText(wxListCtrl* list);
+
+// The width a status bar's field needs to show `text` whole: the text with
+// the bar's borders and margins round it, and for the last field of a
+// resizable window the room of the size grip besides.
+int StatusFieldWidth(wxStatusBar* bar, const wxString& text, bool lastField = false);
+// The widest text a clock panel shows in `format` (wxDateTime's: "%X" the
+// desktop's time, "%x" its date): a late hour of a late day of the year.
+wxString WidestClockText(const wxString& format);
 
 // Grows the window to the best size of its controls (never below it, never
 // beyond the screen's work area) and keeps it on the screen.

@@ -28,9 +28,10 @@ inline std::string WxToAnsi(const wxString& text) {
     return AnsiText(WxToUtf8(text));
 }
 // A program path for a control, as the desktop writes paths ("/" between
-// folders), and a path a person typed or read there back as a program path.
+// folders, see ShownPath), and a path a person typed or read there back as a
+// program path.
 inline wxString PathToWx(const std::string& programPath) {
-    return Utf8ToWx(ToFsPath(programPath));
+    return AnsiToWx(ShownPath(programPath));
 }
 inline std::string WxToPath(const wxString& shown) {
     return FromFsPath(WxToUtf8(shown));

@@ -334,7 +334,7 @@ void PalmManF::ShowMessage(const std::string& message) {
 
 void PalmManF::ShowModel() {
     SetTitle(core::AnsiToWx(Manager.Caption));
-    FontResourceFile->ChangeValue(core::AnsiToWx(Manager.FontResourceFile));
+    FontResourceFile->ChangeValue(core::PathToWx(Manager.FontResourceFile));
     ShowLists();
     ShowGlyphPanel();
     ShowScreen();

@@ -238,7 +238,7 @@ void FranklinF::MakeFranklinBookName(bool latin) {
                                          bookdoc::BookMaker().MultiBookWindowOpen);
     if (FranklinBoxText(BookNameB) != names.BoxText)
         BookNameB->ChangeValue(core::AnsiToWx(names.BoxText));
-    FileSavedB->ChangeValue(core::AnsiToWx(names.OutputPath));
+    FileSavedB->ChangeValue(core::PathToWx(names.OutputPath));
     bookName_ = names.BookName;
 }
 
@@ -290,7 +290,7 @@ FranklinOptions FranklinF::ReadOptions() const {
     o.MarginsVisible = MarginsB->IsShown();
     o.MarginsText = FranklinBoxText(MarginsB);
     o.BookName = bookName_;
-    o.OutputPath = FranklinBoxText(FileSavedB);
+    o.OutputPath = core::WxToPath(FileSavedB->GetValue());
     o.CoverPath = CoverFr->CoverPath;
     std::string title, author;
     o.BookTitle = bookdoc::GetBookTitle(title);

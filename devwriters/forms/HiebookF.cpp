@@ -219,7 +219,7 @@ void HiebookF::MakeKmlFileName(bool latin) {
     std::string title = Text(BookTitleB);
     outputPath_ = devwriters::MakeKmlFileName(title, latin);
     if (title != Text(BookTitleB)) BookTitleB->ChangeValue(core::AnsiToWx(title));
-    FileSavedB->ChangeValue(core::AnsiToWx(outputPath_));
+    FileSavedB->ChangeValue(core::PathToWx(outputPath_));
 }
 
 void HiebookF::ShowState(const std::string& label) {
@@ -266,7 +266,7 @@ void HiebookF::MakeBook() {
     const HiebookOutcome outcome = HiebookMakeKml(request);
     if (outcome == HiebookOutcome::Made) {
         ShowState(FileSavedLabel);
-        FileSavedB->ChangeValue(core::AnsiToWx(outputPath_));
+        FileSavedB->ChangeValue(core::PathToWx(outputPath_));
         LoadB->Show();
         GoToB->Show();
         MakeBookB->GetParent()->Layout();

@@ -184,7 +184,8 @@ void ImpF::MakeImpFileName() {
         devwriters::MakeImpFileName(ImpBoxText(BookTitleB), ImpBoxText(BookAuthorB), multiBook);
     SetImpBoxText(BookTitleB, names.Title);
     SetImpBoxText(BookAuthorB, names.Author);
-    SetImpBoxText(FileSavedB, names.OutputPath);
+    if (core::WxToPath(FileSavedB->GetValue()) != names.OutputPath)
+        FileSavedB->ChangeValue(core::PathToWx(names.OutputPath));
     MakeFileB->Enable(names.MakeEnabled);
     FileSavedB->Enable(!multiBook);
 }
@@ -213,7 +214,7 @@ ImpOptions ImpF::ReadOptions() const {
     o.Preview = ImpPrevB->GetValue();
     o.Title = ImpBoxText(BookTitleB);
     o.Author = ImpBoxText(BookAuthorB);
-    o.OutputPath = ImpBoxText(FileSavedB);
+    o.OutputPath = core::WxToPath(FileSavedB->GetValue());
     o.CoverPath = CoverFr->CoverPath;
     return o;
 }

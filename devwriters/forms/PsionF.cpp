@@ -204,7 +204,7 @@ void PsionF::MakePsionBookName(bool latin) {
     outputPath_ = devwriters::MakePsionBookName(title, latin, ReplaceSpacesInFilenameB->GetValue());
     if (title != core::WxToAnsi(BookTitleB->GetValue()))
         BookTitleB->ChangeValue(core::AnsiToWx(title));
-    FileSavedB->ChangeValue(core::AnsiToWx(outputPath_));
+    FileSavedB->ChangeValue(core::PathToWx(outputPath_));
 }
 
 void PsionF::ShowSaveAsLabel() {
@@ -232,7 +232,7 @@ void PsionF::MakeBook() {
     PsionRequest request{core::WxToAnsi(ParIndB->GetValue()), ReadOptions(), outputPath_};
     if (MakePsionTcrFile(request) == PsionOutcome::Made) {
         FileSavedL->SetLabel(FileSavedLabel);
-        FileSavedB->ChangeValue(core::AnsiToWx(outputPath_));
+        FileSavedB->ChangeValue(core::PathToWx(outputPath_));
     }
     bookdoc::MakerServices()->ShowHideReaderOverlays("hide");
 }

@@ -240,7 +240,7 @@ TEST(InsertDroppedPictureFile, UnreadablePictureBeepsAndSaysSoWithItsPath) {
         EXPECT_FALSE(InsertDroppedPictureFile(book.doc, path, r.Left + 4, r.Top + 2));
         EXPECT_EQ(book.beeps, 1);
         ASSERT_EQ(book.boxes.Messages.size(), 1u);
-        EXPECT_EQ(book.boxes.Messages[0], "cannot insert the picture:\r\n" + core::Utf8Text(path));
+        EXPECT_EQ(book.boxes.Messages[0], "cannot insert the picture:\r\n" + core::ToFsPath(path));
         EXPECT_EQ(book.Body(), before);
         EXPECT_TRUE(core::Session().BookSaved);
     }

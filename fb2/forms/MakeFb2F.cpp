@@ -12,6 +12,7 @@
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/forms/WindowFit.h"
+#include "core/forms/WxText.h"
 #include "fb2/Fb2FileName.h"
 #include "fb2/Fb2GenreList.h"
 #include "fb2/Fb2Help.h"
@@ -260,7 +261,7 @@ void MakeFb2F::ShowMadeBook(const std::string& path, bool zipped) {
     MadeFb2Path = path;
     Fb2().LastFile = zipped ? "" : path;
     Label3->SetLabel(WinCaption(WinText::TheBookWasSavedAs));
-    Fb2FileNameB->ChangeValue(wxString::FromUTF8(core::Utf8Text(path)));
+    Fb2FileNameB->ChangeValue(core::PathToWx(path));
     EnableResultButtons(!zipped);
     GoToB->Enable(true);
 }
@@ -295,7 +296,8 @@ void MakeFb2F::MakeBook() {
     EnableResultButtons(false);
     HiddenDuringRun view(this);
     MakeBookRequest request;
-    request.FileNameText = core::AnsiText(Fb2FileNameB->GetValue().utf8_string());
+    // A name, or the path of the book made last as the box showed it.
+    request.FileNameText = core::WxToPath(Fb2FileNameB->GetValue());
     request.DescriptionText = Fb2DescriptionText;
     request.DashListText = DashesLengthL->GetValue().utf8_string();
     request.CoverPath = Cover->CoverPath;

@@ -196,10 +196,10 @@ TEST_F(Fb2Make, NothingChangesWhenTheTargetCannotBeReplaced) {
         EXPECT_EQ(result.Message, fb2::BusyTargetMessage(old));
     }
     ASSERT_EQ(box_.Messages.size(), 2u);
-    EXPECT_EQ(box_.Messages[0], "File\r\n" + old +
+    EXPECT_EQ(box_.Messages[0], "File\r\n" + core::ToFsPath(old) +
                                     "\r\nis open in some program (check HaaliReader)\r\n"
                                     "Close the file and try again");
-    EXPECT_EQ(box_.Messages[1].rfind("Файл\r\n" + old + "\r\n", 0), 0u);
+    EXPECT_EQ(box_.Messages[1].rfind("Файл\r\n" + core::ToFsPath(old) + "\r\n", 0), 0u);
     EXPECT_EQ(core::ReadWholeFile(old), "old book");
     EXPECT_EQ(fb2::Fb2().LastFile, "earlier.fb2");
     winapi::SetReadOnly(core::ToFsPath(old), false);

@@ -18,6 +18,7 @@
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "core/forms/NarrowButton.h"
+#include "core/forms/WindowFit.h"
 #include "formshifter/FileRenaming.h"
 #include "formshifter/FormshifterHelp.h"
 #include "formshifter/ShifterDriver.h"
@@ -81,6 +82,17 @@ std::string FromPane(const wxString& text) {
     return core::ReplaceAllCopy(ansi, "\n", "\r\n");
 }
 
+// The outcome panel holds "Done", the progress panel (nothing writes it) is
+// narrow, the clock panels hold their widest texts; the notes take the rest
+// of the line, the longest a converter leaves among them.
+void SizeStatusPanels(wxStatusBar* status) {
+    const int widths[] = {core::StatusFieldWidth(status, "Done"), -1,
+                          core::StatusFieldWidth(status, "8"),
+                          core::StatusFieldWidth(status, core::WidestClockText("%X")),
+                          core::StatusFieldWidth(status, core::WidestClockText("%x"), true)};
+    status->SetStatusWidths(5, widths);
+}
+
 // Panels 4 and 5: the time and the date.
 void ShowClock(wxStatusBar* status) {
     const wxDateTime now = wxDateTime::Now();
@@ -110,6 +122,7 @@ ShifterWindow::ShifterWindow() : wxFrame(nullptr, wxID_ANY, "") {
                            wxTE_MULTILINE | wxTE_RICH2);
     pane_->SetDropTarget(new DropFiles(this));
     wxStatusBar* status = CreateStatusBar(5);
+    SizeStatusPanels(status);
     status->SetDropTarget(new DropFiles(this));
     sizer->Add(pane_, 1, wxEXPAND);
     SetSizer(sizer);

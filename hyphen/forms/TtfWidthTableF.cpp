@@ -6,6 +6,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/forms/WxText.h"
 #include "hyphen/HyphenMessages.h"
 #include "hyphen/RenderedWidth.h"
 #include "hyphen/forms/TextBoxes.h"
@@ -71,7 +72,7 @@ wxSizer* TtfWidthTableF::BuildTableGroup(wxWindow* panel) {
     grid->AddGrowableCol(1);
     FileNameT = new wxTextCtrl(
         panel, wxID_ANY,
-        wxString::FromUTF8(core::JoinPath(core::Globals().VarnelToolsFolder, "Vellumin-Th.swt")));
+        core::PathToWx(core::JoinPath(core::Globals().VarnelToolsFolder, "Vellumin-Th.swt")));
     TtfFontFamilyT = new wxTextCtrl(panel, wxID_ANY, "Dutch801 Rm BT Roman");
     grid->Add(new wxStaticText(panel, wxID_ANY, WinCaption(WinText::SavePath)), 0,
               wxALIGN_CENTRE_VERTICAL);
@@ -217,7 +218,8 @@ void TtfWidthTableF::PaintPreview(wxPaintEvent&) {
 void TtfWidthTableF::MakeWidthTable() {
     Status->SetStatusText("");
     const std::string family = Utf8(TtfFontFamilyT);
-    const WidthTableResult result = MakeDefaultVarnelWidthTable(Utf8(FileNameT), family);
+    const WidthTableResult result =
+        MakeDefaultVarnelWidthTable(core::WxToPath(FileNameT->GetValue()), family);
     if (result.Error == "not valid font name") {
         core::MsgInfo(result.Error);
         Close(true);
@@ -227,7 +229,7 @@ void TtfWidthTableF::MakeWidthTable() {
         Status->SetStatusText(wxString::FromUTF8(result.Error));
         return;
     }
-    FileNameT->ChangeValue(wxString::FromUTF8(core::FromFsPath(result.Path)));
+    FileNameT->ChangeValue(wxString::FromUTF8(result.Path));
     SetTitle(wxString::FromUTF8(WinCaption(WinText::TtfTableMaker2) +
                                 (family.empty() ? std::string(DefaultWidthTableFamily) : family)));
     Status->SetStatusText(WinCaption(WinText::Done));

@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
+#include "core/forms/WxText.h"
 #include "hyphen/HyphenMessages.h"
 #include "hyphen/forms/TextBoxes.h"
 #include "platform/fonts/Fonts.h"
@@ -168,7 +169,7 @@ wxSizer* TtfWidthTestF::BuildScanBoxes(wxWindow* panel) {
         new wxStaticBoxSizer(wxVERTICAL, panel, WinCaption(WinText::SymbolWidthTableOutput));
     OutputFileT = new wxTextCtrl(
         panel, wxID_ANY,
-        wxString::FromUTF8(core::JoinPath(core::Core().ProgramFolder, WidthTableFileName)));
+        core::PathToWx(core::JoinPath(core::Core().ProgramFolder, WidthTableFileName)));
     SaveTableB = new wxButton(panel, wxID_ANY, WinCaption(WinText::SaveWidthTable));
     SaveResultT = new wxStaticText(panel, wxID_ANY, "");
     output->Add(OutputFileT, 0, wxEXPAND | wxALL, 2);
@@ -352,7 +353,8 @@ void TtfWidthTestF::ScanTick() {
 void TtfWidthTestF::SaveWidthTable() {
     if (saving_) return;
     saving_ = true;
-    std::string folder = core::FileOperation(core::FaFolderPart, Utf8(OutputFileT));
+    std::string folder =
+        core::FileOperation(core::FaFolderPart, core::WxToPath(OutputFileT->GetValue()));
     if (folder.empty()) folder = core::Core().ProgramFolder;
     const auto extentWidth = [this](int32_t code) {
         wxMemoryDC dc;

@@ -262,7 +262,9 @@ IliadControls iLiadF::ReadModel() const {
         if (auto* box = dynamic_cast<wxCheckBox*>(it->second))
             control.Value = box->GetValue() ? 1 : 0;
         else if (auto* text = dynamic_cast<wxTextEntry*>(it->second))
-            control.Text = core::WxToAnsi(text->GetValue());
+            // The book's path shows as the desktop writes it.
+            control.Text = it->second == FileSavedB ? core::WxToPath(text->GetValue())
+                                                    : core::WxToAnsi(text->GetValue());
         if (auto* combo = dynamic_cast<wxComboBox*>(it->second)) control.Entries = Entries(combo);
         control.Enabled = it->second->IsThisEnabled();
     }
@@ -285,7 +287,8 @@ void iLiadF::ShowModel(const IliadControls& model) {
             }
             combo->ChangeValue(core::AnsiToWx(control.Text));
         } else if (auto* text = dynamic_cast<wxTextCtrl*>(it->second)) {
-            text->ChangeValue(core::AnsiToWx(control.Text));
+            text->ChangeValue(text == FileSavedB ? core::PathToWx(control.Text)
+                                                 : core::AnsiToWx(control.Text));
         }
         it->second->Enable(control.Enabled);
     }
@@ -363,7 +366,7 @@ void iLiadF::ShowMadeFile() {
         mainwin::OpenFolderInExplorer(core::FileOperation(core::FaFolderPart, path));
         return;
     }
-    core::MsgInfo("file not found\r\n" + core::Utf8Text(path));
+    core::MsgInfo("file not found\r\n" + core::Utf8Text(core::ShownPath(path)));
 }
 
 void iLiadF::OnClose(wxCloseEvent& event) {

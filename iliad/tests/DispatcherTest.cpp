@@ -109,7 +109,7 @@ TEST_F(DispatcherTest, OutputPathAndTheOldFile) {
     core::WriteWholeFile(core::JoinPath(path, "inside"), "x");
     EXPECT_FALSE(iliad::FreeIliadOutputFile(path));
     ASSERT_EQ(box_.Messages.size(), 1u);
-    EXPECT_EQ(box_.Messages[0], core::Utf8Text(path) +
+    EXPECT_EQ(box_.Messages[0], core::ToFsPath(path) +
                                     "\r\nis in use by some program\r\nchoose another file name in "
                                     "\"save file as\" box");
 }
@@ -151,7 +151,7 @@ TEST_F(DispatcherTest, CleaningTheOutputFoldersAsksFirst) {
     box_.Answers = {{"no", 0}, {"yes", 0}};
     iliad::CleanIliadOutputFolders();
     ASSERT_EQ(box_.Messages.size(), 1u);
-    EXPECT_NE(box_.Messages[0].find(core::Utf8Text(chosen)), std::string::npos);
+    EXPECT_NE(box_.Messages[0].find(core::ToFsPath(chosen)), std::string::npos);
     EXPECT_TRUE(core::FolderExists(chosen));
     iliad::CleanIliadOutputFolders();
     EXPECT_FALSE(core::FolderExists(chosen));

@@ -63,7 +63,7 @@ TEST_F(KmlImportTest, NoBookTextFailsWithTheMessage) {
         EXPECT_TRUE(failed);
         ASSERT_FALSE(box.Messages.empty());
         EXPECT_EQ(box.Messages.back(),
-                  core::Utf8Text(source) + "\r\n" +
+                  core::ToFsPath(source) + "\r\n" +
                       (russian ? "невозможно преобразовать kml-файл в html-файл"
                                : "cannot convert kml-file to html-file"));
     }

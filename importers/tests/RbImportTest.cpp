@@ -162,7 +162,7 @@ TEST_F(RbImportTest, NoContainerFailsInTheInterfaceLanguage) {
         EXPECT_EQ(ConvertRbToHtml0(rb, failed), "");
         EXPECT_TRUE(failed);
         ASSERT_EQ(box.Messages.size(), 1u);
-        EXPECT_EQ(box.Messages[0], core::Utf8Text(rb) + "\r\n" + c.message);
+        EXPECT_EQ(box.Messages[0], core::ToFsPath(rb) + "\r\n" + c.message);
         EXPECT_FALSE(core::FolderExists(bookFolder));
     }
 }
@@ -192,7 +192,7 @@ TEST_F(RbImportTest, PreviewPageOfTheMainPage) {
     const std::string bad = Source("bad.rb", "no container");
     EXPECT_FALSE(ConvertRbToPreviewHtml(bad));
     ASSERT_EQ(box.Messages.size(), 1u);
-    EXPECT_EQ(box.Messages[0], core::Utf8Text(bad) + "\r\ncannot convert rb-file to html-file");
+    EXPECT_EQ(box.Messages[0], core::ToFsPath(bad) + "\r\ncannot convert rb-file to html-file");
 }
 
 }  // namespace

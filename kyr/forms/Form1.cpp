@@ -801,7 +801,8 @@ bool Form1::QueryUnload() {
     if (answer != "yes") return false;
     const std::string file = Kyr().CurrentFile;
     if (!SaveFb2File(*browser_, *this, file, false, true)) {
-        core::MsgInfo(Msg(KyrMsg::SaveBeforeCloseFailed, file), "Kyr");
+        core::MsgInfo(Msg(KyrMsg::SaveBeforeCloseFailed, core::Utf8Text(core::ShownPath(file))),
+                      "Kyr");
         return false;
     }
     MarkBookSaved(*doc);

@@ -49,7 +49,8 @@ void PreviewF::ShowFb2TextPreview(bool force) {
         case PreviewOutcome::KeptLast:
             break;
         case PreviewOutcome::NoSample:
-            core::MsgInfo("Preview file not found" + std::string(CrLf) + PreviewSampleFile(),
+            core::MsgInfo("Preview file not found" + std::string(CrLf) +
+                              core::Utf8Text(core::ShownPath(PreviewSampleFile())),
                           "Kyr");
             if (window) window->Close();
             break;

@@ -152,7 +152,7 @@ void TitleF::BuildControls() {
         EditGenres([this](bookdoc::GenreBox& box) {
             bookdoc::ImportGenreFile(
                 box, [this](const std::string& filter, const std::string& folder) {
-                    wxFileDialog dialog(this, "import", core::AnsiToWx(folder), "",
+                    wxFileDialog dialog(this, "import", core::PathToWx(folder), "",
                                         core::AnsiToWx(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
                     if (dialog.ShowModal() != wxID_OK) return std::string();
                     return core::FromFsPath(core::WxToUtf8(dialog.GetPath()));
@@ -161,7 +161,7 @@ void TitleF::BuildControls() {
     });
     makeBook_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMakeBook(); });
     goTo_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        const std::string path = core::WxToAnsi(output_->GetValue());
+        const std::string path = core::WxToPath(output_->GetValue());
         if (core::FileExists(path)) OpenFolder(core::FileOperation(core::FaFolderPart, path));
     });
     showImages->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -185,7 +185,7 @@ TitleFields TitleF::Fields() const {
     f.StartPage = core::WxToAnsi(startPage_->GetValue());
     f.EndPage = core::WxToAnsi(endPage_->GetValue());
     f.KeepImages = keepImages_->GetValue();
-    f.Output = core::WxToAnsi(output_->GetValue());
+    f.Output = core::WxToPath(output_->GetValue());
     f.Extension = extension_;
     return f;
 }
@@ -199,7 +199,7 @@ void TitleF::ShowFields(const TitleFields& f) {
     encoding_->SetValue(core::AnsiToWx(f.Encoding));
     startPage_->ChangeValue(core::AnsiToWx(f.StartPage));
     endPage_->ChangeValue(core::AnsiToWx(f.EndPage));
-    output_->ChangeValue(core::AnsiToWx(f.Output));
+    output_->ChangeValue(core::PathToWx(f.Output));
     goTo_->Disable();
     Layout();
 }

@@ -253,10 +253,11 @@ void ToolsF::BuildControls() {
                                   Choices(BoxOptions()), wxCB_READONLY));
     all->Add(row({Control("ShowPreviewB"), Control("BoxOptL")}), 0, wxALL, 4);
 
-    all->Add(
-        row({label("page"), text("CurPdfPgNumB", "600", "88888"), label("of"),
-             text("TotPdfPgNumT", "600", "88888"), text("PdfPgSizeT", "600x800", "8888x8888")}),
-        0, wxALL, 4);
+    all->Add(row({label("page"), text("CurPdfPgNumB", "600", "88888"), label("of"),
+                  text("TotPdfPgNumT", "600", "88888"),
+                  // Points with their fractions, six digits each (595.276x841.89 for A4).
+                  text("PdfPgSizeT", "600x800", "8888.88x8888.88")}),
+             0, wxALL, 4);
     Add("PdfScroll", new wxScrollBar(p, wxID_ANY, wxDefaultPosition, wxSize(220, -1)));
     Add("PgScrl", new wxScrollBar(p, wxID_ANY, wxDefaultPosition, wxSize(220, -1)));
     all->Add(row({label("pages"), Control("PdfScroll")}), 0, wxALL, 4);
@@ -434,7 +435,7 @@ void ToolsF::ChooseReader(const std::string& model) {
 }
 
 void ToolsF::OpenPdfWithDialog() {
-    wxFileDialog dialog(this, "open pdf-file", core::AnsiToWx(Leaf().Settings.LastPdfFolder), "",
+    wxFileDialog dialog(this, "open pdf-file", core::PathToWx(Leaf().Settings.LastPdfFolder), "",
                         "Acrobat Files (*.pdf)|*.pdf", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return;
     OpenPdf(core::FromFsPath(core::WxToUtf8(dialog.GetPath())));
@@ -457,7 +458,7 @@ void ToolsF::SaveSelectionAsImage(const std::string& name) {
 
 void ToolsF::SaveSelectionWithDialog() {
     core::MakeDir(Leaf().Defs.SavedImagesFolder);
-    wxFileDialog dialog(this, "Save selection as", core::AnsiToWx(Leaf().Defs.SavedImagesFolder),
+    wxFileDialog dialog(this, "Save selection as", core::PathToWx(Leaf().Defs.SavedImagesFolder),
                         std::to_string(Leaf().View.CurrentPageIndex + 1),
                         core::AnsiToWx(SaveDialogFilter(ControlText("ReaderListL"))), wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return;

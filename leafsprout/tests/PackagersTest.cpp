@@ -7,6 +7,7 @@
 
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
+#include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/TempProgramFolder.h"
 #include "leafsprout/BookMaker.h"
@@ -135,8 +136,8 @@ TEST_F(LeafPackagers, FailuresAreReported) {
     Leaf().Book.OutputPath = dir / "not a folder\\book.lrf";
     EXPECT_FALSE(MakeLrfBook("1.gif\r\n"));
     ASSERT_EQ(box.Messages.size(), 1u);
-    EXPECT_EQ(box.Messages[0],
-              "cannot copy\r\n" + Work("tmplrf.lrf") + "\r\nto\r\n" + Leaf().Book.OutputPath);
+    EXPECT_EQ(box.Messages[0], "cannot copy\r\n" + core::ToFsPath(Work("tmplrf.lrf")) +
+                                   "\r\nto\r\n" + core::ToFsPath(Leaf().Book.OutputPath));
 }
 
 TEST_F(LeafPackagers, ThreePageBookThroughOurMakelrf) {

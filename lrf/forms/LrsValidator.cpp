@@ -31,6 +31,8 @@ namespace lrf {
 namespace {
 
 LrsValidator* TheValidator = nullptr;
+// The clock panel's time: hours and minutes.
+const char* const ClockTime = "%H:%M";
 
 const char* const Caption = WinCaption(WinText::LrsValidator);
 constexpr const char* LrsFilter = "Varnel Reader Source (*.lrs)|*.lrs";
@@ -138,7 +140,7 @@ LrsValidator::LrsValidator(wxWindow* owner)
 
 void LrsValidator::ShowClock() {
     const wxDateTime now = wxDateTime::Now();
-    Status->SetStatusText(now.Format("%H:%M"), 3);
+    Status->SetStatusText(now.Format(ClockTime), 3);
     Status->SetStatusText(now.FormatDate(), 4);
 }
 
@@ -312,7 +314,7 @@ bool LrsValidator::LoadLrsFile(const std::string& path, bool copyTools) {
     LrsEd->SetInsertionPoint(0);
     ShowFileLengthInStatus(path);
     Status->SetStatusText(WinCaption(WinText::FileLoaded), 0);
-    SetTitle(core::Utf8ToWx(std::string(Caption) + ": " + path));
+    SetTitle(core::Utf8ToWx(std::string(Caption) + ": ") + core::PathToWx(path));
     Sound("DocComplete.wav");
     CurrentFilePath() = path;
     return true;
@@ -352,7 +354,7 @@ void LrsValidator::SaveLrsFileAs_Dialog() {
     core::Settings().LrsSaveFolder = FolderWithSeparator(path);
     CurrentFilePath() = path;
     Status->SetStatusText(WinCaption(WinText::FileSaved), 0);
-    SetTitle(core::Utf8ToWx(std::string(Caption) + ": " + path));
+    SetTitle(core::Utf8ToWx(std::string(Caption) + ": ") + core::PathToWx(path));
 }
 
 void LrsValidator::ValidateLrs() {
@@ -408,9 +410,14 @@ void LrsValidator::OnResize(wxSizeEvent& event) {
         {size.x * TwipsPerPixel, size.y * TwipsPerPixel, false, 0, TwipsPerPixel});
     const wxSize wanted(l.Width / TwipsPerPixel, l.Height / TwipsPerPixel);
     if (wanted.x > size.x || wanted.y > size.y) SetSize(wanted);
-    // The first panel takes what the fixed ones leave.
+    // The first panel takes what the fixed ones leave; the clock's panels
+    // hold at least their widest texts.
     int widths[5] = {-1};
     for (int i = 1; i < 5; ++i) widths[i] = l.PanelWidths[i] / TwipsPerPixel;
+    widths[3] =
+        std::max(widths[3], core::StatusFieldWidth(Status, core::WidestClockText(ClockTime)));
+    widths[4] =
+        std::max(widths[4], core::StatusFieldWidth(Status, core::WidestClockText("%x"), true));
     Status->SetStatusWidths(5, widths);
 }
 

@@ -14,6 +14,7 @@
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "core/forms/WindowFit.h"
+#include "core/forms/WxText.h"
 #include "hyphen/forms/TtfWidthTableF.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfHelp.h"
@@ -413,11 +414,14 @@ void MakeLrfF::ForEachControl(LrfExportControls& c, Visit visit) const {
 LrfExportControls MakeLrfF::ReadControls() const {
     LrfExportControls c;
     ForEachControl(c, [](const auto* box, auto& value) { value = Read(box); });
+    // The book's path shows as the desktop writes it; the program keeps its own form.
+    c.FileSavedB.Text = core::WxToPath(FileSavedB->GetValue());
     return c;
 }
 
 void MakeLrfF::ShowControls(const LrfExportControls& c) {
     LrfExportControls shown = c;
+    shown.FileSavedB.Text = core::WxToUtf8(core::PathToWx(c.FileSavedB.Text));
     ForEachControl(shown, [](auto* box, const auto& value) { Put(box, value); });
 }
 

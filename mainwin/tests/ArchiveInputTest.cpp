@@ -150,7 +150,7 @@ TEST_F(ArchiveInputTest, RarEntryErrorsAreShownAndTheGoodBookStays) {
     EXPECT_TRUE(messages.empty());
 
     ExtractRarArchive(folder / "missing.rar", "");
-    EXPECT_EQ(messages.back(), "Cannot open " + core::Utf8Text(folder / "missing.rar"));
+    EXPECT_EQ(messages.back(), "Cannot open " + core::ToFsPath(folder / "missing.rar"));
 }
 
 TEST_F(ArchiveInputTest, HostileNamesStayInsideTheExtractionFolder) {

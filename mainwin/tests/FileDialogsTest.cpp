@@ -162,7 +162,7 @@ TEST_F(FileDialogsTest, ReplacingAsksInTheInterfaceLanguageAndKeepsTheFileUnless
         ASSERT_EQ(box.Shown.size(), 1u);
         EXPECT_EQ(core::ReadWholeFile(target), c.Replaced ? Book : "old") << c.Answer;
         const core::MsgBoxRequest& asked = box.Shown[0];
-        const std::string name = core::Utf8Text(target);
+        const std::string name = core::ToFsPath(target);
         if (c.Russian) {
             EXPECT_EQ(asked.Message, name + " уже существует\r\nПерезаписать?");
             EXPECT_EQ(asked.FirstButton + "/" + asked.SecondButton, "да/нет");

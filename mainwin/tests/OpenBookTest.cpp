@@ -108,7 +108,7 @@ TEST_F(InputCheck, MessagesTable) {
             EXPECT_EQ(ext, c.path == bigOwn ? "html0" : "txt");
         } else {
             ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages[0], c.message + core::Utf8Text(c.path));
+            EXPECT_EQ(messages[0], c.message + core::ToFsPath(c.path));
         }
     }
 }
@@ -133,11 +133,11 @@ TEST_F(InputCheck, UnknownExtensionIsTriedAsArchive) {
     CheckInputFile(core::Session(), path, ext, ok);
     EXPECT_FALSE(ok);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Not supported input file format: \r\n" + core::Utf8Text(other));
+    EXPECT_EQ(messages[0], "Not supported input file format: \r\n" + core::ToFsPath(other));
     core::Settings().RusHelp = true;
     CheckInputFile(core::Session(), path, ext, ok);
     EXPECT_EQ(messages.back(),
-              "Неподдерживаемый формат входного файла: \r\n" + core::Utf8Text(other));
+              "Неподдерживаемый формат входного файла: \r\n" + core::ToFsPath(other));
 }
 
 class ShowBook : public MainwinTest {};
@@ -200,7 +200,7 @@ TEST_F(ShowBook, MissingImporterSaysCannotConvertAndLeavesNoFolder) {
         Show_book(core::Session(), path, surface);
     }
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0], "cannot convert to Foliocrafter format\r\n" + core::Utf8Text(first));
+    EXPECT_EQ(messages[0], "cannot convert to Foliocrafter format\r\n" + core::ToFsPath(first));
     EXPECT_EQ(MainWin().BookFolderCount, 0);
     EXPECT_FALSE(core::FolderExists(core::JoinPath(core::InstanceWorkFolder(), "1")));
     EXPECT_TRUE(surface.urls.empty());
@@ -315,7 +315,7 @@ TEST_F(ShowBook, ConvertedBookOverTheBookLimitEndsWithAMessage) {
     Show_book(core::Session(), path, surface);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "The converted book is larger than 512 MB and cannot be opened: \r\n" +
-                               core::Utf8Text(input));
+                               core::ToFsPath(input));
     EXPECT_TRUE(surface.urls.empty());
     EXPECT_EQ(MainWin().BookFolderCount, 0);
     EXPECT_TRUE(core::FileExists(input));
@@ -531,7 +531,7 @@ TEST_F(LastBook, MissingLastFileFolderIsReportedNotThrown) {
     const std::string made =
         core::JoinPath(core::InstanceWorkFolder(), std::to_string(MainWin().BookFolderCount));
     EXPECT_EQ(messages[0],
-              "file not found\r\n" + core::Utf8Text(core::JoinPath(made, "story.html0")));
+              "file not found\r\n" + core::ToFsPath(core::JoinPath(made, "story.html0")));
     EXPECT_TRUE(surface.urls.empty());
     EXPECT_FALSE(core::Form1().RestoringLastBook);
 }

@@ -4,6 +4,7 @@
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
+#include "core/Paths.h"
 #include "core/SettingsRecord.h"
 #include "mainwin/RecentList.h"
 #include "mainwin/tests/Fixture.h"
@@ -137,8 +138,9 @@ TEST_F(RecentList, BothFilesGoneAreReportedAndTheEntryLeaves) {
     OpenFromOutside("b", true);
     EXPECT_EQ(ChooseRecentBook(1), "");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Loaded file not found: \r\n" + folder / "gone.html0" +
-                               "\r\nInput file not found: \r\n" + folder / "gone.txt");
+    EXPECT_EQ(messages[0], "Loaded file not found: \r\n" + core::ToFsPath(folder / "gone.html0") +
+                               "\r\nInput file not found: \r\n" +
+                               core::ToFsPath(folder / "gone.txt"));
     EXPECT_EQ(Names(), (std::vector<std::string>{"b", "a"}));
     EXPECT_FALSE(core::Form1().OpeningFromRecentList);
 }

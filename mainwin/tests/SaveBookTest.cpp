@@ -94,7 +94,7 @@ TEST_F(SaveBook, FailedWriteIsToldAndKeepsTheFileAndTheFlag) {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_NE(messages[0].find("The book was not saved: the disk is full"), std::string::npos)
             << messages[0];
-        EXPECT_NE(messages[0].find(core::Utf8Text(path)), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find(core::ToFsPath(path)), std::string::npos) << messages[0];
         EXPECT_EQ(core::ReadWholeFile(path), "old contents");
     }
 }
@@ -129,7 +129,7 @@ TEST_F(SaveBook, OwnBookFileThatCannotTakeTheSaveIsTold) {
     EXPECT_TRUE(core::ReadWholeFile(own) == oldFile);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("the disk is full"), std::string::npos) << messages[0];
-    EXPECT_NE(messages[0].find("The edit is kept in the working file: " + core::Utf8Text(working)),
+    EXPECT_NE(messages[0].find("The edit is kept in the working file: " + core::ToFsPath(working)),
               std::string::npos)
         << messages[0];
 }

@@ -117,7 +117,7 @@ TEST_F(FirstBook, ChoiceTable) {
                 break;
         }
         if (c.message)
-            EXPECT_EQ(r.Message, "Last loaded file not found: \r\n" + core::Utf8Text(last));
+            EXPECT_EQ(r.Message, "Last loaded file not found: \r\n" + core::ToFsPath(last));
         else
             EXPECT_EQ(r.Message, "");
     }

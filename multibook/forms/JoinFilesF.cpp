@@ -298,7 +298,7 @@ void JoinFilesF::EditJoinedBook() {
     const std::string program = core::JoinPath(folder, "Formshifter");
     if (!core::FileExists(program)) {
         core::MsgInfo(core::Msg("Formshifter was not found:\r\n", "Formshifter не найден:\r\n") +
-                      core::Utf8Text(program));
+                      core::Utf8Text(core::ShownPath(program)));
         return;
     }
     core::StartArguments({program, "-r", outputPath_}, folder, 1);

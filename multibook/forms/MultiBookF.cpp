@@ -296,8 +296,9 @@ void MultiBookF::BindCommands() {
     on(OutputSetB, [this] { ShowOutputSettingsForm(core::WxToAnsi(OutFileTypeL->GetValue())); });
     on(SaveJobB, [this] { SaveJob(); });
     on(LoadJobB, [this] {
-        wxFileDialog dialog(this, wxFileSelectorPromptStr, Wx(core::Globals().MultiBookJobsFolder),
-                            "", "MultiBook Jobs (*.mbj)|*.mbj", wxFD_OPEN);
+        wxFileDialog dialog(this, wxFileSelectorPromptStr,
+                            core::PathToWx(core::Globals().MultiBookJobsFolder), "",
+                            "MultiBook Jobs (*.mbj)|*.mbj", wxFD_OPEN);
         if (dialog.ShowModal() == wxID_OK)
             LoadJob(core::FromFsPath(core::WxToUtf8(dialog.GetPath())));
     });
@@ -408,7 +409,7 @@ void MultiBookF::BindMenuCommands() {
     on(MnDeleteAllJobFiles, [] { DeleteWorkFolder(); });
     on(MnDeleteSelectedJobFiles, [this] {
         wxFileDialog dialog(this, "Delete MultiBook job files (multiselect is allowed, Ctrl+click)",
-                            Wx(core::Globals().MultiBookJobsFolder), "",
+                            core::PathToWx(core::Globals().MultiBookJobsFolder), "",
                             "MultiBook Jobs (*.mbj)|*.mbj", wxFD_OPEN | wxFD_MULTIPLE);
         if (dialog.ShowModal() != wxID_OK) return;
         wxArrayString paths;
@@ -536,7 +537,7 @@ std::string MultiBookF::ChooseCoverPicture(int32_t row) {
     std::string folder = job.MultiBookLastFolder;
     if (folder.empty() && row >= 1 && row <= job.JobRowCount)
         folder = core::FileOperation(core::FaFolderPart, job.JobRows[row].InputFile);
-    wxFileDialog dialog(this, "cover picture", Wx(folder), "",
+    wxFileDialog dialog(this, "cover picture", core::PathToWx(folder), "",
                         "(*.bmp;*.cur;*.emf;*.gif;*.ico;*.jpg;*.png;*.wmf)|*.bmp;*.cur;*.emf;*.gif;"
                         "*.ico;*.jpg;*.png;*.wmf|"
                         "BMP - Windows Bitmap|*.bmp|CUR - Windows Cursor|*.cur|EMF - Windows "
@@ -833,7 +834,7 @@ void MultiBookF::ShowAddFilesDialog() {
         "(*.zip;*.rar)|"
         "*.zip;*.rar";
     std::string& last = MultiBookJob().MultiBookLastFolder;
-    wxFileDialog dialog(this, "add files", Wx(last), "", filter,
+    wxFileDialog dialog(this, "add files", core::PathToWx(last), "", filter,
                         wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
     wxArrayString chosen;
@@ -871,7 +872,7 @@ void MultiBookF::MakeNames() {
 void MultiBookF::ShowOutputFolderForType() {
     bool found = false;
     const std::string folder = OutputFolderForType(core::WxToAnsi(OutFileTypeL->GetValue()), found);
-    if (found) PathOutT->SetValue(Wx(folder));
+    if (found) PathOutT->SetValue(core::PathToWx(folder));
 }
 
 void MultiBookF::ChooseLanguage() {
@@ -886,7 +887,7 @@ void MultiBookF::ChooseLanguage() {
 
 JobSettings CurrentJobSettings(const MultiBookF& w) {
     JobSettings s;
-    s.PathOut = core::WxToAnsi(w.PathOutT->GetValue());
+    s.PathOut = core::WxToPath(w.PathOutT->GetValue());
     s.OutFileType = core::WxToAnsi(w.OutFileTypeL->GetValue());
     s.ShelfStyle = core::WxToAnsi(w.BookShellL->GetValue());
     s.Language = core::WxToAnsi(w.LanguageL->GetValue());
@@ -909,7 +910,7 @@ void MultiBookF::LoadJob(const std::string& path) {
         return;
     }
     const JobSettings& s = loaded.Settings;
-    PathOutT->ChangeValue(Wx(s.PathOut));
+    PathOutT->ChangeValue(core::PathToWx(s.PathOut));
     for (auto [box, text] :
          {std::pair{OutFileTypeL, &s.OutFileType}, std::pair{BookShellL, &s.ShelfStyle},
           std::pair{LanguageL, &s.Language}})
@@ -943,7 +944,7 @@ void MultiBookF::UpdateMakeButton() {
 }
 
 JobRunRequest MultiBookF::RunRequest() const {
-    return {core::WxToAnsi(OutFileTypeL->GetValue()), core::WxToAnsi(PathOutT->GetValue()),
+    return {core::WxToAnsi(OutFileTypeL->GetValue()), core::WxToPath(PathOutT->GetValue()),
             KeepHtml0B->GetValue()};
 }
 

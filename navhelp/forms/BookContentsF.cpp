@@ -3,12 +3,15 @@
 #include "bookdoc/LiveDocument.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
+#include "core/forms/WindowFit.h"
 #include "platform/html/Dom.h"
 
 namespace navhelp {
 namespace {
 
 BookContentsF* TheContents = nullptr;
+// The room between the list and the window's edges.
+constexpr int ListBorder = 2;
 
 // The smallest size: 2000 x 3000 twips.
 wxSize ContentsMinSize() {
@@ -44,7 +47,7 @@ BookContentsF::BookContentsF(wxWindow* owner)
     ElementsL->SetFont(font);
     ElementsL->SetBackgroundColour(wxColour(224, 224, 224));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(ElementsL, 1, wxEXPAND | wxALL, 2);
+    sizer->Add(ElementsL, 1, wxEXPAND | wxALL, ListBorder);
     SetSizer(sizer);
     SetMinSize(ContentsMinSize());
     if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc()) {
@@ -54,8 +57,18 @@ BookContentsF::BookContentsF(wxWindow* owner)
             lines.Add(wxString::FromUTF8(doc->ToUtf8(line)));
         ElementsL->Set(lines);
     }
+    OpenWideEnoughForTheLines();
     ElementsL->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { GoToChosenTitle(); });
     Bind(wxEVT_CLOSE_WINDOW, &BookContentsF::OnClose, this);
+}
+
+// The window opens as wide as its longest line needs, as far as the screen
+// allows; a person may make it narrower afterwards.
+void BookContentsF::OpenWideEnoughForTheLines() {
+    const wxSize client = GetClientSize();
+    const int need = ElementsL->GetBestSize().x + 2 * ListBorder;
+    if (need > client.x) SetClientSize(need, client.y);
+    core::KeepOnScreen(this);
 }
 
 BookContentsF::~BookContentsF() {

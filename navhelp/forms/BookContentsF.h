@@ -20,6 +20,7 @@ class BookContentsF : public wxFrame {
   private:
     explicit BookContentsF(wxWindow* owner);
     ~BookContentsF() override;
+    void OpenWideEnoughForTheLines();
     void OnClose(wxCloseEvent& event);
 
     BookContents contents_;

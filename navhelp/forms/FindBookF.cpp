@@ -6,6 +6,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/forms/MainFrame.h"
+#include "core/forms/WxText.h"
 #include "mainwin/OpenBook.h"
 #include "navhelp/DiskSearch.h"
 #include "navhelp/forms/SearchControls.h"
@@ -106,7 +107,7 @@ void FindBookF::LoadLocation() {
     const std::string& folder = core::Settings().BookSearchPath;
     Drive1->SetSelection(0);
     if (core::FolderExists(folder)) {
-        SearchInB->ChangeValue(ShownProgramText(folder));
+        SearchInB->ChangeValue(core::PathToWx(folder));
         // Its drive: the fixed drive whose mount point holds it most closely.
         const std::vector<std::string> roots = core::FixedDriveRoots();
         size_t longest = 0;
@@ -132,13 +133,14 @@ void FindBookF::Find() {
     EditB->Disable();
     StopB->Enable();
     FoundBooksL->Clear();
-    SearchBooksInRoots(BookSearchMask(BoxProgramText(FindWhatB)), BoxProgramText(SearchInB), *this);
+    SearchBooksInRoots(BookSearchMask(BoxProgramText(FindWhatB)),
+                       core::WxToPath(SearchInB->GetValue()), *this);
     searching_ = false;
     if (closeAfterSearch_) {
         Destroy();
         return;
     }
-    SearchInB->ChangeValue(ShownProgramText(DiskSearch().LastSearchLocation));
+    SearchInB->ChangeValue(core::PathToWx(DiskSearch().LastSearchLocation));
     SetInfoLabel("found: " + std::to_string(FoundBooksL->GetCount()));
     core::PlaySoundFile("", true);
     StopB->Disable();
@@ -146,11 +148,11 @@ void FindBookF::Find() {
 }
 
 void FindBookF::ShowSearchFolder(const std::string& folder) {
-    SearchInB->ChangeValue(ShownProgramText(folder));
+    SearchInB->ChangeValue(core::PathToWx(folder));
 }
 
 void FindBookF::AddFound(const std::string& path) {
-    FoundBooksL->Append(ShownProgramText(path));
+    FoundBooksL->Append(core::PathToWx(path));
 }
 
 int32_t FindBookF::FoundCount() const {
@@ -171,8 +173,7 @@ void FindBookF::FollowSelection() {
 std::string FindBookF::ChosenBook() const {
     const int row = FoundBooksL->GetSelection();
     if (row == wxNOT_FOUND) return "";
-    const std::string path =
-        core::AnsiText(std::string(FoundBooksL->GetString(static_cast<unsigned>(row)).utf8_str()));
+    const std::string path = core::WxToPath(FoundBooksL->GetString(static_cast<unsigned>(row)));
     return core::FileExists(path) ? path : "";
 }
 
@@ -189,7 +190,7 @@ void FindBookF::EditChosenBook() {
 }
 
 void FindBookF::OnClose(wxCloseEvent& event) {
-    core::Settings().BookSearchPath = BookSearchFolderToKeep(BoxProgramText(SearchInB));
+    core::Settings().BookSearchPath = BookSearchFolderToKeep(core::WxToPath(SearchInB->GetValue()));
     if (TheFindBook == this) TheFindBook = nullptr;
     // Closed while it searches, the window goes when the search has ended.
     if (searching_) {

@@ -3,6 +3,7 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/forms/WxText.h"
 #include "mainwin/FileDialogs.h"
 #include "navhelp/forms/SearchControls.h"
 
@@ -32,7 +33,7 @@ std::string FindFileF::TryToFindTheFile(const std::string& fileName, const std::
     if (w->searching_) return "";
     w->request_ = {fileName, fileName, location, noteRussian, noteEnglish};
     w->FindWhatB->ChangeValue(ShownProgramText(fileName));
-    w->SearchInB->ChangeValue(ShownProgramText(location));
+    w->SearchInB->ChangeValue(core::PathToWx(location));
     w->SetTitle(ShownProgramText(" ...searching for " + fileName + "..."));
     w->Show();
     w->Raise();
@@ -78,7 +79,7 @@ void FindFileF::BuildControls() {
 
 void FindFileF::BindHandlers() {
     FindB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        request_.SearchLocation = BoxProgramText(SearchInB);
+        request_.SearchLocation = core::WxToPath(SearchInB->GetValue());
         request_.SearchName = BoxProgramText(FindWhatB);
         RunRequest();
     });
@@ -96,7 +97,8 @@ void FindFileF::RunRequest() {
     std::string result;
     const std::string typed = BoxProgramText(FindWhatB);
     if (!typed.empty()) {
-        result = ReportFileSearch(SearchForFile(typed, BoxProgramText(SearchInB)), typed, request_);
+        result = ReportFileSearch(SearchForFile(typed, core::WxToPath(SearchInB->GetValue())),
+                                  typed, request_);
         if (!result.empty()) {
             Release();
             found = result;
@@ -106,7 +108,7 @@ void FindFileF::RunRequest() {
     if (releaseAfterSearch_) {
         Release();
     } else {
-        SearchInB->ChangeValue(ShownProgramText(DiskSearch().LastSearchLocation));
+        SearchInB->ChangeValue(core::PathToWx(DiskSearch().LastSearchLocation));
         StopB->Disable();
     }
     found = result;
@@ -128,7 +130,7 @@ void FindFileF::SetSearching(bool searching) {
 }
 
 void FindFileF::ShowSearchFolder(const std::string& folder) {
-    SearchInB->ChangeValue(ShownProgramText(folder));
+    SearchInB->ChangeValue(core::PathToWx(folder));
 }
 
 void FindFileF::ToggleFolderChooser() {
@@ -137,7 +139,7 @@ void FindFileF::ToggleFolderChooser() {
     if (chooserShown_) {
         Drive1->SetSelection(0);
         Dir1->SetPath("/");
-        SearchInB->ChangeValue(ShownProgramText(core::FromFsPath("/")));
+        SearchInB->ChangeValue(core::PathToWx(core::FromFsPath("/")));
     } else {
         SearchInB->ChangeValue(AllHardDrives);
     }

@@ -2,6 +2,7 @@
 
 #include "core/FolderSearch.h"
 #include "core/Paths.h"
+#include "core/forms/WxText.h"
 
 namespace navhelp {
 
@@ -42,21 +43,17 @@ FolderChooser MakeFolderChooser(wxWindow* parent, wxSizer* into, wxTextCtrl* loc
                                 const wxSize& folderSize) {
     FolderChooser c;
     c.Drives = new wxChoice(parent, wxID_ANY);
-    for (const std::string& root : core::FixedDriveRoots())
-        c.Drives->Append(ShownProgramText(root));
+    for (const std::string& root : core::FixedDriveRoots()) c.Drives->Append(core::PathToWx(root));
     c.Folders = new wxGenericDirCtrl(parent, wxID_ANY, "/", wxDefaultPosition, folderSize,
                                      wxDIRCTRL_DIR_ONLY);
     into->Add(c.Drives, 0, wxEXPAND | wxBOTTOM, 2);
     into->Add(c.Folders, 1, wxEXPAND);
     c.Drives->Bind(wxEVT_CHOICE, [c](wxCommandEvent&) {
-        const std::string drive =
-            core::AnsiText(std::string(c.Drives->GetStringSelection().utf8_str()));
+        const std::string drive = core::WxToPath(c.Drives->GetStringSelection());
         c.Folders->SetPath(wxString::FromUTF8(core::ToFsPath(drive)));
     });
-    c.Folders->Bind(wxEVT_DIRCTRL_SELECTIONCHANGED, [c, location](wxTreeEvent&) {
-        location->ChangeValue(
-            ShownProgramText(core::FromFsPath(std::string(c.Folders->GetPath().utf8_str()))));
-    });
+    c.Folders->Bind(wxEVT_DIRCTRL_SELECTIONCHANGED,
+                    [c, location](wxTreeEvent&) { location->ChangeValue(c.Folders->GetPath()); });
     return c;
 }
 

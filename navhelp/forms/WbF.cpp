@@ -9,6 +9,7 @@
 #include "core/FileOperations.h"
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
+#include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/forms/NarrowButton.h"
 #include "navhelp/HelpPages.h"
@@ -38,7 +39,9 @@ WbF* WbF::Target(bool separate) {
 }
 
 bool WbF::Missing(const std::string& path, bool silent) {
-    if (!silent) core::MsgInfo(core::Msg("cannot find file", "файл не найден") + "\r\n" + path);
+    if (!silent)
+        core::MsgInfo(core::Msg("cannot find file", "файл не найден") + "\r\n" +
+                      core::Utf8Text(core::ShownPath(path)));
     return false;
 }
 

@@ -50,9 +50,9 @@ TEST(BookInfoPage, EnglishPageByteForByte) {
     const std::string expected =
         Frame1 + H("Book Info") + R("title:&nbsp;", "Les Mis&eacute;rables") +
         R("author:&nbsp;", "Victor Hugo") + R("language:&nbsp;", "French") + H("Input file") +
-        R("name:&nbsp;", "\\books\\miserables.txt") + R("type:&nbsp;", "txt") +
+        R("name:&nbsp;", "/books/miserables.txt") + R("type:&nbsp;", "txt") +
         R("length:&nbsp;", "12345") + R("last modified:&nbsp;", "04.03.2026 10:20:30") +
-        H("Loaded file") + R("name:&nbsp;", "\\Temp\\tmp1\\b1\\miserables.html0") +
+        H("Loaded file") + R("name:&nbsp;", "/Temp/tmp1/b1/miserables.html0") +
         R("type:&nbsp;", "html0") + R("length:&nbsp;", "23456") +
         R("text formatting:&nbsp;", "advanced") + R("formatting time:&nbsp;", "1.5 sec") +
         R("epigraph search:&nbsp;", "done") + R("verses search:&nbsp;", "done") + Frame2;
@@ -71,10 +71,10 @@ TEST(BookInfoPage, RussianPageByteForByte) {
     const std::string expected =
         Frame1 + H(a("Информация о книге")) + R(a("название:&nbsp;"), a("не найдено")) +
         R(a("автор:&nbsp;"), a("не найден")) + R(a("язык:&nbsp;"), a("французский")) +
-        H(a("Входной файл")) + R(a("имя:&nbsp;"), "\\books\\miserables.txt") +
+        H(a("Входной файл")) + R(a("имя:&nbsp;"), "/books/miserables.txt") +
         R(a("тип:&nbsp;"), "txt") + R(a("размер:&nbsp;"), "12345") +
         R(a("последний раз изменен:&nbsp;"), "04.03.2026") + H(a("Выходной файл")) +
-        R(a("имя:&nbsp;"), "\\Temp\\tmp1\\b1\\miserables.html0") + R(a("тип:&nbsp;"), "html0") +
+        R(a("имя:&nbsp;"), "/Temp/tmp1/b1/miserables.html0") + R(a("тип:&nbsp;"), "html0") +
         R(a("размер:&nbsp;"), "23456") + R(a("тип форматирования:&nbsp;"), "advanced") +
         R(a("время форматирования:&nbsp;"), "2 sec") +
         R(a("поиск эпиграфов:&nbsp;"), a("произведен")) + Frame2;

@@ -248,7 +248,7 @@ bool CitesF::SaveCitationsHTML(const std::string& path) {
                           "\r\n...saving citations...\r\nwait please");
         if (SaveCitationDocument(doc_, path)) return true;
     }
-    core::MsgInfo(Msg(MsgId::CitationNotSaved) + "\r\n" + core::Utf8Text(path));
+    core::MsgInfo(Msg(MsgId::CitationNotSaved) + "\r\n" + core::Utf8Text(core::ShownPath(path)));
     return false;
 }
 

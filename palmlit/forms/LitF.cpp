@@ -203,7 +203,7 @@ void LitF::MakeLitFileName(bool latin) {
     // Writing the boxes back raises no change event: the path is made.
     if (title != LitAnsi(BookTitleB)) BookTitleB->ChangeValue(core::AnsiToWx(title));
     if (author != LitAnsi(BookAuthorB)) BookAuthorB->ChangeValue(core::AnsiToWx(author));
-    FileSavedB->ChangeValue(core::AnsiToWx(LitOutputPath));
+    FileSavedB->ChangeValue(core::PathToWx(LitOutputPath));
 }
 
 void LitF::ShowSavedLabel(const std::string& text) {
@@ -270,7 +270,7 @@ void LitF::ShowResult(LitMakeResult result) {
     if (result == LitMakeResult::Busy) return;
     if (result != LitMakeResult::Made) return ShowSavedLabel(LitCannotCreateText());
     ShowSavedLabel(LitFileSavedText());
-    FileSavedB->ChangeValue(core::AnsiToWx(LitOutputPath));
+    FileSavedB->ChangeValue(core::PathToWx(LitOutputPath));
     LoadB->Show();
     GoToB->Show();
     LoadB->GetParent()->Layout();

@@ -410,7 +410,7 @@ void PalmF::MakePalmFileName(bool latin) {
     if (names.BoxEmptied) BookNameB->ChangeValue("untitled");
     PalmDbName = names.DbName;
     PalmOutputPath = names.OutputPath;
-    FileSavedB->ChangeValue(core::AnsiToWx(PalmOutputPath));
+    FileSavedB->ChangeValue(core::PathToWx(PalmOutputPath));
 }
 
 void PalmF::RemovePalmPicture() {
@@ -486,7 +486,7 @@ void PalmF::ShowMakeResult(const PalmMakeResult& result) {
         return;
     }
     FileSavedL->SetLabel(MsgFileSavedAs());
-    FileSavedB->ChangeValue(core::AnsiToWx(result.OutputPath));
+    FileSavedB->ChangeValue(core::PathToWx(result.OutputPath));
     LoadB->Show();
     GoToB->Show();
     Layout();

@@ -390,7 +390,7 @@ void InsertHTMLPicture::LoadDialogPicture(bool editPrepared, bool keepFields) {
     if (width > 0 && height > 0) ShowPreview(width, height);
     ImFileNameB->SetForegroundColour(*wxBLACK);
     Label7->SetForegroundColour(*wxBLACK);
-    ImFileNameB->ChangeValue(core::Utf8ToWx(core::Utf8Text(path)));
+    ImFileNameB->ChangeValue(core::PathToWx(path));
     SetButtonStates(true, true, false);
     if (!keepFields) {
         if (!Pictures().PictureEditMode)
@@ -575,8 +575,7 @@ void InsertHTMLPicture::InsertNewHtmlPicture() {
     if (!doc) return;
     const std::string before = logic_.PicturePath;
     const bool inserted = logic_.InsertNewPicture(*doc, ApplyFields());
-    if (logic_.PicturePath != before)
-        ImFileNameB->ChangeValue(core::Utf8ToWx(core::Utf8Text(logic_.PicturePath)));
+    if (logic_.PicturePath != before) ImFileNameB->ChangeValue(core::PathToWx(logic_.PicturePath));
     if (inserted || core::FileExists(logic_.PicturePath)) SetButtonStates(true, true, true);
 }
 
@@ -588,7 +587,7 @@ void InsertHTMLPicture::ApplyPictureEdit() {
     if (!logic_.ApplyEdit(*doc, fields)) return;
     HtmImagelSrc->ChangeValue(core::Utf8ToWx(core::Utf8Text(fields.Markup.Source)));
     if (logic_.PicturePath != before) {
-        ImFileNameB->ChangeValue(core::Utf8ToWx(core::Utf8Text(logic_.PicturePath)));
+        ImFileNameB->ChangeValue(core::PathToWx(logic_.PicturePath));
         LoadDialogPicture(true, true);
     }
     SetButtonStates(true, true, true);
@@ -603,7 +602,7 @@ void InsertHTMLPicture::ClickInsert() {
 
 void InsertHTMLPicture::ClickDefaultSize() {
     if (size_.TypingPercent || size_.TypingHeightPixels) return;
-    const std::string file = core::AnsiText(FileBoxText());
+    const std::string file = core::FromFsPath(FileBoxText());
     if (!core::FileExists(file) &&
         !core::FileExists(core::JoinPath(core::Session().BookFolder,
                                          core::FileOperation(core::FaFileName, file))))

@@ -12,12 +12,18 @@ var fc = window.fc = {known: [], dirty: new Set(), applying: false, edits: 0};
 function post(a){ try { window.webkit.messageHandlers.fcview.postMessage(JSON.stringify(a)); } catch(e){} }
 function ser(n){ return n.nodeType===1 ? 'h'+n.outerHTML : (n.nodeType===3 ? 't'+n.data : 'c'+n.data); }
 function topOf(n){ var b=document.body; while(n && n.parentNode!==b){ n=n.parentNode; } return n; }
+// Blocks are parsed in a box of the page itself, so that they take the
+// page's own mode (no doctype: a unit-less width is pixels, as at the page's
+// load); a template's contents would parse them by the standard rules.
+function parsed(markup){
+  var d=document.createElement('div'); d.innerHTML=markup;
+  return Array.prototype.slice.call(d.childNodes);
+}
 function make(item){
   var k=item.charAt(0), v=item.substring(1);
   if (k==='t') return [document.createTextNode(v)];
   if (k==='c') return [document.createComment(v)];
-  var t=document.createElement('template'); t.innerHTML=v;
-  return Array.prototype.slice.call(t.content.childNodes);
+  return parsed(v);
 }
 // An item as markup.
 function markup(item){
@@ -29,10 +35,9 @@ function markup(item){
 // together they would parse into other nodes than alone.
 function build(items){
   if (items.length<2) return items.length ? make(items[0]) : [];
-  var t=document.createElement('template'), made, parts=new Array(items.length);
+  var made, parts=new Array(items.length);
   for (var i=0;i<items.length;i++) parts[i]=markup(items[i]);
-  t.innerHTML=parts.join('');
-  made=Array.prototype.slice.call(t.content.childNodes);
+  made=parsed(parts.join(''));
   if (made.length===items.length) return made;
   made=[];
   for (var j=0;j<items.length;j++) made=made.concat(make(items[j]));

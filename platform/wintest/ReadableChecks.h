@@ -22,5 +22,12 @@ void CheckToolBar(wxWindow* w, Faults& faults);
 // A list's columns: each wide enough for its heading and its names, all of
 // them inside the list.
 void CheckListColumns(wxWindow* w, Faults& faults);
+// A list's entries: each with its name, none cut at the list's right edge.
+void CheckListEntries(wxWindow* w, Faults& faults);
+// A status bar's fields: each shows its text whole.
+void CheckStatusFields(wxWindow* w, Faults& faults);
+// A path shown with "\" between its folders, as the program keeps it, where
+// the desktop writes "/".
+void CheckShownPaths(wxWindow* w, Faults& faults);
 
 }  // namespace wintest::checks

@@ -5,10 +5,12 @@
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/textentry.h>
 #include <wx/tglbtn.h>
 #include <wx/toolbar.h>
+#include <wx/toplevel.h>
 
 #include <sstream>
 
@@ -45,11 +47,12 @@ void CheckSquashed(wxWindow* w, Faults& faults) {
                          " px of height");
 }
 
-// The one line of text a box shows a person to read: a read-only box's
-// value, a choice's item. What a person types in a box may run past it.
+// The one line of text a box shows a person to read: a box's value as the
+// window gives it, a choice's item. (What a person types later may run past it.)
 bool ShownLine(wxWindow* w, wxString& line) {
+    // A password box shows its value as dots.
     if (auto* text = dynamic_cast<wxTextCtrl*>(w);
-        text && (!text->IsSingleLine() || text->IsEditable()))
+        text && (!text->IsSingleLine() || text->HasFlag(wxTE_PASSWORD)))
         return false;
     if (auto* entry = dynamic_cast<wxTextEntry*>(w)) {
         line = entry->GetValue();
@@ -105,7 +108,41 @@ void CheckLabelText(wxWindow* w, Faults& faults) {
     if (button) CheckButtonRoom(button, faults);
 }
 
+// The room a status bar leaves between a field's text and its edges.
+constexpr int StatusTextMargin = 2;
+
+// The size grip of a resizable window's status bar takes the end of its
+// last field: as wide as the bar is high, less a pixel each side.
+int SizeGripWidth(wxStatusBar* bar) {
+    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(bar));
+    const bool grip =
+        bar->HasFlag(wxSTB_SIZEGRIP) && top && top->HasFlag(wxRESIZE_BORDER) && !top->IsMaximized();
+    return grip ? bar->GetClientSize().y - 2 : 0;
+}
+
+void CheckStatusField(wxStatusBar* bar, int field, Faults& faults) {
+    const wxString text = bar->GetStatusText(field);
+    wxRect rect;
+    if (text.empty() || !bar->GetFieldRect(field, rect)) return;
+    int room = rect.width - 2 * StatusTextMargin;
+    if (field == bar->GetFieldsCount() - 1) room -= SizeGripWidth(bar);
+    room = std::min(room, bar->GetClientSize().x - rect.x - StatusTextMargin);
+    const int need = bar->GetTextExtent(text).x;
+    if (need <= room) return;
+    std::ostringstream out;
+    out << Describe(bar) << " cuts its field " << field + 1 << " \"" << text.utf8_string()
+        << "\": it needs " << need << " px, it has " << room;
+    faults.push_back(out.str());
+}
+
 }  // namespace
+
+void CheckStatusFields(wxWindow* w, Faults& faults) {
+    auto* bar = dynamic_cast<wxStatusBar*>(w);
+    if (!bar) return;
+    for (int field = 0; field < bar->GetFieldsCount(); ++field)
+        CheckStatusField(bar, field, faults);
+}
 
 void CheckOwnText(wxWindow* w, Faults& faults) {
     if (ShowsLabel(w)) {

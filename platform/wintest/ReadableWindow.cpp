@@ -192,6 +192,7 @@ std::vector<std::string> ReadabilityFaults(wxTopLevelWindow* window) {
     if (!window || !window->IsShown()) return {"the window is not shown"};
     KeepPicture(window);
     CheckWindowOnScreen(window, faults);
+    checks::CheckShownPaths(window, faults);
     std::vector<Control> controls;
     CollectControls(window, controls);
     for (const Control& c : controls) {
@@ -200,6 +201,9 @@ std::vector<std::string> ReadabilityFaults(wxTopLevelWindow* window) {
         checks::CheckOwnText(c.Window, faults);
         checks::CheckToolBar(c.Window, faults);
         checks::CheckListColumns(c.Window, faults);
+        checks::CheckListEntries(c.Window, faults);
+        checks::CheckStatusFields(c.Window, faults);
+        checks::CheckShownPaths(c.Window, faults);
         CheckTextSize(c.Window, faults);
     }
     CheckStaticBoxes(window, faults);

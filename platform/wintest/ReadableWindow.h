@@ -2,7 +2,8 @@
 // Checks that a person can read a window as it stands on the screen: no two
 // visible controls overlap, every control lies inside the window, the window
 // with its title bar inside the screen, every label's, button's and box's
-// text fits its control, a list's columns fit their names, a tool bar shows
+// text fits its control, a list's columns fit their names, a list's entries
+// show their names whole, a status bar its fields' texts, a tool bar shows
 // all its tools and no text is smaller than the smallest readable size.
 #include <gtest/gtest.h>
 #include <wx/gdicmn.h>
@@ -40,7 +41,8 @@ struct ListColumn {
 };
 
 // What makes columns read side by side as one list hard to read: a row of
-// one beside another row of the other (out of step), a row's text cut.
+// one beside another row of the other (out of step), a row standing aside
+// from its column's first row (out of line), a row's text cut.
 std::vector<std::string> ColumnFaults(const std::vector<ListColumn>& columns);
 // The window's faults and its page-drawn columns' as one test result.
 ::testing::AssertionResult Readable(wxTopLevelWindow* window,

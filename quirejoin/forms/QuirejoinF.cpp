@@ -16,7 +16,7 @@ namespace {
 
 wxArrayString ListTexts(const std::vector<std::string>& entries) {
     wxArrayString texts;
-    for (const std::string& e : entries) texts.Add(core::AnsiToWx(e));
+    for (const std::string& path : entries) texts.Add(core::PathToWx(path));
     return texts;
 }
 
@@ -166,7 +166,7 @@ void QuirejoinF::ShowHelp() {
         core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "help"),
                        QuirejoinHelpOf(QuirejoinHelpWindow::Quirejoin).English);
     if (!core::FileExists(page) || !winapi::ShellOpenFile(core::ToFsPath(page)))
-        SetStatus("...no help page: " + page);
+        SetStatus("...no help page: " + core::ShownPath(page));
 }
 
 QuirejoinF* StartQuirejoin() {

@@ -137,7 +137,7 @@ TEST_F(QuireBuild, ThePublisherGetsItsCallsInOrderAndTheViewerStarts) {
     EXPECT_TRUE(run_.SourceSeen);
     EXPECT_EQ(Identifier().size(), 20u);
     EXPECT_EQ(core::ReadWholeFile(book), "IMP book");
-    EXPECT_EQ(status_.back(), "file saved as: " + book);
+    EXPECT_EQ(status_.back(), "file saved as: " + core::ShownPath(book));
     EXPECT_NE(
         std::find(status_.begin(), status_.end(), "...making imp-file...preparing project..."),
         status_.end());
@@ -153,7 +153,7 @@ TEST_F(QuireBuild, ThePublisherGetsItsCallsInOrderAndTheViewerStarts) {
     Make({pages_, "", "", true});
     EXPECT_NE(winapi::GetProcessExitCode(pid), winapi::StillActive);
     // A book after another last message is announced but not opened.
-    EXPECT_EQ(status_.back(), "file saved as: " + book);
+    EXPECT_EQ(status_.back(), "file saved as: " + core::ShownPath(book));
     EXPECT_EQ(Quirejoin().ViewerProcessId, 0);
 }
 
@@ -169,7 +169,7 @@ TEST_F(QuireBuild, ProgressReportsHalfThePageAsFifty) {
 TEST_F(QuireBuild, EmptyListAndNoImageEndInFailureEvenAfterAGoodBook) {
     Make({pages_, "", "Same", false});
     const std::string book = (folder_ / "pages") + "\\Same.imp";
-    ASSERT_EQ(status_.back(), "file saved as: " + book);
+    ASSERT_EQ(status_.back(), "file saved as: " + core::ShownPath(book));
     run_.Calls.clear();
 
     Make({{}, "", "Same", false});
@@ -193,11 +193,13 @@ TEST_F(QuireBuild, OutcomesOfTheBuilder) {
         std::string BookBytes, Title, Status;
     };
     const std::string out = (folder_ / "pages") + "\\";
-    for (const Case& c : std::vector<Case>{
-             {"book written", "IMP book", "My Book", "file saved as: " + out + "My Book.imp"},
-             {"nothing written", "<none>", "My Book", "failed to make imp-file"},
-             {"empty file written", "", "My Book", "failed to make imp-file"},
-             {"title of removed characters", "IMP book", "?*", "file saved as: " + out + ".imp"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"book written", "IMP book", "My Book",
+                            "file saved as: " + core::ShownPath(out + "My Book.imp")},
+                           {"nothing written", "<none>", "My Book", "failed to make imp-file"},
+                           {"empty file written", "", "My Book", "failed to make imp-file"},
+                           {"title of removed characters", "IMP book", "?*",
+                            "file saved as: " + core::ShownPath(out + ".imp")}}) {
         core::WriteWholeFile(out + "My Book.imp", "old book");
         run_.BookBytes = c.BookBytes;
         Make({pages_, "", c.Title, false});

@@ -509,7 +509,8 @@ void ReaderF::ShowBookFromEditor(bool fromBoxes) {
 }
 
 void ReaderF::MakeOutputName() {
-    bookdoc::WxTextBox file(FileSavedB), title(BookTitleB), author(BookAuthorB);
+    bookdoc::WxPathBox file(FileSavedB);
+    bookdoc::WxTextBox title(BookTitleB), author(BookAuthorB);
     mainwin::MakeEbookFileName({.FileName = &file,
                                 .Title = title,
                                 .Author = author,
@@ -532,7 +533,7 @@ void ReaderF::RefreshReaderWindow() {
 
 void ReaderF::MakeBook(bool test) {
     ReaderBookRequest request;
-    request.OutputBox = core::WxToAnsi(FileSavedB->GetValue());
+    request.OutputBox = core::WxToPath(FileSavedB->GetValue());
     request.CoverPicturePath = CoverFr->CoverPath;
     request.TestBook = test;
     request.Boxes = {
@@ -562,7 +563,8 @@ void ReaderF::SaveSettings() {
     if (dialog.ShowModal() != wxID_OK || dialog.GetFilename().empty()) return;
     const std::string path = SettingsFilePath(core::FromFsPath(dialog.GetPath().utf8_string()));
     if (core::FileExists(path)) {
-        core::MsgAsk("File exists:\r\n" + core::Utf8Text(path) + "\r\nReplace?", "", "Yes", "No");
+        core::MsgAsk("File exists:\r\n" + core::Utf8Text(core::ShownPath(path)) + "\r\nReplace?",
+                     "", "Yes", "No");
         if (core::MsgBoxResult().MsgBoxAnswer != "yes") return;
     }
     GetCurrentParametersR(false);
@@ -602,8 +604,8 @@ void ReaderF::CleanOutputPath() {
     // Deleting folders with all they hold is asked first.
     core::MsgAsk(core::Msg("Delete these folders with all they hold?\r\n",
                            "Удалить эти папки со всем содержимым?\r\n") +
-                     core::Utf8Text(standard) +
-                     (chosen == standard ? "" : "\r\n" + core::Utf8Text(chosen)),
+                     core::Utf8Text(core::ShownPath(standard)) +
+                     (chosen == standard ? "" : "\r\n" + core::Utf8Text(core::ShownPath(chosen))),
                  "", "Yes", "No");
     if (core::MsgBoxResult().MsgBoxAnswer == "yes") mainwin::CleanOutputFolders(chosen, standard);
 }

@@ -30,7 +30,7 @@ RbPreview* RbPreview::Current() {
 RbPreview* RbPreview::ShowPreview(wxWindow* owner) {
     const std::string page = importers::RbPreview().PagePath;
     if (page.empty() || !core::FileExists(page)) {
-        core::MsgInfo(core::Utf8Text(page) + "\r\nrb-file not found");
+        core::MsgInfo(core::Utf8Text(core::ShownPath(page)) + "\r\nrb-file not found");
         return nullptr;
     }
     if (ThePreview) ThePreview->Destroy();

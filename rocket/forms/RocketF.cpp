@@ -66,6 +66,16 @@ void PutText(wxTextCtrl* box, const lrf::TextBox& text) {
     box->Enable(text.Enabled);
 }
 
+// The book's path shows as the desktop writes it; the program keeps its own form.
+void ReadPath(wxTextCtrl* box, lrf::TextBox& path) {
+    path.Text = core::WxToPath(box->GetValue());
+}
+
+void PutPath(wxTextCtrl* box, const lrf::TextBox& path) {
+    if (core::WxToPath(box->GetValue()) != path.Text) box->ChangeValue(core::PathToWx(path.Text));
+    box->Enable(path.Enabled);
+}
+
 // Drops on the cover panel go through the window, so that the cover
 // controls follow the picture taken.
 class RocketCoverDrop : public wxFileDropTarget {
@@ -464,7 +474,7 @@ RocketControls RocketF::ReadModel() const {
     RocketControls c = model_;
     ReadText(AuthBox, c.AuthBox);
     ReadText(TitBox, c.TitBox);
-    ReadText(FileSavedB, c.FileSavedB);
+    ReadPath(FileSavedB, c.FileSavedB);
     ReadText(ParIndB, c.ParIndB);
     ReadText(Text1, c.Text1);
     c.GenreC = ReadCombo(GenreC);
@@ -492,7 +502,7 @@ void RocketF::ShowModel(const RocketControls& c) {
     filling_ = true;
     PutText(AuthBox, c.AuthBox);
     PutText(TitBox, c.TitBox);
-    PutText(FileSavedB, c.FileSavedB);
+    PutPath(FileSavedB, c.FileSavedB);
     PutText(ParIndB, c.ParIndB);
     Text1->ChangeValue(core::AnsiToWx(c.Text1.Text));
     OrientT->SetStringSelection(core::AnsiToWx(c.OrientT.Text));

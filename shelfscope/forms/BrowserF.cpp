@@ -203,6 +203,7 @@ void BrowserF::EndProgramOnClose(bool end) {
 BrowserF* BrowserF::Load(const std::string& startAddress) {
     if (TheBrowser) return TheBrowser;
     auto* w = new BrowserF;
+    w->WidenForAddress(startAddress);
     w->Show();
     w->Browser->LoadURL(wxString::FromUTF8(startAddress));
     return w;
@@ -226,7 +227,24 @@ BrowserF::BrowserF()
     });
     Bind(wxEVT_CLOSE_WINDOW, &BrowserF::OnClose, this);
     Form_Resize();
-    SetSize(OnScreen(FirstRect(GetRect())));
+    const wxRect first = FirstRect(GetRect());
+    firstStartSize_ = first != GetRect();
+    SetSize(OnScreen(first));
+}
+
+// At its first-start size the window is as wide as the start address needs
+// to show whole in the address box, as far as the screen allows.
+void BrowserF::WidenForAddress(const std::string& address) {
+    if (!firstStartSize_) return;
+    // A character's room more: the toolkit measures the box's frame only once shown.
+    const wxString shown = wxString::FromUTF8(address) + "8";
+    const int need = AddressBox->GetSizeFromTextSize(AddressBox->GetTextExtent(shown).x).x;
+    const int more = need - AddressBox->GetSize().x;
+    if (more <= 0) return;
+    wxRect r = GetRect();
+    r.width += more;
+    SetSize(OnScreen(r));
+    Form_Resize();
 }
 
 // A stored size below the smallest the window takes is none the user chose:

@@ -89,6 +89,7 @@ class BrowserF : public wxFrame {
     void OnClose(wxCloseEvent& e);
     TopRowSizes Sizes() const;
     wxRect FirstRect(wxRect stored) const;
+    void WidenForAddress(const std::string& address);
     void SetStatusMessage(const std::string& text);
 
     void SaveDownloaderRecord();
@@ -98,6 +99,8 @@ class BrowserF : public wxFrame {
     BrowserLayout layout_;
     PaneSplitter splitter_;
     bool layingOut_ = false;
+    // The window opened at its first-start size, not at one the user chose.
+    bool firstStartSize_ = false;
 };
 
 }  // namespace shelfscope

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 #include "core/ServiceSlot.h"
 #include "core/SettingsDialog.h"
@@ -27,6 +28,9 @@ constexpr int PumpRounds = 16;
 const wxColour ActiveColour(0, 0, 0);
 const wxColour FinishedColour(0, 0, 255);
 const wxColour FailedColour(255, 0, 0);
+
+// The columns whose defaults are measured (see ColumnTitles).
+constexpr size_t StatusColumn = 1, ProgressColumn = 3, SizeColumn = 4;
 
 enum ToolId { ToolRestart = wxID_HIGHEST + 1, ToolStop, ToolDelete, ToolSettings, ToolHelp };
 
@@ -145,8 +149,9 @@ void PWdownloader::BuildToolbar() {
         wxEVT_TOOL, [](wxCommandEvent&) { ShowDownloaderHelp(); }, ToolHelp);
 }
 
-// The status column holds the longest status a job can read, and every shown
-// column its heading.
+// The status column holds the longest status a job can read, the progress
+// and size columns the longest count of bytes, and every shown column its
+// heading.
 ColumnWidthList PWdownloader::MeasuredDefaults() const {
     ColumnWidthList widths = ColumnWidths;
     for (size_t c = 0; c < widths.size(); ++c)
@@ -159,7 +164,11 @@ ColumnWidthList PWdownloader::MeasuredDefaults() const {
         const wxString status = wxString::FromUTF8("failed: " + ShortFailureText(code));
         longest = std::max(longest, DownloadList->GetTextExtent(status).x);
     }
-    widths[1] = std::max(widths[1], (longest + FromDIP(24)) * TwipsPerPixel);
+    widths[StatusColumn] = std::max(widths[StatusColumn], (longest + FromDIP(24)) * TwipsPerPixel);
+    const int count =
+        DownloadList->GetTextExtent(std::to_string(std::numeric_limits<int32_t>::max())).x;
+    for (size_t c : {ProgressColumn, SizeColumn})
+        widths[c] = std::max(widths[c], (count + FromDIP(24)) * TwipsPerPixel);
     return widths;
 }
 

@@ -110,7 +110,7 @@ void ChoosePathF::PreselectFromSettings() {
     wxCheckListBox* list = settings_->LibraryPathsL;
     std::string first;
     for (unsigned i = 0; i < list->GetCount() && first.empty(); ++i)
-        if (list->IsChecked(i)) first = core::WxToAnsi(list->GetString(i));
+        if (list->IsChecked(i)) first = core::WxToPath(list->GetString(i));
     if (core::TrimBlanks(first).empty()) return;
     std::string drive, ready;
     if (!DriveExists(first, drive) || !DriveIsReady(drive, ready)) return;
@@ -128,7 +128,7 @@ void ChoosePathF::DriveButtonClicked(int index) {
     if (!DriveIsReady(root, ready) || !SetChosenPath(root)) {
         TB->ToggleTool(id, false);
         wxBell();
-        core::MsgInfo("Drive " + core::Utf8Text(root) + " is not ready");
+        core::MsgInfo("Drive " + core::Utf8Text(core::ShownPath(root)) + " is not ready");
         return;
     }
     for (size_t i = 1; i < Drives.Drives.size(); ++i)
@@ -149,7 +149,7 @@ bool ChoosePathF::SetChosenPath(const std::string& folder) {
 void ChoosePathF::AddChosenPath() {
     std::string path = ChosenPath();
     if (!core::FolderExists(path)) {
-        core::MsgInfo("path " + core::Utf8Text(path) + " does not exist");
+        core::MsgInfo("path " + core::Utf8Text(core::ShownPath(path)) + " does not exist");
         return;
     }
     if (settings_) settings_->AddFolderAtTop(WithTrailingBackslash(path));

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "tomeaudit/FindInFound.h"
 #include "tomeaudit/TomeauditState.h"
@@ -53,6 +54,9 @@ void SettingsF::BuildControls() {
     pathButtons->Add(RemoveB);
     auto* exts = new wxStaticBoxSizer(wxHORIZONTAL, panel, "file extensions");
     ExtsT = new wxTextCtrl(exts->GetStaticBox(), wxID_ANY);
+    // The default list shows whole, with a character's room more (the
+    // toolkit measures the box's frame only once shown).
+    core::WidenToText(ExtsT, wxString(DefaultBookExtensions) + "8");
     DefaultB = new wxButton(exts->GetStaticBox(), wxID_ANY, "default");
     exts->Add(ExtsT, 1, wxALL | wxALIGN_CENTER_VERTICAL, 4);
     exts->Add(DefaultB, 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);
@@ -93,7 +97,7 @@ void SettingsF::FillControlsFromArrays() {
     ExtsT->ChangeValue(core::AnsiToWx(t.BookExtensions));
     LibraryPathsL->Clear();
     for (int32_t i = 1; i <= t.LibraryFolderCount; ++i) {
-        const int at = LibraryPathsL->Append(core::AnsiToWx(t.LibraryFolders[i]));
+        const int at = LibraryPathsL->Append(core::PathToWx(t.LibraryFolders[i]));
         LibraryPathsL->Check(at, t.LibraryFolderUsed[i]);
     }
 }
@@ -102,7 +106,7 @@ void SettingsF::FillArraysFromControls() {
     std::vector<std::pair<std::string, bool>> folders;
     for (unsigned i = 0; i < LibraryPathsL->GetCount(); ++i)
         folders.push_back(
-            {core::WxToAnsi(LibraryPathsL->GetString(i)), LibraryPathsL->IsChecked(i)});
+            {core::WxToPath(LibraryPathsL->GetString(i)), LibraryPathsL->IsChecked(i)});
     const std::vector<std::string> offered =
         TakeOverSettings(core::WxToAnsi(ExtsT->GetValue()), folders);
     if (TomeauditF* search = TomeauditF::Current()) search->SetFolderItems(offered);
@@ -121,7 +125,7 @@ void SettingsF::RemoveFolder() {
 }
 
 void SettingsF::AddFolderAtTop(const std::string& folder) {
-    LibraryPathsL->Insert(core::AnsiToWx(folder), 0);
+    LibraryPathsL->Insert(core::PathToWx(folder), 0);
     if (lastClicked_ >= 0) ++lastClicked_;
     LibraryPathsL->Check(0, true);
     FillArraysFromControls();

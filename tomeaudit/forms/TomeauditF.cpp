@@ -28,6 +28,8 @@ namespace tomeaudit {
 namespace {
 
 TomeauditF* TheWindow = nullptr;
+// The column of a row's whole path ("full", see ColumnKeys).
+constexpr int32_t FullPathColumn = 6;
 
 // The column widths of the result list in twips, by column.
 inline constexpr int ColumnTwips[ColumnCount] = {2500, 2500, 550, 550, 1000, 1450, 8000, 0, 0};
@@ -72,8 +74,9 @@ void ResultListView::Refill() {
 }
 
 wxString ResultListView::OnGetItemText(long item, long column) const {
-    return core::AnsiToWx(
-        rows_.CellText(static_cast<int32_t>(item + 1), static_cast<int32_t>(column)));
+    const std::string text =
+        rows_.CellText(static_cast<int32_t>(item + 1), static_cast<int32_t>(column));
+    return column == FullPathColumn ? core::PathToWx(text) : core::AnsiToWx(text);
 }
 
 TomeauditF* TomeauditF::Current() {
@@ -329,13 +332,13 @@ void TomeauditF::SetWord(const std::string& word) {
 void TomeauditF::SetFolderItems(const std::vector<std::string>& folders) {
     folders_ = folders;
     DirToSearchB->Clear();
-    for (const std::string& f : folders) DirToSearchB->Append(core::AnsiToWx(f));
+    for (const std::string& f : folders) DirToSearchB->Append(core::PathToWx(f));
     MakeSearchInText();
 }
 
 void TomeauditF::MakeSearchInText() {
     const std::string text = SearchInText(folders_);
-    DirToSearchB->ChangeValue(core::AnsiToWx(text));
+    DirToSearchB->ChangeValue(core::PathToWx(text));
     if (text.empty())
         FindB->Disable();
     else if (!FindWhatB->IsEmpty())
@@ -418,11 +421,11 @@ void TomeauditF::UpdateSelectedFile() {
     SelectedPath.clear();
     const long item = FileListL->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     if (rows_.RowCount() > 0 && item >= 0)
-        SelectedPath = rows_.CellText(static_cast<int32_t>(item + 1), 6);
+        SelectedPath = rows_.CellText(static_cast<int32_t>(item + 1), FullPathColumn);
     const bool exists = !SelectedPath.empty() && core::FileExists(SelectedPath);
     if (!exists) SelectedPath.clear();
     for (wxButton* b : {GoB, ViewB, DeleteB}) b->Enable(exists);
-    SetStatusText(core::AnsiToWx(SelectedPath));
+    SetStatusText(core::PathToWx(SelectedPath));
 }
 
 void TomeauditF::ViewFile() {
@@ -450,7 +453,7 @@ void TomeauditF::ShowHelp() {
     if (core::FileExists(path))
         winapi::ShellOpenFile(core::ToFsPath(path));
     else
-        core::MsgInfo("help file not found\r\n" + core::Utf8Text(path));
+        core::MsgInfo("help file not found\r\n" + core::Utf8Text(core::ShownPath(path)));
 }
 
 void TomeauditF::DeleteSelectedFiles() {
@@ -460,7 +463,7 @@ void TomeauditF::DeleteSelectedFiles() {
     std::vector<int32_t> selected = SelectedRows();
     std::sort(selected.rbegin(), selected.rend());
     for (int32_t row : selected) {
-        const std::string path = rows_.CellText(row, 6);
+        const std::string path = rows_.CellText(row, FullPathColumn);
         if (!core::FileExists(path)) continue;
         FileOperation(TfDelete, path);
         if (!core::FileExists(path)) rows_.RemoveRow(row);
@@ -473,7 +476,7 @@ void TomeauditF::DeleteSelectedFiles() {
 void TomeauditF::StartDrag() {
     const long item = FileListL->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     if (item < 0) return;
-    const std::string path = rows_.CellText(static_cast<int32_t>(item + 1), 6);
+    const std::string path = rows_.CellText(static_cast<int32_t>(item + 1), FullPathColumn);
     if (!core::FileExists(path)) return;
     wxFileDataObject data;
     data.AddFile(wxString::FromUTF8(core::ToFsPath(path)));

@@ -166,8 +166,9 @@ TEST(BookOrganizerWindow, FindFilesTheBooksAndStoresThePaths) {
 
     auto* window = new bookdoc::BookOrganizerF(nullptr);
     window->Show();
-    EXPECT_EQ(window->SearchPathT->GetValue(),
-              wxString::FromUTF8(core::Utf8Text(dir / "in").c_str()));
+    // The boxes show the paths as the desktop writes them.
+    EXPECT_EQ(window->SearchPathT->GetValue(), wxString::FromUTF8(core::ToFsPath(dir / "in")));
+    EXPECT_EQ(window->LibraryPathT->GetValue(), wxString::FromUTF8(core::ToFsPath(dir / "lib")));
     EXPECT_FALSE(window->StopB->IsEnabled());
     window->MoveBooksB->SetValue(false);
     Click(window->FindB);
@@ -178,6 +179,9 @@ TEST(BookOrganizerWindow, FindFilesTheBooksAndStoresThePaths) {
     window->Close(true);
     Pump();
     EXPECT_EQ(core::Settings().OrganizerMoveBooks, 0);
+    // The settings keep them as the program does.
+    EXPECT_EQ(core::Settings().OrganizerSearchPath, dir / "in");
+    EXPECT_EQ(core::Settings().OrganizerLibraryPath, dir / "lib");
     core::ResetSettings();
     core::ResetGlobals();
 }

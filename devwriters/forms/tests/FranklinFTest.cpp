@@ -15,6 +15,7 @@
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
+#include "core/forms/WxText.h"
 #include "devwriters/FranklinBook.h"
 #include "devwriters/forms/FranklinF.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
@@ -149,7 +150,7 @@ TEST_F(FranklinWindow, ClosingStoresTheIndentClampedOrKeepsIt) {
 TEST_F(FranklinWindow, TheBoxesFollowTheNamesAndMultiBookEmptiesThem) {
     devwriters::FranklinF* w = devwriters::FranklinF::Show(nullptr);
     EXPECT_EQ(Text(w->BookNameB), "untitled");
-    EXPECT_EQ(Text(w->FileSavedB), core::JoinPath(folder_ / "Ebm", "untitled.prc"));
+    EXPECT_EQ(Text(w->FileSavedB), core::ToFsPath(core::JoinPath(folder_ / "Ebm", "untitled.prc")));
     w->BookNameB->SetValue("The quick brown fox jumps over lazy dogs");
     EXPECT_EQ(w->BookName(), "The quick brown fox jumps over");
     EXPECT_EQ(Text(w->BookNameB), "The quick brown fox jumps over lazy dogs");

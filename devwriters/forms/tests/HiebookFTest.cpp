@@ -7,6 +7,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WxText.h"
 #include "devwriters/forms/HiebookF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/imaging/Imaging.h"
@@ -71,7 +72,7 @@ TEST_F(HiebookWindow, MakesTheBookWithTheBuilderAndShowsItsCommands) {
     EXPECT_EQ(w->BookAuthorB->GetValue().utf8_string(), "Ann Lee");
     const std::string output =
         core::JoinPath(core::Settings().HiebookOutputFolder, "Night Train.kml");
-    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), output);
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::ToFsPath(output));
     EXPECT_FALSE(w->LoadB->IsShown());
 
     // No builder in the tools folder: it is not part of this system, and
@@ -119,8 +120,9 @@ TEST_F(HiebookWindow, MakesTheBookWithTheBuilderAndShowsItsCommands) {
     ASSERT_TRUE(Ready(2));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(w->BookTitleB->GetValue().utf8_string(), "Day Train");
-    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(),
-              core::JoinPath(core::Settings().HiebookOutputFolder, "Day Train.kml"));
+    EXPECT_EQ(
+        w->FileSavedB->GetValue().utf8_string(),
+        core::ToFsPath(core::JoinPath(core::Settings().HiebookOutputFolder, "Day Train.kml")));
     EXPECT_EQ(w->FileSavedL->GetLabel().utf8_string(), "save file as");
     EXPECT_FALSE(w->LoadB->IsShown());
     EXPECT_TRUE(w->CoverFr->CoverPath.empty());

@@ -12,6 +12,7 @@
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
+#include "core/forms/WxText.h"
 #include "devwriters/ImpBook.h"
 #include "devwriters/forms/ImpF.h"
 #include "platform/imaging/Imaging.h"
@@ -95,7 +96,8 @@ TEST_F(ImpWindow, OpensWithTheStoredOptionsAndAClampedIndent) {
         // No book in the editor: the stand-ins and the name made of them.
         EXPECT_EQ(Text(w->BookTitleB), "untitled");
         EXPECT_EQ(Text(w->BookAuthorB), "unknown");
-        EXPECT_EQ(Text(w->FileSavedB), core::JoinPath(folder_ / "Books", "untitled.imp"));
+        EXPECT_EQ(Text(w->FileSavedB),
+                  core::ToFsPath(core::JoinPath(folder_ / "Books", "untitled.imp")));
         EXPECT_EQ(w->FileSavedL->GetLabel(), "save file as");
         w->Close(true);
         PumpImp();
@@ -129,7 +131,8 @@ TEST_F(ImpWindow, ClosingKeepsTheOptionsButNotTheJoiningBox) {
 TEST_F(ImpWindow, TheTitleNamesTheFileAndMultiBookOnlyEditsOptions) {
     devwriters::ImpF* w = devwriters::ImpF::Show(nullptr);
     w->BookTitleB->SetValue("Night: \"Train\"?");
-    EXPECT_EQ(Text(w->FileSavedB), core::JoinPath(folder_ / "Books", "Night Train.imp"));
+    EXPECT_EQ(Text(w->FileSavedB),
+              core::ToFsPath(core::JoinPath(folder_ / "Books", "Night Train.imp")));
     w->BookTitleB->SetValue("");
     EXPECT_EQ(Text(w->BookTitleB), "untitled");
     w->Close(true);

@@ -10,6 +10,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WxText.h"
 #include "devwriters/forms/PsionF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 
@@ -90,7 +91,7 @@ TEST_F(PsionWindow, MakesTheTcrWithTheCompressor) {
     devwriters::PsionF* w = Open();
     ASSERT_NE(w, nullptr);
     const std::string output = core::JoinPath(core::Settings().PsionOutputFolder, "my_book.tcr");
-    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), output);
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::ToFsPath(output));
 
     const std::string tcr = folder / "TCR.exe";
     core::WriteWholeFile(tcr, "#!/bin/sh\ncp tmp.txt tmp.tcr\n");
@@ -111,7 +112,7 @@ TEST_F(PsionWindow, MakesTheTcrWithTheCompressor) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(w->BookTitleB->GetValue().utf8_string(), "Day Train");
     EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(),
-              core::JoinPath(core::Settings().PsionOutputFolder, "day_train.tcr"));
+              core::ToFsPath(core::JoinPath(core::Settings().PsionOutputFolder, "day_train.tcr")));
     EXPECT_EQ(w->FileSavedL->GetLabel().utf8_string(), "save file as");
 }
 
@@ -135,7 +136,7 @@ TEST_F(PsionWindow, ANovelMadeWithTheDefaultsOpensAgainWhole) {
 
     devwriters::PsionF* w = Open();
     ASSERT_NE(w, nullptr);
-    const std::string output = core::AnsiText(w->FileSavedB->GetValue().utf8_string());
+    const std::string output = core::WxToPath(w->FileSavedB->GetValue());
     Click(w->MakeBookB);
     ASSERT_TRUE(Pump([&] { return core::FileExists(output); }, 60000));
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
@@ -190,7 +191,7 @@ TEST_F(PsionWindow, OptionsShowTheirBoxesAndTheIndentIsStoredOnClosing) {
     EXPECT_EQ(w->DashesLength->GetValue(), "middle");
     Tick(w->ReplaceSpacesInFilenameB, false);
     EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(),
-              core::JoinPath(core::Settings().PsionOutputFolder, "My Book.tcr"));
+              core::ToFsPath(core::JoinPath(core::Settings().PsionOutputFolder, "My Book.tcr")));
 
     w->ParIndB->ChangeValue("9");
     CloseAndWait(w);

@@ -148,7 +148,8 @@ TEST_F(PreviewWindow, MissingSampleIsReportedWithItsPath) {
     SettingsF& w = OpenSettings(false);
     Press(w.PreviewB);
     ASSERT_EQ(box.Messages.size(), 1u);
-    EXPECT_EQ(box.Messages[0], "Preview file not found\r\n" + kyr::PreviewSampleFile());
+    EXPECT_EQ(box.Messages[0],
+              "Preview file not found\r\n" + core::ToFsPath(kyr::PreviewSampleFile()));
     EXPECT_EQ(box.Shown[0].Title, "Kyr");
     EXPECT_TRUE(Closed());
 }

@@ -13,6 +13,8 @@
 #include "kyr/forms/SettingsF.h"
 #include "kyr/forms/ToolListWindows.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
+#include "platform/webview/WebViewSurface.h"
+#include "platform/wintest/PageColumns.h"
 #include "platform/wintest/ReadableWindow.h"
 #include "toolbar/forms/frmTBCustomise.h"
 
@@ -98,6 +100,34 @@ TEST_F(ReadableWindows, ToolWindows) {
     if (auto* w = cleaner::FindReplaceWbF::Instance()) w->Close();
     if (auto* w = convert::SpellCheckF::Instance()) w->Close(true);
     if (auto* w = kyr::KyrEditHtmlWbF::Instance()) w->Close(true);
+}
+
+// The book cleaner's table after "add": each new row's fields stand in line
+// under their column's caption, as the rows laid out with the page do.
+TEST_F(ReadableWindows, CleanUpFAfterAdd) {
+    kyr::Form1& form = StartWithBook();
+    form.ClickMenuItem("uBookCleaner");
+    kyr::CleanUpF* c = kyr::CleanUpF::Instance();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([c] { return c->Ready(); }, 10000));
+    for (int i = 0; i < 2; ++i) {
+        wxCommandEvent add(wxEVT_BUTTON, c->AddB->GetId());
+        c->AddB->GetEventHandler()->ProcessEvent(add);
+    }
+    const char* const fields[] = {"RepWhat", "RepBy", "Case", "RegExp", "Enabled"};
+    std::vector<wintest::ListColumn> columns;
+    auto read = [&] {
+        columns.clear();
+        for (int k = 0; k < 5; ++k)
+            columns.push_back(wintest::PageColumn(
+                c->View(), "#caption:nth-child(" + std::to_string(k + 1) + "),#" + fields[k],
+                fields[k]));
+        return columns.back().Rows.size() == 3;
+    };
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return c->Ready() && read(); }, 10000));
+    ASSERT_TRUE(wintest::SettleWindow(c));
+    read();
+    EXPECT_TRUE(wintest::Readable(c, columns));
 }
 
 // Looks at the modal window that `find` gives once it is up, then closes it.

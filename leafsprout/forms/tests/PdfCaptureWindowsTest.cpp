@@ -93,11 +93,13 @@ TEST_F(PdfCaptureWindows, OpensAPdfStepsAndZoomsThenTakesItsTitle) {
     EXPECT_EQ(title->GetTitle(), " Insert Book Data");
     EXPECT_EQ(title->TitleField()->GetValue(), "Voyna");
     EXPECT_EQ(title->AuthorField()->GetValue(), "Tolstoy");
-    EXPECT_EQ(core::WxToAnsi(title->OutputField()->GetValue()), dir / "BookImg\\Voyna.lrf");
+    EXPECT_EQ(title->OutputField()->GetValue().utf8_string(),
+              core::ToFsPath(dir / "BookImg\\Voyna.lrf"));
     EXPECT_FALSE(title->GoToButton()->IsEnabled());
     // Typing a title builds the output path again.
     title->TitleField()->SetValue("War: Peace");
-    EXPECT_EQ(core::WxToAnsi(title->OutputField()->GetValue()), dir / "BookImg\\War Peace.lrf");
+    EXPECT_EQ(title->OutputField()->GetValue().utf8_string(),
+              core::ToFsPath(dir / "BookImg\\War Peace.lrf"));
 }
 
 TEST(ReadableWindows, TitleWindow) {

@@ -87,12 +87,25 @@ class LeafsproutProgram : public ::testing::Test {
 
 }  // namespace
 
+// At its first size, and with a PDF of A4 pages open: the page size, in
+// points with their fractions, shows whole in its field.
 TEST(ReadableWindows, ToolsWindow) {
     core::TempProgramFolder dir;
+    core::ScriptedMsgBox box;
+    core::SetMsgBoxHost(&box);
     ResetLeaf();
     ToolsF* tools = StartLeafsprout();
     ASSERT_TRUE(wintest::SettleWindow(tools));
     EXPECT_TRUE(wintest::Readable(tools));
+    const std::string a4 = dir.Fs() + "/a4.pdf";
+    ASSERT_TRUE(
+        pdf::fixture::WritePdf(a4, {{595.276, 841.89, {}}, {595.276, 841.89, {}}}, "A4", "Tester"));
+    tools->OpenDropped(a4);
+    ASSERT_TRUE(box.Messages.empty()) << box.Messages[0];
+    ASSERT_EQ(tools->ControlText("PdfPgSizeT"), "595.276x841.89");
+    ASSERT_TRUE(wintest::SettleWindow(tools));
+    EXPECT_TRUE(wintest::Readable(tools));
+    core::SetMsgBoxHost(nullptr);
     tools->Close(true);
     PumpTill([] { return !ToolsF::Current(); });
 }

@@ -124,7 +124,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     form->DropOntoBookView(20, 60, text1);
     EXPECT_TRUE(messages.empty());
     ASSERT_TRUE(PumpEvents([&] { return !messages.empty(); }, 3000));
-    EXPECT_EQ(messages[0], "cannot convert to Foliocrafter format\r\n" + core::Utf8Text(text1));
+    EXPECT_EQ(messages[0], "cannot convert to Foliocrafter format\r\n" + core::ToFsPath(text1));
     EXPECT_EQ(mainwin::MainWin().Book.BookName, "second");
     messages.clear();
 

@@ -13,6 +13,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WxText.h"
 #include "lrf/LrfState.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
@@ -79,7 +80,7 @@ TEST_F(BookImageDialog, PreviewsAPageWithItsEstimateAndMakesAKavoVarnelBook) {
     wxCommandEvent pick(wxEVT_COMBOBOX, w->DeviceTypeL->GetId());
     w->DeviceTypeL->GetEventHandler()->ProcessEvent(pick);
     const std::string output = core::Settings().BookImgOutputFolder + "\\Night Train.lrf";
-    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), output);
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::ToFsPath(output));
     Click(w->MakeFileB);
     ASSERT_TRUE(Pump(
         [&] { return core::FileExists(output) && !bookimage::BookImage().BookImageBusy; }, 60000));
@@ -129,7 +130,7 @@ class PageImageNovel : public BookImageDialog {
         w->DeviceTypeL->SetValue(device);
         wxCommandEvent pick(wxEVT_COMBOBOX, w->DeviceTypeL->GetId());
         w->DeviceTypeL->GetEventHandler()->ProcessEvent(pick);
-        output = winapi::Utf8ToSingleByte(w->FileSavedB->GetValue().utf8_string(), 1251);
+        output = core::WxToPath(w->FileSavedB->GetValue());
         bookimage::BookImage().CapturedPageCount = 0;
         Click(w->MakeFileB);
         ASSERT_TRUE(Pump(

@@ -6,6 +6,7 @@
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WxText.h"
 #include "devwriters/EbmFontManager.h"
 #include "devwriters/forms/EbmFontManagerF.h"
 #include "devwriters/forms/FranklinF.h"
@@ -46,7 +47,7 @@ TEST_F(FranklinWindow, MakeBookWritesThePrcWithTheBookName) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->BookNameB->GetValue().utf8_string(), "Night Train");
     const std::string output = core::JoinPath(core::Settings().EbmOutputFolder, "Night Train.prc");
-    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), output);
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::ToFsPath(output));
     wxCommandEvent make(wxEVT_BUTTON, w->MakeBookB->GetId());
     w->MakeBookB->GetEventHandler()->ProcessEvent(make);
     ASSERT_TRUE(Pump([&] { return core::FileExists(output); }, 20000));

@@ -66,7 +66,7 @@ TEST_F(ILiadWindow, ShowsTheBookTurnsOffWhatTextHasNoUseForAndKeepsTheSettings) 
     ASSERT_TRUE(core::FileExists(made)) << (boxes.Seen.empty() ? "" : boxes.Seen[0].Text);
     EXPECT_NE(core::ReadWholeFile(made).find("    The first paragraph.\r\n"), std::string::npos);
     EXPECT_EQ(w->FileSavedL->GetLabel().utf8_string(), "file has been saved as");
-    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::Utf8Text(made));
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::ToFsPath(made));
     EXPECT_TRUE(w->ShowFileB->IsEnabled());
     EXPECT_TRUE(boxes.Seen.empty());
 
@@ -102,7 +102,7 @@ TEST_F(ILiadWindow, ThePdfPrinterMakesTheBooksPdf) {
     EXPECT_NEAR(first->page_rect().width(), 351, 1);
     EXPECT_NEAR(first->page_rect().height(), 431, 1);
     EXPECT_EQ(w->FileSavedL->GetLabel().utf8_string(), "file has been saved as");
-    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::Utf8Text(made));
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::ToFsPath(made));
     EXPECT_EQ(form->StatusPanelText("msg"), "");
 }
 

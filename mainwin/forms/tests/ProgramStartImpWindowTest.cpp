@@ -7,6 +7,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WxText.h"
 #include "devwriters/forms/ImpF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/tools/imppublisher/ImpPublisher.h"
@@ -79,7 +80,7 @@ TEST_F(ImpWindow, MakeBookWritesTheImpFileWithThePublisher) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->BookTitleB->GetValue().utf8_string(), "Night Train");
     const std::string output = core::JoinPath(core::Settings().ImpOutputFolder, "Night Train.imp");
-    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), output);
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::ToFsPath(output));
     w->ImpPrevB->SetValue(false);
     w->ImpHypC->SetValue(false);
     wxCommandEvent make(wxEVT_BUTTON, w->MakeFileB->GetId());

@@ -7,6 +7,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WxText.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "palmlit/LitState.h"
 #include "palmlit/forms/LitColorsF.h"
@@ -64,7 +65,7 @@ TEST_F(LitWindow, MakesTheBookWithMakeLitAndOffersToReadIt) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->BookTitleB->GetValue().utf8_string(), "Night Train");
     const std::string output = core::JoinPath(core::Settings().LitOutputFolder, "Night Train.lit");
-    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), output);
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::ToFsPath(output));
     Click(w->MakeBookB);
     ASSERT_TRUE(Pump([&] { return core::FileExists(output); }, 20000));
     EXPECT_EQ(core::ReadWholeFile(output), "LIT book");

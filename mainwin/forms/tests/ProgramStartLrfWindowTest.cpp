@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/ExportRun.h"
+#include "core/forms/WxText.h"
 #include "fb2/Fb2Options.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
@@ -63,7 +64,7 @@ TEST_F(LrfWindow, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) {
     EXPECT_EQ(window->BookTitleB->GetValue().utf8_string(), "Night Train");
     EXPECT_EQ(window->BookAuthorB->GetValue().utf8_string(), "unknown");
     EXPECT_EQ(window->FileSavedB->GetValue().utf8_string(),
-              core::Settings().LrfOutputFolder + "\\Night Train.lrf");
+              core::ToFsPath(core::Settings().LrfOutputFolder + "\\Night Train.lrf"));
     EXPECT_EQ(window->BookStyleC->GetStringSelection().utf8_string(), "advanced");
 
     // Without its writer the make says so and writes nothing.
@@ -265,7 +266,7 @@ TEST_F(LrfWindow, VerySimpleLrfBookIsMadeThroughMakelrf) {
     window->AutoLoadBookB->SetValue(false);
     wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
     window->MakeFileB->GetEventHandler()->ProcessEvent(make);
-    const std::string output = window->FileSavedB->GetValue().utf8_string();
+    const std::string output = core::WxToPath(window->FileSavedB->GetValue());
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     const std::string text = LrfBookText(core::ToFsPath(output));
     EXPECT_NE(text.find("The first paragraph of the night."), std::string::npos) << text;
@@ -298,7 +299,7 @@ TEST_F(LrfWindow, LrfWindowMakesAnAdvancedBookFromTheToolbar) {
     EXPECT_EQ(window->BookTitleB->GetValue().utf8_string(), "Night Train");
     EXPECT_EQ(window->BookAuthorB->GetValue().utf8_string(), "Ann Lee");
     EXPECT_EQ(window->BookStyleC->GetStringSelection().utf8_string(), "advanced");
-    const std::string output = window->FileSavedB->GetValue().utf8_string();
+    const std::string output = core::WxToPath(window->FileSavedB->GetValue());
     EXPECT_EQ(output, core::Settings().LrfOutputFolder + "\\Night Train.lrf");
 
     wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());

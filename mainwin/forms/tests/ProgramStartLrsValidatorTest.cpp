@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/forms/WxText.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsBookBuild.h"
@@ -29,7 +30,7 @@ std::string MakeAdvancedLrsSource(mainwin::Form1* form) {
     if (window == nullptr) return "";
     window->BookStyleC->SetStringSelection("advanced");
     window->AutoLoadBookB->SetValue(false);
-    const std::string output = window->FileSavedB->GetValue().utf8_string();
+    const std::string output = core::WxToPath(window->FileSavedB->GetValue());
     wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
     window->MakeFileB->GetEventHandler()->ProcessEvent(make);
     Pump([&] { return core::FileExists(output); }, 8000);
@@ -115,7 +116,7 @@ TEST_F(LrsValidatorWindow, FailedLrfBuildOpensTheLrsValidatorOnItsSource) {
     EXPECT_TRUE(Pump([&] { return !window->MessageText().empty(); }, 3000));
     EXPECT_EQ(window->MessageText(), "No errors (against namespace)");
     const std::string source = core::JoinPath(core::Globals().LrsValidatorTmpOut, "tmp.lrs");
-    EXPECT_EQ(window->GetTitle().utf8_string(), "Lrs Validator: " + source);
+    EXPECT_EQ(window->GetTitle().utf8_string(), "Lrs Validator: " + core::ToFsPath(source));
     const std::string shown = window->LrsEd->GetValue().utf8_string();
     EXPECT_NE(shown.find("The first paragraph."), std::string::npos) << shown.substr(0, 200);
     EXPECT_EQ(shown, lrf::LoadLrsFile(source).Text);

@@ -476,8 +476,9 @@ TEST_F(MainWindowStart, ABookNotFromAnHtml0FileSaysWhereItWasSaved) {
     wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
     form->GetEventHandler()->ProcessEvent(save);
     const std::string working = core::CurrentBookFile();
+    // The status bar writes the path as the desktop does.
     EXPECT_EQ(form->StatusPanelText("msg"),
-              "saved in the working file: " + core::Utf8Text(working));
+              "saved in the working file: " + core::ToFsPath(working));
     EXPECT_EQ(core::ReadWholeFile(folder / "FoliocrafterBlank.htm").find("MARGIN-BOTTOM"),
               std::string::npos);
 }

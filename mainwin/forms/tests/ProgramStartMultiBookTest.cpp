@@ -194,7 +194,8 @@ TEST_F(MultiBookWindow, StartUpListsKeysAndLanguage) {
     EXPECT_EQ(Entries(w->LanguageL),
               (std::vector<std::string>{"English", "Russian", "French", "Spanish", "German",
                                         "Polish", "Czech"}));
-    EXPECT_EQ(core::WxToAnsi(w->PathOutT->GetValue()), core::Settings().FcFileOutputFolder);
+    EXPECT_EQ(w->PathOutT->GetValue().utf8_string(),
+              core::ToFsPath(core::Settings().FcFileOutputFolder));
 
     w->AddFiles({Sample("harbour.txt")});
     html::Element* title = w->Document()->GetElementById("Title_1");

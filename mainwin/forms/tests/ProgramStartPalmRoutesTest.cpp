@@ -352,7 +352,7 @@ TEST_F(PalmRoutes, TheEBookManWindowMakesAMobiPocketBook) {
     ASSERT_NE(w, nullptr);
     bookdoc::OpenCoverTakers().Franklin(MakeCover());
     name = core::WxToAnsi(w->BookNameB->GetValue());
-    const std::string output = MakeAndWait(w->MakeBookB, core::WxToAnsi(w->FileSavedB->GetValue()));
+    const std::string output = MakeAndWait(w->MakeBookB, core::WxToPath(w->FileSavedB->GetValue()));
     ExpectMobiRoute(output);
 }
 

@@ -60,7 +60,9 @@ TEST_F(PictureWindow, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
     files.Add(wxString::FromUTF8(core::ToFsPath(dropped).c_str()));
     dialog->TakeDroppedPicture(files);
     const std::string staging = core::JoinPath(core::Session().BookFolder, "TmpImg");
-    EXPECT_EQ(dialog->FileBoxText().rfind(core::Utf8Text(staging), 0), 0u) << dialog->FileBoxText();
+    // The file box shows the staged picture's path as the desktop writes it.
+    EXPECT_EQ(dialog->FileBoxText().rfind(core::ToFsPath(staging) + "/", 0), 0u)
+        << dialog->FileBoxText();
     ASSERT_TRUE(dialog->ApplyEnabled());
     EXPECT_EQ(std::string(dialog->SizeBox(pictures::SizeField::NewWidth)->GetValue()), "40");
     dialog->ClickInsert();

@@ -6,6 +6,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/ReaderRecords.h"
+#include "core/forms/WxText.h"
 #include "lrsconv/lrfread/LrfReader.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "reader2/forms/ReaderF.h"
@@ -40,7 +41,7 @@ TEST_F(ReaderWindow, ShowsTheBookKeepsAChangedOptionAndMakesTheBook) {
     EXPECT_EQ(w->BookTitleB->GetValue().utf8_string(), "Night Train");
     EXPECT_EQ(w->BookAuthorB->GetValue().utf8_string(), "unknown");
     const std::string output = core::ReaderRecords().ReaderOptions.OutputPath + "\\Night Train.lrf";
-    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), output);
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::ToFsPath(output));
 
     // An option changed survives closing and opening the window again.
     Text(w, "MarLeftT")->ChangeValue("25");

@@ -278,7 +278,7 @@ TEST_F(VuviderBookWindow, VuviderBookMakeBookWritesTheFile) {
     EXPECT_TRUE(core::FileExists(zipped));
     EXPECT_FALSE(
         core::FileExists(core::JoinPath(core::Settings().Fb2OutputFolder, "The Long Road.fb2")));
-    EXPECT_EQ(std::string(window->Fb2FileNameB->GetValue().utf8_str()), core::Utf8Text(zipped));
+    EXPECT_EQ(std::string(window->Fb2FileNameB->GetValue().utf8_str()), core::ToFsPath(zipped));
     EXPECT_EQ(fb2::Fb2().LastFile, "");
     for (wxButton* b : {window->LoadB, window->ValidateB, window->LoadToKyrB})
         EXPECT_FALSE(b->IsEnabled());

@@ -14,6 +14,7 @@
 #include "core/FolderSearch.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WxText.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "navhelp/AboutInfo.h"
 #include "navhelp/DiskSearch.h"
@@ -70,7 +71,7 @@ TEST_F(DiskSearchWindows, BookSearcherListsAndOpens) {
     ASSERT_TRUE(ChooseMenuItem("MnuFindBook"));
     ASSERT_TRUE(Pump([] { return FindBookF::Current() && FindBookF::Current()->IsShown(); }));
     FindBookF* w = FindBookF::Current();
-    EXPECT_EQ(navhelp::BoxProgramText(w->SearchInB), books);
+    EXPECT_EQ(w->SearchInB->GetValue().utf8_string(), core::ToFsPath(books));
 
     w->FindWhatB->SetValue("war");
     // Pressed from the event loop, as a person presses it; what is queued

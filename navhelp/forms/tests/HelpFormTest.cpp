@@ -284,7 +284,8 @@ TEST_F(HelpWindows, ViewerShowsTheLanguageVariant) {
     EXPECT_TRUE(box.Messages.empty());
     EXPECT_FALSE(WbF::ShowFileInWb0(missing, false));
     ASSERT_EQ(box.Messages.size(), 1u);
-    EXPECT_EQ(box.Messages[0], "файл не найден\r\n" + Help("Self Teaching\\NothingRus.html0"));
+    EXPECT_EQ(box.Messages[0],
+              "файл не найден\r\n" + core::ToFsPath(Help("Self Teaching\\NothingRus.html0")));
 }
 
 TEST_F(HelpWindows, ViewerWithoutLanguageShowsTheFileItself) {

@@ -7,10 +7,13 @@
 
 #include <functional>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
+#include "core/Paths.h"
 #include "mainwin/ContextMenus.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "navhelp/AboutInfo.h"
+#include "navhelp/BookInfoPage.h"
 #include "navhelp/DiskSearch.h"
 #include "navhelp/forms/BookContentsF.h"
 #include "navhelp/forms/BookInfoF.h"
@@ -80,7 +83,13 @@ TEST_F(ReadableWindows, SectionNavigatorF) {
     ExpectReadable(Opened<navhelp::SectionNavigatorF>());
 }
 
+// A title longer than a line of the list shows (cut to its first 100
+// letters) stands whole in the window at its first size.
 TEST_F(ReadableWindows, BookContentsF) {
+    form->FileDoc()->Body()->InsertAdjacentHtml(
+        "beforeEnd",
+        "<SPAN id=title><DIV align=center>Chapter Two, in which the colonel rides out at dawn to "
+        "the far fields beyond the river and meets the miller's daughter at the ford</DIV></SPAN>");
     ASSERT_TRUE(programstart::MenuChooser::Works());
     mainwin::ContextMenuWindow& menus = form->ContextMenus();
     programstart::MenuChooser chooser(menus.Menu(mainwin::ContextMenu::Reader),
@@ -125,9 +134,15 @@ TEST_F(ReadableWindows, FcAboutF) {
     EXPECT_TRUE(looker.Looked);
 }
 
+// The page names the book's files as the desktop writes their paths.
 TEST_F(ReadableWindows, BookInfoF) {
     ASSERT_TRUE(ChooseMenuItem("MnBookInfo"));
     ExpectReadable(Opened<navhelp::BookInfoF>());
+    const std::string page = core::ReadWholeFile(navhelp::BookInfoPagePath());
+    const std::string loaded = core::Session().LoadedPath;
+    ASSERT_NE(loaded.find('\\'), std::string::npos);
+    EXPECT_NE(page.find(core::ToFsPath(loaded)), std::string::npos) << page;
+    EXPECT_EQ(page.find(loaded), std::string::npos) << page;
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <sstream>
 
 #include "core/BookSession.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
@@ -17,6 +15,7 @@
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "platform/wintest/PageColumns.h"
 #include "platform/wintest/ReadableWindow.h"
 
 namespace {
@@ -251,33 +250,6 @@ TEST_F(ReadableWindows, CitesF) {
     CloseAndWait(c);
 }
 
-// The rows of a list page as a person sees them: each row's box on the
-// screen (as far as the page shows it) and the width its text needs.
-wintest::ListColumn PageRows(webview::WebViewSurface& view, const std::string& name) {
-    std::string rows;
-    EXPECT_TRUE(
-        view.Script("(function(){var out=[],d=document.querySelectorAll('div'),"
-                    "shown=document.documentElement.clientWidth;"
-                    "for(var i=0;i<d.length;++i){if(!d[i].textContent)continue;"
-                    "var r=d[i].getBoundingClientRect(),t=document.createRange();"
-                    "t.selectNodeContents(d[i]);"
-                    "out.push([r.left,r.top,Math.min(r.right,shown)-r.left,r.height,"
-                    "t.getBoundingClientRect().width].map(Math.round).join(','));}"
-                    "return out.join(';');})()",
-                    &rows));
-    wintest::ListColumn column{name, {}, {}};
-    const wxPoint origin = view.View()->ClientToScreen(wxPoint(0, 0));
-    std::istringstream in(rows);
-    for (std::string row; std::getline(in, row, ';');) {
-        int x = 0, y = 0, width = 0, height = 0, text = 0;
-        if (std::sscanf(row.c_str(), "%d,%d,%d,%d,%d", &x, &y, &width, &height, &text) != 5)
-            continue;
-        column.Rows.emplace_back(origin.x + x, origin.y + y, width, height);
-        column.TextWidths.push_back(text);
-    }
-    return column;
-}
-
 // The page column stands beside the names row by row, and the names show whole.
 TEST_F(ReadableWindows, BookMarksWbF) {
     Start({Book("bookmarks.html0", BookmarksBookHtml())});
@@ -293,8 +265,8 @@ TEST_F(ReadableWindows, BookMarksWbF) {
     ASSERT_TRUE(wintest::SettleWindow(w));
     ASSERT_EQ(w->Model().BookmarkNames.size(), 5u);
     const std::vector<wintest::ListColumn> columns = {
-        PageRows(w->View(notes::WbPage::Bookmarks), "the bookmark names"),
-        PageRows(w->View(notes::WbPage::BookmarkColumn), "their pages")};
+        wintest::PageColumn(w->View(notes::WbPage::Bookmarks), "div", "the bookmark names"),
+        wintest::PageColumn(w->View(notes::WbPage::BookmarkColumn), "div", "their pages")};
     EXPECT_EQ(columns[0].Rows.size(), 5u);
     EXPECT_TRUE(wintest::Readable(w, columns));
     EXPECT_TRUE(warnings.Seen().empty());

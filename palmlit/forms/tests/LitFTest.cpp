@@ -219,10 +219,11 @@ TEST_F(LitWindowTest, TypingMakesThePathAndTheOptionsComeBackOnReopening) {
     Click(w->LatFileB, wxEVT_CHECKBOX);
     // Each keystroke makes the path again.
     w->BookTitleB->SetValue("N");
-    EXPECT_EQ(core::WxToAnsi(w->FileSavedB->GetValue()), core::JoinPath(folder, "N.lit"));
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(),
+              core::ToFsPath(core::JoinPath(folder, "N.lit")));
     w->BookTitleB->SetValue(wxString::FromUTF8("Ночь"));
-    EXPECT_EQ(core::WxToAnsi(w->FileSavedB->GetValue()),
-              core::JoinPath(folder, "\xCD\xEE\xF7\xFC.lit"));
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(),
+              core::ToFsPath(core::JoinPath(folder, "\xCD\xEE\xF7\xFC.lit")));
     w->LatFileB->SetValue(true);
     Click(w->LatFileB, wxEVT_CHECKBOX);
     EXPECT_TRUE(w->FileSavedB->GetValue().EndsWith("Noch'.lit")) << w->FileSavedB->GetValue();

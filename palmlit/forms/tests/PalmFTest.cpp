@@ -136,7 +136,7 @@ TEST_F(PalmWindowForm, WorkFolderNamesAndStoredOptions) {
     EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
     w->BookNameB->SetValue("Rain & Snow: Part 1/2?");
     EXPECT_EQ(w->PalmDbName, "Rain & Snow: Part 1/2?");
-    EXPECT_TRUE(w->FileSavedB->GetValue().EndsWith("\\Rain Snow Part 1 2.prc"))
+    EXPECT_TRUE(w->FileSavedB->GetValue().EndsWith("/Rain Snow Part 1 2.prc"))
         << w->FileSavedB->GetValue();
     w->FileTypeB->SetValue("Simple prc-file");
     Click(w->FileTypeB, wxEVT_COMBOBOX);

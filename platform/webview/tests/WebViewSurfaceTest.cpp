@@ -792,6 +792,28 @@ TEST_F(ViewTest, FieldValuesAndTicksReachTheModel) {
         webview::WebViewSurface::PumpUntil([&] { return box->HasAttribute("checked"); }, 5000));
 }
 
+// The page has no doctype, so a size without a unit is pixels; a block the
+// model changes or adds later is laid out by the same rule (a field of a
+// form page keeps its width, a row added to it stays under its caption).
+TEST_F(ViewTest, BlocksTheModelSendsLaterKeepThePagesUnitlessSizes) {
+    html::Document doc;
+    doc.Load("<HTML><BODY><DIV style=\"width:120\">one</DIV><DIV>two</DIV></BODY></HTML>", 65001);
+    doc.SetSurface(surface.get());
+    ASSERT_TRUE(surface->ShowDocument(doc, ""));
+    const std::string widths =
+        "[].map.call(document.querySelectorAll('div[style]'),function(d){"
+        "return d.getBoundingClientRect().width;}).join(',')";
+    ASSERT_EQ(ViewScript(widths), "120");
+    // One block changed, then two added at once.
+    doc.Body()->Children().Item(0)->SetInnerText("one edited");
+    surface->SyncToView();
+    EXPECT_EQ(ViewScript(widths), "120");
+    doc.Body()->InsertAdjacentHtml(
+        "beforeEnd", "<DIV style=\"width:120\">three</DIV><DIV style=\"width:120\">four</DIV>");
+    surface->SyncToView();
+    EXPECT_EQ(ViewScript(widths), "120,120,120");
+}
+
 // The reader's page look and the book's body style are attributes of the
 // body: a change of them in the model shows in the view, and the view's own
 // copy is not taken back as an edit of the book.

@@ -4,6 +4,7 @@
 #include <wx/listctrl.h>
 #include <wx/wx.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,14 @@
 namespace {
 
 const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
+
+// A folder's path as the program keeps it: "\\" between its parts.
+std::string ProgramForm(const std::filesystem::path& folder) {
+    std::string out = folder.string();
+    for (char& c : out)
+        if (c == '/') c = '\\';
+    return out;
+}
 
 // A frame at 20,20 of 400x300 whose panel holds what `fill` puts there.
 wxFrame* MakeFrame(const std::function<void(wxPanel*)>& fill, wxSize size = wxSize(400, 300),
@@ -34,16 +43,33 @@ std::string Joined(const std::vector<std::string>& faults) {
 
 TEST(ReadableWindow, AWindowLaidOutBySizersHasNoFault) {
     wintest::ToolkitWarnings warnings;
-    wxFrame* frame = MakeFrame([](wxPanel* panel) {
-        auto* column = new wxBoxSizer(wxVERTICAL);
-        column->Add(new wxStaticText(panel, wxID_ANY, "a label that says something"), 0, wxALL, 4);
-        column->Add(new wxCheckBox(panel, wxID_ANY, "whole words only"), 0, wxALL, 4);
-        auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, "options");
-        group->Add(new wxRadioButton(group->GetStaticBox(), wxID_ANY, "match case"), 0, wxALL, 2);
-        column->Add(group, 0, wxEXPAND | wxALL, 4);
-        column->Add(new wxButton(panel, wxID_ANY, "Replace (F4)"), 0, wxALL, 4);
-        panel->SetSizer(column);
-    });
+    wxFrame* frame = MakeFrame(
+        [](wxPanel* panel) {
+            auto* column = new wxBoxSizer(wxVERTICAL);
+            column->Add(new wxStaticText(panel, wxID_ANY, "a label that says something"), 0, wxALL,
+                        4);
+            column->Add(new wxCheckBox(panel, wxID_ANY, "whole words only"), 0, wxALL, 4);
+            auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, "options");
+            group->Add(new wxRadioButton(group->GetStaticBox(), wxID_ANY, "match case"), 0, wxALL,
+                       2);
+            column->Add(group, 0, wxEXPAND | wxALL, 4);
+            column->Add(new wxButton(panel, wxID_ANY, "Replace (F4)"), 0, wxALL, 4);
+            column->Add(new wxTextCtrl(panel, wxID_ANY, "612x792"), 0, wxALL, 4);
+            // A pattern's "\\" and a path as the desktop writes it.
+            column->Add(new wxStaticText(panel, wxID_ANY, "\\d+\\s \\bin\\b /tmp/book.lrf"), 0,
+                        wxALL, 4);
+            auto* titles = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxSize(200, 60));
+            titles->Append("Chapter One");
+            column->Add(titles, 0, wxALL, 4);
+            // A list of one empty entry reads as an empty list.
+            auto* links = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxSize(200, 40));
+            links->Append("");
+            column->Add(links, 0, wxALL, 4);
+            panel->SetSizer(column);
+            auto* frame = static_cast<wxFrame*>(panel->GetParent());
+            frame->CreateStatusBar(2)->SetStatusText("Done", 0);
+        },
+        wxSize(400, 460));
     EXPECT_TRUE(wintest::Readable(frame));
     EXPECT_TRUE(warnings.Seen().empty()) << warnings.Seen()[0];
     frame->Destroy();
@@ -132,6 +158,41 @@ TEST(ReadableWindow, EachFaultIsNamed) {
              list->SetItem(0, 1, "3");
          },
          wxSize(400, 300), wxPoint(20, 20), "cuts the name \"A rather long bookmark name\""},
+        {"list entry cut at the list's right edge",
+         [](wxPanel* p) {
+             auto* list = new wxListBox(p, wxID_ANY, wxPoint(10, 10), wxSize(120, 150));
+             list->Append("Chapter One");
+             list->Append("Chapter Two, in which the colonel rides out to the far fields");
+         },
+         wxSize(400, 300), wxPoint(20, 20), "cuts its entry \"Chapter Two"},
+        {"list item without its name",
+         [](wxPanel* p) {
+             auto* list = new wxListCtrl(p, wxID_ANY, wxPoint(10, 10), wxSize(200, 150),
+                                         wxLC_REPORT | wxLC_NO_HEADER);
+             list->AppendColumn("", wxLIST_FORMAT_LEFT, 150);
+             list->InsertItem(0, "   Separator");
+             list->InsertItem(1, "");
+         },
+         wxSize(400, 300), wxPoint(20, 20), "shows its item 2 without a name"},
+        {"status field cut",
+         [](wxPanel* p) {
+             auto* frame = static_cast<wxFrame*>(p->GetParent());
+             wxStatusBar* bar = frame->CreateStatusBar(3);
+             bar->SetStatusText("...converting doc to text...making replacements...", 1);
+         },
+         wxSize(400, 300), wxPoint(20, 20), "cuts its field 2 \"...converting doc"},
+        {"text box narrower than its value",
+         [](wxPanel* p) {
+             new wxTextCtrl(p, wxID_ANY, "595.276x841.89", wxPoint(10, 10), wxSize(70, -1));
+         },
+         wxSize(400, 300), wxPoint(20, 20), "cuts its text \"595.276x841.89\""},
+        {"path as the program keeps it",
+         [](wxPanel* p) {
+             new wxTextCtrl(p, wxID_ANY,
+                            ProgramForm(std::filesystem::current_path()) + "\\book.lrf",
+                            wxPoint(10, 10), wxSize(380, -1), wxTE_READONLY);
+         },
+         wxSize(400, 300), wxPoint(20, 20), "as the program keeps it"},
         {"list columns beyond the list's edge",
          [](wxPanel* p) {
              auto* list =
@@ -167,7 +228,7 @@ TEST(ReadableWindow, AToolBarTooNarrowForItsToolsIsNamed) {
 }
 
 // Columns of a list that pages draw, as a window's test reads them.
-TEST(ReadableWindow, ColumnsOutOfStepOrCutAreNamed) {
+TEST(ReadableWindow, ColumnsOutOfStepOutOfLineOrCutAreNamed) {
     const auto rows = [](std::initializer_list<int> tops) {
         std::vector<wxRect> out;
         for (int top : tops) out.emplace_back(10, top, 100, 16);
@@ -177,6 +238,10 @@ TEST(ReadableWindow, ColumnsOutOfStepOrCutAreNamed) {
     const wintest::ListColumn inStep{"the pages", rows({2, 18, 34}), {8, 8, 8}};
     const wintest::ListColumn blankLines{"the pages", rows({18, 50, 82}), {8, 8, 8}};
     const wintest::ListColumn shorter{"the pages", rows({2, 18}), {8, 8}};
+    // A heading over rows that stand to its left, narrower than it (a row
+    // added after the columns were laid out).
+    const wintest::ListColumn outOfLine{
+        "the pages", {{340, 2, 167, 16}, {344, 18, 12, 12}, {344, 34, 12, 12}}, {8, 0, 0}};
     struct Case {
         const char* name;
         wintest::ListColumn pages;
@@ -188,6 +253,9 @@ TEST(ReadableWindow, ColumnsOutOfStepOrCutAreNamed) {
          blankLines,
          {"the names cuts its row 2", "row 1 of the pages stands at 18"}},
         {"fewer rows", shorter, {"the names cuts its row 2", "the pages has 2 rows beside the 3"}},
+        {"out of line",
+         outOfLine,
+         {"row 2 of the pages stands out of line", "row 3 of the pages stands out of line"}},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> faults = wintest::ColumnFaults({names, c.pages});

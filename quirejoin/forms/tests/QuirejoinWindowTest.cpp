@@ -51,6 +51,8 @@ class QuirejoinProgram : public ::testing::Test {
         core::SetMsgBoxHost(nullptr);
     }
     std::string Page(const std::string& name) { return core::JoinPath(folder / "pages", name); }
+    // A page as the lists show it: its path as the desktop writes it.
+    std::string Listed(const std::string& name) { return core::ShownPath(Page(name)); }
     // Drops the files on the list shown, as the file manager does.
     void Drop(wxListBox* list, const std::vector<std::string>& names) {
         wxArrayString files;
@@ -97,22 +99,23 @@ TEST_F(QuirejoinProgram, SortedListDecidesTheBookAndRemoveAndClearCount) {
     ASSERT_TRUE(window->FoundBooksSL->IsShown());
     EXPECT_FALSE(window->FoundBooksL->IsShown());
     EXPECT_EQ(Entries(window->FoundBooksSL),
-              (std::vector<std::string>{Page("a.png"), Page("b.PNG"), Page("c.png")}));
+              (std::vector<std::string>{Listed("a.png"), Listed("b.PNG"), Listed("c.png")}));
     window->BookTitleT->ChangeValue("Sorted");
     Press(window->MakeImpB, wxEVT_BUTTON);
-    EXPECT_EQ(window->StatusText(), "file saved as: " + Page("Sorted.imp"));
+    // The status line writes the path as the desktop does.
+    EXPECT_EQ(window->StatusText(), "file saved as: " + core::ShownPath(Page("Sorted.imp")));
     EXPECT_EQ(pageList, "<HTML><BODY><img src=\"" + Page("a.png") + "\"><img src=\"" +
                             Page("b.PNG") + "\"><img src=\"" + Page("c.png") + "\"></BODY></HTML>");
 
     window->SortFilesB->SetValue(false);
     Press(window->SortFilesB, wxEVT_CHECKBOX);
     EXPECT_EQ(Entries(window->FoundBooksL),
-              (std::vector<std::string>{Page("c.png"), Page("a.png"), Page("b.PNG")}));
+              (std::vector<std::string>{Listed("c.png"), Listed("a.png"), Listed("b.PNG")}));
     window->FoundBooksL->SetSelection(0);
     Press(window->RemoveB, wxEVT_BUTTON);
     EXPECT_EQ(window->Label3->GetLabel(), "number of files: 2");
     EXPECT_EQ(Entries(window->FoundBooksSL),
-              (std::vector<std::string>{Page("a.png"), Page("b.PNG")}));
+              (std::vector<std::string>{Listed("a.png"), Listed("b.PNG")}));
     Press(window->ClearB, wxEVT_BUTTON);
     EXPECT_EQ(window->Label3->GetLabel(), "number of files: 0");
     EXPECT_EQ(window->FoundBooksSL->GetCount(), 0u);

@@ -69,7 +69,7 @@ TEST_F(RocketWindow, MakesTheBookSavesItAndPreviewsIt) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->TitBox->GetValue().utf8_string(), "Night Train");
     const std::string output = core::JoinPath(core::Settings().RbOutputFolder, "Night Train.rb");
-    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), output);
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::ToFsPath(output));
 
     w->SaveFileB->SetValue(true);
     w->RbPrevBox->SetValue(true);

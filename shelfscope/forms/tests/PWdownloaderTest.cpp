@@ -108,6 +108,31 @@ TEST_F(DownloaderWindow, ReadableWindows) {
     settings->Destroy();
 }
 
+// At its first size the window shows the longest sizes a job reaches whole:
+// a file of the largest size counted, and the bytes of one whose size the
+// server did not tell.
+TEST_F(DownloaderWindow, ReadableWindowsWithTheLongestSizes) {
+    DownloadJob told;
+    told.fileName = "tale.zip";
+    told.status = "finished";
+    told.fileSize = "2147483647";
+    told.bytesReceived = 2147483647;
+    DownloadJob untold = told;
+    untold.fileName = "saga.zip";
+    untold.fileSize = "unknown";
+    untold.bytesReceived = 2147483640;
+    Fetchmoor().jobs.push_back(told);
+    Fetchmoor().jobs.push_back(untold);
+    Fetchmoor().jobCount = 2;
+    ASSERT_TRUE(SaveDownloaderSettings());
+    InitFetchmoor(program.path.string());
+    PWdownloader* w = PWdownloader::Show(nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    ASSERT_EQ(w->DownloadList->GetItemCount(), 2);
+    EXPECT_EQ(Cell(w->DownloadList, 1, 3), "2147483640");
+    EXPECT_TRUE(wintest::Readable(w));
+}
+
 }  // namespace
 
 namespace {

@@ -89,7 +89,7 @@ TEST_F(TomeauditWindows, TheSearchWindowListsSortsFindsAndDeletes) {
     WriteSettings({{"\\nowhere\\", false}, {lib, true}}, 0);
     TomeauditF* w = Window();
     EXPECT_TRUE(wintest::Readable(w));
-    EXPECT_EQ(core::WxToAnsi(w->DirToSearchB->GetValue()), lib);
+    EXPECT_EQ(w->DirToSearchB->GetValue().utf8_string(), core::ToFsPath(lib));
     EXPECT_FALSE(w->FindB->IsEnabled());
     const wxSize smallest = w->GetMinSize();
     EXPECT_GE(smallest.x * Tome().TwipsPerPixelX, 6000);
@@ -144,7 +144,7 @@ TEST_F(TomeauditWindows, TheSearchWindowListsSortsFindsAndDeletes) {
     EXPECT_EQ(commands, (std::vector<std::string>{"view " + annenkov, "go " + annenkov}));
     w->ShowHelp();
     EXPECT_EQ(box.Messages.back(),
-              "help file not found\r\n" + core::Utf8Text(dir / "TomeauditReadme.txt"));
+              "help file not found\r\n" + core::ToFsPath(dir / "TomeauditReadme.txt"));
 }
 
 TEST_F(TomeauditWindows, SettingsWindowAndFolderChooser) {
@@ -198,14 +198,14 @@ TEST_F(TomeauditWindows, SettingsWindowAndFolderChooser) {
     EXPECT_EQ(c->ChosenPath(), core::FromFsPath(core::ToFsPath(lib)));
 
     c->AddChosenPath();
-    EXPECT_EQ(core::WxToAnsi(s->LibraryPathsL->GetString(0)), lib + "\\");
+    EXPECT_EQ(s->LibraryPathsL->GetString(0).utf8_string(), core::ToFsPath(lib + "\\"));
     EXPECT_TRUE(s->LibraryPathsL->IsChecked(0));
-    EXPECT_EQ(core::WxToAnsi(w->DirToSearchB->GetValue()), lib + "\\; " + lib + "\\");
+    EXPECT_EQ(w->DirToSearchB->GetValue().utf8_string(), core::ToFsPath(lib + "\\; " + lib + "\\"));
 
     ASSERT_TRUE(c->SetChosenPath(gone));
     std::filesystem::remove(core::ToFsPath(gone));
     c->AddChosenPath();
-    EXPECT_EQ(box.Messages.back(), "path " + core::Utf8Text(gone) + " does not exist");
+    EXPECT_EQ(box.Messages.back(), "path " + core::ToFsPath(gone) + " does not exist");
 }
 
 TEST_F(TomeauditWindows, StartedWithAWordItSearchesAndASecondStartClosesTheFirst) {
