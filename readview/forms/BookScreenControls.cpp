@@ -518,11 +518,11 @@ void AttachReadingView(core::MainFrame& main) {
     mainwin::RegisterCommand("ToggleScrollType",
                              [](const mainwin::CommandArgs&) { SwitchScrollType(); });
     // The page was measured when the view took its new size, which the page
-    // takes later: the own scroll's page height and covers follow the page.
+    // takes later: the page height and the page numbers follow the page, in
+    // either scroll, and so do the own scroll's covers.
     mainwin::RegisterCommand("PageResized", [](const mainwin::CommandArgs&) {
-        if (!OwnPageScroll()) return;
         UpdateScrollBarRangeAndPages();
-        UpdatePageCovers();
+        if (OwnPageScroll()) UpdatePageCovers();
     });
 }
 
