@@ -20,14 +20,6 @@ namespace fs = std::filesystem;
 
 class PageCount : public ProgramStart {
   protected:
-    bool StartOnNovel(const std::string& name) {
-        const fs::path source = fs::path(FC_CORPUS_DIR) / name;
-        if (!fs::exists(source)) return false;
-        const fs::path copy = fs::path(folder.Fs()) / name;
-        fs::copy_file(source, copy);
-        Start({copy.string()});
-        return form != nullptr;
-    }
     // The page's own height and the book's, as the page has them now.
     int PageFigure(const char* figure) {
         std::string got;
@@ -57,7 +49,8 @@ class PageCount : public ProgramStart {
 };
 
 TEST_F(PageCount, FollowsTheLaidOutBookAndEveryNewSizeOfTheWindow) {
-    if (!StartOnNovel("colonel.txt")) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    if (!StartOnCopyOf(fs::path(FC_CORPUS_DIR) / "colonel.txt"))
+        GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
     ASSERT_TRUE(Ready());
     ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 60000));
     ASSERT_TRUE(Settle());
