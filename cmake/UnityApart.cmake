@@ -9,4 +9,5 @@ set(FC_UNITY_APART
   # code batched after them.
   mainwin/forms/tests/ProgramStartRepaintTest.cpp
   mainwin/forms/tests/TwoInstancesTest.cpp
+  mainwin/forms/tests/FreshStartTest.cpp
 )

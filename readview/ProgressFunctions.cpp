@@ -139,6 +139,11 @@ BarLayout ProgressBarLayout(const BarMeasures& m) {
 BarReading ReadBarFromView(double scrollTop, double scrollHeight, double pageHeight,
                            int previousPages, float barWidth, float filledLeft) {
     BarReading r;
+    r.Pages = previousPages;
+    // A view that reports no height has not laid the book out (it does so
+    // for a moment while reader mode restyles it): it shows no place, where
+    // its fraction would read the whole book as read.
+    if (scrollHeight <= 0) return r;
     const float half = static_cast<float>(RoundEven(pageHeight / 2));
     const float below = static_cast<float>(scrollHeight) - half;
     int pages = previousPages;

@@ -181,20 +181,27 @@ void ShowWrapped(wxStaticText* label, const wxString& text) {
     }
 }
 
-void WidenToToolBar(wxFrame* frame) {
+int ToolBarWidth(wxFrame* frame) {
     wxToolBar* bar = frame->GetToolBar();
-    if (!bar) return;
-    const int need = std::min(bar->GetBestSize().x, PlacementArea(frame).width);
+    return bar ? std::min(bar->GetBestSize().x, PlacementArea(frame).width) : 0;
+}
+
+void WidenToToolBar(wxFrame* frame) {
+    const int need = ToolBarWidth(frame);
     if (frame->GetSize().x < need) frame->SetSize(need, frame->GetSize().y);
 }
 
-void KeepOnScreen(wxTopLevelWindow* window) {
+wxRect RectOnScreen(wxWindow* window, wxRect r) {
     const wxRect area = PlacementArea(window);
-    wxRect r = window->GetRect();
     r.width = std::min(r.width, area.width);
     r.height = std::min(r.height, area.height);
     r.x = std::clamp(r.x, area.x, area.GetRight() + 1 - r.width);
     r.y = std::clamp(r.y, area.y, area.GetBottom() + 1 - r.height);
+    return r;
+}
+
+void KeepOnScreen(wxTopLevelWindow* window) {
+    const wxRect r = RectOnScreen(window, window->GetRect());
     if (r != window->GetRect()) window->SetSize(r);
 }
 

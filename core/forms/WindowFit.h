@@ -39,9 +39,16 @@ void GrowToControls(wxTopLevelWindow* window);
 // the label's window when the lines need more room.
 void ShowWrapped(wxStaticText* label, const wxString& text);
 
-// Widens the frame to show its whole tool bar, as far as the screen allows:
-// a narrower frame hides tools behind an arrow.
+// The width that shows the frame's whole tool bar, as far as the screen
+// allows: a narrower frame hides tools behind an arrow.
+int ToolBarWidth(wxFrame* frame);
+
+// Widens the frame to that width.
 void WidenToToolBar(wxFrame* frame);
+
+// The rectangle moved onto the screen's work area, and shrunk when it is
+// larger, for the window.
+wxRect RectOnScreen(wxWindow* window, wxRect r);
 
 // Moves the window onto the screen's work area, shrinking it when it is larger.
 void KeepOnScreen(wxTopLevelWindow* window);

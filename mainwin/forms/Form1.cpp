@@ -842,11 +842,15 @@ bool Form1::GetWindowBounds(float& left, float& top, float& width, float& height
 
 void Form1::MoveWindow(float left, float top, float width, float height) {
     if (width < 300 * 15 || height < 200 * 15) return;
-    SetSize(static_cast<int>(left / 15), static_cast<int>(top / 15), static_cast<int>(width / 15),
-            static_cast<int>(height / 15));
+    // The whole place is worked out first and given at once: until the
+    // desktop has taken it, the window's own size may be a passing one (its
+    // answers to earlier requests come in the waits of the view's resize),
+    // and a size read back then would become the window's.
+    wxRect place(static_cast<int>(left / 15), static_cast<int>(top / 15),
+                 static_cast<int>(width / 15), static_cast<int>(height / 15));
     // Never narrower than its whole toolbar.
-    core::WidenToToolBar(this);
-    core::KeepOnScreen(this);
+    place.width = std::max(place.width, core::ToolBarWidth(this));
+    SetSize(core::RectOnScreen(this, place));
 }
 
 int16_t Form1::MainWindowState() {

@@ -7,6 +7,7 @@
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/image.h>
 #include <wx/listctrl.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -308,13 +309,29 @@ bool SettleWindow(wxTopLevelWindow* window, int boundMs) {
     return true;
 }
 
-bool SaveWindowPicture(const wxRect& area, const std::string& path) {
+static wxBitmap ScreenPicture(const wxRect& area) {
     wxScreenDC screen;
-    wxBitmap picture(area.width, area.height);
+    wxBitmap picture(std::max(area.width, 1), std::max(area.height, 1));
     wxMemoryDC memory(picture);
     memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
     memory.SelectObject(wxNullBitmap);
-    return picture.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+    return picture;
+}
+
+bool SaveWindowPicture(const wxRect& area, const std::string& path) {
+    return ScreenPicture(area).SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+}
+
+int InkShown(const wxRect& area) {
+    const wxImage image = ScreenPicture(area).ConvertToImage();
+    constexpr int Dark = 100;
+    int ink = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) < Dark && image.GetGreen(x, y) < Dark &&
+                image.GetBlue(x, y) < Dark)
+                ++ink;
+    return ink;
 }
 
 }  // namespace wintest

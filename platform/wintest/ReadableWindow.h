@@ -71,4 +71,8 @@ bool SettleWindow(wxTopLevelWindow* window, int boundMs = 5000);
 // Keeps what the screen shows in `area` as a PNG picture, for a person to look at.
 bool SaveWindowPicture(const wxRect& area, const std::string& path);
 
+// How many pixels of `area` the screen shows near black, as text in black
+// is drawn: 0 where nothing is written (or the writing is covered).
+int InkShown(const wxRect& area);
+
 }  // namespace wintest

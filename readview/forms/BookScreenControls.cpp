@@ -140,14 +140,20 @@ void BookScreenControls::MakePageBoxes() {
         e.Skip();
     });
     PageNumB->Hide();
-    ArPgNumB = new wxTextCtrl(&form_, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                              wxTE_PROCESS_ENTER | wxTE_CENTRE | wxBORDER_NONE);
-    ArPgNumB->SetName("ArPgNumB");
-    ArPgNumB->Hide();
     PgNumSizeL = new wxStaticText(&form_, wxID_ANY, "");
     PgNumSizeL->SetName("PgNumSizeL");
     PgNumSizeL->Hide();
     PageNumB->Bind(wxEVT_KEY_DOWN, &BookScreenControls::OnPageBoxKey, this);
+}
+
+// The toolkit draws the window's children over one another in the order they
+// were made (a raise does not change it for a text box): the reader's box is
+// made after the strips and the reading-progress bar, to stand over them.
+void BookScreenControls::MakeReaderPageBox() {
+    ArPgNumB = new wxTextCtrl(&form_, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                              wxTE_PROCESS_ENTER | wxTE_CENTRE | wxBORDER_NONE);
+    ArPgNumB->SetName("ArPgNumB");
+    ArPgNumB->Hide();
     ArPgNumB->Bind(wxEVT_KEY_DOWN, &BookScreenControls::OnPageBoxKey, this);
 }
 
@@ -495,6 +501,7 @@ void AttachReadingView(core::MainFrame& main) {
     Attached() = std::make_unique<BookScreenControls>(main);
     SetWindow(Attached().get());
     AttachReadingBar(main);
+    Attached()->MakeReaderPageBox();
     mainwin::RegisterCommand("SwitchReaderMode", [](const mainwin::CommandArgs& a) {
         SwitchReaderMode(mainwin::ArgText(a, 0));
     });
@@ -518,11 +525,11 @@ void AttachReadingView(core::MainFrame& main) {
     mainwin::RegisterCommand("ToggleScrollType",
                              [](const mainwin::CommandArgs&) { SwitchScrollType(); });
     // The page was measured when the view took its new size, which the page
-    // takes later: the own scroll's page height and covers follow the page.
+    // takes later: the page height and the page numbers follow the page, in
+    // either scroll, and so do the own scroll's covers.
     mainwin::RegisterCommand("PageResized", [](const mainwin::CommandArgs&) {
-        if (!OwnPageScroll()) return;
         UpdateScrollBarRangeAndPages();
-        UpdatePageCovers();
+        if (OwnPageScroll()) UpdatePageCovers();
     });
 }
 

@@ -78,6 +78,8 @@ class BookScreenControls : public ReadingWindow {
     void StartScrollTimer();
     void FocusBookNow() override;
     wxFrame& Form() { return form_; }
+    // The reader's page box, made once the reading-progress bar is there.
+    void MakeReaderPageBox();
 
   private:
     void MakeScrollBar();

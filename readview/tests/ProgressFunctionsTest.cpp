@@ -173,6 +173,7 @@ TEST_F(ReadingProgress, BarFromTheViewTable) {
         {"above half a page keeps the width", 100, 4000, 600, 6, true, 1, false, -39},
         {"a book shorter than a page", 0, 400, 600, 0, true, 1, false, -2178},
         {"no room below half a page: no fraction", 0, 300, 600, 0, false, 0, false, 0},
+        {"a view not laid out yet (no height) shows no place", 0, 0, 600, 9, false, 0, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -327,6 +327,16 @@ class ProgramStart : public ::testing::Test {
         EXPECT_TRUE(form->BookView().Script("document.body.innerText", &text));
         return text;
     }
+    // Starts the program on a copy of a book, such as one of the corpus of
+    // real books (its routes may write beside the book they open); false
+    // without the book.
+    bool StartOnCopyOf(const std::filesystem::path& source) {
+        if (!std::filesystem::exists(source)) return false;
+        const std::filesystem::path copy = std::filesystem::path(folder.Fs()) / source.filename();
+        std::filesystem::copy_file(source, copy);
+        Start({copy.string()});
+        return form != nullptr;
+    }
     // A book file in the folder, named as a file-system path for the command line.
     std::string Book(const std::string& name, const std::string& html) {
         const std::string path = folder / name;

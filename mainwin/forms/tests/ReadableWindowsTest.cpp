@@ -6,6 +6,7 @@
 #include <wx/timer.h>
 #include <wx/wx.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -549,13 +550,21 @@ TEST_F(ReadableWindows, HelpFindBox) {
     helpWindow->Close(true);
 }
 
-// The main window itself, as the program starts: wide enough for its whole
-// toolbar, and started without a warning of the toolkit.
+// The main window itself, as a fresh start shows it: at its first size, wide
+// enough for its whole toolbar, the book view filling the room between the
+// toolbar and the status line, and started without a warning of the toolkit.
 TEST_F(ReadableWindows, Form1) {
     std::string seen;
     for (const std::string& w : startWarnings.Seen()) seen += "\n  " + w;
     EXPECT_TRUE(startWarnings.Seen().empty()) << seen;
     ExpectReadable([] {}, [&]() -> wxTopLevelWindow* { return form; });
+    const core::GlobalDefinitions& g = core::Globals();
+    EXPECT_EQ(place.height, std::lround(g.DefaultWindowHeight / g.TwipsPerPixelY));
+    EXPECT_GE(place.width, std::lround(g.DefaultWindowWidth / g.TwipsPerPixelX));
+    const wxRect view = form->BookView().View()->GetRect();
+    EXPECT_EQ(view.GetPosition(), wxPoint(0, 0));
+    EXPECT_EQ(view.height, form->GetClientSize().y);
+    EXPECT_GT(view.width, form->GetClientSize().x / 2);
 }
 
 }  // namespace

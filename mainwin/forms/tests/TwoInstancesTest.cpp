@@ -20,9 +20,8 @@
 #include "core/SettingsRecord.h"
 #include "platform/winapi/FileSystem.h"
 
-// Last: the X headers define names (None, Status) that others use.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+// Last: its X headers define names (None, Status) that others use.
+#include "mainwin/forms/tests/RealProgram.h"
 
 extern char** environ;
 
@@ -30,64 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool WaitFor(const std::function<bool()>& pred, int ms) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
-long WindowPid(Display* d, Window w) {
-    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
-    if (pidAtom == None) return -1;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    long pid = -1;
-    if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data) == Success &&
-        data && count == 1)
-        pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-    if (data) XFree(data);
-    return pid;
-}
-
-std::string WindowTitle(Display* d, Window w) {
-    char* name = nullptr;
-    std::string title;
-    if (XFetchName(d, w, &name) && name) title = name;
-    if (name) XFree(name);
-    return title;
-}
-
-// The top-level window of the process with the title; 0 while there is none.
-Window FindWindow(Display* d, pid_t pid, const std::string& title) {
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned int n = 0;
-    Window found = 0;
-    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n)) return 0;
-    for (unsigned int i = 0; i < n && !found; ++i)
-        if (WindowPid(d, children[i]) == pid && WindowTitle(d, children[i]) == title)
-            found = children[i];
-    if (children) XFree(children);
-    return found;
-}
-
-// What the close box sends.
-void SendClose(Display* d, Window w) {
-    XEvent ev{};
-    ev.xclient.type = ClientMessage;
-    ev.xclient.window = w;
-    ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    ev.xclient.format = 32;
-    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    ev.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, w, False, NoEventMask, &ev);
-    XFlush(d);
-}
+using realprogram::FindWindow;
+using realprogram::SendClose;
+using realprogram::WaitFor;
 
 class TwoInstances : public ::testing::Test {
   protected:

@@ -16,21 +16,11 @@ namespace {
 using namespace programstart;
 namespace fs = std::filesystem;
 
-class LongBookOpening : public ProgramStart {
-  protected:
-    // The novel's page of the corpus, started as the program's command line.
-    bool StartOnNovel(const std::string& name) {
-        const fs::path source = fs::path(FC_CORPUS_DIR) / name;
-        if (!fs::exists(source)) return false;
-        const fs::path copy = fs::path(folder.Fs()) / name;
-        fs::copy_file(source, copy);
-        Start({copy.string()});
-        return form != nullptr;
-    }
-};
+using LongBookOpening = ProgramStart;
 
 TEST_F(LongBookOpening, ItsFirstPageComesBeforeTheRestAndTheWholeBookIsMeasuredAfter) {
-    if (!StartOnNovel("colonel.htm")) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    if (!StartOnCopyOf(fs::path(FC_CORPUS_DIR) / "colonel.htm"))
+        GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
     ASSERT_TRUE(Ready());
     webview::WebViewSurface& view = form->BookView();
     // The load's own steps did not wait for the rest of the book.

@@ -1,0 +1,213 @@
+// The built program started as a new user starts it: a program folder of its
+// own without settings, a fresh home, a book on its command line, a window
+// manager on the screen and the machine busy beside it. The main window comes
+// up at its first size with the book in view, start after start.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/winapi/FileSystem.h"
+
+// Last: its X headers define names (None, Status) that others use.
+#include "mainwin/forms/tests/RealProgram.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace realprogram;
+
+// The size of the main window at a first start, its frame included: the
+// settings' first size, widened to show the whole toolbar.
+constexpr int FirstHeight = 550;
+constexpr int FirstLeastWidth = 755;
+
+// A start under load shows its book within this (the engine's page process
+// comes first); the window has taken its size by then.
+constexpr int BookShownMs = 120000;
+constexpr int SizeTakenMs = 20000;
+
+pid_t Spawn(const std::vector<std::string>& args, char** env) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), env) == 0 ? pid : 0;
+}
+
+void End(pid_t pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+// The built program folder, its files linked into a new one.
+void LinkProgramFolder(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& e : fs::recursive_directory_iterator(from)) {
+        const fs::path target = to / fs::relative(e.path(), from);
+        if (e.is_symlink()) {
+            fs::copy_symlink(e.path(), target);
+            continue;
+        }
+        if (e.is_directory()) {
+            fs::create_directories(target);
+            continue;
+        }
+        std::error_code ec;
+        fs::create_hard_link(e.path(), target, ec);
+        if (ec) fs::copy_file(e.path(), target);
+    }
+}
+
+// How many pixels of the screen's rectangle are dark enough for text.
+int DarkPixels(Display* d, int x, int y, int width, int height) {
+    XImage* image = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image) return 0;
+    int dark = 0;
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) {
+            const unsigned long p = XGetPixel(image, i, j);
+            if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 96) ++dark;
+        }
+    XDestroyImage(image);
+    return dark;
+}
+
+class FreshStart : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        top_ = winapi::MakeTempFolder("fc-fresh-");
+        display_ = XOpenDisplay(nullptr);
+        ASSERT_NE(display_, nullptr);
+        // The desktop's window manager answers the program's requests for its
+        // window's size on its own time, as every desktop does.
+        windowManager_ = Spawn({"openbox", "--sm-disable"}, environ);
+        ASSERT_NE(windowManager_, 0) << "openbox is missing (scripts/install-deps installs it)";
+        ASSERT_TRUE(WaitFor([&] { return WindowManagerUp(); }, 20000));
+        // Every other core busy, as beside a build.
+        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i + 1 < cores; ++i) {
+            const pid_t pid = fork();
+            if (pid == 0)
+                for (volatile unsigned long n = 0;; n = n + 1) {
+                }
+            if (pid > 0) load_.push_back(pid);
+        }
+    }
+    void TearDown() override {
+        for (pid_t pid : load_) End(pid);
+        for (pid_t pid : programs_) End(pid);
+        End(windowManager_);
+        if (display_) XCloseDisplay(display_);
+        winapi::RemoveTree(top_);
+    }
+    bool WindowManagerUp() {
+        const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", True);
+        if (check == None) return false;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const bool up =
+            XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW,
+                               &type, &format, &count, &after, &data) == Success &&
+            count == 1;
+        if (data) XFree(data);
+        return up;
+    }
+    // Starts the program on a copy of the book in a program folder and a
+    // home of its own.
+    pid_t StartOn(const fs::path& book, int n) {
+        const fs::path place = fs::path(top_) / ("start" + std::to_string(n));
+        const fs::path program = place / "prog", home = place / "home";
+        fs::create_directories(home);
+        LinkProgramFolder(fs::path(FC_BUILD_DIR) / "Foliocrafter", program);
+        // The view's web extension lies in the folder above the program's.
+        const fs::path extension = fs::path(FC_BUILD_DIR) / "webkit2_extu-3.2.so";
+        if (fs::exists(extension)) fs::copy_file(extension, place / extension.filename());
+        const fs::path copy = place / book.filename();
+        fs::copy_file(book, copy);
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            const std::string v = *e;
+            if (v.rfind("HOME=", 0) != 0 && v.rfind("XDG_", 0) != 0) env.push_back(v);
+        }
+        env.push_back("HOME=" + home.string());
+        std::vector<char*> envp;
+        for (std::string& v : env) envp.push_back(v.data());
+        envp.push_back(nullptr);
+        const pid_t pid = Spawn({(program / "Foliocrafter").string(), copy.string()}, envp.data());
+        if (pid != 0) programs_.push_back(pid);
+        return pid;
+    }
+    // The window of the program that shows the book; 0 when none came.
+    Window BookWindow(pid_t pid, const fs::path& book) {
+        Window w = 0;
+        const std::string title = "Foliocrafter - " + book.stem().string();
+        WaitFor([&] { return (w = FindWindow(display_, pid, title)) != 0; }, BookShownMs);
+        return w;
+    }
+    // The window at its first size, and text in the book view: the lower
+    // half of the window, left of where the program's small windows stand.
+    // The window comes to the front first: the others stand at its place.
+    bool AtFirstSizeWithTheBook(Window w) {
+        seen_ = PlaceOnScreen(display_, w);
+        if (seen_.Height != FirstHeight || seen_.Width < FirstLeastWidth) return false;
+        XRaiseWindow(display_, ScreenWindowOf(display_, w));
+        XSync(display_, False);
+        return DarkPixels(display_, seen_.X + seen_.Width / 20, seen_.Y + seen_.Height / 2,
+                          seen_.Width / 3, seen_.Height / 4) > 100;
+    }
+
+    std::string top_;
+    Display* display_ = nullptr;
+    pid_t windowManager_ = 0;
+    std::vector<pid_t> load_, programs_;
+    ScreenRect seen_;
+};
+
+TEST_F(FreshStart, TheMainWindowShowsTheBookAtItsFirstSizeAtEveryStart) {
+    std::vector<fs::path> books;
+    const fs::path corpus = FC_CORPUS_DIR;
+    for (const char* name : {"colonel.txt", "katrine.htm", "kapitan.txt"})
+        if (!corpus.empty() && fs::exists(corpus / name)) books.push_back(corpus / name);
+    // The book of `make run`.
+    books.push_back(FC_SOURCE_SAMPLE);
+    // The starts of a round come all at once, each one load beside the
+    // others; a round's programs end before the next round starts them anew.
+    constexpr int Rounds = 3, StartsARound = 6;
+    for (int round = 0; round < Rounds; ++round) {
+        std::vector<pid_t> started;
+        for (int n = 0; n < StartsARound; ++n) {
+            const int start = round * StartsARound + n;
+            started.push_back(StartOn(books[static_cast<size_t>(start) % books.size()], start));
+            ASSERT_NE(started.back(), 0);
+        }
+        for (int n = 0; n < StartsARound; ++n) {
+            const int start = round * StartsARound + n;
+            const fs::path& book = books[static_cast<size_t>(start) % books.size()];
+            SCOPED_TRACE("start " + std::to_string(start + 1) + " on " + book.filename().string());
+            const Window w = BookWindow(started[static_cast<size_t>(n)], book);
+            ASSERT_NE(w, 0u) << "the book did not come up";
+            ASSERT_TRUE(WaitFor([&] { return AtFirstSizeWithTheBook(w); }, SizeTakenMs))
+                << "the window stands at " << seen_.Width << 'x' << seen_.Height;
+        }
+        for (pid_t pid : started) End(pid);
+        std::erase_if(programs_, [&](pid_t pid) {
+            return std::find(started.begin(), started.end(), pid) != started.end();
+        });
+    }
+}
+
+}  // namespace
