@@ -10,6 +10,7 @@
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
+#include "core/Paths.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/MainState.h"
 #include "mainwin/Navigation.h"
@@ -457,7 +458,7 @@ TEST_F(ShowBook, ADamagedBookIsRefusedOnceWithWhy) {
         ASSERT_EQ(messages.size(), 1u) << messages[0] << "\n" << messages.back();
         const std::string expected =
             c.message.empty() ? "zeros.txt unpacks to more than 1 MB, more than a book may hold"
-                              : core::Utf8Text(c.path) + "\r\n" + c.message;
+                              : core::Utf8Text(core::ShownPath(c.path)) + "\r\n" + c.message;
         EXPECT_EQ(messages[0].substr(0, expected.size()), expected) << messages[0];
         EXPECT_TRUE(surface.urls.empty());
     }

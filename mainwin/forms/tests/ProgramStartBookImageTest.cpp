@@ -98,8 +98,9 @@ TEST_F(BookImageDialog, ImpBookIsRefusedBeforeAnyPageIsCaptured) {
     bookimage::BookImgF* w = OpenOnShortBook();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->DeviceTypeL->GetValue().utf8_string(), "GEB1150");
-    const std::string output = core::Settings().BookImgOutputFolder + "\\Night Train.imp";
-    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), output);
+    const std::string output =
+        core::JoinPath(core::Settings().BookImgOutputFolder, "Night Train.imp");
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::Utf8Text(core::ShownPath(output)));
     for (wxButton* command : {w->MakeFileB, w->TestBookB}) {
         SCOPED_TRACE(command->GetLabel().utf8_string());
         boxes.Seen.clear();
