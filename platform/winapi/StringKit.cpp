@@ -255,6 +255,20 @@ size_t FindFolded(std::string_view text, std::string_view sought, size_t from,
     return FoldedFinder(text, sought, fold).Find(from);
 }
 
+struct FoldedSearch::State {
+    FoldedFinder finder;
+};
+
+FoldedSearch::FoldedSearch(std::string_view text, std::string_view sought,
+                           const unsigned char* fold)
+    : state_(new State{{text, sought, fold}}) {}
+
+FoldedSearch::~FoldedSearch() = default;
+
+size_t FoldedSearch::Find(size_t from) {
+    return state_->finder.Find(from);
+}
+
 std::string ReplaceAllCopy(std::string_view text, std::string_view find,
                            std::string_view replacement, const unsigned char* fold,
                            size_t maxCount) {

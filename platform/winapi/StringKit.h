@@ -10,6 +10,7 @@
 // LowerCaseTable, or AsciiLowerTable); nullptr means an exact comparison.
 // Positions are 0-based; npos means "not found".
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,6 +44,25 @@ size_t FindFolded(std::string_view text, std::string_view sought, size_t from = 
 inline size_t FindNoCaseAscii(std::string_view text, std::string_view sought, size_t from = 0) {
     return FindFolded(text, sought, from, AsciiLowerTable());
 }
+
+// The searches of one sought text through one text, each from at or after
+// where the one before it began: what a search learnt of the text ahead is
+// kept for the next, so that a walk over every match costs one walk over the
+// text (a FindFolded per match rescans the text up to the rarer letter case
+// of its key byte every time).
+class FoldedSearch {
+  public:
+    FoldedSearch(std::string_view text, std::string_view sought,
+                 const unsigned char* fold = nullptr);
+    ~FoldedSearch();
+    FoldedSearch(const FoldedSearch&) = delete;
+    FoldedSearch& operator=(const FoldedSearch&) = delete;
+    size_t Find(size_t from);
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // The first "\r" or "\n" at or after `from`, or npos. A line reader calls it
 // once per line: the standard find_first_of looks each byte up in the set.
