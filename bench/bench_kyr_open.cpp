@@ -139,6 +139,7 @@ double Median(const std::string& self, const char* mode, size_t size) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (viewruns::AskedForCases(argc, argv)) return 0;
     if (CorpusFolder().empty()) {
         std::printf("the corpus of real books is not beside the repository\n");
         return 1;
