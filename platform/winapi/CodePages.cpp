@@ -395,6 +395,17 @@ std::string ConvertCodePage(std::string_view bytes, int fromCodePage, int toCode
                 defaulted = true;
             }
         }
+    } else if (from && toCodePage == Utf16CodePage) {
+        // Each byte's code unit, little-endian, from one table.
+        std::array<char16_t, 256> units{};
+        for (int b = 0; b < 256; ++b) units[b] = static_cast<char16_t>(from->toUnicode[b]);
+        out.resize(bytes.size() * 2);
+        char* write = out.data();
+        for (const char ch : bytes) {
+            const char16_t u = units[static_cast<unsigned char>(ch)];
+            *write++ = static_cast<char>(u & 0xFF);
+            *write++ = static_cast<char>(u >> 8);
+        }
     } else if (from && toCodePage == Utf8CodePage) {
         out.reserve(bytes.size() + bytes.size() / 2);
         for (char ch : bytes) {

@@ -80,17 +80,26 @@ struct FirstBytes {
     bool Many = false;
 };
 
+// A search is set up for every replace-all and every search of a loop, most
+// of them through the same folding table: the bytes of every folded byte are
+// read from the table once and kept while it stays the one asked for.
 FirstBytes BytesFoldingTo(unsigned char first, const unsigned char* fold) {
-    FirstBytes f;
-    const unsigned char folded = fold[first];
-    for (int b = 0; b < 256; ++b) {
-        if (fold[b] != folded) continue;
-        if (f.Count < 2)
-            f.Bytes[f.Count++] = static_cast<unsigned char>(b);
-        else
-            f.Many = true;
+    thread_local std::array<unsigned char, 256> table{};
+    thread_local std::array<FirstBytes, 256> byFolded{};
+    thread_local bool filled = false;
+    if (!filled || std::memcmp(table.data(), fold, table.size()) != 0) {
+        std::memcpy(table.data(), fold, table.size());
+        byFolded = {};
+        for (int b = 0; b < 256; ++b) {
+            FirstBytes& f = byFolded[fold[b]];
+            if (f.Count < 2)
+                f.Bytes[f.Count++] = static_cast<unsigned char>(b);
+            else
+                f.Many = true;
+        }
+        filled = true;
     }
-    return f;
+    return byFolded[fold[first]];
 }
 
 // Walks the bytes that may start a match: one memchr per kind of first byte,
@@ -205,15 +214,94 @@ namespace {
 // The searches of one sought text through one text, from ever later places:
 // the candidates found by one search are remembered for the next, so that a
 // replace-all costs one walk over the text, however many matches it makes.
+// The place of `sought` other than `key` that a book holds least, the one
+// farthest from `key` among equals.
+size_t SecondRarestByte(std::string_view sought, size_t key) {
+    size_t second = key == 0 ? 1 : 0;
+    int least = Commonness(static_cast<unsigned char>(sought[second]), true);
+    for (size_t i = second + 1; i < sought.size(); ++i) {
+        if (i == key) continue;
+        const int c = Commonness(static_cast<unsigned char>(sought[i]), true);
+        if (c < least || (c == least && i > second)) {
+            second = i;
+            least = c;
+        }
+    }
+    return second;
+}
+
+// A folded search by two bytes of the sought text: sixteen starts are tested
+// at once for the bytes that fold to each of them, and only where both stand
+// is the whole compared. A scan for one letter of "<span" would stop at every
+// "p" of the prose.
+class TwoByteFilter {
+  public:
+    TwoByteFilter(std::string_view sought, size_t a, size_t b, const FirstBytes& fa,
+                  const FirstBytes& fb, const unsigned char* fold)
+        : sought_(sought), a_(a), b_(b), fold_(fold) {
+        bytes_[0] = fa.Bytes[0];
+        bytes_[1] = fa.Count > 1 ? fa.Bytes[1] : fa.Bytes[0];
+        bytes_[2] = fb.Bytes[0];
+        bytes_[3] = fb.Count > 1 ? fb.Bytes[1] : fb.Bytes[0];
+    }
+
+    size_t Find(std::string_view text, size_t from) const {
+        const size_t n = sought_.size();
+        if (n > text.size() - from) return std::string_view::npos;
+        const char* begin = text.data();
+        const char* p = begin + from;
+        const char* last = begin + text.size() - n;  // the last possible start
+#if defined(__SSE2__)
+        const __m128i a1 = _mm_set1_epi8(static_cast<char>(bytes_[0]));
+        const __m128i a2 = _mm_set1_epi8(static_cast<char>(bytes_[1]));
+        const __m128i b1 = _mm_set1_epi8(static_cast<char>(bytes_[2]));
+        const __m128i b2 = _mm_set1_epi8(static_cast<char>(bytes_[3]));
+        for (; last - p >= 15; p += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + a_));
+            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + b_));
+            const __m128i hits =
+                _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(x, a1), _mm_cmpeq_epi8(x, a2)),
+                              _mm_or_si128(_mm_cmpeq_epi8(y, b1), _mm_cmpeq_epi8(y, b2)));
+            for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0;
+                 mask &= mask - 1) {
+                const char* start = p + __builtin_ctz(mask);
+                if (EqualsFolded(std::string_view(start, n), sought_, fold_))
+                    return static_cast<size_t>(start - begin);
+            }
+        }
+#endif
+        for (; p <= last; ++p)
+            if (EqualsFolded(std::string_view(p, n), sought_, fold_))
+                return static_cast<size_t>(p - begin);
+        return std::string_view::npos;
+    }
+
+  private:
+    std::string_view sought_;
+    size_t a_, b_;
+    const unsigned char* fold_;
+    unsigned char bytes_[4] = {};
+};
+
 class FoldedFinder {
   public:
     FoldedFinder(std::string_view text, std::string_view sought, const unsigned char* fold)
         : text_(text), sought_(sought), fold_(fold) {
         if (!fold_ || sought_.empty() || sought_.size() > text_.size()) return;
         // Candidates are found by the sought text's rarest byte (the blank of
-        // " <B>" is everywhere, its "<" is not).
+        // " <B>" is everywhere, its "<" is not), and by a second one beside it
+        // where each folds from at most two bytes.
         key_ = RarestByte(sought_, true);
         first_ = BytesFoldingTo(static_cast<unsigned char>(sought_[key_]), fold_);
+        if (sought_.size() >= 2 && !first_.Many) {
+            const size_t second = SecondRarestByte(sought_, key_);
+            const FirstBytes other =
+                BytesFoldingTo(static_cast<unsigned char>(sought_[second]), fold_);
+            if (!other.Many) {
+                pair_.emplace(sought_, key_, second, first_, other, fold_);
+                return;
+            }
+        }
         end_ = text_.data() + text_.size() - sought_.size() + 1 + key_;  // last key + 1
         candidates_.emplace(end_, first_, fold_);
     }
@@ -225,6 +313,7 @@ class FoldedFinder {
         if (from > text_.size()) return std::string_view::npos;
         if (!fold_) return FindExact(text_, sought_, from);
         if (sought_.empty()) return from;
+        if (pair_) return pair_->Find(text_, from);
         if (!candidates_ || sought_.size() > text_.size() - from) return std::string_view::npos;
         const char* p = text_.data() + from + key_;
         while (p < end_) {
@@ -244,6 +333,7 @@ class FoldedFinder {
     FirstBytes first_;
     const char* end_ = nullptr;
     std::optional<Candidates> candidates_;
+    std::optional<TwoByteFilter> pair_;
 };
 
 }  // namespace

@@ -30,6 +30,8 @@ TEST(CodePageTables, ConversionsBetweenPages) {
         {"\xC0\xFF\xA8", 1251, 10007, "\x80\xDF\xDD"},
         {"\xC0\xFF", 1251, 65001, "\xD0\x90\xD1\x8F"},
         {"\xE9", 1252, 1251, "?"},
+        {"\xC0\xFF\x98" "a", 1251, 1200, "\x10\x04\x4F\x04\x98\x00" "a\x00"s},
+        {"\x80\xE9", 1252, 1200, "\xAC\x20\xE9\x00"s},
         {"\xD0\x90\xF0\x9F\x98\x80", 65001, 1200, "\x10\x04\x3D\xD8\x00\xDE"s},
         {"\x10\x04\x3D\xD8\x00\xDE"s, 1200, 65001, "\xD0\x90\xF0\x9F\x98\x80"},
         {"\x00\xD8"s, 1200, 65001, "\xEF\xBF\xBD"},  // a lone surrogate

@@ -141,6 +141,34 @@ TEST(StringKit, FindExactAtEveryPlaceOfALongText) {
     }
 }
 
+// The search that ignores letter case tests many starts at once by two bytes
+// of the sought text: a match in either case at every place of a text longer
+// than a block, after near misses that differ from it in one byte each, is
+// found where the plain search of the lower-case text finds it.
+TEST(StringKit, FindFoldedAtEveryPlaceOfALongText) {
+    for (const std::string& sought : std::vector<std::string>{
+             "ab", "<span", "</SPAN>", "<Empty-Line/>", "x<BR>", std::string(30, 'q') + "Z"}) {
+        std::string misses;
+        for (size_t j = 0; j < sought.size(); ++j) {
+            std::string miss = sought;
+            miss[j] = '#';
+            misses += miss + "_";
+        }
+        for (const std::string& cased : {LowerAscii(sought), UpperAscii(sought)})
+            for (size_t size = sought.size(); size <= 60 + misses.size(); size += 3)
+                for (size_t at = 0; at + sought.size() <= size; ++at) {
+                    std::string text(size, '.');
+                    if (at >= misses.size()) text.replace(0, misses.size(), misses);
+                    text.replace(at, cased.size(), cased);
+                    const std::string lower = LowerAscii(text);
+                    for (size_t from : {size_t{0}, at, at + 1, size})
+                        ASSERT_EQ(FindNoCaseAscii(text, sought, from),
+                                  lower.find(LowerAscii(sought), from))
+                            << "'" << sought << "' at " << at << " of " << size << " from " << from;
+                }
+    }
+}
+
 // A table of rows gives what ReplaceAll row by row gives, on texts long
 // enough for the shared scan: rows that find nothing, rows whose text only an
 // earlier row's replacement makes (also on texts that lack a letter of it, so
