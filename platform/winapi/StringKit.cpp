@@ -171,9 +171,26 @@ size_t RarestByte(std::string_view sought, bool folded) {
     return key;
 }
 
-// An exact search tests sixteen starts at once for the sought text's first
-// and last byte and compares only where both stand: a scan for one byte of
-// "</title>" would stop at every tag of the book.
+// The place of `sought` other than `key` that a book holds least, the one
+// farthest from `key` among equals.
+size_t SecondRarestByte(std::string_view sought, size_t key, bool folded) {
+    size_t second = key == 0 ? 1 : 0;
+    int least = Commonness(static_cast<unsigned char>(sought[second]), folded);
+    for (size_t i = second + 1; i < sought.size(); ++i) {
+        if (i == key) continue;
+        const int c = Commonness(static_cast<unsigned char>(sought[i]), folded);
+        if (c < least || (c == least && i > second)) {
+            second = i;
+            least = c;
+        }
+    }
+    return second;
+}
+
+// An exact search tests sixteen starts at once for the two bytes of the
+// sought text that a book holds least and compares only where both stand: a
+// scan for one byte of "</title>" would stop at every tag of the book, and
+// one for its "<" and ">" at every tag too.
 size_t FindExact(std::string_view text, std::string_view sought, size_t from) {
     if (sought.empty()) return from;
     if (sought.size() > text.size() - from) return std::string_view::npos;
@@ -187,16 +204,17 @@ size_t FindExact(std::string_view text, std::string_view sought, size_t from) {
     const char* p = begin + from;
     const char* last = begin + text.size() - n;  // the last possible start
 #if defined(__SSE2__)
-    const __m128i first = _mm_set1_epi8(sought[0]);
-    const __m128i final = _mm_set1_epi8(sought[n - 1]);
+    const size_t a = RarestByte(sought, false), b = SecondRarestByte(sought, a, false);
+    const __m128i first = _mm_set1_epi8(sought[a]);
+    const __m128i second = _mm_set1_epi8(sought[b]);
     for (; last - p >= 15; p += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 1));
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + a));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + b));
         auto mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, final))));
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, first), _mm_cmpeq_epi8(y, second))));
         for (; mask != 0; mask &= mask - 1) {
             const char* start = p + __builtin_ctz(mask);
-            if (std::memcmp(start + 1, sought.data() + 1, n - 2) == 0)
+            if (std::memcmp(start, sought.data(), n) == 0)
                 return static_cast<size_t>(start - begin);
         }
     }
@@ -214,22 +232,6 @@ namespace {
 // The searches of one sought text through one text, from ever later places:
 // the candidates found by one search are remembered for the next, so that a
 // replace-all costs one walk over the text, however many matches it makes.
-// The place of `sought` other than `key` that a book holds least, the one
-// farthest from `key` among equals.
-size_t SecondRarestByte(std::string_view sought, size_t key) {
-    size_t second = key == 0 ? 1 : 0;
-    int least = Commonness(static_cast<unsigned char>(sought[second]), true);
-    for (size_t i = second + 1; i < sought.size(); ++i) {
-        if (i == key) continue;
-        const int c = Commonness(static_cast<unsigned char>(sought[i]), true);
-        if (c < least || (c == least && i > second)) {
-            second = i;
-            least = c;
-        }
-    }
-    return second;
-}
-
 // A folded search by two bytes of the sought text: sixteen starts are tested
 // at once for the bytes that fold to each of them, and only where both stand
 // is the whole compared. A scan for one letter of "<span" would stop at every
@@ -294,7 +296,7 @@ class FoldedFinder {
         key_ = RarestByte(sought_, true);
         first_ = BytesFoldingTo(static_cast<unsigned char>(sought_[key_]), fold_);
         if (sought_.size() >= 2 && !first_.Many) {
-            const size_t second = SecondRarestByte(sought_, key_);
+            const size_t second = SecondRarestByte(sought_, key_, true);
             const FirstBytes other =
                 BytesFoldingTo(static_cast<unsigned char>(sought_[second]), fold_);
             if (!other.Many) {
@@ -457,18 +459,82 @@ void ReplaceAll(std::string& text, std::string_view find, std::string_view repla
 
 namespace {
 
-// The rows grouped by their rarest byte (see RarestByte), so that a text full
+using ByteCounts = std::array<uint32_t, 256>;
+
+// How often each byte stands in the text, read from every 32nd byte: which
+// bytes a book is full of depends on the book (a VuviderBook body is full of
+// "/" and "-", a novel of letters), and a scan stops at each of its key bytes.
+ByteCounts SampleBytes(std::string_view text) {
+    constexpr size_t Stride = 32;
+    ByteCounts counts{};
+    for (size_t i = Stride / 2; i < text.size(); i += Stride)
+        ++counts[static_cast<unsigned char>(text[i])];
+    return counts;
+}
+
+// The place of the byte of `find` that the sample holds least; where the
+// sample holds none of two, the one a book holds least (see Commonness).
+// Only the bytes of `allowed` count when it is given; npos when none of
+// `find` is allowed.
+size_t RarestInText(std::string_view find, const ByteCounts& counts,
+                    const std::array<bool, 256>* allowed = nullptr) {
+    auto cost = [&](size_t i) {
+        const auto c = static_cast<unsigned char>(find[i]);
+        return static_cast<uint64_t>(counts[c]) * 8 + static_cast<uint64_t>(Commonness(c, false));
+    };
+    size_t key = std::string_view::npos;
+    uint64_t least = 0;
+    for (size_t i = 0; i < find.size(); ++i) {
+        if (allowed && !(*allowed)[static_cast<unsigned char>(find[i])]) continue;
+        if (const uint64_t c = cost(i); key == std::string_view::npos || c < least) {
+            key = i;
+            least = c;
+        }
+    }
+    return key;
+}
+
+// One scan tests up to eight kinds of key byte at once (ScanForBytes).
+constexpr size_t MostKeyBytes = 8;
+
+// Each row's key: its rarest byte in the text; when the rows would need more
+// kinds of key byte than one scan tests, the eight rarest of them stay and
+// each other row takes the best of those it holds.
+std::vector<size_t> ChooseKeys(std::string_view text, std::span<const ReplaceRow> rows) {
+    const ByteCounts counts = SampleBytes(text);
+    std::vector<size_t> keys(rows.size(), 0);
+    std::vector<unsigned char> chosen;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Find.empty()) continue;
+        keys[i] = RarestInText(rows[i].Find, counts);
+        chosen.push_back(static_cast<unsigned char>(rows[i].Find[keys[i]]));
+    }
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    if (chosen.size() <= MostKeyBytes) return keys;
+    std::sort(chosen.begin(), chosen.end(),
+              [&](unsigned char a, unsigned char b) { return counts[a] < counts[b]; });
+    std::array<bool, 256> allowed{};
+    for (size_t k = 0; k < MostKeyBytes; ++k) allowed[chosen[k]] = true;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Find.empty()) continue;
+        const size_t key = RarestInText(rows[i].Find, counts, &allowed);
+        if (key != std::string_view::npos) keys[i] = key;
+    }
+    return keys;
+}
+
+// The rows grouped by their rarest byte (see RarestInText), so that a text full
 // of blanks is not stopped at every blank for " - ". The rows that start with
 // that byte are turned down at most places by a filter of their first two or
 // four bytes.
 class RowStarts {
   public:
     RowStarts(std::string_view text, std::span<const ReplaceRow> rows)
-        : rows_(rows), keys_(rows.size()) {
+        : rows_(rows), keys_(ChooseKeys(text, rows)) {
         for (size_t i = 0; i < rows.size(); ++i) {
             const std::string_view find = rows[i].Find;
             if (find.empty() || find.size() > text.size()) continue;
-            keys_[i] = RarestByte(find, false);
             const auto key = static_cast<unsigned char>(find[keys_[i]]);
             if (leading_[key].empty() && inner_[key].empty()) keyBytes_.push_back(find[keys_[i]]);
             (keys_[i] == 0 ? leading_ : inner_)[key].push_back(i);
