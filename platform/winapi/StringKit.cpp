@@ -141,7 +141,7 @@ class Candidates {
 // line ends, the tags' "=", quote and slash and the national letters less;
 // the capitals outside the html0 tag names, digits and most marks are rare.
 // Capitals count as small letters in a search that ignores letter case.
-int Commonness(unsigned char c, bool folded) {
+int CommonnessOf(unsigned char c, bool folded) {
     static constexpr std::string_view Frequent = "etaoinshr", Middle = "dlcumwfgypb";
     static constexpr std::string_view TagCapitals = "DIVSPANBR";
     if (c == ' ') return 5;
@@ -155,6 +155,19 @@ int Commonness(unsigned char c, bool folded) {
     if (c >= 'A' && c <= 'Z')
         return TagCapitals.find(static_cast<char>(c)) != std::string_view::npos ? 3 : 1;
     return c == '.' || c == ',' || c == '&' || c == ';' ? 2 : 0;
+}
+
+// The same from a table: every search asks it of each byte it looks for.
+int Commonness(unsigned char c, bool folded) {
+    static const auto table = [] {
+        std::array<std::array<unsigned char, 256>, 2> t{};
+        for (int b = 0; b < 256; ++b)
+            for (int f = 0; f < 2; ++f)
+                t[f][b] =
+                    static_cast<unsigned char>(CommonnessOf(static_cast<unsigned char>(b), f));
+        return t;
+    }();
+    return table[folded ? 1 : 0][c];
 }
 
 // The position of the byte of `sought` that a book holds least.
@@ -191,7 +204,19 @@ size_t SecondRarestByte(std::string_view sought, size_t key, bool folded) {
 // sought text that a book holds least and compares only where both stand: a
 // scan for one byte of "</title>" would stop at every tag of the book, and
 // one for its "<" and ">" at every tag too.
-size_t FindExact(std::string_view text, std::string_view sought, size_t from) {
+// The two places of the sought text that an exact search tests.
+struct ExactKeys {
+    size_t First = 0, Second = 0;
+};
+
+ExactKeys ExactKeysOf(std::string_view sought) {
+    if (sought.size() < 2) return {};
+    const size_t first = RarestByte(sought, false);
+    return {first, SecondRarestByte(sought, first, false)};
+}
+
+size_t FindExact(std::string_view text, std::string_view sought, size_t from,
+                 const ExactKeys& keys) {
     if (sought.empty()) return from;
     if (sought.size() > text.size() - from) return std::string_view::npos;
     const char* begin = text.data();
@@ -204,7 +229,7 @@ size_t FindExact(std::string_view text, std::string_view sought, size_t from) {
     const char* p = begin + from;
     const char* last = begin + text.size() - n;  // the last possible start
 #if defined(__SSE2__)
-    const size_t a = RarestByte(sought, false), b = SecondRarestByte(sought, a, false);
+    const size_t a = keys.First, b = keys.Second;
     const __m128i first = _mm_set1_epi8(sought[a]);
     const __m128i second = _mm_set1_epi8(sought[b]);
     for (; last - p >= 15; p += 16) {
@@ -289,6 +314,7 @@ class FoldedFinder {
   public:
     FoldedFinder(std::string_view text, std::string_view sought, const unsigned char* fold)
         : text_(text), sought_(sought), fold_(fold) {
+        if (!fold_) exact_ = ExactKeysOf(sought_);
         if (!fold_ || sought_.empty() || sought_.size() > text_.size()) return;
         // Candidates are found by the sought text's rarest byte (the blank of
         // " <B>" is everywhere, its "<" is not), and by a second one beside it
@@ -313,7 +339,7 @@ class FoldedFinder {
 
     size_t Find(size_t from) {
         if (from > text_.size()) return std::string_view::npos;
-        if (!fold_) return FindExact(text_, sought_, from);
+        if (!fold_) return FindExact(text_, sought_, from, exact_);
         if (sought_.empty()) return from;
         if (pair_) return pair_->Find(text_, from);
         if (!candidates_ || sought_.size() > text_.size() - from) return std::string_view::npos;
@@ -336,6 +362,7 @@ class FoldedFinder {
     const char* end_ = nullptr;
     std::optional<Candidates> candidates_;
     std::optional<TwoByteFilter> pair_;
+    ExactKeys exact_;
 };
 
 }  // namespace
