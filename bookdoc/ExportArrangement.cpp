@@ -32,15 +32,12 @@ void DeleteTags(std::string& text, std::string_view name, bool caseSensitive) {
     text = core::ReplaceTagsNamed(text, name, "", caseSensitive);
 }
 
+// In place: the text between the removed bytes moves down in whole runs.
 void RemoveControlCharacters(std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
+    std::erase_if(text, [](char ch) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c < 32 && c != 10 && c != 13) continue;
-        out += ch;
-    }
-    text.swap(out);
+        return c < 32 && c != 10 && c != 13;
+    });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <optional>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "platform/winapi/CodePages.h"
@@ -204,19 +205,40 @@ size_t SecondRarestByte(std::string_view sought, size_t key, bool folded) {
 // sought text that a book holds least and compares only where both stand: a
 // scan for one byte of "</title>" would stop at every tag of the book, and
 // one for its "<" and ">" at every tag too.
-// The two places of the sought text that an exact search tests.
-struct ExactKeys {
-    size_t First = 0, Second = 0;
-};
-
-ExactKeys ExactKeysOf(std::string_view sought) {
-    if (sought.size() < 2) return {};
-    const size_t first = RarestByte(sought, false);
-    return {first, SecondRarestByte(sought, first, false)};
+// An exact search tests sixteen starts at once for the sought text's first
+// and last byte and compares only where both stand: a scan for one byte of
+// "</title>" would stop at every tag of the book.
+#if defined(__x86_64__)
+// A processor with 32-byte compares tests twice the starts a step; the
+// program is built for every x86-64, so it asks the processor once.
+bool HasWideCompares() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
 }
 
-size_t FindExact(std::string_view text, std::string_view sought, size_t from,
-                 const ExactKeys& keys) {
+// The block steps of the exact search, 32 starts at a time, from `p` while
+// a whole block of starts lies at or before `last`; the match, or null with
+// `p` at the first start not yet tested.
+[[gnu::target("avx2")]] const char* FindExactWide(const char*& p, const char* last,
+                                                  std::string_view sought) {
+    const size_t n = sought.size();
+    const __m256i first = _mm256_set1_epi8(sought[0]);
+    const __m256i final = _mm256_set1_epi8(sought[n - 1]);
+    for (; last - p >= 31; p += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + n - 1));
+        auto mask = static_cast<unsigned>(_mm256_movemask_epi8(
+            _mm256_and_si256(_mm256_cmpeq_epi8(a, first), _mm256_cmpeq_epi8(b, final))));
+        for (; mask != 0; mask &= mask - 1) {
+            const char* start = p + __builtin_ctz(mask);
+            if (std::memcmp(start + 1, sought.data() + 1, n - 2) == 0) return start;
+        }
+    }
+    return nullptr;
+}
+#endif
+
+size_t FindExact(std::string_view text, std::string_view sought, size_t from) {
     if (sought.empty()) return from;
     if (sought.size() > text.size() - from) return std::string_view::npos;
     const char* begin = text.data();
@@ -228,18 +250,22 @@ size_t FindExact(std::string_view text, std::string_view sought, size_t from,
     }
     const char* p = begin + from;
     const char* last = begin + text.size() - n;  // the last possible start
+#if defined(__x86_64__)
+    if (HasWideCompares())
+        if (const char* hit = FindExactWide(p, last, sought))
+            return static_cast<size_t>(hit - begin);
+#endif
 #if defined(__SSE2__)
-    const size_t a = keys.First, b = keys.Second;
-    const __m128i first = _mm_set1_epi8(sought[a]);
-    const __m128i second = _mm_set1_epi8(sought[b]);
+    const __m128i first = _mm_set1_epi8(sought[0]);
+    const __m128i final = _mm_set1_epi8(sought[n - 1]);
     for (; last - p >= 15; p += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + a));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + b));
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 1));
         auto mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, first), _mm_cmpeq_epi8(y, second))));
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, final))));
         for (; mask != 0; mask &= mask - 1) {
             const char* start = p + __builtin_ctz(mask);
-            if (std::memcmp(start, sought.data(), n) == 0)
+            if (std::memcmp(start + 1, sought.data() + 1, n - 2) == 0)
                 return static_cast<size_t>(start - begin);
         }
     }
@@ -272,12 +298,16 @@ class TwoByteFilter {
         bytes_[3] = fb.Count > 1 ? fb.Bytes[1] : fb.Bytes[0];
     }
 
-    size_t Find(std::string_view text, size_t from) const {
+    [[gnu::noinline]] size_t Find(std::string_view text, size_t from) const {
         const size_t n = sought_.size();
         if (n > text.size() - from) return std::string_view::npos;
         const char* begin = text.data();
         const char* p = begin + from;
         const char* last = begin + text.size() - n;  // the last possible start
+#if defined(__x86_64__)
+        if (HasWideCompares())
+            if (const char* hit = FindWide(p, last)) return static_cast<size_t>(hit - begin);
+#endif
 #if defined(__SSE2__)
         const __m128i a1 = _mm_set1_epi8(static_cast<char>(bytes_[0]));
         const __m128i a2 = _mm_set1_epi8(static_cast<char>(bytes_[1]));
@@ -304,6 +334,30 @@ class TwoByteFilter {
     }
 
   private:
+#if defined(__x86_64__)
+    // The block steps 32 starts at a time, as FindExactWide.
+    [[gnu::target("avx2")]] const char* FindWide(const char*& p, const char* last) const {
+        const size_t n = sought_.size();
+        const __m256i a1 = _mm256_set1_epi8(static_cast<char>(bytes_[0]));
+        const __m256i a2 = _mm256_set1_epi8(static_cast<char>(bytes_[1]));
+        const __m256i b1 = _mm256_set1_epi8(static_cast<char>(bytes_[2]));
+        const __m256i b2 = _mm256_set1_epi8(static_cast<char>(bytes_[3]));
+        for (; last - p >= 31; p += 32) {
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + a_));
+            const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + b_));
+            const __m256i hits = _mm256_and_si256(
+                _mm256_or_si256(_mm256_cmpeq_epi8(x, a1), _mm256_cmpeq_epi8(x, a2)),
+                _mm256_or_si256(_mm256_cmpeq_epi8(y, b1), _mm256_cmpeq_epi8(y, b2)));
+            for (auto mask = static_cast<unsigned>(_mm256_movemask_epi8(hits)); mask != 0;
+                 mask &= mask - 1) {
+                const char* start = p + __builtin_ctz(mask);
+                if (EqualsFolded(std::string_view(start, n), sought_, fold_)) return start;
+            }
+        }
+        return nullptr;
+    }
+#endif
+
     std::string_view sought_;
     size_t a_, b_;
     const unsigned char* fold_;
@@ -314,24 +368,20 @@ class FoldedFinder {
   public:
     FoldedFinder(std::string_view text, std::string_view sought, const unsigned char* fold)
         : text_(text), sought_(sought), fold_(fold) {
-        if (!fold_) exact_ = ExactKeysOf(sought_);
         if (!fold_ || sought_.empty() || sought_.size() > text_.size()) return;
         // Candidates are found by the sought text's rarest byte (the blank of
-        // " <B>" is everywhere, its "<" is not), and by a second one beside it
-        // where each folds from at most two bytes.
+        // " <B>" is everywhere, its "<" is not); where that byte proves
+        // common in this text, by a second one beside it.
         key_ = RarestByte(sought_, true);
         first_ = BytesFoldingTo(static_cast<unsigned char>(sought_[key_]), fold_);
+        end_ = text_.data() + text_.size() - sought_.size() + 1 + key_;  // last key + 1
+        candidates_.emplace(end_, first_, fold_);
         if (sought_.size() >= 2 && !first_.Many) {
             const size_t second = SecondRarestByte(sought_, key_, true);
             const FirstBytes other =
                 BytesFoldingTo(static_cast<unsigned char>(sought_[second]), fold_);
-            if (!other.Many) {
-                pair_.emplace(sought_, key_, second, first_, other, fold_);
-                return;
-            }
+            if (!other.Many) pair_.emplace(sought_, key_, second, first_, other, fold_);
         }
-        end_ = text_.data() + text_.size() - sought_.size() + 1 + key_;  // last key + 1
-        candidates_.emplace(end_, first_, fold_);
     }
     // The candidates refer to first_.
     FoldedFinder(const FoldedFinder&) = delete;
@@ -339,9 +389,9 @@ class FoldedFinder {
 
     size_t Find(size_t from) {
         if (from > text_.size()) return std::string_view::npos;
-        if (!fold_) return FindExact(text_, sought_, from, exact_);
+        if (!fold_) return FindExact(text_, sought_, from);
         if (sought_.empty()) return from;
-        if (pair_) return pair_->Find(text_, from);
+        if (byPair_) return pair_->Find(text_, from);
         if (!candidates_ || sought_.size() > text_.size() - from) return std::string_view::npos;
         const char* p = text_.data() + from + key_;
         while (p < end_) {
@@ -349,7 +399,12 @@ class FoldedFinder {
             if (!hit) break;
             if (EqualsFolded(std::string_view(hit - key_, sought_.size()), sought_, fold_))
                 return static_cast<size_t>(hit - key_ - text_.data());
+            scanned_ += static_cast<size_t>(hit + 1 - p);
             p = hit + 1;
+            if (pair_ && ++misses_ >= MissesToTell && misses_ * BytesPerMiss > scanned_) {
+                byPair_ = true;
+                return pair_->Find(text_, static_cast<size_t>(p - key_ - text_.data()));
+            }
         }
         return std::string_view::npos;
     }
@@ -361,8 +416,12 @@ class FoldedFinder {
     FirstBytes first_;
     const char* end_ = nullptr;
     std::optional<Candidates> candidates_;
+    // A key byte stopped at more often than once in this many bytes costs
+    // more than the scan by two bytes.
+    static constexpr size_t MissesToTell = 16, BytesPerMiss = 32;
     std::optional<TwoByteFilter> pair_;
-    ExactKeys exact_;
+    bool byPair_ = false;
+    size_t misses_ = 0, scanned_ = 0;
 };
 
 }  // namespace
@@ -386,6 +445,47 @@ FoldedSearch::~FoldedSearch() = default;
 
 size_t FoldedSearch::Find(size_t from) {
     return state_->finder.Find(from);
+}
+
+#if defined(__x86_64__)
+namespace {
+// 32 bytes a step while a whole block is left; the byte found, or null with
+// `p` at the first byte not yet tested.
+[[gnu::target("avx2")]] const char* FindEitherByteWide(const char*& p, const char* end, char a,
+                                                       char b) {
+    const __m256i x = _mm256_set1_epi8(a), y = _mm256_set1_epi8(b);
+    for (; end - p >= 32; p += 32) {
+        const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const auto mask = static_cast<unsigned>(_mm256_movemask_epi8(
+            _mm256_or_si256(_mm256_cmpeq_epi8(block, x), _mm256_cmpeq_epi8(block, y))));
+        if (mask != 0) return p + __builtin_ctz(mask);
+    }
+    return nullptr;
+}
+}  // namespace
+#endif
+
+size_t FindEitherByte(std::string_view text, char a, char b, size_t from) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const char* p = begin + std::min(from, text.size());
+#if defined(__x86_64__)
+    if (HasWideCompares())
+        if (const char* hit = FindEitherByteWide(p, end, a, b))
+            return static_cast<size_t>(hit - begin);
+#endif
+#if defined(__SSE2__)
+    const __m128i x = _mm_set1_epi8(a), y = _mm_set1_epi8(b);
+    for (; end - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, x), _mm_cmpeq_epi8(block, y))));
+        if (mask != 0) return static_cast<size_t>(p - begin) + __builtin_ctz(mask);
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == a || *p == b) break;
+    return static_cast<size_t>(p - begin);
 }
 
 std::string ReplaceAllCopy(std::string_view text, std::string_view find,

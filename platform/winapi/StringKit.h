@@ -72,6 +72,10 @@ inline size_t FindLineEnd(std::string_view text, size_t from = 0) {
     return std::string_view::npos;
 }
 
+// The first of the two bytes at or after `from`, or the text's size: a
+// writer that copies the text between its marks asks it once a run.
+size_t FindEitherByte(std::string_view text, char a, char b, size_t from = 0);
+
 // Every non-overlapping occurrence of `find`, scanning once from the start,
 // replaced by `replacement` (at most `maxCount` of them). An empty `find`
 // changes nothing.

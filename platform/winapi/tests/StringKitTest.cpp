@@ -259,3 +259,22 @@ TEST(StringKit, MarkupEscapingByQuoteChoice) {
     EXPECT_EQ(out, "&amp;&amp;");
     EXPECT_EQ(winapi::EscapeMarkup(""), "");
 }
+
+// The first of two bytes, sixteen places at a time: at every place of texts
+// shorter and longer than a block, from every start, it is what the plain
+// search for either gives (the text's size where neither stands).
+TEST(StringKit, FindEitherByteAtEveryPlace) {
+    for (size_t size = 0; size <= 40; ++size)
+        for (size_t at = 0; at <= size; ++at)
+            for (const char mark : {'<', '\r'}) {
+                std::string text(size, 'x');
+                if (at < size) text[at] = mark;
+                if (at + 3 < size) text[at + 3] = mark == '<' ? '\r' : '<';
+                for (size_t from = 0; from <= size + 1; ++from) {
+                    const size_t plain = text.find_first_of("<\r", from);
+                    ASSERT_EQ(FindEitherByte(text, '<', '\r', from),
+                              plain == std::string::npos ? size : plain)
+                        << size << " " << at << " " << from;
+                }
+            }
+}
