@@ -26,6 +26,7 @@ using winapi::AsciiLowerTable;
 using winapi::DecodePercentEscapes;
 using winapi::EqualsFolded;
 using winapi::EqualsNoCaseAscii;
+using winapi::FindControlByte;
 using winapi::FindEitherByte;
 using winapi::FindFolded;
 using winapi::FindLineEnd;

@@ -64,19 +64,20 @@ size_t DecodeAmpersand(std::string_view text, size_t pos, int32_t codePage, std:
     return length;
 }
 
-bool IsControl(unsigned char c) {
+constexpr bool IsControl(unsigned char c) {
     return c < 32 && c != '\t' && c != '\n';
 }
 
 // The bytes the decoding looks at; the runs between them go over whole.
-bool Marks(unsigned char c) {
-    static const auto table = [] {
-        std::array<bool, 256> t{};
-        for (int b = 0; b < 256; ++b) t[b] = IsControl(static_cast<unsigned char>(b));
-        t['<'] = t['&'] = t['>'] = true;
-        return t;
-    }();
-    return table[c];
+constexpr std::array<bool, 256> MarkTable = [] {
+    std::array<bool, 256> t{};
+    for (int b = 0; b < 256; ++b) t[b] = IsControl(static_cast<unsigned char>(b));
+    t['<'] = t['&'] = t['>'] = true;
+    return t;
+}();
+
+inline bool Marks(unsigned char c) {
+    return MarkTable[c];
 }
 
 }  // namespace

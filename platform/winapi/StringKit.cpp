@@ -418,7 +418,7 @@ class FoldedFinder {
     std::optional<Candidates> candidates_;
     // A key byte stopped at more often than once in this many bytes costs
     // more than the scan by two bytes.
-    static constexpr size_t MissesToTell = 16, BytesPerMiss = 32;
+    static constexpr size_t MissesToTell = 16, BytesPerMiss = 128;
     std::optional<TwoByteFilter> pair_;
     bool byPair_ = false;
     size_t misses_ = 0, scanned_ = 0;
@@ -485,6 +485,28 @@ size_t FindEitherByte(std::string_view text, char a, char b, size_t from) {
 #endif
     for (; p < end; ++p)
         if (*p == a || *p == b) break;
+    return static_cast<size_t>(p - begin);
+}
+
+size_t FindControlByte(std::string_view text, size_t from) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const char* p = begin + std::min(from, text.size());
+#if defined(__SSE2__)
+    const __m128i high = _mm_set1_epi8(static_cast<char>(0xE0)), zero = _mm_setzero_si128();
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; end - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i low = _mm_cmpeq_epi8(_mm_and_si128(block, high), zero);
+        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(ends, low)));
+        if (mask != 0) return static_cast<size_t>(p - begin) + __builtin_ctz(mask);
+    }
+#endif
+    for (; p < end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 32 && c != '\r' && c != '\n') break;
+    }
     return static_cast<size_t>(p - begin);
 }
 

@@ -76,6 +76,10 @@ inline size_t FindLineEnd(std::string_view text, size_t from = 0) {
 // writer that copies the text between its marks asks it once a run.
 size_t FindEitherByte(std::string_view text, char a, char b, size_t from = 0);
 
+// The first byte below 32 other than a line end (CR or LF) at or after
+// `from`, or the text's size: most books hold none.
+size_t FindControlByte(std::string_view text, size_t from = 0);
+
 // Every non-overlapping occurrence of `find`, scanning once from the start,
 // replaced by `replacement` (at most `maxCount` of them). An empty `find`
 // changes nothing.

@@ -278,3 +278,27 @@ TEST(StringKit, FindEitherByteAtEveryPlace) {
                 }
             }
 }
+
+// The first control byte other than a line end, sixteen places at a time: at
+// every place of texts shorter and longer than a block, with line ends, tabs
+// and bytes of 224 and more beside it (their low bits are a control's).
+TEST(StringKit, FindControlByteAtEveryPlace) {
+    for (size_t size = 0; size <= 40; ++size)
+        for (size_t at = 0; at <= size; ++at)
+            for (const char control : {'\t', '\x01', '\x1F'}) {
+                std::string text(size, 'x');
+                for (size_t i = 0; i < size; i += 3) text[i] = i % 2 ? '\r' : '\n';
+                if (size > 1) text[1] = '\xE0';
+                if (at < size) text[at] = control;
+                const auto isControl = [](char c) {
+                    const auto b = static_cast<unsigned char>(c);
+                    return b < 32 && b != '\r' && b != '\n';
+                };
+                for (size_t from = 0; from <= size + 1; ++from) {
+                    size_t plain = std::min(from, size);
+                    while (plain < size && !isControl(text[plain])) ++plain;
+                    ASSERT_EQ(FindControlByte(text, from), plain)
+                        << size << " " << at << " " << from;
+                }
+            }
+}
