@@ -70,9 +70,6 @@ class ParseArena {
 
     GumboOptions Options(const GumboOptions& base) {
         GumboOptions o = base;
-        // The parse errors are never read: unrecorded, a book full of the
-        // dialect's markup costs none of their records.
-        o.max_errors = 0;
         o.allocator = &Allocate;
         o.deallocator = &Deallocate;
         o.userdata = this;

@@ -39,6 +39,15 @@ TEST(CodePageTables, ConversionsBetweenPages) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ConvertCodePage(c.bytes, c.from, c.to), c.out) << c.from << "->" << c.to;
+    // Longer than the blocks the conversion to UTF-16 takes at once, with
+    // ASCII and letters mixed.
+    std::string text, units;
+    for (int i = 0; i < 70; ++i) {
+        const bool letter = i % 17 == 5 || (i >= 40 && i < 56);
+        text += letter ? '\xC0' : static_cast<char>('a' + i % 26);
+        units += letter ? std::string("\x10\x04", 2) : std::string{text.back(), '\0'};
+    }
+    EXPECT_EQ(ConvertCodePage(text, 1251, 1200), units);
     bool ok = true;
     EXPECT_EQ(ConvertCodePage("x", 4242, 1251, '?', nullptr, &ok), "");
     EXPECT_FALSE(ok);
