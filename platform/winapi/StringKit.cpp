@@ -208,6 +208,15 @@ size_t SecondRarestByte(std::string_view sought, size_t key, bool folded) {
 // An exact search tests sixteen starts at once for the sought text's first
 // and last byte and compares only where both stand: a scan for one byte of
 // "</title>" would stop at every tag of the book.
+// Whether the bytes are equal: a candidate of a search mostly fails at its
+// first byte, and a call of memcmp costs more than a few compares.
+inline bool SameBytes(const char* a, const char* b, size_t n) {
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 #if defined(__x86_64__)
 // A processor with 32-byte compares tests twice the starts a step; the
 // program is built for every x86-64, so it asks the processor once.
@@ -231,7 +240,7 @@ bool HasWideCompares() {
             _mm256_and_si256(_mm256_cmpeq_epi8(a, first), _mm256_cmpeq_epi8(b, final))));
         for (; mask != 0; mask &= mask - 1) {
             const char* start = p + __builtin_ctz(mask);
-            if (std::memcmp(start + 1, sought.data() + 1, n - 2) == 0) return start;
+            if (SameBytes(start + 1, sought.data() + 1, n - 2)) return start;
         }
     }
     return nullptr;
@@ -265,7 +274,7 @@ size_t FindExact(std::string_view text, std::string_view sought, size_t from) {
             _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, final))));
         for (; mask != 0; mask &= mask - 1) {
             const char* start = p + __builtin_ctz(mask);
-            if (std::memcmp(start + 1, sought.data() + 1, n - 2) == 0)
+            if (SameBytes(start + 1, sought.data() + 1, n - 2))
                 return static_cast<size_t>(start - begin);
         }
     }
