@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "core/TempProgramFolder.h"
@@ -33,6 +34,15 @@ inline std::string Book(size_t size, const std::string& head = "") {
                 " and looked at the <B>window</B> for a long time, saying nothing, while the "
                 "rain went on and the lamps of the street came on one after another.</DIV>";
     return html + "\r\n</BODY></HTML>";
+}
+
+// Whether `scripts/bench-run` asks for the program's cases: a benchmark of
+// whole runs has none (it starts itself afresh for each size) and answers at
+// once, so that the listing does not run it in full.
+inline bool AskedForCases(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with("--benchmark_list_tests")) return true;
+    return false;
 }
 
 inline double SecondsSince(std::chrono::steady_clock::time_point start) {

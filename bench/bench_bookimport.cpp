@@ -1,11 +1,14 @@
 // The imports that convert a book element by element, over generated books
 // of 1 and 5 MB: VuviderBook with its note links, titles and pictures, and
-// generic XML with its chapters. The MB/s figure should hold at both sizes.
+// generic XML with its chapters. The MB/s figure should hold at both sizes;
+// each prints its growth from 1 to 5 MB, which is 5 for a pass that costs
+// what the book holds.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "bench/Growth.h"
 #include "bench/PlainPass.h"
 #include "core/Base64.h"
 #include "core/BookSession.h"
@@ -96,7 +99,10 @@ void BM_ConvertFb2ToHtml0(benchmark::State& state) {
     const std::string fb2 = MakeFb2(static_cast<int>(state.range(0)));
     const std::string source = setting.dir / "book.fb2";
     core::WriteWholeFile(source, fb2);
-    for (auto _ : state) benchmark::DoNotOptimize(importers::ConvertFb2ToHtml0(source));
+    for (auto _ : state) {
+        growth::Timer timer("ConvertFb2", static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(importers::ConvertFb2ToHtml0(source));
+    }
     Rate(state, fb2.size());
 }
 
@@ -125,7 +131,10 @@ void BM_ConvertXmlToHtml0(benchmark::State& state) {
     const std::string xml = MakeXml(static_cast<int>(state.range(0)));
     const std::string source = setting.dir / "book.xml";
     core::WriteWholeFile(source, xml);
-    for (auto _ : state) benchmark::DoNotOptimize(importers::ConvertXmlToHtml0(source));
+    for (auto _ : state) {
+        growth::Timer timer("ConvertXml", static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(importers::ConvertXmlToHtml0(source));
+    }
     Rate(state, xml.size());
 }
 
@@ -136,4 +145,4 @@ BENCHMARK(BM_PlainPass)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertXmlToHtml0)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 // Argument: megabytes of text (and as many of pictures).
 BENCHMARK(BM_ConvertFb2ToHtml0)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+GROWTH_BENCHMARK_MAIN()

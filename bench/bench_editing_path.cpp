@@ -344,6 +344,7 @@ int Child(const std::string& self, const char* mode, size_t kb) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (viewruns::AskedForCases(argc, argv)) return 0;
     if (argc == 3) BookBytes = std::stoul(argv[2]) << 10;
     if (argc == 3 && std::string(argv[1]) == "--path") return RunPath();
     if (argc == 3 && std::string(argv[1]) == "--bare") return RunBare();

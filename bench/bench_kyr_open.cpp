@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -77,7 +78,18 @@ std::string Message(kyr::Form1& form) {
     return std::string(form.StatusMsg->GetStatusText().utf8_str());
 }
 
-// One open in this process; prints "seconds painted".
+// The processor time of this process: Kyr's own work (its conversion, its
+// document model, the window toolkit's side of the view), not the engine's
+// processes.
+double ProcessSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// One open in this process; prints "seconds painted ready-seconds
+// own-processor-seconds" (ready: "document complete", the book in Kyr's
+// document model and the editor on).
 int RunKyr(size_t size) {
     if (!viewruns::StartWx("bench_kyr_open")) return 1;
     core::TempProgramFolder folder;
@@ -85,13 +97,16 @@ int RunKyr(size_t size) {
     const std::string book = folder.Fs() + "/book.fb2";
     core::WriteWholeFile(core::FromFsPath(book), NovelOfSize(size));
     const auto start = std::chrono::steady_clock::now();
+    const double processor = ProcessSeconds();
     kyr::StartKyr({folder.Fs(), {book}});
     kyr::Form1* form = kyr::Form1::Instance();
     const bool ready = form && webview::WebViewSurface::PumpUntil(
                                    [&] { return Message(*form) == "document complete"; }, 120000);
+    const double readyAt = SecondsSince(start);
     wxImage shot;
     const bool painted = ready && form->View().CapturePage({0, 0, 64, 64}, shot, 60000);
-    std::printf("%.3f %d\n", SecondsSince(start), painted ? 1 : 0);
+    std::printf("%.3f %d %.3f %.3f\n", SecondsSince(start), painted ? 1 : 0, readyAt,
+                ProcessSeconds() - processor);
     viewruns::ExitRun(folder, 0);
 }
 
@@ -122,23 +137,33 @@ int RunBare(size_t size) {
     viewruns::ExitRun(folder, 0);
 }
 
-// The median of three fresh runs; a negative figure when one did not paint.
-double Median(const std::string& self, const char* mode, size_t size) {
-    std::vector<double> runs;
+// The figures of one run: its wall time to the painted book, and for Kyr
+// the time to "document complete" and its own processor time.
+struct Run {
+    double Seconds = -1, Ready = 0, Own = 0;
+};
+
+// The run of median time of three fresh runs; a negative time when one did
+// not paint.
+Run Median(const std::string& self, const char* mode, size_t size) {
+    std::vector<Run> runs;
     for (int i = 0; i < 3; ++i) {
-        double seconds = 0;
+        Run r;
         int painted = 0;
-        std::sscanf(ChildOutput(self, mode, size).c_str(), "%lf %d", &seconds, &painted);
-        if (painted != 1) return -1;
-        runs.push_back(seconds);
+        std::sscanf(ChildOutput(self, mode, size).c_str(), "%lf %d %lf %lf", &r.Seconds, &painted,
+                    &r.Ready, &r.Own);
+        if (painted != 1) return {};
+        runs.push_back(r);
     }
-    std::sort(runs.begin(), runs.end());
+    std::sort(runs.begin(), runs.end(),
+              [](const Run& a, const Run& b) { return a.Seconds < b.Seconds; });
     return runs[1];
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (viewruns::AskedForCases(argc, argv)) return 0;
     if (CorpusFolder().empty()) {
         std::printf("the corpus of real books is not beside the repository\n");
         return 1;
@@ -152,8 +177,9 @@ int main(int argc, char** argv) {
     const size_t sizes[2] = {1, 5};
     for (int i = 0; i < 2; ++i) {
         const size_t size = sizes[i] << 20;
-        opens[i] = Median(self, "--kyr", size);
-        const double bare = Median(self, "--bare", size);
+        const Run kyrRun = Median(self, "--kyr", size);
+        opens[i] = kyrRun.Seconds;
+        const double bare = Median(self, "--bare", size).Seconds;
         if (opens[i] < 0 || bare < 0) {
             std::printf("%zu MB novel: NOT painted\n", sizes[i]);
             failed = 1;
@@ -161,10 +187,13 @@ int main(int argc, char** argv) {
         }
         beyond[i] = opens[i] - bare;
         std::printf(
-            "%zu MB novel: Kyr opens it in %.2f s (its start to the painted book in edit mode); "
-            "a fresh bare view loads and paints its source view in %.2f s; Kyr beyond the "
-            "view's own paint: %.2f s\n",
-            sizes[i], opens[i], bare, beyond[i]);
+            "%zu MB novel: Kyr opens it in %.2f s (its start to the painted book in edit mode; "
+            "%.2f s to \"document complete\", then %.2f s until the view has painted it), of "
+            "which %.2f s are Kyr's own processor time (its conversion, its document model and "
+            "the toolkit's side of the view; the engine's processes not counted); a fresh bare "
+            "view loads and paints its source view in %.2f s; Kyr beyond the view's own paint: "
+            "%.2f s\n",
+            sizes[i], opens[i], kyrRun.Ready, opens[i] - kyrRun.Ready, kyrRun.Own, bare, beyond[i]);
     }
     // Kyr shows the first page of a long book and the rest comes in while it
     // idles, so it may be up before a bare view has painted the whole page.

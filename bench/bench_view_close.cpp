@@ -72,6 +72,7 @@ Figure MedianClose(const std::string& self, size_t size, bool whole) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (viewruns::AskedForCases(argc, argv)) return 0;
     if (argc == 3 && std::strcmp(argv[1], "--run") == 0) return RunOnce(std::stoul(argv[2]), false);
     if (argc == 3 && std::strcmp(argv[1], "--whole") == 0)
         return RunOnce(std::stoul(argv[2]), true);

@@ -207,6 +207,7 @@ double PrintBare(const std::string& self, size_t mb) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (viewruns::AskedForCases(argc, argv)) return 0;
     if (argc == 3 && std::string(argv[1]) == "--run") return RunOnce(std::stoul(argv[2]));
     if (argc == 3 && std::string(argv[1]) == "--bare") return RunBare(std::stoul(argv[2]));
     const pid_t display = StartDisplay();

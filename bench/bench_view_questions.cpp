@@ -62,7 +62,8 @@ int Run() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (viewruns::AskedForCases(argc, argv)) return 0;
     const pid_t display = viewruns::StartDisplay();
     const int rc = Run();
     if (display) {

@@ -1,5 +1,6 @@
 #include "bookdoc/ExportArrangement.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -32,15 +33,16 @@ void DeleteTags(std::string& text, std::string_view name, bool caseSensitive) {
     text = core::ReplaceTagsNamed(text, name, "", caseSensitive);
 }
 
+// In place, from the first such byte on (most books hold none).
 void RemoveControlCharacters(std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 32 && c != 10 && c != 13) continue;
-        out += ch;
-    }
-    text.swap(out);
+    const size_t first = core::FindControlByte(text);
+    if (first == text.size()) return;
+    const auto kept =
+        std::remove_if(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(), [](char ch) {
+            const auto c = static_cast<unsigned char>(ch);
+            return c < 32 && c != 10 && c != 13;
+        });
+    text.erase(kept, text.end());
 }
 
 }  // namespace

@@ -190,9 +190,9 @@ std::string ReplaceTagsNamed(std::string_view text, std::string_view name,
     // does not count) skips the other tags of the book at the search's speed.
     const std::string start = "<" + std::string(name);
     const unsigned char* fold = caseSensitive ? nullptr : winapi::AsciiLowerTable();
+    winapi::FoldedSearch search(text, start, fold);
     size_t copied = 0;
-    for (size_t lt = FindFolded(text, start, 0, fold); lt != std::string_view::npos;
-         lt = FindFolded(text, start, copied, fold)) {
+    for (size_t lt = search.Find(0); lt != std::string_view::npos; lt = search.Find(copied)) {
         const size_t gt = text.find('>', lt + start.size());
         if (gt == std::string_view::npos) break;  // no later "<" can close either
         out.append(text, copied, lt - copied);

@@ -26,6 +26,8 @@ using winapi::AsciiLowerTable;
 using winapi::DecodePercentEscapes;
 using winapi::EqualsFolded;
 using winapi::EqualsNoCaseAscii;
+using winapi::FindControlByte;
+using winapi::FindEitherByte;
 using winapi::FindFolded;
 using winapi::FindLineEnd;
 using winapi::FindNoCaseAscii;

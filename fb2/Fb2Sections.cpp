@@ -1,5 +1,6 @@
 #include "fb2/Fb2Sections.h"
 
+#include <array>
 #include <cctype>
 #include <vector>
 
@@ -290,21 +291,31 @@ std::string SectionCloseTagsFromMarks(const std::string& text) {
 }
 
 void Fb2RemoveControlChars(std::string& text) {
+    // The bytes that change; the runs between them are copied whole.
+    static const auto changes = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0; c < 32; ++c) t[c] = c != '\r' && c != '\n';
+        t['&'] = true;
+        return t;
+    }();
     std::string out;
     out.reserve(text.size() + text.size() / 64);
+    size_t copied = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!changes[c]) continue;
+        out.append(text, copied, i - copied);
+        copied = i + 1;
         if (c == '&')
             out += BeginsReference(text, i) ? "&" : "&amp;";
         else if (c == LessThanHold)
             out += "&lt;";
         else if (c == GreaterThanHold)
             out += "&gt;";
-        else if (c < 32 && c != '\r' && c != '\n')
-            out += ' ';
         else
-            out += static_cast<char>(c);
+            out += ' ';
     }
+    out.append(text, copied, std::string::npos);
     text.swap(out);
 }
 

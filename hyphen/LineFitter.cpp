@@ -61,13 +61,20 @@ std::string WidenBlanks(const std::string& line, int extra, int blanks, const st
     int rest = extra - per * blanks;
     std::string out;
     out.reserve(line.size() + static_cast<size_t>(extra) * unit.size());
-    for (const char c : line) {
-        out += c;
-        if (c != ' ') continue;
+    // The text between the blanks goes over whole.
+    size_t copied = 0;
+    for (size_t blank = line.find(' '); blank != std::string::npos;
+         blank = line.find(' ', blank + 1)) {
+        out.append(line, copied, blank + 1 - copied);
+        copied = blank + 1;
         const int count = per + (rest > 0 ? 1 : 0);
         if (rest > 0) --rest;
-        for (int i = 0; i < count; ++i) out += unit;
+        if (unit.size() == 1)
+            out.append(static_cast<size_t>(std::max(count, 0)), unit[0]);
+        else
+            for (int i = 0; i < count; ++i) out += unit;
     }
+    out.append(line, copied, std::string::npos);
     return out;
 }
 

@@ -1,5 +1,9 @@
 #include "lrf/InlineTags.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "core/SettingsStore.h"
 #include "lrf/LrfState.h"
 #include "lrf/WidthTables.h"
@@ -99,26 +103,30 @@ void RemoveLastOpenTag(const std::string& tag) {
 }
 
 void UpdateOpenTags(const std::string& tag) {
+    // The style tags are "<I>" to "</SUB>": most tags of a line are others.
+    if (tag.size() < 3 || tag.size() > 6 || tag[0] != '<') return;
+    static constexpr std::string_view Names[] = {"I>", "B>", "SUB>", "SUP>", "U>"};
+    const bool closing = tag[1] == '/';
+    const std::string_view name = std::string_view(tag).substr(closing ? 2 : 1);
+    if (std::find(std::begin(Names), std::end(Names), name) == std::end(Names)) return;
     LrfState& s = Lrf();
-    if (tag == "<I>" || tag == "<B>" || tag == "<SUB>" || tag == "<SUP>" || tag == "<U>") {
+    const bool bold = name == "B>";
+    if (!closing) {
         s.oTagsL.push_back(tag);
-        if (tag == "<B>") ++s.LrsBoldDepth;
-    } else if (tag == "</I>" || tag == "</B>" || tag == "</SUB>" || tag == "</SUP>" ||
-               tag == "</U>") {
-        RemoveLastOpenTag(WithoutSlashes(tag));
-        if (tag == "</B>" && s.LrsBoldDepth > 0) --s.LrsBoldDepth;
+        if (bold) ++s.LrsBoldDepth;
     } else {
-        return;
+        RemoveLastOpenTag("<" + std::string(name));
+        if (bold && s.LrsBoldDepth > 0) --s.LrsBoldDepth;
     }
-    if (tag == "<I>" || tag == "</I>" || tag == "<B>" || tag == "</B>")
-        LoadWidthTableForStyle("paragraph");
+    if (bold || name == "I>") LoadWidthTableForStyle("paragraph");
 }
 
 void SaveTagStateAtBlank() {
     if (!StylesOn()) return;
     LrfState& s = Lrf();
     s.WidthFactorAtBlank = s.WidthFactor;
-    s.oTagsOnSp = s.oTagsL;
+    // Saved at every blank: mostly the tags of the blank before.
+    if (s.oTagsOnSp != s.oTagsL) s.oTagsOnSp = s.oTagsL;
     s.BoldDepthAtBlank = s.LrsBoldDepth;
 }
 

@@ -1,5 +1,6 @@
 #include "lrf/LrsBodyText.h"
 
+#include <array>
 #include <charconv>
 
 #include "lrf/LrsText.h"
@@ -63,8 +64,20 @@ size_t DecodeAmpersand(std::string_view text, size_t pos, int32_t codePage, std:
     return length;
 }
 
-bool IsControl(unsigned char c) {
+constexpr bool IsControl(unsigned char c) {
     return c < 32 && c != '\t' && c != '\n';
+}
+
+// The bytes the decoding looks at; the runs between them go over whole.
+constexpr std::array<bool, 256> MarkTable = [] {
+    std::array<bool, 256> t{};
+    for (int b = 0; b < 256; ++b) t[b] = IsControl(static_cast<unsigned char>(b));
+    t['<'] = t['&'] = t['>'] = true;
+    return t;
+}();
+
+inline bool Marks(unsigned char c) {
+    return MarkTable[c];
 }
 
 }  // namespace
@@ -84,7 +97,12 @@ void DecodeLrsBookText(std::string& text, int32_t codePage) {
     out.reserve(text.size() + text.size() / 16);
     for (size_t pos = 0; pos < text.size();) {
         const char c = text[pos];
-        if (c == '<') {
+        if (!Marks(static_cast<unsigned char>(c))) {
+            size_t end = pos + 1;
+            while (end < text.size() && !Marks(static_cast<unsigned char>(text[end]))) ++end;
+            out.append(text, pos, end - pos);
+            pos = end;
+        } else if (c == '<') {
             const size_t gt = text.find('>', pos);
             const size_t end = gt == std::string::npos ? text.size() : gt + 1;
             if (gt == std::string::npos)

@@ -156,8 +156,7 @@ void LrsLineBreaker::Break(std::string_view text, std::string& out) {
     start_ = out.size();
     for (size_t pos = 0; pos < text.size();) {
         // Plain text up to the next tag or line end goes over as it is.
-        size_t end = pos;
-        while (end < text.size() && text[end] != '<' && text[end] != '\r') ++end;
+        const size_t end = core::FindEitherByte(text, '<', '\r', pos);
         if (end != pos) {
             out.append(text, pos, end - pos);
             pos = end;
@@ -169,9 +168,10 @@ void LrsLineBreaker::Break(std::string_view text, std::string& out) {
             continue;
         }
         const LineBreakRule* rule = nullptr;
-        if (text[pos] == '<')
+        // Most tags match no rule: their second byte tells at once.
+        if (text[pos] == '<' && pos + 1 < text.size())
             for (const LineBreakRule& r : LineBreakRules)
-                if (text.compare(pos, r.Find.size(), r.Find) == 0) {
+                if (r.Find[1] == text[pos + 1] && text.compare(pos, r.Find.size(), r.Find) == 0) {
                     rule = &r;
                     break;
                 }

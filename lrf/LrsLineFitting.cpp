@@ -263,8 +263,13 @@ void JustifyLrsLine(std::string& line, float lineWidth, int lineNo) {
     const int gap = RoundEven(static_cast<float>(Lrf().LrfTextWidth) - lineWidth);
     // A line one blank short keeps its no-break spaces.
     if (gap == blank) return;
-    std::replace(line.begin(), line.end(), hyphen::NoBreakSpace, hyphen::KeptBlank);
-    int blanks = static_cast<int>(std::count(line.begin(), line.end(), ' '));
+    int blanks = 0;
+    for (char& c : line) {
+        if (c == hyphen::NoBreakSpace)
+            c = hyphen::KeptBlank;
+        else
+            blanks += c == ' ';
+    }
     if (blanks > 0 && lineNo == 1) blanks -= KeepBlanksAfterMarks(line);
     if (blanks > 0 && blank > 0 && gap >= blank)
         line = hyphen::WidenBlanks(line, gap / blank, blanks, " ");

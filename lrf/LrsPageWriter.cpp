@@ -72,7 +72,10 @@ bool WriteByKind(std::string& line, const std::string& kind) {
     const auto& settings = core::Settings();
     if (kind == "paragraph") {
         BalanceLrsLineTags(line);
-        WriteLrsBody(settings.LrfBold != 0 ? BoldLine(line) : "<P>" + line + "</P><CR/>");
+        if (settings.LrfBold != 0)
+            WriteLrsBody(BoldLine(line));
+        else
+            Lrf().LrsBody.append("<P>").append(line).append("</P><CR/>");
     } else if (kind == "title") {
         bool moved = BreakPageBeforeTitle(line, false);
         if (settings.LrfTocOpt == "full") AddTitleLabel(line);

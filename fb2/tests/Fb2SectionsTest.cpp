@@ -128,3 +128,26 @@ TEST_F(Fb2Sections, SplitAtEpigraphsInMemory) {
 }
 
 }  // namespace
+
+// The control characters and the held angle brackets are written out, a bare
+// ampersand escaped and a character reference kept, also side by side and at
+// both ends of the text, with the text between them as it was.
+TEST(Fb2ControlChars, EscapedAndReplacedAcrossTheText) {
+    const std::string lt(1, fb2::LessThanHold), gt(1, fb2::GreaterThanHold);
+    struct Case {
+        std::string Text, Result;
+    } cases[] = {
+        {"plain text\r\n", "plain text\r\n"},
+        {"\x01"
+         "a\tb\x1F",
+         " a b "},
+        {"&" + lt + gt + "&", "&amp;&lt;&gt;&amp;"},
+        {"AT&T &#8212; &#x41; &#; &amp", "AT&amp;T &#8212; &#x41; &amp;#; &amp;amp"},
+        {"x" + lt + "p" + gt + "y", "x&lt;p&gt;y"},
+        {"", ""},
+    };
+    for (Case& c : cases) {
+        fb2::Fb2RemoveControlChars(c.Text);
+        EXPECT_EQ(c.Text, c.Result);
+    }
+}

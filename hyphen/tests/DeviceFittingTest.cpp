@@ -4,6 +4,7 @@
 
 #include "hyphen/DeviceFitting.h"
 #include "hyphen/LetterClasses.h"
+#include "hyphen/LineFitter.h"
 #include "hyphen/tests/BlankRuns.h"
 
 namespace {
@@ -200,3 +201,20 @@ TEST_F(DeviceFitting, RocketSpansOrientationAndStops) {
 }
 
 }  // namespace
+
+// The extra units go to the blanks in turn, the leftmost first, and the text
+// between the blanks stays as it was, at both ends of the line too.
+TEST(WidenBlanks, SharesTheUnitsLeftmostFirst) {
+    struct Case {
+        const char* Line;
+        int Extra, Blanks;
+        const char* Unit;
+        const char* Widened;
+    } cases[] = {
+        {"a b c", 2, 2, "_", "a _b _c"}, {"a b c", 3, 2, "_", "a __b _c"},
+        {" a ", 1, 2, "_", " _a "},      {"a b", 2, 1, "&nbsp;", "a &nbsp;&nbsp;b"},
+        {"ab", 3, 1, "_", "ab"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hyphen::WidenBlanks(c.Line, c.Extra, c.Blanks, c.Unit), c.Widened) << c.Line;
+}

@@ -51,15 +51,18 @@ Codec::Codec(int codePage) : codePage_(codePage), table_(nullptr), reverse_(null
 
 void Codec::Decode(std::string_view bytes, std::string& out) const {
     out.reserve(out.size() + bytes.size() + bytes.size() / 2);
-    for (char ch : bytes) {
-        unsigned char b = static_cast<unsigned char>(ch);
-        if (IsKeptControl(b))
-            AppendUtf8(out, KeptControlBase + b);
-        else if (b < 0x80 || !table_)
-            out += ch;
-        else
-            AppendUtf8(out, table_[b]);
+    // The bytes that go over as they are move in whole runs: a book is
+    // megabytes of them.
+    size_t copied = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const bool kept = IsKeptControl(b);
+        if (!kept && (b < 0x80 || !table_)) continue;
+        out.append(bytes, copied, i - copied);
+        copied = i + 1;
+        AppendUtf8(out, kept ? KeptControlBase + b : table_[b]);
     }
+    out.append(bytes, copied, std::string_view::npos);
 }
 
 void Codec::Encode(std::string_view utf8, std::string& out, bool references) const {

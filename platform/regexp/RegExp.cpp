@@ -380,17 +380,18 @@ std::shared_ptr<const Compiled> Compile(const RegExp& r) {
 
 // Walks the matches the way the dialect does: after an empty match the next
 // search starts one byte further on. No search starts where the rest of
-// the text lacks the pattern's required literal.
+// the text lacks the pattern's required literal; one search for it serves
+// the whole walk, as the walk only moves on.
 template <class Re, class F>
 void Walk(const Re& re, const Compiled& compiled, std::string_view text, bool global, F&& onMatch) {
     const char* begin = text.data();
     const char* end = begin + text.size();
     const char* pos = begin;
     boost::match_results<const char*> m;
+    winapi::FoldedSearch literal(text, compiled.literal, compiled.fold);
     for (;;) {
         if (!compiled.literal.empty() &&
-            winapi::FindFolded(text, compiled.literal, static_cast<size_t>(pos - begin),
-                               compiled.fold) == std::string_view::npos)
+            literal.Find(static_cast<size_t>(pos - begin)) == std::string_view::npos)
             break;
         // Searching from pos with the whole text as the base keeps ^, $ and
         // \b judged against the whole text.

@@ -1,5 +1,9 @@
 #include "platform/winapi/CodePages.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <iconv.h>
 
 #include <array>
@@ -395,6 +399,42 @@ std::string ConvertCodePage(std::string_view bytes, int fromCodePage, int toCode
                 out[i] = defaultChar;
                 defaulted = true;
             }
+        }
+    } else if (from && toCodePage == Utf16CodePage) {
+        // Each byte's code unit, little-endian, from one table.
+        std::array<char16_t, 256> units{};
+        for (int b = 0; b < 256; ++b) units[b] = static_cast<char16_t>(from->toUnicode[b]);
+        out.resize(bytes.size() * 2);
+        char* write = out.data();
+        size_t i = 0;
+#if defined(__SSE2__)
+        // Sixteen ASCII bytes at a time are their own units, each with a
+        // zero byte after it (a book's markup is all ASCII), in a page whose
+        // lower half is ASCII.
+        bool asciiBelow = true;
+        for (int b = 0; b < 0x80; ++b) asciiBelow = asciiBelow && units[b] == b;
+        const __m128i zero = _mm_setzero_si128();
+        for (; asciiBelow && i + 16 <= bytes.size(); i += 16) {
+            const __m128i block =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+            if (_mm_movemask_epi8(block) != 0) {
+                for (size_t k = 0; k < 16; ++k) {
+                    const char16_t u = units[static_cast<unsigned char>(bytes[i + k])];
+                    *write++ = static_cast<char>(u & 0xFF);
+                    *write++ = static_cast<char>(u >> 8);
+                }
+                continue;
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(write), _mm_unpacklo_epi8(block, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(write + 16),
+                             _mm_unpackhi_epi8(block, zero));
+            write += 32;
+        }
+#endif
+        for (; i < bytes.size(); ++i) {
+            const char16_t u = units[static_cast<unsigned char>(bytes[i])];
+            *write++ = static_cast<char>(u & 0xFF);
+            *write++ = static_cast<char>(u >> 8);
         }
     } else if (from && toCodePage == Utf8CodePage) {
         out.reserve(bytes.size() + bytes.size() / 2);

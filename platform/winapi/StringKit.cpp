@@ -8,6 +8,7 @@
 #include <optional>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "platform/winapi/CodePages.h"
@@ -80,17 +81,26 @@ struct FirstBytes {
     bool Many = false;
 };
 
+// A search is set up for every replace-all and every search of a loop, most
+// of them through the same folding table: the bytes of every folded byte are
+// read from the table once and kept while it stays the one asked for.
 FirstBytes BytesFoldingTo(unsigned char first, const unsigned char* fold) {
-    FirstBytes f;
-    const unsigned char folded = fold[first];
-    for (int b = 0; b < 256; ++b) {
-        if (fold[b] != folded) continue;
-        if (f.Count < 2)
-            f.Bytes[f.Count++] = static_cast<unsigned char>(b);
-        else
-            f.Many = true;
+    thread_local std::array<unsigned char, 256> table{};
+    thread_local std::array<FirstBytes, 256> byFolded{};
+    thread_local bool filled = false;
+    if (!filled || std::memcmp(table.data(), fold, table.size()) != 0) {
+        std::memcpy(table.data(), fold, table.size());
+        byFolded = {};
+        for (int b = 0; b < 256; ++b) {
+            FirstBytes& f = byFolded[fold[b]];
+            if (f.Count < 2)
+                f.Bytes[f.Count++] = static_cast<unsigned char>(b);
+            else
+                f.Many = true;
+        }
+        filled = true;
     }
-    return f;
+    return byFolded[fold[first]];
 }
 
 // Walks the bytes that may start a match: one memchr per kind of first byte,
@@ -132,7 +142,7 @@ class Candidates {
 // line ends, the tags' "=", quote and slash and the national letters less;
 // the capitals outside the html0 tag names, digits and most marks are rare.
 // Capitals count as small letters in a search that ignores letter case.
-int Commonness(unsigned char c, bool folded) {
+int CommonnessOf(unsigned char c, bool folded) {
     static constexpr std::string_view Frequent = "etaoinshr", Middle = "dlcumwfgypb";
     static constexpr std::string_view TagCapitals = "DIVSPANBR";
     if (c == ' ') return 5;
@@ -146,6 +156,19 @@ int Commonness(unsigned char c, bool folded) {
     if (c >= 'A' && c <= 'Z')
         return TagCapitals.find(static_cast<char>(c)) != std::string_view::npos ? 3 : 1;
     return c == '.' || c == ',' || c == '&' || c == ';' ? 2 : 0;
+}
+
+// The same from a table: every search asks it of each byte it looks for.
+int Commonness(unsigned char c, bool folded) {
+    static const auto table = [] {
+        std::array<std::array<unsigned char, 256>, 2> t{};
+        for (int b = 0; b < 256; ++b)
+            for (int f = 0; f < 2; ++f)
+                t[f][b] =
+                    static_cast<unsigned char>(CommonnessOf(static_cast<unsigned char>(b), f));
+        return t;
+    }();
+    return table[folded ? 1 : 0][c];
 }
 
 // The position of the byte of `sought` that a book holds least.
@@ -162,9 +185,68 @@ size_t RarestByte(std::string_view sought, bool folded) {
     return key;
 }
 
+// The place of `sought` other than `key` that a book holds least, the one
+// farthest from `key` among equals.
+size_t SecondRarestByte(std::string_view sought, size_t key, bool folded) {
+    size_t second = key == 0 ? 1 : 0;
+    int least = Commonness(static_cast<unsigned char>(sought[second]), folded);
+    for (size_t i = second + 1; i < sought.size(); ++i) {
+        if (i == key) continue;
+        const int c = Commonness(static_cast<unsigned char>(sought[i]), folded);
+        if (c < least || (c == least && i > second)) {
+            second = i;
+            least = c;
+        }
+    }
+    return second;
+}
+
+// An exact search tests sixteen starts at once for the two bytes of the
+// sought text that a book holds least and compares only where both stand: a
+// scan for one byte of "</title>" would stop at every tag of the book, and
+// one for its "<" and ">" at every tag too.
 // An exact search tests sixteen starts at once for the sought text's first
 // and last byte and compares only where both stand: a scan for one byte of
 // "</title>" would stop at every tag of the book.
+// Whether the bytes are equal: a candidate of a search mostly fails at its
+// first byte, and a call of memcmp costs more than a few compares.
+inline bool SameBytes(const char* a, const char* b, size_t n) {
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+#if defined(__x86_64__)
+// A processor with 32-byte compares tests twice the starts a step; the
+// program is built for every x86-64, so it asks the processor once.
+bool HasWideCompares() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+
+// The block steps of the exact search, 32 starts at a time, from `p` while
+// a whole block of starts lies at or before `last`; the match, or null with
+// `p` at the first start not yet tested.
+[[gnu::target("avx2")]] const char* FindExactWide(const char*& p, const char* last,
+                                                  std::string_view sought) {
+    const size_t n = sought.size();
+    const __m256i first = _mm256_set1_epi8(sought[0]);
+    const __m256i final = _mm256_set1_epi8(sought[n - 1]);
+    for (; last - p >= 31; p += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + n - 1));
+        auto mask = static_cast<unsigned>(_mm256_movemask_epi8(
+            _mm256_and_si256(_mm256_cmpeq_epi8(a, first), _mm256_cmpeq_epi8(b, final))));
+        for (; mask != 0; mask &= mask - 1) {
+            const char* start = p + __builtin_ctz(mask);
+            if (SameBytes(start + 1, sought.data() + 1, n - 2)) return start;
+        }
+    }
+    return nullptr;
+}
+#endif
+
 size_t FindExact(std::string_view text, std::string_view sought, size_t from) {
     if (sought.empty()) return from;
     if (sought.size() > text.size() - from) return std::string_view::npos;
@@ -177,6 +259,11 @@ size_t FindExact(std::string_view text, std::string_view sought, size_t from) {
     }
     const char* p = begin + from;
     const char* last = begin + text.size() - n;  // the last possible start
+#if defined(__x86_64__)
+    if (HasWideCompares())
+        if (const char* hit = FindExactWide(p, last, sought))
+            return static_cast<size_t>(hit - begin);
+#endif
 #if defined(__SSE2__)
     const __m128i first = _mm_set1_epi8(sought[0]);
     const __m128i final = _mm_set1_epi8(sought[n - 1]);
@@ -187,7 +274,7 @@ size_t FindExact(std::string_view text, std::string_view sought, size_t from) {
             _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, final))));
         for (; mask != 0; mask &= mask - 1) {
             const char* start = p + __builtin_ctz(mask);
-            if (std::memcmp(start + 1, sought.data() + 1, n - 2) == 0)
+            if (SameBytes(start + 1, sought.data() + 1, n - 2))
                 return static_cast<size_t>(start - begin);
         }
     }
@@ -205,17 +292,105 @@ namespace {
 // The searches of one sought text through one text, from ever later places:
 // the candidates found by one search are remembered for the next, so that a
 // replace-all costs one walk over the text, however many matches it makes.
+// A folded search by two bytes of the sought text: sixteen starts are tested
+// at once for the bytes that fold to each of them, and only where both stand
+// is the whole compared. A scan for one letter of "<span" would stop at every
+// "p" of the prose.
+class TwoByteFilter {
+  public:
+    TwoByteFilter(std::string_view sought, size_t a, size_t b, const FirstBytes& fa,
+                  const FirstBytes& fb, const unsigned char* fold)
+        : sought_(sought), a_(a), b_(b), fold_(fold) {
+        bytes_[0] = fa.Bytes[0];
+        bytes_[1] = fa.Count > 1 ? fa.Bytes[1] : fa.Bytes[0];
+        bytes_[2] = fb.Bytes[0];
+        bytes_[3] = fb.Count > 1 ? fb.Bytes[1] : fb.Bytes[0];
+    }
+
+    [[gnu::noinline]] size_t Find(std::string_view text, size_t from) const {
+        const size_t n = sought_.size();
+        if (n > text.size() - from) return std::string_view::npos;
+        const char* begin = text.data();
+        const char* p = begin + from;
+        const char* last = begin + text.size() - n;  // the last possible start
+#if defined(__x86_64__)
+        if (HasWideCompares())
+            if (const char* hit = FindWide(p, last)) return static_cast<size_t>(hit - begin);
+#endif
+#if defined(__SSE2__)
+        const __m128i a1 = _mm_set1_epi8(static_cast<char>(bytes_[0]));
+        const __m128i a2 = _mm_set1_epi8(static_cast<char>(bytes_[1]));
+        const __m128i b1 = _mm_set1_epi8(static_cast<char>(bytes_[2]));
+        const __m128i b2 = _mm_set1_epi8(static_cast<char>(bytes_[3]));
+        for (; last - p >= 15; p += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + a_));
+            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + b_));
+            const __m128i hits =
+                _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(x, a1), _mm_cmpeq_epi8(x, a2)),
+                              _mm_or_si128(_mm_cmpeq_epi8(y, b1), _mm_cmpeq_epi8(y, b2)));
+            for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0;
+                 mask &= mask - 1) {
+                const char* start = p + __builtin_ctz(mask);
+                if (EqualsFolded(std::string_view(start, n), sought_, fold_))
+                    return static_cast<size_t>(start - begin);
+            }
+        }
+#endif
+        for (; p <= last; ++p)
+            if (EqualsFolded(std::string_view(p, n), sought_, fold_))
+                return static_cast<size_t>(p - begin);
+        return std::string_view::npos;
+    }
+
+  private:
+#if defined(__x86_64__)
+    // The block steps 32 starts at a time, as FindExactWide.
+    [[gnu::target("avx2")]] const char* FindWide(const char*& p, const char* last) const {
+        const size_t n = sought_.size();
+        const __m256i a1 = _mm256_set1_epi8(static_cast<char>(bytes_[0]));
+        const __m256i a2 = _mm256_set1_epi8(static_cast<char>(bytes_[1]));
+        const __m256i b1 = _mm256_set1_epi8(static_cast<char>(bytes_[2]));
+        const __m256i b2 = _mm256_set1_epi8(static_cast<char>(bytes_[3]));
+        for (; last - p >= 31; p += 32) {
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + a_));
+            const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + b_));
+            const __m256i hits = _mm256_and_si256(
+                _mm256_or_si256(_mm256_cmpeq_epi8(x, a1), _mm256_cmpeq_epi8(x, a2)),
+                _mm256_or_si256(_mm256_cmpeq_epi8(y, b1), _mm256_cmpeq_epi8(y, b2)));
+            for (auto mask = static_cast<unsigned>(_mm256_movemask_epi8(hits)); mask != 0;
+                 mask &= mask - 1) {
+                const char* start = p + __builtin_ctz(mask);
+                if (EqualsFolded(std::string_view(start, n), sought_, fold_)) return start;
+            }
+        }
+        return nullptr;
+    }
+#endif
+
+    std::string_view sought_;
+    size_t a_, b_;
+    const unsigned char* fold_;
+    unsigned char bytes_[4] = {};
+};
+
 class FoldedFinder {
   public:
     FoldedFinder(std::string_view text, std::string_view sought, const unsigned char* fold)
         : text_(text), sought_(sought), fold_(fold) {
         if (!fold_ || sought_.empty() || sought_.size() > text_.size()) return;
         // Candidates are found by the sought text's rarest byte (the blank of
-        // " <B>" is everywhere, its "<" is not).
+        // " <B>" is everywhere, its "<" is not); where that byte proves
+        // common in this text, by a second one beside it.
         key_ = RarestByte(sought_, true);
         first_ = BytesFoldingTo(static_cast<unsigned char>(sought_[key_]), fold_);
         end_ = text_.data() + text_.size() - sought_.size() + 1 + key_;  // last key + 1
         candidates_.emplace(end_, first_, fold_);
+        if (sought_.size() >= 2 && !first_.Many) {
+            const size_t second = SecondRarestByte(sought_, key_, true);
+            const FirstBytes other =
+                BytesFoldingTo(static_cast<unsigned char>(sought_[second]), fold_);
+            if (!other.Many) pair_.emplace(sought_, key_, second, first_, other, fold_);
+        }
     }
     // The candidates refer to first_.
     FoldedFinder(const FoldedFinder&) = delete;
@@ -225,6 +400,7 @@ class FoldedFinder {
         if (from > text_.size()) return std::string_view::npos;
         if (!fold_) return FindExact(text_, sought_, from);
         if (sought_.empty()) return from;
+        if (byPair_) return pair_->Find(text_, from);
         if (!candidates_ || sought_.size() > text_.size() - from) return std::string_view::npos;
         const char* p = text_.data() + from + key_;
         while (p < end_) {
@@ -232,7 +408,12 @@ class FoldedFinder {
             if (!hit) break;
             if (EqualsFolded(std::string_view(hit - key_, sought_.size()), sought_, fold_))
                 return static_cast<size_t>(hit - key_ - text_.data());
+            scanned_ += static_cast<size_t>(hit + 1 - p);
             p = hit + 1;
+            if (pair_ && ++misses_ >= MissesToTell && misses_ * BytesPerMiss > scanned_) {
+                byPair_ = true;
+                return pair_->Find(text_, static_cast<size_t>(p - key_ - text_.data()));
+            }
         }
         return std::string_view::npos;
     }
@@ -244,6 +425,12 @@ class FoldedFinder {
     FirstBytes first_;
     const char* end_ = nullptr;
     std::optional<Candidates> candidates_;
+    // A key byte stopped at more often than once in this many bytes costs
+    // more than the scan by two bytes.
+    static constexpr size_t MissesToTell = 16, BytesPerMiss = 128;
+    std::optional<TwoByteFilter> pair_;
+    bool byPair_ = false;
+    size_t misses_ = 0, scanned_ = 0;
 };
 
 }  // namespace
@@ -253,6 +440,83 @@ class FoldedFinder {
 size_t FindFolded(std::string_view text, std::string_view sought, size_t from,
                   const unsigned char* fold) {
     return FoldedFinder(text, sought, fold).Find(from);
+}
+
+struct FoldedSearch::State {
+    FoldedFinder finder;
+};
+
+FoldedSearch::FoldedSearch(std::string_view text, std::string_view sought,
+                           const unsigned char* fold)
+    : state_(new State{{text, sought, fold}}) {}
+
+FoldedSearch::~FoldedSearch() = default;
+
+size_t FoldedSearch::Find(size_t from) {
+    return state_->finder.Find(from);
+}
+
+#if defined(__x86_64__)
+namespace {
+// 32 bytes a step while a whole block is left; the byte found, or null with
+// `p` at the first byte not yet tested.
+[[gnu::target("avx2")]] const char* FindEitherByteWide(const char*& p, const char* end, char a,
+                                                       char b) {
+    const __m256i x = _mm256_set1_epi8(a), y = _mm256_set1_epi8(b);
+    for (; end - p >= 32; p += 32) {
+        const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const auto mask = static_cast<unsigned>(_mm256_movemask_epi8(
+            _mm256_or_si256(_mm256_cmpeq_epi8(block, x), _mm256_cmpeq_epi8(block, y))));
+        if (mask != 0) return p + __builtin_ctz(mask);
+    }
+    return nullptr;
+}
+}  // namespace
+#endif
+
+size_t FindEitherByte(std::string_view text, char a, char b, size_t from) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const char* p = begin + std::min(from, text.size());
+#if defined(__x86_64__)
+    if (HasWideCompares())
+        if (const char* hit = FindEitherByteWide(p, end, a, b))
+            return static_cast<size_t>(hit - begin);
+#endif
+#if defined(__SSE2__)
+    const __m128i x = _mm_set1_epi8(a), y = _mm_set1_epi8(b);
+    for (; end - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, x), _mm_cmpeq_epi8(block, y))));
+        if (mask != 0) return static_cast<size_t>(p - begin) + __builtin_ctz(mask);
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == a || *p == b) break;
+    return static_cast<size_t>(p - begin);
+}
+
+size_t FindControlByte(std::string_view text, size_t from) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const char* p = begin + std::min(from, text.size());
+#if defined(__SSE2__)
+    const __m128i high = _mm_set1_epi8(static_cast<char>(0xE0)), zero = _mm_setzero_si128();
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; end - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i low = _mm_cmpeq_epi8(_mm_and_si128(block, high), zero);
+        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(ends, low)));
+        if (mask != 0) return static_cast<size_t>(p - begin) + __builtin_ctz(mask);
+    }
+#endif
+    for (; p < end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 32 && c != '\r' && c != '\n') break;
+    }
+    return static_cast<size_t>(p - begin);
 }
 
 std::string ReplaceAllCopy(std::string_view text, std::string_view find,
@@ -353,18 +617,82 @@ void ReplaceAll(std::string& text, std::string_view find, std::string_view repla
 
 namespace {
 
-// The rows grouped by their rarest byte (see RarestByte), so that a text full
+using ByteCounts = std::array<uint32_t, 256>;
+
+// How often each byte stands in the text, read from every 32nd byte: which
+// bytes a book is full of depends on the book (a VuviderBook body is full of
+// "/" and "-", a novel of letters), and a scan stops at each of its key bytes.
+ByteCounts SampleBytes(std::string_view text) {
+    constexpr size_t Stride = 32;
+    ByteCounts counts{};
+    for (size_t i = Stride / 2; i < text.size(); i += Stride)
+        ++counts[static_cast<unsigned char>(text[i])];
+    return counts;
+}
+
+// The place of the byte of `find` that the sample holds least; where the
+// sample holds none of two, the one a book holds least (see Commonness).
+// Only the bytes of `allowed` count when it is given; npos when none of
+// `find` is allowed.
+size_t RarestInText(std::string_view find, const ByteCounts& counts,
+                    const std::array<bool, 256>* allowed = nullptr) {
+    auto cost = [&](size_t i) {
+        const auto c = static_cast<unsigned char>(find[i]);
+        return static_cast<uint64_t>(counts[c]) * 8 + static_cast<uint64_t>(Commonness(c, false));
+    };
+    size_t key = std::string_view::npos;
+    uint64_t least = 0;
+    for (size_t i = 0; i < find.size(); ++i) {
+        if (allowed && !(*allowed)[static_cast<unsigned char>(find[i])]) continue;
+        if (const uint64_t c = cost(i); key == std::string_view::npos || c < least) {
+            key = i;
+            least = c;
+        }
+    }
+    return key;
+}
+
+// One scan tests up to eight kinds of key byte at once (ScanForBytes).
+constexpr size_t MostKeyBytes = 8;
+
+// Each row's key: its rarest byte in the text; when the rows would need more
+// kinds of key byte than one scan tests, the eight rarest of them stay and
+// each other row takes the best of those it holds.
+std::vector<size_t> ChooseKeys(std::string_view text, std::span<const ReplaceRow> rows) {
+    const ByteCounts counts = SampleBytes(text);
+    std::vector<size_t> keys(rows.size(), 0);
+    std::vector<unsigned char> chosen;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Find.empty()) continue;
+        keys[i] = RarestInText(rows[i].Find, counts);
+        chosen.push_back(static_cast<unsigned char>(rows[i].Find[keys[i]]));
+    }
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    if (chosen.size() <= MostKeyBytes) return keys;
+    std::sort(chosen.begin(), chosen.end(),
+              [&](unsigned char a, unsigned char b) { return counts[a] < counts[b]; });
+    std::array<bool, 256> allowed{};
+    for (size_t k = 0; k < MostKeyBytes; ++k) allowed[chosen[k]] = true;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Find.empty()) continue;
+        const size_t key = RarestInText(rows[i].Find, counts, &allowed);
+        if (key != std::string_view::npos) keys[i] = key;
+    }
+    return keys;
+}
+
+// The rows grouped by their rarest byte (see RarestInText), so that a text full
 // of blanks is not stopped at every blank for " - ". The rows that start with
 // that byte are turned down at most places by a filter of their first two or
 // four bytes.
 class RowStarts {
   public:
     RowStarts(std::string_view text, std::span<const ReplaceRow> rows)
-        : rows_(rows), keys_(rows.size()) {
+        : rows_(rows), keys_(ChooseKeys(text, rows)) {
         for (size_t i = 0; i < rows.size(); ++i) {
             const std::string_view find = rows[i].Find;
             if (find.empty() || find.size() > text.size()) continue;
-            keys_[i] = RarestByte(find, false);
             const auto key = static_cast<unsigned char>(find[keys_[i]]);
             if (leading_[key].empty() && inner_[key].empty()) keyBytes_.push_back(find[keys_[i]]);
             (keys_[i] == 0 ? leading_ : inner_)[key].push_back(i);

@@ -10,6 +10,7 @@
 // LowerCaseTable, or AsciiLowerTable); nullptr means an exact comparison.
 // Positions are 0-based; npos means "not found".
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,25 @@ inline size_t FindNoCaseAscii(std::string_view text, std::string_view sought, si
     return FindFolded(text, sought, from, AsciiLowerTable());
 }
 
+// The searches of one sought text through one text, each from at or after
+// where the one before it began: what a search learnt of the text ahead is
+// kept for the next, so that a walk over every match costs one walk over the
+// text (a FindFolded per match rescans the text up to the rarer letter case
+// of its key byte every time).
+class FoldedSearch {
+  public:
+    FoldedSearch(std::string_view text, std::string_view sought,
+                 const unsigned char* fold = nullptr);
+    ~FoldedSearch();
+    FoldedSearch(const FoldedSearch&) = delete;
+    FoldedSearch& operator=(const FoldedSearch&) = delete;
+    size_t Find(size_t from);
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
 // The first "\r" or "\n" at or after `from`, or npos. A line reader calls it
 // once per line: the standard find_first_of looks each byte up in the set.
 inline size_t FindLineEnd(std::string_view text, size_t from = 0) {
@@ -51,6 +71,14 @@ inline size_t FindLineEnd(std::string_view text, size_t from = 0) {
         if (text[i] == '\r' || text[i] == '\n') return i;
     return std::string_view::npos;
 }
+
+// The first of the two bytes at or after `from`, or the text's size: a
+// writer that copies the text between its marks asks it once a run.
+size_t FindEitherByte(std::string_view text, char a, char b, size_t from = 0);
+
+// The first byte below 32 other than a line end (CR or LF) at or after
+// `from`, or the text's size: most books hold none.
+size_t FindControlByte(std::string_view text, size_t from = 0);
 
 // Every non-overlapping occurrence of `find`, scanning once from the start,
 // replaced by `replacement` (at most `maxCount` of them). An empty `find`

@@ -98,6 +98,30 @@ TEST(RegExpReplace, SubstitutesGroupsAndSpecials) {
     }
 }
 
+// One search for the required text serves a whole global walk: matches in
+// either letter case, in turn, after a long run of the other case or after
+// near misses, are all still found.
+TEST(RegExpReplace, GlobalCaselessWalkFindsEveryMatch) {
+    const std::string longRun(2000, 'b');
+    struct Case {
+        const char* pattern;
+        std::string text;
+        const char* expected;
+    } cases[] = {
+        {"<BR([^>]*)>", "a<br>b<BR x>c<Br>d<bR/>e", "a#b#c#d#e"},
+        {"<br>", "<br>x<BR>" + longRun + "<br>y<BR>", nullptr},
+        {"<br>", "br<b<br>bR<BRr<BR>", "br<b#bR<BRr#"},
+        {"x*<br>", "<BR><br>", "##"},
+    };
+    for (const auto& c : cases) {
+        RegExp r(c.pattern, true, true);
+        std::string out;
+        ASSERT_TRUE(r.Replace(c.text, "#", out)) << c.pattern << ": " << r.Error();
+        const std::string expected = c.expected ? c.expected : "#x#" + longRun + "#y#";
+        EXPECT_EQ(out, expected) << c.pattern;
+    }
+}
+
 TEST(RegExpReplace, MultiLineAnchorsAtLineEnds) {
     RegExp r("^b$", false, true, true);
     std::string out;

@@ -30,6 +30,8 @@ TEST(CodePageTables, ConversionsBetweenPages) {
         {"\xC0\xFF\xA8", 1251, 10007, "\x80\xDF\xDD"},
         {"\xC0\xFF", 1251, 65001, "\xD0\x90\xD1\x8F"},
         {"\xE9", 1252, 1251, "?"},
+        {"\xC0\xFF\x98\x61", 1251, 1200, "\x10\x04\x4F\x04\x98\x00\x61\x00"s},
+        {"\x80\xE9", 1252, 1200, "\xAC\x20\xE9\x00"s},
         {"\xD0\x90\xF0\x9F\x98\x80", 65001, 1200, "\x10\x04\x3D\xD8\x00\xDE"s},
         {"\x10\x04\x3D\xD8\x00\xDE"s, 1200, 65001, "\xD0\x90\xF0\x9F\x98\x80"},
         {"\x00\xD8"s, 1200, 65001, "\xEF\xBF\xBD"},  // a lone surrogate
@@ -37,6 +39,15 @@ TEST(CodePageTables, ConversionsBetweenPages) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ConvertCodePage(c.bytes, c.from, c.to), c.out) << c.from << "->" << c.to;
+    // Longer than the blocks the conversion to UTF-16 takes at once, with
+    // ASCII and letters mixed.
+    std::string text, units;
+    for (int i = 0; i < 70; ++i) {
+        const bool letter = i % 17 == 5 || (i >= 40 && i < 56);
+        text += letter ? '\xC0' : static_cast<char>('a' + i % 26);
+        units += letter ? std::string("\x10\x04", 2) : std::string{text.back(), '\0'};
+    }
+    EXPECT_EQ(ConvertCodePage(text, 1251, 1200), units);
     bool ok = true;
     EXPECT_EQ(ConvertCodePage("x", 4242, 1251, '?', nullptr, &ok), "");
     EXPECT_FALSE(ok);

@@ -141,6 +141,34 @@ TEST(StringKit, FindExactAtEveryPlaceOfALongText) {
     }
 }
 
+// The search that ignores letter case tests many starts at once by two bytes
+// of the sought text: a match in either case at every place of a text longer
+// than a block, after near misses that differ from it in one byte each, is
+// found where the plain search of the lower-case text finds it.
+TEST(StringKit, FindFoldedAtEveryPlaceOfALongText) {
+    for (const std::string& sought : std::vector<std::string>{
+             "ab", "<span", "</SPAN>", "<Empty-Line/>", "x<BR>", std::string(30, 'q') + "Z"}) {
+        std::string misses;
+        for (size_t j = 0; j < sought.size(); ++j) {
+            std::string miss = sought;
+            miss[j] = '#';
+            misses += miss + "_";
+        }
+        for (const std::string& cased : {LowerAscii(sought), UpperAscii(sought)})
+            for (size_t size = sought.size(); size <= 60 + misses.size(); size += 3)
+                for (size_t at = 0; at + sought.size() <= size; ++at) {
+                    std::string text(size, '.');
+                    if (at >= misses.size()) text.replace(0, misses.size(), misses);
+                    text.replace(at, cased.size(), cased);
+                    const std::string lower = LowerAscii(text);
+                    for (size_t from : {size_t{0}, at, at + 1, size})
+                        ASSERT_EQ(FindNoCaseAscii(text, sought, from),
+                                  lower.find(LowerAscii(sought), from))
+                            << "'" << sought << "' at " << at << " of " << size << " from " << from;
+                }
+    }
+}
+
 // A table of rows gives what ReplaceAll row by row gives, on texts long
 // enough for the shared scan: rows that find nothing, rows whose text only an
 // earlier row's replacement makes (also on texts that lack a letter of it, so
@@ -230,4 +258,47 @@ TEST(StringKit, MarkupEscapingByQuoteChoice) {
     winapi::AppendEscapedMarkup(out, "&");
     EXPECT_EQ(out, "&amp;&amp;");
     EXPECT_EQ(winapi::EscapeMarkup(""), "");
+}
+
+// The first of two bytes, sixteen places at a time: at every place of texts
+// shorter and longer than a block, from every start, it is what the plain
+// search for either gives (the text's size where neither stands).
+TEST(StringKit, FindEitherByteAtEveryPlace) {
+    for (size_t size = 0; size <= 40; ++size)
+        for (size_t at = 0; at <= size; ++at)
+            for (const char mark : {'<', '\r'}) {
+                std::string text(size, 'x');
+                if (at < size) text[at] = mark;
+                if (at + 3 < size) text[at + 3] = mark == '<' ? '\r' : '<';
+                for (size_t from = 0; from <= size + 1; ++from) {
+                    const size_t plain = text.find_first_of("<\r", from);
+                    ASSERT_EQ(FindEitherByte(text, '<', '\r', from),
+                              plain == std::string::npos ? size : plain)
+                        << size << " " << at << " " << from;
+                }
+            }
+}
+
+// The first control byte other than a line end, sixteen places at a time: at
+// every place of texts shorter and longer than a block, with line ends, tabs
+// and bytes of 224 and more beside it (their low bits are a control's).
+TEST(StringKit, FindControlByteAtEveryPlace) {
+    for (size_t size = 0; size <= 40; ++size)
+        for (size_t at = 0; at <= size; ++at)
+            for (const char control : {'\t', '\x01', '\x1F'}) {
+                std::string text(size, 'x');
+                for (size_t i = 0; i < size; i += 3) text[i] = i % 2 ? '\r' : '\n';
+                if (size > 1) text[1] = '\xE0';
+                if (at < size) text[at] = control;
+                const auto isControl = [](char c) {
+                    const auto b = static_cast<unsigned char>(c);
+                    return b < 32 && b != '\r' && b != '\n';
+                };
+                for (size_t from = 0; from <= size + 1; ++from) {
+                    size_t plain = std::min(from, size);
+                    while (plain < size && !isControl(text[plain])) ++plain;
+                    ASSERT_EQ(FindControlByte(text, from), plain)
+                        << size << " " << at << " " << from;
+                }
+            }
 }
