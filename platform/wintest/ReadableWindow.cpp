@@ -5,8 +5,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include <wx/imagpng.h>
 #include <wx/listctrl.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -26,6 +25,7 @@
 #include <thread>
 
 #include "platform/wintest/ReadableChecks.h"
+#include "platform/wintest/WindowManager.h"
 
 namespace wintest {
 
@@ -288,6 +288,10 @@ bool SettleWindow(wxTopLevelWindow* window, int boundMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
     wxRect last;
     int quietRounds = 0;
+    // A window manager frames a window with a title bar: its frame's size
+    // comes after the window was shown, and the window takes it in.
+    const bool framed = window->HasFlag(wxCAPTION) && WindowManagerSeen();
+    auto settledInFrame = [&] { return !framed || window->GetSize() != window->GetClientSize(); };
     // Settled: shown, nothing left to handle and the same place for a few rounds.
     while (quietRounds < 5) {
         if (std::chrono::steady_clock::now() > end) return false;
@@ -297,20 +301,50 @@ bool SettleWindow(wxTopLevelWindow* window, int boundMs) {
             wxTheApp->ProcessPendingEvents();
         }
         const wxRect now = window->GetScreenRect();
-        quietRounds = (!busy && window->IsShownOnScreen() && now == last) ? quietRounds + 1 : 0;
+        quietRounds = (!busy && window->IsShownOnScreen() && settledInFrame() && now == last)
+                          ? quietRounds + 1
+                          : 0;
         last = now;
         if (!busy) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
 }
 
+wxImage ScreenArea(const wxRect& area) {
+    // Read from the X server itself: the toolkit's screen drawing surface can
+    // hand back what the screen showed before the last paint.
+    using RootFn = void* (*)();
+    using ReadFn = void* (*)(void*, int, int, int, int);
+    using PixelsFn = unsigned char* (*)(void*);
+    using NumberFn = int (*)(void*);
+    using UnrefFn = void (*)(void*);
+    static auto root = reinterpret_cast<RootFn>(dlsym(RTLD_DEFAULT, "gdk_get_default_root_window"));
+    static auto read = reinterpret_cast<ReadFn>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
+    static auto pixels = reinterpret_cast<PixelsFn>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_pixels"));
+    static auto stride =
+        reinterpret_cast<NumberFn>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_rowstride"));
+    static auto channels =
+        reinterpret_cast<NumberFn>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_n_channels"));
+    static auto unref = reinterpret_cast<UnrefFn>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    if (!root || !read || !pixels || !stride || !channels || !unref || area.IsEmpty()) return {};
+    void* picture = read(root(), area.x, area.y, area.width, area.height);
+    if (!picture) return {};
+    wxImage image(area.width, area.height);
+    const unsigned char* from = pixels(picture);
+    const int rowBytes = stride(picture), step = channels(picture);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x) {
+            const unsigned char* p = from + y * rowBytes + x * step;
+            image.SetRGB(x, y, p[0], p[1], p[2]);
+        }
+    unref(picture);
+    return image;
+}
+
 bool SaveWindowPicture(const wxRect& area, const std::string& path) {
-    wxScreenDC screen;
-    wxBitmap picture(area.width, area.height);
-    wxMemoryDC memory(picture);
-    memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-    memory.SelectObject(wxNullBitmap);
-    return picture.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    const wxImage picture = ScreenArea(area);
+    return picture.IsOk() && picture.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
 }
 
 }  // namespace wintest
