@@ -38,6 +38,33 @@ bool WindowManagerSeen() {
     return supports(screen(), atom("_NET_REQUEST_FRAME_EXTENTS")) != 0;
 }
 
+int StackingPlace(wxTopLevelWindow* window) {
+    struct List {
+        void* Data;
+        List* Next;
+        List* Prev;
+    };
+    using ScreenFn = void* (*)();
+    using StackFn = List* (*)(void*);
+    using WindowFn = void* (*)(void*);
+    using FreeFn = void (*)(void*);
+    static auto screen = Resolved<ScreenFn>("gdk_screen_get_default");
+    static auto stack = Resolved<StackFn>("gdk_screen_get_window_stack");
+    static auto windowOf = Resolved<WindowFn>("gtk_widget_get_window");
+    static auto unref = Resolved<FreeFn>("g_object_unref");
+    static auto freeList = Resolved<FreeFn>("g_list_free");
+    if (!screen || !stack || !windowOf || !unref || !freeList || !window || !screen()) return -1;
+    void* own = windowOf(window->GetHandle());
+    List* windows = stack(screen());
+    int place = -1, at = 0;
+    for (List* w = windows; w; w = w->Next, ++at) {
+        if (w->Data == own) place = at;
+        unref(w->Data);
+    }
+    freeList(windows);
+    return own ? place : -1;
+}
+
 WindowManager::WindowManager() {
     char name[] = "openbox";
     char noSession[] = "--sm-disable";

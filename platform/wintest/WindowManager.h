@@ -4,6 +4,7 @@
 // the window is on its way to the screen: what a window does with that late
 // news (keep its controls whole, paint at once) shows only under one.
 #include <sys/types.h>
+#include <wx/toplevel.h>
 
 #include <string>
 
@@ -12,6 +13,11 @@ namespace wintest {
 // Whether the toolkit sees a window manager on the display (and so waits for
 // the frame's size before it shows a window).
 bool WindowManagerSeen();
+
+// The window's place among the desktop's windows as the window manager
+// stacks them, counted from the bottom (higher is nearer the viewer); -1 when
+// it stands among none.
+int StackingPlace(wxTopLevelWindow* window);
 
 class WindowManager {
   public:

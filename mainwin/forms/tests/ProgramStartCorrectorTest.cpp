@@ -5,6 +5,8 @@
 #include "corrector/forms/SpecialCharactersF.h"
 #include "corrector/forms/ToolFloatF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "navhelp/forms/HelpForm.h"
+#include "platform/wintest/WindowManager.h"
 
 namespace {
 
@@ -192,6 +194,53 @@ TEST_F(CorrectorWindow, TheCorrectorWindowFollowsTheMainWindowShrinksAndIsDragge
     // The caption drags under the right button too; no menu comes up.
     pressAndMove(tool->Cap, wxPoint(10, 5), wxMOUSE_BTN_RIGHT);
     EXPECT_TRUE(standsAt(start + wxPoint(60, 40))) << tool->GetPosition().x;
+    corrector::UnloadToolFloat();
+}
+
+// The program on a desktop whose window manager stacks its windows, as a
+// person's does.
+class CorrectorWindowFramed : public CorrectorWindow {
+  protected:
+    wintest::WindowManager desktop;
+    // Waits until the window manager stacks `upper` above `lower`.
+    bool Above(wxTopLevelWindow* upper, wxTopLevelWindow* lower) {
+        return Pump([&] {
+            const int u = wintest::StackingPlace(upper), l = wintest::StackingPlace(lower);
+            return u >= 0 && l >= 0 && u > l;
+        });
+    }
+    bool StandsAbove(wxTopLevelWindow* upper, wxTopLevelWindow* lower) {
+        return wintest::StackingPlace(upper) > wintest::StackingPlace(lower);
+    }
+};
+
+// The first call of Tools > Book Corrector brings the corrector up over the
+// main window, and it stays over it when the main window comes to the front;
+// any other window brought to the front, the help window here, comes over
+// the corrector.
+TEST_F(CorrectorWindowFramed, StandsAboveTheMainWindowOnly) {
+    ASSERT_EQ(desktop.Problem(), "");
+    CopyHelpPages();
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(ChooseMenuItem("MnBookCorrector"));
+    ASSERT_TRUE(Pump([] { return corrector::ToolFloatF::Instance() != nullptr; }));
+    corrector::ToolFloatF* tool = corrector::ToolFloatF::Instance();
+    EXPECT_TRUE(Above(tool, form)) << "the corrector stands under the main window";
+
+    ASSERT_TRUE(ChooseMenuItem("MnFoliocrafterHelp"));
+    ASSERT_TRUE(Pump([] { return navhelp::HelpForm::Instance() != nullptr; }));
+    navhelp::HelpForm* help = navhelp::HelpForm::Instance();
+    EXPECT_TRUE(Above(help, tool));
+
+    // The main window brought to the front, as a click on it does.
+    form->Raise();
+    ASSERT_TRUE(Above(form, help));
+    EXPECT_TRUE(StandsAbove(tool, form)) << "the corrector went under the main window";
+    help->Raise();
+    ASSERT_TRUE(Above(help, form));
+    EXPECT_TRUE(StandsAbove(help, tool)) << "the corrector stays over the help window";
+    help->Close(true);
     corrector::UnloadToolFloat();
 }
 

@@ -75,14 +75,6 @@ void CollectMenus(wxFrame* frame, std::set<std::string>& captions) {
 
 class HelpButtons : public ProgramStart {
   protected:
-    // The program folder holds the suite's help pages, as installed.
-    void CopyHelpPages() {
-        const std::filesystem::path help =
-            std::filesystem::path(FC_SOURCE_SAMPLE).parent_path().parent_path();
-        std::filesystem::copy(help, std::filesystem::path(folder.Fs()) / "help",
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-    }
     void StartOnABook() {
         CopyHelpPages();
         Start({Book("story.html0", SmallBook)});
