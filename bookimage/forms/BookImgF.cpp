@@ -20,6 +20,7 @@
 #include "core/Paths.h"
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
+#include "core/forms/HelpKey.h"
 #include "mainwin/MakerWindows.h"
 
 namespace bookimage {
@@ -277,6 +278,7 @@ void BookImgF::BindCommands() {
         core::FileOperation(core::FaDeleteFolderTree, core::Globals().OutFolderBookImage);
     });
     CancelBut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cancel(); });
+    core::ShowHelpOnF1(*this, *HelpB);
     HelpB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Help(); });
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { UpdateCommands(); });
 }

@@ -9,6 +9,7 @@
 
 #include "core/ServiceSlot.h"
 #include "core/SettingsDialog.h"
+#include "core/forms/HelpKey.h"
 #include "shelfscope/ConnectionRouter.h"
 #include "shelfscope/DownloaderColumns.h"
 #include "shelfscope/FetchmoorSettings.h"
@@ -143,6 +144,7 @@ void PWdownloader::BuildToolbar() {
         wxEVT_TOOL, [this](wxCommandEvent&) { OpenSettings(); }, ToolSettings);
     Bind(
         wxEVT_TOOL, [](wxCommandEvent&) { ShowDownloaderHelp(); }, ToolHelp);
+    core::ShowHelpOnF1(*this, [] { ShowDownloaderHelp(); });
 }
 
 // The status column holds the longest status a job can read, and every shown
