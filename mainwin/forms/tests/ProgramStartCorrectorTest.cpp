@@ -209,38 +209,55 @@ class CorrectorWindowFramed : public CorrectorWindow {
             return u >= 0 && l >= 0 && u > l;
         });
     }
-    bool StandsAbove(wxTopLevelWindow* upper, wxTopLevelWindow* lower) {
+    static bool StandsAbove(wxTopLevelWindow* upper, wxTopLevelWindow* lower) {
         return wintest::StackingPlace(upper) > wintest::StackingPlace(lower);
+    }
+    // Tools > Book Corrector brings the corrector up over the main window.
+    corrector::ToolFloatF* ChooseBookCorrector() {
+        if (!ChooseMenuItem("MnBookCorrector")) return nullptr;
+        Pump([] { return corrector::ToolFloatF::Instance() != nullptr; });
+        return corrector::ToolFloatF::Instance();
+    }
+    // The corrector stands over the main window and stays over it when the
+    // main window comes to the front; any other window brought to the front,
+    // the help window here, comes over the corrector.
+    void ExpectAboveTheMainWindowOnly(corrector::ToolFloatF* tool) {
+        ASSERT_NE(tool, nullptr);
+        EXPECT_TRUE(Above(tool, form)) << "the corrector stands under the main window";
+        ASSERT_TRUE(ChooseMenuItem("MnFoliocrafterHelp"));
+        ASSERT_TRUE(Pump([] { return navhelp::HelpForm::Instance() != nullptr; }));
+        navhelp::HelpForm* help = navhelp::HelpForm::Instance();
+        EXPECT_TRUE(Above(help, tool));
+        // The main window brought to the front, as a click on it does.
+        form->Raise();
+        ASSERT_TRUE(Above(form, help));
+        EXPECT_TRUE(StandsAbove(tool, form)) << "the corrector went under the main window";
+        help->Raise();
+        ASSERT_TRUE(Above(help, form));
+        EXPECT_TRUE(StandsAbove(help, tool)) << "the corrector stays over the help window";
+        ASSERT_TRUE(CloseAndWait(help));
     }
 };
 
-// The first call of Tools > Book Corrector brings the corrector up over the
-// main window, and it stays over it when the main window comes to the front;
-// any other window brought to the front, the help window here, comes over
-// the corrector.
-TEST_F(CorrectorWindowFramed, StandsAboveTheMainWindowOnly) {
+TEST_F(CorrectorWindowFramed, TheMenuItemShowsItAboveTheMainWindowOnly) {
     ASSERT_EQ(desktop.Problem(), "");
     CopyHelpPages();
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
-    ASSERT_TRUE(ChooseMenuItem("MnBookCorrector"));
+    ExpectAboveTheMainWindowOnly(ChooseBookCorrector());
+    corrector::UnloadToolFloat();
+}
+
+// The first start opens the sample book with the corrector (F10 leaves an
+// open corrector as it is); the menu item shows it anew.
+TEST_F(CorrectorWindowFramed, AtTheFirstStartItStandsAboveTheMainWindowOnly) {
+    ASSERT_EQ(desktop.Problem(), "");
+    CopyHelpPages();
+    Start({});
+    ASSERT_TRUE(Ready());
     ASSERT_TRUE(Pump([] { return corrector::ToolFloatF::Instance() != nullptr; }));
-    corrector::ToolFloatF* tool = corrector::ToolFloatF::Instance();
-    EXPECT_TRUE(Above(tool, form)) << "the corrector stands under the main window";
-
-    ASSERT_TRUE(ChooseMenuItem("MnFoliocrafterHelp"));
-    ASSERT_TRUE(Pump([] { return navhelp::HelpForm::Instance() != nullptr; }));
-    navhelp::HelpForm* help = navhelp::HelpForm::Instance();
-    EXPECT_TRUE(Above(help, tool));
-
-    // The main window brought to the front, as a click on it does.
-    form->Raise();
-    ASSERT_TRUE(Above(form, help));
-    EXPECT_TRUE(StandsAbove(tool, form)) << "the corrector went under the main window";
-    help->Raise();
-    ASSERT_TRUE(Above(help, form));
-    EXPECT_TRUE(StandsAbove(help, tool)) << "the corrector stays over the help window";
-    help->Close(true);
+    ExpectAboveTheMainWindowOnly(corrector::ToolFloatF::Instance());
+    ExpectAboveTheMainWindowOnly(ChooseBookCorrector());
     corrector::UnloadToolFloat();
 }
 
