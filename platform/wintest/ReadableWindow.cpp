@@ -88,9 +88,10 @@ void CollectControls(wxWindow* parent, std::vector<Control>& out) {
 void CheckWindowOnScreen(wxTopLevelWindow* window, std::vector<std::string>& faults) {
     const wxRect screen(0, 0, ScreenWidth, ScreenHeight);
     const wxRect r = window->GetScreenRect();
-    // A window without a title bar gets no frame from the desktop.
-    const wxSize frame =
-        window->HasFlag(wxCAPTION) ? wxSize(FrameExtraWidth, FrameExtraHeight) : wxSize(0, 0);
+    // A window without a title bar gets no frame from the desktop; under a
+    // window manager the window's place holds the frame it drew.
+    const bool addFrame = window->HasFlag(wxCAPTION) && !WindowManagerSeen();
+    const wxSize frame = addFrame ? wxSize(FrameExtraWidth, FrameExtraHeight) : wxSize(0, 0);
     const wxRect framed(r.GetPosition(), r.GetSize() + frame);
     if (!screen.Contains(framed)) {
         std::ostringstream out;
