@@ -85,7 +85,9 @@ void HandleDocumentReady() {
         s.ApplyReaderStyle(true);
         view->ResetScrollToTop(true);
         WaitMs(100);
-        bar->ShowToolFloat(false);
+        // Owned like every later showing: a free window may stand under the
+        // main window at the first start, where F10 no longer shows it.
+        bar->ShowToolFloat(f.CorrectorToolbarOwned);
         ClearLoadFlags();
     } else if (f.StartupLoadPending) {
         s.ApplyReaderStyle(false);

@@ -53,7 +53,10 @@ struct Form1State {
     bool ElementListStale = false;
     std::string LoadedUrl;
     std::string BookWindowCaption;
-    bool CorrectorToolbarOwned = false;
+    // The corrector window is owned by the main window from the start: a
+    // free one may stand under the main window it lies over, or over every
+    // window of the program.
+    bool CorrectorToolbarOwned = true;
     bool SectionEditorShown = false;
     bool HorizontalBarShown = false;
 };

@@ -33,6 +33,7 @@ const Pair Table[] = {
     {MsgId::SaveCaption, " Foliocrafter \"Save file\"", nullptr},
     {MsgId::SaveWait, "\r\n...saving file and settings...\r\nwait please", nullptr},
     {MsgId::SavedInWorkingFile, "saved in the working file: ", "сохранено в рабочем файле: "},
+    {MsgId::SavedInBookFile, "saved: ", "сохранено: "},
     {MsgId::BookNotSaved,
      "The book was not saved: %1.\r\nThe edit stays in the window; make room and save again.",
      "Книга не сохранена: %1.\r\nПравка осталась в окне; освободите место и сохраните снова."},

@@ -25,6 +25,7 @@ enum class MsgId {
     SaveCaption,
     SaveWait,
     SavedInWorkingFile,
+    SavedInBookFile,        // the file follows
     BookNotSaved,           // "%1" is why, the file follows on a line of its own
     EditKeptInWorkingFile,  // "%1" is the working file
     DiskFull,

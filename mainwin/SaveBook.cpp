@@ -222,7 +222,15 @@ void TellSaveFailed(const std::string& path, const std::string& kept) {
 bool KeepSavedBookInInputFile(core::BookSession& book, const std::string& workingPath,
                               const std::string& savedText) {
     const std::string& input = book.InputPath;
-    if (input.empty() || core::EqualsNoCase(input, workingPath)) return true;
+    // Every save's outcome takes the place of the last one's in the status
+    // bar: a failure told there does not outlive the save that succeeds.
+    auto tellSaved = [](const std::string& file) {
+        ShowSaveStatus(Msg(MsgId::SavedInBookFile) + core::Utf8Text(core::ShownPath(file)));
+    };
+    if (input.empty() || core::EqualsNoCase(input, workingPath)) {
+        tellSaved(workingPath);
+        return true;
+    }
     const bool html0 = core::LowerExtension(input) == "html0";
     if (!html0 || !core::FileExists(input)) {
         // Imported books stay in the working file until they are saved as
@@ -237,7 +245,10 @@ bool KeepSavedBookInInputFile(core::BookSession& book, const std::string& workin
     const bool own = bookdoc::HasFcHeaderMarker(core::ReadFileStart(input, 16));
     const bool ok =
         own ? WriteOwnBookFile(input, savedText) : core::WriteWholeFile(input, savedText);
-    if (!ok) TellSaveFailed(input, workingPath);
+    if (ok)
+        tellSaved(input);
+    else
+        TellSaveFailed(input, workingPath);
     return ok;
 }
 

@@ -20,6 +20,7 @@
 #include "core/Paths.h"
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "mainwin/MakerWindows.h"
@@ -279,6 +280,7 @@ void BookImgF::BindCommands() {
         core::FileOperation(core::FaDeleteFolderTree, core::Globals().OutFolderBookImage);
     });
     CancelBut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cancel(); });
+    core::ShowHelpOnF1(*this, *HelpB);
     HelpB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Help(); });
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { UpdateCommands(); });
 }

@@ -18,6 +18,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "platform/webview/WebViewSurface.h"
@@ -411,6 +412,7 @@ wxSizer* CleanUpF::MakeBottomRows(wxWindow* parent) {
                                                              {HelpB, Cmd::Help}};
     for (const auto& [b, command] : commands)
         b->Bind(wxEVT_BUTTON, [this, command](wxCommandEvent&) { RunCommand(command); });
+    core::ShowHelpOnF1(*this, *HelpB);
     ApplyB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickApply(); });
     for (wxRadioButton* r : {CleanAllB, CleanSelB})
         r->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {

@@ -4,6 +4,7 @@
 #include "cleaner/CleanerMessages.h"
 #include "cleaner/FindWindowLogic.h"
 #include "cleaner/forms/TwipsLayout.h"
+#include "core/forms/HelpKey.h"
 
 namespace cleaner {
 namespace {
@@ -102,6 +103,7 @@ void FindReplaceFragmentF::BindEvents() {
     UpdateB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickNewSearch(); });
     HelpB->Bind(wxEVT_BUTTON,
                 [](wxCommandEvent&) { ShowCleanerHelp(CleanerHelpWindow::FragmentFindReplace); });
+    core::ShowHelpOnF1(*this, *HelpB);
     BindOptionEvents();
     BindBoxKeys(FindCB);
     BindBoxKeys(ReplaceCB);

@@ -12,6 +12,7 @@
 #include "cleaner/forms/TwipsLayout.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/forms/HelpKey.h"
 
 namespace cleaner {
 namespace {
@@ -196,6 +197,7 @@ void FindReplaceWbF::BindEvents() {
     UpdateB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickNewSearch(); });
     HelpB->Bind(wxEVT_BUTTON,
                 [](wxCommandEvent&) { ShowCleanerHelp(CleanerHelpWindow::FindReplace); });
+    core::ShowHelpOnF1(*this, *HelpB);
     BindOptionEvents();
     RegExpB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { ToggleRegExp(RegExpB->GetValue()); });
     DropF->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleList(false); });

@@ -39,14 +39,27 @@ void FindWindowFrame::RememberLayout(std::vector<wxWindow*> moved, std::vector<w
 
 void FindWindowFrame::OnSize(wxSizeEvent& e) {
     e.Skip();
-    if (IsIconized() || fixedHeight_ == 0) return;
-    FitToWidth(GetSize().GetWidth());
+    if (IsIconized()) return;
+    if (GetSizer()) return HoldControls();
+    if (fixedHeight_ != 0) FitToWidth(GetSize().GetWidth());
 }
 
 void FindWindowFrame::FitToControls() {
-    const wxSize least = GetSizer()->ComputeFittingWindowSize(this);
-    SetSizeHints(least, wxSize(-1, least.y));
-    SetSize(least);
+    controlsSize_ = GetSizer()->ComputeFittingClientSize(this);
+    HoldControls();
+}
+
+// The least size and the one height hold the controls inside the frame the
+// desktop puts round the window. A window manager tells the frame's size
+// only once the window is on its way to the screen, and keeps the outer size
+// it was given: the window takes the frame in on top, or the frame would
+// take its height from the report line.
+void FindWindowFrame::HoldControls() {
+    const wxSize frame = GetSize() - GetClientSize();
+    if (frame == heldFrame_) return;
+    heldFrame_ = frame;
+    SetSizeHints(controlsSize_ + frame, wxSize(-1, controlsSize_.y + frame.y));
+    SetClientSize(std::max(GetClientSize().x, controlsSize_.x), controlsSize_.y);
     Layout();
 }
 

@@ -83,9 +83,14 @@ class FindWindowFrame : public wxFrame, public FindWindowState {
 
   private:
     void OnSize(wxSizeEvent&);
+    void HoldControls();
 
     bool busy_ = false;
     int fixedHeight_ = 0, minWidth_ = 0, buttonsRight_ = 0;
+    // What the sizer's controls need of the client area, and the frame the
+    // window's size hints were last made for.
+    wxSize controlsSize_;
+    wxSize heldFrame_{-1, -1};
     wxLongLong lastServe_ = 0;
     std::vector<wxWindow*> moved_, widened_;
     std::vector<wxPoint> movedPlaces_;

@@ -2,6 +2,7 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "convert/ConvertMessages.h"
+#include "core/forms/HelpKey.h"
 #include "platform/winapi/CodePages.h"
 
 namespace convert {
@@ -102,6 +103,7 @@ void SpellCheckF::BindHandlers() {
     on(Add, &SpellCheckSession::Add);
     on(SelIniB, &SpellCheckSession::SelIni);
     on(Help, &SpellCheckSession::Help);
+    core::ShowHelpOnF1(*this, *Help);
     Edit->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         session_.EditDictionary();
         ShowDictionaryMode(true);

@@ -3,6 +3,7 @@
 #include "core/CoreMessages.h"
 #include "core/Paths.h"
 #include "core/ServiceSlot.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/SetPathF.h"
 #include "core/forms/WindowFit.h"
@@ -242,6 +243,7 @@ void InputSettingsF::BuildControls() {
         SyncFromLogic();
     });
     HelpBut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Logic.Help(); });
+    ShowHelpOnF1(*this, *HelpBut);
     MsWordCheckB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         wxBusyCursor wait;
         Logic.SystemCheck();

@@ -6,6 +6,7 @@
 
 #include "core/CoreMessages.h"
 #include "core/Paths.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 
@@ -68,6 +69,7 @@ SetPathF::SetPathF(wxWindow* owner)
     ChangeDirB->Bind(wxEVT_BUTTON, &SetPathF::OnChangeDir, this);
     SetB->Bind(wxEVT_BUTTON, &SetPathF::OnSet, this);
     DefaultAllB->Bind(wxEVT_BUTTON, &SetPathF::OnDefaultAll, this);
+    ShowHelpOnF1(*this, *HelpB);
     HelpB->Bind(wxEVT_BUTTON, &SetPathF::OnHelp, this);
     ExitB->Bind(wxEVT_BUTTON, &SetPathF::OnExit, this);
     Bind(wxEVT_CLOSE_WINDOW, &SetPathF::OnClose, this);

@@ -214,9 +214,9 @@ TEST_F(Helpers, DocumentReadyBranchOrder) {
              Form1().FirstRunActions = true;
              Form1().StartupLoadPending = true;
          },
-         {"ApplyReaderStyle 1", "ResetScrollToTop 1", "ShowToolFloat free"}},
+         {"ApplyReaderStyle 1", "ResetScrollToTop 1", "ShowToolFloat owned"}},
         {[] { Form1().StartupLoadPending = true; },
-         {"ApplyReaderStyle 0", "RestoreReadingPosition", "UnloadToolFloat", "ShowToolFloat free",
+         {"ApplyReaderStyle 0", "RestoreReadingPosition", "UnloadToolFloat", "ShowToolFloat owned",
           "ResetCorrectorToolbar"}},
         {[] {
              Form1().LoadedUrl = "file:///x/FoliocrafterBlank.htm";
@@ -251,6 +251,9 @@ TEST_F(Helpers, DocumentReadyBranchOrder) {
 
 TEST_F(Helpers, ResizeAndColours) {
     Settings().CorrectorToolbarOpen = true;
+    // A free corrector window is hidden with the minimised main window; an
+    // owned one goes with its owner by itself.
+    Form1().CorrectorToolbarOwned = false;
     ArrangeMainWindowOnResize();  // the first call only notes it
     EXPECT_TRUE(log.empty());
     main.state = WindowShowState::Minimized;

@@ -2,6 +2,7 @@
 
 #include <wx/fontdlg.h>
 
+#include "core/forms/HelpKey.h"
 #include "core/forms/WxText.h"
 #include "platform/winapi/CodePages.h"
 
@@ -101,6 +102,7 @@ void FontsReaderF::BindHandlers() {
     undo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Run(&FontWindowLogic::Undo); });
     UndoAll->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Run(&FontWindowLogic::UndoAll); });
     HelpB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Run(&FontWindowLogic::Help); });
+    core::ShowHelpOnF1(*this, *HelpB);
     RemoveB->Bind(wxEVT_BUTTON,
                   [this](wxCommandEvent&) { Run(&FontWindowLogic::RemoveSelectedFace); });
     AddB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickAdd(); });

@@ -10,6 +10,7 @@
 
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
+#include "core/forms/HelpKey.h"
 
 namespace corrector {
 namespace {
@@ -284,6 +285,7 @@ ToolFloatF::ToolFloatF(wxWindow* mainWindow, bool owned)
         RefreshToolbars();
         e.Skip();
     });
+    core::ShowHelpOnF1(*this, [] { ClickFloatButton(FloatToolbar::UpDown, "help", false); });
 }
 
 ToolFloatF::~ToolFloatF() {

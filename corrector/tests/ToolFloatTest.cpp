@@ -300,12 +300,13 @@ TEST_F(ToolFloatTest, ShrinkExpandKeepsThePositionWithoutTheScreenLimit) {
     EXPECT_EQ(w->arranged, 3);
 }
 
+// The window opens owned by the main window; "put on top" frees it and owns it again.
 TEST_F(ToolFloatTest, PutOnTopShowsTheWindowAgainOwnedOrFree) {
     Open();
     ToggleOnTop();
     ToggleOnTop();
-    EXPECT_EQ(maker.ownedAtMake, (std::vector<bool>{false, true, false}));
-    EXPECT_FALSE(core::Form1().CorrectorToolbarOwned);
+    EXPECT_EQ(maker.ownedAtMake, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(core::Form1().CorrectorToolbarOwned);
 }
 
 TEST_F(ToolFloatTest, OnlyTheStoredFiveSurviveASaveAndRestore) {
@@ -315,7 +316,7 @@ TEST_F(ToolFloatTest, OnlyTheStoredFiveSurviveASaveAndRestore) {
     s.CorrectorToolbarLeft = 1234;
     s.CorrectorToolbarTop = 567;
     s.MouseSelectionMode = true;
-    core::Form1().CorrectorToolbarOwned = true;
+    core::Form1().CorrectorToolbarOwned = false;
     Corrector().CorrectorToolbarFollowsMain = false;
     Corrector().CorrectorToolbarInsideScreen = false;
     s.Recent.resize(1);
@@ -331,7 +332,7 @@ TEST_F(ToolFloatTest, OnlyTheStoredFiveSurviveASaveAndRestore) {
     EXPECT_FLOAT_EQ(s.CorrectorToolbarLeft, 1234);
     EXPECT_FLOAT_EQ(s.CorrectorToolbarTop, 567);
     EXPECT_TRUE(s.MouseSelectionMode);
-    EXPECT_FALSE(core::Form1().CorrectorToolbarOwned);
+    EXPECT_TRUE(core::Form1().CorrectorToolbarOwned);
     EXPECT_TRUE(Corrector().CorrectorToolbarFollowsMain);
     EXPECT_TRUE(Corrector().CorrectorToolbarInsideScreen);
 }

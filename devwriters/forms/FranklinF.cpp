@@ -14,6 +14,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "core/TextServices.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "devwriters/DevwritersHelp.h"
@@ -179,6 +180,7 @@ void FranklinF::BindCommands() {
         core::FileOperation(core::FaDeleteFolderTree, ProgramEbmFolder());
         NamesChanged();
     });
+    core::ShowHelpOnF1(*this, *HelpB);
     HelpB->Bind(wxEVT_BUTTON,
                 [this](wxCommandEvent&) { ShowHelp(DevwritersHelpOf(DevwritersHelpWindow::Ebm)); });
     MakeBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FranklinMakeMobiFile(); });

@@ -10,6 +10,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "devwriters/DevwritersHelp.h"
@@ -149,6 +150,7 @@ void HiebookF::BindCommands() {
         mainwin::OpenFolderInExplorer(core::FileOperation(core::FaFolderPart, outputPath_));
     });
     DeleteFilesB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CleanHiebookDir(); });
+    core::ShowHelpOnF1(*this, *HelpB);
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
         const core::QuickHelp& pages = DevwritersHelpOf(DevwritersHelpWindow::Hiebook);

@@ -12,6 +12,7 @@
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "devwriters/DevwritersHelp.h"
@@ -135,6 +136,7 @@ void ImpF::BindCommands() {
     MakeFileB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeBook(); });
     CancelBut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(true); });
     DeleteFilesB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { CleanImpDir(); });
+    core::ShowHelpOnF1(*this, *HelpB);
     HelpB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowHelp(); });
     CoverFr->RemoveB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RemoveImpPicture(); });
 }

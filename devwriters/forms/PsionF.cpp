@@ -11,6 +11,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "devwriters/DevwritersHelp.h"
@@ -150,6 +151,7 @@ void PsionF::BindCommands() {
         e.Enable(!core::ExportRunning() && !PsionMultiBookMode());
     });
     DeleteFilesB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CleanTcrDir(); });
+    core::ShowHelpOnF1(*this, *HelpB);
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
         const core::QuickHelp& pages = DevwritersHelpOf(DevwritersHelpWindow::Psion);

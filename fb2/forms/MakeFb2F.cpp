@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "fb2/Fb2FileName.h"
@@ -333,6 +334,7 @@ void MakeFb2F::BindResultButtons() {
     ValidateB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ValidateFileWithKyr(Fb2().LastFile); });
     LoadToKyrB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { LoadFileIntoKyr(Fb2().LastFile); });
     DeleteFilesB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { CleanFb2OutputFolder(); });
+    core::ShowHelpOnF1(*this, *HelpB);
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
         const core::QuickHelp& pages = Fb2HelpOf(Fb2HelpWindow::MakeFb2);

@@ -17,6 +17,7 @@
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
 #include "formshifter/FileRenaming.h"
@@ -154,6 +155,9 @@ void ShifterWindow::BindCompanionWindows() {
         ShifterHelpForm::Show_CurrentHelp(core::JoinPath(help, pages.Russian),
                                           core::JoinPath(help, pages.English), pages.Caption);
     };
+    core::ShowHelpOnF1(*this, [] {
+        if (Shifter().Hooks.ShowHelp) Shifter().Hooks.ShowHelp();
+    });
 }
 
 void ShifterWindow::PlaceAsStored() {

@@ -8,6 +8,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "iliad/IliadHelp.h"
@@ -243,6 +244,7 @@ void iLiadF::BindEvents() {
     DefaultB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         Apply([this](IliadControls& c) { FillIliadWindowFromSettings(c, true, fontNames_); });
     });
+    core::ShowHelpOnF1(*this, *HelpB);
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         // The help window takes the page's name without its language and
         // finds the page of the interface language.

@@ -13,6 +13,7 @@
 #include "core/SettingsDialog.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "hyphen/forms/TtfWidthTableF.h"
@@ -363,6 +364,7 @@ void MakeLrfF::BindCommands() {
     StopLrfB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StopLrfConverter(); });
     MakeWidthTableB->Bind(wxEVT_BUTTON,
                           [this](wxCommandEvent&) { hyphen::TtfWidthTableF::Show(this); });
+    core::ShowHelpOnF1(*this, *HelpB);
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
         const core::QuickHelp& pages = LrfHelpOf(LrfHelpWindow::MakeLrf);

@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "devfonts/forms/FontFileDrop.h"
@@ -141,6 +142,7 @@ void JoinFilesF::BindCommands() {
     on(JoinFilesB, &JoinFilesF::JoinFiles);
     on(EditB, &JoinFilesF::EditJoinedBook);
     on(LoadB, &JoinFilesF::LoadJoinedBook);
+    core::ShowHelpOnF1(*this, *HelpB);
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const core::QuickHelp& pages = MultibookHelpOf(MultibookHelpWindow::JoinFiles);
         navhelp::HelpForm::ShowCurrentHelp({pages.Russian, pages.English, pages.Caption});

@@ -14,6 +14,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WxText.h"
 #include "devfonts/forms/FontFileDrop.h"
@@ -304,6 +305,7 @@ void MultiBookF::BindCommands() {
     });
     on(ShowLogFileB, [this] { ShowLogFile(); });
     on(MakeBooksB, [this] { MakeEbooks(); });
+    core::ShowHelpOnF1(*this, *HelpB);
     on(HelpB, [] {
         const core::QuickHelp& pages = MultibookHelpOf(MultibookHelpWindow::MultiBook);
         navhelp::HelpForm::ShowCurrentHelp({pages.Russian, pages.English, pages.Caption});

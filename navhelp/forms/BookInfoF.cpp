@@ -7,6 +7,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WindowFit.h"
 #include "navhelp/BookStatistics.h"
 #include "navhelp/NavhelpHelp.h"
@@ -182,6 +183,7 @@ void BookInfoF::BindHandlers() {
     });
     StatBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowBookStatistics(); });
     StatTextB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowSymbolStatistics(); });
+    core::ShowHelpOnF1(*this, *HelpB);
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const core::QuickHelp& pages = NavhelpHelpOf(NavhelpHelpWindow::BookInfo);
         HelpForm::ShowCurrentHelp({pages.Russian, pages.English, pages.Caption});

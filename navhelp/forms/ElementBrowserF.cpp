@@ -7,11 +7,14 @@
 #include "bookdoc/LiveDocument.h"
 #include "core/FormPlacement.h"
 #include "core/GlobalDefinitions.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/MainFrame.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
 #include "navhelp/ElementReformat.h"
+#include "navhelp/NavhelpHelp.h"
 #include "navhelp/NavhelpState.h"
+#include "navhelp/forms/HelpForm.h"
 #include "navhelp/forms/ValidParEndsF.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
@@ -171,6 +174,11 @@ wxSizer* ElementBrowserF::BuildCountRow(wxWindow* panel) {
 
 void ElementBrowserF::BindEvents() {
     Bind(wxEVT_CLOSE_WINDOW, &ElementBrowserF::OnClose, this);
+    // The window has no help button: F1 is the way to its page.
+    core::ShowHelpOnF1(*this, [] {
+        const core::QuickHelp& pages = NavhelpHelpOf(NavhelpHelpWindow::ElementBrowser);
+        HelpForm::ShowCurrentHelp({pages.Russian, pages.English, pages.Caption});
+    });
     ElementTypeL->Bind(wxEVT_COMBOBOX,
                        [this](wxCommandEvent&) { ChooseKind(Utf8(ElementTypeL->GetValue())); });
     FindB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickFind(); });

@@ -5,6 +5,7 @@
 #include "core/FormPlacement.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/MainFrame.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
@@ -221,6 +222,7 @@ void BookMarksF::BindEvents() {
     });
     AutoAddB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { AutoAddBmkF::Show(); });
     Help->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowHelp(); });
+    core::ShowHelpOnF1(*this, *Help);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
         model_->Close();
         e.Skip();

@@ -4,6 +4,7 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "core/GlobalDefinitions.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WindowFit.h"
 #include "mainwin/Commands.h"
 #include "notes/forms/NotesHelpButton.h"
@@ -168,6 +169,7 @@ void BookMarksWbF::BindEvents() {
     for (const auto& [button, command] : commands)
         button->Bind(wxEVT_BUTTON, [this, command = command](wxCommandEvent&) { Run(command); });
     help->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowHelp(); });
+    core::ShowHelpOnF1(*this, *help);
     Label5->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { Run(&BookmarksWbModel::HintClicked); });
     BindListClicks(WbPage::Bookmarks);
     BindListClicks(WbPage::Links);

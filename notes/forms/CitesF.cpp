@@ -9,6 +9,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WindowFit.h"
 #include "mainwin/Commands.h"
 #include "mainwin/FileDialogs.h"
@@ -166,6 +167,7 @@ void CitesF::MakeToolbar() {
 
 void CitesF::BindEvents() {
     Bind(wxEVT_CLOSE_WINDOW, &CitesF::OnClose, this);
+    core::ShowHelpOnF1(*this, [this] { ShowHelp(); });
     Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
         FollowModel();
         e.Skip();

@@ -17,6 +17,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/MainFrame.h"
 #include "core/forms/WindowFit.h"
 #include "editops/SelectionHtml.h"
@@ -191,6 +192,7 @@ void EditHtmlWbF::BindEvents() {
     FontB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseViewerFont(); });
     HelpB->Bind(wxEVT_BUTTON,
                 [](wxCommandEvent&) { ShowNotesHelp(NotesHelpWindow::FragmentEditor); });
+    core::ShowHelpOnF1(*this, *HelpB);
     Bind(
         wxEVT_TIMER,
         [this](wxTimerEvent&) { WhenBookViewFree(this, [](EditHtmlWbF& e) { e.AfterApply(); }); },

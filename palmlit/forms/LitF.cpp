@@ -8,6 +8,7 @@
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "lrf/LrfState.h"
@@ -153,6 +154,7 @@ void LitF::BindCommands() {
     });
     LoadB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ReadBook(); });
     GoToB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GoToFile(); });
+    core::ShowHelpOnF1(*this, *HelpB);
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         LitHelpWindow()->ShowCurrentHelp(LitHelpCaption(), LitHelpPage());
     });

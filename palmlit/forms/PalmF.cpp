@@ -15,6 +15,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "core/TextServices.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
@@ -231,6 +232,7 @@ void PalmF::BindEvents() {
     });
     GoToB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GoToFile(); });
     LoadB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { LoadFile(); });
+    core::ShowHelpOnF1(*this, *HelpB);
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const core::QuickHelp& pages = PalmlitHelpOf(PalmlitHelpWindow::MakePalm);
         PalmWindowWork()->ShowCurrentHelp(HelpFile(pages.Russian), HelpFile(pages.English),

@@ -11,6 +11,7 @@
 #include "bookdoc/LiveDocument.h"
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "pictures/ColorPicker.h"
@@ -92,6 +93,7 @@ void ColorsF1::MakeControls() {
     panel_->Bind(wxEVT_LEFT_DOWN, &ColorsF1::OnMouseDown, this);
     HelpB->Bind(wxEVT_BUTTON,
                 [](wxCommandEvent&) { ShowPicturesHelp(PicturesHelpWindow::Colors); });
+    core::ShowHelpOnF1(*this, *HelpB);
 }
 
 // Right beside the owner when that keeps the window on the screen.

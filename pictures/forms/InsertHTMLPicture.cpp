@@ -23,6 +23,7 @@
 #include "core/Paths.h"
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "corrector/FormatSelection.h"
@@ -338,6 +339,7 @@ wxSizer* InsertHTMLPicture::MakeButtonRows() {
     HelpB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Help));
     HelpB->Bind(wxEVT_BUTTON,
                 [](wxCommandEvent&) { ShowPicturesHelp(PicturesHelpWindow::InsertPicture); });
+    core::ShowHelpOnF1(*this, *HelpB);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     for (wxButton* b : {ApplyB, DeleteB, UndoB, RbPicB, HelpB}) buttons->Add(b, 1, wxRIGHT, 4);
     auto* column = new wxBoxSizer(wxVERTICAL);

@@ -58,8 +58,15 @@ function buttonOf(type, e){
   if (type==='mousemove') return (e.buttons&1) ? 1 : ((e.buttons&2) ? 2 : ((e.buttons&4) ? 4 : 0));
   return e.button===0 ? 1 : (e.button===2 ? 2 : (e.button===1 ? 4 : 0));
 }
+// From a cancelled drag start to the button's release the page starts no
+// selection of its own: the engine would turn the pointer's way into one,
+// over what was selected to be dragged.
+fc.dragCancelled = false;
 function cancels(type, e){
   var c=fc.cancel;
+  if (type==='mousedown' || type==='mouseup') fc.dragCancelled = false;
+  if (type==='selectstart' && fc.dragCancelled) return true;
+  if (type==='dragstart') fc.dragCancelled = c.drag;
   if (type==='contextmenu' || type==='dblclick') return true;
   if (type==='mousedown') return e.altKey && e.button===0;
   if (type==='mouseup') return e.button===0 && (e.altKey || (e.shiftKey && c.shiftUp));

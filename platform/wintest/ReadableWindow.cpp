@@ -5,9 +5,8 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/listctrl.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -27,6 +26,7 @@
 #include <thread>
 
 #include "platform/wintest/ReadableChecks.h"
+#include "platform/wintest/WindowManager.h"
 
 namespace wintest {
 
@@ -89,9 +89,10 @@ void CollectControls(wxWindow* parent, std::vector<Control>& out) {
 void CheckWindowOnScreen(wxTopLevelWindow* window, std::vector<std::string>& faults) {
     const wxRect screen(0, 0, ScreenWidth, ScreenHeight);
     const wxRect r = window->GetScreenRect();
-    // A window without a title bar gets no frame from the desktop.
-    const wxSize frame =
-        window->HasFlag(wxCAPTION) ? wxSize(FrameExtraWidth, FrameExtraHeight) : wxSize(0, 0);
+    // A window without a title bar gets no frame from the desktop; under a
+    // window manager the window's place holds the frame it drew.
+    const bool addFrame = window->HasFlag(wxCAPTION) && !WindowManagerSeen();
+    const wxSize frame = addFrame ? wxSize(FrameExtraWidth, FrameExtraHeight) : wxSize(0, 0);
     const wxRect framed(r.GetPosition(), r.GetSize() + frame);
     if (!screen.Contains(framed)) {
         std::ostringstream out;
@@ -293,6 +294,10 @@ bool SettleWindow(wxTopLevelWindow* window, int boundMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
     wxRect last;
     int quietRounds = 0;
+    // A window manager frames a window with a title bar: its frame's size
+    // comes after the window was shown, and the window takes it in.
+    const bool framed = window->HasFlag(wxCAPTION) && WindowManagerSeen();
+    auto settledInFrame = [&] { return !framed || window->GetSize() != window->GetClientSize(); };
     // Settled: shown, nothing left to handle and the same place for a few rounds.
     while (quietRounds < 5) {
         if (std::chrono::steady_clock::now() > end) return false;
@@ -302,28 +307,54 @@ bool SettleWindow(wxTopLevelWindow* window, int boundMs) {
             wxTheApp->ProcessPendingEvents();
         }
         const wxRect now = window->GetScreenRect();
-        quietRounds = (!busy && window->IsShownOnScreen() && now == last) ? quietRounds + 1 : 0;
+        quietRounds = (!busy && window->IsShownOnScreen() && settledInFrame() && now == last)
+                          ? quietRounds + 1
+                          : 0;
         last = now;
         if (!busy) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
 }
 
-static wxBitmap ScreenPicture(const wxRect& area) {
-    wxScreenDC screen;
-    wxBitmap picture(std::max(area.width, 1), std::max(area.height, 1));
-    wxMemoryDC memory(picture);
-    memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-    memory.SelectObject(wxNullBitmap);
-    return picture;
+wxImage ScreenArea(const wxRect& area) {
+    // Read from the X server itself: the toolkit's screen drawing surface can
+    // hand back what the screen showed before the last paint.
+    using RootFn = void* (*)();
+    using ReadFn = void* (*)(void*, int, int, int, int);
+    using PixelsFn = unsigned char* (*)(void*);
+    using NumberFn = int (*)(void*);
+    using UnrefFn = void (*)(void*);
+    static auto root = reinterpret_cast<RootFn>(dlsym(RTLD_DEFAULT, "gdk_get_default_root_window"));
+    static auto read = reinterpret_cast<ReadFn>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
+    static auto pixels = reinterpret_cast<PixelsFn>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_pixels"));
+    static auto stride =
+        reinterpret_cast<NumberFn>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_rowstride"));
+    static auto channels =
+        reinterpret_cast<NumberFn>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_n_channels"));
+    static auto unref = reinterpret_cast<UnrefFn>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    if (!root || !read || !pixels || !stride || !channels || !unref || area.IsEmpty()) return {};
+    void* picture = read(root(), area.x, area.y, area.width, area.height);
+    if (!picture) return {};
+    wxImage image(area.width, area.height);
+    const unsigned char* from = pixels(picture);
+    const int rowBytes = stride(picture), step = channels(picture);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x) {
+            const unsigned char* p = from + y * rowBytes + x * step;
+            image.SetRGB(x, y, p[0], p[1], p[2]);
+        }
+    unref(picture);
+    return image;
 }
 
 bool SaveWindowPicture(const wxRect& area, const std::string& path) {
-    return ScreenPicture(area).SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    const wxImage picture = ScreenArea(area);
+    return picture.IsOk() && picture.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
 }
 
 int InkShown(const wxRect& area) {
-    const wxImage image = ScreenPicture(area).ConvertToImage();
+    const wxImage image = ScreenArea(area);
     constexpr int Dark = 100;
     int ink = 0;
     for (int y = 0; y < image.GetHeight(); ++y)

@@ -7,6 +7,7 @@
 // all its tools and no text is smaller than the smallest readable size.
 #include <gtest/gtest.h>
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 #include <wx/toplevel.h>
 
 #include <string>
@@ -67,6 +68,9 @@ class ToolkitWarnings {
 // Lets the window come up and take its size: pumps the events until it is
 // shown with a size that has stopped changing (or the bound has passed).
 bool SettleWindow(wxTopLevelWindow* window, int boundMs = 5000);
+
+// What the screen shows in `area`, as the X server holds it now.
+wxImage ScreenArea(const wxRect& area);
 
 // Keeps what the screen shows in `area` as a PNG picture, for a person to look at.
 bool SaveWindowPicture(const wxRect& area, const std::string& path);

@@ -4,6 +4,7 @@
 #include "core/FileOperations.h"
 #include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/WxText.h"
 #include "devfonts/forms/FontFileDrop.h"
 #include "platform/winapi/ShellOpen.h"
@@ -99,6 +100,7 @@ void QuirejoinF::BindCommands() {
     on(ClearB, &QuirejoinF::ClearLists);
     on(MakeImpB, &QuirejoinF::MakeImpFile);
     on(HelpB, &QuirejoinF::ShowHelp);
+    core::ShowHelpOnF1(*this, *HelpB);
     SortFilesB->Bind(wxEVT_CHECKBOX,
                      [this](wxCommandEvent&) { ShowSortedList(SortFilesB->GetValue()); });
 }

@@ -15,6 +15,7 @@
 #include "core/ReaderRecords.h"
 #include "core/SettingsDialog.h"
 #include "core/StringHelpers.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/SetPathF.h"
 #include "core/forms/WindowFit.h"
@@ -318,6 +319,8 @@ void ReaderF::BindCommands() {
     TestBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeBook(true); });
     MakeSampleB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeSample(); });
     OnButton(this, "ShowSampleB", [] { core::MsgInfo("KavoReader Viewer: under development"); });
+    if (auto* help = dynamic_cast<wxButton*>(wxWindow::FindWindowByName("help", this)))
+        core::ShowHelpOnF1(*this, *help);
     OnButton(this, "help", [] {
         const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
         const core::QuickHelp& pages = Reader2HelpOf(Reader2HelpWindow::KavoReader);

@@ -17,6 +17,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
@@ -317,6 +318,7 @@ void RocketF::BindBoxes() {
         e.Enable(model_.MakeEnabled && !core::ExportRunning());
     });
     CancelBut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
+    core::ShowHelpOnF1(*this, *HelpB);
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
         const core::QuickHelp& pages = RocketHelpOf(RocketHelpWindow::MakeRb);

@@ -12,6 +12,7 @@
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/NarrowButton.h"
 #include "navhelp/forms/HelpForm.h"
 #include "shelfscope/BrowserToolbar.h"
@@ -226,6 +227,7 @@ BrowserF::BrowserF()
         Form_Resize();
     });
     Bind(wxEVT_CLOSE_WINDOW, &BrowserF::OnClose, this);
+    core::ShowHelpOnF1(*this, [this] { tools_->ShowBrowserHelp(); });
     Form_Resize();
     const wxRect first = FirstRect(GetRect());
     firstStartSize_ = first != GetRect();

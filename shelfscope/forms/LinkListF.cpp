@@ -5,6 +5,7 @@
 #include "core/CoreState.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "core/forms/HelpKey.h"
 #include "navhelp/forms/HelpForm.h"
 #include "shelfscope/BrowserState.h"
 #include "shelfscope/forms/BrowserF.h"
@@ -126,6 +127,7 @@ void LinkListF::MakeControls() {
     rename1->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { rename1_Click(); });
     done1->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { done1_Click(); });
     default1->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { default1_Click(); });
+    core::ShowHelpOnF1(*this, *HelpB);
     HelpB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { HelpB_Click(); });
     Text1->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { CommitRename(); });
     Text1->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {

@@ -10,6 +10,7 @@
 
 #include "core/ServiceSlot.h"
 #include "core/SettingsDialog.h"
+#include "core/forms/HelpKey.h"
 #include "shelfscope/ConnectionRouter.h"
 #include "shelfscope/DownloaderColumns.h"
 #include "shelfscope/FetchmoorSettings.h"
@@ -147,6 +148,7 @@ void PWdownloader::BuildToolbar() {
         wxEVT_TOOL, [this](wxCommandEvent&) { OpenSettings(); }, ToolSettings);
     Bind(
         wxEVT_TOOL, [](wxCommandEvent&) { ShowDownloaderHelp(); }, ToolHelp);
+    core::ShowHelpOnF1(*this, [] { ShowDownloaderHelp(); });
 }
 
 // The status column holds the longest status a job can read, the progress

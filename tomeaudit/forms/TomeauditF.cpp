@@ -13,6 +13,7 @@
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/forms/HelpKey.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
@@ -223,6 +224,7 @@ void TomeauditF::BindEvents() {
     });
     ViewB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ViewFile(); });
     GoB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GoToFile(); });
+    core::ShowHelpOnF1(*this, *HelpB);
     HelpB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowHelp(); });
     DeleteB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteSelectedFiles(); });
     BindListEvents();

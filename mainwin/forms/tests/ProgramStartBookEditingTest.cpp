@@ -438,15 +438,23 @@ TEST_F(BookEditingStart, EditMenuCutAndPasteMoveAParagraph) {
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
+const char* const ThreeParagraphs =
+    "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Alpha paragraph.</DIV>"
+    "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Beta paragraph.</DIV>"
+    "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Gamma paragraph.</DIV></BODY></HTML>";
+
+// The paragraphs' texts in the book's order, without their indent.
+std::string ParagraphOrder(html::Document& doc) {
+    std::string out;
+    for (html::Element* e : doc.Body()->Children()) out += e->InnerText().substr(4) + "|";
+    return out;
+}
+
 // A whole paragraph dragged onto a later one with the page's own pointer
 // events: the drag start copies it, the release moves it before the
 // paragraph under the pointer.
 TEST_F(BookEditingStart, DraggedParagraphMovesBeforeTheParagraphUnderThePointer) {
-    Start(
-        {Book("story.html0",
-              "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Alpha paragraph.</DIV>"
-              "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Beta paragraph.</DIV>"
-              "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Gamma paragraph.</DIV></BODY></HTML>")});
+    Start({Book("story.html0", ThreeParagraphs)});
     ASSERT_TRUE(Ready());
     core::Settings().KeepBookFormat = true;
     html::Document* doc = form->FileDoc();
@@ -461,11 +469,7 @@ TEST_F(BookEditingStart, DraggedParagraphMovesBeforeTheParagraphUnderThePointer)
         "fc.known[0].dispatchEvent(new DragEvent('dragstart', at(from)));"
         "var m=at(to); m.buttons=1; fc.known[2].dispatchEvent(new MouseEvent('mousemove', m));"
         "fc.known[2].dispatchEvent(new MouseEvent('mouseup', at(to))); return 'ok';})()"));
-    auto order = [&] {
-        std::string out;
-        for (html::Element* e : doc->Body()->Children()) out += e->InnerText().substr(4) + "|";
-        return out;
-    };
+    auto order = [&] { return ParagraphOrder(*doc); };
     EXPECT_TRUE(
         Pump([&] { return order() == "Beta paragraph.|Alpha paragraph.|Gamma paragraph.|"; }, 8000))
         << order();
@@ -484,6 +488,42 @@ TEST_F(BookEditingStart, DraggedParagraphMovesBeforeTheParagraphUnderThePointer)
         5000))
         << ViewText();
     EXPECT_TRUE(boxes.Seen.empty());
+}
+
+// A paragraph chosen with a double click, as the program's own message asks,
+// and dragged with the pointer onto a later paragraph moves before it.
+TEST_F(BookEditingStart, DoubleClickedParagraphDraggedByThePointerMoves) {
+    Start({Book("story.html0", ThreeParagraphs)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    core::Settings().KeepBookFormat = true;
+    html::Document* doc = form->FileDoc();
+    wxUIActionSimulator sim;
+    sim.MouseMove(CharacterPoint(form, 0, 6));
+    sim.MouseDblClick();
+    const std::string whole = doc->Body()->Children().Item(0)->InnerText();
+    ASSERT_TRUE(Pump([&] { return html::GetSelection(doc).CreateRange().Text() == whole; }, 8000))
+        << html::GetSelection(doc).CreateRange().Text();
+    ASSERT_TRUE(ViewSettled());
+    const wxPoint from = CharacterPoint(form, 0, 8), to = CharacterPoint(form, 2, 8);
+    sim.MouseMove(from);
+    sim.MouseDown();
+    for (int step = 1; step <= 8; ++step) {
+        sim.MouseMove(from + wxPoint((to.x - from.x) * step / 8, (to.y - from.y) * step / 8));
+        Drain();
+    }
+    sim.MouseUp();
+    auto order = [&] { return ParagraphOrder(*doc); };
+    EXPECT_TRUE(Pump(
+        [&] {
+            return order() == "Beta paragraph.|Alpha paragraph.|Gamma paragraph.|" ||
+                   !boxes.Seen.empty();
+        },
+        8000))
+        << order();
+    EXPECT_EQ(order(), "Beta paragraph.|Alpha paragraph.|Gamma paragraph.|");
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Title << ": " << boxes.Seen[0].Text;
+    EXPECT_FALSE(mainwin::BookEvents().ElementDragActive);
 }
 
 // Ctrl+E after a click in a paragraph cuts it in two in the model; one

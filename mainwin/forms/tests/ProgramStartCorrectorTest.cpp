@@ -5,6 +5,8 @@
 #include "corrector/forms/SpecialCharactersF.h"
 #include "corrector/forms/ToolFloatF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "navhelp/forms/HelpForm.h"
+#include "platform/wintest/WindowManager.h"
 
 namespace {
 
@@ -192,6 +194,70 @@ TEST_F(CorrectorWindow, TheCorrectorWindowFollowsTheMainWindowShrinksAndIsDragge
     // The caption drags under the right button too; no menu comes up.
     pressAndMove(tool->Cap, wxPoint(10, 5), wxMOUSE_BTN_RIGHT);
     EXPECT_TRUE(standsAt(start + wxPoint(60, 40))) << tool->GetPosition().x;
+    corrector::UnloadToolFloat();
+}
+
+// The program on a desktop whose window manager stacks its windows, as a
+// person's does.
+class CorrectorWindowFramed : public CorrectorWindow {
+  protected:
+    wintest::WindowManager desktop;
+    // Waits until the window manager stacks `upper` above `lower`.
+    bool Above(wxTopLevelWindow* upper, wxTopLevelWindow* lower) {
+        return Pump([&] {
+            const int u = wintest::StackingPlace(upper), l = wintest::StackingPlace(lower);
+            return u >= 0 && l >= 0 && u > l;
+        });
+    }
+    static bool StandsAbove(wxTopLevelWindow* upper, wxTopLevelWindow* lower) {
+        return wintest::StackingPlace(upper) > wintest::StackingPlace(lower);
+    }
+    // Tools > Book Corrector brings the corrector up over the main window.
+    corrector::ToolFloatF* ChooseBookCorrector() {
+        if (!ChooseMenuItem("MnBookCorrector")) return nullptr;
+        Pump([] { return corrector::ToolFloatF::Instance() != nullptr; });
+        return corrector::ToolFloatF::Instance();
+    }
+    // The corrector stands over the main window and stays over it when the
+    // main window comes to the front; any other window brought to the front,
+    // the help window here, comes over the corrector.
+    void ExpectAboveTheMainWindowOnly(corrector::ToolFloatF* tool) {
+        ASSERT_NE(tool, nullptr);
+        EXPECT_TRUE(Above(tool, form)) << "the corrector stands under the main window";
+        ASSERT_TRUE(ChooseMenuItem("MnFoliocrafterHelp"));
+        ASSERT_TRUE(Pump([] { return navhelp::HelpForm::Instance() != nullptr; }));
+        navhelp::HelpForm* help = navhelp::HelpForm::Instance();
+        EXPECT_TRUE(Above(help, tool));
+        // The main window brought to the front, as a click on it does.
+        form->Raise();
+        ASSERT_TRUE(Above(form, help));
+        EXPECT_TRUE(StandsAbove(tool, form)) << "the corrector went under the main window";
+        help->Raise();
+        ASSERT_TRUE(Above(help, form));
+        EXPECT_TRUE(StandsAbove(help, tool)) << "the corrector stays over the help window";
+        ASSERT_TRUE(CloseAndWait(help));
+    }
+};
+
+TEST_F(CorrectorWindowFramed, TheMenuItemShowsItAboveTheMainWindowOnly) {
+    ASSERT_EQ(desktop.Problem(), "");
+    CopyHelpPages();
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ExpectAboveTheMainWindowOnly(ChooseBookCorrector());
+    corrector::UnloadToolFloat();
+}
+
+// The first start opens the sample book with the corrector (F10 leaves an
+// open corrector as it is); the menu item shows it anew.
+TEST_F(CorrectorWindowFramed, AtTheFirstStartItStandsAboveTheMainWindowOnly) {
+    ASSERT_EQ(desktop.Problem(), "");
+    CopyHelpPages();
+    Start({});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Pump([] { return corrector::ToolFloatF::Instance() != nullptr; }));
+    ExpectAboveTheMainWindowOnly(corrector::ToolFloatF::Instance());
+    ExpectAboveTheMainWindowOnly(ChooseBookCorrector());
     corrector::UnloadToolFloat();
 }
 

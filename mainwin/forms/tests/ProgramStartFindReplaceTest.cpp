@@ -6,6 +6,8 @@
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "cleaner/forms/FontDlgF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "platform/wintest/ReadableWindow.h"
+#include "platform/wintest/WindowManager.h"
 
 namespace {
 
@@ -94,6 +96,50 @@ TEST_F(FindReplaceWindow, FindReplaceWindowFindsAndReplacesInTheBook) {
     EXPECT_EQ(cleaner::FindReplaceWbF::Instance(), nullptr);
     for (const SeenBox& box : boxes.Seen)
         EXPECT_EQ(box.Text, "this option is not avalible: no text in the main window");
+}
+
+// The points of the screen's `area` dark enough to be written words.
+int DarkPoints(const wxRect& area) {
+    const wxImage picture = wintest::ScreenArea(area);
+    int dark = 0;
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            if (picture.GetRed(x, y) + picture.GetGreen(x, y) + picture.GetBlue(x, y) < 3 * 96)
+                ++dark;
+    return dark;
+}
+
+// The program on a desktop whose window manager frames its windows, as a
+// person's does.
+class FindReplaceWindowFramed : public FindReplaceWindow {
+  protected:
+    wintest::WindowManager desktop;
+};
+
+// The window comes up drawn, and the count of a replace all stands on its
+// report line for a person to read.
+TEST_F(FindReplaceWindowFramed, OpensDrawnAndItsReportLineShowsTheCount) {
+    ASSERT_EQ(desktop.Problem(), "");
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(ChooseMenuItem("MnFindReplace"));
+    cleaner::FindReplaceWbF* window = cleaner::FindReplaceWbF::Instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Pump([&] { return DarkPoints(window->FindB->GetScreenRect()) > 0; }))
+        << "the window's buttons are not drawn";
+    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+    window->ClickNewSearch();
+    window->FindCB->ChangeValue("paragraph");
+    window->ReplaceCB->ChangeValue("line");
+    Click(window->ReplaceAllB);
+    ASSERT_EQ(std::string(window->ReportL->GetValue().utf8_str()), "Found: 2 Replaced: 2");
+    const wxRect report = window->ReportL->GetScreenRect();
+    EXPECT_GE(report.height, window->ReportL->GetCharHeight());
+    // Its words make far more dark points than a line of a frame.
+    EXPECT_TRUE(Pump([&] { return DarkPoints(window->ReportL->GetScreenRect()) > 60; }))
+        << "the report line shows " << DarkPoints(report) << " dark points at " << report.x << ','
+        << report.y << ' ' << report.width << 'x' << report.height;
+    window->Close();
 }
 
 // A match found far down the book is scrolled into the view.

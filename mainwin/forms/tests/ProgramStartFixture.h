@@ -337,6 +337,14 @@ class ProgramStart : public ::testing::Test {
         Start({copy.string()});
         return form != nullptr;
     }
+    // The program folder holds the suite's help pages, as installed.
+    void CopyHelpPages() {
+        const std::filesystem::path help =
+            std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter/help";
+        std::filesystem::copy(help, std::filesystem::path(folder.Fs()) / "help",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
     // A book file in the folder, named as a file-system path for the command line.
     std::string Book(const std::string& name, const std::string& html) {
         const std::string path = folder / name;

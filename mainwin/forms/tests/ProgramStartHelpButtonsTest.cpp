@@ -14,11 +14,16 @@
 
 #include "cleaner/CleanerHelp.h"
 #include "cleaner/forms/CleanUpF.h"
+#include "cleaner/forms/FindReplaceWbF.h"
+#include "core/CoreHelp.h"
+#include "core/forms/InputSettingsF.h"
 #include "corrector/CorrectorHelp.h"
 #include "corrector/forms/ToolFloatF.h"
 #include "lrf/LrfHelp.h"
 #include "lrf/forms/MakeLrfF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "navhelp/NavhelpHelp.h"
+#include "navhelp/forms/ElementBrowserF.h"
 #include "navhelp/forms/HelpForm.h"
 #include "navhelp/forms/HelpPanes.h"
 
@@ -75,14 +80,6 @@ void CollectMenus(wxFrame* frame, std::set<std::string>& captions) {
 
 class HelpButtons : public ProgramStart {
   protected:
-    // The program folder holds the suite's help pages, as installed.
-    void CopyHelpPages() {
-        const std::filesystem::path help =
-            std::filesystem::path(FC_SOURCE_SAMPLE).parent_path().parent_path();
-        std::filesystem::copy(help, std::filesystem::path(folder.Fs()) / "help",
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-    }
     void StartOnABook() {
         CopyHelpPages();
         Start({Book("story.html0", SmallBook)});
@@ -175,6 +172,47 @@ TEST_F(HelpButtons, CorrectorShowsItsPage) {
         button->HandleWindowEvent(e);
     }
     ExpectPageShown(help);
+}
+
+// F1 pressed in a window with a help page opens that page, wherever in the
+// window the keyboard focus stands.
+TEST_F(HelpButtons, F1OpensThePageOfTheWindowWithTheFocus) {
+    StartOnABook();
+    struct Case {
+        const char* MenuItem;
+        std::function<wxTopLevelWindow*()> Window;
+        std::function<wxWindow*(wxTopLevelWindow*)> Focused;
+        const core::QuickHelp& Help;
+    };
+    const Case cases[] = {
+        {"MnFindReplace", [] { return cleaner::FindReplaceWbF::Instance(); },
+         [](wxTopLevelWindow*) { return cleaner::FindReplaceWbF::Instance()->FindCB; },
+         cleaner::CleanerHelpOf(cleaner::CleanerHelpWindow::FindReplace)},
+        {"MnSettings", [] { return core::InputSettingsF::Instance(); },
+         [](wxTopLevelWindow*) { return core::InputSettingsF::Instance()->Text1; },
+         core::CoreHelpOf(core::CoreHelpWindow::Settings)},
+        {"MnElementBrowser", [] { return navhelp::ElementBrowserF::Current(); },
+         [](wxTopLevelWindow*) { return navhelp::ElementBrowserF::Current()->ShortLenT; },
+         navhelp::NavhelpHelpOf(navhelp::NavhelpHelpWindow::ElementBrowser)},
+    };
+    wxUIActionSimulator keys;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.MenuItem);
+        ASSERT_TRUE(ChooseMenuItem(c.MenuItem));
+        ASSERT_TRUE(Pump([&] { return c.Window() && c.Window()->IsShownOnScreen(); }));
+        wxTopLevelWindow* window = c.Window();
+        // Keys go to the window under the pointer: it rests on the control,
+        // which a click gives the focus.
+        wxWindow* control = c.Focused(window);
+        keys.MouseMove(control->GetScreenRect().GetPosition() + control->GetSize() / 2);
+        keys.MouseClick();
+        control->SetFocus();
+        Drain();
+        keys.Char(WXK_F1);
+        ASSERT_NO_FATAL_FAILURE(ExpectPageShown(c.Help));
+        ASSERT_TRUE(CloseAndWait(navhelp::HelpForm::Instance()));
+        ASSERT_TRUE(CloseAndWait(window));
+    }
 }
 
 }  // namespace

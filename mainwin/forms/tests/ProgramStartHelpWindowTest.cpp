@@ -19,14 +19,6 @@ using namespace programstart;
 
 class HelpWindowStart : public ProgramStart {
   protected:
-    // The program folder holds the suite's help pages, as installed.
-    void CopyHelpPages() {
-        const std::filesystem::path help =
-            std::filesystem::path(FC_SOURCE_SAMPLE).parent_path().parent_path();
-        std::filesystem::copy(help, std::filesystem::path(folder.Fs()) / "help",
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-    }
     // Runs the menu item with this caption, wherever it is in the menus.
     bool ChooseCaption(const wxString& caption) {
         wxMenuBar* bar = form->GetMenuBar();

@@ -95,7 +95,9 @@ TEST_F(Saving, SavedEditOfATextBookOutlivesACrash) {
 
 // The user's folder cannot take the own book file with its picture: the box
 // says that the book was not saved and why, the edit stays in the window and
-// the book stays unsaved, so that the close asks again.
+// the book stays unsaved, so that the close asks again. With room made, the
+// next save reaches the file and the status bar says so in place of the
+// failure.
 TEST_F(Saving, SaveIntoAFullDiskIsToldAndTheEditStays) {
     const std::string picture(96 * 1024, '\x5a');
     const std::string oldFile =
@@ -121,6 +123,14 @@ TEST_F(Saving, SaveIntoAFullDiskIsToldAndTheEditStays) {
     EXPECT_EQ(core::ReadWholeFile(folder / "full.html0"), oldFile);
     EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_NE(ViewText().find("TYPEDBEFOREFULL"), std::string::npos);
+
+    SaveFromTheToolbar();
+    Drain();
+    EXPECT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_TRUE(core::Session().BookSaved);
+    EXPECT_NE(core::ReadWholeFile(folder / "full.html0").find("TYPEDBEFOREFULL"),
+              std::string::npos);
+    EXPECT_EQ(form->StatusPanelText("msg"), "saved: " + core::ToFsPath(folder / "full.html0"));
 }
 
 // The work folder has no room for the converted book: the opening says the

@@ -67,6 +67,7 @@
 #include "platform/imaging/Imaging.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/wintest/ReadableWindow.h"
+#include "platform/wintest/WindowManager.h"
 #include "reader2/forms/ReaderAddFontF.h"
 #include "reader2/forms/ReaderF.h"
 #include "rocket/forms/RocketF.h"
@@ -291,6 +292,18 @@ TEST_F(ReadableWindows, LrsValidator) {
 
 // The windows of the editor, each opened from the menu a person uses.
 TEST_F(ReadableWindows, FindReplaceWbF) {
+    ExpectReadable([&] { RunMenuItem("MnFindReplace"); }, Top<cleaner::FindReplaceWbF>());
+}
+
+// The program on a desktop whose window manager frames its windows, as a
+// person's does: the frame's size reaches a window only after it was sized.
+class ReadableWindowsFramed : public ReadableWindows {
+  protected:
+    wintest::WindowManager desktop;
+};
+
+TEST_F(ReadableWindowsFramed, FindReplaceWbF) {
+    ASSERT_EQ(desktop.Problem(), "");
     ExpectReadable([&] { RunMenuItem("MnFindReplace"); }, Top<cleaner::FindReplaceWbF>());
 }
 

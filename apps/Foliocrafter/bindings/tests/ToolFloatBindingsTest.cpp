@@ -83,12 +83,12 @@ TEST_F(ToolFloatBindings, TheMainWindowsMovesTakeTheLoadedWindowAlong) {
 
 TEST_F(ToolFloatBindings, ThePopUpMenuTakesItsStatesFromTheMainWindowsRoutine) {
     using Items = corrector::FloatMenuItems;
-    EXPECT_EQ(corrector::FloatMenuNow(), (Items{false, true, true, true, true, true}));
+    EXPECT_EQ(corrector::FloatMenuNow(), (Items{true, true, true, true, true, true}));
     corrector::ToggleMoveInsideScreen();
-    EXPECT_EQ(corrector::FloatMenuNow(), (Items{false, true, true, true, true, false}));
+    EXPECT_EQ(corrector::FloatMenuNow(), (Items{true, true, true, true, true, false}));
     corrector::ToggleMoveWithMainWindow();
-    core::Form1().CorrectorToolbarOwned = true;
-    EXPECT_EQ(corrector::FloatMenuNow(), (Items{true, true, true, false, false, false}));
+    core::Form1().CorrectorToolbarOwned = false;
+    EXPECT_EQ(corrector::FloatMenuNow(), (Items{false, true, true, false, false, false}));
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#include "platform/wintest/WindowManager.h"
+
+#include <dlfcn.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+extern char** environ;
+
+namespace wintest {
+
+namespace {
+
+// The toolkit learns of a window manager from the screen's properties, and
+// looks again at most every fifteen seconds: the wait outlasts that.
+constexpr auto SeenBound = std::chrono::seconds(40);
+
+template <class Fn>
+Fn Resolved(const char* name) {
+    return reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, name));
+}
+
+}  // namespace
+
+// What the toolkit asks before it waits for a frame's size: whether the
+// window manager answers the request for it.
+bool WindowManagerSeen() {
+    using ScreenFn = void* (*)();
+    using AtomFn = void* (*)(const char*);
+    using SupportsFn = int (*)(void*, void*);
+    static auto screen = Resolved<ScreenFn>("gdk_screen_get_default");
+    static auto atom = Resolved<AtomFn>("gdk_atom_intern_static_string");
+    static auto supports = Resolved<SupportsFn>("gdk_x11_screen_supports_net_wm_hint");
+    if (!screen || !atom || !supports || !screen()) return false;
+    return supports(screen(), atom("_NET_REQUEST_FRAME_EXTENTS")) != 0;
+}
+
+int StackingPlace(wxTopLevelWindow* window) {
+    struct List {
+        void* Data;
+        List* Next;
+        List* Prev;
+    };
+    using ScreenFn = void* (*)();
+    using StackFn = List* (*)(void*);
+    using WindowFn = void* (*)(void*);
+    using FreeFn = void (*)(void*);
+    static auto screen = Resolved<ScreenFn>("gdk_screen_get_default");
+    static auto stack = Resolved<StackFn>("gdk_screen_get_window_stack");
+    static auto windowOf = Resolved<WindowFn>("gtk_widget_get_window");
+    static auto unref = Resolved<FreeFn>("g_object_unref");
+    static auto freeList = Resolved<FreeFn>("g_list_free");
+    if (!screen || !stack || !windowOf || !unref || !freeList || !window || !screen()) return -1;
+    void* own = windowOf(window->GetHandle());
+    List* windows = stack(screen());
+    int place = -1, at = 0;
+    for (List* w = windows; w; w = w->Next, ++at) {
+        if (w->Data == own) place = at;
+        unref(w->Data);
+    }
+    freeList(windows);
+    return own ? place : -1;
+}
+
+WindowManager::WindowManager() {
+    char name[] = "openbox";
+    char noSession[] = "--sm-disable";
+    char* argv[] = {name, noSession, nullptr};
+    if (posix_spawnp(&pid_, name, nullptr, nullptr, argv, environ) != 0) {
+        pid_ = 0;
+        problem_ = "the window manager openbox could not be started";
+        return;
+    }
+    using IterateFn = int (*)(void*, int);
+    static auto iterate = Resolved<IterateFn>("g_main_context_iteration");
+    const auto end = std::chrono::steady_clock::now() + SeenBound;
+    while (!WindowManagerSeen()) {
+        if (iterate) iterate(nullptr, 0);
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = 0;
+            problem_ = "the window manager ended at its start";
+            return;
+        }
+        if (std::chrono::steady_clock::now() > end) {
+            problem_ = "the toolkit did not see the window manager";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+WindowManager::~WindowManager() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+}
+
+}  // namespace wintest
