@@ -3,6 +3,7 @@
 // manager on the screen and the machine busy beside it. The main window comes
 // up at its first size with the book in view, start after start.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/winapi/FileSystem.h"
@@ -35,6 +35,15 @@ constexpr int FirstLeastWidth = 755;
 // comes first); the window has taken its size by then.
 constexpr int BookShownMs = 120000;
 constexpr int SizeTakenMs = 20000;
+
+// How many busy processes load the machine: one fewer than the cores the
+// test may run on, at least one and at most three.
+int LoadProcesses() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 2;
+    return std::clamp(usable - 1, 1, 3);
+}
 
 pid_t Spawn(const std::vector<std::string>& args, char** env) {
     std::vector<char*> argv;
@@ -95,9 +104,9 @@ class FreshStart : public ::testing::Test {
         windowManager_ = Spawn({"openbox", "--sm-disable"}, environ);
         ASSERT_NE(windowManager_, 0) << "openbox is missing (scripts/install-deps installs it)";
         ASSERT_TRUE(WaitFor([&] { return WindowManagerUp(); }, 20000));
-        // Every other core busy, as beside a build.
-        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-        for (unsigned i = 0; i + 1 < cores; ++i) {
+        // Other cores busy, as beside a build: those the test may run on
+        // (CI pins it to a few), at most a few of them.
+        for (int i = 0; i < LoadProcesses(); ++i) {
             const pid_t pid = fork();
             if (pid == 0)
                 for (volatile unsigned long n = 0;; n = n + 1) {
