@@ -10,6 +10,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
 #include "importers/TxtImport.h"
 #include "mainwin/MainState.h"
 #include "platform/html/Dom.h"
@@ -65,15 +66,20 @@ std::string BookBlock(const BookInfoFacts& f) {
            InfoRow(Say(AuthorLabel, ru), author) + InfoRow(Say(LanguageLabel, ru), f.Language);
 }
 
+// A file's path as the desktop writes it, as text of the page.
+std::string ShownFileName(const std::string& path) {
+    return core::EscapeMarkupValue(core::ShownPath(path));
+}
+
 std::string FilesBlock(const BookInfoFacts& f) {
     const bool ru = f.Russian;
     return Heading(Say(InputHeading, ru)) +
-           InfoRow(Say(NameLabel, ru), core::ShownPath(f.InputName)) +
+           InfoRow(Say(NameLabel, ru), ShownFileName(f.InputName)) +
            InfoRow(Say(TypeLabel, ru), f.InputExtension) +
            InfoRow(Say(LengthLabel, ru), std::to_string(f.InputLength)) +
            InfoRow(Say(ModifiedLabel, ru), ShortDateLongTime(f.InputModified)) +
            Heading(Say(LoadedHeading, ru)) +
-           InfoRow(Say(NameLabel, ru), core::ShownPath(f.LoadedName)) +
+           InfoRow(Say(NameLabel, ru), ShownFileName(f.LoadedName)) +
            InfoRow(Say(TypeLabel, ru), f.LoadedExtension) +
            InfoRow(Say(LengthLabel, ru), f.LoadedLengthText);
 }
@@ -109,8 +115,9 @@ char SystemDecimalSeparator() {
 // language of the loaded file as the page shows them.
 void GatherBookNames(BookInfoFacts& f) {
     core::BookSession& b = core::Session();
-    f.Title = bookdoc::GetBookTitle(b.BookTitle);
-    f.Author = bookdoc::GetBookAuthor(b.BookAuthor);
+    // The page is markup: the names are written as text of it.
+    f.Title = core::EscapeMarkupValue(bookdoc::GetBookTitle(b.BookTitle));
+    f.Author = core::EscapeMarkupValue(bookdoc::GetBookAuthor(b.BookAuthor));
     std::string path = f.LoadedName;
     f.Language = textlib::DetectBookLanguage(path, true, false, false, false);
     if (f.Language != "Russian" && f.Language != "English") {

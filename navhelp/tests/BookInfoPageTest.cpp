@@ -137,6 +137,35 @@ TEST(BookInfoPage, FactsOfTheOpenBook) {
     core::ResetSettings();
 }
 
+// A title, author or file name that holds markup characters shows them as
+// they stand: nothing of them becomes markup of the page.
+TEST(BookInfoPage, MarkupCharactersOfTheBookAndItsFilesShowAsTheyStand) {
+    core::TempProgramFolder dir;
+    core::ResetSettings();
+    core::ResetSession();
+    const std::string loaded = dir / "Notes <i>one & more.html0";
+    core::WriteWholeFile(loaded, "<HTML><BODY>The text.</BODY></HTML>");
+    core::Session().LoadedPath = loaded;
+    core::Session().BookTitle = "Fish & Chips, 1 <2";
+    core::Session().BookAuthor = "Smith & Sons";
+    for (const char* language : {"English", "French"}) {
+        SCOPED_TRACE(language);
+        textlib::BookLanguage() = language;
+        navhelp::BookInfoFacts f;
+        ASSERT_TRUE(navhelp::GatherBookInfoFacts(f));
+        html::Document page{1251};
+        page.Load(navhelp::MakeBookInfoPage(f), 1251);
+        EXPECT_TRUE(page.GetElementsByTagName("I").Empty());
+        ASSERT_NE(page.Body(), nullptr);
+        const std::string text = page.Body()->InnerText();
+        EXPECT_NE(text.find("Fish & Chips, 1 <2"), std::string::npos) << text;
+        EXPECT_NE(text.find("Smith & Sons"), std::string::npos) << text;
+        EXPECT_NE(text.find(core::ShownPath(loaded)), std::string::npos) << text;
+    }
+    core::ResetSession();
+    core::ResetSettings();
+}
+
 // Offsets pinned by a "top" attribute; the content height fixed.
 class PinnedSurface : public html::HeadlessSurface {
   public:
