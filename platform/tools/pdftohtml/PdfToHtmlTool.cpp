@@ -246,7 +246,7 @@ struct PrintedLine {
     int page = 0;
 };
 
-constexpr const char* PageComment = "<!-- Page";
+constexpr const char* PageCommentStart = "<!-- Page";
 
 // The lines of poppler's page, and where the copy of the page goes on after
 // them.
@@ -258,7 +258,7 @@ std::vector<PrintedLine> ReadPrintedLines(const std::string& html, const PageRun
     while (at < end) {
         size_t close = FindNoCase(html, "</p>", at);
         if (close == std::string::npos || close + 4 > end) break;
-        for (size_t c = html.find(PageComment, at); c < close; c = html.find(PageComment, c + 1))
+        for (size_t c = html.find(PageCommentStart, at); c < close; c = html.find(PageCommentStart, c + 1))
             ++page;
         PrintedLine line;
         line.page = page;

@@ -16,7 +16,7 @@ namespace {
 
 using namespace programstart;
 
-std::string LongBook() {
+std::string PageBoxBook() {
     std::string html = "<HTML><BODY>";
     for (int i = 0; i < 400; ++i)
         html += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Line " + std::to_string(i) +
@@ -34,7 +34,7 @@ class ReaderPageBox : public ProgramStart {
 };
 
 TEST_F(ReaderPageBox, ShowsThePageOverTheBarWhoseEndShowsThePageCount) {
-    Start({Book("pages.html0", LongBook())});
+    Start({Book("pages.html0", PageBoxBook())});
     ASSERT_TRUE(Ready());
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(ChooseMenuItem("MnMode"));

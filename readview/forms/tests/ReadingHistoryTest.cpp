@@ -17,7 +17,7 @@ using namespace programstart;
 
 constexpr int LineHeight = 25;
 
-std::string LongBook() {
+std::string HistoryBook() {
     std::string html = "<HTML><BODY style=\"MARGIN:0px; LINE-HEIGHT:25px\">";
     for (int i = 0; i < 200; ++i)
         html += "<DIV>Line " + std::to_string(i) + " of the longer book.</DIV>";
@@ -51,7 +51,7 @@ class ReadingHistory : public ProgramStart {
 };
 
 TEST_F(ReadingHistory, TheMenuStepsBackAndForthThroughTheStops) {
-    Start({Book("long.html0", LongBook())});
+    Start({Book("long.html0", HistoryBook())});
     ASSERT_TRUE(Ready());
     form->SetClientSize(700, 500);
     ASSERT_TRUE(Settle());
