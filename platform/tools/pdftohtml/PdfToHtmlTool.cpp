@@ -258,7 +258,8 @@ std::vector<PrintedLine> ReadPrintedLines(const std::string& html, const PageRun
     while (at < end) {
         size_t close = FindNoCase(html, "</p>", at);
         if (close == std::string::npos || close + 4 > end) break;
-        for (size_t c = html.find(PageCommentStart, at); c < close; c = html.find(PageCommentStart, c + 1))
+        for (size_t c = html.find(PageCommentStart, at); c < close;
+             c = html.find(PageCommentStart, c + 1))
             ++page;
         PrintedLine line;
         line.page = page;
