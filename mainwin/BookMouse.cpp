@@ -43,6 +43,16 @@ html::TextRange SelectionRange(html::Document& doc) {
     return html::GetSelection(&doc).CreateRange();
 }
 
+// A release or a double click ends the press, and the own selection with
+// it. The selection timer that a selection start of this press armed goes
+// too: the view's events can come in a burst, so that the next press is down
+// before that timer runs, and it would take that press (one on the selection,
+// to drag it, starts no selection) for a drag selection from its anchor.
+void EndLeftPress(BookEventState& s, BookClock& clock) {
+    s.OwnSelectionActive = s.LeftButtonDown = false;
+    clock.Disarm(BookTimer::Sel);
+}
+
 }  // namespace
 
 BookEventState& BookEvents() {
@@ -164,7 +174,7 @@ void BookEventHandlers::OnMouseMove(html::Event& e) {
 
 void BookEventHandlers::OnMouseUp(html::Event& e) {
     BookEventState& s = BookEvents();
-    s.OwnSelectionActive = s.LeftButtonDown = false;
+    EndLeftPress(s, clock_);
     // The view's own mouse-up ends a drag of whole elements.
     if (s.ElementDragActive) return EndElementDrag(e);
     if (OverScrollBar(e)) return;
@@ -268,7 +278,7 @@ void BookEventHandlers::ExtendOwnSelection(html::Event& e, const std::string& no
 
 void BookEventHandlers::OnDblClick(html::Event& e) {
     BookEventState& s = BookEvents();
-    s.OwnSelectionActive = s.LeftButtonDown = false;
+    EndLeftPress(s, clock_);
     e.ReturnValue = false;
     if (OverScrollBar(e)) return;
     s.DoubleClickRange = SelectionRange(*doc_);

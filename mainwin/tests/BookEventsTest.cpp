@@ -350,6 +350,34 @@ TEST_F(BookEventTest, OwnDragSelectionRunsFromTheAnchorToThePointer) {
     EXPECT_EQ(Selected(), "");
 }
 
+// The view's events can reach the handlers in a burst: a press that follows
+// a double click may come before the selection timer of the double click's
+// second press has run. That press lies on the selected paragraph (the
+// engine starts no selection there) and moves the pointer to drag it: the
+// timer of the press before starts no own selection in it, and the paragraph
+// stays selected for the drag.
+TEST_F(BookEventTest, ASelectionTimerOfAReleasedPressStartsNoOwnSelectionInTheNext) {
+    Pointer("mousedown", 120, 30);
+    Caret(120, 30);
+    Pointer("selectstart", 120, 30);
+    Pointer("mouseup", 120, 30);
+    Pointer("mousedown", 120, 30);
+    Pointer("selectstart", 120, 30);
+    ASSERT_TRUE(clock.Armed(BookTimer::Sel));
+    Pointer("mouseup", 120, 30);
+    Pointer("dblclick", 120, 30);
+    ASSERT_EQ(Selected(), "second paragraph");
+    Pointer("mousedown", 48, 30);
+    clock.Advance(100);
+    EXPECT_FALSE(BookEvents().OwnSelectionActive);
+    EXPECT_TRUE(Pointer("mousemove", 72, 32));
+    EXPECT_EQ(Selected(), "second paragraph");
+    // The press's own selection start still starts one 100 ms on.
+    Pointer("selectstart", 72, 32);
+    clock.Advance(100);
+    EXPECT_TRUE(BookEvents().OwnSelectionActive);
+}
+
 TEST_F(BookEventTest, DoubleClickSelectsTheElementAndAThirdClickReturnsToTheWord) {
     Pointer("mousedown", 120, 30);
     Caret(120, 30);
