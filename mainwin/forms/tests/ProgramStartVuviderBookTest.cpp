@@ -3,6 +3,8 @@
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/RocketContainer.h"
 #include "bookdoc/forms/MakeFcFileF.h"
+#include "core/ScriptedMsgBox.h"
+#include "core/SettingsStore.h"
 #include "fb2/Fb2Options.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
@@ -21,6 +23,28 @@ class VuviderBookWindow : public ProgramStart {};
 TEST_F(VuviderBookWindow, OpensFromTheMakeEbooksMenuAndCloses) {
     OpensAndCloses([&] { ASSERT_NE(OpenFb2Window(form), nullptr); },
                    [] { return fb2::MakeFb2F::Current(); });
+}
+
+// A library book whose notes are not formatted: the window's launch warns
+// first, and the user's "yes" stops it there.
+TEST_F(VuviderBookWindow, UnformattedNotesOfALibraryBookStopTheLaunchWhenTheUserSays) {
+    Start({Book("notes.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Noted</H2>"
+                "<DIV align=justify>Text<A name=n1></A></DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    core::Settings().Fb2BookForLibrary = core::SettingsFlag{1};
+    core::ScriptedMsgBox box;
+    box.Answers = {{"yes", 0}, {"no", 0}};
+    core::IMsgBoxHost* windowBoxes = core::MsgBoxHost();
+    core::SetMsgBoxHost(&box);
+    EXPECT_EQ(OpenFb2Window(form), nullptr);
+    ASSERT_EQ(box.Messages.size(), 1u);
+    EXPECT_EQ(box.Messages[0].rfind("Warning. The book containes notes", 0), 0u);
+    fb2::MakeFb2F* window = OpenFb2Window(form);
+    EXPECT_EQ(box.Messages.size(), 2u);
+    core::SetMsgBoxHost(windowBoxes);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(CloseAndWait(window));
 }
 
 // A small book for the VuviderBook window.
