@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/BookOpening.h"
 #include "core/FileOperations.h"
 
 namespace core {
@@ -43,6 +44,10 @@ struct BookSession {
     bool BookSaved = false;
     // The editor's counted undo and redo steps.
     int32_t UndoStepCount = 0, RedoStepCount = 0;
+    // The opening whose load is under way: the opening puts it here, and it
+    // stays until the view has loaded the book (the post-load handling ends
+    // it) or the load is refused. Mode Other when none is pending.
+    BookOpening PendingLoad;
 };
 
 // The bound session, or the standing one when no owner is bound.

@@ -29,6 +29,7 @@ Form1State& Form1() {
 
 void ResetForm1() {
     Form1() = Form1State{};
+    EndStartupBookRestore();
 }
 
 PostLoadServices& PostLoad() {
@@ -61,67 +62,78 @@ namespace {
     core::ListSlotsAtStart(&SectionsAndMenusAfterLoad);
 }  // namespace
 
-// StartupLoadPending, FirstRunActions and NewEmptyBook stay: the post-load
-// handling clears them itself.
-void ClearLoadFlags() {
-    Form1State& f = Form1();
-    f.FirstRunSample = f.EmptyBookPending = f.NewFileOpening = f.OpeningFromRecentList = false;
-    f.ReloadingBook = f.EncodingReload = f.RestoringLastBook = false;
-    f.ShowBookRunning = f.LinkNavigationOpen = false;
+namespace {
+// The post-load handling's own: it restores the last book of the start-up
+// (the reading view's page display and the resize handling ask).
+bool& StartupBookRestoreRunning() {
+    static bool running = false;
+    return running;
+}
+}  // namespace
+
+void EndPendingLoad() {
+    Session().PendingLoad = BookOpening{};
 }
 
-void HandleDocumentReady() {
+bool RestoringStartupBook() {
+    return StartupBookRestoreRunning();
+}
+
+void EndStartupBookRestore() {
+    StartupBookRestoreRunning() = false;
+}
+
+bool HandleDocumentReady(const BookOpening& opening) {
     Form1State& f = Form1();
     PostLoadServices& s = PostLoad();
     PassedIn<IReadingViewAfterLoad>& view = ReadingViewAfterLoad();
     PassedIn<IFloatingCorrectorToolbar>& bar = FloatingCorrectorToolbar();
     PassedIn<ISectionsAndMenusAfterLoad>& menus = SectionsAndMenusAfterLoad();
-    if (f.FirstLoadAfterStart && !f.FirstRunSample && f.RestoringLastBook)
-        f.StartupLoadPending = true;
+    bool emptyBookCaret = opening.Is(OpeningMode::EmptyBook);
+    if (opening.RestoresStartupBook()) StartupBookRestoreRunning() = true;
     f.ElementListStale = true;
     Session().UndoStepCount = Session().RedoStepCount = 0;
-    if (f.FirstRunActions) {
-        f.FirstRunActions = false;
+    if (opening.FirstRunActions) {
         s.ApplyReaderStyle(true);
         view->ResetScrollToTop(true);
         WaitMs(100);
         // Owned like every later showing: a free window may stand under the
         // main window at the first start, where F10 no longer shows it.
         bar->ShowToolFloat(f.CorrectorToolbarOwned);
-        ClearLoadFlags();
-    } else if (f.StartupLoadPending) {
+        EndPendingLoad();
+    } else if (StartupBookRestoreRunning()) {
         s.ApplyReaderStyle(false);
         view->RestoreReadingPosition();
         WaitMs(100);
-        RefreshToolWindowsAfterLoad(false);
-        ClearLoadFlags();
+        RefreshToolWindowsAfterLoad(false, emptyBookCaret);
+        EndPendingLoad();
     } else if (f.LoadedUrl.find("FoliocrafterBlank.htm") != std::string::npos) {
         s.ApplyReaderStyle(true);
         view->ResetScrollToTop(true);
-        ClearLoadFlags();
+        EndPendingLoad();
         view->UpdateProgressBarForPosition(0.0);
-    } else if (f.NewEmptyBook) {
+    } else if (emptyBookCaret) {
         s.ApplyReaderStyle(true);
         view->ResetScrollToTop(true);
-        ClearLoadFlags();
+        EndPendingLoad();
         if (IMainWindow* w = MainWindow()) w->SwitchTimerOn("TimerBlank");
-        RefreshToolWindowsAfterLoad(true);
+        RefreshToolWindowsAfterLoad(true, emptyBookCaret);
         view->UpdateProgressBarForPosition(0.0);
-    } else if (f.NewFileOpening) {
+    } else if (opening.Is(OpeningMode::NewFile)) {
         s.ApplyReaderStyle(false);
         view->ResetScrollToTop(false);
-        ClearLoadFlags();
-        RefreshToolWindowsAfterLoad(true);
+        EndPendingLoad();
+        RefreshToolWindowsAfterLoad(true, emptyBookCaret);
         view->UpdateProgressBarForPosition(0.0);
     } else {
         view->StoreBookFontSettings();
         s.ApplyReaderStyle(false);
         view->RestoreReadingPosition();
-        ClearLoadFlags();
+        EndPendingLoad();
         view->UpdateProgressBarForPosition(Settings().TargetScrollTop);
     }
     view->RememberReadingPosition(true, true);
-    f.StartupLoadPending = false;
+    StartupBookRestoreRunning() = false;
     IMainWindow* w = MainWindow();
     if (w) w->SetCaption(f.BookWindowCaption);
     if (!Settings().EditorModeFlag && f.HorizontalBarShown) view->UpdatePageCovers();
@@ -129,9 +141,10 @@ void HandleDocumentReady() {
     menus->RefreshViewMenu();
     if (w) w->SetStatusPanelText("SymNum", "");
     if (Settings().CorrectorToolbarOpen) bar->ClearToolFloatElementName();
+    return emptyBookCaret;
 }
 
-void RefreshToolWindowsAfterLoad(bool keepToolbar) {
+void RefreshToolWindowsAfterLoad(bool keepToolbar, bool& emptyBookCaret) {
     Form1State& f = Form1();
     PassedIn<IFloatingCorrectorToolbar>& bar = FloatingCorrectorToolbar();
     PassedIn<ISectionsAndMenusAfterLoad>& menus = SectionsAndMenusAfterLoad();
@@ -143,8 +156,8 @@ void RefreshToolWindowsAfterLoad(bool keepToolbar) {
     bar->ResetCorrectorToolbar();
     if (IMainWindow* w = MainWindow()) w->SwitchTimerOn("TimerRefreshBookMakers");
     if (f.SectionEditorShown) menus->Fb2SectionEditor_RefreshTitles();
-    if (f.NewEmptyBook) {
-        f.NewEmptyBook = false;
+    if (emptyBookCaret) {
+        emptyBookCaret = false;
         if (IMainWindow* w = MainWindow()) w->SwitchTimerOn("TimerBlank");
     }
 }
@@ -166,7 +179,7 @@ void ArrangeMainWindowOnResize() {
     }
     if (state == WindowShowState::Minimized) return;
     f.FloatToolbarHiddenByMinimize = false;
-    if (!f.StartupLoadPending) view->SetTempBookmark(true);
+    if (!RestoringStartupBook()) view->SetTempBookmark(true);
     if (w) f.MainClientWidth = std::abs(w->ClientWidthTwips());
     view->ArrangeBookScreen(false, false, true);
     f.LayoutChanged = true;

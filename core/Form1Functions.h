@@ -1,6 +1,6 @@
 #pragma once
 // What the main window and every long operation share after a book has been
-// loaded: the load-mode flags and the post-load handling, the re-arranging
+// loaded: the post-load handling of an opening, the re-arranging
 // after a resize, the editor and reader colours and the language panel.
 // Operations of subsystems above the core (reading view, corrector toolbar,
 // section editor, view menu) are reached through the interfaces below, whose
@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "core/BookOpening.h"
 #include "core/PassedIn.h"
 #include "core/ServiceSlot.h"
 
@@ -21,32 +22,6 @@ struct Form1State {
     bool FloatToolbarHiddenByMinimize = false;
     int32_t MainClientWidth = 0;
     bool LayoutChanged = false;
-
-    // Load-mode flags: the main window's book-opening code sets them before a
-    // load; its loader and navigation handling and the post-load handling
-    // here read them. One copy for the whole program.
-    bool NewFileOpening = false;         // the book comes from outside the program
-    bool FirstRunSample = false;         // start-up opens the first-run sample book
-    bool FirstRunActions = false;        // the post-load handling runs the first-run actions
-    bool RestoringLastBook = false;      // start-up reopens the last book
-    bool OpeningFromRecentList = false;  // loaded from the recent list without conversion
-    bool ReloadingBook = false;          // the reload commands
-    bool EncodingReload = false;         // re-reading the text in another code page
-    // The empty-book commands set both: the loader and the navigation check
-    // read EmptyBookPending, the post-load handling NewEmptyBook (TimerBlank).
-    bool EmptyBookPending = false, NewEmptyBook = false;
-    // The book loader's own: a re-import of a recent-list row, and a
-    // navigation the program started (the view's navigation check lets it
-    // pass).
-    bool ReimportFromRecentList = false, ProgramNavigation = false;
-    // From the start of start-up until the first document is ready.
-    bool FirstLoadAfterStart = false;
-    // Set by the post-load handling for the restored last book of the first
-    // load (FirstLoadAfterStart, RestoringLastBook and no FirstRunSample); it
-    // lasts until that handling ends.
-    bool StartupLoadPending = false;
-    // Read by the book loader only.
-    bool ShowBookRunning = false, LinkNavigationOpen = false;
 
     // Values of other windows that the post-load handling reads or resets.
     // The editor's undo counts are the book session's.
@@ -143,9 +118,18 @@ struct PostLoadServices {
 };
 PostLoadServices& PostLoad();
 
-void ClearLoadFlags();
-void HandleDocumentReady();
-void RefreshToolWindowsAfterLoad(bool keepToolbar);
+// Ends the bound session's pending load (a load that finished or was refused).
+void EndPendingLoad();
+// The handling after the view has loaded the book of the opening. True when
+// the empty book's caret is still to be placed (the window's TimerBlank).
+bool HandleDocumentReady(const BookOpening& opening);
+// True while the post-load handling restores the last book at start-up.
+bool RestoringStartupBook();
+// Ends that restoring (a refused load).
+void EndStartupBookRestore();
+// `emptyBookCaret`: the empty book's caret step is owed; the call starts it
+// and clears it.
+void RefreshToolWindowsAfterLoad(bool keepToolbar, bool& emptyBookCaret);
 void ArrangeMainWindowOnResize();
 void ShowHideFloatingToolbar(const std::string& action, bool showNow);
 // Colours as six hexadecimal digits RRGGBB.

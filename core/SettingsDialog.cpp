@@ -285,7 +285,6 @@ void SettingsDialogLogic::Open() {
             continue;
         copies_.push_back(std::move(copy));
     }
-    Form1().ReloadingBook = false;
     Ctl("MultiLangSupB").Value = s.MultiLangSup == 1 ? 1 : 0;
     ApplyKeywordFont();
     LanguageItems = g.BookLanguageChoices;
@@ -461,8 +460,7 @@ void SettingsDialogLogic::Reload() {
     LoadSpecialWords(Globals().SpecialWordsFile);
     Close();
     if (canReopen) {
-        Form1().ReloadingBook = true;
-        SettingsDialogHooks().ShowBook(path);
+        SettingsDialogHooks().ShowBook(BookOpening{path, OpeningMode::Reload});
     }
 }
 

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/BookOpening.h"
 #include "core/FormPlacement.h"
 #include "core/KeywordEditor.h"
 #include "core/PassedIn.h"
@@ -45,10 +46,10 @@ struct SettingsDialogServices {
     // The element-colour window, modal.
     core::ServiceSlot<void()> ShowColorElements{"SettingsDialogServices.ShowColorElements",
                                                 "pictures"};
-    // Opens a book as the current one, importing it again; the reload button
-    // sets Form1().ReloadingBook before it calls this.
-    core::ServiceSlot<void(const std::string& path)> ShowBook{"SettingsDialogServices.ShowBook",
-                                                              "mainwin"};
+    // Opens a book as the current one: the reload button's opening (mode
+    // Reload) imports it again.
+    core::ServiceSlot<void(const BookOpening& opening)> ShowBook{"SettingsDialogServices.ShowBook",
+                                                                 "mainwin"};
 };
 SettingsDialogServices& SettingsDialogHooks();
 void ResetSettingsDialogHooks();

@@ -30,7 +30,7 @@ std::optional<std::string> TextWithCharset(const std::string& fileText, const st
 enum class EncodingApply { Unchanged, Cancelled, Applied };
 // "accept": unsaved edits of the book bring the save question first (closing
 // the box cancels); then the current book file is rewritten and loaded again
-// through the main window, the post-load flag set for the new encoding.
+// through the main window, as the session's pending load (an encoding reload).
 EncodingApply ApplyChosenEncoding(const std::string& charset);
 
 }  // namespace importers

@@ -46,7 +46,7 @@ void RemakeFolder(const std::string& folder) {
 
 void PrepareBookFolder() {
     const std::string& bookFolder = core::Session().BookFolder;
-    if (core::Form1().ReloadingBook) RemakeFolder(bookFolder);
+    if (core::Session().PendingLoad.Is(core::OpeningMode::Reload)) RemakeFolder(bookFolder);
     if (!core::FolderExists(bookFolder)) core::MakeDir(bookFolder);
 }
 

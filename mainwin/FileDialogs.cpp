@@ -204,7 +204,8 @@ void Open_file(BookWindowServices& window, const core::BookSession& book) {
     if (path.empty()) return;
     core::Settings().OpenFolder = core::FileOperation(core::FaFolderPart, path);
     New_File_Open(book);
-    window.OpenBook(path);
+    core::BookOpening opening{path, core::OpeningMode::NewFile};
+    window.OpenBook(opening);
 }
 
 void SaveBookAsDialog(BookWindowServices& window, core::BookSession& book) {

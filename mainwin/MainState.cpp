@@ -24,11 +24,17 @@ void ResetMainWin() {
     MainWin() = MainWinState{};
 }
 
-void ClearLoadFlags() {
-    core::Form1State& f = core::Form1();
-    f.ProgramNavigation = f.ReimportFromRecentList = false;
-    core::ClearLoadFlags();
-    f.StartupLoadPending = false;
+void DropPendingLoad() {
+    MainWin().ProgramNavigation = false;
+    core::EndPendingLoad();
+    core::EndStartupBookRestore();
+}
+
+core::BookOpening OpeningAfterRefusal(const core::BookOpening& opening) {
+    using core::OpeningMode;
+    const bool guarded =
+        opening.Is(OpeningMode::EmptyBook) || opening.Is(OpeningMode::EncodingReload);
+    return guarded ? opening : core::BookOpening{};
 }
 
 std::string InputCopyFolder() {

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's program-wide state: the open book, the facts about its
-// input and the book-folder counter (the load flags are core::Form1()'s).
+// input, the book loader's own state and the book-folder counter (the mode of
+// an opening is the core::BookOpening handed to Show_book).
 // Tests reset it through ResetMainWin().
 #include <cstdint>
 #include <string>
@@ -25,6 +26,9 @@ struct MainWinState {
     bool HelpWindowOpen = false;
 
     bool AcceptHtmlAsIs = false, DroppedOnControls = false;
+    // The book loader's own: the view's next navigation is one the program
+    // started (the navigation check lets it pass).
+    bool ProgramNavigation = false;
 
     // Work folders of this instance.
     int16_t BookFolderCount = 0;
@@ -44,9 +48,13 @@ struct MainWinState {
 MainWinState& MainWin();
 void ResetMainWin();
 
-// Clears every pending-load flag in core::Form1(), the loader's own too,
-// except FirstRunActions and NewEmptyBook, which the post-load handling clears.
-void ClearLoadFlags();
+// Ends the pending load: the session's opening, the loader's program
+// navigation and the post-load handling's restoring of the start-up book.
+void DropPendingLoad();
+// What stays pending of an opening whose load was refused or failed: an
+// empty book's or an encoding reload's (the navigation check goes on reading
+// it until the view has loaded a book), nothing of the others.
+core::BookOpening OpeningAfterRefusal(const core::BookOpening& opening);
 
 // The safety-copy folder of this instance: Temp\tmp<n>\InputCopy. Per
 // instance, so that one instance never deletes another's copy.

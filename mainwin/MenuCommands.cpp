@@ -109,20 +109,18 @@ void RegisterSuiteCommands() {
 }
 
 void OpenNewEmptyBook(BookWindowServices& window) {
-    core::Form1State& f = core::Form1();
-    f.EmptyBookPending = true;
     core::AskToSaveChanges();
     bookdoc::MakeEmptyBookFile();
-    std::string path = core::JoinPath(core::Core().ProgramFolder, "NewBook.html0");
-    window.OpenBook(path);
-    f.NewEmptyBook = true;
+    core::BookOpening opening{core::JoinPath(core::Core().ProgramFolder, "NewBook.html0"),
+                              core::OpeningMode::EmptyBook};
+    window.OpenBook(opening);
 }
 
 void ReloadCurrentBook(BookWindowServices& window) {
     std::string input = MainWin().Book.InputPath;
     if (input.empty() || !core::FileExists(input)) return;
-    core::Form1().ReloadingBook = true;
-    window.OpenBook(input);
+    core::BookOpening opening{input, core::OpeningMode::Reload};
+    window.OpenBook(opening);
 }
 
 void RegisterBookWindowCommands(BookWindowServices& w) {

@@ -180,6 +180,14 @@ void OpenSelfTeachingItem(int16_t index, BookWindowServices& window) {
     core::MsgInfo(core::Msg("under development\r\n", "в работе"));
 }
 
+namespace {
+// The self-teaching books open by no road of their own.
+void OpenPlainPage(BookWindowServices& window, const std::string& path) {
+    core::BookOpening opening{path};
+    window.OpenBook(opening);
+}
+}  // namespace
+
 bool OpenSelfTeachingBook(const std::string& fileName, BookWindowServices& window) {
     const std::string base = core::FileOperation(core::FaFileNameNoExtension, fileName);
     std::string path = TeachingPath(base + (core::UseRussian() ? "Rus.html0" : "Eng.html0"));
@@ -187,7 +195,7 @@ bool OpenSelfTeachingBook(const std::string& fileName, BookWindowServices& windo
     if (ShownBookName() == core::FileOperation(core::FaFileNameNoExtension, path))
         core::MsgInfo(core::Msg("already loaded", "уже загружен"));
     else
-        window.OpenBook(path);
+        OpenPlainPage(window, path);
     return true;
 }
 
@@ -209,7 +217,7 @@ bool SwitchTeachingBookLanguage(html::Event& event, BookWindowServices& window) 
     core::Settings().RusHelp = toRussian;
     core::SetSettingsDialogRusHelpBox(toRussian);
     event.ReturnValue = false;
-    window.OpenBook(target);
+    OpenPlainPage(window, target);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "mainwin/Navigation.h"
 
+#include "core/BookSession.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -23,16 +24,17 @@ bool IsBrowserPictureFormat(const std::string& path) {
 }
 
 NavDecision CheckNavigation(const std::string& url, bool& ignoreNextComplete) {
-    core::Form1State& f = core::Form1();
+    MainWinState& m = MainWin();
+    const core::BookOpening& pending = core::Session().PendingLoad;
     NavDecision d;
-    if (f.EmptyBookPending && !f.ProgramNavigation) {
+    if (pending.Is(core::OpeningMode::EmptyBook) && !m.ProgramNavigation) {
         ignoreNextComplete = true;
-        f.ProgramNavigation = false;
+        m.ProgramNavigation = false;
         d.Action = NavAction::Refuse;
         d.Cancel = true;
         return d;
     }
-    if (f.EncodingReload) {
+    if (pending.Is(core::OpeningMode::EncodingReload)) {
         d.Action = NavAction::PassUnchecked;
         return d;
     }
@@ -40,23 +42,22 @@ NavDecision CheckNavigation(const std::string& url, bool& ignoreNextComplete) {
     if (path.empty() && url.find("://") == std::string::npos && !url.empty() &&
         url.rfind("about:", 0) != 0)
         path = url;
-    if (!f.ProgramNavigation && !path.empty() && core::FileExists(path)) {
+    if (!m.ProgramNavigation && !path.empty() && core::FileExists(path)) {
         ignoreNextComplete = true;
         d.Cancel = true;
         d.DroppedFilePath = path;
         d.Action = IsBrowserPictureFormat(path) ? NavAction::DropPicture : NavAction::DropBook;
     } else if (IsRefusedUrl(url)) {
-        const bool enc = f.EncodingReload, empty = f.EmptyBookPending;
-        ClearLoadFlags();
-        f.EncodingReload = enc;
-        f.EmptyBookPending = empty;
+        const core::BookOpening kept = OpeningAfterRefusal(pending);
+        DropPendingLoad();
+        core::Session().PendingLoad = kept;
         d.Cancel = true;
         d.Action = NavAction::ShowBlank;
     } else {
         ignoreNextComplete = false;
         d.Action = NavAction::Proceed;
     }
-    f.ProgramNavigation = false;
+    m.ProgramNavigation = false;
     return d;
 }
 

@@ -26,9 +26,10 @@ bool IsRefusedUrl(const std::string& url);
 // Picture files the engine shows (bmp, cur, emf, gif, ico, jpg, png, wmf, jpeg).
 bool IsBrowserPictureFormat(const std::string& path);
 
-// The check run before every navigation of the book view. Updates the
-// load flags (ours and core::Form1()'s) and IgnoreNextComplete as the
-// engine's handler does.
+// The check run before every navigation of the book view. Reads the
+// session's pending load, updates the loader's program navigation (and ends
+// the pending load for a refused url) and IgnoreNextComplete as the engine's
+// handler does.
 NavDecision CheckNavigation(const std::string& url, bool& ignoreNextComplete);
 
 }  // namespace mainwin

@@ -202,7 +202,7 @@ void IOpeningWork::ReadCleanUpFileType() {
 void IOpeningWork::ShowHideReaderOverlays(const std::string&) {
     core::NotPassedIn("IOpeningWork.ShowHideReaderOverlays", "readview");
 }
-void IOpeningWork::HyphenateBookOnLoad(const std::string&) {
+void IOpeningWork::HyphenateBookOnLoad(const std::string&, const core::BookOpening&) {
     core::NotPassedIn("IOpeningWork.HyphenateBookOnLoad", "hyphen");
 }
 
@@ -372,28 +372,26 @@ void CheckInputFile(core::BookSession& book, std::string& path, std::string& ext
 
 void New_File_Open(const core::BookSession& book) {
     MainWinState& m = MainWin();
-    core::Form1State& f = core::Form1();
     SaveBookStateToRecentList(book);
     m.EntryPositionShare = 0;
-    f.NewFileOpening = true;
     m.ScrollChangeGuard = 1;
 }
 
 namespace {
-void ShowBookSteps(core::BookSession& book, std::string& path, IBookSurface& surface);
+void ShowBookSteps(core::BookSession& book, core::BookOpening& opening, IBookSurface& surface);
 }
 
-void Show_book(core::BookSession& book, std::string& path, IBookSurface& surface) {
+void Show_book(core::BookSession& book, core::BookOpening& opening, IBookSurface& surface) {
     // Nothing that fails inside leaves the opening.
     try {
-        ShowBookSteps(book, path, surface);
+        ShowBookSteps(book, opening, surface);
     } catch (const std::exception& e) {
         core::WriteErrorLog(std::string("book opening failed: ") + e.what());
-        ClearLoadFlags();
+        DropPendingLoad();
         core::ShowStatusDone("", true, true);
     } catch (...) {
-        core::WriteErrorLog("book opening failed: " + path);
-        ClearLoadFlags();
+        core::WriteErrorLog("book opening failed: " + opening.Path);
+        DropPendingLoad();
         core::ShowStatusDone("", true, true);
     }
 }
@@ -402,10 +400,12 @@ namespace {
 
 // What the phases of one opening hand on to each other.
 struct OpeningRequest {
-    OpeningRequest(core::BookSession& b, std::string& p, IBookSurface& s)
-        : book(b), path(p), surface(s) {}
+    OpeningRequest(core::BookSession& b, core::BookOpening& o, IBookSurface& s)
+        : book(b), opening(o), path(o.Path), surface(s) {}
     // The session the opening fills with the new book's facts.
     core::BookSession& book;
+    // The road the book comes by, and its path.
+    core::BookOpening& opening;
     std::string& path;
     IBookSurface& surface;
     // The session as it stood: an aborted opening takes it back.
@@ -424,16 +424,17 @@ void PrepareOpening(OpeningRequest& r) {
     core::ApplyBrowserZoom(false);
     m.AcceptHtmlAsIs = false;
     r.before = r.book;
+    r.book.PendingLoad = r.opening;
     r.book.InputFromArchive = false;
     m.LastPastedPictureNumber = -1;
     r.pathAsPassed = r.path;
-    if (!core::Form1().RestoringLastBook) r.book.BookGenre.clear();
+    if (!r.opening.Is(core::OpeningMode::LastBook)) r.book.BookGenre.clear();
     OpeningWork()->ReadCleanUpFileType();
     r.book.PictureSourcePath.clear();
     r.book.BookTitle.clear();
     r.book.BookAuthor.clear();
     if (core::IImportService* imports = BoundImportService()) imports->ForgetLastImport();
-    core::Form1().ProgramNavigation = true;
+    m.ProgramNavigation = true;
     r.copyFolder = InputCopyFolder();
     winapi::ClearWriteFailure();
     // The input check may unpack an archive into the instance's work folder:
@@ -443,22 +444,22 @@ void PrepareOpening(OpeningRequest& r) {
 }
 
 void AbortOpening(OpeningRequest& r) {
-    core::Form1State& f = core::Form1();
     OpeningWork()->ShowHideReaderOverlays("hide");
     SetStatus("");
     // The book shown stays the open one, with all its facts (its name goes
     // into the recent list).
     r.book = r.before;
-    f.OpeningFromRecentList = f.RestoringLastBook = f.ReloadingBook = f.NewFileOpening = false;
-    f.ProgramNavigation = f.ReimportFromRecentList = f.FirstRunSample = false;
+    r.book.PendingLoad = OpeningAfterRefusal(r.opening);
+    MainWin().ProgramNavigation = false;
 }
 
 // The input facts of the book: the file opened, or the recent list's row 1.
 void TakeInputFacts(OpeningRequest& r) {
     core::BookSession& b = r.book;
-    core::Form1State& f = core::Form1();
+    using core::OpeningMode;
     const bool helpBook = r.path.find("PagewalkerHelp.htm") != std::string::npos;
-    if (f.NewFileOpening || f.FirstRunSample || helpBook) {
+    if (r.opening.Is(OpeningMode::NewFile) || r.opening.Is(OpeningMode::FirstRunSample) ||
+        helpBook) {
         b.InputPath = r.path;
     } else {
         const core::SettingsState& s = core::Settings();
@@ -484,7 +485,6 @@ void TakeInputFacts(OpeningRequest& r) {
 // Phase 4 from its step `from`: the working file into the view.
 void LoadWorkingFile(OpeningRequest& r, int from) {
     MainWinState& m = MainWin();
-    core::Form1State& f = core::Form1();
     const bool tooLarge = from <= 1 && core::FileExists(r.working) &&
                           static_cast<uint64_t>(FileLength(r.working)) > winapi::MaxBookFileBytes;
     // A conversion that found no room for one of its files made a book
@@ -514,7 +514,9 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
     r.book.LoadedLengthText = std::to_string(FileLength(r.working));
     r.book.BookName = core::FileOperation(core::FaFileNameNoExtension, r.working);
     r.book.LoadedPath = r.working;
-    if (!f.ReloadingBook && !f.OpeningFromRecentList && !f.RestoringLastBook) {
+    const core::BookOpening& o = r.opening;
+    if (!o.Is(core::OpeningMode::Reload) && !o.FromRecentList() &&
+        !o.Is(core::OpeningMode::LastBook)) {
         AddNewRecentEntry(r.book);
     }
     if (m.DroppedOnControls) {
@@ -523,11 +525,11 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
         core::Settings().OpenFolder = core::FileOperation(
             core::FaFolderPart, r.book.InputFromArchive ? r.pathAsPassed : r.book.InputPath);
     }
-    OpeningWork()->HyphenateBookOnLoad(r.working);
+    OpeningWork()->HyphenateBookOnLoad(r.working, r.opening);
     OpeningWork()->ShowHideReaderOverlays("hide");
     if (r.surface.HasDocument() && !r.surface.SwitchDesignOffAndWait(DesignOffTimeoutMs))
         core::WriteErrorLog("design mode switch timed out: " + r.working);
-    f.ProgramNavigation = true;
+    m.ProgramNavigation = true;
     r.surface.Navigate(FileUrl(r.working));
     SetStatus("");
     r.loaded = true;
@@ -611,31 +613,32 @@ void RunImporter(OpeningRequest& r) {
 // Phases 2 to 4 for an input that passed the check.
 void OpenCheckedInput(OpeningRequest& r) {
     MainWinState& m = MainWin();
-    core::Form1State& f = core::Form1();
+    using core::OpeningMode;
+    const core::BookOpening& o = r.opening;
     MakeSafetyCopy(r);
     bool dispatch = true, newFolder = true;
-    if (!f.ReimportFromRecentList) {
-        if (f.OpeningFromRecentList) {
+    if (!o.Is(OpeningMode::RecentReimport)) {
+        if (o.Is(OpeningMode::RecentList)) {
             r.working = r.path;
             m.AcceptHtmlAsIs = true;
             dispatch = newFolder = false;
             LoadWorkingFile(r, 1);
-        } else if (f.ReloadingBook) {
+        } else if (o.Is(OpeningMode::Reload)) {
             m.AcceptHtmlAsIs = true;
             newFolder = false;
         }
     }
     if (newFolder) {
         MakeBookFolder(r.book);
-        if (!f.ReimportFromRecentList) {
-            if (f.EmptyBookPending) {
-                f.RestoringLastBook = m.DroppedOnControls = false;
+        if (!o.Is(OpeningMode::RecentReimport)) {
+            if (o.Is(OpeningMode::EmptyBook)) {
+                m.DroppedOnControls = false;
                 r.book.InputPath = r.path;
                 r.working = core::JoinPath(r.book.BookFolder, r.book.BookName + ".html0");
                 core::FileOperation(core::FaCopyFiles, r.path, r.working);
                 dispatch = false;
                 LoadWorkingFile(r, 3);
-            } else if (f.RestoringLastBook) {
+            } else if (o.Is(OpeningMode::LastBook)) {
                 dispatch = false;
                 RestoreLastBook(r);
             }
@@ -656,11 +659,11 @@ void FinishOpening(OpeningRequest& r) {
     core::ShowStatusDone("", true, true);
 }
 
-void ShowBookSteps(core::BookSession& book, std::string& path, IBookSurface& surface) {
-    OpeningRequest r(book, path, surface);
+void ShowBookSteps(core::BookSession& book, core::BookOpening& opening, IBookSurface& surface) {
+    OpeningRequest r(book, opening, surface);
     PrepareOpening(r);
     bool ok = false;
-    CheckInputFile(book, path, r.extension, ok);
+    CheckInputFile(book, r.path, r.extension, ok);
     if (ok)
         OpenCheckedInput(r);
     else

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/BookImport.h"
+#include "core/BookOpening.h"
 #include "core/PassedIn.h"
 
 namespace core {
@@ -50,7 +51,8 @@ class IOpeningWork {
     virtual ~IOpeningWork() = default;
     virtual void ReadCleanUpFileType();
     virtual void ShowHideReaderOverlays(const std::string& action);
-    virtual void HyphenateBookOnLoad(const std::string& path);
+    // The working file of the opening, before the view loads it.
+    virtual void HyphenateBookOnLoad(const std::string& path, const core::BookOpening& opening);
 };
 core::PassedIn<IOpeningWork>& OpeningWork();
 
@@ -65,17 +67,19 @@ void CheckInputFile(core::BookSession& book, std::string& path, std::string& ext
 void CheckInputArchveFile(core::BookSession& book, std::string& path, std::string& extension,
                           bool& found, bool* told = nullptr);
 
-// Prepares the opening of a file the user brings in: the open book's state
-// goes into the recent list first.
+// Prepares the opening of a file the user brings in (an opening of mode
+// NewFile): the open book's state goes into the recent list first.
 void New_File_Open(const core::BookSession& book);
 
 // The bounded wait for the old document to leave design mode.
 inline constexpr int DesignOffTimeoutMs = 5000;
 
-// Opens the book into the session: the new book's facts replace the old
-// ones, which come back when the opening fails. The path may be replaced by
-// a book out of an archive.
-void Show_book(core::BookSession& book, std::string& path, IBookSurface& surface);
+// Opens the book of the opening into the session: the new book's facts
+// replace the old ones, which come back when the opening fails. The opening
+// becomes the session's pending load, which the post-load handling reads when
+// the view has loaded the book. Its path may be replaced by a book out of an
+// archive.
+void Show_book(core::BookSession& book, core::BookOpening& opening, IBookSurface& surface);
 
 // The url of a local file as the book model takes it: "file://" and the
 // program path (code-page bytes, "/" separators) with every byte outside the

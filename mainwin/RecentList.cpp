@@ -159,33 +159,31 @@ void RestoreRecentBookSettings() {
     CopyViewStateToCurrentBook(first);
 }
 
-std::string ChooseRecentBook(int element) {
-    if (IsEmptyList() || element < 0 || static_cast<size_t>(element) >= List().size()) return "";
+core::BookOpening ChooseRecentBook(int element) {
+    if (IsEmptyList() || element < 0 || static_cast<size_t>(element) >= List().size()) return {};
     int index = element + 1;
-    if (List()[index - 1].BookName == EmptyRecentName) return "";
+    if (List()[index - 1].BookName == EmptyRecentName) return {};
     if (List()[0].BookName == EmptyRecentName) {
         RemoveRecentEntry(1);
         --index;
     }
-    core::Form1State& f = core::Form1();
-    f.OpeningFromRecentList = false;
     const core::RecentBook chosen = List()[index - 1];
-    std::string path;
+    core::BookOpening opening;
     if (core::FileExists(chosen.LoadedPath)) {
-        path = chosen.LoadedPath;
+        opening.Path = chosen.LoadedPath;
+        opening.Mode = core::OpeningMode::RecentList;
     } else if (core::FileExists(chosen.InputPath)) {
-        path = chosen.InputPath;
-        core::Form1().ReimportFromRecentList = true;
+        opening.Path = chosen.InputPath;
+        opening.Mode = core::OpeningMode::RecentReimport;
     } else {
         ReportFilesGone(chosen);
         RemoveRecentEntry(index);
-        return "";
+        return {};
     }
-    f.OpeningFromRecentList = true;
     SaveBookStateToRecentList(MainWin().Book);
     MoveRecentEntryToTop(index);
     RestoreRecentBookSettings();
-    return path;
+    return opening;
 }
 
 }  // namespace mainwin

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BookOpening.h"
 #include "core/SettingsStore.h"
 
 namespace core {
@@ -50,9 +51,11 @@ void SaveBookStateToRecentList(const core::BookSession& book);
 // Copies entry 1's view state (not its paths or name) into the current book.
 void RestoreRecentBookSettings();
 
-// The book a click on menu element `element` (entry element + 1) opens;
-// empty when the click opens nothing (the empty list, an "Empty" entry, or
-// a book whose files are both gone, which is reported and removed).
-std::string ChooseRecentBook(int element);
+// The opening a click on menu element `element` (entry element + 1) makes:
+// the entry's working file as it is (mode RecentList), or its input imported
+// again when the working file is gone (RecentReimport). Its path is empty
+// when the click opens nothing (the empty list, an "Empty" entry, or a book
+// whose files are both gone, which is reported and removed).
+core::BookOpening ChooseRecentBook(int element);
 
 }  // namespace mainwin

@@ -22,14 +22,21 @@ std::string FileFromCommandLine(const std::string& commandLine) {
 namespace {
 
 FirstBookChoice Blank() {
-    return {FirstBookKind::BlankPage, BlankPagePath(), "", ""};
+    return {FirstBookKind::BlankPage, {BlankPagePath()}, "", ""};
+}
+
+// The first run: the sample book, or the blank page in its place; either
+// gets the first-run actions after its load.
+FirstBookChoice FirstRun(FirstBookKind kind, const std::string& path) {
+    core::BookOpening opening{path, core::OpeningMode::FirstRunSample};
+    opening.FirstRunActions = true;
+    return {kind, opening, "", ""};
 }
 
 }  // namespace
 
 FirstBookChoice ChooseFirstBook(const std::string& commandLine, bool& secondInstance) {
     MainWinState& m = MainWin();
-    core::Form1State& f = core::Form1();
     if (!commandLine.empty()) {
         secondInstance = false;
         const std::string name = FileFromCommandLine(commandLine);
@@ -40,32 +47,27 @@ FirstBookChoice ChooseFirstBook(const std::string& commandLine, bool& secondInst
         s.EditStyle.BackColor = "FFFFFF";
         s.ScrollType = "MS";
         m.ScrollChangeGuard = 1;
-        f.NewFileOpening = true;
         m.Book.InputPath = name;
         // The long form of a name that does not exist would lose the name,
         // which the opening's "not found" message is to show.
         const std::string longName = core::FileExists(name) ? core::GetLongPath(name) : name;
-        return {FirstBookKind::CommandLine, longName, "", ""};
+        return {FirstBookKind::CommandLine, {longName, core::OpeningMode::NewFile}, "", ""};
     }
     if (secondInstance) {
         secondInstance = false;
-        f.RestoringLastBook = false;
         return Blank();
     }
-    f.RestoringLastBook = false;
     const core::SettingsState& s = core::Settings();
     if (!s.LoadLastFile) return Blank();
     const std::string settingsFile = core::JoinPath(core::Core().ProgramFolder, "Foliocrafter.ini");
     if (!core::FileExists(settingsFile)) {
-        f.FirstRunSample = true;
-        f.FirstRunActions = true;
         std::string folder = core::Globals().SelfTeachingFolder;
         if (folder.empty())
             folder =
                 core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "help"), "Self Teaching");
         const std::string sample = core::JoinPath(folder, "FirstEbookEng.html0");
-        if (core::FileExists(sample)) return {FirstBookKind::SampleBook, sample, "", ""};
-        return Blank();
+        if (core::FileExists(sample)) return FirstRun(FirstBookKind::SampleBook, sample);
+        return FirstRun(FirstBookKind::BlankPage, BlankPagePath());
     }
     const core::RecentBook first = s.Recent.empty() ? core::RecentBook{} : s.Recent[0];
     const std::string& name = first.BookName;
@@ -78,8 +80,10 @@ FirstBookChoice ChooseFirstBook(const std::string& commandLine, bool& secondInst
         c.Message = Msg(MsgId::LastFileNotFound) + "\r\n" + core::Utf8Text(core::ShownPath(loaded));
         return c;
     }
-    f.RestoringLastBook = true;
-    return {FirstBookKind::LastBook, loaded, "", Msg(MsgId::LoadingLastBook)};
+    return {FirstBookKind::LastBook,
+            {loaded, core::OpeningMode::LastBook},
+            "",
+            Msg(MsgId::LoadingLastBook)};
 }
 
 }  // namespace mainwin

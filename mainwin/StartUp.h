@@ -4,6 +4,8 @@
 // last book or the blank page.
 #include <string>
 
+#include "core/BookOpening.h"
+
 namespace mainwin {
 
 // The file named by the command line: a text beginning with a double quote
@@ -15,13 +17,14 @@ enum class FirstBookKind { CommandLine, BlankPage, SampleBook, LastBook };
 
 struct FirstBookChoice {
     FirstBookKind Kind = FirstBookKind::BlankPage;
-    std::string Path;     // the file Show_book gets
+    // The opening Show_book gets: the file and its road.
+    core::BookOpening Opening;
     std::string Message;  // shown before the opening ("" for none), UTF-8
     std::string Caption;  // the window caption to set first ("" keeps it)
 };
 
-// Decides the first book and sets the load-mode flags of core::Form1() for it
-// (the command-line branch also prepares the current-book values of a new file).
+// Decides the first book and the road of its opening (the command-line
+// branch also prepares the current-book values of a new file).
 // `secondInstance` is cleared as the start-up does.
 FirstBookChoice ChooseFirstBook(const std::string& commandLine, bool& secondInstance);
 

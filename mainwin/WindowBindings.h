@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "core/BookOpening.h"
+
 namespace html {
 class Browser;
 class Document;
@@ -20,12 +22,13 @@ class BookWindowServices {
     // The book document of the view; null while none is shown.
     virtual html::Document* BookDocument() = 0;
     virtual void SaveBookTo(const std::string& path) = 0;
-    virtual void OpenBook(std::string& path) = 0;
+    // Opens the book of the opening (mainwin::Show_book).
+    virtual void OpenBook(core::BookOpening& opening) = 0;
     // Loads the book file again as it stands on disk (after its charset
     // changed); a window without its own way opens it anew.
     virtual void ReloadBookFile(const std::string& path) {
-        std::string p = path;
-        OpenBook(p);
+        core::BookOpening again{path, core::OpeningMode::EncodingReload};
+        OpenBook(again);
     }
     // Shows the wait window with caption and text (UTF-8); "" hides it.
     virtual void ShowWaitWindow(const std::string& caption, const std::string& text) = 0;

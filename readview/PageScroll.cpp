@@ -91,7 +91,7 @@ void ShowEditorPages(ReadingWindow& w) {
 
 void ShowReaderPages(ReadingWindow& w) {
     ReadingViewState& s = ReadingView();
-    if (core::Form1().StartupLoadPending) {
+    if (core::RestoringStartupBook()) {
         CallHook(Hooks().UpdateReadingProgressBar);
     } else {
         if (!s.ScrollFromProgressBar) CallHook(Hooks().UpdateReadingProgressBar);

@@ -1,5 +1,6 @@
 #include "readview/ReaderMode.h"
 
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
@@ -67,7 +68,7 @@ void SwitchReaderMode(const std::string& mode) {
 
 void ShowHideReaderOverlays(const std::string& mode) {
     ReadingWindow* w = Window();
-    if (!w || InEditorMode() || core::Form1().RestoringLastBook) return;
+    if (!w || InEditorMode() || core::Session().PendingLoad.Is(core::OpeningMode::LastBook)) return;
     const bool shown = mode != "show";
     w->ShowReaderDecorations(shown);
     if (!core::Settings().ShowProgress) CallHook(Hooks().ShowProgressBarParts, shown);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/BookOpening.h"
+
 class wxFrame;
 class wxStatusBar;
 class wxString;
@@ -36,8 +38,8 @@ class MainFrame {
     // The toolbar button at a place (from 1) takes the picture and tooltip;
     // nothing happens past the last button.
     virtual void SetToolbarButton(int place, int32_t picture, const wxString& tooltip) = 0;
-    // Opens the book file as File > Open does.
-    virtual void OpenBook(std::string& path) = 0;
+    // Opens the book of the opening (File > Open builds one of mode NewFile).
+    virtual void OpenBook(core::BookOpening& opening) = 0;
 };
 
 // The main window that owns a window, or null when its owner is another

@@ -206,43 +206,56 @@ TEST_F(Helpers, FileInUseAndMissingPrograms) {
 }
 
 TEST_F(Helpers, DocumentReadyBranchOrder) {
+    const auto startupBook = [] {
+        BookOpening o{"story.html0", OpeningMode::LastBook};
+        o.FirstAfterStart = true;
+        return o;
+    };
+    BookOpening firstRunOverStartup = startupBook();
+    firstRunOverStartup.FirstRunActions = true;
     struct Case {
-        std::function<void()> set;
+        BookOpening opening;
+        std::string loadedUrl;
         std::vector<std::string> expected;
     } cases[] = {
-        {[] {
-             Form1().FirstRunActions = true;
-             Form1().StartupLoadPending = true;
-         },
+        {firstRunOverStartup,
+         "",
          {"ApplyReaderStyle 1", "ResetScrollToTop 1", "ShowToolFloat owned"}},
-        {[] { Form1().StartupLoadPending = true; },
+        {startupBook(),
+         "",
          {"ApplyReaderStyle 0", "RestoreReadingPosition", "UnloadToolFloat", "ShowToolFloat owned",
           "ResetCorrectorToolbar"}},
-        {[] {
-             Form1().LoadedUrl = "file:///x/FoliocrafterBlank.htm";
-             Form1().OpeningFromRecentList = true;
-         },
+        {{"FoliocrafterBlank.htm", OpeningMode::RecentList},
+         "file:///x/FoliocrafterBlank.htm",
          {"ApplyReaderStyle 1", "ResetScrollToTop 1", "UpdateProgressBar 0"}},
-        {[] { Form1().NewEmptyBook = true; },
+        {{"NewBook.html0", OpeningMode::EmptyBook},
+         "",
          {"ApplyReaderStyle 1", "ResetScrollToTop 1", "ResetCorrectorToolbar",
           "UpdateProgressBar 0"}},
-        {[] { Form1().NewFileOpening = true; },
+        {{"a.txt", OpeningMode::NewFile},
+         "",
          {"ApplyReaderStyle 0", "ResetScrollToTop 0", "ResetCorrectorToolbar",
           "UpdateProgressBar 0"}},
-        {[] { Settings().TargetScrollTop = 420; },
+        // The last book after the start has had its first load: as any other.
+        {{"story.html0", OpeningMode::LastBook},
+         "",
          {"StoreBookFontSettings", "ApplyReaderStyle 0", "RestoreReadingPosition",
           "UpdateProgressBar 420"}},
     };
     for (auto& c : cases) {
+        SCOPED_TRACE(c.opening.Path);
         ResetForm1();
         log.clear();
         Settings().CorrectorToolbarOpen = true;
-        c.set();
+        Settings().TargetScrollTop = 420;
+        Form1().LoadedUrl = c.loadedUrl;
+        Session().PendingLoad = c.opening;
         Form1().BookWindowCaption = "Book - Foliocrafter";
-        HandleDocumentReady();
+        // The empty book's caret step is started by the handling itself.
+        EXPECT_FALSE(HandleDocumentReady(c.opening));
         EXPECT_EQ(Branch(), c.expected);
-        EXPECT_FALSE(Form1().StartupLoadPending);
-        EXPECT_FALSE(Form1().FirstRunActions);
+        EXPECT_FALSE(RestoringStartupBook());
+        EXPECT_TRUE(Session().PendingLoad.Is(OpeningMode::Other));
         EXPECT_TRUE(Form1().ElementListStale);
         EXPECT_EQ(main.caption, "Book - Foliocrafter");
         EXPECT_EQ(main.StatusPanelText("SymNum"), "");

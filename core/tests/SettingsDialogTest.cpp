@@ -40,6 +40,7 @@ class SettingsDialogTest : public ::testing::Test {
     TempProgramFolder dir;
     ScriptedMsgBox box;
     std::vector<std::string> shownBooks;
+    std::vector<OpeningMode> shownModes;
 
     void SetUp() override {
         ResetSettings();
@@ -54,8 +55,9 @@ class SettingsDialogTest : public ::testing::Test {
         RestoreSettings(host, true, false);
         box.DefaultAnswer = "yes";
         SetMsgBoxHost(&box);
-        SettingsDialogHooks().ShowBook = [this](const std::string& path) {
-            shownBooks.push_back(path);
+        SettingsDialogHooks().ShowBook = [this](const BookOpening& opening) {
+            shownBooks.push_back(opening.Path);
+            shownModes.push_back(opening.Mode);
         };
         WriteWholeFile(Globals().SpecialWordsFile, "Chapter\r\nPart one\r\n");
         WriteWholeFile(Globals().SpecialWordsDefaultFile, "Book\r\nx\r\n  Section  \r\n");
@@ -123,7 +125,6 @@ TEST_F(SettingsDialogTest, OpeningCleansUpAndAppliesClickEffects) {
     s.LastFormatType = " \t\xA0";
     s.MaxEpigraphLen = 400;
     s.MaxVerseLen = -3;
-    Form1().ReloadingBook = true;
     SettingsDialogLogic d;
     d.Open();
     EXPECT_FALSE(s.ReformatHTML);
@@ -133,7 +134,6 @@ TEST_F(SettingsDialogTest, OpeningCleansUpAndAppliesClickEffects) {
     EXPECT_EQ(s.LastFormatType, "auto");
     EXPECT_EQ(d.Text("MaxEpigraphLenB"), "150");
     EXPECT_EQ(d.Text("MaxVerseLenB"), "5");
-    EXPECT_FALSE(Form1().ReloadingBook);
     EXPECT_EQ(d.LanguageItems.front(), "auto");
     EXPECT_EQ(d.Keywords.Texts(), (std::vector<std::string>{"Chapter", "Part one"}));
 
@@ -338,20 +338,19 @@ TEST_F(SettingsDialogTest, ReloadReopensTheBookUnderTheNewSettings) {
     EXPECT_EQ(ReadWholeFile(Globals().SpecialWordsFile), "Chapter\r\nPart one\r\nEpilogue\r\n");
     EXPECT_EQ(KeyWords().SpecialWords.back(), "Epilogue");
     EXPECT_EQ(shownBooks, std::vector<std::string>{book});
-    EXPECT_TRUE(Form1().ReloadingBook);
+    // The book is imported again: an opening of mode Reload.
+    EXPECT_EQ(shownModes, std::vector<OpeningMode>{OpeningMode::Reload});
     EXPECT_TRUE(d.Closed());
 
     // An empty list, or a book that is gone, reopens nothing.
     for (const char* caption : {"Empty", "book"}) {
         shownBooks.clear();
-        Form1().ReloadingBook = false;
         s.Recent[0].BookName = caption;
         if (std::string(caption) == "book") FileOperation(FaDeleteFiles, book);
         SettingsDialogLogic again;
         again.Open();
         again.Reload();
         EXPECT_TRUE(shownBooks.empty()) << caption;
-        EXPECT_FALSE(Form1().ReloadingBook) << caption;
     }
 }
 

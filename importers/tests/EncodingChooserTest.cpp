@@ -107,7 +107,7 @@ TEST(EncodingChooserTest, AcceptAsksAboutUnsavedEditsThenRewritesAndReloads) {
     for (const Case& c : cases) {
         core::WriteWholeFile(path, book);
         core::Session().BookSaved = false;
-        core::Form1().EncodingReload = false;
+        core::Session().PendingLoad = {};
         reloaded.clear();
         saved.clear();
         boxes.DefaultAnswer = c.Answer;
@@ -118,7 +118,10 @@ TEST(EncodingChooserTest, AcceptAsksAboutUnsavedEditsThenRewritesAndReloads) {
                     : book;
         EXPECT_EQ(core::ReadWholeFile(path), expected) << c.Answer;
         EXPECT_EQ(reloaded.size(), applied ? 1u : 0u) << c.Answer;
-        EXPECT_EQ(core::Form1().EncodingReload, applied) << c.Answer;
+        // The reload is the pending load, read again in the new code page.
+        EXPECT_EQ(core::Session().PendingLoad.Is(core::OpeningMode::EncodingReload), applied)
+            << c.Answer;
+        if (applied) EXPECT_EQ(core::Session().PendingLoad.Path, path) << c.Answer;
         EXPECT_EQ(core::Session().BookSaved, applied) << c.Answer;
         EXPECT_EQ(saved.size(), std::string(c.Answer) == "yes" ? 1u : 0u) << c.Answer;
     }
@@ -129,7 +132,7 @@ TEST(EncodingChooserTest, AcceptAsksAboutUnsavedEditsThenRewritesAndReloads) {
     EXPECT_EQ(boxes.Messages.size(), 3u);
     core::Misc().SaveCurrentHTML.Clear();
     core::SetMsgBoxHost(nullptr);
-    core::Form1().EncodingReload = false;
+    core::Session().PendingLoad = {};
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ Form1::~Form1() {
 void Form1::StartUpMainWindow(const std::string& commandLine) {
     core::SetMainWindow(this);
     core::SetZoomSurface(this);
-    core::Form1().FirstLoadAfterStart = true;
+    firstLoadAfterStart_ = true;
     MakeBlankPageFile("");
     const std::string verb = core::StartCoreServices(*this);
     SecondInstance = verb == "increase";
@@ -286,8 +286,7 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
         SetCaption(first.Caption);
         Update();
     }
-    std::string path = first.Path;
-    Show_book(path);
+    Show_book(first.Opening);
 
     core::HookWindow(this, this);
     WindowHooked = true;
@@ -304,11 +303,18 @@ bool Form1::DeferredWhileWaiting(std::function<void()> work) {
 }
 
 void Form1::Show_book(std::string& path) {
-    if (DeferredWhileWaiting([this, p = path]() mutable { Show_book(p); })) return;
+    core::BookOpening opening{path};
+    Show_book(opening);
+    path = opening.Path;
+}
+
+void Form1::Show_book(core::BookOpening& opening) {
+    if (DeferredWhileWaiting([this, o = opening]() mutable { Show_book(o); })) return;
     navigated_ = false;
+    opening.FirstAfterStart = firstLoadAfterStart_;
     // The section editor's titles belong to the book that is going away.
     if (core::Form1().SectionEditorShown) MainWindowWork()->ClearSectionList();
-    mainwin::Show_book(MainWin().Book, path, *bookSurface_);
+    mainwin::Show_book(MainWin().Book, opening, *bookSurface_);
     // A failed opening leaves the shown book as it was: so are its title and status.
     if (!navigated_) {
         SetCaption(shownCaption_);
@@ -316,8 +322,11 @@ void Form1::Show_book(std::string& path) {
         // With no book shown yet (the first book of the start failed), the
         // blank page comes, and the corrector window as the last run left it.
         const std::string blank = BlankPagePath();
-        if (core::CurrentBookFile().empty() && path != blank) {
-            std::string page = blank;
+        if (core::CurrentBookFile().empty() && opening.Path != blank) {
+            core::BookOpening page{blank};
+            // The first run's actions wait for the page that stands in for
+            // its sample book.
+            page.FirstRunActions = opening.FirstRunActions;
             Show_book(page);
             core::ShowHideFloatingToolbar("load", true);
         }
@@ -384,7 +393,7 @@ void Form1::DropOntoBookView(int x, int y, const std::string& programPath) {
 void Form1::DocumentComplete(const std::string& url) {
     if (IgnoreNextComplete) {
         IgnoreNextComplete = false;
-        ClearLoadFlags();
+        DropPendingLoad();
         return;
     }
     html::Document* doc = FileDoc();
@@ -446,15 +455,11 @@ void Form1::OnReadyStateChange() {
         return;
     }
     MainWinState& m = MainWin();
-    core::Form1State& f = core::Form1();
-    core::HandleDocumentReady();
-    ClearLoadFlags();
-    f.FirstLoadAfterStart = false;
-    f.FirstRunActions = false;
-    if (f.NewEmptyBook) {
-        f.NewEmptyBook = false;
-        TimerBlank.StartOnce(200);
-    }
+    const core::BookOpening opening = m.Book.PendingLoad;
+    const bool emptyBookCaret = core::HandleDocumentReady(opening);
+    DropPendingLoad();
+    firstLoadAfterStart_ = false;
+    if (emptyBookCaret) TimerBlank.StartOnce(200);
     shownCaption_ = "Foliocrafter - " + core::Utf8Text(m.Book.BookName);
     SetCaption(shownCaption_);
     ++readyCount_;
@@ -472,13 +477,11 @@ bool Form1::SwitchDesignOffAndWait(int timeoutMs) {
 void Form1::OnTimerWBDrop(wxTimerEvent&) {
     TimerWBDrop.Stop();
     MainWinState& m = MainWin();
-    core::Form1State& f = core::Form1();
     SaveBookStateToRecentList(m.Book);
     m.EntryPositionShare = 0;
-    f.NewFileOpening = true;
     m.ScrollChangeGuard = 1;
-    std::string path = DroppedFilePath;
-    Show_book(path);
+    core::BookOpening opening{DroppedFilePath, core::OpeningMode::NewFile};
+    Show_book(opening);
 }
 
 bool Form1::LoadStepsPending() const {
@@ -491,7 +494,7 @@ void Form1::OnTimerReadyState(wxTimerEvent&) {
     const MainWinState& m = MainWin();
     if (!m.HelpWindowOpen) TimerHtwFocus.StartOnce(50);
     core::ReadingViewAfterLoad()->UpdatePageCovers();
-    if (!core::Form1().FirstLoadAfterStart) TimerRefreshBookMakers.StartOnce(200);
+    if (!firstLoadAfterStart_) TimerRefreshBookMakers.StartOnce(200);
 }
 
 void Form1::OnTimerHtwFocus(wxTimerEvent&) {
@@ -603,15 +606,16 @@ void Form1::OpenDroppedFiles(const wxArrayString& files, bool onControls) {
     if (files.empty()) return;
     New_File_Open(MainWin().Book);
     if (onControls) MainWin().DroppedOnControls = true;
-    std::string path = core::FromFsPath(std::string(files[0].utf8_str()));
-    Show_book(path);
+    core::BookOpening opening{core::FromFsPath(std::string(files[0].utf8_str())),
+                              core::OpeningMode::NewFile};
+    Show_book(opening);
 }
 
 void Form1::RegisterFrameCommands() {
     RegisterCommand("Exit", [this](const CommandArgs&) { Close(); });
     RegisterCommand("OpenRecentBook", [this](const CommandArgs& a) {
-        std::string path = ChooseRecentBook(std::atoi(ArgText(a, 0).c_str()));
-        if (!path.empty()) Show_book(path);
+        core::BookOpening opening = ChooseRecentBook(std::atoi(ArgText(a, 0).c_str()));
+        if (!opening.Path.empty()) Show_book(opening);
     });
     // Modeless; from the language panel with the focus in the book language.
     RegisterCommand("InputSettingsF", [this](const CommandArgs& a) {

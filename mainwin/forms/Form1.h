@@ -51,6 +51,10 @@ class Form1 : public wxFrame,
 
     // The start-up routine; the command line as the program got it.
     void StartUpMainWindow(const std::string& commandLine);
+    // Opens the book of the opening (mainwin::Show_book); the window adds
+    // whether it is the first load of the run.
+    void Show_book(core::BookOpening& opening);
+    // A page the program opens by no road of its own (mode Other).
     void Show_book(std::string& path);
     void SaveCurrentHTML(const std::string& path);
 
@@ -105,7 +109,7 @@ class Form1 : public wxFrame,
     // BookWindowServices
     html::Document* BookDocument() override { return FileDoc(); }
     void SaveBookTo(const std::string& path) override { SaveCurrentHTML(path); }
-    void OpenBook(std::string& path) override { Show_book(path); }
+    void OpenBook(core::BookOpening& opening) override { Show_book(opening); }
     void ReloadBookFile(const std::string& path) override;
     void ShowWaitWindow(const std::string& caption, const std::string& text) override;
     bool CopySelection() override;
@@ -200,6 +204,8 @@ class Form1 : public wxFrame,
     wxTimer TimerWBDrop, TimerReadyState, TimerHtwFocus, TimerRefreshBookMakers, TimerBlank,
         SyncTimer, TimerEndAll;
     bool SecondInstance = false;
+    // From the start of start-up until the first document is ready.
+    bool firstLoadAfterStart_ = false;
     bool WindowHooked = false;
     bool IgnoreNextComplete = false;
     bool DesignOffComplete = false;

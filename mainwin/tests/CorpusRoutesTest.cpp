@@ -607,9 +607,9 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
     // The book opened as a person opens it: its html0, "" when none was
     // made. FC_KEEP_BOOK=<dir> keeps it there under `keep`.
     std::string OpenAndKeep(std::string input, const std::string& keep) {
-        core::Form1().NewFileOpening = true;
         NoDocumentSurface surface;
-        Show_book(core::Session(), input, surface);
+        core::BookOpening brought{input, core::OpeningMode::NewFile};
+        Show_book(core::Session(), brought, surface);
         if (!core::FileExists(core::CurrentBookFile())) return "";
         const std::string html0 = core::ReadWholeFile(core::CurrentBookFile());
         if (const char* dir = std::getenv("FC_KEEP_BOOK"))
@@ -647,9 +647,9 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
     std::string input = Input(route, book);
     ASSERT_FALSE(input.empty()) << "the " << route << " of " << name << " could not be made";
 
-    core::Form1().NewFileOpening = true;
     NoDocumentSurface surface;
-    Show_book(core::Session(), input, surface);
+    core::BookOpening brought{input, core::OpeningMode::NewFile};
+    Show_book(core::Session(), brought, surface);
     ASSERT_TRUE(core::FileExists(core::CurrentBookFile()))
         << ::testing::PrintToString(messages) << core::ReadWholeFile(core::Core().ErrorLogFile);
 

@@ -158,9 +158,9 @@ class ExportRoundTrip : public MainwinTest {
     // Opens the book as the main window does; the book file it became.
     SourceBook Open(const std::string& path) {
         std::string input = path;
-        core::Form1().NewFileOpening = true;
         NoBookView view;
-        Show_book(core::Session(), input, view);
+        core::BookOpening brought{input, core::OpeningMode::NewFile};
+        Show_book(core::Session(), brought, view);
         SourceBook source;
         source.Html = core::ReadWholeFile(core::CurrentBookFile());
         source.Titles = ChapterTitles(source.Html);

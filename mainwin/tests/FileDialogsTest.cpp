@@ -25,9 +25,13 @@ class ScriptedDialogs : public IFileDialogHost {
 class RecordingWindow : public BookWindowServices {
   public:
     std::vector<std::string> Saved, Opened;
+    std::vector<core::OpeningMode> Modes;
     html::Document* BookDocument() override { return nullptr; }
     void SaveBookTo(const std::string& path) override { Saved.push_back(path); }
-    void OpenBook(std::string& path) override { Opened.push_back(path); }
+    void OpenBook(core::BookOpening& opening) override {
+        Opened.push_back(opening.Path);
+        Modes.push_back(opening.Mode);
+    }
     void ShowWaitWindow(const std::string&, const std::string&) override {}
     bool CopySelection() override { return false; }
 };
@@ -209,7 +213,7 @@ TEST_F(FileDialogsTest, OpenRemembersTheFolderAndOpensTheBookAsANewFile) {
     Open_file(window, core::Session());
     EXPECT_EQ(window.Opened, std::vector<std::string>{chosen});
     EXPECT_EQ(core::Settings().OpenFolder, folder / "shelf\\");
-    EXPECT_TRUE(core::Form1().NewFileOpening);
+    EXPECT_EQ(window.Modes, std::vector<core::OpeningMode>{core::OpeningMode::NewFile});
     EXPECT_TRUE(CurrentFolderIsProgramFolder());
 }
 

@@ -61,9 +61,9 @@ class HyphenatedBook : public MainwinTest {
     // Opens the book as the main window does.
     void Open(const std::string& path) {
         std::string input = path;
-        core::Form1().NewFileOpening = true;
         NoBookView view;
-        Show_book(core::Session(), input, view);
+        core::BookOpening brought{input, core::OpeningMode::NewFile};
+        Show_book(core::Session(), brought, view);
     }
     // "Kavo Varnel (lrf)": the style picked, "hyphenate" ticked, "make".
     Breaks MakeLrf(const std::string& style) {

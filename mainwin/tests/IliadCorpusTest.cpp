@@ -88,9 +88,9 @@ class IliadCorpus : public MainwinTest {
         MakeIliadOf(core::FromFsPath((fs::path(FC_CORPUS_DIR) / name).string()), {});
     }
     void MakeIliadOf(std::string input, const std::vector<std::string>& notes) {
-        core::Form1().NewFileOpening = true;
         NoBookView view;
-        Show_book(core::Session(), input, view);
+        core::BookOpening brought{input, core::OpeningMode::NewFile};
+        Show_book(core::Session(), brought, view);
         std::string html = core::ReadWholeFile(core::CurrentBookFile());
         ASSERT_FALSE(html.empty());
         const std::vector<std::string> titles = IliadTitleTexts(html);
@@ -142,9 +142,9 @@ TEST_F(IliadCorpus, TheWebPageOfANovelHoldsItsPicturesOnTheIliadPage) {
              core::ToFsPath(core::JoinPath(core::JoinPath(book, "images"), picture))},
             ""));
     std::string input = core::JoinPath(book, "katrine.htm");
-    core::Form1().NewFileOpening = true;
     NoBookView view;
-    Show_book(core::Session(), input, view);
+    core::BookOpening brought{input, core::OpeningMode::NewFile};
+    Show_book(core::Session(), brought, view);
     // The pictures the book holds (a tag whose picture was missing has none).
     const std::string html = core::ReadWholeFile(core::CurrentBookFile());
     const size_t pictures =

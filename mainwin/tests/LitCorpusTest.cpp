@@ -104,9 +104,9 @@ class LitCorpus : public MainwinTest {
         const fs::path copy = fs::path(folder.Fs()) / name;
         fs::copy_file(fs::path(FC_CORPUS_DIR) / name, copy, fs::copy_options::overwrite_existing);
         std::string input = core::FromFsPath(copy.string());
-        core::Form1().NewFileOpening = true;
         NoBookView view;
-        Show_book(core::Session(), input, view);
+        core::BookOpening brought{input, core::OpeningMode::NewFile};
+        Show_book(core::Session(), brought, view);
         return core::ReadWholeFile(core::CurrentBookFile());
     }
 };

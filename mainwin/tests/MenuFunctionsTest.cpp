@@ -54,9 +54,13 @@ class FakeWindow : public BookWindowServices {
   public:
     html::Document doc{1251};
     std::vector<std::string> Opened;
+    std::vector<core::OpeningMode> Modes;
     html::Document* BookDocument() override { return &doc; }
     void SaveBookTo(const std::string&) override {}
-    void OpenBook(std::string& path) override { Opened.push_back(path); }
+    void OpenBook(core::BookOpening& opening) override {
+        Opened.push_back(opening.Path);
+        Modes.push_back(opening.Mode);
+    }
     void ShowWaitWindow(const std::string&, const std::string&) override {}
     bool CopySelection() override { return false; }
 };
@@ -353,19 +357,17 @@ TEST_F(MenuFunctions, EmptyBookAndReload) {
     EXPECT_EQ(window.Opened[0], folder / "NewBook.html0");
     EXPECT_NE(core::ReadWholeFile(folder / "NewBook.html0").find("Start to type here"),
               std::string::npos);
-    EXPECT_TRUE(core::Form1().EmptyBookPending);
-    EXPECT_TRUE(core::Form1().NewEmptyBook);
+    EXPECT_EQ(window.Modes[0], core::OpeningMode::EmptyBook);
 
     // The input file gone: nothing, and no message.
     MainWin().Book.InputPath = folder / "gone.html0";
     ReloadCurrentBook(window);
     EXPECT_EQ(window.Opened.size(), 1u);
-    EXPECT_FALSE(core::Form1().ReloadingBook);
     core::WriteWholeFile(folder / "gone.html0", "<HTML><BODY></BODY></HTML>");
     ReloadCurrentBook(window);
     ASSERT_EQ(window.Opened.size(), 2u);
     EXPECT_EQ(window.Opened[1], folder / "gone.html0");
-    EXPECT_TRUE(core::Form1().ReloadingBook);
+    EXPECT_EQ(window.Modes[1], core::OpeningMode::Reload);
     EXPECT_TRUE(messages.empty());
 }
 

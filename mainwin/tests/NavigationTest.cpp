@@ -26,15 +26,15 @@ TEST_F(NavigationCheck, GuardTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        core::Form1().ProgramNavigation = c.program;
-        core::Form1().NewFileOpening = true;
+        MainWin().ProgramNavigation = c.program;
+        core::Session().PendingLoad = {book, core::OpeningMode::NewFile};
         bool ignore = false;
         NavDecision d = CheckNavigation(c.url, ignore);
         EXPECT_EQ(d.Action, c.action);
         EXPECT_EQ(d.Cancel, c.action != NavAction::Proceed);
-        EXPECT_FALSE(core::Form1().ProgramNavigation);
+        EXPECT_FALSE(MainWin().ProgramNavigation);
         if (c.action == NavAction::ShowBlank) {
-            EXPECT_FALSE(core::Form1().NewFileOpening);
+            EXPECT_TRUE(core::Session().PendingLoad.Is(core::OpeningMode::Other));
         }
         if (c.action == NavAction::DropBook) {
             EXPECT_TRUE(ignore);
@@ -51,20 +51,28 @@ TEST_F(NavigationCheck, DropsAndSpecialModes) {
     EXPECT_TRUE(ignore);
 
     // While an empty book is made, a drop is refused without anything else.
-    core::Form1().EmptyBookPending = true;
+    const core::BookOpening empty{folder / "NewBook.html0", core::OpeningMode::EmptyBook};
+    core::Session().PendingLoad = empty;
     ignore = false;
     d = CheckNavigation(FileUrl(picture), ignore);
     EXPECT_EQ(d.Action, NavAction::Refuse);
     EXPECT_TRUE(ignore);
-    core::Form1().EmptyBookPending = false;
+    // A refused page of the program's own navigation shows the blank page,
+    // and the empty book stays pending (its guard with it).
+    MainWin().ProgramNavigation = true;
+    d = CheckNavigation("about:blank", ignore);
+    EXPECT_EQ(d.Action, NavAction::ShowBlank);
+    EXPECT_TRUE(core::Session().PendingLoad.Is(core::OpeningMode::EmptyBook));
+    EXPECT_EQ(core::Session().PendingLoad.Path, empty.Path);
+    core::Session().PendingLoad = {};
 
     // An encoding reload passes unchecked and keeps ProgramNavigation.
-    core::Form1().EncodingReload = true;
-    core::Form1().ProgramNavigation = true;
+    core::Session().PendingLoad = {FileUrl(picture), core::OpeningMode::EncodingReload};
+    MainWin().ProgramNavigation = true;
     d = CheckNavigation("about:blank", ignore);
     EXPECT_EQ(d.Action, NavAction::PassUnchecked);
     EXPECT_FALSE(d.Cancel);
-    EXPECT_TRUE(core::Form1().ProgramNavigation);
+    EXPECT_TRUE(MainWin().ProgramNavigation);
 }
 
 }  // namespace

@@ -146,9 +146,9 @@ class ShowBook : public MainwinTest {};
 TEST_F(ShowBook, OwnBookFileOpensIntoAFreshBookFolder) {
     std::string path = Write("My #1 100%.html0",
                              "<HTML><BODY><DIV align=justify>Text of the book</DIV></BODY></HTML>");
-    core::Form1().NewFileOpening = true;
     FakeSurface surface;
-    Show_book(core::Session(), path, surface);
+    core::BookOpening brought{path, core::OpeningMode::NewFile};
+    Show_book(core::Session(), brought, surface);
     EXPECT_TRUE(messages.empty()) << messages[0];
     ASSERT_EQ(surface.urls.size(), 1u);
     const MainWinState& m = MainWin();
@@ -162,14 +162,17 @@ TEST_F(ShowBook, OwnBookFileOpensIntoAFreshBookFolder) {
     // The url names the working file exactly: "#" and "%" are encoded.
     EXPECT_EQ(surface.urls[0].find('#'), std::string::npos);
     EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]), core::CurrentBookFile());
-    EXPECT_TRUE(core::Form1().ProgramNavigation);
+    EXPECT_TRUE(MainWin().ProgramNavigation);
+    // The opening waits as the session's pending load for the view's load.
+    EXPECT_TRUE(core::Session().PendingLoad.Is(core::OpeningMode::NewFile));
+    EXPECT_EQ(core::Session().PendingLoad.Path, path);
     // The safety copy is this instance's and is gone after the call.
     EXPECT_NE(InputCopyFolder().find("tmp"), std::string::npos);
     EXPECT_FALSE(core::FolderExists(InputCopyFolder()));
 }
 
-// The reload commands (the settings dialog's among them) set the flag in the
-// core; the loader must see it: same book folder, no new recent row.
+// The reload commands (the settings dialog's among them) hand an opening of
+// mode Reload: same book folder, no new recent row.
 TEST_F(ShowBook, ReloadKeepsTheBookFolderAndTheRecentList) {
     const auto recentRows = [] {
         const std::vector<core::RecentBook>& list = core::Settings().Recent;
@@ -177,14 +180,13 @@ TEST_F(ShowBook, ReloadKeepsTheBookFolderAndTheRecentList) {
                              [](const core::RecentBook& e) { return e.BookName == "book"; });
     };
     std::string path = Write("book.html0", "<HTML><BODY>Text of the book</BODY></HTML>");
-    core::Form1().NewFileOpening = true;
     FakeSurface surface;
-    Show_book(core::Session(), path, surface);
-    ClearLoadFlags();
+    core::BookOpening brought{path, core::OpeningMode::NewFile};
+    Show_book(core::Session(), brought, surface);
+    DropPendingLoad();
     ASSERT_EQ(MainWin().BookFolderCount, 1);
     ASSERT_EQ(recentRows(), 1);
-    core::Form1().ReloadingBook = true;
-    std::string again = path;
+    core::BookOpening again{path, core::OpeningMode::Reload};
     Show_book(core::Session(), again, surface);
     EXPECT_TRUE(messages.empty()) << messages[0];
     EXPECT_EQ(surface.urls.size(), 2u);
@@ -197,15 +199,17 @@ TEST_F(ShowBook, MissingImporterSaysCannotConvertAndLeavesNoFolder) {
     FakeSurface surface;
     for (int i = 0; i < 2; ++i) {
         std::string path = first;
-        core::Form1().NewFileOpening = true;
-        Show_book(core::Session(), path, surface);
+        core::BookOpening brought{path, core::OpeningMode::NewFile};
+        Show_book(core::Session(), brought, surface);
     }
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "cannot convert to Foliocrafter format\r\n" + core::ToFsPath(first));
     EXPECT_EQ(MainWin().BookFolderCount, 0);
     EXPECT_FALSE(core::FolderExists(core::JoinPath(core::InstanceWorkFolder(), "1")));
     EXPECT_TRUE(surface.urls.empty());
-    EXPECT_FALSE(core::Form1().NewFileOpening);
+    // The failed opening is no longer pending.
+    EXPECT_TRUE(core::Session().PendingLoad.Is(core::OpeningMode::Other));
+    EXPECT_TRUE(core::Session().PendingLoad.Path.empty());
     EXPECT_TRUE(core::FileExists(first));
 }
 
@@ -213,14 +217,16 @@ TEST_F(ShowBook, OnlyTheBlankPageIsTakenAsHtmlBeforeTheImporterLands) {
     MakeBlankPageFile("");
     FakeSurface surface;
     std::string blank = BlankPagePath();
-    Show_book(core::Session(), blank, surface);
+    core::BookOpening blankPage{blank};
+    Show_book(core::Session(), blankPage, surface);
     EXPECT_TRUE(messages.empty());
     ASSERT_EQ(surface.urls.size(), 1u);
     // The page is taken as an importer's result: its copy in the book folder.
     EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]),
               core::JoinPath(core::Session().BookFolder, "FoliocrafterBlank.htm"));
     std::string page = Write("page.htm", "<HTML><BODY>a page</BODY></HTML>");
-    Show_book(core::Session(), page, surface);
+    core::BookOpening otherPage{page};
+    Show_book(core::Session(), otherPage, surface);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("cannot convert to Foliocrafter format", 0), 0u);
     EXPECT_EQ(surface.urls.size(), 1u);
@@ -237,8 +243,8 @@ TEST_F(ShowBook, RegisteredImporterFailureEndsQuietlyAndRestoresTheInput) {
     });
     FakeSurface surface;
     MainWin().Book.BookName = "shown";
-    std::string path = input;
-    Show_book(core::Session(), path, surface);
+    core::BookOpening opening{input};
+    Show_book(core::Session(), opening, surface);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(surface.urls.empty());
     EXPECT_TRUE(core::FileExists(input));  // put back from the safety copy
@@ -281,8 +287,8 @@ TEST_F(ShowBook, AFailedOpeningLeavesTheOpenBooksSessionWhole) {
         book.InputFromArchive = true;
         const core::BookSession before = book;
         FakeSurface surface;
-        std::string path = input;
-        Show_book(core::Session(), path, surface);
+        core::BookOpening opening{input};
+        Show_book(core::Session(), opening, surface);
         EXPECT_EQ(messages.size(), c.messages);
         EXPECT_TRUE(surface.urls.empty());
         const auto facts = [](const core::BookSession& b) {
@@ -312,8 +318,8 @@ TEST_F(ShowBook, ConvertedBookOverTheBookLimitEndsWithAMessage) {
     });
     FakeSurface surface;
     std::string path = input;
-    core::Form1().NewFileOpening = true;
-    Show_book(core::Session(), path, surface);
+    core::BookOpening brought{path, core::OpeningMode::NewFile};
+    Show_book(core::Session(), brought, surface);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "The converted book is larger than 512 MB and cannot be opened: \r\n" +
                                core::ToFsPath(input));
@@ -339,13 +345,12 @@ TEST_F(ShowBook, AnImporterReadsTheSessionOfTheBookItOpens) {
         return core::ImportOutcome{working};
     });
     FakeSurface surface;
-    core::Form1().NewFileOpening = true;
-    Show_book(core::Session(), first, surface);
-    ClearLoadFlags();
+    core::BookOpening brought{first, core::OpeningMode::NewFile};
+    Show_book(core::Session(), brought, surface);
+    DropPendingLoad();
     const std::string firstBookFolder = core::Session().BookFolder;
-    std::string path = second;
-    core::Form1().NewFileOpening = true;
-    Show_book(core::Session(), path, surface);
+    core::BookOpening broughtNext{second, core::OpeningMode::NewFile};
+    Show_book(core::Session(), broughtNext, surface);
     EXPECT_TRUE(messages.empty()) << messages[0];
     EXPECT_EQ(seenInputFolder, core::FileOperation(core::FaFolderPart, second));
     EXPECT_NE(seenBookFolder, firstBookFolder);
@@ -364,7 +369,8 @@ TEST_F(ShowBook, StartUpRegistersTheBookImporters) {
     // The tcr row reports its failure itself: no second message.
     std::string input = Write("b.tcr", std::string(2000, 'p'));
     FakeSurface surface;
-    Show_book(core::Session(), input, surface);
+    core::BookOpening opening{input};
+    Show_book(core::Session(), opening, surface);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("cannot convert tcr-file"), std::string::npos) << messages[0];
     EXPECT_TRUE(surface.urls.empty());
@@ -452,9 +458,9 @@ TEST_F(ShowBook, ADamagedBookIsRefusedOnceWithWhy) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         messages.clear();
-        std::string path = c.path;
+        core::BookOpening opening{c.path};
         FakeSurface surface;
-        Show_book(core::Session(), path, surface);
+        Show_book(core::Session(), opening, surface);
         ASSERT_EQ(messages.size(), 1u) << messages[0] << "\n" << messages.back();
         const std::string expected =
             c.message.empty() ? "zeros.txt unpacks to more than 1 MB, more than a book may hold"
@@ -504,10 +510,9 @@ TEST_F(LastBook, RestoredFromTheLastFileFolderWithoutANewRecentRow) {
     core::Settings().Recent.assign(1, core::RecentBook{});
     core::Settings().Recent[0].BookName = "story";
     core::Settings().Recent[0].InputPath = input;
-    core::Form1().RestoringLastBook = true;
     FakeSurface surface;
-    std::string path = input;
-    Show_book(core::Session(), path, surface);
+    core::BookOpening opening{input, core::OpeningMode::LastBook};
+    Show_book(core::Session(), opening, surface);
     EXPECT_TRUE(messages.empty());
     ASSERT_EQ(surface.urls.size(), 1u);
     const std::string working = core::JoinPath(core::Session().BookFolder, "story.html0");
@@ -523,10 +528,9 @@ TEST_F(LastBook, RestoredFromTheLastFileFolderWithoutANewRecentRow) {
 TEST_F(LastBook, MissingLastFileFolderIsReportedNotThrown) {
     const std::string input =
         Write("story.html0", "<HTML><BODY><DIV>the story</DIV></BODY></HTML>");
-    core::Form1().RestoringLastBook = true;
     FakeSurface surface;
-    std::string path = input;
-    Show_book(core::Session(), path, surface);
+    core::BookOpening opening{input, core::OpeningMode::LastBook};
+    Show_book(core::Session(), opening, surface);
     ASSERT_EQ(messages.size(), 1u);
     // The book folder the opening made (the session is the open book's again).
     const std::string made =
@@ -534,7 +538,7 @@ TEST_F(LastBook, MissingLastFileFolderIsReportedNotThrown) {
     EXPECT_EQ(messages[0],
               "file not found\r\n" + core::ToFsPath(core::JoinPath(made, "story.html0")));
     EXPECT_TRUE(surface.urls.empty());
-    EXPECT_FALSE(core::Form1().RestoringLastBook);
+    EXPECT_TRUE(core::Session().PendingLoad.Is(core::OpeningMode::Other));
 }
 
 }  // namespace

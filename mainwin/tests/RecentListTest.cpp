@@ -90,9 +90,9 @@ TEST_F(RecentList, OpenDialogAddsASecondEntryWhileTheMenuMovesTheListedOne) {
     b.PositionShare = 0.5;
     core::Settings().Recent[1] = b;
     MainWin().BodyScrollHeight = 1000;
-    const std::string path = ChooseRecentBook(1);
-    EXPECT_EQ(path, b.LoadedPath);
-    EXPECT_TRUE(core::Form1().OpeningFromRecentList);
+    const core::BookOpening opening = ChooseRecentBook(1);
+    EXPECT_EQ(opening.Path, b.LoadedPath);
+    EXPECT_TRUE(opening.Is(core::OpeningMode::RecentList));
     EXPECT_EQ(Names(), (std::vector<std::string>{"b", "a", "a"}));
     EXPECT_EQ(core::Settings().Recent[0], b);
     // Its view state is the current book's now (paths and name come with the opening).
@@ -106,7 +106,7 @@ TEST_F(RecentList, CheckedFirstItemReopensTheOpenBook) {
     OpenFromOutside("b", true);
     MainWin().BodyScrollHeight = 400;
     MainWin().BodyScrollTop = 100;
-    EXPECT_EQ(ChooseRecentBook(0), folder / "b.html0");
+    EXPECT_EQ(ChooseRecentBook(0).Path, folder / "b.html0");
     EXPECT_EQ(Names(), (std::vector<std::string>{"b", "a"}));
     // The state written back before the move: a quarter of the way in.
     EXPECT_EQ(core::Settings().Recent[0].PositionShare, 0.25);
@@ -115,8 +115,9 @@ TEST_F(RecentList, CheckedFirstItemReopensTheOpenBook) {
 TEST_F(RecentList, LoadedFileGoneReimportsTheInput) {
     OpenFromOutside("a", true);
     core::FileOperation(core::FaDeleteFiles, folder / "a.html0");
-    EXPECT_EQ(ChooseRecentBook(0), folder / "a.txt");
-    EXPECT_TRUE(core::Form1().ReimportFromRecentList);
+    const core::BookOpening opening = ChooseRecentBook(0);
+    EXPECT_EQ(opening.Path, folder / "a.txt");
+    EXPECT_TRUE(opening.Is(core::OpeningMode::RecentReimport));
 }
 
 TEST_F(RecentList, AShareThatIsNotANumberOpensAtZero) {
@@ -136,13 +137,14 @@ TEST_F(RecentList, BothFilesGoneAreReportedAndTheEntryLeaves) {
     OpenFromOutside("a", true);
     OpenFromOutside("gone");
     OpenFromOutside("b", true);
-    EXPECT_EQ(ChooseRecentBook(1), "");
+    const core::BookOpening opening = ChooseRecentBook(1);
+    EXPECT_EQ(opening.Path, "");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Loaded file not found: \r\n" + core::ToFsPath(folder / "gone.html0") +
                                "\r\nInput file not found: \r\n" +
                                core::ToFsPath(folder / "gone.txt"));
     EXPECT_EQ(Names(), (std::vector<std::string>{"b", "a"}));
-    EXPECT_FALSE(core::Form1().OpeningFromRecentList);
+    EXPECT_TRUE(opening.Is(core::OpeningMode::Other));
 }
 
 TEST_F(RecentList, RemovingTheOnlyEntryLeavesEmptyAndTheNextOpeningFillsIt) {
@@ -150,7 +152,7 @@ TEST_F(RecentList, RemovingTheOnlyEntryLeavesEmptyAndTheNextOpeningFillsIt) {
     RemoveRecentEntry(1);
     EXPECT_EQ(Names(), std::vector<std::string>{"Empty"});
     EXPECT_EQ(core::Settings().RecentCount, 1);
-    EXPECT_EQ(ChooseRecentBook(0), "");
+    EXPECT_EQ(ChooseRecentBook(0).Path, "");
     EXPECT_TRUE(messages.empty());
     OpenFromOutside("b");
     EXPECT_EQ(Names(), std::vector<std::string>{"b"});

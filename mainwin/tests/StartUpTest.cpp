@@ -31,7 +31,7 @@ TEST_F(FirstBook, CommandLineWinsAndPreparesANewFile) {
     FirstBookChoice c = ChooseFirstBook("\"/books/my book.txt\"", second);
     EXPECT_EQ(c.Kind, FirstBookKind::CommandLine);
     EXPECT_FALSE(second);
-    EXPECT_TRUE(core::Form1().NewFileOpening);
+    EXPECT_TRUE(c.Opening.Is(core::OpeningMode::NewFile));
     EXPECT_EQ(MainWin().Book.InputPath, "/books/my book.txt");
     EXPECT_EQ(core::Settings().EditStyle.Zoom, 1);
     EXPECT_EQ(MainWin().ScrollChangeGuard, 1);
@@ -100,17 +100,22 @@ TEST_F(FirstBook, ChoiceTable) {
         EXPECT_FALSE(second);
         EXPECT_EQ(r.Kind, c.kind);
         switch (c.kind) {
-            case FirstBookKind::BlankPage:
-                EXPECT_EQ(r.Path, BlankPagePath());
+            case FirstBookKind::BlankPage: {
+                EXPECT_EQ(r.Opening.Path, BlankPagePath());
+                // On a first run the blank page stands in for the sample book.
+                const bool firstRun = !c.second && c.loadLast && !c.iniExists;
+                EXPECT_EQ(r.Opening.FirstRunActions, firstRun);
+                EXPECT_EQ(r.Opening.Is(core::OpeningMode::FirstRunSample), firstRun);
                 break;
+            }
             case FirstBookKind::SampleBook:
-                EXPECT_EQ(r.Path, sample);
-                EXPECT_TRUE(core::Form1().FirstRunSample);
-                EXPECT_TRUE(core::Form1().FirstRunActions);
+                EXPECT_EQ(r.Opening.Path, sample);
+                EXPECT_TRUE(r.Opening.Is(core::OpeningMode::FirstRunSample));
+                EXPECT_TRUE(r.Opening.FirstRunActions);
                 break;
             case FirstBookKind::LastBook:
-                EXPECT_EQ(r.Path, last);
-                EXPECT_TRUE(core::Form1().RestoringLastBook);
+                EXPECT_EQ(r.Opening.Path, last);
+                EXPECT_TRUE(r.Opening.Is(core::OpeningMode::LastBook));
                 EXPECT_EQ(r.Caption, " ...loading last book...");
                 break;
             default:

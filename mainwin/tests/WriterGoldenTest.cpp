@@ -81,9 +81,9 @@ class WriterGolden : public MainwinTest {
         fs::create_directories(path.parent_path());
         fs::copy_file(corpus, path, fs::copy_options::overwrite_existing);
         std::string input = core::FromFsPath(path.string());
-        core::Form1().NewFileOpening = true;
         NoBookView view;
-        Show_book(core::Session(), input, view);
+        core::BookOpening brought{input, core::OpeningMode::NewFile};
+        Show_book(core::Session(), brought, view);
         return !core::CurrentBookFile().empty();
     }
     std::string WorkFile(const std::string& name) {

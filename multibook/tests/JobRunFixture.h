@@ -77,8 +77,8 @@ class JobRunFixture : public ::testing::Test {
         explicit Opening(JobRunFixture& t) : test(t) {}
         void OpenBookForJob(const std::string& path) override {
             std::string p = path;
-            core::Form1().NewFileOpening = true;
-            mainwin::Show_book(core::Session(), p, test.view);
+            core::BookOpening brought{p, core::OpeningMode::NewFile};
+            mainwin::Show_book(core::Session(), brought, test.view);
             ++test.opened;
         }
     } opening{*this};

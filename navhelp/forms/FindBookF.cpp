@@ -181,7 +181,8 @@ void FindBookF::OpenChosenBook() {
     std::string path = ChosenBook();
     if (path.empty() || !main_ || searching_) return;
     mainwin::New_File_Open(core::Session());
-    main_->OpenBook(path);
+    core::BookOpening opening{path, core::OpeningMode::NewFile};
+    main_->OpenBook(opening);
 }
 
 void FindBookF::EditChosenBook() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/BookSession.h"
 #include "core/ScriptedMsgBox.h"
 #include "mainwin/MenuFunctions.h"
 #include "readview/ReaderMode.h"
@@ -65,10 +66,11 @@ TEST_F(ReaderMode, DecorationsStepAsideForAWindowOnlyInTheReader) {
     readview::ShowHideReaderOverlays("show");
     EXPECT_FALSE(window.Decorations.has_value());  // the editor has none
     readview::SwitchReaderMode("FcReader");
-    core::Form1().RestoringLastBook = true;
+    // While the last book is reopened they stay as they are.
+    core::Session().PendingLoad = {"story.html0", core::OpeningMode::LastBook};
     readview::ShowHideReaderOverlays("show");
     EXPECT_FALSE(window.Decorations.has_value());
-    core::Form1().RestoringLastBook = false;
+    core::Session().PendingLoad = {};
     readview::ShowHideReaderOverlays("show");
     EXPECT_EQ(window.Decorations, false);
     readview::ShowHideReaderOverlays("hide");

@@ -162,9 +162,9 @@ class RocketRoundTrip : public mainwin::testing::MainwinTest {
     void RoundTripOf(std::string input,
                      const std::vector<mainwin::testing::CorpusChapter>& chapters,
                      const std::vector<std::string>& notes) {
-        core::Form1().NewFileOpening = true;
         NoBookView view;
-        mainwin::Show_book(core::Session(), input, view);
+        core::BookOpening brought{input, core::OpeningMode::NewFile};
+        mainwin::Show_book(core::Session(), brought, view);
         std::string html = core::ReadWholeFile(core::CurrentBookFile());
         ASSERT_FALSE(html.empty()) << (messages.empty() ? "" : messages[0]);
 

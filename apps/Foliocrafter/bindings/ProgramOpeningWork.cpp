@@ -1,7 +1,6 @@
 #include "apps/Foliocrafter/bindings/ProgramOpeningWork.h"
 
 #include "cleaner/RuleFile.h"
-#include "core/Form1Functions.h"
 #include "core/Instances.h"
 #include "core/SettingsStore.h"
 #include "hyphen/SoftHyphenPass.h"
@@ -17,14 +16,15 @@ void ProgramOpeningWork::ShowHideReaderOverlays(const std::string& action) {
     readview::ShowHideReaderOverlays(action);
 }
 
-void ProgramOpeningWork::HyphenateBookOnLoad(const std::string& path) {
+void ProgramOpeningWork::HyphenateBookOnLoad(const std::string& path,
+                                             const core::BookOpening& opening) {
     hyphen::BookOnLoadRequest r;
     r.Path = path;
     r.WorkFolder = core::InstanceWorkFolder();
     r.EditorMode = core::Settings().EditorModeFlag;
     r.HyphenateOnLoad = core::Settings().HyphenateOnLoad != 0;
-    r.StartingUp = core::Form1().FirstLoadAfterStart;
-    r.ReopeningLastBook = core::Form1().RestoringLastBook;
+    r.StartingUp = opening.FirstAfterStart;
+    r.ReopeningLastBook = opening.Is(core::OpeningMode::LastBook);
     hyphen::HyphenateBookOnLoad(r);
 }
 

@@ -10,7 +10,7 @@ class ProgramOpeningWork final : public IOpeningWork {
   public:
     void ReadCleanUpFileType() override;
     void ShowHideReaderOverlays(const std::string& action) override;
-    void HyphenateBookOnLoad(const std::string& path) override;
+    void HyphenateBookOnLoad(const std::string& path, const core::BookOpening& opening) override;
 };
 
 }  // namespace mainwin

@@ -66,9 +66,9 @@ void BindWindowServices(BookWindowServices& w) {
     core::Misc().SaveCurrentHTML = [&w](const std::string& path) { w.SaveBookTo(path); };
     importers::BookReload().Use(&BookDocumentOfWindow());
     // The settings dialog's reload opens the book again through the window.
-    core::SettingsDialogHooks().ShowBook = [&w](const std::string& path) {
-        std::string p = path;
-        w.OpenBook(p);
+    core::SettingsDialogHooks().ShowBook = [&w](const core::BookOpening& opening) {
+        core::BookOpening o = opening;
+        w.OpenBook(o);
     };
     textlib::EditorPictures().Use(&BookDocumentOfWindow());
     textlib::EditorCharset().Use(&BookDocumentOfWindow());

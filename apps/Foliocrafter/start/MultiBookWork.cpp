@@ -39,9 +39,8 @@ void JoinAndPageImageWork::OpenBookForJob(const std::string& path) {
     constexpr int ViewLoadMs = 120000;
     Form1* f = Frame;
     webview::WebViewSurface::PumpUntil([f] { return !f->BookView().Waiting(); }, ViewLoadMs);
-    std::string p = path;
-    core::Form1().NewFileOpening = true;
-    f->Show_book(p);
+    core::BookOpening opening{path, core::OpeningMode::NewFile};
+    f->Show_book(opening);
     webview::WebViewSurface::PumpUntil([f] { return !f->BookView().Waiting(); }, ViewLoadMs);
 }
 
@@ -49,8 +48,8 @@ void JoinAndPageImageWork::OpenBookForJob(const std::string& path) {
 // state is kept in the recent list first.
 void JoinAndPageImageWork::OpenJoinedBook(const std::string& path) {
     New_File_Open(core::Session());
-    std::string p = path;
-    Frame->OpenBook(p);
+    core::BookOpening opening{path, core::OpeningMode::NewFile};
+    Frame->OpenBook(opening);
 }
 
 }  // namespace mainwin

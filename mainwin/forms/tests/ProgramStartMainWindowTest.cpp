@@ -38,6 +38,33 @@ TEST_F(MainWindowStart, StartsOnABookAndCloses) {
     EXPECT_TRUE(core::FolderExists(folder / "LastFile"));
 }
 
+// The empty-book command: the book view shows the empty book with the caret
+// one character before the end of its first paragraph, and the opening is no
+// longer pending once the view has loaded it.
+TEST_F(MainWindowStart, TheEmptyBookOpensWithTheCaretInItsFirstParagraph) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    EXPECT_TRUE(Settle());
+    ASSERT_TRUE(mainwin::RunCommand({"NewEmptyBook", {}}));
+    ASSERT_TRUE(Ready(2));
+    EXPECT_TRUE(Settle());
+    EXPECT_NE(ViewText().find("Start to type here"), std::string::npos) << ViewText();
+    EXPECT_EQ(std::string(form->GetTitle().utf8_str()), "Foliocrafter - NewBook");
+    html::Document* doc = form->FileDoc();
+    ASSERT_NE(doc, nullptr);
+    html::TextRange caret = html::GetSelection(doc).CreateRange();
+    ASSERT_TRUE(caret.IsCollapsed());
+    const html::Element* block = caret.ParentElement();
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->Id(), "FirstPar");
+    // The last character of "Start to type here" follows the caret.
+    caret.MoveEnd("character", 1);
+    EXPECT_EQ(doc->ToUtf8(caret.Text()), "e");
+    EXPECT_TRUE(Pump([&] { return form->BookView().Selection().FocusBlock == 0; }, 5000));
+    EXPECT_TRUE(core::Session().PendingLoad.Is(core::OpeningMode::Other));
+    EXPECT_TRUE(boxes.Seen.empty());
+}
+
 TEST_F(MainWindowStart, StartUpBoxIsOnTopWithTheFocus) {
     // The last book of the previous run is gone: the start-up says so in a box.
     Start({Book("story.html0", SmallBook)});

@@ -48,7 +48,7 @@ class BookWindow : public BookWindowServices {
     html::Document* Doc = nullptr;
     html::Document* BookDocument() override { return Doc; }
     void SaveBookTo(const std::string&) override {}
-    void OpenBook(std::string&) override {}
+    void OpenBook(core::BookOpening&) override {}
     void ShowWaitWindow(const std::string&, const std::string&) override {}
     bool CopySelection() override { return false; }
 };

@@ -1,0 +1,42 @@
+#pragma once
+// One opening of a book into the main window: the file and the road it
+// comes by. The command that opens a book builds it and hands it to the
+// opening (mainwin::Show_book); the session keeps it as its pending load
+// until the view has loaded the book and the post-load handling has run.
+#include <string>
+
+namespace core {
+
+// The roads into the editor.
+enum class OpeningMode {
+    Other,           // a page the program opens itself (the blank page, help)
+    NewFile,         // a file brought in from outside the program
+    RecentList,      // a row of the recent list, its working file as it is
+    RecentReimport,  // a row of the recent list whose input is imported again
+    Reload,          // the current book's input imported again
+    EncodingReload,  // the working file read again in another code page
+    LastBook,        // the last book, reopened at start-up
+    FirstRunSample,  // the sample book of the first run
+    EmptyBook,       // a new empty book
+};
+
+struct BookOpening {
+    // The file to open; the opening may replace it by a book out of an archive.
+    std::string Path;
+    OpeningMode Mode = OpeningMode::Other;
+    // The opening is the first of the program's run (until a book has loaded).
+    bool FirstAfterStart = false;
+    // The post-load handling runs the first-run actions (the first-run
+    // sample, or the blank page that stands in for it).
+    bool FirstRunActions = false;
+
+    bool Is(OpeningMode mode) const { return Mode == mode; }
+    // The last book reopened by the first load of the run.
+    bool RestoresStartupBook() const { return FirstAfterStart && Mode == OpeningMode::LastBook; }
+    // From the recent list: the list keeps its rows as they stand.
+    bool FromRecentList() const {
+        return Mode == OpeningMode::RecentList || Mode == OpeningMode::RecentReimport;
+    }
+};
+
+}  // namespace core
