@@ -369,7 +369,8 @@ std::string FormatFb2DescriptionBlock(const std::string& fragment, const std::st
     return run;
 }
 
-void ConvertFb2DescriptionToHtml(const std::string& fb2, const std::string& bookName) {
+void ConvertFb2DescriptionToHtml(const core::BookSession& book, const std::string& fb2,
+                                 const std::string& bookName) {
     Fb2ImportValues& values = Fb2Import();
     values.DescriptionFilePath.clear();
     values.DescriptionHtml.clear();
@@ -379,7 +380,7 @@ void ConvertFb2DescriptionToHtml(const std::string& fb2, const std::string& book
     textlib::GetHtmlElement(fb2, "<description>", "</description>", start, end, description, plain,
                             false, true, false, false);
     if (start < 0 || end <= 0) return;
-    const std::string& folder = core::Session().BookFolder;
+    const std::string& folder = book.BookFolder;
     core::WriteWholeFile(core::JoinPath(folder, bookName + "Description.fb2"), description);
     values.DescriptionHtml = DescriptionPage(description);
     if (values.DescriptionHtml.empty()) return;

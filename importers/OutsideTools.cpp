@@ -44,8 +44,8 @@ void RemakeFolder(const std::string& folder) {
     core::MakeDir(folder);
 }
 
-void PrepareBookFolder() {
-    const std::string& bookFolder = core::Session().BookFolder;
+void PrepareBookFolder(const core::BookSession& book) {
+    const std::string& bookFolder = book.BookFolder;
     if (core::Form1().ReloadingBook) RemakeFolder(bookFolder);
     if (!core::FolderExists(bookFolder)) core::MakeDir(bookFolder);
 }

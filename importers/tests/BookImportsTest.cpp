@@ -26,7 +26,7 @@ class BookImportsTest : public testing::ImportFixture {
         core::IBookImporter* importer = imports.ImporterFor(name.substr(dot + 1));
         EXPECT_NE(importer, nullptr) << name;
         std::string path = Source(name, text);
-        return importer ? importer->Import(path) : core::ImportOutcome{};
+        return importer ? importer->Import(session, path) : core::ImportOutcome{};
     }
 };
 
