@@ -39,7 +39,7 @@ std::string FormatFb2DescriptionBlock(const std::string& fragment, const std::st
 // book's author, title and genre and the head's series and annotation, builds
 // the description page and keeps the raw description and the page as
 // `bookName` + "Description.fb2" and + "Description.html0" in the book's folder.
-void ConvertFb2DescriptionToHtml(const core::BookSession& book, const std::string& fb2,
+void ConvertFb2DescriptionToHtml(core::BookSession& book, const std::string& fb2,
                                  const std::string& bookName);
 
 }  // namespace importers

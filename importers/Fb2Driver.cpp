@@ -71,8 +71,7 @@ bool HasBookHead() {
 }
 
 // The decoded, body-only text, cleaned and converted; the notes block aside.
-std::string ConvertedBody(const core::BookSession& book, std::string& text,
-                          const std::string& bookName) {
+std::string ConvertedBody(core::BookSession& book, std::string& text, const std::string& bookName) {
     core::ShowStatusBusy("...converting fb2 to html0: decoding...");
     std::string encoding;
     DecodeFb2Text(text, encoding);
