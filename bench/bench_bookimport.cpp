@@ -78,13 +78,15 @@ void Rate(benchmark::State& state, size_t bytes) {
 // program's start-up binding.
 struct ImportSetting {
     core::TempProgramFolder dir;
+    // The session of the imports: the one the program binds.
+    core::BookSession& book = core::Session();
     ImportSetting() {
         core::InitGlobalDefinitions();
         core::ResetSettings();
         core::SettingsHost host;
         core::RestoreSettings(host, true, false);
         textlib::BookCharset() = "Win1251";
-        core::Session().BookFolder = dir.Path();
+        book.BookFolder = dir.Path();
         mainwin::BindSuiteServices();
     }
 };
@@ -101,7 +103,7 @@ void BM_ConvertFb2ToHtml0(benchmark::State& state) {
     core::WriteWholeFile(source, fb2);
     for (auto _ : state) {
         growth::Timer timer("ConvertFb2", static_cast<int>(state.range(0)));
-        benchmark::DoNotOptimize(importers::ConvertFb2ToHtml0(source));
+        benchmark::DoNotOptimize(importers::ConvertFb2ToHtml0(setting.book, source));
     }
     Rate(state, fb2.size());
 }
@@ -133,7 +135,7 @@ void BM_ConvertXmlToHtml0(benchmark::State& state) {
     core::WriteWholeFile(source, xml);
     for (auto _ : state) {
         growth::Timer timer("ConvertXml", static_cast<int>(state.range(0)));
-        benchmark::DoNotOptimize(importers::ConvertXmlToHtml0(source));
+        benchmark::DoNotOptimize(importers::ConvertXmlToHtml0(setting.book, source));
     }
     Rate(state, xml.size());
 }

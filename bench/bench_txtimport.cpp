@@ -76,9 +76,12 @@ void BM_PrepareTxtImport(benchmark::State& state) {
     const int mb = static_cast<int>(state.range(0));
     const bool html = state.range(1) != 0;
     const std::string book = MakeBook(mb, html);
+    core::BookSession session;
+    session.BookFolder = dir.Path();
     importers::TxtImportRequest request;
     request.SourcePath = dir / "book.txt";
     request.InputExtension = "txt";
+    request.Book = &session;
     core::WriteWholeFile(request.SourcePath, book);
     for (auto _ : state) {
         growth::Timer timer(html ? "PrepareHtml" : "PrepareText", mb);
@@ -100,13 +103,15 @@ std::string MakeOneParagraph(int megabytes) {
 void BM_ConvertTxtToHtml0(benchmark::State& state) {
     core::TempProgramFolder dir;
     core::SetRecordDefaults(core::Settings(), core::Globals());
-    core::Session().BookFolder = dir.Path();
+    core::BookSession& session = core::Session();
+    session.BookFolder = dir.Path();
     const int mb = static_cast<int>(state.range(0));
     const bool oneParagraph = state.range(1) != 0;
     const std::string book = oneParagraph ? MakeOneParagraph(mb) : MakeBook(mb, false);
     importers::TxtImportRequest request;
     request.SourcePath = dir / "book.txt";
     request.InputExtension = "txt";
+    request.Book = &session;
     core::WriteWholeFile(request.SourcePath, book);
     for (auto _ : state) {
         growth::Timer timer(oneParagraph ? "ConvertOneParagraph" : "ConvertBook", mb);
@@ -134,12 +139,14 @@ std::string MakeMarkedBook(int megabytes) {
 void BM_ConvertMarkedTxtToHtml0(benchmark::State& state) {
     core::TempProgramFolder dir;
     core::SetRecordDefaults(core::Settings(), core::Globals());
-    core::Session().BookFolder = dir.Path();
+    core::BookSession& session = core::Session();
+    session.BookFolder = dir.Path();
     const int mb = static_cast<int>(state.range(0));
     const std::string book = MakeMarkedBook(mb);
     importers::TxtImportRequest request;
     request.SourcePath = dir / "book.htm";
     request.InputExtension = "htm";
+    request.Book = &session;
     for (auto _ : state) {
         std::string text = book;
         bookdoc::ImportMarkup().ImportMarkupProtected = true;

@@ -7,6 +7,8 @@
 
 namespace core {
 
+struct BookSession;
+
 // What one import gives back to the opening.
 struct ImportOutcome {
     // The working book (an html0 file, or a page taken as it is); "" when
@@ -23,8 +25,9 @@ struct ImportOutcome {
 class IBookImporter {
   public:
     virtual ~IBookImporter() = default;
-    // Converts the input (its path may be replaced, e.g. by an unpacked copy).
-    virtual ImportOutcome Import(std::string& inputPath) = 0;
+    // Converts the input (its path may be replaced, e.g. by an unpacked copy)
+    // into the book folder of the session being opened.
+    virtual ImportOutcome Import(BookSession& book, std::string& inputPath) = 0;
 };
 
 // The importers of the formats other folders convert, by extension.

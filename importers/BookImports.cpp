@@ -23,66 +23,68 @@ core::ImportOutcome Made(std::string working) {
 }
 
 // The outcome of an importer that tells its own failure.
-core::ImportOutcome Reported(std::string (*convert)(const std::string&, bool&),
-                             const std::string& inputPath) {
+core::ImportOutcome Reported(std::string (*convert)(const core::BookSession&, const std::string&,
+                                                    bool&),
+                             const core::BookSession& book, const std::string& inputPath) {
     core::ImportOutcome outcome;
-    outcome.WorkingPath = convert(inputPath, outcome.ReportedFailure);
+    outcome.WorkingPath = convert(book, inputPath, outcome.ReportedFailure);
     return outcome;
 }
 
 }  // namespace
 
-core::ImportOutcome TextImporter::Import(std::string& inputPath) {
+core::ImportOutcome TextImporter::Import(core::BookSession& book, std::string& inputPath) {
     TxtImportRequest request;
     request.SourcePath = inputPath;
     request.InputExtension = "txt";
+    request.Book = &book;
     return Made(ConvertTxtToHtml0(request));
 }
 
-core::ImportOutcome Fb2Importer::Import(std::string& inputPath) {
-    return Made(ConvertFb2ToHtml0(inputPath));
+core::ImportOutcome Fb2Importer::Import(core::BookSession& book, std::string& inputPath) {
+    return Made(ConvertFb2ToHtml0(book, inputPath));
 }
 
-core::ImportOutcome XmlImporter::Import(std::string& inputPath) {
-    return Made(ConvertXmlToHtml0(inputPath));
+core::ImportOutcome XmlImporter::Import(core::BookSession& book, std::string& inputPath) {
+    return Made(ConvertXmlToHtml0(book, inputPath));
 }
 
-core::ImportOutcome RtfImporter::Import(std::string& inputPath) {
-    return Made(ConvertRtfToHtml0(inputPath));
+core::ImportOutcome RtfImporter::Import(core::BookSession& book, std::string& inputPath) {
+    return Made(ConvertRtfToHtml0(book, inputPath));
 }
 
-core::ImportOutcome DocImporter::Import(std::string& inputPath) {
-    return Made(ConvertDocToHtml0(inputPath));
+core::ImportOutcome DocImporter::Import(core::BookSession& book, std::string& inputPath) {
+    return Made(ConvertDocToHtml0(book, inputPath));
 }
 
-core::ImportOutcome HtmlPageImporter::Import(std::string& inputPath) {
+core::ImportOutcome HtmlPageImporter::Import(core::BookSession& book, std::string& inputPath) {
     core::ImportOutcome outcome;
-    outcome.WorkingPath = ConvertHtmlToHtml0(inputPath, outcome.TakenAsIs);
+    outcome.WorkingPath = ConvertHtmlToHtml0(book, inputPath, outcome.TakenAsIs);
     return outcome;
 }
 
-core::ImportOutcome PdfImporter::Import(std::string& inputPath) {
-    return Reported(&ConvertPdfToHtml0, inputPath);
+core::ImportOutcome PdfImporter::Import(core::BookSession& book, std::string& inputPath) {
+    return Reported(&ConvertPdfToHtml0, book, inputPath);
 }
 
-core::ImportOutcome TcrImporter::Import(std::string& inputPath) {
-    return Reported(&ConvertTcrToHtml0, inputPath);
+core::ImportOutcome TcrImporter::Import(core::BookSession& book, std::string& inputPath) {
+    return Reported(&ConvertTcrToHtml0, book, inputPath);
 }
 
-core::ImportOutcome PalmImporter::Import(std::string& inputPath) {
-    return Reported(&ConvertPalmToHtml0, inputPath);
+core::ImportOutcome PalmImporter::Import(core::BookSession& book, std::string& inputPath) {
+    return Reported(&ConvertPalmToHtml0, book, inputPath);
 }
 
-core::ImportOutcome KmlImporter::Import(std::string& inputPath) {
-    return Reported(&ConvertKmlToHtml0, inputPath);
+core::ImportOutcome KmlImporter::Import(core::BookSession& book, std::string& inputPath) {
+    return Reported(&ConvertKmlToHtml0, book, inputPath);
 }
 
-core::ImportOutcome LitImporter::Import(std::string& inputPath) {
-    return Reported(&ConvertLitToHtml0, inputPath);
+core::ImportOutcome LitImporter::Import(core::BookSession& book, std::string& inputPath) {
+    return Reported(&ConvertLitToHtml0, book, inputPath);
 }
 
-core::ImportOutcome RbImporter::Import(std::string& inputPath) {
-    return Reported(&ConvertRbToHtml0, inputPath);
+core::ImportOutcome RbImporter::Import(core::BookSession& book, std::string& inputPath) {
+    return Reported(&ConvertRbToHtml0, book, inputPath);
 }
 
 core::IBookImporter* BookImports::ImporterFor(const std::string& extension) {

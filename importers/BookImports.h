@@ -11,58 +11,58 @@ namespace importers {
 // Plain text (txt).
 class TextImporter : public core::IBookImporter {
   public:
-    core::ImportOutcome Import(std::string& inputPath) override;
+    core::ImportOutcome Import(core::BookSession& book, std::string& inputPath) override;
 };
 
 // VuviderBook (fb2) and the XML books (xml).
 class Fb2Importer : public core::IBookImporter {
   public:
-    core::ImportOutcome Import(std::string& inputPath) override;
+    core::ImportOutcome Import(core::BookSession& book, std::string& inputPath) override;
 };
 class XmlImporter : public core::IBookImporter {
   public:
-    core::ImportOutcome Import(std::string& inputPath) override;
+    core::ImportOutcome Import(core::BookSession& book, std::string& inputPath) override;
 };
 
 // The word processor's documents (rtf, doc) and web pages (htm, html,
 // shtml), which may be taken as they are.
 class RtfImporter : public core::IBookImporter {
   public:
-    core::ImportOutcome Import(std::string& inputPath) override;
+    core::ImportOutcome Import(core::BookSession& book, std::string& inputPath) override;
 };
 class DocImporter : public core::IBookImporter {
   public:
-    core::ImportOutcome Import(std::string& inputPath) override;
+    core::ImportOutcome Import(core::BookSession& book, std::string& inputPath) override;
 };
 class HtmlPageImporter : public core::IBookImporter {
   public:
-    core::ImportOutcome Import(std::string& inputPath) override;
+    core::ImportOutcome Import(core::BookSession& book, std::string& inputPath) override;
 };
 
 // The reading devices' books; each tells its own failure.
 class PdfImporter : public core::IBookImporter {
   public:
-    core::ImportOutcome Import(std::string& inputPath) override;
+    core::ImportOutcome Import(core::BookSession& book, std::string& inputPath) override;
 };
 class TcrImporter : public core::IBookImporter {
   public:
-    core::ImportOutcome Import(std::string& inputPath) override;
+    core::ImportOutcome Import(core::BookSession& book, std::string& inputPath) override;
 };
 class PalmImporter : public core::IBookImporter {  // pdb, prc
   public:
-    core::ImportOutcome Import(std::string& inputPath) override;
+    core::ImportOutcome Import(core::BookSession& book, std::string& inputPath) override;
 };
 class KmlImporter : public core::IBookImporter {
   public:
-    core::ImportOutcome Import(std::string& inputPath) override;
+    core::ImportOutcome Import(core::BookSession& book, std::string& inputPath) override;
 };
 class LitImporter : public core::IBookImporter {
   public:
-    core::ImportOutcome Import(std::string& inputPath) override;
+    core::ImportOutcome Import(core::BookSession& book, std::string& inputPath) override;
 };
 class RbImporter : public core::IBookImporter {
   public:
-    core::ImportOutcome Import(std::string& inputPath) override;
+    core::ImportOutcome Import(core::BookSession& book, std::string& inputPath) override;
 };
 
 // The families by extension.

@@ -117,12 +117,15 @@ std::string AnnotationLines(const std::string& description) {
            CrLf + converted;
 }
 
-std::string TitleInfoLines(const std::string& description, const std::string& titleInfo) {
+std::string TitleInfoLines(core::BookSession& session, const std::string& description,
+                           const std::string& titleInfo) {
     Fb2ImportValues& values = Fb2Import();
     textlib::HtmlTextState& book = textlib::HtmlText();
     std::string html = FirstHeading();
     if (const Fb2Element genre = FindElement(description, "<genre", "</genre>"); genre.Present()) {
-        ImportTextEditing()->Fb2GenreToGenreName(genre.Plain);
+        // The book keeps the program's name of a genre it knows.
+        const std::string name = ImportTextEditing()->Fb2GenreToGenreName(genre.Plain);
+        if (!name.empty()) session.BookGenre = name;
         html += Fb2FieldLine("genre", genre.Plain);
     }
     std::string authorScope = titleInfo;
@@ -197,11 +200,11 @@ std::string CustomInfoLines(const Fb2Element& customInfo) {
     return html;
 }
 
-std::string DescriptionPage(std::string description) {
+std::string DescriptionPage(core::BookSession& book, std::string description) {
     textlib::ReplaceNonStandardSymbols(description, false);
     std::string html;
     if (const Fb2Element titleInfo = FindElement(description, "title-info"); titleInfo.Present())
-        html += TitleInfoLines(description, titleInfo.Whole);
+        html += TitleInfoLines(book, description, titleInfo.Whole);
     if (const Fb2Element info = FindElement(description, "document-info"); info.Present())
         html += DocumentInfoLines(info.Whole);
     if (const Fb2Element info = FindElement(description, "publish-info"); info.Present())
@@ -369,7 +372,8 @@ std::string FormatFb2DescriptionBlock(const std::string& fragment, const std::st
     return run;
 }
 
-void ConvertFb2DescriptionToHtml(const std::string& fb2, const std::string& bookName) {
+void ConvertFb2DescriptionToHtml(core::BookSession& book, const std::string& fb2,
+                                 const std::string& bookName) {
     Fb2ImportValues& values = Fb2Import();
     values.DescriptionFilePath.clear();
     values.DescriptionHtml.clear();
@@ -379,9 +383,9 @@ void ConvertFb2DescriptionToHtml(const std::string& fb2, const std::string& book
     textlib::GetHtmlElement(fb2, "<description>", "</description>", start, end, description, plain,
                             false, true, false, false);
     if (start < 0 || end <= 0) return;
-    const std::string& folder = core::Session().BookFolder;
+    const std::string& folder = book.BookFolder;
     core::WriteWholeFile(core::JoinPath(folder, bookName + "Description.fb2"), description);
-    values.DescriptionHtml = DescriptionPage(description);
+    values.DescriptionHtml = DescriptionPage(book, description);
     if (values.DescriptionHtml.empty()) return;
     values.DescriptionFilePath = core::JoinPath(folder, bookName + "Description.html0");
     core::WriteWholeFile(values.DescriptionFilePath, KeptDescriptionText(values.DescriptionHtml));

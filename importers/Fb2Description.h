@@ -4,6 +4,8 @@
 // files beside the book.
 #include <string>
 
+#include "core/BookSession.h"
+
 namespace importers {
 
 // One labelled line of the description page.
@@ -36,7 +38,8 @@ std::string FormatFb2DescriptionBlock(const std::string& fragment, const std::st
 // Reads the description of the FB2 text (which it leaves unchanged): sets the
 // book's author, title and genre and the head's series and annotation, builds
 // the description page and keeps the raw description and the page as
-// `bookName` + "Description.fb2" and + "Description.html0" in the book folder.
-void ConvertFb2DescriptionToHtml(const std::string& fb2, const std::string& bookName);
+// `bookName` + "Description.fb2" and + "Description.html0" in the book's folder.
+void ConvertFb2DescriptionToHtml(core::BookSession& book, const std::string& fb2,
+                                 const std::string& bookName);
 
 }  // namespace importers

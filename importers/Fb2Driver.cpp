@@ -71,7 +71,7 @@ bool HasBookHead() {
 }
 
 // The decoded, body-only text, cleaned and converted; the notes block aside.
-std::string ConvertedBody(std::string& text, const std::string& bookName) {
+std::string ConvertedBody(core::BookSession& book, std::string& text, const std::string& bookName) {
     core::ShowStatusBusy("...converting fb2 to html0: decoding...");
     std::string encoding;
     DecodeFb2Text(text, encoding);
@@ -80,7 +80,7 @@ std::string ConvertedBody(std::string& text, const std::string& bookName) {
     textlib::HtmlText().CurrentTitle.clear();
     textlib::HtmlText().CurrentAuthor.clear();
     Fb2Import().SeriesHtml.clear();
-    ConvertFb2DescriptionToHtml(text, bookName);
+    ConvertFb2DescriptionToHtml(book, text, bookName);
     CutToFb2Body(text);
     if (HasBookHead())
         RemoveRepeatedBookTitle(text, textlib::HtmlText().CurrentAuthor,
@@ -179,21 +179,21 @@ std::string MakeBookHeading(const std::string& id, const std::string& color,
     return "<H2 id=" + id + " align=center><FONT color=" + color + ">" + text + "</FONT></H2>";
 }
 
-std::string ConvertFb2ToHtml0(const std::string& inputPath) {
+std::string ConvertFb2ToHtml0(core::BookSession& book, const std::string& inputPath) {
     core::ShowStatusBusy("...converting fb2 to html0...");
     ResetFb2Import();
-    core::Session().BookGenre.clear();
+    book.BookGenre.clear();
     // The contents block goes after the headings, not at a marker.
     TxtLines().ContentsPlaceholderWritten = false;
     const std::string bookName = core::FileOperation(core::FaFileNameNoExtension, inputPath);
-    const std::string outputPath = core::JoinPath(core::Session().BookFolder, bookName + ".html0");
+    const std::string outputPath = core::JoinPath(book.BookFolder, bookName + ".html0");
     if (core::FileExists(outputPath)) core::DeleteFiles(outputPath);
     std::string text = ReadFb2Source(inputPath);
     TakeCoverTag(text);
-    RestoreFb2Images(text, core::Session().BookFolder);
+    RestoreFb2Images(text, book.BookFolder);
     if (size_t binary = text.find("<binary"); binary != std::string::npos && binary > 0)
         text.erase(binary);
-    const std::string notes = ConvertedBody(text, bookName);
+    const std::string notes = ConvertedBody(book, text, bookName);
     PutHeadBeforeBody(text);
     AppendBookEnd(text, notes);
     FinishBook(text);

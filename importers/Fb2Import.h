@@ -4,6 +4,8 @@
 // file text.
 #include <string>
 
+#include "core/BookSession.h"
+
 namespace importers {
 
 // Set by one import, read until the next one clears them (the book's genre is
@@ -46,7 +48,7 @@ std::string MakeBookHeading(const std::string& id, const std::string& color,
                             const std::string& text);
 
 // Imports the FB2 file into the book folder; the path of the html0 book.
-std::string ConvertFb2ToHtml0(const std::string& inputPath);
+std::string ConvertFb2ToHtml0(core::BookSession& book, const std::string& inputPath);
 
 // Removes a first title that repeats the book's author or title.
 void RemoveRepeatedBookTitle(std::string& text, const std::string& author,

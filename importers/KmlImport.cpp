@@ -50,11 +50,11 @@ bool PrepareKmlText(std::string& text) {
     return true;
 }
 
-std::string ConvertKmlToHtml0(const std::string& inputPath, bool& failed) {
+std::string ConvertKmlToHtml0(const core::BookSession& book, const std::string& inputPath,
+                              bool& failed) {
     failed = false;
-    const std::string target =
-        core::JoinPath(core::Session().BookFolder,
-                       core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
+    const std::string target = core::JoinPath(
+        book.BookFolder, core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
     core::FileOperation(core::FaCopyFiles, inputPath, target);
     core::ShowStatusBusy("...converting kml to html...");
     std::string text = core::ReadWholeFile(target);
@@ -67,6 +67,7 @@ std::string ConvertKmlToHtml0(const std::string& inputPath, bool& failed) {
     TxtImportRequest request;
     request.SourcePath = target;
     request.InputExtension = "kml";
+    request.Book = &book;
     return ConvertTxtToHtml0(request);
 }
 

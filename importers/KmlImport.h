@@ -3,6 +3,8 @@
 // element, handed to the plain-text import.
 #include <string>
 
+#include "core/BookSession.h"
+
 namespace importers {
 
 // The file's text made into indented plain-text lines, one per paragraph;
@@ -11,6 +13,7 @@ bool PrepareKmlText(std::string& text);
 
 // The path of the html0 book; "" with `failed` set (and the message shown)
 // when the file holds no book text.
-std::string ConvertKmlToHtml0(const std::string& inputPath, bool& failed);
+std::string ConvertKmlToHtml0(const core::BookSession& book, const std::string& inputPath,
+                              bool& failed);
 
 }  // namespace importers

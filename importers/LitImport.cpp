@@ -170,21 +170,23 @@ std::string ConcatenatedPages(const LitPackage& p, Route route) {
     return text;
 }
 
-std::string CoverTag(const LitPackage& p, const std::string& folder) {
+std::string CoverTag(const core::BookSession& book, const LitPackage& p,
+                     const std::string& folder) {
     if (p.CoverIndex == 0) return "";
     core::ShowStatusBusy("...preparing cover picture...");
     const std::string picture = core::JoinPath(folder, p.PictureRefs[p.CoverIndex - 1]);
     std::string target = core::JoinPath(
-        core::Session().BookFolder,
+        book.BookFolder,
         "CoverPicture." + core::LowerAscii(core::FileOperation(core::FaExtension, picture)));
     return ImportPictureTags()->MakeImgTagForPictureFile(picture, target, true, 0, CoverMaxHeight);
 }
 
 // The plain route's pictures: copied beside the book, found by name when the
 // reference does not lead to them.
-void CopyPlainPictures(std::string& text, const LitPackage& p, const std::string& folder) {
+void CopyPlainPictures(const core::BookSession& book, std::string& text, const LitPackage& p,
+                       const std::string& folder) {
     core::ShowStatusBusy("...looking for images...");
-    const std::string& bookFolder = core::Session().BookFolder;
+    const std::string& bookFolder = book.BookFolder;
     for (size_t i = 0; i < p.PictureNames.size(); ++i) {
         const std::string& name = p.PictureNames[i];
         if (text.find(name) == std::string::npos) continue;
@@ -206,8 +208,9 @@ void RemoveEmptyDivs(std::string& text) {
     bookdoc::RemoveEmptyDivs(text, limit);
 }
 
-void FinishPlain(std::string& text, const LitPackage& p, const std::string& folder) {
-    CopyPlainPictures(text, p, folder);
+void FinishPlain(const core::BookSession& book, std::string& text, const LitPackage& p,
+                 const std::string& folder) {
+    CopyPlainPictures(book, text, p, folder);
     text = core::RegExpReplace(text, "<a href=\"[^\\#]{1,100}\\#", "<a href=\"#", false);
     ImportTextEditing()->ConvertLinkedIdsToAnchors(text, "A", true, true);
     text = core::RegExpReplace(text, "<\\?xml version[^>]*>", "", false);
@@ -231,10 +234,11 @@ std::string ReformatLitHtml(std::string& text, const LitPackage& p) {
 }
 
 // The joined book text, or false when the route gave none.
-bool JoinPages(const LitPackage& p, Route route, const std::string& result, std::string& text) {
+bool JoinPages(const core::BookSession& book, const LitPackage& p, Route route,
+               const std::string& result, std::string& text) {
     core::ShowStatusBusy("...analyzing file structure...wait please...");
     if (route == Route::KeepFormat) {
-        const std::string joined = core::JoinPath(core::Session().BookFolder, "LitHtml_000.htm");
+        const std::string joined = core::JoinPath(book.BookFolder, "LitHtml_000.htm");
         LitPageConversion()->JoinLitHtmlFiles(p.PageFiles, joined);
         std::string output = result;
         const bool converted = LitPageConversion()->ConvertWithWordToHtml0(joined, output);
@@ -248,7 +252,7 @@ bool JoinPages(const LitPackage& p, Route route, const std::string& result, std:
     return true;
 }
 
-void CopyStyleSheets(const std::string& folder) {
+void CopyStyleSheets(const core::BookSession& book, const std::string& folder) {
     const std::string css = core::JoinPath(core::Core().ProgramFolder, "Tools\\Css");
     core::MakeDir(core::JoinPath(core::Core().ProgramFolder, "Tools"));
     core::MakeDir(css);
@@ -258,31 +262,32 @@ void CopyStyleSheets(const std::string& folder) {
         if (core::FindNoCaseAscii(name, ".css") == std::string::npos) continue;
         const std::string from = core::JoinPath(folder, name);
         core::FileOperation(core::FaCopyFiles, from, core::JoinPath(css, name));
-        core::FileOperation(core::FaCopyFiles, from,
-                            core::JoinPath(core::Session().BookFolder, name));
+        core::FileOperation(core::FaCopyFiles, from, core::JoinPath(book.BookFolder, name));
     }
 }
 
 // Unpacking; false when the tool could not be started or a limit stopped it
 // (why in `stopped`).
-bool UnpackLit(const std::string& inputPath, const std::string& folder, std::string& stopped) {
+bool UnpackLit(const core::BookSession& book, const std::string& inputPath,
+               const std::string& folder, std::string& stopped) {
     RemakeFolder(folder);
-    const std::string book = core::JoinPath(folder, "tmp.lit");
-    core::FileOperation(core::FaCopyFiles, inputPath, book);
+    const std::string packed = core::JoinPath(folder, "tmp.lit");
+    core::FileOperation(core::FaCopyFiles, inputPath, packed);
     const std::string& toolName = core::Globals().ClitExeName;
     CopyTool(core::JoinPath(core::Core().ProgramFolder, toolName),
              core::JoinPath(folder, toolName));
     core::ShowStatusBusy("...getting file components...");
     MakeCurrent(folder);
-    if (!RunBookTool(toolName + " \"" + book + "\"", inputPath, stopped)) return false;
-    CopyStyleSheets(folder);
+    if (!RunBookTool(toolName + " \"" + packed + "\"", inputPath, stopped)) return false;
+    CopyStyleSheets(book, folder);
     return true;
 }
 
-std::string ConvertLit(const std::string& inputPath, const std::string& folder, bool& failed) {
-    PrepareBookFolder();
+std::string ConvertLit(const core::BookSession& book, const std::string& inputPath,
+                       const std::string& folder, bool& failed) {
+    PrepareBookFolder(book);
     std::string stopped;
-    if (!UnpackLit(inputPath, folder, stopped)) {
+    if (!UnpackLit(book, inputPath, folder, stopped)) {
         failed = true;
         ShowImportFailure(inputPath, ImportMsg::CannotConvertLit, stopped);
         return "";
@@ -294,17 +299,16 @@ std::string ConvertLit(const std::string& inputPath, const std::string& folder, 
     h.CurrentTitle = p.Title;
     h.CurrentAuthor = p.Author;
     if (p.PageFiles.empty()) return "";
-    std::string result =
-        core::JoinPath(core::Session().BookFolder,
-                       core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
+    std::string result = core::JoinPath(
+        book.BookFolder, core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
     std::string text;
-    if (!JoinPages(p, route, result, text)) return "";
+    if (!JoinPages(book, p, route, result, text)) return "";
     if (route == Route::Reformat) {
         result = ReformatLitHtml(text, p);
         if (result.empty()) return "";
     }
-    InsertLitCover(text, CoverTag(p, folder));
-    if (route == Route::Plain) FinishPlain(text, p, folder);
+    InsertLitCover(text, CoverTag(book, p, folder));
+    if (route == Route::Plain) FinishPlain(book, text, p, folder);
     if (route == Route::KeepFormat) RemoveEmptyDivs(text);
     return core::WriteWholeFile(result, text) ? result : "";
 }
@@ -354,14 +358,15 @@ void InsertLitCover(std::string& html, const std::string& coverTag) {
     html.insert(0, block);
 }
 
-std::string ConvertLitToHtml0(const std::string& inputPath, bool& failed) {
+std::string ConvertLitToHtml0(const core::BookSession& book, const std::string& inputPath,
+                              bool& failed) {
     failed = false;
     const std::string& folder = core::Globals().UnpackedHtmlsFolder;
-    std::string book = ConvertLit(inputPath, folder, failed);
+    std::string result = ConvertLit(book, inputPath, folder, failed);
     MakeCurrent(core::Core().ProgramFolder);
     core::FileOperation(core::FaDeleteFolderTree, folder);
     core::ShowStatusDone("", true, true);
-    return book;
+    return result;
 }
 
 }  // namespace importers

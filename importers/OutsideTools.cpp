@@ -44,9 +44,9 @@ void RemakeFolder(const std::string& folder) {
     core::MakeDir(folder);
 }
 
-void PrepareBookFolder() {
-    const std::string& bookFolder = core::Session().BookFolder;
-    if (core::Session().PendingLoad.Is(core::OpeningMode::Reload)) RemakeFolder(bookFolder);
+void PrepareBookFolder(const core::BookSession& book) {
+    const std::string& bookFolder = book.BookFolder;
+    if (book.PendingLoad.Is(core::OpeningMode::Reload)) RemakeFolder(bookFolder);
     if (!core::FolderExists(bookFolder)) core::MakeDir(bookFolder);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/BookSession.h"
 #include "core/ShellWait.h"
 #include "platform/winapi/InputLimits.h"
 
@@ -18,7 +19,7 @@ void CopyTool(const std::string& tool, const std::string& copy);
 void MakeCurrent(const std::string& folder);
 void RemakeFolder(const std::string& folder);
 // The book folder made (again, when the book is being reloaded).
-void PrepareBookFolder();
+void PrepareBookFolder(const core::BookSession& book);
 
 // The bounds of a tool's run on a book: a real book of N MB unpacks in
 // seconds, a hostile one could run for minutes and take gigabytes.

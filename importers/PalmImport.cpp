@@ -216,8 +216,8 @@ Unpacked UnpackPalm(const std::string& inputPath) {
     return u;
 }
 
-std::string TextRoute(const Unpacked& u, std::string text, const PalmBookHead& head,
-                      const std::string& result) {
+std::string TextRoute(const core::BookSession& book, const Unpacked& u, std::string text,
+                      const PalmBookHead& head, const std::string& result) {
     if (core::FindNoCaseAscii(text, "<HTML>") != std::string::npos &&
         !core::Settings().ReformatHTML) {
         core::FileOperation(core::FaCopyFiles, u.Output, result);
@@ -229,10 +229,11 @@ std::string TextRoute(const Unpacked& u, std::string text, const PalmBookHead& h
     request.SourcePath = result;
     request.PassOption = "yes";
     request.InputExtension = u.Extension;
+    request.Book = &book;
     return ConvertTxtToHtml0(request);
 }
 
-std::string ConvertPalm(const std::string& inputPath, bool& failed) {
+std::string ConvertPalm(const core::BookSession& book, const std::string& inputPath, bool& failed) {
     const Unpacked u = UnpackPalm(inputPath);
     if (u.Output.empty()) {
         failed = true;
@@ -242,13 +243,12 @@ std::string ConvertPalm(const std::string& inputPath, bool& failed) {
     Status("...converting Palm file to html...");
     std::string text = core::ReadWholeFile(u.Output);
     const PalmBookHead head = ReadPalmBookHead(text);
-    PrepareBookFolder();
-    const std::string result =
-        core::JoinPath(core::Session().BookFolder,
-                       core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
+    PrepareBookFolder(book);
+    const std::string result = core::JoinPath(
+        book.BookFolder, core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
     const bool html = core::FindNoCaseAscii(text, "<HTML>") != std::string::npos &&
                       core::Settings().KeepBookFormat;
-    if (!html || u.Extension != "prc") return TextRoute(u, std::move(text), head, result);
+    if (!html || u.Extension != "prc") return TextRoute(book, u, std::move(text), head, result);
     CleanPalmHtml(text, head);
     return core::WriteWholeFile(result, text) ? result : "";
 }
@@ -293,12 +293,13 @@ void PreparePalmText(std::string& text, const PalmBookHead& head) {
     if (!head.Author.empty()) text = head.Author + CrLf + text;
 }
 
-std::string ConvertPalmToHtml0(const std::string& inputPath, bool& failed) {
+std::string ConvertPalmToHtml0(const core::BookSession& book, const std::string& inputPath,
+                               bool& failed) {
     failed = false;
-    std::string book = ConvertPalm(inputPath, failed);
-    if (!failed && (book.empty() || !core::FileExists(book))) book.clear();
+    std::string result = ConvertPalm(book, inputPath, failed);
+    if (!failed && (result.empty() || !core::FileExists(result))) result.clear();
     core::ShowStatusDone("", true, true);
-    return book;
+    return result;
 }
 
 }  // namespace importers

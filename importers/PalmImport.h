@@ -4,6 +4,8 @@
 // plain-text import, the HTML is cleaned into the book directly.
 #include <string>
 
+#include "core/BookSession.h"
+
 namespace importers {
 
 struct PalmBookHead {
@@ -26,6 +28,7 @@ void PreparePalmText(std::string& text, const PalmBookHead& head);
 
 // The path of the html0 book; "" with `failed` set (and the message shown
 // when the tool left no text).
-std::string ConvertPalmToHtml0(const std::string& inputPath, bool& failed);
+std::string ConvertPalmToHtml0(const core::BookSession& book, const std::string& inputPath,
+                               bool& failed);
 
 }  // namespace importers

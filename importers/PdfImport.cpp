@@ -240,9 +240,9 @@ std::string RunTool(bool utf8, const std::string& pdf, std::string& stopped) {
 }
 
 // Steps 5 to 15; the book path or "" (with why the tool was stopped, if it was).
-std::string ConvertWithTool(const std::string& inputPath, const std::string& tool,
-                            std::string& stopped) {
-    PrepareBookFolder();
+std::string ConvertWithTool(const core::BookSession& book, const std::string& inputPath,
+                            const std::string& tool, std::string& stopped) {
+    PrepareBookFolder(book);
     const bool utf8 = textlib::GetLanguageCharsetName() != "windows-1252";
     core::ShowStatusBusy("...converting pdf to html0...");
     const std::string& work = core::Globals().TmpOutFolder;
@@ -254,17 +254,16 @@ std::string ConvertWithTool(const std::string& inputPath, const std::string& too
     if (html.empty()) return "";
     std::string text = PdfToolHtmlToText(std::move(html), utf8);
     const std::vector<std::string> tags = ProtectLinkTags(text);
-    const std::string textPath =
-        core::JoinPath(core::Session().BookFolder,
-                       core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".txt");
+    const std::string textPath = core::JoinPath(
+        book.BookFolder, core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".txt");
     if (!core::WriteWholeFile(textPath, text)) return "";
-    const std::string book = ConvertPdfTextToHtml0(textPath);
+    const std::string result = ConvertPdfTextToHtml0(book, textPath);
     core::DeleteFiles(textPath);
-    if (book.empty() || !core::FileExists(book)) return "";
-    if (tags.empty()) return book;
-    std::string written = core::ReadWholeFile(book);
+    if (result.empty() || !core::FileExists(result)) return "";
+    if (tags.empty()) return result;
+    std::string written = core::ReadWholeFile(result);
     RestoreLinkTags(written, tags);
-    return core::WriteWholeFile(book, written) ? book : "";
+    return core::WriteWholeFile(result, written) ? result : "";
 }
 
 }  // namespace
@@ -443,22 +442,23 @@ void RestoreLinkTags(std::string& html, const std::vector<std::string>& tags) {
     html = std::move(out);
 }
 
-std::string ConvertPdfToHtml0(const std::string& inputPath, bool& failed) {
+std::string ConvertPdfToHtml0(const core::BookSession& book, const std::string& inputPath,
+                              bool& failed) {
     failed = false;
     const std::string& work = core::Globals().TmpOutFolder;
     core::FileOperation(core::FaDeleteFolderTree, work);
     const std::string tool = FindProgramTool(PdfToHtmlToolName);
     std::string stopped;
-    const std::string book = tool.empty() ? "" : ConvertWithTool(inputPath, tool, stopped);
-    if (book.empty()) {
+    const std::string result = tool.empty() ? "" : ConvertWithTool(book, inputPath, tool, stopped);
+    if (result.empty()) {
         ShowImportFailure(inputPath, ImportMsg::CannotConvertPdf, stopped);
         failed = true;
-        core::FileOperation(core::FaDeleteFolderTree, core::Session().BookFolder);
+        core::FileOperation(core::FaDeleteFolderTree, book.BookFolder);
     }
     core::FileOperation(core::FaDeleteFolderTree, work);
     MakeCurrent(core::Core().ProgramFolder);
     core::ShowStatusDone("", true, true);
-    return book;
+    return result;
 }
 
 }  // namespace importers

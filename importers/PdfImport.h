@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/BookSession.h"
+
 namespace importers {
 
 // Page boundary, and the brackets of a link or picture tag kept through the
@@ -56,6 +58,7 @@ void RestoreLinkTags(std::string& html, const std::vector<std::string>& tags);
 
 // The path of the html0 book; "" with `failed` set (the message shown, the
 // book folder removed) when the tool is missing or fails or no book results.
-std::string ConvertPdfToHtml0(const std::string& inputPath, bool& failed);
+std::string ConvertPdfToHtml0(const core::BookSession& book, const std::string& inputPath,
+                              bool& failed);
 
 }  // namespace importers

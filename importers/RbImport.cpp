@@ -28,18 +28,19 @@
 namespace importers {
 namespace {
 
-std::string BookFolderFile(const std::string& name) {
-    return core::JoinPath(core::Session().BookFolder, name);
+std::string BookFolderFile(const core::BookSession& book, const std::string& name) {
+    return core::JoinPath(book.BookFolder, name);
 }
 
 // The plain-text engine in its plain form; its book's path, or "" when it
 // wrote none.
-std::string TextToHtml0(const std::string& textPath) {
+std::string TextToHtml0(const core::BookSession& book, const std::string& textPath) {
     TxtImportRequest request;
     request.SourcePath = textPath;
     request.InputExtension = "rb";
-    const std::string book = ConvertTxtToHtml0(request);
-    return core::FileExists(book) ? book : "";
+    request.Book = &book;
+    const std::string result = ConvertTxtToHtml0(request);
+    return core::FileExists(result) ? result : "";
 }
 
 std::string PageText(const std::string& path) {
@@ -60,28 +61,29 @@ std::string LoadUnchanged(const std::string& mainPage, const std::string& target
 }
 
 // Keep format with a single page that is plain text.
-std::string KeepTextPage(const std::string& pagePath) {
+std::string KeepTextPage(const core::BookSession& book, const std::string& pagePath) {
     const std::string work = convert::WorkFilePath("0000_005.txt");
     core::WriteWholeFile(work, PageText(pagePath));
-    const std::string book = TextToHtml0(work);
+    const std::string result = TextToHtml0(book, work);
     core::DeleteFiles(work);
     core::DeleteFiles(pagePath);
-    return book;
+    return result;
 }
 
 // Keep format: the pages joined and through the word processor's pipeline.
 // A pipeline that failed after the processor wrote its page leaves the
 // target: that counts as a book without a result.
-std::string KeepFormat(const std::vector<std::string>& pages, const std::string& target, bool& ok) {
+std::string KeepFormat(const core::BookSession& book, const std::vector<std::string>& pages,
+                       const std::string& target, bool& ok) {
     if (pages.size() == 1) {
         std::string text = core::ReadWholeFile(pages[0]);
         if (!convert::IsHtmlText(text, "")) {
-            const std::string book = KeepTextPage(pages[0]);
-            ok = !book.empty();
-            return book;
+            const std::string result = KeepTextPage(book, pages[0]);
+            ok = !result.empty();
+            return result;
         }
     }
-    const std::string joined = BookFolderFile("JoinedHtmls.htm");
+    const std::string joined = BookFolderFile(book, "JoinedHtmls.htm");
     convert::JoinHtmlFiles(pages, joined);
     std::string output = target;
     const bool converted = convert::ConvertWithWordToHtml0(joined, output, false);
@@ -92,28 +94,30 @@ std::string KeepFormat(const std::vector<std::string>& pages, const std::string&
 
 // Re-format: the pages' texts, one empty line apart, through the plain-text
 // engine; the text file stays in the book folder.
-std::string ReformatRbPages(const std::vector<std::string>& pages, const std::string& bookName) {
+std::string ReformatRbPages(const core::BookSession& book, const std::vector<std::string>& pages,
+                            const std::string& bookName) {
     std::string text;
     for (const std::string& page : pages) {
         std::string pageText = PageText(page);
         core::DeleteFiles(page);
         text += pageText + CrLf + CrLf;
     }
-    const std::string textPath = BookFolderFile(bookName + ".txt");
+    const std::string textPath = BookFolderFile(book, bookName + ".txt");
     core::WriteWholeFile(textPath, text);
-    return TextToHtml0(textPath);
+    return TextToHtml0(book, textPath);
 }
 
-std::string ChooseRoute(const std::string& mainPage, const std::string& bookName, bool& ok) {
+std::string ChooseRoute(const core::BookSession& book, const std::string& mainPage,
+                        const std::string& bookName, bool& ok) {
     std::vector<std::string>& pages = bookdoc::OwnBook().UnpackedRbPages;
     if (pages.size() <= 1) pages.assign(1, mainPage);
-    const std::string target = BookFolderFile(bookName + ".html0");
+    const std::string target = BookFolderFile(book, bookName + ".html0");
     const core::SettingsState& s = core::Settings();
     std::string result;
     if (s.KeepBookFormat) {
-        result = KeepFormat(pages, target, ok);
+        result = KeepFormat(book, pages, target, ok);
     } else if (s.ReformatHTML) {
-        result = ReformatRbPages(pages, bookName);
+        result = ReformatRbPages(book, pages, bookName);
         ok = !result.empty();
     } else {
         result = LoadUnchanged(mainPage, target);
@@ -122,19 +126,19 @@ std::string ChooseRoute(const std::string& mainPage, const std::string& bookName
     return result;
 }
 
-std::string ConvertRb(const std::string& inputPath, bool& failed) {
-    PrepareBookFolder();
+std::string ConvertRb(const core::BookSession& book, const std::string& inputPath, bool& failed) {
+    PrepareBookFolder(book);
     core::ShowStatusBusy("...converting rb to html0...disintegrating rb-file...");
-    const std::string mainPage = bookdoc::UnpackRbFile(inputPath, core::Session().BookFolder, true);
+    const std::string mainPage = bookdoc::UnpackRbFile(inputPath, book.BookFolder, true);
     bool ok = false;
     std::string result;
     if (!mainPage.empty() && core::FileExists(mainPage))
-        result =
-            ChooseRoute(mainPage, core::FileOperation(core::FaFileNameNoExtension, inputPath), ok);
+        result = ChooseRoute(book, mainPage,
+                             core::FileOperation(core::FaFileNameNoExtension, inputPath), ok);
     if (!ok) {
         ShowImportFailure(inputPath, ImportMsg::CannotConvertRb);
         failed = true;
-        core::FileOperation(core::FaDeleteFolderTree, core::Session().BookFolder);
+        core::FileOperation(core::FaDeleteFolderTree, book.BookFolder);
     }
     return result;
 }
@@ -161,9 +165,10 @@ RbPreviewState& RbPreview() {
     return state;
 }
 
-std::string ConvertRbToHtml0(const std::string& inputPath, bool& failed) {
+std::string ConvertRbToHtml0(const core::BookSession& book, const std::string& inputPath,
+                             bool& failed) {
     failed = false;
-    std::string result = ConvertRb(inputPath, failed);
+    std::string result = ConvertRb(book, inputPath, failed);
     core::ShowStatusDone("", true, true);
     return result;
 }

@@ -5,6 +5,8 @@
 // window. Paths are program paths.
 #include <string>
 
+#include "core/BookSession.h"
+
 namespace importers {
 
 // Where the last preview was made; the Rocket output window shows the page
@@ -18,7 +20,8 @@ RbPreviewState& RbPreview();
 
 // The path of the html0 book; "" on failure. A file that gives no main page
 // or no book shows the message, sets `failed` and removes the book folder.
-std::string ConvertRbToHtml0(const std::string& inputPath, bool& failed);
+std::string ConvertRbToHtml0(const core::BookSession& book, const std::string& inputPath,
+                             bool& failed);
 
 // Writes the preview page of the .rb book; false (after the message) when
 // the container has no main page.

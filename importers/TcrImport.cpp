@@ -39,37 +39,39 @@ std::string UnpackedText(const std::string& inputPath, const std::string& tool,
     return core::FileExists(text) ? text : "";
 }
 
-std::string ConvertUnpacked(const std::string& inputPath, const std::string& tool,
-                            std::string& stopped) {
-    const std::string& bookFolder = core::Session().BookFolder;
-    PrepareBookFolder();
+std::string ConvertUnpacked(const core::BookSession& book, const std::string& inputPath,
+                            const std::string& tool, std::string& stopped) {
+    const std::string& bookFolder = book.BookFolder;
+    PrepareBookFolder(book);
     core::ShowStatusBusy("...converting tcr to html0...unpacking tcr-file...");
     const std::string text = UnpackedText(inputPath, tool, bookFolder, stopped);
     if (text.empty()) return "";
     TxtImportRequest request;
     request.SourcePath = text;
     request.InputExtension = "tcr";
-    const std::string book = ConvertTxtToHtml0(request);
+    request.Book = &book;
+    const std::string result = ConvertTxtToHtml0(request);
     core::DeleteFiles(text);
-    return !book.empty() && core::FileExists(book) ? book : "";
+    return !result.empty() && core::FileExists(result) ? result : "";
 }
 
 }  // namespace
 
-std::string ConvertTcrToHtml0(const std::string& inputPath, bool& failed) {
+std::string ConvertTcrToHtml0(const core::BookSession& book, const std::string& inputPath,
+                              bool& failed) {
     failed = false;
-    std::string book, stopped;
+    std::string result, stopped;
     const std::string tool = FindProgramTool(TcrToolName);
-    if (!tool.empty()) book = ConvertUnpacked(inputPath, tool, stopped);
-    if (book.empty()) {
+    if (!tool.empty()) result = ConvertUnpacked(book, inputPath, tool, stopped);
+    if (result.empty()) {
         ShowImportFailure(inputPath, ImportMsg::CannotConvertTcr, stopped);
         failed = true;
-        core::FileOperation(core::FaDeleteFolderTree, core::Session().BookFolder);
+        core::FileOperation(core::FaDeleteFolderTree, book.BookFolder);
     }
     core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
     MakeCurrent(core::Core().ProgramFolder);
     core::ShowStatusDone("", true, true);
-    return book;
+    return result;
 }
 
 }  // namespace importers

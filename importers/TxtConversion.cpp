@@ -247,9 +247,10 @@ std::string ConvertTxtToHtml0(const TxtImportRequest& request) {
     return result;
 }
 
-std::string ConvertPdfTextToHtml0(const std::string& sourcePath) {
+std::string ConvertPdfTextToHtml0(const core::BookSession& book, const std::string& sourcePath) {
     TxtImportRequest request;
     request.SourcePath = sourcePath;
+    request.Book = &book;
     request.InputExtension = "pdf";
     request.PdfText = true;
     return ConvertTxtToHtml0(request);

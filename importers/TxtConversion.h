@@ -4,6 +4,7 @@
 // when the conversion failed or was abandoned.
 #include <string>
 
+#include "core/BookSession.h"
 #include "importers/TxtImport.h"
 
 namespace importers {
@@ -19,6 +20,6 @@ std::string RunTxtLinePhases(const TxtImportRequest& request, const TxtPreparati
 
 std::string ConvertTxtToHtml0(const TxtImportRequest& request);
 // The PDF-text variant.
-std::string ConvertPdfTextToHtml0(const std::string& sourcePath);
+std::string ConvertPdfTextToHtml0(const core::BookSession& book, const std::string& sourcePath);
 
 }  // namespace importers

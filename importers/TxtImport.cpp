@@ -9,7 +9,6 @@
 #include "bookdoc/ImportProtection.h"
 #include "bookdoc/OwnBookHost.h"
 #include "convert/HtmlTextExtraction.h"
-#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -105,7 +104,7 @@ void StartRun(Run& run) {
     prep.SecondWorkFile = core::JoinPath(work, "0000_001.tmp0");
     prep.OutputPath = explicitOutput
                           ? run.request.OutputPath
-                          : core::JoinPath(core::Session().BookFolder,
+                          : core::JoinPath(run.request.Book->BookFolder,
                                            NameWithoutExtension(run.request.SourcePath) + ".html0");
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/BookSession.h"
 #include "core/PassedIn.h"
 
 namespace importers {
@@ -58,6 +59,9 @@ struct TxtImportRequest {
     // Write to OutputPath, with bookmarks and contents off and no signature.
     bool ExplicitOutput = false;
     std::string OutputPath;
+    // Otherwise the book goes to the book folder of this session, the one
+    // being opened (which every request without ExplicitOutput names).
+    const core::BookSession* Book = nullptr;
     // Skips the tag handling of the preparation.
     bool RawText = false;
     bool LitSource = false;

@@ -22,8 +22,9 @@
 namespace importers {
 namespace {
 
-std::string BookFileNamedAs(const std::string& inputPath, const char* extension) {
-    return core::JoinPath(core::Session().BookFolder,
+std::string BookFileNamedAs(const core::BookSession& book, const std::string& inputPath,
+                            const char* extension) {
+    return core::JoinPath(book.BookFolder,
                           core::FileOperation(core::FaFileNameNoExtension, inputPath) + extension);
 }
 
@@ -34,9 +35,9 @@ bool IsNonEmptyFile(const std::string& path) {
 }
 
 // The failure message; the rtf and html imports also remove the book folder.
-void ReportFailure(const std::string& inputPath, bool removeFolder) {
+void ReportFailure(const core::BookSession& book, const std::string& inputPath, bool removeFolder) {
     ShowImportFailure(inputPath, ImportMsg::CannotTransform);
-    if (removeFolder) core::FileOperation(core::FaDeleteFolderTree, core::Session().BookFolder);
+    if (removeFolder) core::FileOperation(core::FaDeleteFolderTree, book.BookFolder);
 }
 
 // True when the user chose to try the complete re-formatting (the second
@@ -74,8 +75,8 @@ KeepFormatOutcome KeepDocFormat(const std::string& inputPath, std::string& targe
 
 }  // namespace
 
-std::string ConvertRtfToHtml0(const std::string& inputPath) {
-    std::string target = BookFileNamedAs(inputPath, ".html0");
+std::string ConvertRtfToHtml0(const core::BookSession& book, const std::string& inputPath) {
+    std::string target = BookFileNamedAs(book, inputPath, ".html0");
     const core::SettingsState& s = core::Settings();
     std::string result;
     if (convert::DetectDocumentType(inputPath) == "txt")
@@ -86,12 +87,12 @@ std::string ConvertRtfToHtml0(const std::string& inputPath) {
         result = convert::ConvertWithWordAsTextToHtml0(inputPath, target);
     else
         result = convert::SaveAsHtmlWithWord(inputPath, target, false) ? target : "";
-    if (!core::FileExists(target)) ReportFailure(inputPath, true);
+    if (!core::FileExists(target)) ReportFailure(book, inputPath, true);
     return result;
 }
 
-std::string ConvertDocToHtml0(const std::string& inputPath) {
-    std::string target = BookFileNamedAs(inputPath, ".html0");
+std::string ConvertDocToHtml0(const core::BookSession& book, const std::string& inputPath) {
+    std::string target = BookFileNamedAs(book, inputPath, ".html0");
     core::DeleteFiles(target);
     const core::SettingsState& s = core::Settings();
     std::string result;
@@ -109,25 +110,26 @@ std::string ConvertDocToHtml0(const std::string& inputPath) {
         reformat = outcome == KeepFormatOutcome::Reformat;
     }
     if (reformat) result = ReformatDoc(inputPath, target);
-    if (!core::FileExists(target)) ReportFailure(inputPath, false);
+    if (!core::FileExists(target)) ReportFailure(book, inputPath, false);
     return result;
 }
 
-std::string ConvertHtmlToHtml0(const std::string& inputPath, bool& asIs) {
+std::string ConvertHtmlToHtml0(const core::BookSession& book, const std::string& inputPath,
+                               bool& asIs) {
     const core::SettingsState& s = core::Settings();
     if (!s.KeepBookFormat && !s.ReformatHTML) {
         asIs = true;
-        const std::string copy = BookFileNamedAs(inputPath, ".htm");
+        const std::string copy = BookFileNamedAs(book, inputPath, ".htm");
         core::DeleteFiles(copy);
         core::FileOperation(core::FaCopyFiles, inputPath, copy);
         // The book view runs no script of a foreign page.
         std::string page = core::ReadWholeFile(copy);
         textlib::RemoveActiveContent(page);
         if (core::FileExists(copy)) core::WriteWholeFile(copy, page);
-        if (!core::FileExists(copy)) ReportFailure(inputPath, true);
+        if (!core::FileExists(copy)) ReportFailure(book, inputPath, true);
         return copy;
     }
-    std::string target = BookFileNamedAs(inputPath, ".html0");
+    std::string target = BookFileNamedAs(book, inputPath, ".html0");
     core::DeleteFiles(target);
     core::FileOperation(core::FaCopyFiles, inputPath, target);
     if (inputPath.find("FoliocrafterBlank") != std::string::npos) return target;
@@ -143,9 +145,10 @@ std::string ConvertHtmlToHtml0(const std::string& inputPath, bool& asIs) {
         TxtImportRequest request;
         request.SourcePath = inputPath;
         request.InputExtension = core::LowerExtension(inputPath);
+        request.Book = &book;
         target = result = ConvertTxtToHtml0(request);
     }
-    if (!core::FileExists(target)) ReportFailure(inputPath, true);
+    if (!core::FileExists(target)) ReportFailure(book, inputPath, true);
     return result;
 }
 

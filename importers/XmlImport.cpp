@@ -224,10 +224,9 @@ std::string ConvertXmlBodyToHtml0(std::string& text) {
     return text;
 }
 
-std::string ConvertXmlToHtml0(const std::string& inputPath) {
-    const std::string outputPath =
-        core::JoinPath(core::Session().BookFolder,
-                       core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
+std::string ConvertXmlToHtml0(const core::BookSession& book, const std::string& inputPath) {
+    const std::string outputPath = core::JoinPath(
+        book.BookFolder, core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
     core::ShowStatusBusy("...converting xml to html...");
     std::string text = core::ReadWholeFile(inputPath);
     if (size_t binary = core::FindNoCaseAscii(text, "<binary");

@@ -73,18 +73,14 @@ std::string WithLimit(MsgId id, uint64_t limit) {
     return text;
 }
 
-// The importers answer the import interface, which carries no book: like
-// those of the other folders they work on the bound session, the one the
-// commands hand to the opening.
 // The own book file: unpacked into the book folder as BookName.html0.
 class OwnBookFileImporter : public core::IBookImporter {
   public:
-    core::ImportOutcome Import(std::string& inputPath) override {
-        MainWinState& m = MainWin();
-        const std::string target = core::JoinPath(m.Book.BookFolder, m.Book.BookName + ".html0");
+    core::ImportOutcome Import(core::BookSession& book, std::string& inputPath) override {
+        const std::string target = core::JoinPath(book.BookFolder, book.BookName + ".html0");
         // The book file's own routines read the input path while they unpack it.
-        m.Book.InputPath = inputPath;
-        std::string folder = m.Book.BookFolder;
+        book.InputPath = inputPath;
+        std::string folder = book.BookFolder;
         const int16_t r = bookdoc::Html0ToHtml0(inputPath, target, folder, false, false);
         if (r == bookdoc::Html0Failed) {
             const std::string why = bookdoc::OwnBook().LastReadError;
@@ -97,10 +93,9 @@ class OwnBookFileImporter : public core::IBookImporter {
 
 class CitationFileImporter : public core::IBookImporter {
   public:
-    core::ImportOutcome Import(std::string& inputPath) override {
-        MainWinState& m = MainWin();
-        m.Book.BookName += " (citations)";
-        const std::string target = core::JoinPath(m.Book.BookFolder, m.Book.BookName + ".html0");
+    core::ImportOutcome Import(core::BookSession& book, std::string& inputPath) override {
+        book.BookName += " (citations)";
+        const std::string target = core::JoinPath(book.BookFolder, book.BookName + ".html0");
         core::FileOperation(core::FaCopyFiles, inputPath, target);
         return {target};
     }
@@ -112,19 +107,20 @@ class CitationFileImporter : public core::IBookImporter {
 class WebPageImporter : public core::IBookImporter {
   public:
     explicit WebPageImporter(std::string extension) : extension_(std::move(extension)) {}
-    core::ImportOutcome Import(std::string& inputPath) override {
-        if (!core::EqualsNoCase(inputPath, BlankPagePath())) return ImportOtherPage(inputPath);
-        const std::string working = core::JoinPath(
-            MainWin().Book.BookFolder, core::FileOperation(core::FaFileName, inputPath));
+    core::ImportOutcome Import(core::BookSession& book, std::string& inputPath) override {
+        if (!core::EqualsNoCase(inputPath, BlankPagePath()))
+            return ImportOtherPage(book, inputPath);
+        const std::string working =
+            core::JoinPath(book.BookFolder, core::FileOperation(core::FaFileName, inputPath));
         core::FileOperation(core::FaCopyFiles, inputPath, working);
         return {working, false, true};
     }
 
   private:
-    core::ImportOutcome ImportOtherPage(std::string& inputPath) {
+    core::ImportOutcome ImportOtherPage(core::BookSession& book, std::string& inputPath) {
         core::IImportService* service = BoundImportService();
         core::IBookImporter* importer = service ? service->ImporterFor(extension_) : nullptr;
-        return importer ? importer->Import(inputPath) : core::ImportOutcome{};
+        return importer ? importer->Import(book, inputPath) : core::ImportOutcome{};
     }
     std::string extension_;
 };
@@ -601,7 +597,8 @@ void RunImporter(OpeningRequest& r) {
     const std::string status = ImportStatusText(extension);
     if (!status.empty()) SetStatus(status);
     core::ImportOutcome outcome;
-    if (core::IBookImporter* importer = ImporterFor(extension)) outcome = importer->Import(r.path);
+    if (core::IBookImporter* importer = ImporterFor(extension))
+        outcome = importer->Import(r.book, r.path);
     r.working = outcome.WorkingPath;
     if (outcome.TakenAsIs) MainWin().AcceptHtmlAsIs = true;
     if (outcome.ReportedFailure)

@@ -240,13 +240,14 @@ TEST_F(Fb2Make, ImportGivesTheBookBack) {
     ASSERT_EQ(fb2::MakeFb2Book(Request()).Outcome, fb2::MakeOutcome::Saved);
     const std::string readBack = program_ / "readback";
     core::MakeDir(readBack);
-    core::Session().BookFolder = readBack;
+    core::BookSession& book = core::Session();
+    book.BookFolder = readBack;
     // The two folders meet as the program's start-up binds them.
     NotesCutter notes;
     core::UsingImplementer<importers::IImportTextEditing> cutting(importers::ImportTextEditing(),
                                                                   notes);
     const std::string html0 = core::ReadWholeFile(
-        importers::ConvertFb2ToHtml0(core::JoinPath(outFolder_, "sea road.fb2")));
+        importers::ConvertFb2ToHtml0(book, core::JoinPath(outFolder_, "sea road.fb2")));
     // The import writes the book's angles in its own way; the rest is compared
     // as the reader sees it.
     std::string plain = core::RegExpReplace(html0, "<[^>]*>", " ", true);
@@ -294,12 +295,13 @@ TEST_F(Fb2Make, APlainBookComesBackBlockByBlock) {
     ASSERT_EQ(fb2::MakeFb2Book(Request("plain")).Outcome, fb2::MakeOutcome::Saved);
     const std::string readBack = program_ / "readback";
     core::MakeDir(readBack);
-    core::Session().BookFolder = readBack;
+    core::BookSession& book = core::Session();
+    book.BookFolder = readBack;
     NotesCutter notes;
     core::UsingImplementer<importers::IImportTextEditing> cutting(importers::ImportTextEditing(),
                                                                   notes);
-    const std::string html0 =
-        core::ReadWholeFile(importers::ConvertFb2ToHtml0(core::JoinPath(outFolder_, "plain.fb2")));
+    const std::string html0 = core::ReadWholeFile(
+        importers::ConvertFb2ToHtml0(book, core::JoinPath(outFolder_, "plain.fb2")));
     const std::vector<std::string> expected = BlockTexts(source), got = BlockTexts(html0);
     ASSERT_EQ(expected.size(), 10u);
     size_t next = 0;

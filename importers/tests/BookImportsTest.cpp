@@ -22,11 +22,15 @@ class BookImportsTest : public testing::ImportFixture {
     }
     void TearDown() override { core::SetMsgBoxHost(nullptr); }
     core::ImportOutcome Import(const std::string& name, const std::string& text) {
+        return Import(session, name, text);
+    }
+    core::ImportOutcome Import(core::BookSession& book, const std::string& name,
+                               const std::string& text) {
         const std::size_t dot = name.rfind('.');
         core::IBookImporter* importer = imports.ImporterFor(name.substr(dot + 1));
         EXPECT_NE(importer, nullptr) << name;
         std::string path = Source(name, text);
-        return importer ? importer->Import(path) : core::ImportOutcome{};
+        return importer ? importer->Import(book, path) : core::ImportOutcome{};
     }
 };
 
@@ -56,6 +60,46 @@ TEST_F(BookImportsTest, TheOutcomeTellsTheOpeningWhatTheImportDid) {
         EXPECT_EQ(o.TakenAsIs, c.asIs) << c.name;
     }
     EXPECT_EQ(box.Messages.size(), 1u);  // the kml importer's own
+}
+
+// An importer works on the session the opening hands it, not on the one
+// bound for the rest of the program: the book, by each route, goes to the
+// handed session's folder, and the genre a book names is kept there.
+TEST_F(BookImportsTest, TheBookGoesToTheSessionItIsHandedAndNoOther) {
+    const std::string xml =
+        "<?xml version=\"1.0\"?><book><description><author>Ann Lee</author>"
+        "<book-title>The Long Road</book-title></description><BODY>\r\n<CHAPTER title=\"One\">"
+        "<P>Early in the morning the sun rose over the forest.</P></CHAPTER></BODY></book>";
+    const std::string page = "<HTML><BODY><P>One page</P><P>of a story.</P></BODY></HTML>";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool reformat;     // the page's text taken into a new book
+        const char* made;  // the working file's name
+        const char* genre;
+    } cases[] = {
+        {"story.txt", "A Title\r\n\r\nThe first paragraph of a plain story.\r\n", false,
+         "story.html0", ""},
+        {"saga.fb2", testing::ReadTestData("saga.fb2"), false, "saga.html0", "vuvider"},
+        {"road.xml", xml, false, "road.html0", ""},
+        {"page.htm", page, false, "page.htm", ""},
+        {"other.html", page, true, "other.html0", ""},
+    };
+    session.BookFolder = dir / "bound book";
+    core::MakeDir(session.BookFolder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::Settings().ReformatHTML = c.reformat;
+        core::BookSession handed;
+        handed.BookFolder = dir / (std::string(c.name) + " book");
+        core::MakeDir(handed.BookFolder);
+        session.BookGenre.clear();
+        const core::ImportOutcome o = Import(handed, c.name, c.text);
+        EXPECT_EQ(o.WorkingPath, core::JoinPath(handed.BookFolder, c.made));
+        EXPECT_TRUE(core::FileExists(o.WorkingPath));
+        EXPECT_FALSE(core::FileExists(core::JoinPath(session.BookFolder, c.made)));
+        EXPECT_EQ(handed.BookGenre, c.genre);
+    }
 }
 
 // The book information of the next book does not show how the plain-text

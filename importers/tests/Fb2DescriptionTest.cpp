@@ -70,8 +70,8 @@ class Fb2DescriptionPage : public testing::ImportFixture {
   protected:
     // The page of a description with the given inner text.
     std::string Page(const std::string& inner) {
-        ConvertFb2DescriptionToHtml("<description>" + inner + "</description><body></body>",
-                                    "book");
+        ConvertFb2DescriptionToHtml(
+            session, "<description>" + inner + "</description><body></body>", "book");
         return Fb2Import().DescriptionHtml;
     }
     static std::string TitleInfo(const std::string& inner) {
@@ -129,7 +129,7 @@ TEST_F(Fb2DescriptionPage, AuthorsAndSections) {
 
 TEST_F(Fb2DescriptionPage, NoDescriptionWritesNothing) {
     Fb2Import().DescriptionHtml = "old";
-    ConvertFb2DescriptionToHtml("<body><p>x</p></body>", "book");
+    ConvertFb2DescriptionToHtml(session, "<body><p>x</p></body>", "book");
     EXPECT_EQ(Fb2Import().DescriptionHtml, "");
     EXPECT_EQ(Fb2Import().DescriptionFilePath, "");
     EXPECT_FALSE(core::FileExists(dir / "bookDescription.fb2"));

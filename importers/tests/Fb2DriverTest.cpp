@@ -29,7 +29,7 @@ class Fb2DriverTest : public testing::ImportFixture {
   protected:
     const std::string saga = testing::ReadTestData("saga.fb2");
     std::string Import(const std::string& fb2, const std::string& name = "saga.fb2") {
-        return core::ReadWholeFile(ConvertFb2ToHtml0(Source(name, fb2)));
+        return core::ReadWholeFile(ConvertFb2ToHtml0(session, Source(name, fb2)));
     }
     std::string InFolder(const std::string& name) { return core::ReadWholeFile(dir / name); }
 };
@@ -42,7 +42,7 @@ TEST_F(Fb2DriverTest, FixtureGivesTheExactBook) {
     // The png keeps its type, the gif is written as ".jpg".
     EXPECT_EQ(InFolder("Fb2toFcIm_1.png").substr(1, 3), "PNG");
     EXPECT_EQ(InFolder("Fb2toFcIm_2.jpg").substr(0, 6), "GIF89a");
-    EXPECT_EQ(core::Session().BookGenre.empty(), false);
+    EXPECT_EQ(session.BookGenre.empty(), false);
 }
 
 TEST_F(Fb2DriverTest, KeptDescriptionFiles) {
@@ -153,7 +153,7 @@ TEST_F(Fb2DriverTest, ContentsAndSectionMarksBySetting) {
 }
 
 TEST_F(Fb2DriverTest, MissingFileGivesAnEmptyBook) {
-    const std::string html = core::ReadWholeFile(ConvertFb2ToHtml0(dir / "none.fb2"));
+    const std::string html = core::ReadWholeFile(ConvertFb2ToHtml0(session, dir / "none.fb2"));
     EXPECT_NE(html.find("<SPAN id=FB2TEXTEND>"), std::string::npos);
     EXPECT_NE(html.find("<SPAN id=FCSIGN>"), std::string::npos);
     EXPECT_EQ(html.find("<H2"), std::string::npos);

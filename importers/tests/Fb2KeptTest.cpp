@@ -33,7 +33,7 @@ class Fb2KeptTest : public testing::ImportFixture {
     void SetUp() override {
         ImportFixture::SetUp();
         core::CurrentBookFile() = dir / "book.html0";
-        core::Session().InputPath = dir / "book.fb2";
+        session.InputPath = dir / "book.fb2";
         core::WriteWholeFile(dir / "bookDescription.html0", Kept);
     }
 };
@@ -114,10 +114,10 @@ TEST_F(Fb2KeptTest, TracesAndTheDescriptionPart) {
 
 TEST_F(Fb2KeptTest, OwnBookFileCarriesTheDescriptionBack) {
     const std::string source = Source("saga.fb2", testing::ReadTestData("saga.fb2"));
-    std::string text = core::ReadWholeFile(ConvertFb2ToHtml0(source));
+    std::string text = core::ReadWholeFile(ConvertFb2ToHtml0(session, source));
     const std::string kept = core::ReadWholeFile(dir / "sagaDescription.html0");
     ASSERT_FALSE(kept.empty());
-    core::Session().InputPath = source;
+    session.InputPath = source;
     // The save's own steps, as the start-up passes them in.
     struct SaveSteps : bookdoc::IMakerServices {
         void PrepareBookHtmlForSave(std::string& html, bool quiet, bool dropPageBreaks) override {

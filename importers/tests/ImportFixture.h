@@ -1,7 +1,7 @@
 #pragma once
-// A temporary program and book folder with the default settings, and the
-// editing operations passed in to the importers as the program passes them
-// in at start-up.
+// A temporary program and book folder with the default settings, the book's
+// session, and the editing operations passed in to the importers as the
+// program passes them in at start-up.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,6 +35,11 @@ inline std::string ReadTestData(const std::string& name) {
 class ImportFixture : public ::testing::Test {
   protected:
     core::TempProgramFolder dir;
+    // The session the imports work on. It is bound as the main window binds
+    // its own, so that the lower folders' routines read the same book.
+    core::BookSession session;
+    ImportFixture() { core::BindSession(&session); }
+    ~ImportFixture() override { core::BindSession(nullptr); }
     void SetUp() override {
         core::InitGlobalDefinitions();
         core::ResetSettings();
@@ -42,7 +47,7 @@ class ImportFixture : public ::testing::Test {
         core::RestoreSettings(host, true, false);
         textlib::BookCharset() = "Win1251";
         textlib::ResetHtmlText();
-        core::Session().BookFolder = dir.Path();
+        session.BookFolder = dir.Path();
         editops::RegisterEditopsServices();
         static editops::ImportTextEditing editing;
         ImportTextEditing().Use(&editing);
@@ -68,7 +73,7 @@ class ToolImportFixture : public ImportFixture {
         core::SetMsgBoxHost(&box);
         bookFolder = dir / "Book";
         core::MakeDir(bookFolder);
-        core::Session().BookFolder = bookFolder;
+        session.BookFolder = bookFolder;
     }
     void TearDown() override { core::SetMsgBoxHost(nullptr); }
     // A stand-in tool in the program folder: it records its arguments in

@@ -36,6 +36,7 @@ TEST_F(KmlImportTest, PreparedText) {
 TEST_F(KmlImportTest, BookOpensInTabulatorMode) {
     bool failed = true;
     const std::string path = ConvertKmlToHtml0(
+        session,
         Source("hie.kml",
                "<kml><book><para>Ann Lee</para><para>The Road</para>"
                "<para>The first paragraph of the book, which is long enough to be one.</para>"
@@ -59,7 +60,7 @@ TEST_F(KmlImportTest, NoBookTextFailsWithTheMessage) {
         core::Settings().RusHelp = russian;
         bool failed = false;
         const std::string source = Source("short.kml", "<kml><book>abcd</book></kml>");
-        EXPECT_EQ(ConvertKmlToHtml0(source, failed), "");
+        EXPECT_EQ(ConvertKmlToHtml0(session, source, failed), "");
         EXPECT_TRUE(failed);
         ASSERT_FALSE(box.Messages.empty());
         EXPECT_EQ(box.Messages.back(),

@@ -118,7 +118,7 @@ class LitImportTest : public testing::ToolImportFixture {
         InstallTool();
     }
     std::string Import(bool& failed) {
-        return ConvertLitToHtml0(Source("reader.lit", "packed"), failed);
+        return ConvertLitToHtml0(session, Source("reader.lit", "packed"), failed);
     }
 };
 

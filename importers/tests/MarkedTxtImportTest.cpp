@@ -61,6 +61,7 @@ class MarkedTxtImportTest : public testing::ImportFixture {
         TxtImportRequest r;
         r.SourcePath = Source("book." + extension, text);
         r.InputExtension = extension;
+        r.Book = &session;
         return r;
     }
     // The marked engine's first pass alone on a protected text; the text as

@@ -37,7 +37,7 @@ class PalmImportTest : public testing::ToolImportFixture {
             output.empty() ? "" : "cp '" + core::ToFsPath(dir / "output.txt") + "' Tmp.txt\n");
     }
     std::string Import(const std::string& extension, bool& failed) {
-        return ConvertPalmToHtml0(Source("book." + extension, "packed"), failed);
+        return ConvertPalmToHtml0(session, Source("book." + extension, "packed"), failed);
     }
 };
 
@@ -166,7 +166,7 @@ TEST_F(PalmImportTest, TheProgramFoldersMakedocOpensEachKindAndRefusesADamagedBo
         SCOPED_TRACE(b.words);
         bool failed = true;
         const std::string book =
-            ConvertPalmToHtml0(Source("book." + std::string(b.extension), b.file), failed);
+            ConvertPalmToHtml0(session, Source("book." + std::string(b.extension), b.file), failed);
         EXPECT_FALSE(failed);
         EXPECT_NE(core::ReadWholeFile(book).find(b.words), std::string::npos);
         EXPECT_TRUE(box.Shown.empty());
@@ -182,7 +182,7 @@ TEST_F(PalmImportTest, TheProgramFoldersMakedocOpensEachKindAndRefusesADamagedBo
     for (const auto& [file, why] : refused) {
         box.Shown.clear();
         bool failed = false;
-        EXPECT_EQ(ConvertPalmToHtml0(Source("broken.prc", file), failed), "");
+        EXPECT_EQ(ConvertPalmToHtml0(session, Source("broken.prc", file), failed), "");
         EXPECT_TRUE(failed);
         ASSERT_EQ(box.Shown.size(), 1u);
         EXPECT_NE(box.Shown[0].Message.find(std::string("cannot unpack Palm-file\r\n") + why),
@@ -365,7 +365,7 @@ TEST_F(PalmImportTest, AMobiPocketBookMadeElsewhereKeepsItsChaptersAuthorAndTitl
         core::Settings().KeepBookFormat = r.keepFormat;
         core::Settings().ReformatHTML = !r.keepFormat;
         bool failed = true;
-        const std::string book = ConvertPalmToHtml0(Source("colonel.prc", file), failed);
+        const std::string book = ConvertPalmToHtml0(session, Source("colonel.prc", file), failed);
         ASSERT_FALSE(failed);
         const std::string html = core::ReadWholeFile(book);
         EXPECT_NE(html.find(">Annie Fellows Johnston</FONT></H2>"), std::string::npos)

@@ -83,7 +83,7 @@ class PdfImportTest : public testing::ToolImportFixture {
         textlib::BookLanguage() = "English";
         core::MakeDir(bookFolder);
         bool failed = true;
-        const std::string book = ConvertPdfToHtml0(Source("b.pdf", "%PDF"), failed);
+        const std::string book = ConvertPdfToHtml0(session, Source("b.pdf", "%PDF"), failed);
         return failed ? "" : core::ReadWholeFile(book);
     }
 };
@@ -91,8 +91,8 @@ class PdfImportTest : public testing::ToolImportFixture {
 TEST_F(PdfImportTest, RealToolOpensTheBookWithoutItsRunningHeads) {
     InstallTool("pdftohtml");
     bool failed = true;
-    const std::string book =
-        ConvertPdfToHtml0(Source("harbour.pdf", testing::ReadTestData("harbour.pdf")), failed);
+    const std::string book = ConvertPdfToHtml0(
+        session, Source("harbour.pdf", testing::ReadTestData("harbour.pdf")), failed);
     ASSERT_FALSE(failed) << (box.Shown.empty() ? "" : box.Shown[0].Message);
     EXPECT_EQ(book, core::JoinPath(bookFolder, "harbour.html0"));
     const std::string html = core::ReadWholeFile(book);
@@ -374,7 +374,7 @@ TEST_F(PdfImportTest, ToolPastItsLimitsIsStoppedWithAMessage) {
         WriteFakeTool("pdftohtml.exe", c.tool);
         box.Messages.clear();
         bool failed = false;
-        EXPECT_EQ(ConvertPdfToHtml0(Source("big.pdf", "%PDF-1.4 small"), failed), "");
+        EXPECT_EQ(ConvertPdfToHtml0(session, Source("big.pdf", "%PDF-1.4 small"), failed), "");
         EXPECT_TRUE(failed);
         ASSERT_EQ(box.Messages.size(), 1u);
         EXPECT_NE(box.Messages[0].find("cannot convert pdf-file"), std::string::npos);
@@ -400,7 +400,7 @@ TEST_F(PdfImportTest, CommandLineFollowsTheBookLanguage) {
         textlib::BookLanguage() = c.language;
         core::MakeDir(bookFolder);
         bool failed = true;
-        const std::string book = ConvertPdfToHtml0(Source("b.pdf", "%PDF"), failed);
+        const std::string book = ConvertPdfToHtml0(session, Source("b.pdf", "%PDF"), failed);
         EXPECT_FALSE(failed);
         EXPECT_NE(core::ReadWholeFile(book).find(BodyLine(2)), std::string::npos);
         EXPECT_EQ(RecordedArguments(), c.args);
@@ -414,7 +414,7 @@ TEST_F(PdfImportTest, MissingOrFailingToolGivesTheMessageAndNoBook) {
         core::MakeDir(bookFolder);
         box.Shown.clear();
         bool failed = false;
-        EXPECT_EQ(ConvertPdfToHtml0(Source("b.pdf", "%PDF"), failed), "");
+        EXPECT_EQ(ConvertPdfToHtml0(session, Source("b.pdf", "%PDF"), failed), "");
         EXPECT_TRUE(failed);
         ASSERT_EQ(box.Shown.size(), 1u);
         EXPECT_NE(box.Shown[0].Message.find("cannot convert pdf-file to Foliocrafter format"),

@@ -37,12 +37,13 @@ class RbImportTest : public ToolImportFixture {
         core::MakeDir(dir / "Temp");
         core::Settings().KeepBookFormat = false;
         core::Settings().ReformatHTML = false;
-        steps.TxtEngine = [](const convert::TxtEngineRequest& r) {
+        steps.TxtEngine = [this](const convert::TxtEngineRequest& r) {
             TxtImportRequest request;
             request.SourcePath = r.SourcePath;
             request.ExplicitOutput = r.ExplicitOutput;
             request.OutputPath = r.OutputPath;
             request.InputExtension = "rb";
+            request.Book = &session;
             return ConvertTxtToHtml0(request);
         };
         suite.State.Outputs[office::FormatHtml] = WordPage;
@@ -76,7 +77,7 @@ TEST_F(RbImportTest, BothSettingsOffLoadTheMainPageWithoutScripts) {
                                             "<SCRIPT>x()</SCRIPT>")},
                      {"pic.png", "\x89PNG fake"}});
     bool failed = true;
-    const std::string book = ConvertRbToHtml0(rb, failed);
+    const std::string book = ConvertRbToHtml0(session, rb, failed);
     EXPECT_FALSE(failed);
     ASSERT_EQ(book, InBook("story.html0"));
     const std::string html = core::ReadWholeFile(book);
@@ -97,7 +98,7 @@ TEST_F(RbImportTest, KeepFormatOfASingleTextPageIsNamedAfterTheWorkFile) {
                                 "Ivan Petrov\r\nThe Road\r\n\r\nThe first paragraph of the "
                                 "book, long enough to be a paragraph of text.\r\n"}});
     bool failed = true;
-    const std::string book = ConvertRbToHtml0(rb, failed);
+    const std::string book = ConvertRbToHtml0(session, rb, failed);
     EXPECT_FALSE(failed);
     EXPECT_EQ(book, InBook("0000_005.html0"));
     EXPECT_NE(core::ReadWholeFile(book).find("first paragraph"), std::string::npos);
@@ -112,7 +113,7 @@ TEST_F(RbImportTest, KeepFormatJoinsTheHtmlPagesForThePipeline) {
                                                   {"one.html", HtmlPage("<P>Page one</P>")},
                                                   {"two.html", HtmlPage("<P>Page two</P>")}});
     bool failed = true;
-    const std::string book = ConvertRbToHtml0(rb, failed);
+    const std::string book = ConvertRbToHtml0(session, rb, failed);
     EXPECT_FALSE(failed);
     EXPECT_EQ(book, InBook("story.html0"));
     ASSERT_EQ(suite.State.SavedSources.size(), 1u);
@@ -131,7 +132,7 @@ TEST_F(RbImportTest, ReformatSeparatesThePagesByOneEmptyLine) {
     const std::string rb = Container("story.rb", {{"one.html", HtmlPage("<P>Page one</P>")},
                                                   {"two.html", HtmlPage("<P>Page two</P>")}});
     bool failed = true;
-    const std::string book = ConvertRbToHtml0(rb, failed);
+    const std::string book = ConvertRbToHtml0(session, rb, failed);
     EXPECT_FALSE(failed);
     EXPECT_EQ(book, InBook("story.html0"));
     EXPECT_TRUE(core::FileExists(book));
@@ -159,7 +160,7 @@ TEST_F(RbImportTest, NoContainerFailsInTheInterfaceLanguage) {
         box.Messages.clear();
         const std::string rb = Source("plain.rb", "just some text, not a container");
         bool failed = false;
-        EXPECT_EQ(ConvertRbToHtml0(rb, failed), "");
+        EXPECT_EQ(ConvertRbToHtml0(session, rb, failed), "");
         EXPECT_TRUE(failed);
         ASSERT_EQ(box.Messages.size(), 1u);
         EXPECT_EQ(box.Messages[0], core::ToFsPath(rb) + "\r\n" + c.message);

@@ -18,7 +18,7 @@ const std::string UnpackedText =
 class TcrImportTest : public testing::ToolImportFixture {
   protected:
     std::string Import(bool& failed) {
-        return ConvertTcrToHtml0(Source("psion.tcr", "packed book"), failed);
+        return ConvertTcrToHtml0(session, Source("psion.tcr", "packed book"), failed);
     }
     void ExpectProgramFolderCurrent() {
         EXPECT_EQ(std::filesystem::current_path(),
@@ -108,7 +108,7 @@ TEST_F(TcrImportTest, TheSuitesOwnToolUnpacksWhatItMadeAndRefusesADamagedBook) {
         core::MakeDir(bookFolder);
         box.Messages.clear();
         bool failed = true;
-        const std::string book = ConvertTcrToHtml0(Source("psion.tcr", bytes), failed);
+        const std::string book = ConvertTcrToHtml0(session, Source("psion.tcr", bytes), failed);
         const bool whole = std::string(what) == "whole";
         EXPECT_EQ(failed, !whole);
         if (whole) {

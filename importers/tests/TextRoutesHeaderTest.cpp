@@ -25,6 +25,7 @@ class TextRoutesHeader : public testing::ToolImportFixture {
         TxtImportRequest r;
         r.SourcePath = Source("book.txt", text);
         r.InputExtension = "txt";
+        r.Book = &session;
         return core::ReadWholeFile(ConvertTxtToHtml0(r));
     }
     std::string ThroughTcr(const std::string& text) {
@@ -33,8 +34,8 @@ class TextRoutesHeader : public testing::ToolImportFixture {
         core::WriteWholeFile(dir / "made.txt", text);
         if (!core::RunArgumentsAndWait({dir / "TCR", "made.txt"}, dir.Path())) return "";
         bool failed = true;
-        return core::ReadWholeFile(
-            ConvertTcrToHtml0(Source("book.tcr", core::ReadWholeFile(dir / "made.tcr")), failed));
+        return core::ReadWholeFile(ConvertTcrToHtml0(
+            session, Source("book.tcr", core::ReadWholeFile(dir / "made.tcr")), failed));
     }
     std::string ThroughPalmDoc(const std::string& text) {
         std::filesystem::copy_file(FC_MAKEDOC8_EXE, core::ToFsPath(dir / "makedoc8"),
@@ -42,7 +43,7 @@ class TextRoutesHeader : public testing::ToolImportFixture {
         std::string error;
         bool failed = true;
         return core::ReadWholeFile(ConvertPalmToHtml0(
-            Source("book.prc", palmdb::MakePalmDocBook(text, "Colonel", error)), failed));
+            session, Source("book.prc", palmdb::MakePalmDocBook(text, "Colonel", error)), failed));
     }
 };
 

@@ -33,12 +33,14 @@ class TxtConversionTest : public ::testing::Test {
   protected:
     core::TempProgramFolder dir;
     core::StatusLogWindow status;
+    // The session of the book being converted.
+    core::BookSession session;
     void SetUp() override {
+        session.BookFolder = dir.Path();
         core::InitGlobalDefinitions();
         core::ResetSettings();
         core::SetRecordDefaults(core::Settings(), core::Globals());
         textlib::BookCharset() = "Win1251";
-        core::Session().BookFolder = dir.Path();
         core::Settings().Contents = true;
     }
     TxtImportRequest Request(const std::string& text) {
@@ -47,6 +49,7 @@ class TxtConversionTest : public ::testing::Test {
         TxtImportRequest r;
         r.SourcePath = source;
         r.InputExtension = "txt";
+        r.Book = &session;
         return r;
     }
 };

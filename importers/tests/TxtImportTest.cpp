@@ -40,7 +40,10 @@ class TxtImportTest : public ::testing::Test {
   protected:
     core::TempProgramFolder dir;
     core::StatusLogWindow status;
+    // The session of the book being converted.
+    core::BookSession session;
     void SetUp() override {
+        session.BookFolder = dir.Path();
         core::ResetSettings();
         core::SetRecordDefaults(core::Settings(), core::Globals());
         ResetPlainTextImport();
@@ -55,6 +58,7 @@ class TxtImportTest : public ::testing::Test {
         TxtImportRequest request;
         request.SourcePath = source;
         request.InputExtension = extension;
+        request.Book = &session;
         request.PdfText = pdf;
         status.shown.clear();
         Outcome o;

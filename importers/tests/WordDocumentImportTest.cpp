@@ -33,13 +33,14 @@ class WordDocumentImportTest : public ImportFixture {
         core::MakeDir(dir / "Temp");
         bookFolder = dir / "Temp" + "\\book";
         core::MakeDir(bookFolder);
-        core::Session().BookFolder = bookFolder;
+        session.BookFolder = bookFolder;
         // The plain-text engine as the program binds it, counted.
         steps.TxtEngine = [this](const convert::TxtEngineRequest& r) {
             ++engineRuns;
             TxtImportRequest request;
             request.SourcePath = r.SourcePath;
             request.InputExtension = "txt";
+            request.Book = &session;
             return ConvertTxtToHtml0(request);
         };
         suite.State.Outputs[office::FormatHtml] = WordPageHtml;
@@ -69,7 +70,7 @@ TEST_F(WordDocumentImportTest, PagesGoByTheSettings) {
     // Both off: the page as it is, under "name.htm", without its scripts.
     Settings(false, false);
     bool asIs = false;
-    const std::string copy = ConvertHtmlToHtml0(Source("story.shtml", page), asIs);
+    const std::string copy = ConvertHtmlToHtml0(session, Source("story.shtml", page), asIs);
     EXPECT_TRUE(asIs);
     EXPECT_EQ(copy, core::JoinPath(bookFolder, "story.htm"));
     const std::string shown = core::ReadWholeFile(copy);
@@ -82,7 +83,7 @@ TEST_F(WordDocumentImportTest, PagesGoByTheSettings) {
     // Keep format: the word-processor pipeline.
     Settings(true, false);
     asIs = false;
-    const std::string book = ConvertHtmlToHtml0(Source("story.htm", page), asIs);
+    const std::string book = ConvertHtmlToHtml0(session, Source("story.htm", page), asIs);
     EXPECT_FALSE(asIs);
     EXPECT_EQ(book, core::JoinPath(bookFolder, "story.html0"));
     EXPECT_NE(core::ReadWholeFile(book).find("<H2 id=BookAuthor"), std::string::npos);
@@ -91,7 +92,7 @@ TEST_F(WordDocumentImportTest, PagesGoByTheSettings) {
     // Re-format: the plain-text engine's book under the same name.
     Settings(false, true);
     suite.State.Calls.clear();
-    const std::string text = ConvertHtmlToHtml0(Source("story.htm", page), asIs);
+    const std::string text = ConvertHtmlToHtml0(session, Source("story.htm", page), asIs);
     EXPECT_EQ(text, core::JoinPath(bookFolder, "story.html0"));
     EXPECT_TRUE(core::FileExists(text));
     EXPECT_FALSE(SuiteRan());
@@ -102,14 +103,14 @@ TEST_F(WordDocumentImportTest, BlankPageAndPlainTextPages) {
     bool asIs = false;
     // The program's blank page is taken as it is, even when it is no HTML.
     const std::string blank = Source("FoliocrafterBlank.htm", "not a page");
-    EXPECT_EQ(ConvertHtmlToHtml0(blank, asIs),
+    EXPECT_EQ(ConvertHtmlToHtml0(session, blank, asIs),
               core::JoinPath(bookFolder, "FoliocrafterBlank.html0"));
     EXPECT_EQ(core::ReadWholeFile(core::JoinPath(bookFolder, "FoliocrafterBlank.html0")),
               "not a page");
     EXPECT_EQ(engineRuns, 0);
     // The marker in other letter case is an ordinary page, here plain text.
     const std::string other = Source("foliocrafterblank.htm", "just words");
-    EXPECT_FALSE(ConvertHtmlToHtml0(other, asIs).empty());
+    EXPECT_FALSE(ConvertHtmlToHtml0(session, other, asIs).empty());
     EXPECT_EQ(engineRuns, 1);
     EXPECT_FALSE(SuiteRan());
     EXPECT_FALSE(asIs);
@@ -119,7 +120,7 @@ TEST_F(WordDocumentImportTest, FailedKeepFormatRemovesTheBookFolder) {
     Settings(true, false);
     suite.State.Outputs.clear();  // the suite runs and writes nothing
     bool asIs = false;
-    EXPECT_EQ(ConvertHtmlToHtml0(Source("p.htm", WordPageHtml), asIs), "");
+    EXPECT_EQ(ConvertHtmlToHtml0(session, Source("p.htm", WordPageHtml), asIs), "");
     EXPECT_EQ(Messages(), (std::vector<std::string>{CannotTransform}));
     EXPECT_FALSE(core::FolderExists(bookFolder));
 }
@@ -162,7 +163,7 @@ TEST_F(WordDocumentImportTest, RtfRoutes) {
         engineRuns = 0;
         Settings(c.Keep, c.Reformat);
         suite.State.Installed = c.Installed;
-        const std::string book = ConvertRtfToHtml0(Source("in.rtf", c.Content));
+        const std::string book = ConvertRtfToHtml0(session, Source("in.rtf", c.Content));
         EXPECT_EQ(!book.empty() && core::FileExists(book), c.Built) << c.Name;
         EXPECT_EQ(engineRuns, c.EngineRuns) << c.Name;
         EXPECT_EQ(Messages(), c.Messages) << c.Name;
@@ -189,7 +190,7 @@ TEST_F(WordDocumentImportTest, DocKeepFormatFailureAsksAboutReformatting) {
         box.Beeps = 0;
         suite.State.Calls.clear();
         box.Answers = {{c.Answer, 0}};
-        EXPECT_EQ(ConvertDocToHtml0(Source("in.doc", CompoundFile)), "") << c.Name;
+        EXPECT_EQ(ConvertDocToHtml0(session, Source("in.doc", CompoundFile)), "") << c.Name;
         ASSERT_EQ(box.Messages.size(), c.Messages) << c.Name;
         // Every box beeps: the question once, the failure message once.
         EXPECT_EQ(box.Beeps, static_cast<int>(c.Messages)) << c.Name;
@@ -214,16 +215,16 @@ TEST_F(WordDocumentImportTest, DocKeepFormatFailureAsksAboutReformatting) {
 TEST_F(WordDocumentImportTest, DocOtherRoutes) {
     // Keep format that works.
     Settings(true, false);
-    EXPECT_EQ(ConvertDocToHtml0(Source("in.doc", CompoundFile)),
+    EXPECT_EQ(ConvertDocToHtml0(session, Source("in.doc", CompoundFile)),
               core::JoinPath(bookFolder, "in.html0"));
     EXPECT_TRUE(box.Messages.empty());
     // Text in a doc file goes the text route.
-    EXPECT_FALSE(ConvertDocToHtml0(Source("note.doc", "plain words")).empty());
+    EXPECT_FALSE(ConvertDocToHtml0(session, Source("note.doc", "plain words")).empty());
     EXPECT_EQ(engineRuns, 1);
     // Both off without the suite: only the suite's own message.
     Settings(false, false);
     suite.State.Installed = false;
-    EXPECT_EQ(ConvertDocToHtml0(Source("in.doc", CompoundFile)), "");
+    EXPECT_EQ(ConvertDocToHtml0(session, Source("in.doc", CompoundFile)), "");
     EXPECT_EQ(Messages(), (std::vector<std::string>{SuiteMissing}));
 }
 

@@ -15,7 +15,7 @@ using testing::Para;
 class XmlImportTest : public testing::ImportFixture {
   protected:
     std::string Import(const std::string& xml) {
-        return core::ReadWholeFile(ConvertXmlToHtml0(Source("book.xml", xml)));
+        return core::ReadWholeFile(ConvertXmlToHtml0(session, Source("book.xml", xml)));
     }
 };
 

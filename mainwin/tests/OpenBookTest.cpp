@@ -39,7 +39,8 @@ class FakeSurface : public IBookSurface {
 // its end.
 class FakeImports : public core::IImportService {
   public:
-    using Routine = std::function<core::ImportOutcome(std::string& inputPath)>;
+    using Routine =
+        std::function<core::ImportOutcome(core::BookSession& book, std::string& inputPath)>;
     FakeImports(const std::string& extension, Routine routine) {
         importers_[extension].routine = std::move(routine);
         UseImportService(this);
@@ -53,7 +54,9 @@ class FakeImports : public core::IImportService {
 
   private:
     struct Importer : core::IBookImporter {
-        core::ImportOutcome Import(std::string& inputPath) override { return routine(inputPath); }
+        core::ImportOutcome Import(core::BookSession& book, std::string& inputPath) override {
+            return routine(book, inputPath);
+        }
         Routine routine;
     };
     std::map<std::string, Importer> importers_;
@@ -237,7 +240,7 @@ TEST_F(ShowBook, OnlyTheBlankPageIsTakenAsHtmlBeforeTheImporterLands) {
 
 TEST_F(ShowBook, RegisteredImporterFailureEndsQuietlyAndRestoresTheInput) {
     std::string input = Write("b.pdf", "%PDF-1.4 a pretend pdf");
-    FakeImports imports("pdf", [](std::string& p) {
+    FakeImports imports("pdf", [](core::BookSession&, std::string& p) {
         core::FileOperation(core::FaDeleteFiles, p);  // an importer that consumed its input
         return core::ImportOutcome{"", true};
     });
@@ -264,9 +267,9 @@ TEST_F(ShowBook, AFailedOpeningLeavesTheOpenBooksSessionWhole) {
         SCOPED_TRACE(c.name);
         messages.clear();
         std::string input = Write("c.pdf", "%PDF-1.4 a pretend pdf");
-        FakeImports imports("pdf", [&c](std::string&) {
-            core::Session().BookGenre = "sf_history";
-            core::Session().BookTitle = "Half-read Title";
+        FakeImports imports("pdf", [&c](core::BookSession& opened, std::string&) {
+            opened.BookGenre = "sf_history";
+            opened.BookTitle = "Half-read Title";
             core::ImportOutcome outcome;
             outcome.ReportedFailure = c.reportsFailure;
             return outcome;
@@ -309,8 +312,8 @@ TEST_F(ShowBook, AFailedOpeningLeavesTheOpenBooksSessionWhole) {
 // view: the opening ends with a message and leaves no book folder.
 TEST_F(ShowBook, ConvertedBookOverTheBookLimitEndsWithAMessage) {
     std::string input = Write("big.txt", "a text that converts to a large book");
-    FakeImports imports("txt", [](std::string&) {
-        const std::string working = core::JoinPath(core::Session().BookFolder, "big.html0");
+    FakeImports imports("txt", [](core::BookSession& opened, std::string&) {
+        const std::string working = core::JoinPath(opened.BookFolder, "big.html0");
         core::WriteWholeFile(working, "");
         // Sparse: no byte of it is written or read.
         EXPECT_EQ(::truncate(core::ToFsPath(working).c_str(), (512 << 20) + 1), 0);
@@ -328,8 +331,9 @@ TEST_F(ShowBook, ConvertedBookOverTheBookLimitEndsWithAMessage) {
     EXPECT_TRUE(core::FileExists(input));
 }
 
-// The main window owns the book session, and an importer reads the book it
-// converts there: the folder of its input, not the last book's.
+// The main window owns the book session, and the opening hands it to the
+// importer, which reads the book it converts there: the folder of its input,
+// not the last book's.
 TEST_F(ShowBook, AnImporterReadsTheSessionOfTheBookItOpens) {
     EXPECT_EQ(&core::Session(), &MainWin().Book);
     core::MakeDir(folder / "first");
@@ -337,10 +341,12 @@ TEST_F(ShowBook, AnImporterReadsTheSessionOfTheBookItOpens) {
     std::string first = Write("first\\a.html0", "<HTML><BODY>First book</BODY></HTML>");
     const std::string second = Write("second\\b.txt", "second book");
     std::string seenInputFolder, seenBookFolder;
-    FakeImports imports("txt", [&](std::string& p) {
-        seenInputFolder = core::Session().InputFolder;
-        seenBookFolder = core::Session().BookFolder;
-        const std::string working = core::JoinPath(core::Session().BookFolder, "b.html0");
+    const core::BookSession* handed = nullptr;
+    FakeImports imports("txt", [&](core::BookSession& opened, std::string& p) {
+        handed = &opened;
+        seenInputFolder = opened.InputFolder;
+        seenBookFolder = opened.BookFolder;
+        const std::string working = core::JoinPath(opened.BookFolder, "b.html0");
         core::WriteWholeFile(working, "<HTML><BODY>" + core::ReadWholeFile(p) + "</BODY></HTML>");
         return core::ImportOutcome{working};
     });
@@ -352,6 +358,7 @@ TEST_F(ShowBook, AnImporterReadsTheSessionOfTheBookItOpens) {
     core::BookOpening broughtNext{second, core::OpeningMode::NewFile};
     Show_book(core::Session(), broughtNext, surface);
     EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_EQ(handed, &MainWin().Book);
     EXPECT_EQ(seenInputFolder, core::FileOperation(core::FaFolderPart, second));
     EXPECT_NE(seenBookFolder, firstBookFolder);
     const core::BookSession& book = MainWin().Book;

@@ -86,6 +86,7 @@ class PalmCorpus : public PalmFixture {
         importers::TxtImportRequest request;
         request.SourcePath = copy;
         request.InputExtension = "txt";
+        request.Book = &core::Session();  // the fixture's, which holds the folder
         return importers::ConvertTxtToHtml0(request);
     }
     void RoundTrip(const std::string& name) {

@@ -17,6 +17,7 @@ std::string ConversionSteps::ConvertTxtToHtml0(const convert::TxtEngineRequest& 
     request.PassOption = engine.PassOption;
     request.LitSource = engine.LitSource;
     request.InputExtension = MainWin().Book.InputExtension;
+    request.Book = &MainWin().Book;
     return importers::ConvertTxtToHtml0(request);
 }
 

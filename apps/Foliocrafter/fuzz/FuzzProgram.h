@@ -16,6 +16,7 @@
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
+#include "mainwin/MainState.h"
 #include "mainwin/OpenBook.h"
 #include "textlib/HtmlTextState.h"
 
@@ -45,7 +46,7 @@ class FuzzProgram {
         const std::string book = folder_ / "Book";
         core::FileOperation(core::FaDeleteFolderTree, book);
         core::MakeDir(book);
-        core::Session().BookFolder = book;
+        Book().BookFolder = book;
         // A new file each time: the safe writer flushes a file that replaces
         // another to the disk, which would cost more than the input's run.
         const std::string path = folder_ / name;
@@ -53,6 +54,9 @@ class FuzzProgram {
         core::WriteWholeFile(path, std::string(reinterpret_cast<const char*>(data), size));
         return path;
     }
+
+    // The session the imports work on: the main window's, as in the program.
+    core::BookSession& Book() { return MainWin().Book; }
 
     // The messages the boxes showed since the last input was put.
     const std::vector<std::string>& Messages() const { return box_.Messages; }
@@ -72,7 +76,8 @@ inline FuzzProgram& Program() {
 // Runs the importer of the extension on the input, as the book opening does.
 inline void Import(const std::string& extension, const uint8_t* data, size_t size) {
     std::string path = Program().PutInput("book." + extension, data, size);
-    if (core::IBookImporter* importer = ImporterFor(extension)) importer->Import(path);
+    if (core::IBookImporter* importer = ImporterFor(extension))
+        importer->Import(Program().Book(), path);
     Program().RestoreCurrentFolder();
 }
 

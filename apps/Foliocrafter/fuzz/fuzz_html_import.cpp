@@ -7,7 +7,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string path = program.PutInput("page.htm", data, size);
     core::Settings().KeepBookFormat = false;
     core::Settings().ReformatHTML = true;
-    if (core::IBookImporter* importer = mainwin::ImporterFor("htm")) importer->Import(path);
+    if (core::IBookImporter* importer = mainwin::ImporterFor("htm"))
+        importer->Import(program.Book(), path);
     program.RestoreCurrentFolder();
     return 0;
 }

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.ReformatHTML = route == 1;
     if (core::IBookImporter* importer = mainwin::ImporterFor("rb")) {
         std::string path = rb;
-        importer->Import(path);
+        importer->Import(p.Book(), path);
     }
     p.RestoreCurrentFolder();
     return 0;
