@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/Growth.h"
+#include "bench/PlainPass.h"
 #include "cleaner/RuleApplication.h"
 
 namespace {
@@ -64,4 +65,11 @@ void BM_CleanUpRows(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_CleanUpRows)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// The plain pass over the same book, the yardstick of the figures above.
+void BM_PlainPass(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
+    plainpass::Run(state, MakeBook(mb), mb);
+}
+BENCHMARK(BM_PlainPass)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 GROWTH_BENCHMARK_MAIN();

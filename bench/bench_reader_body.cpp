@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/PlainPass.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -89,4 +90,11 @@ void BM_ReaderExportSource(benchmark::State& state) {
 
 BENCHMARK(BM_ReaderBody)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReaderExportSource)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// The plain pass over the same book, the yardstick of the figures above.
+void BM_PlainPass(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
+    plainpass::Run(state, MakeBook(mb), mb);
+}
+BENCHMARK(BM_PlainPass)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
