@@ -17,7 +17,7 @@ const std::string QuickHead =
     "bgColor=\"#FFFFFF\">\r\n";
 
 // Every node of the tree with its kind, name, attributes and text.
-void DumpTree(const Node* n, int depth, std::string& out) {
+void QuickDumpTree(const Node* n, int depth, std::string& out) {
     out += std::string(static_cast<size_t>(depth), ' ');
     if (n->IsElement()) {
         const Element* e = n->AsElement();
@@ -26,18 +26,18 @@ void DumpTree(const Node* n, int depth, std::string& out) {
             out += " " + std::string(a.Name()) +
                    (a.NoValue() ? "" : "=[" + std::string(a.Value()) + "]");
         out += ">\n";
-        for (const Node* c : e->ChildNodes()) DumpTree(c, depth + 1, out);
+        for (const Node* c : e->ChildNodes()) QuickDumpTree(c, depth + 1, out);
         return;
     }
     out += (n->IsText() ? "text[" : "other[") + std::string(n->Data()) + "]\n";
 }
 
-std::string TreeOf(const std::string& page, bool quick) {
+std::string QuickTreeOf(const std::string& page, bool quick) {
     Document d(65001);
     d.SetQuickBodyReading(quick);
     d.Load(page, 65001);
     std::string out;
-    DumpTree(d.DocumentElement(), 0, out);
+    QuickDumpTree(d.DocumentElement(), 0, out);
     return out + d.DocumentElement()->OuterHtml();
 }
 
@@ -130,7 +130,7 @@ TEST(QuickBody, PlainBlocksGiveTheGeneralParsersTree) {
         SCOPED_TRACE(c.what);
         const std::string page = c.head + c.body + "</BODY></HTML>";
         EXPECT_EQ(ReadDirectly(page), c.direct);
-        EXPECT_EQ(TreeOf(page, true), TreeOf(page, false));
+        EXPECT_EQ(QuickTreeOf(page, true), QuickTreeOf(page, false));
     }
 }
 
@@ -141,6 +141,6 @@ TEST(QuickBody, OnlyThePagesOwnEndIsReadDirectly) {
         SCOPED_TRACE(tail);
         const std::string page = QuickHead + "<DIV>x</DIV>" + tail;
         EXPECT_FALSE(ReadDirectly(page));
-        EXPECT_EQ(TreeOf(page, true), TreeOf(page, false));
+        EXPECT_EQ(QuickTreeOf(page, true), QuickTreeOf(page, false));
     }
 }
