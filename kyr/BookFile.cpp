@@ -90,7 +90,8 @@ bool LoadFb2File(html::Browser& browser, EditorWindow& window, const std::string
 }
 
 uint64_t BookTextKey(const std::string& page) {
-    size_t from = core::UpperAscii(page).find("</HEAD>");
+    // Found in place: a copy of a book's page in capitals costs as much as the key.
+    size_t from = core::FindNoCaseAscii(page, "</HEAD>");
     from = from == std::string::npos ? 0 : from + 7;
     // FNV-1a over the text outside the tags, each run of white space one blank.
     uint64_t key = 14695981039346656037ull;

@@ -115,10 +115,13 @@ void KeepWordsApartAtLineEnds(std::string& text) {
         return c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '<' && c != '>';
     };
     std::string out;
-    out.reserve(text.size());
+    out.reserve(text.size() + text.size() / 64);
     for (size_t i = 0; i < text.size();) {
         if (!isBreak(text[i])) {
-            out += text[i++];
+            // The text between line ends goes over in one piece.
+            const size_t next = core::FindEitherByte(text, '\r', '\n', i);
+            out.append(text, i, next - i);
+            i = next;
             continue;
         }
         size_t j = i;

@@ -415,6 +415,10 @@ class Document : public EventTarget {
     // Replaces the whole content with a parsed page. With codePage 0 the page's
     // charset meta tag decides (the system code page when there is none).
     void Load(std::string_view bytes, int codePage = 0);
+    // Off, every page goes through the general parser, also one whose body
+    // of plain blocks is otherwise read directly (the same tree, many times
+    // as fast): the tests compare the two readings.
+    void SetQuickBodyReading(bool on) { quickBody_ = on; }
     int CodePage() const { return codec_.CodePage(); }
     const Codec& GetCodec() const { return codec_; }
     // The charset as the engine reports it ("windows-1251").
@@ -750,6 +754,7 @@ class Document : public EventTarget {
     Element* root_ = nullptr;
     std::string url_;
     std::string designMode_ = "Off";
+    bool quickBody_ = true;
     std::string readyState_ = "complete";
     Window window_{this};
     ElementOrder order_;

@@ -11,6 +11,7 @@
 #include "platform/html/Ascii.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
+#include "platform/html/QuickBody.h"
 #include "platform/html/TextModel.h"
 #include "platform/winapi/CodePages.h"
 
@@ -358,7 +359,9 @@ void Document::LoadPage(std::string_view bytes, int codePage) {
     {
         ParseArena arena(utf8.size());
         const GumboOptions options = arena.Options(kGumboDefaultOptions);
-        GumboOutput* out = gumbo_parse_with_options(&options, utf8.data(), utf8.size());
+        std::string skeleton;
+        GumboOutput* out = quickBody_ ? ParseQuickBodyPage(options, utf8, skeleton) : nullptr;
+        if (!out) out = gumbo_parse_with_options(&options, utf8.data(), utf8.size());
         b.Build(out->root, holder);
     }
     root_ =
