@@ -30,7 +30,7 @@ void Status(const std::string& text) {
 
 // Every tag that begins with `name` removed, in one pass.
 void DeleteTags(std::string& text, std::string_view name, bool caseSensitive) {
-    text = core::ReplaceTagsNamed(text, name, "", caseSensitive);
+    core::ReplaceTagsNamedIn(text, name, "", caseSensitive);
 }
 
 // In place, from the first such byte on (most books hold none).

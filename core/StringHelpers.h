@@ -63,6 +63,10 @@ void ReplaceAfterTags(std::string& text, std::string_view tagStart, std::string_
 // or without it, replaced by `replacement`, in one pass.
 std::string ReplaceTagsNamed(std::string_view text, std::string_view name,
                              std::string_view replacement, bool caseSensitive);
+// The same in place; a text that holds no such tag is neither copied nor
+// touched (a whole book passes through several names, most of them absent).
+void ReplaceTagsNamedIn(std::string& text, std::string_view name, std::string_view replacement,
+                        bool caseSensitive);
 // A value that can end neither its tag nor its attribute, in single or double
 // quotes: &, <, >, " and ' written as references.
 std::string EscapeMarkupValue(std::string_view text);

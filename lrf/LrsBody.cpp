@@ -132,7 +132,7 @@ void LiftTitleSpans(std::string& book) {
 
 void NormalizeTitlesAndParagraphs(std::string& book) {
     Status("...preparing book: titles and paragraphs...");
-    book = core::ReplaceTagsNamed(book, "H2", "<DIV align=center>", false);
+    core::ReplaceTagsNamedIn(book, "H2", "<DIV align=center>", false);
     core::ReplaceAll(book, "</H2>", "</DIV>");
     LiftTitleSpans(book);
     ReplaceInOrder(book, {{"<DIV align=justify>", "<DIV>"},
@@ -413,7 +413,7 @@ void PrepareAdvancedBookHtml(std::string& book, std::string& front, const std::s
 void WriteAdvancedLrsBody(std::string& book, const std::string& indentPrefix, bool pageHeaders) {
     LrfState& s = Lrf();
     ResetLrsTagStacks();
-    LoadWidthTableForStyle("paragraph");
+    LoadParagraphWidthTable();
     hyphen::SetHyphenationAlphabet();
     SetLrsTextWidth();
     s.LrsBody.clear();

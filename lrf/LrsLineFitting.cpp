@@ -20,6 +20,7 @@ namespace lrf {
 namespace {
 
 constexpr char Bullet = '\x95';
+const std::string FittedLineKind = "paragraph";
 
 // Removes every start tag that begins with `open` (up to its ">").
 void RemoveStartTags(std::string& text, std::string_view open) {
@@ -42,10 +43,16 @@ std::string CleanParagraph(const std::string& text) {
     std::string s = text;
     RemoveStartTags(s, "<DIV");
     RemoveStartTags(s, "<SPAN");
-    core::ReplaceAll(s, "</DIV>", "");
-    core::ReplaceAll(s, "</SPAN>", "");
-    textlib::CollapseRepeatedSymbol(s, " ", "", true);
-    return core::TrimBlanks(s);
+    // Most paragraphs hold neither end tag nor a double blank: a look costs
+    // less than the replacement's own search.
+    for (std::string_view end : {"</DIV>", "</SPAN>"})
+        if (s.find(end) != std::string::npos) core::ReplaceAll(s, end, "");
+    if (s.find("  ") != std::string::npos) textlib::CollapseRepeatedSymbol(s, " ", "", true);
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    s.resize(s.find_last_not_of(' ') + 1);
+    s.erase(0, first);
+    return s;
 }
 
 void TrimTrailingBlanks(std::string& line) {
@@ -92,8 +99,11 @@ class ParagraphFitter {
     void BreakWord();
     void Emit();
     void Finish();
-    std::string Prefixed() const {
-        return lineNo_ == 1 ? request_.FirstLinePrefix + cursor_.Line : cursor_.Line;
+    // The line as it is written, taken out of the cursor.
+    std::string TakePrefixed() {
+        if (lineNo_ == 1 && !request_.FirstLinePrefix.empty())
+            cursor_.Line.insert(0, request_.FirstLinePrefix);
+        return std::move(cursor_.Line);
     }
 
     const std::string& text_;
@@ -107,7 +117,7 @@ class ParagraphFitter {
 
 void ParagraphFitter::Run() {
     s_.WidthFactor = s_.NormalWidthFactor;
-    LoadWidthTableForStyle("paragraph");
+    LoadParagraphWidthTable();
     cursor_.Width =
         static_cast<float>(widths_[' ']) * static_cast<float>(core::Settings().ParIndent);
     const size_t length = text_.size();
@@ -214,17 +224,20 @@ void ParagraphFitter::BreakWord() {
 
 void ParagraphFitter::Emit() {
     JustifyLrsLine(cursor_.Line, cursor_.Width, lineNo_);
-    WriteLrsLine(Prefixed(), "paragraph");
+    const size_t written = cursor_.Line.size();
+    WriteLrsLine(TakePrefixed(), FittedLineKind);
     const size_t next = cursor_.ScanPos;
     cursor_ = LrsLineCursor();
     cursor_.ScanPos = next;
+    // The next line is about as long: it grows without a copy of itself.
+    cursor_.Line.reserve(written + written / 4);
     visible_ = 0;
     ++lineNo_;
 }
 
 void ParagraphFitter::Finish() {
     if (!textlib::IsTagOnlyLine(cursor_.Line)) {
-        WriteLrsLine(Prefixed(), "paragraph");
+        WriteLrsLine(TakePrefixed(), FittedLineKind);
         return;
     }
     if (s_.oTagsL.empty()) s_.LrsCarriedTags.clear();
