@@ -354,18 +354,18 @@ void BodyWalk::ShowProgress(size_t pos) {
 // --- the cleaning of the written body ---
 
 void ConvertStyleTags(std::string& body) {
-    ReplaceInOrder(body, {{"<B></B>", ""},
-                          {"<B> </B>", ""},
-                          {"<B>", "<Bold>"},
-                          {"</B>", "</Bold>"},
-                          {"<SUB>", "<Sub>"},
-                          {"</SUB>", "</Sub>"},
-                          {"<SUP>", "<Sup>"},
-                          {"</SUP>", "</Sup>"},
-                          {"<U>",
-                           "<Span textlinewidth=\"5\"><EmpLine emplineposition=\"after\" "
-                           "emplinetype=\"solid\">"},
-                          {"</U>", "</EmpLine></Span>"}});
+    static constexpr core::ReplaceRow Renames[] = {
+        {"<B>", "<Bold>"},
+        {"</B>", "</Bold>"},
+        {"<SUB>", "<Sub>"},
+        {"</SUB>", "</Sub>"},
+        {"<SUP>", "<Sup>"},
+        {"</SUP>", "</Sup>"},
+        {"<U>",
+         "<Span textlinewidth=\"5\"><EmpLine emplineposition=\"after\" emplinetype=\"solid\">"},
+        {"</U>", "</EmpLine></Span>"}};
+    ReplaceInOrder(body, {{"<B></B>", ""}, {"<B> </B>", ""}});
+    RenameLrsTags(body, Renames);
 }
 
 void CleanBody(std::string& body) {
@@ -381,8 +381,10 @@ void CleanBody(std::string& body) {
     if (!s.LrsBlockSpace.empty())
         core::ReplaceAll(body, s.LrsBlockSpace + s.LrsBlockSpace, s.LrsBlockSpace);
     // The italic blocks are italic whatever the style switch says.
-    ReplaceInOrder(body,
-                   {{"<I></I>", ""}, {"<I> </I>", ""}, {"<I>", "<Italic>"}, {"</I>", "</Italic>"}});
+    static constexpr core::ReplaceRow ItalicRenames[] = {{"<I>", "<Italic>"},
+                                                         {"</I>", "</Italic>"}};
+    ReplaceInOrder(body, {{"<I></I>", ""}, {"<I> </I>", ""}});
+    RenameLrsTags(body, ItalicRenames);
     if (settings.LrfStyles == 1) ConvertStyleTags(body);
     StripTagsExcept(body, [&settings](std::string_view tag) {
         if (settings.LrfLinks == 1 && IsHtmlLinkTag(tag)) return false;

@@ -4,8 +4,11 @@
 // page.
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "core/StringHelpers.h"
 
 namespace lrf {
 
@@ -30,6 +33,15 @@ void StripTagsExcept(std::string& text, Keep keep) {
     std::memmove(data + write, data + copied, text.size() - copied);
     text.resize(write + text.size() - copied);
 }
+
+// Every row's tag renamed in one pass over the text. Each row's Find is a
+// tag with its "<" first and its ">" last and neither within, and each
+// Replacement begins with "<" and ends with ">", holding no row's Find: then
+// no tag of a row can run into a replacement, and the one pass gives what
+// ReplaceRowsInTurn gives, without a copy of the text per row (and, where
+// the string has room for what the renames add, without any). At most 32
+// rows.
+void RenameLrsTags(std::string& text, std::span<const core::ReplaceRow> rows);
 
 // The inline style tags that the body keeps with styles on.
 bool IsLrsStyleTag(std::string_view tag);

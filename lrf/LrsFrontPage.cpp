@@ -162,7 +162,7 @@ void LrsLineBreaker::Break(std::string_view text, std::string& out) {
             pos = end;
             continue;
         }
-        if (text.compare(pos, 2, CrLf) == 0) {
+        if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') {
             AppendBreak(out);
             pos += 2;
             continue;

@@ -78,6 +78,26 @@ int KeepBlanksAfterMarks(std::string& line) {
     return kept + 1;
 }
 
+// The line's blanks widened by `extra` blanks in all, spread over its
+// `blanks` blanks from the left (as the hyphenation's justifier spreads
+// them), and its kept blanks written as blanks, in one copy.
+void WidenLineBlanks(std::string& line, int extra, int blanks) {
+    const int per = extra / blanks;
+    int rest = extra - per * blanks;
+    std::string out;
+    out.reserve(line.size() + static_cast<size_t>(extra));
+    for (const char c : line) {
+        if (c != ' ') {
+            out += c == hyphen::KeptBlank ? ' ' : c;
+            continue;
+        }
+        const int count = per + (rest > 0 ? 1 : 0);
+        if (rest > 0) --rest;
+        out.append(static_cast<size_t>(std::max(count, 0)) + 1, ' ');
+    }
+    line.swap(out);
+}
+
 // A byte that the scan measures as itself: no tag, reference or blank
 // starts with it.
 bool IsLetterByte(char c) {
@@ -284,8 +304,10 @@ void JustifyLrsLine(std::string& line, float lineWidth, int lineNo) {
             blanks += c == ' ';
     }
     if (blanks > 0 && lineNo == 1) blanks -= KeepBlanksAfterMarks(line);
-    if (blanks > 0 && blank > 0 && gap >= blank)
-        line = hyphen::WidenBlanks(line, gap / blank, blanks, " ");
+    if (blanks > 0 && blank > 0 && gap >= blank) {
+        WidenLineBlanks(line, gap / blank, blanks);
+        return;
+    }
     std::replace(line.begin(), line.end(), hyphen::KeptBlank, ' ');
 }
 
