@@ -1,6 +1,7 @@
 #include "lrf/LrsBodyText.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 
@@ -85,27 +86,37 @@ inline bool Marks(unsigned char c) {
 
 namespace {
 
-// The rows' tags, told apart by their second byte first: most tags of a
-// body (its paragraphs and line ends) are none of them.
+// The rows' tags, told apart by their second and third bytes first: most
+// tags of a body (its paragraphs and line ends) are none of them.
 class RenamedTags {
   public:
     explicit RenamedTags(std::span<const core::ReplaceRow> rows) : rows_(rows) {
-        for (size_t i = 0; i < rows.size() && i < 32; ++i)
-            if (rows[i].Find.size() >= 2)
-                bySecond_[static_cast<unsigned char>(rows[i].Find[1])] |= 1u << i;
+        for (size_t i = 0; i < rows.size() && i < 32; ++i) {
+            const std::string_view find = rows[i].Find;
+            if (find.size() < 3) continue;
+            bySecond_[static_cast<unsigned char>(find[1])] |= 1u << i;
+            byThird_[static_cast<unsigned char>(find[2])] |= 1u << i;
+        }
     }
     // The row whose tag stands at `lt`, or nullptr.
     const core::ReplaceRow* At(std::string_view text, size_t lt) const {
-        if (lt + 1 >= text.size()) return nullptr;
-        uint32_t mask = bySecond_[static_cast<unsigned char>(text[lt + 1])];
-        for (size_t i = 0; mask != 0; ++i, mask >>= 1)
-            if ((mask & 1) != 0 && text.substr(lt).starts_with(rows_[i].Find)) return &rows_[i];
+        if (lt + 2 >= text.size()) return nullptr;
+        uint32_t mask = bySecond_[static_cast<unsigned char>(text[lt + 1])] &
+                        byThird_[static_cast<unsigned char>(text[lt + 2])];
+        while (mask != 0) {
+            const auto i = static_cast<size_t>(std::countr_zero(mask));
+            mask &= mask - 1;
+            const std::string_view find = rows_[i].Find;
+            if (text.size() - lt >= find.size() &&
+                std::memcmp(text.data() + lt, find.data(), find.size()) == 0)
+                return &rows_[i];
+        }
         return nullptr;
     }
 
   private:
     std::span<const core::ReplaceRow> rows_;
-    std::array<uint32_t, 256> bySecond_{};
+    std::array<uint32_t, 256> bySecond_{}, byThird_{};
 };
 
 // The bytes that the renames add, or npos when a replacement is shorter

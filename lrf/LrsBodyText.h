@@ -40,7 +40,7 @@ void StripTagsExcept(std::string& text, Keep keep) {
 // no tag of a row can run into a replacement, and the one pass gives what
 // ReplaceRowsInTurn gives, without a copy of the text per row (and, where
 // the string has room for what the renames add, without any). At most 32
-// rows.
+// rows, each tag of three bytes or more.
 void RenameLrsTags(std::string& text, std::span<const core::ReplaceRow> rows);
 
 // The inline style tags that the body keeps with styles on.

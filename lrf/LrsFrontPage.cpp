@@ -168,10 +168,11 @@ void LrsLineBreaker::Break(std::string_view text, std::string& out) {
             continue;
         }
         const LineBreakRule* rule = nullptr;
-        // Most tags match no rule: their second byte tells at once.
+        // Most tags match no rule: their second and third bytes tell at once.
         if (text[pos] == '<' && pos + 1 < text.size())
             for (const LineBreakRule& r : LineBreakRules)
-                if (r.Find[1] == text[pos + 1] && text.compare(pos, r.Find.size(), r.Find) == 0) {
+                if (r.Find[1] == text[pos + 1] && pos + 2 < text.size() &&
+                    r.Find[2] == text[pos + 2] && text.compare(pos, r.Find.size(), r.Find) == 0) {
                     rule = &r;
                     break;
                 }

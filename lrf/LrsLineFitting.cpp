@@ -83,17 +83,32 @@ int KeepBlanksAfterMarks(std::string& line) {
 // them), and its kept blanks written as blanks, in one copy.
 void WidenLineBlanks(std::string& line, int extra, int blanks) {
     const int per = extra / blanks;
-    int rest = extra - per * blanks;
-    std::string out;
-    out.reserve(line.size() + static_cast<size_t>(extra));
+    const int rest = extra - per * blanks;
+    // The blanks each of the line's blanks stands for, the first `rest`
+    // of them one more.
+    const auto widened = [per](int rest) {
+        return static_cast<size_t>(std::max(per + (rest > 0 ? 1 : 0), 0)) + 1;
+    };
+    size_t size = 0;
+    int left = rest;
     for (const char c : line) {
         if (c != ' ') {
-            out += c == hyphen::KeptBlank ? ' ' : c;
+            ++size;
             continue;
         }
-        const int count = per + (rest > 0 ? 1 : 0);
-        if (rest > 0) --rest;
-        out.append(static_cast<size_t>(std::max(count, 0)) + 1, ' ');
+        size += widened(left);
+        left -= left > 0 ? 1 : 0;
+    }
+    std::string out(size, ' ');
+    char* write = out.data();
+    left = rest;
+    for (const char c : line) {
+        if (c != ' ') {
+            *write++ = c == hyphen::KeptBlank ? ' ' : c;
+            continue;
+        }
+        write += widened(left);  // already blanks
+        left -= left > 0 ? 1 : 0;
     }
     line.swap(out);
 }
@@ -178,15 +193,23 @@ void ParagraphFitter::Run() {
 // one as the scan measures them but taken onto the line in one piece, up to
 // the first that overflows it.
 size_t ParagraphFitter::TakeLetters(size_t pos) {
-    const float limit = static_cast<float>(s_.LrfTextWidth);
+    // Kept in locals, the width and the count stay in registers: a store to
+    // the cursor's width could otherwise change the width factor.
+    const float limit = static_cast<float>(s_.LrfTextWidth), factor = s_.WidthFactor;
+    const char* data = text_.data();
+    const size_t size = text_.size();
+    float width = cursor_.Width;
+    int visible = visible_;
     size_t end = pos;
     bool overflow = false;
-    while (end < text_.size() && IsLetterByte(text_[end]) && !overflow) {
-        cursor_.Width += Measure(static_cast<unsigned char>(text_[end]));
-        ++visible_;
+    while (end < size && IsLetterByte(data[end]) && !overflow) {
+        width += static_cast<float>(widths_[static_cast<unsigned char>(data[end])]) * factor;
+        ++visible;
         ++end;
-        overflow = visible_ > 1 && cursor_.Width > limit;
+        overflow = visible > 1 && width > limit;
     }
+    cursor_.Width = width;
+    visible_ = visible;
     cursor_.Line.append(text_, pos, end - pos);
     cursor_.ScanPos = end;
     if (overflow) {
