@@ -39,14 +39,26 @@ void RemoveStartTags(std::string& text, std::string_view open) {
 
 // The division and span tags of the book go (only in the book's upper case);
 // blanks are squeezed and trimmed.
+// Whether a division or span tag (start or end) stands in the text: most
+// paragraphs hold none, and one look at their tags tells.
+bool HoldsBlockTags(std::string_view text) {
+    for (size_t lt = text.find('<'); lt != std::string_view::npos; lt = text.find('<', lt + 1)) {
+        const std::string_view tag = text.substr(lt);
+        if (tag.starts_with("<DIV") || tag.starts_with("<SPAN") || tag.starts_with("</DIV>") ||
+            tag.starts_with("</SPAN>"))
+            return true;
+    }
+    return false;
+}
+
 std::string CleanParagraph(const std::string& text) {
     std::string s = text;
-    RemoveStartTags(s, "<DIV");
-    RemoveStartTags(s, "<SPAN");
-    // Most paragraphs hold neither end tag nor a double blank: a look costs
-    // less than the replacement's own search.
-    for (std::string_view end : {"</DIV>", "</SPAN>"})
-        if (s.find(end) != std::string::npos) core::ReplaceAll(s, end, "");
+    if (HoldsBlockTags(s)) {
+        RemoveStartTags(s, "<DIV");
+        RemoveStartTags(s, "<SPAN");
+        core::ReplaceAll(s, "</DIV>", "");
+        core::ReplaceAll(s, "</SPAN>", "");
+    }
     if (s.find("  ") != std::string::npos) textlib::CollapseRepeatedSymbol(s, " ", "", true);
     const size_t first = s.find_first_not_of(' ');
     if (first == std::string::npos) return {};
