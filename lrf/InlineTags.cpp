@@ -6,6 +6,7 @@
 
 #include "core/SettingsStore.h"
 #include "lrf/LrfState.h"
+#include "lrf/LrsBodyText.h"
 #include "lrf/WidthTables.h"
 
 namespace lrf {
@@ -155,7 +156,7 @@ void BalanceLrsLineTags(std::string& line) {
     size_t p = 0;
     while (true) {
         size_t lt = line.find('<', p);
-        size_t gt = lt == std::string::npos ? lt : line.find('>', lt);
+        size_t gt = lt == std::string::npos ? lt : LrsTagEnd(line, lt);
         if (gt == std::string::npos) break;
         const std::string_view tag = std::string_view(line).substr(lt, gt - lt + 1);
         if (links && IsLinkTag(tag)) {

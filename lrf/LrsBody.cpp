@@ -256,7 +256,7 @@ void BodyWalk::Run() {
         ShowProgress(pos);
         const size_t lt = book_.find('<', pos);
         if (lt == std::string::npos) break;
-        const size_t gt = book_.find('>', lt);
+        const size_t gt = LrsTagEnd(book_, lt);
         if (gt == std::string::npos) break;
         const ElementKind kind = Classify(std::string_view(book_).substr(lt, gt + 1 - lt));
         if (kind == ElementKind::Inline) {

@@ -12,6 +12,14 @@
 
 namespace lrf {
 
+// The first ">" at or after `from`, or npos: a loop of its own, as a tag's
+// end is a few bytes away and a library search costs a call per tag.
+inline size_t LrsTagEnd(std::string_view text, size_t from) {
+    for (size_t i = from; i < text.size(); ++i)
+        if (text[i] == '>') return i;
+    return std::string_view::npos;
+}
+
 // Removes every tag ("<" up to the next ">") that `keep` refuses, in one
 // pass; the text between tags is never touched. The text is compacted where
 // it stands: a book-sized body needs no second buffer.
@@ -20,7 +28,7 @@ void StripTagsExcept(std::string& text, Keep keep) {
     char* data = text.data();
     size_t write = 0, copied = 0;
     for (size_t lt = text.find('<'); lt != std::string::npos; lt = text.find('<', copied)) {
-        const size_t gt = text.find('>', lt + 1);
+        const size_t gt = LrsTagEnd(text, lt + 1);
         if (gt == std::string::npos) break;
         const std::string_view tag(data + lt, gt + 1 - lt);
         const bool kept = keep(tag);

@@ -10,6 +10,7 @@
 #include "hyphen/WidthTableFile.h"
 #include "lrf/InlineTags.h"
 #include "lrf/LrfState.h"
+#include "lrf/LrsBodyText.h"
 #include "lrf/LrsHyphenation.h"
 #include "lrf/LrsPageWriter.h"
 #include "lrf/LrsText.h"
@@ -304,7 +305,7 @@ void ParagraphFitter::Finish() {
 LrsTextUnit ReadLrsTextUnit(std::string_view text, size_t pos) {
     const auto c = static_cast<unsigned char>(text[pos]);
     if (c == '<') {
-        const size_t gt = text.find('>', pos + 1);
+        const size_t gt = LrsTagEnd(text, pos + 1);
         if (gt != std::string_view::npos) return {gt - pos + 1, 0, true, false};
     } else if (c == '&') {
         const size_t n = LrsReferenceLength(text, pos);
