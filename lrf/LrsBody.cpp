@@ -75,7 +75,7 @@ void ShapeText(std::string& book) {
     textlib::CollapseRepeatedSymbol(book, " ", "", true);
     bookdoc::ArrangeHtmlForExport(book, bookdoc::ExportRows::LrsBook);
     core::ReplaceAll(book, "\x85", "...");
-    std::erase(book, '\xAD');
+    core::EraseByte(book, '\xAD');
 }
 
 // The length of the title span tag at `at` ("<SPAN id=title>" or

@@ -160,7 +160,7 @@ std::string ReplaceNonStandardSymbols(std::string& text, bool keepNbsp) {
 void FixPunctuationSpacing(std::string& text) {
     Squeeze(text, ' ');
     ReplaceAll(text, std::string(1, EllipsisChar), "...");
-    std::replace(text.begin(), text.end(), '\\', '/');
+    core::ReplaceByte(text, '\\', '/');
     RemoveBlanksAroundMarks(text);
     GuillemetSpacing(text);
     Squeeze(text, LeftGuillemetChar);
