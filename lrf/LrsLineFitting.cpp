@@ -40,21 +40,39 @@ void RemoveStartTags(std::string& text, std::string_view open) {
 
 // The division and span tags of the book go (only in the book's upper case);
 // blanks are squeezed and trimmed.
-// Whether a division or span tag (start or end) stands in the text: most
-// paragraphs hold none, and one look at their tags tells.
-bool HoldsBlockTags(std::string_view text) {
-    for (size_t lt = text.find('<'); lt != std::string_view::npos; lt = text.find('<', lt + 1)) {
-        const std::string_view tag = text.substr(lt);
-        if (tag.starts_with("<DIV") || tag.starts_with("<SPAN") || tag.starts_with("</DIV>") ||
-            tag.starts_with("</SPAN>"))
-            return true;
+// The division and span tags of a paragraph whose every "<" closes with a
+// ">" before the next "<" (as the book's prepared text does), removed in one
+// pass: a tag then never runs into another, and no removal can make a new
+// one, so the pass gives what the removals one after the other give. False,
+// with the text untouched, for a paragraph with a "<" that does not close so.
+bool RemoveBlockTagsOfWholeTags(std::string& text) {
+    const std::string_view view(text);
+    for (size_t lt = view.find('<'); lt != std::string_view::npos;) {
+        const size_t gt = LrsTagEnd(view, lt + 1);
+        const size_t next = view.find('<', lt + 1);
+        if (gt == std::string_view::npos || next < gt) return false;
+        lt = next;
     }
-    return false;
+    std::string out;
+    size_t copied = 0;
+    for (size_t lt = view.find('<'); lt != std::string_view::npos; lt = view.find('<', lt + 1)) {
+        const std::string_view tag = view.substr(lt, LrsTagEnd(view, lt + 1) + 1 - lt);
+        const bool block = tag.starts_with("<DIV") || tag.starts_with("<SPAN") || tag == "</DIV>" ||
+                           tag == "</SPAN>";
+        if (!block) continue;
+        if (out.empty()) out.reserve(text.size());
+        out.append(view, copied, lt - copied);
+        copied = lt + tag.size();
+    }
+    if (copied == 0) return true;
+    out.append(view, copied);
+    text = std::move(out);
+    return true;
 }
 
 std::string CleanParagraph(const std::string& text) {
     std::string s = text;
-    if (HoldsBlockTags(s)) {
+    if (!RemoveBlockTagsOfWholeTags(s)) {
         RemoveStartTags(s, "<DIV");
         RemoveStartTags(s, "<SPAN");
         core::ReplaceAll(s, "</DIV>", "");
