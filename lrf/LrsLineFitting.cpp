@@ -109,41 +109,6 @@ int KeepBlanksAfterMarks(std::string& line) {
     return kept + 1;
 }
 
-// The line's blanks widened by `extra` blanks in all, spread over its
-// `blanks` blanks from the left (as the hyphenation's justifier spreads
-// them), and its kept blanks written as blanks, in one copy.
-void WidenLineBlanks(std::string& line, int extra, int blanks) {
-    const int per = extra / blanks;
-    const int rest = extra - per * blanks;
-    // The blanks each of the line's blanks stands for, the first `rest`
-    // of them one more.
-    const auto widened = [per](int rest) {
-        return static_cast<size_t>(std::max(per + (rest > 0 ? 1 : 0), 0)) + 1;
-    };
-    size_t size = 0;
-    int left = rest;
-    for (const char c : line) {
-        if (c != ' ') {
-            ++size;
-            continue;
-        }
-        size += widened(left);
-        left -= left > 0 ? 1 : 0;
-    }
-    std::string out(size, ' ');
-    char* write = out.data();
-    left = rest;
-    for (const char c : line) {
-        if (c != ' ') {
-            *write++ = c == hyphen::KeptBlank ? ' ' : c;
-            continue;
-        }
-        write += widened(left);  // already blanks
-        left -= left > 0 ? 1 : 0;
-    }
-    line.swap(out);
-}
-
 // A byte that the scan measures as itself: no tag, reference or blank
 // starts with it.
 bool IsLetterByte(char c) {
@@ -358,11 +323,10 @@ void JustifyLrsLine(std::string& line, float lineWidth, int lineNo) {
             blanks += c == ' ';
     }
     if (blanks > 0 && lineNo == 1) blanks -= KeepBlanksAfterMarks(line);
-    if (blanks > 0 && blank > 0 && gap >= blank) {
-        WidenLineBlanks(line, gap / blank, blanks);
-        return;
-    }
-    std::replace(line.begin(), line.end(), hyphen::KeptBlank, ' ');
+    if (blanks > 0 && blank > 0 && gap >= blank)
+        line = hyphen::WidenBlanks(line, gap / blank, blanks, " ");
+    // Kept blanks are few: the byte search passes over the rest.
+    core::ReplaceByte(line, hyphen::KeptBlank, ' ');
 }
 
 void BreakAtLastBlank(LrsLineCursor& cursor) {
