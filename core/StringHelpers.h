@@ -40,6 +40,7 @@ using winapi::ReplaceAllCopy;
 using winapi::ReplaceByte;
 using winapi::ReplaceRow;
 using winapi::ReplaceRowsInTurn;
+using winapi::RowsOccurring;
 using winapi::UpperAscii;
 using winapi::UpperAsciiChar;
 using winapi::UpperInCodePage;

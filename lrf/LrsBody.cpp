@@ -1,6 +1,9 @@
 #include "lrf/LrsBody.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
@@ -353,19 +356,34 @@ void BodyWalk::ShowProgress(size_t pos) {
 
 // --- the cleaning of the written body ---
 
-void ConvertStyleTags(std::string& body) {
-    static constexpr core::ReplaceRow Renames[] = {
-        {"<B>", "<Bold>"},
-        {"</B>", "</Bold>"},
-        {"<SUB>", "<Sub>"},
-        {"</SUB>", "</Sub>"},
-        {"<SUP>", "<Sup>"},
-        {"</SUP>", "</Sup>"},
-        {"<U>",
-         "<Span textlinewidth=\"5\"><EmpLine emplineposition=\"after\" emplinetype=\"solid\">"},
-        {"</U>", "</EmpLine></Span>"}};
-    ReplaceInOrder(body, {{"<B></B>", ""}, {"<B> </B>", ""}});
-    RenameLrsTags(body, Renames);
+// The inline style renames of the body, the italic ones first.
+constexpr core::ReplaceRow LrsStyleRenames[] = {
+    {"<I>", "<Italic>"},
+    {"</I>", "</Italic>"},
+    {"<B>", "<Bold>"},
+    {"</B>", "</Bold>"},
+    {"<SUB>", "<Sub>"},
+    {"</SUB>", "</Sub>"},
+    {"<SUP>", "<Sup>"},
+    {"</SUP>", "</Sup>"},
+    {"<U>", "<Span textlinewidth=\"5\"><EmpLine emplineposition=\"after\" emplinetype=\"solid\">"},
+    {"</U>", "</EmpLine></Span>"}};
+constexpr core::ReplaceRow EmptyBoldRuns[] = {{"<B></B>", ""}, {"<B> </B>", ""}};
+
+// The italic blocks are italic whatever the style switch says; with styles
+// on, empty bold runs go after the italic renames and before the others.
+// An italic rename makes or breaks no empty bold run, so a body without one
+// takes every rename in one pass.
+void RenameStyleTags(std::string& body, bool styles) {
+    const std::span<const core::ReplaceRow> all(LrsStyleRenames);
+    const auto italic = all.first(2);
+    if (!styles) return RenameLrsTags(body, italic);
+    const std::vector<char> empty = core::RowsOccurring(body, EmptyBoldRuns);
+    if (std::none_of(empty.begin(), empty.end(), [](char occurs) { return occurs != 0; }))
+        return RenameLrsTags(body, all);
+    RenameLrsTags(body, italic);
+    core::ReplaceRowsInTurn(body, EmptyBoldRuns);
+    RenameLrsTags(body, all.subspan(2));
 }
 
 void CleanBody(std::string& body) {
@@ -380,12 +398,8 @@ void CleanBody(std::string& body) {
                           {"bs_p\"><CR/><CR/>", "bs_p\"><CR/>"}});
     if (!s.LrsBlockSpace.empty())
         core::ReplaceAll(body, s.LrsBlockSpace + s.LrsBlockSpace, s.LrsBlockSpace);
-    // The italic blocks are italic whatever the style switch says.
-    static constexpr core::ReplaceRow ItalicRenames[] = {{"<I>", "<Italic>"},
-                                                         {"</I>", "</Italic>"}};
     ReplaceInOrder(body, {{"<I></I>", ""}, {"<I> </I>", ""}});
-    RenameLrsTags(body, ItalicRenames);
-    if (settings.LrfStyles == 1) ConvertStyleTags(body);
+    RenameStyleTags(body, settings.LrfStyles == 1);
     StripTagsExcept(body, [&settings](std::string_view tag) {
         if (settings.LrfLinks == 1 && IsHtmlLinkTag(tag)) return false;
         return !(settings.LrfPictures == 1 && tag.starts_with("<IMG"));

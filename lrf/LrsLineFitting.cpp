@@ -158,7 +158,9 @@ void ParagraphFitter::Run() {
             pos = TakeLetters(pos);
             continue;
         }
-        const LrsTextUnit unit = ReadLrsTextUnit(text_, pos);
+        // A blank is a unit of one byte that reads as itself.
+        const LrsTextUnit unit =
+            text_[pos] == ' ' ? LrsTextUnit{1, ' ', false, false} : ReadLrsTextUnit(text_, pos);
         if (unit.Tag) {
             TakeTag(pos, unit.Length);
             pos += unit.Length;
@@ -172,7 +174,10 @@ void ParagraphFitter::Run() {
         if (blank) RecordBlank(pos);
         cursor_.Width += Measure(unit.Code);
         ++visible_;
-        cursor_.Line.append(text_, pos, unit.Length);
+        if (unit.Length == 1)
+            cursor_.Line += text_[pos];
+        else
+            cursor_.Line.append(text_, pos, unit.Length);
         cursor_.ScanPos = pos + unit.Length;
         // The first character stays on the line even when the line is
         // narrower: given back, it would overflow the next line forever.
