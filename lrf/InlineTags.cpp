@@ -107,17 +107,17 @@ void RemoveLastOpenTag(const std::string& tag) {
     }
 }
 
-void UpdateOpenTags(const std::string& tag) {
+void UpdateOpenTags(std::string_view tag) {
     // The style tags are "<I>" to "</SUB>": most tags of a line are others.
     if (tag.size() < 3 || tag.size() > 6 || tag[0] != '<') return;
     static constexpr std::string_view Names[] = {"I>", "B>", "SUB>", "SUP>", "U>"};
     const bool closing = tag[1] == '/';
-    const std::string_view name = std::string_view(tag).substr(closing ? 2 : 1);
+    const std::string_view name = tag.substr(closing ? 2 : 1);
     if (std::find(std::begin(Names), std::end(Names), name) == std::end(Names)) return;
     LrfState& s = Lrf();
     const bool bold = name == "B>";
     if (!closing) {
-        s.oTagsL.push_back(tag);
+        s.oTagsL.emplace_back(tag);
         if (bold) ++s.LrsBoldDepth;
     } else {
         RemoveLastOpenTag("<" + std::string(name));

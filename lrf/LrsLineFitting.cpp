@@ -221,9 +221,8 @@ size_t ParagraphFitter::TakeLetters(size_t pos) {
 }
 
 void ParagraphFitter::TakeTag(size_t pos, size_t length) {
-    const std::string tag = text_.substr(pos, length);
-    cursor_.Line += tag;
-    UpdateOpenTags(tag);
+    cursor_.Line.append(text_, pos, length);
+    UpdateOpenTags(std::string_view(text_).substr(pos, length));
     const bool bold = core::Settings().LrfBold == 1 || s_.LrsBoldDepth > 0;
     s_.WidthFactor = bold ? s_.BoldWidthFactor : s_.NormalWidthFactor;
 }
