@@ -1,6 +1,7 @@
 #include "bookdoc/ExportArrangement.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -30,7 +31,16 @@ void Status(const std::string& text) {
 
 // Every tag that begins with `name` removed, in one pass.
 void DeleteTags(std::string& text, std::string_view name, bool caseSensitive) {
-    text = core::ReplaceTagsNamed(text, name, "", caseSensitive);
+    core::ReplaceTagsNamedIn(text, name, "", caseSensitive);
+}
+
+// The tags (any letter case) removed in turn, when the text holds their
+// common key at all: one search in place of one per tag for the program's own
+// marks, which most books no longer hold.
+void RemoveTagsHolding(std::string& text, std::string_view key,
+                       std::initializer_list<const char*> tags) {
+    if (core::FindFolded(text, key, 0, core::AnsiLowerTable()) == std::string::npos) return;
+    for (const char* tag : tags) Replace(text, tag, "", true);
 }
 
 // In place, from the first such byte on (most books hold none).
@@ -93,12 +103,16 @@ void ArrangeHtmlForExport(std::string& text, bool removeNonUsedTags, bool remove
     core::ReplaceRowsInTurn(text, {{"<DIV align=justify>&nbsp;</DIV>", "<BR>"},
                                    {"<DIV align=justify> </DIV>", "<BR>"},
                                    {ShortLastParagraphMarkup, ""}});
-    for (const char* tag :
-         {"<BCONTENTS>", "</BCONTENTS>", "<FCSIGN>", "</FCSIGN>", "</FB2TEXTEND>",
-          "<InsertBookContentHere>", "<InsertFb2ContentHere>", "<InsertBookContentHere_From_Word>"})
-        Replace(text, tag, "", true);
-    Replace(text, "<H2 id=BookAuthor align=center>", "<H2 align=center>", true);
-    Replace(text, "<H2 id=BookTitle align=center>", "<H2 align=center>", true);
+    RemoveTagsHolding(text, "BCONTENTS>", {"<BCONTENTS>", "</BCONTENTS>"});
+    RemoveTagsHolding(text, "FCSIGN>", {"<FCSIGN>", "</FCSIGN>"});
+    RemoveTagsHolding(text, "</FB2TEXTEND>", {"</FB2TEXTEND>"});
+    RemoveTagsHolding(
+        text, "ContentHere",
+        {"<InsertBookContentHere>", "<InsertFb2ContentHere>", "<InsertBookContentHere_From_Word>"});
+    if (core::FindFolded(text, "<H2 id=Book", 0, core::AnsiLowerTable()) != std::string::npos) {
+        Replace(text, "<H2 id=BookAuthor align=center>", "<H2 align=center>", true);
+        Replace(text, "<H2 id=BookTitle align=center>", "<H2 align=center>", true);
+    }
     if (removeOwnSpanTags) {
         Status("...arranging html: removing FC tags...");
         DeleteTags(text, "SPAN", true);

@@ -152,7 +152,7 @@ void RemoveSpansBetween(std::string& text, const std::string& startMarker,
 
 void RemoveTableTags(std::string& html, bool caseSensitive) {
     for (const char* name : {"table", "/table", "tr", "/tr", "td", "/td"})
-        html = ReplaceTagsNamed(html, name, "", caseSensitive);
+        ReplaceTagsNamedIn(html, name, "", caseSensitive);
 }
 
 }  // namespace core

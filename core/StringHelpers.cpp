@@ -203,6 +203,15 @@ std::string ReplaceTagsNamed(std::string_view text, std::string_view name,
     return out;
 }
 
+void ReplaceTagsNamedIn(std::string& text, std::string_view name, std::string_view replacement,
+                        bool caseSensitive) {
+    const std::string start = "<" + std::string(name);
+    const size_t lt =
+        FindFolded(text, start, 0, caseSensitive ? nullptr : winapi::AsciiLowerTable());
+    if (lt == std::string::npos || text.find('>', lt + start.size()) == std::string::npos) return;
+    text = ReplaceTagsNamed(text, name, replacement, caseSensitive);
+}
+
 void ReplaceAfterTags(std::string& text, std::string_view tagStart, std::string_view find,
                       std::string_view replacement) {
     std::string out;

@@ -26,6 +26,7 @@ using winapi::AsciiLowerTable;
 using winapi::DecodePercentEscapes;
 using winapi::EqualsFolded;
 using winapi::EqualsNoCaseAscii;
+using winapi::EraseByte;
 using winapi::FindControlByte;
 using winapi::FindEitherByte;
 using winapi::FindFolded;
@@ -36,8 +37,10 @@ using winapi::LowerAsciiChar;
 using winapi::LowerInCodePage;
 using winapi::ReplaceAll;
 using winapi::ReplaceAllCopy;
+using winapi::ReplaceByte;
 using winapi::ReplaceRow;
 using winapi::ReplaceRowsInTurn;
+using winapi::RowsOccurring;
 using winapi::UpperAscii;
 using winapi::UpperAsciiChar;
 using winapi::UpperInCodePage;
@@ -63,6 +66,10 @@ void ReplaceAfterTags(std::string& text, std::string_view tagStart, std::string_
 // or without it, replaced by `replacement`, in one pass.
 std::string ReplaceTagsNamed(std::string_view text, std::string_view name,
                              std::string_view replacement, bool caseSensitive);
+// The same in place; a text that holds no such tag is neither copied nor
+// touched (a whole book passes through several names, most of them absent).
+void ReplaceTagsNamedIn(std::string& text, std::string_view name, std::string_view replacement,
+                        bool caseSensitive);
 // A value that can end neither its tag nor its attribute, in single or double
 // quotes: &, <, >, " and ' written as references.
 std::string EscapeMarkupValue(std::string_view text);

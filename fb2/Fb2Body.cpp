@@ -27,7 +27,7 @@ void Replace(std::string& text, std::initializer_list<core::ReplaceRow> rows) {
 
 // Every tag that begins with `name` replaced, in one pass.
 void Tags(std::string& text, std::string_view name, std::string_view by, bool caseSensitive) {
-    text = core::ReplaceTagsNamed(text, name, by, caseSensitive);
+    core::ReplaceTagsNamedIn(text, name, by, caseSensitive);
 }
 
 // Every centred division that ends on its own line becomes a subtitle.

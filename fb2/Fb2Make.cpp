@@ -101,7 +101,7 @@ void ArrangeForExport(std::string& book) {
 void ParagraphForms(std::string& book) {
     core::ReplaceAll(book, "<P align=center>", "<DIV align=center>");
     core::ReplaceAll(book, "</P>", "</DIV>");
-    book = core::ReplaceTagsNamed(book, "P", "<DIV align=justify>", true);
+    core::ReplaceTagsNamedIn(book, "P", "<DIV align=justify>", true);
     core::ReplaceAll(book, "<DIV align=center></DIV>", "");
 }
 

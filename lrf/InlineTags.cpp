@@ -6,6 +6,7 @@
 
 #include "core/SettingsStore.h"
 #include "lrf/LrfState.h"
+#include "lrf/LrsBodyText.h"
 #include "lrf/WidthTables.h"
 
 namespace lrf {
@@ -15,14 +16,15 @@ bool StylesOn() {
     return core::Settings().LrfStyles != 0;
 }
 
-bool IsLinkTag(const std::string& tag) {
-    return tag.rfind("<C", 0) == 0 || tag.rfind("</C", 0) == 0 || tag.rfind("<Em", 0) == 0 ||
-           tag.rfind("</Em", 0) == 0 || tag.find("<A") != std::string::npos ||
-           tag.find("</A") != std::string::npos;
+bool IsLinkTag(std::string_view tag) {
+    return tag.starts_with("<C") || tag.starts_with("</C") || tag.starts_with("<Em") ||
+           tag.starts_with("</Em") || tag.find("<A") != std::string_view::npos ||
+           tag.find("</A") != std::string_view::npos;
 }
 
-std::string WithoutSlashes(const std::string& tag) {
+std::string WithoutSlashes(std::string_view tag) {
     std::string out;
+    out.reserve(tag.size());
     for (char c : tag)
         if (c != '/') out += c;
     return out;
@@ -35,7 +37,10 @@ std::string AsClosing(const std::string& tag) {
     if (lt == std::string::npos) return tag;
     size_t end = tag.find_first_of(" \t\r\n>", lt);
     if (end == std::string::npos) end = tag.size();
-    return tag.substr(0, lt) + "</" + tag.substr(lt + 1, end - lt - 1) + ">";
+    std::string closing;
+    closing.reserve(end - lt + 2 + lt);
+    closing.append(tag, 0, lt).append("</").append(tag, lt + 1, end - lt - 1) += '>';
+    return closing;
 }
 
 // A closing tag that crosses open tags: the tags above its opening one are
@@ -51,8 +56,8 @@ size_t RepairCrossedTag(std::string& line, size_t lt, size_t gt, const std::stri
             continue;
         }
         open.erase(open.begin() + static_cast<std::ptrdiff_t>(i));
-        std::string tag = line.substr(lt, gt - lt + 1);
-        line = line.substr(0, lt) + close + tag + reopen + line.substr(gt + 1);
+        line.insert(gt + 1, reopen);
+        line.insert(lt, close);
         return gt + close.size() + reopen.size();
     }
     return std::string::npos;
@@ -61,7 +66,7 @@ size_t RepairCrossedTag(std::string& line, size_t lt, size_t gt, const std::stri
 // One closing tag of the line; returns where the walk goes on.
 size_t BalanceClosingTag(std::string& line, size_t lt, size_t gt) {
     auto& open = Lrf().oTagsLnL;
-    std::string opening = WithoutSlashes(line.substr(lt, gt - lt + 1));
+    const std::string opening = WithoutSlashes(std::string_view(line).substr(lt, gt - lt + 1));
     if (!open.empty() && open.back() == opening) {
         open.pop_back();
         return gt;
@@ -102,23 +107,23 @@ void RemoveLastOpenTag(const std::string& tag) {
     }
 }
 
-void UpdateOpenTags(const std::string& tag) {
+void UpdateOpenTags(std::string_view tag) {
     // The style tags are "<I>" to "</SUB>": most tags of a line are others.
     if (tag.size() < 3 || tag.size() > 6 || tag[0] != '<') return;
     static constexpr std::string_view Names[] = {"I>", "B>", "SUB>", "SUP>", "U>"};
     const bool closing = tag[1] == '/';
-    const std::string_view name = std::string_view(tag).substr(closing ? 2 : 1);
+    const std::string_view name = tag.substr(closing ? 2 : 1);
     if (std::find(std::begin(Names), std::end(Names), name) == std::end(Names)) return;
     LrfState& s = Lrf();
     const bool bold = name == "B>";
     if (!closing) {
-        s.oTagsL.push_back(tag);
+        s.oTagsL.emplace_back(tag);
         if (bold) ++s.LrsBoldDepth;
     } else {
         RemoveLastOpenTag("<" + std::string(name));
         if (bold && s.LrsBoldDepth > 0) --s.LrsBoldDepth;
     }
-    if (bold || name == "I>") LoadWidthTableForStyle("paragraph");
+    if (bold || name == "I>") LoadParagraphWidthTable();
 }
 
 void SaveTagStateAtBlank() {
@@ -138,28 +143,28 @@ void RestoreTagStateAtBlank() {
     // The tags after the blank are counted again on the next line: the bold
     // depth and its table go back with them.
     s.LrsBoldDepth = s.BoldDepthAtBlank;
-    LoadWidthTableForStyle("paragraph");
+    LoadParagraphWidthTable();
 }
 
 void BalanceLrsLineTags(std::string& line) {
     LrfState& s = Lrf();
     if (!StylesOn() || (line.find('<') == std::string::npos && s.LrsCarriedTags.empty())) return;
-    line = s.LrsCarriedTags + line;
+    if (!s.LrsCarriedTags.empty()) line.insert(0, s.LrsCarriedTags);
     s.oTagsLnL.clear();
     s.LrsCarriedTags.clear();
     bool links = core::Settings().LrfLinks != 0;
     size_t p = 0;
     while (true) {
         size_t lt = line.find('<', p);
-        size_t gt = lt == std::string::npos ? lt : line.find('>', lt);
+        size_t gt = lt == std::string::npos ? lt : LrsTagEnd(line, lt);
         if (gt == std::string::npos) break;
-        std::string tag = line.substr(lt, gt - lt + 1);
+        const std::string_view tag = std::string_view(line).substr(lt, gt - lt + 1);
         if (links && IsLinkTag(tag)) {
             p = gt;
-        } else if (tag.find("</") != std::string::npos) {
+        } else if (tag.find("</") != std::string_view::npos) {
             p = BalanceClosingTag(line, lt, gt);
         } else {
-            s.oTagsLnL.push_back(tag);
+            s.oTagsLnL.emplace_back(tag);
             p = gt;
         }
     }

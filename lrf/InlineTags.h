@@ -5,12 +5,13 @@
 // line end and opened again on the next line, crossed tags repaired,
 // unmatched closing tags dropped).
 #include <string>
+#include <string_view>
 
 namespace lrf {
 
 void ResetLrsTagStacks();
 // Called by the fitter for every tag it meets.
-void UpdateOpenTags(const std::string& tag);
+void UpdateOpenTags(std::string_view tag);
 void RemoveLastOpenTag(const std::string& tag);
 void SaveTagStateAtBlank();
 void RestoreTagStateAtBlank();

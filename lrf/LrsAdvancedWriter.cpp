@@ -100,7 +100,7 @@ void MakeAdvancedLrfBook(LrfExportRequest& request) {
     PrepareAdvancedBookHtml(body, front, indent, request);
     WriteAdvancedLrsBody(body, indent, request.PageHeaders);
     if (!front.empty()) body.insert(0, front);
-    std::replace(body.begin(), body.end(), '\xA0', ' ');
+    core::ReplaceByte(body, '\xA0', ' ');
     std::string coverPage;
     const bool cover = AddLrsCoverPage(coverPage, coverPicturePath);
     LrsBuildRequest build{std::move(body), LrsBookStyle::Advanced, coverPicturePath,

@@ -1,6 +1,9 @@
 #include "lrf/LrsBody.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
@@ -75,7 +78,7 @@ void ShapeText(std::string& book) {
     textlib::CollapseRepeatedSymbol(book, " ", "", true);
     bookdoc::ArrangeHtmlForExport(book, bookdoc::ExportRows::LrsBook);
     core::ReplaceAll(book, "\x85", "...");
-    std::erase(book, '\xAD');
+    core::EraseByte(book, '\xAD');
 }
 
 // The length of the title span tag at `at` ("<SPAN id=title>" or
@@ -132,7 +135,7 @@ void LiftTitleSpans(std::string& book) {
 
 void NormalizeTitlesAndParagraphs(std::string& book) {
     Status("...preparing book: titles and paragraphs...");
-    book = core::ReplaceTagsNamed(book, "H2", "<DIV align=center>", false);
+    core::ReplaceTagsNamedIn(book, "H2", "<DIV align=center>", false);
     core::ReplaceAll(book, "</H2>", "</DIV>");
     LiftTitleSpans(book);
     ReplaceInOrder(book, {{"<DIV align=justify>", "<DIV>"},
@@ -256,7 +259,7 @@ void BodyWalk::Run() {
         ShowProgress(pos);
         const size_t lt = book_.find('<', pos);
         if (lt == std::string::npos) break;
-        const size_t gt = book_.find('>', lt);
+        const size_t gt = LrsTagEnd(book_, lt);
         if (gt == std::string::npos) break;
         const ElementKind kind = Classify(std::string_view(book_).substr(lt, gt + 1 - lt));
         if (kind == ElementKind::Inline) {
@@ -353,19 +356,34 @@ void BodyWalk::ShowProgress(size_t pos) {
 
 // --- the cleaning of the written body ---
 
-void ConvertStyleTags(std::string& body) {
-    ReplaceInOrder(body, {{"<B></B>", ""},
-                          {"<B> </B>", ""},
-                          {"<B>", "<Bold>"},
-                          {"</B>", "</Bold>"},
-                          {"<SUB>", "<Sub>"},
-                          {"</SUB>", "</Sub>"},
-                          {"<SUP>", "<Sup>"},
-                          {"</SUP>", "</Sup>"},
-                          {"<U>",
-                           "<Span textlinewidth=\"5\"><EmpLine emplineposition=\"after\" "
-                           "emplinetype=\"solid\">"},
-                          {"</U>", "</EmpLine></Span>"}});
+// The inline style renames of the body, the italic ones first.
+constexpr core::ReplaceRow LrsStyleRenames[] = {
+    {"<I>", "<Italic>"},
+    {"</I>", "</Italic>"},
+    {"<B>", "<Bold>"},
+    {"</B>", "</Bold>"},
+    {"<SUB>", "<Sub>"},
+    {"</SUB>", "</Sub>"},
+    {"<SUP>", "<Sup>"},
+    {"</SUP>", "</Sup>"},
+    {"<U>", "<Span textlinewidth=\"5\"><EmpLine emplineposition=\"after\" emplinetype=\"solid\">"},
+    {"</U>", "</EmpLine></Span>"}};
+constexpr core::ReplaceRow EmptyBoldRuns[] = {{"<B></B>", ""}, {"<B> </B>", ""}};
+
+// The italic blocks are italic whatever the style switch says; with styles
+// on, empty bold runs go after the italic renames and before the others.
+// An italic rename makes or breaks no empty bold run, so a body without one
+// takes every rename in one pass.
+void RenameStyleTags(std::string& body, bool styles) {
+    const std::span<const core::ReplaceRow> all(LrsStyleRenames);
+    const auto italic = all.first(2);
+    if (!styles) return RenameLrsTags(body, italic);
+    const std::vector<char> empty = core::RowsOccurring(body, EmptyBoldRuns);
+    if (std::none_of(empty.begin(), empty.end(), [](char occurs) { return occurs != 0; }))
+        return RenameLrsTags(body, all);
+    RenameLrsTags(body, italic);
+    core::ReplaceRowsInTurn(body, EmptyBoldRuns);
+    RenameLrsTags(body, all.subspan(2));
 }
 
 void CleanBody(std::string& body) {
@@ -380,10 +398,8 @@ void CleanBody(std::string& body) {
                           {"bs_p\"><CR/><CR/>", "bs_p\"><CR/>"}});
     if (!s.LrsBlockSpace.empty())
         core::ReplaceAll(body, s.LrsBlockSpace + s.LrsBlockSpace, s.LrsBlockSpace);
-    // The italic blocks are italic whatever the style switch says.
-    ReplaceInOrder(body,
-                   {{"<I></I>", ""}, {"<I> </I>", ""}, {"<I>", "<Italic>"}, {"</I>", "</Italic>"}});
-    if (settings.LrfStyles == 1) ConvertStyleTags(body);
+    ReplaceInOrder(body, {{"<I></I>", ""}, {"<I> </I>", ""}});
+    RenameStyleTags(body, settings.LrfStyles == 1);
     StripTagsExcept(body, [&settings](std::string_view tag) {
         if (settings.LrfLinks == 1 && IsHtmlLinkTag(tag)) return false;
         return !(settings.LrfPictures == 1 && tag.starts_with("<IMG"));
@@ -413,7 +429,7 @@ void PrepareAdvancedBookHtml(std::string& book, std::string& front, const std::s
 void WriteAdvancedLrsBody(std::string& book, const std::string& indentPrefix, bool pageHeaders) {
     LrfState& s = Lrf();
     ResetLrsTagStacks();
-    LoadWidthTableForStyle("paragraph");
+    LoadParagraphWidthTable();
     hyphen::SetHyphenationAlphabet();
     SetLrsTextWidth();
     s.LrsBody.clear();

@@ -1,7 +1,9 @@
 #include "lrf/LrsBodyText.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 
 #include "lrf/LrsText.h"
 #include "platform/winapi/CodePages.h"
@@ -81,6 +83,103 @@ inline bool Marks(unsigned char c) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows' tags, told apart by their second and third bytes first: most
+// tags of a body (its paragraphs and line ends) are none of them.
+class RenamedTags {
+  public:
+    explicit RenamedTags(std::span<const core::ReplaceRow> rows) : rows_(rows) {
+        for (size_t i = 0; i < rows.size() && i < 32; ++i) {
+            const std::string_view find = rows[i].Find;
+            if (find.size() < 3) continue;
+            bySecond_[static_cast<unsigned char>(find[1])] |= 1u << i;
+            byThird_[static_cast<unsigned char>(find[2])] |= 1u << i;
+        }
+    }
+    // The row whose tag stands at `lt`, or nullptr.
+    const core::ReplaceRow* At(std::string_view text, size_t lt) const {
+        if (lt + 2 >= text.size()) return nullptr;
+        uint32_t mask = bySecond_[static_cast<unsigned char>(text[lt + 1])] &
+                        byThird_[static_cast<unsigned char>(text[lt + 2])];
+        while (mask != 0) {
+            const auto i = static_cast<size_t>(std::countr_zero(mask));
+            mask &= mask - 1;
+            const std::string_view find = rows_[i].Find;
+            if (text.size() - lt >= find.size() &&
+                std::memcmp(text.data() + lt, find.data(), find.size()) == 0)
+                return &rows_[i];
+        }
+        return nullptr;
+    }
+
+  private:
+    std::span<const core::ReplaceRow> rows_;
+    std::array<uint32_t, 256> bySecond_{}, byThird_{};
+};
+
+// The bytes that the renames add, or npos when a replacement is shorter
+// than its tag.
+size_t RenamesGrowth(std::string_view text, const RenamedTags& tags) {
+    size_t growth = 0;
+    for (size_t lt = text.find('<'); lt != std::string_view::npos; lt = text.find('<', lt + 1)) {
+        const core::ReplaceRow* row = tags.At(text, lt);
+        if (!row) continue;
+        if (row->Replacement.size() < row->Find.size()) return std::string_view::npos;
+        growth += row->Replacement.size() - row->Find.size();
+    }
+    return growth;
+}
+
+// The renames written in the string's own room, from the back: no second
+// book-sized buffer beside the body.
+void RenameTagsInRoom(std::string& text, size_t growth, const RenamedTags& tags) {
+    const size_t oldSize = text.size();
+    text.resize(oldSize + growth);
+    char* data = text.data();
+    const std::string_view old(data, oldSize);
+    size_t end = oldSize, write = oldSize + growth;
+    for (size_t lt = end; lt > 0;) {
+        const void* hit = memrchr(data, '<', lt);
+        if (!hit) break;
+        lt = static_cast<size_t>(static_cast<const char*>(hit) - data);
+        const core::ReplaceRow* row = tags.At(old.substr(0, end), lt);
+        if (!row) continue;
+        const size_t after = lt + row->Find.size();
+        write -= end - after;
+        std::memmove(data + write, data + after, end - after);
+        write -= row->Replacement.size();
+        std::memcpy(data + write, row->Replacement.data(), row->Replacement.size());
+        end = lt;
+    }
+}
+
+}  // namespace
+
+void RenameLrsTags(std::string& text, std::span<const core::ReplaceRow> rows) {
+    const RenamedTags tags(rows);
+    const size_t growth = RenamesGrowth(text, tags);
+    if (growth != std::string::npos && text.capacity() - text.size() >= growth) {
+        RenameTagsInRoom(text, growth, tags);
+        return;
+    }
+    std::string out;
+    size_t copied = 0;
+    const std::string_view whole(text);
+    for (size_t lt = whole.find('<'); lt != std::string_view::npos; lt = whole.find('<', lt + 1)) {
+        const core::ReplaceRow* row = tags.At(whole, lt);
+        if (!row) continue;
+        if (out.empty()) out.reserve(text.size() + text.size() / 8);
+        out.append(whole, copied, lt - copied);
+        out += row->Replacement;
+        copied = lt + row->Find.size();
+        lt = copied - 1;
+    }
+    if (copied == 0) return;
+    out.append(whole, copied);
+    text.swap(out);
+}
 
 bool IsLrsStyleTag(std::string_view tag) {
     for (std::string_view style : StyleTags)

@@ -162,16 +162,17 @@ void LrsLineBreaker::Break(std::string_view text, std::string& out) {
             pos = end;
             continue;
         }
-        if (text.compare(pos, 2, CrLf) == 0) {
+        if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') {
             AppendBreak(out);
             pos += 2;
             continue;
         }
         const LineBreakRule* rule = nullptr;
-        // Most tags match no rule: their second byte tells at once.
+        // Most tags match no rule: their second and third bytes tell at once.
         if (text[pos] == '<' && pos + 1 < text.size())
             for (const LineBreakRule& r : LineBreakRules)
-                if (r.Find[1] == text[pos + 1] && text.compare(pos, r.Find.size(), r.Find) == 0) {
+                if (r.Find[1] == text[pos + 1] && pos + 2 < text.size() &&
+                    r.Find[2] == text[pos + 2] && text.compare(pos, r.Find.size(), r.Find) == 0) {
                     rule = &r;
                     break;
                 }

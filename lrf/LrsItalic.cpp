@@ -196,7 +196,7 @@ void WriteAnnotationLines(std::string& annotation, const std::string& indentPref
     annotation = "<I>" + annotation + "</I>";
 
     ResetLrsTagStacks();
-    LoadWidthTableForStyle("paragraph");
+    LoadParagraphWidthTable();
     hyphen::SetHyphenationAlphabet();
     SetLrsTextWidth();
     std::string body = std::move(s.LrsBody);

@@ -10,6 +10,7 @@
 #include "hyphen/WidthTableFile.h"
 #include "lrf/InlineTags.h"
 #include "lrf/LrfState.h"
+#include "lrf/LrsBodyText.h"
 #include "lrf/LrsHyphenation.h"
 #include "lrf/LrsPageWriter.h"
 #include "lrf/LrsText.h"
@@ -20,6 +21,7 @@ namespace lrf {
 namespace {
 
 constexpr char Bullet = '\x95';
+const std::string FittedLineKind = "paragraph";
 
 // Removes every start tag that begins with `open` (up to its ">").
 void RemoveStartTags(std::string& text, std::string_view open) {
@@ -38,14 +40,50 @@ void RemoveStartTags(std::string& text, std::string_view open) {
 
 // The division and span tags of the book go (only in the book's upper case);
 // blanks are squeezed and trimmed.
+// The division and span tags of a paragraph whose every "<" closes with a
+// ">" before the next "<" (as the book's prepared text does), removed in one
+// pass: a tag then never runs into another, and no removal can make a new
+// one, so the pass gives what the removals one after the other give. False,
+// with the text untouched, for a paragraph with a "<" that does not close so.
+bool RemoveBlockTagsOfWholeTags(std::string& text) {
+    const std::string_view view(text);
+    for (size_t lt = view.find('<'); lt != std::string_view::npos;) {
+        const size_t gt = LrsTagEnd(view, lt + 1);
+        const size_t next = view.find('<', lt + 1);
+        if (gt == std::string_view::npos || next < gt) return false;
+        lt = next;
+    }
+    std::string out;
+    size_t copied = 0;
+    for (size_t lt = view.find('<'); lt != std::string_view::npos; lt = view.find('<', lt + 1)) {
+        const std::string_view tag = view.substr(lt, LrsTagEnd(view, lt + 1) + 1 - lt);
+        const bool block = tag.starts_with("<DIV") || tag.starts_with("<SPAN") || tag == "</DIV>" ||
+                           tag == "</SPAN>";
+        if (!block) continue;
+        if (out.empty()) out.reserve(text.size());
+        out.append(view, copied, lt - copied);
+        copied = lt + tag.size();
+    }
+    if (copied == 0) return true;
+    out.append(view, copied);
+    text = std::move(out);
+    return true;
+}
+
 std::string CleanParagraph(const std::string& text) {
     std::string s = text;
-    RemoveStartTags(s, "<DIV");
-    RemoveStartTags(s, "<SPAN");
-    core::ReplaceAll(s, "</DIV>", "");
-    core::ReplaceAll(s, "</SPAN>", "");
-    textlib::CollapseRepeatedSymbol(s, " ", "", true);
-    return core::TrimBlanks(s);
+    if (!RemoveBlockTagsOfWholeTags(s)) {
+        RemoveStartTags(s, "<DIV");
+        RemoveStartTags(s, "<SPAN");
+        core::ReplaceAll(s, "</DIV>", "");
+        core::ReplaceAll(s, "</SPAN>", "");
+    }
+    if (s.find("  ") != std::string::npos) textlib::CollapseRepeatedSymbol(s, " ", "", true);
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    s.resize(s.find_last_not_of(' ') + 1);
+    s.erase(0, first);
+    return s;
 }
 
 void TrimTrailingBlanks(std::string& line) {
@@ -92,8 +130,11 @@ class ParagraphFitter {
     void BreakWord();
     void Emit();
     void Finish();
-    std::string Prefixed() const {
-        return lineNo_ == 1 ? request_.FirstLinePrefix + cursor_.Line : cursor_.Line;
+    // The line as it is written, taken out of the cursor.
+    std::string TakePrefixed() {
+        if (lineNo_ == 1 && !request_.FirstLinePrefix.empty())
+            cursor_.Line.insert(0, request_.FirstLinePrefix);
+        return std::move(cursor_.Line);
     }
 
     const std::string& text_;
@@ -107,7 +148,7 @@ class ParagraphFitter {
 
 void ParagraphFitter::Run() {
     s_.WidthFactor = s_.NormalWidthFactor;
-    LoadWidthTableForStyle("paragraph");
+    LoadParagraphWidthTable();
     cursor_.Width =
         static_cast<float>(widths_[' ']) * static_cast<float>(core::Settings().ParIndent);
     const size_t length = text_.size();
@@ -117,7 +158,9 @@ void ParagraphFitter::Run() {
             pos = TakeLetters(pos);
             continue;
         }
-        const LrsTextUnit unit = ReadLrsTextUnit(text_, pos);
+        // A blank is a unit of one byte that reads as itself.
+        const LrsTextUnit unit =
+            text_[pos] == ' ' ? LrsTextUnit{1, ' ', false, false} : ReadLrsTextUnit(text_, pos);
         if (unit.Tag) {
             TakeTag(pos, unit.Length);
             pos += unit.Length;
@@ -131,7 +174,10 @@ void ParagraphFitter::Run() {
         if (blank) RecordBlank(pos);
         cursor_.Width += Measure(unit.Code);
         ++visible_;
-        cursor_.Line.append(text_, pos, unit.Length);
+        if (unit.Length == 1)
+            cursor_.Line += text_[pos];
+        else
+            cursor_.Line.append(text_, pos, unit.Length);
         cursor_.ScanPos = pos + unit.Length;
         // The first character stays on the line even when the line is
         // narrower: given back, it would overflow the next line forever.
@@ -148,15 +194,23 @@ void ParagraphFitter::Run() {
 // one as the scan measures them but taken onto the line in one piece, up to
 // the first that overflows it.
 size_t ParagraphFitter::TakeLetters(size_t pos) {
-    const float limit = static_cast<float>(s_.LrfTextWidth);
+    // Kept in locals, the width and the count stay in registers: a store to
+    // the cursor's width could otherwise change the width factor.
+    const float limit = static_cast<float>(s_.LrfTextWidth), factor = s_.WidthFactor;
+    const char* data = text_.data();
+    const size_t size = text_.size();
+    float width = cursor_.Width;
+    int visible = visible_;
     size_t end = pos;
     bool overflow = false;
-    while (end < text_.size() && IsLetterByte(text_[end]) && !overflow) {
-        cursor_.Width += Measure(static_cast<unsigned char>(text_[end]));
-        ++visible_;
+    while (end < size && IsLetterByte(data[end]) && !overflow) {
+        width += static_cast<float>(widths_[static_cast<unsigned char>(data[end])]) * factor;
+        ++visible;
         ++end;
-        overflow = visible_ > 1 && cursor_.Width > limit;
+        overflow = visible > 1 && width > limit;
     }
+    cursor_.Width = width;
+    visible_ = visible;
     cursor_.Line.append(text_, pos, end - pos);
     cursor_.ScanPos = end;
     if (overflow) {
@@ -167,9 +221,8 @@ size_t ParagraphFitter::TakeLetters(size_t pos) {
 }
 
 void ParagraphFitter::TakeTag(size_t pos, size_t length) {
-    const std::string tag = text_.substr(pos, length);
-    cursor_.Line += tag;
-    UpdateOpenTags(tag);
+    cursor_.Line.append(text_, pos, length);
+    UpdateOpenTags(std::string_view(text_).substr(pos, length));
     const bool bold = core::Settings().LrfBold == 1 || s_.LrsBoldDepth > 0;
     s_.WidthFactor = bold ? s_.BoldWidthFactor : s_.NormalWidthFactor;
 }
@@ -214,17 +267,20 @@ void ParagraphFitter::BreakWord() {
 
 void ParagraphFitter::Emit() {
     JustifyLrsLine(cursor_.Line, cursor_.Width, lineNo_);
-    WriteLrsLine(Prefixed(), "paragraph");
+    const size_t written = cursor_.Line.size();
+    WriteLrsLine(TakePrefixed(), FittedLineKind);
     const size_t next = cursor_.ScanPos;
     cursor_ = LrsLineCursor();
     cursor_.ScanPos = next;
+    // The next line is about as long: it grows without a copy of itself.
+    cursor_.Line.reserve(written + written / 4);
     visible_ = 0;
     ++lineNo_;
 }
 
 void ParagraphFitter::Finish() {
     if (!textlib::IsTagOnlyLine(cursor_.Line)) {
-        WriteLrsLine(Prefixed(), "paragraph");
+        WriteLrsLine(TakePrefixed(), FittedLineKind);
         return;
     }
     if (s_.oTagsL.empty()) s_.LrsCarriedTags.clear();
@@ -236,7 +292,7 @@ void ParagraphFitter::Finish() {
 LrsTextUnit ReadLrsTextUnit(std::string_view text, size_t pos) {
     const auto c = static_cast<unsigned char>(text[pos]);
     if (c == '<') {
-        const size_t gt = text.find('>', pos + 1);
+        const size_t gt = LrsTagEnd(text, pos + 1);
         if (gt != std::string_view::npos) return {gt - pos + 1, 0, true, false};
     } else if (c == '&') {
         const size_t n = LrsReferenceLength(text, pos);
@@ -273,7 +329,8 @@ void JustifyLrsLine(std::string& line, float lineWidth, int lineNo) {
     if (blanks > 0 && lineNo == 1) blanks -= KeepBlanksAfterMarks(line);
     if (blanks > 0 && blank > 0 && gap >= blank)
         line = hyphen::WidenBlanks(line, gap / blank, blanks, " ");
-    std::replace(line.begin(), line.end(), hyphen::KeptBlank, ' ');
+    // Kept blanks are few: the byte search passes over the rest.
+    core::ReplaceByte(line, hyphen::KeptBlank, ' ');
 }
 
 void BreakAtLastBlank(LrsLineCursor& cursor) {

@@ -1,5 +1,7 @@
 #include "lrf/LrsPageWriter.h"
 
+#include <string_view>
+
 #include "core/SettingsStore.h"
 #include "lrf/BookInformation.h"
 #include "lrf/InlineTags.h"
@@ -37,12 +39,17 @@ void AddTitleLabel(const std::string& line) {
 // two units of credit cost one more line.
 void CountTallLine(const std::string& line) {
     LrfState& s = Lrf();
-    bool sub = line.find("<SUB>") != std::string::npos;
-    bool sup = line.find("<SUP>") != std::string::npos;
+    // One look at each tag of the line.
+    bool sub = false, sup = false, other = false;
+    const std::string_view text(line);
+    for (size_t lt = text.find('<'); lt != std::string_view::npos; lt = text.find('<', lt + 1)) {
+        const std::string_view tag = text.substr(lt);
+        sub = sub || tag.starts_with("<SUB>");
+        sup = sup || tag.starts_with("<SUP>");
+        other = other || tag.starts_with("<Ahref=") || tag.starts_with("<U>");
+    }
     if (sub && sup) s.LrsTallLineCredit += 2;
-    if (sub || sup || line.find("<Ahref=") != std::string::npos ||
-        line.find("<U>") != std::string::npos)
-        s.LrsTallLineCredit += 1;
+    if (sub || sup || other) s.LrsTallLineCredit += 1;
     if (s.LrsTallLineCredit >= 2) {
         s.LrsTallLineCredit = 0;
         ++s.LrsLineNumber;

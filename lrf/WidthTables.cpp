@@ -88,29 +88,40 @@ int32_t WidthTablePosition(float size) {
 
 namespace {
 
+int32_t ParagraphTablePosition() {
+    const LrfState& s = Lrf();
+    const int32_t bold = s.LrsBoldDepth > 0 ? s.LrsWidthTableHeader.BlockLength : 0;
+    return WidthTablePosition(core::Settings().LrfTextSize) + bold;
+}
+
 int32_t StylePosition(const std::string& style) {
     const auto& settings = core::Settings();
     int32_t bold = Lrf().LrsWidthTableHeader.BlockLength;
     if (style == "header") return WidthTablePosition(settings.LrfHeaderSize) + bold;
     if (style == "title" || style == "subtitle")
         return WidthTablePosition(settings.LrfTextSize) + bold;
-    if (style == "paragraph")
-        return WidthTablePosition(settings.LrfTextSize) + (Lrf().LrsBoldDepth > 0 ? bold : 0);
+    if (style == "paragraph") return ParagraphTablePosition();
     if (style == "very simple") return WidthTablePosition(17.0f);
     return 0;
+}
+
+void LoadWidthTableAtPosition(int32_t position, bool ownBlank) {
+    LrfState& s = Lrf();
+    if (position == s.LrsLoadedTablePosition) return;
+    FillWidthsAt(position);
+    s.LrsLoadedTablePosition = position;
+    // Header and very simple lines are measured with their own blank.
+    if (!ownBlank) hyphen::TtfCharWidths()[32] = s.LrsParagraphBlankWidth;
 }
 
 }  // namespace
 
 void LoadWidthTableForStyle(const std::string& style) {
-    LrfState& s = Lrf();
-    int32_t position = StylePosition(style);
-    if (position == s.LrsLoadedTablePosition) return;
-    FillWidthsAt(position);
-    s.LrsLoadedTablePosition = position;
-    // Header and very simple lines are measured with their own blank.
-    if (style != "header" && style != "very simple")
-        hyphen::TtfCharWidths()[32] = s.LrsParagraphBlankWidth;
+    LoadWidthTableAtPosition(StylePosition(style), style == "header" || style == "very simple");
+}
+
+void LoadParagraphWidthTable() {
+    LoadWidthTableAtPosition(ParagraphTablePosition(), false);
 }
 
 void RememberParagraphBlankWidth() {

@@ -22,6 +22,9 @@ int32_t WidthTablePosition(float size);
 // Leaves the table of "header", "title", "subtitle", "paragraph" or
 // "very simple" in TtfCharWidths.
 void LoadWidthTableForStyle(const std::string& style);
+// The same for "paragraph", which the fitter asks at every bold or italic tag
+// and at the start of every paragraph.
+void LoadParagraphWidthTable();
 void RememberParagraphBlankWidth();
 
 }  // namespace lrf

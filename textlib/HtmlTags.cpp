@@ -354,6 +354,28 @@ bool KeepsBlank(std::string_view done, std::string_view rest, const unsigned cha
     return false;
 }
 
+size_t TagBlankScanByte(const char* data, size_t from, size_t size, char byte) {
+    const void* hit = std::memchr(data + from, byte, size - from);
+    return hit ? static_cast<size_t>(static_cast<const char*>(hit) - data) : size;
+}
+
+// The first blank at or after `from` and before `limit` that stands between
+// a ">" and a "<" (`previous` is the byte before `from` as the text came), or
+// `limit`: found from the ">"s, which are rarer than the blanks.
+size_t NextBlankBetweenTags(const char* data, size_t from, size_t limit, size_t size,
+                            char previous) {
+    if (from < limit && previous == '>' && data[from] == ' ' && from + 1 < size &&
+        data[from + 1] == '<')
+        return from;
+    for (size_t p = from; p < limit;) {
+        const size_t gt = TagBlankScanByte(data, p, limit, '>');
+        if (gt == limit) break;
+        if (gt + 2 < size && data[gt + 1] == ' ' && data[gt + 2] == '<') return gt + 1;
+        p = gt + 1;
+    }
+    return limit;
+}
+
 }  // namespace
 
 // One pass over the text: a blank between two tags goes unless an inline
@@ -364,19 +386,15 @@ void RemoveBlanksBetweenTags(std::string& text, bool exactCase, bool paragraphEn
     char* data = text.data();
     size_t w = 0;
     char previous = '\0';  // the byte before `i` as the text came
+    size_t backspace = TagBlankScanByte(data, 0, size, '\b');
     for (size_t i = 0; i < size;) {
         // The run up to a backspace or a blank between ">" and "<" moves as
         // a block; what lies behind the write position is still as it came.
-        size_t j = i;
-        for (; j < size; ++j) {
-            const char before = j == i ? previous : data[j - 1];
-            if (data[j] == '\b' ||
-                (data[j] == ' ' && before == '>' && j + 1 < size && data[j + 1] == '<'))
-                break;
-        }
+        if (backspace < i) backspace = TagBlankScanByte(data, i, size, '\b');
+        const size_t j = NextBlankBetweenTags(data, i, backspace, size, previous);
         if (j > i) {
             previous = data[j - 1];
-            std::memmove(data + w, data + i, j - i);
+            if (w != i) std::memmove(data + w, data + i, j - i);
             w += j - i;
         }
         if (j == size) break;

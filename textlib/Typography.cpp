@@ -1,6 +1,7 @@
 #include "textlib/Typography.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <string_view>
@@ -25,7 +26,9 @@ constexpr char LeftAngle = '\x8B', RightAngle = '\x9B';
 using core::ReplaceAll;
 
 void Squeeze(std::string& text, char c) {
-    if (text.find(std::string(2, c)) != std::string::npos)
+    // The pair search of the string kit: the standard find stops at every
+    // single blank of a book.
+    if (core::FindFolded(text, std::string(2, c)) != std::string::npos)
         CollapseRepeatedSymbol(text, std::string(1, c), "", true);
 }
 
@@ -36,22 +39,29 @@ std::string SeparatorLine() {
 
 // A blank goes before a closing mark and after an opening one; of a run of
 // blanks only the one touching the mark goes. One pass, in place.
+// A byte at a time: blanks are too many in a book for a search per blank.
+// The bytes beside a blank are read as they came (nothing before the read
+// position has moved but what was written over with itself).
 void RemoveBlanksAroundMarks(std::string& text) {
-    constexpr std::string_view Closing = ".,:;!?)]}", Opening = "([{";
+    static constexpr auto Marks = [] {
+        std::array<unsigned char, 256> marks{};  // 1: closing, 2: opening
+        for (const char c : std::string_view(".,:;!?)]}")) marks[static_cast<unsigned char>(c)] = 1;
+        for (const char c : std::string_view("([{")) marks[static_cast<unsigned char>(c)] = 2;
+        return marks;
+    }();
     const size_t size = text.size();
-    size_t w = 0, r = 0;
-    while (r < size) {
-        const void* hit = std::memchr(text.data() + r, ' ', size - r);
-        const size_t blank =
-            hit ? static_cast<size_t>(static_cast<const char*>(hit) - text.data()) : size;
-        if (w != r) std::memmove(&text[w], &text[r], blank - r);
-        w += blank - r;
-        if (blank == size) break;
-        const bool afterOpening = blank > 0 && Opening.find(text[blank - 1]) != std::string::npos;
-        const bool beforeClosing =
-            blank + 1 < size && Closing.find(text[blank + 1]) != std::string::npos;
-        if (!afterOpening && !beforeClosing) text[w++] = ' ';
-        r = blank + 1;
+    char* data = text.data();
+    size_t w = 0;
+    for (size_t r = 0; r < size; ++r) {
+        const char c = data[r];
+        if (c == ' ') {
+            const bool afterOpening = r > 0 && Marks[static_cast<unsigned char>(data[r - 1])] == 2;
+            const bool beforeClosing =
+                r + 1 < size && Marks[static_cast<unsigned char>(data[r + 1])] == 1;
+            if (afterOpening || beforeClosing) continue;
+        }
+        if (w != r) data[w] = c;
+        ++w;
     }
     text.resize(w);
 }
@@ -150,7 +160,7 @@ std::string ReplaceNonStandardSymbols(std::string& text, bool keepNbsp) {
 void FixPunctuationSpacing(std::string& text) {
     Squeeze(text, ' ');
     ReplaceAll(text, std::string(1, EllipsisChar), "...");
-    std::replace(text.begin(), text.end(), '\\', '/');
+    core::ReplaceByte(text, '\\', '/');
     RemoveBlanksAroundMarks(text);
     GuillemetSpacing(text);
     Squeeze(text, LeftGuillemetChar);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 #include "lrf/InlineTags.h"
 #include "lrf/LayoutMetrics.h"
 #include "lrf/LrsBodyText.h"
@@ -149,5 +152,35 @@ TEST(StripTagsExcept, RemovesRefusedTagsInPlace) {
             return tag.starts_with("<P") || tag == "</P>" || tag == "<U>";
         });
         EXPECT_EQ(text, c.expected) << c.text;
+    }
+}
+
+// The style tags of the body renamed in one pass give what the rows give one
+// after the other, on texts of tag pieces put together at random (tags cut
+// short, tags inside tags, renamed forms already there, a rename of the same
+// length).
+TEST(RenameLrsTags, GivesWhatTheRowsInTurnGive) {
+    static constexpr core::ReplaceRow Rows[] = {{"<B>", "<Bold>"},
+                                                {"</B>", "</Bold>"},
+                                                {"<SUB>", "<Sub>"},
+                                                {"</SUB>", "</Sub>"},
+                                                {"<U>", "<Span a=\"5\"><EmpLine b=\"c\">"},
+                                                {"</U>", "</EmpLine></Span>"}};
+    const std::string_view pieces[] = {"<B>", "</B>", "<SUB>", "</SUB>", "<U>", "</U>",   "<",
+                                       ">",   "B",    "/",     "SUB",    "U",   "<Bold>", " x"};
+    std::mt19937 random(5);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const int count = static_cast<int>(random() % 12);
+        for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+        std::string expected = text;
+        core::ReplaceRowsInTurn(expected, Rows);
+        // Copied, and written in the string's own room.
+        std::string renamed = text, inRoom = text;
+        inRoom.reserve(text.size() * 4 + 32);
+        lrf::RenameLrsTags(renamed, Rows);
+        lrf::RenameLrsTags(inRoom, Rows);
+        EXPECT_EQ(renamed, expected) << "'" << text << "'";
+        EXPECT_EQ(inRoom, expected) << "'" << text << "'";
     }
 }

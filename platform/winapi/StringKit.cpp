@@ -497,6 +497,23 @@ size_t FindEitherByte(std::string_view text, char a, char b, size_t from) {
     return static_cast<size_t>(p - begin);
 }
 
+void ReplaceByte(std::string& text, char from, char to) {
+    char* const end = text.data() + text.size();
+    for (char* p = text.data(); p < end; ++p) {
+        p = static_cast<char*>(std::memchr(p, from, static_cast<size_t>(end - p)));
+        if (!p) return;
+        *p = to;
+    }
+}
+
+void EraseByte(std::string& text, char byte) {
+    const void* first = std::memchr(text.data(), byte, text.size());
+    if (!first) return;
+    const auto at = static_cast<size_t>(static_cast<const char*>(first) - text.data());
+    text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), byte),
+               text.end());
+}
+
 size_t FindControlByte(std::string_view text, size_t from) {
     const char* begin = text.data();
     const char* end = begin + text.size();

@@ -80,6 +80,12 @@ size_t FindEitherByte(std::string_view text, char a, char b, size_t from = 0);
 // `from`, or the text's size: most books hold none.
 size_t FindControlByte(std::string_view text, size_t from = 0);
 
+// Every `from` byte of the text made `to`, and every `byte` removed: each
+// found with the library's byte search, as most books hold few or none (a
+// text without it is left untouched).
+void ReplaceByte(std::string& text, char from, char to);
+void EraseByte(std::string& text, char byte);
+
 // Every non-overlapping occurrence of `find`, scanning once from the start,
 // replaced by `replacement` (at most `maxCount` of them). An empty `find`
 // changes nothing.

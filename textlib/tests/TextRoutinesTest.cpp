@@ -219,9 +219,15 @@ TEST(TextRoutines, TagAndEntityScannersMatchTheirPatterns) {
         const int length = static_cast<int>(random() % 24);
         for (int i = 0; i < length; ++i) text += letters[random() % letters.size()];
         for (const char* name : {"a", "/Ab", "B "})
-            for (const bool exact : {true, false})
-                EXPECT_EQ(core::ReplaceTagsNamed(text, name, "_", exact),
-                          core::RegExpReplace(text, "<" + std::string(name) + "[^>]*>", "_", exact))
+            for (const bool exact : {true, false}) {
+                const std::string expected =
+                    core::RegExpReplace(text, "<" + std::string(name) + "[^>]*>", "_", exact);
+                EXPECT_EQ(core::ReplaceTagsNamed(text, name, "_", exact), expected)
                     << name << exact << " '" << text << "'";
+                // In place, the same (a text without such a tag is left alone).
+                std::string inPlace = text;
+                core::ReplaceTagsNamedIn(inPlace, name, "_", exact);
+                EXPECT_EQ(inPlace, expected) << name << exact << " '" << text << "'";
+            }
     }
 }

@@ -47,6 +47,8 @@ TEST(Typography, FixPunctuationSpacing) {
         {"auto", "word ,", "word,"},
         {"auto", "word  .", "word."},
         {"auto", "( a ) [ b ] { c }", "(a) [b] {c}"},
+        {"auto", " .x( ", ".x("},       // a blank at either end of the text
+        {"auto", "a ( . b", "a (. b"},  // one blank after an opening and before a closing
         {"auto", "a\x85 b\\c", "a... b/c"},
         {"auto", "\xAB\xAB x \xBB", "\xABx\xBB"},
         {"German", "\xAB x \xBB \x8B y \x9B", "\xAB x \xBB \x8By\x9B"},

@@ -302,3 +302,29 @@ TEST(StringKit, FindControlByteAtEveryPlace) {
                 }
             }
 }
+
+// A byte made another or removed wherever it stands, the first and last
+// bytes included; a text without it stays as it is.
+TEST(StringKit, ReplaceAndEraseByte) {
+    struct Case {
+        std::string text, replaced, erased;
+    } cases[] = {
+        {"", "", ""},
+        {"plain", "plain", "plain"},
+        {"\xA0", " ", ""},
+        {"\xA0"
+         "a\xA0\xA0"
+         "b\xA0",
+         " a  b ", "ab"},
+        {std::string(300, 'x') + "\xA0" + std::string(300, 'y'),
+         std::string(300, 'x') + " " + std::string(300, 'y'),
+         std::string(300, 'x') + std::string(300, 'y')},
+    };
+    for (const Case& c : cases) {
+        std::string replaced = c.text, erased = c.text;
+        winapi::ReplaceByte(replaced, '\xA0', ' ');
+        winapi::EraseByte(erased, '\xA0');
+        EXPECT_EQ(replaced, c.replaced) << c.text;
+        EXPECT_EQ(erased, c.erased) << c.text;
+    }
+}
