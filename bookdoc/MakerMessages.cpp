@@ -5,13 +5,13 @@
 namespace bookdoc {
 
 namespace {
-struct Pair {
+struct MakerTextPair {
     MakerMsg id;
     const char* english;
     const char* russian;
 };
 
-const Pair Texts[] = {
+const MakerTextPair Texts[] = {
     {MakerMsg::MakerCaption, " Make Foliocrafter file", " Создать Foliocrafter файл"},
     {MakerMsg::CannotCreateFcFile, "cannot create Foliocrafter file",
      "невозможно создать Foliocrafter файл"},
@@ -31,7 +31,7 @@ const Pair Texts[] = {
 }  // namespace
 
 std::string MakerText(MakerMsg id) {
-    for (const Pair& p : Texts)
+    for (const MakerTextPair& p : Texts)
         if (p.id == id) return core::Msg(p.english, p.russian);
     return "";
 }

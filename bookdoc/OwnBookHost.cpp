@@ -5,17 +5,17 @@
 namespace bookdoc {
 
 namespace {
-OwnBookState& StateInstance() {
+OwnBookState& OwnBookStateInstance() {
     static OwnBookState state;
     return state;
 }
 }  // namespace
 
 OwnBookState& OwnBook() {
-    return StateInstance();
+    return OwnBookStateInstance();
 }
 void ResetOwnBook() {
-    StateInstance() = OwnBookState{};
+    OwnBookStateInstance() = OwnBookState{};
 }
 
 core::PassedIn<ICleanUpRules>& CleanUpRules() {

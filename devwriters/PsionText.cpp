@@ -18,7 +18,7 @@ const std::string CrLf = "\r\n";
 // would show it.
 constexpr char CentreMark = '\x1D';
 
-void ReplaceNoCase(std::string& text, std::string_view find, std::string_view replacement) {
+void ReplacePsionNoCase(std::string& text, std::string_view find, std::string_view replacement) {
     core::ReplaceAll(text, find, replacement, core::AsciiLowerTable());
 }
 
@@ -63,16 +63,16 @@ void TagsToLines(std::string& html, const PsionTextOptions& o) {
     core::ReplaceRowsInTurn(html, {{CrLf, " "}, {"&nbsp;", " "}, {"\xA0", " "}});
     SqueezeBlanks(html);
     for (const char* div : {"<DIV align=right>", "<DIV align=left>", "<DIV align=justify>"})
-        ReplaceNoCase(html, div, "<DIV>");
+        ReplacePsionNoCase(html, div, "<DIV>");
     html = core::RegExpReplace(html, "<DIV [^>]*>", "<C>", false);
     html = core::RegExpReplace(html, "<H[^>]*>", "<C>", false);
     html = core::RegExpReplace(html, "<SPAN[^>]*>", o.Ppl ? CrLf + "* " : CrLf, false);
-    ReplaceNoCase(html, "</SPAN>", CrLf);
-    ReplaceNoCase(html, "</DIV>", CrLf);
+    ReplacePsionNoCase(html, "</SPAN>", CrLf);
+    ReplacePsionNoCase(html, "</DIV>", CrLf);
     html = core::RegExpReplace(html, "</H[^>]*>", CrLf + CrLf, false);
     SqueezeBlanks(html);
     core::ReplaceAll(html, "<C> ", "<C>");
-    ReplaceNoCase(html, "<BR>", o.RemoveEmptyLines ? CrLf : CrLf + CrLf);
+    ReplacePsionNoCase(html, "<BR>", o.RemoveEmptyLines ? CrLf : CrLf + CrLf);
     const std::string indent = o.Ppl ? "\t" : std::string(o.ParIndent, ' ');
     core::ReplaceAll(html, "<DIV> ", indent);
     core::ReplaceAll(html, "<DIV>", indent);

@@ -261,20 +261,21 @@ bool RunKyrToolbarKey(const std::string& key) {
 
 namespace {
 
-constexpr int KeyTab = 9, KeyEsc = 27, KeySpace = 32, KeyLeft = 37, KeyRight = 39, KeyIns = 45,
-              KeyDel = 46, KeyF3 = 114, KeyF4 = 115, KeyF12 = 123;
+constexpr int MainKeyTab = 9, MainKeyEsc = 27, MainKeySpace = 32, MainKeyLeft = 37,
+              MainKeyRight = 39, MainKeyIns = 45, MainKeyDel = 46, MainKeyF3 = 114, MainKeyF4 = 115,
+              MainKeyF12 = 123;
 
 // The keys the handler takes before the shortcut table; an empty route
 // when the key goes on to the table.
 KeyDownRoute OwnKeyRoute(int keyCode, bool ctrl, bool alt, bool shift) {
     // With the find window closed, F3 and F4 open and save.
     if (KyrCommandAvailable("HandleFindReplaceKeys") && cleaner::FindState().FindWindowOpen &&
-        !ctrl && !alt && !shift && (keyCode == KeyF3 || keyCode == KeyF4))
+        !ctrl && !alt && !shift && (keyCode == MainKeyF3 || keyCode == MainKeyF4))
         return {"HandleFindReplaceKeys", std::to_string(keyCode), true};
-    if (keyCode == KeyF12) return {"LoadNewFbSchema_Dialog", "", true};
-    if (keyCode == KeyLeft) return {"MoveCaretByCharacter", "left", true};
-    if (keyCode == KeyRight) return {"MoveCaretByCharacter", "right", true};
-    if (keyCode == KeySpace) return {"InsertSpaceAtCaret", ctrl ? "ctrl" : "", true};
+    if (keyCode == MainKeyF12) return {"LoadNewFbSchema_Dialog", "", true};
+    if (keyCode == MainKeyLeft) return {"MoveCaretByCharacter", "left", true};
+    if (keyCode == MainKeyRight) return {"MoveCaretByCharacter", "right", true};
+    if (keyCode == MainKeySpace) return {"InsertSpaceAtCaret", ctrl ? "ctrl" : "", true};
     return {};
 }
 
@@ -298,9 +299,10 @@ bool FileDocKeyDown(html::Document& doc, int keyCode, bool ctrl, bool alt, bool 
 }
 
 std::vector<EditorKeyClaim> ClaimedEditorKeys() {
-    static const int codes[] = {KeyTab, KeyEsc, KeySpace, KeyLeft, KeyRight, KeyIns, KeyDel,
-                                KeyF3,  KeyF4,  KeyF12,   'Z',     'Y',      'X',    'C',
-                                'V',    'T',    'H',      'B',     'I'};
+    static const int codes[] = {MainKeyTab, MainKeyEsc, MainKeySpace, MainKeyLeft, MainKeyRight,
+                                MainKeyIns, MainKeyDel, MainKeyF3,    MainKeyF4,   MainKeyF12,
+                                'Z',        'Y',        'X',          'C',         'V',
+                                'T',        'H',        'B',          'I'};
     std::vector<EditorKeyClaim> claims;
     for (int code : codes)
         for (int mods = 0; mods < 4; ++mods) {

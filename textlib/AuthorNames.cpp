@@ -5,17 +5,13 @@
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "textlib/HtmlTextState.h"
+#include "textlib/SharedHelpers.h"
 #include "textlib/TextPrimitives.h"
 
 namespace textlib {
 namespace {
 
 constexpr char PairSeparator = 15;
-
-std::string Squeezed(std::string text) {
-    CollapseRepeatedSymbol(text, " ", "", true);
-    return core::TrimBlanks(text);
-}
 
 std::vector<std::string> SplitAt(const std::string& text, char delimiter) {
     std::vector<std::string> items;
@@ -81,7 +77,7 @@ std::string TouchLastName(std::string last) {
     const size_t bracket = last.find('(');
     if (bracket != std::string::npos && bracket >= 1) {
         last = core::ReplaceText(last, "(", " (");
-        last = Squeezed(last);
+        last = shared::SqueezedAndTrimmed(last);
         last = core::ReplaceText(last, "( ", "(");
     }
     return last;
@@ -92,7 +88,7 @@ std::string TouchLastName(std::string last) {
 std::vector<AuthorName> SplitAuthorNames(const std::string& authors, int16_t& count) {
     count = 0;
     std::vector<AuthorName> table(1);
-    std::string text = Squeezed(authors);
+    std::string text = shared::SqueezedAndTrimmed(authors);
     if (text.find('(') != std::string::npos && text.find('(') >= 1)
         text = core::ReplaceText(text, " (", "(");
 
@@ -167,7 +163,7 @@ bool MakeAuthorsLastNameFirst(std::string& authors) {
         if (i > 1) result += ", ";
         result += core::TrimBlanks(table[i].Last + " " + table[i].First + " " + table[i].Middle);
     }
-    result = Squeezed(result);
+    result = shared::SqueezedAndTrimmed(result);
     if (IsEmptyText(result, false, true)) return false;
     authors = result;
     return true;
@@ -187,7 +183,7 @@ void MoveFirstWordToEnd(std::string& text, const std::string& direction) {
     if (direction != "left") return;
     std::string t = core::ReplaceText(text, "&nbsp;", " ");
     std::replace(t.begin(), t.end(), '\xA0', ' ');
-    t = Squeezed(t);
+    t = shared::SqueezedAndTrimmed(t);
     const std::vector<std::string> words = SplitAt(t, ' ');
     if (t.empty() || words.size() < 2) return;
     std::string moved;
@@ -208,12 +204,12 @@ bool NormalizeBookAuthorNames() {
         if (a.First.find("??") != std::string::npos || a.Middle.find("??") != std::string::npos ||
             a.Last.find("??") != std::string::npos)
             return false;
-        std::string one = Squeezed(a.First + " " + a.Middle + " " + a.Last);
+        std::string one = shared::SqueezedAndTrimmed(a.First + " " + a.Middle + " " + a.Last);
         if (cut) MoveFirstWordToEnd(one, "left");
         if (i > 1) result += ", ";
         result += one;
     }
-    result = Squeezed(result);
+    result = shared::SqueezedAndTrimmed(result);
     if (result.empty()) return false;
     author = result;
     return true;
@@ -233,7 +229,8 @@ void NormalizeAuthorInitials(std::string& author) {
         }
         text.pop_back();
     }
-    if (text.find('.') != std::string::npos) text = Squeezed(core::ReplaceText(text, ".", ". "));
+    if (text.find('.') != std::string::npos)
+        text = shared::SqueezedAndTrimmed(core::ReplaceText(text, ".", ". "));
     author = text;
 }
 

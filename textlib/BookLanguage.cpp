@@ -14,19 +14,11 @@
 #include "textlib/HtmlTags.h"
 #include "textlib/Language.h"
 #include "textlib/LanguageDetect.h"
+#include "textlib/SharedHelpers.h"
 #include "textlib/TextLibState.h"
 
 namespace textlib {
 namespace {
-
-int32_t ToNumber(const std::string& text) {
-    int32_t v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') break;
-        v = v * 10 + (c - '0');
-    }
-    return v;
-}
 
 std::string DocumentCharset() {
     return EditorCharset()->DocumentCharset();
@@ -167,13 +159,14 @@ int32_t GetCodePageForLanguageName(const std::string& language, const std::strin
         name = DetectBookLanguage(copy, false, false, true, false);
     }
     const auto row = FindLanguageRow(name, true);
-    return row ? ToNumber(row->CodePage) : winapi::AnsiCodePage;
+    return row ? shared::LeadingDigits(row->CodePage) : winapi::AnsiCodePage;
 }
 
 int32_t SetLocaleIdForLanguage() {
     int32_t& locale = TextLib().BookLocaleId;
     locale = 1049;
-    if (const auto row = FindLanguageRow(BookLanguage(), false)) locale = ToNumber(row->LocaleId);
+    if (const auto row = FindLanguageRow(BookLanguage(), false))
+        locale = shared::LeadingDigits(row->LocaleId);
     // The port's default locale goes with its ANSI code page.
     BookLanguageGlobals().SystemLocaleId = 1049;
     return locale;
@@ -181,7 +174,8 @@ int32_t SetLocaleIdForLanguage() {
 
 int32_t LocaleCodePage() {
     for (const auto& row : LanguageRows())
-        if (ToNumber(row.LocaleId) == TextLib().BookLocaleId) return ToNumber(row.CodePage);
+        if (shared::LeadingDigits(row.LocaleId) == TextLib().BookLocaleId)
+            return shared::LeadingDigits(row.CodePage);
     return winapi::AnsiCodePage;
 }
 

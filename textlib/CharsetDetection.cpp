@@ -6,13 +6,14 @@
 #include "platform/winapi/CodePages.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/Language.h"
+#include "textlib/SharedHelpers.h"
 #include "textlib/TextLibState.h"
 
 namespace textlib {
 namespace {
 
-constexpr size_t SampleLength = 10000;
-constexpr size_t ShortestText = 10;
+using shared::SampleLength;
+using shared::ShortestText;
 
 // The Windows-1251 byte of a Russian letter given as a code point; -1 for
 // anything else. Built in, so that the tables work without the system's.

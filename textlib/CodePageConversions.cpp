@@ -6,6 +6,7 @@
 #include "core/GlobalDefinitions.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/Language.h"
+#include "textlib/SharedHelpers.h"
 #include "textlib/TextLibState.h"
 
 namespace textlib {
@@ -35,11 +36,7 @@ void ForEachCodePoint(const std::string& text, F&& f) {
     }
 }
 
-void AppendReference(std::string& out, uint32_t code) {
-    out += "&#";
-    out += std::to_string(code);
-    out += ';';
-}
+using shared::AppendReference;
 
 }  // namespace
 

@@ -41,7 +41,7 @@ size_t CountLiteral(const std::string& text, const std::string& sought, bool cas
     return count;
 }
 
-std::string Squeezed(std::string text) {
+std::string SqueezedBlanks(std::string text) {
     CollapseRepeatedSymbol(text, " ", "", true);
     return text;
 }
@@ -86,14 +86,14 @@ void GetHtmlElement(const std::string& text, const std::string& startTag, const 
     std::string t = ReplaceTags(element, " ");
     t = core::ReplaceText(t, "&nbsp;", " ");
     std::replace(t.begin(), t.end(), '\xA0', ' ');
-    if (squeezeBlanks) t = core::TrimBlanks(Squeezed(core::TrimBlanks(t)));
+    if (squeezeBlanks) t = core::TrimBlanks(SqueezedBlanks(core::TrimBlanks(t)));
     elementText = std::move(t);
 }
 
 std::string GetAttributeValue(const std::string& tag, const std::string& name, bool caseSensitive) {
     if (name.empty()) return "";
     std::string t = core::ReplaceText(core::ReplaceText(tag, "%20", " "), "\r\n", " ");
-    t = Squeezed(std::move(t));
+    t = SqueezedBlanks(std::move(t));
     const size_t p = Find(t, name, 1, caseSensitive);
     if (p <= 1) return "";  // absent, or with no character before it
     const size_t k = p + name.size();
@@ -218,7 +218,7 @@ void GetElementsById(const std::string& html, const std::string& id, int32_t& co
                 value = core::TrimBlanks(CrLfToBlank(value));
                 value = core::ReplaceText(core::ReplaceText(value, "&lt;", "<"), "&gt;", ">");
                 value = ReplaceTags(ReplaceEntityForms(value, " ", std::string::npos), " ");
-                value = core::TrimBlanks(Squeezed(std::move(value)));
+                value = core::TrimBlanks(SqueezedBlanks(std::move(value)));
             }
             from = e + 2;
         }

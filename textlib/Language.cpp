@@ -5,6 +5,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/StringHelpers.h"
 #include "platform/winapi/CodePages.h"
+#include "textlib/SharedHelpers.h"
 #include "textlib/TextLibState.h"
 
 namespace textlib {
@@ -13,12 +14,12 @@ namespace {
 // The language table of the global definitions: English name, code page and
 // locale id of each language. Before the start-up has filled it (and in
 // tests) the same seven rows are taken from here.
-struct LanguageRow {
+struct BuiltInLanguageRow {
     const char* name;
     const char* codePage;
     const char* localeId;
 };
-constexpr LanguageRow BuiltInLanguages[] = {
+constexpr BuiltInLanguageRow BuiltInLanguages[] = {
     {"English", "1251", "1049"}, {"Russian", "1251", "1049"}, {"French", "1252", "1036"},
     {"Spanish", "1252", "1034"}, {"German", "1252", "1031"},  {"Polish", "1250", "1045"},
     {"Czech", "1250", "1029"},
@@ -39,15 +40,6 @@ void ForEachLanguage(F&& f) {
         if (f(std::string(row.name), std::string(row.codePage), std::string(row.localeId))) return;
 }
 
-int32_t ToNumber(const std::string& text) {
-    int32_t v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') break;
-        v = v * 10 + (c - '0');
-    }
-    return v;
-}
-
 }  // namespace
 
 int32_t GetLanguageCodePage() {
@@ -55,7 +47,7 @@ int32_t GetLanguageCodePage() {
     int32_t codePage = winapi::AnsiCodePage;
     ForEachLanguage([&](const std::string& name, const std::string& page, const std::string&) {
         if (name != language) return false;
-        codePage = ToNumber(page);
+        codePage = shared::LeadingDigits(page);
         return true;
     });
     return codePage;
@@ -86,8 +78,8 @@ std::string ToUpperCaseForLocale(const std::string& text) {
     int32_t codePage = winapi::AnsiCodePage;
     const int32_t localeId = TextLib().BookLocaleId;
     ForEachLanguage([&](const std::string&, const std::string& page, const std::string& locale) {
-        if (ToNumber(locale) != localeId) return false;
-        codePage = ToNumber(page);
+        if (shared::LeadingDigits(locale) != localeId) return false;
+        codePage = shared::LeadingDigits(page);
         return true;
     });
     return core::UpperInCodePage(text, codePage);

@@ -7,13 +7,14 @@
 #include "core/ServiceSlot.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/CharsetDetection.h"
+#include "textlib/SharedHelpers.h"
 #include "textlib/TextLibState.h"
 
 namespace textlib {
 namespace {
 
-constexpr size_t SampleLength = 10000;
-constexpr size_t ShortestText = 10;
+using shared::SampleLength;
+using shared::ShortestText;
 
 using Counts = std::array<size_t, 256>;
 

@@ -4,16 +4,13 @@
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/UnicodeUnits.h"
 #include "textlib/Language.h"
+#include "textlib/SharedHelpers.h"
 #include "textlib/TextLibState.h"
 
 namespace textlib {
 namespace {
 
-void AppendReference(std::string& out, uint32_t code) {
-    out += "&#";
-    out += std::to_string(code);
-    out += ';';
-}
+using shared::AppendReference;
 
 // One pass over the text: `decode(number, out)` writes the replacement of a
 // reference and answers true, or answers false to keep the reference as it

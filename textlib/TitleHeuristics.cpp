@@ -10,6 +10,7 @@
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/Language.h"
+#include "textlib/SharedHelpers.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
 
@@ -32,11 +33,6 @@ const std::vector<std::string>& NonAuthorMarkers() {
                    "Фензин",     "Copyright",    "Date:",     "(с)",        "(c)"});
     const auto& global = core::Globals().AuthorLineWords;
     return global.empty() ? builtIn : global;
-}
-
-std::string Squeezed(std::string text) {
-    CollapseRepeatedSymbol(text, " ", "", true);
-    return core::TrimBlanks(text);
 }
 
 bool EntirelyUpper(const std::string& text) {
@@ -164,13 +160,13 @@ void RemoveNameParticles(std::string& text) {
         if (c == ',' || c == '.' || c == ';' || c == '!' || c == '?') c = ' ';
     for (const char* word : {" and ", "van ", "de ", "d'"})
         text = core::ReplaceText(text, word, " ", 1);
-    text = Squeezed(text);
+    text = shared::SqueezedAndTrimmed(text);
     const std::string& language = BookLanguage();
     if (language == "auto" || language == "English" || language == "Russian") {
         for (const char* word : {" и ", "ван ", "де ", "д'"})
             text = core::ReplaceText(text, core::AnsiText(word), " ", 1);
     }
-    text = Squeezed(text);
+    text = shared::SqueezedAndTrimmed(text);
 }
 
 bool FixAuthorTitleOrder() {
@@ -325,7 +321,7 @@ bool IsNumberedSection(const std::string& text) {
 }  // namespace
 
 bool IsSectionHeadingLine(const std::string& line) {
-    const std::string t = Squeezed(line);
+    const std::string t = shared::SqueezedAndTrimmed(line);
     if (t.size() >= 3 && t.front() == '*' && t.back() == '*' && t.find_first_not_of("* ") != t.npos)
         return true;
     return IsSectionName(t) || IsNumberedSection(t);

@@ -22,9 +22,9 @@ class ReplayLocator : public xml::SaxLocator {
 };
 
 // Reads the recording front to back.
-class Cursor {
+class RecordingCursor {
   public:
-    Cursor(std::string_view data, const std::vector<SaxRecording::Name>& names)
+    RecordingCursor(std::string_view data, const std::vector<SaxRecording::Name>& names)
         : data_(data), names_(names) {}
     bool AtEnd() const { return at_ >= data_.size(); }
     uint8_t Byte() { return static_cast<uint8_t>(data_[at_++]); }
@@ -56,7 +56,7 @@ class Cursor {
 
 // The attributes of one start tag, in a list whose strings keep their room
 // from one element to the next.
-void ReadAttributes(Cursor& cursor, xml::SaxAttributes& attributes) {
+void ReadAttributes(RecordingCursor& cursor, xml::SaxAttributes& attributes) {
     size_t count = static_cast<size_t>(cursor.Number());
     attributes.resize(count);
     for (xml::SaxAttribute& a : attributes) {
@@ -67,7 +67,7 @@ void ReadAttributes(Cursor& cursor, xml::SaxAttributes& attributes) {
     }
 }
 
-int ReplayEvent(Cursor& cursor, uint8_t kind, xml::SaxContentHandler& handler,
+int ReplayEvent(RecordingCursor& cursor, uint8_t kind, xml::SaxContentHandler& handler,
                 xml::SaxAttributes& attributes) {
     switch (kind) {
         case EventStartDocument:
@@ -206,7 +206,7 @@ xml::SaxResult SaxRecording::Replay(xml::SaxContentHandler& handler) const {
     ReplayLocator locator;
     handler.SetDocumentLocator(&locator);
     xml::SaxAttributes attributes;
-    Cursor cursor(data_, names_);
+    RecordingCursor cursor(data_, names_);
     xml::SaxResult result;
     while (!cursor.AtEnd()) {
         uint8_t kind = cursor.Byte();

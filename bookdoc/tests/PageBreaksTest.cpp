@@ -6,14 +6,14 @@ namespace bookdoc {
 namespace {
 
 using fixture::Html0Test;
-const std::string Title = "<SPAN id=title>T</SPAN>";
+const std::string TitleSpan = "<SPAN id=title>T</SPAN>";
 
 // A text whose titles start at the given 1-based positions.
 std::string TitlesAt(std::initializer_list<size_t> positions) {
     std::string t;
     for (size_t p : positions) {
         t.append(p - 1 - t.size(), 'x');
-        t += Title;
+        t += TitleSpan;
     }
     return t + "end";
 }
@@ -46,9 +46,9 @@ TEST_F(Html0Test, BreaksByTitlesKeepTheirDistance) {
 }
 
 TEST_F(Html0Test, BreaksByTitlesJoinNeighbouringBreaks) {
-    std::string t = "  a<BR><HR>" + Title + "b<BR> " + Title + "  ";
+    std::string t = "  a<BR><HR>" + TitleSpan + "b<BR> " + TitleSpan + "  ";
     InsertPageBreaksByTitles(t, 0, false, true, 1);
-    EXPECT_EQ(t, "a<HR>" + Title + "b<HR>" + Title);
+    EXPECT_EQ(t, "a<HR>" + TitleSpan + "b<HR>" + TitleSpan);
     std::string none = "  no titles <HR><HR> ";
     InsertPageBreaksByTitles(none, 0, false, false, 1);
     EXPECT_EQ(none, "  no titles <HR><HR> ");
@@ -56,15 +56,15 @@ TEST_F(Html0Test, BreaksByTitlesJoinNeighbouringBreaks) {
 
 TEST_F(Html0Test, BookImageBreaksBeforeEveryTitle) {
     std::string markup;
-    std::string t = Title + Title + "<SPAN id=title";
+    std::string t = TitleSpan + TitleSpan + "<SPAN id=title";
     InsertBookImagePageBreaks(t, 0, markup);
     EXPECT_EQ(markup, "<HR>");
-    EXPECT_EQ(t, "<HR>" + Title + "<HR>" + Title + "<SPAN id=title");
+    EXPECT_EQ(t, "<HR>" + TitleSpan + "<HR>" + TitleSpan + "<SPAN id=title");
 
     markup = "<SPAN id=FcPageBreak></SPAN>";
-    t = "a" + Title + "z";
+    t = "a" + TitleSpan + "z";
     InsertBookImagePageBreaks(t, 0, markup);
-    EXPECT_EQ(t, "a" + markup + Title + "z");
+    EXPECT_EQ(t, "a" + markup + TitleSpan + "z");
     t = "a<SPAN id=title>";
     InsertBookImagePageBreaks(t, 0, markup);
     EXPECT_EQ(t, "a" + markup + "<SPAN id=title>");
@@ -74,17 +74,17 @@ TEST_F(Html0Test, BookImageBreaksBeforeEveryTitle) {
 }
 
 TEST_F(Html0Test, ImportBreaksOnlyWithTheSetting) {
-    const std::string book = Title + "<BR>\r\n" + Title + "<BR><HR>x";
+    const std::string book = TitleSpan + "<BR>\r\n" + TitleSpan + "<BR><HR>x";
     std::string t = book;
     InsertImportPageBreaks(t);
     EXPECT_EQ(t, book);
 
     core::Settings().InsertPageBreaks = 1;
     InsertImportPageBreaks(t);
-    EXPECT_EQ(t, "<HR>" + Title + "<HR>" + Title + "<HR>x");
-    t = "<HR>\r\n<HR>\r\n<HR>" + Title;
+    EXPECT_EQ(t, "<HR>" + TitleSpan + "<HR>" + TitleSpan + "<HR>x");
+    t = "<HR>\r\n<HR>\r\n<HR>" + TitleSpan;
     InsertImportPageBreaks(t);
-    EXPECT_EQ(t, "<HR>" + Title);
+    EXPECT_EQ(t, "<HR>" + TitleSpan);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@
 
 namespace {
 
-std::string FixturePath(const std::string& name) {
+std::string MakeFixturePath(const std::string& name) {
     return std::string(FC_TEST_DATA) + "/make/" + name;
 }
 
@@ -67,7 +67,8 @@ class Fb2Make : public fb2test::Fb2BookFixture {
         outFolder_ = program_ / "out";
         core::Settings().Fb2OutputFolder = outFolder_;
         core::CurrentBookFile() = core::JoinPath(bookFolder_, "book.htm");
-        core::WriteWholeFile(core::CurrentBookFile(), core::ReadWholeFile(FixturePath("book.htm")));
+        core::WriteWholeFile(core::CurrentBookFile(),
+                             core::ReadWholeFile(MakeFixturePath("book.htm")));
         cover_ = AddPicture("cover.jpg", "JPEG");
         AddPicture("ship.png", "PNG");
     }
@@ -135,8 +136,9 @@ TEST_F(Fb2Make, GoldenFiles) {
         ASSERT_EQ(result.Outcome, fb2::MakeOutcome::Saved) << c.Golden;
         const std::string made = Made("sea road.fb2");
         if (std::getenv("FC_WRITE_GOLDEN"))
-            core::WriteWholeFile(FixturePath(c.Golden), WithoutBinaryData(made));
-        EXPECT_EQ(WithoutBinaryData(made), core::ReadWholeFile(FixturePath(c.Golden))) << c.Golden;
+            core::WriteWholeFile(MakeFixturePath(c.Golden), WithoutBinaryData(made));
+        EXPECT_EQ(WithoutBinaryData(made), core::ReadWholeFile(MakeFixturePath(c.Golden)))
+            << c.Golden;
         ExpectCleanLayout(made);
         EXPECT_EQ(core::CountSubstring(made, "id=\"cover.jpg\"", true), 1) << c.Golden;
         EXPECT_TRUE(xml::ParseXmlDocument(made).Ok) << c.Golden;
@@ -218,7 +220,7 @@ TEST_F(Fb2Make, NothingChangesWhenTheTargetCannotBeReplaced) {
 
 // A UTF-8 book file is not encoded a second time and is declared as what it is.
 TEST_F(Fb2Make, AUtf8BookStaysUtf8) {
-    std::string book = core::ReadWholeFile(FixturePath("book.htm"));
+    std::string book = core::ReadWholeFile(MakeFixturePath("book.htm"));
     textlib::CodePageToUtf8(book, 1251);
     core::WriteWholeFile(core::CurrentBookFile(), book);
     textlib::TextLib().OwnDocumentCharset = "UTF-8";
@@ -289,7 +291,7 @@ std::vector<std::string> BlockTexts(const std::string& html) {
 // A book without dashes comes back block by block: every heading, paragraph
 // and note of the source, with the same text, in the same order.
 TEST_F(Fb2Make, APlainBookComesBackBlockByBlock) {
-    const std::string source = core::ReadWholeFile(FixturePath("plain.htm"));
+    const std::string source = core::ReadWholeFile(MakeFixturePath("plain.htm"));
     core::WriteWholeFile(core::CurrentBookFile(), source);
     SetBookForLibrary(true);
     ASSERT_EQ(fb2::MakeFb2Book(Request("plain")).Outcome, fb2::MakeOutcome::Saved);

@@ -11,12 +11,12 @@
 
 namespace {
 
-struct PageModel {
+struct EditorPageModel {
     fb2::PagePieces Pieces;
     fb2::PageMetrics Metrics = fb2::ComputePageMetrics({9000, 255, 15});
     html::Document Doc{1251};
 
-    PageModel() {
+    EditorPageModel() {
         fb2::PageRequest request;
         request.Values = fb2::CleanDescription();
         request.Metrics = Metrics;
@@ -32,7 +32,7 @@ struct PageModel {
 };
 
 TEST(Fb2PageEditor, CollapsedBlocksKeepTheirEditsForTheWriter) {
-    PageModel page;
+    EditorPageModel page;
     page.Field("b_annot")->SetInnerText("Edited annotation");
     page.Field("b_title")->SetAttribute("value", "Typed title");
     EXPECT_EQ(page.Press("title_tit"), fb2::PageAction::BlockToggled);
@@ -67,7 +67,7 @@ TEST(Fb2PageEditor, CollapsedBlocksKeepTheirEditsForTheWriter) {
 }
 
 TEST(Fb2PageEditor, AuthorRowsAreAddedAfterTheOthersAndRemovedFromTheEnd) {
-    PageModel page;
+    EditorPageModel page;
     ASSERT_EQ(page.Count("bookauthor"), 1);
     EXPECT_EQ(page.Press("RemoveBookAuthor"), fb2::PageAction::RowRemoved);
     EXPECT_EQ(page.Count("bookauthor"), 0);
@@ -93,7 +93,7 @@ TEST(Fb2PageEditor, AuthorRowsAreAddedAfterTheOthersAndRemovedFromTheEnd) {
 }
 
 TEST(Fb2PageEditor, PressesElsewhereGuardAndDelete) {
-    PageModel page;
+    EditorPageModel page;
     const std::string before = page.Doc.Body()->OuterHtml();
     for (const char* id : {"", "title_inf", "ann_inf", "b_title", "btitle"})
         EXPECT_EQ(page.Press(id), fb2::PageAction::None) << id;
@@ -150,7 +150,7 @@ TEST(Fb2PageEditor, WindowLayoutFollowsItsSize) {
         {"minimised", 2000, 300, true, 0, 0},
     };
     for (const Case& c : cases) {
-        PageModel page;
+        EditorPageModel page;
         fb2::Fb2WindowLayout layout = designed;
         layout.Window.Width = c.Width;
         layout.Window.Height = c.Height;
@@ -178,7 +178,7 @@ TEST(Fb2PageEditor, WindowLayoutFollowsItsSize) {
 
     // With Title Info collapsed the genre box keeps its values; the other
     // blocks are still sized.
-    PageModel page;
+    EditorPageModel page;
     page.Press("title_tit");
     fb2::Fb2WindowLayout layout = designed;
     layout.Window.Width = 14100;
@@ -189,7 +189,7 @@ TEST(Fb2PageEditor, WindowLayoutFollowsItsSize) {
               std::to_string(page.Metrics.ValueWidth) + "px");
 
     // The first resize lays out the controls only.
-    PageModel first;
+    EditorPageModel first;
     layout = designed;
     layout.InitialLayoutPending = true;
     fb2::ResizeFb2Window(layout, false, &first.Doc, first.Metrics, fit, genre);

@@ -127,7 +127,7 @@ TEST_F(NumericEntities, HtmlReferencesDecodeByCodePointIntoA1251Book) {
 }
 
 TEST_F(NumericEntities, HtmlReferencesDecodeIntoA1252Book) {
-    BookLanguage() = "French";
+    textlib::BookLanguage() = "French";
     std::string text = "caf&#233; &#1040; &#8364;";
     EXPECT_EQ(HtmlUnicodeEntitiesToCp1251(text), "caf\xE9 &#1040; \x80");
 }

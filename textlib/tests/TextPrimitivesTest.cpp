@@ -95,10 +95,10 @@ TEST(Language, CodePagesAndCharsetNames) {
     } cases[] = {{"auto", 1251},   {"English", 1251}, {"Russian", 1251}, {"french", 1251},
                  {"French", 1252}, {"German", 1252},  {"Polish", 1250},  {"Czech", 1250}};
     for (const auto& c : cases) {
-        BookLanguage() = c.language;
+        textlib::BookLanguage() = c.language;
         EXPECT_EQ(GetLanguageCodePage(), c.codePage) << c.language;
     }
-    BookLanguage() = "French";
+    textlib::BookLanguage() = "French";
     int32_t codePage = -1;
     EXPECT_EQ(SetDetectedCharsetFromCodePage(codePage), "Win1252");
     EXPECT_EQ(codePage, 1252);

@@ -56,7 +56,7 @@ class RecordingWriter : public TxtImportWriter {
     }
 };
 
-std::string ReadFixture(const std::string& name) {
+std::string ReadStructureFixture(const std::string& name) {
     std::ifstream in(std::string(FC_TEST_DATA) + "/" + name, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -85,7 +85,7 @@ std::vector<std::string> RunInAllLineEnds(
     std::vector<std::vector<std::string>> results;
     for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
         prepare();
-        TxtInputFile in(WithLineEnds(ReadFixture(fixture), lineEnd));
+        TxtInputFile in(WithLineEnds(ReadStructureFixture(fixture), lineEnd));
         RecordingWriter out;
         const bool result = detect(in, out);
         std::vector<std::string> log = out.log;
@@ -326,7 +326,7 @@ TEST_F(TextStructure, EpigraphAfterATitleAndVerseOtherwise) {
 
     // Off unless the setting asks for it.
     core::Settings().FindEpigraphs = 0;
-    TxtInputFile in(ReadFixture("structure-verse.txt"));
+    TxtInputFile in(ReadStructureFixture("structure-verse.txt"));
     RecordingWriter out;
     EXPECT_FALSE(DetectTxtEpigraphOrVerse(in, out, 16, 0, false, false));
     EXPECT_TRUE(out.log.empty());

@@ -55,7 +55,7 @@ TEST(Typography, FixPunctuationSpacing) {
         {"Russian", "\xAB x \xBB \x8B y \x9B", "\xABx\xBB \x8By\x9B"},
     };
     for (const auto& c : cases) {
-        BookLanguage() = c.language;
+        textlib::BookLanguage() = c.language;
         std::string text = c.text;
         FixPunctuationSpacing(text);
         EXPECT_EQ(text, c.out) << c.language << ": " << c.text;

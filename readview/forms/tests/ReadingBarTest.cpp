@@ -22,7 +22,7 @@ namespace {
 
 using namespace programstart;
 
-std::string LinesBook() {
+std::string BarLinesBook() {
     std::string html = "<HTML><BODY style=\"MARGIN:0px; LINE-HEIGHT:25px\">";
     for (int i = 0; i < 120; ++i)
         html += "<DIV>Line " + std::to_string(i) + " of the small book.</DIV>";
@@ -40,7 +40,7 @@ class ReadingBar : public ProgramStart {
 };
 
 TEST_F(ReadingBar, ReaderModeShowsTheBarOverTheBottomOfTheWindow) {
-    Start({Book("bar.html0", LinesBook())});
+    Start({Book("bar.html0", BarLinesBook())});
     ASSERT_TRUE(Ready());
     readview::ReadingBarControls* bar = readview::CurrentReadingBar();
     ASSERT_NE(bar, nullptr);
@@ -88,7 +88,7 @@ TEST_F(ReadingBar, ReaderModeShowsTheBarOverTheBottomOfTheWindow) {
 // A zoom re-lays the book out: the temporary anchor brings the same first
 // whole line back to the top and leaves neither a mark nor an undo step behind.
 TEST_F(ReadingBar, ZoomKeepsTheFirstLineAndTheBook) {
-    Start({Book("bar.html0", LinesBook())});
+    Start({Book("bar.html0", BarLinesBook())});
     ASSERT_TRUE(Ready());
     ASSERT_NE(ToReader(), nullptr);
     html::Document* doc = form->FileDoc();
