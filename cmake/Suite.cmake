@@ -3,9 +3,10 @@
 # fc_library(<name> [DEPS ...] [PUBLIC_LIBS ...])
 #   One static library from every .cpp/.c file directly in the current folder.
 # fc_tests(<name> [DEPS ...] [LABELS ...] [GUI])
-#   One GoogleTest executable from tests/*.cpp of the current folder; each test
-#   case becomes a CTest test. GUI tests carry the label "gui" and are run under
-#   a virtual display of their own (scripts/with-own-display).
+#   One GoogleTest executable from tests/*.cpp of the current folder; each of
+#   its suites becomes a CTest test, "<name>:<suite>" (fc_suite_tests). GUI
+#   tests carry the label "gui" and are run under a virtual display of their
+#   own (scripts/with-own-display).
 # fc_executable(<name> SOURCES ... [DEPS ...])
 #   A deliverable placed in the assembled program folder: target fc_<name>,
 #   file <name>.
@@ -193,11 +194,43 @@ function(fc_tests name)
   else()
     list(APPEND labels unit)
   endif()
-  # A test that hangs (a window waiting for an answer) fails after five
-  # minutes instead of holding the whole run.
-  gtest_discover_tests(${name}
-    PROPERTIES LABELS "${labels}" TIMEOUT 300
-    DISCOVERY_TIMEOUT 60)
+  fc_suite_tests(${name} ${labels})
+endfunction()
+
+# The suites whose cases run in a process each, as before the suites shared
+# one: run one after the other in one process, a case of theirs now and then
+# meets what the case before it left (a closing window, a late event).
+set(FC_SUITES_APART "fc_navhelpforms_tests:HelpWindows|fc_kyrforms_tests:KyrRealBook")
+
+# fc_suite_tests(<target> <label>...): once the test program is built, one
+# CTest test for each of its suites (cmake/AddSuiteTests.cmake), named
+# "<target>:<suite>", carrying the labels. A window case costs about one and a
+# half seconds of a core, any other about a tenth, unless the folder's costs
+# (cmake/TestCosts.cmake) say more; CTest starts the costliest suites first.
+function(fc_suite_tests target)
+  set(labels ${ARGN})
+  set(per_case 100)
+  if("gui" IN_LIST labels)
+    set(per_case 1500)
+  endif()
+  string(REPLACE ";" "|" joined "${labels}")
+  get_property(emulator TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR)
+  set(base ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${target}> -D "EMULATOR=${emulator}"
+      -D WORKDIR=${CMAKE_CURRENT_BINARY_DIR} -D OUT=${base}_suites.cmake -D NAME=${target}
+      -D "LABELS=${joined}" -D PER_CASE=${per_case}
+      -D COSTS=${CMAKE_CURRENT_BINARY_DIR}/fc_test_costs.txt "-D APART=${FC_SUITES_APART}"
+      -P ${CMAKE_SOURCE_DIR}/cmake/AddSuiteTests.cmake
+    BYPRODUCTS ${base}_suites.cmake
+    VERBATIM)
+  file(WRITE ${base}_include.cmake
+    "if(EXISTS [==[${base}_suites.cmake]==])\n"
+    "  include([==[${base}_suites.cmake]==])\n"
+    "else()\n"
+    "  add_test([=[${target}_NOT_BUILT]=] ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
 endfunction()
 
 function(fc_executable name)

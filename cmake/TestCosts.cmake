@@ -1,21 +1,21 @@
-# The longest tests, so that CTest starts them first: it orders a parallel run
-# by each test's COST, or by the times of the run before (its cost file in
-# Testing/Temporary), which a fresh clone has not got. Started in the order of
-# the list, a long window test near its end would still run alone after the
-# rest. fc_test_costs(<folder> <seconds> <test>...): the seconds are about
-# what the test takes on a core of its own; a name no longer defined is passed
+# The longest test cases, so that CTest starts their suites first: it orders a
+# parallel run by each test's COST, or by the times of the run before (its
+# cost file in Testing/Temporary), which a fresh clone has not got. Started in
+# the order of the list, a long window suite near its end would still run
+# alone after the rest. fc_test_costs(<folder> <seconds> <case>...): the whole
+# seconds are about what the case takes on a core of its own; a suite's cost
+# is the sum of its cases' (cmake/AddSuiteTests.cmake reads the folder's
+# list when its test program is built); a name no longer defined is passed
 # over.
 function(fc_test_costs folder cost)
-  set(file ${CMAKE_BINARY_DIR}/${folder}/fc_test_costs.cmake)
+  set(file ${CMAKE_BINARY_DIR}/${folder}/fc_test_costs.txt)
   get_property(started GLOBAL PROPERTY fc_test_cost_files)
   if(NOT file IN_LIST started)
     file(WRITE ${file} "")
     set_property(GLOBAL APPEND PROPERTY fc_test_cost_files ${file})
-    # After the folder's discovered tests, whose files it reads first.
-    set_property(DIRECTORY ${CMAKE_SOURCE_DIR}/${folder} APPEND PROPERTY TEST_INCLUDE_FILES ${file})
   endif()
   foreach(test IN LISTS ARGN)
-    file(APPEND ${file} "set_tests_properties([=[${test}]=] PROPERTIES COST ${cost})\n")
+    file(APPEND ${file} "${test} ${cost}\n")
   endforeach()
 endfunction()
 
