@@ -29,7 +29,7 @@ format:
 	@scripts/check-format --fix
 
 # The tests run under a virtual display for the few unit tests that ask for
-# one; every window test (label "gui") starts a display of its own
+# one; every suite of window tests (label "gui") starts a display of its own
 # (scripts/with-own-display), so window tests run side by side. No test is
 # run a second time: a test that fails once shows a fault. The smoke run of
 # the fuzz targets (label "fuzz") comes last, alone: it builds its own clang
