@@ -10,6 +10,8 @@
 #   COSTS     a file of "<suite>.<case> <whole seconds>" lines (may be missing)
 #   APART     the suites, "<NAME>:<suite>" joined by "|", whose cases run in a
 #             process each, as "<NAME>:<suite>.<case>"
+#   WHOLE     when set, one test, "<NAME>", runs every case in one process
+#   ALLOW     seconds a case adds to the test's time limit of five minutes
 cmake_minimum_required(VERSION 3.16)
 execute_process(COMMAND "${EXE}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKDIR}" OUTPUT_VARIABLE listing ERROR_VARIABLE errors
@@ -63,9 +65,9 @@ string(REPLACE "|" ";" labels "${LABELS}")
 string(REPLACE "|" ";" apart "${APART}")
 set(script "")
 # add_test_of(<test> <filter> <cases> <cost in ms>): a hung case fails the
-# test after five minutes plus a quarter minute for each case before it.
+# test after five minutes and the allowance of each case before it.
 macro(add_test_of test filter cases cost)
-  math(EXPR timeout "300 + 15 * ${cases}")
+  math(EXPR timeout "300 + ${ALLOW} * ${cases}")
   math(EXPR whole "${cost} / 1000")
   math(EXPR part "${cost} % 1000 + 1000")
   string(SUBSTRING "${part}" 1 3 part)
@@ -74,6 +76,18 @@ macro(add_test_of test filter cases cost)
     "set_tests_properties([=[${test}]=] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
     " LABELS [==[${labels}]==] TIMEOUT ${timeout} COST ${whole}.${part})\n")
 endmacro()
+if(WHOLE)
+  set(cases 0)
+  set(cost 0)
+  foreach(suite IN LISTS suites)
+    math(EXPR cases "${cases} + ${cases_${suite}}")
+    math(EXPR cost "${cost} + ${cost_${suite}}")
+  endforeach()
+  if(cases GREATER 0)
+    add_test_of("${NAME}" "*" ${cases} ${cost})
+  endif()
+  set(suites "")
+endif()
 foreach(suite IN LISTS suites)
   if(cases_${suite} EQUAL 0)
     continue()

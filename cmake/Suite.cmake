@@ -2,18 +2,20 @@
 #
 # fc_library(<name> [DEPS ...] [PUBLIC_LIBS ...])
 #   One static library from every .cpp/.c file directly in the current folder.
-# fc_tests(<name> [DEPS ...] [LABELS ...] [GUI])
-#   One GoogleTest executable from tests/*.cpp of the current folder; each of
-#   its suites becomes a CTest test, "<name>:<suite>" (fc_suite_tests). GUI
-#   tests carry the label "gui" and are run under a virtual display of their
-#   own (scripts/with-own-display).
+# fc_tests(<name> [DEPS ...] [LABELS ...] [GUI] [OPTIMISED])
+#   One GoogleTest executable from tests/*.cpp of the current folder, one
+#   CTest test "<name>" or, with GUI, one for each of its suites,
+#   "<name>:<suite>" (fc_suite_tests). GUI tests carry the label "gui" and are
+#   run under a virtual display of their own (scripts/with-own-display).
+#   OPTIMISED tests are compiled with the libraries' optimisation.
 # fc_executable(<name> SOURCES ... [DEPS ...])
 #   A deliverable placed in the assembled program folder: target fc_<name>,
 #   file <name>.
 #
-# With FC_PCH (on by default) the test executables and the libraries built on
-# the window toolkit share precompiled headers (see fc_precompile). The tests'
-# own code is compiled without optimisation.
+# With FC_PCH (on by default) the test executables and the libraries share
+# precompiled headers (see fc_precompile): the standard headers, with the
+# window toolkit's for the libraries built on it. The tests' own code is
+# compiled without optimisation.
 
 function(fc_library name)
   cmake_parse_arguments(A "" "" "DEPS;PUBLIC_LIBS;PRIVATE_LIBS;INCLUDES" ${ARGN})
@@ -26,6 +28,8 @@ function(fc_library name)
   set_property(GLOBAL APPEND PROPERTY FC_ALL_LIBS ${name})
   if("fcwx" IN_LIST A_DEPS OR "fcwx" IN_LIST A_PUBLIC_LIBS)
     fc_precompile(${name} WX)
+  else()
+    fc_precompile(${name} STD)
   endif()
 endfunction()
 
@@ -165,7 +169,7 @@ function(fc_skip_pch_for_c target)
 endfunction()
 
 function(fc_tests name)
-  cmake_parse_arguments(A "GUI" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "GUI;OPTIMISED" "" "DEPS;LABELS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT srcs)
     return()
@@ -177,10 +181,16 @@ function(fc_tests name)
     FC_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   # The tests' own code checks results and is not worth the optimiser's time:
   # it compiles in half the time; the libraries under test stay optimised.
-  target_compile_options(${name} PRIVATE -O0)
-  if(A_GUI OR "fcwx" IN_LIST A_DEPS)
+  # OPTIMISED tests check whole books word by word (their words, paragraphs
+  # and headings): optimised as the libraries, they run in half the time,
+  # far more than the optimiser costs them. They have no precompiled header,
+  # which is made for the unoptimised ones.
+  if(A_OPTIMISED)
+  elseif(A_GUI OR "fcwx" IN_LIST A_DEPS)
+    target_compile_options(${name} PRIVATE -O0)
     fc_precompile(${name} TESTS_WX)
   else()
+    target_compile_options(${name} PRIVATE -O0)
     fc_precompile(${name} TESTS)
   endif()
   set(labels ${A_LABELS})
@@ -202,16 +212,23 @@ endfunction()
 # meets what the case before it left (a closing window, a late event).
 set(FC_SUITES_APART "fc_navhelpforms_tests:HelpWindows|fc_kyrforms_tests:KyrRealBook")
 
-# fc_suite_tests(<target> <label>...): once the test program is built, one
-# CTest test for each of its suites (cmake/AddSuiteTests.cmake), named
-# "<target>:<suite>", carrying the labels. A window case costs about one and a
-# half seconds of a core, any other about a tenth, unless the folder's costs
-# (cmake/TestCosts.cmake) say more; CTest starts the costliest suites first.
+# fc_suite_tests(<target> <label>...): once the test program is built, its
+# CTest tests (cmake/AddSuiteTests.cmake), carrying the labels: a window test
+# program has one for each of its suites, "<target>:<suite>"; any other one
+# test, "<target>", for all its cases (it starts in milliseconds, and CTest's
+# own start of a test costs more than most of them). A window case costs
+# about one and a half seconds of a core, any other about a tenth, unless the
+# folder's costs (cmake/TestCosts.cmake) say more; CTest starts the costliest
+# tests first.
 function(fc_suite_tests target)
   set(labels ${ARGN})
   set(per_case 100)
+  set(whole 1)
+  set(allow 2)
   if("gui" IN_LIST labels)
     set(per_case 1500)
+    set(whole "")
+    set(allow 15)
   endif()
   string(REPLACE ";" "|" joined "${labels}")
   get_property(emulator TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR)
@@ -219,7 +236,7 @@ function(fc_suite_tests target)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${target}> -D "EMULATOR=${emulator}"
       -D WORKDIR=${CMAKE_CURRENT_BINARY_DIR} -D OUT=${base}_suites.cmake -D NAME=${target}
-      -D "LABELS=${joined}" -D PER_CASE=${per_case}
+      -D "LABELS=${joined}" -D PER_CASE=${per_case} -D "WHOLE=${whole}" -D ALLOW=${allow}
       -D COSTS=${CMAKE_CURRENT_BINARY_DIR}/fc_test_costs.txt "-D APART=${FC_SUITES_APART}"
       -P ${CMAKE_SOURCE_DIR}/cmake/AddSuiteTests.cmake
     BYPRODUCTS ${base}_suites.cmake
