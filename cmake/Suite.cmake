@@ -209,8 +209,9 @@ endfunction()
 
 # The suites whose cases run in a process each, as before the suites shared
 # one: run one after the other in one process, a case of theirs now and then
-# meets what the case before it left (a closing window, a late event).
-set(FC_SUITES_APART "fc_navhelpforms_tests:HelpWindows|fc_kyrforms_tests:KyrRealBook")
+# meets what the case before it left (the spell check of a real book starts
+# on a selection).
+set(FC_SUITES_APART "fc_kyrforms_tests:KyrRealBook")
 
 # fc_suite_tests(<target> <label>...): once the test program is built, its
 # CTest tests (cmake/AddSuiteTests.cmake), carrying the labels: a window test

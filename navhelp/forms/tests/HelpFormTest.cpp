@@ -56,7 +56,11 @@ class HelpWindows : public ::testing::Test {
     void TearDown() override {
         HelpForm::CloseHelpWindow();
         WbF::CloseShared();
-        PumpUntil([] { return !HelpForm::Instance() && !WbF::Instance(); });
+        // Gone, not only closed: a closed viewer is deleted on a later turn of
+        // the loop, which would come in the next case's.
+        PumpUntil([] {
+            return !HelpForm::Instance() && !WbF::Instance() && wxTopLevelWindows.IsEmpty();
+        });
         core::SetMsgBoxHost(nullptr);
         core::ResetSettings();
         core::ResetGlobals();
