@@ -5,6 +5,7 @@
 
 #include "importers/LineEnds.h"
 #include "importers/TxtWriters.h"
+#include "textlib/TextPrimitives.h"
 
 namespace importers {
 namespace {
@@ -54,6 +55,19 @@ std::vector<Block> Blocks(const std::vector<std::string_view>& lines) {
     }
     return blocks;
 }
+
+// The mean count of lines in the blocks of two or more.
+double AverageLongBlock(const std::vector<Block>& blocks) {
+    size_t lines = 0, count = 0;
+    for (const Block& b : blocks)
+        if (b.count >= 2) {
+            lines += b.count;
+            ++count;
+        }
+    return count ? static_cast<double>(lines) / static_cast<double>(count) : 0;
+}
+
+constexpr double LinesOfAChapterBlock = 5;
 
 bool MostlyInLongBlocks(const std::vector<Block>& blocks) {
     size_t lines = 0, inLong = 0;
@@ -107,10 +121,59 @@ class StartsWriter {
     std::string out_;
 };
 
+// The ends of a sentence and the openings of one, at a line's end and at
+// the next line's start (dashes still as the text writes them).
+bool EndsLineSentence(unsigned char c) {
+    return c == '.' || c == '!' || c == '?' || c == ':' || c == ';' || c == ')' || c == 133 ||
+           c == '"' || c == 148 || c == 187;
+}
+
+bool OpensLineSentence(unsigned char c) {
+    return textlib::IsUpperCaseLetter(c) || (c >= '0' && c <= '9') || c == '"' || c == '-' ||
+           c == '[' || c == '(' || c == 147 || c == 150 || c == 151 || c == 171;
+}
+
+// Lines that follow each other without a blank line between them.
+struct LinePairs {
+    size_t pairs = 0, sentences = 0;
+};
+
+LinePairs CountLinePairs(const std::vector<std::string_view>& lines) {
+    LinePairs p;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::string_view line = lines[i], next = lines[i + 1];
+        const size_t last = line.find_last_not_of(" \t");
+        const size_t first = next.find_first_not_of(" \t");
+        if (last == std::string_view::npos || first == std::string_view::npos) continue;
+        ++p.pairs;
+        if (EndsLineSentence(static_cast<unsigned char>(line[last])) &&
+            OpensLineSentence(static_cast<unsigned char>(next[first])))
+            ++p.sentences;
+    }
+    return p;
+}
+
+// Fewer neighbouring lines than this decide nothing.
+constexpr size_t FewestLinePairs = 20;
+
+bool EachLineEndsItsSentence(const std::vector<std::string_view>& lines) {
+    const LinePairs p = CountLinePairs(lines);
+    return p.pairs >= FewestLinePairs && 4 * p.sentences >= 3 * p.pairs;
+}
+
 }  // namespace
 
 bool BlankLinesPartParagraphs(const std::string& text) {
-    return MostlyInLongBlocks(Blocks(SplitLines(text)));
+    const std::vector<std::string_view> lines = SplitLines(text);
+    const std::vector<Block> blocks = Blocks(lines);
+    if (!MostlyInLongBlocks(blocks)) return false;
+    // Blocks of a chapter's many lines, each ending its sentence, are
+    // paragraphs of one line; a quotation above its author's line is not.
+    return AverageLongBlock(blocks) < LinesOfAChapterBlock || !EachLineEndsItsSentence(lines);
+}
+
+bool LinesAreParagraphs(const std::string& text) {
+    return EachLineEndsItsSentence(SplitLines(text));
 }
 
 std::string BlankLinesToParagraphStarts(const std::string& text, const BlankLineRequest& request) {

@@ -17,8 +17,16 @@ struct BlankLineRequest {
 
 // True when the text's blank lines part paragraphs: most of its lines stand
 // in blocks of two or more lines between blank lines (a text with a blank
-// line after every line has none).
+// line after every line has none), and those lines are not each a paragraph
+// of their own (a text of one paragraph a line whose notes or headings bring
+// the blank lines).
 bool BlankLinesPartParagraphs(const std::string& text);
+
+// True when the text (CR LF line ends) is one paragraph a line: three in four
+// of its lines that another follows without a blank line end a sentence
+// where the next opens one. A hard-wrapped text ends a sentence on a line's
+// end far less often.
+bool LinesAreParagraphs(const std::string& text);
 
 // The text (CR LF line ends) with its blank lines turned into paragraph
 // starts: the first line of each block is indented, and a block's own

@@ -1,6 +1,7 @@
 #include "importers/TxtImport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -185,9 +186,39 @@ void CutHeads(Run& run) {
     if (head != std::string::npos) run.text.erase(0, head + 7);
 }
 
+bool IsTagNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+// The tags that make a text markup: headings, the page's own, paragraphs,
+// blocks, links and preformatted text.
+bool IsMarkupTagName(const std::string& upper) {
+    static const std::unordered_set<std::string> names = {"H1",  "H2", "H3",   "H4",   "H5",
+                                                          "H6",  "HR", "HTML", "HEAD", "BODY",
+                                                          "DIR", "P",  "DIV",  "A",    "PRE"};
+    return names.count(upper) > 0;
+}
+
+// A real tag: "<" (or "</") not right after another "<", a tag name, then a
+// blank, ">", "/" or a line end. "<<Pardon>>", a quotation written with
+// brackets for guillemets, is none.
+bool IsTagAt(const std::string& text, size_t at) {
+    if (at > 0 && text[at - 1] == '<') return false;
+    size_t from = at + 1;
+    if (from < text.size() && text[from] == '/') ++from;
+    size_t end = from;
+    while (end < text.size() && IsTagNameChar(text[end])) ++end;
+    if (end == from || end == text.size()) return false;
+    const char after = text[end];
+    if (after != ' ' && after != '>' && after != '/' && after != '\t' && after != '\r' &&
+        after != '\n')
+        return false;
+    return IsMarkupTagName(core::UpperAscii(text.substr(from, end - from)));
+}
+
 bool HasAnyTag(const std::string& text) {
-    for (const char* tag : {"<H", "<dir>", "<BODY>", "<p", "<DIV", "<A", "<PRE"})
-        if (core::FindNoCaseAscii(text, tag) != std::string::npos) return true;
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1))
+        if (IsTagAt(text, at)) return true;
     return false;
 }
 
@@ -200,6 +231,9 @@ void HandleTags(std::string& text) {
         text = textlib::ReplaceTags(text, " ");
         text = textlib::ReplaceEntityForms(text, " ", 8, true);
     } else {
+        // A code page without guillemets writes them "<<" and ">>".
+        core::ReplaceAll(text, "<<", "\xAB");
+        core::ReplaceAll(text, ">>", "\xBB");
         core::ReplaceAll(text, "<", "\xAB");
         core::ReplaceAll(text, ">", "\xBB");
     }
@@ -518,6 +552,9 @@ void AnalyseStructure(Run& run) {
         run.Pdf() ? PrintedStartsMarkParagraphs(run.text) : f.I > 0.1 && f.V < 0.07;
     if (prep.ParagraphStartsIndented || indentsMarkParagraphs) {
         prep.Mode = ModeTabulators;
+    } else if (!run.Pdf() && !run.Is("lit") && LinesAreParagraphs(run.text)) {
+        // Whatever its mean line length: the joins would glue its paragraphs.
+        prep.Mode = ModeLineEnds;
     } else if (f.I > 0.9 && f.I < 1.1) {
         prep.Mode = ModeLineEnds;
     } else if (f.A > 160) {

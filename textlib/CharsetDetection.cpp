@@ -1,5 +1,6 @@
 #include "textlib/CharsetDetection.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/RegExpHelpers.h"
@@ -64,8 +65,23 @@ bool IsHigh(unsigned char c) {
     return c >= 128;
 }
 
+bool IsLatinLetter(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 bool IsLatinOrDigit(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return IsLatinLetter(c) || (c >= '0' && c <= '9');
+}
+
+constexpr int32_t WesternCodePage = 1252;
+
+// The first rule: "a" (224) and "ya" (255) of Windows-1251. In code page 866
+// they are "r" and the no-break space, which a Russian text there also has
+// often (after its dashes); its "o" (174, a sign in Windows-1251) tells it
+// apart.
+template <class Share>
+bool ReadsAsWindows1251(const Share& share) {
+    return share(224) > 4 && share(255) > 1 && share(174) <= 4;
 }
 
 // Words written wholly in bytes above 127, such as a Cyrillic code page
@@ -123,10 +139,64 @@ std::string CodePageOfHighWords(std::string_view sample, size_t high) {
     auto share = [&](int b) {
         return static_cast<double>(w.counts[b]) * 100.0 / static_cast<double>(w.bytes);
     };
-    if (share(224) > 4 && share(255) > 1) return "";
+    if (ReadsAsWindows1251(share)) return "";
     if (share(193) > 4 && share(207) > 4) return "Koi8r";
     if (share(160) > 4 && share(207) < 0.1) return "CP866";
     return "";
+}
+
+// The high bytes of a Western text stand inside Latin words ("caf\xE9",
+// "na\xEFve", "\xE6sthetics"); a Cyrillic text's stand apart as words of their
+// own.
+struct HighRuns {
+    size_t inLatinWords = 0, apart = 0;
+};
+
+HighRuns CountHighRuns(std::string_view text) {
+    HighRuns runs;
+    for (size_t at = 0; at < text.size();) {
+        if (!IsHigh(static_cast<unsigned char>(text[at]))) {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < text.size() && IsHigh(static_cast<unsigned char>(text[end]))) ++end;
+        const bool latinBefore = at > 0 && IsLatinLetter(static_cast<unsigned char>(text[at - 1]));
+        const bool latinAfter =
+            end < text.size() && IsLatinLetter(static_cast<unsigned char>(text[end]));
+        if (latinBefore || latinAfter)
+            ++runs.inLatinWords;
+        else if (IsHighWord(text.substr(at, end - at)))
+            ++runs.apart;
+        at = end;
+    }
+    return runs;
+}
+
+// A Western text keeps its accented letters: its Windows-1252 (or ISO 8859-1)
+// bytes go into the book's code page, a letter that page lacks as its
+// character reference. A Latin text whose high bytes make words of their
+// own (Windows-1251 Russian among English, a name) is left as it is.
+void ConvertWesternText(std::string& text) {
+    const HighRuns runs = CountHighRuns(text);
+    if (runs.inLatinWords == 0 || runs.inLatinWords <= runs.apart) return;
+    text = winapi::ConvertCodePage(text, WesternCodePage, winapi::Utf8CodePage);
+    Utf8ToCodePage(text, GetLanguageCodePage());
+}
+
+bool HasHighByteFrom(const std::string& text, size_t from) {
+    return std::any_of(text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size())),
+                       text.end(), [](char c) { return IsHigh(static_cast<unsigned char>(c)); });
+}
+
+// The sample's charset; a Latin sample of a text whose high bytes come later
+// (Russian chapters after an English preface) is decided again from the
+// whole text.
+std::string DetectFromText(const std::string& text, const std::string& sample) {
+    const std::string charset = CharsetFromMarkerShares(sample, sample.size());
+    if (charset != "Win1252" || !HasHighByteFrom(text, sample.size())) return charset;
+    const std::string whole = CleanCharsetSample(text);
+    return CharsetFromMarkerShares(whole, whole.size());
 }
 
 }  // namespace
@@ -148,18 +218,21 @@ void DetectCharsetAndConvert(std::string& text, bool detectOnly) {
     }
     if (language != "Russian" && language != "auto") {
         BookCharset() = "Win1252";
+        if (!detectOnly) ConvertWesternText(text);
         return;
     }
     if (text.size() < ShortestText) return;
 
     const std::string sample = CleanCharsetSample(TakeCharsetSample(text));
     if (sample.size() < ShortestText) return;
-    const std::string charset = CharsetFromMarkerShares(sample, sample.size());
+    const std::string charset = DetectFromText(text, sample);
     BookCharset() = charset;
 
-    if (!detectOnly &&
-        (charset == "Koi8r" || charset == "CP866" || charset == "iso" || charset == "MacCyr"))
+    if (detectOnly) return;
+    if (charset == "Koi8r" || charset == "CP866" || charset == "iso" || charset == "MacCyr")
         ConvertCyrillicToCp1251(text, charset);
+    else if (charset == "Win1252")
+        ConvertWesternText(text);
 }
 
 std::string TakeCharsetSample(const std::string& text) {
@@ -191,7 +264,7 @@ std::string CharsetFromMarkerShares(const std::string& cleanedSample, size_t len
         return static_cast<double>(counts[b]) * 100.0 / static_cast<double>(base);
     };
     auto share = [&](int b) { return shareOf(b, letters); };
-    if (share(224) > 4 && share(255) > 1) return "Win1251";
+    if (ReadsAsWindows1251(share)) return "Win1251";
     if (share(193) > 4 && share(207) > 4) return "Koi8r";
     if (share(160) > 4 && share(207) < 0.1) return "CP866";
     if (shareOf(97, length) > 4) return "Win1252";

@@ -199,6 +199,50 @@ void ResetTxtImport() {
     TxtImport() = TxtImportState{};
 }
 
+namespace {
+
+bool IsNumberAlone(const std::string& s) {
+    return !s.empty() && s.size() <= 4 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A line that may follow a note: the next note's number, a heading in
+// capitals (the next chapter's), one that names a chapter, or a short line
+// that ends in a letter (the next story's title).
+bool MayFollowANote(const std::string& s) {
+    if (IsNumberAlone(s)) return true;
+    constexpr size_t ShortTitle = 60;
+    if (!s.empty() && s.size() <= ShortTitle &&
+        (IsUpperCaseLetter(static_cast<unsigned char>(s.back())) ||
+         IsLowerCaseLetter(static_cast<unsigned char>(s.back()))))
+        return true;
+    for (const std::string& word : core::Globals().ChapterWords)
+        if (!word.empty() && core::FindText(s, word, 1, 1) == 1) return true;
+    if (s.size() > 80 || CountUpper(s) == 0) return false;
+    const unsigned char* upper = winapi::UpperCaseTable(winapi::AnsiCodePage);
+    return std::all_of(s.begin(), s.end(), [&](char ch) {
+        return upper[static_cast<unsigned char>(ch)] == static_cast<unsigned char>(ch);
+    });
+}
+
+// A number alone on a line (read last from `in`) numbers a note, not a
+// chapter, when one line of text (its note) stands between it and the next
+// note's number, the next chapter's heading or the end of the text, or two
+// lines between it and the next number; a chapter holds more.
+bool IsNoteNumber(TxtInputFile& in) {
+    const size_t back = in.Position();
+    std::vector<std::string> texts;
+    std::string line;
+    while (texts.size() < 3 && ReadAhead(in, line))
+        if (!IsBlankLine(line)) texts.push_back(core::TrimBlanks(TestForm(line)));
+    in.Seek(back);
+    if (texts.empty() || IsNumberAlone(texts[0])) return false;
+    return texts.size() < 2 || MayFollowANote(texts[1]) || texts.size() < 3 ||
+           IsNumberAlone(texts[2]);
+}
+
+}  // namespace
+
 bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::string& line,
                         const std::string& pendingText) {
     TxtImportState& g = TxtImport();
@@ -228,6 +272,7 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
     } else if (c == '-' || c == Ellipsis) {
         return false;
     } else if (n <= 4 && isDigit19(c)) {
+        if (IsNumberAlone(s) && IsNoteNumber(in)) return false;
         heading = true;
     } else if (n <= 20 &&
                (StartsWith(s, "***") || StartsWith(s, "* * *") ||

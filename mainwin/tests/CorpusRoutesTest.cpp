@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <thread>
 #include <unordered_set>
@@ -236,6 +237,53 @@ std::vector<std::string> TextParagraphs(const std::string& text) {
     return paragraphs;
 }
 
+// The paragraphs of a text of one paragraph a line: its lines with text.
+std::vector<std::string> LineParagraphs(const std::string& text) {
+    std::vector<std::string> paragraphs;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        if (!Normal(line).empty()) paragraphs.push_back(line);
+        start = end + 1;
+    }
+    return paragraphs;
+}
+
+// The paragraphs of a hard-wrapped text whose paragraphs start with a deeper
+// indent than its other lines; a blank line ends one too.
+std::vector<std::string> IndentedParagraphs(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    // The margin of most lines; a paragraph's first line stands deeper.
+    std::map<size_t, size_t> margins;
+    for (const std::string& line : lines)
+        if (!Normal(line).empty()) ++margins[line.find_first_not_of(' ')];
+    size_t margin = 0;
+    for (const auto& [m, count] : margins)
+        if (count > margins[margin]) margin = m;
+    std::vector<std::string> paragraphs;
+    std::string current;
+    for (const std::string& line : lines) {
+        const bool empty = Normal(line).empty();
+        if ((empty || line.find_first_not_of(' ') > margin) && !current.empty()) {
+            paragraphs.push_back(current);
+            current.clear();
+        }
+        if (!empty) current += line + " ";
+    }
+    if (!current.empty()) paragraphs.push_back(current);
+    return paragraphs;
+}
+
 // The lines of the book's own contents list in its plain text: after the
 // line "CONTENTS", each line with a column gap (three blanks inside it) up
 // to the first line of text without one.
@@ -318,6 +366,7 @@ struct Figures {
     size_t strayTitles = 0;
     std::vector<std::string> stray;
     std::vector<std::string> contentsTitles;
+    std::vector<std::string> numberTitles;
     size_t paragraphs = 0;
     size_t oneCommonWord = 0;
     size_t markers = 0;
@@ -354,7 +403,53 @@ struct CorpusBook {
     std::string fixture;
     // The fixture is kept in UTF-8 and given as Windows-1251.
     bool russianFixture = false;
+    // A Russian corpus book (UTF-8, measured in Windows-1251).
+    bool russian = false;
+    // Its paragraphs start with a deeper indent than its other lines (a
+    // hard-wrapped text) rather than standing one a line or between blank
+    // lines.
+    bool indentedParagraphs = false;
 };
+
+// The trimmed line is a chapter heading of a Russian corpus book: a roman
+// numeral alone (a dot after it), "Глава" or "ГЛАВА" and one, or "Часть" and
+// its number in words.
+bool IsRussianHeading(const std::string& line) {
+    static const std::regex numeral("^[IVXL]{1,7}\\.?$");
+    for (const char* word : {"Глава ", "ГЛАВА "}) {
+        const std::string w = core::AnsiText(word);
+        if (line.rfind(w, 0) == 0 && std::regex_match(line.substr(w.size()), numeral)) return true;
+    }
+    const std::string part = core::AnsiText("Часть ");
+    if (line.rfind(part, 0) == 0 && line.size() > part.size())
+        return std::all_of(line.begin() + static_cast<std::ptrdiff_t>(part.size()), line.end(),
+                           [](char c) { return static_cast<unsigned char>(c) >= 0xC0; });
+    return std::regex_match(line, numeral);
+}
+
+// The chapter headings of a Russian corpus book, each as often as it stands
+// (a collection's stories number their chapters anew).
+std::vector<std::string> RussianChapters(const std::string& name) {
+    const fs::path path = fs::path(CorpusFolder()) / (name + ".txt");
+    std::vector<std::string> headings;
+    const std::string text = winapi::Utf8ToSingleByte(ReadFs(path), 1251);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = core::TrimBlanks(text.substr(start, end - start));
+        if (IsRussianHeading(line)) headings.push_back(line);
+        start = end + 1;
+    }
+    return headings;
+}
+
+CorpusBook RussianBook(const std::string& name, bool indentedParagraphs = false) {
+    CorpusBook book{name, RussianChapters(name), "", false};
+    book.russian = true;
+    book.indentedParagraphs = indentedParagraphs;
+    return book;
+}
 
 const CorpusBook& BookNamed(const std::string& name) {
     static const std::vector<CorpusBook> books = [] {
@@ -365,6 +460,7 @@ const CorpusBook& BookNamed(const std::string& name) {
         b.push_back(katrine);
         CorpusBook kapitan{"kapitan", Numbered(core::AnsiText("ГЛАВА "), 14), "", false};
         kapitan.chapters.push_back(core::AnsiText("ПРОПУЩЕННАЯ ГЛАВА"));
+        kapitan.russian = true;
         b.push_back(kapitan);
         CorpusBook dictionary{"dictionary", {}, "HouseholdWords.txt", false};
         for (const char* letter : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K",
@@ -376,6 +472,10 @@ const CorpusBook& BookNamed(const std::string& name) {
             indented.chapters.push_back(core::AnsiText("Глава ") + std::to_string(i));
         b.push_back(indented);
         b.push_back({"quotations", {}, "Quotations.txt", false});
+        if (!CorpusFolder().empty()) {
+            for (const char* name : {"igrok", "dikanka", "kazaki"}) b.push_back(RussianBook(name));
+            b.push_back(RussianBook("kto", true));
+        }
         return b;
     }();
     for (const CorpusBook& b : books)
@@ -416,14 +516,24 @@ Figures Measure(const CorpusBook& book, const std::string& html0, const Source& 
     const std::vector<std::string> titles = Titles(body);
     f.titles = titles.size();
     f.chapters = book.chapters.size();
+    // A heading that stands more than once (each story's "I") is found as
+    // often as it stands.
+    std::vector<bool> taken(titles.size(), false);
     for (const std::string& chapter : book.chapters) {
         const std::string heading = Normal(chapter);
-        if (std::any_of(titles.begin(), titles.end(),
-                        [&](const std::string& t) { return IsChapterTitle(t, heading); }))
+        size_t t = 0;
+        while (t < titles.size() && (taken[t] || !IsChapterTitle(titles[t], heading))) ++t;
+        if (t < titles.size()) {
+            taken[t] = true;
             ++f.chaptersFound;
-        else
+        } else {
             f.missed.push_back(heading);
+        }
     }
+    // A number alone (a note's) is never a title.
+    for (const std::string& t : titles)
+        if (!t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(c); }))
+            f.numberTitles.push_back(t);
     for (const std::string& t : titles)
         if (!MadeOfHeadings(t, src.headings)) f.stray.push_back(t);
     f.strayTitles = f.stray.size();
@@ -525,8 +635,10 @@ bool NeedsSuite(const std::string& route) {
 
 // The encodings the Russian novel comes in, by route name.
 const std::map<std::string, std::string>& Encodings() {
-    static const std::map<std::string, std::string> e = {
-        {"cp1251", "CP1251"}, {"koi8r", "KOI8-R//TRANSLIT"}, {"utf16", "UTF-16"}};
+    static const std::map<std::string, std::string> e = {{"cp1251", "CP1251//TRANSLIT"},
+                                                         {"koi8r", "KOI8-R//TRANSLIT"},
+                                                         {"cp866", "CP866//TRANSLIT"},
+                                                         {"utf16", "UTF-16"}};
     return e;
 }
 
@@ -584,13 +696,15 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
     Source SourceOf(const std::string& route, const CorpusBook& book) const {
         Source s;
         const std::string utf8 = ReadFs(Text(book));
-        const bool russian = book.name == "kapitan" || book.russianFixture;
+        const bool russian = book.russian || book.russianFixture;
         const std::string text = russian ? winapi::Utf8ToSingleByte(utf8, 1251) : utf8;
         const std::string htm =
             book.fixture.empty() ? ReadFs(fs::path(CorpusFolder()) / (book.name + ".htm")) : "";
         if (FromText(route)) {
             s.text = s.lines = text;
-            s.paragraphs = TextParagraphs(text);
+            s.paragraphs = book.indentedParagraphs ? IndentedParagraphs(text)
+                           : book.russian          ? LineParagraphs(text)
+                                                   : TextParagraphs(text);
         } else {
             // The word-processor routes drop the tables by the default setting.
             const bool tablesGo = route != "pdf" && core::Settings().RemoveTables == 1;
@@ -634,6 +748,9 @@ void Print(const std::string& route, const std::string& book, const Figures& f) 
         std::printf("    title or subtitle from the contents list: %.60s\n", t.c_str());
     for (const std::string& t : f.glue.examples)
         std::printf("    glued into another paragraph: %.60s\n", t.c_str());
+    if (!f.numberTitles.empty())
+        std::printf("    %zu numbers alone as titles, the first %s\n", f.numberTitles.size(),
+                    f.numberTitles.front().c_str());
     std::fflush(stdout);
 }
 
@@ -668,6 +785,7 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
     // The book's own contents list names the chapters; none of its lines is
     // a title or a subtitle.
     EXPECT_TRUE(f.contentsTitles.empty()) << f.contentsTitles.front();
+    EXPECT_TRUE(f.numberTitles.empty()) << f.numberTitles.front();
     EXPECT_LE(f.glue.Percent(), e.gluedPercent);
     EXPECT_EQ(f.oneCommonWord, 0u);
     EXPECT_EQ(f.markers, 0u);
@@ -725,6 +843,17 @@ INSTANTIATE_TEST_SUITE_P(Routes, CorpusRoutes,
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(Encodings, CorpusRoutes,
                          ::testing::Combine(::testing::Values("utf8", "cp1251", "koi8r", "utf16"),
+                                            ::testing::Values("kapitan")),
+                         CaseName);
+// Russian books of one paragraph a line beside blank lines (notes, scattered
+// gaps), of a blank line between paragraphs, and hard-wrapped with indented
+// paragraphs, in the code pages Russian texts come in.
+INSTANTIATE_TEST_SUITE_P(RussianPages, CorpusRoutes,
+                         ::testing::Combine(::testing::Values("utf8", "cp1251", "koi8r", "cp866"),
+                                            ::testing::Values("igrok", "dikanka", "kazaki", "kto")),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Cp866, CorpusRoutes,
+                         ::testing::Combine(::testing::Values("cp866"),
                                             ::testing::Values("kapitan")),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(Fixtures, CorpusRoutes,
