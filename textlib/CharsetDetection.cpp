@@ -189,12 +189,13 @@ bool HasHighByteFrom(const std::string& text, size_t from) {
                        text.end(), [](char c) { return IsHigh(static_cast<unsigned char>(c)); });
 }
 
-// The sample's charset; a Latin sample of a text whose high bytes come later
-// (Russian chapters after an English preface) is decided again from the
-// whole text.
+// The sample's charset; a Latin sample (or one without a byte above 127) of
+// a text whose high bytes come later (Russian chapters after an English
+// preface) is decided again from the whole text.
 std::string DetectFromText(const std::string& text, const std::string& sample) {
     const std::string charset = CharsetFromMarkerShares(sample, sample.size());
-    if (charset != "Win1252" || !HasHighByteFrom(text, sample.size())) return charset;
+    const bool sampleDecides = charset != "Win1252" && HasHighByteFrom(sample, 0);
+    if (sampleDecides || !HasHighByteFrom(text, sample.size())) return charset;
     const std::string whole = CleanCharsetSample(text);
     return CharsetFromMarkerShares(whole, whole.size());
 }

@@ -364,6 +364,8 @@ bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLine
             counter = 1;
             continue;
         }
+        // A note's number heads no block of titles either.
+        if (IsNumberAlone(core::TrimBlanks(TestForm(line))) && IsNoteNumber(in)) return fail();
 
         // The block of non-blank lines up to the next blank line.
         std::vector<std::string> block{""};

@@ -819,7 +819,12 @@ const Expected ExpectedFigures[] = {
     {"zip", "katrine", 99.0, 0, 18},
     {"utf8", "kapitan", 99.0, 0, 2},
     {"cp1251", "kapitan", 99.0, 0, 2},
-    {"koi8r", "kapitan", 99.0, 0, 2},
+    // KOI8-R and code page 866 write guillemets "<<" and ">>": no quotation
+    // is taken for a tag.
+    {"koi8r", "kapitan", 99.9, 0, 2},
+    {"cp866", "kapitan", 99.9, 0, 2},
+    {"koi8r", "igrok", 99.9, 0, 2},
+    {"cp866", "igrok", 99.9, 0, 2},
     {"utf16", "kapitan", 99.0, 0, 2},
     {"txt", "dictionary", 99.0, 0, 0},
     {"txt", "indented", 99.0, 0, 0},

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
 #include "core/TextServices.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/CharsetDetection.h"
@@ -115,7 +117,92 @@ TEST_F(CharsetDetection, WesternTextsWithSomeHighBytesStayWestern) {
     std::string text = english;
     DetectCharsetAndConvert(text, false);
     EXPECT_EQ(BookCharset(), "Win1252");
-    EXPECT_EQ(text, english);
+    // The accented letters, which the working page lacks, become their
+    // references; the signs it shares keep their bytes.
+    std::string expected = english;
+    core::ReplaceAll(expected, "\xE9", "&#233;");
+    core::ReplaceAll(expected, "\xEF", "&#239;");
+    EXPECT_EQ(text, expected);
+}
+
+// An English novel with accented words put in, in the Western code pages:
+// every accented word reaches the working page, wherever it stands.
+TEST_F(CharsetDetection, AccentedWordsOfAWesternTextAreKept) {
+    std::string novel;
+    std::ifstream in(std::string(FC_CORPUS_DIR) + "/colonel.txt", std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    novel = all.str();
+    if (novel.size() < 100000) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    const char* words[] = {"caf\xC3\xA9",      "na\xC3\xAFvet\xC3\xA9", "medi\xC3\xA6val",
+                           "\xC3\xA6sthetics", "coup d'\xC3\xA9tat",    "r\xC3\xB4le"};
+    // One early, the rest far past the first 10,000 bytes.
+    size_t at = 5000;
+    for (const char* w : words) {
+        at = novel.find(" the ", at) + 1;
+        novel.insert(at, std::string(w) + " ");
+        at += 40000;
+    }
+    for (const char* page : {"CP1252", "ISO-8859-1"}) {
+        SCOPED_TRACE(page);
+        std::string text =
+            winapi::Utf8ToSingleByte(novel, std::string(page) == "CP1252" ? 1252 : 28591);
+        DetectCharsetAndConvert(text, false);
+        const std::string back = winapi::SingleByteToUtf8(text, 1251);
+        for (const char* w : words) {
+            std::string expected;
+            for (size_t pos = 0; pos < std::strlen(w);) {
+                const char32_t cp = winapi::DecodeUtf8(w, pos);
+                expected += cp < 128 ? std::string(1, static_cast<char>(cp))
+                                     : "&#" + std::to_string(static_cast<uint32_t>(cp)) + ";";
+            }
+            EXPECT_NE(back.find(expected), std::string::npos) << w;
+        }
+    }
+}
+
+// A Russian text in code page 866 with a no-break space after each of its
+// dashes and between many words: 255 there is the no-break space and 224
+// "r", so that the shares of Windows-1251's "a" and "ya" are met.
+TEST_F(CharsetDetection, Cp866WithManyNoBreakSpacesIsCp866) {
+    const std::string original = ReadFixture("russian-1251.txt");
+    std::string cp866 = ReadFixture("russian-cp866.txt");
+    std::string expected = original;
+    size_t blanks = 0;
+    for (size_t i = 0; i < cp866.size(); ++i)
+        if (cp866[i] == ' ' && ++blanks % 4 == 0) {
+            cp866[i] = '\xFF';
+            expected[i] = '\xA0';
+        }
+    std::string text = cp866;
+    DetectCharsetAndConvert(text, false);
+    EXPECT_EQ(BookCharset(), "CP866");
+    EXPECT_TRUE(text == expected);
+}
+
+// A mostly English guide whose Russian paragraphs begin after its first
+// 10,000 bytes: they are read in their code page all the same.
+TEST_F(CharsetDetection, RussianFirstMetAfterTheSampleIsReadInItsCodePage) {
+    const std::string english =
+        "Open the settings window and choose the folder where the books are kept.\r\n";
+    std::string before;
+    while (before.size() < 12000) before += english;
+    const std::string russian = ReadFixture("russian-1251.txt");
+    const struct {
+        const char* file;
+        const char* charset;
+    } cases[] = {{"russian-koi8r.txt", "Koi8r"}, {"russian-cp866.txt", "CP866"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string text = before + ReadFixture(c.file) + before;
+        DetectCharsetAndConvert(text, false);
+        EXPECT_EQ(BookCharset(), c.charset);
+        EXPECT_TRUE(text == before + russian + before);
+    }
+    // Already in the working page, it stays as it is.
+    std::string text = before + russian + before;
+    DetectCharsetAndConvert(text, false);
+    EXPECT_TRUE(text == before + russian + before);
 }
 
 // English prose around a piece of Russian that makes about a twentieth of
@@ -141,6 +228,9 @@ TEST_F(CharsetDetection, RussianAmongMuchEnglishIsReadInItsCodePage) {
     std::string westernSigns;
     for (int i = 0; i < 30; ++i)
         westernSigns += "a \x93na\xEFve\x94 word \xA0\x97\xA0 and \x85\x85\x85 more, ";
+    // The accented letter that the working page lacks becomes its reference.
+    std::string westernAccentsAsReferences = westernSigns;
+    core::ReplaceAll(westernAccentsAsReferences, "\xEF", "&#239;");
     struct Case {
         const char* name;
         std::string piece, expected;  // `expected`: the piece after the detection
@@ -152,7 +242,7 @@ TEST_F(CharsetDetection, RussianAmongMuchEnglishIsReadInItsCodePage) {
         // Already in the working code page; the Latin share names it Western.
         {"Windows-1251", russian, russian, "Win1252"},
         {"UTF-8", winapi::SingleByteToUtf8(russian, 1251), russian, "Win1251"},
-        {"signs and accents of Windows-1252", westernSigns, westernSigns, "Win1252"},
+        {"signs and accents of Windows-1252", westernSigns, westernAccentsAsReferences, "Win1252"},
         {"a name in KOI8-R", koiName, koiName, "Win1252"},
     };
     for (const Case& c : cases) {
