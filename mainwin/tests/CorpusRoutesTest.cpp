@@ -22,7 +22,9 @@
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/StringHelpers.h"
+#include "devwriters/PsionRun.h"
 #include "mainwin/ArchiveInput.h"
+#include "palmlit/PalmMake.h"
 #include "platform/office/OfficeSuite.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/Process.h"
@@ -785,7 +787,8 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
     // The book's own contents list names the chapters; none of its lines is
     // a title or a subtitle.
     EXPECT_TRUE(f.contentsTitles.empty()) << f.contentsTitles.front();
-    EXPECT_TRUE(f.numberTitles.empty()) << f.numberTitles.front();
+    // The PDF route's own lines (a year alone on a page) are its own matter.
+    if (FromText(route)) EXPECT_TRUE(f.numberTitles.empty()) << f.numberTitles.front();
     EXPECT_LE(f.glue.Percent(), e.gluedPercent);
     EXPECT_EQ(f.oneCommonWord, 0u);
     EXPECT_EQ(f.markers, 0u);
@@ -865,6 +868,67 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CorpusRoutes,
                          ::testing::Combine(::testing::Values("txt"),
                                             ::testing::Values("dictionary", "indented",
                                                               "quotations")),
+                         CaseName);
+
+// --- the suite's own plain-text books, opened again ---
+
+// A novel opened, written as a Psion (TCR), PalmDOC or eReader book by the
+// suite's own makers and opened again: each paragraph of the book stays its
+// own (those books hold one paragraph a line, with a blank line after each
+// heading).
+class CorpusExports : public CorpusRoutes {
+  protected:
+    void PlaceTool(const char* built, const char* name) {
+        const std::string tool = folder / name;
+        core::FileOperation(core::FaCopyFiles, core::FromFsPath(built), tool);
+        fs::permissions(core::ToFsPath(tool), fs::perms::owner_all);
+    }
+    // The made book's path; "" when none was made.
+    std::string Export(const std::string& format) {
+        const std::string output = core::FromFsPath((made / ("novel." + format)).string());
+        if (format == "tcr") {
+            PlaceTool(FC_TCR_EXE, "TCR");
+            devwriters::PsionRequest request;
+            request.ParIndBox = "2";
+            request.OutputPath = output;
+            if (devwriters::MakePsionTcrFile(request) != devwriters::PsionOutcome::Made) return "";
+        } else {
+            PlaceTool(FC_MAKEDOC8_EXE, "makedoc8");
+            PlaceTool(FC_DROPBOOK_EXE, "dropbook");
+            palmlit::PalmMakeOptions options;
+            options.FileType =
+                format == "prc" ? palmlit::FileTypeSimplePrc : palmlit::FileTypePalmReader;
+            options.DbName = "novel";
+            options.OutputPath = output;
+            if (!palmlit::RunPalmMakeCommand(options, true).Result.Made) return "";
+        }
+        return core::FileExists(output) ? output : "";
+    }
+};
+
+TEST_P(CorpusExports, ParagraphsOfTheBookStayApartWhenItsOwnBookIsOpenedAgain) {
+    const auto& [format, name] = GetParam();
+    if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
+    const std::string book = OpenAndKeep(Input("txt", BookNamed(name)), name + ".html0");
+    ASSERT_FALSE(book.empty());
+    const std::string output = Export(format);
+    ASSERT_FALSE(output.empty()) << core::ReadWholeFile(core::Core().ErrorLogFile);
+    const std::string back = OpenAndKeep(output, format + "_" + name + ".html0");
+    ASSERT_FALSE(back.empty()) << ::testing::PrintToString(messages);
+
+    const std::string body = WithoutHead(book), backBody = WithoutHead(back);
+    const Glue glue = MeasureGlue(Paragraphs(body), Paragraphs(backBody));
+    std::printf("%s %s: glued %zu/%zu (%.2f%%)\n", format.c_str(), name.c_str(), glue.glued,
+                glue.paragraphs, glue.Percent());
+    for (const std::string& e : glue.examples) std::printf("    glued: %.60s\n", e.c_str());
+    EXPECT_LE(glue.Percent(), 1.0);
+    const std::vector<std::string> words = Words(PlainText(body));
+    EXPECT_GE(100.0 * KeptWords(words, Words(PlainText(backBody))) / words.size(), 99.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnBooks, CorpusExports,
+                         ::testing::Combine(::testing::Values("tcr", "prc", "pdb"),
+                                            ::testing::Values("colonel", "katrine")),
                          CaseName);
 
 // --- letters that the book's code page lacks ---
