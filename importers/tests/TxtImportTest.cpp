@@ -215,6 +215,23 @@ TEST_F(TxtImportTest, BlankLineTable) {
     EXPECT_EQ(starts.work.find(" word word"), 0u);
     EXPECT_EQ(starts.prep.Mode, "tabulators");
 
+    // Chapters of one paragraph a line, each line ending its sentence (over
+    // the 5000 bytes that are analysed), and a notes section of a number, a
+    // blank line and its note: the blank lines part no paragraphs, each line
+    // stays one.
+    std::string notes;
+    for (int chapter = 0; chapter < 3; ++chapter) {
+        notes += "Chapter\r\n\r\n";
+        for (int i = 0; i < 60; ++i) notes += "He said it was late. She went home.\r\n";
+        notes += CrLf;
+    }
+    for (int note = 1; note <= 60; ++note)
+        notes += std::to_string(note) + "\r\n\r\nA note.\r\n\r\n";
+    const Outcome lines = Run(notes);
+    EXPECT_FALSE(lines.prep.ParagraphStartsIndented);
+    EXPECT_EQ(lines.prep.Mode, "line ends");
+    EXPECT_NE(lines.work.find("home.\r\nHe said"), std::string::npos);
+
     // 101 blank lines, each between two lines: more than a fifth, none left.
     std::string dense;
     for (int i = 0; i < 101; ++i) dense += "line\r\n\r\n";
@@ -254,6 +271,15 @@ TEST_F(TxtImportTest, CharacterTable) {
          "b and c\xBB"
          "d"},
         {"a tag anywhere", "a<b and c>d <p>e", "txt", "a d e"},
+        // Guillemets written as brackets: a quotation that begins with a
+        // tag's letter is no tag, and the pair becomes one guillemet.
+        {"bracket quotes", "he said: <<Pardon, monsieur>> and <<Ah!>> and <<absolument>>.", "txt",
+         "he said: \xABPardon, monsieur\xBB and \xAB"
+         "Ah!\xBB and \xAB"
+         "absolument\xBB."},
+        {"a tag name that begins a word", "a <Paris> b <Hello there> c <Albert>", "txt",
+         "a \xABParis\xBB b \xABHello there\xBB c \xAB"
+         "Albert\xBB"},
         {"tcr marks", "PPLbook <* >text", "tcr", "book text"},
         {"tcr PPL only at the start", "xyPPL", "tcr", "xyPPL"},
         // The PPL form's span marks go.

@@ -212,6 +212,38 @@ TEST_F(TextStructure, HeadingRules) {
     EXPECT_TRUE(out.log.empty());
 }
 
+// A number alone on a line is a chapter's heading unless a note follows it:
+// one line of text, then the next note's number, the next chapter's heading,
+// a story's title or the end (or two lines, then the next number).
+TEST_F(TextStructure, ANumberAloneBeforeItsNoteIsNoHeading) {
+    const struct {
+        const char* name;
+        std::string after;  // the text after the number's line
+        bool heading;
+    } cases[] = {
+        {"note, next number", "\r\nA note on the word.\r\n\r\n13\r\n\r\nAnother note.\r\n", false},
+        {"note, end of text", "\r\nThe last note (Latin).\r\n", false},
+        {"note, next chapter", "A note.\r\n\r\nCHAPTER II\r\nIt began.\r\n", false},
+        {"note, a story's title", "A note.\r\n\r\nThe Lost Letter\r\nIt began.\r\n", false},
+        {"note of two lines, next number", "A note.\r\nIts remark.\r\n2\r\nA note.\r\n", false},
+        {"chapter", "\r\nIt was late.\r\nShe went home.\r\nThe rain began.\r\n", true},
+        {"numbers in a row", "13\r\n14\r\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TxtInputFile in("12\r\n" + c.after);
+        std::string line;
+        in.ReadLine(line);
+        RecordingWriter out;
+        ResetTxtImport();
+        EXPECT_EQ(DetectTxtTitleLine(in, out, line, ""), c.heading);
+        // The look ahead leaves the file where it was.
+        std::string next;
+        in.ReadLine(next);
+        EXPECT_EQ(next + "\r\n", c.after.substr(0, c.after.find('\n') + 1));
+    }
+}
+
 TEST_F(TextStructure, HeadingBlockIsWrittenAndTheClosingBlankLineReadAgain) {
     bool written = false;
     const auto log = RunInAllLineEnds(
