@@ -1,5 +1,6 @@
-// Charset detection with conversion and numeric-reference conversion over
-// generated books of 1 and 5 MB; the MB/s figure should hold at both sizes.
+// Charset detection with conversion (Cyrillic pages, and a Western book read
+// whole) and numeric-reference conversion over generated books of 1 and 5
+// MB; the MB/s figure should hold at both sizes.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -67,6 +68,29 @@ void BM_DetectWin1251(benchmark::State& state) {
     DetectAndConvert(state, 1251, "Win1251");
 }
 
+// An English book in Windows-1252 whose accented words begin after the
+// sample: the whole text is read, and its accents become references.
+void BM_DetectAndConvertWestern(benchmark::State& state) {
+    Prepare();
+    const std::string latin(12000, 'a');
+    std::string book = latin;
+    const size_t size = static_cast<size_t>(state.range(0)) << 20;
+    while (book.size() < size)
+        book +=
+            "The caf\xE9 stood by the river, where a na\xEFve painter of the mediaeval "
+            "town sat in the sun.\r\n";
+    for (auto _ : state) {
+        std::string text = book;
+        textlib::DetectCharsetAndConvert(text, false);
+        benchmark::DoNotOptimize(text);
+        if (textlib::BookCharset() != "Win1252" || text.find("caf&#233;") == std::string::npos) {
+            state.SkipWithError("the accents were not kept");
+            break;
+        }
+    }
+    Report(state, book.size());
+}
+
 void BM_CodePageToUnicodeEntities(benchmark::State& state) {
     Prepare();
     const std::string book = MakeBook(state.range(0), 1251);
@@ -99,6 +123,7 @@ void BM_HtmlUnicodeEntitiesToCp1251(benchmark::State& state) {
 BENCHMARK(BM_DetectAndConvertKoi8r)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DetectAndConvertUtf8)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DetectWin1251)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetectAndConvertWestern)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CodePageToUnicodeEntities)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlUnicodeEntitiesToCp1251)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 

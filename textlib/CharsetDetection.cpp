@@ -178,10 +178,12 @@ HighRuns CountHighRuns(std::string_view text) {
 // character reference. A Latin text whose high bytes make words of their
 // own (Windows-1251 Russian among English, a name) is left as it is.
 void ConvertWesternText(std::string& text) {
+    const int32_t bookPage = GetLanguageCodePage();
+    if (bookPage == WesternCodePage) return;
     const HighRuns runs = CountHighRuns(text);
     if (runs.inLatinWords == 0 || runs.inLatinWords <= runs.apart) return;
     text = winapi::ConvertCodePage(text, WesternCodePage, winapi::Utf8CodePage);
-    Utf8ToCodePage(text, GetLanguageCodePage());
+    Utf8ToCodePage(text, bookPage);
 }
 
 bool HasHighByteFrom(const std::string& text, size_t from) {

@@ -199,15 +199,25 @@ const std::set<std::string>& CommonWords() {
 
 // The words that stand alone on a line of the source (a verse line, a
 // line of a preformatted passage): a paragraph of one of them is the source's.
+// The lines of a text, without their line ends.
+std::vector<std::string> TextLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::set<std::string> LoneWords(const std::string& source) {
     std::set<std::string> lone;
-    size_t start = 0;
-    while (start < source.size()) {
-        size_t end = source.find('\n', start);
-        if (end == std::string::npos) end = source.size();
-        const std::vector<std::string> w = Words(PlainText(source.substr(start, end - start)));
+    for (const std::string& line : TextLines(source)) {
+        const std::vector<std::string> w = Words(PlainText(line));
         if (w.size() == 1) lone.insert(w[0]);
-        start = end + 1;
     }
     return lone;
 }
@@ -215,15 +225,9 @@ std::set<std::string> LoneWords(const std::string& source) {
 // The paragraphs of a plain text: its blocks between blank lines, or each of
 // its lines where blank lines are few (a text of one paragraph a line).
 std::vector<std::string> TextParagraphs(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0, blank = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        if (Normal(lines.back()).empty()) ++blank;
-        start = end + 1;
-    }
+    const std::vector<std::string> lines = TextLines(text);
+    const size_t blank = static_cast<size_t>(std::count_if(
+        lines.begin(), lines.end(), [](const std::string& l) { return Normal(l).empty(); }));
     const bool lineParagraphs = blank * 10 < lines.size();
     std::vector<std::string> paragraphs;
     std::string current;
@@ -242,29 +246,15 @@ std::vector<std::string> TextParagraphs(const std::string& text) {
 // The paragraphs of a text of one paragraph a line: its lines with text.
 std::vector<std::string> LineParagraphs(const std::string& text) {
     std::vector<std::string> paragraphs;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
+    for (const std::string& line : TextLines(text))
         if (!Normal(line).empty()) paragraphs.push_back(line);
-        start = end + 1;
-    }
     return paragraphs;
 }
 
 // The paragraphs of a hard-wrapped text whose paragraphs start with a deeper
 // indent than its other lines; a blank line ends one too.
 std::vector<std::string> IndentedParagraphs(const std::string& text) {
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
+    const std::vector<std::string> lines = TextLines(text);
     // The margin of most lines; a paragraph's first line stands deeper.
     std::map<size_t, size_t> margins;
     for (const std::string& line : lines)
@@ -434,15 +424,8 @@ bool IsRussianHeading(const std::string& line) {
 std::vector<std::string> RussianChapters(const std::string& name) {
     const fs::path path = fs::path(CorpusFolder()) / (name + ".txt");
     std::vector<std::string> headings;
-    const std::string text = winapi::Utf8ToSingleByte(ReadFs(path), 1251);
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = core::TrimBlanks(text.substr(start, end - start));
-        if (IsRussianHeading(line)) headings.push_back(line);
-        start = end + 1;
-    }
+    for (const std::string& line : TextLines(winapi::Utf8ToSingleByte(ReadFs(path), 1251)))
+        if (IsRussianHeading(core::TrimBlanks(line))) headings.push_back(core::TrimBlanks(line));
     return headings;
 }
 
