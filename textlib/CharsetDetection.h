@@ -11,8 +11,12 @@
 namespace textlib {
 
 // Detects the charset of the text (from marker-letter shares of its first
-// 10000 characters without head, style, tags and entities) and, unless
-// `detectOnly`, converts it. UTF-8 is converted even when `detectOnly`.
+// 10000 characters without head, style, tags and entities; of the whole text
+// when those are Latin or hold no byte above 127 and such bytes come later)
+// and, unless `detectOnly`, converts it: a Cyrillic page into Windows-1251,
+// a Western text whose high bytes stand inside Latin words into the book
+// language's page, a letter it lacks as its character reference. UTF-8 is
+// converted even when `detectOnly`.
 void DetectCharsetAndConvert(std::string& text, bool detectOnly);
 
 // The first 10000 characters of a text as the detection samples them, the
@@ -30,7 +34,8 @@ std::string CleanCharsetSample(std::string sample);
 // `length` characters; a Cyrillic marker byte is one of the sample's bytes
 // 128-255 when they make a tenth of it or more, so that Latin words (commands,
 // names, addresses) do not dilute a Russian text's letters (with fewer, of
-// the `length` characters, as they decide nothing then). The weak Mac
+// the `length` characters, as they decide nothing then). The first rule
+// does not hold where code page 866's "o" (174) is common. The weak Mac
 // Cyrillic rule (no "я", over 3 % "а") holds only when the letters that the
 // two pages place apart speak for Mac Cyrillic.
 std::string CharsetFromMarkerShares(const std::string& cleanedSample, size_t length);
