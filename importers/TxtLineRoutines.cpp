@@ -32,8 +32,9 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool IsSentinel(const std::string& line, HeadKind kind) {
-    return kind == HeadKind::Txt && StartsWith(core::TrimBlanks(line), HeadSentinel);
+// The end line that both converters write after the text: never a name.
+bool IsSentinel(const std::string& line) {
+    return StartsWith(core::TrimBlanks(line), HeadSentinel);
 }
 
 bool CopyMarkup(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
@@ -163,7 +164,7 @@ void TakeHeadLine(HeadSearch& h, bool author, const std::string& line) {
 // at the sentinel, the end or the limit.
 bool NextNonBlank(const HeadSearch& h, int limit, bool countBlanks, std::string& line) {
     for (int read = 0; read < limit; ++read) {
-        if (!ReadHeadLine(h, line) || IsSentinel(line, h.Kind)) return false;
+        if (!ReadHeadLine(h, line) || IsSentinel(line)) return false;
         if (h.Marked && bookdoc::HasImgTag(line)) {
             // A picture among the head lines is no item of the head.
             h.BlankCount = 0;
@@ -258,7 +259,7 @@ SearchEnd SearchHeadLine(HeadSearch& h, bool author, int maxNonBlank) {
     AfterText at{h.In.Position(), h.LineCount, h.BlankCount};
     for (int read = 0; read < 20 && nonBlank <= maxNonBlank; ++read) {
         if (!ReadHeadLine(h, line)) return GiveUp(h, at);
-        if (IsSentinel(line, h.Kind)) return SearchEnd::Sentinel;
+        if (IsSentinel(line)) return SearchEnd::Sentinel;
         if (h.Marked && WriteKeptPicture(h.Out, line)) {
             ++h.LineCount;
             ++nonBlank;
@@ -325,8 +326,7 @@ LabelledHead FindLabelledHead(const HeadSearch& h) {
     const size_t at = h.In.Position();
     LabelledHead found;
     std::string line, value;
-    for (int n = 1; n <= LabelledHeadLines && h.In.ReadLine(line) && !IsSentinel(line, h.Kind);
-         ++n) {
+    for (int n = 1; n <= LabelledHeadLines && h.In.ReadLine(line) && !IsSentinel(line); ++n) {
         const textlib::HeadField field = textlib::LabelledHeadField(line, value);
         if (field == textlib::HeadField::None && found.TitleLine != 0 && n == found.TitleLine + 1 &&
             h.Kind == HeadKind::Txt && ContinuesTitle(line)) {
@@ -405,7 +405,7 @@ bool DetectHead(HeadSearch&& h) {
     h.LineCount = 0;
     h.BlankCount = 0;
     std::string first;
-    if (ReadHeadLine(h, first) && !IsSentinel(first, h.Kind)) {
+    if (ReadHeadLine(h, first) && !IsSentinel(first)) {
         ++h.LineCount;
         if (StartsWith(core::TrimBlanks(first), "^")) {
             ReadMarkedBlock(h);

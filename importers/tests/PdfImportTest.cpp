@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -65,6 +66,47 @@ std::vector<std::vector<std::string>> Pages(int count, std::vector<std::string> 
     return pages;
 }
 
+// A PDF of plain pages, one line of text each, as a small writer makes it.
+std::string PlainPdf(const std::vector<std::string>& pages) {
+    std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", "",
+                                        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+    std::string kids;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const size_t page = objects.size() + 1;
+        kids += std::to_string(page) + " 0 R ";
+        objects.push_back(
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources "
+            "<< /Font << /F1 3 0 R >> >> /Contents " +
+            std::to_string(page + 1) + " 0 R >>");
+        const std::string stream = "BT /F1 12 Tf 72 770 Td (" + pages[p] + ") Tj ET";
+        objects.push_back("<< /Length " + std::to_string(stream.size()) + " >>\nstream\n" + stream +
+                          "\nendstream");
+    }
+    objects[1] =
+        "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>";
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const size_t xref = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (size_t at : offsets) {
+        char entry[21];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", at);
+        pdf += entry;
+    }
+    return pdf + "trailer\n<< /Size " + std::to_string(objects.size() + 1) +
+           " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+}
+
+size_t TimesIn(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 class PdfImportTest : public testing::ToolImportFixture {
   protected:
     void InstallTool(const std::string& name) {
@@ -110,6 +152,26 @@ TEST_F(PdfImportTest, RealToolOpensTheBookWithoutItsRunningHeads) {
         EXPECT_EQ(html.find("- " + std::to_string(page) + " -"), std::string::npos) << page;
     EXPECT_FALSE(core::FileExists(core::JoinPath(bookFolder, "harbour.txt")));
     EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+}
+
+// Removing a page's head never removes the page's whole text, and neither
+// the import's own end line nor the tool's work file names the book.
+TEST_F(PdfImportTest, PagesOfOneRepeatedLineKeepTheirText) {
+    InstallTool("pdftohtml");
+    const std::string line = "Every page of this book holds this one sentence.";
+    for (const size_t count : {size_t{1}, size_t{40}, size_t{1000}}) {
+        SCOPED_TRACE(count);
+        core::MakeDir(bookFolder);
+        bool failed = true;
+        const std::string pdf = PlainPdf(std::vector<std::string>(count, line));
+        const std::string book = ConvertPdfToHtml0(session, Source("same.pdf", pdf), failed);
+        ASSERT_FALSE(failed) << (box.Shown.empty() ? "" : box.Shown[0].Message);
+        const std::string html = core::ReadWholeFile(book);
+        EXPECT_EQ(TimesIn(html, line), count);
+        for (const char* mark : {"AAA ERT TYU", "tmp.html", "poppler"})
+            EXPECT_EQ(html.find(mark), std::string::npos) << mark;
+        core::FileOperation(core::FaDeleteFolderTree, bookFolder);
+    }
 }
 
 TEST_F(PdfImportTest, HeaderStepsOnToolOutput) {

@@ -305,6 +305,8 @@ TEST_F(TxtLineRoutinesTest, PdfHeadTakesAPublishersHeaderAndPlainText) {
         {"a link line",
          "<A href=\"#3\">Anna Lind</A>\n\nQuiet Harbour\n\nChapter One\n",
          {author("Anna Lind"), title("Quiet Harbour")}},
+        // A text with no lines of its own: the import's end line is no name.
+        {"the end line alone", "AAA ERT TYU\n\x01\n", {}},
     };
     for (const auto& c : cases) {
         Reset();

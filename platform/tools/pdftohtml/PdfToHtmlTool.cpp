@@ -499,6 +499,16 @@ std::string PopplerFailure(int code, const std::string& readError) {
     }
 }
 
+// Poppler titles a PDF without a title of its own after the file it writes:
+// that name is the tool's work file, no title of the book.
+std::string WithoutWorkFileTitle(std::string html, const std::string& popplerFile) {
+    const std::string stem = std::filesystem::path(popplerFile).stem().string();
+    const size_t head = FindNoCase(html, "</head>");
+    const size_t at = FindNoCase(html, "<title>" + stem + "</title>");
+    if (at < head) html.erase(at + 7, stem.size());
+    return html;
+}
+
 }  // namespace
 
 int RunTool(const std::vector<std::string>& args) {
@@ -527,7 +537,9 @@ int RunTool(const std::vector<std::string>& args) {
     }
     const std::string popplerFile = std::filesystem::path(popplerOutput).filename().string();
     return winapi::ReplaceFile(request.Output,
-                               LinkInsideTheBook(AdaptPopplerHtml(html), popplerFile))
+                               LinkInsideTheBook(AdaptPopplerHtml(WithoutWorkFileTitle(
+                                                     std::move(html), popplerFile)),
+                                                 popplerFile))
                ? 0
                : 1;
 }
