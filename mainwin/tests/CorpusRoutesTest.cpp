@@ -486,11 +486,14 @@ std::string MakeWithSuite(const fs::path& page, const std::string& format, const
     std::vector<std::string> args = {program, "-env:UserInstallation=file://" + profile.string(),
                                      "--headless", "--norestore"};
     if (page.extension() == ".htm") args.push_back("--infilter=HTML (StarWriter)");
+    // A plain text is read as the corpus writes it, one paragraph a line.
+    if (page.extension() == ".txt") args.push_back("--infilter=Text (encoded):UTF8,LF,,,");
     args.insert(args.end(), {"--convert-to", format, "--outdir", out.string(), page.string()});
     // The first start on a fresh profile asks to be started again.
     constexpr int RestartRequested = 81;
     if (RunProgram(args, out.string()) == RestartRequested) RunProgram(args, out.string());
-    const fs::path made = out / (page.stem().string() + "." + format);
+    // "htm:HTML (StarWriter)" names its filter after the extension.
+    const fs::path made = out / (page.stem().string() + "." + format.substr(0, format.find(':')));
     std::error_code ec;
     return fs::exists(made, ec) ? made.string() : "";
 }
@@ -731,6 +734,97 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CorpusRoutes,
                          ::testing::Combine(::testing::Values("txt"),
                                             ::testing::Values("dictionary", "indented",
                                                               "quotations")),
+                         CaseName);
+
+// --- the book's head on every route ---
+
+// The words of the book's author or title heading ("BookAuthor",
+// "BookTitle"), "" when it has none.
+std::string BookHeading(const std::string& html0, const std::string& id) {
+    const size_t at = html0.find("<H2 id=" + id);
+    if (at == std::string::npos) return "";
+    return Normal(PlainText(html0.substr(at, html0.find("</H2>", at) - at)));
+}
+
+// A corpus book with its head written as other publishers write it: the
+// title's second line under its label, author and title on one line above a
+// volume's mark.
+struct HeadVariant {
+    const char* name;
+    const char* book;
+    const char* from;
+    const char* to;
+};
+
+const HeadVariant HeadVariants[] = {
+    {"colonel_subtitle", "colonel", "Title: The Little Colonel's Hero\n",
+     "Title: The Little Colonel's Hero\n       or A Summer in Kentucky\n"},
+    {"kapitan_oneline", "kapitan", "Александр Пушкин\nКАПИТАНСКАЯ ДОЧКА\n",
+     "Александр Пушкин. Капитанская дочка\n* ТОМ ПЕРВЫЙ *\n"},
+};
+
+class CorpusHeads : public CorpusRoutes {
+  protected:
+    // The book's text, or its page (".htm"), in the folder of made files;
+    // "" when the corpus has no such file.
+    fs::path Made(const std::string& name, const std::string& extension) {
+        const HeadVariant* variant = nullptr;
+        for (const HeadVariant& v : HeadVariants)
+            if (name == v.name) variant = &v;
+        const fs::path source =
+            fs::path(CorpusFolder()) / ((variant ? variant->book : name) + extension);
+        std::error_code ec;
+        if (!fs::exists(source, ec)) return "";
+        std::string text = ReadFs(source);
+        if (variant) {
+            const std::string eol = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+            std::string from = variant->from, to = variant->to;
+            core::ReplaceAll(from, "\n", eol);
+            core::ReplaceAll(to, "\n", eol);
+            if (text.find(from) == std::string::npos) return "";
+            core::ReplaceAll(text, from, to);
+        }
+        const fs::path made_ = made / (name + extension);
+        core::WriteWholeFile(core::FromFsPath(made_.string()), text);
+        return made_;
+    }
+    // The route's document: the text, the page, or what the office suite
+    // makes of the page (of the text when there is none).
+    std::string HeadInput(const std::string& route, const std::string& name) {
+        const fs::path text = Made(name, ".txt"), page = Made(name, ".htm");
+        if (text.empty()) return "";
+        if (route == "txt" || (route == "htm" && !page.empty()))
+            return core::FromFsPath((route == "txt" ? text : page).string());
+        const std::string format = route == "htm" ? "htm:HTML (StarWriter)" : route;
+        const fs::path folder = made / route;
+        fs::create_directories(folder);
+        const std::string file = MakeWithSuite(page.empty() ? text : page, format, folder);
+        return file.empty() ? "" : core::FromFsPath(file);
+    }
+};
+
+// Every route names the same author and title as the plain text.
+TEST_P(CorpusHeads, EveryRouteTakesTheAuthorAndTitleOfTheText) {
+    const auto& [route, name] = GetParam();
+    if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
+    if (NeedsSuite(route) && office::SuiteProgram().empty())
+        GTEST_SKIP() << "the office suite is not installed";
+    const std::string text = OpenAndKeep(HeadInput("txt", name), "heads_txt_" + name + ".html0");
+    ResetImporters();
+    const std::string input = HeadInput(route, name);
+    ASSERT_FALSE(input.empty()) << "the " << route << " of " << name << " could not be made";
+    const std::string html0 = OpenAndKeep(input, "heads_" + route + "_" + name + ".html0");
+    ASSERT_FALSE(text.empty() || html0.empty()) << ::testing::PrintToString(messages);
+    for (const char* id : {"BookAuthor", "BookTitle"}) {
+        ASSERT_FALSE(BookHeading(text, id).empty()) << id;
+        EXPECT_EQ(BookHeading(html0, id), BookHeading(text, id)) << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, CorpusHeads,
+                         ::testing::Combine(::testing::Values("htm", "rtf", "doc", "pdf"),
+                                            ::testing::Values("katrine", "kto", "colonel_subtitle",
+                                                              "kapitan_oneline")),
                          CaseName);
 
 // --- letters that the book's code page lacks ---
