@@ -147,17 +147,24 @@ std::string BookHeading(bool author, const std::string& text) {
            (author ? s.BookAuthorColor : s.BookTitleColor) + ">" + text + "</FONT></H2>";
 }
 
-void TakeHeadLine(HeadSearch& h, bool author, const std::string& line) {
+// `mayHoldBoth`: a line of the unmarked text, which may name the author and
+// the title ("Names - Title", "First Last. Title"); true when it did.
+bool TakeHeadLine(HeadSearch& h, bool author, const std::string& line, bool mayHoldBoth = false) {
     const bool afterText = h.TextOpen || h.TakenAfterText;
     NoteText(h);
     h.TakenAfterText = afterText && h.Kind == HeadKind::Txt;
-    std::string& target =
-        author ? textlib::HtmlText().CurrentAuthor : textlib::HtmlText().CurrentTitle;
-    target = line;
+    textlib::HtmlTextState& text = textlib::HtmlText();
+    (author ? text.CurrentAuthor : text.CurrentTitle) = line;
     TxtLines().AuthorTitleFound = true;
     // An epigraph may follow the book's head.
     textlib::TxtImport().EpigraphAllowed = true;
-    if (h.Kind == HeadKind::PdfTxt) h.Out.WriteLine(BookHeading(author, line));
+    const bool both = mayHoldBoth && author &&
+                      (textlib::SplitAuthorTitleAtDash() || textlib::SplitNamesAndTitleAtDot());
+    if (h.Kind == HeadKind::PdfTxt) {
+        h.Out.WriteLine(BookHeading(author, author ? text.CurrentAuthor : text.CurrentTitle));
+        if (both) h.Out.WriteLine(BookHeading(false, text.CurrentTitle));
+    }
+    return both;
 }
 
 // The next non-blank line within `limit` lines, blank lines counted; false
@@ -221,7 +228,9 @@ std::string AcceptedHeadLine(const HeadSearch& h, const std::string& line, bool 
     if (h.Kind == HeadKind::PdfTxt) {
         // A heading is plain text: a line that is a link gives its words.
         const std::string t = Squeezed(core::RegExpReplace(line, "<[^>]*>", "", true));
-        return !t.empty() && IsPdfHeadCandidate(t, author) ? t : "";
+        return !t.empty() && IsPdfHeadCandidate(t, author) && !textlib::IsSectionHeadingLine(t)
+                   ? t
+                   : "";
     }
     std::string t = Squeezed(TestForm(h, line));
     if (textlib::IsNotAuthorLine(t) || textlib::IsSectionHeadingLine(t) || InParagraph(h, t))
@@ -230,7 +239,8 @@ std::string AcceptedHeadLine(const HeadSearch& h, const std::string& line, bool 
     return t;
 }
 
-enum class SearchEnd { Found, GaveUp, Sentinel };
+// Found: the line named both author and title.
+enum class SearchEnd { Found, FoundBoth, GaveUp, Sentinel };
 
 // Where the search stood after its last line of text.
 struct AfterText {
@@ -283,8 +293,7 @@ SearchEnd SearchHeadLine(HeadSearch& h, bool author, int maxNonBlank) {
             at = {h.In.Position(), h.LineCount, h.BlankCount};
             continue;
         }
-        TakeHeadLine(h, author, accepted);
-        return SearchEnd::Found;
+        return TakeHeadLine(h, author, accepted, true) ? SearchEnd::FoundBoth : SearchEnd::Found;
     }
     return GiveUp(h, at);
 }
@@ -383,10 +392,8 @@ void ReadUnmarkedText(HeadSearch& h) {
     if (!fromHtml) {
         const SearchEnd author = SearchHeadLine(h, true, 5);
         if (author == SearchEnd::Sentinel) return;
-        const bool split =
-            author == SearchEnd::Found && h.Kind == HeadKind::Txt &&
-            (textlib::SplitAuthorTitleAtDash() || textlib::SplitNamesAndTitleAtDot());
-        if (!split && SearchHeadLine(h, false, 2) == SearchEnd::Sentinel) return;
+        if (author != SearchEnd::FoundBoth && SearchHeadLine(h, false, 2) == SearchEnd::Sentinel)
+            return;
     }
     if (h.Kind == HeadKind::Txt) textlib::FixAuthorTitleOrder();
 }

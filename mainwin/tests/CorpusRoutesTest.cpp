@@ -784,7 +784,8 @@ class CorpusHeads : public CorpusRoutes {
             if (text.find(from) == std::string::npos) return "";
             core::ReplaceAll(text, from, to);
         }
-        const fs::path made_ = made / (name + extension);
+        // A name of its own: a book of the same name opens the book made before.
+        const fs::path made_ = made / (name + "_" + extension.substr(1) + extension);
         core::WriteWholeFile(core::FromFsPath(made_.string()), text);
         return made_;
     }
@@ -810,7 +811,9 @@ TEST_P(CorpusHeads, EveryRouteTakesTheAuthorAndTitleOfTheText) {
     if (NeedsSuite(route) && office::SuiteProgram().empty())
         GTEST_SKIP() << "the office suite is not installed";
     const std::string text = OpenAndKeep(HeadInput("txt", name), "heads_txt_" + name + ".html0");
-    ResetImporters();
+    // The next book in a program started afresh.
+    TearDown();
+    SetUp();
     const std::string input = HeadInput(route, name);
     ASSERT_FALSE(input.empty()) << "the " << route << " of " << name << " could not be made";
     const std::string html0 = OpenAndKeep(input, "heads_" + route + "_" + name + ".html0");
