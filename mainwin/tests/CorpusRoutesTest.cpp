@@ -941,9 +941,10 @@ size_t FirstSentenceEnd(const std::string& paragraph) {
 constexpr size_t NovelNotes = 9;
 
 // The novel's plain text set as a printed novel is (justified paragraphs
-// with a first-line indent and no gap between them), with footnotes after
-// the first sentence of paragraphs spread over the book.
-NotedNovel MakeNotedNovel(const std::string& text) {
+// with a first-line indent and no gap between them), or as office documents
+// are (`spaced`: a gap between paragraphs and no indent), with footnotes
+// after the first sentence of paragraphs spread over the book.
+NotedNovel MakeNotedNovel(const std::string& text, bool spaced) {
     NotedNovel novel;
     novel.Rtf =
         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}"
@@ -969,7 +970,9 @@ NotedNovel MakeNotedNovel(const std::string& text) {
                   "\\chftn} " +
                   RtfText(note.Text) + "} " + RtfText(note.After);
         }
-        novel.Rtf += "\\pard\\plain\\qj\\fi360\\sb0\\sa0\\fs24 " + rtf + "\\par\n";
+        novel.Rtf += std::string(spaced ? "\\pard\\plain\\ql\\fi0\\sb0\\sa160\\fs24 "
+                                        : "\\pard\\plain\\qj\\fi360\\sb0\\sa0\\fs24 ") +
+                     rtf + "\\par\n";
     }
     novel.Rtf += "}";
     return novel;
@@ -1005,10 +1008,11 @@ std::vector<LinkTag> LinkTags(const std::string& html) {
 class CorpusPdfNotes : public CorpusRoutes {};
 
 TEST_P(CorpusPdfNotes, NotesLeadIntoTheBookAndParagraphsStayWhole) {
-    const std::string name = std::get<1>(GetParam());
+    const auto& [setting, name] = GetParam();
     if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
     if (office::SuiteProgram().empty()) GTEST_SKIP() << "the office suite is not installed";
-    const NotedNovel novel = MakeNotedNovel(ReadFs(fs::path(CorpusFolder()) / (name + ".txt")));
+    const NotedNovel novel =
+        MakeNotedNovel(ReadFs(fs::path(CorpusFolder()) / (name + ".txt")), setting == "spaced");
     ASSERT_EQ(novel.Notes.size(), NovelNotes);
     const fs::path rtf = made / (name + ".rtf");
     core::WriteWholeFile(core::FromFsPath(rtf.string()), novel.Rtf);
@@ -1048,14 +1052,14 @@ TEST_P(CorpusPdfNotes, NotesLeadIntoTheBookAndParagraphsStayWhole) {
     }
     // The book's paragraphs are not glued into each other.
     const Glue glue = MeasureGlue(novel.Paragraphs, paragraphs);
-    std::printf("pdf notes %s: glued %zu/%zu (%.2f%%)\n", name.c_str(), glue.glued, glue.paragraphs,
-                glue.Percent());
+    std::printf("pdf notes %s %s: glued %zu/%zu (%.2f%%)\n", setting.c_str(), name.c_str(),
+                glue.glued, glue.paragraphs, glue.Percent());
     for (const std::string& e : glue.examples) std::printf("    glued: %s\n", e.c_str());
     EXPECT_LE(glue.Percent(), 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, CorpusPdfNotes,
-                         ::testing::Combine(::testing::Values("pdf"),
+                         ::testing::Combine(::testing::Values("indented", "spaced"),
                                             ::testing::Values("colonel", "katrine")),
                          CaseName);
 

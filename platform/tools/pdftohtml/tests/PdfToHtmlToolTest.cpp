@@ -5,6 +5,7 @@
 
 #include "platform/tools/pdftohtml/PdfNoteLinks.h"
 #include "platform/tools/pdftohtml/PdfToHtmlTool.h"
+#include "platform/winapi/StringKit.h"
 
 namespace pdftohtmltool {
 namespace {
@@ -137,6 +138,60 @@ TEST(PdfToHtmlTool, ALineThatStartsAParagraphOnThePageIsMarked) {
                                    Line(120, 85, "two") + "<!-- Page 2 -->\n" +
                                    Line(40, 85, "three") + Line(60, 85, "four<br>five");
     EXPECT_EQ(AdaptPopplerHtml(twoPages), twoAdapted);
+}
+
+// A book that sets its paragraphs apart by a gap, not by an indent: the
+// first line of a page has no line above it on its page, and the last line
+// of the page before (short, ending its sentence) shows where a paragraph
+// ended.
+TEST(PdfToHtmlTool, APageTopLineAfterAParagraphsEndStartsAParagraph) {
+    const std::string mark = ParagraphStartMark;
+    const std::string full = "the lines of the paragraph run the whole width of the page";
+    struct Case {
+        const char* name;
+        std::string lastLine;
+        int topLeft;
+        bool gaps;
+        bool start;
+    } cases[] = {
+        {"a short line ending its sentence", "and it ended there.", 85, true, true},
+        {"after a closing quotation mark", "she said, &#34;so it was.&#34;", 85, true, true},
+        {"a short line without a sentence's end", "and it went on over", 85, true, false},
+        {"a full line ending a sentence", "so " + full + ".", 85, true, false},
+        // A book that indents its paragraphs says so by the indent alone.
+        {"a book of indents", "and it ended there.", 85, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Two pages of three paragraphs, apart by a gap (26 px against the
+        // usual 20) or each first line indented.
+        std::string page, adapted;
+        for (int p = 1; p <= 2; ++p) {
+            const std::string comment = "<!-- Page " + std::to_string(p) + " -->\n";
+            page += comment;
+            adapted += comment;
+            int top = 100;
+            for (int k = 0; k < 3; ++k) {
+                for (int row = 0; row < 3; ++row) {
+                    const bool first = row == 0;
+                    const bool pageTop = first && k == 0;
+                    const int left = first && !c.gaps ? 110 : 85;
+                    std::string text = row < 2 ? "In " + full : "and it ended.";
+                    if (p == 1 && k == 2 && row == 2) text = c.lastLine;
+                    // The book's first line starts a paragraph by its indent only.
+                    const bool start = pageTop ? (p == 1 ? !c.gaps : c.start) : first;
+                    page += TextRun(top, pageTop && p == 2 ? c.topLeft : left, text);
+                    adapted +=
+                        Line(top, pageTop && p == 2 ? c.topLeft : left, (start ? mark : "") + text);
+                    top += 20;
+                }
+                if (c.gaps) top += 6;
+            }
+        }
+        std::string expected = adapted;
+        winapi::ReplaceAll(expected, "&#34;", "&quot;");
+        EXPECT_EQ(AdaptPopplerHtml(page), expected);
+    }
 }
 
 // A page of dialogue: most lines, or all, are short paragraphs of their
