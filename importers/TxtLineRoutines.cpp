@@ -147,6 +147,12 @@ std::string BookHeading(bool author, const std::string& text) {
            (author ? s.BookAuthorColor : s.BookTitleColor) + ">" + text + "</FONT></H2>";
 }
 
+// The book's subtitle under its title, as the plain-text converter writes it.
+std::string SubtitleHeading(const std::string& text) {
+    return "<SPAN id=subtitle><DIV align=center><FONT color=" + core::Settings().SubtitleColor +
+           "><B>" + text + "</B></FONT></DIV></SPAN><BR>";
+}
+
 // `mayHoldBoth`: a line of the unmarked text, which may name the author and
 // the title ("Names - Title", "First Last. Title"); true when it did.
 bool TakeHeadLine(HeadSearch& h, bool author, const std::string& line, bool mayHoldBoth = false) {
@@ -327,8 +333,11 @@ bool IsLabelled(const std::string& line) {
 // A header parts its fields by blank lines: a line right below the title's,
 // no field itself, goes on with the title (the publisher indents it; the
 // preparation may have taken the indent).
-bool ContinuesTitle(const std::string& line) {
-    return !textlib::IsBlankLine(line) && line.size() < ShortLine && !IsLabelled(line);
+bool ContinuesTitle(const std::string& line, HeadKind kind) {
+    if (textlib::IsBlankLine(line) || line.size() >= ShortLine || IsLabelled(line)) return false;
+    // The printed lines of a PDF have no blank lines between the fields:
+    // only a line that goes on in lower case ("or ...") is the title's own.
+    return kind == HeadKind::Txt || StartsInLowerCase(line);
 }
 
 LabelledHead FindLabelledHead(const HeadSearch& h) {
@@ -338,7 +347,7 @@ LabelledHead FindLabelledHead(const HeadSearch& h) {
     for (int n = 1; n <= LabelledHeadLines && h.In.ReadLine(line) && !IsSentinel(line); ++n) {
         const textlib::HeadField field = textlib::LabelledHeadField(line, value);
         if (field == textlib::HeadField::None && found.TitleLine != 0 && n == found.TitleLine + 1 &&
-            h.Kind == HeadKind::Txt && ContinuesTitle(line)) {
+            ContinuesTitle(line, h.Kind)) {
             found.SubtitleLine = n;
             found.Subtitle = Squeezed(line);
         }
@@ -364,6 +373,7 @@ bool TakeLabelledHead(HeadSearch& h) {
     if (atOnce) {
         TakeHeadLine(h, true, head.Author);
         TakeHeadLine(h, false, head.Title);
+        if (head.SubtitleLine != 0) h.Out.WriteLine(SubtitleHeading(head.Subtitle));
         h.TextBefore = false;
     }
     std::string line;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "importers/OutsideTools.h"
 #include "importers/PdfImport.h"
 #include "importers/tests/ImportFixture.h"
+#include "importers/tests/PlainPdf.h"
 #include "platform/winapi/EventLoop.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextStructure.h"
@@ -64,41 +64,6 @@ std::vector<std::vector<std::string>> Pages(int count, std::vector<std::string> 
         pages.push_back(lines);
     }
     return pages;
-}
-
-// A PDF of plain pages, one line of text each, as a small writer makes it.
-std::string PlainPdf(const std::vector<std::string>& pages) {
-    std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", "",
-                                        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
-    std::string kids;
-    for (size_t p = 0; p < pages.size(); ++p) {
-        const size_t page = objects.size() + 1;
-        kids += std::to_string(page) + " 0 R ";
-        objects.push_back(
-            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources "
-            "<< /Font << /F1 3 0 R >> >> /Contents " +
-            std::to_string(page + 1) + " 0 R >>");
-        const std::string stream = "BT /F1 12 Tf 72 770 Td (" + pages[p] + ") Tj ET";
-        objects.push_back("<< /Length " + std::to_string(stream.size()) + " >>\nstream\n" + stream +
-                          "\nendstream");
-    }
-    objects[1] =
-        "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>";
-    std::string pdf = "%PDF-1.4\n";
-    std::vector<size_t> offsets;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const size_t xref = pdf.size();
-    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (size_t at : offsets) {
-        char entry[21];
-        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", at);
-        pdf += entry;
-    }
-    return pdf + "trailer\n<< /Size " + std::to_string(objects.size() + 1) +
-           " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
 }
 
 size_t TimesIn(const std::string& text, const std::string& part) {
@@ -163,7 +128,8 @@ TEST_F(PdfImportTest, PagesOfOneRepeatedLineKeepTheirText) {
         SCOPED_TRACE(count);
         core::MakeDir(bookFolder);
         bool failed = true;
-        const std::string pdf = PlainPdf(std::vector<std::string>(count, line));
+        const std::string pdf = testing::PlainPdf(
+            std::vector<std::vector<std::string>>(count, std::vector<std::string>{line}));
         const std::string book = ConvertPdfToHtml0(session, Source("same.pdf", pdf), failed);
         ASSERT_FALSE(failed) << (box.Shown.empty() ? "" : box.Shown[0].Message);
         const std::string html = core::ReadWholeFile(book);

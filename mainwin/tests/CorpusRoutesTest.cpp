@@ -1035,6 +1035,13 @@ TEST_P(CorpusPdfNotes, NotesLeadIntoTheBookAndParagraphsStayWhole) {
             << "a link out of the book: " << tag.Href;
     }
     EXPECT_GE(links, NovelNotes);
+    // Every mark leads to its own note, and the note back to it.
+    size_t paired = 0;
+    for (const LinkTag& tag : LinkTags(body))
+        if (tag.Name.rfind("FcNoteMark_", 0) == 0 &&
+            tag.Href == "#FcNote_" + tag.Name.substr(std::string("FcNoteMark_").size()))
+            ++paired;
+    EXPECT_EQ(paired, NovelNotes);
 
     // A mark stands inside its paragraph: the words before it and after it
     // are one paragraph of the book.

@@ -288,6 +288,38 @@ TEST(PdfToHtmlTool, NotesLinkEachOtherAndFootnotesGoToTheEndOfTheBook) {
     EXPECT_EQ(adapted.find(file), std::string::npos);
 }
 
+// The area of a mark's link may take in a letter or a word beside it: the
+// mark still leads to its note, and the letters stay text beside the link.
+TEST(PdfToHtmlTool, AMarkWhoseLinkTakesInItsNeighboursLeadsToItsNote) {
+    const std::string file = "tmp.html.poppler.html";
+    const auto link = [&](int page, const std::string& text) {
+        return "<a href=\"" + file + "#" + std::to_string(page) + "\">" + text + "</a>";
+    };
+    const struct {
+        const char* name;
+        std::string mark, note, shown;
+    } cases[] = {
+        {"a letter before", "elegantl" + link(2, "y [1]") + " done.", link(1, "[1]"),
+         "elegantly <a name=\"FcNoteMark_1\" href=\"#FcNote_1\">[1]</a> done."},
+        {"a word after", "and " + link(2, "[3] but") + " not", link(1, "[3]"),
+         "and <a name=\"FcNoteMark_1\" href=\"#FcNote_1\">[3]</a> but not"},
+        {"the note's number with letters", "Mrs." + link(2, "6 Ra") + "venel", link(1, "6"),
+         "Mrs.<a name=\"FcNoteMark_1\" href=\"#FcNote_1\">6</a> Ravenel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string page = "<html><body>\n<!-- Page 1 -->\n<a name=\"1\"></a>\n" +
+                                 TextRun(100, 85, "He said it " + c.mark) +
+                                 "<!-- Page 2 -->\n<a name=\"2\"></a>\n" +
+                                 TextRun(100, 85, c.note + " The note.") + "</body></html>";
+        const std::string adapted = LinkInsideTheBook(AdaptPopplerHtml(page), file);
+        EXPECT_NE(adapted.find(c.shown), std::string::npos) << adapted;
+        EXPECT_NE(adapted.find("<a name=\"FcNote_1\" href=\"#FcNoteMark_1\">"), std::string::npos)
+            << adapted;
+        EXPECT_EQ(adapted.find("FcPage_"), std::string::npos) << adapted;
+    }
+}
+
 TEST(PdfToHtmlTool, PopplerIsFoundButNeverTheProgramItself) {
     const auto dir = std::filesystem::temp_directory_path() / "fc_pdftohtml_find";
     std::filesystem::remove_all(dir);
