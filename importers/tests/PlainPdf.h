@@ -24,17 +24,18 @@ inline std::string PlainPdf(const std::vector<std::vector<std::string>>& pages) 
     for (const std::vector<std::string>& rows : pages) {
         const size_t page = objects.size() + 1;
         kids += std::to_string(page) + " 0 R ";
-        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources "
-                          "<< /Font << /F1 3 0 R >> >> /Contents " +
-                          std::to_string(page + 1) + " 0 R >>");
+        objects.push_back(
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources "
+            "<< /Font << /F1 3 0 R >> >> /Contents " +
+            std::to_string(page + 1) + " 0 R >>");
         std::string stream = "BT /F1 10 Tf 12 TL 56 790 Td";
         for (const std::string& row : rows) stream += " T* (" + PdfString(row) + ") Tj";
         stream += " ET";
-        objects.push_back("<< /Length " + std::to_string(stream.size()) + " >>\nstream\n" +
-                          stream + "\nendstream");
+        objects.push_back("<< /Length " + std::to_string(stream.size()) + " >>\nstream\n" + stream +
+                          "\nendstream");
     }
-    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) +
-                 " >>";
+    objects[1] =
+        "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>";
     std::string pdf = "%PDF-1.4\n";
     std::vector<size_t> offsets;
     for (size_t i = 0; i < objects.size(); ++i) {

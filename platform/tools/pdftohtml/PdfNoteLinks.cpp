@@ -118,12 +118,18 @@ bool IsSentenceEdge(const std::string& s, size_t at) {
 // the brackets right around it.
 void SplitNumber(PageLink& link) {
     const std::string& m = link.mark;
-    if (m.find_first_of("<&") != std::string::npos) return;
-    const size_t digit = m.find_first_of("0123456789");
+    if (m.find('<') != std::string::npos) return;
+    // The digits are sought in the mark with its blanks as blanks.
+    std::string seen = m;
+    for (size_t at = seen.find('&'); at != std::string::npos; at = seen.find('&', at + 1)) {
+        if (seen.compare(at, NoBreakBlank.size(), NoBreakBlank) != 0) return;
+        seen.replace(at, NoBreakBlank.size(), NoBreakBlank.size(), ' ');
+    }
+    const size_t digit = seen.find_first_of("0123456789");
     if (digit == std::string::npos) return;
-    size_t from = digit, to = m.find_first_not_of("0123456789", digit);
+    size_t from = digit, to = seen.find_first_not_of("0123456789", digit);
     if (to == std::string::npos) to = m.size();
-    if (m.find_first_of("0123456789", to) != std::string::npos) return;
+    if (seen.find_first_of("0123456789", to) != std::string::npos) return;
     if (from > 0 && to < m.size() &&
         std::string_view("[(").find(m[from - 1]) != std::string::npos &&
         std::string_view("])").find(m[to]) != std::string::npos) {
@@ -228,9 +234,28 @@ void MakePair(std::vector<PageLink>& links, size_t a, size_t b, int number) {
     links[a].number = links[b].number = number;
 }
 
+using LinksByPlace = std::map<std::tuple<int, int, std::string>, std::vector<size_t>>;
+
+// A footnote and its mark on one page may both link to the page after it
+// (the writer's target stood below the page's end): the mark inside a
+// row, the note's number beginning a later row, both showing one mark.
+void PairFootnotesOfOnePage(std::vector<PageLink>& links, const LinksByPlace& byPlace,
+                            int& number) {
+    for (size_t i = 0; i < links.size(); ++i) {
+        if (links[i].partner >= 0 || links[i].startsLine) continue;
+        const auto it = byPlace.find({links[i].page, links[i].target, PairingMark(links[i])});
+        for (size_t j : it->second)
+            if (j > i && links[j].partner < 0 && links[j].startsLine &&
+                links[j].line > links[i].line) {
+                MakePair(links, i, j, ++number);
+                break;
+            }
+    }
+}
+
 // A mark and its note link to each other's pages and show the same mark.
 void PairNotes(std::vector<PageLink>& links) {
-    std::map<std::tuple<int, int, std::string>, std::vector<size_t>> byPlace;
+    LinksByPlace byPlace;
     for (size_t i = 0; i < links.size(); ++i)
         byPlace[{links[i].page, links[i].target, PairingMark(links[i])}].push_back(i);
     int number = 0;
@@ -244,6 +269,7 @@ void PairNotes(std::vector<PageLink>& links) {
                 break;
             }
     }
+    PairFootnotesOfOnePage(links, byPlace, number);
 }
 
 bool IsFootnote(const std::vector<PageLink>& links, const PageLink& link) {

@@ -448,7 +448,24 @@ int UsualLeft(const std::vector<PrintedLine>& lines, const PageSpans& pages, siz
 // a gap alone start.
 struct StartCounts {
     int byIndent = 0, byGap = 0;
+    // Each line: it stands indented.
+    std::vector<bool> indented;
 };
+
+bool PartsByGaps(const StartCounts& counts) {
+    return counts.byGap > counts.byIndent;
+}
+
+// In a book that parts its paragraphs by gaps an indented line is a block
+// of its own (a verse, a quotation, a list); the line back at the page's
+// edge after it starts a paragraph, gap or none.
+void MarkReturnsToTheEdge(const PageSpans& pages, const StartCounts& counts,
+                          std::vector<bool>& starts) {
+    if (!PartsByGaps(counts)) return;
+    for (const auto& [from, to] : pages.spans)
+        for (size_t i = from + 1; i < to; ++i)
+            if (counts.indented[i - 1] && !counts.indented[i]) starts[i] = true;
+}
 
 // The letters of the widest rows of the book (nine in ten are narrower).
 int WideRowLetters(const std::vector<PrintedLine>& lines) {
@@ -467,7 +484,7 @@ int WideRowLetters(const std::vector<PrintedLine>& lines) {
 // have gone on it.
 void MarkPageTopStarts(const std::vector<PrintedLine>& lines, const PageSpans& pages,
                        const StartCounts& counts, std::vector<bool>& starts) {
-    if (counts.byGap <= counts.byIndent) return;
+    if (!PartsByGaps(counts)) return;
     const int wide = WideRowLetters(lines);
     for (size_t page = 1; page < pages.spans.size(); ++page) {
         const size_t top = pages.spans[page].first;
@@ -494,6 +511,7 @@ std::vector<bool> ParagraphStarts(const std::vector<PrintedLine>& lines) {
     const PageSpans pages = ReadPageSpans(lines);
     const int common[2] = {CommonEdge(lines, pages, 0), CommonEdge(lines, pages, 1)};
     StartCounts counts;
+    counts.indented.assign(lines.size(), false);
     for (size_t page = 0; page < pages.spans.size(); ++page) {
         const auto [from, to] = pages.spans[page];
         const int left = UsualLeft(lines, pages, page, common);
@@ -509,10 +527,12 @@ std::vector<bool> ParagraphStarts(const std::vector<PrintedLine>& lines) {
             }
             counts.byIndent += indent;
             counts.byGap += gap && !indent;
+            counts.indented[i] = indent;
             starts[i] = indent || gap;
         }
     }
     MarkPageTopStarts(lines, pages, counts, starts);
+    MarkReturnsToTheEdge(pages, counts, starts);
     return starts;
 }
 

@@ -303,8 +303,8 @@ TEST(PdfToHtmlTool, AMarkWhoseLinkTakesInItsNeighboursLeadsToItsNote) {
          "elegantly <a name=\"FcNoteMark_1\" href=\"#FcNote_1\">[1]</a> done."},
         {"a word after", "and " + link(2, "[3] but") + " not", link(1, "[3]"),
          "and <a name=\"FcNoteMark_1\" href=\"#FcNote_1\">[3]</a> but not"},
-        {"the note's number with letters", "Mrs." + link(2, "6 Ra") + "venel", link(1, "6"),
-         "Mrs.<a name=\"FcNoteMark_1\" href=\"#FcNote_1\">6</a> Ravenel"},
+        {"the note's number with letters", "Mrs." + link(2, "6&#160;Ra") + "venel", link(1, "6"),
+         "Mrs.<a name=\"FcNoteMark_1\" href=\"#FcNote_1\">6</a>&#160;Ravenel"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
