@@ -194,6 +194,35 @@ TEST(PdfToHtmlTool, APageTopLineAfterAParagraphsEndStartsAParagraph) {
     }
 }
 
+// In a book parted by gaps an indented block (a verse) has no gap below it
+// on some pages: the line back at the edge starts the next paragraph.
+TEST(PdfToHtmlTool, ALineBackAtTheEdgeAfterAVerseStartsAParagraph) {
+    const std::string mark = ParagraphStartMark;
+    const struct {
+        int top, left;
+        const char* text;
+        bool start;
+    } lines[] = {
+        {100, 85, "The first paragraph runs over two lines of the", false},
+        {120, 85, "page, and then a song comes:", false},
+        {146, 85, "So sang they all, and went their way", true},
+        {166, 85, "over the hills and far away, until", false},
+        {186, 85, "the night came down.", false},
+        {212, 150, "Sing a song of the road,", true},
+        {232, 150, "sing it loud.", true},
+        {252, 85, "Said Rob, and he laughed as he said it to them", true},
+        {272, 85, "all, and the rest of them laughed with him.", false},
+        {298, 85, "Then they went home over the fields.", true},
+        {324, 85, "And the next day was as the one before it.", true},
+    };
+    std::string page, adapted;
+    for (const auto& l : lines) {
+        page += TextRun(l.top, l.left, l.text);
+        adapted += Line(l.top, l.left, (l.start ? mark : "") + l.text);
+    }
+    EXPECT_EQ(AdaptPopplerHtml(page), adapted);
+}
+
 // A page of dialogue: most lines, or all, are short paragraphs of their
 // own, indented against the edge that the book's other pages show.
 TEST(PdfToHtmlTool, DialogueLinesStartTheirParagraphsWhereverThePageHasFewOthers) {
