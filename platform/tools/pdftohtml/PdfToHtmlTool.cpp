@@ -287,9 +287,18 @@ int Utf8Letters(const std::string& text) {
     return letters;
 }
 
-int FirstWordLetters(const std::string& html, const Piece& first) {
-    std::string row =
-        FinalRowText(html, {{first.from, html.find('<', html.find('>', first.from)), false}});
+// The letters of the first word of the text that starts at `at`.
+int FirstWordLetters(const std::string& html, size_t at) {
+    if (at == std::string::npos) return 0;
+    // Past the tags of its bold or italics.
+    while (at < html.size() && html[at] == '<' && html.compare(at, 4, "</p>") != 0) {
+        const size_t end = html.find('>', at);
+        if (end == std::string::npos) return 0;
+        at = end + 1;
+    }
+    const size_t end = html.find('<', at);
+    if (end == std::string::npos) return 0;
+    const std::string row = FinalRowText(html, {{at, end, false}});
     const size_t start = row.find_first_not_of(' ');
     if (start == std::string::npos) return 0;
     return Utf8Letters(row.substr(start, row.find(' ', start) - start));
@@ -351,7 +360,7 @@ std::vector<PrintedLine> ReadPrintedLines(const std::string& html, const PageRun
         const std::string row = FinalRowText(html, line.pieces);
         line.rowLetters = Utf8Letters(row);
         line.endsSentence = EndsSentence(row);
-        line.firstWordLetters = FirstWordLetters(html, line.pieces.front());
+        line.firstWordLetters = FirstWordLetters(html, line.markAt);
         lines.push_back(std::move(line));
         at = close + 4;
     }
