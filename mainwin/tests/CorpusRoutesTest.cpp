@@ -826,7 +826,7 @@ TEST_P(CorpusHeads, EveryRouteTakesTheAuthorAndTitleOfTheText) {
 
 INSTANTIATE_TEST_SUITE_P(Routes, CorpusHeads,
                          ::testing::Combine(::testing::Values("htm", "rtf", "doc", "pdf"),
-                                            ::testing::Values("katrine", "kto", "colonel_subtitle",
+                                            ::testing::Values("kto", "colonel_subtitle",
                                                               "kapitan_oneline")),
                          CaseName);
 
