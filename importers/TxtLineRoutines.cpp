@@ -245,7 +245,7 @@ std::string AcceptedHeadLine(const HeadSearch& h, const std::string& line, bool 
     return t;
 }
 
-// Found: the line named both author and title.
+// FoundBoth: the line named both the author and the title.
 enum class SearchEnd { Found, FoundBoth, GaveUp, Sentinel };
 
 // Where the search stood after its last line of text.
