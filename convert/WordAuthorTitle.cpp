@@ -42,6 +42,8 @@ enum class Candidate { Empty, No, Yes };
 Candidate TestCandidate(const std::string& plain) {
     if (textlib::IsEmptyText(plain, false, true)) return Candidate::Empty;
     if (plain.size() > MaxCandidateLength) return Candidate::No;
+    // A part of the book ("* VOLUME ONE *", "Preface") names neither.
+    if (textlib::IsSectionHeadingLine(plain)) return Candidate::No;
     if (core::InStrAnyOf(plain, core::Globals().AuthorLineWords, 1) == 0) return Candidate::Yes;
     static const std::string novel = core::AnsiText("Роман");
     static const std::string novella = core::AnsiText("Повесть");
@@ -238,6 +240,34 @@ bool InsideSentence(const std::string& text, size_t after, const std::string& pl
     return nextPlain.size() < MaxCandidateLength && StartsInLowerCase(nextPlain);
 }
 
+// The labelled field of an element: of the element, or of the first line of
+// one whose other lines go on with it (a title over two lines); the lines
+// after the first are then the element's rest.
+textlib::HeadField LabelledElement(const ElementWalk& walk, std::string& value, std::string& rest) {
+    const std::string& element = walk.Element;
+    const size_t mark = element.find(LineBreakMark);
+    if (mark == std::string::npos)
+        return textlib::LabelledHeadField(WordElementPlainText(element), value);
+    const textlib::HeadField field =
+        textlib::LabelledHeadField(WordElementPlainText(element.substr(0, mark)), value);
+    if (field == textlib::HeadField::None) return field;
+    const std::string endTag = walk.Tag.find("<h") != std::string::npos ? "</h>" : "</p>";
+    std::string ignored;
+    for (size_t from = mark + 1;;) {
+        const size_t next = element.find(LineBreakMark, from);
+        const std::string line =
+            element.substr(from, next == std::string::npos ? next : next - from);
+        // Two fields in one element: which lines are whose is not plain.
+        if (textlib::LabelledHeadField(WordElementPlainText(line), ignored) !=
+            textlib::HeadField::None)
+            return textlib::HeadField::None;
+        KeepLine(line, walk.Tag, endTag, rest);
+        if (next == std::string::npos) break;
+        from = next + 1;
+    }
+    return field;
+}
+
 // A publisher's header that names both author and title on labelled
 // paragraphs of their own gives them; true when it did.
 bool TakeLabelledHead(const std::string& text, AuthorTitleSearch& search) {
@@ -245,12 +275,11 @@ bool TakeLabelledHead(const std::string& text, AuthorTitleSearch& search) {
     std::string authorText, titleText, value;
     ElementWalk walk(text, 0);
     while ((!author.Found() || !title.Found()) && walk.Next()) {
-        if (walk.Element.find(LineBreakMark) != std::string::npos) continue;
-        const textlib::HeadField field =
-            textlib::LabelledHeadField(WordElementPlainText(walk.Element), value);
+        std::string rest;
+        const textlib::HeadField field = LabelledElement(walk, value, rest);
         FoundElement& slot = field == textlib::HeadField::Author ? author : title;
         if (field == textlib::HeadField::None || slot.Found()) continue;
-        slot = {walk.Element, walk.Position, ""};
+        slot = {walk.Element, walk.Position, rest};
         (field == textlib::HeadField::Author ? authorText : titleText) = value;
     }
     if (!author.Found() || !title.Found()) return false;
@@ -304,7 +333,9 @@ void PlaceBoth(std::string& text, const FoundElement& author, const std::string&
 
 void PlacePlaceholders(std::string& text, AuthorTitleSearch& search) {
     const std::string combined = std::string(AuthorPlaceholder) + " " + TitlePlaceholder;
-    if (!search.BothInOne && !search.Labelled && textlib::SplitAuthorTitleAtDash()) {
+    // "Names - Title" or "First Last. Title": one paragraph holds both.
+    if (!search.BothInOne && !search.Labelled &&
+        (textlib::SplitAuthorTitleAtDash() || textlib::SplitNamesAndTitleAtDot())) {
         search.BothInOne = true;
         search.Title = {};
     }

@@ -225,6 +225,34 @@ bool KeepHeadLine(const PdfPageHeads& h, int position, int page) {
     return (page == 1 && h.FirstPage[position]) || (page == 2 && h.SecondPage[position]);
 }
 
+// The lines of one page as the header removal reads them, each with whether
+// it is a head line that goes. A page whose every line would go holds the
+// book's own text (a page of one sentence, the same on every page): it
+// keeps them all.
+class PageLines {
+  public:
+    void Add(const std::string& line, bool head) {
+        lines_.push_back(line);
+        heads_.push_back(head);
+        hasBody_ = hasBody_ || (!head && !core::TrimBlanks(line).empty());
+    }
+    void WriteTo(std::string& text) {
+        for (size_t i = 0; i < lines_.size(); ++i) {
+            if (heads_[i] && hasBody_) continue;
+            text += lines_[i];
+            text += CrLf;
+        }
+        lines_.clear();
+        heads_.clear();
+        hasBody_ = false;
+    }
+
+  private:
+    std::vector<std::string> lines_;
+    std::vector<bool> heads_;
+    bool hasBody_ = false;
+};
+
 // The tool's page, or "" with why (the tool did not end by itself, or what it
 // said) in `stopped`.
 std::string RunTool(bool utf8, const std::string& pdf, std::string& stopped) {
@@ -316,9 +344,11 @@ void RemovePageHeadLines(std::string& text, const PdfPageHeads& heads, int32_t p
     text.reserve(in.Size());
     int page = 0, position = 0;
     bool anchorDropped = false;
+    PageLines lines;
     std::string line;
     while (in.ReadLine(line)) {
         if (Holds(line, std::string(1, PdfPageMark))) {
+            lines.WriteTo(text);
             ++page;
             position = 1;
             anchorDropped = false;
@@ -326,17 +356,17 @@ void RemovePageHeadLines(std::string& text, const PdfPageHeads& heads, int32_t p
                                  std::to_string(page) + " of " + std::to_string(pageCount));
             continue;
         }
+        bool head = false;
         if (page > 0 && position >= 1 && position < PdfPageHeads::Lines) {
             if (position == 1 && !anchorDropped && Holds(line, PageAnchor)) {
                 anchorDropped = true;
                 continue;
             }
-            const bool keep = KeepHeadLine(heads, position++, page);
-            if (!keep) continue;
+            head = !KeepHeadLine(heads, position++, page);
         }
-        text += line;
-        text += CrLf;
+        lines.Add(line, head);
     }
+    lines.WriteTo(text);
 }
 
 void RemovePageMarks(std::string& text) {

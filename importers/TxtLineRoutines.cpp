@@ -32,8 +32,9 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool IsSentinel(const std::string& line, HeadKind kind) {
-    return kind == HeadKind::Txt && StartsWith(core::TrimBlanks(line), HeadSentinel);
+// The end line that both converters write after the text: never a name.
+bool IsSentinel(const std::string& line) {
+    return StartsWith(core::TrimBlanks(line), HeadSentinel);
 }
 
 bool CopyMarkup(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
@@ -146,24 +147,37 @@ std::string BookHeading(bool author, const std::string& text) {
            (author ? s.BookAuthorColor : s.BookTitleColor) + ">" + text + "</FONT></H2>";
 }
 
-void TakeHeadLine(HeadSearch& h, bool author, const std::string& line) {
+// The book's subtitle under its title, as the plain-text converter writes it.
+std::string SubtitleHeading(const std::string& text) {
+    return "<SPAN id=subtitle><DIV align=center><FONT color=" + core::Settings().SubtitleColor +
+           "><B>" + text + "</B></FONT></DIV></SPAN><BR>";
+}
+
+// `mayHoldBoth`: a line of the unmarked text, which may name the author and
+// the title ("Names - Title", "First Last. Title"); true when it did.
+bool TakeHeadLine(HeadSearch& h, bool author, const std::string& line, bool mayHoldBoth = false) {
     const bool afterText = h.TextOpen || h.TakenAfterText;
     NoteText(h);
     h.TakenAfterText = afterText && h.Kind == HeadKind::Txt;
-    std::string& target =
-        author ? textlib::HtmlText().CurrentAuthor : textlib::HtmlText().CurrentTitle;
-    target = line;
+    textlib::HtmlTextState& text = textlib::HtmlText();
+    (author ? text.CurrentAuthor : text.CurrentTitle) = line;
     TxtLines().AuthorTitleFound = true;
     // An epigraph may follow the book's head.
     textlib::TxtImport().EpigraphAllowed = true;
-    if (h.Kind == HeadKind::PdfTxt) h.Out.WriteLine(BookHeading(author, line));
+    const bool both = mayHoldBoth && author &&
+                      (textlib::SplitAuthorTitleAtDash() || textlib::SplitNamesAndTitleAtDot());
+    if (h.Kind == HeadKind::PdfTxt) {
+        h.Out.WriteLine(BookHeading(author, author ? text.CurrentAuthor : text.CurrentTitle));
+        if (both) h.Out.WriteLine(BookHeading(false, text.CurrentTitle));
+    }
+    return both;
 }
 
 // The next non-blank line within `limit` lines, blank lines counted; false
 // at the sentinel, the end or the limit.
 bool NextNonBlank(const HeadSearch& h, int limit, bool countBlanks, std::string& line) {
     for (int read = 0; read < limit; ++read) {
-        if (!ReadHeadLine(h, line) || IsSentinel(line, h.Kind)) return false;
+        if (!ReadHeadLine(h, line) || IsSentinel(line)) return false;
         if (h.Marked && bookdoc::HasImgTag(line)) {
             // A picture among the head lines is no item of the head.
             h.BlankCount = 0;
@@ -220,7 +234,9 @@ std::string AcceptedHeadLine(const HeadSearch& h, const std::string& line, bool 
     if (h.Kind == HeadKind::PdfTxt) {
         // A heading is plain text: a line that is a link gives its words.
         const std::string t = Squeezed(core::RegExpReplace(line, "<[^>]*>", "", true));
-        return !t.empty() && IsPdfHeadCandidate(t, author) ? t : "";
+        return !t.empty() && IsPdfHeadCandidate(t, author) && !textlib::IsSectionHeadingLine(t)
+                   ? t
+                   : "";
     }
     std::string t = Squeezed(TestForm(h, line));
     if (textlib::IsNotAuthorLine(t) || textlib::IsSectionHeadingLine(t) || InParagraph(h, t))
@@ -229,7 +245,8 @@ std::string AcceptedHeadLine(const HeadSearch& h, const std::string& line, bool 
     return t;
 }
 
-enum class SearchEnd { Found, GaveUp, Sentinel };
+// FoundBoth: the line named both the author and the title.
+enum class SearchEnd { Found, FoundBoth, GaveUp, Sentinel };
 
 // Where the search stood after its last line of text.
 struct AfterText {
@@ -258,7 +275,7 @@ SearchEnd SearchHeadLine(HeadSearch& h, bool author, int maxNonBlank) {
     AfterText at{h.In.Position(), h.LineCount, h.BlankCount};
     for (int read = 0; read < 20 && nonBlank <= maxNonBlank; ++read) {
         if (!ReadHeadLine(h, line)) return GiveUp(h, at);
-        if (IsSentinel(line, h.Kind)) return SearchEnd::Sentinel;
+        if (IsSentinel(line)) return SearchEnd::Sentinel;
         if (h.Marked && WriteKeptPicture(h.Out, line)) {
             ++h.LineCount;
             ++nonBlank;
@@ -282,8 +299,7 @@ SearchEnd SearchHeadLine(HeadSearch& h, bool author, int maxNonBlank) {
             at = {h.In.Position(), h.LineCount, h.BlankCount};
             continue;
         }
-        TakeHeadLine(h, author, accepted);
-        return SearchEnd::Found;
+        return TakeHeadLine(h, author, accepted, true) ? SearchEnd::FoundBoth : SearchEnd::Found;
     }
     return GiveUp(h, at);
 }
@@ -317,19 +333,21 @@ bool IsLabelled(const std::string& line) {
 // A header parts its fields by blank lines: a line right below the title's,
 // no field itself, goes on with the title (the publisher indents it; the
 // preparation may have taken the indent).
-bool ContinuesTitle(const std::string& line) {
-    return !textlib::IsBlankLine(line) && line.size() < ShortLine && !IsLabelled(line);
+bool ContinuesTitle(const std::string& line, HeadKind kind) {
+    if (textlib::IsBlankLine(line) || line.size() >= ShortLine || IsLabelled(line)) return false;
+    // The printed lines of a PDF have no blank lines between the fields:
+    // only a line that goes on in lower case ("or ...") is the title's own.
+    return kind == HeadKind::Txt || StartsInLowerCase(line);
 }
 
 LabelledHead FindLabelledHead(const HeadSearch& h) {
     const size_t at = h.In.Position();
     LabelledHead found;
     std::string line, value;
-    for (int n = 1; n <= LabelledHeadLines && h.In.ReadLine(line) && !IsSentinel(line, h.Kind);
-         ++n) {
+    for (int n = 1; n <= LabelledHeadLines && h.In.ReadLine(line) && !IsSentinel(line); ++n) {
         const textlib::HeadField field = textlib::LabelledHeadField(line, value);
         if (field == textlib::HeadField::None && found.TitleLine != 0 && n == found.TitleLine + 1 &&
-            h.Kind == HeadKind::Txt && ContinuesTitle(line)) {
+            ContinuesTitle(line, h.Kind)) {
             found.SubtitleLine = n;
             found.Subtitle = Squeezed(line);
         }
@@ -355,6 +373,7 @@ bool TakeLabelledHead(HeadSearch& h) {
     if (atOnce) {
         TakeHeadLine(h, true, head.Author);
         TakeHeadLine(h, false, head.Title);
+        if (head.SubtitleLine != 0) h.Out.WriteLine(SubtitleHeading(head.Subtitle));
         h.TextBefore = false;
     }
     std::string line;
@@ -383,10 +402,8 @@ void ReadUnmarkedText(HeadSearch& h) {
     if (!fromHtml) {
         const SearchEnd author = SearchHeadLine(h, true, 5);
         if (author == SearchEnd::Sentinel) return;
-        const bool split =
-            author == SearchEnd::Found && h.Kind == HeadKind::Txt &&
-            (textlib::SplitAuthorTitleAtDash() || textlib::SplitNamesAndTitleAtDot());
-        if (!split && SearchHeadLine(h, false, 2) == SearchEnd::Sentinel) return;
+        if (author != SearchEnd::FoundBoth && SearchHeadLine(h, false, 2) == SearchEnd::Sentinel)
+            return;
     }
     if (h.Kind == HeadKind::Txt) textlib::FixAuthorTitleOrder();
 }
@@ -405,7 +422,7 @@ bool DetectHead(HeadSearch&& h) {
     h.LineCount = 0;
     h.BlankCount = 0;
     std::string first;
-    if (ReadHeadLine(h, first) && !IsSentinel(first, h.Kind)) {
+    if (ReadHeadLine(h, first) && !IsSentinel(first)) {
         ++h.LineCount;
         if (StartsWith(core::TrimBlanks(first), "^")) {
             ReadMarkedBlock(h);

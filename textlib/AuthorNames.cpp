@@ -191,6 +191,32 @@ void MoveFirstWordToEnd(std::string& text, const std::string& direction) {
     text = moved + words[0];
 }
 
+namespace {
+
+// The words of a text without their punctuation, and without the words
+// that join two names.
+std::vector<std::string> NameWords(const std::string& text) {
+    std::vector<std::string> words;
+    static const std::string andRu = core::AnsiText("и");
+    for (std::string word : SplitAt(core::ReplaceText(text, ",", " "), ' ')) {
+        while (!word.empty() && std::string(".,;:!?").find(word.back()) != std::string::npos)
+            word.pop_back();
+        if (!word.empty() && word != "and" && word != andRu) words.push_back(word);
+    }
+    return words;
+}
+
+// Every word of the line is a word of the names made of it: a line that the
+// names cannot hold whole (a sentence) stays as it was written.
+bool KeepsEveryWord(const std::string& line, const std::string& names) {
+    const std::vector<std::string> kept = NameWords(names);
+    for (const std::string& word : NameWords(line))
+        if (std::find(kept.begin(), kept.end(), word) == kept.end()) return false;
+    return true;
+}
+
+}  // namespace
+
 bool NormalizeBookAuthorNames() {
     std::string& author = HtmlText().CurrentAuthor;
     if (author.empty()) return false;
@@ -210,7 +236,7 @@ bool NormalizeBookAuthorNames() {
         result += one;
     }
     result = shared::SqueezedAndTrimmed(result);
-    if (result.empty()) return false;
+    if (result.empty() || !KeepsEveryWord(author, result)) return false;
     author = result;
     return true;
 }

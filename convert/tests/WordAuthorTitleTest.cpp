@@ -82,6 +82,25 @@ TEST_F(WordAuthorTitleTest, FirstShortParagraphsAreAuthorAndTitle) {
              NormalPara("This eBook is for the use of anyone, and with") +
              NormalPara("almost no restrictions") + NormalPara("\xA0") + TitleMark + "</p> ",
          "Ivan Petrov", "The Road"},
+        // As the plain-text import reads them: the names before the dot,
+        // the title after it, and a volume's mark is neither.
+        {"names and title at a dot, a volume's mark below",
+         NormalPara(A("Александр Сергеевич Пушкин. Дубровский")) + NormalPara(A("* ТОМ ПЕРВЫЙ *")) +
+             NormalPara("Text."),
+         Both + "</p> " + NormalPara(A("* ТОМ ПЕРВЫЙ *")) + NormalPara("Text."),
+         A("Александр Сергеевич Пушкин"), A("Дубровский")},
+        {"a volume's mark between author and title",
+         NormalPara("Ivan Petrov") + NormalPara("* VOLUME ONE *") + NormalPara("The Road"),
+         AuthorMark + "</p> " + NormalPara("* VOLUME ONE *") + TitleMark + "</p> ", "Ivan Petrov",
+         "The Road"},
+        // The title's label goes on over a second line of its element.
+        {"a labelled title over two lines",
+         NormalPara("The Road, by Ivan Petrov") +
+             "<p class=a>Title: The Road\x19       or A Journey</p> " +
+             NormalPara("Author: Ivan Petrov") + NormalPara("Text."),
+         NormalPara("The Road, by Ivan Petrov") + TitleMark +
+             "<p class=a>       or A Journey</p></p> " + AuthorMark + "</p> " + NormalPara("Text."),
+         "Ivan Petrov", "The Road"},
     };
     for (const Case& c : cases) {
         WordPipeline().AuthorFound = WordPipeline().TitleFound = false;

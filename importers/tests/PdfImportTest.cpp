@@ -7,6 +7,7 @@
 #include "importers/OutsideTools.h"
 #include "importers/PdfImport.h"
 #include "importers/tests/ImportFixture.h"
+#include "importers/tests/PlainPdf.h"
 #include "platform/winapi/EventLoop.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextStructure.h"
@@ -65,6 +66,12 @@ std::vector<std::vector<std::string>> Pages(int count, std::vector<std::string> 
     return pages;
 }
 
+size_t TimesIn(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 class PdfImportTest : public testing::ToolImportFixture {
   protected:
     void InstallTool(const std::string& name) {
@@ -110,6 +117,27 @@ TEST_F(PdfImportTest, RealToolOpensTheBookWithoutItsRunningHeads) {
         EXPECT_EQ(html.find("- " + std::to_string(page) + " -"), std::string::npos) << page;
     EXPECT_FALSE(core::FileExists(core::JoinPath(bookFolder, "harbour.txt")));
     EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+}
+
+// Removing a page's head never removes the page's whole text, and neither
+// the import's own end line nor the tool's work file names the book.
+TEST_F(PdfImportTest, PagesOfOneRepeatedLineKeepTheirText) {
+    InstallTool("pdftohtml");
+    const std::string line = "Every page of this book holds this one sentence.";
+    for (const size_t count : {size_t{1}, size_t{40}, size_t{1000}}) {
+        SCOPED_TRACE(count);
+        core::MakeDir(bookFolder);
+        bool failed = true;
+        const std::string pdf = testing::PlainPdf(
+            std::vector<std::vector<std::string>>(count, std::vector<std::string>{line}));
+        const std::string book = ConvertPdfToHtml0(session, Source("same.pdf", pdf), failed);
+        ASSERT_FALSE(failed) << (box.Shown.empty() ? "" : box.Shown[0].Message);
+        const std::string html = core::ReadWholeFile(book);
+        EXPECT_EQ(TimesIn(html, line), count);
+        for (const char* mark : {"AAA ERT TYU", "tmp.html", "poppler"})
+            EXPECT_EQ(html.find(mark), std::string::npos) << mark;
+        core::FileOperation(core::FaDeleteFolderTree, bookFolder);
+    }
 }
 
 TEST_F(PdfImportTest, HeaderStepsOnToolOutput) {

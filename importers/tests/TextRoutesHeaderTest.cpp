@@ -1,15 +1,18 @@
 // A real book's publisher header through every route of the plain-text
 // engine: the .txt itself, the Psion book the program folder's TCR makes of
-// it and the PalmDOC book its makedoc8 reads.
+// it, the PalmDOC book its makedoc8 reads, and a PDF of its printed lines
+// that the program folder's pdftohtml reads.
 #include <filesystem>
 #include <string>
 
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "importers/PalmImport.h"
+#include "importers/PdfImport.h"
 #include "importers/TcrImport.h"
 #include "importers/TxtConversion.h"
 #include "importers/tests/ImportFixture.h"
+#include "importers/tests/PlainPdf.h"
 #include "platform/tools/palmdb/PalmDocBook.h"
 
 namespace importers {
@@ -45,6 +48,15 @@ class TextRoutesHeader : public testing::ToolImportFixture {
         return core::ReadWholeFile(ConvertPalmToHtml0(
             session, Source("book.prc", palmdb::MakePalmDocBook(text, "Colonel", error)), failed));
     }
+    std::string ThroughPdf(const std::string& text) {
+        std::filesystem::copy_file(FC_PDFTOHTML_EXE, core::ToFsPath(dir / "pdftohtml"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        bool failed = true;
+        const std::string book = ConvertPdfToHtml0(
+            session, Source("book.pdf", testing::PlainPdf(testing::PagesOfLines(text, 60))),
+            failed);
+        return failed ? "" : core::ReadWholeFile(book);
+    }
 };
 
 // The title line goes on over an indented second line, five blank lines
@@ -65,6 +77,7 @@ TEST_F(TextRoutesHeader, ATitleOverTwoLinesLeavesTheParagraphAboveItWhole) {
         {"txt", ThroughTxt(book)},
         {"tcr", ThroughTcr(book)},
         {"PalmDOC", ThroughPalmDoc(book)},
+        {"pdf", ThroughPdf(book)},
     };
     for (const auto& r : routes) {
         SCOPED_TRACE(r.route);

@@ -5,6 +5,7 @@
 
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/ImportProtection.h"
+#include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "importers/TxtLineRoutines.h"
 #include "textlib/HtmlTextState.h"
@@ -305,6 +306,17 @@ TEST_F(TxtLineRoutinesTest, PdfHeadTakesAPublishersHeaderAndPlainText) {
         {"a link line",
          "<A href=\"#3\">Anna Lind</A>\n\nQuiet Harbour\n\nChapter One\n",
          {author("Anna Lind"), title("Quiet Harbour")}},
+        // As the plain text reads them: names and title on one line, and a
+        // volume's mark that is neither.
+        {"names and title at a dot",
+         core::AnsiText("Александр Сергеевич Пушкин. Дубровский\n\n* ТОМ ПЕРВЫЙ *\n\nГлава I\n"),
+         {author(core::AnsiText("Александр Сергеевич Пушкин")),
+          title(core::AnsiText("Дубровский"))}},
+        {"a volume's mark between author and title",
+         "Anna Lind\n\n* VOLUME ONE *\n\nQuiet Harbour\n\nChapter One\n",
+         {author("Anna Lind"), "line:* VOLUME ONE *", title("Quiet Harbour")}},
+        // A text with no lines of its own: the import's end line is no name.
+        {"the end line alone", "AAA ERT TYU\n\x01\n", {}},
     };
     for (const auto& c : cases) {
         Reset();

@@ -581,11 +581,14 @@ std::string MakeWithSuite(const fs::path& page, const std::string& format, const
     std::vector<std::string> args = {program, "-env:UserInstallation=file://" + profile.string(),
                                      "--headless", "--norestore"};
     if (page.extension() == ".htm") args.push_back("--infilter=HTML (StarWriter)");
+    // A plain text is read as the corpus writes it, one paragraph a line.
+    if (page.extension() == ".txt") args.push_back("--infilter=Text (encoded):UTF8,LF,,,");
     args.insert(args.end(), {"--convert-to", format, "--outdir", out.string(), page.string()});
     // The first start on a fresh profile asks to be started again.
     constexpr int RestartRequested = 81;
     if (RunProgram(args, out.string()) == RestartRequested) RunProgram(args, out.string());
-    const fs::path made = out / (page.stem().string() + "." + format);
+    // "htm:HTML (StarWriter)" names its filter after the extension.
+    const fs::path made = out / (page.stem().string() + "." + format.substr(0, format.find(':')));
     std::error_code ec;
     return fs::exists(made, ec) ? made.string() : "";
 }
@@ -914,6 +917,100 @@ INSTANTIATE_TEST_SUITE_P(OwnBooks, CorpusExports,
                                             ::testing::Values("colonel", "katrine")),
                          CaseName);
 
+// --- the book's head on every route ---
+
+// The words of the book's author or title heading ("BookAuthor",
+// "BookTitle"), "" when it has none.
+std::string BookHeading(const std::string& html0, const std::string& id) {
+    const size_t at = html0.find("<H2 id=" + id);
+    if (at == std::string::npos) return "";
+    return Normal(PlainText(html0.substr(at, html0.find("</H2>", at) - at)));
+}
+
+// A corpus book with its head written as other publishers write it: the
+// title's second line under its label, author and title on one line above a
+// volume's mark.
+struct HeadVariant {
+    const char* name;
+    const char* book;
+    const char* from;
+    const char* to;
+};
+
+const HeadVariant HeadVariants[] = {
+    {"colonel_subtitle", "colonel", "Title: The Little Colonel's Hero\n",
+     "Title: The Little Colonel's Hero\n       or A Summer in Kentucky\n"},
+    {"kapitan_oneline", "kapitan", "Александр Пушкин\nКАПИТАНСКАЯ ДОЧКА\n",
+     "Александр Пушкин. Капитанская дочка\n* ТОМ ПЕРВЫЙ *\n"},
+};
+
+class CorpusHeads : public CorpusRoutes {
+  protected:
+    // The book's text, or its page (".htm"), in the folder of made files;
+    // "" when the corpus has no such file.
+    fs::path Made(const std::string& name, const std::string& extension) {
+        const HeadVariant* variant = nullptr;
+        for (const HeadVariant& v : HeadVariants)
+            if (name == v.name) variant = &v;
+        const fs::path source =
+            fs::path(CorpusFolder()) / ((variant ? variant->book : name) + extension);
+        std::error_code ec;
+        if (!fs::exists(source, ec)) return "";
+        std::string text = ReadFs(source);
+        if (variant) {
+            const std::string eol = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+            std::string from = variant->from, to = variant->to;
+            core::ReplaceAll(from, "\n", eol);
+            core::ReplaceAll(to, "\n", eol);
+            if (text.find(from) == std::string::npos) return "";
+            core::ReplaceAll(text, from, to);
+        }
+        // A name of its own: a book of the same name opens the book made before.
+        const fs::path made_ = made / (name + "_" + extension.substr(1) + extension);
+        core::WriteWholeFile(core::FromFsPath(made_.string()), text);
+        return made_;
+    }
+    // The route's document: the text, the page, or what the office suite
+    // makes of the page (of the text when there is none).
+    std::string HeadInput(const std::string& route, const std::string& name) {
+        const fs::path text = Made(name, ".txt"), page = Made(name, ".htm");
+        if (text.empty()) return "";
+        if (route == "txt" || (route == "htm" && !page.empty()))
+            return core::FromFsPath((route == "txt" ? text : page).string());
+        const std::string format = route == "htm" ? "htm:HTML (StarWriter)" : route;
+        const fs::path folder = made / route;
+        fs::create_directories(folder);
+        const std::string file = MakeWithSuite(page.empty() ? text : page, format, folder);
+        return file.empty() ? "" : core::FromFsPath(file);
+    }
+};
+
+// Every route names the same author and title as the plain text.
+TEST_P(CorpusHeads, EveryRouteTakesTheAuthorAndTitleOfTheText) {
+    const auto& [route, name] = GetParam();
+    if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
+    if (NeedsSuite(route) && office::SuiteProgram().empty())
+        GTEST_SKIP() << "the office suite is not installed";
+    const std::string text = OpenAndKeep(HeadInput("txt", name), "heads_txt_" + name + ".html0");
+    // The next book in a program started afresh.
+    TearDown();
+    SetUp();
+    const std::string input = HeadInput(route, name);
+    ASSERT_FALSE(input.empty()) << "the " << route << " of " << name << " could not be made";
+    const std::string html0 = OpenAndKeep(input, "heads_" + route + "_" + name + ".html0");
+    ASSERT_FALSE(text.empty() || html0.empty()) << ::testing::PrintToString(messages);
+    for (const char* id : {"BookAuthor", "BookTitle"}) {
+        ASSERT_FALSE(BookHeading(text, id).empty()) << id;
+        EXPECT_EQ(BookHeading(html0, id), BookHeading(text, id)) << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, CorpusHeads,
+                         ::testing::Combine(::testing::Values("htm", "rtf", "doc", "pdf"),
+                                            ::testing::Values("kto", "colonel_subtitle",
+                                                              "kapitan_oneline")),
+                         CaseName);
+
 // --- letters that the book's code page lacks ---
 
 // The book's own words with such letters, in its page (named entities there).
@@ -1025,9 +1122,10 @@ size_t FirstSentenceEnd(const std::string& paragraph) {
 constexpr size_t NovelNotes = 9;
 
 // The novel's plain text set as a printed novel is (justified paragraphs
-// with a first-line indent and no gap between them), with footnotes after
-// the first sentence of paragraphs spread over the book.
-NotedNovel MakeNotedNovel(const std::string& text) {
+// with a first-line indent and no gap between them), or as office documents
+// are (`spaced`: a gap between paragraphs and no indent), with footnotes
+// after the first sentence of paragraphs spread over the book.
+NotedNovel MakeNotedNovel(const std::string& text, bool spaced) {
     NotedNovel novel;
     novel.Rtf =
         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}"
@@ -1053,7 +1151,9 @@ NotedNovel MakeNotedNovel(const std::string& text) {
                   "\\chftn} " +
                   RtfText(note.Text) + "} " + RtfText(note.After);
         }
-        novel.Rtf += "\\pard\\plain\\qj\\fi360\\sb0\\sa0\\fs24 " + rtf + "\\par\n";
+        novel.Rtf += std::string(spaced ? "\\pard\\plain\\ql\\fi0\\sb0\\sa160\\fs24 "
+                                        : "\\pard\\plain\\qj\\fi360\\sb0\\sa0\\fs24 ") +
+                     rtf + "\\par\n";
     }
     novel.Rtf += "}";
     return novel;
@@ -1089,10 +1189,11 @@ std::vector<LinkTag> LinkTags(const std::string& html) {
 class CorpusPdfNotes : public CorpusRoutes {};
 
 TEST_P(CorpusPdfNotes, NotesLeadIntoTheBookAndParagraphsStayWhole) {
-    const std::string name = std::get<1>(GetParam());
+    const auto& [setting, name] = GetParam();
     if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
     if (office::SuiteProgram().empty()) GTEST_SKIP() << "the office suite is not installed";
-    const NotedNovel novel = MakeNotedNovel(ReadFs(fs::path(CorpusFolder()) / (name + ".txt")));
+    const NotedNovel novel =
+        MakeNotedNovel(ReadFs(fs::path(CorpusFolder()) / (name + ".txt")), setting == "spaced");
     ASSERT_EQ(novel.Notes.size(), NovelNotes);
     const fs::path rtf = made / (name + ".rtf");
     core::WriteWholeFile(core::FromFsPath(rtf.string()), novel.Rtf);
@@ -1115,6 +1216,13 @@ TEST_P(CorpusPdfNotes, NotesLeadIntoTheBookAndParagraphsStayWhole) {
             << "a link out of the book: " << tag.Href;
     }
     EXPECT_GE(links, NovelNotes);
+    // Every mark leads to its own note, and the note back to it.
+    size_t paired = 0;
+    for (const LinkTag& tag : LinkTags(body))
+        if (tag.Name.rfind("FcNoteMark_", 0) == 0 &&
+            tag.Href == "#FcNote_" + tag.Name.substr(std::string("FcNoteMark_").size()))
+            ++paired;
+    EXPECT_EQ(paired, NovelNotes);
 
     // A mark stands inside its paragraph: the words before it and after it
     // are one paragraph of the book.
@@ -1132,14 +1240,14 @@ TEST_P(CorpusPdfNotes, NotesLeadIntoTheBookAndParagraphsStayWhole) {
     }
     // The book's paragraphs are not glued into each other.
     const Glue glue = MeasureGlue(novel.Paragraphs, paragraphs);
-    std::printf("pdf notes %s: glued %zu/%zu (%.2f%%)\n", name.c_str(), glue.glued, glue.paragraphs,
-                glue.Percent());
+    std::printf("pdf notes %s %s: glued %zu/%zu (%.2f%%)\n", setting.c_str(), name.c_str(),
+                glue.glued, glue.paragraphs, glue.Percent());
     for (const std::string& e : glue.examples) std::printf("    glued: %s\n", e.c_str());
     EXPECT_LE(glue.Percent(), 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, CorpusPdfNotes,
-                         ::testing::Combine(::testing::Values("pdf"),
+                         ::testing::Combine(::testing::Values("indented", "spaced"),
                                             ::testing::Values("colonel", "katrine")),
                          CaseName);
 

@@ -111,6 +111,20 @@ TEST_F(AuthorNames, RewritingTheNames) {
     HtmlText().CurrentAuthor = AnsiText("Седов Олег: другие произведения");
     EXPECT_TRUE(NormalizeBookAuthorNames());
     EXPECT_EQ(core::Utf8Text(HtmlText().CurrentAuthor), "Олег Седов");
+    // Names rewritten keep every word; a sentence they cannot hold whole
+    // stays as it was.
+    const struct {
+        const char* before;
+        const char* after;
+    } lines[] = {
+        {"Anna Lind and Oleg Sidorov", "Anna Lind, Oleg Sidorov"},
+        {"The first Qwzxvb word and Plmokn here.", "The first Qwzxvb word and Plmokn here."},
+    };
+    for (const auto& c : lines) {
+        HtmlText().CurrentAuthor = c.before;
+        NormalizeBookAuthorNames();
+        EXPECT_EQ(HtmlText().CurrentAuthor, c.after) << c.before;
+    }
     HtmlText().CurrentAuthor = AnsiText("Олег Седов, Анна Л??д");
     EXPECT_FALSE(NormalizeBookAuthorNames());
     EXPECT_EQ(core::Utf8Text(HtmlText().CurrentAuthor), "Олег Седов, Анна Л??д");

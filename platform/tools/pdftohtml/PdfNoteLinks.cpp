@@ -101,6 +101,9 @@ struct PageLink {
     // The mark the link shows, and the text of the sentence beside it that
     // its area took in.
     std::string before, mark, after;
+    // The same for the number the mark holds, when its area took in letters
+    // beside it ("y [1]", "6 Ra"): a note's mark pairs by its number.
+    std::string numberBefore, numberMark, numberAfter;
     bool startsLine = false;
     int partner = -1;
     bool isNote = false;
@@ -109,6 +112,47 @@ struct PageLink {
 
 bool IsSentenceEdge(const std::string& s, size_t at) {
     return std::string_view(" .,;:!?").find(s[at]) != std::string_view::npos;
+}
+
+// The one number of a mark that holds more (plain text, no markup), with
+// the brackets right around it.
+void SplitNumber(PageLink& link) {
+    const std::string& m = link.mark;
+    if (m.find('<') != std::string::npos) return;
+    // The digits are sought in the mark with its blanks as blanks.
+    std::string seen = m;
+    for (size_t at = seen.find('&'); at != std::string::npos; at = seen.find('&', at + 1)) {
+        if (seen.compare(at, NoBreakBlank.size(), NoBreakBlank) != 0) return;
+        seen.replace(at, NoBreakBlank.size(), NoBreakBlank.size(), ' ');
+    }
+    const size_t digit = seen.find_first_of("0123456789");
+    if (digit == std::string::npos) return;
+    size_t from = digit, to = seen.find_first_not_of("0123456789", digit);
+    if (to == std::string::npos) to = m.size();
+    if (seen.find_first_of("0123456789", to) != std::string::npos) return;
+    if (from > 0 && to < m.size() &&
+        std::string_view("[(").find(m[from - 1]) != std::string::npos &&
+        std::string_view("])").find(m[to]) != std::string::npos) {
+        --from;
+        ++to;
+    }
+    if (from == 0 && to == m.size()) return;
+    link.numberBefore = link.before + m.substr(0, from);
+    link.numberMark = m.substr(from, to - from);
+    link.numberAfter = m.substr(to) + link.after;
+}
+
+// The mark a note pairs by.
+const std::string& PairingMark(const PageLink& link) {
+    return link.numberMark.empty() ? link.mark : link.numberMark;
+}
+
+// A paired mark shows its number alone; the letters beside it are text.
+void TakeNumber(PageLink& link) {
+    if (link.numberMark.empty()) return;
+    link.before = link.numberBefore;
+    link.mark = link.numberMark;
+    link.after = link.numberAfter;
 }
 
 void SplitMark(PageLink& link) {
@@ -138,6 +182,7 @@ void SplitMark(PageLink& link) {
     link.before = s.substr(0, from);
     link.mark = s.substr(from, to - from);
     link.after = s.substr(to);
+    SplitNumber(link);
 }
 
 std::vector<PageLink> ReadLinks(const std::vector<std::string>& lines, const std::string& file) {
@@ -179,6 +224,8 @@ std::vector<PageLink> ReadLinks(const std::vector<std::string>& lines, const std
 }
 
 void MakePair(std::vector<PageLink>& links, size_t a, size_t b, int number) {
+    TakeNumber(links[a]);
+    TakeNumber(links[b]);
     // The note's own number begins its line; else the later one is the note.
     const bool firstIsNote = links[a].startsLine && !links[b].startsLine;
     links[a].partner = static_cast<int>(b);
@@ -187,15 +234,34 @@ void MakePair(std::vector<PageLink>& links, size_t a, size_t b, int number) {
     links[a].number = links[b].number = number;
 }
 
+using LinksByPlace = std::map<std::tuple<int, int, std::string>, std::vector<size_t>>;
+
+// A footnote and its mark on one page may both link to the page after it
+// (the writer's target stood below the page's end): the mark inside a
+// row, the note's number beginning a later row, both showing one mark.
+void PairFootnotesOfOnePage(std::vector<PageLink>& links, const LinksByPlace& byPlace,
+                            int& number) {
+    for (size_t i = 0; i < links.size(); ++i) {
+        if (links[i].partner >= 0 || links[i].startsLine) continue;
+        const auto it = byPlace.find({links[i].page, links[i].target, PairingMark(links[i])});
+        for (size_t j : it->second)
+            if (j > i && links[j].partner < 0 && links[j].startsLine &&
+                links[j].line > links[i].line) {
+                MakePair(links, i, j, ++number);
+                break;
+            }
+    }
+}
+
 // A mark and its note link to each other's pages and show the same mark.
 void PairNotes(std::vector<PageLink>& links) {
-    std::map<std::tuple<int, int, std::string>, std::vector<size_t>> byPlace;
+    LinksByPlace byPlace;
     for (size_t i = 0; i < links.size(); ++i)
-        byPlace[{links[i].page, links[i].target, links[i].mark}].push_back(i);
+        byPlace[{links[i].page, links[i].target, PairingMark(links[i])}].push_back(i);
     int number = 0;
     for (size_t i = 0; i < links.size(); ++i) {
         if (links[i].partner >= 0) continue;
-        const auto it = byPlace.find({links[i].target, links[i].page, links[i].mark});
+        const auto it = byPlace.find({links[i].target, links[i].page, PairingMark(links[i])});
         if (it == byPlace.end()) continue;
         for (size_t j : it->second)
             if (j > i && links[j].partner < 0) {
@@ -203,6 +269,7 @@ void PairNotes(std::vector<PageLink>& links) {
                 break;
             }
     }
+    PairFootnotesOfOnePage(links, byPlace, number);
 }
 
 bool IsFootnote(const std::vector<PageLink>& links, const PageLink& link) {

@@ -219,7 +219,9 @@ ToolRequest ParseArguments(const std::vector<std::string>& args) {
 std::vector<std::string> PopplerArguments(const ToolRequest& request,
                                           const std::string& popplerProgram,
                                           const std::string& popplerOutput) {
-    std::vector<std::string> a = {popplerProgram, "-q", "-c", "-i", "-p", "-noframes"};
+    // Each printed row a run of its own ("-nomerge"): a block of rows would
+    // hide the gaps that part its paragraphs.
+    std::vector<std::string> a = {popplerProgram, "-q", "-c", "-i", "-p", "-noframes", "-nomerge"};
     // Without UTF-8 the importer reads the page in the book's Western code page.
     a.insert(a.end(), {"-enc", request.Utf8 ? "UTF-8" : "Latin1"});
     a.insert(a.end(), {request.Input, popplerOutput});
@@ -238,6 +240,12 @@ struct Piece {
 
 struct PrintedLine {
     std::vector<Piece> pieces;
+    // The letters of the line's last row, and whether that row ends a
+    // sentence.
+    int rowLetters = 0;
+    bool endsSentence = false;
+    // The letters of the first word of its first row.
+    int firstWordLetters = 0;
     // Where the mark of a paragraph start goes: after the first run's start
     // tag; npos for a line without a run.
     size_t markAt = std::string::npos;
@@ -247,6 +255,71 @@ struct PrintedLine {
 };
 
 constexpr const char* PageCommentStart = "<!-- Page";
+
+// The text a reader sees of the line's last row: tags out, a blank or a
+// quotation mark for its references, any other reference one letter.
+std::string FinalRowText(const std::string& html, const std::vector<Piece>& pieces) {
+    std::string row;
+    for (const Piece& piece : pieces) {
+        const size_t br =
+            winapi::FindNoCaseAscii(std::string_view(html).substr(0, piece.to), "<br", piece.from);
+        if (br != std::string::npos) row.clear();
+        const size_t from = br == std::string::npos ? piece.from : br;
+        for (size_t i = from; i < piece.to; ++i) {
+            const char c = html[i];
+            const size_t end = c == '<' || c == '&' ? html.find(c == '<' ? '>' : ';', i) : i;
+            if (end == std::string::npos || end >= piece.to) break;
+            if (c == '&') {
+                const std::string_view ref(html.data() + i, end - i + 1);
+                row += ref == "&#160;" ? ' ' : (ref == "&#34;" || ref == "&quot;") ? '"' : 'x';
+            } else if (c != '<') {
+                row += c;
+            }
+            i = end;
+        }
+    }
+    return row;
+}
+
+int Utf8Letters(const std::string& text) {
+    int letters = 0;
+    for (char c : text) letters += (c & 0xC0) != 0x80 && c != ' ';
+    return letters;
+}
+
+// The letters of the first word of the text that starts at `at`.
+int FirstWordLetters(const std::string& html, size_t at) {
+    if (at == std::string::npos) return 0;
+    // Past the tags of its bold or italics.
+    while (at < html.size() && html[at] == '<' && html.compare(at, 4, "</p>") != 0) {
+        const size_t end = html.find('>', at);
+        if (end == std::string::npos) return 0;
+        at = end + 1;
+    }
+    const size_t end = html.find('<', at);
+    if (end == std::string::npos) return 0;
+    const std::string row = FinalRowText(html, {{at, end, false}});
+    const size_t start = row.find_first_not_of(' ');
+    if (start == std::string::npos) return 0;
+    return Utf8Letters(row.substr(start, row.find(' ', start) - start));
+}
+
+// The row ends with a sentence's stop, perhaps inside quotation marks or
+// brackets.
+bool EndsSentence(std::string_view row) {
+    static const std::string_view closers[] = {
+        " ", "\"", "'", ")", "]", "\xE2\x80\x9D", "\xE2\x80\x99", "\xC2\xBB"};
+    for (bool cut = true; cut && !row.empty();) {
+        cut = false;
+        for (const std::string_view closer : closers)
+            if (row.ends_with(closer)) {
+                row.remove_suffix(closer.size());
+                cut = true;
+            }
+    }
+    return !row.empty() && (std::string_view(".!?").find(row.back()) != std::string_view::npos ||
+                            row.ends_with("\xE2\x80\xA6"));
+}
 
 // The lines of poppler's page, and where the copy of the page goes on after
 // them.
@@ -284,6 +357,10 @@ std::vector<PrintedLine> ReadPrintedLines(const std::string& html, const PageRun
         }
         line.pieces.push_back({at, close + 4, false});
         line.last = last;
+        const std::string row = FinalRowText(html, line.pieces);
+        line.rowLetters = Utf8Letters(row);
+        line.endsSentence = EndsSentence(row);
+        line.firstWordLetters = FirstWordLetters(html, line.markAt);
         lines.push_back(std::move(line));
         at = close + 4;
     }
@@ -376,6 +453,57 @@ int UsualLeft(const std::vector<PrintedLine>& lines, const PageSpans& pages, siz
     return allIndented ? book : own;
 }
 
+// How the book shows its paragraphs: by the lines that an indent and that
+// a gap alone start.
+struct StartCounts {
+    int byIndent = 0, byGap = 0;
+    // Each line: it stands indented.
+    std::vector<bool> indented;
+};
+
+bool PartsByGaps(const StartCounts& counts) {
+    return counts.byGap > counts.byIndent;
+}
+
+// In a book that parts its paragraphs by gaps an indented line is a block
+// of its own (a verse, a quotation, a list); the line back at the page's
+// edge after it starts a paragraph, gap or none.
+void MarkReturnsToTheEdge(const PageSpans& pages, const StartCounts& counts,
+                          std::vector<bool>& starts) {
+    if (!PartsByGaps(counts)) return;
+    for (const auto& [from, to] : pages.spans)
+        for (size_t i = from + 1; i < to; ++i)
+            if (counts.indented[i - 1] && !counts.indented[i]) starts[i] = true;
+}
+
+// The letters of the widest rows of the book (nine in ten are narrower).
+int WideRowLetters(const std::vector<PrintedLine>& lines) {
+    std::vector<int> letters;
+    for (const PrintedLine& line : lines)
+        if (line.first.Known) letters.push_back(line.rowLetters);
+    if (letters.empty()) return 0;
+    const size_t at = letters.size() * 9 / 10;
+    std::nth_element(letters.begin(), letters.begin() + at, letters.end());
+    return letters[at];
+}
+
+// A book that parts its paragraphs by gaps shows no gap above a page's first
+// line: the page before ending a paragraph starts one there. A row ends its
+// paragraph when it ends a sentence and the next row's first word would
+// have gone on it.
+void MarkPageTopStarts(const std::vector<PrintedLine>& lines, const PageSpans& pages,
+                       const StartCounts& counts, std::vector<bool>& starts) {
+    if (!PartsByGaps(counts)) return;
+    const int wide = WideRowLetters(lines);
+    for (size_t page = 1; page < pages.spans.size(); ++page) {
+        const size_t top = pages.spans[page].first;
+        const PrintedLine& before = lines[top - 1];
+        if (lines[top].first.Known && before.endsSentence &&
+            before.rowLetters + 1 + lines[top].firstWordLetters <= wide)
+            starts[top] = true;
+    }
+}
+
 // Which lines start a paragraph on the printed page: those indented against
 // the page's left edge, and those below a gap larger than their font's line
 // spacing.
@@ -391,21 +519,29 @@ std::vector<bool> ParagraphStarts(const std::vector<PrintedLine>& lines) {
     std::vector<bool> starts(lines.size(), false);
     const PageSpans pages = ReadPageSpans(lines);
     const int common[2] = {CommonEdge(lines, pages, 0), CommonEdge(lines, pages, 1)};
+    StartCounts counts;
+    counts.indented.assign(lines.size(), false);
     for (size_t page = 0; page < pages.spans.size(); ++page) {
         const auto [from, to] = pages.spans[page];
         const int left = UsualLeft(lines, pages, page, common);
         for (size_t i = from; i < to; ++i) {
             const PrintedLine& line = lines[i];
             if (!line.first.Known) continue;
-            bool start = line.first.Left >= left + IndentPixels;
+            const bool indent = line.first.Left >= left + IndentPixels;
+            bool gap = false;
             if (i > from && lines[i - 1].last.Known) {
                 const int step = line.first.Top - lines[i - 1].last.Top;
                 const int usual = spacing[line.cls];
-                start = start || (usual > 0 && step > usual + std::max(3, usual / 4));
+                gap = usual > 0 && step > usual + std::max(3, usual / 4);
             }
-            starts[i] = start;
+            counts.byIndent += indent;
+            counts.byGap += gap && !indent;
+            counts.indented[i] = indent;
+            starts[i] = indent || gap;
         }
     }
+    MarkPageTopStarts(lines, pages, counts, starts);
+    MarkReturnsToTheEdge(pages, counts, starts);
     return starts;
 }
 
@@ -499,6 +635,16 @@ std::string PopplerFailure(int code, const std::string& readError) {
     }
 }
 
+// Poppler titles a PDF without a title of its own after the file it writes:
+// that name is the tool's work file, no title of the book.
+std::string WithoutWorkFileTitle(std::string html, const std::string& popplerFile) {
+    const std::string stem = std::filesystem::path(popplerFile).stem().string();
+    const size_t head = FindNoCase(html, "</head>");
+    const size_t at = FindNoCase(html, "<title>" + stem + "</title>");
+    if (at < head) html.erase(at + 7, stem.size());
+    return html;
+}
+
 }  // namespace
 
 int RunTool(const std::vector<std::string>& args) {
@@ -527,7 +673,9 @@ int RunTool(const std::vector<std::string>& args) {
     }
     const std::string popplerFile = std::filesystem::path(popplerOutput).filename().string();
     return winapi::ReplaceFile(request.Output,
-                               LinkInsideTheBook(AdaptPopplerHtml(html), popplerFile))
+                               LinkInsideTheBook(AdaptPopplerHtml(WithoutWorkFileTitle(
+                                                     std::move(html), popplerFile)),
+                                                 popplerFile))
                ? 0
                : 1;
 }

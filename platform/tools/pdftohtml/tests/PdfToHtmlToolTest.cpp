@@ -5,6 +5,7 @@
 
 #include "platform/tools/pdftohtml/PdfNoteLinks.h"
 #include "platform/tools/pdftohtml/PdfToHtmlTool.h"
+#include "platform/winapi/StringKit.h"
 
 namespace pdftohtmltool {
 namespace {
@@ -139,6 +140,89 @@ TEST(PdfToHtmlTool, ALineThatStartsAParagraphOnThePageIsMarked) {
     EXPECT_EQ(AdaptPopplerHtml(twoPages), twoAdapted);
 }
 
+// A book that sets its paragraphs apart by a gap, not by an indent: the
+// first line of a page has no line above it on its page, and the last line
+// of the page before (short, ending its sentence) shows where a paragraph
+// ended.
+TEST(PdfToHtmlTool, APageTopLineAfterAParagraphsEndStartsAParagraph) {
+    const std::string mark = ParagraphStartMark;
+    const std::string full = "the lines of the paragraph run the whole width of the page";
+    struct Case {
+        const char* name;
+        std::string lastLine;
+        int topLeft;
+        bool gaps;
+        bool start;
+    } cases[] = {
+        {"a short line ending its sentence", "and it ended there.", 85, true, true},
+        {"after a closing quotation mark", "she said, &#34;so it was.&#34;", 85, true, true},
+        {"a short line without a sentence's end", "and it went on over", 85, true, false},
+        {"a full line ending a sentence", "so " + full + ".", 85, true, false},
+        // A book that indents its paragraphs says so by the indent alone.
+        {"a book of indents", "and it ended there.", 85, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Two pages of three paragraphs, apart by a gap (26 px against the
+        // usual 20) or each first line indented.
+        std::string page, adapted;
+        for (int p = 1; p <= 2; ++p) {
+            const std::string comment = "<!-- Page " + std::to_string(p) + " -->\n";
+            page += comment;
+            adapted += comment;
+            int top = 100;
+            for (int k = 0; k < 3; ++k) {
+                for (int row = 0; row < 3; ++row) {
+                    const bool first = row == 0;
+                    const bool pageTop = first && k == 0;
+                    const int left = first && !c.gaps ? 110 : 85;
+                    std::string text = row < 2 ? "In " + full : "and it ended.";
+                    if (p == 1 && k == 2 && row == 2) text = c.lastLine;
+                    // The book's first line starts a paragraph by its indent only.
+                    const bool start = pageTop ? (p == 1 ? !c.gaps : c.start) : first;
+                    page += TextRun(top, pageTop && p == 2 ? c.topLeft : left, text);
+                    adapted +=
+                        Line(top, pageTop && p == 2 ? c.topLeft : left, (start ? mark : "") + text);
+                    top += 20;
+                }
+                if (c.gaps) top += 6;
+            }
+        }
+        std::string expected = adapted;
+        winapi::ReplaceAll(expected, "&#34;", "&quot;");
+        EXPECT_EQ(AdaptPopplerHtml(page), expected);
+    }
+}
+
+// In a book parted by gaps an indented block (a verse) has no gap below it
+// on some pages: the line back at the edge starts the next paragraph.
+TEST(PdfToHtmlTool, ALineBackAtTheEdgeAfterAVerseStartsAParagraph) {
+    const std::string mark = ParagraphStartMark;
+    const struct {
+        int top, left;
+        const char* text;
+        bool start;
+    } lines[] = {
+        {100, 85, "The first paragraph runs over two lines of the", false},
+        {120, 85, "page, and then a song comes:", false},
+        {146, 85, "So sang they all, and went their way", true},
+        {166, 85, "over the hills and far away, until", false},
+        {186, 85, "the night came down.", false},
+        {212, 150, "Sing a song of the road,", true},
+        {232, 150, "sing it loud.", true},
+        {252, 85, "Said Rob, and he laughed as he said it to them", true},
+        {272, 85, "all, and the rest of them laughed with him.", false},
+        {298, 85, "Then they went home over the fields.", true},
+        {324, 85, "And the next day was as the one before it.", true},
+    };
+    std::string page, adapted;
+    for (const auto& l : lines) {
+        page += TextRun(l.top, l.left, l.text);
+        adapted += Line(l.top, l.left, (l.start ? mark : "") + l.text);
+    }
+    EXPECT_EQ(AdaptPopplerHtml(page), adapted);
+}
+
 // A page of dialogue: most lines, or all, are short paragraphs of their
 // own, indented against the edge that the book's other pages show.
 TEST(PdfToHtmlTool, DialogueLinesStartTheirParagraphsWhereverThePageHasFewOthers) {
@@ -231,6 +315,38 @@ TEST(PdfToHtmlTool, NotesLinkEachOtherAndFootnotesGoToTheEndOfTheBook) {
         << adapted;
     EXPECT_NE(adapted.find("<a href=\"http://example.org/\">the site</a>"), std::string::npos);
     EXPECT_EQ(adapted.find(file), std::string::npos);
+}
+
+// The area of a mark's link may take in a letter or a word beside it: the
+// mark still leads to its note, and the letters stay text beside the link.
+TEST(PdfToHtmlTool, AMarkWhoseLinkTakesInItsNeighboursLeadsToItsNote) {
+    const std::string file = "tmp.html.poppler.html";
+    const auto link = [&](int page, const std::string& text) {
+        return "<a href=\"" + file + "#" + std::to_string(page) + "\">" + text + "</a>";
+    };
+    const struct {
+        const char* name;
+        std::string mark, note, shown;
+    } cases[] = {
+        {"a letter before", "elegantl" + link(2, "y [1]") + " done.", link(1, "[1]"),
+         "elegantly <a name=\"FcNoteMark_1\" href=\"#FcNote_1\">[1]</a> done."},
+        {"a word after", "and " + link(2, "[3] but") + " not", link(1, "[3]"),
+         "and <a name=\"FcNoteMark_1\" href=\"#FcNote_1\">[3]</a> but not"},
+        {"the note's number with letters", "Mrs." + link(2, "6&#160;Ra") + "venel", link(1, "6"),
+         "Mrs.<a name=\"FcNoteMark_1\" href=\"#FcNote_1\">6</a>&#160;Ravenel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string page = "<html><body>\n<!-- Page 1 -->\n<a name=\"1\"></a>\n" +
+                                 TextRun(100, 85, "He said it " + c.mark) +
+                                 "<!-- Page 2 -->\n<a name=\"2\"></a>\n" +
+                                 TextRun(100, 85, c.note + " The note.") + "</body></html>";
+        const std::string adapted = LinkInsideTheBook(AdaptPopplerHtml(page), file);
+        EXPECT_NE(adapted.find(c.shown), std::string::npos) << adapted;
+        EXPECT_NE(adapted.find("<a name=\"FcNote_1\" href=\"#FcNoteMark_1\">"), std::string::npos)
+            << adapted;
+        EXPECT_EQ(adapted.find("FcPage_"), std::string::npos) << adapted;
+    }
 }
 
 TEST(PdfToHtmlTool, PopplerIsFoundButNeverTheProgramItself) {
