@@ -50,8 +50,8 @@ TEST_F(SecondStep, AfterASaveTheCorrectorOpensByItsKeyAndByItsMenu) {
     PointAtView(form, sim);
     ASSERT_TRUE(CaretInView(form, 2, "", 21));
     sim.Text("X");
-    ASSERT_TRUE(Pump([&] { return ModelBlockText(form, 2).find("paragraph.X") != std::string::npos; },
-                     8000));
+    ASSERT_TRUE(Pump(
+        [&] { return ModelBlockText(form, 2).find("paragraph.X") != std::string::npos; }, 8000));
     sim.Char('s', wxMOD_CONTROL);
     ASSERT_TRUE(Pump([&] {
         return core::Session().BookSaved &&
@@ -84,16 +84,19 @@ TEST_F(SecondStep, ABookOpenedInReaderModeShowsTheReadersLook) {
     const std::string own =
         "<HTML><BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:small\" text=000000 bgColor=FFFFE0>"
         "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;A book of its own look.</DIV></BODY></HTML>";
-    EXPECT_EQ(OpenAndAsk("own.html0", own, 2, look), "rgb(240, 248, 255)|700");
+    OpenAndAsk("own.html0", own, 2, "0");
+    std::string shown;
+    const auto shows = [&](const char* expected) {
+        return Pump([&] { return form->BookView().Script(look, &shown) && shown == expected; },
+                    8000);
+    };
+    EXPECT_TRUE(shows("rgb(240, 248, 255)|700")) << shown;
     EXPECT_EQ(core::Settings().ReadStyle.FontWeight, "bold");
 
     ASSERT_TRUE(ChooseMenuItem("MnMode"));
     ASSERT_TRUE(core::Settings().EditorModeFlag);
     ASSERT_TRUE(Settle());
-    std::string shown;
-    EXPECT_TRUE(Pump([&] {
-        return form->BookView().Script(look, &shown) && shown == "rgb(255, 255, 224)|400";
-    }, 8000)) << shown;
+    EXPECT_TRUE(shows("rgb(255, 255, 224)|400")) << shown;
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
@@ -112,8 +115,8 @@ TEST_F(SecondStep, TheLastBookReopensWhereItWasLeft) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(ShownPage(), 3);
     std::string top;
-    ASSERT_TRUE(form->BookView().Script(
-        "String(Math.round(window.scrollY/window.innerHeight*10))", &top));
+    ASSERT_TRUE(
+        form->BookView().Script("String(Math.round(window.scrollY/window.innerHeight*10))", &top));
     EXPECT_EQ(top, "24");
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
