@@ -458,6 +458,12 @@ void ILiveDocumentWindows::SetBookSavedFlag(bool /*saved*/) {
 void IUndoSteps::SetUndoStepCount(int32_t /*count*/) {
     core::NotPassedIn("IUndoSteps.SetUndoStepCount", "corrector");
 }
+void IUndoSteps::CountTypedStep() {
+    core::NotPassedIn("IUndoSteps.CountTypedStep", "corrector");
+}
+void IUndoSteps::EndTypingRun() {
+    core::NotPassedIn("IUndoSteps.EndTypingRun", "corrector");
+}
 
 void ILiveDocumentWindows::EnableSectionMenus() {
     CheckSectionMarks();

@@ -68,6 +68,11 @@ class IUndoSteps {
   public:
     virtual ~IUndoSteps() = default;
     virtual void SetUndoStepCount(int32_t count);
+    // A step of typing was made (a letter the view typed, a blank the
+    // program typed): it joins the run of typing before it, one undo step.
+    virtual void CountTypedStep();
+    // The caret moved or another command came: the run of typing ends.
+    virtual void EndTypingRun();
 };
 
 core::PassedIn<IUndoSteps>& UndoSteps();

@@ -105,6 +105,7 @@ bool FormatSelectionAs(html::Document& doc, const FormatAsRequest& request) {
 }
 
 bool UndoRedo(html::Document& doc, const std::string& command) {
+    CountedUndoMark().TypingOpen = false;
     const bool done = command == "undo" ? Undo(doc) : Redo(doc);
     if (!done) return false;
     core::Session().BookSaved = false;
@@ -112,9 +113,19 @@ bool UndoRedo(html::Document& doc, const std::string& command) {
 }
 
 void UndoCounting::SetUndoStepCount(int32_t count) {
+    CountedUndoMark().TypingOpen = false;
     core::Session().UndoStepCount = count;
     if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc.CallOr(nullptr))
         MarkCommandSteps(*doc, count);
+}
+
+void UndoCounting::CountTypedStep() {
+    if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc.CallOr(nullptr))
+        corrector::CountTypedStep(*doc);
+}
+
+void UndoCounting::EndTypingRun() {
+    CountedUndoMark().TypingOpen = false;
 }
 
 void RegisterUndoCounting() {
@@ -123,8 +134,24 @@ void RegisterUndoCounting() {
 }
 
 void SetUndoStepCount(const html::Document& doc, int32_t count) {
+    CountedUndoMark().TypingOpen = false;
     core::Session().UndoStepCount = count;
     MarkCommandSteps(doc, count);
+}
+
+void CountTypedStep(html::Document& doc) {
+    const size_t depth = doc.UndoDepth();
+    if (depth == 0) return;
+    UndoMark& mark = CountedUndoMark();
+    const auto lastTyped = [&](const UndoMark::Span& s) {
+        return s.From == mark.TypingFrom && s.To + 1 == depth && Holds(doc, s);
+    };
+    if (!mark.TypingOpen || std::none_of(mark.Spans.begin(), mark.Spans.end(), lastTyped))
+        mark.TypingFrom = depth - 1;
+    const auto steps = static_cast<int32_t>(depth - mark.TypingFrom);
+    SetUndoStepCount(doc, steps);
+    mark.TypingOpen = true;
+    core::Session().BookSaved = false;
 }
 
 }  // namespace corrector

@@ -42,6 +42,10 @@ struct UndoMark {
         uint64_t LastStep = 0;    // the document's number of its last step
     };
     std::vector<Span> Spans;
+    // The run of typing under way: the depth before its first step; open
+    // while no caret move and no other command came after its last step.
+    size_t TypingFrom = 0;
+    bool TypingOpen = false;
 };
 UndoMark& CountedUndoMark();
 
@@ -50,6 +54,8 @@ UndoMark& CountedUndoMark();
 class UndoCounting final : public bookdoc::IUndoSteps {
   public:
     void SetUndoStepCount(int32_t count) override;
+    void CountTypedStep() override;
+    void EndTypingRun() override;
 };
 
 // Passes the undo counting in for the book document's step count.
@@ -58,5 +64,10 @@ void RegisterUndoCounting();
 // Records the engine steps of a counted command on the document, so that one
 // undo takes every one of them back.
 void SetUndoStepCount(const html::Document& doc, int32_t count);
+
+// A step of typing just made on the document: with the run of typing still
+// open and its last step the one before, the run takes it in (one undo takes
+// the whole run back); otherwise it starts a run.
+void CountTypedStep(html::Document& doc);
 
 }  // namespace corrector

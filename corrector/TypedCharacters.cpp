@@ -10,6 +10,7 @@
 #include "core/MainWindowHost.h"
 #include "corrector/CorrectorHelpers.h"
 #include "corrector/EditCount.h"
+#include "corrector/FormatSelection.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
 #include "platform/winapi/CodePages.h"
@@ -36,12 +37,13 @@ std::string CharacterOf(int code) {
     return winapi::AnsiToUtf8(std::string(1, static_cast<char>(code)));
 }
 
-// Replaces the selection with the character; the caret after it.
+// Replaces the selection with the character, typed as the view types its
+// letters (one undo step with them); the caret after it.
 bool TypeOver(html::Document& doc, const std::string& utf8) {
     std::optional<html::TextRange> range = TypingRange(doc);
     if (!range || !range->SetTextUtf8(utf8)) return false;
     range->Select();
-    CountEdit(doc, 1);
+    CountTypedStep(doc);
     return true;
 }
 

@@ -59,15 +59,22 @@ void ShowSelectionError() {
     core::MyMsgBox(text, title, button, "", "left", 0, 0, "", "", false, false, "");
 }
 
+// A move is its deletion and its insertion: counted once both are made, so
+// that one undo takes the whole move back.
+void TakeMoveSteps(const html::Document& doc, size_t before) {
+    TakeUndoSteps(static_cast<int32_t>(doc.UndoDepth() - before));
+}
+
 // Plain text put where it is dropped, when the drop lies in an element.
 void MoveText(html::Document& doc, const html::TextRange& sel, const std::string& content,
               int32_t x, int32_t y) {
     html::LiveRange drop(sel);
     drop.MoveToPoint(x, y);
     if (GetSelectionElementBounds(doc, &drop, false).Coverage == CoverNone) return;
-    TakeUndoSteps(2);
+    const size_t before = doc.UndoDepth();
     html::GetSelection(&doc).Clear();
     drop.SetText(content);
+    TakeMoveSteps(doc, before);
 }
 
 struct ElementMove {
@@ -145,8 +152,9 @@ void MoveElements(html::Document& doc, ElementMove& m, int32_t x, int32_t y) {
         if (e == target || e->Contains(target)) return;
     const int c = m.Orig.CompareEndPoints("StartToStart", m.Sel);
     if (c == 0) return;
-    TakeUndoSteps(2);
+    const size_t before = doc.UndoDepth();
     MoveRun(doc, m, c < 0);
+    TakeMoveSteps(doc, before);
 }
 
 void MoveSelection(html::Document& doc, const std::string& content, int32_t x, int32_t y) {

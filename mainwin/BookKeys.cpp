@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "mainwin/BookCommands.h"
 #include "mainwin/BookEvents.h"
+#include "mainwin/Commands.h"
 #include "mainwin/ContextMenus.h"
 
 namespace mainwin {
@@ -17,6 +18,8 @@ enum Key : int {
     KeyTab = 9,
     KeyEnter = 13,
     KeySpace = 32,
+    KeyPageUp = 33,  // to KeyDown: the keys that move the caret
+    KeyDown = 40,
     KeyInsert = 45,
     KeyDelete = 46,
     KeyF3 = 114,
@@ -181,6 +184,7 @@ bool ClaimsKey(const KeyPress& k) {
 void HandleBookKeyDown(html::Document& doc, html::Event& e) {
     const KeyPress k = KeyOf(e);
     BookEvents().TripleClickPending = false;
+    if (k.KeyCode >= KeyPageUp && k.KeyCode <= KeyDown) EndTypingRun();
     if (ClaimsKey(k)) e.ReturnValue = false;
     if (RunReadingKey(k)) return;
     if (ElementAwareEditing() && RunEditingKey(k)) return;

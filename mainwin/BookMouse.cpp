@@ -146,6 +146,7 @@ void BookEventHandlers::OnMouseDown(html::Event& e) {
 void BookEventHandlers::LeftMouseDown(html::Event& e) {
     BookEventState& s = BookEvents();
     s.LeftButtonDown = true;
+    EndTypingRun();
     if (e.AltKey) {
         // The caret stays: the point is the element properties' one.
         s.LeftDownPoint = PointOf(e);

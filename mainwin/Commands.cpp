@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "bookdoc/LiveDocument.h"
 #include "core/CoreState.h"
 #include "core/ServiceSlot.h"
 
@@ -55,6 +56,7 @@ bool CommandsAvailable(const std::vector<Command>& commands) {
 bool RunCommand(const Command& command) {
     if (!CommandAvailable(command)) return false;
     const core::PersonAction action;
+    EndTypingRun();
     // A copy: the routine may register or remove commands.
     const CommandRoutine routine = CommandTable()[command.Name].Routine;
     try {
@@ -63,6 +65,10 @@ bool RunCommand(const Command& command) {
         core::WriteErrorLog("command " + command.Name + ": " + e.what());
     }
     return true;
+}
+
+void EndTypingRun() {
+    if (bookdoc::UndoSteps().IsPassedIn()) bookdoc::UndoSteps()->EndTypingRun();
 }
 
 bool RunCommands(const std::vector<Command>& commands) {

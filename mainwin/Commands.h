@@ -39,7 +39,10 @@ bool CommandAvailable(const Command& command);
 bool CommandsAvailable(const std::vector<Command>& commands);
 // Runs the command when it is available; false when it was not. A failing
 // routine ends quietly: the commands show only the messages of the work.
+// A command ends the run of typing before it (so does a move of the caret).
 bool RunCommand(const Command& command);
+// The run of typing in the book ends: what is typed next is an undo step of its own.
+void EndTypingRun();
 // Runs the commands in order; false when one was not available (nothing runs then).
 bool RunCommands(const std::vector<Command>& commands);
 

@@ -55,12 +55,22 @@ void CopyEntryToCurrentBook(const core::RecentBook& e) {
     CopyViewStateToCurrentBook(e);
 }
 
-// The body's scroll offset of the book view, or the last one read.
-double ReadBodyScrollTop() {
+html::Element* ShownBookBody() {
     bookdoc::LiveDocumentHooks& h = bookdoc::LiveDocHooks();
     html::Document* doc = h.FileDoc.IsBound() ? h.FileDoc() : nullptr;
-    if (doc && doc->Body()) MainWin().BodyScrollTop = doc->Body()->ScrollTop();
+    return doc ? doc->Body() : nullptr;
+}
+
+// The body's scroll offset of the book view, or the last one read.
+double ReadBodyScrollTop() {
+    if (html::Element* body = ShownBookBody()) MainWin().BodyScrollTop = body->ScrollTop();
     return MainWin().BodyScrollTop;
+}
+
+// The body's whole height in the book view, or the last one read.
+double ReadBodyScrollHeight() {
+    if (html::Element* body = ShownBookBody()) MainWin().BodyScrollHeight = body->ScrollHeight();
+    return MainWin().BodyScrollHeight;
 }
 
 void ReportFilesGone(const core::RecentBook& e) {
@@ -145,7 +155,7 @@ void SaveBookStateToRecentList(const core::BookSession& book) {
     }
     // No guard: a height of 0 gives a share that is not a number, which the
     // restore repairs.
-    const double share = ReadBodyScrollTop() / MainWin().BodyScrollHeight;
+    const double share = ReadBodyScrollTop() / ReadBodyScrollHeight();
     core::Settings().BookScrollShare = share;
     list[0] = CurrentBookEntry(book);
 }

@@ -1,5 +1,6 @@
 #include "readview/PositionAfterLoad.h"
 
+#include "core/Form1Functions.h"
 #include "core/SettingsStore.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
@@ -57,6 +58,8 @@ bool TopOfBookInPart() {
 void RestoreReadingPosition() {
     MeasureViewAndSetScrollBarRange();
     ReadingViewState& s = ReadingView();
+    // The last run's book: its place is the share stored with it.
+    if (core::RestoringStartupBook()) s.RelativeScrollPosition = core::Settings().BookScrollShare;
     s.ScrollPosition = s.RelativeScrollPosition * s.DocumentHeight;
     if (!OwnPageScroll()) EngineScrollWithoutCovers();
     MoveToScrollPosition();

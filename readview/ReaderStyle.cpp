@@ -101,6 +101,24 @@ void KeepLookForBook(const core::ViewStyle& st, bool editor) {
     }
 }
 
+// The document's base font, weight and colours into the mode's set and the
+// current book's recent-list entry.
+void StoreBookLook(bool editor) {
+    html::Document* doc = BookDoc();
+    if (!doc || !doc->Body()) return;
+    std::string face;
+    int size = 0;
+    if (html::Element* font = FirstBaseFont(*doc)) {
+        face = font->GetAttribute("face");
+        size = RoundEven(core::LeadingNumber(font->GetAttribute("size")));
+    }
+    const std::string weight = core::LowerAnsi(doc->Body()->GetStyle().Get("fontWeight"));
+    core::SettingsState& s = core::Settings();
+    core::ViewStyle& st = editor ? s.EditStyle : s.ReadStyle;
+    TakeLook(st, face, size, weight, *doc);
+    KeepLookForBook(st, editor);
+}
+
 }  // namespace
 
 std::string ReaderLineHeightText(int percent, int defaultPercent) {
@@ -125,20 +143,11 @@ void ApplyReaderStyle(bool reset) {
 }
 
 void StoreBookFontSettings() {
-    html::Document* doc = BookDoc();
-    if (!doc || !doc->Body()) return;
-    std::string face;
-    int size = 0;
-    if (html::Element* font = FirstBaseFont(*doc)) {
-        face = font->GetAttribute("face");
-        size = RoundEven(core::LeadingNumber(font->GetAttribute("size")));
-    }
-    const std::string weight = core::LowerAnsi(doc->Body()->GetStyle().Get("fontWeight"));
-    const bool editor = InEditorMode();
-    core::SettingsState& s = core::Settings();
-    core::ViewStyle& st = editor ? s.EditStyle : s.ReadStyle;
-    TakeLook(st, face, size, weight, *doc);
-    KeepLookForBook(st, editor);
+    StoreBookLook(InEditorMode());
+}
+
+void StoreLoadedBookLook() {
+    StoreBookLook(true);
 }
 
 void SetBaseFontFace(const std::string& face) {

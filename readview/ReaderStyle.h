@@ -9,6 +9,9 @@ namespace readview {
 
 void ApplyReaderStyle(bool reset);
 void StoreBookFontSettings();
+// A freshly loaded book's look, read back as StoreBookFontSettings does, into
+// the editor's set in either mode: the reader's set stays the reader's.
+void StoreLoadedBookLook();
 // The book's base font: the first BASEFONT when there is one, else the body.
 void SetBaseFontFace(const std::string& face);
 // The keyword comes back lower-cased when a BASEFONT takes it as a number.

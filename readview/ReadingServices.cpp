@@ -60,6 +60,11 @@ void BindReaderControls() {
 void BindAfterLoad() {
     static ReadingViewAfterLoad afterLoad;
     core::ReadingViewAfterLoad().Use(&afterLoad);
+    // A book loaded in reader mode takes the reader's look; the editor shows
+    // the book in its own, which the load kept as the editor's set.
+    core::PostLoad().ApplyReaderStyle = [](bool reset) {
+        if (!InEditorMode()) ApplyReaderStyle(reset);
+    };
     core::DefinitionHooks().InitBookSizeTables = [] { InitBookSizeTables(); };
     ControlHooks().RememberReadingPosition = RememberReadingPosition;
     ControlHooks().WaitWithMessagePump = [](int ms) { core::WaitWithMessagePump(ms); };

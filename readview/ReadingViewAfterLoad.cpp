@@ -22,8 +22,10 @@ void ReadingViewAfterLoad::UpdateProgressBarForPosition(double target) {
     readview::UpdateProgressBarForPosition(target);
 }
 
+// The loaded book's own look is the editor's: in reader mode the reader's
+// look goes over it and the book's comes back in the editor mode.
 void ReadingViewAfterLoad::StoreBookFontSettings() {
-    readview::StoreBookFontSettings();
+    readview::StoreLoadedBookLook();
 }
 
 void ReadingViewAfterLoad::RememberReadingPosition(bool force, bool restart) {

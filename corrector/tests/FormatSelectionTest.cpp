@@ -2,6 +2,8 @@
 // headless surface.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/LiveDocument.h"
 #include "core/BookSession.h"
@@ -255,6 +257,56 @@ TEST_F(FormatSelectionBook, ACountBeyondItsCommandsStepsStopsAtTheCommandBefore)
             ASSERT_TRUE(UndoRedo(doc, "undo"));
             EXPECT_EQ(Body(), typed);
         }
+    }
+}
+
+// Letters typed one after another are one undo step; a move of the caret,
+// a counted command or a step that counted nothing ends the run, and each
+// undo then takes back one run or one command, back to the book as loaded.
+TEST_F(FormatSelectionBook, ARunOfTypingIsOneUndoStepUntilTheCaretMovesOrACommandComes) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Between;  // after two letters
+        int Undos;                      // back to the book as loaded
+    };
+    const auto paste = [this] {
+        html::TextRange r(&doc, 0, 0);
+        r.MoveToElementText(Child(1));
+        r.PasteHtml("X");
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 1},
+        {"caret moved", [] { bookdoc::UndoSteps()->EndTypingRun(); }, 2},
+        {"counted command",
+         [&] {
+             paste();
+             bookdoc::UndoSteps()->SetUndoStepCount(1);
+         },
+         3},
+        {"step counted by nothing", paste, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Load(Par("a") + Par("b"));
+        const std::string original = Body();
+        auto typeTwo = [&] {
+            for (int i = 0; i < 2; ++i) {
+                TypeCharacter();
+                bookdoc::UndoSteps()->CountTypedStep();
+            }
+        };
+        typeTwo();
+        c.Between();
+        typeTwo();
+        EXPECT_FALSE(core::Session().BookSaved);
+        const std::string typed = Body();
+        for (int i = 0; i < c.Undos; ++i) {
+            EXPECT_NE(Body(), original) << i;
+            ASSERT_TRUE(UndoRedo(doc, "undo"));
+        }
+        EXPECT_EQ(Body(), original);
+        for (int i = 0; i < c.Undos; ++i) ASSERT_TRUE(UndoRedo(doc, "redo"));
+        EXPECT_EQ(Body(), typed);
     }
 }
 

@@ -204,7 +204,12 @@ Form1::Form1()
             return;
         browser_->Navigate(FileUrl(path));
     };
-    surface_->OnViewEdited = [] { core::Session().BookSaved = false; };
+    // What the view typed: the book is changed, and the step joins the run
+    // of typing for the undo.
+    surface_->OnViewEdited = [] {
+        core::Session().BookSaved = false;
+        if (bookdoc::UndoSteps().IsPassedIn()) bookdoc::UndoSteps()->CountTypedStep();
+    };
     surface_->OnViewCommand = [this](const std::string& command) { OnViewCommand(command); };
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(surface_->View(), 1, wxEXPAND);

@@ -1161,7 +1161,9 @@ int WebViewSurface::ContentWidth(html::Document&) {
 }
 int WebViewSurface::ContentHeight(html::Document&) {
     int m[6];
-    return Metrics(m, true) ? m[1] : 0;
+    // A closing window asks the view nothing: the last height it measured.
+    if (Closing()) return lastContentHeight_;
+    return Metrics(m, true) ? lastContentHeight_ = m[1] : 0;
 }
 int WebViewSurface::ClientWidth(html::Document&) {
     if (eventClientWidth_ >= 0) return eventClientWidth_;

@@ -264,7 +264,7 @@ class WebViewSurface : public html::LayoutSurface {
     double waitedSeconds_ = 0;
     int scriptTimeoutMs_ = ScriptTimeoutMs;
     // Scroll position of the last metrics read, for a closing window.
-    int lastScrollTop_ = 0, lastScrollLeft_ = 0;
+    int lastScrollTop_ = 0, lastScrollLeft_ = 0, lastContentHeight_ = 0;
     // The scroll position the model last knew of: its own scroll's landing,
     // or the view's report.
     int toldScrollTop_ = 0, toldScrollLeft_ = 0;

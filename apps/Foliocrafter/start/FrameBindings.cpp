@@ -235,11 +235,8 @@ class ProgramMainWindowWork final : public IMainWindowWork {
                         const std::string& text) override {
         convert::SpellInfoF::Show(owner, caption, text);
     }
-    // The wait window's end takes the floating corrector window's maker too.
-    void HideWaitWindow() override {
-        convert::SpellInfoF::Unload();
-        corrector::ToolFloatF::Detach();
-    }
+    // Only the wait window goes: the corrector window can still be opened.
+    void HideWaitWindow() override { convert::SpellInfoF::Unload(); }
     void InsertDroppedPictureFile(html::Document& doc, const std::string& path, int32_t x,
                                   int32_t y) override {
         editops::InsertDroppedPictureFile(doc, path, x, y);

@@ -50,10 +50,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"LiveDocumentHooks.ReadDropPointMetrics",
          {"mainwin", "picture drops go through the view, not through these figures, so far"}},
         {"TextServices.BrowserAppVersion", {"mainwin", "the web view gives no version text yet"}},
-        {"PostLoadServices.ApplyReaderStyle",
-         {"readview",
-          "the style of a mode goes onto the book at a switch of mode only, so far: "
-          "after a load it would overwrite the book's own body style"}},
         // The export windows take a cover from the editor while they are open.
         {"CoverTakers.Rocket", {"rocket", "bound while the Rocket export window is open"}},
         {"CoverTakers.Lit", {"palmlit", "bound while the LIT export window is open"}},

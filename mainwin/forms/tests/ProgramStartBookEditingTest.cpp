@@ -172,41 +172,55 @@ TEST_F(BookEditingStart, DeactivationInsideAWaitOnTheViewReselectsAfterIt) {
     EXPECT_FALSE(insideWait);
 }
 
-TEST_F(BookEditingStart, CtrlZUndoesTypingInModelAndView) {
+// A sentence typed at a paragraph's end is one undo step, spaces and all:
+// one Ctrl+Z takes it back in model and view, one Ctrl+Y brings it back. A
+// click elsewhere ends the run of typing: what is typed after it goes back
+// on its own.
+TEST_F(BookEditingStart, CtrlZUndoesARunOfTypingInModelAndView) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
     webview::WebViewSurface& view = form->BookView();
-    const std::string before = ModelBlockText(form, 2);
-    // The caret at the end of the second paragraph; the user types.
-    ASSERT_TRUE(
-        view.Script("(function(){var t=fc.known[2].lastChild; var r=document.createRange(); "
-                    "r.setStart(t,t.data.length); r.collapse(true); var s=getSelection(); "
-                    "s.removeAllRanges(); s.addRange(r); return 'ok';})()"));
+    const std::string first = ModelBlockText(form, 1), before = ModelBlockText(form, 2);
     wxUIActionSimulator sim;
     PointAtView(form, sim);
-    ASSERT_TRUE(
-        view.Script("(function(){var t=fc.known[2].lastChild; var r=document.createRange(); "
-                    "r.setStart(t,t.data.length); r.collapse(true); var s=getSelection(); "
-                    "s.removeAllRanges(); s.addRange(r); return 'ok';})()"));
-    sim.Text("xyz");
-    ASSERT_TRUE(Pump([&] { return ModelBlockText(form, 2) == before + "xyz"; }, 8000))
+    ASSERT_TRUE(CaretInView(form, 2, "", 21));
+    const std::string sentence = " It rained all day, and then.";
+    sim.Text(sentence.c_str());
+    ASSERT_TRUE(Pump([&] { return ModelBlockText(form, 2) == before + sentence; }, 8000))
         << ModelBlockText(form, 2);
-    for (int i = 0; i < 3; ++i) sim.Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(ViewSettled());
+    sim.Char('z', wxMOD_CONTROL);
     EXPECT_TRUE(Pump([&] { return ModelBlockText(form, 2) == before; }, 8000))
         << ModelBlockText(form, 2);
     std::string shown;
     EXPECT_TRUE(Pump(
         [&] {
             return view.Script("fc.known[2].textContent", &shown) &&
-                   shown.find("xyz") == std::string::npos &&
+                   shown.find("rained") == std::string::npos &&
                    shown.find("Second paragraph.") != std::string::npos;
         },
         5000))
         << shown;
-    // Redo brings the last undone letter back.
+    ASSERT_TRUE(ViewSettled());
     sim.Char('y', wxMOD_CONTROL);
-    EXPECT_TRUE(Pump([&] { return ModelBlockText(form, 2) == before + "x"; }, 8000))
+    EXPECT_TRUE(Pump([&] { return ModelBlockText(form, 2) == before + sentence; }, 8000))
         << ModelBlockText(form, 2);
+    ASSERT_TRUE(ViewSettled());
+
+    // Typed, the caret moved by a click, typed again: two steps.
+    sim.MouseMove(CharacterPoint(form, 1, 8));
+    sim.MouseClick();
+    ASSERT_TRUE(Pump([&] { return view.Selection().FocusBlock == 1; }, 8000));
+    ASSERT_TRUE(ViewSettled());
+    sim.Text("ab");
+    ASSERT_TRUE(Pump([&] { return ModelBlockText(form, 1).size() == first.size() + 2; }, 8000))
+        << ModelBlockText(form, 1);
+    ASSERT_TRUE(ViewSettled());
+    sim.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(Pump([&] { return ModelBlockText(form, 1) == first; }, 8000))
+        << ModelBlockText(form, 1);
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_EQ(ModelBlockText(form, 2), before + sentence);
 }
 
 // Typed text lands at the caret inside its paragraph, with its spaces (the
@@ -498,6 +512,7 @@ TEST_F(BookEditingStart, DoubleClickedParagraphDraggedByThePointerMoves) {
     ASSERT_TRUE(Settle());
     core::Settings().KeepBookFormat = true;
     html::Document* doc = form->FileDoc();
+    const std::string before = doc->Body()->InnerHtml();
     wxUIActionSimulator sim;
     sim.MouseMove(CharacterPoint(form, 0, 6));
     sim.MouseDblClick();
@@ -524,6 +539,18 @@ TEST_F(BookEditingStart, DoubleClickedParagraphDraggedByThePointerMoves) {
     EXPECT_EQ(order(), "Beta paragraph.|Alpha paragraph.|Gamma paragraph.|");
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Title << ": " << boxes.Seen[0].Text;
     EXPECT_FALSE(mainwin::BookEvents().ElementDragActive);
+    // One Ctrl+Z takes the whole move back: the book is as before the drag,
+    // with the paragraph once; Ctrl+Y makes the move again.
+    ASSERT_TRUE(ViewSettled());
+    sim.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000))
+        << doc->Body()->InnerHtml();
+    EXPECT_TRUE(ViewSettled());
+    EXPECT_EQ(doc->Body()->InnerHtml(), before);
+    sim.Char('y', wxMOD_CONTROL);
+    EXPECT_TRUE(
+        Pump([&] { return order() == "Beta paragraph.|Alpha paragraph.|Gamma paragraph.|"; }, 8000))
+        << order();
 }
 
 // Ctrl+E after a click in a paragraph cuts it in two in the model; one
