@@ -1,8 +1,10 @@
 #include "kyr/forms/CleanUpF.h"
 
 #include <wx/filedlg.h>
+#include <wx/fontdlg.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <map>
 
 #include "core/FileOperations.h"
@@ -163,7 +165,9 @@ void CleanUpF::BuildMenu() {
                              {"delete file", [this] { DeleteCleanUpFiles(); }},
                              {"-", nullptr},
                              {"check all", [this] { CheckAllCleanUpRows(true); }},
-                             {"uncheck all", [this] { CheckAllCleanUpRows(false); }}};
+                             {"uncheck all", [this] { CheckAllCleanUpRows(false); }},
+                             {"-", nullptr},
+                             {"font", [this] { ChangeCleanUpTableFont(); }}};
     for (const Entry& e : entries) {
         if (!e.Run) {
             MnuCLeanUp.AppendSeparator();
@@ -353,6 +357,25 @@ void CleanUpF::RebuildCleanUpTable(bool readFirst) {
     core::WriteWholeFile(PageFile(), page);
     rowCount_ = static_cast<int>(rows_.size());
     browser_->Navigate(PageFile());
+}
+
+// The table's font, chosen in the font dialog from the one it has now; a
+// cancel changes nothing. The typed rows stay.
+void CleanUpF::ChangeCleanUpTableFont() {
+    KyrState& k = Kyr();
+    wxFontData data;
+    data.SetInitialFont(wxFont(wxFontInfo(k.CleanUpFontSize > 0 ? k.CleanUpFontSize : 9)
+                                   .FaceName(core::Utf8ToWx(k.CleanUpFontName))
+                                   .Bold(k.CleanUpFontBold)));
+    wxFontDialog dialog(this, data);
+    dialog.SetTitle("Change viewer font");
+    if (dialog.ShowModal() != wxID_OK) return;
+    const wxFont chosen = dialog.GetFontData().GetChosenFont();
+    if (!chosen.IsOk() || chosen.GetFaceName().empty()) return;
+    k.CleanUpFontName = std::string(chosen.GetFaceName().utf8_str());
+    k.CleanUpFontSize = static_cast<int16_t>(std::max(1, chosen.GetPointSize()));
+    k.CleanUpFontBold = chosen.GetWeight() >= wxFONTWEIGHT_BOLD;
+    RebuildCleanUpTable(true);
 }
 
 void CleanUpF::CleanUpBookFragment() {
