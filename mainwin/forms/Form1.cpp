@@ -60,9 +60,9 @@ const char* const FrameCommandNames[] = {"Exit",           "OpenRecentBook", "In
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
 constexpr int PanelCount = 4;
-// The widest text each panel right of the message usually shows: its room is
-// kept for it, so that the message does not move as the caret does.
-const char* const PanelUsualTexts[] = {"", "utf-16 0000 (00 00)", "0000 pages", "lang: auto"};
+// The panels right of the message are as wide as their texts; the language
+// panel keeps room for its usual one.
+const char* const PanelLeastTexts[] = {"", "", "", "lang: auto"};
 
 int PanelIndex(const std::string& key) {
     for (int i = 0; i < PanelCount; ++i)
@@ -804,7 +804,7 @@ void Form1::FitStatusPanels() {
             widths[i] = Status->GetStatusWidth(i);
             continue;
         }
-        const int usual = Status->GetTextExtent(PanelUsualTexts[i]).x;
+        const int usual = Status->GetTextExtent(PanelLeastTexts[i]).x;
         const int now = Status->GetTextExtent(Status->GetStatusText(i)).x;
         widths[i] = std::max(usual, now) + margin;
     }

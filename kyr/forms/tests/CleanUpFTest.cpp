@@ -39,10 +39,14 @@ class BookCleaner : public kyrformstest::KyrStarted {
         EXPECT_TRUE(WebViewSurface::PumpUntil([c] { return c->Ready(); }, 10000));
         return *c;
     }
-    static std::string ViewText(WebViewSurface& view) {
+    // What a script gives back in the view ("" when it cannot run).
+    static std::string Answer(WebViewSurface& view, const std::string& script) {
         std::string t;
-        view.Script("document.body.innerText", &t);
+        view.Script(script, &t);
         return t;
+    }
+    static std::string ViewText(WebViewSurface& view) {
+        return Answer(view, "document.body.innerText");
     }
     static std::vector<kyr::CleanUpRule> Rows(kyr::CleanUpF& c) { return c.ReadCleanUpTable(); }
     // A real click on the button, at its middle.
@@ -218,13 +222,10 @@ TEST_F(BookCleaner, RowsKeepTheColumnsAndShowTheirSelection) {
     ASSERT_TRUE(ClickRowAt(c, sim, 1, wxMOD_CONTROL));
     ASSERT_TRUE(ClickRowAt(c, sim, 2, wxMOD_SHIFT));
     auto selected = [&c] {
-        std::string s;
-        c.View().Script(
-            "(function(){var s=window.getSelection();return [].map.call("
-            "document.querySelectorAll('#row'),function(r){return s.rangeCount&&"
-            "s.containsNode(r,true)?'1':'0';}).join('');})()",
-            &s);
-        return s;
+        return Answer(c.View(),
+                      "(function(){var s=window.getSelection();return [].map.call("
+                      "document.querySelectorAll('#row'),function(r){return s.rangeCount&&"
+                      "s.containsNode(r,true)?'1':'0';}).join('');})()");
     };
     EXPECT_TRUE(WebViewSurface::PumpUntil([&] { return selected() == "011"; }, 10000))
         << selected();
@@ -290,13 +291,10 @@ TEST_F(BookCleaner, PopupFontGivesTheTableItsFont) {
     EXPECT_FALSE(k.CleanUpFontBold);
     // The table shown has the font, and the row its text.
     auto shown = [&c] {
-        std::string s;
-        c.View().Script(
-            "(function(){var e=document.querySelectorAll('#RepWhat')[0];if(!e)return '';"
-            "var st=getComputedStyle(e);return e.value+'|'+st.fontFamily+'|'+st.fontSize+'|'+"
-            "st.fontWeight;})()",
-            &s);
-        return s;
+        return Answer(c.View(),
+                      "(function(){var e=document.querySelectorAll('#RepWhat')[0];if(!e)return "
+                      "'';var st=getComputedStyle(e);return e.value+'|'+st.fontFamily+'|'+"
+                      "st.fontSize+'|'+st.fontWeight;})()");
     };
     EXPECT_TRUE(WebViewSurface::PumpUntil(
         [&] { return c.Ready() && shown().rfind("kept|\"DejaVu Serif\"|", 0) == 0; }, 10000))
