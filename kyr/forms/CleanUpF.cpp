@@ -1,16 +1,17 @@
 #include "kyr/forms/CleanUpF.h"
 
 #include <wx/filedlg.h>
-#include <wx/fontdlg.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "core/forms/FontChoice.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WxText.h"
 #include "kyr/KyrState.h"
@@ -363,18 +364,12 @@ void CleanUpF::RebuildCleanUpTable(bool readFirst) {
 // cancel changes nothing. The typed rows stay.
 void CleanUpF::ChangeCleanUpTableFont() {
     KyrState& k = Kyr();
-    wxFontData data;
-    data.SetInitialFont(wxFont(wxFontInfo(k.CleanUpFontSize > 0 ? k.CleanUpFontSize : 9)
-                                   .FaceName(core::Utf8ToWx(k.CleanUpFontName))
-                                   .Bold(k.CleanUpFontBold)));
-    wxFontDialog dialog(this, data);
-    dialog.SetTitle("Change viewer font");
-    if (dialog.ShowModal() != wxID_OK) return;
-    const wxFont chosen = dialog.GetFontData().GetChosenFont();
-    if (!chosen.IsOk() || chosen.GetFaceName().empty()) return;
-    k.CleanUpFontName = std::string(chosen.GetFaceName().utf8_str());
-    k.CleanUpFontSize = static_cast<int16_t>(std::max(1, chosen.GetPointSize()));
-    k.CleanUpFontBold = chosen.GetWeight() >= wxFONTWEIGHT_BOLD;
+    core::FontChoice font{k.CleanUpFontName, static_cast<float>(k.CleanUpFontSize),
+                          k.CleanUpFontBold};
+    if (!core::AskFont(this, "Change viewer font", font)) return;
+    k.CleanUpFontName = font.Name;
+    k.CleanUpFontSize = static_cast<int16_t>(std::max(1L, std::lround(font.Size)));
+    k.CleanUpFontBold = font.Bold;
     RebuildCleanUpTable(true);
 }
 
