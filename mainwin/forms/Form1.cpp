@@ -60,8 +60,8 @@ const char* const FrameCommandNames[] = {"Exit",           "OpenRecentBook", "In
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
 constexpr int PanelCount = 4;
-// The panels right of the message are as wide as their texts; the language
-// panel keeps room for its usual one.
+// The text each panel keeps room for while it shows a shorter one: the
+// language panel's usual text.
 const char* const PanelLeastTexts[] = {"", "", "", "lang: auto"};
 
 int PanelIndex(const std::string& key) {
