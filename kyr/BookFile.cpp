@@ -378,10 +378,11 @@ void ReportSave(EditorWindow& window, const std::string& path, bool quiet, bool 
     if (quiet) {
         window.SetMessage("");
     } else if (treeSkipped) {
-        window.SetMessage("Namespace error: tree on save skipped. File saved as: " + path);
+        window.SetMessage("Namespace error: tree on save skipped. File saved as: " +
+                          core::ShownPath(path));
         PlaySoundFile("NameSpaceErrorOnSave.wav", false);
     } else {
-        window.SetMessage("file saved as: " + path);
+        window.SetMessage("file saved as: " + core::ShownPath(path));
         if (!noSound) PlaySoundFile("FileSaved.wav", false);
     }
 }
@@ -403,7 +404,7 @@ bool SaveFb2File(html::Browser& browser, EditorWindow& window, const std::string
     // A too short result or a failed write keeps the old file.
     if (text.size() <= ShortestSavedBook || !core::WriteWholeFile(path, text)) {
         if (!quiet) {
-            window.SetMessage("cannot save file: " + path);
+            window.SetMessage("cannot save file: " + core::ShownPath(path));
             PlaySoundFile("ParseError.wav", true);
         }
         return false;

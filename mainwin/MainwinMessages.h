@@ -26,10 +26,12 @@ enum class MsgId {
     SaveWait,
     SavedInWorkingFile,
     SavedInBookFile,        // the file follows
-    BookNotSaved,           // "%1" is why, the file follows on a line of its own
+    BookNotSaved,           // "%1" is why, "%2" what helps; the file follows on a line of its own
     EditKeptInWorkingFile,  // "%1" is the working file
     DiskFull,
     FileNotWritable,
+    DiskFullAdvice,
+    NotWritableAdvice,
     OpenDiskFull,
     ReplaceQuestion,  // "%1" is the file name
     Yes,

@@ -193,21 +193,18 @@ void ShowSaveStatus(const std::string& text) {
     core::ShowStatusDone(text, false, false);
 }
 
-// Why the last write failed, as the user is told it.
-std::string WriteFailureReason() {
-    return winapi::IsDiskFullError(winapi::LastWriteFailure()) ? Msg(MsgId::DiskFull)
-                                                               : Msg(MsgId::FileNotWritable);
-}
-
-// The user learns that the book did not reach `path`, and why; `kept`, when
-// given, is where the edit is on the disk meanwhile.
+// The user learns that the book did not reach `path`, why, and what helps:
+// room on a full disk, another folder or the right to write where the file
+// cannot be written. `kept`, when given, is where the edit is on the disk
+// meanwhile.
 void TellSaveFailed(const std::string& path, const std::string& kept) {
     core::WriteErrorLog("cannot save file: " + path);
+    const bool full = winapi::IsDiskFullError(winapi::LastWriteFailure());
+    const std::string reason = Msg(full ? MsgId::DiskFull : MsgId::FileNotWritable);
     std::string text = Msg(MsgId::BookNotSaved);
-    const std::string reason = WriteFailureReason();
+    ShowSaveStatus(text.substr(0, text.find("%1")) + reason);
     text.replace(text.find("%1"), 2, reason);
-    ShowSaveStatus(Msg(MsgId::BookNotSaved).substr(0, Msg(MsgId::BookNotSaved).find("%1")) +
-                   reason);
+    text.replace(text.find("%2"), 2, Msg(full ? MsgId::DiskFullAdvice : MsgId::NotWritableAdvice));
     text += "\r\n" + core::Utf8Text(core::ShownPath(path));
     if (!kept.empty()) {
         std::string where = Msg(MsgId::EditKeptInWorkingFile);

@@ -150,6 +150,17 @@ void BookmarksWbModel::BuildBookmarkList(bool highlightNewest) {
     AnchorCount = doc ? doc->Anchors().Length() : 0;
     BookmarkCount = 0;
     std::vector<std::string> texts, pages;
+    // The box goes when the lists stand, also when a step failed.
+    struct WaitBox {
+        const std::function<void()>* Close = nullptr;
+        ~WaitBox() {
+            if (Close && *Close) (*Close)();
+        }
+    } wait;
+    if (AnchorCount >= 1 && ShowWaitBox) {
+        ShowWaitBox("Foliocrafter", "\r\n...getting bookmarks...\r\nwait please");
+        wait.Close = &CloseWaitBox;
+    }
     if (AnchorCount >= 1) {
         BookmarkNames.clear();
         BookmarkIds.clear();

@@ -58,6 +58,10 @@ class BookmarksWbModel {
     // page counts as loaded at once.
     std::function<void(WbPage)> PageGiven;
     void PageLoaded(WbPage page);
+    // The window's wait box, with the hourglass, while a long step runs:
+    // shown with its caption and text, then closed. Without them no box.
+    std::function<void(const std::string& caption, const std::string& text)> ShowWaitBox;
+    std::function<void()> CloseWaitBox;
 
     void BuildBookmarkList(bool highlightNewest);
     void BuildBookmarkLinkList();

@@ -3,12 +3,15 @@
 #include <wx/filedlg.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "core/forms/FontChoice.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WxText.h"
 #include "kyr/KyrState.h"
@@ -163,7 +166,9 @@ void CleanUpF::BuildMenu() {
                              {"delete file", [this] { DeleteCleanUpFiles(); }},
                              {"-", nullptr},
                              {"check all", [this] { CheckAllCleanUpRows(true); }},
-                             {"uncheck all", [this] { CheckAllCleanUpRows(false); }}};
+                             {"uncheck all", [this] { CheckAllCleanUpRows(false); }},
+                             {"-", nullptr},
+                             {"font", [this] { ChangeCleanUpTableFont(); }}};
     for (const Entry& e : entries) {
         if (!e.Run) {
             MnuCLeanUp.AppendSeparator();
@@ -353,6 +358,19 @@ void CleanUpF::RebuildCleanUpTable(bool readFirst) {
     core::WriteWholeFile(PageFile(), page);
     rowCount_ = static_cast<int>(rows_.size());
     browser_->Navigate(PageFile());
+}
+
+// The table's font, chosen in the font dialog from the one it has now; a
+// cancel changes nothing. The typed rows stay.
+void CleanUpF::ChangeCleanUpTableFont() {
+    KyrState& k = Kyr();
+    core::FontChoice font{k.CleanUpFontName, static_cast<float>(k.CleanUpFontSize),
+                          k.CleanUpFontBold};
+    if (!core::AskFont(this, "Change viewer font", font)) return;
+    k.CleanUpFontName = font.Name;
+    k.CleanUpFontSize = static_cast<int16_t>(std::max(1L, std::lround(font.Size)));
+    k.CleanUpFontBold = font.Bold;
+    RebuildCleanUpTable(true);
 }
 
 void CleanUpF::CleanUpBookFragment() {

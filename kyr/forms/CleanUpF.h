@@ -57,6 +57,8 @@ class CleanUpF : public wxFrame {
     void RemoveSelectedCleanUpRow(bool fromMenu);
     void RemoveAllCleanUpRows();
     void CheckAllCleanUpRows(bool check);
+    // The pop-up item "font": the table font from the font dialog.
+    void ChangeCleanUpTableFont();
     // A click on the row with that index (0 the first row) with its keys, as
     // the page reports it; -1 for the caption row.
     void ClickRow(int row, bool ctrl, bool shift);

@@ -153,7 +153,8 @@ TEST_F(BookFile, SaveLayoutsAndEncodings) {
             const size_t binary = text.find("<binary content-type=\"image/png\" id=\"pic1.png\">");
             EXPECT_NE(binary, std::string::npos) << where;
             EXPECT_LT(binary, text.find("</VuviderBook>")) << where;
-            EXPECT_EQ(window.Message, "file saved as: " + (folder / "out.fb2")) << where;
+            EXPECT_EQ(window.Message, "file saved as: " + core::ShownPath(folder / "out.fb2"))
+                << where;
             const size_t lines = std::count(text.begin(), text.end(), '\n');
             if (std::string(style) == "compact")
                 EXPECT_LE(lines, 2u) << where;  // the resources on a line of their own
@@ -245,14 +246,15 @@ TEST_F(BookFile, SaveReportsAndFailures) {
     // A write that cannot be made keeps the old file and says so.
     const std::string locked = folder / "nofolder\\x.fb2";
     EXPECT_FALSE(kyr::SaveFb2File(browser, window, locked, false, false));
-    EXPECT_EQ(window.Message, "cannot save file: " + locked);
+    EXPECT_EQ(window.Message, "cannot save file: " + core::ShownPath(locked));
     // A view that is not well-formed: "line ends", the namespace report.
     html::TextRange r = html::CreateTextRange(browser.GetDocument());
     ASSERT_TRUE(r.FindText("</emphasis>"));
     r.SetText("</strong>");
     kyr::Kyr().Settings.OutputStyle = "tags tree";
     EXPECT_TRUE(kyr::SaveFb2File(browser, window, out, false, false));
-    EXPECT_EQ(window.Message, "Namespace error: tree on save skipped. File saved as: " + out);
+    EXPECT_EQ(window.Message,
+              "Namespace error: tree on save skipped. File saved as: " + core::ShownPath(out));
     EXPECT_EQ(core::ReadWholeFile(out).find('\t'), std::string::npos);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/FileOperations.h"
+#include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "kyr/BookFile.h"
 #include "kyr/KyrStart.h"
@@ -71,7 +72,7 @@ class RealBook : public kyrtest::KyrFixture {
         kyr::Kyr().Settings.OutputStyle = style;
         const std::string out = folder / "saved.fb2";
         EXPECT_TRUE(kyr::SaveFb2File(browser, window, out, false, false));
-        EXPECT_EQ(window.Message, "file saved as: " + out);
+        EXPECT_EQ(window.Message, "file saved as: " + core::ShownPath(out));
         return core::ReadWholeFile(out);
     }
 

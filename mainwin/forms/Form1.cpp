@@ -59,9 +59,13 @@ const char* const FrameCommandNames[] = {"Exit",           "OpenRecentBook", "In
                                          "PrintPreview"};
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
+constexpr int PanelCount = 4;
+// The text each panel keeps room for while it shows a shorter one: the
+// language panel's usual text.
+const char* const PanelLeastTexts[] = {"", "", "", "lang: auto"};
 
 int PanelIndex(const std::string& key) {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < PanelCount; ++i)
         if (key == PanelKeys[i]) return i;
     return -1;
 }
@@ -183,8 +187,7 @@ Form1::Form1()
     Toolbar1->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { ShowToolbarCustomiseDialog(); });
 
     Status = CreateStatusBar(4);
-    const int widths[] = {-3, -2, -1, -1};
-    Status->SetStatusWidths(4, widths);
+    FitStatusPanels();
     Status->Bind(wxEVT_LEFT_DOWN, &Form1::OnStatusClick, this);
 
     auto surface = std::make_unique<webview::WebViewSurface>(this);
@@ -788,7 +791,33 @@ void Form1::EndAtOnce() {
 
 void Form1::SetStatusPanelText(const std::string& key, const std::string& text) {
     const int i = PanelIndex(key);
-    if (i >= 0 && Status) Status->SetStatusText(wxString::FromUTF8(text.c_str()), i);
+    if (i < 0 || !Status) return;
+    Status->SetStatusText(wxString::FromUTF8(text.c_str()), i);
+    if (i > 0) FitStatusPanels();
+}
+
+// The panels right of the message are as wide as their texts need; the
+// message, which names whole paths, has the rest of the bar. A field after
+// the panels (the page box's) keeps its width.
+void Form1::FitStatusPanels() {
+    const int fields = Status->GetFieldsCount();
+    std::vector<int> widths(fields, -1);
+    // The bar's own room around a field's text, and the size grip at the end.
+    const int margin = Status->FromDIP(12);
+    for (int i = 1; i < fields; ++i) {
+        if (i >= PanelCount) {
+            widths[i] = Status->GetStatusWidth(i);
+            continue;
+        }
+        const int usual = Status->GetTextExtent(PanelLeastTexts[i]).x;
+        const int now = Status->GetTextExtent(Status->GetStatusText(i)).x;
+        widths[i] = std::max(usual, now) + margin;
+    }
+    if (fields <= PanelCount)
+        widths[fields - 1] += std::max(Status->GetClientSize().y, 2 * Status->GetCharHeight());
+    bool same = true;
+    for (int i = 0; i < fields && same; ++i) same = Status->GetStatusWidth(i) == widths[i];
+    if (!same) Status->SetStatusWidths(fields, widths.data());
 }
 
 std::string Form1::StatusPanelText(const std::string& key) const {

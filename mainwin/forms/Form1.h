@@ -157,6 +157,7 @@ class Form1 : public wxFrame,
     // buttons show what can run now.
     void AfterCommand();
     void OnStatusClick(wxMouseEvent& event);
+    void FitStatusPanels();
     // The close runs twice: the first request unhooks the window and arms
     // TimerEndAll, whose close runs the clean-up and ends the program.
     void OnClose(wxCloseEvent&);

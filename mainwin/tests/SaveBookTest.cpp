@@ -1,3 +1,11 @@
+#include <fcntl.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/OwnBookFile.h"
@@ -96,6 +104,100 @@ TEST_F(SaveBook, FailedWriteIsToldAndKeepsTheFileAndTheFlag) {
             << messages[0];
         EXPECT_NE(messages[0].find(core::ToFsPath(path)), std::string::npos) << messages[0];
         EXPECT_EQ(core::ReadWholeFile(path), "old contents");
+    }
+}
+
+// A folder that this thread may not write in, for as long as the object
+// lives: its rights say so, and the super-user, whom rights do not stop,
+// writes as nobody meanwhile.
+class UnwritableFolder {
+  public:
+    explicit UnwritableFolder(const std::string& fsPath) : path_(fsPath) {
+        ::mkdir(path_.c_str(), 0755);
+        ::chmod(path_.c_str(), 0555);
+        if (::geteuid() == 0) {
+            ::setfsgid(65534);
+            ::setfsuid(65534);
+        }
+    }
+    ~UnwritableFolder() {
+        if (::geteuid() == 0) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+        ::chmod(path_.c_str(), 0755);
+    }
+    // A file cannot be made there.
+    bool Holds() const {
+        const std::string probe = path_ + "/probe";
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT, 0644);
+        if (fd < 0) return true;
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return false;
+    }
+
+  private:
+    std::string path_;
+};
+
+// The box says what helps after a failed save: room on a full disk; another
+// folder, or the right to write, where the folder cannot take the file.
+TEST_F(SaveBook, FailedSaveSaysWhatHelps) {
+    html::Document doc;
+    std::string big = "<HTML><BODY>";
+    while (big.size() < 64 * 1024) big += "<DIV>A paragraph of the book that fills the file.</DIV>";
+    doc.Load(big + "</BODY></HTML>", 1251);
+    const std::string anotherFolder = "save it in another folder with \"save as\"";
+    const std::string makeRoom = "make room and save again";
+    struct Case {
+        const char* Name;
+        std::function<bool(std::string&)> Fail;  // the book's path; false: cannot be set up
+        const char* Why;
+        std::string Helps, NotHelps;
+    };
+    std::unique_ptr<UnwritableFolder> unwritable;
+    std::unique_ptr<core::FileSizeLimit> full;
+    const Case cases[] = {
+        {"a read-only folder",
+         [&](std::string& path) {
+             path = core::JoinPath(folder / "locked", "book.html0");
+             unwritable = std::make_unique<UnwritableFolder>(core::ToFsPath(folder / "locked"));
+             return unwritable->Holds();
+         },
+         "the file cannot be written", anotherFolder, makeRoom},
+        {"a folder that is not there",
+         [&](std::string& path) {
+             path = core::JoinPath(folder / "gone", "book.html0");
+             return true;
+         },
+         "the file cannot be written", anotherFolder, makeRoom},
+        {"a full disk",
+         [&](std::string& path) {
+             path = Write("full.html0", "old contents");
+             full = std::make_unique<core::FileSizeLimit>(16 * 1024);
+             return full->Set();
+         },
+         "the disk is full", makeRoom, anotherFolder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        messages.clear();
+        std::string path;
+        const bool set = c.Fail(path);
+        const bool saved = set && SaveCurrentHTML(core::Session(), path, doc);
+        unwritable.reset();
+        full.reset();
+        ASSERT_TRUE(set) << "the failure cannot be made here";
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(messages.size(), 1u);
+        const std::string& box = messages[0];
+        EXPECT_NE(box.find(std::string("The book was not saved: ") + c.Why + "."),
+                  std::string::npos)
+            << box;
+        EXPECT_NE(box.find(c.Helps), std::string::npos) << box;
+        EXPECT_EQ(box.find(c.NotHelps), std::string::npos) << box;
+        EXPECT_NE(box.find(core::ToFsPath(path)), std::string::npos) << box;
     }
 }
 

@@ -88,11 +88,19 @@ BookMarksWbF::BookMarksWbF(wxWindow* mainWindow)
     SetSizerAndFit(frame);
     SetMinSize(GetSize());
     model_.PageGiven = [this](WbPage page) { ShowPage(page); };
+    model_.ShowWaitBox = [this](const std::string& caption, const std::string& text) {
+        wait_.reset();
+        wait_ = std::make_unique<NotesWaitBox>(GetParent() ? GetParent() : this, caption, text);
+    };
+    model_.CloseWaitBox = [this] { wait_.reset(); };
     BindEvents();
 }
 
 BookMarksWbF::~BookMarksWbF() {
     model_.PageGiven = nullptr;
+    model_.ShowWaitBox = nullptr;
+    model_.CloseWaitBox = nullptr;
+    wait_.reset();
     for (int i = 0; i < 6; ++i) model_.Page(static_cast<WbPage>(i)).SetSurface(nullptr);
     if (BookMarksWbInstance() == this) BookMarksWbInstance() = nullptr;
 }

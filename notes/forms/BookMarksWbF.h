@@ -18,6 +18,8 @@ class WebViewSurface;
 
 namespace notes {
 
+class NotesWaitBox;
+
 class BookMarksWbF : public wxFrame {
   public:
     static BookMarksWbF* Show(wxWindow* mainWindow);
@@ -63,6 +65,7 @@ class BookMarksWbF : public wxFrame {
     int pagesShown_ = 0;
     int namesScroll_ = 0, linksScroll_ = 0;
     bool closing_ = false;
+    std::unique_ptr<NotesWaitBox> wait_;  // while the model's long step runs
 };
 
 }  // namespace notes

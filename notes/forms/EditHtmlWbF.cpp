@@ -1,6 +1,5 @@
 #include "notes/forms/EditHtmlWbF.h"
 
-#include <wx/fontdlg.h>
 #include <wx/weakref.h>
 
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "core/forms/FontChoice.h"
 #include "core/forms/HelpKey.h"
 #include "core/forms/MainFrame.h"
 #include "core/forms/WindowFit.h"
@@ -491,17 +491,11 @@ void EditHtmlWbF::FollowBookSelection(const html::TextRange* selection) {
 
 void EditHtmlWbF::ChooseViewerFont() {
     core::SettingsRecord& s = core::Settings();
-    wxFontData data;
-    data.SetInitialFont(wxFont(wxFontInfo(s.HtmlEditFontSize)
-                                   .FaceName(wxString::FromUTF8(s.HtmlEditFontName))
-                                   .Bold(s.HtmlEditFontBold)));
-    wxFontDialog dialog(this, data);
-    dialog.SetTitle("Change viewer font");
-    if (dialog.ShowModal() != wxID_OK) return;
-    const wxFont chosen = dialog.GetFontData().GetChosenFont();
-    s.HtmlEditFontName = chosen.GetFaceName().utf8_string();
-    s.HtmlEditFontSize = static_cast<float>(chosen.GetFractionalPointSize());
-    s.HtmlEditFontBold = chosen.GetWeight() >= wxFONTWEIGHT_BOLD;
+    core::FontChoice font{s.HtmlEditFontName, s.HtmlEditFontSize, s.HtmlEditFontBold};
+    if (!core::AskFont(this, "Change viewer font", font)) return;
+    s.HtmlEditFontName = font.Name;
+    s.HtmlEditFontSize = font.Size;
+    s.HtmlEditFontBold = font.Bold;
     if (html::Element* body = editorDoc_.Body()) {
         html::Style st = body->GetStyle();
         st.Set("font-family", s.HtmlEditFontName);

@@ -86,6 +86,18 @@ void CollectControls(wxWindow* parent, std::vector<Control>& out) {
     }
 }
 
+// Every shown status bar of the window, also one that holds a control of
+// its own (a page box): its fields show their texts whole.
+void CheckStatusBars(wxWindow* parent, std::vector<std::string>& faults) {
+    for (wxWindow* child : parent->GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShown()) continue;
+        if (dynamic_cast<wxStatusBar*>(child))
+            checks::CheckStatusFields(child, faults);
+        else
+            CheckStatusBars(child, faults);
+    }
+}
+
 void CheckWindowOnScreen(wxTopLevelWindow* window, std::vector<std::string>& faults) {
     const wxRect screen(0, 0, ScreenWidth, ScreenHeight);
     const wxRect r = window->GetScreenRect();
@@ -204,10 +216,10 @@ std::vector<std::string> ReadabilityFaults(wxTopLevelWindow* window) {
         checks::CheckToolBar(c.Window, faults);
         checks::CheckListColumns(c.Window, faults);
         checks::CheckListEntries(c.Window, faults);
-        checks::CheckStatusFields(c.Window, faults);
         checks::CheckShownPaths(c.Window, faults);
         CheckTextSize(c.Window, faults);
     }
+    CheckStatusBars(window, faults);
     CheckStaticBoxes(window, faults);
     CheckOverlaps(controls, faults);
     return faults;

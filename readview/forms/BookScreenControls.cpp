@@ -127,14 +127,17 @@ void BookScreenControls::MakeCovers() {
 
 void BookScreenControls::MakePageBoxes() {
     wxStatusBar* status = main_.StatusBar();
-    const int widths[] = {-3, -2, -1, -1, 0};
     PageNumB = new wxTextCtrl(status, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                               wxTE_PROCESS_ENTER | wxTE_CENTRE);
     PageNumB->SetName("PageNumB");
     const int width =
         PageNumB->GetSizeFromTextSize(PageNumB->GetTextExtent("0").x * PageBoxDigits).x;
-    const int all[] = {widths[0], widths[1], widths[2], widths[3], width};
-    status->SetFieldsCount(StatusFields + 1, all);
+    // The panels keep the widths the main window gave them; the box's field
+    // comes after them.
+    std::vector<int> all;
+    for (int i = 0; i < StatusFields; ++i) all.push_back(status->GetStatusWidth(i));
+    all.push_back(width);
+    status->SetFieldsCount(StatusFields + 1, all.data());
     status->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         PlaceEditorPageBox();
         e.Skip();

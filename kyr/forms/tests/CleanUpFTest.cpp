@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/fontdlg.h>
+#include <wx/modalhook.h>
 #include <wx/uiaction.h>
 
 #include <filesystem>
@@ -37,10 +39,14 @@ class BookCleaner : public kyrformstest::KyrStarted {
         EXPECT_TRUE(WebViewSurface::PumpUntil([c] { return c->Ready(); }, 10000));
         return *c;
     }
-    static std::string ViewText(WebViewSurface& view) {
+    // What a script gives back in the view ("" when it cannot run).
+    static std::string Answer(WebViewSurface& view, const std::string& script) {
         std::string t;
-        view.Script("document.body.innerText", &t);
+        view.Script(script, &t);
         return t;
+    }
+    static std::string ViewText(WebViewSurface& view) {
+        return Answer(view, "document.body.innerText");
     }
     static std::vector<kyr::CleanUpRule> Rows(kyr::CleanUpF& c) { return c.ReadCleanUpTable(); }
     // A real click on the button, at its middle.
@@ -216,18 +222,86 @@ TEST_F(BookCleaner, RowsKeepTheColumnsAndShowTheirSelection) {
     ASSERT_TRUE(ClickRowAt(c, sim, 1, wxMOD_CONTROL));
     ASSERT_TRUE(ClickRowAt(c, sim, 2, wxMOD_SHIFT));
     auto selected = [&c] {
-        std::string s;
-        c.View().Script(
-            "(function(){var s=window.getSelection();return [].map.call("
-            "document.querySelectorAll('#row'),function(r){return s.rangeCount&&"
-            "s.containsNode(r,true)?'1':'0';}).join('');})()",
-            &s);
-        return s;
+        return Answer(c.View(),
+                      "(function(){var s=window.getSelection();return [].map.call("
+                      "document.querySelectorAll('#row'),function(r){return s.rangeCount&&"
+                      "s.containsNode(r,true)?'1':'0';}).join('');})()");
     };
     EXPECT_TRUE(WebViewSurface::PumpUntil([&] { return selected() == "011"; }, 10000))
         << selected();
     Press(sim, c.RemoveB);
     ASSERT_TRUE(WebViewSurface::PumpUntil([&] { return c.RowCount() == 1; }, 10000));
+}
+
+// Answers the font dialog as a person would: its title is kept, and it ends
+// with the font given (or a cancel, with none).
+class FontAnswer : public wxModalDialogHook {
+  public:
+    explicit FontAnswer(wxFont font) : font_(std::move(font)) { Register(); }
+    ~FontAnswer() override { Unregister(); }
+    std::vector<std::string> Titles;
+    int Enter(wxDialog* dialog) override {
+        auto* fonts = dynamic_cast<wxFontDialog*>(dialog);
+        if (!fonts) return wxID_NONE;
+        Titles.push_back(std::string(dialog->GetTitle().utf8_str()));
+        if (!font_.IsOk()) return wxID_CANCEL;
+        fonts->GetFontData().SetChosenFont(font_);
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+
+  private:
+    wxFont font_;
+};
+
+// The pop-up menu ends with "font": the dialog "Change viewer font" gives the
+// table its font, the rows typed so far kept; a cancel changes nothing.
+TEST_F(BookCleaner, PopupFontGivesTheTableItsFont) {
+    kyr::Form1& form = StartWithBook();
+    kyr::CleanUpF& c = OpenCleaner(form);
+    const wxMenuItemList& items = c.MnuCLeanUp.GetMenuItems();
+    ASSERT_GE(items.size(), 2u);
+    wxMenuItem* font = items.back();
+    EXPECT_EQ(font->GetItemLabelText(), "font");
+    EXPECT_TRUE(items[items.size() - 2]->IsSeparator());
+    c.AddCleanUpRow("last", false);
+    ASSERT_TRUE(WebViewSurface::PumpUntil([&] { return c.RowCount() == 1 && c.Ready(); }, 10000));
+    std::string r;
+    ASSERT_TRUE(
+        c.View().Script("(function(){var e=document.querySelectorAll('#RepWhat')[0];e.value='kept';"
+                        "e.dispatchEvent(new Event('input',{bubbles:true}));return 'ok';})()",
+                        &r));
+    auto choose = [&](const wxFont& chosen) {
+        FontAnswer answer(chosen);
+        wxCommandEvent run(wxEVT_MENU, font->GetId());
+        c.GetEventHandler()->ProcessEvent(run);
+        return answer.Titles;
+    };
+    const kyr::KyrState& k = kyr::Kyr();
+    const std::string name = k.CleanUpFontName;
+    const int16_t size = k.CleanUpFontSize;
+    EXPECT_EQ(choose(wxNullFont), std::vector<std::string>{"Change viewer font"});
+    EXPECT_EQ(k.CleanUpFontName, name);
+    EXPECT_EQ(k.CleanUpFontSize, size);
+
+    EXPECT_EQ(choose(wxFont(wxFontInfo(14).FaceName("DejaVu Serif"))),
+              std::vector<std::string>{"Change viewer font"});
+    EXPECT_EQ(k.CleanUpFontName, "DejaVu Serif");
+    EXPECT_EQ(k.CleanUpFontSize, 14);
+    EXPECT_FALSE(k.CleanUpFontBold);
+    // The table shown has the font, and the row its text.
+    auto shown = [&c] {
+        return Answer(c.View(),
+                      "(function(){var e=document.querySelectorAll('#RepWhat')[0];if(!e)return "
+                      "'';var st=getComputedStyle(e);return e.value+'|'+st.fontFamily+'|'+"
+                      "st.fontSize+'|'+st.fontWeight;})()");
+    };
+    EXPECT_TRUE(WebViewSurface::PumpUntil(
+        [&] { return c.Ready() && shown().rfind("kept|\"DejaVu Serif\"|", 0) == 0; }, 10000))
+        << shown();
+    const std::string look = shown();
+    EXPECT_NE(look.find("|400"), std::string::npos) << look;
+    EXPECT_NE(look.find("|18.66"), std::string::npos) << look;  // 14 points
 }
 
 // Row commands on the table.

@@ -580,4 +580,27 @@ TEST_F(ReadableWindows, Form1) {
     EXPECT_GT(view.width, form->GetClientSize().x / 2);
 }
 
+// The main window after a save of an imported book with a long file name:
+// the status bar shows the whole working file that the book went to.
+TEST_F(ReadableWindows, Form1AfterASave) {
+    const std::string name = "Twain, Mark - The Adventures of Tom Sawyer (illustrated edition)";
+    const std::string book = folder / (name + ".txt");
+    core::WriteWholeFile(book,
+                         "The Adventures of Tom Sawyer\r\n\r\n  \"Tom!\" No answer.\r\n"
+                         "  \"Tom!\" No answer.\r\n");
+    const int ready = form->ReadyCount();
+    // As a file brought in from outside, by the open dialog or a drop.
+    core::BookOpening opening{book, core::OpeningMode::NewFile};
+    form->Show_book(opening);
+    ASSERT_TRUE(Pump([&] {
+        return form->ReadyCount() > ready && mainwin::MainWin().Book.BookName == name &&
+               !form->LoadStepsPending();
+    }));
+    RunMenuItem("MnSave");
+    ASSERT_TRUE(Pump([&] {
+        return form->StatusPanelText("msg").rfind("saved in the working file: ", 0) == 0;
+    })) << form->StatusPanelText("msg");
+    ExpectReadable([] {}, [&]() -> wxTopLevelWindow* { return form; });
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The element browser and the paragraph-end editor, opened through the
 // program's real start-up and menus.
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
 #include <wx/wx.h>
 
 #include <filesystem>
@@ -118,6 +119,44 @@ TEST_F(ElementBrowserWindow, OpensEmptySearchesOnChangeOrFindAndForgetsOnClose) 
     EXPECT_EQ(Value(w->ShortLenT), "50");
     EXPECT_TRUE(w->AutoRefreshB->GetValue());
     EXPECT_EQ(w->Logic().ShortLength(), 50);
+}
+
+// "auto refresh", ticked at opening, keeps the list up to date after the
+// corrector's own edits: an Enter typed in the book that splits a paragraph
+// lists the book anew. With the box cleared the list stays as it was.
+TEST_F(ElementBrowserWindow, AutoRefreshFollowsAnEnterInTheBook) {
+    ElementBrowserF* w = OpenOn(BrowserBook);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->AutoRefreshB->GetValue());
+    w->ChooseKind("short paragraphs");
+    const unsigned before = w->ElementsL->GetCount();
+    ASSERT_GE(before, 3u);
+    html::Document* doc = form->FileDoc();
+    wxUIActionSimulator sim;
+    // Enter at a character of top block `block`, as the keyboard types it.
+    auto split = [&](int block, int offset) {
+        const int blocks = doc->Body()->Children().Length();
+        // The click that gives the view the keys may land after the caret
+        // was put: then it is put again.
+        bool placed = false;
+        for (int attempt = 0; attempt < 3 && !placed; ++attempt) {
+            programstart::PointAtView(form, sim);
+            Drain();
+            placed = programstart::CaretInView(form, block, "", offset);
+        }
+        ASSERT_TRUE(placed);
+        ASSERT_TRUE(Pump([&] { return html::GetSelection(doc).CreateRange().Start() > 0; }, 5000));
+        sim.Char(WXK_RETURN);
+        ASSERT_TRUE(Pump([&] { return doc->Body()->Children().Length() == blocks + 1; }, 8000))
+            << doc->Body()->InnerHtml();
+        Drain();
+    };
+    split(1, 10);
+    EXPECT_EQ(w->ElementsL->GetCount(), before + 1);
+    EXPECT_EQ(Value(w->TotalT), std::to_string(before + 1));
+    w->AutoRefreshB->SetValue(false);
+    split(2, 8);
+    EXPECT_EQ(w->ElementsL->GetCount(), before + 1);
 }
 
 TEST_F(ElementBrowserWindow, FindMarksOpensTheWindowAndLists) {

@@ -3,6 +3,7 @@
 // links, a double click brings it into view and "add" wraps the selected word.
 #include <gtest/gtest.h>
 
+#include "convert/forms/SpellInfoF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "notes/forms/BookMarksWbF.h"
 #include "platform/html/TextRange.h"
@@ -20,6 +21,21 @@ std::string MarkedBook() {
     for (int i = 0; i < 120; ++i) body += "<DIV>Filler paragraph " + std::to_string(i) + ".</DIV>";
     return body + "<DIV><A name=far>Far mark</A></DIV></BODY></HTML>";
 }
+
+// Every showing of the program's wait box, as "caption|text", while it lives.
+class WaitBoxesSeen : public wxEventFilter {
+  public:
+    WaitBoxesSeen() { wxEvtHandler::AddFilter(this); }
+    ~WaitBoxesSeen() override { wxEvtHandler::RemoveFilter(this); }
+    std::vector<std::string> Seen;
+    int FilterEvent(wxEvent& e) override {
+        auto* box = dynamic_cast<convert::SpellInfoF*>(e.GetEventObject());
+        if (box && e.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(e).IsShown())
+            Seen.push_back(std::string(box->GetTitle().utf8_str()) + "|" +
+                           std::string(box->SpellReport->GetLabel().utf8_str()));
+        return Event_Skip;
+    }
+};
 
 class BookmarksWindow : public ProgramStart {
   protected:
@@ -90,6 +106,32 @@ TEST_F(BookmarksWindow, ListsChoosesJumpsAndAdds) {
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     EXPECT_EQ(w->Model().BookmarkNames, (std::vector<std::string>{"fcn__1", "far"}));
     EXPECT_NE(form->FileDoc()->Body()->InnerHtml().find("Top mark"), std::string::npos);
+}
+
+// While the window gets a book's bookmarks it shows the wait box; a book
+// without any gets none. The box is gone once the lists stand.
+TEST_F(BookmarksWindow, GettingBookmarksShowsTheWaitBox) {
+    const std::string getting = "Foliocrafter|\r\n...getting bookmarks...\r\nwait please";
+    const struct {
+        const char* Book;
+        std::vector<std::string> Boxes;
+    } cases[] = {{"marked", {getting}}, {"plain", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Book);
+        const std::string html = std::string(c.Book) == "marked"
+                                     ? MarkedBook()
+                                     : "<HTML><BODY><DIV>No marks here.</DIV></BODY></HTML>";
+        Start({Book(std::string(c.Book) + ".html0", html)});
+        ASSERT_TRUE(Ready());
+        ASSERT_TRUE(Settle());
+        WaitBoxesSeen boxesShown;
+        notes::BookMarksWbF* w = Open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(boxesShown.Seen, c.Boxes);
+        EXPECT_EQ(convert::SpellInfoF::Instance(), nullptr);
+        EXPECT_TRUE(CloseAndWait(w));
+        Close();
+    }
 }
 
 }  // namespace

@@ -181,6 +181,14 @@ TEST(ReadableWindow, EachFaultIsNamed) {
              bar->SetStatusText("...converting doc to text...making replacements...", 1);
          },
          wxSize(400, 300), wxPoint(20, 20), "cuts its field 2 \"...converting doc"},
+        {"status field cut beside a box on the bar",
+         [](wxPanel* p) {
+             auto* frame = static_cast<wxFrame*>(p->GetParent());
+             wxStatusBar* bar = frame->CreateStatusBar(3);
+             new wxTextCtrl(bar, wxID_ANY, "12", wxPoint(340, 2), wxSize(50, -1));
+             bar->SetStatusText("saved in the working file: /home/reader/Foliocrafter/Temp/1", 0);
+         },
+         wxSize(400, 300), wxPoint(20, 20), "cuts its field 1 \"saved in the working file"},
         {"text box narrower than its value",
          [](wxPanel* p) {
              new wxTextCtrl(p, wxID_ANY, "595.276x841.89", wxPoint(10, 10), wxSize(70, -1));
