@@ -1,13 +1,12 @@
 // The editing path of a novel (0.45 MB) and of a 5 MB book, each in a fresh
 // process, as a person takes it through the program's start-up and its
 // commands: open until the text shows (and until the whole book is in the
-// view), select all, bold over all, replace all of a common word, save and
-// close. Each step is timed until the model has it and, apart, until the view
-// shows it; the figures measured before the editing path was mended stand
-// beside them. The engine alone on the same book (a bare view: the page
-// loaded and laid out, its own select-all, its relayout of the whole book) is
-// the floor that the steps cannot go below. Needs a display: without one it
-// starts its own virtual display.
+// view), select all, bold over all, replace all of a common word (with a
+// caret, and over the whole book selected), save and close. Each step is timed until the model has
+// it and, apart, until the view shows it; the figures measured before the editing path was mended
+// stand beside them. The engine alone on the same book (a bare view: the page loaded and laid out,
+// its own select-all, its relayout of the whole book) is the floor that the steps cannot go below.
+// Needs a display: without one it starts its own virtual display.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -191,14 +190,25 @@ Step BoldOverAll(mainwin::Form1* form, bool again) {
 
 // "the" stands three times in every paragraph; "Chapter" once in ten, as
 // often as a common word of a novel.
-Step ReplaceAll(mainwin::Form1* form, const char* find, const char* by, const char* name) {
-    Step s{name, "9.9 s"};
-    // A click in the book first: the window opens on a caret, not on the whole book.
-    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+// With `selected` the whole book is selected first (Ctrl+A), and the window
+// opens with "selection" ticked: the replace covers the selection.
+Step ReplaceAll(mainwin::Form1* form, const char* find, const char* by, const char* name,
+                bool selected = false) {
+    Step s{name, selected ? "66-86 s on 5 MB, and no count shown" : "9.9 s"};
+    html::Document* doc = form->FileDoc();
+    const int end = html::CreateTextRange(doc).End();
+    // A click in the book first: the window opens on a caret, not on the whole
+    // book; or all of it selected.
+    html::GetSelection(doc).SelectRange(0, selected ? end : 0);
     mainwin::RunCommand({"FindReplaceWbF", {}});
     cleaner::FindReplaceWbF* window = cleaner::FindReplaceWbF::Instance();
     if (!window) return s;
-    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+    if (selected && !window->SelectionB->GetValue()) {
+        std::printf("  (%s: the window did not open with \"selection\" ticked)\n", name);
+        window->Close();
+        return s;
+    }
+    if (!selected) html::GetSelection(doc).SelectRange(0, 0);
     window->ClickNewSearch();
     window->FindCB->ChangeValue(find);
     window->ReplaceCB->ChangeValue(by);
@@ -249,6 +259,7 @@ int RunPath() {
                     BoldOverAll(form, true),
                     ReplaceAll(form, "Chapter", "Part", "replace all \"Chapter\" -> \"Part\""),
                     ReplaceAll(form, "the", "THE", "replace all \"the\" -> \"THE\""),
+                    ReplaceAll(form, "THE", "the", "replace all in a selected whole book", true),
                     Save(form),
                     Close(form)};
     int failed = 0;

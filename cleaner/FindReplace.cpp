@@ -347,9 +347,16 @@ void ReplaceAllPlain() {
         Win().SetWaitCursor(true);
         html::TextRange match;
         html::Document* doc = SearchedDoc();
+        // The book's selection (a whole book, perhaps) is held by the scope
+        // meanwhile: selected, every edit and every paint of the run would
+        // carry it along to the view and the status bar. A caret stands at
+        // the run's start; the last replacement is selected at the end.
+        const html::TextRange selectedBefore = BookSelection(doc);
+        CollapsedRange(St().CurrentRange, true).Select();
         doc->BeginStep();
         while (NextMatch(run, match)) ReplaceOne(run, match);
         doc->EndStep();
+        if (!run.Any) selectedBefore.Select();
     }
     FinishReplaceAll(run);
     // A further search (another replace all) covers the scope again from its start.

@@ -13,6 +13,8 @@
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/forms/HelpKey.h"
+#include "core/forms/MainFrame.h"
+#include "platform/webview/WebViewSurface.h"
 
 namespace cleaner {
 namespace {
@@ -489,6 +491,11 @@ FindOptions FindReplaceWbF::Options() {
 }
 
 void FindReplaceWbF::MoveAwayFromSelection() {
+    // The match is shown selected in the book, also after the window closed.
+    if (core::MainFrame* main = core::MainFrameOf(GetParent()); main && SearchesTheBook()) {
+        main->BookView().SyncToView();
+        main->BookView().ShowModelSelection();
+    }
     if (awayFromFound_) return awayFromFound_(*this);
     wxWindow* owner = GetParent();
     html::Document* doc = FindBook();

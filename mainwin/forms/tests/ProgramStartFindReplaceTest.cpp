@@ -187,6 +187,30 @@ TEST_F(FindReplaceWindow, FoundMatchIsScrolledIntoView) {
     window->Close();
 }
 
+// The match found is shown selected in the book's view, and stays so when
+// the window closes.
+TEST_F(FindReplaceWindow, FoundMatchIsSelectedInTheView) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(mainwin::RunCommand({"FindReplaceWbF", {}}));
+    cleaner::FindReplaceWbF* window = cleaner::FindReplaceWbF::Instance();
+    ASSERT_NE(window, nullptr);
+    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+    window->ClickNewSearch();
+    window->FindCB->ChangeValue("Second");
+    Click(window->FindB);
+    ASSERT_EQ(std::string(window->ReportL->GetValue().utf8_str()), "Found: 1 Replaced: 0");
+    std::string shown;
+    const auto selectedInView = [&] {
+        return form->BookView().Script("String(window.getSelection())", &shown) &&
+               shown == "Second";
+    };
+    EXPECT_TRUE(Pump(selectedInView, 5000)) << shown;
+    window->Close();
+    ASSERT_TRUE(Pump([] { return cleaner::FindReplaceWbF::Instance() == nullptr; }, 5000));
+    EXPECT_TRUE(Pump(selectedInView, 5000)) << shown;
+}
+
 // Replace all is one undo step, and a second replace all in the same window
 // finds its word again, before the last replacement too.
 TEST_F(FindReplaceWindow, ReplaceAllIsOneUndoAndASecondReplaceAllFindsItsWord) {
