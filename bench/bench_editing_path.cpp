@@ -146,21 +146,27 @@ bool Idle(mainwin::Form1* form) {
            Pump([] { return !wxTheApp->Pending(); }, 60000);
 }
 
+// Waits until the model has followed the engine's select-all.
+bool ModelSelectsAll(mainwin::Form1* form) {
+    html::Document* doc = form->FileDoc();
+    const int end = html::CreateTextRange(doc).End();
+    return Pump([&] {
+        const html::TextRange r = html::GetSelection(doc).CreateRange();
+        return r.Start() == 0 && r.End() >= end - 2;
+    });
+}
+
+const char* const SelectAllScript = "document.execCommand('selectAll'); 'ok'";
+
 // Ctrl+A on the page: the engine selects all, and the model follows; a
 // person waits until the program is idle again ("model" is that wait).
 Step SelectAll(mainwin::Form1* form) {
     Step s{"Ctrl+A (until idle)", "2.4-5.9 s"};
-    html::Document* doc = form->FileDoc();
-    const int end = html::CreateTextRange(doc).End();
     const Meter meter(form);
     const auto start = std::chrono::steady_clock::now();
-    form->BookView().Script("document.execCommand('selectAll'); 'ok'");
+    form->BookView().Script(SelectAllScript);
     s.Shown = SecondsSince(start);
-    s.Ok = Pump([&] {
-               const html::TextRange r = html::GetSelection(doc).CreateRange();
-               return r.Start() == 0 && r.End() >= end - 2;
-           }) &&
-           Idle(form);
+    s.Ok = ModelSelectsAll(form) && Idle(form);
     s.Model = SecondsSince(start);
     meter.Stop(s);
     return s;
@@ -194,15 +200,22 @@ Step BoldOverAll(mainwin::Form1* form, bool again) {
 // opens with "selection" ticked: the replace covers the selection.
 Step ReplaceAll(mainwin::Form1* form, const char* find, const char* by, const char* name,
                 bool selected = false) {
-    Step s{name, selected ? "66-86 s on 5 MB, and no count shown" : "9.9 s"};
+    Step s{name, selected ? "66-333 s on 5 MB, no count shown" : "9.9 s"};
     html::Document* doc = form->FileDoc();
-    const int end = html::CreateTextRange(doc).End();
     // A click in the book first: the window opens on a caret, not on the whole
-    // book; or all of it selected.
-    html::GetSelection(doc).SelectRange(0, selected ? end : 0);
+    // book; or Ctrl+A.
+    html::GetSelection(doc).SelectRange(0, 0);
+    if (selected &&
+        !(form->BookView().Script(SelectAllScript) && ModelSelectsAll(form) && Idle(form))) {
+        std::printf("  (%s: the book was not selected)\n", name);
+        return s;
+    }
     mainwin::RunCommand({"FindReplaceWbF", {}});
     cleaner::FindReplaceWbF* window = cleaner::FindReplaceWbF::Instance();
-    if (!window) return s;
+    if (!window) {
+        std::printf("  (%s: the window did not open)\n", name);
+        return s;
+    }
     if (selected && !window->SelectionB->GetValue()) {
         std::printf("  (%s: the window did not open with \"selection\" ticked)\n", name);
         window->Close();
@@ -221,6 +234,8 @@ Step ReplaceAll(mainwin::Form1* form, const char* find, const char* by, const ch
     s.Shown = SecondsSince(start);
     std::printf("  (%s: %s)\n", name, std::string(window->ReportL->GetValue().utf8_str()).c_str());
     window->Close();
+    // The next opening makes a new window (and reads the book's selection).
+    s.Ok = Pump([] { return cleaner::FindReplaceWbF::Instance() == nullptr; }, 60000) && s.Ok;
     return s;
 }
 

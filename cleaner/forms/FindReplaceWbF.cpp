@@ -490,12 +490,16 @@ FindOptions FindReplaceWbF::Options() {
     return o;
 }
 
-void FindReplaceWbF::MoveAwayFromSelection() {
-    // The match is shown selected in the book, also after the window closed.
+void FindReplaceWbF::ShowBookSelection() {
     if (core::MainFrame* main = core::MainFrameOf(GetParent()); main && SearchesTheBook()) {
         main->BookView().SyncToView();
         main->BookView().ShowModelSelection();
     }
+}
+
+void FindReplaceWbF::MoveAwayFromSelection() {
+    // The match is shown selected in the book, also after the window closed.
+    ShowBookSelection();
     if (awayFromFound_) return awayFromFound_(*this);
     wxWindow* owner = GetParent();
     html::Document* doc = FindBook();

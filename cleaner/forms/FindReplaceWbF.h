@@ -73,6 +73,7 @@ class FindReplaceWbF : public FindWindowFrame {
     FindOptions Options() override;
     void AddToHistory(bool replaceList, const std::string& rawText) override;
     void MoveAwayFromSelection() override;
+    void ShowBookSelection() override;
 
   private:
     void RestartSearch(bool keepScope) override { ResetSearchRange(keepScope); }

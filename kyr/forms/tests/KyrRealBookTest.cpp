@@ -185,15 +185,20 @@ bool SelectBetween(html::Document& doc, const std::string& from, const std::stri
     return true;
 }
 
-// The spell check over the selection, "ignore" clicked on every word as a
-// person clicks it: the window is activated again before each click, after
-// the word was selected in the book. The words shown, and the final report.
-std::vector<std::string> IgnoreEveryWord(convert::SpellCheckF& spell, html::Document& doc,
-                                         std::string& report) {
+// "spell check" over the text from `from` to `to`, "ignore" clicked on
+// every word as a person clicks it: the window is activated again before each
+// click, after the word was selected in the book. The words shown, then the
+// final report.
+std::vector<std::string> SpellCheckIgnoringAll(kyr::Form1& form, const std::string& from,
+                                               const std::string& to) {
+    html::Document& doc = *form.HTMLread().GetDocument();
+    form.ClickMenuItem("uSpellCheck");
+    convert::SpellCheckF* spell = convert::SpellCheckF::Instance();
+    if (!spell || !SelectBetween(doc, from, to)) return {"(no window or no text)"};
     const auto comeBack = [&] {
-        wxActivateEvent back(wxEVT_ACTIVATE, true, spell.GetId());
-        back.SetEventObject(&spell);
-        spell.GetEventHandler()->ProcessEvent(back);
+        wxActivateEvent back(wxEVT_ACTIVATE, true, spell->GetId());
+        back.SetEventObject(spell);
+        spell->GetEventHandler()->ProcessEvent(back);
     };
     const auto press = [](wxButton* button) {
         wxCommandEvent click(wxEVT_BUTTON, button->GetId());
@@ -201,16 +206,28 @@ std::vector<std::string> IgnoreEveryWord(convert::SpellCheckF& spell, html::Docu
         button->GetEventHandler()->ProcessEvent(click);
     };
     comeBack();
-    press(spell.StartB);
+    press(spell->StartB);
     std::vector<std::string> shown;
-    for (int n = 0; n < 8 && !spell.txtWord->GetValue().empty(); ++n) {
-        shown.push_back(spell.txtWord->GetValue().utf8_string());
+    for (int n = 0; n < 8 && !spell->txtWord->GetValue().empty(); ++n) {
+        shown.push_back(spell->txtWord->GetValue().utf8_string());
         EXPECT_EQ(doc.ToUtf8(html::GetSelection(&doc).CreateRange().Text()), shown.back());
         comeBack();
-        press(spell.Ignore);
+        press(spell->Ignore);
     }
-    report = spell.ReportL->GetLabel().utf8_string();
+    shown.push_back(spell->ReportL->GetLabel().utf8_string());
+    spell->Close(true);
     return shown;
+}
+
+// The words shown and whether the check ended, with the count of the words.
+void ExpectCheckedToTheEnd(std::vector<std::string> shown, const std::vector<std::string>& want) {
+    ASSERT_FALSE(shown.empty());
+    const std::string report = shown.back();
+    shown.pop_back();
+    EXPECT_EQ(shown, want);
+    EXPECT_EQ(report.rfind("Spell Check has been finished", 0), 0u) << report;
+    EXPECT_NE(report.find("words found: " + std::to_string(want.size())), std::string::npos)
+        << report;
 }
 
 // A paragraph of the novel with three words misspelt, selected and checked:
@@ -220,18 +237,9 @@ TEST_F(KyrRealBook, SpellCheckIgnoresToTheEndOfAParagraph) {
                                   std::pair{"jewel", "jewwel"}})
         core::ReplaceAll(novel, word, misspelt);
     ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), novel));
-    kyr::Form1& form = StartWithBook();
-    html::Document& doc = *form.HTMLread().GetDocument();
-    form.ClickMenuItem("uSpellCheck");
-    convert::SpellCheckF* spell = convert::SpellCheckF::Instance();
-    ASSERT_NE(spell, nullptr);
-    ASSERT_TRUE(SelectBetween(doc, "And with the song", "something of a dandy."));
-    std::string report;
-    EXPECT_EQ(IgnoreEveryWord(*spell, doc, report),
-              (std::vector<std::string>{"shaddow", "salutted", "jewwel"}));
-    EXPECT_EQ(report.rfind("Spell Check has been finished", 0), 0u) << report;
-    EXPECT_NE(report.find("words found: 3"), std::string::npos) << report;
-    spell->Close(true);
+    ExpectCheckedToTheEnd(
+        SpellCheckIgnoringAll(StartWithBook(), "And with the song", "something of a dandy."),
+        {"shaddow", "salutted", "jewwel"});
 }
 
 // The first chapter of a Russian novel of the corpus as a VuviderBook file
@@ -266,18 +274,9 @@ TEST_F(KyrRealBook, SpellCheckReadsARussianBookWordByWord) {
     novel = RussianNovelChapter();
     ASSERT_FALSE(novel.empty());
     ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), novel));
-    kyr::Form1& form = StartWithBook();
-    html::Document& doc = *form.HTMLread().GetDocument();
-    form.ClickMenuItem("uSpellCheck");
-    convert::SpellCheckF* spell = convert::SpellCheckF::Instance();
-    ASSERT_NE(spell, nullptr);
-    ASSERT_TRUE(SelectBetween(doc, "Отец мой Андрей", "Симбирской деревне"));
-    std::string report;
-    EXPECT_EQ(IgnoreEveryWord(*spell, doc, report),
-              (std::vector<std::string>{"Гринев", "Минихе", "Симбирской"}));
-    EXPECT_EQ(report.rfind("Spell Check has been finished", 0), 0u) << report;
-    EXPECT_NE(report.find("words found: 3"), std::string::npos) << report;
-    spell->Close(true);
+    ExpectCheckedToTheEnd(
+        SpellCheckIgnoringAll(StartWithBook(), "Отец мой Андрей", "Симбирской деревне"),
+        {"Гринев", "Минихе", "Симбирской"});
 }
 
 // F4 pressed once in the book while the find window is open runs the
