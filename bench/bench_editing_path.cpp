@@ -1,13 +1,12 @@
 // The editing path of a novel (0.45 MB) and of a 5 MB book, each in a fresh
 // process, as a person takes it through the program's start-up and its
 // commands: open until the text shows (and until the whole book is in the
-// view), select all, bold over all, replace all of a common word, save and
-// close. Each step is timed until the model has it and, apart, until the view
-// shows it; the figures measured before the editing path was mended stand
-// beside them. The engine alone on the same book (a bare view: the page
-// loaded and laid out, its own select-all, its relayout of the whole book) is
-// the floor that the steps cannot go below. Needs a display: without one it
-// starts its own virtual display.
+// view), select all, bold over all, replace all of a common word (with a
+// caret, and over the whole book selected), save and close. Each step is timed until the model has
+// it and, apart, until the view shows it; the figures measured before the editing path was mended
+// stand beside them. The engine alone on the same book (a bare view: the page loaded and laid out,
+// its own select-all, its relayout of the whole book) is the floor that the steps cannot go below.
+// Needs a display: without one it starts its own virtual display.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -147,21 +146,27 @@ bool Idle(mainwin::Form1* form) {
            Pump([] { return !wxTheApp->Pending(); }, 60000);
 }
 
+// Waits until the model has followed the engine's select-all.
+bool ModelSelectsAll(mainwin::Form1* form) {
+    html::Document* doc = form->FileDoc();
+    const int end = html::CreateTextRange(doc).End();
+    return Pump([&] {
+        const html::TextRange r = html::GetSelection(doc).CreateRange();
+        return r.Start() == 0 && r.End() >= end - 2;
+    });
+}
+
+const char* const SelectAllScript = "document.execCommand('selectAll'); 'ok'";
+
 // Ctrl+A on the page: the engine selects all, and the model follows; a
 // person waits until the program is idle again ("model" is that wait).
 Step SelectAll(mainwin::Form1* form) {
     Step s{"Ctrl+A (until idle)", "2.4-5.9 s"};
-    html::Document* doc = form->FileDoc();
-    const int end = html::CreateTextRange(doc).End();
     const Meter meter(form);
     const auto start = std::chrono::steady_clock::now();
-    form->BookView().Script("document.execCommand('selectAll'); 'ok'");
+    form->BookView().Script(SelectAllScript);
     s.Shown = SecondsSince(start);
-    s.Ok = Pump([&] {
-               const html::TextRange r = html::GetSelection(doc).CreateRange();
-               return r.Start() == 0 && r.End() >= end - 2;
-           }) &&
-           Idle(form);
+    s.Ok = ModelSelectsAll(form) && Idle(form);
     s.Model = SecondsSince(start);
     meter.Stop(s);
     return s;
@@ -191,14 +196,32 @@ Step BoldOverAll(mainwin::Form1* form, bool again) {
 
 // "the" stands three times in every paragraph; "Chapter" once in ten, as
 // often as a common word of a novel.
-Step ReplaceAll(mainwin::Form1* form, const char* find, const char* by, const char* name) {
-    Step s{name, "9.9 s"};
-    // A click in the book first: the window opens on a caret, not on the whole book.
-    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+// With `selected` the whole book is selected first (Ctrl+A), and the window
+// opens with "selection" ticked: the replace covers the selection.
+Step ReplaceAll(mainwin::Form1* form, const char* find, const char* by, const char* name,
+                bool selected = false) {
+    Step s{name, selected ? "66-333 s on 5 MB, no count shown" : "9.9 s"};
+    html::Document* doc = form->FileDoc();
+    // A click in the book first: the window opens on a caret, not on the whole
+    // book; or Ctrl+A.
+    html::GetSelection(doc).SelectRange(0, 0);
+    if (selected &&
+        !(form->BookView().Script(SelectAllScript) && ModelSelectsAll(form) && Idle(form))) {
+        std::printf("  (%s: the book was not selected)\n", name);
+        return s;
+    }
     mainwin::RunCommand({"FindReplaceWbF", {}});
     cleaner::FindReplaceWbF* window = cleaner::FindReplaceWbF::Instance();
-    if (!window) return s;
-    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+    if (!window) {
+        std::printf("  (%s: the window did not open)\n", name);
+        return s;
+    }
+    if (selected && !window->SelectionB->GetValue()) {
+        std::printf("  (%s: the window did not open with \"selection\" ticked)\n", name);
+        window->Close();
+        return s;
+    }
+    if (!selected) html::GetSelection(doc).SelectRange(0, 0);
     window->ClickNewSearch();
     window->FindCB->ChangeValue(find);
     window->ReplaceCB->ChangeValue(by);
@@ -211,6 +234,8 @@ Step ReplaceAll(mainwin::Form1* form, const char* find, const char* by, const ch
     s.Shown = SecondsSince(start);
     std::printf("  (%s: %s)\n", name, std::string(window->ReportL->GetValue().utf8_str()).c_str());
     window->Close();
+    // The next opening makes a new window (and reads the book's selection).
+    s.Ok = Pump([] { return cleaner::FindReplaceWbF::Instance() == nullptr; }, 60000) && s.Ok;
     return s;
 }
 
@@ -249,6 +274,7 @@ int RunPath() {
                     BoldOverAll(form, true),
                     ReplaceAll(form, "Chapter", "Part", "replace all \"Chapter\" -> \"Part\""),
                     ReplaceAll(form, "the", "THE", "replace all \"the\" -> \"THE\""),
+                    ReplaceAll(form, "THE", "the", "replace all in a selected whole book", true),
                     Save(form),
                     Close(form)};
     int failed = 0;

@@ -115,6 +115,12 @@ void PutFoundText(html::TextRange& range, const std::string& text) {
     range.SetEndPoint("StartToStart", start);
 }
 
+int SelectionWidthForFind(const html::TextRange& selection) {
+    if (selection.End() - selection.Start() > WideSelectionCharacters)
+        return MaxPointSelectionWidth + 1;
+    return selection.BoundingWidth();
+}
+
 void MarkBookChanged(int32_t undoSteps) {
     if (St().Window && !Win().SearchesTheBook()) return;
     BookView().MarkChanged(undoSteps);
@@ -172,7 +178,7 @@ void ResetSearchRange(bool keepScope) {
     const FindOptions o = Win().Options();
     html::Document* doc = SearchedDoc();
     html::TextRange sel = BookSelection(doc);
-    if (keepScope && o.Selection && sel.BoundingWidth() <= MaxPointSelectionWidth) {
+    if (keepScope && o.Selection && SelectionWidthForFind(sel) <= MaxPointSelectionWidth) {
         St().CurrentRange = CollapsedRange(sel, !o.Up);
         return;
     }
@@ -197,7 +203,7 @@ void PrepareNewSearch() {
         const FindOptions o = Win().Options();
         html::Document* doc = SearchedDoc();
         html::TextRange sel = BookSelection(doc);
-        if (sel.BoundingWidth() < MaxPointSelectionWidth + 1) {
+        if (SelectionWidthForFind(sel) < MaxPointSelectionWidth + 1) {
             if (o.Selection) {
                 St().SearchRange.SetEndPoint(o.Up ? "EndToEnd" : "StartToStart", sel);
             } else {
@@ -347,9 +353,20 @@ void ReplaceAllPlain() {
         Win().SetWaitCursor(true);
         html::TextRange match;
         html::Document* doc = SearchedDoc();
+        // The book's selection (a whole book, perhaps) is held by the scope
+        // meanwhile: selected in the view, every block the run re-sends
+        // would be re-selected there and reported back. A caret stands at
+        // the run's start; the last replacement is selected at the end.
+        const html::TextRange selectedBefore = BookSelection(doc);
+        CollapsedRange(St().CurrentRange, true).Select();
+        Win().ShowBookSelection();
         doc->BeginStep();
         while (NextMatch(run, match)) ReplaceOne(run, match);
         doc->EndStep();
+        if (!run.Any) {
+            selectedBefore.Select();
+            Win().ShowBookSelection();
+        }
     }
     FinishReplaceAll(run);
     // A further search (another replace all) covers the scope again from its start.

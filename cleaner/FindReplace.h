@@ -51,6 +51,8 @@ class FindWindowState {
     // Serves only the stop button and repainting while replace all runs.
     virtual void ServeStopAndPaint() = 0;
     virtual void MoveAwayFromSelection() = 0;
+    // Shows the book's selection, as the model holds it, in the book's view.
+    virtual void ShowBookSelection() {}
     // The document searched: the book, unless the window searches a
     // document of its own.
     virtual html::Document* SearchedDocument();
@@ -118,6 +120,12 @@ void SetBookView(FindBookView* view);
 
 // Widest selection (pixels) that still counts as a caret or a match.
 inline constexpr int MaxPointSelectionWidth = 500;
+// The width by which a book selection counts as a point or as a search
+// scope: its bounding width. A selection of more characters than a few lines
+// hold is wider than a point in any view: its rectangles (the view measures
+// every line of them, seconds for a whole book) are not asked for.
+inline constexpr int WideSelectionCharacters = 1000;
+int SelectionWidthForFind(const html::TextRange& selection);
 inline constexpr int ReportEvery = 100;
 inline constexpr const char* MarkColour = "#ffb848";
 

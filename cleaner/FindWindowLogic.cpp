@@ -107,7 +107,7 @@ std::string TakeSelectionForFind() {
     FindSearchState& st = FindState();
     if (doc == nullptr || st.Window == nullptr) return "";
     const html::TextRange sel = html::GetSelection(doc).CreateRange();
-    const int width = sel.BoundingWidth();
+    const int width = SelectionWidthForFind(sel);
     if (width > MaxPointSelectionWidth) {
         st.Window->SetSelectionOption(true);
         ResetSearchRange(false);

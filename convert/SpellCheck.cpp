@@ -97,6 +97,13 @@ void SpellCheckSession::Activate() {
         SkipActivation = false;
         return;
     }
+    // Coming back to the window while a word is shown (a click on "ignore"
+    // after the word was selected in the book) goes on with that check: new
+    // ranges here would end it at the shown word.
+    if (checkRunning_) {
+        Panel.StartShown = false;
+        return;
+    }
     ClearWord();
     html::Document* doc = BookDocument();
     if (!doc) return;

@@ -13,6 +13,8 @@
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/forms/HelpKey.h"
+#include "core/forms/MainFrame.h"
+#include "platform/webview/WebViewSurface.h"
 
 namespace cleaner {
 namespace {
@@ -233,14 +235,20 @@ void FindReplaceWbF::BindBoxKeys(wxTextCtrl* box, bool replaceBox) {
             return;
         }
         if (e.ShiftDown() && key == WXK_INSERT) return PasteIntoBox(box, false);
-        if (FunctionKeyCode(key) != 0) return;  // acted on at the release
+        if (const uint16_t code = FunctionKeyCode(key)) {
+            boxKeyPressed_ = code;  // acted on at the release
+            return;
+        }
         e.Skip();
     });
     box->Bind(wxEVT_KEY_UP, [this](wxKeyEvent& e) {
         const uint16_t code = FunctionKeyCode(e.GetKeyCode());
+        if (code == 0) return e.Skip();
+        const bool pressedHere = code == boxKeyPressed_;
+        boxKeyPressed_ = 0;
+        if (!pressedHere) return;
         if (code == KeyF3) return ClickFind();
         if (code == KeyF4) return ClickReplace();
-        e.Skip();
     });
     box->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
         HideLists();
@@ -482,7 +490,16 @@ FindOptions FindReplaceWbF::Options() {
     return o;
 }
 
+void FindReplaceWbF::ShowBookSelection() {
+    if (core::MainFrame* main = core::MainFrameOf(GetParent()); main && SearchesTheBook()) {
+        main->BookView().SyncToView();
+        main->BookView().ShowModelSelection();
+    }
+}
+
 void FindReplaceWbF::MoveAwayFromSelection() {
+    // The match is shown selected in the book, also after the window closed.
+    ShowBookSelection();
     if (awayFromFound_) return awayFromFound_(*this);
     wxWindow* owner = GetParent();
     html::Document* doc = FindBook();

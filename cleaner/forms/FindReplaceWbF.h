@@ -73,6 +73,7 @@ class FindReplaceWbF : public FindWindowFrame {
     FindOptions Options() override;
     void AddToHistory(bool replaceList, const std::string& rawText) override;
     void MoveAwayFromSelection() override;
+    void ShowBookSelection() override;
 
   private:
     void RestartSearch(bool keepScope) override { ResetSearchRange(keepScope); }
@@ -100,6 +101,9 @@ class FindReplaceWbF : public FindWindowFrame {
     bool pointerInFindList_ = false, pointerInReplaceList_ = false;
     wxPoint historyMenuPoint_;
     bool running_ = false, closeAfterRun_ = false, ended_ = false;
+    // The F3 or F4 pressed in a box, which its release runs; a release whose
+    // press went elsewhere (F4 in the book moves the focus here) runs nothing.
+    uint16_t boxKeyPressed_ = 0;
     AwayFromFound awayFromFound_;
 };
 

@@ -143,9 +143,9 @@ int32_t SpellCheckF::BookCodePage() const {
 
 void SpellCheckF::ReadTypedBoxes() {
     const int32_t codePage = BookCodePage();
-    session_.Panel.Word = winapi::Utf8ToSingleByte(txtWord->GetValue().utf8_string(), codePage);
+    session_.Panel.Word = office::Utf8ToBookText(txtWord->GetValue().utf8_string(), codePage);
     session_.Panel.ReplaceWith =
-        winapi::Utf8ToSingleByte(txtReplaceWith->GetValue().utf8_string(), codePage);
+        office::Utf8ToBookText(txtReplaceWith->GetValue().utf8_string(), codePage);
 }
 
 void SpellCheckF::Run(void (SpellCheckSession::*step)()) {
@@ -158,7 +158,7 @@ void SpellCheckF::Run(void (SpellCheckSession::*step)()) {
 void SpellCheckF::ShowPanelNow(const SpellPanel& panel) {
     const int32_t codePage = BookCodePage();
     auto text = [codePage](const std::string& bytes) {
-        return wxString::FromUTF8(winapi::SingleByteToUtf8(bytes, codePage));
+        return wxString::FromUTF8(office::BookTextToUtf8(bytes, codePage));
     };
     SetTitle(wxString::FromUTF8(panel.Caption));
     txtWord->ChangeValue(text(panel.Word));
@@ -195,7 +195,7 @@ void SpellCheckF::ShowDictionaryMode(bool on) {
 void SpellCheckF::ShowDictionaryLines() {
     wxArrayString lines;
     for (const std::string& w : session_.Dictionary.Lines())
-        lines.Add(wxString::FromUTF8(winapi::SingleByteToUtf8(w, BookCodePage())));
+        lines.Add(wxString::FromUTF8(office::BookTextToUtf8(w, BookCodePage())));
     CustWords->Set(lines);
 }
 

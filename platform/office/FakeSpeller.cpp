@@ -17,18 +17,17 @@ class FakeSpellerObject : public Speller {
     bool IsCorrect(const std::string& utf8Word) override {
         if (state_.Checked.empty() || state_.Checked.back() != Text())
             state_.Checked.push_back(Text());
-        const std::string word = winapi::Utf8ToSingleByte(utf8Word, CodePage());
+        const std::string word = Utf8ToBookText(utf8Word, CodePage());
         state_.Tested.push_back(word);
         return state_.Words.count(word) > 0;
     }
     std::vector<std::string> Suggest(const std::string& utf8Word) override {
-        const std::string word = winapi::Utf8ToSingleByte(utf8Word, CodePage());
+        const std::string word = Utf8ToBookText(utf8Word, CodePage());
         state_.Asked.push_back(word);
         const auto it = state_.Suggestions.find(word);
         std::vector<std::string> out;
         if (it == state_.Suggestions.end()) return out;
-        for (const std::string& s : it->second)
-            out.push_back(winapi::SingleByteToUtf8(s, CodePage()));
+        for (const std::string& s : it->second) out.push_back(BookTextToUtf8(s, CodePage()));
         return out;
     }
 

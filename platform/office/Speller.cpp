@@ -7,6 +7,7 @@ namespace {
 
 constexpr char32_t SoftHyphen = 0xAD;
 constexpr char SoftHyphenByte = '\xAD';
+constexpr const char* SoftHyphenUtf8 = "\xC2\xAD";
 
 SpellerMaker* TestSpellerMaker = nullptr;
 
@@ -24,14 +25,32 @@ bool IsApostrophe(char32_t c) {
     return c == '\'' || c == 0x2019;
 }
 
-// The characters of a single-byte text as code points.
-std::u32string CodePoints(std::string_view text, int32_t codePage) {
-    const char32_t* table = winapi::SingleByteTable(codePage);
-    std::u32string out(text.size(), U'\0');
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        out[i] = table ? table[b] : static_cast<char32_t>(b);
+// A text's characters as code points, with the byte at which each begins
+// (and, last, the text's length): one byte a character in a single-byte code
+// page, one UTF-8 sequence in code page 65001.
+struct DecodedText {
+    std::u32string CodePoints;
+    std::vector<size_t> ByteAt;
+};
+
+DecodedText Decode(std::string_view text, int32_t codePage) {
+    DecodedText out;
+    out.CodePoints.reserve(text.size());
+    out.ByteAt.reserve(text.size() + 1);
+    if (codePage == winapi::Utf8CodePage) {
+        for (size_t pos = 0; pos < text.size();) {
+            out.ByteAt.push_back(pos);
+            out.CodePoints += winapi::DecodeUtf8(text, pos, winapi::ReplacementCharacter);
+        }
+    } else {
+        const char32_t* table = winapi::SingleByteTable(codePage);
+        for (size_t i = 0; i < text.size(); ++i) {
+            const auto b = static_cast<unsigned char>(text[i]);
+            out.ByteAt.push_back(i);
+            out.CodePoints += table ? table[b] : static_cast<char32_t>(b);
+        }
     }
+    out.ByteAt.push_back(text.size());
     return out;
 }
 
@@ -46,8 +65,10 @@ bool InWord(const std::u32string& cps, size_t i) {
 
 }  // namespace
 
-std::vector<TextWord> SplitTextWords(std::string_view text, int32_t codePage) {
-    const std::u32string cps = CodePoints(text, codePage);
+namespace {
+
+// The words of a decoded text, in characters.
+std::vector<TextWord> SplitCodePoints(const std::u32string& cps) {
     std::vector<TextWord> words;
     size_t i = 0;
     while (i < cps.size()) {
@@ -66,12 +87,36 @@ std::vector<TextWord> SplitTextWords(std::string_view text, int32_t codePage) {
     return words;
 }
 
-std::string WithoutSoftHyphens(std::string_view word) {
+}  // namespace
+
+std::vector<TextWord> SplitTextWords(std::string_view text, int32_t codePage) {
+    return SplitCodePoints(Decode(text, codePage).CodePoints);
+}
+
+std::string WithoutSoftHyphens(std::string_view word, int32_t codePage) {
+    if (codePage == winapi::Utf8CodePage) {
+        std::string out(word);
+        for (size_t at; (at = out.find(SoftHyphenUtf8)) != std::string::npos;) out.erase(at, 2);
+        return out;
+    }
     std::string out;
     out.reserve(word.size());
     for (char c : word)
         if (c != SoftHyphenByte) out += c;
     return out;
+}
+
+std::string BookTextToUtf8(std::string_view text, int32_t codePage) {
+    if (codePage == winapi::Utf8CodePage) return std::string(text);
+    return winapi::SingleByteToUtf8(text, codePage);
+}
+
+std::string Utf8ToBookText(std::string_view utf8, int32_t codePage, bool* lacking) {
+    if (codePage == winapi::Utf8CodePage) {
+        if (lacking) *lacking = false;
+        return std::string(utf8);
+    }
+    return winapi::Utf8ToSingleByte(utf8, codePage, '?', lacking);
 }
 
 bool IsCyrillicWord(std::string_view utf8Word) {
@@ -117,11 +162,13 @@ std::vector<SpellingError> Speller::SpellingErrors() {
     if (!hasDocument_) return {};
     if (checked_) return errors_;
     errors_.clear();
-    for (const TextWord& w : SplitTextWords(text_, codePage_)) {
-        const std::string word =
-            text_.substr(static_cast<size_t>(w.Start), static_cast<size_t>(w.Length));
-        const std::string utf8 = winapi::SingleByteToUtf8(WithoutSoftHyphens(word), codePage_);
-        if (!IsCorrect(utf8)) errors_.push_back({word, w.Start});
+    const DecodedText decoded = Decode(text_, codePage_);
+    for (const TextWord& w : SplitCodePoints(decoded.CodePoints)) {
+        const size_t from = decoded.ByteAt[static_cast<size_t>(w.Start)];
+        const size_t to = decoded.ByteAt[static_cast<size_t>(w.Start + w.Length)];
+        const std::string word = text_.substr(from, to - from);
+        if (!IsCorrect(BookTextToUtf8(WithoutSoftHyphens(word, codePage_), codePage_)))
+            errors_.push_back({word, w.Start});
     }
     checked_ = true;
     return errors_;
@@ -129,11 +176,11 @@ std::vector<SpellingError> Speller::SpellingErrors() {
 
 std::vector<std::string> Speller::GetSpellingSuggestions(const std::string& word) {
     if (quit_) return {};
-    const std::string utf8 = winapi::SingleByteToUtf8(WithoutSoftHyphens(word), codePage_);
+    const std::string utf8 = BookTextToUtf8(WithoutSoftHyphens(word, codePage_), codePage_);
     std::vector<std::string> out;
     for (const std::string& s : Suggest(utf8)) {
         bool lacking = false;
-        std::string bytes = winapi::Utf8ToSingleByte(s, codePage_, '?', &lacking);
+        std::string bytes = Utf8ToBookText(s, codePage_, &lacking);
         if (!lacking) out.push_back(std::move(bytes));
     }
     return out;

@@ -14,7 +14,8 @@
 namespace office {
 
 // One item of SpellingErrors: the word as it stands in the text (soft hyphens
-// kept) and its 0-based character position in the text as it was handed in.
+// kept) and its 0-based character position in the text as it was handed in
+// (in UTF-8 a character is a code point, not a byte).
 struct SpellingError {
     std::string Text;
     int32_t Start = 0;
@@ -26,12 +27,18 @@ struct TextWord {
     int32_t Length = 0;
 };
 
-// The words of a byte string in `codePage`: runs of letters, with an
+// The words of a byte string in `codePage` (65001: UTF-8), in characters
+// (code points): runs of letters, with an
 // apostrophe between two letters and soft hyphens inside a word kept in it.
 // Runs that hold a digit are no words to check.
 std::vector<TextWord> SplitTextWords(std::string_view text, int32_t codePage);
 // The word with its soft hyphens taken out: what the dictionaries are asked.
-std::string WithoutSoftHyphens(std::string_view word);
+std::string WithoutSoftHyphens(std::string_view word, int32_t codePage);
+// A text of the book's code page as UTF-8, and back (a character that the
+// code page lacks becomes "?" and sets `lacking`). Code page 65001 is UTF-8
+// already.
+std::string BookTextToUtf8(std::string_view text, int32_t codePage);
+std::string Utf8ToBookText(std::string_view utf8, int32_t codePage, bool* lacking = nullptr);
 
 class Speller {
   public:

@@ -25,7 +25,9 @@
 #include "kyr/forms/tests/KyrFormsFixture.h"
 #include "kyr/tests/BookElements.h"
 #include "kyr/tests/CorpusNovel.h"
+#include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
+#include "platform/winapi/MarkupEscape.h"
 #include "platform/wintest/ReadableWindow.h"
 
 namespace {
@@ -163,6 +165,150 @@ TEST_F(KyrRealBook, SpellCheckOffersTheWordsOfTheBooksText) {
         EXPECT_NE(text.find(word), std::string::npos) << "offered: " << word;
     EXPECT_EQ(std::find(offered.begin(), offered.end(), "prose"), offered.end());
     spell->Close(true);
+}
+
+size_t CountOf(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// Selects in the book's model the text from the first `from` on to the end
+// of the first `to` after it.
+bool SelectBetween(html::Document& doc, const std::string& from, const std::string& to) {
+    html::TextRange start = html::CreateTextRange(&doc);
+    const int end = start.End();
+    if (!start.FindTextUtf8(from, 1, 0)) return false;
+    html::TextRange last(&doc, start.Start(), end);
+    if (!last.FindTextUtf8(to, 1, 0)) return false;
+    html::GetSelection(&doc).SelectRange(start.Start(), last.End());
+    return true;
+}
+
+// "spell check" over the text from `from` to `to`, "ignore" clicked on
+// every word as a person clicks it: the window is activated again before each
+// click, after the word was selected in the book. The words shown, then the
+// final report.
+std::vector<std::string> SpellCheckIgnoringAll(kyr::Form1& form, const std::string& from,
+                                               const std::string& to) {
+    html::Document& doc = *form.HTMLread().GetDocument();
+    form.ClickMenuItem("uSpellCheck");
+    convert::SpellCheckF* spell = convert::SpellCheckF::Instance();
+    if (!spell || !SelectBetween(doc, from, to)) return {"(no window or no text)"};
+    const auto comeBack = [&] {
+        wxActivateEvent back(wxEVT_ACTIVATE, true, spell->GetId());
+        back.SetEventObject(spell);
+        spell->GetEventHandler()->ProcessEvent(back);
+    };
+    const auto press = [](wxButton* button) {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    };
+    comeBack();
+    press(spell->StartB);
+    std::vector<std::string> shown;
+    for (int n = 0; n < 8 && !spell->txtWord->GetValue().empty(); ++n) {
+        shown.push_back(spell->txtWord->GetValue().utf8_string());
+        EXPECT_EQ(doc.ToUtf8(html::GetSelection(&doc).CreateRange().Text()), shown.back());
+        comeBack();
+        press(spell->Ignore);
+    }
+    shown.push_back(spell->ReportL->GetLabel().utf8_string());
+    spell->Close(true);
+    return shown;
+}
+
+// The words shown and whether the check ended, with the count of the words.
+void ExpectCheckedToTheEnd(std::vector<std::string> shown, const std::vector<std::string>& want) {
+    ASSERT_FALSE(shown.empty());
+    const std::string report = shown.back();
+    shown.pop_back();
+    EXPECT_EQ(shown, want);
+    EXPECT_EQ(report.rfind("Spell Check has been finished", 0), 0u) << report;
+    EXPECT_NE(report.find("words found: " + std::to_string(want.size())), std::string::npos)
+        << report;
+}
+
+// A paragraph of the novel with three words misspelt, selected and checked:
+// "ignore" goes on to each of them, to the end of the selection.
+TEST_F(KyrRealBook, SpellCheckIgnoresToTheEndOfAParagraph) {
+    for (auto [word, misspelt] : {std::pair{"shadow", "shaddow"}, std::pair{"saluted", "salutted"},
+                                  std::pair{"jewel", "jewwel"}})
+        core::ReplaceAll(novel, word, misspelt);
+    ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), novel));
+    ExpectCheckedToTheEnd(
+        SpellCheckIgnoringAll(StartWithBook(), "And with the song", "something of a dandy."),
+        {"shaddow", "salutted", "jewwel"});
+}
+
+// The first chapter of a Russian novel of the corpus as a VuviderBook file
+// (UTF-8), one paragraph a line of the text.
+std::string RussianNovelChapter() {
+    const std::string text =
+        core::ReadWholeFile(core::FromFsPath(std::string(FC_CORPUS_DIR) + "/kapitan.txt"));
+    const size_t from = text.find("ГЛАВА I\n");
+    const size_t to = text.find("ГЛАВА II\n");
+    if (from == std::string::npos || to == std::string::npos) return "";
+    std::string body;
+    size_t at = text.find('\n', from) + 1;
+    while (at < to) {
+        const size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end - at);
+        if (!line.empty()) body += "<p>" + winapi::EscapeMarkup(line) + "</p>\n";
+        at = end + 1;
+    }
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VuviderBook xmlns=\"") +
+           kyr::VuviderBookNamespaceUri +
+           "\">\n<description>\n<title-info>\n<genre>prose_classic</genre>\n<author>\n"
+           "<first-name>Александр</first-name>\n<last-name>Пушкин</last-name>\n</author>\n"
+           "<book-title>Капитанская дочка</book-title>\n<lang>ru</lang>\n</title-info>\n"
+           "</description>\n<body>\n<section>\n" +
+           body + "</section>\n</body>\n</VuviderBook>\n";
+}
+
+// Kyr's view holds UTF-8: the start of a Russian paragraph, whose three
+// names the dictionary lacks, is checked word by word (never a byte as a
+// word), to the end of the selection.
+TEST_F(KyrRealBook, SpellCheckReadsARussianBookWordByWord) {
+    novel = RussianNovelChapter();
+    ASSERT_FALSE(novel.empty());
+    ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), novel));
+    ExpectCheckedToTheEnd(
+        SpellCheckIgnoringAll(StartWithBook(), "Отец мой Андрей", "Симбирской деревне"),
+        {"Гринев", "Минихе", "Симбирской"});
+}
+
+// F4 pressed once in the book while the find window is open runs the
+// window's replace once. The key goes down in the book and comes up in the
+// find box (the replace put the window over the book): the release is no
+// second replace, and the blank after the match stays.
+TEST_F(KyrRealBook, OneF4WithTheFindWindowOpenReplacesOnce) {
+    kyr::Form1& form = StartWithBook();
+    html::Document& doc = *form.HTMLread().GetDocument();
+    html::GetSelection(&doc).SelectRange(0, 0);
+    ASSERT_TRUE(ChooseMenu(form, "find/replace"));
+    cleaner::FindReplaceWbF* find = cleaner::FindReplaceWbF::Instance();
+    ASSERT_NE(find, nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(find));
+    const auto text = [&] { return doc.ToUtf8(html::CreateTextRange(&doc).Text()); };
+    const size_t before = CountOf(text(), "Ravenel Plantation");
+    find->FindCB->ChangeValue("Ravenel Plantation");
+    find->ReplaceCB->ChangeValue("RAVENELPLANTATION");
+    find->ClickFind();
+
+    ASSERT_TRUE(kyr::FileDocKeyDown(doc, 115, false, false, false));
+    wxKeyEvent up(wxEVT_KEY_UP);
+    up.m_keyCode = WXK_F4;
+    up.SetEventObject(find->FindCB);
+    find->FindCB->GetEventHandler()->ProcessEvent(up);
+    // One replace, and the next match found after it.
+    EXPECT_EQ(find->ReportL->GetValue().utf8_string(), "Found: 2 Replaced: 1");
+    EXPECT_EQ(CountOf(text(), "Ravenel Plantation"), before - 1);
+    EXPECT_NE(text().find("RAVENELPLANTATION occupies"), std::string::npos);
+    find->Close();
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [] { return cleaner::FindReplaceWbF::Instance() == nullptr; }, 20000));
 }
 
 // Closing with an unsaved edit asks: "cancel" keeps the window and the

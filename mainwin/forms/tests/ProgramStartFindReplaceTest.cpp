@@ -142,8 +142,9 @@ TEST_F(FindReplaceWindowFramed, OpensDrawnAndItsReportLineShowsTheCount) {
     window->Close();
 }
 
-// A match found far down the book is scrolled into the view.
-TEST_F(FindReplaceWindow, FoundMatchIsScrolledIntoView) {
+// A match found far down the book is scrolled into the view and shown
+// selected there; it stays selected when the window closes.
+TEST_F(FindReplaceWindow, FoundMatchIsScrolledIntoViewAndShownSelected) {
     std::string html = "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>";
     for (int i = 0; i < 300; ++i) html += "<DIV align=justify>Line " + std::to_string(i) + "</DIV>";
     html += "<DIV align=justify>Needle here.</DIV></BODY></HTML>";
@@ -160,6 +161,15 @@ TEST_F(FindReplaceWindow, FoundMatchIsScrolledIntoView) {
     window->FindB->GetEventHandler()->ProcessEvent(e);
     ASSERT_EQ(std::string(window->ReportL->GetValue().utf8_str()), "Found: 1 Replaced: 0");
     std::string shown;
+    const auto selectedInView = [&](const char* text) {
+        return Pump(
+            [&] {
+                return form->BookView().Script("String(window.getSelection())", &shown) &&
+                       shown == text;
+            },
+            5000);
+    };
+    EXPECT_TRUE(selectedInView("Needle")) << shown;
     EXPECT_TRUE(Pump(
         [&] {
             return form->BookView().Script(
@@ -185,6 +195,8 @@ TEST_F(FindReplaceWindow, FoundMatchIsScrolledIntoView) {
         },
         5000));
     window->Close();
+    ASSERT_TRUE(Pump([] { return cleaner::FindReplaceWbF::Instance() == nullptr; }, 5000));
+    EXPECT_TRUE(selectedInView("Title")) << shown;
 }
 
 // Replace all is one undo step, and a second replace all in the same window

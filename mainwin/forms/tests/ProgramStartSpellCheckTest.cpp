@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "convert/forms/SpellCheckF.h"
 #include "convert/forms/SpellInfoF.h"
 #include "core/BookSession.h"
+#include "core/FileOperations.h"
+#include "core/StringHelpers.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 
 namespace {
@@ -10,6 +14,24 @@ namespace {
 using namespace programstart;
 
 class SpellCheckWindow : public ProgramStart {};
+
+// A paragraph of a corpus novel (its hard-wrapped lines joined), with three
+// of its words misspelt.
+std::string CorpusParagraphWithThreeUnknownWords() {
+    const std::string path = std::string(FC_CORPUS_DIR) + "/katrine.txt";
+    if (!std::filesystem::exists(path)) return "";
+    std::string text = core::ReadWholeFile(core::FromFsPath(path));
+    core::ReplaceAll(text, "\r\n", "\n");
+    const size_t from = text.find("And with the song still in the air");
+    const size_t to = text.find("\n\n", from);
+    if (from == std::string::npos || to == std::string::npos) return "";
+    std::string paragraph = text.substr(from, to - from);
+    core::ReplaceAll(paragraph, "\n", " ");
+    core::ReplaceAll(paragraph, "shadow", "shaddow");
+    core::ReplaceAll(paragraph, "saluted", "salutted");
+    core::ReplaceAll(paragraph, "jewel", "jewwel");
+    return paragraph;
+}
 
 TEST_F(SpellCheckWindow, OpensFromTheMenuAndCloses) {
     OpensAndCloses([&] { ASSERT_TRUE(ChooseMenuItem("MnSpellCheck")); },
@@ -50,6 +72,44 @@ TEST_F(SpellCheckWindow, SpellCheckFromTheMenuReplacesAMisspeltWord) {
     window->Close();
     EXPECT_TRUE(Pump([] { return convert::SpellCheckF::Instance() == nullptr; }, 2000));
     EXPECT_TRUE(boxes.Seen.empty());
+}
+
+// "ignore" goes on to the next word, to the end of the book. A person clicks
+// it in the spell-check window after the word was selected in the book, so
+// the window is activated again before each click.
+TEST_F(SpellCheckWindow, IgnoreGoesOnToTheEndOfACorpusParagraph) {
+    const std::string paragraph = CorpusParagraphWithThreeUnknownWords();
+    if (paragraph.empty()) GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+    Start({Book("katrine.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Katrine</H2>"
+                "<DIV align=justify>" +
+                    paragraph + "</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(ChooseMenuItem("MnSpellCheck"));
+    convert::SpellCheckF* window = convert::SpellCheckF::Instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Settle());
+    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+    const auto comeBack = [&] {
+        wxActivateEvent back(wxEVT_ACTIVATE, true, window->GetId());
+        back.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(back);
+    };
+    comeBack();
+    Click(window->StartB);
+    std::vector<std::string> shown;
+    for (int n = 0; n < 5 && !window->txtWord->GetValue().empty(); ++n) {
+        shown.push_back(window->txtWord->GetValue().utf8_string());
+        EXPECT_EQ(html::GetSelection(form->FileDoc()).CreateRange().Text(), shown.back());
+        comeBack();
+        Click(window->Ignore);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"shaddow", "salutted", "jewwel"}));
+    const std::string report = window->ReportL->GetLabel().utf8_string();
+    EXPECT_EQ(report.rfind("Spell Check has been finished", 0), 0u) << report;
+    EXPECT_NE(report.find("words found: 3"), std::string::npos) << report;
+    window->Close();
+    EXPECT_TRUE(Pump([] { return convert::SpellCheckF::Instance() == nullptr; }, 2000));
 }
 
 }  // namespace
