@@ -412,11 +412,21 @@ LetterRun LetterRunAround(const ClassedWord& w, int k) {
     return run;
 }
 
+// The English sounds of "y" and a final "e" hold in an English book and for
+// the Latin words of a Russian one.
+bool EnglishSounds(const ClassedWord& w, const LetterRun& run) {
+    if (IsEnglish()) return true;
+    if (Alphabet().Language != "Russian") return false;
+    for (int p = run.First; p <= run.Last; ++p)
+        if (static_cast<unsigned char>(w.Ch(p)) >= 0x80) return false;
+    return true;
+}
+
 // An English "y" after a consonant sounds as a vowel ("ready", "style").
 bool VowelLetter(const ClassedWord& w, const LetterRun& run, int p) {
     if (w.Cls(p) == Vowel) return true;
-    return IsEnglish() && Lower(w.Ch(p)) == 'y' && p > run.First && w.Cls(p - 1) == Consonant &&
-           Lower(w.Ch(p - 1)) != 'y';
+    return Lower(w.Ch(p)) == 'y' && p > run.First && w.Cls(p - 1) == Consonant &&
+           Lower(w.Ch(p - 1)) != 'y' && EnglishSounds(w, run);
 }
 
 bool ConsonantLetter(const ClassedWord& w, const LetterRun& run, int p) {
@@ -427,7 +437,8 @@ bool ConsonantLetter(const ClassedWord& w, const LetterRun& run, int p) {
 // final "e" after a consonant ("horse", "judge"; not the "-le" of "little")
 // or the "e" of "-ed" ("called"; not of "wanted"), after a vowel of the word.
 bool SilentEnglishE(const ClassedWord& w, const LetterRun& run, int p) {
-    if (!IsEnglish() || Lower(w.Ch(p)) != 'e' || !ConsonantLetter(w, run, p - 1)) return false;
+    if (Lower(w.Ch(p)) != 'e' || !ConsonantLetter(w, run, p - 1) || !EnglishSounds(w, run))
+        return false;
     bool vowelBefore = false;
     for (int q = run.First; q < p - 1; ++q) vowelBefore = vowelBefore || VowelLetter(w, run, q);
     if (!vowelBefore) return false;
@@ -467,7 +478,8 @@ bool IsSyllableBreak(const ClassedWord& w, int k) {
         return false;
     const char next = w.Ch(k + 1);
     if (Alphabet().Language == "Russian" && (next == ShortI || next == CapitalShortI)) return false;
-    if (!IsEnglish()) return true;
+    // The Latin words of a Russian book break by the English rules.
+    if (!EnglishSounds(w, run)) return true;
     const size_t from = static_cast<size_t>(run.First - 1);
     const ClassedWord letters =
         Classify(w.Text.substr(from, static_cast<size_t>(run.Last - run.First + 1)));

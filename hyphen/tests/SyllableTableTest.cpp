@@ -149,7 +149,8 @@ TEST_F(SyllableTable, RussianWordsBreakOnlyBetweenSyllables) {
         const std::string word = Cp(allowed);
         CheckWord(ReadCase(word), allowed);
     }
-    for (const char* allowed : {"кто-ни|будь", "ска|зал—и", "пусть-ка", "мо|ло|ко—ночь", "взгляд…"})
+    for (const char* allowed :
+         {"кто-ни|будь", "ска|зал—и", "пусть-ка", "мо|ло|ко—ночь", "взгляд…", "etre", "house"})
         CheckWord(ReadCase(Cp(allowed), '|'), allowed);
 }
 

@@ -20,6 +20,7 @@
 #include "iliad/IliadRoads.h"
 #include "iliad/IliadWord.h"
 #include "iliad/tests/IliadFixture.h"
+#include "mainwin/tests/WordsKept.h"
 #include "platform/office/OfficeSuite.h"
 #include "platform/office/PdfPrinter.h"
 
@@ -98,17 +99,6 @@ class RealSuiteTest : public IliadTest {
             ++counts[it->str()];
         return counts;
     }
-    // The share of the book's words found as often in the text read back.
-    static double WordsKept(const std::map<std::string, int>& book,
-                            const std::map<std::string, int>& read) {
-        int all = 0, kept = 0;
-        for (const auto& [word, n] : book) {
-            all += n;
-            const auto it = read.find(word);
-            kept += std::min(n, it == read.end() ? 0 : it->second);
-        }
-        return all == 0 ? 0 : static_cast<double>(kept) / all;
-    }
     static int DarkPixels(const poppler::page& page) {
         poppler::page_renderer renderer;
         const poppler::image image = renderer.render_page(&page, 72, 72);
@@ -184,7 +174,7 @@ TEST_F(RealSuiteTest, PdfPrinterRoadKeepsTheTextOfARussianNovel) {
     ASSERT_TRUE(core::RunArgumentsAndWait({"/usr/bin/pdftotext", "-enc", "UTF-8",
                                            core::ToFsPath(Output(".pdf")), core::ToFsPath(text)},
                                           ""));
-    EXPECT_GE(WordsKept(Words(novel), Words(core::ReadWholeFile(text))), 0.99);
+    EXPECT_GE(mainwin::testing::WordsKept(Words(novel), Words(core::ReadWholeFile(text))), 0.99);
     ExpectInformation("Капитанская дочка", "Александр Пушкин");
 }
 

@@ -1,6 +1,6 @@
 // A real English and a real Russian novel made hyphenated by every LRF style,
-// every device writer that breaks words and "Save book as" with
-// hyphenations, each through its window's settings as a person ticks
+// every device writer that breaks words, "Save book as" with hyphenations
+// and as a Word document, each through its window's settings as a person ticks
 // "hyphenate" there, and read back: a word broken at a line's end, or marked
 // with a soft hyphen, breaks between two syllables of its own letters; a
 // word of one syllable never breaks.
@@ -35,6 +35,7 @@
 #include "palmlit/LitWindow.h"
 #include "palmlit/PalmMake.h"
 #include "palmlit/PalmWindowSettings.h"
+#include "platform/office/FakeOffice.h"
 #include "platform/tools/mobipublisher/MobiPublisher.h"
 #include "platform/winapi/CodePages.h"
 #include "rocket/RocketWindowRules.h"
@@ -183,6 +184,15 @@ class HyphenatedBook : public MainwinTest {
         FileDialogs() = {};
         return Utf8(core::ReadWholeFile(output));
     }
+    // "Save book as" an .rtf with the advanced doc and rtf export on (the
+    // settings' default): the page the office suite is given to save.
+    std::string SaveAsRtf() {
+        office::FakeOffice suite;
+        suite.State.Outputs[office::FormatRtf] = "{\\rtf1}";
+        core::Settings().DocRtfAdvanced = 1;
+        SaveAs("book.rtf", 1);
+        return suite.State.SavedSources.empty() ? "" : Utf8(suite.State.SavedSources.back());
+    }
     // "Palm/PocketPC (prc, pdb)": the file type picked, "hyphenate" ticked
     // with an installed Palm font; the made book's text.
     std::string MakePalm(const std::string& fileType, const std::string& extension) {
@@ -270,6 +280,7 @@ TEST_F(HyphenatedBook, EveryStyleAndWriterBreaksWordsOnlyBetweenSyllables) {
         {"Rocket soft hyphens", [&] { return MakeRocket(false); }},
         {"HTML with hyphenations", [&] { return SoftBreaks(SaveAs("book.html", 3), SoftHyphen); }},
         {"Text with hyphenations", [&] { return SoftBreaks(SaveAs("book.txt", 7), SoftHyphen); }},
+        {"Word document", [&] { return SoftBreaks(SaveAsRtf(), SoftHyphen + "|&shy;"); }},
         {"Palm Reader",
          [&] {
              PlaceTool("dropbook.exe", "cp tmp.pml tmp.pdb\n");

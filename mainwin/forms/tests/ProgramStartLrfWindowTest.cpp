@@ -30,7 +30,26 @@ namespace {
 
 using namespace programstart;
 
-class LrfWindow : public ProgramStart {};
+class LrfWindow : public ProgramStart {
+  protected:
+    // The corpus novel `name`, or "" when the corpus is not here.
+    static std::string CorpusNovel(const char* name) {
+        const std::filesystem::path corpus = std::filesystem::path(FC_CORPUS_DIR) / name;
+        return std::filesystem::exists(corpus) ? corpus.string() : "";
+    }
+    // The program started on a copy of the novel (kept in `novel`), with the
+    // built LRF tools in place, and its LRF window open; null when it fails.
+    lrf::MakeLrfF* OpenOnNovel(const std::string& corpus) {
+        novel = folder / std::filesystem::path(corpus).filename().string();
+        core::WriteWholeFile(novel, core::ReadWholeFile(core::FromFsPath(corpus)));
+        Start({core::ToFsPath(novel)});
+        if (!Ready()) return nullptr;
+        mainwin::testing::PlaceLrfTools(std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter");
+        if (!RunMakeEbooksItem(form, "Kavo Varnel (lrf)")) return nullptr;
+        return lrf::MakeLrfF::Current();
+    }
+    std::string novel;
+};
 
 // The advanced writer of a make during which its window is closed.
 class ClosingWriter : public lrf::ILrfWriters {
@@ -208,16 +227,9 @@ TEST_F(LrfWindow, TheMadeBookNoticeMovesNoCommand) {
 // broken at the lines' ends break between syllables; no word of one syllable
 // is broken.
 TEST_F(LrfWindow, HyphenatedNovelInTheAdvancedStyleBreaksNoWordOfOneSyllable) {
-    const std::filesystem::path corpus = std::filesystem::path(FC_CORPUS_DIR) / "katrine.txt";
-    if (!std::filesystem::exists(corpus))
-        GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
-    const std::string copy = folder / "katrine.txt";
-    core::WriteWholeFile(copy, core::ReadWholeFile(core::FromFsPath(corpus.string())));
-    Start({core::ToFsPath(copy)});
-    ASSERT_TRUE(Ready());
-    mainwin::testing::PlaceLrfTools(std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter");
-    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
-    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    const std::string corpus = CorpusNovel("katrine.txt");
+    if (corpus.empty()) GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+    lrf::MakeLrfF* window = OpenOnNovel(corpus);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->BookStyleC->GetStringSelection().utf8_string(), "advanced");
     window->HyphenateBookB->SetValue(true);
@@ -235,7 +247,7 @@ TEST_F(LrfWindow, HyphenatedNovelInTheAdvancedStyleBreaksNoWordOfOneSyllable) {
     const mainwin::testing::LrfBook book = mainwin::testing::ReadLrf(output);
     ASSERT_TRUE(book.Ok) << book.Error;
     const mainwin::testing::Breaks breaks =
-        mainwin::testing::LineEndBreaks(book.Lines, "\n", core::ReadWholeFile(copy));
+        mainwin::testing::LineEndBreaks(book.Lines, "\n", core::ReadWholeFile(novel));
     EXPECT_GT(breaks.Count, 100u) << "the book was made with hyphens";
     for (const auto& [split, n] : breaks.Wrong) ADD_FAILURE() << split << " (" << n << ")";
 }
@@ -244,16 +256,9 @@ TEST_F(LrfWindow, HyphenatedNovelInTheAdvancedStyleBreaksNoWordOfOneSyllable) {
 // window's boxes, and the book made in each style carries them in its book
 // information.
 TEST_F(LrfWindow, RussianNovelKeepsItsTitleAndAuthorInEveryStyle) {
-    const std::filesystem::path corpus = std::filesystem::path(FC_CORPUS_DIR) / "kapitan.txt";
-    if (!std::filesystem::exists(corpus))
-        GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
-    const std::string copy = folder / "kapitan.txt";
-    core::WriteWholeFile(copy, core::ReadWholeFile(core::FromFsPath(corpus.string())));
-    Start({core::ToFsPath(copy)});
-    ASSERT_TRUE(Ready());
-    mainwin::testing::PlaceLrfTools(std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter");
-    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
-    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    const std::string corpus = CorpusNovel("kapitan.txt");
+    if (corpus.empty()) GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+    lrf::MakeLrfF* window = OpenOnNovel(corpus);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->BookTitleB->GetValue().utf8_string(), "КАПИТАНСКАЯ ДОЧКА");
     EXPECT_EQ(window->BookAuthorB->GetValue().utf8_string(), "Александр Пушкин");
