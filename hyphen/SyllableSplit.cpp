@@ -392,18 +392,98 @@ ClassedWord Classify(std::string_view word) {
     return w;
 }
 
-// An English word breaks only between syllables: never inside a vowel or
+namespace {
+
+bool IsLetter(short c) {
+    return c == Vowel || c == Consonant || c == Special;
+}
+
+// The letters of the word on both sides of a break after `k`: the run between
+// the dashes, apostrophes and marks that join it to other words.
+struct LetterRun {
+    int First = 0;
+    int Last = 0;
+};
+
+LetterRun LetterRunAround(const ClassedWord& w, int k) {
+    LetterRun run{k, k + 1};
+    while (run.First > 1 && IsLetter(w.Cls(run.First - 1))) --run.First;
+    while (run.Last < w.Length && IsLetter(w.Cls(run.Last + 1))) ++run.Last;
+    return run;
+}
+
+// The English sounds of "y" and a final "e" hold in an English book and for
+// the Latin words of a Russian one.
+bool EnglishSounds(const ClassedWord& w, const LetterRun& run) {
+    if (IsEnglish()) return true;
+    if (Alphabet().Language != "Russian") return false;
+    for (int p = run.First; p <= run.Last; ++p)
+        if (static_cast<unsigned char>(w.Ch(p)) >= 0x80) return false;
+    return true;
+}
+
+// An English "y" after a consonant sounds as a vowel ("ready", "style").
+bool VowelLetter(const ClassedWord& w, const LetterRun& run, int p) {
+    if (w.Cls(p) == Vowel) return true;
+    return Lower(w.Ch(p)) == 'y' && p > run.First && w.Cls(p - 1) == Consonant &&
+           Lower(w.Ch(p - 1)) != 'y' && EnglishSounds(w, run);
+}
+
+bool ConsonantLetter(const ClassedWord& w, const LetterRun& run, int p) {
+    return p >= run.First && w.Cls(p) == Consonant && !VowelLetter(w, run, p);
+}
+
+// The "e" at `p` that ends an English word without a syllable of its own: a
+// final "e" after a consonant ("horse", "judge"; not the "-le" of "little")
+// or the "e" of "-ed" ("called"; not of "wanted"), after a vowel of the word.
+bool SilentEnglishE(const ClassedWord& w, const LetterRun& run, int p) {
+    if (Lower(w.Ch(p)) != 'e' || !ConsonantLetter(w, run, p - 1) || !EnglishSounds(w, run))
+        return false;
+    bool vowelBefore = false;
+    for (int q = run.First; q < p - 1; ++q) vowelBefore = vowelBefore || VowelLetter(w, run, q);
+    if (!vowelBefore) return false;
+    const char before = Lower(w.Ch(p - 1));
+    if (p == run.Last) return !(before == 'l' && ConsonantLetter(w, run, p - 2));
+    return p + 1 == run.Last && Lower(w.Ch(run.Last)) == 'd' && before != 't' && before != 'd';
+}
+
+bool HasSoundedVowel(const ClassedWord& w, const LetterRun& run, int from, int to) {
+    for (int p = from; p <= to; ++p)
+        if (VowelLetter(w, run, p) && !SilentEnglishE(w, run, p)) return true;
+    return false;
+}
+
+// The English rules within one run of letters: never inside a vowel or
 // consonant pair of one sound, never before a consonant and an "e" that
 // closes the syllable before it ("we-re", "so-mething"), and never before an
 // ending that is no syllable.
-bool IsSyllableBreak(const ClassedWord& w, int k) {
-    if (!IsEnglish()) return true;
-    if (k < 1 || k >= w.Length) return false;
+bool EnglishSyllableBreak(const ClassedWord& w, int k) {
     const short before = w.Cls(k), after = w.Cls(k + 1);
     if (before == Vowel && after == Vowel) return false;
     if (EnglishDigraph(w.Ch(k), w.Ch(k + 1)) || EnglishOnset(w, k)) return false;
     if (before == Vowel && after == Consonant && Lower(w.Ch(k + 2)) == 'e') return false;
     return !AfterSyllableEndingE(w, k) && !SilentRest(w, k);
+}
+
+}  // namespace
+
+// A word breaks only between two syllables of its own run of letters: each
+// part holds a sounded vowel, so a word of one syllable never breaks, and no
+// part opens with a soft or hard sign or a Russian short "i".
+bool IsSyllableBreak(const ClassedWord& w, int k) {
+    if (k < 1 || k >= w.Length) return false;
+    if (!IsLetter(w.Cls(k)) || !IsLetter(w.Cls(k + 1)) || w.Cls(k + 1) == Special) return false;
+    const LetterRun run = LetterRunAround(w, k);
+    if (!HasSoundedVowel(w, run, run.First, k) || !HasSoundedVowel(w, run, k + 1, run.Last))
+        return false;
+    const char next = w.Ch(k + 1);
+    if (Alphabet().Language == "Russian" && (next == ShortI || next == CapitalShortI)) return false;
+    // The Latin words of a Russian book break by the English rules.
+    if (!EnglishSounds(w, run)) return true;
+    const size_t from = static_cast<size_t>(run.First - 1);
+    const ClassedWord letters =
+        Classify(w.Text.substr(from, static_cast<size_t>(run.Last - run.First + 1)));
+    return EnglishSyllableBreak(letters, k - run.First + 1);
 }
 
 LineFittingWidths& LineWidths() {

@@ -82,10 +82,14 @@ std::string CustomPageBlock(long width, long height, const PageOffsets& o) {
 
 }  // namespace
 
-void PatchPostScriptPageSize(std::string& text) {
+PagePoints IliadPagePoints() {
     const core::SettingsState& s = core::Settings();
-    const long width = RoundEven(MillimetersToPoints(s.IliadPgWidth));
-    const long height = RoundEven(MillimetersToPoints(s.IliadPgHeight));
+    return {RoundEven(MillimetersToPoints(s.IliadPgWidth)),
+            RoundEven(MillimetersToPoints(s.IliadPgHeight))};
+}
+
+void PatchPostScriptPageSize(std::string& text) {
+    const auto [width, height] = IliadPagePoints();
     const size_t setup = text.find("%%BeginSetup");
     const size_t setupEnd = setup == NotThere ? NotThere : text.find("%%EndSetup", setup);
     const size_t feature =

@@ -10,6 +10,12 @@ namespace iliad {
 // (the settings' width and height in whole points) with the offset that keeps
 // the content in place; a file without a readable feature stays as it is.
 void PatchPostScriptPageSize(std::string& text);
+// The iLiad page of the settings in whole points (width, height).
+struct PagePoints {
+    long Width = 0;
+    long Height = 0;
+};
+PagePoints IliadPagePoints();
 
 // "file:///" and the path (a rooted one without its first slash) with "/" for
 // "\", "|" for ":" and "%20" for a blank;

@@ -35,9 +35,11 @@ void MakeILiadPdfWithUserWord(IliadControls& controls, bool& test);
 // system's PDF printer, Ghostscript, is offered under that name); else the
 // message that says what is missing, when asked.
 bool CheckPdfCreatorInstalled(bool showMessage);
-// The patched PostScript file made into the PDF at the output path by the
-// PDF printer's converter; false when no PDF came of it.
-bool ConvertPostScriptToPdf();
+// The book's PDF at the output path made by the PDF printer's converter of
+// the print file `printFile` (patched to the iLiad page) and the PDF kept
+// beside it, with the book's title and author in its information; false when
+// no PDF came of it.
+bool ConvertPostScriptToPdf(IliadControls& controls, const std::string& printFile);
 // The remembered paper settings of the PDF printer back into the registry
 // (those never remembered, or out of range, are left as they are).
 void RestorePdfCreatorPaperSettings();

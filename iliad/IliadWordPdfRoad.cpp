@@ -56,7 +56,7 @@ void FinishPrintFile(IliadControls& controls, const std::string& raw) {
     PatchPostScriptPageSize(text);
     core::WriteWholeFile(PatchedPrintFile(), text);
     core::ShowStatusBusy("...creating pdf..., may take long time, be patient...", false, false);
-    if (ConvertPostScriptToPdf())
+    if (ConvertPostScriptToPdf(controls, raw))
         ReportIliadSuccess(controls, IliadOutput().IliadPdfOutputPath);
     else
         core::MsgInfo("cannot create pdf");
@@ -76,11 +76,19 @@ bool CheckPdfCreatorInstalled(bool showMessage) {
     return false;
 }
 
-bool ConvertPostScriptToPdf() {
+bool ConvertPostScriptToPdf(IliadControls& controls, const std::string& printFile) {
     const std::string& pdf = IliadOutput().IliadPdfOutputPath;
-    return office::ConvertPostScriptToPdfFile(core::ToFsPath(PatchedPrintFile()),
-                                              core::ToFsPath(pdf)) &&
-           core::FileExists(pdf);
+    const PagePoints page = IliadPagePoints();
+    office::BookPdfRequest request{
+        .PrintFile = core::ToFsPath(PatchedPrintFile()),
+        .KeptPdf = office::KeptPdfOf(core::ToFsPath(printFile)),
+        .Width = page.Width,
+        .Height = page.Height,
+        .Title = core::Utf8Text(core::TrimBlanks(controls["TitBox"].Text)),
+        .Author = core::Utf8Text(core::TrimBlanks(controls["AuthBox"].Text))};
+    const bool made = office::MakeBookPdf(request, core::ToFsPath(pdf)) && core::FileExists(pdf);
+    core::FileOperation(core::FaDeleteFiles, core::FromFsPath(request.KeptPdf));
+    return made;
 }
 
 void RestorePdfCreatorPaperSettings() {

@@ -149,9 +149,22 @@ void WxMsgBoxHost::Beep() {
     wxBell();
 }
 
+namespace {
+
+// The box belongs to the program's window in front, whose command asked: the
+// desktop hands the front back to that window when the box goes.
+wxWindow* BoxOwner() {
+    wxWindow* front = wxGetActiveWindow();
+    if (front) front = wxGetTopLevelParent(front);
+    if (front && front->IsShown()) return front;
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+}  // namespace
+
 void WxMsgBoxHost::ShowModalBox(const MsgBoxRequest& request, const MsgBoxLayout& layout,
                                 std::string& answer, int16_t& checkState) {
-    MsgForm form(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, request, layout);
+    MsgForm form(BoxOwner(), request, layout);
     CurrentSlot() = &form;
     // A window manager may map the box under a main window that is still
     // coming up: once it is shown it goes on top and takes the keyboard.

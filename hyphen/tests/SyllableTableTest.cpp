@@ -26,10 +26,10 @@ struct Breaks {
     std::set<size_t> After;
 };
 
-Breaks ReadCase(const std::string& allowed) {
+Breaks ReadCase(const std::string& allowed, char mark = '-') {
     Breaks b;
     for (char c : allowed) {
-        if (c == '-')
+        if (c == mark)
             b.After.insert(b.Word.size());
         else
             b.Word += c;
@@ -88,11 +88,13 @@ class SyllableTable : public ::testing::Test {
 TEST_F(SyllableTable, EnglishWordsBreakOnlyBetweenSyllables) {
     hyphen::SetHyphenationAlphabetFor("English");
     // One syllable each: never split, whatever their vowel letters.
-    const char* oneSyllable[] = {
-        "said",   "were",   "could",   "through", "their",    "would",   "should", "there", "where",
-        "these",  "those",  "thought", "which",   "while",    "house",   "great",  "made",  "time",
-        "named",  "times",  "asked",   "looked",  "seemed",   "heard",   "friend", "voice", "quick",
-        "though", "course", "school",  "square",  "straight", "strength"};
+    const char* oneSyllable[] = {"said",   "were",     "could",    "through", "their",  "would",
+                                 "should", "there",    "where",    "these",   "those",  "thought",
+                                 "which",  "while",    "house",    "great",   "made",   "time",
+                                 "named",  "times",    "asked",    "looked",  "seemed", "heard",
+                                 "friend", "voice",    "quick",    "though",  "course", "school",
+                                 "square", "straight", "strength", "hills",   "halls",  "horse",
+                                 "bridge", "called",   "judge",    "once",    "else",   "breaths"};
     // Marks that close a word in the text change nothing.
     for (const char* word : oneSyllable)
         for (const char* mark : {"", ",", ".\"", ";"})
@@ -109,6 +111,21 @@ TEST_F(SyllableTable, EnglishWordsBreakOnlyBetweenSyllables) {
         "wan-ted",  "hap-pened", "rea-d-ing",  "moun-tain",  "beau-ti-ful", "sis-ter",
         "un-til",   "pic-ture",  "fa-m-i-ly",  "e-ve-n-ing", "won-der-ful"};
     for (const char* allowed : longer) CheckWord(ReadCase(allowed), allowed);
+    // Words joined by dashes and apostrophes break within their own letters
+    // ("|" marks a place between syllables; a break right after a dash adds
+    // no hyphen).
+    const char* joined[] = {"sand-hills",
+                            "horse-sol|diers",
+                            "called--the",
+                            "judge's",
+                            "course\x97"
+                            "and",
+                            "eye|balls",
+                            "she|r|iffs",
+                            "hor|ses-and-carts",
+                            "wan|ted--once",
+                            "breaths.--\"Lit|tle"};
+    for (const char* allowed : joined) CheckWord(ReadCase(allowed, '|'), allowed);
 }
 
 TEST_F(SyllableTable, RussianWordsBreakOnlyBetweenSyllables) {
@@ -132,6 +149,9 @@ TEST_F(SyllableTable, RussianWordsBreakOnlyBetweenSyllables) {
         const std::string word = Cp(allowed);
         CheckWord(ReadCase(word), allowed);
     }
+    for (const char* allowed :
+         {"кто-ни|будь", "ска|зал—и", "пусть-ка", "мо|ло|ко—ночь", "взгляд…", "etre", "house"})
+        CheckWord(ReadCase(Cp(allowed), '|'), allowed);
 }
 
 }  // namespace

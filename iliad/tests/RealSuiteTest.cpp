@@ -5,15 +5,22 @@
 #include <poppler/cpp/poppler-page-renderer.h>
 #include <poppler/cpp/poppler-page.h>
 
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <regex>
 #include <string>
 
+#include "core/FileOperations.h"
+#include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
+#include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "iliad/IliadControls.h"
 #include "iliad/IliadRoads.h"
 #include "iliad/IliadWord.h"
 #include "iliad/tests/IliadFixture.h"
+#include "mainwin/tests/WordsKept.h"
 #include "platform/office/OfficeSuite.h"
 #include "platform/office/PdfPrinter.h"
 
@@ -71,6 +78,27 @@ class RealSuiteTest : public IliadTest {
             EXPECT_GT(DarkPixels(*first), 100);
         }
     }
+    void ExpectInformation(const std::string& title, const std::string& author) {
+        std::unique_ptr<poppler::document> pdf(
+            poppler::document::load_from_file(core::ToFsPath(Output(".pdf"))));
+        ASSERT_TRUE(pdf);
+        const auto utf8 = [](const poppler::ustring& s) {
+            const poppler::byte_array bytes = s.to_utf8();
+            return std::string(bytes.begin(), bytes.end());
+        };
+        EXPECT_EQ(utf8(pdf->info_key("Title")), title);
+        EXPECT_EQ(utf8(pdf->info_key("Author")), author);
+    }
+    // The words of a UTF-8 text (runs of letters, Latin or Cyrillic, as they
+    // stand) with how often each comes.
+    static std::map<std::string, int> Words(const std::string& text) {
+        std::map<std::string, int> counts;
+        static const std::regex word("(?:[A-Za-z]|\xD0[\x81\x90-\xBF]|\xD1[\x80-\x8F\x91])+");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), word);
+             it != std::sregex_iterator(); ++it)
+            ++counts[it->str()];
+        return counts;
+    }
     static int DarkPixels(const poppler::page& page) {
         poppler::page_renderer renderer;
         const poppler::image image = renderer.render_page(&page, 72, 72);
@@ -99,17 +127,55 @@ TEST_F(RealSuiteTest, OpenDozeviRoadMakesIliadPages) {
 
 // The PDF printer road: the suite prints the book through the PDF printer of
 // this system (Ghostscript), and the print file becomes the book's PDF.
+// The book's PDF keeps its text, which a reader searches and copies, and
+// names its title and author.
 TEST_F(RealSuiteTest, PdfPrinterRoadMakesIliadPages) {
     if (office::GhostscriptProgram().empty()) GTEST_SKIP() << "Ghostscript is not installed";
     core::WriteWholeFile(
         core::CurrentBookFile(),
         Book("Quiet Harbour", "The boats lay still in the grey water of the bay."));
+    controls_["AuthBox"].Text = "Ann Lee";
     bool test = false;
     iliad::MakeILiadPdfWithPdfCreator(controls_, test);
     EXPECT_TRUE(box_.Messages.empty()) << box_.Messages[0];
-    // The print file's glyphs carry no text: the PDF shows the book.
-    ExpectIliadPdf(false);
+    ExpectIliadPdf(true);
     EXPECT_EQ(controls_["FileSavedB"].Text, Output(".pdf"));
+    ExpectInformation("Quiet Harbour", "Ann Lee");
+}
+
+// A Russian novel of the corpus through the PDF printer road: pdftotext
+// reads its words back from the PDF, whose information names its Russian
+// title and author.
+TEST_F(RealSuiteTest, PdfPrinterRoadKeepsTheTextOfARussianNovel) {
+    if (office::GhostscriptProgram().empty()) GTEST_SKIP() << "Ghostscript is not installed";
+    const std::string corpus = std::string(FC_CORPUS_DIR) + "/kapitan.txt";
+    if (!std::filesystem::exists(corpus) || !std::filesystem::exists("/usr/bin/pdftotext"))
+        GTEST_SKIP() << "no corpus or no pdftotext";
+    // The novel's lines as the book's paragraphs, in the program's code page.
+    const std::string novel = core::ReadWholeFile(core::FromFsPath(corpus));
+    std::string book = "<HTML><BODY>";
+    size_t from = 0;
+    while (from < novel.size()) {
+        size_t end = novel.find('\n', from);
+        if (end == std::string::npos) end = novel.size();
+        std::string line = novel.substr(from, end - from);
+        core::ReplaceAll(line, "&", "&amp;");
+        core::ReplaceAll(line, "<", "&lt;");
+        book += "<DIV align=justify>" + core::AnsiText(line) + "</DIV>\r\n";
+        from = end + 1;
+    }
+    core::WriteWholeFile(core::CurrentBookFile(), book + "</BODY></HTML>");
+    controls_["TitBox"].Text = core::AnsiText("Капитанская дочка");
+    controls_["AuthBox"].Text = core::AnsiText("Александр Пушкин");
+    bool test = false;
+    iliad::MakeILiadPdfWithPdfCreator(controls_, test);
+    EXPECT_TRUE(box_.Messages.empty()) << box_.Messages[0];
+    const std::string text = core::JoinPath(folder_.Path(), "read back.txt");
+    ASSERT_TRUE(core::RunArgumentsAndWait({"/usr/bin/pdftotext", "-enc", "UTF-8",
+                                           core::ToFsPath(Output(".pdf")), core::ToFsPath(text)},
+                                          ""));
+    EXPECT_GE(mainwin::testing::WordsKept(Words(novel), Words(core::ReadWholeFile(text))), 0.99);
+    ExpectInformation("Капитанская дочка", "Александр Пушкин");
 }
 
 TEST_F(RealSuiteTest, HtmlRoadKeepsTheBooksCodePage) {

@@ -29,20 +29,25 @@ namespace {
 
 MakeLrfF* TheExportWindow = nullptr;
 
+// The lines the label under the options keeps for the notice of a made book.
+constexpr int NoticeLines = 3;
+
+// The boxes show the program's byte strings (ANSI code page): the book's
+// title and author, the genres and the lists' items.
 wxArrayString ToWx(const std::vector<std::string>& items) {
     wxArrayString out;
-    for (const std::string& i : items) out.Add(wxString::FromUTF8(i));
+    for (const std::string& i : items) out.Add(core::AnsiToWx(i));
     return out;
 }
 
 std::vector<std::string> FromWx(const wxArrayString& items) {
     std::vector<std::string> out;
-    for (const wxString& i : items) out.push_back(i.utf8_string());
+    for (const wxString& i : items) out.push_back(core::WxToAnsi(i));
     return out;
 }
 
 ListBox Read(const wxChoice* box) {
-    ListBox b{.Text = box->GetStringSelection().utf8_string(),
+    ListBox b{.Text = core::WxToAnsi(box->GetStringSelection()),
               .Items = FromWx(box->GetStrings()),
               .PickList = true,
               .Enabled = box->IsEnabled()};
@@ -50,14 +55,14 @@ ListBox Read(const wxChoice* box) {
 }
 
 ListBox Read(const wxComboBox* box) {
-    return ListBox{.Text = box->GetValue().utf8_string(),
+    return ListBox{.Text = core::WxToAnsi(box->GetValue()),
                    .Items = FromWx(box->GetStrings()),
                    .PickList = false,
                    .Enabled = box->IsEnabled()};
 }
 
 TextBox Read(const wxTextCtrl* box) {
-    return TextBox{.Text = box->GetValue().utf8_string(), .Enabled = box->IsEnabled()};
+    return TextBox{.Text = core::WxToAnsi(box->GetValue()), .Enabled = box->IsEnabled()};
 }
 
 CheckBox Read(const wxCheckBox* box) {
@@ -66,19 +71,19 @@ CheckBox Read(const wxCheckBox* box) {
 
 void Put(wxChoice* box, const ListBox& b) {
     if (FromWx(box->GetStrings()) != b.Items) box->Set(ToWx(b.Items));
-    const int at = box->FindString(wxString::FromUTF8(b.Text), true);
+    const int at = box->FindString(core::AnsiToWx(b.Text), true);
     box->SetSelection(b.Text.empty() ? wxNOT_FOUND : at);
     box->Enable(b.Enabled);
 }
 
 void Put(wxComboBox* box, const ListBox& b) {
     if (FromWx(box->GetStrings()) != b.Items) box->Set(ToWx(b.Items));
-    if (box->GetValue().utf8_string() != b.Text) box->ChangeValue(wxString::FromUTF8(b.Text));
+    if (core::WxToAnsi(box->GetValue()) != b.Text) box->ChangeValue(core::AnsiToWx(b.Text));
     box->Enable(b.Enabled);
 }
 
 void Put(wxTextCtrl* box, const TextBox& b) {
-    if (box->GetValue().utf8_string() != b.Text) box->ChangeValue(wxString::FromUTF8(b.Text));
+    if (core::WxToAnsi(box->GetValue()) != b.Text) box->ChangeValue(core::AnsiToWx(b.Text));
     box->Enable(b.Enabled);
 }
 
@@ -169,7 +174,13 @@ void MakeLrfF::BuildControls() {
     page->Add(BuildOptionsGroup(panel), 0, wxEXPAND);
     FileSavedL = new wxStaticText(panel, wxID_ANY, WinCaption(WinText::SaveFileAs),
                                   wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
-    page->Add(FileSavedL, 0, wxEXPAND | wxTOP, 4);
+    // The notice of a made book takes the label's room upwards: lines enough
+    // for a book's path, so that the box and the commands under it stay put.
+    auto* notice = new wxBoxSizer(wxVERTICAL);
+    notice->SetMinSize(wxSize(-1, NoticeLines * FileSavedL->GetCharHeight()));
+    notice->AddStretchSpacer();
+    notice->Add(FileSavedL, 0, wxEXPAND);
+    page->Add(notice, 0, wxEXPAND | wxTOP, 4);
     FileSavedB = new wxTextCtrl(panel, wxID_ANY);
     page->Add(FileSavedB, 0, wxEXPAND | wxALL, 2);
     page->Add(BuildCommands(panel), 0, wxEXPAND | wxALL, 2);
@@ -423,7 +434,7 @@ LrfExportControls MakeLrfF::ReadControls() const {
 
 void MakeLrfF::ShowControls(const LrfExportControls& c) {
     LrfExportControls shown = c;
-    shown.FileSavedB.Text = core::WxToUtf8(core::PathToWx(c.FileSavedB.Text));
+    shown.FileSavedB.Text = core::ShownPath(c.FileSavedB.Text);
     ForEachControl(shown, [](auto* box, const auto& value) { Put(box, value); });
 }
 
@@ -497,6 +508,9 @@ void MakeLrfF::ShowMadeBookNotice() {
     // A notice with the book's path takes as many lines as the window's width needs.
     core::ShowWrapped(FileSavedL, notice.empty() ? wxString(WinCaption(WinText::SaveFileAs))
                                                  : wxString::FromUTF8(core::TrimBlanks(notice)));
+    // Within the room kept for it the notice changes no size: the panel
+    // places it anew.
+    FileSavedL->GetParent()->Layout();
 }
 
 void MakeLrfF::StopLrfConverter() {

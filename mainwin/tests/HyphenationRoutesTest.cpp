@@ -1,8 +1,9 @@
-// A real English novel made hyphenated by every LRF style and every device
-// writer that breaks words, each through its window's settings as a person
-// ticks "hyphenate" there, and read back: a word broken at a line's end, or
-// marked with a soft hyphen, breaks between syllables; a word of one
-// syllable never breaks.
+// A real English and a real Russian novel made hyphenated by every LRF style,
+// every device writer that breaks words, "Save book as" with hyphenations
+// and as a Word document, each through its window's settings as a person ticks
+// "hyphenate" there, and read back: a word broken at a line's end, or marked
+// with a soft hyphen, breaks between two syllables of its own letters; a
+// word of one syllable never breaks.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -28,11 +29,15 @@
 #include "iliad/IliadControls.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/ExportDialog.h"
+#include "mainwin/FileDialogs.h"
+#include "mainwin/WindowBindings.h"
 #include "palmlit/LitBook.h"
 #include "palmlit/LitWindow.h"
 #include "palmlit/PalmMake.h"
 #include "palmlit/PalmWindowSettings.h"
+#include "platform/office/FakeOffice.h"
 #include "platform/tools/mobipublisher/MobiPublisher.h"
+#include "platform/winapi/CodePages.h"
 #include "rocket/RocketWindowRules.h"
 #include "rocket/forms/tests/RocketPages.h"
 #include "rocket/tests/RocketFixture.h"
@@ -41,6 +46,49 @@ namespace mainwin::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A made book's text in the program's code page, as UTF-8 for the judge.
+std::string Utf8(const std::string& ansi) {
+    return core::Utf8Text(ansi);
+}
+const std::string SoftHyphen = "\xC2\xAD";
+const std::string NoBreakSpace = "\xC2\xA0";
+
+// A page's numeric entities ("&#1082;", "&#173;") as the characters they
+// stand for.
+std::string DecodedEntities(const std::string& page) {
+    static const std::regex entity("&#([0-9]{1,5});");
+    std::string out;
+    auto from = page.cbegin();
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), entity);
+         it != std::sregex_iterator(); ++it) {
+        out.append(from, (*it)[0].first);
+        const std::u16string unit(1, static_cast<char16_t>(std::stoi((*it)[1].str())));
+        out += winapi::WideCharToMultiByte(winapi::Utf8CodePage, unit);
+        from = (*it)[0].second;
+    }
+    out.append(from, page.cend());
+    return out;
+}
+
+// "Save book as" answered with one name and filter; the book is saved.
+class SaveAsAnswer : public IFileDialogHost {
+  public:
+    explicit SaveAsAnswer(FileDialogAnswer answer) : answer_(std::move(answer)) {}
+    FileDialogAnswer ShowFileDialog(const FileDialogRequest&) override { return answer_; }
+
+  private:
+    FileDialogAnswer answer_;
+};
+
+class NoBookWindow : public BookWindowServices {
+  public:
+    html::Document* BookDocument() override { return nullptr; }
+    void SaveBookTo(const std::string&) override {}
+    void OpenBook(core::BookOpening&) override {}
+    void ShowWaitWindow(const std::string&, const std::string&) override {}
+    bool CopySelection() override { return false; }
+};
 
 class HyphenatedBook : public MainwinTest {
   protected:
@@ -58,8 +106,10 @@ class HyphenatedBook : public MainwinTest {
         core::CurrentBookFile().clear();
         MainwinTest::TearDown();
     }
-    // Opens the book as the main window does.
+    // Opens the book as the main window does; its text (UTF-8) tells its own
+    // dashes from the breaks of the writers.
     void Open(const std::string& path) {
+        book = core::ReadWholeFile(path);
         std::string input = path;
         NoBookView view;
         core::BookOpening brought{input, core::OpeningMode::NewFile};
@@ -78,36 +128,70 @@ class HyphenatedBook : public MainwinTest {
         c.FileSavedB.Text = folder / ("hyphenated " + style + ".lrf");
         std::string cover;
         lrf::MakeLrfBook(false, c, cover);
-        const LrfBook book = ReadLrf(c.FileSavedB.Text);
-        EXPECT_TRUE(book.Ok) << book.Error;
-        return LineEndBreaks(book.Lines, "\n");
+        const LrfBook made = ReadLrf(c.FileSavedB.Text);
+        EXPECT_TRUE(made.Ok) << made.Error;
+        return LineEndBreaks(made.Lines, "\n", book);
     }
+    std::string book;
     // A stand-in for an outside compiler that keeps what it is given.
     void PlaceTool(const std::string& name, const std::string& script) {
         const fs::path program = fs::path(folder.Fs()) / name;
         core::WriteWholeFile(core::FromFsPath(program.string()), "#!/bin/sh\n" + script);
         fs::permissions(program, fs::perms::owner_all);
     }
-    // "REB1100/Rocket eBook (rb)" with both "hyphenate" boxes ticked and an
-    // installed Rocket font.
-    Breaks MakeRocket() {
-        const std::string font = core::JoinPath(core::Globals().FontsFolder, "even.rbf");
-        core::MakeDirWithParents(core::Globals().FontsFolder);
-        core::WriteWholeFile(font, rockettest::EvenRocketFont(6));
-        core::Settings().RbFont = font;
+    // "REB1100/Rocket eBook (rb)": with an installed Rocket font both
+    // "hyphenate" boxes ticked, without one only the soft hyphens. The book
+    // is written into the test's own folder.
+    Breaks MakeRocket(bool withFont) {
+        core::Settings().RbFont.clear();
+        if (withFont) {
+            const std::string font = core::JoinPath(core::Globals().FontsFolder, "even.rbf");
+            core::MakeDirWithParents(core::Globals().FontsFolder);
+            core::WriteWholeFile(font, rockettest::EvenRocketFont(6));
+            core::Settings().RbFont = font;
+        }
+        core::Settings().RbOutputFolder = folder / "Rocket";
+        core::MakeDirWithParents(core::Settings().RbOutputFolder);
         rocket::RocketControls c;
         rocket::LoadRocketControls(c);
         c.TitBox.Text = "Round Trip";
         c.AuthBox.Text = "Test";
-        c.HypHard.On = c.HypSoft.On = true;
+        c.HypHard.On = withFont;
+        c.HypSoft.On = true;
         c.SaveFileB.On = true;
         c.RbPrevBox.On = c.RunLibrarianB.On = c.RunEbookB.On = false;
         rocket::MakeRbFileName(c, false);
         rocket::StoreMakeChoices(c);
-        rocket::RocketBookRequest request = rocket::RequestFromControls(c, true);
+        rocket::RocketBookRequest request = rocket::RequestFromControls(c, withFont);
         EXPECT_TRUE(rocket::MakeRbBook(request).Saved);
-        const std::string page = rocketformstest::PageOf(request.OutputPath);
-        return Both(LineEndBreaks(page, "\\s|<BR>|&nbsp;"), SoftBreaks(page, "&shy;"));
+        const std::string page = Utf8(rocketformstest::PageOf(request.OutputPath));
+        const Breaks soft = SoftBreaks(page, "&shy;");
+        if (!withFont) return soft;
+        std::string lines = page;
+        core::ReplaceAll(lines, "&shy;", "");
+        return Both(LineEndBreaks(lines, "\\s|<BR>|&nbsp;|" + NoBreakSpace, book), soft);
+    }
+    // "Save book as" with the filter "HTML with hyphenations" (3) or "Text
+    // with hyphenations" (7): the file written.
+    std::string SaveAs(const std::string& name, int filter) {
+        const std::string output = folder / name;
+        fs::remove(core::ToFsPath(output));
+        SaveAsAnswer answer({output, filter});
+        FileDialogs().Host = &answer;
+        core::Session().BookSaved = true;
+        NoBookWindow window;
+        SaveBookAsDialog(window, core::Session());
+        FileDialogs() = {};
+        return Utf8(core::ReadWholeFile(output));
+    }
+    // "Save book as" an .rtf with the advanced doc and rtf export on (the
+    // settings' default): the page the office suite is given to save.
+    std::string SaveAsRtf() {
+        office::FakeOffice suite;
+        suite.State.Outputs[office::FormatRtf] = "{\\rtf1}";
+        core::Settings().DocRtfAdvanced = 1;
+        SaveAs("book.rtf", 1);
+        return suite.State.SavedSources.empty() ? "" : Utf8(suite.State.SavedSources.back());
     }
     // "Palm/PocketPC (prc, pdb)": the file type picked, "hyphenate" ticked
     // with an installed Palm font; the made book's text.
@@ -130,7 +214,7 @@ class HyphenatedBook : public MainwinTest {
         o.OutputPath = folder / ("Palm\\round trip" + extension);
         const palmlit::PalmMakeOutcome made = palmlit::RunPalmMakeCommand(o, true);
         EXPECT_TRUE(made.Routed && made.Result.Made) << fileType;
-        return core::ReadWholeFile(o.OutputPath);
+        return Utf8(core::ReadWholeFile(o.OutputPath));
     }
     // "MS Reader(lit)" with "hyphenate" ticked; the content document that a
     // stand-in compiler keeps.
@@ -146,7 +230,8 @@ class HyphenatedBook : public MainwinTest {
         request.OutputPath = folder / "out\\book.lit";
         core::Settings().LitOutputFolder = folder / "out";
         EXPECT_EQ(palmlit::MakeLitFileNoWord(request), palmlit::LitMakeResult::Made);
-        return SoftBreaks(core::ReadWholeFile(folder / "seen.htm"), "&#173;");
+        return SoftBreaks(DecodedEntities(Utf8(core::ReadWholeFile(folder / "seen.htm"))),
+                          SoftHyphen);
     }
     // "Franklin eBookMan" with "hyphenate" ticked and an eBookMan font
     // installed as its font manager installs one.
@@ -168,7 +253,8 @@ class HyphenatedBook : public MainwinTest {
         o.BookName = "Round Trip";
         o.OutputPath = core::JoinPath(core::Settings().EbmOutputFolder, "round trip.prc");
         EXPECT_TRUE(devwriters::FranklinMakeMobiFile(o).Made);
-        return LineEndBreaks(core::ReadWholeFile(o.OutputPath), "\\s|<BR>|&nbsp;|\xA0");
+        return LineEndBreaks(Utf8(core::ReadWholeFile(o.OutputPath)),
+                             "\\s|<BR>|&nbsp;|" + NoBreakSpace, book);
     }
     // "iLiad" with "hyphenate" ticked: the page that the word processor
     // makes the book of.
@@ -181,23 +267,24 @@ class HyphenatedBook : public MainwinTest {
         bool failed = false;
         iliad::MakeIliadWordHtml(page, failed, {"Round Trip"});
         EXPECT_FALSE(failed);
-        return SoftBreaks(page, "\xAD");
+        return SoftBreaks(Utf8(page), SoftHyphen);
     }
 };
 
 TEST_F(HyphenatedBook, EveryStyleAndWriterBreaksWordsOnlyBetweenSyllables) {
-    if (!fs::exists(fs::path(FC_CORPUS_DIR) / "katrine.txt"))
-        GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
-    Open(core::FromFsPath((fs::path(FC_CORPUS_DIR) / "katrine.txt").string()));
     const std::pair<const char*, std::function<Breaks()>> writers[] = {
         {"LRF very simple", [&] { return MakeLrf("very simple"); }},
         {"LRF simple", [&] { return MakeLrf("simple"); }},
         {"LRF advanced", [&] { return MakeLrf("advanced"); }},
-        {"Rocket", [&] { return MakeRocket(); }},
+        {"Rocket with a font", [&] { return MakeRocket(true); }},
+        {"Rocket soft hyphens", [&] { return MakeRocket(false); }},
+        {"HTML with hyphenations", [&] { return SoftBreaks(SaveAs("book.html", 3), SoftHyphen); }},
+        {"Text with hyphenations", [&] { return SoftBreaks(SaveAs("book.txt", 7), SoftHyphen); }},
+        {"Word document", [&] { return SoftBreaks(SaveAsRtf(), SoftHyphen + "|&shy;"); }},
         {"Palm Reader",
          [&] {
              PlaceTool("dropbook.exe", "cp tmp.pml tmp.pdb\n");
-             return LineEndBreaks(MakePalm(palmlit::FileTypePalmReader, ".pdb"), "\r?\n");
+             return LineEndBreaks(MakePalm(palmlit::FileTypePalmReader, ".pdb"), "\r?\n", book);
          }},
         {"Palm Reader Pro",
          [&] {
@@ -207,23 +294,29 @@ TEST_F(HyphenatedBook, EveryStyleAndWriterBreaksWordsOnlyBetweenSyllables) {
         {"PalmDOC",
          [&] {
              PlaceTool("makedoc8.exe", "cp palm.txt palm.prc\n");
-             return LineEndBreaks(MakePalm(palmlit::FileTypeSimplePrc, ".prc"), "\\s");
+             return LineEndBreaks(MakePalm(palmlit::FileTypeSimplePrc, ".prc"), "\\s", book);
          }},
         {"MobiPocket",
          [&] {
              return LineEndBreaks(MakePalm(palmlit::FileTypeMobiPocket, ".prc"),
-                                  "\\s|<BR>|&nbsp;|\xA0");
+                                  "\\s|<BR>|&nbsp;|" + NoBreakSpace, book);
          }},
         {"Franklin eBookMan", [&] { return MakeFranklin(); }},
         {"MS Reader", [&] { return MakeLit(); }},
         {"iLiad", [&] { return MakeIliad(); }},
     };
-    for (const auto& [name, make] : writers) {
-        SCOPED_TRACE(name);
-        const Breaks breaks = make();
-        EXPECT_GT(breaks.Count, 100u) << "the book was made with hyphens";
-        for (const auto& [split, n] : breaks.OneSyllable)
-            ADD_FAILURE() << name << ": " << split << " (" << n << ")";
+    for (const char* novel : {"katrine.txt", "kapitan.txt"}) {
+        const fs::path corpus = fs::path(FC_CORPUS_DIR) / novel;
+        if (!fs::exists(corpus))
+            GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+        Open(core::FromFsPath(corpus.string()));
+        for (const auto& [name, make] : writers) {
+            SCOPED_TRACE(std::string(novel) + ", " + name);
+            const Breaks breaks = make();
+            EXPECT_GT(breaks.Count, 100u) << "the book was made with hyphens";
+            for (const auto& [split, n] : breaks.Wrong)
+                ADD_FAILURE() << novel << ", " << name << ": " << split << " (" << n << ")";
+        }
     }
 }
 

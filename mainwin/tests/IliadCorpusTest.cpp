@@ -19,6 +19,7 @@
 #include "iliad/IliadRoads.h"
 #include "iliad/IliadState.h"
 #include "iliad/IliadWord.h"
+#include "mainwin/tests/WordsKept.h"
 #include "platform/office/OfficeSuite.h"
 
 namespace mainwin::testing {
@@ -42,18 +43,6 @@ std::map<std::string, int> IliadWordCounts(std::string text) {
         }
     }
     return counts;
-}
-
-// The share of the book's words found as often in the made text.
-double IliadWordsKept(const std::map<std::string, int>& book,
-                      const std::map<std::string, int>& made) {
-    int all = 0, kept = 0;
-    for (const auto& [word, n] : book) {
-        all += n;
-        const auto it = made.find(word);
-        kept += std::min(n, it == made.end() ? 0 : it->second);
-    }
-    return all == 0 ? 0 : static_cast<double>(kept) / all;
 }
 
 std::vector<std::string> IliadTitleTexts(const std::string& html) {
@@ -100,7 +89,7 @@ class IliadCorpus : public MainwinTest {
         const std::map<std::string, int> words = IliadWordCounts(plain);
 
         const std::string text = iliad::IliadBookToText(html, false);
-        EXPECT_GE(IliadWordsKept(words, IliadWordCounts(text)), 0.995);
+        EXPECT_GE(WordsKept(words, IliadWordCounts(text)), 0.995);
         for (const std::string& title : titles)
             EXPECT_NE(text.find(title), std::string::npos) << title;
         for (const std::string& note : notes) EXPECT_NE(text.find(note), std::string::npos) << note;
@@ -110,7 +99,7 @@ class IliadCorpus : public MainwinTest {
         bool failed = false;
         iliad::MakeIliadWordHtml(page, failed, {"Book"});
         EXPECT_FALSE(failed);
-        EXPECT_GE(IliadWordsKept(words, IliadWordCounts(page)), 0.995);
+        EXPECT_GE(WordsKept(words, IliadWordCounts(page)), 0.995);
         EXPECT_GE(core::CountSubstring(page, "page-break-before", true), 10);
     }
 };

@@ -1,62 +1,111 @@
 #pragma once
 // The words a read-back book shows broken, at a line's end or by a soft
-// hyphen, and those among them of one syllable, which must never break.
-#include <cctype>
+// hyphen, judged by the rule of the suite's hyphenation: a break stands only
+// between two syllables of one run of letters, so each part holds a vowel
+// that sounds, and a word of one syllable never breaks. A final English "e"
+// after a consonant ("horse", "judge"; not the "-le" of "little") and the
+// "e" of "-ed" ("called"; not of "wanted") sound no syllable. The texts are
+// UTF-8, English and Russian.
 #include <map>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/winapi/CodePages.h"
+
 namespace mainwin::testing {
 
-// Common words of one syllable that have letters enough to be split.
-inline const std::set<std::string>& OneSyllableWords() {
-    static const std::set<std::string> words = {
-        "said",    "were",  "could",   "through",  "their",  "would",  "should", "there",  "where",
-        "these",   "those", "thought", "while",    "house",  "great",  "made",   "time",   "looked",
-        "seemed",  "heard", "voice",   "though",   "course", "eyes",   "school", "come",   "some",
-        "came",    "have",  "gave",    "take",     "took",   "been",   "home",   "done",   "gone",
-        "none",    "whole", "white",   "place",    "face",   "make",   "more",   "here",   "once",
-        "like",    "life",  "name",    "same",     "side",   "give",   "live",   "love",   "move",
-        "hope",    "stone", "mouth",   "round",    "sound",  "found",  "ground", "each",   "read",
-        "head",    "death", "dear",    "near",     "year",   "young",  "door",   "room",   "soon",
-        "good",    "look",  "book",    "feet",     "seen",   "keep",   "leave",  "cause",  "caught",
-        "brought", "laugh", "eight",   "straight", "piece",  "field",  "friend", "quite",  "built",
-        "guess",   "quick", "paid",    "wait",     "asked",  "turned", "called", "walked", "named",
-        "liked",   "loved", "moved",   "times",    "names",  "comes",  "makes",  "takes",  "knees",
-        "tears",   "cried", "tried"};
-    return words;
+// A letter of the two languages in lower case; 0 for any other character.
+inline char16_t LowerLetter(char16_t c) {
+    if ((c >= u'A' && c <= u'Z') || (c >= u'А' && c <= u'Я')) return c + 32;
+    if ((c >= u'a' && c <= u'z') || (c >= u'а' && c <= u'я')) return c;
+    if (c == u'Ё' || c == u'ё') return u'ё';
+    return 0;
 }
 
-// The words a read-back text shows broken, and those among them of one
-// syllable ("sa-id" as the split shows them, with how often).
+// A vowel letter, or a "y" after a consonant ("ready", "style").
+inline bool VowelAt(const std::u16string& w, size_t i) {
+    static const std::u16string vowels = u"aeiouаеёиоуыэюя";
+    if (vowels.find(w[i]) != std::u16string::npos) return true;
+    return w[i] == u'y' && i > 0 && w[i - 1] != u'y' &&
+           vowels.find(w[i - 1]) == std::u16string::npos;
+}
+
+inline bool ConsonantAt(const std::u16string& w, size_t i) {
+    return !VowelAt(w, i);
+}
+
+inline bool SilentAt(const std::u16string& w, size_t i) {
+    if (w[i] != u'e' || i == 0 || !ConsonantAt(w, i - 1)) return false;
+    bool vowelBefore = false;
+    for (size_t j = 0; j + 1 < i; ++j) vowelBefore = vowelBefore || VowelAt(w, j);
+    if (!vowelBefore) return false;
+    if (i + 1 == w.size()) return !(w[i - 1] == u'l' && i >= 2 && ConsonantAt(w, i - 2));
+    return i + 2 == w.size() && w[i + 1] == u'd' && w[i - 1] != u't' && w[i - 1] != u'd';
+}
+
+inline bool SoundsIn(const std::u16string& w, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i)
+        if (VowelAt(w, i) && !SilentAt(w, i)) return true;
+    return false;
+}
+
+// The breaks a text shows and those that break the rule ("hor-se" as the
+// split shows it, with how often).
 struct Breaks {
     size_t Count = 0;
-    std::map<std::string, int> OneSyllable;
+    std::map<std::string, int> Wrong;
+    // The letters of one run before and after a break. A lower-case letter
+    // before it and a capital after are two words (a line of a page, then a
+    // heading read after it), not one word broken.
     void Add(const std::string& first, const std::string& second) {
+        std::u16string run = winapi::MultiByteToWideChar(winapi::Utf8CodePage, first + second);
+        const size_t at = winapi::MultiByteToWideChar(winapi::Utf8CodePage, first).size();
+        if (at == 0 || at >= run.size()) return;
+        const auto capital = [](char16_t c) { return LowerLetter(c) != c; };
+        if (!capital(run[at - 1]) && capital(run[at])) return;
         ++Count;
-        std::string word = first + second;
-        for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (OneSyllableWords().count(word)) ++OneSyllable[first + "-" + second];
+        for (char16_t& c : run) c = LowerLetter(c);
+        if (!SoundsIn(run, 0, at) || !SoundsIn(run, at, run.size())) ++Wrong[first + "-" + second];
     }
 };
 
+// One English or Russian letter in UTF-8, for the patterns below.
+inline const std::string& LetterPattern() {
+    static const std::string letter = "(?:[A-Za-z]|\xD0[\x81\x90-\xBF]|\xD1[\x80-\x8F\x91])";
+    return letter;
+}
+
+// Whether the book itself joins the two words with a hyphen or a dash
+// ("Bother-the-House", "him--the").
+inline bool JoinedInBook(const std::string& book, const std::string& first,
+                         const std::string& second) {
+    for (const char* joint : {"-", "--", "\xE2\x80\x94", "\xE2\x80\x93"})
+        if (book.find(first + joint + second) != std::string::npos) return true;
+    return false;
+}
+
 // A hyphen at a line's end: the word's first letters, the hyphen, what the
-// format puts between its lines, the rest of the word.
-inline Breaks LineEndBreaks(const std::string& text, const std::string& lineEnd) {
+// format puts between its lines, the rest of the word; a hyphen or dash of
+// the book's own text (UTF-8) at a line's end is none.
+inline Breaks LineEndBreaks(const std::string& text, const std::string& lineEnd,
+                            const std::string& book) {
     Breaks b;
-    const std::regex broken("([A-Za-z]+)-(?:" + lineEnd + ")+([A-Za-z]+)");
+    const std::string& l = LetterPattern();
+    const std::regex broken("(" + l + "+)-(?:" + lineEnd + ")+(" + l + "+)");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), broken);
-         it != std::sregex_iterator(); ++it)
-        b.Add((*it)[1].str(), (*it)[2].str());
+         it != std::sregex_iterator(); ++it) {
+        const std::string first = (*it)[1].str(), second = (*it)[2].str();
+        if (!JoinedInBook(book, first, second)) b.Add(first, second);
+    }
     return b;
 }
 
 // Soft hyphens (as the format writes them) inside words.
 inline Breaks SoftBreaks(const std::string& text, const std::string& softHyphen) {
     Breaks b;
-    const std::regex word("[A-Za-z]+(?:(?:" + softHyphen + ")[A-Za-z]+)+");
+    const std::string& l = LetterPattern();
+    const std::regex word(l + "+(?:(?:" + softHyphen + ")" + l + "+)+");
     const std::regex mark(softHyphen);
     for (auto it = std::sregex_iterator(text.begin(), text.end(), word);
          it != std::sregex_iterator(); ++it) {
@@ -78,7 +127,7 @@ inline Breaks SoftBreaks(const std::string& text, const std::string& softHyphen)
 
 inline Breaks Both(Breaks a, const Breaks& b) {
     a.Count += b.Count;
-    for (const auto& [split, n] : b.OneSyllable) a.OneSyllable[split] += n;
+    for (const auto& [split, n] : b.Wrong) a.Wrong[split] += n;
     return a;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/office/OfficeSuite.h"
+#include "platform/winapi/CodePages.h"
 #include "platform/winapi/Printers.h"
 
 namespace office {
@@ -15,24 +16,49 @@ namespace fs = std::filesystem;
 const char* const InstalledGhostscript = "/usr/bin/gs";
 const std::string* TestGhostscript = nullptr;
 
-// Ghostscript's device run on one file; the output is written beside its
-// place and renamed there only when whole, so that a failed run leaves no
-// file under the name.
-bool RunGhostscript(const char* device, const std::string& input, const std::string& output) {
+// Ghostscript's device run on one file, with the options before it and the
+// PostScript to run after it; the output is written beside its place and
+// renamed there only when whole, so that a failed run leaves no file under
+// the name.
+struct GhostscriptRun {
+    const char* Device = "";
+    std::string Input, Output;
+    std::vector<std::string> Options = {};
+    std::string After = {};
+};
+
+bool RunGhostscript(const GhostscriptRun& r) {
     const std::string program = GhostscriptProgram();
     if (program.empty()) return false;
-    const std::string part = output + ".part";
+    const std::string part = r.Output + ".part";
     std::error_code ec;
-    const uint64_t size = fs::file_size(input, ec);
+    const uint64_t size = fs::file_size(r.Input, ec);
     if (ec) return false;
-    const int code =
-        RunSuiteProgram({program, "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER",
-                         std::string("-sDEVICE=") + device, "-sOutputFile=" + part, input},
-                        "", ConversionSeconds(size));
+    std::vector<std::string> args = {program,
+                                     "-q",
+                                     "-dNOPAUSE",
+                                     "-dBATCH",
+                                     "-dSAFER",
+                                     std::string("-sDEVICE=") + r.Device,
+                                     "-sOutputFile=" + part};
+    args.insert(args.end(), r.Options.begin(), r.Options.end());
+    args.push_back(r.Input);
+    if (!r.After.empty()) args.insert(args.end(), {"-c", r.After});
+    const int code = RunSuiteProgram(args, "", ConversionSeconds(size));
     const bool made = code == 0 && fs::file_size(part, ec) > 0 && !ec;
-    if (made) fs::rename(part, output, ec);
+    if (made) fs::rename(part, r.Output, ec);
     if (!made || ec) fs::remove(part, ec);
     return made && !ec;
+}
+
+// A text as a PostScript string of UTF-16 with its byte-order mark, in hex:
+// what a PDF's information holds, whatever the characters.
+std::string Utf16HexString(const std::string& utf8) {
+    static const char* const digits = "0123456789ABCDEF";
+    std::string out = "<FEFF";
+    for (const char16_t unit : winapi::MultiByteToWideChar(winapi::Utf8CodePage, utf8))
+        for (int shift = 12; shift >= 0; shift -= 4) out += digits[(unit >> shift) & 0xF];
+    return out + ">";
 }
 
 }  // namespace
@@ -53,11 +79,29 @@ std::vector<std::string> SuitePrinters() {
 }
 
 bool PrintPdfAsPostScript(const std::string& pdf, const std::string& postScript) {
-    return RunGhostscript("ps2write", pdf, postScript);
+    if (!RunGhostscript({"ps2write", pdf, postScript})) return false;
+    std::error_code ec;
+    fs::copy_file(pdf, KeptPdfOf(postScript), fs::copy_options::overwrite_existing, ec);
+    return true;
 }
 
-bool ConvertPostScriptToPdfFile(const std::string& postScript, const std::string& pdf) {
-    return RunGhostscript("pdfwrite", postScript, pdf);
+std::string KeptPdfOf(const std::string& postScript) {
+    return postScript + ".pdf";
+}
+
+bool MakeBookPdf(const BookPdfRequest& request, const std::string& pdf) {
+    const std::string info = "[ /Title " + Utf16HexString(request.Title) + " /Author " +
+                             Utf16HexString(request.Author) + " /DOCINFO pdfmark";
+    std::error_code ec;
+    if (request.KeptPdf.empty() || !fs::exists(request.KeptPdf, ec))
+        return RunGhostscript({"pdfwrite", request.PrintFile, pdf, {}, info});
+    return RunGhostscript(
+        {"pdfwrite",
+         request.KeptPdf,
+         pdf,
+         {"-dDEVICEWIDTHPOINTS=" + std::to_string(request.Width),
+          "-dDEVICEHEIGHTPOINTS=" + std::to_string(request.Height), "-dFIXEDMEDIA", "-dPDFFitPage"},
+         info});
 }
 
 }  // namespace office

@@ -25,10 +25,27 @@ void SetGhostscriptForTests(const std::string* program);
 std::vector<std::string> SuitePrinters();
 
 // The pages of a PDF as a PostScript print file; false (and no file) when
-// Ghostscript is missing or failed.
+// Ghostscript is missing or failed. The PDF is kept beside the print file
+// (KeptPdfOf): its text, and the fonts' maps from glyphs to characters that
+// a reader searches and copies by, do not survive the PostScript.
 bool PrintPdfAsPostScript(const std::string& pdf, const std::string& postScript);
-// A PostScript print file as a PDF; false (and no file) when Ghostscript is
-// missing or failed.
-bool ConvertPostScriptToPdfFile(const std::string& postScript, const std::string& pdf);
+// The PDF kept beside a print file: its name with ".pdf" added.
+std::string KeptPdfOf(const std::string& postScript);
+
+// A book's PDF made of its print file.
+struct BookPdfRequest {
+    std::string PrintFile;  // the PostScript, its page set as the book's
+    std::string KeptPdf;    // the PDF the print file was made of, or ""
+    // The book's page in points, for the kept PDF's pages.
+    long Width = 0;
+    long Height = 0;
+    // For the document information (UTF-8).
+    std::string Title;
+    std::string Author;
+};
+// The kept PDF (when there is one) fitted to the book's page, else the print
+// file, as the PDF `pdf`, with the title and author in its information;
+// false (and no file) when Ghostscript is missing or failed.
+bool MakeBookPdf(const BookPdfRequest& request, const std::string& pdf);
 
 }  // namespace office

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
 
 #include <filesystem>
 
@@ -21,6 +22,7 @@
 #include "mainwin/forms/tests/WatchedDesktop.h"
 #include "mainwin/tests/CorpusNovel.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/wintest/WindowManager.h"
 
 namespace {
 
@@ -118,6 +120,43 @@ TEST_F(BookImageDialog, ImpBookIsRefusedBeforeAnyPageIsCaptured) {
         EXPECT_FALSE(core::FileExists(output));
         EXPECT_TRUE(
             Pump([w] { return w->MakeFileB->IsEnabled() && w->TestBookB->IsEnabled(); }, 5000));
+    }
+}
+
+// On a desktop whose window manager stacks its windows, as a person's does,
+// the dialog stays in front of the main window once the message that IMP or
+// Hiebook books cannot be made is answered: the next click meant for its
+// device list lands there, not in the book.
+class BookImageDialogFramed : public BookImageDialog {
+  protected:
+    wintest::WindowManager desktop;
+};
+
+TEST_F(BookImageDialogFramed, StaysInFrontAfterTheMessageThatTheBookCannotBeMade) {
+    ASSERT_EQ(desktop.Problem(), "");
+    bookimage::BookImgF* w = OpenOnShortBook();
+    ASSERT_NE(w, nullptr);
+    const auto inFront = [&] {
+        const int dialog = wintest::StackingPlace(w), main = wintest::StackingPlace(form);
+        return dialog >= 0 && main >= 0 && dialog > main;
+    };
+    ASSERT_TRUE(Pump(inFront, 5000));
+    for (const char* device : {"GEB1150", "Hiebook"}) {
+        SCOPED_TRACE(device);
+        w->DeviceTypeL->SetValue(device);
+        boxes.Seen.clear();
+        // "make book" clicked with the pointer, as a person clicks it: the
+        // dialog comes to the front and takes the keyboard.
+        wxUIActionSimulator pointer;
+        pointer.MouseMove(w->MakeFileB->GetScreenRect().GetPosition() + wxPoint(8, 8));
+        Drain();
+        pointer.MouseClick();
+        ASSERT_TRUE(Pump([&] { return boxes.Seen.size() == 1; }, 10000));
+        EXPECT_NE(boxes.Seen[0].Text.find("cannot be made"), std::string::npos)
+            << boxes.Seen[0].Text;
+        // The window manager is given time to restack after the box went.
+        Pump([&] { return !inFront(); }, 1500);
+        EXPECT_TRUE(inFront()) << "the main window came over the dialog";
     }
 }
 

@@ -23,13 +23,33 @@
 #include "mainwin/tests/SyllableBreaks.h"
 #include "navhelp/forms/HelpForm.h"
 #include "navhelp/forms/HelpPanes.h"
+#include "platform/winapi/CodePages.h"
 #include "platform/wintest/ReadableWindow.h"
 
 namespace {
 
 using namespace programstart;
 
-class LrfWindow : public ProgramStart {};
+class LrfWindow : public ProgramStart {
+  protected:
+    // The corpus novel `name`, or "" when the corpus is not here.
+    static std::string CorpusNovel(const char* name) {
+        const std::filesystem::path corpus = std::filesystem::path(FC_CORPUS_DIR) / name;
+        return std::filesystem::exists(corpus) ? corpus.string() : "";
+    }
+    // The program started on a copy of the novel (kept in `novel`), with the
+    // built LRF tools in place, and its LRF window open; null when it fails.
+    lrf::MakeLrfF* OpenOnNovel(const std::string& corpus) {
+        novel = folder / std::filesystem::path(corpus).filename().string();
+        core::WriteWholeFile(novel, core::ReadWholeFile(core::FromFsPath(corpus)));
+        Start({core::ToFsPath(novel)});
+        if (!Ready()) return nullptr;
+        mainwin::testing::PlaceLrfTools(std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter");
+        if (!RunMakeEbooksItem(form, "Kavo Varnel (lrf)")) return nullptr;
+        return lrf::MakeLrfF::Current();
+    }
+    std::string novel;
+};
 
 // The advanced writer of a make during which its window is closed.
 class ClosingWriter : public lrf::ILrfWriters {
@@ -163,21 +183,53 @@ TEST_F(LrfWindow, LrfWindowMakesASimpleBook) {
     EXPECT_TRUE(wintest::Readable(window));
 }
 
+// The notice of a made book that no reader program takes names its path
+// over two lines: the window keeps its size and its commands where they
+// stood, so that the next click on "make book" still meets it.
+TEST_F(LrfWindow, TheMadeBookNoticeMovesNoCommand) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    PlaceBuiltTypemill();
+    WatchedDesktop refusing;
+    refusing.Takes = false;
+    const core::UsingImplementer<lrf::ILrfBookServices> watched(lrf::BookServices(), refusing);
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->BookStyleC->SetStringSelection("simple"));
+    const std::string made =
+        core::JoinPath(folder.Path(), "books made in the evening for the train");
+    ASSERT_TRUE(core::MakeDirWithParents(made));
+    const std::string output = core::JoinPath(made, "Night Train.lrf");
+    ASSERT_TRUE(wintest::SettleWindow(window));
+    const wxSize size = window->GetSize();
+    const wxPoint makeAt = window->MakeFileB->GetScreenPosition();
+    window->FileSavedB->SetValue(core::PathToWx(output));
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    ASSERT_TRUE(Pump([&] { return core::FileExists(output) && !core::ExportRunning(); }, 8000));
+    mainwin::BindSuiteServices();
+    mainwin::BindFrameServices();
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    ASSERT_TRUE(wintest::SettleWindow(window));
+    const std::string shown = window->FileSavedL->GetLabel().utf8_string();
+    EXPECT_NE(shown.find('\n'), std::string::npos) << "the notice takes two lines: " << shown;
+    EXPECT_EQ(window->GetSize(), size);
+    EXPECT_EQ(window->MakeFileB->GetScreenPosition(), makeAt);
+    EXPECT_TRUE(wintest::Readable(window));
+    window->Close(true);
+}
+
 // A novel made as a person makes it in the window a fresh program folder
 // opens: its "advanced" style, "hyphenate" ticked, "make book". The words
 // broken at the lines' ends break between syllables; no word of one syllable
 // is broken.
 TEST_F(LrfWindow, HyphenatedNovelInTheAdvancedStyleBreaksNoWordOfOneSyllable) {
-    const std::filesystem::path corpus = std::filesystem::path(FC_CORPUS_DIR) / "katrine.txt";
-    if (!std::filesystem::exists(corpus))
-        GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
-    const std::string copy = folder / "katrine.txt";
-    core::WriteWholeFile(copy, core::ReadWholeFile(core::FromFsPath(corpus.string())));
-    Start({core::ToFsPath(copy)});
-    ASSERT_TRUE(Ready());
-    mainwin::testing::PlaceLrfTools(std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter");
-    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
-    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    const std::string corpus = CorpusNovel("katrine.txt");
+    if (corpus.empty()) GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+    lrf::MakeLrfF* window = OpenOnNovel(corpus);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->BookStyleC->GetStringSelection().utf8_string(), "advanced");
     window->HyphenateBookB->SetValue(true);
@@ -194,9 +246,46 @@ TEST_F(LrfWindow, HyphenatedNovelInTheAdvancedStyleBreaksNoWordOfOneSyllable) {
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     const mainwin::testing::LrfBook book = mainwin::testing::ReadLrf(output);
     ASSERT_TRUE(book.Ok) << book.Error;
-    const mainwin::testing::Breaks breaks = mainwin::testing::LineEndBreaks(book.Lines, "\n");
+    const mainwin::testing::Breaks breaks =
+        mainwin::testing::LineEndBreaks(book.Lines, "\n", core::ReadWholeFile(novel));
     EXPECT_GT(breaks.Count, 100u) << "the book was made with hyphens";
-    for (const auto& [split, n] : breaks.OneSyllable) ADD_FAILURE() << split << " (" << n << ")";
+    for (const auto& [split, n] : breaks.Wrong) ADD_FAILURE() << split << " (" << n << ")";
+}
+
+// A Russian novel opened from the corpus shows its title and author in the
+// window's boxes, and the book made in each style carries them in its book
+// information.
+TEST_F(LrfWindow, RussianNovelKeepsItsTitleAndAuthorInEveryStyle) {
+    const std::string corpus = CorpusNovel("kapitan.txt");
+    if (corpus.empty()) GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+    lrf::MakeLrfF* window = OpenOnNovel(corpus);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->BookTitleB->GetValue().utf8_string(), "КАПИТАНСКАЯ ДОЧКА");
+    EXPECT_EQ(window->BookAuthorB->GetValue().utf8_string(), "Александр Пушкин");
+    window->AutoLoadBookB->SetValue(false);
+    for (const char* style : {"very simple", "simple", "advanced"}) {
+        SCOPED_TRACE(style);
+        ASSERT_TRUE(window->BookStyleC->SetStringSelection(style));
+        wxCommandEvent picked(wxEVT_CHOICE, window->BookStyleC->GetId());
+        window->BookStyleC->GetEventHandler()->ProcessEvent(picked);
+        const std::string output = folder / (std::string(style) + ".lrf");
+        window->FileSavedB->SetValue(wxString::FromUTF8(output));
+        wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
+        window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+        ASSERT_TRUE(
+            Pump([&] { return core::FileExists(output) && !core::ExportRunning(); }, 120000));
+        EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+        lrfread::Book book;
+        std::string error;
+        ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(output), book, error)) << error;
+        const std::string info =
+            winapi::WideCharToMultiByte(winapi::Utf8CodePage, book.DocumentInfo);
+        EXPECT_NE(info.find(std::string(">") + "КАПИТАНСКАЯ ДОЧКА" + "</Title>"), std::string::npos)
+            << info;
+        EXPECT_NE(info.find(std::string(">") + "Александр Пушкин" + "</Author>"), std::string::npos)
+            << info;
+    }
+    window->Close(true);
 }
 
 // A book whose first picture, before its first title, is its cover.
