@@ -171,7 +171,10 @@ int ExtractEntry(archives::RarReader& rar, const std::string& name,
     return code;
 }
 
+// An archive refused for its size keeps nothing of what it unpacked.
 void ShowUnpackSizeCapPassed(const std::string& path) {
+    core::FileOperation(core::FaDeleteFolderTree, ExtractionFolder());
+    core::MakeDirWithParents(ExtractionFolder());
     core::MsgInfo(
         core::Msg("The archive unpacks to more than 2 GB; unpacking stopped: \r\n",
                   "Архив распаковывается больше чем в 2 ГБ; распаковка остановлена: \r\n") +

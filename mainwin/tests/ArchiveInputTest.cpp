@@ -193,14 +193,23 @@ TEST_F(ArchiveInputTest, ABookOverTheBookLimitIsNotUnpacked) {
     }
 }
 
-TEST_F(ArchiveInputTest, ZipPastTheSizeCapStopsWithAMessage) {
+// An archive past the size cap is refused with a message, and what it had
+// unpacked by then is removed at once.
+TEST_F(ArchiveInputTest, AnArchivePastTheSizeCapStopsAndLeavesNothing) {
     ArchiveInput().UnpackSizeCap = 1000;
-    ASSERT_TRUE(WriteZip(Fs("big.zip"),
-                         {{"a.fb2", std::string(800, 'a')}, {"b.fb2", std::string(800, 'b')}}));
-    UnpackZipArchive(core::Session(), folder / "big.zip");
-    EXPECT_EQ(MainWin().Book.ArchiveBookPath, "");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("more than 2 GB"), std::string::npos);
+    const std::string a(800, 'a'), b(800, 'b');
+    ASSERT_TRUE(WriteZip(Fs("big.zip"), {{"a.fb2", a}, {"b.fb2", b}}));
+    RarBuilder::Write(Fs("big.rar"), {{"a.fb2", a}, {"b.fb2", b}});
+    for (const char* archive : {"big.zip", "big.rar"}) {
+        SCOPED_TRACE(archive);
+        messages.clear();
+        EXPECT_EQ(Open(folder / archive), "");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("more than 2 GB"), std::string::npos);
+        EXPECT_FALSE(core::FileExists(Unpacked("a.fb2")));
+        EXPECT_TRUE(
+            std::filesystem::is_empty(core::ToFsPath(core::Globals().UnpackedArchiveFolder)));
+    }
 }
 
 TEST_F(ArchiveInputTest, EncryptedZipAsksUntilAnEmptyAnswer) {

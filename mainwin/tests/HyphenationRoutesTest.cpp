@@ -95,6 +95,9 @@ class HyphenatedBook : public MainwinTest {
         core::MakeDirWithParents(core::Globals().FontsFolder);
         core::WriteWholeFile(font, rockettest::EvenRocketFont(6));
         core::Settings().RbFont = font;
+        // The book goes into the test's own folder.
+        core::Settings().RbOutputFolder = folder / "rb";
+        core::MakeDirWithParents(core::Settings().RbOutputFolder);
         rocket::RocketControls c;
         rocket::LoadRocketControls(c);
         c.TitBox.Text = "Round Trip";

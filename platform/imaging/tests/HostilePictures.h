@@ -24,8 +24,9 @@ struct HostileFile {
 inline std::vector<HostileFile> HostileFiles(const std::string& made) {
     return {
         {"PostScript writing a file", "write.png",
-         "%!PS\n/f (" + made + ") (w) file def f (owned) writestring f closefile\n"
-         "0 0 moveto 10 10 lineto stroke showpage\n"},
+         "%!PS\n/f (" + made +
+             ") (w) file def f (owned) writestring f closefile\n"
+             "0 0 moveto 10 10 lineto stroke showpage\n"},
         {"PostScript looping for good", "loop.jpg", "%!PS { } loop\n"},
         {"EPS looping for good", "loop.gif",
          "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n{ } loop\n"},
@@ -44,9 +45,9 @@ inline std::vector<HostileFile> HostileFiles(const std::string& made) {
 }
 
 struct WatchedRun {
-    bool Finished = false;      // ended by itself within the time given
+    bool Finished = false;        // ended by itself within the time given
     bool StartedProgram = false;  // a child process was started
-    int Result = -1;            // what the step returned (0 to 127)
+    int Result = -1;              // what the step returned (0 to 127)
 };
 
 // Runs `step` in a forked process killed after `seconds`. A child the step
