@@ -75,9 +75,11 @@ void ChooseBook(core::BookSession& book) {
 
 class PasswordQuestion : public archives::IPasswordSource {
   public:
-    std::string AskPassword() override {
+    std::string AskPassword(bool lastWasWrong) override {
         IArchiveInputHost* host = ArchiveInput().Host;
-        return host ? host->AskText("Please Enter The Password!") : "";
+        if (!host) return "";
+        return host->AskText(lastWasWrong ? "The password is wrong. Please Enter The Password!"
+                                          : "Please Enter The Password!");
     }
 };
 
