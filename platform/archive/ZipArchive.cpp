@@ -72,32 +72,37 @@ const char* LeftOutReason(EntryOutcome o) {
     }
 }
 
-// Copies the open entry into `target`; the CRC is checked on close.
-EntryOutcome CopyEntry(UnpackRun& run, const std::string& target) {
+// Copies what `read` gives (bytes into the buffer, 0 at the end, below 0 on
+// bad data) into `target` within the caps; a failed copy leaves no file.
+template <class Read>
+EntryOutcome CopyData(UnpackRun& run, const std::string& target, Read read) {
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     if (!out) return EntryOutcome::Skipped;
     run.EntryWritten = 0;
     std::vector<char> buffer(64 * 1024);
+    EntryOutcome outcome = EntryOutcome::Written;
     for (;;) {
-        const int n =
-            unzReadCurrentFile(run.Zip, buffer.data(), static_cast<unsigned>(buffer.size()));
-        if (n < 0) {
-            out.close();
-            RemoveFile(target);
-            return EntryOutcome::BadPassword;
-        }
-        if (n == 0) break;
+        const int64_t n = read(buffer);
+        if (n < 0) outcome = EntryOutcome::BadPassword;
+        if (n <= 0) break;
         run.Written += static_cast<uint64_t>(n);
         run.EntryWritten += static_cast<uint64_t>(n);
-        const EntryOutcome capped = CapPassed(run);
-        if (capped != EntryOutcome::Written) {
-            out.close();
-            RemoveFile(target);
-            return capped;
-        }
-        out.write(buffer.data(), n);
+        outcome = CapPassed(run);
+        if (outcome != EntryOutcome::Written) break;
+        out.write(buffer.data(), static_cast<std::streamsize>(n));
     }
     out.close();
+    if (outcome == EntryOutcome::Written && !out) outcome = EntryOutcome::Skipped;
+    if (outcome != EntryOutcome::Written) RemoveFile(target);
+    return outcome;
+}
+
+// Copies the open entry into `target`; the CRC is checked on close.
+EntryOutcome CopyEntry(UnpackRun& run, const std::string& target) {
+    const EntryOutcome o = CopyData(run, target, [&](std::vector<char>& buffer) -> int64_t {
+        return unzReadCurrentFile(run.Zip, buffer.data(), static_cast<unsigned>(buffer.size()));
+    });
+    if (o != EntryOutcome::Written) return o;
     if (unzCloseCurrentFile(run.Zip) == UNZ_CRCERROR) {
         RemoveFile(target);
         return EntryOutcome::BadPassword;
@@ -115,28 +120,9 @@ EntryOutcome TryPlainEntry(UnpackRun& run, const std::string& target) {
 // Copies the entry libarchive has open into `target`: the data is decrypted
 // and, at its end, checked against its CRC (and, for AES, its code).
 EntryOutcome CopyDecrypted(UnpackRun& run, archive* reader, const std::string& target) {
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!out) return EntryOutcome::Skipped;
-    run.EntryWritten = 0;
-    std::vector<char> buffer(64 * 1024);
-    la_ssize_t n;
-    while ((n = archive_read_data(reader, buffer.data(), buffer.size())) > 0) {
-        run.Written += static_cast<uint64_t>(n);
-        run.EntryWritten += static_cast<uint64_t>(n);
-        const EntryOutcome capped = CapPassed(run);
-        if (capped != EntryOutcome::Written) {
-            out.close();
-            RemoveFile(target);
-            return capped;
-        }
-        out.write(buffer.data(), n);
-    }
-    out.close();
-    if (n < 0 || !out) {
-        RemoveFile(target);
-        return EntryOutcome::BadPassword;
-    }
-    return EntryOutcome::Written;
+    return CopyData(run, target, [&](std::vector<char>& buffer) -> int64_t {
+        return archive_read_data(reader, buffer.data(), buffer.size());
+    });
 }
 
 // Reads the encrypted current entry with the password. minizip has no
