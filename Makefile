@@ -39,11 +39,13 @@ test: check-format build
 	@$(MAKE) --no-print-directory run-fuzz
 
 # The two test phases alone, on a tree already built (.ci/run times them).
+# Each fails when it left anything new at the file-system root or in the home
+# folder (scripts/check-no-stray-files).
 run-tests:
-	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(TEST_JOBS) --timeout 300 -LE fuzz
+	cd $(BUILD) && $(CURDIR)/scripts/check-no-stray-files xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(TEST_JOBS) --timeout 300 -LE fuzz
 
 run-fuzz:
-	cd $(BUILD) && JOBS=$(JOBS) ctest --output-on-failure -L fuzz
+	cd $(BUILD) && JOBS=$(JOBS) $(CURDIR)/scripts/check-no-stray-files ctest --output-on-failure -L fuzz
 
 # The unit tests once under AddressSanitizer and UndefinedBehaviorSanitizer,
 # in a build of their own (not part of `make test`: the build and the run take

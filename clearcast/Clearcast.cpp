@@ -98,7 +98,9 @@ int Run(const std::vector<std::string>& arguments, std::ostream& err) {
     // output may be the same file.
     imaging::Picture picture;
     if (!picture.Load(input, FormatOfImageType(inputType))) {
-        err << picture.LastError() << "\n" << Format(Message::ErrorLoading, input) << "\n";
+        const Message message =
+            picture.DamageText().empty() ? Message::ErrorLoading : Message::Damaged;
+        err << picture.LastError() << "\n" << Format(message, input) << "\n";
         return 1;
     }
     // A cut or corrupt file decodes with its missing part made up: such a

@@ -1,6 +1,7 @@
 #include "core/GlobalDefinitions.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "core/BookSession.h"
 #include "core/CoreState.h"
@@ -449,6 +450,13 @@ bool IsInputFileExtension(const std::string& path) {
     for (const auto& e : Globals().InputExtensions)
         if (ext == e) return true;
     return false;
+}
+
+std::string UserRootFolder(const GlobalDefinitions& g) {
+    if (!g.ProgramDrive.empty()) return g.ProgramDrive;
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return FromFsPath(home);
+    return Core().ProgramFolder;
 }
 
 std::string MakeNumberedFolder(int n) {

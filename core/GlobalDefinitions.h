@@ -131,6 +131,11 @@ bool IsInputFileExtension(const std::string& path);
 // marked ones, so that a folder of the user's with such a name survives.
 inline constexpr const char* NumberedFolderMark = "FcNumberedFolder.mark";
 inline constexpr int NumberedFolderLast = 20;
+// Where the program puts what the user keeps when no folder is chosen (the
+// organizer's library): the root of the program's drive where it has one,
+// else the user's own folder, never the file-system root.
+std::string UserRootFolder(const GlobalDefinitions& g);
+
 // Makes (when missing) and marks the folder; returns its path, or "" when n is
 // out of range or the folder cannot be made.
 std::string MakeNumberedFolder(int n);

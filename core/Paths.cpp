@@ -27,6 +27,8 @@ std::string ShownPath(std::string_view programPath) {
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
+    // No folder is no folder: the name alone, never the name at the root.
+    if (folder.empty()) return std::string(name);
     std::string out(folder);
     while (!name.empty() && name.front() == '\\') name.remove_prefix(1);
     if (out.empty() || out.back() != '\\') out += '\\';

@@ -256,7 +256,7 @@ inline constexpr SettingsInt MaxParagraphIndent = 6;
     X(224, Single, CorrectorToolbarLeft, s.MainLeft + s.MainWidth)                         \
     X(225, Single, CorrectorToolbarTop, s.MainTop)                                         \
     X(226, String, OrganizerSearchPath, g.ProgramDrive)                                    \
-    X(227, String, OrganizerLibraryPath, g.ProgramDrive + "\\Foliocrafter Library")        \
+    X(227, String, OrganizerLibraryPath, UserRootFolder(g) + "\\Foliocrafter Library")     \
     X(228, Flag, OrganizerMoveBooks, 1)                                                    \
     X(229, Bool, ShowProgress, false)                                                      \
     X(230, String, ProgressForeColor, "&H00FF0000")                                        \

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "core/BookSession.h"
 #include "core/CoreState.h"
@@ -145,6 +146,9 @@ namespace {
 // The stored numbers of the first and the last iLiad field.
 constexpr int IliadFirstField = 257;
 constexpr int IliadLastField = 286;
+// The same of the output folders (Varnel to own book files).
+constexpr int OutputFolderFirstField = 195;
+constexpr int OutputFolderLastField = 205;
 }  // namespace
 
 void SetDefaultIliadSettings() {
@@ -159,6 +163,22 @@ void SetDefaultIliadSettings() {
 }
 
 namespace {
+
+// An output folder left empty (or blank) in the file stands for its type's
+// default folder: a book is never written to the file-system root.
+void FillBlankOutputFolders(SettingsRecord& s) {
+    SettingsRecord defaults;
+    SetRecordDefaults(defaults, Globals());
+    auto fill = [](auto& field, const auto& byDefault) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>)
+            if (field.find_first_not_of(' ') == std::string::npos) field = byDefault;
+    };
+#define FC_FOLDER_DEFAULT(no, kind, name, def)                                 \
+    if constexpr (no >= OutputFolderFirstField && no <= OutputFolderLastField) \
+        fill(s.name, defaults.name);
+    FC_SETTINGS_FIELDS(FC_FOLDER_DEFAULT)
+#undef FC_FOLDER_DEFAULT
+}
 
 void SetAllDefaults(SettingsState& s) {
     const GlobalDefinitions& g = Globals();
@@ -231,6 +251,7 @@ bool ReadSettingsFile(SettingsHost& mainWindow, SettingsState& s) {
     }
     static_cast<SettingsRecord&>(s) = std::move(record);
     s.RecentCount = static_cast<int16_t>(s.Recent.size());
+    FillBlankOutputFolders(s);
     return true;
 }
 

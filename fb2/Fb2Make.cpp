@@ -32,6 +32,7 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/FileSystem.h"
+#include "platform/winapi/SafeWrite.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/Language.h"
 #include "textlib/TextPrimitives.h"
@@ -169,9 +170,14 @@ MakeBookResult Write(const std::string& text, const std::string& name, bool zip)
     const std::string& folder = core::Settings().Fb2OutputFolder;
     if (!core::FolderExists(folder)) core::MakeDir(folder);
     result.OutputPath = OutputPathFor(name, ".fb2");
+    winapi::ClearWriteFailure();
     if (!core::WriteWholeFile(result.OutputPath, text) || !core::FileExists(result.OutputPath)) {
-        result.Message = core::Msg("The book could not be written:", "Книга не записана:") + CrLf +
-                         core::Utf8Text(core::ShownPath(result.OutputPath));
+        const std::string why =
+            winapi::IsDiskFullError(winapi::LastWriteFailure())
+                ? core::Msg("the disk is full", "диск заполнен")
+                : core::Msg("the file cannot be written", "файл не удаётся записать");
+        result.Message = core::Msg("The book could not be written: ", "Книга не записана: ") + why +
+                         CrLf + core::Utf8Text(core::ShownPath(result.OutputPath));
         return result;
     }
     result.Outcome = MakeOutcome::Saved;

@@ -75,9 +75,11 @@ void ChooseBook(core::BookSession& book) {
 
 class PasswordQuestion : public archives::IPasswordSource {
   public:
-    std::string AskPassword() override {
+    std::string AskPassword(bool lastWasWrong) override {
         IArchiveInputHost* host = ArchiveInput().Host;
-        return host ? host->AskText("Please Enter The Password!") : "";
+        if (!host) return "";
+        return host->AskText(lastWasWrong ? "The password is wrong. Please Enter The Password!"
+                                          : "Please Enter The Password!");
     }
 };
 
@@ -171,7 +173,10 @@ int ExtractEntry(archives::RarReader& rar, const std::string& name,
     return code;
 }
 
+// An archive refused for its size keeps nothing of what it unpacked.
 void ShowUnpackSizeCapPassed(const std::string& path) {
+    core::FileOperation(core::FaDeleteFolderTree, ExtractionFolder());
+    core::MakeDirWithParents(ExtractionFolder());
     core::MsgInfo(
         core::Msg("The archive unpacks to more than 2 GB; unpacking stopped: \r\n",
                   "Архив распаковывается больше чем в 2 ГБ; распаковка остановлена: \r\n") +

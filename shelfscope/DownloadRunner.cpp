@@ -298,8 +298,8 @@ void DownloadRunner::BytesReceived(int slot, int64_t received, int32_t) {
     if (j.fileSize.empty()) {
         DataConnection* c = slots_[static_cast<size_t>(slot)]->Connection();
         int64_t length = c ? c->DownloadLength() : -1;
-        look.sizeCell = std::to_string(length);
-        j.fileSize = length < 1 ? "unknown" : look.sizeCell;
+        j.fileSize = length < 1 ? "unknown" : std::to_string(length);
+        look.sizeCell = j.fileSize;
     }
     j.bytesReceived = received;
     look.progress = ProgressText(j);

@@ -57,14 +57,22 @@ std::string LastPathElement(const std::string& link) {
 }
 
 // The name a link's escapes stand for, as the file system takes it (UTF-8).
-// The bytes of "%D0%9F" are UTF-8, as links mostly send them; bytes that are
-// no UTF-8 are the system code page's. The name is one that the program's
-// byte strings can hold: a character outside the code page becomes "_".
+// The bytes of "%D0%9F" are UTF-8, as links mostly send them, and are kept
+// as they are, whatever their letters; bytes that are no UTF-8 are the
+// system code page's.
 std::string DecodedName(const std::string& element) {
     std::string bytes = winapi::DecodePercentEscapes(element);
-    if (winapi::IsValidUtf8(bytes))
-        bytes = winapi::Utf8ToSingleByte(bytes, winapi::AnsiCodePage, '_');
-    return core::Utf8Text(bytes);
+    return winapi::IsValidUtf8(bytes) ? bytes : core::Utf8Text(bytes);
+}
+
+// `name` cut to at most `bytes` bytes at a character boundary, not inside a
+// UTF-8 sequence.
+std::string CutAtCharacter(std::string name, size_t bytes) {
+    if (name.size() <= bytes) return name;
+    size_t cut = bytes;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    name.resize(cut);
+    return name;
 }
 
 }  // namespace
@@ -103,10 +111,13 @@ std::string SafeFileName(const std::string& lastElement) {
         name += bad ? '_' : c;
     }
     if (name.size() > MaxFileNameBytes) {
-        // Cut at a character boundary, not inside a UTF-8 sequence.
-        size_t cut = MaxFileNameBytes;
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-        name.resize(cut);
+        // A long name loses the end of its base and keeps its extension
+        // (unless the extension alone is most of the name).
+        const SplitName split = Split(name);
+        const size_t kept = split.extension.empty() ? 0 : split.extension.size() + 1;
+        name = kept == 0 || kept > MaxFileNameBytes / 2
+                   ? CutAtCharacter(name, MaxFileNameBytes)
+                   : CutAtCharacter(split.base, MaxFileNameBytes - kept) + "." + split.extension;
     }
     if (name.empty() || name == "." || name == "..") return "download";
     return name;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -24,6 +25,8 @@ constexpr char SealedPrefix[] = "sealed:";
 constexpr char ColumnWidthsTag[] = "COLW";
 constexpr size_t ColumnWidthsBytes = 4 + 4 * ColumnCount;
 
+constexpr std::string_view Utf8Marker = "\xEF\xBB\xBF";
+
 class Writer {
   public:
     void I16(int16_t v) { Raw(&v, 2); }
@@ -31,6 +34,10 @@ class Writer {
     void Double(double v) { Raw(&v, 8); }
     void Text(const std::string& utf8) {
         std::string ansi = core::AnsiText(utf8);
+        // A text the code page cannot hold (a file name of other letters) is
+        // kept as UTF-8 behind its byte-order mark, which no stored text of
+        // the code page starts with.
+        if (core::Utf8Text(ansi) != utf8) ansi = std::string(Utf8Marker) + utf8;
         if (ansi.size() > 0xFFFF) ansi.resize(0xFFFF);
         I16(static_cast<int16_t>(static_cast<uint16_t>(ansi.size())));
         bytes += ansi;
@@ -61,6 +68,7 @@ class Reader {
         if (!ok || n > Left()) return Fail<std::string>();
         std::string ansi = bytes_.substr(at_, n);
         at_ += n;
+        if (ansi.rfind(Utf8Marker, 0) == 0) return ansi.substr(Utf8Marker.size());
         return core::Utf8Text(ansi);
     }
     // The element count of an array, bounded by what the file still holds.
@@ -350,6 +358,13 @@ void RestoreDownloaderSettings() {
             // closed or ended under it) was cut off, and reads as stopped,
             // ready to resume.
             if (IsRunningStatus(job.status)) job.status = StoppedStatus();
+            // A count at the file's ceiling stands for what the partial
+            // file holds, so that the row shows the share it really has.
+            std::error_code sized;
+            const auto held = job.tmpFile.empty() ? 0 : fs::file_size(job.tmpFile, sized);
+            if (job.bytesReceived >= StoredCountCeiling && !sized &&
+                static_cast<int64_t>(held) > job.bytesReceived)
+                job.bytesReceived = static_cast<int64_t>(held);
         }
     }
     m.loaded = true;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 
@@ -30,12 +31,18 @@ std::string ShelfFileOperation(int16_t code, const std::string& path1, const std
     const std::string from = core::FromFsPath(path1), to = core::FromFsPath(path2);
     if (code != 3) return core::FileOperation(code, from, to);
     // A move counts only when the file is at its new path and gone from the old.
+    // It goes by the file system's own names: the program's code page cannot
+    // spell every name a download takes.
     std::error_code ec;
     if (!fs::is_regular_file(path1, ec)) return "";
-    core::FileOperation(code, from, to);
     fs::path arrived = path2;
     if (fs::is_directory(arrived, ec)) arrived /= fs::path(path1).filename();
-    return fs::is_regular_file(arrived, ec) && !fs::exists(path1, ec) ? "ok" : "";
+    fs::rename(path1, arrived, ec);
+    if (ec && !fs::exists(arrived, ec) && fs::copy_file(path1, arrived, fs::copy_options::none, ec))
+        fs::remove(path1, ec);
+    if (fs::is_regular_file(arrived, ec) && !fs::exists(path1, ec)) return "ok";
+    core::WriteErrorLog("cannot move file: " + from + "->" + to);
+    return "";
 }
 
 }  // namespace shelfscope

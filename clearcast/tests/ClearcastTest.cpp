@@ -7,6 +7,7 @@
 
 #include "clearcast/Clearcast.h"
 #include "platform/imaging/Imaging.h"
+#include "platform/imaging/tests/HostilePictures.h"
 
 using namespace clearcast;
 using imaging::Picture;
@@ -190,9 +191,9 @@ TEST_F(ClearcastRun, APictureCutShortIsRefusedAsDamaged) {
         const char *type, *format;
         std::string says;
     } types[] = {{"jpg", "JPEG", "the picture " + PathOf("cut.jpg") + " is damaged"},
-                 {"png", "PNG", "error loading"},
-                 {"bmp", "BMP", "error loading"},
-                 {"gif", "GIF", "error loading"}};
+                 {"png", "PNG", "the picture " + PathOf("cut.png") + " is damaged"},
+                 {"bmp", "BMP", "the picture " + PathOf("cut.bmp") + " is damaged"},
+                 {"gif", "GIF", "the picture " + PathOf("cut.gif") + " is damaged"}};
     for (const auto& [type, format, says] : types) {
         SCOPED_TRACE(type);
         const std::string whole = PathOf(std::string("whole.") + type);
@@ -208,8 +209,82 @@ TEST_F(ClearcastRun, APictureCutShortIsRefusedAsDamaged) {
         EXPECT_EQ(Clearcast({cut, out}), 1);
         EXPECT_NE(messages_.find(says), std::string::npos) << messages_;
         EXPECT_NE(messages_.find(cut), std::string::npos) << messages_;
+        // In the program's words, not the library's.
+        EXPECT_EQ(messages_.find("reported by"), std::string::npos) << messages_;
         EXPECT_FALSE(fs::exists(out));
     }
     ASSERT_EQ(Clearcast({PathOf("whole.jpg"), PathOf("whole.png")}), 0) << messages_;
     EXPECT_EQ(messages_, "");
+}
+
+TEST_F(ClearcastRun, CorruptJpegDataIsDamageButAMissingEndMarkerIsNot) {
+    const int width = 320, height = 240;
+    std::vector<uint8_t> rgb;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int v : {x % 256, (y * 3) % 256, (x + y) % 256})
+                rgb.push_back(static_cast<uint8_t>(v));
+    Picture p;
+    ASSERT_TRUE(p.FromRgb(width, height, rgb.data()));
+    ASSERT_TRUE(p.Save(PathOf("whole.jpg"), "JPEG"));
+    std::ifstream in(PathOf("whole.jpg"), std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t scan = whole.find("\xFF\xDA");
+    ASSERT_NE(scan, std::string::npos);
+    auto changed = [&](size_t step, const std::string& put) {
+        std::string bytes = whole;
+        for (size_t at = scan + 40; at + put.size() + 2 < bytes.size(); at += step)
+            bytes.replace(at, put.size(), put);
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool damaged;
+    } cases[] = {
+        {"a restart marker inside the data", changed(whole.size(), "\xFF\xD3"), true},
+        {"every 97th byte a marker start", changed(97, "\xFF"), true},
+        {"every 500th byte a marker start", changed(500, "\xFF"), true},
+        {"no end marker", whole.substr(0, whole.size() - 2), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(PathOf("in.jpg"), std::ios::binary) << c.bytes;
+        fs::remove(PathOf("out.png"));
+        EXPECT_EQ(Clearcast({PathOf("in.jpg"), PathOf("out.png")}), c.damaged ? 1 : 0);
+        EXPECT_EQ(fs::exists(PathOf("out.png")), !c.damaged);
+        EXPECT_EQ(
+            messages_.find("the picture " + PathOf("in.jpg") + " is damaged") != std::string::npos,
+            c.damaged)
+            << messages_;
+    }
+    // The one without its end marker came out as the whole one does.
+    ASSERT_EQ(Clearcast({PathOf("whole.jpg"), PathOf("whole.png")}), 0);
+    std::ifstream a(PathOf("out.png"), std::ios::binary), b(PathOf("whole.png"), std::ios::binary);
+    EXPECT_TRUE(std::equal(std::istreambuf_iterator<char>(a), std::istreambuf_iterator<char>(),
+                           std::istreambuf_iterator<char>(b), std::istreambuf_iterator<char>()));
+}
+
+// Files that are programs or drawings named as pictures are refused at once:
+// nothing is started, nothing written, and the tool does not hang.
+TEST_F(ClearcastRun, ProgramsAndDrawingsNamedAsPicturesAreRefusedAtOnce) {
+    const std::string made = PathOf("made-by-the-file");
+    for (const auto& hostile : imaging::testing::HostileFiles(made)) {
+        SCOPED_TRACE(hostile.What);
+        const std::string input = PathOf(hostile.Name);
+        std::ofstream(input, std::ios::binary) << hostile.Bytes;
+        const std::string output = PathOf("out.png");
+        const auto run = imaging::testing::RunWatched(
+            [&] {
+                return Clearcast({input, output});
+            },
+            5);
+        EXPECT_TRUE(run.Finished);
+        EXPECT_FALSE(run.StartedProgram);
+        EXPECT_EQ(run.Result, 1);
+        EXPECT_FALSE(fs::exists(output));
+        EXPECT_FALSE(fs::exists(made));
+        fs::remove(input);
+        EXPECT_TRUE(fs::is_empty(dir_));
+    }
 }

@@ -92,6 +92,18 @@ TEST_F(FileServices, PathParts) {
         EXPECT_EQ(FileOperation(c.action, c.path), c.expected) << c.action << " " << c.path;
 }
 
+TEST(Paths, JoinPathNeverPutsANameAtTheRoot) {
+    struct Case {
+        const char *folder, *name, *expected;
+    } cases[] = {
+        {"C:\\b", "name.rb", "C:\\b\\name.rb"},
+        {"C:\\b\\", "\\name.rb", "C:\\b\\name.rb"},
+        {"", "Round Trip.rb", "Round Trip.rb"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(JoinPath(c.folder, c.name), c.expected) << c.folder;
+}
+
 TEST_F(FileServices, MakeDirIsOneLevel) {
     EXPECT_TRUE(MakeDir(P("one")));
     EXPECT_FALSE(MakeDir(P("one")));  // exists already: nothing logged

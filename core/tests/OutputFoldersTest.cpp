@@ -85,6 +85,22 @@ TEST_F(OutputFoldersTest, OpeningSelectsTheTypeAndShowsDefaultsForEmptyFolders) 
     EXPECT_EQ(w.eBookDirT, dir / "Lit");
 }
 
+// A settings file whose output folders are empty or blank gives the types'
+// default folders, so that no book is written at the file-system root.
+TEST_F(OutputFoldersTest, EmptyFoldersInTheSettingsFileAreTheDefaults) {
+    SettingsHost host;
+    Settings().RbOutputFolder = "";
+    Settings().LitOutputFolder = "  ";
+    Settings().Fb2OutputFolder = Books();
+    SaveSettings(host);
+    ResetSettings();
+    RestoreSettings(host, false, false);
+    EXPECT_EQ(Settings().RbOutputFolder, DefaultOutputFolder(10));
+    EXPECT_EQ(Settings().LitOutputFolder, DefaultOutputFolder(7));
+    EXPECT_EQ(Settings().Fb2OutputFolder, Books());
+    EXPECT_NE(Settings().RbOutputFolder, "");
+}
+
 TEST_F(OutputFoldersTest, SetStoresTheCheckedFolder) {
     OutputFolderLogic w;
     w.ShowFormForChosenEbookType("GEB1150/2150, REB1200 (imp)");

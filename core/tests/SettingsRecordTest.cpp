@@ -238,6 +238,18 @@ TEST(SettingsRecord, DefaultsFollowTheGlobalDefinitions) {
 // A settings file stored by an earlier build, with three books whose every
 // field differs (and an unreadable reading position in the second): read and
 // written again, it keeps every byte, and each column lands in its field.
+// A program without a drive letter (a path from the file-system root) keeps
+// the organizer's library in the user's own folder, not at the root.
+TEST(SettingsRecord, LibraryWithoutADriveLiesInTheUsersFolder) {
+    GlobalDefinitions g = FixedGlobals();
+    g.ProgramDrive.clear();
+    SettingsRecord s;
+    SetRecordDefaults(s, g);
+    const std::string home = FromFsPath(std::getenv("HOME"));
+    ASSERT_FALSE(home.empty());
+    EXPECT_EQ(s.OrganizerLibraryPath, home + "\\Foliocrafter Library");
+}
+
 TEST(SettingsRecord, StoredFileKeepsItsBytes) {
     std::ifstream in(FC_TEST_DATA "/settings-three-books.ini", std::ios::binary);
     std::stringstream bytes;

@@ -8,6 +8,7 @@
 #include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/FileOperations.h"
+#include "core/FileSizeLimit.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
@@ -204,18 +205,34 @@ TEST_F(Fb2Make, NothingChangesWhenTheTargetCannotBeReplaced) {
     EXPECT_EQ(box_.Messages[1].rfind("Файл\r\n" + core::ToFsPath(old) + "\r\n", 0), 0u);
     EXPECT_EQ(core::ReadWholeFile(old), "old book");
     EXPECT_EQ(fb2::Fb2().LastFile, "earlier.fb2");
-    winapi::SetReadOnly(core::ToFsPath(old), false);
 
     // A folder under the file's name cannot be replaced either.
     core::MakeDir(core::JoinPath(outFolder_, "dir.fb2"));
     EXPECT_EQ(fb2::MakeFb2Book(Request("dir")).Outcome, fb2::MakeOutcome::TargetBusy);
 
     // A failed write keeps the saved state of the last export.
+    core::Settings().RusHelp = 0;
     core::Settings().Fb2OutputFolder = core::JoinPath(program_ / "no", "such");
     const fb2::MakeBookResult failed = fb2::MakeFb2Book(Request("lost"));
     EXPECT_EQ(failed.Outcome, fb2::MakeOutcome::WriteFailed);
     EXPECT_NE(failed.Message.find("lost.fb2"), std::string::npos);
+    EXPECT_NE(failed.Message.find("the file cannot be written"), std::string::npos)
+        << failed.Message;
     EXPECT_EQ(fb2::Fb2().LastFile, "earlier.fb2");
+
+    // A full disk is told as such, and the old book stays.
+    core::Settings().Fb2OutputFolder = outFolder_;
+    winapi::SetReadOnly(core::ToFsPath(old), false);
+    {
+        core::FileSizeLimit full(1024);
+        ASSERT_TRUE(full.Set());
+        const fb2::MakeBookResult result = fb2::MakeFb2Book(Request("old"));
+        EXPECT_EQ(result.Outcome, fb2::MakeOutcome::WriteFailed);
+        EXPECT_EQ(result.Message.rfind("The book could not be written: the disk is full\r\n", 0),
+                  0u)
+            << result.Message;
+    }
+    EXPECT_EQ(core::ReadWholeFile(old), "old book");
 }
 
 // A UTF-8 book file is not encoded a second time and is declared as what it is.

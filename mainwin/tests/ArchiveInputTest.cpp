@@ -23,15 +23,17 @@ class ScriptedArchiveHost : public IArchiveInputHost {
     std::string Caption;
     int Questions = 0;
     int Lists = 0;
+    std::vector<std::string> Answers, Prompts;
     void ShowBookList(UnRarFLogic& list) override {
         ++Lists;
         ListShown = list.Items();
         Caption = list.Caption();
         if (ClickRow >= 0) list.ClickItem(ClickRow);
     }
-    std::string AskText(const std::string&) override {
-        ++Questions;
-        return "";
+    std::string AskText(const std::string& prompt) override {
+        Prompts.push_back(prompt);
+        return Questions < static_cast<int>(Answers.size()) ? Answers[Questions++]
+                                                            : (++Questions, "");
     }
 };
 
@@ -193,14 +195,37 @@ TEST_F(ArchiveInputTest, ABookOverTheBookLimitIsNotUnpacked) {
     }
 }
 
-TEST_F(ArchiveInputTest, ZipPastTheSizeCapStopsWithAMessage) {
+// An archive past the size cap is refused with a message, and what it had
+// unpacked by then is removed at once.
+TEST_F(ArchiveInputTest, AnArchivePastTheSizeCapStopsAndLeavesNothing) {
     ArchiveInput().UnpackSizeCap = 1000;
-    ASSERT_TRUE(WriteZip(Fs("big.zip"),
-                         {{"a.fb2", std::string(800, 'a')}, {"b.fb2", std::string(800, 'b')}}));
-    UnpackZipArchive(core::Session(), folder / "big.zip");
-    EXPECT_EQ(MainWin().Book.ArchiveBookPath, "");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("more than 2 GB"), std::string::npos);
+    const std::string a(800, 'a'), b(800, 'b');
+    ASSERT_TRUE(WriteZip(Fs("big.zip"), {{"a.fb2", a}, {"b.fb2", b}}));
+    RarBuilder::Write(Fs("big.rar"), {{"a.fb2", a}, {"b.fb2", b}});
+    for (const char* archive : {"big.zip", "big.rar"}) {
+        SCOPED_TRACE(archive);
+        messages.clear();
+        EXPECT_EQ(Open(folder / archive), "");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("more than 2 GB"), std::string::npos);
+        EXPECT_FALSE(core::FileExists(Unpacked("a.fb2")));
+        EXPECT_TRUE(
+            std::filesystem::is_empty(core::ToFsPath(core::Globals().UnpackedArchiveFolder)));
+    }
+}
+
+// A book in a zip locked with a password opens with it; a wrong one is told
+// as such when the question comes again.
+TEST_F(ArchiveInputTest, ALockedZipOpensWithItsPassword) {
+    ASSERT_TRUE(archives::testing::ZipWithTheTool(Fs("locked.zip"),
+                                                  {{"a.fb2", "<FictionBook/>", false, "pw"}}));
+    host.Answers = {"wrong", "pw"};
+    EXPECT_EQ(Open(folder / "locked.zip"), Unpacked("a.fb2"));
+    EXPECT_EQ(core::ReadWholeFile(Unpacked("a.fb2")), "<FictionBook/>");
+    EXPECT_EQ(host.Prompts,
+              (std::vector<std::string>{"Please Enter The Password!",
+                                        "The password is wrong. Please Enter The Password!"}));
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ArchiveInputTest, EncryptedZipAsksUntilAnEmptyAnswer) {

@@ -8,6 +8,7 @@
 #include "core/GlobalDefinitions.h"
 #include "pictures/Fb2Pictures.h"
 #include "pictures/tests/PictureFixture.h"
+#include "platform/imaging/tests/HostilePictures.h"
 
 namespace pictures {
 namespace {
@@ -163,6 +164,29 @@ TEST_F(Fb2PicturesTest, PicturesAndCoverWithoutTheWorkFolder) {
               0u);
     EXPECT_EQ(MakeFb2CoverImage(png + ".gone"), "");
     EXPECT_FALSE(core::FileExists(TmpOut("fb2tmp.png")));
+}
+
+// A book's "pictures" that are programs or drawings are refused at once:
+// nothing started, nothing written, no element added.
+TEST_F(Fb2PicturesTest, ProgramsAndDrawingsNamedAsPicturesGiveNoElement) {
+    const std::string made = core::ToFsPath(dir / "made-by-the-picture");
+    for (const auto& hostile : imaging::testing::HostileFiles(made)) {
+        SCOPED_TRACE(hostile.What);
+        const std::string source = dir / hostile.Name;
+        core::WriteWholeFile(source, hostile.Bytes);
+        const auto run = imaging::testing::RunWatched(
+            [&] {
+                std::string list = "before";
+                const bool made = MakeFb2BinaryImage({source, "pic_1.png", 0, 0, false}, list);
+                return (made || list != "before" ? 1 : 0) |
+                       (MakeFb2CoverImage(source).empty() ? 0 : 2);
+            },
+            5);
+        EXPECT_TRUE(run.Finished);
+        EXPECT_FALSE(run.StartedProgram);
+        EXPECT_EQ(run.Result, 0);
+        EXPECT_FALSE(core::FileExists(dir / "made-by-the-picture"));
+    }
 }
 
 }  // namespace

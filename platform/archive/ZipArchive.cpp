@@ -1,5 +1,7 @@
 #include "platform/archive/ZipArchive.h"
 
+#include <archive.h>
+#include <archive_entry.h>
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
 
@@ -36,6 +38,8 @@ struct UnpackRun {
     uint64_t EntryWritten = 0;
     std::string Password;
     bool PasswordsStopped = false;
+    // The place of the current entry in the archive, from 0.
+    int Index = 0;
 };
 
 void RemoveFile(const std::string& path) {
@@ -68,32 +72,37 @@ const char* LeftOutReason(EntryOutcome o) {
     }
 }
 
-// Copies the open entry into `target`; the CRC is checked on close.
-EntryOutcome CopyEntry(UnpackRun& run, const std::string& target) {
+// Copies what `read` gives (bytes into the buffer, 0 at the end, below 0 on
+// bad data) into `target` within the caps; a failed copy leaves no file.
+template <class Read>
+EntryOutcome CopyData(UnpackRun& run, const std::string& target, Read read) {
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     if (!out) return EntryOutcome::Skipped;
     run.EntryWritten = 0;
     std::vector<char> buffer(64 * 1024);
+    EntryOutcome outcome = EntryOutcome::Written;
     for (;;) {
-        const int n =
-            unzReadCurrentFile(run.Zip, buffer.data(), static_cast<unsigned>(buffer.size()));
-        if (n < 0) {
-            out.close();
-            RemoveFile(target);
-            return EntryOutcome::BadPassword;
-        }
-        if (n == 0) break;
+        const int64_t n = read(buffer);
+        if (n < 0) outcome = EntryOutcome::BadPassword;
+        if (n <= 0) break;
         run.Written += static_cast<uint64_t>(n);
         run.EntryWritten += static_cast<uint64_t>(n);
-        const EntryOutcome capped = CapPassed(run);
-        if (capped != EntryOutcome::Written) {
-            out.close();
-            RemoveFile(target);
-            return capped;
-        }
-        out.write(buffer.data(), n);
+        outcome = CapPassed(run);
+        if (outcome != EntryOutcome::Written) break;
+        out.write(buffer.data(), static_cast<std::streamsize>(n));
     }
     out.close();
+    if (outcome == EntryOutcome::Written && !out) outcome = EntryOutcome::Skipped;
+    if (outcome != EntryOutcome::Written) RemoveFile(target);
+    return outcome;
+}
+
+// Copies the open entry into `target`; the CRC is checked on close.
+EntryOutcome CopyEntry(UnpackRun& run, const std::string& target) {
+    const EntryOutcome o = CopyData(run, target, [&](std::vector<char>& buffer) -> int64_t {
+        return unzReadCurrentFile(run.Zip, buffer.data(), static_cast<unsigned>(buffer.size()));
+    });
+    if (o != EntryOutcome::Written) return o;
     if (unzCloseCurrentFile(run.Zip) == UNZ_CRCERROR) {
         RemoveFile(target);
         return EntryOutcome::BadPassword;
@@ -101,21 +110,51 @@ EntryOutcome CopyEntry(UnpackRun& run, const std::string& target) {
     return EntryOutcome::Written;
 }
 
-EntryOutcome TryEntry(UnpackRun& run, const std::string& target, bool encrypted) {
-    const char* password = encrypted ? run.Password.c_str() : nullptr;
-    if (unzOpenCurrentFilePassword(run.Zip, password) != UNZ_OK)
-        return encrypted ? EntryOutcome::BadPassword : EntryOutcome::Skipped;
+EntryOutcome TryPlainEntry(UnpackRun& run, const std::string& target) {
+    if (unzOpenCurrentFilePassword(run.Zip, nullptr) != UNZ_OK) return EntryOutcome::Skipped;
     const EntryOutcome o = CopyEntry(run, target);
     if (o != EntryOutcome::Written) unzCloseCurrentFile(run.Zip);
     return o;
 }
 
+// Copies the entry libarchive has open into `target`: the data is decrypted
+// and, at its end, checked against its CRC (and, for AES, its code).
+EntryOutcome CopyDecrypted(UnpackRun& run, archive* reader, const std::string& target) {
+    return CopyData(run, target, [&](std::vector<char>& buffer) -> int64_t {
+        return archive_read_data(reader, buffer.data(), buffer.size());
+    });
+}
+
+// Reads the encrypted current entry with the password. minizip has no
+// decryption; libarchive reads both the traditional and the AES kind. It is
+// opened on the same archive, and the entry found by its place and name.
+EntryOutcome TryEncryptedEntry(UnpackRun& run, const std::string& target, const std::string& name) {
+    archive* reader = archive_read_new();
+    if (!reader) return EntryOutcome::Skipped;
+    archive_read_support_format_zip_seekable(reader);
+    archive_read_add_passphrase(reader, run.Password.c_str());
+    EntryOutcome o = EntryOutcome::Damaged;
+    if (archive_read_open_filename(reader, run.Request.ArchivePath.c_str(), 64 * 1024) ==
+        ARCHIVE_OK) {
+        archive_entry* entry = nullptr;
+        for (int i = 0; archive_read_next_header(reader, &entry) == ARCHIVE_OK; ++i) {
+            if (i < run.Index) continue;
+            const char* stored = archive_entry_pathname(entry);
+            if (i == run.Index && stored && name == stored) o = CopyDecrypted(run, reader, target);
+            break;
+        }
+    }
+    archive_read_free(reader);
+    return o;
+}
 // An encrypted entry is tried with the last password, then with each new
 // answer, until one fits or an empty answer ends all questions.
-EntryOutcome WriteEntry(UnpackRun& run, const std::string& target, bool encrypted) {
+// A question after a password that did not fit says so.
+EntryOutcome WriteEntry(UnpackRun& run, const std::string& target, const std::string& name,
+                        bool encrypted) {
     if (!encrypted) {
         // A plain entry fails its reading or its check by damaged data.
-        const EntryOutcome o = TryEntry(run, target, false);
+        const EntryOutcome o = TryPlainEntry(run, target);
         return o == EntryOutcome::BadPassword ? EntryOutcome::Damaged : o;
     }
     bool tried = false;
@@ -123,14 +162,14 @@ EntryOutcome WriteEntry(UnpackRun& run, const std::string& target, bool encrypte
         if (tried || run.Password.empty()) {
             if (run.PasswordsStopped) return EntryOutcome::Declined;
             if (!run.Request.Passwords) return EntryOutcome::NoPassword;
-            run.Password = run.Request.Passwords->AskPassword();
+            run.Password = run.Request.Passwords->AskPassword(tried);
             if (run.Password.empty()) {
                 run.PasswordsStopped = true;
                 return EntryOutcome::Declined;
             }
         }
         tried = true;
-        const EntryOutcome o = TryEntry(run, target, true);
+        const EntryOutcome o = TryEncryptedEntry(run, target, name);
         if (o != EntryOutcome::BadPassword) return o;
     }
 }
@@ -146,7 +185,7 @@ EntryOutcome UnpackCurrent(UnpackRun& run, const unz_file_info64& info, const st
         return EntryOutcome::Written;
     }
     if (!MakeParentFolders(target)) return EntryOutcome::Skipped;
-    return WriteEntry(run, target, (info.flag & 1) != 0);
+    return WriteEntry(run, target, name, (info.flag & 1) != 0);
 }
 
 // Unpacks the current entry and tells why when it is left out.
@@ -165,11 +204,12 @@ EntryOutcome UnpackNamed(UnpackRun& run) {
 }  // namespace
 
 ZipUnpackResult UnpackZip(const ZipUnpackRequest& request) {
-    UnpackRun run{request, nullptr, 0, 0, {}, false};
+    UnpackRun run{request, nullptr, 0, 0, {}, false, 0};
     run.Zip = unzOpen64(request.ArchivePath.c_str());
     if (!run.Zip) return ZipUnpackResult::Unreadable;
     ZipUnpackResult result = ZipUnpackResult::Done;
-    for (int r = unzGoToFirstFile(run.Zip); r == UNZ_OK; r = unzGoToNextFile(run.Zip)) {
+    for (int r = unzGoToFirstFile(run.Zip); r == UNZ_OK;
+         r = unzGoToNextFile(run.Zip), ++run.Index) {
         const EntryOutcome o = UnpackNamed(run);
         if (o == EntryOutcome::SizeCapPassed || o == EntryOutcome::EntryCapPassed) {
             result = o == EntryOutcome::SizeCapPassed ? ZipUnpackResult::SizeCapPassed

@@ -1,6 +1,7 @@
 #pragma once
-// Zip archives over minizip: unpacking every entry with its folders, and a
-// one-file archive at maximum compression. Paths are file-system paths.
+// Zip archives over minizip: unpacking every entry with its folders (the
+// encrypted ones, traditional or AES, through libarchive with the password),
+// and a one-file archive at maximum compression. Paths are file-system paths.
 #include <cstdint>
 #include <string>
 
@@ -9,10 +10,11 @@
 namespace archives {
 
 // Supplies passwords for encrypted entries; an empty answer gives none.
+// `lastWasWrong`: the password given before did not open the entry.
 class IPasswordSource {
   public:
     virtual ~IPasswordSource() = default;
-    virtual std::string AskPassword() = 0;
+    virtual std::string AskPassword(bool lastWasWrong) = 0;
 };
 
 struct ZipUnpackRequest {

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,94 @@ constexpr uint64_t MaxFileBytes = uint64_t{512} << 20;
 constexpr int64_t MaxSide = 32768;
 constexpr int64_t MaxPixels = int64_t{100} << 20;
 
+// The raster decoders a picture is read with, chosen from the file's own
+// signature. Formats that read other files, run scripts or call outside
+// programs (PostScript, PDF, SVG, MVG, MSL, text, URLs...) have no entry, so
+// no file reaches them whatever its name or content.
+struct PictureSignature {
+    size_t offset;
+    std::string_view bytes;
+    const char* format;
+};
+
+constexpr PictureSignature PictureSignatures[] = {
+    {0, "\x89PNG\r\n\x1a\n", "PNG"},
+    {0, "\xFF\xD8\xFF", "JPEG"},
+    {0, "GIF87a", "GIF"},
+    {0, "GIF89a", "GIF"},
+    {0, "BM", "BMP"},
+    {0, "II*\0", "TIFF"},
+    {0, "MM\0*", "TIFF"},
+    {8, "WEBP", "WEBP"},
+    {0, "\x59\xA6\x6A\x95", "SUN"},
+    {0, "/* XPM */", "XPM"},
+    {0, "id=ImageMagick", "MIFF"},
+    {0, "\x80\x2A\x5F\xD7", "CIN"},
+    {0, "\x01\xDA", "SGI"},
+    {0, "\xB1\x68\xDE\x3A", "DCX"},
+};
+
+// Raster formats without a signature of their own: read only when the file
+// is named so and its bytes carry no signature above.
+bool IsRasterWithoutSignature(const std::string& name) {
+    static const char* const names[] = {"TGA", "VST", "WBMP", "MTV", "PCX",
+                                        "XBM", "PDB", "PICT", "CUR", "ICO"};
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+// The decoder the bytes name by their signature; empty when none of ours.
+std::string FormatOfSignature(std::string_view bytes) {
+    for (const PictureSignature& s : PictureSignatures)
+        if (bytes.size() >= s.offset + s.bytes.size() &&
+            bytes.substr(s.offset, s.bytes.size()) == s.bytes)
+            return s.format;
+    // Portable any-map: "P1" to "P7" and a blank.
+    if (bytes.size() > 2 && bytes[0] == 'P' && bytes[1] >= '1' && bytes[1] <= '7' &&
+        std::isspace(static_cast<unsigned char>(bytes[2])))
+        return "PNM";
+    return {};
+}
+
+// The decoder for a file: its signature's, or the named one for a format
+// that has none; empty when the file is not a picture read here. An icon's
+// four bytes are also the start of many TGA files, so they count as a
+// signature only when the name gives none of these types.
+std::string DecoderFor(std::string_view bytes, const std::string& named) {
+    std::string format = FormatOfSignature(bytes);
+    if (format.empty() && IsRasterWithoutSignature(named)) format = named;
+    if (format.empty() && bytes.substr(0, 4) == std::string_view("\0\0\1\0", 4)) format = "ICO";
+    return format;
+}
+
+// Time a single read may take. The monitor is called by the decoders as they
+// go, so a picture that takes longer is given up as damaged.
+constexpr auto MaxReadTime = std::chrono::seconds(10);
+thread_local std::chrono::steady_clock::time_point readDeadline{};
+
+MagickPassFail StopLateReads(const char*, const MagickLib::magick_int64_t,
+                             const MagickLib::magick_uint64_t,
+                             MagickLib::ExceptionInfo* exception) {
+    if (readDeadline == std::chrono::steady_clock::time_point{} ||
+        std::chrono::steady_clock::now() < readDeadline)
+        return MagickPass;
+    if (exception)
+        MagickLib::ThrowException(exception, MagickLib::ResourceLimitError, "read took too long",
+                                  nullptr);
+    return MagickFail;
+}
+
+// The library never runs a program or fetches a URL on our behalf.
+MagickPassFail RefuseOutsideAccess(const MagickLib::ConfirmAccessMode mode, const char*,
+                                   MagickLib::ExceptionInfo*) {
+    switch (mode) {
+        case MagickLib::FileReadConfirmAccessMode:
+        case MagickLib::FileWriteConfirmAccessMode:
+            return MagickPass;
+        default:
+            return MagickFail;
+    }
+}
+
 void InitializeOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -42,18 +132,9 @@ void InitializeOnce() {
         // pictures they keep every processor busy waiting for the next one,
         // taking the time the page view needs to draw the next page.
         MagickLib::SetMagickResourceLimit(MagickLib::ThreadsResource, 1);
+        MagickLib::SetMonitorHandler(StopLateReads);
+        MagickLib::MagickSetConfirmAccessHandler(RefuseOutsideAccess);
     });
-}
-
-// Decoders that content recognition may pick. Formats that read other files
-// or run scripts (vector and text formats, scripting) are never chosen from a
-// file's content.
-bool IsReadableRaster(const std::string& name) {
-    static const char* const names[] = {
-        "BMP",  "GIF", "GIF87", "JPEG", "JPG", "PNG", "TIFF", "TIF", "ICO",  "ICON", "TGA", "PCX",
-        "WBMP", "WMF", "JP2",   "JPC",  "PGX", "PNM", "PBM",  "PGM", "PPM",  "PAM",  "SUN", "RAS",
-        "XPM",  "XBM", "MIFF",  "PDB",  "VST", "CIN", "MTV",  "DCX", "PICT", "SGI",  "CUR", "WEBP"};
-    return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
 uint8_t ToByte(MagickLib::Quantum q) {
@@ -118,18 +199,53 @@ bool ModifyCopy(Magick::Image& image, bool loaded, std::string& error, Operation
     });
 }
 
-// Reads a picture; a decoder's warning that the file is corrupt or cut (the
-// picture is then partly made up) is kept in `damage`, and other warnings
-// are passed over as before.
-void ReadReportingDamage(Magick::Image& image, const Magick::Blob& blob, std::string& damage) {
+// How a read went: whole, whole but with part of the picture made up by the
+// decoder (a cut or corrupt file), refused by the decoder, or too large.
+enum class ReadOutcome { Whole, Damaged, Refused, TooLarge };
+
+// Every warning of corrupt data is damage: libjpeg's warnings all are, and
+// so is the library's corrupt-image warning of any decoder.
+bool IsDamageWarning(const Magick::Warning& warning, const std::string& format) {
+    return format == "JPEG" || dynamic_cast<const Magick::WarningCorruptImage*>(&warning);
+}
+
+ReadOutcome ReadOnce(Magick::Image& image, const std::string& format, std::string_view bytes) {
+    image = Magick::Image();
+    // The prefix makes it this decoder, whatever the bytes claim.
+    image.fileName(format + ":picture");
     image.quiet(false);
+    readDeadline = std::chrono::steady_clock::now() + MaxReadTime;
+    ReadOutcome outcome = ReadOutcome::Whole;
     try {
-        image.read(blob);
-    } catch (const Magick::WarningCorruptImage& w) {
-        damage = MessageOf(w);
-    } catch (const Magick::Warning&) {
+        image.read(Magick::Blob(bytes.data(), bytes.size()));
+    } catch (const Magick::Warning& w) {
+        if (IsDamageWarning(w, format)) outcome = ReadOutcome::Damaged;
+    } catch (const Magick::ErrorResourceLimit&) {
+        outcome = ReadOutcome::TooLarge;
+    } catch (const std::exception&) {
+        outcome = ReadOutcome::Refused;
     }
+    readDeadline = {};
     image.quiet(true);
+    if (outcome != ReadOutcome::TooLarge && outcome != ReadOutcome::Refused &&
+        (image.columns() == 0 || image.rows() == 0))
+        outcome = ReadOutcome::Refused;
+    return outcome;
+}
+
+// Reads the picture with the decoder `format`. A JPEG that lacks only its end
+// marker is whole when, given the marker, it decodes without a warning.
+ReadOutcome ReadPicture(Magick::Image& image, const std::string& format, std::string_view bytes) {
+    const ReadOutcome outcome = ReadOnce(image, format, bytes);
+    if (outcome != ReadOutcome::Damaged || format != "JPEG" || bytes.size() < 2 ||
+        bytes.substr(bytes.size() - 2) == "\xFF\xD9")
+        return outcome;
+    std::string ended(bytes);
+    ended += "\xFF\xD9";
+    Magick::Image completed;
+    if (ReadOnce(completed, format, ended) != ReadOutcome::Whole) return outcome;
+    image = completed;
+    return ReadOutcome::Whole;
 }
 
 // Why a picture file could not be read whole, as the start of the message.
@@ -276,40 +392,30 @@ bool Picture::LoadBitmap(const std::string& path) {
 
 bool Picture::Load(const std::string& path, const std::string& formatName) {
     std::string bytes;
+    damage_.clear();
     if (!ReadWholeFile(path, bytes, lastError_)) return false;
-    auto decode = [&](const std::string& format, std::string& error) -> bool {
-        return Guard(false, &error, "Unable to read picture (" + path + ")", [&] {
-            Magick::Image image;
-            image.magick(format);
-            damage_.clear();
-            ReadReportingDamage(image, Magick::Blob(bytes.data(), bytes.size()), damage_);
-            if (image.columns() == 0 || image.rows() == 0) {
-                error = "No picture in file (" + path + ")";
-                return false;
-            }
-            impl_->image = image;
-            impl_->loaded = true;
-            return true;
-        });
-    };
-    std::string firstError;
-    if (!formatName.empty() && decode(formatName, firstError)) {
-        fileByteSize_ = static_cast<int64_t>(bytes.size());
-        return true;
+    const std::string format = DecoderFor(bytes, formatName);
+    if (format.empty()) {
+        lastError_ = "Not a picture of a type read here (" + path + ")";
+        return false;
     }
-    const char* named = MagickLib::GetImageMagick(
-        reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    const std::string detected = named ? named : "";
-    std::string secondError;
-    if (!detected.empty() && detected != formatName && IsReadableRaster(detected) &&
-        decode(detected, secondError)) {
-        fileByteSize_ = static_cast<int64_t>(bytes.size());
-        return true;
+    Magick::Image image;
+    const ReadOutcome outcome =
+        Guard(ReadOutcome::Refused, nullptr, {}, [&] { return ReadPicture(image, format, bytes); });
+    if (outcome == ReadOutcome::TooLarge) {
+        lastError_ = "The picture is too large to read (" + path + ")";
+        return false;
     }
-    if (firstError.empty()) firstError = secondError;
-    if (firstError.empty()) firstError = "No decoder for this picture (" + path + ")";
-    lastError_ = firstError;
-    return false;
+    if (outcome != ReadOutcome::Whole)
+        damage_ = "The picture is damaged: part of it is missing or corrupt (" + path + ")";
+    if (outcome == ReadOutcome::Refused) {
+        lastError_ = damage_;
+        return false;
+    }
+    impl_->image = image;
+    impl_->loaded = true;
+    fileByteSize_ = static_cast<int64_t>(bytes.size());
+    return true;
 }
 
 bool Picture::IsEmpty() const {

@@ -6,7 +6,7 @@
 // Paths are file-system paths (UTF-8, "/" separators); program paths are
 // turned into them by the caller. No operation throws: each one reports
 // success as a bool and, when it fails, leaves the current picture as it was
-// and keeps the library's error text in LastError().
+// and keeps why in LastError().
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -60,12 +60,14 @@ class Picture {
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    // Reads the file with the decoder of its extension and, when that fails,
-    // with the decoder its content names; the error text is that of the first
-    // attempt. The file is read whole before it is decoded.
+    // Reads the file with the raster decoder its signature names, whatever
+    // its extension; a raster type without a signature (TGA, WBMP...) is read
+    // when the extension names it. Nothing else is read: no vector, script or
+    // text format, no outside program. The file is read whole before it is
+    // decoded, and a read that takes too long is given up.
     bool LoadBitmap(const std::string& path);
-    // The same with the decoder given by name ("PNG", "BMP"...); an empty
-    // name goes straight to the content.
+    // The same with the type given by name ("TGA", "PNG"...) in place of the
+    // extension.
     bool Load(const std::string& path, const std::string& formatName);
 
     bool IsEmpty() const;
@@ -163,9 +165,10 @@ class Picture {
     bool CutFrom(const Picture& source, int x, int y, int width, int height);
 
     const std::string& LastError() const { return lastError_; }
-    // The library's text when the picture last loaded was damaged (a cut or
-    // corrupt file whose missing part the decoder filled in); empty when it
-    // was read whole. Such a picture still loads: the caller decides.
+    // Set when the picture last loaded was damaged: a cut or corrupt file
+    // whose missing part the decoder filled in (the picture still loads, the
+    // caller decides) or that the decoder refused (the load failed). Empty
+    // when it was read whole.
     const std::string& DamageText() const { return damage_; }
 
   private:

@@ -1,10 +1,13 @@
 #include "platform/winapi/SafeWrite.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "platform/winapi/FileSystem.h"
@@ -33,8 +36,43 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // Hidden beside the target and named after the process, so that two
 // instances writing the same file never share a temporary file.
+std::string TemporaryPrefix(const std::string& fsPath) {
+    return ".~" + FsNameOf(fsPath) + ".";
+}
 std::string TemporaryBeside(const std::string& fsPath) {
-    return FsFolderOf(fsPath) + ".~" + FsNameOf(fsPath) + "." + std::to_string(getpid()) + ".tmp";
+    return FsFolderOf(fsPath) + TemporaryPrefix(fsPath) + std::to_string(getpid()) + ".tmp";
+}
+
+// The process number a temporary file of the target is named after; 0 when
+// the name is not one of them.
+pid_t WriterOfTemporary(std::string_view name, std::string_view prefix) {
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || name.substr(0, prefix.size()) != prefix ||
+        name.substr(name.size() - suffix.size()) != suffix)
+        return 0;
+    const std::string_view digits =
+        name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return 0;
+    return static_cast<pid_t>(std::stol(std::string(digits)));
+}
+
+// Removes what writes of this file left when their process was killed before
+// it could clean up: temporaries named after a process that has ended. Those
+// of a running process (another instance writing the same file) are its own.
+void RemoveStaleTemporaries(const std::string& fsPath) {
+    std::string folder = FsFolderOf(fsPath);
+    if (folder.empty()) folder = ".";
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    const std::string prefix = TemporaryPrefix(fsPath);
+    while (const dirent* entry = readdir(dir)) {
+        const pid_t writer = WriterOfTemporary(entry->d_name, prefix);
+        if (writer <= 0 || writer == getpid()) continue;
+        if (kill(writer, 0) == 0 || errno == EPERM) continue;
+        unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+    closedir(dir);
 }
 
 }  // namespace
@@ -79,6 +117,7 @@ bool FlushFolderOf(const std::string& fsPath) {
 
 FileReplacement::FileReplacement(std::string fsPath) : path_(std::move(fsPath)) {
     if (path_.empty() || IsDirectory(path_)) return;
+    RemoveStaleTemporaries(path_);
     temporary_ = TemporaryBeside(path_);
     fd_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) NoteWriteFailure(errno);

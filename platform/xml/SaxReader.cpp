@@ -60,6 +60,11 @@ class Session : public SaxLocator {
         result.message = error_;
         result.line = errorLine_;
         ctxt_->sax = nullptr;
+        // The document the parser made to keep declared entities in.
+        if (ctxt_->myDoc) {
+            xmlFreeDoc(ctxt_->myDoc);
+            ctxt_->myDoc = nullptr;
+        }
         xmlFreeParserCtxt(ctxt_);
         ctxt_ = nullptr;
         return result;

@@ -114,7 +114,7 @@ TEST_F(AddDownloadTest, NamesQuestionsAndRefusals) {
         {"escaped dots", "http://h/%2E%2E", {}, "", "download", ""},
         {"an escaped control character", "http://h/a%00b%0A.zip", {}, "", "a_b_.zip", ""},
         {"a lone percent sign", "http://h/100%.zip", {}, "", "100%.zip", ""},
-        {"letters outside the code page", "http://h/%E4%B8%AD%D0%AF.txt", {}, "", "_Я.txt", ""},
+        {"letters outside the code page", "http://h/%E4%B8%AD%D0%AF.txt", {}, "", "中Я.txt", ""},
         {"unescaped Cyrillic", "http://h/Пушкин.fb2", {}, "", "Пушкин.fb2", ""},
     };
     for (const Case& c : cases) {
@@ -274,24 +274,47 @@ TEST_F(RunnerTest, DownloadFinishesIntoTheDownloadFolder) {
 }
 
 // The server is asked for the address as it stands; the file takes the
-// name it spells.
+// name it spells, whatever its letters, and a long one keeps its extension.
+// The name lasts through the job list's file.
 TEST_F(RunnerTest, AnEscapedNameIsSavedDecoded) {
-    ScriptedServer s;
-    const std::string book = Body(500);
-    s.answers = {Answer(Ok(book.size(), book))};
-    const std::string leaf = "%D0%9F%D1%83%D1%88%D0%BA%D0%B8%D0%BD.fb2";
-    int32_t job = runner->AddAndStart(s.Url(leaf));
-    ASSERT_TRUE(PumpUntil([&] {
-        runner->Pump(0);
-        return Job(job).connectionSlot == -1;
-    }));
-    EXPECT_EQ(Job(job).status, "finished");
-    EXPECT_EQ(Job(job).fileName, "Пушкин.fb2");
-    EXPECT_EQ(Job(job).savedAs, downloads + "/Пушкин.fb2");
-    EXPECT_EQ(ReadFile(downloads + "/Пушкин.fb2"), book);
-    EXPECT_FALSE(fs::exists(downloads + "/" + leaf));
-    ASSERT_EQ(s.server.Records().size(), 1u);
-    EXPECT_EQ(s.server.Records()[0].rfind("GET /" + leaf + " ", 0), 0u) << s.server.Records()[0];
+    std::string longLeaf, longName;
+    for (int i = 0; i < 150; ++i) longLeaf += "%D0%94";
+    for (int i = 0; i < 98; ++i) longName += "Д";
+    const struct {
+        std::string leaf, name;
+    } cases[] = {
+        {"%D0%9F%D1%83%D1%88%D0%BA%D0%B8%D0%BD.fb2", "Пушкин.fb2"},
+        {"caf%C3%A9%20cr%C3%A8me.fb2", "café crème.fb2"},
+        {longLeaf + ".fb2", longName + ".fb2"},
+    };
+    std::vector<int32_t> jobs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedServer s;
+        const std::string book = Body(500);
+        s.answers = {Answer(Ok(book.size(), book))};
+        const int32_t job = runner->AddAndStart(s.Url(c.leaf));
+        jobs.push_back(job);
+        ASSERT_TRUE(PumpUntil([&] {
+            runner->Pump(0);
+            return Job(job).connectionSlot == -1;
+        }));
+        EXPECT_EQ(Job(job).status, "finished");
+        EXPECT_EQ(Job(job).fileName, c.name);
+        EXPECT_EQ(Job(job).savedAs, downloads + "/" + c.name);
+        EXPECT_EQ(ReadFile(downloads + "/" + c.name), book);
+        ASSERT_EQ(s.server.Records().size(), 1u);
+        EXPECT_EQ(s.server.Records()[0].rfind("GET /" + c.leaf + " ", 0), 0u)
+            << s.server.Records()[0];
+    }
+    Fetchmoor().jobCount = static_cast<int32_t>(jobs.size());
+    ASSERT_TRUE(SaveDownloaderSettings());
+    InitFetchmoor(program.path.string());
+    RestoreDownloaderSettings();
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        EXPECT_EQ(Job(jobs[i]).fileName, cases[i].name);
+        EXPECT_EQ(Job(jobs[i]).savedAs, downloads + "/" + cases[i].name);
+    }
 }
 
 TEST_F(RunnerTest, NoLengthShowsUnknownAndTheByteCount) {
@@ -300,7 +323,7 @@ TEST_F(RunnerTest, NoLengthShowsUnknownAndTheByteCount) {
     int32_t job = runner->AddAndStart(s.Url("tale.zip"));
     ASSERT_TRUE(PumpUntilStatus(job, "finished"));
     EXPECT_EQ(Job(job).fileSize, "unknown");
-    EXPECT_EQ(runner->Look(job).sizeCell, "-1");
+    EXPECT_EQ(runner->Look(job).sizeCell, "unknown");
     EXPECT_EQ(runner->Look(job).progress, "77");
 }
 
@@ -761,12 +784,15 @@ TEST_F(RunnerTest, AJobStoppedPast2GbResumesAfterARestart) {
     ASSERT_EQ(AddDownload(s.Url("big.zip")), 2);
     PartialPast(had, Job(2).tmpFile);
     Job(2).bytesReceived = had;
+    // 99 % of the file was there when it stopped.
+    Job(2).fileSize = std::to_string(had * 100 / 99);
     Job(2).status = StoppedStatus();
     Fetchmoor().jobCount = 1;
     ASSERT_TRUE(SaveDownloaderSettings());
     InitFetchmoor(program.path.string());
     RestoreDownloaderSettings();
     ASSERT_EQ(Fetchmoor().HighestIndex(), 2);
+    EXPECT_EQ(ProgressText(Job(2)), "99%");
     runner->Restart({2});
     ASSERT_TRUE(PumpUntilStatus(2, "finished"));
     ASSERT_EQ(s.server.Records().size(), 1u);

@@ -1,11 +1,15 @@
+#include <archive.h>
+#include <archive_entry.h>
 #include <gtest/gtest.h>
 #include <minizip/unzip.h>
 
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/archive/ArchiveNames.h"
 #include "platform/archive/RarArchive.h"
@@ -19,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::RarBuilder;
 using testing::WriteZip;
+using testing::ZipWithTheTool;
 
 std::string ReadFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -145,35 +150,87 @@ class ScriptedPasswords : public IPasswordSource {
   public:
     std::vector<std::string> Answers;
     int Asked = 0;
-    std::string AskPassword() override {
+    std::vector<bool> ToldWrong;
+    std::string AskPassword(bool lastWasWrong) override {
+        ToldWrong.push_back(lastWasWrong);
         return Asked < static_cast<int>(Answers.size()) ? Answers[static_cast<size_t>(Asked++)]
                                                         : (++Asked, "");
     }
 };
 
-// The system's minizip is built without decryption, so no password opens an
-// encrypted entry: the question comes back until an empty answer, which ends
-// the questions for the whole archive; plain entries still arrive.
-TEST_F(ArchiveTest, ZipPasswordIsAskedUntilAnEmptyAnswer) {
-    ASSERT_TRUE(WriteZip(P("p.zip"), {{"a.txt", "secret a", false, "pw"},
-                                      {"plain.txt", "plain"},
-                                      {"b.txt", "secret b", false, "pw"}}));
-    ScriptedPasswords asker;
-    asker.Answers = {"wrong", "pw", ""};
-    LeftOutEntries leftOut;
-    ZipUnpackRequest r{P("p.zip"), P("out"), 1 << 20, &asker, 0, &leftOut};
-    EXPECT_EQ(UnpackZip(r), ZipUnpackResult::Done);
-    EXPECT_EQ(asker.Asked, 3);
-    EXPECT_FALSE(fs::exists(root / "out" / "a.txt"));
-    EXPECT_FALSE(fs::exists(root / "out" / "b.txt"));
-    EXPECT_EQ(ReadFile(root / "out" / "plain.txt"), "plain");
-    // The user declined: nothing to tell. Without anyone to ask, both are told.
-    EXPECT_TRUE(leftOut.empty());
-    r.Passwords = nullptr;
-    EXPECT_EQ(UnpackZip(r), ZipUnpackResult::Done);
-    ASSERT_EQ(leftOut.size(), 2u);
-    EXPECT_EQ(leftOut[1].Name, "b.txt");
-    EXPECT_EQ(leftOut[1].Reason, LeftOutNoPassword);
+// An archive of two entries encrypted with "pw", made by libarchive's writer
+// with the given kind of encryption (the writer takes it for all entries).
+bool WriteEncryptedZip(const std::string& path, const char* encryption) {
+    archive* a = archive_write_new();
+    archive_write_set_format_zip(a);
+    bool ok = archive_write_set_options(a, (std::string("zip:encryption=") + encryption).c_str()) ==
+                  ARCHIVE_OK &&
+              archive_write_set_passphrase(a, "pw") == ARCHIVE_OK &&
+              archive_write_open_filename(a, path.c_str()) == ARCHIVE_OK;
+    for (const std::string text : {"secret a", "secret b"}) {
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname(entry, text == "secret a" ? "a.txt" : "b.txt");
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_perm(entry, 0644);
+        archive_entry_set_size(entry, static_cast<la_int64_t>(text.size()));
+        ok =
+            ok && archive_write_header(a, entry) == ARCHIVE_OK &&
+            archive_write_data(a, text.data(), text.size()) == static_cast<la_ssize_t>(text.size());
+        archive_entry_free(entry);
+    }
+    ok = archive_write_close(a) == ARCHIVE_OK && ok;
+    archive_write_free(a);
+    return ok;
+}
+
+// Encrypted entries open with their password, traditional and AES alike; a
+// wrong password is told when the question comes again; an empty answer ends
+// the questions for the whole archive; plain entries always arrive.
+TEST_F(ArchiveTest, ZipEncryptedEntriesOpenWithTheirPassword) {
+    // "zip -e" asks for the password; -P takes it.
+    ASSERT_TRUE(ZipWithTheTool(P("tool.zip"), {{"a.txt", "secret a", false, "pw"},
+                                               {"plain.txt", "plain"},
+                                               {"b.txt", "secret b", false, "pw"}}));
+    ASSERT_TRUE(WriteEncryptedZip(P("aes.zip"), "aes256"));
+    ASSERT_TRUE(WriteEncryptedZip(P("aes128.zip"), "aes128"));
+    ASSERT_TRUE(WriteEncryptedZip(P("zipcrypt.zip"), "zipcrypt"));
+    const struct {
+        const char* zip;
+        bool plain;  // holds a plain entry between the two
+    } archives[] = {
+        {"tool.zip", true}, {"aes.zip", false}, {"aes128.zip", false}, {"zipcrypt.zip", false}};
+    for (const auto& [zip, plain] : archives) {
+        SCOPED_TRACE(zip);
+        fs::remove_all(root / "out");
+        ScriptedPasswords asker;
+        asker.Answers = {"wrong", "pw"};
+        LeftOutEntries leftOut;
+        ZipUnpackRequest r{P(zip), P("out"), 1 << 20, &asker, 0, &leftOut};
+        EXPECT_EQ(UnpackZip(r), ZipUnpackResult::Done);
+        EXPECT_EQ(ReadFile(root / "out" / "a.txt"), "secret a");
+        EXPECT_EQ(fs::exists(root / "out" / "plain.txt"), plain);
+        EXPECT_EQ(ReadFile(root / "out" / "b.txt"), "secret b");
+        // Asked once, and once more after the wrong one; the right one is kept.
+        EXPECT_EQ(asker.ToldWrong, (std::vector<bool>{false, true}));
+        EXPECT_TRUE(leftOut.empty());
+
+        fs::remove_all(root / "out");
+        ScriptedPasswords declining;
+        declining.Answers = {"wrong", ""};
+        r.Passwords = &declining;
+        EXPECT_EQ(UnpackZip(r), ZipUnpackResult::Done);
+        EXPECT_EQ(declining.Asked, 2);
+        EXPECT_FALSE(fs::exists(root / "out" / "a.txt"));
+        EXPECT_FALSE(fs::exists(root / "out" / "b.txt"));
+        EXPECT_EQ(fs::exists(root / "out" / "plain.txt"), plain);
+        // The user declined: nothing to tell. Without anyone to ask, both are told.
+        EXPECT_TRUE(leftOut.empty());
+        r.Passwords = nullptr;
+        EXPECT_EQ(UnpackZip(r), ZipUnpackResult::Done);
+        ASSERT_EQ(leftOut.size(), 2u);
+        EXPECT_EQ(leftOut[1].Name, "b.txt");
+        EXPECT_EQ(leftOut[1].Reason, LeftOutNoPassword);
+    }
 }
 
 TEST_F(ArchiveTest, ZipOneFileReplacesTheArchive) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -45,6 +48,45 @@ TEST_F(SafeWrite, AFailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(winapi::ReplaceFile("", "x"));
     EXPECT_EQ(Read(path), "old");
     EXPECT_EQ(EntryCount(), 2u);
+}
+
+// A process number that no process has: that of a child that has ended.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A save killed before it could clean up leaves its temporary beside the
+// book; the next write of that file removes it, and only it: another file's
+// and a running writer's temporaries stay.
+TEST_F(SafeWrite, TheNextWriteRemovesWhatAKilledSaveLeft) {
+    const std::string path = folder + "/book5m.html0";
+    ASSERT_TRUE(winapi::ReplaceFile(path, "old"));
+    const pid_t killed = ::fork();
+    if (killed == 0) {
+        winapi::FileReplacement save(path);
+        save.Write(std::string(1 << 20, 'x'));
+        ::raise(SIGKILL);
+    }
+    ASSERT_GT(killed, 0);
+    ::waitpid(killed, nullptr, 0);
+    const std::string left = folder + "/.~book5m.html0." + std::to_string(killed) + ".tmp";
+    ASSERT_TRUE(fs::exists(left));
+    const std::string ended = folder + "/.~book5m.html0." + std::to_string(EndedProcess()) + ".tmp";
+    const std::string running = folder + "/.~book5m.html0." + std::to_string(::getppid()) + ".tmp";
+    const std::string otherFile = folder + "/.~other.html0." + std::to_string(killed) + ".tmp";
+    const std::string longer = folder + "/.~book5m.html0.x." + std::to_string(killed) + ".tmp";
+    for (const std::string& name : {ended, running, otherFile, longer}) std::ofstream(name) << "x";
+
+    ASSERT_TRUE(winapi::ReplaceFile(path, "new"));
+    EXPECT_EQ(Read(path), "new");
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_FALSE(fs::exists(ended));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(otherFile));
+    EXPECT_TRUE(fs::exists(longer));
 }
 
 }  // namespace

@@ -104,6 +104,16 @@ TEST(SaxReader, MalformedAndAbortedParsesFail) {
     EXPECT_FALSE(stopped.ok);
     EXPECT_TRUE(stopped.aborted);
     EXPECT_EQ(s.log.find("<c"), std::string::npos);
+
+    // The entities a document declares are kept by the parser in a document
+    // of its own, which a broken declaration leaves behind unless the reader
+    // frees it (the leak check of the sanitizer run sees it).
+    using namespace std::string_view_literals;
+    for (std::string_view declared : {"<!DOCTYPE a [<!ENTITY e\0\0xx\">]><a 1044;</a>"sv,
+                                      "<!DOCTYPE a [<!ENTITY e \"xx\">]><a>&e;</a>"sv}) {
+        Recorder d;
+        xml::ParseSaxMemory(declared, d);
+    }
 }
 
 TEST(SaxReader, ExternalEntitiesAreNotLoaded) {

@@ -1,0 +1,38 @@
+#pragma once
+// The input of a fuzz target whose reader takes a file: written to a file of
+// the process's own in the temporary folder, removed when the target ends.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace winapi::fuzzing {
+
+class InputFile {
+  public:
+    explicit InputFile(const std::string& extension)
+        : path_((std::filesystem::temp_directory_path() /
+                 ("fc-fuzz-" + std::to_string(::getpid()) + "." + extension))
+                    .string()) {}
+    ~InputFile() {
+        std::error_code ec;
+        std::filesystem::remove(path_, ec);
+    }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    // The file system's path of the file now holding the bytes.
+    const std::string& Put(const uint8_t* data, size_t size) {
+        std::ofstream(path_, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        return path_;
+    }
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+}  // namespace winapi::fuzzing
