@@ -153,8 +153,8 @@ void SaveBookStateToRecentList(const core::BookSession& book) {
         if (list.size() == 1) list[0].BookName = EmptyRecentName;
         return;
     }
-    // No guard: a height of 0 gives a share that is not a number, which the
-    // restore repairs.
+    // No guard: a height of 0 gives a share that is not a number (or an
+    // infinite one when the view was scrolled), which the restore repairs.
     const double share = ReadBodyScrollTop() / ReadBodyScrollHeight();
     core::Settings().BookScrollShare = share;
     list[0] = CurrentBookEntry(book);
@@ -162,7 +162,7 @@ void SaveBookStateToRecentList(const core::BookSession& book) {
 
 void RestoreRecentBookSettings() {
     core::RecentBook& first = List()[0];
-    if (std::isnan(first.PositionShare)) {
+    if (!std::isfinite(first.PositionShare)) {
         first.PositionShare = 0;
         MainWin().BodyScrollTop = 0;
     }

@@ -122,12 +122,17 @@ TEST_F(RecentList, LoadedFileGoneReimportsTheInput) {
 
 TEST_F(RecentList, AShareThatIsNotANumberOpensAtZero) {
     OpenFromOutside("a");
-    core::Settings().Recent[0].PositionShare = std::numeric_limits<double>::quiet_NaN();
-    MainWin().BodyScrollTop = 300;
-    RestoreRecentBookSettings();
-    EXPECT_EQ(core::Settings().Recent[0].PositionShare, 0.0);
-    EXPECT_EQ(core::Settings().BookScrollShare, 0.0);
-    EXPECT_EQ(MainWin().BodyScrollTop, 0.0);
+    // An unmeasured page gives 0/0, or a scrolled one x/0.
+    for (const double share : {std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity()}) {
+        core::Settings().Recent[0].PositionShare = share;
+        MainWin().BodyScrollTop = 300;
+        RestoreRecentBookSettings();
+        EXPECT_EQ(core::Settings().Recent[0].PositionShare, 0.0) << share;
+        EXPECT_EQ(core::Settings().BookScrollShare, 0.0) << share;
+        EXPECT_EQ(MainWin().BodyScrollTop, 0.0) << share;
+    }
     // Saving without a measured height gives such a share again.
     SaveBookStateToRecentList(MainWin().Book);
     EXPECT_TRUE(std::isnan(core::Settings().Recent[0].PositionShare));
