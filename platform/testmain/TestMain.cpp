@@ -54,9 +54,10 @@ std::string MakeOwnHome() {
     return home.string();
 }
 
-// How long the parent waits for the processes that outlive the tests; one
-// that is still there after it is left to run (and the home removed).
-constexpr auto LeftoverWait = std::chrono::seconds(20);
+// How long the parent waits for the processes that outlive the tests (the
+// engine's end within a second); one that is still there after it is named
+// and left to run, and the home removed.
+constexpr auto LeftoverWait = std::chrono::seconds(10);
 
 // The test program's exit status from the child's wait status.
 int ExitStatus(int status) {
@@ -72,11 +73,15 @@ int WaitForTestsAndLeftovers(pid_t tests) {
     while (waitpid(tests, &status, 0) < 0 && errno == EINTR) {
     }
     const auto until = std::chrono::steady_clock::now() + LeftoverWait;
-    while (std::chrono::steady_clock::now() < until) {
+    bool left = true;
+    while (left && std::chrono::steady_clock::now() < until) {
         const pid_t ended = waitpid(-1, nullptr, WNOHANG);
-        if (ended < 0 && errno == ECHILD) break;
-        if (ended <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        left = !(ended < 0 && errno == ECHILD);
+        if (left && ended <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    if (left)
+        std::fprintf(stderr, "test main: processes of the tests still run after %lld s\n",
+                     static_cast<long long>(LeftoverWait.count()));
     return ExitStatus(status);
 }
 

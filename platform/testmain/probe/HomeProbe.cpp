@@ -1,6 +1,7 @@
 // A test program for the test main's own test: its one test prints the home
 // it runs under and starts a process that writes under that home a moment
-// after the program has ended, as the view's engine's processes do.
+// after the program has ended, as the view's engine's processes do. With
+// HOME_PROBE_FAILS set, the test fails as well.
 #include <gtest/gtest.h>
 #include <spawn.h>
 
@@ -19,4 +20,5 @@ TEST(HomeProbe, LeavesAWriterBehind) {
                     nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, "/bin/sh", nullptr, nullptr, argv, environ), 0);
+    EXPECT_EQ(std::getenv("HOME_PROBE_FAILS"), nullptr) << "failing as asked";
 }
