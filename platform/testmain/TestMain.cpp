@@ -67,10 +67,20 @@ int ExitStatus(int status) {
 }
 
 // Waits for the child that runs the tests, then for the processes left
-// behind by it (handed to this process as their subreaper).
+// behind by it. The orphans of the tests' processes are handed to this
+// process (their subreaper) while the tests run, and it reaps each as it
+// ends, as the system would: a test that waits for a process it ended to be
+// gone sees it gone.
 int WaitForTestsAndLeftovers(pid_t tests) {
     int status = 0;
-    while (waitpid(tests, &status, 0) < 0 && errno == EINTR) {
+    for (;;) {
+        int ended = 0;
+        const pid_t pid = waitpid(-1, &ended, 0);
+        if (pid == tests) {
+            status = ended;
+            break;
+        }
+        if (pid < 0 && errno != EINTR) break;
     }
     const auto until = std::chrono::steady_clock::now() + LeftoverWait;
     bool left = true;
