@@ -22,11 +22,17 @@ inline size_t StatusBytes(const char* field) {
     return 0;
 }
 
+// Hands back what the allocator keeps free and sets the process's resident
+// high-water mark ("VmHWM") back to what it holds now.
+inline void ResetPeak() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 class Watch {
   public:
     Watch() {
-        malloc_trim(0);
-        std::ofstream("/proc/self/clear_refs") << "5";
+        ResetPeak();
         base_ = StatusBytes("VmRSS");
     }
     // How far the resident memory rose above its start, in bytes.

@@ -12,7 +12,10 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -88,6 +91,40 @@ inline std::string ChildOutput(const std::string& self, const char* mode, size_t
     int status = 0;
     waitpid(pid, &status, 0);
     return text;
+}
+
+// A figure of a process's status in kB: "VmRSS:" its resident size, "VmHWM:"
+// the peak of it since the process started, "RssAnon:" its data alone
+// (without the pages of code and libraries and the memory it shares with
+// the engine's processes for painting).
+inline long StatusKb(pid_t pid, const char* field) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+    return 0;
+}
+
+// The figure summed over the process and every process below it (the
+// engine's web and network processes). For "VmHWM:" it is the sum of each
+// process's own peak.
+inline long TreeStatusKb(pid_t root, const char* field) {
+    long total = StatusKb(root, field);
+    for (const auto& e : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = e.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(e.path() / "stat");
+        std::string all;
+        std::getline(stat, all);
+        const size_t close = all.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(all.substr(close + 2));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        if (parent == root) total += TreeStatusKb(std::stoi(name), field);
+    }
+    return total;
 }
 
 // A virtual display of our own when there is none; its process id or 0.

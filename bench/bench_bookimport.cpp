@@ -68,12 +68,6 @@ std::string MakeFb2(int megabytes) {
     return fb2 + "</VuviderBook>";
 }
 
-void Rate(benchmark::State& state, size_t bytes) {
-    state.counters["MB/s"] = benchmark::Counter(
-        static_cast<double>(bytes) / 1e6 * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
-}
-
 // A program folder and book folder with the default settings and the
 // program's start-up binding.
 struct ImportSetting {
@@ -91,21 +85,16 @@ struct ImportSetting {
     }
 };
 
-// The yardstick: one plain pass over the VuviderBook file of the same size.
-void BM_PlainPass(benchmark::State& state) {
-    plainpass::Measure(state, MakeFb2(static_cast<int>(state.range(0))));
-}
-
 void BM_ConvertFb2ToHtml0(benchmark::State& state) {
     ImportSetting setting;
     const std::string fb2 = MakeFb2(static_cast<int>(state.range(0)));
     const std::string source = setting.dir / "book.fb2";
     core::WriteWholeFile(source, fb2);
-    for (auto _ : state) {
-        growth::Timer timer("ConvertFb2", static_cast<int>(state.range(0)));
-        benchmark::DoNotOptimize(importers::ConvertFb2ToHtml0(setting.book, source));
-    }
-    Rate(state, fb2.size());
+    plainpass::Beside beside(state, fb2);
+    for (auto _ : state)
+        beside.Time("ConvertFb2", static_cast<int>(state.range(0)), [&] {
+            benchmark::DoNotOptimize(importers::ConvertFb2ToHtml0(setting.book, source));
+        });
 }
 
 // 400 chapters per megabyte, each with its heading in a quoted attribute.
@@ -133,17 +122,16 @@ void BM_ConvertXmlToHtml0(benchmark::State& state) {
     const std::string xml = MakeXml(static_cast<int>(state.range(0)));
     const std::string source = setting.dir / "book.xml";
     core::WriteWholeFile(source, xml);
-    for (auto _ : state) {
-        growth::Timer timer("ConvertXml", static_cast<int>(state.range(0)));
-        benchmark::DoNotOptimize(importers::ConvertXmlToHtml0(setting.book, source));
-    }
-    Rate(state, xml.size());
+    plainpass::Beside beside(state, xml);
+    for (auto _ : state)
+        beside.Time("ConvertXml", static_cast<int>(state.range(0)), [&] {
+            benchmark::DoNotOptimize(importers::ConvertXmlToHtml0(setting.book, source));
+        });
 }
 
 }  // namespace
 
 // Argument: megabytes.
-BENCHMARK(BM_PlainPass)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertXmlToHtml0)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 // Argument: megabytes of text (and as many of pictures).
 BENCHMARK(BM_ConvertFb2ToHtml0)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,11 @@
-// The Book Cleaner's rules over generated book texts of 1 and 5 MB: 100 rows
+// The Book Cleaner's rules over generated book texts of 5 and 20 MB: 100 rows
 // (plain, case-insensitive plain, RegExp and repeated-symbol rows) applied as
-// an import stage applies them. The MB/s figure should hold at both sizes
-// (at least 20 MB/s), and the growth printed at the end stay near 5.
+// an import stage applies them. Both sizes, with the copy that a row writes,
+// are beyond the processor's caches (a 1 MB book's passes stay in them and
+// run half again as fast per byte, and the growth would read the cache). The
+// MB/s figure should hold at both sizes (at least 20 MB/s), and the growth
+// printed at the end stay near 4. Each
+// figure stands beside the plain pass over the same book (bench/PlainPass.h).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -50,26 +54,18 @@ void BM_CleanUpRows(benchmark::State& state) {
     const std::vector<cleaner::CleanUpRow> rows = MakeRows();
     const cleaner::CodePageEncoding encoding(1251);
     const int mb = static_cast<int>(state.range(0));
+    plainpass::Beside beside(state, book);
     for (auto _ : state) {
         std::string text = book;
-        growth::Timer timer("100 rows", mb);
-        for (const cleaner::CleanUpRow& row : rows)
-            cleaner::ApplyCleanUpRow(text, row, encoding, false);
+        beside.Time("100 rows", mb, [&] {
+            for (const cleaner::CleanUpRow& row : rows)
+                cleaner::ApplyCleanUpRow(text, row, encoding, false);
+        });
         benchmark::DoNotOptimize(text);
     }
-    state.counters["MB/s"] = benchmark::Counter(
-        static_cast<double>(book.size()) / 1e6 * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
 }
 
 }  // namespace
 
-BENCHMARK(BM_CleanUpRows)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
-
-// The plain pass over the same book, the yardstick of the figures above.
-void BM_PlainPass(benchmark::State& state) {
-    const int mb = static_cast<int>(state.range(0));
-    plainpass::Run(state, MakeBook(mb), mb);
-}
-BENCHMARK(BM_PlainPass)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CleanUpRows)->Arg(5)->Arg(20)->Iterations(3)->Unit(benchmark::kMillisecond);
 GROWTH_BENCHMARK_MAIN();

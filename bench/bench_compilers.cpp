@@ -4,7 +4,9 @@
 // `gzip -6`, measured in the same run: the ratio says how far a compiler
 // stands from a plain pass over its input (at most 4 at 20 MB), and the
 // growth printed at the end from the small books to the big one should follow
-// the size. Times are processor times of the running thread.
+// the size. Times are processor times of the running thread; the case's own
+// time (what scripts/bench-run prints) is the compiler's alone, the zlib
+// reference timed with the benchmark's clock stopped.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -245,7 +247,11 @@ void CompileAgainstZlib(benchmark::State& state, const char* name, bool (*compil
     const std::string kind = std::string(name) + (prose ? " prose" : " repeated");
     for (auto _ : state) {
         bool ok = false, packed = false;
+        // The reference runs with the benchmark's clock stopped: the case's
+        // own time is the compiler's alone.
+        state.PauseTiming();
         zlib = std::min(zlib, Seconds([&] { return Compress(bytes); }, packed));
+        state.ResumeTiming();
         {
             growth::Timer timer(kind.c_str(), megabytes);
             compiler = std::min(compiler, Seconds(compile, ok));

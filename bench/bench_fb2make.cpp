@@ -1,7 +1,8 @@
 // "make book" of the VuviderBook export over generated html0 books of 1 and 5
 // MB with 400 notes (in blocks of 10), 60 pictures (an encoder that only
 // records) and 400 anchor pairs that the library road redirects per MB: the
-// growth printed at the end should stay near 5, and the book's MB/s at least 20.
+// growth printed at the end should stay near 5, and the book's MB/s at least 20,
+// beside the plain pass over the same book (bench/PlainPass.h).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -78,23 +79,19 @@ void BM_MakeFb2Book(benchmark::State& state) {
     core::WriteWholeFile(core::CurrentBookFile(), book);
     core::Settings().Fb2OutputFolder = program / "out";
     core::Settings().Fb2BookForLibrary = core::SettingsFlag{1};
+    plainpass::Beside beside(state, book);
     for (auto _ : state) {
         fb2bench::CountingEncoder encoder;
         fb2::MakeBookRequest request;
         request.FileNameText = "generated";
         request.Encoder = &encoder;
-        {
-            growth::Timer timer("make book", mb);
-            fb2::MakeFb2Book(request);
-        }
+        beside.Time("make book", mb, [&] { fb2::MakeFb2Book(request); });
         state.counters["pictures"] = encoder.count;
         state.counters["redirects"] = static_cast<double>(fb2::Fb2().LinkRedirectFrom.size());
         state.counters["notes"] = core::CountSubstring(
             core::ReadWholeFile(core::JoinPath(program / "out", "generated.fb2")),
             "<section id=\"n", true);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(book.size()));
     core::Session().BookFolder.clear();
     core::CurrentBookFile().clear();
     core::ResetSettings();
@@ -103,11 +100,4 @@ void BM_MakeFb2Book(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_MakeFb2Book)->Arg(1)->Arg(5)->Iterations(3)->Unit(benchmark::kMillisecond);
-
-// The plain pass over the same book, the yardstick of "make book".
-void BM_PlainPass(benchmark::State& state) {
-    const int mb = static_cast<int>(state.range(0));
-    plainpass::Run(state, MakeBook(mb), mb);
-}
-BENCHMARK(BM_PlainPass)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 GROWTH_BENCHMARK_MAIN();

@@ -1,9 +1,12 @@
 // Kyr's open of a real novel (the corpus's, as another tool writes it, its
 // chapters repeated to 1 and 5 MB): from "Kyr book.fb2" to the book shown
-// and painted in the editor ("document complete"). Beside it the engine
-// alone: a bare web view loads the same source-view page and paints it. The
-// figure is Kyr's time beyond the view's own paint, and the growth from 1 to
-// 5 MB. Needs a display: without one it starts its own virtual display.
+// and painted in the editor ("document complete"), with the peak memory of
+// the open over Kyr's blank start (its process, and with the engine's
+// processes) as a ratio to the book. Beside it the engine alone: a bare web
+// view loads the same source-view page and paints it (the whole page, where
+// Kyr shows its first part and takes the rest in while it idles, so the two
+// times are not subtracted). Then the growth from 1 to 5 MB. Needs a display:
+// without one it starts its own virtual display.
 // Each figure is the median of three fresh processes (this program started
 // again).
 #include <signal.h>
@@ -14,12 +17,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/PeakMemory.h"
 #include "bench/ViewRuns.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -87,26 +92,44 @@ double ProcessSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// One open in this process; prints "seconds painted ready-seconds
-// own-processor-seconds" (ready: "document complete", the book in Kyr's
-// document model and the editor on).
+// One open in this process (size 0: Kyr started on no book, its blank
+// start); prints "seconds painted ready-seconds own-processor-seconds
+// book-bytes view-page-bytes main-peak-kB tree-peak-kB" (ready: "document
+// complete", the book in Kyr's document model and the editor on; the peaks
+// are the resident high-water marks of Kyr's process and the sum of each of
+// the engine's processes' own).
 int RunKyr(size_t size) {
     if (!viewruns::StartWx("bench_kyr_open")) return 1;
     core::TempProgramFolder folder;
     PutSchemas(folder);
-    const std::string book = folder.Fs() + "/book.fb2";
-    core::WriteWholeFile(core::FromFsPath(book), NovelOfSize(size));
+    std::vector<std::string> args;
+    size_t bookBytes = 0;
+    if (size) {
+        const std::string book = folder.Fs() + "/book.fb2";
+        const std::string novel = NovelOfSize(size);
+        bookBytes = novel.size();
+        core::WriteWholeFile(core::FromFsPath(book), novel);
+        args.push_back(book);
+    }
+    // The peak counts from here: the book made above is not Kyr's.
+    peakmemory::ResetPeak();
     const auto start = std::chrono::steady_clock::now();
     const double processor = ProcessSeconds();
-    kyr::StartKyr({folder.Fs(), {book}});
+    kyr::StartKyr({folder.Fs(), args});
     kyr::Form1* form = kyr::Form1::Instance();
-    const bool ready = form && webview::WebViewSurface::PumpUntil(
-                                   [&] { return Message(*form) == "document complete"; }, 120000);
+    const bool ready =
+        form && (!size || webview::WebViewSurface::PumpUntil(
+                              [&] { return Message(*form) == "document complete"; }, 120000));
     const double readyAt = SecondsSince(start);
     wxImage shot;
     const bool painted = ready && form->View().CapturePage({0, 0, 64, 64}, shot, 60000);
-    std::printf("%.3f %d %.3f %.3f\n", SecondsSince(start), painted ? 1 : 0, readyAt,
-                ProcessSeconds() - processor);
+    const double seconds = SecondsSince(start);
+    webview::WebViewSurface::PumpUntil([] { return false; }, 500);
+    std::error_code ec;
+    const auto viewBytes = size ? fs::file_size(core::ToFsPath(kyr::Kyr().CurrentViewFile), ec) : 0;
+    std::printf("%.3f %d %.3f %.3f %zu %ju %ld %ld\n", seconds, painted ? 1 : 0, readyAt,
+                ProcessSeconds() - processor, bookBytes, static_cast<uintmax_t>(ec ? 0 : viewBytes),
+                viewruns::StatusKb(getpid(), "VmHWM:"), viewruns::TreeStatusKb(getpid(), "VmHWM:"));
     viewruns::ExitRun(folder, 0);
 }
 
@@ -138,9 +161,12 @@ int RunBare(size_t size) {
 }
 
 // The figures of one run: its wall time to the painted book, and for Kyr
-// the time to "document complete" and its own processor time.
+// the time to "document complete", its own processor time, the book's and
+// the view page's bytes and the peaks.
 struct Run {
     double Seconds = -1, Ready = 0, Own = 0;
+    size_t BookBytes = 0, ViewBytes = 0;
+    long MainPeakKb = 0, TreePeakKb = 0;
 };
 
 // The run of median time of three fresh runs; a negative time when one did
@@ -150,8 +176,9 @@ Run Median(const std::string& self, const char* mode, size_t size) {
     for (int i = 0; i < 3; ++i) {
         Run r;
         int painted = 0;
-        std::sscanf(ChildOutput(self, mode, size).c_str(), "%lf %d %lf %lf", &r.Seconds, &painted,
-                    &r.Ready, &r.Own);
+        std::sscanf(ChildOutput(self, mode, size).c_str(), "%lf %d %lf %lf %zu %zu %ld %ld",
+                    &r.Seconds, &painted, &r.Ready, &r.Own, &r.BookBytes, &r.ViewBytes,
+                    &r.MainPeakKb, &r.TreePeakKb);
         if (painted != 1) return {};
         runs.push_back(r);
     }
@@ -173,9 +200,19 @@ int main(int argc, char** argv) {
     const pid_t display = viewruns::StartDisplay();
     const std::string self = fs::canonical("/proc/self/exe").string();
     int failed = 0;
-    double beyond[2] = {0, 0}, opens[2] = {0, 0};
+    double opens[2] = {0, 0};
     const size_t sizes[2] = {1, 5};
-    for (int i = 0; i < 2; ++i) {
+    const Run blank = Median(self, "--kyr", 0);
+    if (blank.Seconds < 0) {
+        std::printf("Kyr's blank start: NOT painted\n");
+        failed = 1;
+    } else {
+        std::printf(
+            "Kyr's blank start (no book): %.2f s to the painted view; peak %ld kB (its "
+            "process), %ld kB (with the engine's processes)\n",
+            blank.Seconds, blank.MainPeakKb, blank.TreePeakKb);
+    }
+    for (int i = 0; i < 2 && !failed; ++i) {
         const size_t size = sizes[i] << 20;
         const Run kyrRun = Median(self, "--kyr", size);
         opens[i] = kyrRun.Seconds;
@@ -185,24 +222,23 @@ int main(int argc, char** argv) {
             failed = 1;
             continue;
         }
-        beyond[i] = opens[i] - bare;
+        const auto book = static_cast<double>(kyrRun.BookBytes);
         std::printf(
             "%zu MB novel: Kyr opens it in %.2f s (its start to the painted book in edit mode; "
             "%.2f s to \"document complete\", then %.2f s until the view has painted it), of "
             "which %.2f s are Kyr's own processor time (its conversion, its document model and "
             "the toolkit's side of the view; the engine's processes not counted); a fresh bare "
-            "view loads and paints its source view in %.2f s; Kyr beyond the view's own paint: "
-            "%.2f s\n",
-            sizes[i], opens[i], kyrRun.Ready, opens[i] - kyrRun.Ready, kyrRun.Own, bare, beyond[i]);
+            "view loads and paints its whole source view in %.2f s\n",
+            sizes[i], opens[i], kyrRun.Ready, opens[i] - kyrRun.Ready, kyrRun.Own, bare);
+        std::printf(
+            "%zu MB novel: the source view's page is %.1fx the book; peak memory of the open over "
+            "the blank start's peak: %.1fx the book (Kyr's process), %.1fx (with the engine's "
+            "processes, each one's peak)\n",
+            sizes[i], static_cast<double>(kyrRun.ViewBytes) / book,
+            static_cast<double>(kyrRun.MainPeakKb - blank.MainPeakKb) * 1024.0 / book,
+            static_cast<double>(kyrRun.TreePeakKb - blank.TreePeakKb) * 1024.0 / book);
     }
-    // Kyr shows the first page of a long book and the rest comes in while it
-    // idles, so it may be up before a bare view has painted the whole page.
-    if (!failed) {
-        std::printf("growth from 1 to 5 MB: %.1fx the open", opens[1] / opens[0]);
-        if (beyond[0] > 0 && beyond[1] > 0)
-            std::printf(", %.1fx beyond the view's paint", beyond[1] / beyond[0]);
-        std::printf("\n");
-    }
+    if (!failed) std::printf("growth from 1 to 5 MB: %.1fx the open\n", opens[1] / opens[0]);
     if (display) {
         kill(display, SIGTERM);
         waitpid(display, nullptr, 0);

@@ -165,17 +165,19 @@ void BM_AdvancedWriterWithLinksToTmpLrs(benchmark::State& state) {
     const std::string folder = core::Globals().TmpOutFolder;
     std::filesystem::create_directories(core::ToFsPath(folder));
     size_t written = 0;
+    const int mb = static_cast<int>(state.range(0));
+    plainpass::Beside beside(state, book);
     for (auto _ : state) {
-        std::string body = WriteBody(book);
-        lrf::BreakLrsLines(body);
-        body += "</Main>\r\n\r\n";
-        const std::string document =
-            lrf::JoinLrsDocument({body, lrf::LrsBookStyle::Advanced, "", false, false, {}});
-        core::WriteWholeFile(core::JoinPath(folder, "tmp.lrs"), document);
-        written = document.size();
+        beside.Time("writer with links", mb, [&] {
+            std::string body = WriteBody(book);
+            lrf::BreakLrsLines(body);
+            body += "</Main>\r\n\r\n";
+            const std::string document =
+                lrf::JoinLrsDocument({body, lrf::LrsBookStyle::Advanced, "", false, false, {}});
+            core::WriteWholeFile(core::JoinPath(folder, "tmp.lrs"), document);
+            written = document.size();
+        });
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(book.size()));
     state.counters["buttons"] = lrf::Lrf().LrsButtonCount;
     state.counters["tmp.lrs MB"] = static_cast<double>(written) / (1 << 20);
 }
@@ -198,31 +200,26 @@ void BM_AdvancedExportToTmpLrs(benchmark::State& state) {
     const int mb = static_cast<int>(state.range(0));
     const std::string folder = core::Core().ProgramFolder;
     core::CurrentBookFile() = core::JoinPath(folder, "book.html0");
-    size_t bookBytes = 0;
-    {
-        const std::string book = MakeLinkedBook(mb);
-        bookBytes = book.size();
-        core::WriteWholeFile(core::CurrentBookFile(), book);
-    }
+    // The book stays in memory for the plain passes: the peak counts only
+    // what the export takes above it.
+    const std::string book = MakeLinkedBook(mb);
+    const size_t bookBytes = book.size();
+    core::WriteWholeFile(core::CurrentBookFile(), book);
     double peak = 0;
     size_t written = 0;
+    plainpass::Beside beside(state, book);
     for (auto _ : state) {
         lrf::LrfExportRequest request;
         request.PageHeaders = true;
         request.ParagraphIndent = 2;
         request.OutputFile = core::JoinPath(folder, "book.lrf");
         peakmemory::Watch watch;
-        {
-            growth::Timer timer("export to tmp.lrs", mb);
-            lrf::MakeAdvancedLrfBook(request);
-        }
+        beside.Time("export to tmp.lrs", mb, [&] { lrf::MakeAdvancedLrfBook(request); });
         peak = std::max(peak, static_cast<double>(watch.PeakBytes()));
         std::error_code ec;
         written = std::filesystem::file_size(
             core::ToFsPath(core::JoinPath(core::Globals().TmpOutFolder, "tmp.lrs")), ec);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(bookBytes));
     state.counters["book MB"] = static_cast<double>(bookBytes) / (1 << 20);
     state.counters["tmp.lrs MB"] = static_cast<double>(written) / (1 << 20);
     state.counters["peak MB"] = peak / (1 << 20);
@@ -230,13 +227,6 @@ void BM_AdvancedExportToTmpLrs(benchmark::State& state) {
     core::CurrentBookFile().clear();
 }
 BENCHMARK(BM_AdvancedExportToTmpLrs)->Arg(1)->Arg(5)->Iterations(3)->Unit(benchmark::kMillisecond);
-
-// The plain pass over the linked book, the yardstick of the two above.
-void BM_PlainPass(benchmark::State& state) {
-    const int mb = static_cast<int>(state.range(0));
-    plainpass::Run(state, MakeLinkedBook(mb), mb);
-}
-BENCHMARK(BM_PlainPass)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

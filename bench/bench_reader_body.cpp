@@ -52,17 +52,20 @@ void BM_ReaderBody(benchmark::State& state) {
     core::SetDefaultReaderStyles();
     core::ReaderRecords().ReaderOptions = core::ReaderRecords().ReaderOptionsDefault;
     core::ReaderRecords().ReaderStyles = core::ReaderRecords().ReaderStylesDefault;
-    const std::string book = MakeBook(static_cast<int>(state.range(0)));
+    const int mb = static_cast<int>(state.range(0));
+    const std::string book = MakeBook(mb);
+    plainpass::Beside beside(state, book);
     for (auto _ : state) {
         reader2::ResetReaderWriter();
         reader2::ReaderWriter().ReaderTextWidth = 564;
         std::string pages = book;
-        reader2::ConvertHtml0ToLrsPages(pages);
-        reader2::AddPageFooters(pages);
-        reader2::InsertLrsLineEnds(pages);
+        beside.Time("reader body", mb, [&] {
+            reader2::ConvertHtml0ToLrsPages(pages);
+            reader2::AddPageFooters(pages);
+            reader2::InsertLrsLineEnds(pages);
+        });
         benchmark::DoNotOptimize(pages);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * book.size()));
     state.counters["pages"] = static_cast<double>(reader2::ReaderWriter().LrsPageCount);
 }
 
@@ -76,25 +79,19 @@ void BM_ReaderExportSource(benchmark::State& state) {
     core::ReaderRecords().ReaderOptions = core::ReaderRecords().ReaderOptionsDefault;
     core::ReaderRecords().ReaderStyles = core::ReaderRecords().ReaderStylesDefault;
     core::CurrentBookFile() = folder / "book.html0";
-    const std::string book = MakeBook(static_cast<int>(state.range(0)));
+    const int mb = static_cast<int>(state.range(0));
+    const std::string book = MakeBook(mb);
     core::WriteWholeFile(core::CurrentBookFile(), "<HTML><BODY>\r\n" + book + "</BODY></HTML>");
+    plainpass::Beside beside(state, book);
     for (auto _ : state) {
         reader2::ReaderBookRequest request;
         request.OutputBox = folder / "book.lrf";
-        reader2::MakeReaderBook(request, {});
+        beside.Time("reader export", mb, [&] { reader2::MakeReaderBook(request, {}); });
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * book.size()));
 }
 
 }  // namespace
 
 BENCHMARK(BM_ReaderBody)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReaderExportSource)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
-
-// The plain pass over the same book, the yardstick of the figures above.
-void BM_PlainPass(benchmark::State& state) {
-    const int mb = static_cast<int>(state.range(0));
-    plainpass::Run(state, MakeBook(mb), mb);
-}
-BENCHMARK(BM_PlainPass)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+GROWTH_BENCHMARK_MAIN();

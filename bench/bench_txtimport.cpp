@@ -61,13 +61,13 @@ void BM_ExtractTextFromHtml(benchmark::State& state) {
     const int mb = static_cast<int>(state.range(0));
     const bool html = state.range(1) != 0;
     const std::string book = MakeBook(mb, html);
+    plainpass::Beside beside(state, book);
     for (auto _ : state) {
         std::string text = book;
-        growth::Timer timer(html ? "ExtractFromHtml" : "ExtractFromText", mb);
-        convert::ExtractTextFromHtml(text, {}, "txt");
+        beside.Time(html ? "ExtractFromHtml" : "ExtractFromText", mb,
+                    [&] { convert::ExtractTextFromHtml(text, {}, "txt"); });
         benchmark::DoNotOptimize(text);
     }
-    Rate(state, book.size());
 }
 
 void BM_PrepareTxtImport(benchmark::State& state) {
@@ -83,12 +83,12 @@ void BM_PrepareTxtImport(benchmark::State& state) {
     request.InputExtension = "txt";
     request.Book = &session;
     core::WriteWholeFile(request.SourcePath, book);
-    for (auto _ : state) {
-        growth::Timer timer(html ? "PrepareHtml" : "PrepareText", mb);
-        const importers::TxtPreparation prep = importers::PrepareTxtImport(request);
-        benchmark::DoNotOptimize(prep.LineCount);
-    }
-    Rate(state, book.size());
+    plainpass::Beside beside(state, book);
+    for (auto _ : state)
+        beside.Time(html ? "PrepareHtml" : "PrepareText", mb, [&] {
+            const importers::TxtPreparation prep = importers::PrepareTxtImport(request);
+            benchmark::DoNotOptimize(prep.LineCount);
+        });
 }
 
 // Lines without indent or blank line that never end a sentence: the whole

@@ -1,7 +1,8 @@
 // The window's open of a book, from the program's start to the painted view
 // (the book appears), for a 1 MB and a 5 MB book, with the memory the book
 // costs over the program's own base (the main process and the engine's
-// processes, resident sizes), and the time until the whole book is in the
+// processes: resident sizes once the book is whole, and the peaks of the
+// open), and the time until the whole book is in the
 // view and laid out (complete), the rest coming in while the program idles. Beside it, the
 // engine alone: a bare web view, the same book as a plain page, from the
 // load to the painted view and to the whole book laid out. Needs a display:
@@ -21,14 +22,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <type_traits>
 #include <vector>
 
 #include "apps/Foliocrafter/start/ProgramStart.h"
+#include "bench/PeakMemory.h"
 #include "bench/ViewRuns.h"
 #include "core/FileOperations.h"
 #include "core/Instances.h"
@@ -45,41 +45,11 @@ using viewruns::ChildOutput;
 using viewruns::SecondsSince;
 using viewruns::StartDisplay;
 using viewruns::StartWx;
-
-// A resident size of the process from its status: "VmRSS:" in all,
-// "RssAnon:" its data alone (without the pages of code and libraries and the
-// memory it shares with the engine's processes for painting).
-long StatusKb(pid_t pid, const char* field) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
-    return 0;
-}
+using viewruns::StatusKb;
+using viewruns::TreeStatusKb;
 
 long ResidentKb(pid_t pid) {
     return StatusKb(pid, "VmRSS:");
-}
-
-// The resident size of the process and of every process below it (the
-// engine's web and network processes).
-long TreeResidentKb(pid_t root) {
-    long total = ResidentKb(root);
-    for (const auto& e : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = e.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream stat(e.path() / "stat");
-        std::string all;
-        std::getline(stat, all);
-        const size_t close = all.rfind(')');
-        if (close == std::string::npos) continue;
-        std::istringstream rest(all.substr(close + 2));
-        char state = 0;
-        pid_t parent = 0;
-        rest >> state >> parent;
-        if (parent == root) total += TreeResidentKb(std::stoi(name));
-    }
-    return total;
 }
 
 // A script's answer once the view has done it: a layout question waits for
@@ -91,7 +61,8 @@ bool RunScript(wxWebView* view, const char* js) {
 
 // One run in this process: starts the program (on the book when a size is
 // given), waits for the painted view and prints "seconds main-kB tree-kB
-// painted whole-seconds data-kB".
+// painted whole-seconds data-kB main-peak-kB tree-peak-kB" (the resident
+// sizes once the book is whole, and their peaks since the start).
 int RunOnce(size_t size) {
     if (!StartWx()) return 1;
     core::TempProgramFolder folder;
@@ -101,6 +72,8 @@ int RunOnce(size_t size) {
         core::WriteWholeFile(book, Book(size));
         args.push_back(core::ToFsPath(book));
     }
+    // The peak counts from here: the book made above is not the program's.
+    peakmemory::ResetPeak();
     const auto start = std::chrono::steady_clock::now();
     mainwin::Form1* form = mainwin::StartFoliocrafter({folder.Fs(), args});
     const bool ready =
@@ -116,9 +89,10 @@ int RunOnce(size_t size) {
         form->BookView().Script("document.body.scrollHeight");
     const double wholeSeconds = whole ? SecondsSince(start) : 0;
     webview::WebViewSurface::PumpUntil([] { return false; }, 500);
-    std::printf("%.3f %ld %ld %d %.3f %ld\n", seconds, ResidentKb(getpid()),
-                TreeResidentKb(getpid()), painted ? 1 : 0, wholeSeconds,
-                StatusKb(getpid(), "RssAnon:"));
+    std::printf("%.3f %ld %ld %d %.3f %ld %ld %ld\n", seconds, ResidentKb(getpid()),
+                TreeStatusKb(getpid(), "VmRSS:"), painted ? 1 : 0, wholeSeconds,
+                StatusKb(getpid(), "RssAnon:"), StatusKb(getpid(), "VmHWM:"),
+                TreeStatusKb(getpid(), "VmHWM:"));
     core::Instances().Release();
     viewruns::ExitRun(folder, 0);
 }
@@ -156,15 +130,16 @@ int RunBare(size_t size) {
 
 struct Figures {
     double Seconds = 0, WholeSeconds = 0;
-    long MainKb = 0, TreeKb = 0, DataKb = 0;
+    long MainKb = 0, TreeKb = 0, DataKb = 0, MainPeakKb = 0, TreePeakKb = 0;
     bool Painted = false;
 };
 
 Figures Child(const std::string& self, size_t size) {
     Figures f;
     int painted = 0;
-    std::sscanf(ChildOutput(self, "--run", size).c_str(), "%lf %ld %ld %d %lf %ld", &f.Seconds,
-                &f.MainKb, &f.TreeKb, &painted, &f.WholeSeconds, &f.DataKb);
+    std::sscanf(ChildOutput(self, "--run", size).c_str(), "%lf %ld %ld %d %lf %ld %ld %ld",
+                &f.Seconds, &f.MainKb, &f.TreeKb, &painted, &f.WholeSeconds, &f.DataKb,
+                &f.MainPeakKb, &f.TreePeakKb);
     f.Painted = painted == 1;
     return f;
 }
@@ -186,6 +161,8 @@ Figures MedianChild(const std::string& self, size_t size) {
     m.MainKb = median(&Figures::MainKb);
     m.TreeKb = median(&Figures::TreeKb);
     m.DataKb = median(&Figures::DataKb);
+    m.MainPeakKb = median(&Figures::MainPeakKb);
+    m.TreePeakKb = median(&Figures::TreePeakKb);
     m.Painted = std::all_of(runs.begin(), runs.end(), [](const Figures& f) { return f.Painted; });
     return m;
 }
@@ -215,8 +192,8 @@ int main(int argc, char** argv) {
     const Figures base = MedianChild(self, 0);
     std::printf(
         "program base (blank page): %.2f s to the painted view, %ld kB main, %ld kB with "
-        "the engine's processes\n",
-        base.Seconds, base.MainKb, base.TreeKb);
+        "the engine's processes; peak %ld kB main, %ld kB with the engine's processes\n",
+        base.Seconds, base.MainKb, base.TreeKb, base.MainPeakKb, base.TreePeakKb);
     int failed = 0;
     double bigAppears = 0;
     for (size_t mb : {1, 5}) {
@@ -225,12 +202,18 @@ int main(int argc, char** argv) {
         const double overMain = (f.MainKb - base.MainKb) * 1024.0 / static_cast<double>(size);
         const double overTree = (f.TreeKb - base.TreeKb) * 1024.0 / static_cast<double>(size);
         const double overData = (f.DataKb - base.DataKb) * 1024.0 / static_cast<double>(size);
+        const double peakMain =
+            (f.MainPeakKb - base.MainPeakKb) * 1024.0 / static_cast<double>(size);
+        const double peakTree =
+            (f.TreePeakKb - base.TreePeakKb) * 1024.0 / static_cast<double>(size);
         std::printf(
             "%zu MB book: appears %.2f s from start (painted view%s), complete %.2f s (the whole "
-            "book in the view and laid out); memory over the base: %.1fx the book (main process; "
-            "%.1fx its data alone), %.1fx (with the engine's processes)\n",
+            "book in the view and laid out); memory over the base once whole: %.1fx the book "
+            "(main process; %.1fx its data alone), %.1fx (with the engine's processes); peak "
+            "memory of the open over the base's peak: %.1fx the book (main process), %.1fx (with "
+            "the engine's processes, each one's peak)\n",
             mb, f.Seconds, f.Painted ? "" : " (NOT painted)", f.WholeSeconds, overMain, overData,
-            overTree);
+            overTree, peakMain, peakTree);
         if (!f.Painted) failed = 1;
         bigAppears = f.Seconds;
     }

@@ -154,14 +154,16 @@ void BM_WholePipeline(benchmark::State& state) {
     Setup setup;
     const int mb = static_cast<int>(state.range(0));
     const std::string page = MakePage(mb);
+    plainpass::Beside beside(state, page);
     for (auto _ : state) {
         std::string text = page;
         convert::WordPipeline().AuthorFound = convert::WordPipeline().TitleFound = false;
-        growth::Timer timer("WholeWordPipeline", mb);
-        if (!convert::ConvertWordHtmlToHtml0(text)) state.SkipWithError("conversion failed");
+        bool converted = false;
+        beside.Time("WholeWordPipeline", mb,
+                    [&] { converted = convert::ConvertWordHtmlToHtml0(text); });
+        if (!converted) state.SkipWithError("conversion failed");
         benchmark::DoNotOptimize(text);
     }
-    Rate(state, page.size());
 }
 
 }  // namespace

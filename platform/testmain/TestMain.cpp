@@ -1,12 +1,27 @@
 // The main of the test programs: GoogleTest's, run under a home folder of the
-// program's own that is removed when the program ends.
+// program's own that is removed when the program and every process it
+// started have ended.
+//
+// The view's engine keeps processes of its own (its network and web
+// processes) that outlive the test program by a moment and still write under
+// the home (their storage) as they end. So the program forks: the child runs
+// the tests, and the parent, which takes in every orphan of the child
+// (a subreaper), waits for the child and for those processes, then removes
+// the home.
+#include <errno.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -39,13 +54,78 @@ std::string MakeOwnHome() {
     return home.string();
 }
 
+// How long the parent waits for the processes that outlive the tests (the
+// engine's end within a second); one that is still there after it is named
+// and left to run, and the home removed.
+constexpr auto LeftoverWait = std::chrono::seconds(10);
+
+// The test program's exit status from the child's wait status.
+int ExitStatus(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return 1;
+}
+
+// Waits for the child that runs the tests, then for the processes left
+// behind by it. The orphans of the tests' processes are handed to this
+// process (their subreaper) while the tests run, and it reaps each as it
+// ends, as the system would: a test that waits for a process it ended to be
+// gone sees it gone.
+int WaitForTestsAndLeftovers(pid_t tests) {
+    int status = 0;
+    for (;;) {
+        int ended = 0;
+        const pid_t pid = waitpid(-1, &ended, 0);
+        if (pid == tests) {
+            status = ended;
+            break;
+        }
+        if (pid < 0 && errno != EINTR) break;
+    }
+    const auto until = std::chrono::steady_clock::now() + LeftoverWait;
+    bool left = true;
+    while (left && std::chrono::steady_clock::now() < until) {
+        const pid_t ended = waitpid(-1, nullptr, WNOHANG);
+        left = !(ended < 0 && errno == ECHILD);
+        if (left && ended <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (left)
+        std::fprintf(stderr, "test main: processes of the tests still run after %lld s\n",
+                     static_cast<long long>(LeftoverWait.count()));
+    return ExitStatus(status);
+}
+
+// A signal that ends the parent (a test run's time-out) ends the tests too.
+pid_t TestsChild = 0;
+
+void PassOnSignal(int number) {
+    if (TestsChild > 0) kill(TestsChild, number);
+}
+
+int RunTests(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string home = MakeOwnHome();
     if (home.empty()) return 1;
-    testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
+    std::fflush(nullptr);
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    const pid_t tests = fork();
+    if (tests < 0) {
+        std::perror("the test program's process");
+        return 1;
+    }
+    if (tests == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        return RunTests(argc, argv);
+    }
+    TestsChild = tests;
+    for (int number : {SIGTERM, SIGINT, SIGHUP}) ::signal(number, PassOnSignal);
+    const int result = WaitForTestsAndLeftovers(tests);
     std::error_code ec;
     fs::remove_all(home, ec);
     return result;
