@@ -123,9 +123,9 @@ TEST_F(RecentList, LoadedFileGoneReimportsTheInput) {
 TEST_F(RecentList, AShareThatIsNotANumberOpensAtZero) {
     OpenFromOutside("a");
     // An unmeasured page gives 0/0, or a scrolled one x/0.
-    for (const double share : {std::numeric_limits<double>::quiet_NaN(),
-                               std::numeric_limits<double>::infinity(),
-                               -std::numeric_limits<double>::infinity()}) {
+    for (const double share :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity()}) {
         core::Settings().Recent[0].PositionShare = share;
         MainWin().BodyScrollTop = 300;
         RestoreRecentBookSettings();
