@@ -76,7 +76,8 @@ std::multiset<std::string> WordSet(const std::string& utf8) {
 }
 
 // The share of the source's words that the export keeps.
-double WordsKept(const std::multiset<std::string>& source, const std::multiset<std::string>& got) {
+double SetWordsKept(const std::multiset<std::string>& source,
+                    const std::multiset<std::string>& got) {
     if (source.empty()) return 1.0;
     size_t kept = 0;
     for (auto it = source.begin(); it != source.end(); it = source.upper_bound(*it))
@@ -190,7 +191,7 @@ class ExportRoundTrip : public MainwinTest {
         const LrfBook book = MakeLrf(source, style);
         ASSERT_TRUE(book.Ok) << book.Error;
         const std::multiset<std::string> words = BookWords(source.Html);
-        EXPECT_GE(WordsKept(words, WordSet(book.Text)), 0.995)
+        EXPECT_GE(SetWordsKept(words, WordSet(book.Text)), 0.995)
             << MissingWords(words, WordSet(book.Text));
         // The advanced style's running heads may stand inside a title that
         // ends a page; its contents show the titles whole.
@@ -265,7 +266,7 @@ class ExportRoundTrip : public MainwinTest {
         const LrfBook book = MakeKavoReader(source);
         ASSERT_TRUE(book.Ok) << book.Error << (messages.empty() ? "" : messages.back());
         const std::multiset<std::string> words = BookWords(source.Html);
-        EXPECT_GE(WordsKept(words, WordSet(book.Text)), 0.99)
+        EXPECT_GE(SetWordsKept(words, WordSet(book.Text)), 0.99)
             << MissingWords(words, WordSet(book.Text));
         CheckContents(source, book.Contents);
         EXPECT_GE(book.Pictures, source.Pictures);
@@ -279,7 +280,7 @@ class ExportRoundTrip : public MainwinTest {
 
         const SourceBook back = Open(made.OutputPath);
         const std::multiset<std::string> words = BookWords(source.Html);
-        EXPECT_GE(WordsKept(words, BookWords(back.Html)), 0.995)
+        EXPECT_GE(SetWordsKept(words, BookWords(back.Html)), 0.995)
             << MissingWords(words, BookWords(back.Html));
         for (const std::string& title : source.Titles)
             EXPECT_NE(std::find(back.Titles.begin(), back.Titles.end(), title), back.Titles.end())
