@@ -204,6 +204,10 @@ function(fc_tests name)
   else()
     list(APPEND labels unit)
   endif()
+  # Whole books checked word by word take seconds a case, not milliseconds:
+  # each suite is a test of its own, so that they run side by side and a
+  # slow machine meets each suite's own time limit, not the sum of them all.
+  set(fc_book_checks ${A_OPTIMISED})
   fc_suite_tests(${name} ${labels})
 endfunction()
 
@@ -217,7 +221,9 @@ set(FC_SUITES_APART "fc_kyrforms_tests:KyrRealBook")
 # CTest tests (cmake/AddSuiteTests.cmake), carrying the labels: a window test
 # program has one for each of its suites, "<target>:<suite>"; any other one
 # test, "<target>", for all its cases (it starts in milliseconds, and CTest's
-# own start of a test costs more than most of them). A window case costs
+# own start of a test costs more than most of them), but for the programs
+# that check whole books (fc_tests' OPTIMISED), which have one for each
+# suite. A window case costs
 # about one and a half seconds of a core, any other about a tenth, unless the
 # folder's costs (cmake/TestCosts.cmake) say more; CTest starts the costliest
 # tests first.
@@ -230,6 +236,10 @@ function(fc_suite_tests target)
     set(per_case 1500)
     set(whole "")
     set(allow 15)
+  elseif(fc_book_checks)
+    set(per_case 1000)
+    set(whole "")
+    set(allow 10)
   endif()
   string(REPLACE ";" "|" joined "${labels}")
   get_property(emulator TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR)
