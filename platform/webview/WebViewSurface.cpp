@@ -879,6 +879,10 @@ void WebViewSurface::HandleMessage(const std::string& json) {
         ApplyViewEdit(*items);
     } else if (kind == "ev") {
         DispatchViewEvent(*items);
+        // The page holds the keys typed after one it left to the program
+        // until the program has handled that one.
+        if (items->size() >= 14 && (*items)[13] == "1" && ready_ && !Closing())
+            ScriptNow("fc.keyDone()", nullptr);
     } else if (kind == "field" && items->size() >= 3) {
         ApplyFieldValue((*items)[1], (*items)[2]);
     } else if (kind == "tick" && items->size() >= 3) {
