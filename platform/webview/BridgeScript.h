@@ -80,13 +80,13 @@ function cancels(type, e){
   var k=e.keyCode+':'+(e.ctrlKey?1:0)+(e.altKey?1:0)+(e.shiftKey?1:0);
   return !!c.keys[k] || (!!c.keys[k+':us'] && (e.key==='<' || e.key==='>'));
 }
-function eventMessage(type, e, held){
+function eventMessage(type, e){
   // Keys and the selection start come without a point.
   var key=type==='keydown', pointed=typeof e.clientX==='number', d=document.documentElement;
   var x=pointed ? Math.round(e.clientX) : 0, y=pointed ? Math.round(e.clientY) : 0;
   return ['ev', type, x, y, pointed ? buttonOf(type, e) : 0, e.altKey?1:0, e.ctrlKey?1:0, e.shiftKey?1:0,
           key ? e.keyCode : 0, key && e.key && e.key.length<=2 ? e.key : '', pointed ? fc.elementAt(x, y) : '',
-          d.clientWidth, d.clientHeight, held?1:0];
+          d.clientWidth, d.clientHeight, 0];
 }
 // A key the program takes changes the book when the program has handled it;
 // the keys typed meanwhile would act on the page as it was before, and the
@@ -108,7 +108,7 @@ function typedText(e){
   return !e.ctrlKey && !e.altKey && !e.metaKey && e.key && e.key.length<=2 ? e.key : '';
 }
 function holdKey(e){
-  var taken=cancels('keydown', e), k={msg: eventMessage('keydown', e, taken), taken: taken};
+  var taken=cancels('keydown', e), k={msg: eventMessage('keydown', e), taken: taken};
   if (!taken && !e.ctrlKey && !e.altKey && !e.metaKey){
     k.text=typedText(e);
     if (!k.text) k.edit=HeldEdits[e.key] || '';
@@ -116,18 +116,23 @@ function holdKey(e){
   if (taken || k.text || k.edit) e.preventDefault();
   fc.held.q.push(k);
 }
-function startHold(){
-  var h=fc.held={q: []};
+// A hold has a number, which the key's report carries (its last item) and
+// the program's answer names: a late answer ends no later hold.
+var holds=0;
+function startHold(q){
+  var h=fc.held={q: q || [], n: ++holds};
   // A program that never answers (its window closing) does not keep the keys.
-  setTimeout(function(){ if (fc.held===h) fc.keyDone(); }, 5000);
+  setTimeout(function(){ if (fc.held===h) fc.keyDone(h.n); }, 5000);
+  return h.n;
 }
-fc.keyDone = function(){
-  var q=fc.held ? fc.held.q : []; fc.held=null;
+fc.keyDone = function(n){
+  if (!fc.held || fc.held.n!==n) return 'stale';
+  var q=fc.held.q; fc.held=null;
   while (q.length){
     var k=q.shift();
     if (k.cmd){ fc.flush(); post(['cmd', k.cmd]); continue; }
+    if (k.taken){ k.msg[13]=startHold(q); post(k.msg); break; }
     post(k.msg);
-    if (k.taken){ startHold(); fc.held.q=q; break; }
     if (k.text) document.execCommand('insertText', false, k.text);
     else if (k.edit) document.execCommand(k.edit, false);
     // Each letter's edit, and the caret after it, go before the key after
@@ -140,10 +145,10 @@ function listen(type){
   document.addEventListener(type, function(e){
     if (fc.lastCommand===e) return;
     if (type==='keydown' && fc.held){ holdKey(e); return; }
-    var cancelled=cancels(type, e), held=cancelled && type==='keydown';
+    var cancelled=cancels(type, e), msg=eventMessage(type, e);
     if (cancelled) e.preventDefault();
-    post(eventMessage(type, e, held));
-    if (held) startHold();
+    if (cancelled && type==='keydown') msg[13]=startHold();
+    post(msg);
   }, true);
 }
 fc.start = function(){
