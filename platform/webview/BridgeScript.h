@@ -44,7 +44,11 @@ function build(items){
   return made;
 }
 var obs = new MutationObserver(function(muts){ if (!fc.applying) fc.flush(muts); });
-function command(e, name){ e.preventDefault(); e.stopPropagation(); fc.lastCommand=e; if (!fc.applying) { fc.flush(); } post(['cmd', name]); }
+function command(e, name){
+  e.preventDefault(); e.stopPropagation(); fc.lastCommand=e;
+  if (fc.held){ fc.held.q.push({cmd: name}); return; }
+  if (!fc.applying) { fc.flush(); } post(['cmd', name]);
+}
 // The pointer and key events go to the program in order. It cannot answer in
 // time, so the page cancels from the state the program last gave it
 // (fc.setCancel): what the program's handlers would cancel now.
@@ -76,19 +80,75 @@ function cancels(type, e){
   var k=e.keyCode+':'+(e.ctrlKey?1:0)+(e.altKey?1:0)+(e.shiftKey?1:0);
   return !!c.keys[k] || (!!c.keys[k+':us'] && (e.key==='<' || e.key==='>'));
 }
-function forward(type, e){
+function eventMessage(type, e){
   // Keys and the selection start come without a point.
   var key=type==='keydown', pointed=typeof e.clientX==='number', d=document.documentElement;
   var x=pointed ? Math.round(e.clientX) : 0, y=pointed ? Math.round(e.clientY) : 0;
-  post(['ev', type, x, y, pointed ? buttonOf(type, e) : 0, e.altKey?1:0, e.ctrlKey?1:0, e.shiftKey?1:0,
-        key ? e.keyCode : 0, key && e.key && e.key.length<=2 ? e.key : '', pointed ? fc.elementAt(x, y) : '',
-        d.clientWidth, d.clientHeight]);
+  return ['ev', type, x, y, pointed ? buttonOf(type, e) : 0, e.altKey?1:0, e.ctrlKey?1:0, e.shiftKey?1:0,
+          key ? e.keyCode : 0, key && e.key && e.key.length<=2 ? e.key : '', pointed ? fc.elementAt(x, y) : '',
+          d.clientWidth, d.clientHeight, 0];
 }
+// A key the program takes changes the book when the program has handled it;
+// the keys typed meanwhile would act on the page as it was before, and the
+// blocks the program sends then would take their letters away. They wait, in
+// order, and the page does them once the program says it handled the key
+// (fc.keyDone): the letters and the deleting keys as the engine types them,
+// the program's own keys and commands as they came. Keys of no text (the
+// modifiers) only wait to be reported; the others that the page cannot do
+// itself (the caret keys) act at once, as before.
+fc.held = null;
+function reportSelection(){
+  var s=window.getSelection(); if(!s || !s.anchorNode) return;
+  // The places alone: the text of a whole book's selection costs the engine a second.
+  post(['sel', fc.pos(s.anchorNode, s.anchorOffset), fc.pos(s.focusNode, s.focusOffset),
+        String(fc.selectionsGiven||0)]);
+}
+var HeldEdits = {Backspace:'delete', Delete:'forwardDelete'};
+function typedText(e){
+  return !e.ctrlKey && !e.altKey && !e.metaKey && e.key && e.key.length<=2 ? e.key : '';
+}
+function holdKey(e){
+  var taken=cancels('keydown', e), k={msg: eventMessage('keydown', e), taken: taken};
+  if (!taken && !e.ctrlKey && !e.altKey && !e.metaKey){
+    k.text=typedText(e);
+    if (!k.text) k.edit=HeldEdits[e.key] || '';
+  }
+  if (taken || k.text || k.edit) e.preventDefault();
+  fc.held.q.push(k);
+}
+// A hold has a number, which the key's report carries (its last item) and
+// the program's answer names: a late answer ends no later hold.
+var holds=0;
+function startHold(q){
+  var h=fc.held={q: q || [], n: ++holds};
+  // A program that never answers (its window closing) does not keep the keys.
+  setTimeout(function(){ if (fc.held===h) fc.keyDone(h.n); }, 5000);
+  return h.n;
+}
+fc.keyDone = function(n){
+  if (!fc.held || fc.held.n!==n) return 'stale';
+  var q=fc.held.q; fc.held=null;
+  while (q.length){
+    var k=q.shift();
+    if (k.cmd){ fc.flush(); post(['cmd', k.cmd]); continue; }
+    if (k.taken){ k.msg[13]=startHold(q); post(k.msg); break; }
+    post(k.msg);
+    if (k.text) document.execCommand('insertText', false, k.text);
+    else if (k.edit) document.execCommand(k.edit, false);
+    // Each letter's edit, and the caret after it, go before the key after
+    // it (the engine would report the caret later, after that key).
+    fc.flush(); reportSelection();
+  }
+  return 'ok';
+};
 function listen(type){
   document.addEventListener(type, function(e){
     if (fc.lastCommand===e) return;
-    if (cancels(type, e)) e.preventDefault();
-    forward(type, e);
+    if (type==='keydown' && fc.held){ holdKey(e); return; }
+    var cancelled=cancels(type, e), msg=eventMessage(type, e);
+    if (cancelled) e.preventDefault();
+    if (cancelled && type==='keydown') msg[13]=startHold();
+    post(msg);
   }, true);
 }
 fc.start = function(){
@@ -125,12 +185,7 @@ fc.start = function(){
     else post(['field', v.join(','), t.value]);
   }, true);
   obs.observe(document.body, {childList:true, subtree:true, characterData:true, attributes:true});
-  document.addEventListener('selectionchange', function(){
-    var s=window.getSelection(); if(!s || !s.anchorNode) return;
-    // The places alone: the text of a whole book's selection costs the engine a second.
-    post(['sel', fc.pos(s.anchorNode, s.anchorOffset), fc.pos(s.focusNode, s.focusOffset),
-          String(fc.selectionsGiven||0)]);
-  });
+  document.addEventListener('selectionchange', reportSelection);
 };
 fc.pos = function(node, off){
   var top=topOf(node); var i=fc.known.indexOf(top); if (i<0) return '-1:0';

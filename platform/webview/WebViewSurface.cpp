@@ -879,6 +879,11 @@ void WebViewSurface::HandleMessage(const std::string& json) {
         ApplyViewEdit(*items);
     } else if (kind == "ev") {
         DispatchViewEvent(*items);
+        // The page holds the keys typed after one it left to the program
+        // until the program has handled that one.
+        if (const int hold = items->size() >= 14 ? std::atoi((*items)[13].c_str()) : 0;
+            hold > 0 && ready_ && !Closing())
+            ScriptNow("fc.keyDone(" + std::to_string(hold) + ")", nullptr);
     } else if (kind == "field" && items->size() >= 3) {
         ApplyFieldValue((*items)[1], (*items)[2]);
     } else if (kind == "tick" && items->size() >= 3) {

@@ -253,6 +253,32 @@ TEST_F(BookEditingStart, TypedWordsWithSpacesStayInTheirParagraph) {
     EXPECT_NE(shown.find("FirX Yst"), std::string::npos) << shown;
 }
 
+// The program is slow to type its blank (a busy machine: it waits on the
+// view meanwhile), while the letters after it are already in the view's
+// hands: they follow the blank, none lost, in model and view.
+TEST_F(BookEditingStart, LettersTypedWhileTheProgramTypesItsBlankFollowIt) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    html::Document* doc = form->FileDoc();
+    const std::string before = ModelBlockText(form, 2);
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    ASSERT_TRUE(CaretInView(form, 2, "", 21));
+    const int slow = doc->On("keydown", [](html::Event& e) {
+        if (e.KeyCode == ' ') Pump([] { return false; }, 500);
+    });
+    const std::string typed = " It is. So I";
+    sim.Text(typed.c_str());
+    EXPECT_TRUE(Pump([&] { return ModelBlockText(form, 2) == before + typed; }, 15000))
+        << ModelBlockText(form, 2);
+    doc->Off(slow);
+    EXPECT_TRUE(ViewSettled());
+    EXPECT_EQ(ModelBlockText(form, 2), before + typed);
+    std::string shown;
+    EXPECT_TRUE(form->BookView().Script("fc.known[2].textContent", &shown));
+    EXPECT_NE(shown.find("paragraph. It is. So I"), std::string::npos) << shown;
+}
+
 // The screen point a little right of the end of top block i's last line.
 wxPoint RightOfLastLine(mainwin::Form1* form, int block) {
     return ScriptPointOnScreen(

@@ -408,8 +408,8 @@ TEST_F(ViewTest, PageEventsReachTheModelAndCancelAsTheProgramSaid) {
         "bubbles:true,cancelable:true}); Object.defineProperty(e,'keyCode',{get:function(){"
         "return code;}}); a.dispatchEvent(e); out.push(e.defaultPrevented);}"
         "mouse('mousedown',0,true); mouse('mouseup',0,false); mouse('contextmenu',2,false);"
-        "key(50,true,'2'); key(50,false,'2'); return out.join(',');})()");
-    EXPECT_EQ(fired, "true,false,true,true,false");
+        "key(50,false,'2'); key(50,true,'2'); return out.join(',');})()");
+    EXPECT_EQ(fired, "true,false,true,false,true");
     ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return seen.size() >= 5; }, 5000));
     ASSERT_EQ(seen.size(), 5u);
     EXPECT_EQ(seen[0].substr(0, 9), "mousedown");
@@ -417,8 +417,8 @@ TEST_F(ViewTest, PageEventsReachTheModelAndCancelAsTheProgramSaid) {
     EXPECT_NE(seen[1].find("mouseup"), std::string::npos) << seen[1];
     EXPECT_NE(seen[2].find("contextmenu"), std::string::npos) << seen[2];
     EXPECT_NE(seen[2].find(" b2 "), std::string::npos) << seen[2];
-    EXPECT_EQ(seen[3], "keydown 0,0 b0 ctrl k502 -");
-    EXPECT_EQ(seen[4], "keydown 0,0 b0 k502 -");
+    EXPECT_EQ(seen[3], "keydown 0,0 b0 k502 -");
+    EXPECT_EQ(seen[4], "keydown 0,0 b0 ctrl k502 -");
     // The selection the handler made in the model is the view's.
     EXPECT_EQ(ViewScript("getSelection().toString()"), "Second block");
 }
