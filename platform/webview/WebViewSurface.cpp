@@ -201,6 +201,13 @@ void ChooseEngineDrawing() {
     (void)chosen;
 }
 
+// A script that takes the rest of a long book in and lays the whole book out
+// before it answers: the first whole layout is a whole book's work, and it
+// belongs to the call that waits as long as one, not to the next question.
+std::string WithWholeLayout(const std::string& js) {
+    return "(function(){var n=" + js + "; void document.body.offsetHeight; return n;})()";
+}
+
 }  // namespace
 
 struct BatchCall {
@@ -729,12 +736,14 @@ bool WebViewSurface::CompleteView() {
         rest_.clear();
         restNext_ = 0;
         SyncToView();
-        const bool whole = RunDirect("fc.whole(" + std::to_string(gen_) + ")", nullptr) && ready_;
+        const bool whole =
+            RunDirect(WithWholeLayout("fc.whole(" + std::to_string(gen_) + ")"), nullptr) && ready_;
         RunWhenLaidOut();
         return whole;
     }
     std::string count;
-    if (!RunDirect(RestBatchScript(true), &count) || count != std::to_string(pushed_.size()))
+    if (!RunDirect(WithWholeLayout(RestBatchScript(true)), &count) ||
+        count != std::to_string(pushed_.size()))
         return InitView();
     malloc_trim(0);
     RunWhenLaidOut();
