@@ -34,14 +34,17 @@ class BookImageDialog : public ProgramStart {
         if (!RunMakeEbooksItem(form, "Book Image (lrf, imp, rb, kml)")) return nullptr;
         return bookimage::BookImgF::Current();
     }
-    // The program started on a short book, the dialog open over it.
+    // The program started on a short book, the dialog open over it. A person
+    // reaches the menu only once the program has come up: the steps after the
+    // load (the book view's focus among them) have run, so none of them is
+    // still on its way to the window manager when the dialog opens.
     bookimage::BookImgF* OpenOnShortBook() {
         Start(
             {Book("night.html0",
                   "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
                   "<DIV align=justify>The first paragraph of the night.</DIV>"
                   "<DIV align=justify>The second paragraph, and more words.</DIV></BODY></HTML>")});
-        if (!Ready()) return nullptr;
+        if (!Ready() || !Settle()) return nullptr;
         core::Settings().BookImgHideWindow = 0;
         return Open();
     }
