@@ -1,19 +1,28 @@
 // Arbitrary bytes as a device font file a user brings, the first byte picking
 // the kind: a Palm font (header, whole-font check, bitmap), a Rocket font, a
-// MobiType font or a MobiType font database.
+// MobiType font or a MobiType font database. A database's fonts are written
+// into the font work folder of a temporary program folder, emptied for each
+// input.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/TempProgramFolder.h"
+#include "devfonts/DeviceFontState.h"
 #include "devfonts/MobiTypeFonts.h"
 #include "devfonts/PalmFonts.h"
 #include "devfonts/RocketFonts.h"
 #include "platform/winapi/fuzz/FuzzInputFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static core::TempProgramFolder folder;
     static winapi::fuzzing::InputFile file("font");
+    core::FileOperation(core::FaDeleteFolderTree, devfonts::FontWorkFolder());
+    core::MakeDirWithParents(devfonts::FontWorkFolder());
+    devfonts::DeviceFonts().ExtractedFonts.clear();
     if (size == 0) return 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::string path = core::FromFsPath(file.Put(data + 1, size - 1));
