@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/TempProgramFolder.h"
 #include "devfonts/DeviceFontState.h"
@@ -17,8 +18,18 @@
 #include "devfonts/RocketFonts.h"
 #include "platform/winapi/fuzz/FuzzInputFile.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+// The program folder, with the folders of the program's globals inside it.
+bool StartInTempProgramFolder() {
     static core::TempProgramFolder folder;
+    core::InitGlobalDefinitions();
+    return !devfonts::FontWorkFolder().empty();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool started = StartInTempProgramFolder();
+    if (!started) return 0;
     static winapi::fuzzing::InputFile file("font");
     core::FileOperation(core::FaDeleteFolderTree, devfonts::FontWorkFolder());
     core::MakeDirWithParents(devfonts::FontWorkFolder());
