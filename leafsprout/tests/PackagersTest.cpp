@@ -267,7 +267,11 @@ TEST_F(LeafPackagers, ImpBookThroughTheFakePublisher) {
                                               "build", "reset"}));
     EXPECT_EQ(core::ReadWholeFile(dir / "out put.imp"), "IMP book");
     EXPECT_EQ(tools.Status, "...making imp...25%");
-    ASSERT_TRUE(WaitForOther([&] { return core::FileExists(dir / "viewer.txt"); }));
+    // The shell makes the file before it writes the line into it.
+    ASSERT_TRUE(WaitForOther([&] {
+        const std::string line = core::ReadWholeFile(dir / "viewer.txt");
+        return !line.empty() && line.back() == '\n';
+    }));
     EXPECT_EQ(core::ReadWholeFile(dir / "viewer.txt"),
               "-r " + core::ToFsPath(dir / "out put.imp") + "\n");
     CloseQuireview();

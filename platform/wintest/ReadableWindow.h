@@ -66,8 +66,9 @@ class ToolkitWarnings {
 };
 
 // Lets the window come up and take its size: pumps the events until it is
-// shown with a size that has stopped changing (or the bound has passed).
-bool SettleWindow(wxTopLevelWindow* window, int boundMs = 5000);
+// shown with a size that has stopped changing (or the bound has passed). A
+// window with a page in it takes seconds on a machine busy with other tests.
+bool SettleWindow(wxTopLevelWindow* window, int boundMs = 15000);
 
 // What the screen shows in `area`, as the X server holds it now.
 wxImage ScreenArea(const wxRect& area);
