@@ -218,10 +218,10 @@ TEST_F(ArchiveInputTest, AnArchivePastTheSizeCapStopsAndLeavesNothing) {
 // as such when the question comes again.
 TEST_F(ArchiveInputTest, ALockedZipOpensWithItsPassword) {
     ASSERT_TRUE(archives::testing::ZipWithTheTool(Fs("locked.zip"),
-                                                  {{"a.fb2", "<FictionBook/>", false, "pw"}}));
+                                                  {{"a.fb2", "<VuviderBook/>", false, "pw"}}));
     host.Answers = {"wrong", "pw"};
     EXPECT_EQ(Open(folder / "locked.zip"), Unpacked("a.fb2"));
-    EXPECT_EQ(core::ReadWholeFile(Unpacked("a.fb2")), "<FictionBook/>");
+    EXPECT_EQ(core::ReadWholeFile(Unpacked("a.fb2")), "<VuviderBook/>");
     EXPECT_EQ(host.Prompts,
               (std::vector<std::string>{"Please Enter The Password!",
                                         "The password is wrong. Please Enter The Password!"}));
