@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
 #include "bookimage/BookImageLists.h"
 #include "bookimage/BookImageServices.h"
@@ -19,7 +20,6 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "core/WaitFunction.h"
-#include "mainwin/OpenBook.h"
 #include "platform/imaging/Imaging.h"
 #include "textlib/Transliteration.h"
 
@@ -84,9 +84,9 @@ void StartMaking(BookImgControls& dialog, bool test, const std::string& coverPat
     if (!test) ImgStoreLineHeight(dialog);
     MakeBookImgFileName(dialog);
     st.BookImgMaking = true;
-    mainwin::OpeningWork()->ShowHideReaderOverlays("show");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("show");
     MakeBookImagePageHtml(dialog, test, "");
-    mainwin::OpeningWork()->ShowHideReaderOverlays("hide");
+    bookdoc::MakerServices()->ShowHideReaderOverlays("hide");
 }
 
 }  // namespace

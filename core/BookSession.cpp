@@ -28,4 +28,12 @@ void ResetSession() {
     Session() = BookSession{};
 }
 
+SessionInUse::SessionInUse(BookSession& session) : before_(Bound()) {
+    Bound() = &session;
+}
+
+SessionInUse::~SessionInUse() {
+    Bound() = before_;
+}
+
 }  // namespace core

@@ -44,10 +44,15 @@ struct BookSession {
     bool BookSaved = false;
     // The editor's counted undo and redo steps.
     int32_t UndoStepCount = 0, RedoStepCount = 0;
-    // The opening whose load is under way: the opening puts it here, and it
-    // stays until the view has loaded the book (the post-load handling ends
-    // it) or the load is refused. Mode Other when none is pending.
+    // The opening whose load is under way: the opening (mainwin::Show_book)
+    // puts it into the session it was handed, and it stays until the view
+    // has loaded the book (the post-load handling ends it) or the load is
+    // refused. Mode Other when none is pending.
     BookOpening PendingLoad;
+
+    // The book is being imported again into its own book folder (a reload):
+    // an importer empties the folder before it writes the book anew.
+    bool ImportsAgainIntoItsFolder() const { return PendingLoad.Is(OpeningMode::Reload); }
 };
 
 // The bound session, or the standing one when no owner is bound.
@@ -56,5 +61,19 @@ BookSession& Session();
 void BindSession(BookSession* owner);
 // Clears the session in use.
 void ResetSession();
+
+// While it lives, the given session is the program's: the routines of an
+// import that read the program's session read the book being opened. The
+// binding before it comes back at its end.
+class SessionInUse {
+  public:
+    explicit SessionInUse(BookSession& session);
+    ~SessionInUse();
+    SessionInUse(const SessionInUse&) = delete;
+    SessionInUse& operator=(const SessionInUse&) = delete;
+
+  private:
+    BookSession* before_;
+};
 
 }  // namespace core

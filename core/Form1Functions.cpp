@@ -1,7 +1,5 @@
 #include "core/Form1Functions.h"
 
-#include <cstdlib>
-
 #include "core/BookSession.h"
 #include "core/ColorOperation.h"
 #include "core/MainWindowHost.h"
@@ -71,8 +69,8 @@ bool& StartupBookRestoreRunning() {
 }
 }  // namespace
 
-void EndPendingLoad() {
-    Session().PendingLoad = BookOpening{};
+void EndPendingLoad(BookSession& book) {
+    book.PendingLoad = BookOpening{};
 }
 
 bool RestoringStartupBook() {
@@ -83,64 +81,77 @@ void EndStartupBookRestore() {
     StartupBookRestoreRunning() = false;
 }
 
-bool HandleDocumentReady(const BookOpening& opening) {
-    Form1State& f = Form1();
+namespace {
+
+// The book from its top, in its mode's reader style (reset to the mode's
+// defaults first with `resetStyle`).
+void ShowFromTop(bool resetStyle) {
+    PostLoad().ApplyReaderStyle(resetStyle);
+    ReadingViewAfterLoad()->ResetScrollToTop(resetStyle);
+}
+
+// The branch that the opening's road chooses; true when the empty book's
+// caret is still to be placed.
+bool RunLoadBranch(BookSession& book, const BookOpening& opening) {
     PostLoadServices& s = PostLoad();
     PassedIn<IReadingViewAfterLoad>& view = ReadingViewAfterLoad();
-    PassedIn<IFloatingCorrectorToolbar>& bar = FloatingCorrectorToolbar();
-    PassedIn<ISectionsAndMenusAfterLoad>& menus = SectionsAndMenusAfterLoad();
     bool emptyBookCaret = opening.Is(OpeningMode::EmptyBook);
-    if (opening.RestoresStartupBook()) StartupBookRestoreRunning() = true;
-    f.ElementListStale = true;
-    Session().UndoStepCount = Session().RedoStepCount = 0;
     if (opening.FirstRunActions) {
-        s.ApplyReaderStyle(true);
-        view->ResetScrollToTop(true);
+        ShowFromTop(true);
         WaitMs(100);
         // Owned like every later showing: a free window may stand under the
         // main window at the first start, where F10 no longer shows it.
-        bar->ShowToolFloat(f.CorrectorToolbarOwned);
-        EndPendingLoad();
+        FloatingCorrectorToolbar()->ShowToolFloat(Form1().CorrectorToolbarOwned);
+        EndPendingLoad(book);
     } else if (StartupBookRestoreRunning()) {
         s.ApplyReaderStyle(false);
         view->RestoreReadingPosition();
         WaitMs(100);
         RefreshToolWindowsAfterLoad(false, emptyBookCaret);
-        EndPendingLoad();
-    } else if (f.LoadedUrl.find("FoliocrafterBlank.htm") != std::string::npos) {
-        s.ApplyReaderStyle(true);
-        view->ResetScrollToTop(true);
-        EndPendingLoad();
+        EndPendingLoad(book);
+    } else if (opening.Is(OpeningMode::BlankPage)) {
+        ShowFromTop(true);
+        EndPendingLoad(book);
         view->UpdateProgressBarForPosition(0.0);
     } else if (emptyBookCaret) {
-        s.ApplyReaderStyle(true);
-        view->ResetScrollToTop(true);
-        EndPendingLoad();
+        ShowFromTop(true);
+        EndPendingLoad(book);
         if (IMainWindow* w = MainWindow()) w->SwitchTimerOn("TimerBlank");
         RefreshToolWindowsAfterLoad(true, emptyBookCaret);
         view->UpdateProgressBarForPosition(0.0);
     } else if (opening.Is(OpeningMode::NewFile)) {
-        s.ApplyReaderStyle(false);
-        view->ResetScrollToTop(false);
-        EndPendingLoad();
+        ShowFromTop(false);
+        EndPendingLoad(book);
         RefreshToolWindowsAfterLoad(true, emptyBookCaret);
         view->UpdateProgressBarForPosition(0.0);
     } else {
         view->StoreBookFontSettings();
         s.ApplyReaderStyle(false);
         view->RestoreReadingPosition();
-        EndPendingLoad();
+        EndPendingLoad(book);
         view->UpdateProgressBarForPosition(Settings().TargetScrollTop);
     }
+    return emptyBookCaret;
+}
+
+}  // namespace
+
+bool HandleDocumentReady(BookSession& book) {
+    const BookOpening opening = book.PendingLoad;
+    PassedIn<IReadingViewAfterLoad>& view = ReadingViewAfterLoad();
+    PassedIn<ISectionsAndMenusAfterLoad>& menus = SectionsAndMenusAfterLoad();
+    if (opening.RestoresStartupBook()) StartupBookRestoreRunning() = true;
+    book.UndoStepCount = book.RedoStepCount = 0;
+    const bool emptyBookCaret = RunLoadBranch(book, opening);
     view->RememberReadingPosition(true, true);
     StartupBookRestoreRunning() = false;
     IMainWindow* w = MainWindow();
-    if (w) w->SetCaption(f.BookWindowCaption);
-    if (!Settings().EditorModeFlag && f.HorizontalBarShown) view->UpdatePageCovers();
+    if (w) w->SetCaption(Form1().BookWindowCaption);
+    if (!Settings().EditorModeFlag && view->HorizontalBarShown()) view->UpdatePageCovers();
     if (Settings().Fb2SectionsImport == 1) menus->ShowHideSections("show");
     menus->RefreshViewMenu();
     if (w) w->SetStatusPanelText("SymNum", "");
-    if (Settings().CorrectorToolbarOpen) bar->ClearToolFloatElementName();
+    if (Settings().CorrectorToolbarOpen) FloatingCorrectorToolbar()->ClearToolFloatElementName();
     return emptyBookCaret;
 }
 
@@ -180,9 +191,7 @@ void ArrangeMainWindowOnResize() {
     if (state == WindowShowState::Minimized) return;
     f.FloatToolbarHiddenByMinimize = false;
     if (!RestoringStartupBook()) view->SetTempBookmark(true);
-    if (w) f.MainClientWidth = std::abs(w->ClientWidthTwips());
     view->ArrangeBookScreen(false, false, true);
-    f.LayoutChanged = true;
     if (w) w->FocusBookView();
 }
 

@@ -16,24 +16,24 @@
 
 namespace core {
 
+struct BookSession;
+
 // The open book's colours are the settings' view styles (EditStyle, ReadStyle).
 struct Form1State {
     bool MainWindowResizedOnce = false;
     bool FloatToolbarHiddenByMinimize = false;
-    int32_t MainClientWidth = 0;
-    bool LayoutChanged = false;
 
     // Values of other windows that the post-load handling reads or resets.
     // The editor's undo counts are the book session's.
-    bool ElementListStale = false;
-    std::string LoadedUrl;
-    std::string BookWindowCaption;
+    // The caption the main window shows for the loaded book (the window
+    // prepares it before the post-load handling; a failed opening shows it
+    // again).
+    std::string BookWindowCaption = "Foliocrafter";
     // The corrector window is owned by the main window from the start: a
     // free one may stand under the main window it lies over, or over every
     // window of the program.
     bool CorrectorToolbarOwned = true;
     bool SectionEditorShown = false;
-    bool HorizontalBarShown = false;
 };
 Form1State& Form1();
 void ResetForm1();
@@ -59,6 +59,11 @@ class IReadingViewAfterLoad {
     }
     virtual void UpdatePageCovers() {
         NotPassedIn("IReadingViewAfterLoad.UpdatePageCovers", "readview");
+    }
+    // The book view shows its horizontal scroll bar (as last measured).
+    virtual bool HorizontalBarShown() {
+        NotPassedIn("IReadingViewAfterLoad.HorizontalBarShown", "readview");
+        return false;
     }
     virtual void SetTempBookmark(bool) {
         NotPassedIn("IReadingViewAfterLoad.SetTempBookmark", "readview");
@@ -118,11 +123,12 @@ struct PostLoadServices {
 };
 PostLoadServices& PostLoad();
 
-// Ends the bound session's pending load (a load that finished or was refused).
-void EndPendingLoad();
-// The handling after the view has loaded the book of the opening. True when
-// the empty book's caret is still to be placed (the window's TimerBlank).
-bool HandleDocumentReady(const BookOpening& opening);
+// Ends the session's pending load (a load that finished or was refused).
+void EndPendingLoad(BookSession& book);
+// The handling after the view has loaded the book of the session's pending
+// opening, which it ends. True when the empty book's caret is still to be
+// placed (the window's TimerBlank).
+bool HandleDocumentReady(BookSession& book);
 // True while the post-load handling restores the last book at start-up.
 bool RestoringStartupBook();
 // Ends that restoring (a refused load).

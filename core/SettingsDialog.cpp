@@ -453,14 +453,16 @@ void SettingsDialogLogic::Cancel() {
 
 void SettingsDialogLogic::Reload() {
     const SettingsState& s = Settings();
-    const std::string path = s.Recent.empty() ? "" : s.Recent[0].InputPath;
-    const bool canReopen = !path.empty() && FileExists(path) && s.Recent[0].BookName != "Empty";
+    const RecentBook row = s.Recent.empty() ? RecentBook{} : s.Recent[0];
+    const std::string& path = row.InputPath;
+    const bool canReopen = !path.empty() && FileExists(path) && row.BookName != "Empty";
     ReadSettingsFromDialog();
     Keywords.SaveKeywordList();
     LoadSpecialWords(Globals().SpecialWordsFile);
     Close();
     if (canReopen) {
-        SettingsDialogHooks().ShowBook(BookOpening{path, OpeningMode::Reload});
+        BookOpening opening{path, OpeningMode::Reload};
+        SettingsDialogHooks().ShowBook(opening.WithRow(path, row.LoadedPath));
     }
 }
 

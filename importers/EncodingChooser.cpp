@@ -111,7 +111,6 @@ EncodingApply ApplyChosenEncoding(const std::string& charset) {
         text = TextWithCharset(core::ReadWholeFile(path), charset);
         if (!text) return EncodingApply::Unchanged;
     }
-    core::Session().PendingLoad = {path, core::OpeningMode::EncodingReload};
     core::WriteWholeFile(path, *text);
     BookReload()->ReloadBookFile(path);
     return EncodingApply::Applied;

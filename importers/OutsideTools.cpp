@@ -46,7 +46,7 @@ void RemakeFolder(const std::string& folder) {
 
 void PrepareBookFolder(const core::BookSession& book) {
     const std::string& bookFolder = book.BookFolder;
-    if (book.PendingLoad.Is(core::OpeningMode::Reload)) RemakeFolder(bookFolder);
+    if (book.ImportsAgainIntoItsFolder()) RemakeFolder(bookFolder);
     if (!core::FolderExists(bookFolder)) core::MakeDir(bookFolder);
 }
 

@@ -24,9 +24,9 @@ void ResetMainWin() {
     MainWin() = MainWinState{};
 }
 
-void DropPendingLoad() {
+void DropPendingLoad(core::BookSession& book) {
     MainWin().ProgramNavigation = false;
-    core::EndPendingLoad();
+    core::EndPendingLoad(book);
     core::EndStartupBookRestore();
 }
 

@@ -25,7 +25,6 @@ struct MainWinState {
     // BookSaved is core::Session().BookSaved, shared with the save prompt.
     bool HelpWindowOpen = false;
 
-    bool AcceptHtmlAsIs = false, DroppedOnControls = false;
     // The book loader's own: the view's next navigation is one the program
     // started (the navigation check lets it pass).
     bool ProgramNavigation = false;
@@ -48,9 +47,9 @@ struct MainWinState {
 MainWinState& MainWin();
 void ResetMainWin();
 
-// Ends the pending load: the session's opening, the loader's program
+// Ends the pending load of the session: its opening, the loader's program
 // navigation and the post-load handling's restoring of the start-up book.
-void DropPendingLoad();
+void DropPendingLoad(core::BookSession& book);
 // What stays pending of an opening whose load was refused or failed: an
 // empty book's or an encoding reload's (the navigation check goes on reading
 // it until the view has loaded a book), nothing of the others.

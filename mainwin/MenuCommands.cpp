@@ -117,10 +117,10 @@ void OpenNewEmptyBook(BookWindowServices& window) {
 }
 
 void ReloadCurrentBook(BookWindowServices& window) {
-    std::string input = MainWin().Book.InputPath;
-    if (input.empty() || !core::FileExists(input)) return;
-    core::BookOpening opening{input, core::OpeningMode::Reload};
-    window.OpenBook(opening);
+    const core::BookSession& book = MainWin().Book;
+    if (book.InputPath.empty() || !core::FileExists(book.InputPath)) return;
+    core::BookOpening opening{book.InputPath, core::OpeningMode::Reload};
+    window.OpenBook(opening.WithRow(book.InputPath, book.LoadedPath));
 }
 
 void RegisterBookWindowCommands(BookWindowServices& w) {

@@ -181,9 +181,9 @@ void OpenSelfTeachingItem(int16_t index, BookWindowServices& window) {
 }
 
 namespace {
-// The self-teaching books open by no road of their own.
+// A teaching book is a page of the program's help: its file is its input.
 void OpenPlainPage(BookWindowServices& window, const std::string& path) {
-    core::BookOpening opening{path};
+    core::BookOpening opening{path, core::OpeningMode::ProgramPage};
     window.OpenBook(opening);
 }
 }  // namespace

@@ -23,9 +23,10 @@ bool IsBrowserPictureFormat(const std::string& path) {
     return false;
 }
 
-NavDecision CheckNavigation(const std::string& url, bool& ignoreNextComplete) {
+NavDecision CheckNavigation(const std::string& url, core::BookSession& book,
+                            bool& ignoreNextComplete) {
     MainWinState& m = MainWin();
-    const core::BookOpening& pending = core::Session().PendingLoad;
+    const core::BookOpening& pending = book.PendingLoad;
     NavDecision d;
     if (pending.Is(core::OpeningMode::EmptyBook) && !m.ProgramNavigation) {
         ignoreNextComplete = true;
@@ -49,8 +50,8 @@ NavDecision CheckNavigation(const std::string& url, bool& ignoreNextComplete) {
         d.Action = IsBrowserPictureFormat(path) ? NavAction::DropPicture : NavAction::DropBook;
     } else if (IsRefusedUrl(url)) {
         const core::BookOpening kept = OpeningAfterRefusal(pending);
-        DropPendingLoad();
-        core::Session().PendingLoad = kept;
+        DropPendingLoad(book);
+        book.PendingLoad = kept;
         d.Cancel = true;
         d.Action = NavAction::ShowBlank;
     } else {

@@ -4,6 +4,10 @@
 // what a dropped file becomes.
 #include <string>
 
+namespace core {
+struct BookSession;
+}
+
 namespace mainwin {
 
 enum class NavAction {
@@ -26,10 +30,11 @@ bool IsRefusedUrl(const std::string& url);
 // Picture files the engine shows (bmp, cur, emf, gif, ico, jpg, png, wmf, jpeg).
 bool IsBrowserPictureFormat(const std::string& path);
 
-// The check run before every navigation of the book view. Reads the
-// session's pending load, updates the loader's program navigation (and ends
-// the pending load for a refused url) and IgnoreNextComplete as the engine's
-// handler does.
-NavDecision CheckNavigation(const std::string& url, bool& ignoreNextComplete);
+// The check run before every navigation of the book view. Reads the pending
+// load of the book's session (the session the opening was handed), updates
+// the loader's program navigation (and ends the pending load for a refused
+// url) and IgnoreNextComplete as the engine's handler does.
+NavDecision CheckNavigation(const std::string& url, core::BookSession& book,
+                            bool& ignoreNextComplete);
 
 }  // namespace mainwin

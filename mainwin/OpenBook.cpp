@@ -195,7 +195,7 @@ void ResetImporters() {
 void IOpeningWork::ReadCleanUpFileType() {
     core::NotPassedIn("IOpeningWork.ReadCleanUpFileType", "cleaner");
 }
-void IOpeningWork::ShowHideReaderOverlays(const std::string&) {
+void IOpeningWork::ShowHideReaderOverlays(const std::string&, const core::BookOpening&) {
     core::NotPassedIn("IOpeningWork.ShowHideReaderOverlays", "readview");
 }
 void IOpeningWork::HyphenateBookOnLoad(const std::string&, const core::BookOpening&) {
@@ -383,11 +383,11 @@ void Show_book(core::BookSession& book, core::BookOpening& opening, IBookSurface
         ShowBookSteps(book, opening, surface);
     } catch (const std::exception& e) {
         core::WriteErrorLog(std::string("book opening failed: ") + e.what());
-        DropPendingLoad();
+        DropPendingLoad(book);
         core::ShowStatusDone("", true, true);
     } catch (...) {
         core::WriteErrorLog("book opening failed: " + opening.Path);
-        DropPendingLoad();
+        DropPendingLoad(book);
         core::ShowStatusDone("", true, true);
     }
 }
@@ -408,6 +408,8 @@ struct OpeningRequest {
     core::BookSession before;
     std::string pathAsPassed;
     std::string extension, working, copyFolder, safetyCopy;
+    // A working file that is HTML (not html0) may be loaded as it is.
+    bool acceptHtmlAsIs = false;
     bool loaded = false;
 };
 
@@ -418,7 +420,6 @@ void PrepareOpening(OpeningRequest& r) {
     core::ShowStatusBusy(Msg(MsgId::PreparingBook), true, true);
     bookdoc::ShowHideNbsp("hide", false, false);
     core::ApplyBrowserZoom(false);
-    m.AcceptHtmlAsIs = false;
     r.before = r.book;
     r.book.PendingLoad = r.opening;
     r.book.InputFromArchive = false;
@@ -440,7 +441,7 @@ void PrepareOpening(OpeningRequest& r) {
 }
 
 void AbortOpening(OpeningRequest& r) {
-    OpeningWork()->ShowHideReaderOverlays("hide");
+    OpeningWork()->ShowHideReaderOverlays("hide", r.opening);
     SetStatus("");
     // The book shown stays the open one, with all its facts (its name goes
     // into the recent list).
@@ -449,26 +450,22 @@ void AbortOpening(OpeningRequest& r) {
     MainWin().ProgramNavigation = false;
 }
 
-// The input facts of the book: the file opened, or the recent list's row 1.
+// The input facts of the book: those of the file opened, or, for a book of
+// the recent list, of its row's input file (else its working file).
 void TakeInputFacts(OpeningRequest& r) {
     core::BookSession& b = r.book;
-    using core::OpeningMode;
-    const bool helpBook = r.path.find("PagewalkerHelp.htm") != std::string::npos;
-    if (r.opening.Is(OpeningMode::NewFile) || r.opening.Is(OpeningMode::FirstRunSample) ||
-        helpBook) {
+    const core::BookOpening& o = r.opening;
+    if (!o.FromRecentRow) {
         b.InputPath = r.path;
+    } else if (core::FileExists(o.RowInputPath)) {
+        b.InputPath = o.RowInputPath;
+    } else if (core::FileExists(o.RowLoadedPath)) {
+        b.InputPath = o.RowLoadedPath;
     } else {
-        const core::SettingsState& s = core::Settings();
-        const std::string in1 = s.Recent.empty() ? "" : s.Recent[0].InputPath;
-        const std::string ld1 = s.Recent.empty() ? "" : s.Recent[0].LoadedPath;
-        if (core::FileExists(in1)) {
-            b.InputPath = in1;
-        } else if (core::FileExists(ld1)) {
-            b.InputPath = ld1;
-        } else {
-            RemoveRecentEntry(1);
-            return;
-        }
+        // The row names no file left: the list, which keeps it at its top
+        // while its book opens, loses it.
+        RemoveRecentEntry(1);
+        return;
     }
     const std::string& in = b.InputPath;
     b.InputFolder = core::FileOperation(core::FaFolderPart, in);
@@ -497,8 +494,9 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
         return;
     }
     if (from <= 2) {
-        const bool helpBook = r.path.find("PagewalkerHelp.htm") != std::string::npos;
-        if (LowerExtension(r.working) != "html0" && !m.AcceptHtmlAsIs && !helpBook) {
+        // A page of the program's help is shown as it is.
+        const bool programPage = r.opening.Is(core::OpeningMode::ProgramPage);
+        if (LowerExtension(r.working) != "html0" && !r.acceptHtmlAsIs && !programPage) {
             ShowMainMessage(Msg(MsgId::ErrorProcessing));
             AbortOpening(r);
             return;
@@ -515,14 +513,13 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
         !o.Is(core::OpeningMode::LastBook)) {
         AddNewRecentEntry(r.book);
     }
-    if (m.DroppedOnControls) {
-        m.DroppedOnControls = false;
+    if (o.DroppedOnControls) {
         // The Open dialog starts where the dropped book came from.
         core::Settings().OpenFolder = core::FileOperation(
             core::FaFolderPart, r.book.InputFromArchive ? r.pathAsPassed : r.book.InputPath);
     }
     OpeningWork()->HyphenateBookOnLoad(r.working, r.opening);
-    OpeningWork()->ShowHideReaderOverlays("hide");
+    OpeningWork()->ShowHideReaderOverlays("hide", r.opening);
     if (r.surface.HasDocument() && !r.surface.SwitchDesignOffAndWait(DesignOffTimeoutMs))
         core::WriteErrorLog("design mode switch timed out: " + r.working);
     m.ProgramNavigation = true;
@@ -537,7 +534,7 @@ void MakeSafetyCopy(OpeningRequest& r) {
     b.InputFolder = core::FileOperation(core::FaFolderPart, r.path);
     b.InputExtension = LowerExtension(r.path);
     b.PictureSourcePath = r.path;
-    OpeningWork()->ShowHideReaderOverlays("show");
+    OpeningWork()->ShowHideReaderOverlays("show", r.opening);
     core::FileOperation(core::FaDeleteFolderTree, r.copyFolder);
     core::MakeDir(r.copyFolder);
     r.safetyCopy = core::JoinPath(r.copyFolder, core::FileOperation(core::FaFileName, r.path));
@@ -558,7 +555,6 @@ void MakeBookFolder(core::BookSession& book) {
 
 // The last book: the files of the LastFile folder into the new book folder.
 void RestoreLastBook(OpeningRequest& r) {
-    MainWinState& m = MainWin();
     const core::BookSession& b = r.book;
     const std::string& bookFolder = b.BookFolder;
     const std::string last = LastFileFolder();
@@ -579,7 +575,7 @@ void RestoreLastBook(OpeningRequest& r) {
         }
     } else if (b.InputExtension == "htm") {
         expected = core::JoinPath(bookFolder, b.BookName + ".htm");
-        if (core::FileExists(expected)) m.AcceptHtmlAsIs = true;
+        if (core::FileExists(expected)) r.acceptHtmlAsIs = true;
     }
     if (!expected.empty() && !core::FileExists(expected)) {
         ShowMainMessage(Msg(MsgId::FileNotFoundNoColon) + "\r\n" +
@@ -597,10 +593,14 @@ void RunImporter(OpeningRequest& r) {
     const std::string status = ImportStatusText(extension);
     if (!status.empty()) SetStatus(status);
     core::ImportOutcome outcome;
-    if (core::IBookImporter* importer = ImporterFor(extension))
+    if (core::IBookImporter* importer = ImporterFor(extension)) {
+        // The importers' routines that read the program's session (the own
+        // book file's unpacking, the kept files of a book) read this book.
+        const core::SessionInUse opened(r.book);
         outcome = importer->Import(r.book, r.path);
+    }
     r.working = outcome.WorkingPath;
-    if (outcome.TakenAsIs) MainWin().AcceptHtmlAsIs = true;
+    if (outcome.TakenAsIs) r.acceptHtmlAsIs = true;
     if (outcome.ReportedFailure)
         AbortOpening(r);
     else
@@ -609,7 +609,6 @@ void RunImporter(OpeningRequest& r) {
 
 // Phases 2 to 4 for an input that passed the check.
 void OpenCheckedInput(OpeningRequest& r) {
-    MainWinState& m = MainWin();
     using core::OpeningMode;
     const core::BookOpening& o = r.opening;
     MakeSafetyCopy(r);
@@ -617,11 +616,11 @@ void OpenCheckedInput(OpeningRequest& r) {
     if (!o.Is(OpeningMode::RecentReimport)) {
         if (o.Is(OpeningMode::RecentList)) {
             r.working = r.path;
-            m.AcceptHtmlAsIs = true;
+            r.acceptHtmlAsIs = true;
             dispatch = newFolder = false;
             LoadWorkingFile(r, 1);
         } else if (o.Is(OpeningMode::Reload)) {
-            m.AcceptHtmlAsIs = true;
+            r.acceptHtmlAsIs = true;
             newFolder = false;
         }
     }
@@ -629,7 +628,6 @@ void OpenCheckedInput(OpeningRequest& r) {
         MakeBookFolder(r.book);
         if (!o.Is(OpeningMode::RecentReimport)) {
             if (o.Is(OpeningMode::EmptyBook)) {
-                m.DroppedOnControls = false;
                 r.book.InputPath = r.path;
                 r.working = core::JoinPath(r.book.BookFolder, r.book.BookName + ".html0");
                 core::FileOperation(core::FaCopyFiles, r.path, r.working);
@@ -647,17 +645,26 @@ void OpenCheckedInput(OpeningRequest& r) {
 // Phase 6: the end.
 void FinishOpening(OpeningRequest& r) {
     MainWinState& m = MainWin();
-    m.DroppedOnControls = false;
     m.ImportTextBuffer.clear();
     if (!r.safetyCopy.empty() && core::FileExists(r.safetyCopy) && !core::FileExists(r.path))
         core::FileOperation(core::FaCopyFiles, r.safetyCopy, r.path);
     core::FileOperation(core::FaDeleteFolderTree, r.copyFolder);
-    m.AcceptHtmlAsIs = false;
     core::ShowStatusDone("", true, true);
+}
+
+// The encoding reload: the view reads the working file again as it now
+// stands, in its declared charset; the book keeps its folder and its facts.
+void ReadWorkingFileAgain(OpeningRequest& r) {
+    r.book.PendingLoad = r.opening;
+    r.surface.Navigate(FileUrl(r.path));
 }
 
 void ShowBookSteps(core::BookSession& book, core::BookOpening& opening, IBookSurface& surface) {
     OpeningRequest r(book, opening, surface);
+    if (opening.Is(core::OpeningMode::EncodingReload)) {
+        ReadWorkingFileAgain(r);
+        return;
+    }
     PrepareOpening(r);
     bool ok = false;
     CheckInputFile(book, r.path, r.extension, ok);

@@ -50,7 +50,9 @@ class IOpeningWork {
   public:
     virtual ~IOpeningWork() = default;
     virtual void ReadCleanUpFileType();
-    virtual void ShowHideReaderOverlays(const std::string& action);
+    // The reader's decorations around a step of the opening.
+    virtual void ShowHideReaderOverlays(const std::string& action,
+                                        const core::BookOpening& opening);
     // The working file of the opening, before the view loads it.
     virtual void HyphenateBookOnLoad(const std::string& path, const core::BookOpening& opening);
 };

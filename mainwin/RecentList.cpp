@@ -190,6 +190,7 @@ core::BookOpening ChooseRecentBook(int element) {
         RemoveRecentEntry(index);
         return {};
     }
+    opening.WithRow(chosen.InputPath, chosen.LoadedPath);
     SaveBookStateToRecentList(MainWin().Book);
     MoveRecentEntryToTop(index);
     RestoreRecentBookSettings();

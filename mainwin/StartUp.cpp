@@ -22,7 +22,7 @@ std::string FileFromCommandLine(const std::string& commandLine) {
 namespace {
 
 FirstBookChoice Blank() {
-    return {FirstBookKind::BlankPage, {BlankPagePath()}, "", ""};
+    return {FirstBookKind::BlankPage, {BlankPagePath(), core::OpeningMode::BlankPage}, "", ""};
 }
 
 // The first run: the sample book, or the blank page in its place; either
@@ -80,9 +80,8 @@ FirstBookChoice ChooseFirstBook(const std::string& commandLine, bool& secondInst
         c.Message = Msg(MsgId::LastFileNotFound) + "\r\n" + core::Utf8Text(core::ShownPath(loaded));
         return c;
     }
-    return {FirstBookKind::LastBook,
-            {loaded, core::OpeningMode::LastBook},
-            "",
+    core::BookOpening last{loaded, core::OpeningMode::LastBook};
+    return {FirstBookKind::LastBook, last.WithRow(first.InputPath, loaded), "",
             Msg(MsgId::LoadingLastBook)};
 }
 

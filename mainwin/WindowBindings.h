@@ -25,8 +25,8 @@ class BookWindowServices {
     // Opens the book of the opening (mainwin::Show_book).
     virtual void OpenBook(core::BookOpening& opening) = 0;
     // Loads the book file again as it stands on disk (after its charset
-    // changed); a window without its own way opens it anew.
-    virtual void ReloadBookFile(const std::string& path) {
+    // changed): an opening of its own road.
+    void ReloadBookFile(const std::string& path) {
         core::BookOpening again{path, core::OpeningMode::EncodingReload};
         OpenBook(again);
     }

@@ -68,10 +68,14 @@ void SwitchReaderMode(const std::string& mode) {
 
 void ShowHideReaderOverlays(const std::string& mode) {
     ReadingWindow* w = Window();
-    if (!w || InEditorMode() || core::Session().PendingLoad.Is(core::OpeningMode::LastBook)) return;
+    if (!w || InEditorMode()) return;
     const bool shown = mode != "show";
     w->ShowReaderDecorations(shown);
     if (!core::Settings().ShowProgress) CallHook(Hooks().ShowProgressBarParts, shown);
+}
+
+void ShowHideReaderOverlays(const std::string& mode, const core::BookOpening& opening) {
+    if (!opening.Is(core::OpeningMode::LastBook)) ShowHideReaderOverlays(mode);
 }
 
 void ArrangeBookScreen(bool keepPosition, bool /*unused*/, bool skipStyle) {

@@ -3,6 +3,8 @@
 // the reader's decorations hidden while a window stands over the book.
 #include <string>
 
+#include "core/BookOpening.h"
+
 namespace readview {
 
 struct ReaderModeState {
@@ -15,8 +17,9 @@ ReaderModeState& ReaderModeValues();
 void SwitchReaderMode(const std::string& mode);
 void ArrangeBookScreen(bool keepPosition, bool unused, bool skipStyle);
 // "show": a window is about to stand over the book, the reader's decorations
-// go; any other text brings them back. Nothing in the editor or while the
-// last book reopens.
+// go; any other text brings them back. Nothing in the editor.
 void ShowHideReaderOverlays(const std::string& mode);
+// The same for a step of the opening: nothing while the last book reopens.
+void ShowHideReaderOverlays(const std::string& mode, const core::BookOpening& opening);
 
 }  // namespace readview

@@ -6,6 +6,7 @@
 #include "readview/ProgressFunctions.h"
 #include "readview/ReaderMode.h"
 #include "readview/ReaderStyle.h"
+#include "readview/ReadingViewState.h"
 #include "readview/TempBookmark.h"
 
 namespace readview {
@@ -34,6 +35,10 @@ void ReadingViewAfterLoad::RememberReadingPosition(bool force, bool restart) {
 
 void ReadingViewAfterLoad::UpdatePageCovers() {
     readview::UpdatePageCovers();
+}
+
+bool ReadingViewAfterLoad::HorizontalBarShown() {
+    return ReadingView().HorizontalScrollBarShown;
 }
 
 // The bookmark of a resize keeps the place; the flag is the caller's.

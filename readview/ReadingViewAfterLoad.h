@@ -13,6 +13,7 @@ class ReadingViewAfterLoad final : public core::IReadingViewAfterLoad {
     void StoreBookFontSettings() override;
     void RememberReadingPosition(bool force, bool restart) override;
     void UpdatePageCovers() override;
+    bool HorizontalBarShown() override;
     void SetTempBookmark(bool) override;
     void ArrangeBookScreen(bool keepPosition, bool unused, bool skipStyle) override;
 };

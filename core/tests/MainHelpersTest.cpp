@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -70,6 +72,9 @@ class RecordedAfterLoad : public IReadingViewAfterLoad, public IFloatingCorrecto
         log_.push_back(std::string("ToolFloat visible ") + (v ? "1" : "0"));
     }
     void ResetCorrectorToolbar() override { log_.push_back("ResetCorrectorToolbar"); }
+    bool HorizontalBarShown() override { return horizontalBar; }
+    void UpdatePageCovers() override { log_.push_back("UpdatePageCovers"); }
+    bool horizontalBar = false;
 
   private:
     std::vector<std::string>& log_;
@@ -215,50 +220,71 @@ TEST_F(Helpers, DocumentReadyBranchOrder) {
     firstRunOverStartup.FirstRunActions = true;
     struct Case {
         BookOpening opening;
-        std::string loadedUrl;
         std::vector<std::string> expected;
     } cases[] = {
-        {firstRunOverStartup,
-         "",
-         {"ApplyReaderStyle 1", "ResetScrollToTop 1", "ShowToolFloat owned"}},
+        {firstRunOverStartup, {"ApplyReaderStyle 1", "ResetScrollToTop 1", "ShowToolFloat owned"}},
         {startupBook(),
-         "",
          {"ApplyReaderStyle 0", "RestoreReadingPosition", "UnloadToolFloat", "ShowToolFloat owned",
           "ResetCorrectorToolbar"}},
-        {{"FoliocrafterBlank.htm", OpeningMode::RecentList},
-         "file:///x/FoliocrafterBlank.htm",
+        {{"FoliocrafterBlank.htm", OpeningMode::BlankPage},
          {"ApplyReaderStyle 1", "ResetScrollToTop 1", "UpdateProgressBar 0"}},
         {{"NewBook.html0", OpeningMode::EmptyBook},
-         "",
          {"ApplyReaderStyle 1", "ResetScrollToTop 1", "ResetCorrectorToolbar",
           "UpdateProgressBar 0"}},
         {{"a.txt", OpeningMode::NewFile},
-         "",
          {"ApplyReaderStyle 0", "ResetScrollToTop 0", "ResetCorrectorToolbar",
           "UpdateProgressBar 0"}},
         // The last book after the start has had its first load: as any other.
         {{"story.html0", OpeningMode::LastBook},
-         "",
+         {"StoreBookFontSettings", "ApplyReaderStyle 0", "RestoreReadingPosition",
+          "UpdateProgressBar 420"}},
+        {{"FirstEbookEng.html0", OpeningMode::ProgramPage},
          {"StoreBookFontSettings", "ApplyReaderStyle 0", "RestoreReadingPosition",
           "UpdateProgressBar 420"}},
     };
+    // The handling works on the session of the load; the program's bound
+    // session is another book's.
+    Session().PendingLoad = {"other.html0", OpeningMode::NewFile};
+    Session().UndoStepCount = 7;
     for (auto& c : cases) {
         SCOPED_TRACE(c.opening.Path);
         ResetForm1();
         log.clear();
         Settings().CorrectorToolbarOpen = true;
         Settings().TargetScrollTop = 420;
-        Form1().LoadedUrl = c.loadedUrl;
-        Session().PendingLoad = c.opening;
+        BookSession loaded;
+        loaded.PendingLoad = c.opening;
+        loaded.UndoStepCount = loaded.RedoStepCount = 3;
         Form1().BookWindowCaption = "Book - Foliocrafter";
         // The empty book's caret step is started by the handling itself.
-        EXPECT_FALSE(HandleDocumentReady(c.opening));
+        EXPECT_FALSE(HandleDocumentReady(loaded));
         EXPECT_EQ(Branch(), c.expected);
         EXPECT_FALSE(RestoringStartupBook());
-        EXPECT_TRUE(Session().PendingLoad.Is(OpeningMode::Other));
-        EXPECT_TRUE(Form1().ElementListStale);
+        EXPECT_TRUE(loaded.PendingLoad.Is(OpeningMode::Other));
+        EXPECT_EQ(loaded.UndoStepCount + loaded.RedoStepCount, 0);
         EXPECT_EQ(main.caption, "Book - Foliocrafter");
         EXPECT_EQ(main.StatusPanelText("SymNum"), "");
+    }
+    EXPECT_TRUE(Session().PendingLoad.Is(OpeningMode::NewFile));
+    EXPECT_EQ(Session().UndoStepCount, 7);
+}
+
+// The page covers follow a load in the reader when the view shows its
+// horizontal bar.
+TEST_F(Helpers, PageCoversAfterALoadFollowTheHorizontalBar) {
+    struct Case {
+        bool editor, bar, covers;
+    } cases[] = {{false, true, true}, {false, false, false}, {true, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.editor << c.bar);
+        log.clear();
+        Settings().EditorModeFlag = c.editor;
+        recorded.horizontalBar = c.bar;
+        BookSession loaded;
+        loaded.PendingLoad = {"a.txt", OpeningMode::NewFile};
+        HandleDocumentReady(loaded);
+        const bool covered = std::find(log.begin(), log.end(), "UpdatePageCovers") != log.end();
+        EXPECT_EQ(covered, c.covers);
     }
 }
 
@@ -277,8 +303,6 @@ TEST_F(Helpers, ResizeAndColours) {
     ArrangeMainWindowOnResize();
     EXPECT_EQ(log, (std::vector<std::string>{"ToolFloat visible 1", "SetTempBookmark",
                                              "ArrangeBookScreen", "focus view"}));
-    EXPECT_EQ(Form1().MainClientWidth, 9000);
-    EXPECT_TRUE(Form1().LayoutChanged);
 
     Settings().EditorModeFlag = false;
     SetBookBackColor("FF8000");

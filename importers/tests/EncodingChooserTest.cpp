@@ -107,7 +107,6 @@ TEST(EncodingChooserTest, AcceptAsksAboutUnsavedEditsThenRewritesAndReloads) {
     for (const Case& c : cases) {
         core::WriteWholeFile(path, book);
         core::Session().BookSaved = false;
-        core::Session().PendingLoad = {};
         reloaded.clear();
         saved.clear();
         boxes.DefaultAnswer = c.Answer;
@@ -117,11 +116,9 @@ TEST(EncodingChooserTest, AcceptAsksAboutUnsavedEditsThenRewritesAndReloads) {
             applied ? "<HTML>" + CharsetMetaTag("koi8-r") + "<BODY>" + c.Body + "</BODY></HTML>"
                     : book;
         EXPECT_EQ(core::ReadWholeFile(path), expected) << c.Answer;
-        EXPECT_EQ(reloaded.size(), applied ? 1u : 0u) << c.Answer;
-        // The reload is the pending load, read again in the new code page.
-        EXPECT_EQ(core::Session().PendingLoad.Is(core::OpeningMode::EncodingReload), applied)
+        // The book's file is read again, in the new code page.
+        EXPECT_EQ(reloaded, applied ? std::vector<std::string>{path} : std::vector<std::string>{})
             << c.Answer;
-        if (applied) EXPECT_EQ(core::Session().PendingLoad.Path, path) << c.Answer;
         EXPECT_EQ(core::Session().BookSaved, applied) << c.Answer;
         EXPECT_EQ(saved.size(), std::string(c.Answer) == "yes" ? 1u : 0u) << c.Answer;
     }
@@ -132,7 +129,6 @@ TEST(EncodingChooserTest, AcceptAsksAboutUnsavedEditsThenRewritesAndReloads) {
     EXPECT_EQ(boxes.Messages.size(), 3u);
     core::Misc().SaveCurrentHTML.Clear();
     core::SetMsgBoxHost(nullptr);
-    core::Session().PendingLoad = {};
 }
 
 }  // namespace

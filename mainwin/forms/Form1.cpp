@@ -320,18 +320,20 @@ void Form1::Show_book(core::BookOpening& opening) {
     if (DeferredWhileWaiting([this, o = opening]() mutable { Show_book(o); })) return;
     navigated_ = false;
     opening.FirstAfterStart = firstLoadAfterStart_;
-    // The section editor's titles belong to the book that is going away.
-    if (core::Form1().SectionEditorShown) MainWindowWork()->ClearSectionList();
+    // The section editor's titles belong to the book that is going away (a
+    // book read again in another code page stays).
+    if (core::Form1().SectionEditorShown && !opening.Is(core::OpeningMode::EncodingReload))
+        MainWindowWork()->ClearSectionList();
     mainwin::Show_book(MainWin().Book, opening, *bookSurface_);
     // A failed opening leaves the shown book as it was: so are its title and status.
     if (!navigated_) {
-        SetCaption(shownCaption_);
+        SetCaption(core::Form1().BookWindowCaption);
         SetStatusPanelText("msg", "");
         // With no book shown yet (the first book of the start failed), the
         // blank page comes, and the corrector window as the last run left it.
         const std::string blank = BlankPagePath();
         if (core::CurrentBookFile().empty() && opening.Path != blank) {
-            core::BookOpening page{blank};
+            core::BookOpening page{blank, core::OpeningMode::BlankPage};
             // The first run's actions wait for the page that stands in for
             // its sample book.
             page.FirstRunActions = opening.FirstRunActions;
@@ -355,13 +357,8 @@ void Form1::NavigateBook(const std::string& url) {
     browser_->Navigate(url);
 }
 
-// The view reads the file again as it is now, in its declared charset.
-void Form1::ReloadBookFile(const std::string& path) {
-    NavigateBook(FileUrl(path));
-}
-
 void Form1::BeforeNavigate2(const std::string& url, bool& cancel) {
-    NavDecision d = CheckNavigation(url, IgnoreNextComplete);
+    NavDecision d = CheckNavigation(url, MainWin().Book, IgnoreNextComplete);
     cancel = d.Cancel;
     switch (d.Action) {
         case NavAction::DropPicture: {
@@ -379,7 +376,7 @@ void Form1::BeforeNavigate2(const std::string& url, bool& cancel) {
             break;
         case NavAction::ShowBlank:
             CallAfter([this] {
-                std::string blank = BlankPagePath();
+                core::BookOpening blank{BlankPagePath(), core::OpeningMode::BlankPage};
                 Show_book(blank);
             });
             break;
@@ -401,12 +398,11 @@ void Form1::DropOntoBookView(int x, int y, const std::string& programPath) {
 void Form1::DocumentComplete(const std::string& url) {
     if (IgnoreNextComplete) {
         IgnoreNextComplete = false;
-        DropPendingLoad();
+        DropPendingLoad(MainWin().Book);
         return;
     }
     html::Document* doc = FileDoc();
     if (!doc) return;
-    core::Form1().LoadedUrl = url;
     core::Session().BookSaved = true;
     SetStatusPanelText("TotPg", "");
     doc->On("readystatechange", [this](html::Event&) { OnReadyStateChange(); });
@@ -463,13 +459,11 @@ void Form1::OnReadyStateChange() {
         return;
     }
     MainWinState& m = MainWin();
-    const core::BookOpening opening = m.Book.PendingLoad;
-    const bool emptyBookCaret = core::HandleDocumentReady(opening);
-    DropPendingLoad();
+    core::Form1().BookWindowCaption = "Foliocrafter - " + core::Utf8Text(m.Book.BookName);
+    const bool emptyBookCaret = core::HandleDocumentReady(m.Book);
+    DropPendingLoad(m.Book);
     firstLoadAfterStart_ = false;
     if (emptyBookCaret) TimerBlank.StartOnce(200);
-    shownCaption_ = "Foliocrafter - " + core::Utf8Text(m.Book.BookName);
-    SetCaption(shownCaption_);
     ++readyCount_;
 }
 
@@ -613,9 +607,9 @@ void Form1::OnBookViewSize(wxSizeEvent& e) {
 void Form1::OpenDroppedFiles(const wxArrayString& files, bool onControls) {
     if (files.empty()) return;
     New_File_Open(MainWin().Book);
-    if (onControls) MainWin().DroppedOnControls = true;
     core::BookOpening opening{core::FromFsPath(std::string(files[0].utf8_str())),
                               core::OpeningMode::NewFile};
+    opening.DroppedOnControls = onControls;
     Show_book(opening);
 }
 

@@ -54,7 +54,8 @@ class Form1 : public wxFrame,
     // Opens the book of the opening (mainwin::Show_book); the window adds
     // whether it is the first load of the run.
     void Show_book(core::BookOpening& opening);
-    // A page the program opens by no road of its own (mode Other).
+    // A file opened by no road of its own (mode Other): it is its own input.
+    // The path may be replaced by the book taken out of an archive.
     void Show_book(std::string& path);
     void SaveCurrentHTML(const std::string& path);
 
@@ -110,7 +111,6 @@ class Form1 : public wxFrame,
     html::Document* BookDocument() override { return FileDoc(); }
     void SaveBookTo(const std::string& path) override { SaveCurrentHTML(path); }
     void OpenBook(core::BookOpening& opening) override { Show_book(opening); }
-    void ReloadBookFile(const std::string& path) override;
     void ShowWaitWindow(const std::string& caption, const std::string& text) override;
     bool CopySelection() override;
     html::Browser* PasteBrowser() override { return paste_.get(); }
@@ -220,9 +220,8 @@ class Form1 : public wxFrame,
     int16_t BookWindowResizeCount = 0;
     wxPoint dropPoint_{-1, -1};
     int handlerDoc_ = 0;
-    // The title of the book the view shows, and whether the last opening got
-    // as far as loading its book.
-    std::string shownCaption_ = "Foliocrafter";
+    // The last opening got as far as loading its book (the caption of the
+    // book the view shows is core::Form1().BookWindowCaption).
     bool navigated_ = false;
 };
 

@@ -27,14 +27,15 @@ TEST_F(NavigationCheck, GuardTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         MainWin().ProgramNavigation = c.program;
-        core::Session().PendingLoad = {book, core::OpeningMode::NewFile};
+        core::BookSession session;
+        session.PendingLoad = {book, core::OpeningMode::NewFile};
         bool ignore = false;
-        NavDecision d = CheckNavigation(c.url, ignore);
+        NavDecision d = CheckNavigation(c.url, session, ignore);
         EXPECT_EQ(d.Action, c.action);
         EXPECT_EQ(d.Cancel, c.action != NavAction::Proceed);
         EXPECT_FALSE(MainWin().ProgramNavigation);
         if (c.action == NavAction::ShowBlank) {
-            EXPECT_TRUE(core::Session().PendingLoad.Is(core::OpeningMode::Other));
+            EXPECT_TRUE(session.PendingLoad.Is(core::OpeningMode::Other));
         }
         if (c.action == NavAction::DropBook) {
             EXPECT_TRUE(ignore);
@@ -45,31 +46,31 @@ TEST_F(NavigationCheck, GuardTable) {
 
 TEST_F(NavigationCheck, DropsAndSpecialModes) {
     const std::string picture = Write("p.JPG", "not really a picture");
+    core::BookSession session;
     bool ignore = false;
-    NavDecision d = CheckNavigation(FileUrl(picture), ignore);
+    NavDecision d = CheckNavigation(FileUrl(picture), session, ignore);
     EXPECT_EQ(d.Action, NavAction::DropPicture);
     EXPECT_TRUE(ignore);
 
     // While an empty book is made, a drop is refused without anything else.
     const core::BookOpening empty{folder / "NewBook.html0", core::OpeningMode::EmptyBook};
-    core::Session().PendingLoad = empty;
+    session.PendingLoad = empty;
     ignore = false;
-    d = CheckNavigation(FileUrl(picture), ignore);
+    d = CheckNavigation(FileUrl(picture), session, ignore);
     EXPECT_EQ(d.Action, NavAction::Refuse);
     EXPECT_TRUE(ignore);
     // A refused page of the program's own navigation shows the blank page,
     // and the empty book stays pending (its guard with it).
     MainWin().ProgramNavigation = true;
-    d = CheckNavigation("about:blank", ignore);
+    d = CheckNavigation("about:blank", session, ignore);
     EXPECT_EQ(d.Action, NavAction::ShowBlank);
-    EXPECT_TRUE(core::Session().PendingLoad.Is(core::OpeningMode::EmptyBook));
-    EXPECT_EQ(core::Session().PendingLoad.Path, empty.Path);
-    core::Session().PendingLoad = {};
+    EXPECT_TRUE(session.PendingLoad.Is(core::OpeningMode::EmptyBook));
+    EXPECT_EQ(session.PendingLoad.Path, empty.Path);
 
     // An encoding reload passes unchecked and keeps ProgramNavigation.
-    core::Session().PendingLoad = {FileUrl(picture), core::OpeningMode::EncodingReload};
+    session.PendingLoad = {FileUrl(picture), core::OpeningMode::EncodingReload};
     MainWin().ProgramNavigation = true;
-    d = CheckNavigation("about:blank", ignore);
+    d = CheckNavigation("about:blank", session, ignore);
     EXPECT_EQ(d.Action, NavAction::PassUnchecked);
     EXPECT_FALSE(d.Cancel);
     EXPECT_TRUE(MainWin().ProgramNavigation);

@@ -186,7 +186,7 @@ TEST_F(ShowBook, ReloadKeepsTheBookFolderAndTheRecentList) {
     FakeSurface surface;
     core::BookOpening brought{path, core::OpeningMode::NewFile};
     Show_book(core::Session(), brought, surface);
-    DropPendingLoad();
+    DropPendingLoad(core::Session());
     ASSERT_EQ(MainWin().BookFolderCount, 1);
     ASSERT_EQ(recentRows(), 1);
     core::BookOpening again{path, core::OpeningMode::Reload};
@@ -220,7 +220,7 @@ TEST_F(ShowBook, OnlyTheBlankPageIsTakenAsHtmlBeforeTheImporterLands) {
     MakeBlankPageFile("");
     FakeSurface surface;
     std::string blank = BlankPagePath();
-    core::BookOpening blankPage{blank};
+    core::BookOpening blankPage{blank, core::OpeningMode::BlankPage};
     Show_book(core::Session(), blankPage, surface);
     EXPECT_TRUE(messages.empty());
     ASSERT_EQ(surface.urls.size(), 1u);
@@ -331,11 +331,12 @@ TEST_F(ShowBook, ConvertedBookOverTheBookLimitEndsWithAMessage) {
     EXPECT_TRUE(core::FileExists(input));
 }
 
-// The main window owns the book session, and the opening hands it to the
-// importer, which reads the book it converts there: the folder of its input,
-// not the last book's.
-TEST_F(ShowBook, AnImporterReadsTheSessionOfTheBookItOpens) {
-    EXPECT_EQ(&core::Session(), &MainWin().Book);
+// The opening works on the session it is handed, from the input check to the
+// view's load: it hands that session to the importer, which reads the book it
+// converts there (the folder of its input, not the last book's), and keeps
+// its pending load there. The program's bound session, another book's, is
+// left as it was.
+TEST_F(ShowBook, TheOpeningWorksOnTheSessionItIsHanded) {
     core::MakeDir(folder / "first");
     core::MakeDir(folder / "second");
     std::string first = Write("first\\a.html0", "<HTML><BODY>First book</BODY></HTML>");
@@ -350,23 +351,72 @@ TEST_F(ShowBook, AnImporterReadsTheSessionOfTheBookItOpens) {
         core::WriteWholeFile(working, "<HTML><BODY>" + core::ReadWholeFile(p) + "</BODY></HTML>");
         return core::ImportOutcome{working};
     });
+    core::BookSession& bound = core::Session();
+    bound.BookFolder = folder / "bound";
+    bound.InputPath = folder / "bound.fb2";
+    bound.LoadedPath = folder / "bound\\bound.html0";
+    bound.BookName = "bound";
+    bound.BookTitle = "Bound Title";
+    bound.UndoStepCount = 5;
+    bound.PendingLoad = {bound.LoadedPath, core::OpeningMode::RecentList};
+    const auto facts = [](const core::BookSession& b) {
+        return std::vector<std::string>{b.BookFolder,
+                                        b.InputPath,
+                                        b.InputFolder,
+                                        b.LoadedPath,
+                                        b.BookName,
+                                        b.BookTitle,
+                                        b.PendingLoad.Path,
+                                        std::to_string(b.UndoStepCount),
+                                        std::to_string(static_cast<int>(b.PendingLoad.Mode))};
+    };
+    const std::vector<std::string> boundBefore = facts(bound);
+
+    core::BookSession own;
     FakeSurface surface;
     core::BookOpening brought{first, core::OpeningMode::NewFile};
-    Show_book(core::Session(), brought, surface);
-    DropPendingLoad();
-    const std::string firstBookFolder = core::Session().BookFolder;
-    core::BookOpening broughtNext{second, core::OpeningMode::NewFile};
-    Show_book(core::Session(), broughtNext, surface);
+    Show_book(own, brought, surface);
     EXPECT_TRUE(messages.empty()) << messages[0];
-    EXPECT_EQ(handed, &MainWin().Book);
+    EXPECT_EQ(own.InputPath, first);
+    EXPECT_EQ(ProgramPathOfUrl(surface.urls.at(0)), core::JoinPath(own.BookFolder, "a.html0"));
+    EXPECT_TRUE(own.PendingLoad.Is(core::OpeningMode::NewFile));
+    DropPendingLoad(own);
+    const std::string firstBookFolder = own.BookFolder;
+
+    core::BookOpening broughtNext{second, core::OpeningMode::NewFile};
+    Show_book(own, broughtNext, surface);
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_EQ(handed, &own);
     EXPECT_EQ(seenInputFolder, core::FileOperation(core::FaFolderPart, second));
     EXPECT_NE(seenBookFolder, firstBookFolder);
-    const core::BookSession& book = MainWin().Book;
-    EXPECT_EQ(book.InputPath, second);
-    EXPECT_EQ(book.BookFolder, seenBookFolder);
-    EXPECT_EQ(book.LoadedFolder, WithSlash(seenBookFolder));
-    EXPECT_EQ(core::CurrentBookFile(), core::JoinPath(seenBookFolder, "b.html0"));
-    EXPECT_EQ(book.BookName, "b");
+    EXPECT_EQ(own.InputPath, second);
+    EXPECT_EQ(own.BookFolder, seenBookFolder);
+    EXPECT_EQ(own.LoadedFolder, WithSlash(seenBookFolder));
+    EXPECT_EQ(own.LoadedPath, core::JoinPath(seenBookFolder, "b.html0"));
+    EXPECT_EQ(own.BookName, "b");
+    EXPECT_TRUE(own.PendingLoad.Is(core::OpeningMode::NewFile));
+
+    // Read again in another code page: the view reads the working file again,
+    // and nothing else of the book changes.
+    DropPendingLoad(own);
+    const core::BookSession loaded = own;
+    core::BookOpening reencoded{own.LoadedPath, core::OpeningMode::EncodingReload};
+    Show_book(own, reencoded, surface);
+    ASSERT_EQ(surface.urls.size(), 3u);
+    EXPECT_EQ(ProgramPathOfUrl(surface.urls[2]), own.LoadedPath);
+    EXPECT_TRUE(own.PendingLoad.Is(core::OpeningMode::EncodingReload));
+    EXPECT_EQ(own.BookFolder, loaded.BookFolder);
+    EXPECT_EQ(own.InputPath, loaded.InputPath);
+
+    // A refused opening ends the pending load of the session it was handed.
+    own.PendingLoad = {};
+    core::BookOpening missing{folder / "missing.txt", core::OpeningMode::NewFile};
+    Show_book(own, missing, surface);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(own.PendingLoad.Is(core::OpeningMode::Other));
+    EXPECT_EQ(own.LoadedPath, loaded.LoadedPath);
+
+    EXPECT_EQ(facts(core::Session()), boundBefore);
 }
 
 TEST_F(ShowBook, StartUpRegistersTheBookImporters) {

@@ -67,10 +67,11 @@ TEST_F(ReaderMode, DecorationsStepAsideForAWindowOnlyInTheReader) {
     EXPECT_FALSE(window.Decorations.has_value());  // the editor has none
     readview::SwitchReaderMode("FcReader");
     // While the last book is reopened they stay as they are.
-    core::Session().PendingLoad = {"story.html0", core::OpeningMode::LastBook};
-    readview::ShowHideReaderOverlays("show");
+    readview::ShowHideReaderOverlays("show", {"story.html0", core::OpeningMode::LastBook});
     EXPECT_FALSE(window.Decorations.has_value());
-    core::Session().PendingLoad = {};
+    readview::ShowHideReaderOverlays("show", {"story.html0", core::OpeningMode::NewFile});
+    EXPECT_EQ(window.Decorations, false);
+    readview::ShowHideReaderOverlays("hide");
     readview::ShowHideReaderOverlays("show");
     EXPECT_EQ(window.Decorations, false);
     readview::ShowHideReaderOverlays("hide");

@@ -12,8 +12,9 @@ void ProgramOpeningWork::ReadCleanUpFileType() {
     cleaner::ReadCleanUpFileType();
 }
 
-void ProgramOpeningWork::ShowHideReaderOverlays(const std::string& action) {
-    readview::ShowHideReaderOverlays(action);
+void ProgramOpeningWork::ShowHideReaderOverlays(const std::string& action,
+                                                const core::BookOpening& opening) {
+    readview::ShowHideReaderOverlays(action, opening);
 }
 
 void ProgramOpeningWork::HyphenateBookOnLoad(const std::string& path,

@@ -9,7 +9,8 @@ namespace mainwin {
 class ProgramOpeningWork final : public IOpeningWork {
   public:
     void ReadCleanUpFileType() override;
-    void ShowHideReaderOverlays(const std::string& action) override;
+    void ShowHideReaderOverlays(const std::string& action,
+                                const core::BookOpening& opening) override;
     void HyphenateBookOnLoad(const std::string& path, const core::BookOpening& opening) override;
 };
 
