@@ -13,7 +13,8 @@ enum class OpeningMode {
     Other,           // no road of its own (and nothing pending): the file is its
                      // own input, the view restores the stored place
     BlankPage,       // the program's blank book page
-    ProgramPage,     // a page of the program's help: a teaching book, the help book
+    ProgramPage,     // a page of the program's help (a teaching book, the help
+                     // book), brought in as a file of its own
     NewFile,         // a file brought in from outside the program
     RecentList,      // a row of the recent list, its working file as it is
     RecentReimport,  // a row of the recent list whose input is imported again

@@ -119,7 +119,7 @@ bool RunLoadBranch(BookSession& book, const BookOpening& opening) {
         if (IMainWindow* w = MainWindow()) w->SwitchTimerOn("TimerBlank");
         RefreshToolWindowsAfterLoad(true, emptyBookCaret);
         view->UpdateProgressBarForPosition(0.0);
-    } else if (opening.Is(OpeningMode::NewFile)) {
+    } else if (opening.Is(OpeningMode::NewFile) || opening.Is(OpeningMode::ProgramPage)) {
         ShowFromTop(false);
         EndPendingLoad(book);
         RefreshToolWindowsAfterLoad(true, emptyBookCaret);

@@ -11,6 +11,7 @@
 #include "core/SettingsStore.h"
 #include "mainwin/MainMenu.h"
 #include "mainwin/MainState.h"
+#include "mainwin/OpenBook.h"
 #include "mainwin/WindowBindings.h"
 #include "platform/html/Dom.h"
 
@@ -181,8 +182,11 @@ void OpenSelfTeachingItem(int16_t index, BookWindowServices& window) {
 }
 
 namespace {
-// A teaching book is a page of the program's help: its file is its input.
+// A teaching book is a page of the program's help, brought in as a file of
+// its own: the book read before keeps its place in the recent list, and the
+// lesson is its own input and opens at its top.
 void OpenPlainPage(BookWindowServices& window, const std::string& path) {
+    New_File_Open(MainWin().Book);
     core::BookOpening opening{path, core::OpeningMode::ProgramPage};
     window.OpenBook(opening);
 }

@@ -239,8 +239,8 @@ TEST_F(Helpers, DocumentReadyBranchOrder) {
          {"StoreBookFontSettings", "ApplyReaderStyle 0", "RestoreReadingPosition",
           "UpdateProgressBar 420"}},
         {{"FirstEbookEng.html0", OpeningMode::ProgramPage},
-         {"StoreBookFontSettings", "ApplyReaderStyle 0", "RestoreReadingPosition",
-          "UpdateProgressBar 420"}},
+         {"ApplyReaderStyle 0", "ResetScrollToTop 0", "ResetCorrectorToolbar",
+          "UpdateProgressBar 0"}},
     };
     // The handling works on the session of the load; the program's bound
     // session is another book's.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/RocketContainer.h"
 #include "bookdoc/forms/MakeFcFileF.h"
@@ -523,6 +525,56 @@ TEST_F(MainWindowStart, CloseKeepsTheLastScrolledPlaceWithoutAskingTheView) {
     ASSERT_TRUE(Pump([&] { return view.LastScrollTop() == 800; }));
     Close();
     EXPECT_EQ(mainwin::MainWin().BodyScrollTop, 800);
+}
+
+// A teaching book of the Help menu opens at its top as a book of its own: the
+// book read before keeps its place in the recent list and its file, and a
+// save of the lesson goes to the lesson.
+TEST_F(MainWindowStart, ALessonOpensAtItsTopAndLeavesTheBookReadBeforeAsItWas) {
+    const auto tall = [](const std::string& what) {
+        std::string html = "<HTML><BODY>";
+        for (int i = 0; i < 300; ++i)
+            html += "<DIV align=justify>" + what + " " + std::to_string(i) + ".</DIV>";
+        return html + "</BODY></HTML>";
+    };
+    const std::string book = tall("Paragraph of a tall book");
+    const std::string bookPath = Book("tall.html0", book);
+    const std::string lessons = folder / "help\\Self Teaching";
+    core::MakeDirWithParents(lessons);
+    const std::string lesson = core::JoinPath(lessons, "InterfaceEng.html0");
+    core::WriteWholeFile(lesson, tall("A line of the lesson"));
+    Start({bookPath});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    webview::WebViewSurface& view = form->BookView();
+    ASSERT_TRUE(view.Script("window.scrollTo(0, 800); 'ok'"));
+    ASSERT_TRUE(Pump([&] { return view.LastScrollTop() == 800; }));
+
+    wxMenuItem* first = form->Menus().Item("MnMyFirstBook");
+    ASSERT_NE(first, nullptr);
+    wxMenuItem* interface = nullptr;
+    for (wxMenuItem* item : first->GetMenu()->GetMenuItems())
+        if (item->GetItemLabelText() == "Interface") interface = item;
+    ASSERT_NE(interface, nullptr);
+    wxCommandEvent click(wxEVT_MENU, interface->GetId());
+    form->GetEventHandler()->ProcessEvent(click);
+    ASSERT_TRUE(Ready(2));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(std::string(form->GetTitle().utf8_str()), "Foliocrafter - InterfaceEng");
+    std::string top;
+    ASSERT_TRUE(view.Script("String(document.scrollingElement.scrollTop)", &top));
+    EXPECT_EQ(top, "0");
+    const std::vector<core::RecentBook>& recent = core::Settings().Recent;
+    const auto row = std::find_if(recent.begin(), recent.end(),
+                                  [](const core::RecentBook& e) { return e.BookName == "tall"; });
+    ASSERT_NE(row, recent.end());
+    EXPECT_GT(row->PositionShare, 0.0);
+    EXPECT_EQ(core::Session().InputPath, lesson);
+
+    wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
+    form->GetEventHandler()->ProcessEvent(save);
+    EXPECT_EQ(core::ReadWholeFile(core::FromFsPath(bookPath)), book);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
 TEST_F(MainWindowStart, MenuBarShowsElevenMenusAndRunsShowNbsp) {
