@@ -419,6 +419,41 @@ TEST_F(ShowBook, TheOpeningWorksOnTheSessionItIsHanded) {
     EXPECT_EQ(facts(core::Session()), boundBefore);
 }
 
+// A book dropped onto the toolbar or the status bar says so in its opening:
+// the Open dialog then starts where the book came from (the archive's folder
+// for a book taken out of one); a book dropped elsewhere leaves it.
+TEST_F(ShowBook, ADropOntoTheControlsMovesTheOpenDialogsFolder) {
+    core::MakeDir(folder / "shelf");
+    core::MakeDir(folder / "packed");
+    const std::string plain = Write("shelf\\a.html0", "<HTML><BODY>A book</BODY></HTML>");
+    const std::string zip = folder / "packed\\b.zip";
+    ASSERT_TRUE(archives::testing::WriteZip(
+        core::ToFsPath(zip), {{"b.html0", "<HTML><BODY>B book in a zip</BODY></HTML>"}}));
+    core::Globals().UnpackedArchiveFolder = folder / "UnpackedArchive";
+    core::Globals().InputExtensions = {"txt", "htm", "html", "fb2", "html0"};
+    struct Case {
+        std::string path;
+        bool onControls;
+        std::string openFolder;
+    } cases[] = {
+        {plain, true, WithSlash(folder / "shelf")},
+        {plain, false, "\\before\\"},
+        {zip, true, WithSlash(folder / "packed")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + (c.onControls ? " on the controls" : " elsewhere"));
+        core::Settings().OpenFolder = "\\before\\";
+        core::BookSession own;
+        FakeSurface surface;
+        core::BookOpening dropped{c.path, core::OpeningMode::NewFile};
+        dropped.DroppedOnControls = c.onControls;
+        Show_book(own, dropped, surface);
+        EXPECT_TRUE(messages.empty()) << messages[0];
+        EXPECT_EQ(surface.urls.size(), 1u);
+        EXPECT_EQ(core::Settings().OpenFolder, c.openFolder);
+    }
+}
+
 TEST_F(ShowBook, StartUpRegistersTheBookImporters) {
     BindSuiteServices();
     for (const char* extension : {"txt", "fb2", "xml", "kml", "tcr"})
