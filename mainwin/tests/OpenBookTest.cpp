@@ -358,17 +358,17 @@ TEST_F(ShowBook, TheOpeningWorksOnTheSessionItIsHanded) {
     bound.BookName = "bound";
     bound.BookTitle = "Bound Title";
     bound.UndoStepCount = 5;
-    bound.PendingLoad = {bound.LoadedPath, core::OpeningMode::RecentList};
+    bound.PendingLoad = {bound.InputPath, core::OpeningMode::RecentList};
     const auto facts = [](const core::BookSession& b) {
         return std::vector<std::string>{b.BookFolder,
                                         b.InputPath,
                                         b.InputFolder,
-                                        b.LoadedPath,
                                         b.BookName,
                                         b.BookTitle,
                                         b.PendingLoad.Path,
                                         std::to_string(b.UndoStepCount),
-                                        std::to_string(static_cast<int>(b.PendingLoad.Mode))};
+                                        std::to_string(static_cast<int>(b.PendingLoad.Mode)),
+                                        b.LoadedPath};
     };
     const std::vector<std::string> boundBefore = facts(bound);
 
@@ -392,7 +392,7 @@ TEST_F(ShowBook, TheOpeningWorksOnTheSessionItIsHanded) {
     EXPECT_EQ(own.InputPath, second);
     EXPECT_EQ(own.BookFolder, seenBookFolder);
     EXPECT_EQ(own.LoadedFolder, WithSlash(seenBookFolder));
-    EXPECT_EQ(own.LoadedPath, core::JoinPath(seenBookFolder, "b.html0"));
+    EXPECT_EQ(core::JoinPath(seenBookFolder, "b.html0"), own.LoadedPath);
     EXPECT_EQ(own.BookName, "b");
     EXPECT_TRUE(own.PendingLoad.Is(core::OpeningMode::NewFile));
 
@@ -400,7 +400,8 @@ TEST_F(ShowBook, TheOpeningWorksOnTheSessionItIsHanded) {
     // and nothing else of the book changes.
     DropPendingLoad(own);
     const core::BookSession loaded = own;
-    core::BookOpening reencoded{own.LoadedPath, core::OpeningMode::EncodingReload};
+    core::BookOpening reencoded{loaded.LoadedPath};
+    reencoded.Mode = core::OpeningMode::EncodingReload;
     Show_book(own, reencoded, surface);
     ASSERT_EQ(surface.urls.size(), 3u);
     EXPECT_EQ(ProgramPathOfUrl(surface.urls[2]), own.LoadedPath);
@@ -414,7 +415,7 @@ TEST_F(ShowBook, TheOpeningWorksOnTheSessionItIsHanded) {
     Show_book(own, missing, surface);
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_TRUE(own.PendingLoad.Is(core::OpeningMode::Other));
-    EXPECT_EQ(own.LoadedPath, loaded.LoadedPath);
+    EXPECT_TRUE(own.LoadedPath == loaded.LoadedPath);
 
     EXPECT_EQ(facts(core::Session()), boundBefore);
 }
