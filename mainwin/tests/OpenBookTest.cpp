@@ -455,6 +455,34 @@ TEST_F(ShowBook, ADropOntoTheControlsMovesTheOpenDialogsFolder) {
     }
 }
 
+// A book of the recent list takes its input from its own row, which travels
+// in the opening: its input file, or its working file when the input is
+// gone; the row at the top of the list (another book's here) is not read.
+TEST_F(ShowBook, ABookOfTheRecentListTakesItsInputFromItsRow) {
+    core::MakeDir(folder / "kept");
+    const std::string working = Write("kept\\c.html0", "<HTML><BODY>C book</BODY></HTML>");
+    const std::string other = Write("other.txt", "another book's input");
+    for (const bool inputThere : {true, false}) {
+        SCOPED_TRACE(inputThere ? "input there" : "input gone");
+        const std::string input = folder / "c.txt";
+        if (inputThere)
+            Write("c.txt", "the input of the c book");
+        else
+            core::FileOperation(core::FaDeleteFiles, input);
+        core::Settings().Recent.assign(1, core::RecentBook{});
+        core::Settings().Recent[0].BookName = "other";
+        core::Settings().Recent[0].InputPath = other;
+        core::BookSession own;
+        FakeSurface surface;
+        core::BookOpening chosen{working, core::OpeningMode::RecentList};
+        chosen.WithRow(input, working);
+        Show_book(own, chosen, surface);
+        EXPECT_TRUE(messages.empty()) << messages[0];
+        EXPECT_EQ(own.InputPath, inputThere ? input : working);
+        EXPECT_EQ(own.InputExtension, inputThere ? "txt" : "html0");
+    }
+}
+
 TEST_F(ShowBook, StartUpRegistersTheBookImporters) {
     BindSuiteServices();
     for (const char* extension : {"txt", "fb2", "xml", "kml", "tcr"})
@@ -605,6 +633,7 @@ TEST_F(LastBook, RestoredFromTheLastFileFolderWithoutANewRecentRow) {
     core::Settings().Recent[0].InputPath = input;
     FakeSurface surface;
     core::BookOpening opening{input, core::OpeningMode::LastBook};
+    opening.WithRow(input, core::JoinPath(folder / "LastFile", "story.html0"));
     Show_book(core::Session(), opening, surface);
     EXPECT_TRUE(messages.empty());
     ASSERT_EQ(surface.urls.size(), 1u);

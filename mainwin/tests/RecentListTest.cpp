@@ -93,6 +93,11 @@ TEST_F(RecentList, OpenDialogAddsASecondEntryWhileTheMenuMovesTheListedOne) {
     const core::BookOpening opening = ChooseRecentBook(1);
     EXPECT_EQ(opening.Path, b.LoadedPath);
     EXPECT_TRUE(opening.Is(core::OpeningMode::RecentList));
+    // The row's files travel with the opening, which takes the book's input
+    // from them.
+    EXPECT_TRUE(opening.FromRecentRow);
+    EXPECT_EQ(opening.RowInputPath, b.InputPath);
+    EXPECT_TRUE(opening.RowLoadedPath == b.LoadedPath);
     EXPECT_EQ(Names(), (std::vector<std::string>{"b", "a", "a"}));
     EXPECT_EQ(core::Settings().Recent[0], b);
     // Its view state is the current book's now (paths and name come with the opening).
