@@ -1,9 +1,9 @@
 // Kyr's binary list: listing every binary element of a book and taking out
-// its last picture, on 20 and 80 MB binary parts of 40 KB pictures, both far
-// beyond the processor's caches (a part that fits in them is scanned several
-// times as fast per byte, and the growth would read the cache, not the
-// scan). Each command is one scan, so the growth printed at the end should
-// stay near 4.
+// its last picture, on 64 and 256 MB binary parts of 40 KB pictures, both
+// beyond the last-level cache of a server processor (32 MB here; a part that
+// fits in it is scanned several times as fast per byte, and the growth would
+// read the cache, not the scan). Each command is one scan, so the growth
+// printed at the end should stay near 4.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -65,6 +65,6 @@ void BM_KyrShowLastPicture(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_KyrBinaryList)->Arg(20)->Arg(80)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KyrShowLastPicture)->Arg(20)->Arg(80)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KyrBinaryList)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KyrShowLastPicture)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
 GROWTH_BENCHMARK_MAIN();
