@@ -117,16 +117,21 @@ bool FlushFolderOf(const std::string& fsPath) {
 
 FileReplacement::FileReplacement(std::string fsPath) : path_(std::move(fsPath)) {
     if (path_.empty() || IsDirectory(path_)) return;
-    RemoveStaleTemporaries(path_);
-    temporary_ = TemporaryBeside(path_);
-    fd_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0) NoteWriteFailure(errno);
-    ok_ = fd_ >= 0;
     // A file that replaces another is flushed before the rename, and its
     // folder after it: a crash then leaves the old file or the whole new
     // one, never an empty file under the name. A new file puts nothing at
     // risk and is left to the system.
     replaces_ = IsRegularFile(path_);
+    // The folder is searched for what killed writes of the file left only
+    // when the file is there: a run that writes thousands of new files into
+    // one folder (the pieces of a book image) would read the whole folder
+    // for each of them. What a killed first write of a file left goes with
+    // the first write that replaces it.
+    if (replaces_) RemoveStaleTemporaries(path_);
+    temporary_ = TemporaryBeside(path_);
+    fd_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) NoteWriteFailure(errno);
+    ok_ = fd_ >= 0;
 }
 
 FileReplacement::~FileReplacement() {

@@ -89,4 +89,24 @@ TEST_F(SafeWrite, TheNextWriteRemovesWhatAKilledSaveLeft) {
     EXPECT_TRUE(fs::exists(longer));
 }
 
+// A killed first write of a new file leaves its temporary until the first
+// write that replaces the file: writes of new files do not search the folder.
+TEST_F(SafeWrite, WhatAKilledFirstWriteLeftGoesWithTheFirstReplacement) {
+    const std::string path = folder + "/piece.png";
+    const pid_t killed = ::fork();
+    if (killed == 0) {
+        winapi::FileReplacement save(path);
+        save.Write("half a picture");
+        ::raise(SIGKILL);
+    }
+    ASSERT_GT(killed, 0);
+    ::waitpid(killed, nullptr, 0);
+    const std::string left = folder + "/.~piece.png." + std::to_string(killed) + ".tmp";
+    ASSERT_TRUE(fs::exists(left));
+    ASSERT_TRUE(winapi::ReplaceFile(path, "first"));
+    ASSERT_TRUE(winapi::ReplaceFile(path, "second"));
+    EXPECT_EQ(Read(path), "second");
+    EXPECT_FALSE(fs::exists(left));
+}
+
 }  // namespace
