@@ -41,7 +41,6 @@ struct BookOpening {
     // The recent list's row of the book (the list keeps it at its top while
     // the book opens): its input file, else its working file, becomes the
     // book's input. Without a row, the file opened is the input.
-    bool FromRecentRow = false;
     std::string RowInputPath{}, RowLoadedPath{};
 
     bool Is(OpeningMode mode) const { return Mode == mode; }
@@ -51,9 +50,9 @@ struct BookOpening {
     bool FromRecentList() const {
         return Mode == OpeningMode::RecentList || Mode == OpeningMode::RecentReimport;
     }
+    bool FromRecentRow() const { return !RowInputPath.empty() || !RowLoadedPath.empty(); }
     // The row whose book this opening brings.
     BookOpening& WithRow(const std::string& inputPath, const std::string& loadedPath) {
-        FromRecentRow = true;
         RowInputPath = inputPath;
         RowLoadedPath = loadedPath;
         return *this;

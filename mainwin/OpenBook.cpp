@@ -455,7 +455,7 @@ void AbortOpening(OpeningRequest& r) {
 void TakeInputFacts(OpeningRequest& r) {
     core::BookSession& b = r.book;
     const core::BookOpening& o = r.opening;
-    if (!o.FromRecentRow) {
+    if (!o.FromRecentRow()) {
         b.InputPath = r.path;
     } else if (core::FileExists(o.RowInputPath)) {
         b.InputPath = o.RowInputPath;

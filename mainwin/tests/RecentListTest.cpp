@@ -95,7 +95,7 @@ TEST_F(RecentList, OpenDialogAddsASecondEntryWhileTheMenuMovesTheListedOne) {
     EXPECT_TRUE(opening.Is(core::OpeningMode::RecentList));
     // The row's files travel with the opening, which takes the book's input
     // from them.
-    EXPECT_TRUE(opening.FromRecentRow);
+    EXPECT_TRUE(opening.FromRecentRow());
     EXPECT_EQ(opening.RowInputPath, b.InputPath);
     EXPECT_TRUE(opening.RowLoadedPath == b.LoadedPath);
     EXPECT_EQ(Names(), (std::vector<std::string>{"b", "a", "a"}));
