@@ -18,6 +18,8 @@
 #include "pictures/DevicePictures.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/Language.h"
+#include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
 
 namespace rocket {
@@ -87,6 +89,8 @@ void CleanBookText(std::string& text, const RocketPageOptions& o) {
     bookdoc::RemoveSignatureBlock(text);
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::Rocket(!o.HypHard));
     importers::InsertFb2Description(text, false);
+    // The page holds the book's code page alone.
+    text = textlib::KeptReferencesInCodePage(text, textlib::GetLanguageCodePage());
     core::ShowStatusBusy("...preparing html-file...paragraphs...");
     JoinLines(text);
     Exact(text, "&nbsp;", std::string(1, NoBreak));

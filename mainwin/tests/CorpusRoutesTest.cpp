@@ -1068,7 +1068,8 @@ TEST_P(CorpusLetters, EveryLetterOutsideTheCodePageReachesTheBook) {
     EXPECT_NE(html0.find("charset=windows-1251"), std::string::npos);
     html::Document doc;
     doc.Load(html0);
-    for (const char* word : ForeignWords) EXPECT_EQ(TimesFound(doc, word), ForeignPlaces) << word;
+    for (const ForeignWord& word : ForeignWordForms)
+        EXPECT_EQ(TimesFound(doc, word.Utf8), ForeignPlaces) << word.Utf8;
     if (route != "utf8")
         for (const char* word : PageOwnWords) EXPECT_GE(TimesFound(doc, word), 1u) << word;
 }
