@@ -154,6 +154,8 @@ void ReplaceHtmlEntities(std::string& text) {
 }
 
 char32_t NamedEntityCodePoint(std::string_view name) {
+    // The one entity that the decoding keeps as written.
+    if (name == "nbsp") return 0xA0;
     const auto& table = NamedEntities();
     const auto it = table.find(name);
     if (it == table.end()) return 0;
