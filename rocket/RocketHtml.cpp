@@ -75,7 +75,7 @@ void MarkChapters(std::string& text) {
             if (gt != std::string::npos) at = gt + 1;
         }
         out.append(text, copied, at - copied);
-        out += "<A name=FcRbChapter" + std::to_string(++chapter) + "></A>";
+        out += std::string("<A name=") + RocketChapterName + std::to_string(++chapter) + "></A>";
         copied = at;
     }
     if (chapter == 0) return;
