@@ -17,7 +17,8 @@ TEST(SuiteInputTest, ReferencesBelow256AreGivenAsTheStandardReadsThem) {
         {"a&#150;b&#160;c&#128;", "a&#8211;b&nbsp;c&#8364;"},
         // An undefined byte, ASCII, references from 256 on and what is no
         // reference stay as they are.
-        {"&#129;&#65;&#1049;&#8212;&#233 &amp;#233; &#;&#x;", "&#129;&#65;&#1049;&#8212;&#233 &amp;#233; &#;&#x;"},
+        {"&#129;&#65;&#1049;&#8212;&#233 &amp;#233; &#;&#x;",
+         "&#129;&#65;&#1049;&#8212;&#233 &amp;#233; &#;&#x;"},
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(WithReferencesTheSuiteReads(c.html), c.given) << c.html;
