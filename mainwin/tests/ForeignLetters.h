@@ -18,7 +18,7 @@ inline const char* const ForeignSentences[] = {"It was a medi\xC3\xA6val town by
                                                "e!",
                                                "There was a m\xC3\xAAl\xC3\xA9"
                                                "e at LE CREUX DES F\xC3\x89"
-                                               "ES.",
+                                               "ES that night.",
                                                "An arch\xC3\xA6ological find \xC3\xA0 la mode.",
                                                "It was a coup d'\xC3\xA9tat."};
 // Each word of the sentences once, and the same written in the letters
