@@ -420,9 +420,7 @@ struct ExportText {
 class ExportedLetters : public ExportRoundTrip {
   protected:
     void PlaceTool(const char* built, const char* name) {
-        const std::string tool = folder / name;
-        core::FileOperation(core::FaCopyFiles, core::FromFsPath(built), tool);
-        fs::permissions(core::ToFsPath(tool), fs::perms::owner_all);
+        PlaceBuiltTool(folder.Path(), built, name);
     }
     // The Rocket book's page, read out of the container.
     ExportText Rocket() {
