@@ -73,9 +73,11 @@ std::string NearestLatinLetters(char32_t codePoint) {
     if (const char* sign = PlainSign(codePoint)) return sign;
     const int cyrillic =
         codePoint >= 0x400 && codePoint < 0x460 ? winapi::CodePointToByte(1251, codePoint) : -1;
-    if (cyrillic == 168 || cyrillic == 184 || cyrillic >= 192)
-        return TransliterateCp1251Letters(std::string(1, static_cast<char>(cyrillic)));
-    return "";
+    if (cyrillic != 168 && cyrillic != 184 && cyrillic < 192) return "";
+    const std::string latin =
+        TransliterateCp1251Letters(std::string(1, static_cast<char>(cyrillic)));
+    // The hard sign, a blank in a name, is a mark inside a word of a text.
+    return latin == " " ? "'" : latin;
 }
 
 std::string TransliterateCyrillic(const std::string& text) {

@@ -122,8 +122,9 @@ TEST_F(NumericEntities, KeptReferencesInAPageOnlyText) {
          "aesthetic oeuvre Strasse thorn o"},
         // Cyrillic in a Western page is transliterated, its dashes and quotes
         // are its own; a Chinese letter has no Latin one.
-        {"&#1046;&#1080;&#1079;&#1085;&#1100; &#8212;&#8220;x&#8221; &#20013;", 1252,
-         "Szizn' \x97\x93x\x94 ?"},
+        {"&#1046;&#1080;&#1079;&#1085;&#1100; &#1086;&#1073;&#1098;&#1077;&#1084; "
+         "&#8212;&#8220;x&#8221; &#20013;",
+         1252, "Szizn' ob'em \x97\x93x\x94 ?"},
         // In UTF-8 every letter is itself.
         {"caf&#233; &#20013;", 65001, "caf\xC3\xA9 \xE4\xB8\xAD"},
         // Only the references a book keeps: markup, markers and names stay.
