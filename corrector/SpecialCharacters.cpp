@@ -4,21 +4,32 @@
 #include <cstdlib>
 
 #include "core/BookSession.h"
+#include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
+#include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
+#include "core/Paths.h"
 #include "platform/html/TextRange.h"
 #include "platform/winapi/CodePages.h"
+#include "textlib/BookLanguage.h"
+#include "textlib/LanguageDetect.h"
 
 namespace corrector {
 namespace {
 
 const char* const NbspUtf8 = "\xC2\xA0";
+constexpr int32_t WesternCodePage = 1252;
+
+// The character of a code of a code page, in UTF-8.
+std::string PageCharacter(int32_t code, int32_t codePage) {
+    return winapi::SingleByteToUtf8(std::string(1, static_cast<char>(code)), codePage);
+}
 
 // The character of a code of the ANSI code page, in UTF-8.
 std::string AnsiCharacter(int32_t code) {
-    return winapi::SingleByteToUtf8(std::string(1, static_cast<char>(code)), winapi::AnsiCodePage);
+    return PageCharacter(code, winapi::AnsiCodePage);
 }
 
 // An item's leading decimal number, rounded half to even; 0 without one.
@@ -38,9 +49,9 @@ bool IsPrintableUnit(long long unit) {
 }
 
 // The character of one item; "" when the item is dropped.
-std::string ItemCharacter(long long value) {
+std::string ItemCharacter(long long value, int32_t codePage) {
     if ((value >= 32 && value <= 126) || (value >= 128 && value <= 255))
-        return AnsiCharacter(static_cast<int32_t>(value));
+        return PageCharacter(static_cast<int32_t>(value), codePage);
     if (value < -32768 || value > 65535 || (value >= 0 && value <= 255)) return "";
     const long long unit = value < 0 ? 65536 + value : value;
     if (!IsPrintableUnit(unit)) return "";
@@ -132,17 +143,27 @@ std::string PaletteCaption(const PaletteButton& button) {
            AnsiCharacter(button.CloseCode);
 }
 
-std::string CodeFieldText(const std::string& codes) {
+std::string CodeFieldText(const std::string& codes, int32_t codePage) {
     std::string out;
     size_t start = 0;
     for (;;) {
         const size_t blank = codes.find(' ', start);
         const std::string item = codes.substr(start, blank - start);
-        out += ItemCharacter(ItemValue(item));
+        out += ItemCharacter(ItemValue(item), codePage);
         if (blank == std::string::npos) break;
         start = blank + 1;
     }
     return out;
+}
+
+int32_t CodeFieldCodePage() {
+    std::string book = core::CurrentBookFile();
+    if (book.empty() || !core::FileExists(book)) return winapi::AnsiCodePage;
+    const std::string language = textlib::DetectBookLanguage(book, true, false, false, false);
+    // The language table keeps English books in the Russian system's page;
+    // an English reader's own system has the Western one.
+    if (core::EqualsNoCase(language, "English")) return WesternCodePage;
+    return textlib::GetCodePageForLanguageName(language, "");
 }
 
 bool CorrectorInsertSpecialCharacters(html::Document* doc, const std::string& key,
@@ -153,7 +174,7 @@ bool CorrectorInsertSpecialCharacters(html::Document* doc, const std::string& ke
     } else if (key == "Nbsp") {
         InsertAfterSelection(doc, NbspUtf8);
     } else if (key == "UserAscii") {
-        const std::string text = CodeFieldText(codes);
+        const std::string text = CodeFieldText(codes, CodeFieldCodePage());
         if (text.empty()) return false;
         InsertAfterSelection(doc, text);
     } else {

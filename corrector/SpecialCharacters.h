@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/html/Dom.h"
+#include "platform/winapi/CodePages.h"
 
 namespace corrector {
 
@@ -27,10 +28,16 @@ std::string PaletteCaption(const PaletteButton& button);
 
 // The characters of the code field (UTF-8): items split at single blanks,
 // each read as a decimal number rounded half to even. 32-126 and 128-255 are
-// characters of the ANSI code page; other values are UTF-16 code units, taken
-// only when printable and no surrogate. Everything else is dropped: control
-// codes would put the editor's own markers into the book.
-std::string CodeFieldText(const std::string& codes);
+// characters of the code page given; other values are UTF-16 code units,
+// taken only when printable and no surrogate. Everything else is dropped:
+// control codes would put the editor's own markers into the book.
+std::string CodeFieldText(const std::string& codes, int32_t codePage = winapi::AnsiCodePage);
+// The code page whose characters the field's codes up to 255 name: that of
+// the book's language (the chosen one, or with "auto" the one the book's text
+// shows), as the system of its reader has them, so that 233 is "é" in an
+// English book; the ANSI page without a book file. A letter that the book's
+// own page lacks goes into it as its character reference.
+int32_t CodeFieldCodePage();
 
 // The pair keys, "Nbsp" and "UserAscii" (with the codes typed); false when
 // nothing was put in (a picture selected, no printable code).

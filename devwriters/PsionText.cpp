@@ -8,6 +8,8 @@
 #include "core/StringHelpers.h"
 #include "importers/Fb2Kept.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/Language.h"
+#include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
 
 namespace devwriters {
@@ -52,6 +54,8 @@ void ArrangeBookHtml(std::string& html, const PsionTextOptions& o) {
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::Psion);
     core::RemoveTableTags(html, false);
     importers::InsertFb2Description(html, true);
+    // The text holds the book's code page alone.
+    html = textlib::KeptReferencesInCodePage(html, textlib::GetLanguageCodePage());
     if (o.DashesLength == "middle") PsionDashesReplacement(html, "\x96");
     if (o.DashesLength == "long") PsionDashesReplacement(html, "\x97");
 }

@@ -85,9 +85,12 @@ void WriteBookText(int32_t indentCount, bool testBook) {
     if (testBook) html = bookdoc::CutAtNextDiv(html, TestBookLength);
     const std::string text = VerySimpleBookText(std::move(html), indentCount);
     // The letters the book's code page lacks are references in the book:
-    // makelrf's Unicode text carries the letters themselves.
-    const std::string bytes = "\xFF\xFE" + winapi::Utf8ToUtf16Le(textlib::CodePageTextToUtf8(
-                                               text, BookServices()->CurrentCodePage()));
+    // makelrf's Unicode text carries the letters themselves, and the
+    // markup's own references their characters, "&amp;" last.
+    std::string utf8 = textlib::CodePageTextToUtf8(text, BookServices()->CurrentCodePage());
+    core::ReplaceAll(utf8, "&quot;", "\"");
+    core::ReplaceAll(utf8, "&amp;", "&");
+    const std::string bytes = "\xFF\xFE" + winapi::Utf8ToUtf16Le(utf8);
     if (!core::WriteWholeFile(InWork(MakelrfText), bytes))
         core::WriteErrorLog("cannot write " + InWork(MakelrfText));
 }

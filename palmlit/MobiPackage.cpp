@@ -4,10 +4,12 @@
 
 #include "core/Clock.h"
 #include "core/FileOperations.h"
+#include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "palmlit/LitPackage.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/LanguageDetect.h"
 
 namespace palmlit {
 namespace {
@@ -29,10 +31,14 @@ std::string MobiIdentifier(const MobiPackageNames& names) {
 }
 
 std::string MobiMetadata(const MobiPackageNames& names) {
+    const std::string language = names.Language.empty() ? ""
+                                                        : MobiPackageIndent + "<dc:Language>" +
+                                                              names.Language + "</dc:Language>";
     return MobiPackageIndent + "<dc:Title>" + OebMetadataText(names.Title, "untitled") +
            "</dc:Title>" + MobiPackageIndent + "<dc:Creator>" +
-           OebMetadataText(names.Author, "unknown") + "</dc:Creator>" + MobiPackageIndent +
-           "<dc:Identifier id=\"uid\">" + MobiIdentifier(names) + "</dc:Identifier>";
+           OebMetadataText(names.Author, "unknown") + "</dc:Creator>" + language +
+           MobiPackageIndent + "<dc:Identifier id=\"uid\">" + MobiIdentifier(names) +
+           "</dc:Identifier>";
 }
 
 std::string MobiPictureItem(const std::string& id, const std::string& file) {
@@ -136,9 +142,12 @@ bool MobiWritePackage(const std::string& folder, MobiPackageVariant variant,
     std::vector<std::string> pictures;
     for (const std::string& p : MobiDocumentPictures(document))
         if (core::FileExists(core::JoinPath(folder, p))) pictures.push_back(p);
+    MobiPackageNames named = names;
+    if (named.Language.empty())
+        named.Language = textlib::DetectBookLanguageCode(core::CurrentBookFile());
     return core::WriteWholeFile(
         core::JoinPath(folder, "mobitmp.opf"),
-        MobiPackageText(variant, names, pictures, MobiDocumentCover(document)));
+        MobiPackageText(variant, named, pictures, MobiDocumentCover(document)));
 }
 
 bool MobiAddCoverPage(const std::string& folder) {

@@ -14,9 +14,12 @@ namespace palmlit {
 enum class MobiPackageVariant { Palm, Franklin };
 
 // The book's title and author as the package names them (byte strings of the
-// ANSI code page); empty ones stand as "untitled" and "unknown".
+// ANSI code page); empty ones stand as "untitled" and "unknown". The book's
+// language code ("ru", "en"), which the made book carries as its locale; ""
+// names none (MobiWritePackage takes the current book's).
 struct MobiPackageNames {
     std::string Title, Author;
+    std::string Language = {};
 };
 
 // The package file's one line of text, with the pictures (file names beside
@@ -37,7 +40,8 @@ std::vector<std::string> MobiDocumentPictures(const std::string& html);
 std::string MobiDocumentCover(const std::string& html);
 
 // Writes "mobitmp.opf" into the folder, listing the pictures of the folder's
-// "mobitmp.htm" and its cover.
+// "mobitmp.htm" and its cover, and naming the current book's language when
+// the names give none.
 bool MobiWritePackage(const std::string& folder, MobiPackageVariant variant,
                       const MobiPackageNames& names);
 // Writes "cover.htm" into the folder and adds it to the folder's package;

@@ -21,6 +21,8 @@
 #include "palmlit/PalmFitting.h"
 #include "palmlit/PalmMessages.h"
 #include "palmlit/PalmText.h"
+#include "textlib/Language.h"
+#include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
 
 namespace palmlit {
@@ -36,6 +38,8 @@ void PalmDocGeneralCleaning(std::string& text, const PalmMakeOptions& o) {
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::PalmDoc);
     core::RemoveTableTags(text, false);
     importers::InsertFb2Description(text, false);
+    // The text holds the book's code page alone.
+    text = textlib::KeptReferencesInCodePage(text, textlib::GetLanguageCodePage());
     WithPalmLongDashes(o.UseLongDashes, core::PalmReplaceDashes, text);
 }
 

@@ -18,6 +18,8 @@
 #include "pictures/DevicePictures.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/Language.h"
+#include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
 
 namespace rocket {
@@ -73,7 +75,7 @@ void MarkChapters(std::string& text) {
             if (gt != std::string::npos) at = gt + 1;
         }
         out.append(text, copied, at - copied);
-        out += "<A name=FcRbChapter" + std::to_string(++chapter) + "></A>";
+        out += std::string("<A name=") + RocketChapterName + std::to_string(++chapter) + "></A>";
         copied = at;
     }
     if (chapter == 0) return;
@@ -87,6 +89,8 @@ void CleanBookText(std::string& text, const RocketPageOptions& o) {
     bookdoc::RemoveSignatureBlock(text);
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::Rocket(!o.HypHard));
     importers::InsertFb2Description(text, false);
+    // The page holds the book's code page alone.
+    text = textlib::KeptReferencesInCodePage(text, textlib::GetLanguageCodePage());
     core::ShowStatusBusy("...preparing html-file...paragraphs...");
     JoinLines(text);
     Exact(text, "&nbsp;", std::string(1, NoBreak));

@@ -35,6 +35,8 @@ struct RocketPage {
 };
 
 inline constexpr const char* RocketCoverName = "im__0c.png";
+// The names the page gives its chapter titles, followed by their numbers.
+inline constexpr const char* RocketChapterName = "FcRbChapter";
 
 // The page of the book text (html0, no document head).
 RocketPage BuildRocketHtml(const std::string& book, const RocketBookFields& fields,

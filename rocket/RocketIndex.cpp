@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "rocket/RocketHtml.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/Transliteration.h"
@@ -75,10 +76,18 @@ size_t BlockTextEnd(const std::string& page, size_t from) {
     return end;
 }
 
+// True when the block that opens at `at` is a centred one or a heading: a
+// line of a title.
+bool OpensTitleLine(const std::string& page, size_t at) {
+    return page.compare(at, std::strlen(CentreBlock), CentreBlock) == 0 ||
+           page.compare(at, 3, "<H2") == 0;
+}
+
 // The text that follows an empty name, as a reader sees it there: its
 // block's text, and the next blocks' while that is only a number ("1" above
-// a note, "XIV" above a chapter's name), up to the next name.
-std::string TextAfterName(const std::string& page, size_t from) {
+// a note, "XIV" above a chapter's name), up to the next name. A chapter's
+// name reads only the lines of its title: a bare numeral is the whole title.
+std::string TextAfterName(const std::string& page, size_t from, bool chapter) {
     constexpr size_t ShortestName = 4;
     constexpr int MostBlocks = 3;
     std::string text;
@@ -87,6 +96,7 @@ std::string TextAfterName(const std::string& page, size_t from) {
         text = PlainText(text + " " + page.substr(from, end - from));
         if (end >= page.size() || page.compare(end, std::strlen(NamedAnchor), NamedAnchor) == 0)
             break;
+        if (chapter && page.compare(end, 2, "</") != 0 && !OpensTitleLine(page, end)) break;
         const size_t next = page.find('>', end);
         if (next == std::string::npos) break;
         from = next + 1;
@@ -96,8 +106,10 @@ std::string TextAfterName(const std::string& page, size_t from) {
 
 std::string MenuText(const std::string& page, size_t anchor, size_t endTag, bool russianSystem) {
     std::string text = PlainText(page.substr(anchor, endTag + 4 - anchor));
+    const bool chapter = page.compare(anchor + std::strlen(NamedAnchor) + 1,
+                                      std::strlen(RocketChapterName), RocketChapterName) == 0;
     // An empty name (a note's, a chapter's) is called by the text after it.
-    if (text.empty()) text = TextAfterName(page, endTag + 4);
+    if (text.empty()) text = TextAfterName(page, endTag + 4, chapter);
     int32_t length = MenuTextLength;
     text = textlib::ShortenTextAtWord(text, length, true, false);
     if (text.empty()) text = "no name";

@@ -6,26 +6,13 @@
 
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/LargeMemory.h"
+#include "platform/winapi/MarkupEscape.h"
 #include "textlib/Language.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextLibState.h"
 
 namespace textlib {
 namespace {
-
-// The names of the Latin-1 entities of the codes 161 to 255.
-const char* const Latin1Names[95] = {
-    "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",    "copy",
-    "ordf",   "laquo",  "not",    "shy",    "reg",    "macr",   "deg",    "plusmn", "sup2",
-    "sup3",   "acute",  "micro",  "para",   "middot", "cedil",  "sup1",   "ordm",   "raquo",
-    "frac14", "frac12", "frac34", "iquest", "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",
-    "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave", "Iacute",
-    "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",
-    "times",  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",  "szlig",
-    "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil", "egrave",
-    "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",   "eth",    "ntilde",
-    "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide", "oslash", "ugrave", "uacute",
-    "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
 
 // A named entity: a fixed text, or a code point for the book's code page.
 struct Named {
@@ -36,7 +23,8 @@ struct Named {
 const std::unordered_map<std::string_view, Named>& NamedEntities() {
     static const std::unordered_map<std::string_view, Named> table = [] {
         std::unordered_map<std::string_view, Named> t;
-        for (int i = 0; i < 95; ++i) t[Latin1Names[i]] = {nullptr, static_cast<char32_t>(161 + i)};
+        // "&nbsp;" stays as it is.
+        for (char32_t cp = 161; cp <= 255; ++cp) t[winapi::Latin1EntityName(cp)] = {nullptr, cp};
         t["amp"] = {"&", 0};
         t["quot"] = {"\"", 0};
         t["shy"] = {"", 0};
@@ -166,6 +154,8 @@ void ReplaceHtmlEntities(std::string& text) {
 }
 
 char32_t NamedEntityCodePoint(std::string_view name) {
+    // The one entity that the decoding keeps as written.
+    if (name == "nbsp") return 0xA0;
     const auto& table = NamedEntities();
     const auto it = table.find(name);
     if (it == table.end()) return 0;
@@ -188,7 +178,7 @@ std::string AnsiToHtmlEntities(const std::string& text) {
         const char32_t cp = table ? table[b] : b;
         if (cp >= 161 && cp <= 255) {
             out += '&';
-            out += Latin1Names[cp - 161];
+            out += winapi::Latin1EntityName(cp);
             out += ';';
         } else if (cp != 0 && cp != 0xFFFD) {
             out += "&#" + std::to_string(static_cast<uint32_t>(cp)) + ";";

@@ -26,7 +26,8 @@ std::string AnsiToHtmlEntities(const std::string& text);
 
 // The character that a named entity of the decoding above stands for (the
 // name without "&" and ";"), as a Unicode code point: the dashes and spaces
-// as the "-" and blank they decode to, "shy" as 173; 0 for a name it lacks.
+// as the "-" and blank they decode to, "shy" as 173, and "nbsp", which the
+// decoding keeps as written, as the no-break space; 0 for a name it lacks.
 char32_t NamedEntityCodePoint(std::string_view name);
 
 }  // namespace textlib

@@ -6,6 +6,7 @@
 #include "textlib/Language.h"
 #include "textlib/SharedHelpers.h"
 #include "textlib/TextLibState.h"
+#include "textlib/Transliteration.h"
 
 namespace textlib {
 namespace {
@@ -109,15 +110,12 @@ size_t KeptReferenceLength(std::string_view text, size_t pos) {
     return IsKeptAsReference(ReferencedCodePoint(number)) ? length : 0;
 }
 
-std::string CodePageTextToUtf8(std::string_view text, int32_t codePage) {
-    // 0 stands for the system's own page.
-    const int32_t page = codePage == 0 ? winapi::AnsiCodePage : codePage;
-    const auto piece = [page](std::string_view bytes) {
-        return page == winapi::Utf8CodePage ? std::string(bytes)
-                                            : winapi::SingleByteToUtf8(bytes, page);
-    };
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
+namespace {
+
+// One pass over the text: `piece(bytes)` for each run between the references
+// that KeptReferenceLength keeps, `reference(codePoint)` for each of them.
+template <class Piece, class Reference>
+void WalkKeptReferences(std::string_view text, Piece&& piece, Reference&& reference) {
     size_t copied = 0;
     for (size_t amp = text.find("&#"); amp != std::string_view::npos;
          amp = text.find("&#", copied > amp ? copied : amp + 1)) {
@@ -125,11 +123,27 @@ std::string CodePageTextToUtf8(std::string_view text, int32_t codePage) {
         size_t length = 0;
         if (KeptReferenceLength(text, amp) == 0 || !ReadReference(text, amp, number, length))
             continue;
-        out += piece(text.substr(copied, amp - copied));
-        winapi::AppendUtf8(out, ReferencedCodePoint(number));
+        piece(text.substr(copied, amp - copied));
+        reference(ReferencedCodePoint(number));
         copied = amp + length;
     }
-    out += piece(text.substr(copied));
+    piece(text.substr(copied));
+}
+
+}  // namespace
+
+std::string CodePageTextToUtf8(std::string_view text, int32_t codePage) {
+    // 0 stands for the system's own page.
+    const int32_t page = codePage == 0 ? winapi::AnsiCodePage : codePage;
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    WalkKeptReferences(
+        text,
+        [&](std::string_view bytes) {
+            out += page == winapi::Utf8CodePage ? std::string(bytes)
+                                                : winapi::SingleByteToUtf8(bytes, page);
+        },
+        [&](char32_t cp) { winapi::AppendUtf8(out, cp); });
     return out;
 }
 
@@ -138,6 +152,30 @@ bool HoldsKeptReference(std::string_view text) {
          amp = text.find("&#", amp + 1))
         if (KeptReferenceLength(text, amp) > 0) return true;
     return false;
+}
+
+std::string NearestLettersOrMark(char32_t codePoint) {
+    std::string nearest = NearestLatinLetters(codePoint);
+    return nearest.empty() ? "?" : nearest;
+}
+
+std::string KeptReferencesInCodePage(std::string_view text, int32_t codePage,
+                                     LackedCharacter lacked) {
+    const int32_t page = codePage == 0 ? winapi::AnsiCodePage : codePage;
+    std::string out;
+    out.reserve(text.size());
+    WalkKeptReferences(
+        text, [&](std::string_view bytes) { out += bytes; },
+        [&](char32_t cp) {
+            const int b = winapi::CodePointToByte(page, cp);
+            if (page == winapi::Utf8CodePage)
+                winapi::AppendUtf8(out, cp);
+            else if (b >= 0)
+                out += static_cast<char>(b);
+            else
+                out += lacked(cp);
+        });
+    return out;
 }
 
 std::string ExtendedAsciiToByteEntities(std::string& text) {

@@ -35,6 +35,19 @@ std::string CodePageTextToUtf8(std::string_view text, int32_t codePage);
 // True when the text holds a reference that KeptReferenceLength keeps.
 bool HoldsKeptReference(std::string_view text);
 
+// A character that a code page lacks, as text of any page: its nearest Latin
+// letters (NearestLatinLetters), or "?" for a character without any.
+std::string NearestLettersOrMark(char32_t codePoint);
+// What a format that holds only the bytes of a code page writes for a
+// character the page lacks.
+using LackedCharacter = std::string (*)(char32_t codePoint);
+// The text of a format that holds only the bytes of `codePage` (0: the
+// system's page): each reference that KeptReferenceLength keeps becomes its
+// character in the page, or, where the page lacks it, what `lacked` writes
+// for it: never a blank or the reference's own text. Other references stay.
+std::string KeptReferencesInCodePage(std::string_view text, int32_t codePage,
+                                     LackedCharacter lacked = NearestLettersOrMark);
+
 // Every byte above 127 becomes the reference of its byte value; "&nbsp;"
 // becomes "&#160;"; NUL characters go. Written back and returned.
 std::string ExtendedAsciiToByteEntities(std::string& text);

@@ -13,4 +13,11 @@ std::string TransliterateCyrillic(const std::string& text);
 // as Windows-1251 bytes.
 std::string TransliterateCp1251Letters(const std::string& text);
 
+// The Latin letters nearest a character, for a text whose code page lacks
+// it: a Latin letter without its marks (é e, ø o, ł l), a ligature or a
+// letter of two sounds spelled out (æ ae, ß ss, þ th), a Cyrillic letter
+// transliterated as above (the hard sign as an apostrophe), a typographic
+// quote, dash or space as its plain form; "" for a character without any.
+std::string NearestLatinLetters(char32_t codePoint);
+
 }  // namespace textlib

@@ -4,11 +4,15 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "core/BookSession.h"
+#include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
+#include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
 #include "corrector/SpecialCharacters.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
@@ -116,6 +120,38 @@ TEST_F(PaletteTest, CaretAndSingleCharacters) {
     const std::string before = Text();
     EXPECT_FALSE(CorrectorInsertSpecialCharacters(&doc, "UserAscii", "1 19 127"));
     EXPECT_EQ(Text(), before);
+}
+
+// A code up to 255 names the character of the book language's code page, as
+// the system of the book's reader has it: 233 is "é" in an English book,
+// which its Windows-1251 file keeps as the reference, and "й" in a Russian
+// one; without a book file, the system's own page.
+TEST_F(PaletteTest, CodesNameTheCharactersOfTheBooksLanguage) {
+    const struct {
+        std::string book;  // the book file's text
+        const char* inserted;
+        const char* kept;  // in the book's markup, in its page
+    } cases[] = {
+        {"<DIV>A name that the reader of the English book types.</DIV>", "\u00E9", "&#233;"},
+        {core::AnsiText("<DIV>Имя, которое набирает читатель русской книги.</DIV>"), "\u0439",
+         "\xE9"},
+        {"", "\u0439", "\xE9"},
+    };
+    core::TempProgramFolder folder;
+    core::SetRecordDefaults(core::Settings(), core::Globals());  // the language "auto"
+    const std::string file = folder / "book.html0";
+    for (const auto& c : cases) {
+        core::FileOperation(core::FaDeleteFiles, file);
+        if (!c.book.empty()) core::WriteWholeFile(file, c.book);
+        core::CurrentBookFile() = file;
+        Select("one");
+        ASSERT_TRUE(CorrectorInsertSpecialCharacters(&doc, "UserAscii", "233"));
+        EXPECT_TRUE(html::CreateTextRange(&doc).FindTextUtf8(std::string("one") + c.inserted));
+        const std::string markup = doc.Body()->Children().Item(0)->InnerHtml();
+        EXPECT_NE(markup.find(std::string("one") + c.kept), std::string::npos) << markup;
+        doc.Load("<HTML><BODY><DIV>one two</DIV></BODY></HTML>", 1251);
+    }
+    core::CurrentBookFile().clear();
 }
 
 TEST_F(PaletteTest, NbspIsTheRealCharacterAlsoWhileSpacesAreShown) {

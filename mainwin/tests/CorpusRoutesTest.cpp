@@ -16,6 +16,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "ExportReadBack.h"
 #include "Fixture.h"
 #include "ForeignLetters.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
@@ -865,9 +866,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CorpusRoutes,
 class CorpusExports : public CorpusRoutes {
   protected:
     void PlaceTool(const char* built, const char* name) {
-        const std::string tool = folder / name;
-        core::FileOperation(core::FaCopyFiles, core::FromFsPath(built), tool);
-        fs::permissions(core::ToFsPath(tool), fs::perms::owner_all);
+        PlaceBuiltTool(folder.Path(), built, name);
     }
     // The made book's path; "" when none was made.
     std::string Export(const std::string& format) {
@@ -1068,7 +1067,8 @@ TEST_P(CorpusLetters, EveryLetterOutsideTheCodePageReachesTheBook) {
     EXPECT_NE(html0.find("charset=windows-1251"), std::string::npos);
     html::Document doc;
     doc.Load(html0);
-    for (const char* word : ForeignWords) EXPECT_EQ(TimesFound(doc, word), ForeignPlaces) << word;
+    for (const ForeignWord& word : ForeignWordForms)
+        EXPECT_EQ(TimesFound(doc, word.Utf8), ForeignPlaces) << word.Utf8;
     if (route != "utf8")
         for (const char* word : PageOwnWords) EXPECT_GE(TimesFound(doc, word), 1u) << word;
 }

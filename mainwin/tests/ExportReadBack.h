@@ -35,6 +35,15 @@ inline void PlaceLrfTools(const std::filesystem::path& built) {
                  fs::copy_options::overwrite_existing | fs::copy_options::recursive);
 }
 
+// A tool the build made (its file-system path) put into the program folder
+// `folder` under the name the program runs it by.
+inline void PlaceBuiltTool(const std::string& folder, const char* built, const char* name) {
+    namespace fs = std::filesystem;
+    const std::string tool = core::JoinPath(folder, name);
+    core::FileOperation(core::FaCopyFiles, core::FromFsPath(built), tool);
+    fs::permissions(core::ToFsPath(tool), fs::perms::owner_all);
+}
+
 struct LrfBook {
     bool Ok = false;
     std::string Error, Text;

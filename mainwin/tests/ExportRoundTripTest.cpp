@@ -5,6 +5,7 @@
 // every title in the contents, every picture (the cover once) and every note.
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -17,13 +18,18 @@
 #include "ForeignLetters.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/BookPages.h"
+#include "bookdoc/ChunkCodec.h"
 #include "bookdoc/CoverFrame.h"
+#include "bookdoc/RocketContainer.h"
 #include "convert/TextExport.h"
+#include "convert/WordExport.h"
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/ReaderRecords.h"
 #include "core/RegExpHelpers.h"
+#include "core/ShellWait.h"
 #include "core/StringHelpers.h"
+#include "devwriters/PsionRun.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
 #include "lrf/ExportCommands.h"
@@ -31,11 +37,17 @@
 #include "lrf/LrfVerySimple.h"
 #include "lrf/LrsAdvancedWriter.h"
 #include "lrf/LrsSimpleWriter.h"
+#include "palmlit/PalmMake.h"
+#include "palmlit/PalmOptions.h"
+#include "platform/office/OfficeSuite.h"
+#include "platform/tools/palmdb/BookUnpack.h"
+#include "platform/tools/palmdb/EReaderBook.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/xml/XmlDom.h"
 #include "reader2/ReaderExport.h"
 #include "reader2/ReaderFonts.h"
 #include "reader2/WriterState.h"
+#include "rocket/RocketBook.h"
 #include "textlib/HtmlEntities.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextPrimitives.h"
@@ -114,6 +126,15 @@ std::string MissingWords(const std::multiset<std::string>& source,
             ++shown;
         }
     return out;
+}
+
+// An entity left as text in a made book's text ("" : none).
+std::string EntityText(const std::string& text) {
+    static const std::regex entity("&(#[0-9]+|#[xX][0-9a-fA-F]+|[A-Za-z][A-Za-z0-9]*);");
+    std::smatch found;
+    if (!std::regex_search(text, found, entity)) return "";
+    const size_t at = static_cast<size_t>(found.position(0));
+    return text.substr(at < 30 ? 0 : at - 30, 60);
 }
 
 size_t Count(const std::string& text, const std::string& what) {
@@ -201,6 +222,7 @@ class ExportRoundTrip : public MainwinTest {
         for (const std::string& note : source.Notes)
             EXPECT_NE(book.Text.find(note), std::string::npos) << note;
         if (style != "very simple") CheckContents(source, book.Contents);
+        EXPECT_EQ(EntityText(book.Text), "");
         // The advanced style shows every picture once, the cover on its own
         // page; the other styles show the cover alone.
         const size_t covers = source.CoverPath.empty() ? 0 : 1;
@@ -269,6 +291,8 @@ class ExportRoundTrip : public MainwinTest {
         EXPECT_GE(SetWordsKept(words, WordSet(book.Text)), 0.99)
             << MissingWords(words, WordSet(book.Text));
         CheckContents(source, book.Contents);
+        // Every entity of the book reaches it as the character it names.
+        EXPECT_EQ(EntityText(book.Text), "");
         EXPECT_GE(book.Pictures, source.Pictures);
     }
     void CheckVuviderBook(const SourceBook& source) {
@@ -350,42 +374,212 @@ std::string TextFileAsUtf8(const std::string& bytes) {
     return winapi::IsValidUtf8(bytes) ? bytes : winapi::SingleByteToUtf8(bytes, 1251);
 }
 
+// A made book's text (its page's bytes), with its numeric references read as
+// their characters, in UTF-8: as an HTML reader shows it.
+std::string WithReferencesRead(const std::string& text, int32_t codePage) {
+    static const std::regex reference("&#([0-9]{1,7});");
+    std::string out;
+    auto from = text.cbegin();
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), reference);
+         it != std::sregex_iterator(); ++it) {
+        out += winapi::SingleByteToUtf8(std::string(from, (*it)[0].first), codePage);
+        winapi::AppendUtf8(out, static_cast<char32_t>(std::stoul((*it)[1].str())));
+        from = (*it)[0].second;
+    }
+    return out + winapi::SingleByteToUtf8(std::string(from, text.cend()), codePage);
+}
+
+// A TCR file's text, decoded as the format notes describe it: a 9-byte mark,
+// 256 strings each behind its length byte, then one code a string.
+std::string TcrText(const std::string& file) {
+    if (file.rfind("!!8-Bit!!", 0) != 0) return "";
+    std::vector<std::string> strings;
+    size_t at = 9;
+    for (int code = 0; code < 256 && at < file.size(); ++code) {
+        const size_t length = static_cast<unsigned char>(file[at]);
+        strings.push_back(file.substr(at + 1, length));
+        at += 1 + length;
+    }
+    if (strings.size() != 256) return "";
+    std::string text;
+    for (; at < file.size(); ++at) text += strings[static_cast<unsigned char>(file[at])];
+    return text;
+}
+
+// What an export of the book holds: its text as a reader of the format shows
+// it (UTF-8), read by a reader the writer does not use; whether the format
+// holds only the book's own code page, where a letter the page lacks can
+// come only as its nearest letters; and the format's own text, where no
+// reference may be left.
+struct ExportText {
+    std::string Text;
+    bool PageOnly = false;
+    std::string Unread = {};
+};
+
+class ExportedLetters : public ExportRoundTrip {
+  protected:
+    void PlaceTool(const char* built, const char* name) {
+        PlaceBuiltTool(folder.Path(), built, name);
+    }
+    // The Rocket book's page, read out of the container.
+    ExportText Rocket() {
+        rocket::RocketBookRequest request;
+        request.TitleBox = "Letters";
+        request.AuthorBox = "Test";
+        request.SaveFile = true;
+        request.ShowPreview = false;
+        request.Page.HypSoft = true;
+        request.OutputPath = folder / "letters.rb";
+        EXPECT_TRUE(rocket::MakeRbBook(request).Saved);
+        const std::string container = core::ReadWholeFile(request.OutputPath);
+        std::vector<bookdoc::RbEntry> table;
+        EXPECT_TRUE(bookdoc::ReadRbTable(container, table));
+        std::string page;
+        for (const bookdoc::RbEntry& e : table) {
+            std::string_view bytes;
+            if (e.Name == "FcRbBook.html" && bookdoc::RbEntryBytes(container, e, bytes))
+                EXPECT_TRUE(bookdoc::UncompressChunked(bytes, page));
+        }
+        core::ReplaceAll(page, "&shy;", "");
+        return {WithReferencesRead(page, 1251), true, page};
+    }
+    // A Palm book of the file type made through the suite's own compilers,
+    // read by the Palm import's reader.
+    ExportText Palm(const char* fileType, const char* extension, bool hyphenate = false) {
+        PlaceTool(FC_MAKEDOC8_EXE, "makedoc8");
+        PlaceTool(FC_DROPBOOK_EXE, "dropbook");
+        palmlit::PalmMakeOptions options;
+        options.FileType = fileType;
+        options.Hyphenate = hyphenate;
+        options.DbName = "Letters";
+        options.OutputPath = folder / (std::string("letters") + extension);
+        EXPECT_TRUE(palmlit::RunPalmMakeCommand(options, true).Result.Made) << fileType;
+        const std::string file = core::ReadWholeFile(options.OutputPath);
+        const palmdb::UnpackedBook book = palmdb::UnpackPalmBook(file);
+        EXPECT_TRUE(book.Ok) << book.Error;
+        if (book.Kind == palmdb::PalmBookKind::Mobi)
+            return {WithReferencesRead(PlainOfHtml(book.Output), 1251)};
+        // The eReader book's PML as it is stored.
+        palmdb::DatabaseView db;
+        palmdb::EReaderBook ereader;
+        std::string error;
+        std::string stored = book.Output;
+        if (palmdb::ReadDatabase(file, db, error) && palmdb::ReadEReaderBook(db, ereader, error))
+            stored = ereader.Text;
+        return {WithReferencesRead(book.Output, 1251), book.Kind == palmdb::PalmBookKind::PalmDoc,
+                stored};
+    }
+    ExportText Psion() {
+        PlaceTool(FC_TCR_EXE, "TCR");
+        devwriters::PsionRequest request;
+        request.ParIndBox = "2";
+        request.OutputPath = folder / "letters.tcr";
+        EXPECT_EQ(devwriters::MakePsionTcrFile(request), devwriters::PsionOutcome::Made);
+        const std::string text = TcrText(core::ReadWholeFile(request.OutputPath));
+        return {WithReferencesRead(text, 1251), true, text};
+    }
+};
+
 // A corpus novel whose text holds letters that the book's code page (1251)
-// lacks: the import keeps them as references, and every export reads each as
-// its letter.
-TEST_F(ExportRoundTrip, LettersOutsideTheCodePageReachEveryExport) {
+// lacks: the import keeps them as references, and every export carries each
+// as its letter, or, in a format of the book's code page alone, as the
+// letters nearest it; never as a blank or a reference's text.
+TEST_F(ExportedLetters, LettersOutsideTheCodePageReachEveryExport) {
     CORPUS_BOOK("colonel.txt");
     const std::string text = folder / "colonel.txt";
     core::WriteWholeFile(text,
                          NovelTextWithForeignSentences(core::ReadWholeFile(Corpus("colonel.txt"))));
     const SourceBook source = Open(text);
     ASSERT_NE(source.Html.find("medi&#230;val"), std::string::npos);
-    const auto expectEveryWord = [](const std::string& utf8, const std::string& where) {
-        for (const char* word : ForeignWords)
-            EXPECT_EQ(TimesIn(utf8, word), ForeignPlaces) << where << ": " << word;
+    const auto expectEveryWord = [](const ExportText& made, const std::string& where) {
+        for (const ForeignWord& word : ForeignWordForms)
+            EXPECT_EQ(TimesIn(made.Text, made.PageOnly ? word.Nearest : word.Utf8), ForeignPlaces)
+                << where << ": " << word.Utf8;
+        const size_t left = made.Unread.find("&#");
+        EXPECT_EQ(left, std::string::npos)
+            << where << ": " << made.Unread.substr(left < 40 ? 0 : left - 40, 80);
     };
     for (const char* style : {"very simple", "simple", "advanced"}) {
         const LrfBook book = MakeLrf(source, style);
         ASSERT_TRUE(book.Ok) << style << ": " << book.Error;
-        expectEveryWord(book.Text, style);
+        expectEveryWord({book.Text}, style);
     }
     const LrfBook reader = MakeKavoReader(source);
     ASSERT_TRUE(reader.Ok) << reader.Error;
-    expectEveryWord(reader.Text, "Kavo Reader");
+    expectEveryWord({reader.Text}, "Kavo Reader");
 
     const std::string txt = folder / "colonel export.txt";
     convert::ExportHtml0ToText({txt, false, ""});
-    expectEveryWord(TextFileAsUtf8(core::ReadWholeFile(txt)), "plain text");
+    expectEveryWord({TextFileAsUtf8(core::ReadWholeFile(txt))}, "plain text");
 
     const fb2::MakeBookResult made =
         MakeFb2TestBook({"Letters", "FC-LT", "letters", source.CoverPath, source.CoverTag});
     ASSERT_EQ(made.Outcome, fb2::MakeOutcome::Saved) << made.Message;
-    expectEveryWord(Fb2FileText(core::ReadWholeFile(made.OutputPath)), "VuviderBook");
+    expectEveryWord({Fb2FileText(core::ReadWholeFile(made.OutputPath))}, "VuviderBook");
+
+    expectEveryWord(Rocket(), "Rocket");
+    expectEveryWord(Palm(palmlit::FileTypePalmReader, ".pdb"), "Palm Reader");
+    expectEveryWord(Palm(palmlit::FileTypePalmReaderPro, ".pdb", true), "Palm Reader Pro");
+    expectEveryWord(Palm(palmlit::FileTypeSimplePrc, ".prc"), "PalmDOC");
+    expectEveryWord(Palm(palmlit::FileTypeMobiPocket, ".prc"), "MobiPocket");
+    expectEveryWord(Psion(), "Psion");
+
     // Opened again, the VuviderBook file is the same book to the view.
     html::Document back;
     back.Load(Open(made.OutputPath).Html);
-    for (const char* word : ForeignWords)
-        EXPECT_EQ(TimesFound(back, word), ForeignPlaces) << "VuviderBook opened: " << word;
+    for (const ForeignWord& word : ForeignWordForms)
+        EXPECT_EQ(TimesFound(back, word.Utf8), ForeignPlaces)
+            << "VuviderBook opened: " << word.Utf8;
+}
+
+// The text of the word processor's documents as the office suite reads
+// them, UTF-8, by the document's name ("" for one it could not read).
+std::map<std::string, std::string> SuiteTexts(const std::vector<std::string>& documents,
+                                              const fs::path& folder) {
+    std::vector<std::string> args = {
+        office::SuiteProgram(),
+        "-env:UserInstallation=file://" + (folder / "profile").string(),
+        "--headless",
+        "--norestore",
+        "--convert-to",
+        "txt:Text (encoded):UTF8",
+        "--outdir",
+        (folder / "read").string()};
+    for (const std::string& d : documents) args.push_back(core::ToFsPath(d));
+    std::map<std::string, std::string> texts;
+    // The first start on a fresh profile may ask to be started again.
+    for (int round = 0; round < 2 && texts.size() < documents.size(); ++round) {
+        core::RunArgumentsAndWait(args, folder.string());
+        for (const std::string& d : documents) {
+            const fs::path text =
+                folder / "read" / (fs::path(core::ToFsPath(d)).stem().string() + ".txt");
+            if (fs::exists(text)) texts[d] = core::ReadWholeFile(core::FromFsPath(text.string()));
+        }
+    }
+    return texts;
+}
+
+// The same novel saved as a Word document and as RTF through the office
+// suite: the document holds each letter itself, as the suite reads it back.
+TEST_F(ExportedLetters, LettersOutsideTheCodePageReachTheWordProcessorsDocuments) {
+    CORPUS_BOOK("colonel.txt");
+    if (office::SuiteProgram().empty()) GTEST_SKIP() << "the office suite is not installed";
+    const std::string text = folder / "colonel.txt";
+    core::WriteWholeFile(text,
+                         NovelTextWithForeignSentences(core::ReadWholeFile(Corpus("colonel.txt"))));
+    Open(text);
+    const std::vector<std::string> documents = {folder / "letters rtf.rtf",
+                                                folder / "letters doc.doc"};
+    for (const std::string& d : documents)
+        ASSERT_TRUE(convert::ExportBookWithWord(core::CurrentBookFile(), d)) << d;
+    const std::map<std::string, std::string> texts = SuiteTexts(documents, folder.Fs());
+    for (const std::string& d : documents) {
+        const auto read = texts.find(d);
+        ASSERT_NE(read, texts.end()) << "the suite did not read " << d;
+        for (const ForeignWord& word : ForeignWordForms)
+            EXPECT_EQ(TimesIn(read->second, word.Utf8), ForeignPlaces) << d << ": " << word.Utf8;
+    }
 }
 
 // A small novel with a cover, an illustration, a long title and notes.

@@ -12,20 +12,38 @@
 namespace mainwin::testing {
 
 // UTF-8.
-inline const char* const ForeignSentences[] = {"It was a medi\xC3\xA6val town.",
-                                               "She spoke of \xC3\xA6sthetics.",
-                                               "Such na\xC3\xAFvet\xC3\xA9!",
-                                               "There was a m\xC3\xA9l\xC3\xA9"
-                                               "e.",
-                                               "An arch\xC3\xA6ological find.",
+inline const char* const ForeignSentences[] = {"It was a medi\xC3\xA6val town by the caf\xC3\xA9.",
+                                               "She spoke of \xC3\xA6sthetics with H\xC3\xA4rtel.",
+                                               "Such na\xC3\xAFvet\xC3\xA9, said his fianc\xC3\xA9"
+                                               "e!",
+                                               "There was a m\xC3\xAAl\xC3\xA9"
+                                               "e at LE CREUX DES F\xC3\x89"
+                                               "ES that night.",
+                                               "An arch\xC3\xA6ological find \xC3\xA0 la mode.",
                                                "It was a coup d'\xC3\xA9tat."};
-inline const char* const ForeignWords[] = {"medi\xC3\xA6val",
-                                           "\xC3\xA6sthetics",
-                                           "na\xC3\xAFvet\xC3\xA9",
-                                           "m\xC3\xA9l\xC3\xA9"
-                                           "e",
-                                           "arch\xC3\xA6ological",
-                                           "d'\xC3\xA9tat"};
+// Each word of the sentences once, and the same written in the letters
+// nearest it that a page without its marks and ligatures holds.
+struct ForeignWord {
+    const char* Utf8;
+    const char* Nearest;
+};
+inline const ForeignWord ForeignWordForms[] = {{"medi\xC3\xA6val", "mediaeval"},
+                                               {"caf\xC3\xA9", "cafe"},
+                                               {"\xC3\xA6sthetics", "aesthetics"},
+                                               {"H\xC3\xA4rtel", "Hartel"},
+                                               {"na\xC3\xAFvet\xC3\xA9", "naivete"},
+                                               {"fianc\xC3\xA9"
+                                                "e",
+                                                "fiancee"},
+                                               {"m\xC3\xAAl\xC3\xA9"
+                                                "e",
+                                                "melee"},
+                                               {"DES F\xC3\x89"
+                                                "ES",
+                                                "DES FEES"},
+                                               {"arch\xC3\xA6ological", "archaeological"},
+                                               {"\xC3\xA0 la mode", "a la mode"},
+                                               {"d'\xC3\xA9tat", "d'etat"}};
 // Each sentence stands in this many paragraphs of the novel.
 inline constexpr size_t ForeignPlaces = 3;
 

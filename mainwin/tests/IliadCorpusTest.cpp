@@ -8,6 +8,7 @@
 
 #include "CorpusNovel.h"
 #include "Fixture.h"
+#include "ForeignLetters.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/BookPages.h"
 #include "core/BookSession.h"
@@ -21,6 +22,7 @@
 #include "iliad/IliadWord.h"
 #include "mainwin/tests/WordsKept.h"
 #include "platform/office/OfficeSuite.h"
+#include "platform/office/PdfPrinter.h"
 
 namespace mainwin::testing {
 namespace {
@@ -171,6 +173,56 @@ TEST_F(IliadCorpus, TheWebPageOfANovelHoldsItsPicturesOnTheIliadPage) {
         << page.substr(0, 600);
     EXPECT_NEAR(RuleMillimetres(size[1].str()), 124, 1);
     EXPECT_NEAR(RuleMillimetres(size[2].str()), 152, 1);
+}
+
+// A real English novel with letters that its code page lacks, opened as a
+// person opens it and made into the iLiad PDF through the PDF printer road:
+// pdftotext reads back its words, those written with the ligatures fi, fl
+// and ff among them, and every such letter as itself.
+TEST_F(IliadCorpus, ThePdfOfANovelReadsBackWithItsLigaturesAndLetters) {
+    const fs::path corpus = fs::path(FC_CORPUS_DIR) / "colonel.txt";
+    if (!fs::exists(corpus) || !fs::exists("/usr/bin/pdftotext"))
+        GTEST_SKIP() << "no corpus or no pdftotext";
+    if (office::SuiteProgram().empty() || office::GhostscriptProgram().empty())
+        GTEST_SKIP() << "no office suite or no Ghostscript";
+    std::string input = folder / "colonel.txt";
+    core::WriteWholeFile(input, NovelTextWithForeignSentences(
+                                    core::ReadWholeFile(core::FromFsPath(corpus.string()))));
+    NoBookView view;
+    core::BookOpening brought{input, core::OpeningMode::NewFile};
+    Show_book(core::Session(), brought, view);
+    std::string html = core::ReadWholeFile(core::CurrentBookFile());
+    ASSERT_FALSE(html.empty());
+    bookdoc::RemoveSignatureBlock(html);
+
+    core::Settings().ILiadOutputFolder = folder / "iLiad";
+    core::MakeDir(core::Settings().ILiadOutputFolder);
+    iliad::IliadControls controls = iliad::MakeIliadControls();
+    iliad::FillIliadWindowFromSettings(controls, false, {});
+    controls["ShowPreviewB"].Value = 0;
+    controls["FileSavedB"].Text = "Colonel";
+    controls["TitBox"].Text = "The Little Colonel's Hero";
+    bool test = false;
+    iliad::MakeILiadPdfWithPdfCreator(controls, test);
+    iliad::CloseWordApplication();
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    const std::string text = folder / "read back.txt";
+    ASSERT_TRUE(core::RunArgumentsAndWait(
+        {"/usr/bin/pdftotext", "-enc", "UTF-8",
+         core::ToFsPath(core::JoinPath(core::Settings().ILiadOutputFolder, "Colonel.pdf")),
+         core::ToFsPath(text)},
+        ""));
+    std::string read = core::ReadWholeFile(text);
+    for (char& c : read)
+        if (c == '\n' || c == '\f') c = ' ';
+    const std::map<std::string, int> words = IliadWordCounts(html), back = IliadWordCounts(read);
+    EXPECT_GE(WordsKept(words, back), 0.995);
+    for (const char* ligature : {"first", "off", "find", "fly", "office"}) {
+        const std::map<std::string, int> only = {{ligature, words.at(ligature)}};
+        EXPECT_GE(WordsKept(only, back), 0.99) << ligature << ": " << words.at(ligature);
+    }
+    for (const ForeignWord& word : ForeignWordForms)
+        EXPECT_EQ(TimesIn(read, word.Utf8), ForeignPlaces) << word.Utf8;
 }
 
 TEST_F(IliadCorpus, Colonel) {

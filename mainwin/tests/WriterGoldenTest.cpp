@@ -136,10 +136,10 @@ struct Golden {
 
 TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
     const Golden books[] = {
-        {"katrine.txt", "5711e49a6b86700b", "8a922ce6a4230fa4", "7bc4faf3f5b9e4b1",
+        {"katrine.txt", "5711e49a6b86700b", "9cafb5074bb06944", "7bc4faf3f5b9e4b1",
          "0232690f402a3513"},
         // Its footnotes' numbers ("1" alone before each note) are no titles.
-        {"kapitan.txt", "0b07dd7984feeee0", "11d523a65027f477", "7c430fb3d6eba109",
+        {"kapitan.txt", "0b07dd7984feeee0", "1ceb7acba35fa627", "7c430fb3d6eba109",
          "52d9dbd091371013"},
         // The page's Zürich, château, fête and Rhône are kept as references.
         {"colonel.htm", "18becc1c8a5b6e07", "ac8a25e901669754", "3642b9a31d17ce37",

@@ -11,6 +11,7 @@
 #include "platform/imaging/Imaging.h"
 #include "platform/tools/mobipublisher/MobiPublisher.h"
 #include "platform/tools/mobipublisher/OebPackage.h"
+#include "platform/tools/palmdb/MobiBook.h"
 
 namespace palmtest {
 namespace {
@@ -316,6 +317,36 @@ TEST_F(Mobi, PublishedBookGetsItsNameAndArrives) {
     EXPECT_EQ(core::ReadWholeFile(output), "Rain" + made.substr(4));
     EXPECT_TRUE(box.Messages.empty());
     EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+}
+
+// The package names the book's language, which the made book's header
+// carries as its locale, a Windows language number: 1033 for an English
+// book, 1049 for a Russian one.
+TEST_F(Mobi, TheMadeBookCarriesTheBooksLanguage) {
+    mobipub::RegisterMobiPublisher([] {
+        return mobipub::MakeSuiteMobiPublisher(
+            [](const std::string& path) { return core::ToFsPath(path); });
+    });
+    const struct {
+        std::string book;
+        uint32_t locale;
+    } cases[] = {
+        {ReadData("mobi-book.html0"), 1033},
+        {core::AnsiText("<HTML><BODY><DIV align=justify>Дождь шёл весь день, и дорога за "
+                        "деревней стала рекой.</DIV></BODY></HTML>"),
+         1049},
+    };
+    for (const auto& c : cases) {
+        OpenBook(c.book);
+        ASSERT_TRUE(palmlit::MakeMobiFileWithPublishComponents(options).Made);
+        palmdb::DatabaseView db;
+        palmdb::MobiBook book;
+        std::string error;
+        const std::string file = core::ReadWholeFile(output);
+        ASSERT_TRUE(palmdb::ReadDatabase(file, db, error) && palmdb::ReadMobiBook(db, book, error))
+            << error;
+        EXPECT_EQ(book.Locale, c.locale);
+    }
 }
 
 TEST_F(Mobi, BookWithANameFieldInUseIsCopiedUnchanged) {

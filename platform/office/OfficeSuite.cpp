@@ -17,6 +17,7 @@
 
 #include "platform/office/PdfPrinter.h"
 #include "platform/office/SuiteHtml.h"
+#include "platform/office/SuiteInput.h"
 #include "platform/office/SuiteRtf.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/InputLimits.h"
@@ -264,8 +265,9 @@ class SuiteApplication : public Application {
     bool ShowToUser() override;
 
   private:
-    // A copy of the document with the page set up as its page rule, in the
-    // folder given (the document's own, where its pictures are found).
+    // A copy of the document with the page set up as its page rule and a web
+    // page's references as the suite must read them (WithReferencesTheSuiteReads),
+    // in the folder given (the document's own, where its pictures are found).
     fs::path PagedCopy(const fs::path& folder) const;
     fs::path DocumentFolder() const { return fs::path(document_).parent_path(); }
     fs::path MakeRunProfile();
@@ -285,6 +287,7 @@ class SuiteApplication : public Application {
 fs::path SuiteApplication::PagedCopy(const fs::path& folder) const {
     const fs::path copy = folder / ("paged_" + fs::path(document_).filename().string());
     std::string html = ReadFile(document_);
+    if (IsHtmlInput(document_)) html = WithReferencesTheSuiteReads(html);
     if (page_) {
         std::ostringstream rule;
         rule << "<STYLE>@page{size: " << page_->Width << "pt " << page_->Height
@@ -387,14 +390,16 @@ void SuiteApplication::SaveAs(const std::string& path, int32_t format) {
     const FormatFilter filter = FilterOf(format, codePage_);
     if (document_.empty() || filter.Filter.empty()) return;
     const fs::path profile = MakeRunProfile();
-    // A page set up goes with the document (a web page keeps it as its rule).
-    const fs::path input = page_ ? PagedCopy(DocumentFolder()) : fs::path(document_);
+    // A page set up goes with the document (a web page keeps it as its rule);
+    // a web page goes as the suite must read it.
+    const bool copied = page_ || IsHtmlInput(document_);
+    const fs::path input = copied ? PagedCopy(DocumentFolder()) : fs::path(document_);
     Convert(profile, filter, input.string());
     const fs::path written = profile / "out" / (input.stem().string() + "." + filter.Extension);
     if (fs::exists(written)) Deliver(written, path, format);
     std::error_code ec;
     fs::remove_all(profile, ec);
-    if (page_) fs::remove(input, ec);
+    if (copied) fs::remove(input, ec);
 }
 
 }  // namespace

@@ -95,11 +95,16 @@ bool MakeBookPdf(const BookPdfRequest& request, const std::string& pdf) {
     std::error_code ec;
     if (request.KeptPdf.empty() || !fs::exists(request.KeptPdf, ec))
         return RunGhostscript({"pdfwrite", request.PrintFile, pdf, {}, info});
+    // The PDF interpreter that Ghostscript 10.0 reads PDFs with writes the map
+    // of a ligature's glyph (fi, ffl) to its letters with the bytes of each
+    // letter swapped ("fi" reads as U+6600 U+6900); its earlier interpreter,
+    // chosen here, writes it whole. Later versions without it ignore the
+    // switch.
     return RunGhostscript(
         {"pdfwrite",
          request.KeptPdf,
          pdf,
-         {"-dDEVICEWIDTHPOINTS=" + std::to_string(request.Width),
+         {"-dNEWPDF=false", "-dDEVICEWIDTHPOINTS=" + std::to_string(request.Width),
           "-dDEVICEHEIGHTPOINTS=" + std::to_string(request.Height), "-dFIXEDMEDIA", "-dPDFFitPage"},
          info});
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The one escaper of text for HTML and XML. Writers that escape the same set
-// of characters call it; one that must also escape quotes names the variant.
+// The one escaper of text for HTML and XML, and the names of the Latin-1
+// entities. Writers that escape the same set of characters call it; one that
+// must also escape quotes names the variant.
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,9 @@ enum class MarkupQuotes { None, Double, BothNumeric, BothNamed };
 std::string EscapeMarkup(std::string_view text, MarkupQuotes quotes = MarkupQuotes::None);
 void AppendEscapedMarkup(std::string& out, std::string_view text,
                          MarkupQuotes quotes = MarkupQuotes::None);
+
+// The HTML entity name of a Latin-1 character from U+00A0 to U+00FF ("nbsp",
+// "eacute"); nullptr for any other character.
+const char* Latin1EntityName(char32_t codePoint);
 
 }  // namespace winapi

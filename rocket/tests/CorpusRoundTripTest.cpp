@@ -238,4 +238,30 @@ TEST_F(RocketRoundTrip, KatrineVuviderBook) {
     RoundTripOf(novel.Path, novel.Chapters, novel.Notes);
 }
 
+// A novella whose chapters are headed by bare Roman numerals: each chapter's
+// entry of the go-to menu is its numeral, as the reader sees it above the
+// chapter, not the numeral and the first words of its text.
+TEST_F(RocketRoundTrip, ChaptersOfBareNumeralsAreCalledByTheirNumerals) {
+    const fs::path corpus = fs::path(FC_CORPUS_DIR) / "kazaki.txt";
+    if (!fs::exists(corpus)) GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+    std::string input = core::FromFsPath(corpus.string());
+    NoBookView view;
+    core::BookOpening brought{input, core::OpeningMode::NewFile};
+    mainwin::Show_book(core::Session(), brought, view);
+    rocket::RocketBookRequest request;
+    request.TitleBox = "Kazaki";
+    request.SaveFile = true;
+    request.ShowPreview = false;
+    request.OutputPath = folder / "kazaki.rb";
+    ASSERT_TRUE(rocket::MakeRbBook(request).Saved);
+    const std::string menu = Entry(core::ReadWholeFile(request.OutputPath), "FcRbMenu.html");
+    static const std::regex chapter("#FcRbChapter[0-9]+\" REL=\"toc\">([^<]*)</A>");
+    static const std::regex numeral("[IVXL]+\\.?");
+    size_t chapters = 0;
+    for (auto it = std::sregex_iterator(menu.begin(), menu.end(), chapter);
+         it != std::sregex_iterator(); ++it, ++chapters)
+        EXPECT_TRUE(std::regex_match((*it)[1].str(), numeral)) << (*it)[1].str();
+    EXPECT_EQ(chapters, 42u);
+}
+
 }  // namespace

@@ -97,7 +97,9 @@ TEST_F(RocketTest, SoftHyphenationLosesNoText) {
     std::string plain = page;
     core::ReplaceAll(plain, "&shy;", "");
     EXPECT_NE(page.find("&shy;"), std::string::npos) << page;
-    for (const char* kept : {"Salt pepper & mustard; wonderful remembrance", "next; t end"})
+    // A letter the page lacks comes as its nearest one; the entities left
+    // become blanks.
+    for (const char* kept : {"Salt pepper & mustard; wonderful remembrance", "next; et end"})
         EXPECT_NE(plain.find(kept), std::string::npos) << kept << "\n" << plain;
 }
 

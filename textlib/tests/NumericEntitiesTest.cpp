@@ -5,6 +5,7 @@
 #include "core/SettingsStore.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextLibState.h"
+#include "textlib/Transliteration.h"
 
 using namespace textlib;
 
@@ -100,6 +101,43 @@ TEST_F(NumericEntities, KeptReferencesReadAsLettersInUtf8) {
         EXPECT_EQ(CodePageTextToUtf8(c.text, c.codePage), c.utf8) << c.text;
         EXPECT_EQ(HoldsKeptReference(c.text), c.utf8.find("&#") == std::string::npos) << c.text;
     }
+}
+
+// A format of the book's code page alone: each letter the book keeps as a
+// reference comes as itself where the page has it, else as the Latin letters
+// nearest it, "?" where there are none; never a blank or the reference.
+TEST_F(NumericEntities, KeptReferencesInAPageOnlyText) {
+    struct {
+        std::string text;
+        int32_t codePage;
+        std::string out;
+    } cases[] = {
+        {"M&#233;tivier, caf&#233; &#224; la F&#201;E", 1251, "Metivier, cafe a la FEE"},
+        {"M&#233;tivier", 1252, "M\xE9tivier"},
+        {"H&#228;rtel &#322;&#243;d&#378;", 1250,
+         "H\xE4rtel \xB3\xF3"
+         "d\x9F"},
+        // Ligatures and two-sound letters spelled out, Vietnamese marks off.
+        {"&#230;sthetic &#339;uvre Stra&#223;e &#254;orn &#7897;", 1251,
+         "aesthetic oeuvre Strasse thorn o"},
+        // Cyrillic in a Western page is transliterated, its dashes and quotes
+        // are its own; a Chinese letter has no Latin one.
+        {"&#1046;&#1080;&#1079;&#1085;&#1100; &#1086;&#1073;&#1098;&#1077;&#1084; "
+         "&#8212;&#8220;x&#8221; &#20013;",
+         1252, "Szizn' ob'em \x97\x93x\x94 ?"},
+        // In UTF-8 every letter is itself.
+        {"caf&#233; &#20013;", 65001, "caf\xC3\xA9 \xE4\xB8\xAD"},
+        // Only the references a book keeps: markup, markers and names stay.
+        {"&#38;&#173;&#63233;&amp;&eacute;&#x41;&#233", 1251,
+         "&#38;&#173;&#63233;&amp;&eacute;&#x41;&#233"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeptReferencesInCodePage(c.text, c.codePage), c.out)
+            << c.text << " " << c.codePage;
+    // A format that has its own form for such a letter.
+    const auto escaped = [](char32_t cp) { return "<" + std::to_string(cp) + ">"; };
+    EXPECT_EQ(KeptReferencesInCodePage("M&#233;tivier &#1046;", 1251, +escaped),
+              "M<233>tivier \xC6");
 }
 
 TEST_F(NumericEntities, HtmlReferencesDecodeByCodePointIntoA1251Book) {

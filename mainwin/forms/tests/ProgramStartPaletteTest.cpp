@@ -30,7 +30,7 @@ TEST_F(PaletteWindow, FontWindowOpensByItsKeyAndCloses) {
 TEST_F(PaletteWindow, PaletteWrapsTheSelectionAndTheFontWindowSetsTheBaseFace) {
     Start({Book("story.html0",
                 "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
-                "<DIV align=justify>A word here.</DIV></BODY></HTML>")});
+                "<DIV align=justify>A word here, and a name to type.</DIV></BODY></HTML>")});
     ASSERT_TRUE(Ready());
     html::Document* doc = form->FileDoc();
     html::TextRange word = html::CreateTextRange(doc);
@@ -44,8 +44,14 @@ TEST_F(PaletteWindow, PaletteWrapsTheSelectionAndTheFontWindowSetsTheBaseFace) {
     wxButton* brackets = symbols->Button("FrenchBrackets");
     ASSERT_NE(brackets, nullptr);
     Click(brackets);
-    EXPECT_EQ(ModelBlockText(form, 1), "A «word» here.");
+    EXPECT_EQ(ModelBlockText(form, 1), "A «word» here, and a name to type.");
     EXPECT_FALSE(core::Session().BookSaved);
+    // A code of the English book's own page: "é", which its Windows-1251
+    // markup keeps as its reference.
+    symbols->AsciiCodeT->ChangeValue("233");
+    Click(symbols->InsertAsciiB);
+    const html::Element* block = webview::WebViewSurface::TopBlocks(*doc)[1]->AsElement();
+    EXPECT_EQ(block->InnerHtml(), "A \xABword\xBB&#233; here, and a name to type.");
     symbols->Close();
     EXPECT_TRUE(Pump([] { return corrector::SpecialCharactersF::Instance() == nullptr; }, 2000));
 

@@ -54,7 +54,8 @@ std::string MetadataValue(const std::string& hidden, const std::string& key) {
         const size_t from = at + key.size() + 2;
         const size_t end = hidden.find('"', from);
         if (end == std::string::npos) return "";
-        return palmdb::PmlPlainText(std::string_view(hidden).substr(from, end - from));
+        return palmdb::PmlPlainText(std::string_view(hidden).substr(from, end - from),
+                                    palmdb::PmlEscapes::AsNameBytes);
     }
     return "";
 }
@@ -99,7 +100,8 @@ size_t NotesStart(std::string_view pml) {
 }
 
 std::string ChapterName(int level, std::string_view pml) {
-    return std::string(static_cast<size_t>(4 * level), ' ') + OneLine(palmdb::PmlPlainText(pml));
+    return std::string(static_cast<size_t>(4 * level), ' ') +
+           OneLine(palmdb::PmlPlainText(pml, palmdb::PmlEscapes::AsNameBytes));
 }
 
 // The chapter list and the anchors of the text, in the order of the text.

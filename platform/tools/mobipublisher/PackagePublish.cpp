@@ -116,8 +116,20 @@ class Publication {
 
 uint32_t LocaleOf(const std::string& language) {
     static const std::map<std::string, uint32_t> locales = {
-        {"en", 1033}, {"en-us", 1033}, {"en-gb", 2057}, {"ru", 1049}, {"uk", 1058},
-        {"be", 1059}, {"de", 1031},    {"fr", 1036},    {"es", 1034}, {"it", 1040}};
+        {"en", 1033},
+        {"en-us", 1033},
+        {"en-gb", 2057},
+        {"ru", 1049},
+        {"uk", 1058},
+        {"be", 1059},
+        {"de", 1031},
+        {"fr", 1036},
+        {"es", 1034},
+        {"it", 1040},
+        {"pl", 1045},
+        {"cs", 1029},
+        // The code the suite's language table gives Spanish.
+        {"sp", 1034}};
     const auto it = locales.find(winapi::LowerAscii(language));
     return it == locales.end() ? 0 : it->second;
 }

@@ -88,24 +88,34 @@ char32_t EscapedCodePoint(std::string_view hex) {
     return cp;
 }
 
-void AppendEscape(std::string& out, const PmlTag& tag) {
-    if (tag.Name == "a") {
-        const int b = PmlEscapedByte(tag.Argument);
-        if (b > 0) out += static_cast<char>(b);
+// An escape names a character of Windows-1252 (\a) or of Unicode (\U): its
+// byte in the ANSI page, or its character reference where the page lacks it.
+// As a name's escape, \a is its byte and \U its byte in the ANSI page or "?".
+void AppendEscape(std::string& out, const PmlTag& tag, PmlEscapes escapes) {
+    const int code = tag.Name == "a" ? PmlEscapedByte(tag.Argument) : -1;
+    if (code > 0 && escapes == PmlEscapes::AsNameBytes) {
+        out += static_cast<char>(code);
         return;
     }
-    const char32_t cp = EscapedCodePoint(tag.Argument);
+    const char32_t* cp1252 = winapi::SingleByteTable(1252);
+    const char32_t cp =
+        tag.Name == "a" ? (code > 0 && cp1252 ? cp1252[code] : 0) : EscapedCodePoint(tag.Argument);
     if (cp == 0) return;
     const int b = winapi::CodePointToByte(winapi::AnsiCodePage, cp);
-    out += b > 0 ? static_cast<char>(b) : '?';
+    if (b > 0)
+        out += static_cast<char>(b);
+    else if (escapes == PmlEscapes::AsNameBytes)
+        out += '?';
+    else
+        out += "&#" + std::to_string(static_cast<uint32_t>(cp)) + ";";
 }
 
 // What a tag leaves in the plain text.
-void AppendTag(std::string& out, const PmlTag& tag) {
+void AppendTag(std::string& out, const PmlTag& tag, PmlEscapes escapes) {
     if (tag.Name == "\\") {
         out += '\\';
     } else if ((tag.Name == "a" || tag.Name == "U") && !tag.Argument.empty()) {
-        AppendEscape(out, tag);
+        AppendEscape(out, tag, escapes);
     } else if (tag.Name == "p" || tag.Name == "w") {
         out += "\r\n";
     } else if (tag.Name == "T") {
@@ -115,7 +125,7 @@ void AppendTag(std::string& out, const PmlTag& tag) {
 
 }  // namespace
 
-std::string PmlPlainText(std::string_view pml) {
+std::string PmlPlainText(std::string_view pml, PmlEscapes escapes) {
     std::string out;
     out.reserve(pml.size());
     size_t at = 0;
@@ -127,7 +137,7 @@ std::string PmlPlainText(std::string_view pml) {
         if (tag.Name == "v") {
             hidden = !hidden;
         } else if (!hidden) {
-            AppendTag(out, tag);
+            AppendTag(out, tag, escapes);
         }
     }
     if (!hidden) out.append(pml.substr(at));

@@ -26,8 +26,14 @@ int PmlChapterLevel(const std::string& name);
 // The byte of a \aNNN escape (its three digits), -1 when they give none.
 int PmlEscapedByte(std::string_view digits);
 
-// PML as plain text in the ANSI code page: tags out, escapes as their
-// characters, hidden text dropped, page breaks and rules as line ends.
-std::string PmlPlainText(std::string_view pml);
+// How PmlPlainText writes the \a and \U escapes: as their characters in the
+// ANSI page (one the page lacks as its character reference), or as a name of
+// the compiled book holds them: \aNNN as the byte NNN, \U as its byte in the
+// ANSI page or "?".
+enum class PmlEscapes { AsCharacters, AsNameBytes };
+
+// PML as plain text in the ANSI code page: tags out, escapes as told, hidden
+// text dropped, page breaks and rules as line ends.
+std::string PmlPlainText(std::string_view pml, PmlEscapes escapes = PmlEscapes::AsCharacters);
 
 }  // namespace palmdb

@@ -22,7 +22,10 @@ TEST(PmlTags, TagsEscapesAndHiddenTextBecomePlainText) {
         {"\\c\\X1CHAPTER I.\\X1\r\n\\c\\n\r\n", "CHAPTER I.\r\n\r\n"},
         {"\\vTITLE=\"Rain\" AUTHOR=\"A\"\\vText", "Text"},
         {"\\bbold\\b \\iit\\i \\Spup\\Sp \\-soft", "bold it up soft"},
-        {"a\\\\b \\a233t\\a169 \\U00E9", "a\\b \xE9t\xA9 ?"},
+        // The escapes name characters of Windows-1252 and of Unicode; one
+        // that the ANSI page lacks stays its character reference.
+        {"a\\\\b \\a233t\\a169 \\U00E9\\a150\\U0416\\U4E2D",
+         "a\\b &#233;t\xA9 &#233;\x96\xC6&#20013;"},
         {"\\q=\"#l1\"link\\q \\Q=\"l1\"anchor \\Fn=\"n1\"[1]\\Fn", "link anchor [1]"},
         {"one\\ptwo\\w=\"50%\"three", "one\r\ntwo\r\nthree"},
         {"\\m=\"cover.png\"\\C2=\"BookCover\"", ""},
