@@ -8,6 +8,7 @@
 #include "importers/TxtImport.h"
 #include "platform/winapi/LargeMemory.h"
 #include "textlib/TextPrimitives.h"
+#include "textlib/TitleHeuristics.h"
 
 namespace importers {
 namespace {
@@ -54,6 +55,16 @@ bool ContainsAnyAnyCase(const std::string& text, const core::TextList& words) {
     for (const std::string& w : words)
         if (core::FindText(text, w, 1, 1) != 0) return true;
     return false;
+}
+
+// The heading's words as letters ("a") and numbers ("9"), its signs kept.
+std::string HeadingShape(const std::string& text) {
+    std::string shape;
+    for (char c : text) {
+        const char kind = IsLetter(c) ? 'a' : c >= '0' && c <= '9' ? '9' : c;
+        if (shape.empty() || shape.back() != kind || (kind != 'a' && kind != '9')) shape += kind;
+    }
+    return shape;
 }
 
 }  // namespace
@@ -157,6 +168,7 @@ std::string Html0LineWriter::AnchorTitle(const std::string& text) {
 
 void Html0LineWriter::WriteHeading(std::string text, bool subtitle, bool noLeadingBreak,
                                    int64_t position) {
+    const std::string shape = HeadingShape(textlib::ReplaceTags(text, ""));
     const core::SettingsState& s = core::Settings();
     text = "<DIV align=center><B><FONT color=" + (subtitle ? s.SubtitleColor : s.TitleColor) + ">" +
            text + "</FONT></B></DIV>" + CrLf;
@@ -169,6 +181,7 @@ void Html0LineWriter::WriteHeading(std::string text, bool subtitle, bool noLeadi
     WriteLine((noLeadingBreak ? "" : "<BR>") + std::string("<SPAN id=title>") + text +
               "</SPAN><BR>");
     state.LastTitlePosition = position;
+    state.LastTitleShape = shape;
     textlib::TxtImport().EpigraphAllowed = true;
 }
 
@@ -199,7 +212,10 @@ void Html0LineWriter::WriteTxtTitle(textlib::TxtInputFile& in, const std::string
     const int64_t p = static_cast<int64_t>(in.Position()) + 1;
     PlainTextImportState& state = PlainTextImport();
     bool sub = asked;
-    if (text.size() < KeywordTitleMaxLength && NamesChapter(text, g.ChapterWords)) {
+    // A play's scenes follow each other closely: none is the subtitle of
+    // the one before.
+    if (text.size() < KeywordTitleMaxLength &&
+        (NamesChapter(text, g.ChapterWords) || textlib::IsActHeading(text))) {
         state.KeywordTitleSeen = true;
         return WriteHeading(AnchorTitle(text), false, noLeadingBreak, p);
     }
@@ -208,6 +224,11 @@ void Html0LineWriter::WriteTxtTitle(textlib::TxtInputFile& in, const std::string
     if (letterHeading ||
         (text.size() <= NumberingTitleMaxLength && textlib::IsNumberingChar(text.substr(0, 1))))
         return WriteHeading(text, false, noLeadingBreak, p);
+    // The next of a series of numbered headings ("April 8." after "April 5.")
+    // is a title as the one before it, however close behind it.
+    const std::string shape = HeadingShape(text);
+    if (shape.find('9') != std::string::npos && shape == state.LastTitleShape)
+        return WriteHeading(AnchorTitle(text), false, noLeadingBreak, p);
     const int64_t sinceLast = p - state.LastTitlePosition;
     if (!state.KeywordTitleSeen && p < NearStart) sub = false;
     if ((state.KeywordTitleSeen && sinceLast < NearLastTitle) ||

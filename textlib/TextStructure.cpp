@@ -232,13 +232,25 @@ bool MayFollowANote(const std::string& s) {
 bool IsNoteNumber(TxtInputFile& in) {
     const size_t back = in.Position();
     std::vector<std::string> texts;
+    size_t noteStart = std::string::npos;
     std::string line;
     while (texts.size() < 3 && ReadAhead(in, line))
-        if (!IsBlankLine(line)) texts.push_back(core::TrimBlanks(TestForm(line)));
+        if (!IsBlankLine(line)) {
+            if (texts.empty()) noteStart = in.LastLineStart();
+            texts.push_back(core::TrimBlanks(TestForm(line)));
+        }
     in.Seek(back);
     if (texts.empty() || IsNumberAlone(texts[0])) return false;
-    return texts.size() < 2 || MayFollowANote(texts[1]) || texts.size() < 3 ||
-           IsNumberAlone(texts[2]);
+    const bool note =
+        texts.size() < 2 || MayFollowANote(texts[1]) || texts.size() < 3 || IsNumberAlone(texts[2]);
+    if (note) TxtImport().NoteTextStart = noteStart;
+    return note;
+}
+
+// The line last read from `in` is the text of a note told apart by its
+// number.
+bool IsNoteText(const TxtInputFile& in) {
+    return in.LastLineStart() == TxtImport().NoteTextStart;
 }
 
 }  // namespace
@@ -247,7 +259,7 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
                         const std::string& pendingText) {
     TxtImportState& g = TxtImport();
     g.SubtitleCandidate = false;
-    if (IsMarkupLine(line)) return false;
+    if (IsMarkupLine(line) || IsNoteText(in)) return false;
     const std::string s = core::TrimBlanks(TestForm(line));
     const size_t n = s.size();
     const unsigned char c = FirstCode(s);
@@ -295,6 +307,9 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
             for (const std::string& word : core::Globals().ChapterWords)
                 if (!word.empty() && core::FindText(s, word, 1, 1) == 1) heading = true;
         }
+        // A play's acts and scenes, which often follow the line that closes
+        // the act before without a blank line between.
+        if (!heading) heading = IsActHeading(s);
         if (!heading && n <= 80) {
             const unsigned char* upper = winapi::UpperCaseTable(winapi::AnsiCodePage);
             std::string upperForm = s;
@@ -302,7 +317,8 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
                 ch = static_cast<char>(upper[static_cast<unsigned char>(ch)]);
             const bool startOk = c == '"' || c == '*' || c == LeftGuillemet ||
                                  (c >= '0' && c <= '9') || IsUpperCaseLetter(c);
-            if (upperForm == s && startOk) heading = true;
+            // Initials in capitals sign a letter.
+            if (upperForm == s && startOk && !IsInitialsLine(s)) heading = true;
         }
         if (!heading) {
             if (n > 40 || n <= 4) return false;
@@ -364,7 +380,8 @@ bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLine
             counter = 1;
             continue;
         }
-        // A note's number heads no block of titles either.
+        // A note's number heads no block of titles either, nor is its text one.
+        if (IsNoteText(in)) return fail();
         if (IsNumberAlone(core::TrimBlanks(TestForm(line))) && IsNoteNumber(in)) return fail();
 
         // The block of non-blank lines up to the next blank line.

@@ -63,6 +63,9 @@ struct TxtImportState {
     // and a markup line (a picture, a kept tag) is never a heading and ends
     // every look-ahead.
     bool MarkedText = false;
+    // Where the text of the note whose number was last told apart begins: a
+    // note is no heading.
+    size_t NoteTextStart = std::string::npos;
 };
 TxtImportState& TxtImport();
 void ResetTxtImport();

@@ -115,6 +115,7 @@ class TextStructure : public ::testing::Test {
         core::ResetCoreTextServices();
         RegisterCoreTextServices();
         core::Globals().ChapterWords = {"Chapter", core::AnsiText("Глава"), "Stave"};
+        core::Globals().ActWords = {"Act", "Scene"};
         core::Settings().FindEpigraphs = 1;
         core::Settings().FindVerses = 1;
         core::Settings().MaxEpigraphLen = 50;
@@ -181,6 +182,14 @@ TEST_F(TextStructure, HeadingRules) {
         {"IV. HERO'S STORY", true, false, false},
         {"I. THE YEAR 1812", true, false, false},
         {"XII. 205", true, false, false},
+        // A play's acts and scenes, but not a line that merely begins with
+        // the word; initials sign a letter.
+        {"Act II.", true, false, false},
+        {"Scene three", true, false, false},
+        {"Act of mercy, at last", false, false, false},
+        {"A. I.", false, false, false},
+        {"E.M.L.", false, false, false},
+        {"IV.", true, false, false},
         {"\x85"
          "and so on",
          false, false, false},
@@ -242,6 +251,21 @@ TEST_F(TextStructure, ANumberAloneBeforeItsNoteIsNoHeading) {
         in.ReadLine(next);
         EXPECT_EQ(next + "\r\n", c.after.substr(0, c.after.find('\n') + 1));
     }
+}
+
+// Nor is the note's own text a heading, short as it may be.
+TEST_F(TextStructure, TheTextOfANoteIsNoHeading) {
+    TxtInputFile in("11\r\n\r\nA turn of Latin syntax\r\n\r\n12\r\n\r\nThe last note.\r\n");
+    std::string line;
+    in.ReadLine(line);
+    RecordingWriter out;
+    EXPECT_FALSE(DetectTxtTitleLine(in, out, line, ""));
+    in.ReadLine(line);
+    TitleBlock(in, out, 2);
+    in.ReadLine(line);
+    EXPECT_EQ(line, "A turn of Latin syntax");
+    EXPECT_FALSE(DetectTxtTitleLine(in, out, line, ""));
+    EXPECT_TRUE(out.log.empty()) << out.log.front();
 }
 
 TEST_F(TextStructure, HeadingBlockIsWrittenAndTheClosingBlankLineReadAgain) {
