@@ -199,12 +199,12 @@ void ResetTxtImport() {
     TxtImport() = TxtImportState{};
 }
 
-namespace {
-
 bool IsNumberAlone(const std::string& s) {
     return !s.empty() && s.size() <= 4 &&
            std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+
+namespace {
 
 // A line that may follow a note: the next note's number, a heading in
 // capitals (the next chapter's), one that names a chapter, or a short line
@@ -225,10 +225,18 @@ bool MayFollowANote(const std::string& s) {
     });
 }
 
-// A number alone on a line (read last from `in`) numbers a note, not a
-// chapter, when one line of text (its note) stands between it and the next
-// note's number, the next chapter's heading or the end of the text, or two
-// lines between it and the next number; a chapter holds more.
+}  // namespace
+
+bool NumbersANote(const std::vector<std::string>& following) {
+    if (following.empty() || IsNumberAlone(following[0])) return false;
+    return following.size() < 2 || MayFollowANote(following[1]) || following.size() < 3 ||
+           IsNumberAlone(following[2]);
+}
+
+namespace {
+
+// A number alone on a line (read last from `in`) that numbers a note, by the
+// lines with text after it.
 bool IsNoteNumber(TxtInputFile& in) {
     const size_t back = in.Position();
     std::vector<std::string> texts;
@@ -240,9 +248,7 @@ bool IsNoteNumber(TxtInputFile& in) {
             texts.push_back(core::TrimBlanks(TestForm(line)));
         }
     in.Seek(back);
-    if (texts.empty() || IsNumberAlone(texts[0])) return false;
-    const bool note =
-        texts.size() < 2 || MayFollowANote(texts[1]) || texts.size() < 3 || IsNumberAlone(texts[2]);
+    const bool note = NumbersANote(texts);
     if (note) TxtImport().NoteTextStart = noteStart;
     return note;
 }

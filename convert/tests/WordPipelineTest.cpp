@@ -238,6 +238,52 @@ TEST_F(WordPipelineTest, SuiteHtmlOfANovelKeepsItsParagraphsAndHeadings) {
     EXPECT_EQ(body.find('\x8B'), std::string::npos);
 }
 
+// A novel whose notes follow its last chapter, each number a paragraph of
+// its own above its note, a paragraph a line: the numbers are no titles,
+// however far from the last chapter's title.
+TEST_F(WordPipelineTest, ANoteNumberIsNoTitle) {
+    const std::string empty = "<p class=MsoNormal><o:p>&nbsp;</o:p></p>\n";
+    auto paragraph = [](const std::string& text) {
+        return "<p class=MsoNormal>" + text + "</p>\n";
+    };
+    std::string page = paragraph("Ivan Petrov") + paragraph("The Long Road");
+    for (const char* chapter : {"CHAPTER I", "CHAPTER II"}) {
+        page += empty + paragraph(chapter) + empty;
+        for (int i = 1; i <= 40; ++i)
+            page += paragraph("Paragraph " + std::to_string(i) +
+                              " goes on as a paragraph of a novel does, over a long line.");
+    }
+    page += empty + paragraph("NOTES") + empty;
+    int number = 0;
+    for (const char* note : {"A note on the word.", "Another note, in Latin.", "The last note."})
+        page += paragraph(std::to_string(++number)) + empty + paragraph(note) + empty;
+    const std::string body = Body(WordPage(page));
+    for (const char* chapter : {"CHAPTER I", "CHAPTER II"})
+        EXPECT_NE(body.find(std::string("<B>") + chapter + "</B>"), std::string::npos) << chapter;
+    for (const char* n : {"1", "2", "3"})
+        EXPECT_EQ(body.find(std::string("<B>") + n + "</B>"), std::string::npos) << n << "\n"
+                                                                                 << body;
+    EXPECT_EQ(textlib::HtmlText().CurrentTitle, "The Long Road");
+}
+
+// The word processor gives every line of a plain text it opened the
+// preformatted style: such a document's lines go to the plain-text engine
+// as the lines of a text, its short preformatted passages stay the lines of
+// a block.
+TEST_F(WordPipelineTest, APlainTextTheProcessorOpenedGoesToThePlainTextEngine) {
+    std::string lines, page;
+    for (int i = 1; i <= 150; ++i) {
+        const std::string line = i % 50 == 1 ? "CHAPTER " + std::to_string(i / 50 + 1)
+                                             : "Line " + std::to_string(i) + " &amp; more";
+        lines += line + "\r\n" + (i % 50 == 1 ? "\r\n" : "");
+        page += "<pre>" + line + "</pre>\n" + (i % 50 == 1 ? "<pre><o:p>&nbsp;</o:p></pre>\n" : "");
+    }
+    std::string book;
+    Convert(WordPage("<p class=MsoTitle>The Long Road</p>\n" + page), book);
+    ASSERT_EQ(engineRuns.size(), 1u);
+    EXPECT_EQ(engineRuns[0], "\r\nThe Long Road\r\n\r\n" + lines);
+}
+
 TEST_F(WordPipelineTest, LitPagesLinkIntoTheBook) {
     std::vector<std::string> anchored;
     editing.anchors = [&](std::string& html, const std::string& tag, bool, bool exact) {

@@ -960,6 +960,13 @@ const HeadVariant HeadVariants[] = {
      "Александр Пушкин. Капитанская дочка\n* ТОМ ПЕРВЫЙ *\n"},
 };
 
+// The corpus book a head variant is made of.
+std::string CorpusName(const std::string& name) {
+    for (const HeadVariant& v : HeadVariants)
+        if (name == v.name) return v.book;
+    return name;
+}
+
 class CorpusHeads : public CorpusRoutes {
   protected:
     // The book's text, or its page (".htm"), in the folder of made files;
@@ -1019,6 +1026,16 @@ TEST_P(CorpusHeads, EveryRouteTakesTheAuthorAndTitleOfTheText) {
         ASSERT_FALSE(BookHeading(text, id).empty()) << id;
         EXPECT_EQ(BookHeading(html0, id), BookHeading(text, id)) << id;
     }
+    // A document the suite made of the text (each line preformatted) keeps
+    // the text's chapters and paragraphs.
+    if (route == "pdf" || !Made(name, ".htm").empty()) return;
+    const CorpusBook& book = BookNamed(CorpusName(name));
+    const Figures f = Measure(book, html0, SourceOf("txt", book));
+    Print(route, name, f);
+    EXPECT_GE(f.Kept(), 99.0);
+    EXPECT_EQ(f.chaptersFound, f.chapters);
+    EXPECT_LE(f.glue.Percent(), 1.0);
+    EXPECT_TRUE(f.numberTitles.empty()) << f.numberTitles.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, CorpusHeads,
