@@ -91,14 +91,18 @@ void Html0LineWriter::WriteTxtParagraph(textlib::TxtInputFile&, const std::strin
     const size_t first = line.find_first_not_of(' ');
     if (first == std::string::npos) return;
     std::string_view text(line.data() + first, line.find_last_not_of(' ') + 1 - first);
+    // A line of dashes or underscores alone is a rule: its underscores mark
+    // no italics, its dash opens no dialogue.
+    const bool rule = text.size() >= 3 && (text[0] == '-' || text[0] == '_') &&
+                      text.find_first_not_of(text[0]) == std::string_view::npos;
     std::string italic;
-    if (text.find('_') != std::string_view::npos) {
+    if (!rule && text.find('_') != std::string_view::npos) {
         italic = text;
         textlib::UnderscoresToItalic(italic, false);
         text = italic;
     }
     output_ += ParagraphStart;
-    if (text[0] == '-') {
+    if (!rule && text[0] == '-') {
         output_ += "-&nbsp;";
         output_ += core::TrimBlanks(text.substr(1));
     } else {

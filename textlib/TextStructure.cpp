@@ -253,6 +253,27 @@ bool IsNoteNumber(TxtInputFile& in) {
     return note;
 }
 
+// A note's line that begins with its number: "1 What a horror! (French)".
+bool IsNumberedNoteLine(const std::string& s) {
+    size_t digits = 0;
+    while (digits < s.size() && s[digits] >= '0' && s[digits] <= '9') ++digits;
+    return digits >= 1 && digits <= 3 && digits + 1 < s.size() && s[digits] == ' ' &&
+           s[digits + 1] != ' ';
+}
+
+// The next line with text after the one read last from `in` is a numbered
+// note, which is then no heading either.
+bool OpensNotes(TxtInputFile& in) {
+    const size_t back = in.Position();
+    std::string line;
+    while (ReadAhead(in, line) && IsBlankLine(line)) {
+    }
+    const bool note = IsNumberedNoteLine(core::TrimBlanks(TestForm(line)));
+    if (note) TxtImport().NoteTextStart = in.LastLineStart();
+    in.Seek(back);
+    return note;
+}
+
 // The line last read from `in` is the text of a note told apart by its
 // number.
 bool IsNoteText(const TxtInputFile& in) {
@@ -285,6 +306,8 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
         return false;
     } else if ((n <= 40 && StartsWith(s, "_______")) ||
                (n <= 20 && (StartsWith(s, "---") || StartsWith(s, "- - -")))) {
+        // A rule above a numbered note opens a page's notes; it parts nothing.
+        if (OpensNotes(in)) return false;
         g.SubtitleCandidate = true;
         heading = force = true;
     } else if (c == '-' || c == Ellipsis) {

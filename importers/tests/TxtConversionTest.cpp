@@ -544,5 +544,30 @@ TEST_F(TxtConversionTest, APlayAndABookOfLettersKeepTheirHeadingsInEveryCodePage
         }
     }
 }
+
+// A novella whose pages end in a note under a rule, as a library prints its
+// notes: the rule is no subtitle and the note no title; the book keeps the
+// titles and subtitles it has without them, and each note is a paragraph.
+TEST_F(TxtConversionTest, ARuleAboveAPagesNoteIsNoSubtitleNorItsNoteATitle) {
+    const std::string novella = winapi::Utf8ToSingleByte(CorpusBook("kazaki.txt"), 1251);
+    if (novella.empty()) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    const std::string note = core::AnsiText("1 Какой ужас! (франц.)");
+    std::string noted;
+    size_t notes = 0, line = 0, next = 400;
+    for (const std::string& l : LinesOf(novella)) {
+        noted += l + "\r\n";
+        if (++line >= next && core::TrimBlanks(l).empty()) {
+            noted += "-----\r\n" + note + "\r\n";
+            ++notes;
+            next = line + 400;
+        }
+    }
+    ASSERT_GE(notes, 3u);
+    const std::string plain = core::ReadWholeFile(ConvertTxtToHtml0(Request(novella)));
+    const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(noted)));
+    EXPECT_EQ(TitlesOf(html), TitlesOf(plain));
+    EXPECT_EQ(Count(html, "<SPAN id=subtitle>"), Count(plain, "<SPAN id=subtitle>"));
+    EXPECT_EQ(Count(html, "&nbsp;&nbsp;&nbsp;&nbsp;" + note + "</DIV>"), notes);
+}
 }  // namespace
 }  // namespace importers

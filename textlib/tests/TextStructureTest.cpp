@@ -253,6 +253,30 @@ TEST_F(TextStructure, ANumberAloneBeforeItsNoteIsNoHeading) {
     }
 }
 
+// A rule above a page's numbered notes is no subtitle, nor is the note a
+// title; a rule above the text goes on parting it.
+TEST_F(TextStructure, ARuleAboveNotesPartsNothing) {
+    const struct {
+        const char* text;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"---\r\n1 What a horror! (French)\r\n\r\nThe story went on.\r\n", {}},
+        {"---\r\n\r\n12 Oh no\r\n\r\nThe story went on.\r\n", {}},
+        {"---\r\n\r\nThe story went on.\r\n", {"subtitle/force:---"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ResetTxtImport();
+        TxtInputFile in(c.text);
+        std::string line;
+        in.ReadLine(line);
+        RecordingWriter out;
+        DetectTxtTitleLine(in, out, line, "");
+        TitleBlock(in, out, 2);
+        EXPECT_EQ(out.log, c.log);
+    }
+}
+
 // Nor is the note's own text a heading, short as it may be.
 TEST_F(TextStructure, TheTextOfANoteIsNoHeading) {
     TxtInputFile in("11\r\n\r\nA turn of Latin syntax\r\n\r\n12\r\n\r\nThe last note.\r\n");
