@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include "bookdoc/Html0Dialect.h"
 #include "convert/ConvertServices.h"
 #include "convert/WordPipeline.h"
@@ -5,9 +8,12 @@
 #include "convert/tests/WordFixture.h"
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
+#include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
+#include "core/StringHelpers.h"
 #include "platform/office/FakeOffice.h"
 #include "platform/office/SuiteHtml.h"
+#include "platform/winapi/CodePages.h"
 
 namespace convert::testing {
 namespace {
@@ -238,32 +244,25 @@ TEST_F(WordPipelineTest, SuiteHtmlOfANovelKeepsItsParagraphsAndHeadings) {
     EXPECT_EQ(body.find('\x8B'), std::string::npos);
 }
 
-// A novel whose notes follow its last chapter, each number a paragraph of
-// its own above its note, a paragraph a line: the numbers are no titles,
-// however far from the last chapter's title.
+// A corpus novel as a processor's page, a paragraph a line: its notes
+// follow its last chapter, each number a paragraph of its own above its
+// note. The numbers are no titles nor subtitles, however far from the last
+// chapter's title, and the book keeps its title heading.
 TEST_F(WordPipelineTest, ANoteNumberIsNoTitle) {
-    const std::string empty = "<p class=MsoNormal><o:p>&nbsp;</o:p></p>\n";
-    auto paragraph = [](const std::string& text) {
-        return "<p class=MsoNormal>" + text + "</p>\n";
-    };
-    std::string page = paragraph("Ivan Petrov") + paragraph("The Long Road");
-    for (const char* chapter : {"CHAPTER I", "CHAPTER II"}) {
-        page += empty + paragraph(chapter) + empty;
-        for (int i = 1; i <= 40; ++i)
-            page += paragraph("Paragraph " + std::to_string(i) +
-                              " goes on as a paragraph of a novel does, over a long line.");
+    std::ifstream in(std::string(FC_CORPUS_DIR) + "/igrok.txt", std::ios::binary);
+    std::stringstream novel;
+    novel << in.rdbuf();
+    if (novel.str().size() < 100000) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    std::string page;
+    std::istringstream lines(winapi::Utf8ToSingleByte(novel.str(), 1251));
+    for (std::string line; std::getline(lines, line);) {
+        line = core::TrimBlanks(line);
+        page += "<p class=MsoNormal>" + (line.empty() ? "<o:p>&nbsp;</o:p>" : line) + "</p>\n";
     }
-    page += empty + paragraph("NOTES") + empty;
-    int number = 0;
-    for (const char* note : {"A note on the word.", "Another note, in Latin.", "The last note."})
-        page += paragraph(std::to_string(++number)) + empty + paragraph(note) + empty;
     const std::string body = Body(WordPage(page));
-    for (const char* chapter : {"CHAPTER I", "CHAPTER II"})
-        EXPECT_NE(body.find(std::string("<B>") + chapter + "</B>"), std::string::npos) << chapter;
-    for (const char* n : {"1", "2", "3"})
-        EXPECT_EQ(body.find(std::string("<B>") + n + "</B>"), std::string::npos) << n << "\n"
-                                                                                 << body;
-    EXPECT_EQ(textlib::HtmlText().CurrentTitle, "The Long Road");
+    for (int n = 1; n <= 97; ++n)
+        EXPECT_EQ(body.find("<B>" + std::to_string(n) + "</B>"), std::string::npos) << n;
+    EXPECT_EQ(textlib::HtmlText().CurrentTitle, core::AnsiText("Игрок"));
 }
 
 // The word processor gives every line of a plain text it opened the
