@@ -1,8 +1,8 @@
 // Text out of HTML, the preparation passes and the whole plain-text import
-// over generated books of 1 and 5 MB, as plain text and as HTML, and over a
-// text that is one unindented paragraph; the marked variant over a text
-// with kept styles, links and a tag broken over lines. Each prints its growth from 1 to
-// 5 MB, which is 5 for a pass that costs what the book holds.
+// over generated books of 1 and 5 MB, as plain text, as HTML and as a play of
+// many blank lines, and over a text that is one unindented paragraph; the marked variant over a
+// text with kept styles, links and a tag broken over lines. Each prints its growth from 1 to 5 MB,
+// which is 5 for a pass that costs what the book holds.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -70,12 +70,25 @@ void BM_ExtractTextFromHtml(benchmark::State& state) {
     }
 }
 
+// A play in Windows-1252: a speech a line, a scene's heading alone between
+// blank lines, so many of them that the preparation takes them out but for
+// those around the headings; an accented word in every speech.
+std::string MakePlay(int megabytes) {
+    std::string scene = "\r\nScene the next\r\n\r\n";
+    for (int i = 0; i < 12; ++i)
+        scene += "Olga. The sun rose over the forest, and the caf\xE9 lay quiet in the mist.\r\n";
+    return Repeated(scene, megabytes);
+}
+
+enum BookKind { PlainText = 0, Html = 1, Play = 2 };
+
 void BM_PrepareTxtImport(benchmark::State& state) {
     core::TempProgramFolder dir;
     core::SetRecordDefaults(core::Settings(), core::Globals());
     const int mb = static_cast<int>(state.range(0));
-    const bool html = state.range(1) != 0;
-    const std::string book = MakeBook(mb, html);
+    const auto kind = static_cast<BookKind>(state.range(1));
+    const bool html = kind == Html;
+    const std::string book = kind == Play ? MakePlay(mb) : MakeBook(mb, html);
     core::BookSession session;
     session.BookFolder = dir.Path();
     importers::TxtImportRequest request;
@@ -85,10 +98,13 @@ void BM_PrepareTxtImport(benchmark::State& state) {
     core::WriteWholeFile(request.SourcePath, book);
     plainpass::Beside beside(state, book);
     for (auto _ : state)
-        beside.Time(html ? "PrepareHtml" : "PrepareText", mb, [&] {
-            const importers::TxtPreparation prep = importers::PrepareTxtImport(request);
-            benchmark::DoNotOptimize(prep.LineCount);
-        });
+        beside.Time(kind == Play ? "PreparePlay"
+                    : html       ? "PrepareHtml"
+                                 : "PrepareText",
+                    mb, [&] {
+                        const importers::TxtPreparation prep = importers::PrepareTxtImport(request);
+                        benchmark::DoNotOptimize(prep.LineCount);
+                    });
 }
 
 // Lines without indent or blank line that never end a sentence: the whole
@@ -170,8 +186,9 @@ BENCHMARK(BM_ExtractTextFromHtml)
     ->ArgsProduct({{SmallMb, BigMb}, {0, 1}})
     ->Iterations(Iterations)
     ->Unit(benchmark::kMillisecond);
+// Arguments: megabytes, plain text (0), HTML (1) or a play (2).
 BENCHMARK(BM_PrepareTxtImport)
-    ->ArgsProduct({{SmallMb, BigMb}, {0, 1}})
+    ->ArgsProduct({{SmallMb, BigMb}, {PlainText, Html, Play}})
     ->Iterations(Iterations)
     ->Unit(benchmark::kMillisecond);
 // Arguments: megabytes, one unindented paragraph (1) or a book (0).

@@ -1,6 +1,7 @@
 #include "convert/WordHtmlCleaning.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "bookdoc/OwnBookHost.h"
@@ -373,6 +374,63 @@ void CleanWordHtmlMarkup(std::string& text) {
     EmptyParagraphsAndPreformatted(text);
     ReplaceEntities(text);
     NormaliseSymbols(text);
+}
+
+namespace {
+
+// A plain text the processor opened has more lines than this.
+constexpr size_t FewestPreformattedBookLines = 100;
+
+// The element whose start tag begins at `lt` ("p", "pre", "h1" to "h6"),
+// or "" when it is none of them.
+std::string BlockElementName(const std::string& html, size_t lt) {
+    size_t end = lt + 1;
+    while (end < html.size() && std::isalnum(static_cast<unsigned char>(html[end]))) ++end;
+    const std::string name = core::LowerAscii(html.substr(lt + 1, end - lt - 1));
+    if (end >= html.size() || (html[end] != '>' && html[end] != ' ')) return "";
+    const bool heading = name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
+    return name == "p" || name == "pre" || heading ? name : "";
+}
+
+struct BlockLines {
+    std::string text;
+    size_t preformatted = 0, other = 0;
+};
+
+void AddBlockLine(BlockLines& lines, const std::string& name, std::string_view content) {
+    if (name != "pre") {
+        const std::string plain = core::TrimBlanks(textlib::ReplaceTags(content, " "));
+        if (plain.empty()) return;
+        ++lines.other;
+        lines.text += CrLf + plain + CrLf + CrLf;
+        return;
+    }
+    ++lines.preformatted;
+    const std::string line = PreformattedLine(content);
+    if (!IsEmptyPreformattedLine(line)) lines.text += textlib::ReplaceTags(line, "");
+    lines.text += CrLf;
+}
+
+}  // namespace
+
+std::string PreformattedBookText(const std::string& html) {
+    if (core::CountSubstring(html, PreOpen, false) <
+        static_cast<int32_t>(FewestPreformattedBookLines))
+        return "";
+    BlockLines lines;
+    lines.text.reserve(html.size());
+    for (size_t lt = html.find('<'); lt != std::string::npos; lt = html.find('<', lt + 1)) {
+        const std::string name = BlockElementName(html, lt);
+        if (name.empty()) continue;
+        const size_t open = html.find('>', lt);
+        const size_t close = core::FindNoCaseAscii(html, "</" + name + ">", open);
+        if (open == std::string::npos || close == std::string::npos) break;
+        AddBlockLine(lines, name, std::string_view(html).substr(open + 1, close - open - 1));
+        lt = close;
+    }
+    if (lines.preformatted < FewestPreformattedBookLines || lines.other * 10 > lines.preformatted)
+        return "";
+    return lines.text;
 }
 
 void RestoreTextAmpersands(std::string& text) {

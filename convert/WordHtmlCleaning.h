@@ -23,4 +23,12 @@ void FlattenHtmlTables(std::string& text, bool exact, int32_t maxTables, int32_t
 // The marked ampersands as "&" again.
 void RestoreTextAmpersands(std::string& text);
 
+// A document that the word processor made of a plain text gives each of its
+// lines the preformatted style. Its text with the lines as they stand (an
+// empty preformatted line a blank line, any other element's text a line
+// between blank lines, entities as written), for the plain-text engine;
+// "" for any other document: one of fewer such lines, or one whose other
+// elements hold more than a tenth of its lines.
+std::string PreformattedBookText(const std::string& html);
+
 }  // namespace convert

@@ -9,6 +9,7 @@
 #include "core/StringHelpers.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/TextPrimitives.h"
+#include "textlib/TextStructure.h"
 
 namespace convert {
 namespace {
@@ -16,10 +17,6 @@ namespace {
 const std::string Indent(4, '\xA0');
 constexpr int32_t OpeningLength = 4000;
 constexpr int32_t TitleDistance = 2000;
-
-bool IsWorkMark(char c) {
-    return (c >= 1 && c <= 4) || (c >= 20 && c <= 25);
-}
 
 void RemoveMarks(std::string& text, char from, char to) {
     text.erase(std::remove_if(text.begin(), text.end(),
@@ -161,8 +158,17 @@ Outcome JudgeSubtitleCandidate(Formatting& f) {
     return StartsWithAny(f.text, core::Globals().ChapterWords) ? Outcome::Title : Outcome::Subtitle;
 }
 
+// A number alone before its note, which no route makes a title.
+bool IsNoteNumber(const Formatting& f) {
+    std::string plain = textlib::ReplaceTags(f.text, "");
+    plain.erase(std::remove_if(plain.begin(), plain.end(), IsWorkMark), plain.end());
+    return textlib::IsNumberAlone(core::TrimBlanks(plain)) &&
+           textlib::NumbersANote(f.call.Following);
+}
+
 // Step 8: what the kind and the words make of the element.
 Outcome JudgeByKind(Formatting& f) {
+    if (!f.call.ForcedTitle && IsNoteNumber(f)) return Outcome::Paragraph;
     if (f.call.Kind == WordElementKind::Title) {
         if (f.call.ForcedTitle) return Outcome::Title;
         if (f.track.TitleCount == 0 && IsParenthesizedText(f.text)) return Outcome::Subtitle;

@@ -5,6 +5,7 @@
 // for the contents block (WordPipeline().WordContentsList).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace convert {
 
@@ -25,6 +26,9 @@ struct WordParagraphCall {
     bool Defer = false;
     // A heading element: a title whatever its text.
     bool ForcedTitle = false;
+    // For a number alone: the texts of the next elements (three at most), by
+    // which a note's number, no title, is told apart.
+    std::vector<std::string> Following = {};
 };
 
 // The element in, its html0 form (work-text marks for markup) out.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "convert/ConvertServices.h"
 #include "convert/DocumentSniffing.h"
 #include "convert/TextExport.h"
 #include "convert/WordAuthorTitle.h"
@@ -23,6 +24,7 @@
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
+#include "textlib/TextStructure.h"
 #include "textlib/Typography.h"
 
 namespace convert {
@@ -272,6 +274,44 @@ std::string RunElementPassOne(const std::string& text, bool lit) {
     return p.out;
 }
 
+namespace {
+
+// A number alone, marks and tags left out.
+bool IsNumberParagraph(const std::string& paragraph) {
+    if (paragraph.size() > 64) return false;
+    std::string plain = textlib::ReplaceTags(paragraph, "");
+    std::erase_if(plain, IsWorkMark);
+    return textlib::IsNumberAlone(core::TrimBlanks(plain));
+}
+
+// The texts of the next elements after `from` in the work text of pass two
+// (three at most): the paragraphs left for it and the lines of the book's
+// markup between them (the next chapter's title), marks and tags left out.
+std::vector<std::string> FollowingTexts(const std::string& text, size_t from) {
+    std::vector<std::string> texts;
+    const auto add = [&texts](const std::string& piece) {
+        std::string lines = textlib::ReplaceTags(piece, "\n");
+        std::erase_if(lines, IsWorkMark);
+        for (size_t at = 0; at < lines.size() && texts.size() < 3;) {
+            size_t end = lines.find('\n', at);
+            if (end == std::string::npos) end = lines.size();
+            const std::string line = core::TrimBlanks(lines.substr(at, end - at));
+            if (!textlib::IsEmptyText(line, false, true)) texts.push_back(line);
+            at = end + 1;
+        }
+    };
+    for (size_t at = from; at < text.size() && texts.size() < 3;) {
+        const bool deferred = text[at] == ParaOpenMark;
+        size_t end = text.find(deferred ? ParaCloseMark : ParaOpenMark, at);
+        if (end == std::string::npos) end = text.size();
+        add(text.substr(deferred ? at + 1 : at, end - (deferred ? at + 1 : at)));
+        at = deferred ? end + 1 : end;
+    }
+    return texts;
+}
+
+}  // namespace
+
 std::string RunElementPassTwo(const std::string& text) {
     std::string out;
     out.reserve(text.size() + text.size() / 2);
@@ -287,9 +327,10 @@ std::string RunElementPassTwo(const std::string& text) {
         if (close == std::string::npos) break;
         out.append(text, pos, open - pos);
         std::string paragraph = text.substr(open + 1, close - open - 1);
-        FormatWordParagraph(
-            paragraph, {WordElementKind::Paragraph, static_cast<int32_t>(close) + 1, false, false},
-            track);
+        WordParagraphCall call{WordElementKind::Paragraph, static_cast<int32_t>(close) + 1, false,
+                               false};
+        if (IsNumberParagraph(paragraph)) call.Following = FollowingTexts(text, close + 1);
+        FormatWordParagraph(paragraph, call, track);
         out += paragraph;
         pos = close + 1;
     }
@@ -364,6 +405,27 @@ bool ConvertWordHtmlToHtml0(std::string& html) {
     return true;
 }
 
+namespace {
+
+// A plain text that the processor opened comes in as the plain text it is:
+// its lines go to the plain-text engine, whose rules find its paragraphs
+// and headings. False when the document is none.
+bool ConvertPreformattedBook(const std::string& html, const std::string& inputPath,
+                             std::string& outputPath, bool& converted) {
+    const std::string text = PreformattedBookText(html);
+    if (text.empty()) return false;
+    const std::string workFile =
+        WorkFilePath(core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".txt");
+    core::WriteWholeFile(workFile, text);
+    core::DeleteFiles(outputPath);
+    outputPath = ConversionSteps()->ConvertTxtToHtml0({workFile, false, ""});
+    core::DeleteFiles(workFile);
+    converted = !outputPath.empty() && core::FileExists(outputPath);
+    return true;
+}
+
+}  // namespace
+
 bool ConvertWithWordToHtml0(const std::string& inputPath, std::string& outputPath, bool litSource) {
     auto& state = WordPipeline();
     state.ImportPictureCounter = 0;
@@ -377,6 +439,9 @@ bool ConvertWithWordToHtml0(const std::string& inputPath, std::string& outputPat
                                  : SaveAsHtmlWithWord(inputPath, outputPath, true);
     if (!saved) return false;
     std::string html = core::ReadWholeFile(outputPath);
+    bool converted = false;
+    if (!litSource && ConvertPreformattedBook(html, inputPath, outputPath, converted))
+        return converted;
     if (!ConvertWordHtmlToHtml0(html)) return false;
     return core::WriteWholeFile(outputPath, html);
 }

@@ -26,6 +26,12 @@ inline constexpr char PreformattedMark = '\x18';
 inline constexpr char LiteralLessThan = '\x8B';
 inline constexpr char LiteralGreaterThan = '\x9B';
 
+// A mark of the pipeline's own (tags, deferred paragraphs, bold, italic, line
+// breaks, preformatted lines), no character of the book.
+inline bool IsWorkMark(char c) {
+    return (c >= 1 && c <= 4) || (c >= 20 && c <= 25);
+}
+
 // The pipeline's own markup of a tag: the tag's text between the tag marks.
 inline std::string Tag(const std::string& markup) {
     return TagOpenMark + markup + TagCloseMark;

@@ -220,6 +220,7 @@ void SetWordLists(GlobalDefinitions& g) {
     g.ChapterWords =
         Ansi({"Глава", "Книга", "Часть", "Пролог", "Эпилог", "Chapter", "Stave", "Prologue",
               "Epilog", "Г л а в а", "К н и г а", "Ч а с т ь", "П р о л о г", "Э п и л о г"});
+    g.ActWords = Ansi({"Действие", "Явление", "Act", "Scene"});
     g.BookmarkAnchorPrefix = "fcb__";
     g.NoteAnchorPrefix = "fcn__";
     g.LinkAnchorPrefix = "fcl__";

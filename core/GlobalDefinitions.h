@@ -49,6 +49,8 @@ struct GlobalDefinitions {
     TextList Cp1251ToUtf8Table;  // 256 entries: the UTF-8 bytes of each code
     TextList TxtTitleWords, AuthorLineWords, HeaderLineWords, TitleLineWords, JunkLineWords,
         ChapterWords;
+    // The words that name a play's act or scene.
+    TextList ActWords;
 
     // --- folders and files ---
     std::string ProgramDrive, SettingsFile, ReaderSettingsFile, SpecialWordsFile,

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "bookdoc/ImportProtection.h"
+#include "convert/WordHtmlCleaning.h"
 #include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -125,12 +126,16 @@ void MarkIndents(std::string& text) {
 void CleanExtractedText(std::string& text) {
     MarkIndents(text);
     core::ReplaceAll(text, "&nbsp;", " ");
-    core::ReplaceAll(text, "&amp;", "&");
-    core::ReplaceAll(text, "&#38;", "&");
+    // The text's own ampersands are marked until the entities are gone: the
+    // one before "H&#228;rtel" starts none.
+    const std::string ampersand(1, convert::TextAmpersandMark);
+    core::ReplaceAll(text, "&amp;", ampersand);
+    core::ReplaceAll(text, "&#38;", ampersand);
     textlib::ReplaceHtmlEntities(text);
     // What is left of the entities goes, but for the letters the book's
     // code page lacks, which the decoding from UTF-8 wrote as references.
     text = textlib::ReplaceEntityForms(text, "", 10, true);
+    convert::RestoreTextAmpersands(text);
     text = core::RegExpReplace(text, "<[^>]*>", " ", true);
     core::ReplaceAll(text, "\xA0", " ");
     core::ReplaceAll(text, "\xAD", "");

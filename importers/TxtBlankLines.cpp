@@ -161,7 +161,48 @@ bool EachLineEndsItsSentence(const std::vector<std::string_view>& lines) {
     return p.pairs >= FewestLinePairs && 4 * p.sentences >= 3 * p.pairs;
 }
 
+// A line of a block of headings is shorter than this.
+constexpr size_t HeadingWidth = 60;
+
+bool IsShortLine(std::string_view line) {
+    const size_t first = line.find_first_not_of(" \t");
+    return line.find_last_not_of(" \t") + 1 - first < HeadingWidth;
+}
+
 }  // namespace
+
+bool HoldBlankLinesAroundLoneLines(std::string& text) {
+    const std::vector<std::string_view> lines = SplitLines(text);
+    const std::vector<Block> blocks = Blocks(lines);
+    if (!MostlyInLongBlocks(blocks)) return false;
+    // Where the marks go: the starts of the blank lines to hold. A line
+    // among other lone lines (a list of notes) is set apart by nothing.
+    std::vector<size_t> held;
+    auto hold = [&](size_t line) {
+        const auto at = static_cast<size_t>(lines[line].data() - text.data());
+        if (held.empty() || held.back() != at) held.push_back(at);
+    };
+    for (size_t b = 1; b + 1 < blocks.size(); ++b) {
+        const Block& block = blocks[b];
+        if (block.count != 1 || blocks[b + 1].blanksBefore == 0 || !IsShortLine(lines[block.first]))
+            continue;
+        if (blocks[b - 1].count < 2 && blocks[b + 1].count < 2) continue;
+        hold(block.first - 1);
+        hold(block.first + 1);
+    }
+    if (held.empty()) return false;
+    std::string out;
+    out.reserve(text.size() + held.size());
+    size_t copied = 0;
+    for (size_t at : held) {
+        out.append(text, copied, at - copied);
+        out += HeldBlankLine;
+        copied = at;
+    }
+    out.append(text, copied, std::string::npos);
+    text = std::move(out);
+    return true;
+}
 
 bool BlankLinesPartParagraphs(const std::string& text) {
     const std::vector<std::string_view> lines = SplitLines(text);

@@ -28,6 +28,19 @@ bool BlankLinesPartParagraphs(const std::string& text);
 // end far less often.
 bool LinesAreParagraphs(const std::string& text);
 
+// The mark that holds a blank line through the reduction of many blank
+// lines; it goes after it.
+inline constexpr char HeldBlankLine = '\x1E';
+
+// Marks the blank lines on each side of every short line that stands alone
+// between blank lines beside a block of lines (a heading, a date over a
+// letter), where the text's lines mostly stand in blocks, so that the
+// reduction of many blank lines leaves them for the title rules. A text of
+// lines each alone between blank lines is left as it is, as is a run of lone
+// lines (a list of notes): there a blank line sets nothing apart. True when
+// a line was marked.
+bool HoldBlankLinesAroundLoneLines(std::string& text);
+
 // The text (CR LF line ends) with its blank lines turned into paragraph
 // starts: the first line of each block is indented, and a block's own
 // margin goes when most lines are indented. A line that stands alone

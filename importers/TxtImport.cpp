@@ -295,9 +295,10 @@ void JoinBrokenTags(Run& run) {
 }
 
 // Step 10: many blank lines are halved when they are few among the line
-// breaks, and all go when they are many. Where they part paragraphs of
-// several lines, each leaves its paragraph's first line indented, and the
-// paragraph mode follows the indents.
+// breaks, and all go when they are many, but for those around a short line
+// that stands alone between them, which the title rules read. Where they
+// part paragraphs of several lines, each leaves its paragraph's first line
+// indented, and the paragraph mode follows the indents.
 void ReduceBlankLines(Run& run) {
     run.Status("...replacing non-standard symbols...", "...replacing non-standard symbols...");
     std::string& t = run.text;
@@ -312,11 +313,14 @@ void ReduceBlankLines(Run& run) {
     if (!run.Marked() && BlankLinesPartParagraphs(t)) {
         t = BlankLinesToParagraphStarts(t, {run.indent, few});
         run.prep.ParagraphStartsIndented = true;
-    } else if (few) {
-        core::ReplaceAll(t, BlankLine, CrLf);
-    } else {
-        textlib::CollapseRepeatedSymbol(t, CrLf, "", true);
+        return;
     }
+    const bool held = HoldBlankLinesAroundLoneLines(t);
+    if (few)
+        core::ReplaceAll(t, BlankLine, CrLf);
+    else
+        textlib::CollapseRepeatedSymbol(t, CrLf, "", true);
+    if (held) std::erase(t, HeldBlankLine);
 }
 
 // An en or em dash becomes "-"; one at a line end "--" until the end of the

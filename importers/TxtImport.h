@@ -19,6 +19,9 @@ struct PlainTextImportState {
     std::string ContentsLines;
     int32_t TitleCount = 0;
     int64_t LastTitlePosition = 0;
+    // The last title's words as letters ("a") and numbers ("9"), its signs
+    // kept: "a 9." for "April 8.".
+    std::string LastTitleShape;
     bool KeywordTitleSeen = false;
     // The paragraph mode as the book information shows it ("simple" for
     // "spaces").

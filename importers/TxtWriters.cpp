@@ -8,6 +8,7 @@
 #include "importers/TxtImport.h"
 #include "platform/winapi/LargeMemory.h"
 #include "textlib/TextPrimitives.h"
+#include "textlib/TitleHeuristics.h"
 
 namespace importers {
 namespace {
@@ -56,6 +57,16 @@ bool ContainsAnyAnyCase(const std::string& text, const core::TextList& words) {
     return false;
 }
 
+// The heading's words as letters ("a") and numbers ("9"), its signs kept.
+std::string HeadingShape(const std::string& text) {
+    std::string shape;
+    for (char c : text) {
+        const char kind = IsLetter(c) ? 'a' : c >= '0' && c <= '9' ? '9' : c;
+        if (shape.empty() || shape.back() != kind || (kind != 'a' && kind != '9')) shape += kind;
+    }
+    return shape;
+}
+
 }  // namespace
 
 bool IsHeadingByWords(const std::string& line) {
@@ -80,14 +91,18 @@ void Html0LineWriter::WriteTxtParagraph(textlib::TxtInputFile&, const std::strin
     const size_t first = line.find_first_not_of(' ');
     if (first == std::string::npos) return;
     std::string_view text(line.data() + first, line.find_last_not_of(' ') + 1 - first);
+    // A line of dashes or underscores alone is a rule: its underscores mark
+    // no italics, its dash opens no dialogue.
+    const bool rule = text.size() >= 3 && (text[0] == '-' || text[0] == '_') &&
+                      text.find_first_not_of(text[0]) == std::string_view::npos;
     std::string italic;
-    if (text.find('_') != std::string_view::npos) {
+    if (!rule && text.find('_') != std::string_view::npos) {
         italic = text;
         textlib::UnderscoresToItalic(italic, false);
         text = italic;
     }
     output_ += ParagraphStart;
-    if (text[0] == '-') {
+    if (!rule && text[0] == '-') {
         output_ += "-&nbsp;";
         output_ += core::TrimBlanks(text.substr(1));
     } else {
@@ -157,6 +172,7 @@ std::string Html0LineWriter::AnchorTitle(const std::string& text) {
 
 void Html0LineWriter::WriteHeading(std::string text, bool subtitle, bool noLeadingBreak,
                                    int64_t position) {
+    const std::string shape = HeadingShape(textlib::ReplaceTags(text, ""));
     const core::SettingsState& s = core::Settings();
     text = "<DIV align=center><B><FONT color=" + (subtitle ? s.SubtitleColor : s.TitleColor) + ">" +
            text + "</FONT></B></DIV>" + CrLf;
@@ -169,6 +185,7 @@ void Html0LineWriter::WriteHeading(std::string text, bool subtitle, bool noLeadi
     WriteLine((noLeadingBreak ? "" : "<BR>") + std::string("<SPAN id=title>") + text +
               "</SPAN><BR>");
     state.LastTitlePosition = position;
+    state.LastTitleShape = shape;
     textlib::TxtImport().EpigraphAllowed = true;
 }
 
@@ -199,7 +216,10 @@ void Html0LineWriter::WriteTxtTitle(textlib::TxtInputFile& in, const std::string
     const int64_t p = static_cast<int64_t>(in.Position()) + 1;
     PlainTextImportState& state = PlainTextImport();
     bool sub = asked;
-    if (text.size() < KeywordTitleMaxLength && NamesChapter(text, g.ChapterWords)) {
+    // A play's scenes follow each other closely: none is the subtitle of
+    // the one before.
+    if (text.size() < KeywordTitleMaxLength &&
+        (NamesChapter(text, g.ChapterWords) || textlib::IsActHeading(text))) {
         state.KeywordTitleSeen = true;
         return WriteHeading(AnchorTitle(text), false, noLeadingBreak, p);
     }
@@ -208,6 +228,11 @@ void Html0LineWriter::WriteTxtTitle(textlib::TxtInputFile& in, const std::string
     if (letterHeading ||
         (text.size() <= NumberingTitleMaxLength && textlib::IsNumberingChar(text.substr(0, 1))))
         return WriteHeading(text, false, noLeadingBreak, p);
+    // The next of a series of numbered headings ("April 8." after "April 5.")
+    // is a title as the one before it, however close behind it.
+    const std::string shape = HeadingShape(text);
+    if (shape.find('9') != std::string::npos && shape == state.LastTitleShape)
+        return WriteHeading(AnchorTitle(text), false, noLeadingBreak, p);
     const int64_t sinceLast = p - state.LastTitlePosition;
     if (!state.KeywordTitleSeen && p < NearStart) sub = false;
     if ((state.KeywordTitleSeen && sinceLast < NearLastTitle) ||

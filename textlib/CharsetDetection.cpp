@@ -191,15 +191,60 @@ bool HasHighByteFrom(const std::string& text, size_t from) {
                        text.end(), [](char c) { return IsHigh(static_cast<unsigned char>(c)); });
 }
 
-// The sample's charset; a Latin sample (or one without a byte above 127) of
-// a text whose high bytes come later (Russian chapters after an English
-// preface) is decided again from the whole text.
+// The charset that the marker shares give, and whether they named a Cyrillic
+// page by a rule of their own rather than by default.
+struct SharesVerdict {
+    std::string charset;
+    bool cyrillic = false;
+};
+
+SharesVerdict JudgeShares(const std::string& cleanedSample, size_t length) {
+    if (length == 0) return {"Win1251", false};
+    std::array<size_t, 256> counts{};
+    for (char c : cleanedSample) ++counts[static_cast<unsigned char>(c)];
+    size_t high = 0;
+    for (int b = 128; b < 256; ++b) high += counts[b];
+    const bool mostlyHigh = high * 10 >= length;
+    if (!mostlyHigh) {
+        const std::string page = CodePageOfHighWords(cleanedSample, high);
+        if (!page.empty()) return {page, true};
+    }
+    const size_t letters = mostlyHigh ? high : length;
+    auto shareOf = [&](int b, size_t base) {
+        return static_cast<double>(counts[b]) * 100.0 / static_cast<double>(base);
+    };
+    auto share = [&](int b) { return shareOf(b, letters); };
+    if (ReadsAsWindows1251(share)) return {"Win1251", true};
+    if (share(193) > 4 && share(207) > 4) return {"Koi8r", true};
+    if (share(160) > 4 && share(207) < 0.1) return {"CP866", true};
+    if (shareOf(97, length) > 4) return {"Win1252", false};
+    if (share(208) > 4) return {"iso", true};
+    if (share(224) > 3 && share(255) < 0.001) {
+        // A text without "я" may be Mac Cyrillic, or Windows-1251 that just
+        // lacks the letter: only the letters that the two pages place apart
+        // can tell, and a text that reads as Windows-1251 stays so.
+        const MacEvidence e = WeighMacAgainst1251(counts);
+        if (e.mac > e.win1251) return {"MacCyr", true};
+    }
+    return {"Win1251", false};
+}
+
+// A sample that is plainly Cyrillic decides. Any other (Latin, or with too
+// few letters of either kind, such as a list of short lines) leaves it to
+// the high bytes of the whole text: inside Latin words they are a Western
+// text's accents; standing apart as words, a Cyrillic text's, judged by
+// their shares (Russian chapters after an English preface).
 std::string DetectFromText(const std::string& text, const std::string& sample) {
-    const std::string charset = CharsetFromMarkerShares(sample, sample.size());
-    const bool sampleDecides = charset != "Win1252" && HasHighByteFrom(sample, 0);
-    if (sampleDecides || !HasHighByteFrom(text, sample.size())) return charset;
-    const std::string whole = CleanCharsetSample(text);
-    return CharsetFromMarkerShares(whole, whole.size());
+    const SharesVerdict verdict = JudgeShares(sample, sample.size());
+    if (verdict.cyrillic) return verdict.charset;
+    const bool highInSample = HasHighByteFrom(sample, 0);
+    const bool highLater = HasHighByteFrom(text, sample.size());
+    if (!highInSample && !highLater) return verdict.charset;
+    const std::string whole = highLater ? CleanCharsetSample(text) : sample;
+    const HighRuns runs = CountHighRuns(whole);
+    if (runs.inLatinWords > runs.apart) return "Win1252";
+    if (!highLater || (highInSample && verdict.charset != "Win1252")) return verdict.charset;
+    return JudgeShares(whole, whole.size()).charset;
 }
 
 }  // namespace
@@ -252,34 +297,7 @@ std::string CleanCharsetSample(std::string sample) {
 }
 
 std::string CharsetFromMarkerShares(const std::string& cleanedSample, size_t length) {
-    if (length == 0) return "Win1251";
-    std::array<size_t, 256> counts{};
-    for (char c : cleanedSample) ++counts[static_cast<unsigned char>(c)];
-    size_t high = 0;
-    for (int b = 128; b < 256; ++b) high += counts[b];
-    const bool mostlyHigh = high * 10 >= length;
-    if (!mostlyHigh) {
-        const std::string page = CodePageOfHighWords(cleanedSample, high);
-        if (!page.empty()) return page;
-    }
-    const size_t letters = mostlyHigh ? high : length;
-    auto shareOf = [&](int b, size_t base) {
-        return static_cast<double>(counts[b]) * 100.0 / static_cast<double>(base);
-    };
-    auto share = [&](int b) { return shareOf(b, letters); };
-    if (ReadsAsWindows1251(share)) return "Win1251";
-    if (share(193) > 4 && share(207) > 4) return "Koi8r";
-    if (share(160) > 4 && share(207) < 0.1) return "CP866";
-    if (shareOf(97, length) > 4) return "Win1252";
-    if (share(208) > 4) return "iso";
-    if (share(224) > 3 && share(255) < 0.001) {
-        // A text without "я" may be Mac Cyrillic, or Windows-1251 that just
-        // lacks the letter: only the letters that the two pages place apart
-        // can tell, and a text that reads as Windows-1251 stays so.
-        const MacEvidence e = WeighMacAgainst1251(counts);
-        if (e.mac > e.win1251) return "MacCyr";
-    }
-    return "Win1251";
+    return JudgeShares(cleanedSample, length).charset;
 }
 
 int32_t CharsetNameToCodePage(const std::string& charsetName) {

@@ -11,9 +11,10 @@
 namespace textlib {
 
 // Detects the charset of the text (from marker-letter shares of its first
-// 10000 characters without head, style, tags and entities; of the whole text
-// when those are Latin or hold no byte above 127 and such bytes come later)
-// and, unless `detectOnly`, converts it: a Cyrillic page into Windows-1251,
+// 10000 characters without head, style, tags and entities; where those name
+// no Cyrillic page, from the bytes above 127 of the whole text: inside Latin
+// words a Western text's, standing apart a Cyrillic text's, judged by their
+// shares) and, unless `detectOnly`, converts it: a Cyrillic page into Windows-1251,
 // a Western text whose high bytes stand inside Latin words into the book
 // language's page, a letter it lacks as its character reference. UTF-8 is
 // converted even when `detectOnly`.

@@ -199,12 +199,12 @@ void ResetTxtImport() {
     TxtImport() = TxtImportState{};
 }
 
-namespace {
-
 bool IsNumberAlone(const std::string& s) {
     return !s.empty() && s.size() <= 4 &&
            std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+
+namespace {
 
 // A line that may follow a note: the next note's number, a heading in
 // capitals (the next chapter's), one that names a chapter, or a short line
@@ -225,20 +225,59 @@ bool MayFollowANote(const std::string& s) {
     });
 }
 
-// A number alone on a line (read last from `in`) numbers a note, not a
-// chapter, when one line of text (its note) stands between it and the next
-// note's number, the next chapter's heading or the end of the text, or two
-// lines between it and the next number; a chapter holds more.
+}  // namespace
+
+bool NumbersANote(const std::vector<std::string>& following) {
+    if (following.empty() || IsNumberAlone(following[0])) return false;
+    return following.size() < 2 || MayFollowANote(following[1]) || following.size() < 3 ||
+           IsNumberAlone(following[2]);
+}
+
+namespace {
+
+// A number alone on a line (read last from `in`) that numbers a note, by the
+// lines with text after it.
 bool IsNoteNumber(TxtInputFile& in) {
     const size_t back = in.Position();
     std::vector<std::string> texts;
+    size_t noteStart = std::string::npos;
     std::string line;
     while (texts.size() < 3 && ReadAhead(in, line))
-        if (!IsBlankLine(line)) texts.push_back(core::TrimBlanks(TestForm(line)));
+        if (!IsBlankLine(line)) {
+            if (texts.empty()) noteStart = in.LastLineStart();
+            texts.push_back(core::TrimBlanks(TestForm(line)));
+        }
     in.Seek(back);
-    if (texts.empty() || IsNumberAlone(texts[0])) return false;
-    return texts.size() < 2 || MayFollowANote(texts[1]) || texts.size() < 3 ||
-           IsNumberAlone(texts[2]);
+    const bool note = NumbersANote(texts);
+    if (note) TxtImport().NoteTextStart = noteStart;
+    return note;
+}
+
+// A note's line that begins with its number: "1 What a horror! (French)".
+bool IsNumberedNoteLine(const std::string& s) {
+    size_t digits = 0;
+    while (digits < s.size() && s[digits] >= '0' && s[digits] <= '9') ++digits;
+    return digits >= 1 && digits <= 3 && digits + 1 < s.size() && s[digits] == ' ' &&
+           s[digits + 1] != ' ';
+}
+
+// The next line with text after the one read last from `in` is a numbered
+// note, which is then no heading either.
+bool OpensNotes(TxtInputFile& in) {
+    const size_t back = in.Position();
+    std::string line;
+    while (ReadAhead(in, line) && IsBlankLine(line)) {
+    }
+    const bool note = IsNumberedNoteLine(core::TrimBlanks(TestForm(line)));
+    if (note) TxtImport().NoteTextStart = in.LastLineStart();
+    in.Seek(back);
+    return note;
+}
+
+// The line last read from `in` is the text of a note told apart by its
+// number.
+bool IsNoteText(const TxtInputFile& in) {
+    return in.LastLineStart() == TxtImport().NoteTextStart;
 }
 
 }  // namespace
@@ -247,7 +286,7 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
                         const std::string& pendingText) {
     TxtImportState& g = TxtImport();
     g.SubtitleCandidate = false;
-    if (IsMarkupLine(line)) return false;
+    if (IsMarkupLine(line) || IsNoteText(in)) return false;
     const std::string s = core::TrimBlanks(TestForm(line));
     const size_t n = s.size();
     const unsigned char c = FirstCode(s);
@@ -267,6 +306,8 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
         return false;
     } else if ((n <= 40 && StartsWith(s, "_______")) ||
                (n <= 20 && (StartsWith(s, "---") || StartsWith(s, "- - -")))) {
+        // A rule above a numbered note opens a page's notes; it parts nothing.
+        if (OpensNotes(in)) return false;
         g.SubtitleCandidate = true;
         heading = force = true;
     } else if (c == '-' || c == Ellipsis) {
@@ -295,6 +336,9 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
             for (const std::string& word : core::Globals().ChapterWords)
                 if (!word.empty() && core::FindText(s, word, 1, 1) == 1) heading = true;
         }
+        // A play's acts and scenes, which often follow the line that closes
+        // the act before without a blank line between.
+        if (!heading) heading = IsActHeading(s);
         if (!heading && n <= 80) {
             const unsigned char* upper = winapi::UpperCaseTable(winapi::AnsiCodePage);
             std::string upperForm = s;
@@ -302,7 +346,8 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
                 ch = static_cast<char>(upper[static_cast<unsigned char>(ch)]);
             const bool startOk = c == '"' || c == '*' || c == LeftGuillemet ||
                                  (c >= '0' && c <= '9') || IsUpperCaseLetter(c);
-            if (upperForm == s && startOk) heading = true;
+            // Initials in capitals sign a letter.
+            if (upperForm == s && startOk && !IsInitialsLine(s)) heading = true;
         }
         if (!heading) {
             if (n > 40 || n <= 4) return false;
@@ -364,7 +409,8 @@ bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLine
             counter = 1;
             continue;
         }
-        // A note's number heads no block of titles either.
+        // A note's number heads no block of titles either, nor is its text one.
+        if (IsNoteText(in)) return fail();
         if (IsNumberAlone(core::TrimBlanks(TestForm(line))) && IsNoteNumber(in)) return fail();
 
         // The block of non-blank lines up to the next blank line.

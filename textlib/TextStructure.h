@@ -63,9 +63,21 @@ struct TxtImportState {
     // and a markup line (a picture, a kept tag) is never a heading and ends
     // every look-ahead.
     bool MarkedText = false;
+    // Where the text of the note whose number was last told apart begins: a
+    // note is no heading.
+    size_t NoteTextStart = std::string::npos;
 };
 TxtImportState& TxtImport();
 void ResetTxtImport();
+
+// A number of one to four digits alone.
+bool IsNumberAlone(const std::string& text);
+// A number alone numbers a note, not a chapter, when its next texts (the
+// trimmed lines or paragraphs with text after it, three at most) show one
+// text (its note) between it and the next note's number, the next chapter's
+// heading or the end of the text, or two texts before the next number; a
+// chapter holds more. Every import route reads its numbers so.
+bool NumbersANote(const std::vector<std::string>& following);
 
 // True when the line is a heading; it is written only when `pendingText` is
 // empty.

@@ -1,5 +1,6 @@
 #include "textlib/TitleHeuristics.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -330,6 +331,44 @@ bool IsSectionHeadingLine(const std::string& line) {
 bool IsContentsListLine(const std::string& line) {
     const std::vector<std::string> words = BlankParted(line);
     return IsColumnHeading(words) || IsNumberedEntry(words);
+}
+
+namespace {
+
+constexpr size_t ActHeadingMaxLength = 30;
+
+bool IsNumberWord(const std::string& word) {
+    const std::string w = WithoutFinalDot(word);
+    return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return IsUpperCaseLetter(code) || IsLowerCaseLetter(code) || (c >= '0' && c <= '9');
+    });
+}
+
+}  // namespace
+
+bool IsActHeading(const std::string& line) {
+    const std::vector<std::string> words = BlankParted(line);
+    if (words.size() != 2 || line.size() >= ActHeadingMaxLength || !IsNumberWord(words[1]))
+        return false;
+    for (const std::string& act : core::Globals().ActWords)
+        if (AnyCaseIs(words[0], act)) return true;
+    return false;
+}
+
+bool IsInitialsLine(const std::string& line) {
+    int initials = 0;
+    size_t at = line.find_first_not_of(" \t");
+    while (at != std::string::npos) {
+        // A capital, perhaps one small letter after it, and a dot.
+        if (!IsUpperCaseLetter(static_cast<unsigned char>(line[at]))) return false;
+        ++at;
+        if (at < line.size() && IsLowerCaseLetter(static_cast<unsigned char>(line[at]))) ++at;
+        if (at >= line.size() || line[at] != '.') return false;
+        ++initials;
+        at = line.find_first_not_of(" \t", at + 1);
+    }
+    return initials >= 2 && initials <= 4;
 }
 
 }  // namespace textlib

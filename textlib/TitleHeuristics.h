@@ -51,4 +51,11 @@ HeadField LabelledHeadField(const std::string& line, std::string& value);
 // roman numerals).
 bool IsContentsListLine(const std::string& line);
 
+// A play's act or scene heading: a word that names an act or a scene and one
+// more, its number ("Действие второе", "Явление XII", "Act II.").
+bool IsActHeading(const std::string& line);
+
+// Initials alone ("В. Д.", "A.I."), which sign a letter and head nothing.
+bool IsInitialsLine(const std::string& line);
+
 }  // namespace textlib

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include "bookdoc/Html0Dialect.h"
 #include "convert/ConvertServices.h"
 #include "convert/WordPipeline.h"
@@ -5,9 +8,12 @@
 #include "convert/tests/WordFixture.h"
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
+#include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
+#include "core/StringHelpers.h"
 #include "platform/office/FakeOffice.h"
 #include "platform/office/SuiteHtml.h"
+#include "platform/winapi/CodePages.h"
 
 namespace convert::testing {
 namespace {
@@ -236,6 +242,45 @@ TEST_F(WordPipelineTest, SuiteHtmlOfANovelKeepsItsParagraphsAndHeadings) {
         EXPECT_NE(body.find(std::string("<B>") + number + "</B>"), std::string::npos) << number;
     EXPECT_EQ(body.find("<U>"), std::string::npos) << "a link's underline";
     EXPECT_EQ(body.find('\x8B'), std::string::npos);
+}
+
+// A corpus novel as a processor's page, a paragraph a line: its notes
+// follow its last chapter, each number a paragraph of its own above its
+// note. The numbers are no titles nor subtitles, however far from the last
+// chapter's title, and the book keeps its title heading.
+TEST_F(WordPipelineTest, ANoteNumberIsNoTitle) {
+    std::ifstream in(std::string(FC_CORPUS_DIR) + "/igrok.txt", std::ios::binary);
+    std::stringstream novel;
+    novel << in.rdbuf();
+    if (novel.str().size() < 100000) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    std::string page;
+    std::istringstream lines(winapi::Utf8ToSingleByte(novel.str(), 1251));
+    for (std::string line; std::getline(lines, line);) {
+        line = core::TrimBlanks(line);
+        page += "<p class=MsoNormal>" + (line.empty() ? "<o:p>&nbsp;</o:p>" : line) + "</p>\n";
+    }
+    const std::string body = Body(WordPage(page));
+    for (int n = 1; n <= 97; ++n)
+        EXPECT_EQ(body.find("<B>" + std::to_string(n) + "</B>"), std::string::npos) << n;
+    EXPECT_EQ(textlib::HtmlText().CurrentTitle, core::AnsiText("Игрок"));
+}
+
+// The word processor gives every line of a plain text it opened the
+// preformatted style: such a document's lines go to the plain-text engine
+// as the lines of a text, its short preformatted passages stay the lines of
+// a block.
+TEST_F(WordPipelineTest, APlainTextTheProcessorOpenedGoesToThePlainTextEngine) {
+    std::string lines, page;
+    for (int i = 1; i <= 150; ++i) {
+        const std::string line = i % 50 == 1 ? "CHAPTER " + std::to_string(i / 50 + 1)
+                                             : "Line " + std::to_string(i) + " &amp; more";
+        lines += line + "\r\n" + (i % 50 == 1 ? "\r\n" : "");
+        page += "<pre>" + line + "</pre>\n" + (i % 50 == 1 ? "<pre><o:p>&nbsp;</o:p></pre>\n" : "");
+    }
+    std::string book;
+    Convert(WordPage("<p class=MsoTitle>The Long Road</p>\n" + page), book);
+    ASSERT_EQ(engineRuns.size(), 1u);
+    EXPECT_EQ(engineRuns[0], "\r\nThe Long Road\r\n\r\n" + lines);
 }
 
 TEST_F(WordPipelineTest, LitPagesLinkIntoTheBook) {

@@ -119,6 +119,24 @@ TEST_F(PdfImportTest, RealToolOpensTheBookWithoutItsRunningHeads) {
     EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
 }
 
+// An ampersand of the text is no entity's start, also before a letter the
+// book's code page lacks, which stays as its reference.
+TEST_F(PdfImportTest, AnAmpersandKeepsTheWordsAroundIt) {
+    InstallTool("pdftohtml");
+    const std::string pdf =
+        testing::PlainPdf({{"Printed by Breitkopf & H\xE4rtel in Leipzig.",
+                            "A caf\xE9 & \xE9"
+                            "cole stood there.",
+                            "Smith & Co. sold them, and A & \xD6. bought them."}});
+    bool failed = true;
+    const std::string book = ConvertPdfToHtml0(session, Source("amp.pdf", pdf), failed);
+    ASSERT_FALSE(failed) << (box.Shown.empty() ? "" : box.Shown[0].Message);
+    const std::string html = core::ReadWholeFile(book);
+    for (const char* words :
+         {"Breitkopf & H&#228;rtel", "caf&#233; & &#233;cole", "Smith & Co.", "A & &#214;."})
+        EXPECT_NE(html.find(words), std::string::npos) << words << "\n" << html;
+}
+
 // Removing a page's head never removes the page's whole text, and neither
 // the import's own end line nor the tool's work file names the book.
 TEST_F(PdfImportTest, PagesOfOneRepeatedLineKeepTheirText) {

@@ -433,5 +433,141 @@ TEST_F(TxtConversionTest, TheHeadNamesTheBookNotItsVolumeOrItsFirstSection) {
         EXPECT_NE(html.find(c.stays, html.find("<BODY")), std::string::npos);
     }
 }
+
+// The lines of a corpus book (UTF-8) whose letters all are Russian or
+// Latin, trimmed, that are no heading of their own and fit `from` to `to`
+// bytes: lines that every code page writes alike.
+std::vector<std::string> PlainLines(const std::string& utf8, size_t from, size_t to) {
+    std::vector<std::string> lines;
+    for (const std::string& line : LinesOf(utf8)) {
+        const std::string t = core::TrimBlanks(line);
+        if (t.size() < from || t.size() > to || t.front() == '-') continue;
+        bool plain = true;
+        for (size_t at = 0; at < t.size() && plain;) {
+            const char32_t cp = winapi::DecodeUtf8(t, at);
+            plain = (cp >= 0x20 && cp < 0x7F && cp != '_' && cp != '<' && cp != '>') ||
+                    (cp >= 0x410 && cp <= 0x44F);
+        }
+        if (plain && t.find("  ") == std::string::npos) lines.push_back(t);
+    }
+    return lines;
+}
+
+struct HeadedBook {
+    std::string text;  // UTF-8, CR LF
+    std::vector<std::string> titles, paragraphs;
+};
+
+// A comedy made of the corpus play's cast and speeches: five acts of eleven
+// scenes, each act and scene alone between blank lines.
+HeadedBook Comedy(const std::string& play) {
+    const std::vector<std::string> speeches = PlainLines(play, 40, 200);
+    HeadedBook b;
+    b.text = "Антон Чехов\r\n\r\nКОМЕДИЯ\r\n\r\n\r\nДействующие лица\r\n\r\n";
+    b.titles.push_back("Действующие лица");
+    const std::vector<std::string> cast = {"Прозоров Андрей Сергеевич.", "Ольга, его сестра.",
+                                           "Анфиса, нянька, старуха."};
+    for (const std::string& c : cast) b.text += c + "\r\n";
+    b.paragraphs = cast;
+    const char* acts[] = {"первое", "второе", "третье", "четвертое", "пятое"};
+    const char* scenes[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI"};
+    size_t next = 0;
+    for (const char* act : acts) {
+        b.titles.push_back("Действие " + std::string(act));
+        b.text += "\r\n\r\n" + b.titles.back() + "\r\n";
+        for (const char* scene : scenes) {
+            b.titles.push_back("Явление " + std::string(scene));
+            b.text += "\r\n" + b.titles.back() + "\r\n\r\n";
+            for (int i = 0; i < 6; ++i, ++next) {
+                b.text += speeches[next % speeches.size()] + "\r\n";
+                b.paragraphs.push_back(speeches[next % speeches.size()]);
+            }
+        }
+    }
+    return b;
+}
+
+// A novel in letters made of a corpus novel's paragraphs: each letter under
+// its date, alone between blank lines, and signed with initials.
+HeadedBook Letters(const std::string& novel) {
+    const std::vector<std::string> paragraphs = PlainLines(novel, 150, 400);
+    HeadedBook b;
+    b.text = "Федор Достоевский\r\n\r\nБедные люди\r\n\r\n\r\n";
+    const char* months[] = {"Апреля", "Мая", "Июня", "Июля", "Августа", "Сентября"};
+    const char* signatures[] = {"М. Д.", "В. Д."};
+    size_t next = 0;
+    for (int letter = 0; letter < 54; ++letter) {
+        b.titles.push_back(std::string(months[letter / 9]) + " " +
+                           std::to_string(letter % 9 * 3 + 1) + ".");
+        b.text += b.titles.back() + "\r\n\r\n";
+        for (int i = 0; i < 6; ++i, ++next) {
+            b.text += paragraphs[next % paragraphs.size()] + "\r\n";
+            b.paragraphs.push_back(paragraphs[next % paragraphs.size()]);
+        }
+        b.text += "\r\n" + std::string(signatures[letter % 2]) + "\r\n\r\n\r\n";
+    }
+    return b;
+}
+
+// A play and a book of letters with more than a hundred blank-line pairs,
+// which the preparation takes out: the short lines that stand alone between
+// them keep what the title rules read, so that every act, scene and date is
+// a title, no signature is one, and every speech and letter's paragraph is
+// a paragraph of its own, in the code pages Russian texts come in.
+TEST_F(TxtConversionTest, APlayAndABookOfLettersKeepTheirHeadingsInEveryCodePage) {
+    const std::string play = CorpusBook("sestry.txt"), novel = CorpusBook("igrok.txt");
+    if (play.empty() || novel.empty()) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    const struct {
+        const char* name;
+        HeadedBook book;
+    } books[] = {{"a comedy", Comedy(play)}, {"a novel in letters", Letters(novel)}};
+    for (const auto& [name, book] : books) {
+        ASSERT_GT(Count(book.text, "\r\n\r\n"), 100u) << name;
+        for (const int32_t page : {winapi::Utf8CodePage, 1251, 20866, 866}) {
+            SCOPED_TRACE(std::string(name) + " in code page " + std::to_string(page));
+            const std::string text = page == winapi::Utf8CodePage
+                                         ? book.text
+                                         : winapi::Utf8ToSingleByte(book.text, page);
+            const std::string path = ConvertTxtToHtml0(Request(text));
+            ASSERT_FALSE(path.empty());
+            const std::string html = core::ReadWholeFile(path);
+            std::vector<std::string> expected;
+            for (const std::string& t : book.titles)
+                expected.push_back(winapi::Utf8ToSingleByte(t, 1251));
+            EXPECT_EQ(TitlesOf(html), expected);
+            size_t missing = 0;
+            for (const std::string& p : book.paragraphs)
+                if (html.find("&nbsp;&nbsp;&nbsp;&nbsp;" + winapi::Utf8ToSingleByte(p, 1251) +
+                              "</DIV>") == std::string::npos)
+                    ++missing;
+            EXPECT_EQ(missing, 0u) << "of " << book.paragraphs.size() << " paragraphs";
+        }
+    }
+}
+
+// A novella whose pages end in a note under a rule, as a library prints its
+// notes: the rule is no subtitle and the note no title; the book keeps the
+// titles and subtitles it has without them, and each note is a paragraph.
+TEST_F(TxtConversionTest, ARuleAboveAPagesNoteIsNoSubtitleNorItsNoteATitle) {
+    const std::string novella = winapi::Utf8ToSingleByte(CorpusBook("kazaki.txt"), 1251);
+    if (novella.empty()) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    const std::string note = core::AnsiText("1 Какой ужас! (франц.)");
+    std::string noted;
+    size_t notes = 0, line = 0, next = 400;
+    for (const std::string& l : LinesOf(novella)) {
+        noted += l + "\r\n";
+        if (++line >= next && core::TrimBlanks(l).empty()) {
+            noted += "-----\r\n" + note + "\r\n";
+            ++notes;
+            next = line + 400;
+        }
+    }
+    ASSERT_GE(notes, 3u);
+    const std::string plain = core::ReadWholeFile(ConvertTxtToHtml0(Request(novella)));
+    const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(noted)));
+    EXPECT_EQ(TitlesOf(html), TitlesOf(plain));
+    EXPECT_EQ(Count(html, "<SPAN id=subtitle>"), Count(plain, "<SPAN id=subtitle>"));
+    EXPECT_EQ(Count(html, "&nbsp;&nbsp;&nbsp;&nbsp;" + note + "</DIV>"), notes);
+}
 }  // namespace
 }  // namespace importers

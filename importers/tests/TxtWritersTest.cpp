@@ -44,6 +44,9 @@ TEST_F(TxtWritersTest, Paragraphs) {
         {"-   text", Par + "-&nbsp;text</DIV>\r\n"},
         {"-", Par + "-&nbsp;</DIV>\r\n"},
         {"a _word_ here", Par + "a <I>word</I> here</DIV>\r\n"},
+        // A rule alone: neither dialogue nor italics.
+        {"---", Par + "---</DIV>\r\n"},
+        {"__________", Par + "__________</DIV>\r\n"},
     };
     for (const auto& [line, written] : cases) {
         Html0LineWriter w;

@@ -402,6 +402,9 @@ struct CorpusBook {
     // hard-wrapped text) rather than standing one a line or between blank
     // lines.
     bool indentedParagraphs = false;
+    // Its chapters are its only headings: a play's speeches, stage
+    // directions and notes, short and alone as some stand, are none.
+    bool onlyChapters = false;
 };
 
 // The trimmed line is a chapter heading of a Russian corpus book: a roman
@@ -461,6 +464,11 @@ const CorpusBook& BookNamed(const std::string& name) {
         if (!CorpusFolder().empty()) {
             for (const char* name : {"igrok", "dikanka", "kazaki"}) b.push_back(RussianBook(name));
             b.push_back(RussianBook("kto", true));
+            CorpusBook play{"sestry", {}, "", false};
+            for (const char* act : {"первое", "второе", "третье", "четвертое"})
+                play.chapters.push_back(core::AnsiText("Действие ") + core::AnsiText(act));
+            play.russian = play.onlyChapters = true;
+            b.push_back(play);
         }
         return b;
     }();
@@ -475,7 +483,9 @@ const CorpusBook& BookNamed(const std::string& name) {
 std::set<std::string> AllowedHeadings(const CorpusBook& book, const std::string& htm,
                                       const std::string& text) {
     if (!htm.empty()) return SourceHeadings(htm);
-    std::set<std::string> headings(book.chapters.begin(), book.chapters.end());
+    std::set<std::string> headings;
+    for (const std::string& chapter : book.chapters) headings.insert(Normal(chapter));
+    if (book.onlyChapters) return headings;
     for (const std::string& p : TextParagraphs(text))
         if (p.find('\n') == std::string::npos && Words(p).size() <= 8) headings.insert(Normal(p));
     return headings;
@@ -816,6 +826,11 @@ const Expected ExpectedFigures[] = {
     {"koi8r", "igrok", 99.9, 0, 2},
     {"cp866", "igrok", 99.9, 0, 2},
     {"utf16", "kapitan", 99.0, 0, 2},
+    // The play's acts are its only titles.
+    {"utf8", "sestry", 99.0, 0, 0},
+    {"cp1251", "sestry", 99.0, 0, 0},
+    {"koi8r", "sestry", 99.0, 0, 0},
+    {"cp866", "sestry", 99.0, 0, 0},
     {"txt", "dictionary", 99.0, 0, 0},
     {"txt", "indented", 99.0, 0, 0},
     {"txt", "quotations", 99.0, 0, 0},
@@ -841,11 +856,12 @@ INSTANTIATE_TEST_SUITE_P(Encodings, CorpusRoutes,
                                             ::testing::Values("kapitan")),
                          CaseName);
 // Russian books of one paragraph a line beside blank lines (notes, scattered
-// gaps), of a blank line between paragraphs, and hard-wrapped with indented
-// paragraphs, in the code pages Russian texts come in.
+// gaps), of a blank line between paragraphs, hard-wrapped with indented
+// paragraphs, and a play, in the code pages Russian texts come in.
 INSTANTIATE_TEST_SUITE_P(RussianPages, CorpusRoutes,
                          ::testing::Combine(::testing::Values("utf8", "cp1251", "koi8r", "cp866"),
-                                            ::testing::Values("igrok", "dikanka", "kazaki", "kto")),
+                                            ::testing::Values("igrok", "dikanka", "kazaki", "kto",
+                                                              "sestry")),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(Cp866, CorpusRoutes,
                          ::testing::Combine(::testing::Values("cp866"),
@@ -943,6 +959,13 @@ const HeadVariant HeadVariants[] = {
      "Александр Пушкин. Капитанская дочка\n* ТОМ ПЕРВЫЙ *\n"},
 };
 
+// The corpus book a head variant is made of.
+std::string CorpusName(const std::string& name) {
+    for (const HeadVariant& v : HeadVariants)
+        if (name == v.name) return v.book;
+    return name;
+}
+
 class CorpusHeads : public CorpusRoutes {
   protected:
     // The book's text, or its page (".htm"), in the folder of made files;
@@ -1002,6 +1025,16 @@ TEST_P(CorpusHeads, EveryRouteTakesTheAuthorAndTitleOfTheText) {
         ASSERT_FALSE(BookHeading(text, id).empty()) << id;
         EXPECT_EQ(BookHeading(html0, id), BookHeading(text, id)) << id;
     }
+    // A document the suite made of the text (each line preformatted) keeps
+    // the text's chapters and paragraphs.
+    if (route == "pdf" || !Made(name, ".htm").empty()) return;
+    const CorpusBook& book = BookNamed(CorpusName(name));
+    const Figures f = Measure(book, html0, SourceOf("txt", book));
+    Print(route, name, f);
+    EXPECT_GE(f.Kept(), 99.0);
+    EXPECT_EQ(f.chaptersFound, f.chapters);
+    EXPECT_LE(f.glue.Percent(), 1.0);
+    EXPECT_TRUE(f.numberTitles.empty()) << f.numberTitles.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, CorpusHeads,

@@ -136,8 +136,10 @@ struct Golden {
 
 TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
     const Golden books[] = {
-        {"katrine.txt", "5711e49a6b86700b", "9cafb5074bb06944", "7bc4faf3f5b9e4b1",
-         "0232690f402a3513"},
+        // The initials that sign its preface and a letter ("E.M.L.", "F.R.")
+        // are no titles.
+        {"katrine.txt", "f8e614ca824ce718", "370aedc089a2f0f6", "6344a6e5b7847df1",
+         "f0055ca6722fcd79"},
         // Its footnotes' numbers ("1" alone before each note) are no titles.
         {"kapitan.txt", "0b07dd7984feeee0", "1ceb7acba35fa627", "7c430fb3d6eba109",
          "52d9dbd091371013"},

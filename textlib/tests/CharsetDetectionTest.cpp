@@ -125,8 +125,19 @@ TEST_F(CharsetDetection, WesternTextsWithSomeHighBytesStayWestern) {
     EXPECT_EQ(text, expected);
 }
 
+// A book of letters opens with the list of its letters, short lines with
+// few accents and few a's that fill the whole sample: the accents decide.
+std::string LettersList() {
+    std::string list;
+    for (int i = 1; list.size() < 11000; ++i)
+        list += std::to_string(i) +
+                (i % 20 ? ". To Steiner & Co.\r\n" : ". To Breitkopf & H\xC3\xA4rtel\r\n");
+    return list + "\r\n\r\n";
+}
+
 // An English novel with accented words put in, in the Western code pages:
-// every accented word reaches the working page, wherever it stands.
+// every accented word reaches the working page, wherever it stands, also
+// behind a list that fills the first 10,000 bytes.
 TEST_F(CharsetDetection, AccentedWordsOfAWesternTextAreKept) {
     std::string novel;
     std::ifstream in(std::string(FC_CORPUS_DIR) + "/colonel.txt", std::ios::binary);
@@ -143,22 +154,25 @@ TEST_F(CharsetDetection, AccentedWordsOfAWesternTextAreKept) {
         novel.insert(at, std::string(w) + " ");
         at += 40000;
     }
-    for (const char* page : {"CP1252", "ISO-8859-1"}) {
-        SCOPED_TRACE(page);
-        std::string text =
-            winapi::Utf8ToSingleByte(novel, std::string(page) == "CP1252" ? 1252 : 28591);
-        DetectCharsetAndConvert(text, false);
-        const std::string back = winapi::SingleByteToUtf8(text, 1251);
-        for (const char* w : words) {
-            std::string expected;
-            for (size_t pos = 0; pos < std::strlen(w);) {
-                const char32_t cp = winapi::DecodeUtf8(w, pos);
-                expected += cp < 128 ? std::string(1, static_cast<char>(cp))
-                                     : "&#" + std::to_string(static_cast<uint32_t>(cp)) + ";";
+    for (const std::string& book : {novel, LettersList() + novel})
+        for (const char* page : {"CP1252", "ISO-8859-1"}) {
+            SCOPED_TRACE(page + std::string(book == novel ? "" : " after a list of letters"));
+            std::string text =
+                winapi::Utf8ToSingleByte(book, std::string(page) == "CP1252" ? 1252 : 28591);
+            DetectCharsetAndConvert(text, false);
+            EXPECT_EQ(BookCharset(), "Win1252");
+            const std::string back = winapi::SingleByteToUtf8(text, 1251);
+            if (book != novel) EXPECT_NE(back.find("Breitkopf & H&#228;rtel"), std::string::npos);
+            for (const char* w : words) {
+                std::string expected;
+                for (size_t pos = 0; pos < std::strlen(w);) {
+                    const char32_t cp = winapi::DecodeUtf8(w, pos);
+                    expected += cp < 128 ? std::string(1, static_cast<char>(cp))
+                                         : "&#" + std::to_string(static_cast<uint32_t>(cp)) + ";";
+                }
+                EXPECT_NE(back.find(expected), std::string::npos) << w;
             }
-            EXPECT_NE(back.find(expected), std::string::npos) << w;
         }
-    }
 }
 
 // A Russian text in code page 866 with a no-break space after each of its

@@ -115,6 +115,7 @@ class TextStructure : public ::testing::Test {
         core::ResetCoreTextServices();
         RegisterCoreTextServices();
         core::Globals().ChapterWords = {"Chapter", core::AnsiText("Глава"), "Stave"};
+        core::Globals().ActWords = {"Act", "Scene"};
         core::Settings().FindEpigraphs = 1;
         core::Settings().FindVerses = 1;
         core::Settings().MaxEpigraphLen = 50;
@@ -181,6 +182,14 @@ TEST_F(TextStructure, HeadingRules) {
         {"IV. HERO'S STORY", true, false, false},
         {"I. THE YEAR 1812", true, false, false},
         {"XII. 205", true, false, false},
+        // A play's acts and scenes, but not a line that merely begins with
+        // the word; initials sign a letter.
+        {"Act II.", true, false, false},
+        {"Scene three", true, false, false},
+        {"Act of mercy, at last", false, false, false},
+        {"A. I.", false, false, false},
+        {"E.M.L.", false, false, false},
+        {"IV.", true, false, false},
         {"\x85"
          "and so on",
          false, false, false},
@@ -242,6 +251,45 @@ TEST_F(TextStructure, ANumberAloneBeforeItsNoteIsNoHeading) {
         in.ReadLine(next);
         EXPECT_EQ(next + "\r\n", c.after.substr(0, c.after.find('\n') + 1));
     }
+}
+
+// A rule above a page's numbered notes is no subtitle, nor is the note a
+// title; a rule above the text goes on parting it.
+TEST_F(TextStructure, ARuleAboveNotesPartsNothing) {
+    const struct {
+        const char* text;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"---\r\n1 What a horror! (French)\r\n\r\nThe story went on.\r\n", {}},
+        {"---\r\n\r\n12 Oh no\r\n\r\nThe story went on.\r\n", {}},
+        {"---\r\n\r\nThe story went on.\r\n", {"subtitle/force:---"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ResetTxtImport();
+        TxtInputFile in(c.text);
+        std::string line;
+        in.ReadLine(line);
+        RecordingWriter out;
+        DetectTxtTitleLine(in, out, line, "");
+        TitleBlock(in, out, 2);
+        EXPECT_EQ(out.log, c.log);
+    }
+}
+
+// Nor is the note's own text a heading, short as it may be.
+TEST_F(TextStructure, TheTextOfANoteIsNoHeading) {
+    TxtInputFile in("11\r\n\r\nA turn of Latin syntax\r\n\r\n12\r\n\r\nThe last note.\r\n");
+    std::string line;
+    in.ReadLine(line);
+    RecordingWriter out;
+    EXPECT_FALSE(DetectTxtTitleLine(in, out, line, ""));
+    in.ReadLine(line);
+    TitleBlock(in, out, 2);
+    in.ReadLine(line);
+    EXPECT_EQ(line, "A turn of Latin syntax");
+    EXPECT_FALSE(DetectTxtTitleLine(in, out, line, ""));
+    EXPECT_TRUE(out.log.empty()) << out.log.front();
 }
 
 TEST_F(TextStructure, HeadingBlockIsWrittenAndTheClosingBlankLineReadAgain) {

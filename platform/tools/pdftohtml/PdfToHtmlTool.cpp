@@ -305,7 +305,7 @@ int FirstWordLetters(const std::string& html, size_t at) {
 }
 
 // The row ends with a sentence's stop, perhaps inside quotation marks or
-// brackets.
+// brackets, or with the colon that opens the dialogue below it.
 bool EndsSentence(std::string_view row) {
     static const std::string_view closers[] = {
         " ", "\"", "'", ")", "]", "\xE2\x80\x9D", "\xE2\x80\x99", "\xC2\xBB"};
@@ -317,7 +317,7 @@ bool EndsSentence(std::string_view row) {
                 cut = true;
             }
     }
-    return !row.empty() && (std::string_view(".!?").find(row.back()) != std::string_view::npos ||
+    return !row.empty() && (std::string_view(".!?:").find(row.back()) != std::string_view::npos ||
                             row.ends_with("\xE2\x80\xA6"));
 }
 

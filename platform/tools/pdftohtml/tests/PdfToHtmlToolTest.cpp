@@ -156,6 +156,7 @@ TEST(PdfToHtmlTool, APageTopLineAfterAParagraphsEndStartsAParagraph) {
     } cases[] = {
         {"a short line ending its sentence", "and it ended there.", 85, true, true},
         {"after a closing quotation mark", "she said, &#34;so it was.&#34;", 85, true, true},
+        {"a short line opening the dialogue below", "and then she said:", 85, true, true},
         {"a short line without a sentence's end", "and it went on over", 85, true, false},
         {"a full line ending a sentence", "so " + full + ".", 85, true, false},
         // A book that indents its paragraphs says so by the indent alone.
