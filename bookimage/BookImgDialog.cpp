@@ -10,6 +10,7 @@
 #include "bookimage/BookImageLists.h"
 #include "bookimage/BookImageServices.h"
 #include "bookimage/BookImageState.h"
+#include "bookimage/MultiBookImages.h"
 #include "bookimage/PageCapture.h"
 #include "bookimage/PageHtml.h"
 #include "core/FileOperations.h"
@@ -82,11 +83,33 @@ void StartMaking(BookImgControls& dialog, bool test, const std::string& coverPat
     if (DialogSteps().ClosePreviewWindow) DialogSteps().ClosePreviewWindow();
     ImgAddGenre(dialog.GenreC);
     if (!test) ImgStoreLineHeight(dialog);
-    MakeBookImgFileName(dialog);
     st.BookImgMaking = true;
     bookdoc::MakerServices()->ShowHideReaderOverlays("show");
     MakeBookImagePageHtml(dialog, test, "");
     bookdoc::MakerServices()->ShowHideReaderOverlays("hide");
+}
+
+// The output path when no file has it, or the person's choice: "replace"
+// keeps it, "new name" takes a free one; false (nothing made) when the box
+// was closed or no name is free.
+bool ChooseOutputPath(BookImgControls& dialog) {
+    std::string& path = BookImage().BookImageOutputPath;
+    if (!core::FileExists(path)) return true;
+    const std::string shown = core::Utf8Text(core::ShownPath(path));
+    core::MsgBoxResult().MsgBoxAnswer.clear();
+    core::MsgAsk(core::Msg("the file\r\n" + shown +
+                               "\r\nis there already: replace it, or save the new book under a "
+                               "name of its own?",
+                           "файл\r\n" + shown +
+                               "\r\nуже есть: заменить его или сохранить новую книгу под своим "
+                               "именем?"),
+                 "", core::Msg("replace", "заменить"), core::Msg("new name", "новое имя"));
+    const std::string answer = core::MsgBoxResult().MsgBoxAnswer;
+    if (answer == "yes") return true;
+    if (answer != "no") return false;
+    path = FreeOutputPath(path);
+    dialog.FileSavedB = path;
+    return !path.empty();
 }
 
 }  // namespace
@@ -115,13 +138,26 @@ void MakeBookImgFileName(BookImgControls& d) {
     if (d.BookTitleB.empty()) d.BookTitleB = "untitled";
     if (d.BookAuthorB.empty()) d.BookAuthorB = "unknown";
     if (!IsKavoDevice(d.DeviceTypeL)) TransliterateTitleAndAuthor(d);
-    std::string name = core::TrimBlanks(d.BookTitleB);
+    // In Latin letters before it is cleaned, on every device: a soft sign's
+    // apostrophe is then cleaned as the one of a Latin title.
+    std::string name = textlib::TransliterateCyrillic(core::TrimBlanks(d.BookTitleB));
     if (name.empty()) name = "untitled";
     int32_t limit = FileNameMaxChars;
     name = core::MakeValidFileName(name, false, limit);
-    BookImage().BookImageOutputPath = core::Settings().BookImgOutputFolder + "\\" +
-                                      textlib::TransliterateCyrillic(name) + extension;
+    BookImage().BookImageOutputPath =
+        core::Settings().BookImgOutputFolder + "\\" + name + extension;
     d.FileSavedB = BookImage().BookImageOutputPath;
+}
+
+std::string FreeOutputPath(const std::string& path) {
+    const std::string base = core::FileOperation(core::FaPathNoExtension, path);
+    const std::string extension = path.substr(base.size());
+    std::string free = path;
+    for (int n = 1; core::FileExists(free); ++n) {
+        if (n > MostNameTries) return "";
+        free = base + "_" + std::to_string(n) + extension;
+    }
+    return free;
 }
 
 void ApplyDevice(BookImgControls& d, std::string& previousDevice) {
@@ -192,6 +228,8 @@ bool MakePagePreviewAndEstimate(const BookImgControls& dialog, imaging::Picture&
 
 void BookImgMakeBook(BookImgControls& dialog, bool test, const std::string& coverPath) {
     if (RefuseBookWithoutPacker(dialog.DeviceTypeL)) return;
+    MakeBookImgFileName(dialog);
+    if (!ChooseOutputPath(dialog)) return;
     StartMaking(dialog, test, coverPath);
 }
 
