@@ -39,7 +39,9 @@ bool PageShowsColouredElement(double pageTop, double pageBottom) {
     for (int32_t i = st.NextColouredElement; i < count; ++i) {
         const ColouredElement& e = st.ColouredElements[i];
         const double top = e.Top, bottom = e.Top + e.Height;
-        if (top > pageBottom) {
+        // The page ends where the next one begins: an element from there on
+        // is the next page's.
+        if (top >= pageBottom) {
             st.NextColouredElement = i;
             return false;
         }
