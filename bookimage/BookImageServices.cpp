@@ -90,6 +90,16 @@ bool AdjustPageColourDepth(double pageScrollTop, double pageBottom) {
     return false;
 }
 
+bool PagesKeepColours() {
+    const auto& s = core::Settings();
+    return s.BookImgColoredPictures == 1 && s.BookImgDeviceType != "REB1100" &&
+           BookImage().BookDepth.Count < ColouredPageCount;
+}
+
+ColourDepth ColouredPageDepth() {
+    return {ColouredPageCount, 0, GreyFlag()};
+}
+
 void AddCoverToImageBook(std::string& pageList, const std::string& family,
                          std::vector<std::string>& pictureList, const std::string& coverSource,
                          const std::string& device) {

@@ -1,21 +1,26 @@
 #include "bookimage/BookImgDialog.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
+#include "bookimage/BookEstimate.h"
 #include "bookimage/BookImageLists.h"
 #include "bookimage/BookImageServices.h"
 #include "bookimage/BookImageState.h"
 #include "bookimage/MultiBookImages.h"
 #include "bookimage/PageCapture.h"
 #include "bookimage/PageHtml.h"
+#include "bookimage/Pagination.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
+#include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -56,18 +61,55 @@ std::string PreviewWorkFile(const std::string& name) {
     return core::Globals().TmpOutFolder + "\\" + name;
 }
 
-// The page as a book page: processed as the capture processes it.
-void ProcessPreviewPage(const BookImgControls& dialog, PageImager& im, const std::string& raw,
-                        const std::string& png) {
+// The page as a book page at the colour depth: processed as the capture
+// processes it; its picture's bytes and the milliseconds the processing took.
+PagePrice ProcessPreviewPage(const BookImgControls& dialog, PageImager& im, const std::string& raw,
+                             const std::string& png, const ColourDepth& d) {
+    const int64_t start = NowMs();
     im.LoadBitmap(raw);
     if (dialog.EqualizeB == 1) im.Equalize();
     if (core::Settings().BookImgInvert == 1) im.Negative();
-    const ColourDepth& d = BookImage().PageDepth;
     im.ChangeColorDepth(d.Count, d.Second, d.Grey);
     const double angle = BookImage().Pages.RotationAngle;
     if (angle > 0) im.Rotate(angle, imaging::WhiteColorValue);
     im.SetSaveFormat(imaging::PngSaveFormat);
     im.SaveBitmap(png);
+    const int64_t ms = NowMs() - start;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(core::ToFsPath(png), ec);
+    return {ec ? 0 : static_cast<int64_t>(size), ms};
+}
+
+// The milliseconds the capture's step to the next page takes, on the sample.
+int64_t TimePageStep() {
+    const int64_t start = NowMs();
+    PageDown();
+    core::WaitWithMessagePump(5);
+    return NowMs() - start;
+}
+
+// The average page of the book: the page taken once and priced at the
+// book's colours and, when pages keep colours, at theirs; each with one
+// page step.
+PagePrice PriceBookPage(const BookImgControls& dialog, PageImager& im, const std::string& raw,
+                        const std::string& png, int64_t takeMs) {
+    BookImageState& st = BookImage();
+    PagePrice plain = ProcessPreviewPage(dialog, im, raw, png, st.BookDepth);
+    PagePrice coloured = plain;
+    const bool colours = PagesKeepColours();
+    if (colours) {
+        const std::string other = PreviewWorkFile("SizeTestColoured.png");
+        coloured = ProcessPreviewPage(dialog, im, raw, other, ColouredPageDepth());
+        core::DeleteFiles(other);
+    }
+    const int64_t step = TimePageStep();
+    plain.Ms += takeMs + step;
+    coloured.Ms += takeMs + step;
+    const BookPageCounts counts =
+        CountBookPages(core::ReadWholeFile(core::CurrentBookFile()), st.Pages.EstimatedPageCount,
+                       core::Settings().BookImgPageBreaks == 1, colours);
+    st.Pages.EstimatedPageCount = static_cast<int16_t>(std::min<int32_t>(counts.Pages, INT16_MAX));
+    return AveragePage(counts, plain, coloured);
 }
 
 // The steps a make and a test share; `test` keeps the stop request and the
@@ -212,12 +254,9 @@ bool MakePagePreviewAndEstimate(const BookImgControls& dialog, imaging::Picture&
     imaging::Picture page;
     const bool taken = CaptureSteps().TakePage && CaptureSteps().TakePage(page);
     if (taken) page.Save(core::ToFsPath(raw), "BMP");
-    ProcessPreviewPage(dialog, *im, raw, png);
-    const int64_t elapsed = NowMs() - start;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(core::ToFsPath(png), ec);
-    const int64_t bytes = ec ? 0 : static_cast<int64_t>(size);
-    report = PreviewPageReport(bytes, st.Pages.EstimatedPageCount, elapsed, dialog.DeviceTypeL);
+    const PagePrice average = PriceBookPage(dialog, *im, raw, png, NowMs() - start);
+    report = PreviewPageReport(average.Bytes, st.Pages.EstimatedPageCount, average.Ms,
+                               dialog.DeviceTypeL);
     if (DialogSteps().ShowBookParams) DialogSteps().ShowBookParams(report);
     shown.LoadBitmap(core::ToFsPath(png));
     core::DeleteFiles(png);

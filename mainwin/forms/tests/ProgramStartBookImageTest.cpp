@@ -286,10 +286,24 @@ TEST_F(BookImageDialogFramed, StaysInFrontAfterTheMessageThatTheBookCannotBeMade
 // buttons are free again after each.
 class PageImageNovel : public BookImageDialog {
   protected:
+    // "page preview": the pages and kilobytes the dialog expects of the book.
+    std::pair<long, long> Estimate(bookimage::BookImgF* w) {
+        Click(w->BookPrevB);
+        if (!Pump([w] { return bookimage::BookImgPrevF::Current() && w->BookParamsT->IsShown(); },
+                  60000))
+            return {0, 0};
+        const std::string report = w->BookParamsT->GetValue().utf8_string();
+        const auto number = [&report](const std::string& line) {
+            const size_t at = report.find(line);
+            return at == std::string::npos ? 0L : std::atol(report.c_str() + at + line.size());
+        };
+        return {number("N of pages: "), number("file size: ")};
+    }
     void Make(bookimage::BookImgF* w, const std::string& device) {
         w->DeviceTypeL->SetValue(device);
         wxCommandEvent pick(wxEVT_COMBOBOX, w->DeviceTypeL->GetId());
         w->DeviceTypeL->GetEventHandler()->ProcessEvent(pick);
+        estimate = Estimate(w);
         output = core::WxToPath(w->FileSavedB->GetValue());
         bookimage::BookImage().CapturedPageCount = 0;
         Click(w->MakeFileB);
@@ -384,6 +398,12 @@ class PageImageNovel : public BookImageDialog {
         ASSERT_NE(w, nullptr);
         Make(w, device);
         EXPECT_TRUE(core::FileExists(output)) << output;
+        // The preview's estimate is within a quarter of the book made.
+        std::error_code ec;
+        const double kb =
+            static_cast<double>(std::filesystem::file_size(core::ToFsPath(output), ec)) / 1000;
+        EXPECT_NEAR(estimate.first, pages, pages / 4.0);
+        EXPECT_NEAR(estimate.second, kb, kb / 4);
         if (device == "Kavo Varnel") {
             CheckVarnel(chapters, cover);
             // "auto load book": the book is handed on; taken by nothing, the
@@ -414,6 +434,7 @@ class PageImageNovel : public BookImageDialog {
     }
     std::string output;
     int32_t pages = 0;
+    std::pair<long, long> estimate;
 };
 
 TEST_F(PageImageNovel, Fb2NovelForKavoVarnel) {
