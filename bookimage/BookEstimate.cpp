@@ -11,10 +11,16 @@ namespace {
 
 // The marks of the elements whose colours the capture keeps, as the page
 // preparation finds them in the book's text (its headings become H1).
-constexpr std::string_view ColouredMarks[] = {
-    "<SPAN id=title", "<SPAN id=subtitle", "<SPAN id=epigraph", "<SPAN id=cite",
-    "<SPAN id=verse", "<SPAN id=txtaut",   "<SPAN id=annotation", "<H1",
-    "<H2",            "<IMG"};
+constexpr std::string_view ColouredMarks[] = {"<SPAN id=title",
+                                              "<SPAN id=subtitle",
+                                              "<SPAN id=epigraph",
+                                              "<SPAN id=cite",
+                                              "<SPAN id=verse",
+                                              "<SPAN id=txtaut",
+                                              "<SPAN id=annotation",
+                                              "<H1",
+                                              "<H2",
+                                              "<IMG"};
 constexpr std::string_view TitleMark = "<SPAN id=title";
 
 // The pages that hold the marks: a mark less than a page's share of the text
@@ -47,8 +53,8 @@ BookPageCounts CountBookPages(const std::string& bookText, int32_t samplePages, 
     if (pageBreaks) counts.Pages += (PagesHolding(bookText, &TitleMark, 1, pageBytes) + 1) / 2;
     if (keepColours)
         counts.ColouredPages =
-            std::min(counts.Pages, PagesHolding(bookText, ColouredMarks, std::size(ColouredMarks),
-                                                pageBytes));
+            std::min(counts.Pages,
+                     PagesHolding(bookText, ColouredMarks, std::size(ColouredMarks), pageBytes));
     return counts;
 }
 

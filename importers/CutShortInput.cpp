@@ -17,8 +17,8 @@ constexpr std::streamoff HeadBytes = 4096;
 constexpr std::streamoff TailBytes = 4096;
 
 bool IsNameCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '-' || c == '.' || c == ':';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.' || c == ':';
 }
 
 // The name of the first element after the declaration, comments and the
@@ -48,7 +48,8 @@ bool HoldsEndTag(const std::string& text, const std::string& name) {
     for (size_t at = core::FindNoCaseAscii(text, open); at != std::string::npos;
          at = core::FindNoCaseAscii(text, open, at + 1)) {
         const size_t after = at + open.size();
-        if (after < text.size() && (text[after] == '>' || std::isspace(static_cast<unsigned char>(text[after]))))
+        if (after < text.size() &&
+            (text[after] == '>' || std::isspace(static_cast<unsigned char>(text[after]))))
             return true;
     }
     return false;
@@ -73,10 +74,10 @@ std::string CutShortNote(const std::string& inputPath) {
     if (root.empty()) return "";
     const std::streamoff from = size > TailBytes ? size - TailBytes : 0;
     if (HoldsEndTag(ReadPart(in, from, size - from), root)) return "";
-    return core::Msg("the file is cut short (its " + root +
-                         " element is never closed): the book holds what could be read",
-                     "файл оборван (элемент " + root +
-                         " не закрыт): в книге то, что удалось прочитать");
+    return core::Msg(
+        "the file is cut short (its " + root +
+            " element is never closed): the book holds what could be read",
+        "файл оборван (элемент " + root + " не закрыт): в книге то, что удалось прочитать");
 }
 
 }  // namespace importers

@@ -10,9 +10,10 @@ namespace {
 
 // A book of `chapters` chapters of `paragraphs` paragraphs each, every
 // chapter under a title with an epigraph.
-std::string Book(int chapters, int paragraphs) {
-    std::string text = "<H2 id=BookAuthor align=center>Ann Lee</H2>"
-                       "<H2 id=BookTitle align=center>Night Train</H2>";
+std::string ChapteredBook(int chapters, int paragraphs) {
+    std::string text =
+        "<H2 id=BookAuthor align=center>Ann Lee</H2>"
+        "<H2 id=BookTitle align=center>Night Train</H2>";
     for (int c = 1; c <= chapters; ++c) {
         text += "<SPAN id=title><DIV align=center><B>" + std::to_string(c) + "</B></DIV></SPAN>";
         text += "<SPAN id=epigraph><DIV align=justify>Roads go ever on.</DIV></SPAN>";
@@ -33,13 +34,13 @@ TEST(BookEstimate, TitlePageBreaksAndColouredPagesAreCountedOncePerPage) {
         // Ten chapters of about three pages: each title with its epigraph
         // colours one page (the first shares it with the title page's
         // headings) and its break leaves half a page.
-        {"chapters", Book(10, 30), 30, true, true, 35, 10},
-        {"no page breaks", Book(10, 30), 30, false, true, 30, 10},
-        {"no colours kept", Book(10, 30), 30, true, false, 35, 0},
+        {"chapters", ChapteredBook(10, 30), 30, true, true, 35, 10},
+        {"no page breaks", ChapteredBook(10, 30), 30, false, true, 30, 10},
+        {"no colours kept", ChapteredBook(10, 30), 30, true, false, 35, 0},
         // Chapters shorter than a page share their pages.
-        {"short chapters", Book(40, 1), 4, true, true, 6, 4},
+        {"short chapters", ChapteredBook(40, 1), 4, true, true, 6, 4},
         {"no text", "", 12, true, true, 12, 0},
-        {"no estimate", Book(3, 3), 0, true, true, 0, 0},
+        {"no estimate", ChapteredBook(3, 3), 0, true, true, 0, 0},
     };
     for (const Case& c : cases) {
         const bookimage::BookPageCounts counts =

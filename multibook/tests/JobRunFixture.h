@@ -33,6 +33,13 @@ class JobBookView : public mainwin::IBookSurface {
     void Navigate(const std::string&) override {}
 };
 
+// How often the part stands in the text.
+inline size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+    return n;
+}
+
 class JobRunFixture : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -126,12 +126,6 @@ class StoppingProgress : public CountingProgress {
     int after_;
 };
 
-size_t Count(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-    return n;
-}
-
 // Two rows of one title and a row whose fields are empty: every book kept
 // under a name of its own, the empty row made with the book's own title and
 // author, and a log in UTF-8 with the desktop's line ends and paths.
@@ -169,7 +163,7 @@ TEST_F(JobRun, BooksOfOneNameAreAllKeptUnderTheBooksOwnTitles) {
     EXPECT_NE(log.find("input file: " + core::ToFsPath(again) + "\n"), std::string::npos) << log;
     EXPECT_NE(log.find("title: The Northern Harbour; author: Ivan Petrov"), std::string::npos)
         << log;
-    EXPECT_EQ(Count(log, "\ndone\n"), 3u) << log;
+    EXPECT_EQ(multibooktest::Count(log, "\ndone\n"), 3u) << log;
     // The second book of the name is told under the name it got.
     const std::string second = core::FileOperation(core::FaFileNameNoExtension, r.Outputs[2]);
     EXPECT_NE(second, job.JobRows[3].OutputFile);
@@ -199,7 +193,7 @@ TEST_F(JobRun, ACutBookIsNamedAndAStopEndsTheRunAfterTheBookInHand) {
     const std::string log = core::ReadWholeFile(core::Globals().MultiBookLogFile);
     EXPECT_NE(log.find("cut short"), std::string::npos) << log;
     EXPECT_NE(log.find("stopped after book 1 of 3"), std::string::npos) << log;
-    EXPECT_EQ(Count(log, "input file: "), 1u) << log;
+    EXPECT_EQ(multibooktest::Count(log, "input file: "), 1u) << log;
     // Only the first book was opened: the editor held none before the run.
     EXPECT_EQ(opened, 1);
 }

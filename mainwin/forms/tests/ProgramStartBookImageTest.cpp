@@ -48,13 +48,6 @@ class SecondButton : public wxTimer {
     }
 };
 
-// The long-text window of the program, when it is shown.
-core::MsgFormTextF* TextWindow() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* t = dynamic_cast<core::MsgFormTextF*>(w); t && t->IsShown()) return t;
-    return nullptr;
-}
-
 class BookImageDialog : public ProgramStart {
   protected:
     // Picks a device in the list as a click does.

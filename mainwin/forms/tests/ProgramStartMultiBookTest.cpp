@@ -13,7 +13,6 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
-#include "core/forms/MsgForm.h"
 #include "core/forms/WxText.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "mainwin/tests/CorpusNovel.h"
@@ -357,16 +356,10 @@ size_t Count(const std::string& text, const std::string& part) {
     return n;
 }
 
-// The long-text window of the program, when it is shown.
-core::MsgFormTextF* TextWindow() {
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* t = dynamic_cast<core::MsgFormTextF*>(w); t && t->IsShown()) return t;
-    return nullptr;
-}
-
 // A VuviderBook novel, the same novel cut short after 60,000 bytes (of one
-// title, by one author), and a Russian novel as plain text, whose fields the
-// job leaves empty; made as VuviderBooks and as Rocket books, every book is
+// title, by one author), and the first two chapters of a Russian novel as
+// plain text, whose fields the job leaves empty; made as VuviderBooks and as
+// Rocket books, every book is
 // kept under a name of its own with its own title and author, the cut one
 // is named in the log and the message that ends the run, and "show
 // log-file" shows the log, written in UTF-8, in the program's own window.
@@ -380,11 +373,12 @@ TEST_F(MultiBookWindow, ACorpusJobKeepsEveryBookUnderANameOfItsOwn) {
     mainwin::testing::MakeCorpusNovel(core::JoinPath(corpus, "katrine.txt"), novel);
     const std::string cut = folder / "Katrine cut.fb2";
     core::WriteWholeFile(cut, core::ReadWholeFile(novel).substr(0, 60000));
-    const std::string play = folder / "kapitan.txt";
-    core::WriteWholeFile(play, core::ReadWholeFile(core::JoinPath(corpus, "kapitan.txt")));
+    const std::string russian = folder / "kapitan.txt";
+    const std::string text = core::ReadWholeFile(core::JoinPath(corpus, "kapitan.txt"));
+    core::WriteWholeFile(russian, text.substr(0, text.find("ГЛАВА III")));
     w->LanguageL->SetStringSelection("Russian");
     w->ChooseLanguage();
-    w->AddFiles({novel, cut, play});
+    w->AddFiles({novel, cut, russian});
     multibook::MultiBookJobState& job = multibook::MultiBookJob();
     ASSERT_EQ(job.JobRowCount, 3);
     EXPECT_EQ(job.JobRows[2].Title, "Katrine");
