@@ -106,11 +106,6 @@ std::string WithExtension(const std::string& folder, const std::string& name,
     return core::JoinPath(folder, ext.empty() ? name : name + "." + ext);
 }
 
-// A path of the log as the desktop writes it.
-std::string LogPath(const std::string& path) {
-    return core::ShownPath(path);
-}
-
 // The book file the editor holds after opening the row's input, or "".
 std::string OpenRowBook(const std::string& input) {
     const std::string before = core::CurrentBookFile();
@@ -169,7 +164,7 @@ void LogNames(const JobRow& r, std::string& log) {
 bool RunRow(RowRun& run, const MultiBookJobState& job, bool keepHtml0, std::string& log,
             JobRunResult& result) {
     JobRow& r = *run.Row;
-    log += "input file: " + LogPath(r.InputFile) + RunLogCrLf;
+    log += "input file: " + core::ShownPath(r.InputFile) + RunLogCrLf;
     const std::string bookFile = core::FileExists(r.InputFile) ? OpenRowBook(r.InputFile) : "";
     if (bookFile.empty()) {
         LogNames(r, log);
@@ -191,7 +186,7 @@ bool RunRow(RowRun& run, const MultiBookJobState& job, bool keepHtml0, std::stri
     }
     run.Made.push_back(made.OutputPath);
     result.Outputs.push_back(made.OutputPath);
-    log += "output file: " + LogPath(made.OutputPath) + RunLogCrLf + "done" + RunLogCrLf;
+    log += "output file: " + core::ShownPath(made.OutputPath) + RunLogCrLf + "done" + RunLogCrLf;
     return true;
 }
 
