@@ -39,7 +39,9 @@ bool PageShowsColouredElement(double pageTop, double pageBottom) {
     for (int32_t i = st.NextColouredElement; i < count; ++i) {
         const ColouredElement& e = st.ColouredElements[i];
         const double top = e.Top, bottom = e.Top + e.Height;
-        if (top > pageBottom) {
+        // The page ends where the next one begins: an element from there on
+        // is the next page's.
+        if (top >= pageBottom) {
             st.NextColouredElement = i;
             return false;
         }
@@ -86,6 +88,16 @@ bool AdjustPageColourDepth(double pageScrollTop, double pageBottom) {
     }
     st.PageDepth = st.BookDepth;
     return false;
+}
+
+bool PagesKeepColours() {
+    const auto& s = core::Settings();
+    return s.BookImgColoredPictures == 1 && s.BookImgDeviceType != "REB1100" &&
+           BookImage().BookDepth.Count < ColouredPageCount;
+}
+
+ColourDepth ColouredPageDepth() {
+    return {ColouredPageCount, 0, GreyFlag()};
 }
 
 void AddCoverToImageBook(std::string& pageList, const std::string& family,

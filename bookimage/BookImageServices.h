@@ -17,6 +17,11 @@ void SetColourDepthParameters();
 // that shows a coloured element gets 64 colours (true); otherwise the book's
 // set (false).
 bool AdjustPageColourDepth(double pageScrollTop, double pageBottom);
+// True when pages that show coloured elements get more colours than the
+// book's set (keep colours on, a device that marks them, fewer colours
+// set); the set they get.
+bool PagesKeepColours();
+ColourDepth ColouredPageDepth();
 
 // The cover made from `coverSource` at the head of the page list, in the
 // form of the device family ("Kavo Reader", "Kavo Varnel", "GEB", "Hiebook",

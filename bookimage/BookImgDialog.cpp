@@ -1,20 +1,26 @@
 #include "bookimage/BookImgDialog.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
+#include "bookimage/BookEstimate.h"
 #include "bookimage/BookImageLists.h"
 #include "bookimage/BookImageServices.h"
 #include "bookimage/BookImageState.h"
+#include "bookimage/MultiBookImages.h"
 #include "bookimage/PageCapture.h"
 #include "bookimage/PageHtml.h"
+#include "bookimage/Pagination.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
+#include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -55,18 +61,55 @@ std::string PreviewWorkFile(const std::string& name) {
     return core::Globals().TmpOutFolder + "\\" + name;
 }
 
-// The page as a book page: processed as the capture processes it.
-void ProcessPreviewPage(const BookImgControls& dialog, PageImager& im, const std::string& raw,
-                        const std::string& png) {
+// The page as a book page at the colour depth: processed as the capture
+// processes it; its picture's bytes and the milliseconds the processing took.
+PagePrice ProcessPreviewPage(const BookImgControls& dialog, PageImager& im, const std::string& raw,
+                             const std::string& png, const ColourDepth& d) {
+    const int64_t start = NowMs();
     im.LoadBitmap(raw);
     if (dialog.EqualizeB == 1) im.Equalize();
     if (core::Settings().BookImgInvert == 1) im.Negative();
-    const ColourDepth& d = BookImage().PageDepth;
     im.ChangeColorDepth(d.Count, d.Second, d.Grey);
     const double angle = BookImage().Pages.RotationAngle;
     if (angle > 0) im.Rotate(angle, imaging::WhiteColorValue);
     im.SetSaveFormat(imaging::PngSaveFormat);
     im.SaveBitmap(png);
+    const int64_t ms = NowMs() - start;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(core::ToFsPath(png), ec);
+    return {ec ? 0 : static_cast<int64_t>(size), ms};
+}
+
+// The milliseconds the capture's step to the next page takes, on the sample.
+int64_t TimePageStep() {
+    const int64_t start = NowMs();
+    PageDown();
+    core::WaitWithMessagePump(5);
+    return NowMs() - start;
+}
+
+// The average page of the book: the page taken once and priced at the
+// book's colours and, when pages keep colours, at theirs; each with one
+// page step.
+PagePrice PriceBookPage(const BookImgControls& dialog, PageImager& im, const std::string& raw,
+                        const std::string& png, int64_t takeMs) {
+    BookImageState& st = BookImage();
+    PagePrice plain = ProcessPreviewPage(dialog, im, raw, png, st.BookDepth);
+    PagePrice coloured = plain;
+    const bool colours = PagesKeepColours();
+    if (colours) {
+        const std::string other = PreviewWorkFile("SizeTestColoured.png");
+        coloured = ProcessPreviewPage(dialog, im, raw, other, ColouredPageDepth());
+        core::DeleteFiles(other);
+    }
+    const int64_t step = TimePageStep();
+    plain.Ms += takeMs + step;
+    coloured.Ms += takeMs + step;
+    const BookPageCounts counts =
+        CountBookPages(core::ReadWholeFile(core::CurrentBookFile()), st.Pages.EstimatedPageCount,
+                       core::Settings().BookImgPageBreaks == 1, colours);
+    st.Pages.EstimatedPageCount = static_cast<int16_t>(std::min<int32_t>(counts.Pages, INT16_MAX));
+    return AveragePage(counts, plain, coloured);
 }
 
 // The steps a make and a test share; `test` keeps the stop request and the
@@ -82,11 +125,33 @@ void StartMaking(BookImgControls& dialog, bool test, const std::string& coverPat
     if (DialogSteps().ClosePreviewWindow) DialogSteps().ClosePreviewWindow();
     ImgAddGenre(dialog.GenreC);
     if (!test) ImgStoreLineHeight(dialog);
-    MakeBookImgFileName(dialog);
     st.BookImgMaking = true;
     bookdoc::MakerServices()->ShowHideReaderOverlays("show");
     MakeBookImagePageHtml(dialog, test, "");
     bookdoc::MakerServices()->ShowHideReaderOverlays("hide");
+}
+
+// The output path when no file has it, or the person's choice: "replace"
+// keeps it, "new name" takes a free one; false (nothing made) when the box
+// was closed or no name is free.
+bool ChooseOutputPath(BookImgControls& dialog) {
+    std::string& path = BookImage().BookImageOutputPath;
+    if (!core::FileExists(path)) return true;
+    const std::string shown = core::Utf8Text(core::ShownPath(path));
+    core::MsgBoxResult().MsgBoxAnswer.clear();
+    core::MsgAsk(core::Msg("the file\r\n" + shown +
+                               "\r\nis there already: replace it, or save the new book under a "
+                               "name of its own?",
+                           "файл\r\n" + shown +
+                               "\r\nуже есть: заменить его или сохранить новую книгу под своим "
+                               "именем?"),
+                 "", core::Msg("replace", "заменить"), core::Msg("new name", "новое имя"));
+    const std::string answer = core::MsgBoxResult().MsgBoxAnswer;
+    if (answer == "yes") return true;
+    if (answer != "no") return false;
+    path = FreeOutputPath(path);
+    dialog.FileSavedB = path;
+    return !path.empty();
 }
 
 }  // namespace
@@ -115,13 +180,26 @@ void MakeBookImgFileName(BookImgControls& d) {
     if (d.BookTitleB.empty()) d.BookTitleB = "untitled";
     if (d.BookAuthorB.empty()) d.BookAuthorB = "unknown";
     if (!IsKavoDevice(d.DeviceTypeL)) TransliterateTitleAndAuthor(d);
-    std::string name = core::TrimBlanks(d.BookTitleB);
+    // In Latin letters before it is cleaned, on every device: a soft sign's
+    // apostrophe is then cleaned as the one of a Latin title.
+    std::string name = textlib::TransliterateCyrillic(core::TrimBlanks(d.BookTitleB));
     if (name.empty()) name = "untitled";
     int32_t limit = FileNameMaxChars;
     name = core::MakeValidFileName(name, false, limit);
-    BookImage().BookImageOutputPath = core::Settings().BookImgOutputFolder + "\\" +
-                                      textlib::TransliterateCyrillic(name) + extension;
+    BookImage().BookImageOutputPath =
+        core::Settings().BookImgOutputFolder + "\\" + name + extension;
     d.FileSavedB = BookImage().BookImageOutputPath;
+}
+
+std::string FreeOutputPath(const std::string& path) {
+    const std::string base = core::FileOperation(core::FaPathNoExtension, path);
+    const std::string extension = path.substr(base.size());
+    std::string free = path;
+    for (int n = 1; core::FileExists(free); ++n) {
+        if (n > MostNameTries) return "";
+        free = base + "_" + std::to_string(n) + extension;
+    }
+    return free;
 }
 
 void ApplyDevice(BookImgControls& d, std::string& previousDevice) {
@@ -176,12 +254,9 @@ bool MakePagePreviewAndEstimate(const BookImgControls& dialog, imaging::Picture&
     imaging::Picture page;
     const bool taken = CaptureSteps().TakePage && CaptureSteps().TakePage(page);
     if (taken) page.Save(core::ToFsPath(raw), "BMP");
-    ProcessPreviewPage(dialog, *im, raw, png);
-    const int64_t elapsed = NowMs() - start;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(core::ToFsPath(png), ec);
-    const int64_t bytes = ec ? 0 : static_cast<int64_t>(size);
-    report = PreviewPageReport(bytes, st.Pages.EstimatedPageCount, elapsed, dialog.DeviceTypeL);
+    const PagePrice average = PriceBookPage(dialog, *im, raw, png, NowMs() - start);
+    report = PreviewPageReport(average.Bytes, st.Pages.EstimatedPageCount, average.Ms,
+                               dialog.DeviceTypeL);
     if (DialogSteps().ShowBookParams) DialogSteps().ShowBookParams(report);
     shown.LoadBitmap(core::ToFsPath(png));
     core::DeleteFiles(png);
@@ -192,6 +267,8 @@ bool MakePagePreviewAndEstimate(const BookImgControls& dialog, imaging::Picture&
 
 void BookImgMakeBook(BookImgControls& dialog, bool test, const std::string& coverPath) {
     if (RefuseBookWithoutPacker(dialog.DeviceTypeL)) return;
+    MakeBookImgFileName(dialog);
+    if (!ChooseOutputPath(dialog)) return;
     StartMaking(dialog, test, coverPath);
 }
 

@@ -34,6 +34,10 @@ void ImgRefreshTitleAndAuthor(BookImgControls& dialog);
 // The output path from the title and device, into FileSavedB and the
 // capture's output path; empty boxes become "untitled" and "unknown".
 void MakeBookImgFileName(BookImgControls& dialog);
+// The path itself when no file is there, else the first free
+// "<path without extension>_n<extension>" for n = 1 .. 100; "" when every
+// one is taken.
+std::string FreeOutputPath(const std::string& path);
 // A device picked in the list; nothing when it is the one applied.
 void ApplyDevice(BookImgControls& dialog, std::string& previousDevice);
 
@@ -50,7 +54,9 @@ std::string PreviewPageReport(int64_t pageBytes, int32_t pages, int64_t elapsedM
 bool MakePagePreviewAndEstimate(const BookImgControls& dialog, imaging::Picture& shown,
                                 std::string& report);
 
-// "make book" (test false) and "test book" (test true).
+// "make book" (test false) and "test book" (test true). A file of the
+// output's name (another device's book, another book of the title) is
+// replaced only when the person says so; else the book gets a free name.
 void BookImgMakeBook(BookImgControls& dialog, bool test, const std::string& coverPath);
 // "page preview".
 void ImgShowPreview(BookImgControls& dialog);

@@ -14,6 +14,7 @@
 #include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/CoreState.h"
+#include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -21,6 +22,8 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "core/WaitFunction.h"
+#include "textlib/HtmlLinks.h"
+#include "textlib/HtmlTags.h"
 #include "textlib/Transliteration.h"
 
 namespace bookimage {
@@ -67,7 +70,20 @@ struct BatchRun {
 };
 
 std::string Stamp() {
-    return "     Date: " + core::ShortDateText() + ". Time: " + core::DateTimeText();
+    return "     Date: " + core::ShortDateText() + ". Time: " + core::TimeText();
+}
+
+// A book without a header of its own is named by its author and title
+// headings, as the dialog names the book in the editor.
+void TakeHeadingNames(const std::string& workingFile, BatchBookNames& names) {
+    if (!names.Title.empty() && !names.Author.empty()) return;
+    const std::string text = core::ReadWholeFile(workingFile);
+    const auto heading = [&text](const char* id) {
+        return core::TrimBlanks(
+            textlib::HtmlToPlainText(textlib::GetHtmlElementById(text, id, false), true));
+    };
+    if (names.Title.empty()) names.Title = heading("BookTitle");
+    if (names.Author.empty()) names.Author = heading("BookAuthor");
 }
 
 std::string Number(double v) {
@@ -121,10 +137,10 @@ void CloseBook(BatchRun& run, int number, bool inLoop) {
     const double seconds = static_cast<double>(BatchNowMs() - run.Current.StartMs) / 1000.0;
     const BatchBookNames& b = run.Current.Names;
     std::string entry = "   " + std::to_string(number) +
-                        "\r\ninput file: " + run.Books[number - 1] + "\r\ntitle: " + b.Title +
-                        "; author: " + b.Author +
+                        "\r\ninput file: " + core::ShownPath(run.Books[number - 1]) +
+                        "\r\ntitle: " + b.Title + "; author: " + b.Author +
                         "; genre: " + (b.Genre.empty() ? "General interest" : b.Genre) +
-                        "\r\noutput file: " + run.Current.Output;
+                        "\r\noutput file: " + core::ShownPath(run.Current.Output);
     if (done && seconds > 0) {
         std::error_code ec;
         const auto bytes = std::filesystem::file_size(core::ToFsPath(run.Current.Output), ec);
@@ -135,7 +151,7 @@ void CloseBook(BatchRun& run, int number, bool inLoop) {
                  "; averaged speed (pg/sec): " + Number(pages / seconds);
     }
     entry += std::string("\r\n") + (done ? "done" : "failed");
-    core::AppendLineToFile(run.Log, entry);
+    core::AppendReadableLine(run.Log, entry);
     if (inLoop) {
         run.Current.Output.clear();
         run.Current.StartMs = BatchNowMs();
@@ -160,6 +176,7 @@ void StartBook(BatchRun& run, int index) {
     core::CurrentBookFile() = working;
     const bookdoc::OwnBookState& own = bookdoc::OwnBook();
     run.Current.Names = {own.LoadedBookTitle, own.LoadedBookAuthor, own.LoadedBookGenre};
+    TakeHeadingNames(working, run.Current.Names);
     std::string output;
     if (!MakeMultiBookImageName(run.Extension, run.Current.Names, output)) return;
     run.Current.Output = output;
@@ -178,7 +195,7 @@ void RunBooks(BatchRun& run) {
     st.MultiBookImageRunning = true;
     st.BookImageBusy = false;
     core::DeleteFiles(run.Log);
-    core::AppendLineToFile(
+    core::AppendReadableLine(
         run.Log, "     Multi BookImage log file\r\n" + Stamp() + "\r\n     device: " + run.Device);
     run.Current.StartMs = BatchNowMs();
     run.Window.SetOverallProgress(0, n);
@@ -207,18 +224,10 @@ bool MakeMultiBookImageName(const std::string& extension, BatchBookNames& names,
     if (name.empty()) name = "untitled";
     int32_t limit = BatchNameMaxChars;
     name = core::MakeValidFileName(name, false, limit);
-    const std::string base = core::Settings().BookImgOutputFolder + "\\" + name;
-    outputPath = base + extension;
-    for (int n = 1; core::FileExists(outputPath); ++n) {
-        // Every free name taken: the book is not made rather than written
-        // over another.
-        if (n > MostNameTries) {
-            outputPath.clear();
-            return false;
-        }
-        outputPath = base + "_" + std::to_string(n) + extension;
-    }
-    return true;
+    // Every free name taken: the book is not made rather than written over
+    // another.
+    outputPath = FreeOutputPath(core::Settings().BookImgOutputFolder + "\\" + name + extension);
+    return !outputPath.empty();
 }
 
 void MakeMultiBookImages(BookImageBatchWindow& window) {
@@ -241,9 +250,13 @@ void MakeMultiBookImages(BookImageBatchWindow& window) {
                  0,
                  {}};
     if (!run.Books.empty()) RunBooks(run);
-    core::AppendLineToFile(run.Log, "     all finished\r\n" + Stamp());
+    core::AppendReadableLine(run.Log, "     all finished\r\n" + Stamp());
     core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"), false);
     core::FileOperation(core::FaDeleteFolderTree, core::Globals().MultiBookImageTmpFolder);
+    // The last book's page files go with the batch; an open dialog keeps its
+    // work folder, as another export does.
+    if (!st.BookImgWindowOpen && !core::ExportRunning())
+        core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
     st.MultiBookImageRunning = false;
     st.BookImgMaking = false;
     st.BookImageBusy = false;

@@ -1,5 +1,6 @@
 #include "bookimage/PageHtml.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -372,9 +373,16 @@ void PreparePictures(std::string& text, const BookImgControls& dialog) {
 
 void CutPreviewSample(std::string& sample, bool firstPage) {
     BookImageState& st = BookImage();
-    if (static_cast<size_t>(st.BookFileLength) < PreviewSampleSize + PreviewSampleFrom) return;
-    const size_t start =
-        firstPage ? 1 : core::FindText(sample, JustifiedOpen, PreviewSampleFrom, 1);
+    const auto length = static_cast<size_t>(st.BookFileLength);
+    if (length < PreviewSampleSize + PreviewSampleFrom) return;
+    // An inside page is one of the book's middle: the front matter, the
+    // contents and the title pages before it make a page unlike the book's,
+    // and the estimate of the whole book rests on this one page. A book too
+    // short to leave two samples' room after its middle starts at 2000.
+    const auto room = static_cast<int64_t>(length) - 2 * static_cast<int64_t>(PreviewSampleSize);
+    const auto from = static_cast<size_t>(
+        std::max<int64_t>(PreviewSampleFrom, std::min(static_cast<int64_t>(length / 2), room)));
+    const size_t start = firstPage ? 1 : core::FindText(sample, JustifiedOpen, from, 1);
     if (start == 0) return;
     const size_t end = core::FindText(sample, "<DIV ", start + PreviewSampleSize, 1);
     if (end == 0) return;

@@ -16,8 +16,9 @@ inline constexpr const char* PageBreakMark = "<SPAN id=FcPageBreak></SPAN>";
 inline constexpr const char* HardPageBreak =
     "<SPAN id=FcPageBreakAbs></SPAN><SPAN id=FcPageBreak></SPAN>";
 inline constexpr const char* EndMark = "<SPAN id=fileend></SPAN>";
-// The preview sample: its size, where an inside sample starts looking, and
-// the least book size that is cut.
+// The preview sample: its size, where an inside sample starts looking at the
+// earliest (it looks from the book's middle), and with the size the least
+// book size that is cut.
 inline constexpr size_t PreviewSampleSize = 4000;
 inline constexpr size_t PreviewSampleFrom = 2000;
 

@@ -23,9 +23,10 @@ constexpr AbsentToolText AbsentToolTexts[] = {
      "MS Reader (lit) книги здесь не открываются: распаковщик LIT clit не входит в эту "
      "систему."},
     {AbsentTool::ImpPublisher,
-     "IMP books (REB1200, GEB1150/2150) cannot be made here: the IMP publisher component is "
+     "IMP books (REB1200, SoftBook, GEB1150/2150) cannot be made here: the IMP publisher "
+     "component is "
      "not part of this system.\r\nNothing was written.",
-     "IMP книги (REB1200, GEB1150/2150) здесь не делаются: компонент публикации IMP не "
+     "IMP книги (REB1200, SoftBook, GEB1150/2150) здесь не делаются: компонент публикации IMP не "
      "входит в эту систему.\r\nНичего не записано."},
     {AbsentTool::HiebookBuilder,
      "Hiebook (kml) books cannot be made here: the Hiebook builder HiBuilderBatch is not part "

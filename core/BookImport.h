@@ -19,6 +19,9 @@ struct ImportOutcome {
     bool ReportedFailure = false;
     // An HTML page kept as it is instead of converted.
     bool TakenAsIs = false;
+    // What the importer found wrong with the input when it made the book of
+    // what it could read (a file cut short); "" for a whole input.
+    std::string Damage = {};
 };
 
 // The importer of one format family.

@@ -29,6 +29,9 @@ struct BookSession {
     // The input came out of an archive (ArchiveBookPath: the book inside).
     bool InputFromArchive = false;
     std::string ArchiveBookPath;
+    // What the import found wrong with the input (a file cut short) when it
+    // made the book of what it could read; "" for a whole input.
+    std::string InputDamage;
     // The paths the picture and description steps of the import start from.
     std::string PictureSourcePath, DescriptionSourcePath;
     // The book's title and author as its headings give them (the recent

@@ -58,4 +58,8 @@ std::string DateTimeText() {
     return FormatToday("%x %X");
 }
 
+std::string TimeText() {
+    return FormatToday("%X");
+}
+
 }  // namespace core

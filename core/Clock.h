@@ -26,5 +26,7 @@ std::string ShortDateText();
 std::string FormatDateTime(const DateTime& when, const std::string& pattern);
 // Now as the system writes a date with its time ("%x %X": 12/17/26 19:20:33).
 std::string DateTimeText();
+// Now's time of day as the system writes it ("%X": 19:20:33).
+std::string TimeText();
 
 }  // namespace core

@@ -539,6 +539,19 @@ void AppendLineToFile(const std::string& path, const std::string& text) {
     out << text << "\r\n";
 }
 
+std::string ReadableText(std::string_view text) {
+    std::string utf8 = Utf8Text(text);
+    ReplaceAll(utf8, "\r\n", "\n");
+    return utf8;
+}
+
+void AppendReadableLine(const std::string& path, const std::string& text) {
+    if (!FileExists(path)) WriteWholeFile(path, "");
+    SetNormal(path);
+    std::ofstream out(ToFsPath(path), std::ios::binary | std::ios::app);
+    if (out) out << ReadableText(text) << "\n";
+}
+
 std::string GetShortPath(const std::string& path) {
     if (path.empty()) return "";
     return winapi::FindEntryExists(ToFsPath(path)) ? path : "";

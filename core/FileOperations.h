@@ -4,6 +4,7 @@
 // copies, moves and folder creations leave one line in the error log.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
@@ -86,6 +87,11 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 // Writes the UTF-16 little-endian mark FF FE and then the bytes.
 bool WriteUtf16FileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 void AppendLineToFile(const std::string& path, const std::string& text);
+// A text of the program (code-page bytes, CR LF line ends) as a person's
+// desktop reads a text file: UTF-8, each line ended by a line feed.
+std::string ReadableText(std::string_view text);
+// Appends the text and a line end to the file, as ReadableText writes it.
+void AppendReadableLine(const std::string& path, const std::string& text);
 
 // This file system has no separate short names: the short form of an existing
 // path is the path itself, and the empty text for a missing one.

@@ -1,5 +1,6 @@
 #include "importers/BookImports.h"
 
+#include "importers/CutShortInput.h"
 #include "importers/Fb2Import.h"
 #include "importers/KmlImport.h"
 #include "importers/LitImport.h"
@@ -42,11 +43,15 @@ core::ImportOutcome TextImporter::Import(core::BookSession& book, std::string& i
 }
 
 core::ImportOutcome Fb2Importer::Import(core::BookSession& book, std::string& inputPath) {
-    return Made(ConvertFb2ToHtml0(book, inputPath));
+    core::ImportOutcome outcome = Made(ConvertFb2ToHtml0(book, inputPath));
+    outcome.Damage = CutShortNote(inputPath);
+    return outcome;
 }
 
 core::ImportOutcome XmlImporter::Import(core::BookSession& book, std::string& inputPath) {
-    return Made(ConvertXmlToHtml0(book, inputPath));
+    core::ImportOutcome outcome = Made(ConvertXmlToHtml0(book, inputPath));
+    outcome.Damage = CutShortNote(inputPath);
+    return outcome;
 }
 
 core::ImportOutcome RtfImporter::Import(core::BookSession& book, std::string& inputPath) {

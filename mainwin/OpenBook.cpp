@@ -421,6 +421,7 @@ void PrepareOpening(OpeningRequest& r) {
     bookdoc::ShowHideNbsp("hide", false, false);
     core::ApplyBrowserZoom(false);
     r.before = r.book;
+    r.book.InputDamage.clear();
     r.book.PendingLoad = r.opening;
     r.book.InputFromArchive = false;
     m.LastPastedPictureNumber = -1;
@@ -600,6 +601,7 @@ void RunImporter(OpeningRequest& r) {
         outcome = importer->Import(r.book, r.path);
     }
     r.working = outcome.WorkingPath;
+    r.book.InputDamage = outcome.Damage;
     if (outcome.TakenAsIs) r.acceptHtmlAsIs = true;
     if (outcome.ReportedFailure)
         AbortOpening(r);

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "bookdoc/BookMakerHost.h"
+#include "bookdoc/BookMetadata.h"
 #include "bookdoc/FcFileMaker.h"
+#include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -20,6 +23,8 @@ namespace multibook {
 namespace {
 
 constexpr size_t MaxOutputNameBytes = 200;
+// The log is kept in the code page of the books' texts with CR LF, and
+// written out as a person's desktop reads a text file.
 const std::string RunLogCrLf = "\r\n";
 
 // Every message of the run lands in the log, answered by its first button:
@@ -54,10 +59,7 @@ class RunLogMsgBox : public core::IMsgBoxHost {
 };
 
 std::string LogStamp() {
-    const core::DateTime t = core::Today();
-    char time[16];
-    std::snprintf(time, sizeof time, "%02d:%02d:%02d", t.Hour, t.Minute, t.Second);
-    return "Date: " + core::ShortDateText() + ". Time: " + time;
+    return "Date: " + core::ShortDateText() + ". Time: " + core::TimeText();
 }
 
 bool SamePath(const std::string& a, const std::string& b) {
@@ -70,13 +72,18 @@ std::string WithoutExtension(const std::string& path) {
 }
 
 // Without an extension the maker picks its own (Palm, page images), which
-// may be the input's: the name part alone then counts.
-bool IsInputOfJob(const std::string& path, bool extensionKnown, const MultiBookJobState& job) {
-    for (int32_t n = 1; n <= job.JobRowCount; ++n) {
-        const std::string& input = job.JobRows[n].InputFile;
-        if (SamePath(path, extensionKnown ? input : WithoutExtension(input))) return true;
-    }
-    return false;
+// may be the file's: the name part alone then counts.
+bool SameBookFile(const std::string& file, const std::string& candidate, bool extensionKnown) {
+    return SamePath(candidate, extensionKnown ? file : WithoutExtension(file));
+}
+
+bool IsTaken(const std::string& path, bool extensionKnown, const MultiBookJobState& job,
+             const std::vector<std::string>& made) {
+    for (int32_t n = 1; n <= job.JobRowCount; ++n)
+        if (SameBookFile(job.JobRows[n].InputFile, path, extensionKnown)) return true;
+    return std::any_of(made.begin(), made.end(), [&](const std::string& file) {
+        return SameBookFile(file, path, extensionKnown);
+    });
 }
 
 std::string CleanNameCharacters(const std::string& name) {
@@ -107,17 +114,41 @@ std::string OpenRowBook(const std::string& input) {
     return now != before && core::FileExists(now) ? now : "";
 }
 
+// A field the row leaves empty takes the book's own, as the book's export
+// windows take it.
+void TakeBookTitleAndAuthor(JobRow& row) {
+    std::string title, author;
+    if (core::TrimBlanks(row.Title).empty()) row.Title = bookdoc::GetBookTitle(title);
+    if (core::TrimBlanks(row.Author).empty()) row.Author = bookdoc::GetBookAuthor(author);
+}
+
 struct RowRun {
-    const JobRow* Row = nullptr;
+    JobRow* Row = nullptr;
     std::string Extension, Folder;
     const mainwin::MakerBatchEntry* Entry = nullptr;
+    // Every file the run has written so far: a later book never replaces one.
+    std::vector<std::string> Made;
 };
 
-void KeepWorkingHtml0(const std::string& bookFile, const RowRun& run, const std::string& name,
+// The row's output name, and a log line when it is not the one asked for.
+std::string RowOutputName(const RowRun& run, const MultiBookJobState& job, std::string& log) {
+    const JobRow& r = *run.Row;
+    const std::string asked =
+        CleanNameCharacters(r.OutputFile.empty() ? ShortName(r.InputFile) : r.OutputFile);
+    const std::string name = SafeOutputName(asked, run.Folder, run.Extension, job, run.Made);
+    if (name != asked)
+        log += "   the name \"" + asked + "\" is another book's: saved as \"" + name + "\"" +
+               RunLogCrLf;
+    return name;
+}
+
+void KeepWorkingHtml0(const std::string& bookFile, RowRun& run, const std::string& name,
                       const MultiBookJobState& job) {
     if (run.Extension == "html0") return;  // the output is the working file's own kind
-    const std::string kept = SafeOutputName(name + "_html0", run.Folder, "html0", job);
-    core::FileOperation(core::FaCopyFiles, bookFile, WithExtension(run.Folder, kept, "html0"));
+    const std::string kept = SafeOutputName(name + "_html0", run.Folder, "html0", job, run.Made);
+    const std::string path = WithExtension(run.Folder, kept, "html0");
+    core::FileOperation(core::FaCopyFiles, bookFile, path);
+    run.Made.push_back(path);
 }
 
 mainwin::BatchOutcome MakeRow(const RowRun& run, const std::string& name) {
@@ -125,28 +156,37 @@ mainwin::BatchOutcome MakeRow(const RowRun& run, const std::string& name) {
     return (*run.Entry)({r.Author, r.Title, r.Genre, r.Serie, r.Cover, run.Folder, name});
 }
 
+void LogNames(const JobRow& r, std::string& log) {
+    log += "title: " + r.Title + "; author: " + r.Author + "; genre: " + r.Genre + RunLogCrLf;
+}
+
 // One row: opened, made, logged. True when its book was made.
-bool RunRow(const RowRun& run, const MultiBookJobState& job, bool keepHtml0, std::string& log,
-            std::string& output) {
-    const JobRow& r = *run.Row;
-    log += "input file: " + r.InputFile + RunLogCrLf + "title: " + r.Title +
-           "; author: " + r.Author + "; genre: " + r.Genre + RunLogCrLf;
-    const std::string name =
-        SafeOutputName(r.OutputFile.empty() ? ShortName(r.InputFile) : r.OutputFile, run.Folder,
-                       run.Extension, job);
+bool RunRow(RowRun& run, const MultiBookJobState& job, bool keepHtml0, std::string& log,
+            JobRunResult& result) {
+    JobRow& r = *run.Row;
+    log += "input file: " + core::ShownPath(r.InputFile) + RunLogCrLf;
     const std::string bookFile = core::FileExists(r.InputFile) ? OpenRowBook(r.InputFile) : "";
     if (bookFile.empty()) {
+        LogNames(r, log);
         log += "failed: the input file cannot be opened" + RunLogCrLf;
         return false;
     }
+    TakeBookTitleAndAuthor(r);
+    LogNames(r, log);
+    if (const std::string& damage = core::Session().InputDamage; !damage.empty()) {
+        log += "   damaged: " + core::AnsiText(damage) + RunLogCrLf;
+        result.Damaged.push_back({r.InputFile, damage});
+    }
+    const std::string name = RowOutputName(run, job, log);
     const mainwin::BatchOutcome made = MakeRow(run, name);
     if (keepHtml0) KeepWorkingHtml0(bookFile, run, name, job);
     if (!made.Made) {
         log += "failed: " + made.Failure + RunLogCrLf;
         return false;
     }
-    output = made.OutputPath;
-    log += "output file: " + output + RunLogCrLf + "done" + RunLogCrLf;
+    run.Made.push_back(made.OutputPath);
+    result.Outputs.push_back(made.OutputPath);
+    log += "output file: " + core::ShownPath(made.OutputPath) + RunLogCrLf + "done" + RunLogCrLf;
     return true;
 }
 
@@ -165,6 +205,31 @@ mainwin::BatchOutcome MakeOwnBookFile(const mainwin::BatchBookValues& v) {
     return {true, maker.OutputName, ""};
 }
 
+void WriteRunLog(const std::string& path, const std::string& log) {
+    core::WriteWholeFile(path, core::ReadableText(log));
+}
+
+// The rows one after the other, until the last or a stop.
+void RunRows(RowRun& run, MultiBookJobState& job, const JobRunRequest& request,
+             IJobRunProgress* progress, std::string& log, JobRunResult& result) {
+    const std::string& logPath = core::Globals().MultiBookLogFile;
+    for (int32_t n = 1; n <= job.JobRowCount; ++n) {
+        run.Row = &job.JobRows[n];
+        if (progress) progress->ShowRow(n, run.Row->InputFile);
+        if (progress && progress->StopRequested()) {
+            log += "     stopped after book " + std::to_string(n - 1) + " of " +
+                   std::to_string(job.JobRowCount) + ": the books after it were not made" +
+                   RunLogCrLf;
+            result.Stopped = true;
+            return;
+        }
+        log += "   " + std::to_string(n) + RunLogCrLf;
+        ++(RunRow(run, job, request.KeepHtml0, log, result) ? result.Made : result.Failed);
+        WriteRunLog(logPath, log);
+        if (progress) progress->SetRowsDone(n);
+    }
+}
+
 }  // namespace
 
 bool JobRunAvailable(const MultiBookJobState& job, const std::string& outputType) {
@@ -174,11 +239,12 @@ bool JobRunAvailable(const MultiBookJobState& job, const std::string& outputType
 }
 
 std::string SafeOutputName(const std::string& name, const std::string& folder,
-                           const std::string& extension, const MultiBookJobState& job) {
+                           const std::string& extension, const MultiBookJobState& job,
+                           const std::vector<std::string>& made) {
     const std::string clean = CleanNameCharacters(name);
     std::string candidate = clean;
     for (int n = 1;
-         IsInputOfJob(WithExtension(folder, candidate, extension), !extension.empty(), job); ++n)
+         IsTaken(WithExtension(folder, candidate, extension), !extension.empty(), job, made); ++n)
         candidate = clean + "_" + std::to_string(n);
     return candidate;
 }
@@ -195,7 +261,6 @@ JobRunResult RunJob(MultiBookJobState& job, const JobRunRequest& request,
     run.Folder = request.OutputFolder;
     core::MakeDirWithParents(run.Folder);
 
-    const std::string logPath = core::Globals().MultiBookLogFile;
     core::MakeDir(core::Globals().MultiBookFolder);
     std::string log = "     MultiBook log file" + RunLogCrLf + "     " + LogStamp() + RunLogCrLf +
                       "     output type: " + request.OutputType + RunLogCrLf;
@@ -203,24 +268,27 @@ JobRunResult RunJob(MultiBookJobState& job, const JobRunRequest& request,
     {
         RunLogMsgBox quiet(log);
         if (progress) progress->SetRowRange(job.JobRowCount);
-        for (int32_t n = 1; n <= job.JobRowCount; ++n) {
-            run.Row = &job.JobRows[n];
-            if (progress) progress->ShowRow(n, run.Row->InputFile);
-            std::string output;
-            if (RunRow(run, job, request.KeepHtml0, log, output)) {
-                ++result.Made;
-                result.Outputs.push_back(output);
-            } else {
-                ++result.Failed;
-            }
-            core::WriteWholeFile(logPath, log);
-            if (progress) progress->SetRowsDone(n);
-        }
+        RunRows(run, job, request, progress, log, result);
         if (!before.empty() && core::FileExists(before)) MultiBookWork()->OpenBookForJob(before);
     }
-    log += "     all finished. " + LogStamp() + RunLogCrLf;
-    core::WriteWholeFile(logPath, log);
+    log += std::string(result.Stopped ? "     run stopped. " : "     all finished. ") + LogStamp() +
+           RunLogCrLf;
+    WriteRunLog(core::Globals().MultiBookLogFile, log);
     return result;
+}
+
+std::string RunEndMessage(const JobRunResult& result) {
+    std::string text = core::Msg("books made: ", "сделано книг: ") + std::to_string(result.Made) +
+                       core::Msg(", not made: ", ", не сделано: ") + std::to_string(result.Failed);
+    if (!result.Damaged.empty())
+        text +=
+            "\r\n\r\n" + core::Msg("made from what could be read of a damaged file:",
+                                   "сделаны из того, что удалось прочитать в повреждённом файле:");
+    for (const DamagedBook& book : result.Damaged)
+        text += "\r\n" + core::Utf8Text(core::FileOperation(core::FaFileName, book.Input)) + ": " +
+                book.Note;
+    return text + "\r\n\r\n" + core::Msg("the log: ", "журнал: ") +
+           core::Utf8Text(core::ShownPath(core::Globals().MultiBookLogFile));
 }
 
 void RegisterOwnBookBatchEntry() {

@@ -21,11 +21,22 @@ class IJobRunProgress {
     virtual void SetRowRange(int rows) = 0;
     virtual void ShowRow(int row, const std::string& inputFile) = 0;
     virtual void SetRowsDone(int done) = 0;
+    // Asked before each book: true ends the run there (the window closed).
+    virtual bool StopRequested() { return false; }
+};
+
+// A book made of what its damaged input held: the input (a program path)
+// and what the import found wrong (UTF-8).
+struct DamagedBook {
+    std::string Input, Note;
 };
 
 struct JobRunResult {
     int Made = 0, Failed = 0;
     std::vector<std::string> Outputs;
+    std::vector<DamagedBook> Damaged;
+    // The run ended before its last book, as asked.
+    bool Stopped = false;
 };
 
 // True when the job has rows and its output type has a batch entry.
@@ -33,15 +44,23 @@ bool JobRunAvailable(const MultiBookJobState& job, const std::string& outputType
 
 // A row's output name made safe as a file name in `folder`: the name part
 // only, no "..", "_" for characters a file name cannot hold, at most 200
-// bytes; a name that would land on an input file of the job gets "_1", "_2"...
-// With no extension (the maker picks it) an input of the same name counts.
+// bytes; a name that would land on an input file of the job, or on a file
+// `made` earlier in the run, gets "_1", "_2"... With no extension (the maker
+// picks it) a file of the same name part counts.
 std::string SafeOutputName(const std::string& name, const std::string& folder,
-                           const std::string& extension, const MultiBookJobState& job);
+                           const std::string& extension, const MultiBookJobState& job,
+                           const std::vector<std::string>& made = {});
 
 // Runs the job. Messages shown meanwhile go to the log, answered by their
-// first button; the book the editor held is opened again at the end.
+// first button; the book the editor held is opened again at the end. A row
+// whose title or author is empty takes the book's own. The log (UTF-8) has
+// an entry for each book begun; a stop asked ends the run before the next.
 JobRunResult RunJob(MultiBookJobState& job, const JobRunRequest& request,
                     IJobRunProgress* progress);
+
+// What the window says when a run ends with books not made or made of a
+// damaged input (UTF-8): the counts, each damaged book, and the log's path.
+std::string RunEndMessage(const JobRunResult& result);
 
 // The own book file's batch entry, on its maker.
 void RegisterOwnBookBatchEntry();

@@ -52,6 +52,16 @@ std::string JoinPartText(std::string text, bool laterPart) {
     return core::ReplaceText(text, "</body>", "", NoCase);
 }
 
+void JoinTextPart(std::string& joined, const std::string& part) {
+    if (part.empty()) return;
+    // The blank line ends as the part before it did.
+    if (!joined.empty()) joined += joined.ends_with("\r\n") ? "\r\n" : "\n";
+    joined += part;
+    const bool lineFeeds =
+        part.find('\n') != std::string::npos && part.find("\r\n") == std::string::npos;
+    if (part.back() != '\n') joined += lineFeeds ? "\n" : "\r\n";
+}
+
 std::string JoinPartMark(int n) {
     return "<br>\r\n<p><a name=_Fc_Joined_" + std::to_string(n) + "></a></p>\r\n<br>\r\n";
 }
@@ -70,14 +80,19 @@ std::string FinishJoinedText(std::string text, bool html) {
 
 JoinedText JoinFileTexts(const JoinRequest& request) {
     JoinedText joined;
-    const bool marks = IsHtmlJoin(request.FileType) && request.MarkParts;
+    const bool html = IsHtmlJoin(request.FileType);
+    const bool marks = html && request.MarkParts;
     for (size_t i = 0; i < request.Files.size(); ++i) {
         const std::string& path = request.Files[i];
         if (!core::FileExists(path)) continue;
         joined.ReadSources.push_back(path);
+        const std::string part = JoinPartText(core::ReadWholeFile(path), i > 0);
+        if (!html) {
+            JoinTextPart(joined.Text, part);
+            continue;
+        }
         if (marks && i > 0) joined.Text += JoinPartMark(static_cast<int>(i) + 1);
-        joined.Text += JoinPartText(core::ReadWholeFile(path), i > 0);
-        joined.Text += JoinedPartSeparator;
+        joined.Text += part + JoinedPartSeparator;
     }
     joined.Text = FinishJoinedText(std::move(joined.Text), IsHtmlJoin(request.FileType));
     return joined;

@@ -6,7 +6,8 @@
 
 namespace multibook {
 
-// Appended after every part, the last one included.
+// Appended after every part of an html join, the last one included. The
+// parts of a text join are apart by a blank line (JoinTextPart).
 inline constexpr const char* JoinedPartSeparator = "<br><br>\r\n\r\n";
 
 struct JoinRequest {
@@ -28,6 +29,10 @@ bool IsHtmlJoin(const std::string& fileType);
 // One part as it goes into the joined text: a later part loses its document
 // start, every part what follows its "</html>" and its body end tag.
 std::string JoinPartText(std::string text, bool laterPart);
+// A part of a text join appended to the joined text: its last line ended,
+// and a blank line before it when a part is there already; the line ends
+// are the part's own (CR LF for a part of one line).
+void JoinTextPart(std::string& joined, const std::string& part);
 // The mark in front of part number n (1-based list position).
 std::string JoinPartMark(int n);
 // Entities, blanks and the HTML frame of the whole joined text.

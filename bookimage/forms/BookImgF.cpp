@@ -451,6 +451,8 @@ void BookImgF::Make(bool test) {
     // A new run: the label shows the result only once it is known.
     FileSavedL->SetLabel("save file as");
     BookImgMakeBook(model_, test, CoverPath);
+    // The name the book got when the person chose a new one.
+    FileSavedB->ChangeValue(core::PathToWx(model_.FileSavedB));
     UpdateCommands();
 }
 

@@ -150,7 +150,9 @@ TEST_F(BookImgDialog, ThePreviewPageIsProcessedAsABookPageAndTimed) {
     ASSERT_TRUE(bookimage::MakePagePreviewAndEstimate(d, shown, report));
     bookimage::DialogSteps() = {};
     EXPECT_EQ(report, shownReport);
-    EXPECT_NE(report.find("creation time: 18 sec"), std::string::npos);
+    // A page takes its photograph, its processing and its step to the next
+    // page: 90 ms each.
+    EXPECT_NE(report.find("creation time: 54 sec"), std::string::npos) << report;
     EXPECT_EQ(report.find("page size: 0 bytes"), std::string::npos);
     // Turned: the picture is laid out as the device will show it.
     EXPECT_EQ(shown.PictureWidth(), 448);

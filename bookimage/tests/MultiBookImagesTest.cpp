@@ -90,11 +90,11 @@ TEST_F(Batch, TheLogOfAMadeAndAFailedBookMatchesTheGoldenFile) {
     bookimage::MakeMultiBookImages(window);
     std::string golden =
         core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/MultiBookImage.log"));
-    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"<first>", first},
-                                      {"<second>", second},
-                                      {"<out>", core::Settings().BookImgOutputFolder},
-                                      {"<date>", core::ShortDateText()},
-                                      {"<time>", core::DateTimeText()}})
+    // A log for people: UTF-8, the desktop's line ends and paths.
+    for (const auto& [mark, value] :
+         {std::pair<std::string, std::string>{"<first>", core::ToFsPath(first)},
+          {"<second>", core::ToFsPath(second)},
+          {"<out>", core::ToFsPath(core::Settings().BookImgOutputFolder)}})
         core::ReplaceAll(golden, mark, value);
     EXPECT_EQ(Log(), golden);
     EXPECT_EQ(window.Calls.front(), "off");
@@ -132,8 +132,7 @@ TEST_F(Batch, AnEmptyListWritesOnlyTheFooterAndTheGlobalsComeBack) {
     core::Settings().BookCharset = "Win1252";
     core::Settings().BookLanguage = "English";
     bookimage::MakeMultiBookImages(window);
-    EXPECT_EQ(Log(), "old\r\n     all finished\r\n     Date: " + core::ShortDateText() +
-                         ". Time: " + core::DateTimeText() + "\r\n");
+    EXPECT_EQ(Log(), "old\r\n     all finished\n     Date: 18.12.2026. Time: 09:30:00\n");
     AddBook("one.html0");
     bookimage::MakeMultiBookImages(window);
     EXPECT_EQ(core::Session().BookFolder, "folder");
@@ -176,6 +175,35 @@ TEST_F(Batch, NamesKeepCyrillicForLrfAndEveryNameTakenFailsTheBook) {
     EXPECT_FALSE(bookimage::MakeMultiBookImageName(".imp", names, path));
     EXPECT_TRUE(path.empty());
     EXPECT_EQ(core::ReadWholeFile(base + "_100.imp"), "kept");
+}
+
+// Books without a header of their own are named, and logged, by their
+// author and title headings, as the dialog takes them; the Cyrillic of a
+// reader book's name is written into the log as UTF-8. No work file of the
+// pages is left once the batch is over.
+TEST_F(Batch, BooksWithoutAHeaderAreNamedByTheirHeadingsAndLeaveNoWorkFiles) {
+    core::Settings().BookImgDeviceType = "Kavo Varnel";
+    const std::string night = core::JoinPath(core::Core().ProgramFolder, "night.html0");
+    core::WriteWholeFile(night,
+                         "<HTML><BODY><H2 id=BookAuthor align=center>Ann Lee</H2>"
+                         "<H2 id=BookTitle align=center><FONT color=#000000>Night Train</FONT>"
+                         "</H2><DIV>Some text of the book.</DIV></BODY></HTML>");
+    const std::string morning = core::JoinPath(core::Core().ProgramFolder, "morning.html0");
+    core::WriteWholeFile(morning, core::AnsiText("<HTML><BODY><H2 id=BookTitle align=center>"
+                                                 "Утро</H2><DIV>Текст книги.</DIV></BODY></HTML>"));
+    window.Books = {night, morning};
+    bookimage::MakeMultiBookImages(window);
+    const std::string out = core::Settings().BookImgOutputFolder;
+    EXPECT_TRUE(core::FileExists(out + "\\Night Train.lrf"));
+    EXPECT_TRUE(core::FileExists(out + "\\" + core::AnsiText("Утро") + ".lrf"));
+    const std::string log = Log();
+    EXPECT_NE(log.find("title: Night Train; author: Ann Lee; genre: General interest\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("title: Утро; author: unknown;"), std::string::npos) << log;
+    EXPECT_NE(log.find("output file: " + core::ToFsPath(out) + "/Утро.lrf\n"), std::string::npos)
+        << log;
+    EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
 }
 
 // With the Book Image dialog closed the books are made with the stored

@@ -219,17 +219,30 @@ TEST_F(PreviewSample, SmallBookIsUsedWhole) {
     EXPECT_EQ(BookImage().PreviewSampleHtml, book);
 }
 
-TEST_F(PreviewSample, SampleStartsAtAJustifiedParagraphAfterTwoThousand) {
+// An inside sample is cut from the book's middle, where the page is one of
+// the book's text and not of its front matter; a book too short for that
+// from character 2000 on.
+TEST_F(PreviewSample, SampleStartsAtAJustifiedParagraphOfTheBooksMiddle) {
     std::string book(100000, 'x');
-    book.replace(1000, 19, "<DIV align=JUSTIFY>");  // before 2000: not a start
-    book.replace(2499, 19, "<DIV align=justify>");
-    book.replace(6000, 5, "<DIV ");  // before start + 4000
-    book.replace(6699, 5, "<DIV ");
+    book.replace(1000, 19, "<DIV align=JUSTIFY>");
+    book.replace(2499, 19, "<DIV align=justify>");  // front matter: not a start
+    book.replace(50499, 19, "<DIV align=justify>");
+    book.replace(54000, 5, "<DIV ");  // before start + 4000
+    book.replace(54699, 5, "<DIV ");
     core::WriteWholeFile(core::CurrentBookFile(), book);
     PreparePreviewSample(dialog, false);
     EXPECT_EQ(BookImage().PreviewSampleLength, 4200);
     EXPECT_EQ(BookImage().BookFileLength, 100000);
-    EXPECT_EQ(BookImage().PreviewSampleHtml, book.substr(2499, 4200));
+    EXPECT_EQ(BookImage().PreviewSampleHtml, book.substr(50499, 4200));
+
+    std::string small(7000, 'x');
+    small.replace(1000, 19, "<DIV align=justify>");  // before 2000: not a start
+    small.replace(2099, 19, "<DIV align=justify>");
+    small.replace(6399, 5, "<DIV ");
+    core::WriteWholeFile(core::CurrentBookFile(), small);
+    BookImage().PreviewSampleHtml.clear();
+    PreparePreviewSample(dialog, false);
+    EXPECT_EQ(BookImage().PreviewSampleHtml, small.substr(2099, 4300));
 
     book.replace(4100, 5, "<DIV ");
     core::WriteWholeFile(core::CurrentBookFile(), book);

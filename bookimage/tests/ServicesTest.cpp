@@ -58,6 +58,8 @@ TEST_F(ColourDepths, PagesShowingColouredElementsAreRaised) {
     } cases[] = {
         {"spans two pages", {{400, 100}}, {true, true, false}},
         {"on a later page", {{1000, 50}}, {false, false, true}},
+        // A title after a page break starts where the page before it ends.
+        {"at the top of the second page", {{448, 30}}, {false, true, false}},
         {"two on one page, one later", {{10, 10}, {20, 10}, {900, 10}}, {true, false, true}},
         {"taller than a page", {{100, 1200}}, {true, true, true}},
         {"none", {}, {false, false, false}},

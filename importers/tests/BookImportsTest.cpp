@@ -62,6 +62,42 @@ TEST_F(BookImportsTest, TheOutcomeTellsTheOpeningWhatTheImportDid) {
     EXPECT_EQ(box.Messages.size(), 1u);  // the kml importer's own
 }
 
+// A VuviderBook or xml book cut short is made of what it holds, and its
+// outcome says it is cut short; a whole one, and one whose root element is
+// closed before what the writer adds after it, say nothing.
+TEST_F(BookImportsTest, ABookCutShortIsMadeAndToldAsCutShort) {
+    const std::string head =
+        "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<!-- made by hand -->\r\n"
+        "<VuviderBook xmlns:l=\"http://www.w3.org/1999/xlink\"><description><title-info>"
+        "<author><first-name>Ann</first-name><last-name>Lee</last-name></author>"
+        "<book-title>The Long Road</book-title></title-info></description><body><section>"
+        "<p>Early in the morning the sun rose over the forest and the road.</p>";
+    const std::string end = "</section></body></VuviderBook>";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool cut;
+    } cases[] = {
+        {"whole.fb2", head + end + "\r\n", false},
+        {"signed.fb2", head + end + "\r\n<!-- written by a tool -->\r\n", false},
+        {"cut.fb2", head + "<p>The second paragraph was cut in the mid", true},
+        {"cut.xml",
+         "<?xml version=\"1.0\"?><book><description><author>Ann Lee</author>"
+         "<book-title>The Long Road</book-title></description><BODY>\r\n<CHAPTER title=\"One\">"
+         "<P>Early in the morning the sun rose over the forest.</P>",
+         true},
+    };
+    for (const Case& c : cases) {
+        const core::ImportOutcome o = Import(c.name, c.text);
+        EXPECT_TRUE(core::FileExists(o.WorkingPath)) << c.name;
+        EXPECT_EQ(o.Damage.empty(), !c.cut) << c.name << ": " << o.Damage;
+        if (c.cut)
+            EXPECT_NE(core::ReadWholeFile(o.WorkingPath).find("Early in the morning"),
+                      std::string::npos)
+                << c.name;
+    }
+}
+
 // An importer works on the session the opening hands it, not on the one
 // bound for the rest of the program: the book, by each route, goes to the
 // handed session's folder, and the genre a book names is kept there.

@@ -108,7 +108,12 @@ MultiBookF::~MultiBookF() {
 }
 
 void MultiBookF::OnClose(wxCloseEvent& event) {
-    if (running_ && event.CanVeto()) return event.Veto();
+    // The run is on the stack below: it ends first, then the window goes.
+    if (running_) {
+        stopRequested_ = closeAfterRun_ = true;
+        if (event.CanVeto()) event.Veto();
+        return;
+    }
     bookdoc::BookMaker().MultiBookWindowOpen = false;
     timerSelect_.Stop();
     if (ListDH) ListDH->SetClosing(true);
@@ -836,7 +841,8 @@ void MultiBookF::ShowAddFilesDialog() {
         "(*.zip;*.rar)|"
         "*.zip;*.rar";
     std::string& last = MultiBookJob().MultiBookLastFolder;
-    wxFileDialog dialog(this, "add files", core::PathToWx(last), "", filter,
+    wxFileDialog dialog(this, "Add files to job list (multiselect is allowed, Ctrl+click)",
+                        core::PathToWx(last), "", filter,
                         wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
     wxArrayString chosen;
@@ -935,7 +941,10 @@ void MultiBookF::DefaultListView() {
 
 void MultiBookF::ShowLogFile() {
     const std::string log = core::Globals().MultiBookLogFile;
-    if (core::FileExists(log)) wxLaunchDefaultApplication(wxString::FromUTF8(core::ToFsPath(log)));
+    // The program's own text window shows it on any desktop, and says where it is.
+    if (core::FileExists(log))
+        core::MyMsgText(core::ReadWholeFile(log), core::Utf8Text(core::ShownPath(log)), 0, 0, true,
+                        false);
 }
 
 void MultiBookF::UpdateMakeButton() {
@@ -961,11 +970,28 @@ void MultiBookF::MakeEbooks() {
     if (JobAutoSaveB->GetValue()) SaveJobFile(MultiBookJob(), nullptr, CurrentJobSettings(*this));
     core::AskToSaveChanges();
     running_ = true;
+    stopRequested_ = false;
     UpdateMakeButton();
-    RunJob(MultiBookJob(), RunRequest(), this);
+    // While the books are made only the close box reaches the window.
+    panel_->Disable();
+    const JobRunResult result = RunJob(MultiBookJob(), RunRequest(), this);
     running_ = false;
+    panel_->Enable();
+    if (closeAfterRun_) {
+        Close(true);
+        return;
+    }
+    ShowRunEnd(result);
+}
+
+void MultiBookF::ShowRunEnd(const JobRunResult& result) {
     UpdateMakeButton();
     CurStatus->SetStatusText("", 0);
+    // The titles and authors that the books gave their empty fields.
+    LoadBooksTable(MultiBookJob(), *this,
+                   {.InPlace = false, .NoCollect = true, .KeepWidths = true});
+    if (result.Failed > 0 || !result.Damaged.empty())
+        core::MsgInfo(RunEndMessage(result), "", "left");
 }
 
 void MultiBookF::SetRowRange(int rows) {

@@ -116,6 +116,7 @@ class MultiBookF : public wxFrame,
     void SetRowRange(int rows) override;
     void ShowRow(int row, const std::string& inputFile) override;
     void SetRowsDone(int done) override;
+    bool StopRequested() override { return stopRequested_; }
 
     // Menu item ids.
     enum MenuId {
@@ -169,6 +170,7 @@ class MultiBookF : public wxFrame,
     void ShowPopupMenu(wxMenu& menu);
     void AfterTableChange();
     JobRunRequest RunRequest() const;
+    void ShowRunEnd(const JobRunResult& result);
     void OnClose(wxCloseEvent& event);
 
     wxPanel* panel_ = nullptr;
@@ -179,6 +181,9 @@ class MultiBookF : public wxFrame,
     std::vector<std::string> genres_;
     std::string genresFile_;
     bool running_ = false;
+    // Closing the window during a run ends the run after the book in hand;
+    // the window goes once the run has ended.
+    bool stopRequested_ = false, closeAfterRun_ = false;
 };
 
 }  // namespace multibook

@@ -7,12 +7,14 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "devfonts/forms/FontFileDrop.h"
 #include "mainwin/EbookMakers.h"
+#include "mainwin/MakerWindows.h"
 
 namespace multibook {
 namespace {
@@ -31,6 +33,9 @@ MultiBookImageF* MultiBookImageF::Current() {
 
 MultiBookImageF* MultiBookImageF::Show(wxWindow* owner) {
     if (!TheBatchWindow) {
+        // The window takes the Book Image dialog's place; closing, the
+        // dialog leaves its device and options to the batch.
+        mainwin::CloseMakerWindow(mainwin::MakerKind::BookImage);
         TheBatchWindow = new MultiBookImageF(owner);
         core::FitWindowToControls(TheBatchWindow);
         // Top right of the screen, out of the book's way.
@@ -124,9 +129,11 @@ void MultiBookImageF::BindCommands() {
     GoToBookImgDirB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         mainwin::OpenFolderInExplorer(core::Settings().BookImgOutputFolder);
     });
+    // The program's own text window shows the log on any desktop.
     ShowLogFileB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         if (core::FileExists(LogPath()))
-            wxLaunchDefaultApplication(core::Utf8ToWx(core::ToFsPath(LogPath())));
+            core::MyMsgText(core::ReadWholeFile(LogPath()),
+                            core::Utf8Text(core::ShownPath(LogPath())), 0, 0, true, false);
     });
 }
 

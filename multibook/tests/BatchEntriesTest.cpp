@@ -200,12 +200,6 @@ TEST_F(BatchEntries, EveryTypeMakesTheRowsBookOrFailsForItsMissingTool) {
     EXPECT_TRUE(box.Shown.empty()) << box.Messages[0];
 }
 
-size_t Count(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-    return n;
-}
-
 TEST_F(BatchEntries, AJobMadeAsVuviderBooksAndRocketBooksAndFailedForAMissingTool) {
     multibook::AddBooksOptions options;
     options.Language = "English";
@@ -231,7 +225,7 @@ TEST_F(BatchEntries, AJobMadeAsVuviderBooksAndRocketBooksAndFailedForAMissingToo
     }
     EXPECT_NE(core::ReadWholeFile(fb2.Outputs[0]).find("<last-name>Petrov</last-name>"),
               std::string::npos);
-    EXPECT_EQ(Count(log(), "\r\ndone\r\n"), 3u) << log();
+    EXPECT_EQ(multibooktest::Count(log(), "\ndone\n"), 3u) << log();
 
     const multibook::JobRunResult rb =
         multibook::RunJob(job, {"Rocket eBook/REB1100 (*.rb)", out, true}, nullptr);
@@ -257,7 +251,8 @@ TEST_F(BatchEntries, AJobMadeAsVuviderBooksAndRocketBooksAndFailedForAMissingToo
     EXPECT_EQ(tcr.Made, 0);
     EXPECT_EQ(tcr.Failed, 3);
     EXPECT_EQ(progress.Done, 3);
-    EXPECT_EQ(Count(log(), "failed: TCR is missing from the program folder\r\n"), 3u) << log();
+    EXPECT_EQ(multibooktest::Count(log(), "failed: TCR is missing from the program folder\n"), 3u)
+        << log();
 
     // With the suite's own compressor in the program folder the same job
     // makes every Psion book, which decodes to the book's text.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "bookdoc/LiveDocument.h"
 #include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -21,6 +22,7 @@
 #include "mainwin/OpenBook.h"
 #include "multibook/JobRun.h"
 #include "multibook/MultiBookHooks.h"
+#include "platform/html/Dom.h"
 
 namespace multibooktest {
 
@@ -30,6 +32,13 @@ class JobBookView : public mainwin::IBookSurface {
     bool SwitchDesignOffAndWait(int) override { return true; }
     void Navigate(const std::string&) override {}
 };
+
+// How often the part stands in the text.
+inline size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+    return n;
+}
 
 class JobRunFixture : public ::testing::Test {
   protected:
@@ -48,9 +57,11 @@ class JobRunFixture : public ::testing::Test {
         mainwin::BindSuiteServices();
         multibook::RegisterOwnBookBatchEntry();
         multibook::MultiBookWork().Use(&opening);
+        bookdoc::LiveDocHooks().FileDoc = [this] { return &book; };
         out = folder / "made";
     }
     void TearDown() override {
+        bookdoc::ResetLiveDocHooks();
         multibook::MultiBookWork().Use(nullptr);
         mainwin::ClearMakerBatchEntries();
         mainwin::ResetImporters();
@@ -68,6 +79,8 @@ class JobRunFixture : public ::testing::Test {
     core::TempProgramFolder folder;
     core::ScriptedMsgBox box;
     JobBookView view;
+    // The book the editor holds, as the view would load it.
+    html::Document book{1251};
     int opened = 0;
     std::string out;
     multibook::MultiBookJobState job;
@@ -79,6 +92,7 @@ class JobRunFixture : public ::testing::Test {
             std::string p = path;
             core::BookOpening brought{p, core::OpeningMode::NewFile};
             mainwin::Show_book(core::Session(), brought, test.view);
+            test.book.Load(core::ReadWholeFile(core::CurrentBookFile()));
             ++test.opened;
         }
     } opening{*this};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
@@ -74,11 +76,10 @@ TEST_F(JobRun, ThreeBooksMadeAsOwnBookFilesAndAMissingOneLogged) {
     EXPECT_EQ(r.Outputs[0], out + "\\Petrov_The Northern Harbour.html0");
     const std::string log = core::ReadWholeFile(core::Globals().MultiBookLogFile);
     size_t done = 0;
-    for (size_t p = log.find("\r\ndone\r\n"); p != std::string::npos;
-         p = log.find("\r\ndone\r\n", p + 1))
+    for (size_t p = log.find("\ndone\n"); p != std::string::npos; p = log.find("\ndone\n", p + 1))
         ++done;
     EXPECT_EQ(done, 3u) << log;
-    EXPECT_NE(log.find("gone.txt\r\n"), std::string::npos);
+    EXPECT_NE(log.find("gone.txt\n"), std::string::npos);
     EXPECT_NE(log.find("failed: the input file cannot be opened"), std::string::npos);
     EXPECT_TRUE(box.Shown.empty()) << box.Messages[0];
 }
@@ -109,6 +110,92 @@ TEST_F(JobRun, OutputNamesStayInTheOutputFolderAndOffTheInputs) {
     // A maker that picks its own extension may pick the input's.
     EXPECT_EQ(multibook::SafeOutputName("harbour", folder.Path(), "pdb", job), "harbour");
     EXPECT_EQ(multibook::SafeOutputName("HARBOUR", folder.Path(), "", job), "HARBOUR_1");
+}
+
+}  // namespace
+
+namespace {
+
+// Stops the run once `after` books are done, as a closed window asks.
+class StoppingProgress : public CountingProgress {
+  public:
+    explicit StoppingProgress(int after) : after_(after) {}
+    bool StopRequested() override { return Done >= after_; }
+
+  private:
+    int after_;
+};
+
+// Two rows of one title and a row whose fields are empty: every book kept
+// under a name of its own, the empty row made with the book's own title and
+// author, and a log in UTF-8 with the desktop's line ends and paths.
+TEST_F(JobRun, BooksOfOneNameAreAllKeptUnderTheBooksOwnTitles) {
+    multibook::AddBooksOptions options;
+    options.Language = "English";
+    const std::string saga = Data("saga.fb2");
+    const std::string again = folder / "saga again.fb2";
+    core::WriteWholeFile(again, core::ReadWholeFile(saga));
+    multibook::AddBooksToJob(job, nullptr, {Data("harbour.txt"), saga, again}, options);
+    ASSERT_EQ(job.JobRowCount, 3);
+    ASSERT_TRUE(job.JobRows[1].Title.empty());
+    multibook::MakeShelfAndOutputNames(job, nullptr, {"title", "title", false, false});
+    ASSERT_EQ(job.JobRows[2].OutputFile, job.JobRows[3].OutputFile);
+
+    const multibook::JobRunResult r =
+        multibook::RunJob(job, {"Foliocrafter (*.html0)", out, false}, nullptr);
+    ASSERT_EQ(r.Made, 3);
+    ASSERT_EQ(r.Outputs.size(), 3u);
+    EXPECT_EQ(std::set<std::string>(r.Outputs.begin(), r.Outputs.end()).size(), 3u);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(core::ToFsPath(out)))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 3);
+    bookdoc::FcHeaderFields fields;
+    std::string text = core::ReadWholeFile(r.Outputs[0]);
+    bookdoc::ReadFcFileHeader("", true, text, fields);
+    EXPECT_EQ(fields.Title, "The Northern Harbour");
+    EXPECT_EQ(fields.Author, "Ivan Petrov");
+    EXPECT_EQ(job.JobRows[1].Title, "The Northern Harbour");
+
+    const std::string log = core::ReadWholeFile(core::Globals().MultiBookLogFile);
+    EXPECT_EQ(log.find('\r'), std::string::npos);
+    EXPECT_EQ(log.find('\\'), std::string::npos) << log;
+    EXPECT_NE(log.find("input file: " + core::ToFsPath(again) + "\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("title: The Northern Harbour; author: Ivan Petrov"), std::string::npos)
+        << log;
+    EXPECT_EQ(multibooktest::Count(log, "\ndone\n"), 3u) << log;
+    // The second book of the name is told under the name it got.
+    const std::string second = core::FileOperation(core::FaFileNameNoExtension, r.Outputs[2]);
+    EXPECT_NE(second, job.JobRows[3].OutputFile);
+    EXPECT_NE(log.find(second), std::string::npos) << log;
+    EXPECT_TRUE(box.Shown.empty()) << box.Messages[0];
+}
+
+// A VuviderBook cut short is made from what it holds and named as damaged;
+// a stop asked after the first book ends the run there, and the log says so.
+TEST_F(JobRun, ACutBookIsNamedAndAStopEndsTheRunAfterTheBookInHand) {
+    multibook::AddBooksOptions options;
+    options.Language = "English";
+    const std::string cut = folder / "cut.fb2";
+    const std::string whole = core::ReadWholeFile(Data("saga.fb2"));
+    core::WriteWholeFile(cut, whole.substr(0, whole.find("<body name=\"notes\">")));
+    multibook::AddBooksToJob(job, nullptr, {cut, Data("harbour.txt"), Data("quiet.html0")},
+                             options);
+    ASSERT_EQ(job.JobRowCount, 3);
+    StoppingProgress progress(1);
+    const multibook::JobRunResult r =
+        multibook::RunJob(job, {"Foliocrafter (*.html0)", out, false}, &progress);
+    EXPECT_EQ(r.Made, 1);
+    EXPECT_TRUE(r.Stopped);
+    ASSERT_EQ(r.Damaged.size(), 1u);
+    EXPECT_EQ(r.Damaged[0].Input, cut);
+    EXPECT_NE(r.Damaged[0].Note.find("cut short"), std::string::npos) << r.Damaged[0].Note;
+    const std::string log = core::ReadWholeFile(core::Globals().MultiBookLogFile);
+    EXPECT_NE(log.find("cut short"), std::string::npos) << log;
+    EXPECT_NE(log.find("stopped after book 1 of 3"), std::string::npos) << log;
+    EXPECT_EQ(multibooktest::Count(log, "input file: "), 1u) << log;
+    // Only the first book was opened: the editor held none before the run.
+    EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

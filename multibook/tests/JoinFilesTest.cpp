@@ -54,11 +54,16 @@ TEST_F(JoinFilesTest, JoinsTheListedFilesByteForByte) {
          true,
          head + Sep + "<br>\r\n<p><a name=_Fc_Joined_3></a></p>\r\n<br>\r\nThree" + Sep +
              "</body></html>"},
-        {"txt with marks: no marks, no frame",
+        {"txt with marks: no marks, no frame, no markup; a blank line between the parts",
          {{"a.txt", "first  line\r\nsecond&#173;"}, {"b.txt", "two&nbsp;words"}},
          "txt",
          true,
-         "first  line\r\nsecond" + Sep + "two words" + Sep},
+         "first  line\r\nsecond\r\n\r\ntwo words\r\n"},
+        {"txt parts keep their own line ends; an ended part gets no second one",
+         {{"a.txt", "one\ntwo\n"}, {"b.txt", "three"}, {"c.txt", "four\r\n"}},
+         "txt",
+         false,
+         "one\ntwo\n\nthree\r\n\r\nfour\r\n"},
         {"missing first file",
          {{"gone.html", ""}, {"b.html", b}},
          "html",
@@ -91,7 +96,7 @@ TEST_F(JoinFilesTest, ClearsTheImportStyleSheetAndMakesTheOutputFolder) {
     ASSERT_FALSE(core::FolderExists(At("new")));
     const auto outcome = multibook::JoinFiles({{Put("a.txt", "x")}, "txt", false}, out, false);
     EXPECT_TRUE(outcome.Written);
-    EXPECT_EQ(core::ReadWholeFile(out), "x" + Sep);
+    EXPECT_EQ(core::ReadWholeFile(out), "x\r\n");
     EXPECT_EQ(convert::WordPipeline().LitCssText, "");
 }
 

@@ -2,6 +2,9 @@
 #include <wx/uiaction.h>
 
 #include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/RocketContainer.h"
@@ -14,6 +17,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/MsgForm.h"
 #include "core/forms/WxText.h"
 #include "lrf/LrfState.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
@@ -21,6 +25,7 @@
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "mainwin/forms/tests/WatchedDesktop.h"
 #include "mainwin/tests/CorpusNovel.h"
+#include "multibook/forms/MultiBookImageF.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/wintest/WindowManager.h"
 
@@ -28,8 +33,29 @@ namespace {
 
 using namespace programstart;
 
+// Answers the program's next box with its second button, and keeps its text.
+class SecondButton : public wxTimer {
+  public:
+    SecondButton() { Start(20); }
+    std::vector<std::string> Seen;
+    void Notify() override {
+        core::MsgForm* box = core::MsgForm::Current();
+        if (!box || !box->IsShown() || !box->IsModal() || !box->But2) return;
+        Seen.push_back(box->text1->GetLabel().utf8_string());
+        wxCommandEvent click(wxEVT_BUTTON, box->But2->GetId());
+        click.SetEventObject(box->But2);
+        box->But2->GetEventHandler()->ProcessEvent(click);
+    }
+};
+
 class BookImageDialog : public ProgramStart {
   protected:
+    // Picks a device in the list as a click does.
+    static void PickDevice(bookimage::BookImgF* w, const char* device) {
+        w->DeviceTypeL->SetValue(device);
+        wxCommandEvent pick(wxEVT_COMBOBOX, w->DeviceTypeL->GetId());
+        w->DeviceTypeL->GetEventHandler()->ProcessEvent(pick);
+    }
     bookimage::BookImgF* Open() {
         if (!RunMakeEbooksItem(form, "Book Image (lrf, imp, rb, kml)")) return nullptr;
         return bookimage::BookImgF::Current();
@@ -94,36 +120,120 @@ TEST_F(BookImageDialog, PreviewsAPageWithItsEstimateAndMakesAKavoVarnelBook) {
     ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(output), book, error)) << error;
     EXPECT_GE(book.OfType(lrfcommon::ObjImageStream).size(), 1u);
     EXPECT_EQ(bookimage::BookImgF::Current(), w);
+
+    // The same book for the Kavo Reader has the same name: the dialog asks
+    // before the Kavo Varnel book is replaced, and "new name" keeps both.
+    const std::string varnelBook = core::ReadWholeFile(output);
+    PickDevice(w, "Kavo Reader");
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::ToFsPath(output));
+    boxes.Stop();
+    SecondButton answer;
+    Click(w->MakeFileB);
+    const std::string reader = core::Settings().BookImgOutputFolder + "\\Night Train_1.lrf";
+    ASSERT_TRUE(Pump(
+        [&] { return core::FileExists(reader) && !bookimage::BookImage().BookImageBusy; }, 60000));
+    ASSERT_EQ(answer.Seen.size(), 1u);
+    EXPECT_NE(answer.Seen[0].find("Night Train.lrf"), std::string::npos) << answer.Seen[0];
+    EXPECT_EQ(core::ReadWholeFile(output), varnelBook);
+    ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(reader), book, error)) << error;
+    boxes.Start(50);
 }
 
-// With the device the dialog starts with (GEB1150, an IMP book) "make book"
-// and "test book" say at once that IMP books cannot be made here, as the IMP
-// window does: no page is laid out or captured, and the commands stay free.
-TEST_F(BookImageDialog, ImpBookIsRefusedBeforeAnyPageIsCaptured) {
+// An IMP device, the one the dialog starts with (GEB1150) or SoftBook:
+// "make book" and "test book" say at once that its IMP books cannot be made
+// here, naming the device, as the IMP window does: no page is laid out or
+// captured, and the commands stay free. A title with a soft sign gives the
+// one name on every device, the reader models' included.
+TEST_F(BookImageDialog, ImpBooksAreRefusedByDeviceAndATitleGivesOneNameEverywhere) {
     bookimage::BookImgF* w = OpenOnShortBook();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->DeviceTypeL->GetValue().utf8_string(), "GEB1150");
-    const std::string output =
-        core::JoinPath(core::Settings().BookImgOutputFolder, "Night Train.imp");
-    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::Utf8Text(core::ShownPath(output)));
-    for (wxButton* command : {w->MakeFileB, w->TestBookB}) {
-        SCOPED_TRACE(command->GetLabel().utf8_string());
-        boxes.Seen.clear();
-        bookimage::BookImage().CapturedPageCount = 0;
-        Click(command);
-        ASSERT_EQ(boxes.Seen.size(), 1u);
-        EXPECT_EQ(
-            boxes.Seen[0].Text.rfind("IMP books (REB1200, GEB1150/2150) cannot be made here", 0),
-            0u)
-            << boxes.Seen[0].Text;
-        EXPECT_EQ(bookimage::BookImgPageF::Current(), nullptr);
-        Drain();
-        EXPECT_EQ(bookimage::BookImage().CapturedPageCount, 0);
-        EXPECT_FALSE(bookimage::BookImage().BookImgMaking);
-        EXPECT_FALSE(core::FileExists(output));
-        EXPECT_TRUE(
-            Pump([w] { return w->MakeFileB->IsEnabled() && w->TestBookB->IsEnabled(); }, 5000));
+    for (const char* device : {"GEB1150", "SoftBook"}) {
+        PickDevice(w, device);
+        const std::string output =
+            core::JoinPath(core::Settings().BookImgOutputFolder, "Night Train.imp");
+        EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::Utf8Text(core::ShownPath(output)));
+        for (wxButton* command : {w->MakeFileB, w->TestBookB}) {
+            SCOPED_TRACE(std::string(device) + " " + command->GetLabel().utf8_string());
+            boxes.Seen.clear();
+            bookimage::BookImage().CapturedPageCount = 0;
+            Click(command);
+            ASSERT_EQ(boxes.Seen.size(), 1u);
+            const std::string& said = boxes.Seen[0].Text;
+            EXPECT_EQ(said.rfind("IMP books (", 0), 0u) << said;
+            EXPECT_NE(said.find(device), std::string::npos) << said;
+            EXPECT_NE(said.find(") cannot be made here"), std::string::npos) << said;
+            EXPECT_EQ(bookimage::BookImgPageF::Current(), nullptr);
+            Drain();
+            EXPECT_EQ(bookimage::BookImage().CapturedPageCount, 0);
+            EXPECT_FALSE(bookimage::BookImage().BookImgMaking);
+            EXPECT_FALSE(core::FileExists(output));
+            EXPECT_TRUE(
+                Pump([w] { return w->MakeFileB->IsEnabled() && w->TestBookB->IsEnabled(); }, 5000));
+        }
     }
+    boxes.Seen.clear();
+    PickDevice(w, "Kavo Varnel");
+    w->BookTitleB->SetValue(wxString::FromUTF8("Ночь в поезде"));
+    const std::string lrf =
+        core::FileOperation(core::FaFileNameNoExtension, core::WxToPath(w->FileSavedB->GetValue()));
+    PickDevice(w, "REB1100");
+    const std::string rb =
+        core::FileOperation(core::FaFileNameNoExtension, core::WxToPath(w->FileSavedB->GetValue()));
+    EXPECT_EQ(core::Utf8Text(lrf), core::Utf8Text(rb));
+    EXPECT_EQ(core::Utf8Text(rb).rfind("Noch", 0), 0u) << core::Utf8Text(rb);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// "make multiple books" puts the Multi BookImage window in the dialog's
+// place (the dialog closes and leaves its device to the batch); two books
+// without a header of their own are made under their titles, the log names
+// their titles and authors and is shown in the program's own window, and no
+// work file of their pages is left.
+TEST_F(BookImageDialog, MultiBookImageTakesTheDialogsPlaceAndNamesBooksByTitle) {
+    bookimage::BookImgF* w = OpenOnShortBook();
+    ASSERT_NE(w, nullptr);
+    PickDevice(w, "REB1100");
+    Click(w->MultiBookImageB);
+    ASSERT_TRUE(Pump([] {
+        return multibook::MultiBookImageF::Current() &&
+               multibook::MultiBookImageF::Current()->IsShown();
+    }));
+    multibook::MultiBookImageF* m = multibook::MultiBookImageF::Current();
+    EXPECT_TRUE(Pump([] { return bookimage::BookImgF::Current() == nullptr; }, 5000));
+    std::vector<std::string> books;
+    for (const auto& [name, author, title] :
+         {std::tuple{"night.html0", "Ann Lee", "Night Train"},
+          std::tuple{"morning.html0", "Bob Ray", "Morning Bus"}}) {
+        books.push_back(core::FromFsPath(
+            Book(name, std::string("<HTML><BODY><H2 id=BookAuthor align=center>") + author +
+                           "</H2><H2 id=BookTitle align=center>" + title +
+                           "</H2><DIV align=justify>A paragraph of the book.</DIV></BODY>"
+                           "</HTML>")));
+    }
+    m->AddDroppedBookFiles(books);
+    ASSERT_TRUE(m->MakeBooksB->IsEnabled());
+    {
+        // The batch waits for each capture as the program's main loop lets it.
+        wxGUIEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        Click(m->MakeBooksB);
+    }
+    const std::string out = core::Settings().BookImgOutputFolder;
+    const std::string log = core::ReadWholeFile(core::Globals().MultiBookImageLogFile);
+    EXPECT_TRUE(core::FileExists(core::JoinPath(out, "Night Train.rb"))) << log;
+    EXPECT_TRUE(core::FileExists(core::JoinPath(out, "Morning Bus.rb"))) << log;
+    EXPECT_NE(log.find("title: Night Train; author: Ann Lee;"), std::string::npos) << log;
+    EXPECT_NE(log.find("title: Morning Bus; author: Bob Ray;"), std::string::npos) << log;
+    EXPECT_EQ(log.find('\r'), std::string::npos);
+    EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+    Click(m->ShowLogFileB);
+    ASSERT_TRUE(Pump([] { return TextWindow() != nullptr; }, 5000));
+    EXPECT_NE(TextWindow()->MsgTxt->GetValue().utf8_string().find("Morning Bus"),
+              std::string::npos);
+    EXPECT_TRUE(CloseAndWait(TextWindow()));
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_TRUE(CloseAndWait(m));
 }
 
 // On a desktop whose window manager stacks its windows, as a person's does,
@@ -169,10 +279,24 @@ TEST_F(BookImageDialogFramed, StaysInFrontAfterTheMessageThatTheBookCannotBeMade
 // buttons are free again after each.
 class PageImageNovel : public BookImageDialog {
   protected:
+    // "page preview": the pages and kilobytes the dialog expects of the book.
+    std::pair<long, long> Estimate(bookimage::BookImgF* w) {
+        Click(w->BookPrevB);
+        if (!Pump([w] { return bookimage::BookImgPrevF::Current() && w->BookParamsT->IsShown(); },
+                  60000))
+            return {0, 0};
+        const std::string report = w->BookParamsT->GetValue().utf8_string();
+        const auto number = [&report](const std::string& line) {
+            const size_t at = report.find(line);
+            return at == std::string::npos ? 0L : std::atol(report.c_str() + at + line.size());
+        };
+        return {number("N of pages: "), number("file size: ")};
+    }
     void Make(bookimage::BookImgF* w, const std::string& device) {
         w->DeviceTypeL->SetValue(device);
         wxCommandEvent pick(wxEVT_COMBOBOX, w->DeviceTypeL->GetId());
         w->DeviceTypeL->GetEventHandler()->ProcessEvent(pick);
+        estimate = Estimate(w);
         output = core::WxToPath(w->FileSavedB->GetValue());
         bookimage::BookImage().CapturedPageCount = 0;
         Click(w->MakeFileB);
@@ -267,6 +391,12 @@ class PageImageNovel : public BookImageDialog {
         ASSERT_NE(w, nullptr);
         Make(w, device);
         EXPECT_TRUE(core::FileExists(output)) << output;
+        // The preview's estimate is within a quarter of the book made.
+        std::error_code ec;
+        const double kb =
+            static_cast<double>(std::filesystem::file_size(core::ToFsPath(output), ec)) / 1000;
+        EXPECT_NEAR(estimate.first, pages, pages / 4.0);
+        EXPECT_NEAR(estimate.second, kb, kb / 4);
         if (device == "Kavo Varnel") {
             CheckVarnel(chapters, cover);
             // "auto load book": the book is handed on; taken by nothing, the
@@ -297,6 +427,7 @@ class PageImageNovel : public BookImageDialog {
     }
     std::string output;
     int32_t pages = 0;
+    std::pair<long, long> estimate;
 };
 
 TEST_F(PageImageNovel, Fb2NovelForKavoVarnel) {

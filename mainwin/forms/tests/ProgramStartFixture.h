@@ -498,6 +498,13 @@ inline bool DragAcross(wxUIActionSimulator& sim, wxPoint from, wxPoint to) {
     });
 }
 
+// The program's long-text window, when it is shown.
+inline core::MsgFormTextF* TextWindow() {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* t = dynamic_cast<core::MsgFormTextF*>(w); t && t->IsShown()) return t;
+    return nullptr;
+}
+
 inline void Click(wxButton* button) {
     wxCommandEvent click(wxEVT_BUTTON, button->GetId());
     click.SetEventObject(button);

@@ -110,8 +110,8 @@ TEST_F(ImpWindow, WithoutThePublisherItSaysSoAndChangesNothing) {
     w->MakeFileB->GetEventHandler()->ProcessEvent(make);
     ASSERT_TRUE(Pump([&] { return boxes.Seen.size() == 1; }));
     EXPECT_EQ(boxes.Seen[0].Text,
-              "IMP books (REB1200, GEB1150/2150) cannot be made here: the IMP publisher component "
-              "is not part of this system.\r\nNothing was written.");
+              "IMP books (REB1200, SoftBook, GEB1150/2150) cannot be made here: the IMP publisher "
+              "component is not part of this system.\r\nNothing was written.");
     EXPECT_EQ(boxes.Seen[0].Status, "");
     EXPECT_EQ(core::ReadWholeFile(output), "older book");
     EXPECT_FALSE(core::FileExists(core::JoinPath(core::Globals().TmpOutFolder, "ImpHtml.html")));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -54,6 +56,45 @@ TEST_F(JoinBooksWindow, JoinsAFolderOfBooksAndLoadsTheResult) {
     const std::string text = ViewText();
     for (const char* word : words) EXPECT_NE(text.find(word), std::string::npos) << word;
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// Two real books joined as text: the joined file holds both whole, one
+// blank line between them, and no markup.
+TEST_F(JoinBooksWindow, ATextJoinHoldsNoMarkup) {
+    const std::string corpus = core::FromFsPath(FC_CORPUS_DIR);
+    if (!core::FileExists(core::JoinPath(corpus, "sestry.txt")))
+        GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    const std::string parts = folder / "parts";
+    ASSERT_TRUE(core::MakeDir(parts));
+    std::vector<std::string> texts;
+    for (const char* name : {"kazaki.txt", "sestry.txt"}) {
+        texts.push_back(core::ReadWholeFile(core::JoinPath(corpus, name)));
+        core::WriteWholeFile(core::JoinPath(parts, name), texts.back());
+    }
+    ASSERT_TRUE(ChooseMenuItem("MnuJoinBooks"));
+    multibook::JoinFilesF* w = multibook::JoinFilesF::Current();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Pump([&] { return w->IsShown(); }));
+    w->FileExtB->SetValue("txt");
+    w->PathToSearchT->ChangeValue(core::PathToWx(parts));
+    Click(w->FindB);
+    ASSERT_EQ(w->FoundCount(), 2);
+    Click(w->JoinFilesB);
+    const std::string joined = core::ReadWholeFile(w->OutputPath());
+    EXPECT_EQ(joined.find("<br"), std::string::npos);
+    EXPECT_EQ(joined.find(texts[0]), 0u);
+    const size_t second = joined.find(texts[1]);
+    ASSERT_NE(second, std::string::npos);
+    // From the last letter of the first book to the second: its line ended
+    // and one blank line.
+    const std::string between = joined.substr(texts[0].find_last_not_of("\r\n") + 1,
+                                              second - texts[0].find_last_not_of("\r\n") - 1);
+    EXPECT_EQ(std::count(between.begin(), between.end(), '\n'), 2) << between.size();
+    EXPECT_EQ(between.find_first_not_of("\r\n"), std::string::npos);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_TRUE(CloseAndWait(w));
 }
 
 TEST_F(JoinBooksWindow, MultiBookImageOpensFromItsMenuAndCloses) {

@@ -141,9 +141,11 @@ TEST_F(JoinWindow, SearchesStopsAndJoinsInTheOrderShown) {
     const std::string first = Entries(w->FoundBooksL)[0];
     const std::string out = core::FileOperation(core::FaPathNoExtension, first) + "_Joined.txt";
     EXPECT_EQ(core::WxToPath(w->Text1->GetValue()), out);
+    // A text join holds no markup: its parts are lines apart by a blank one.
     std::string expected;
     for (const std::string& path : Entries(w->FoundBooksL))
-        expected += core::FileOperation(core::FaFileName, path) + "<br><br>\r\n\r\n";
+        expected +=
+            (expected.empty() ? "" : "\r\n") + core::FileOperation(core::FaFileName, path) + "\r\n";
     EXPECT_EQ(core::ReadWholeFile(out), expected);
     EXPECT_EQ(w->Label3->GetLabel(), "4 files have been joined");
     EXPECT_TRUE(w->EditB->IsEnabled());
