@@ -282,7 +282,8 @@ void Form1::ShowComponent(const std::string& path) {
         return viewer->ShowPage(page);
     }
     if (ext == "htm" || ext == "html") {
-        core::FileOperation(core::FaCopyFiles, path, page);
+        core::FileOperation(core::FaDeleteFiles, page);
+        core::WriteWholeFile(page, ViewedPage(core::ReadWholeFile(path)));
         return viewer->ShowPage(page);
     }
     viewer->ShowText(core::ReadWholeFile(path));
