@@ -74,7 +74,7 @@ void BrowserViews::TitleChanged(ViewKind kind, const std::string& title) {
 bool IsBookLink(const std::string& address) {
     static const char* const BookExtensions[] = {"fb2", "zip", "rar", "lit", "prc", "pdb",
                                                  "rb",  "lrf", "imp", "kml", "tcr", "html0",
-                                                 "cit", "doc", "rtf", "pdf"};
+                                                 "cit", "doc", "rtf", "pdf", "txt"};
     if (address.rfind("http://", 0) != 0) return false;
     std::string path = address.substr(0, address.find_first_of("?#"));
     const size_t hostEnd = path.find('/', 7);

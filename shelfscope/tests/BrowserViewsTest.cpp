@@ -217,6 +217,9 @@ TEST(BookLinks, BooksAndArchivesAreDownloadsAndPagesAreNot) {
         {"http://lib.example.org/books/tale.zip", true},
         {"http://lib.example.org/books/Tale.FB2", true},
         {"http://lib.example.org/get/tale.fb2?from=list#top", true},
+        // A plain-text book is a book too: the view would show it in a code
+        // page that is not its own.
+        {"http://lib.example.org/books/%D0%A7%D0%B5%D1%85%D0%BE%D0%B2.txt", true},
         {"http://lib.example.org/tale.html", false},
         {"http://lib.example.org/", false},
         {"http://lib.example.org", false},
