@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/AbsentTools.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -208,12 +209,16 @@ TEST_F(QuireBuild, OutcomesOfTheBuilder) {
         EXPECT_EQ(status_.back(), c.Status) << c.Name;
         EXPECT_FALSE(core::FolderExists(Quirejoin().WorkFolder)) << c.Name;
     }
-    // The publisher that is not installed builds nothing.
+    // The publisher that is not installed builds nothing, says so and leaves
+    // the earlier book.
     imppub::RegisterImpPublisher(nullptr);
-    core::FileOperation(core::FaDeleteFiles, out + "untitled.imp");
+    core::WriteWholeFile(out + "untitled.imp", "old book");
+    box_.Messages.clear();
     Make({pages_, "", "", false});
     EXPECT_EQ(status_.back(), "failed to make imp-file");
-    EXPECT_FALSE(core::FileExists(out + "untitled.imp"));
+    EXPECT_EQ(box_.Messages,
+              std::vector<std::string>{core::AbsentToolMessage(core::AbsentTool::ImpPublisher)});
+    EXPECT_EQ(core::ReadWholeFile(out + "untitled.imp"), "old book");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/AbsentTools.h"
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -172,7 +173,8 @@ TEST_F(LeafsproutProgram, ImpTestBookHasNoPublisherHere) {
     tools->ChooseReader("REB1200");
     MakeTestBookWithF11();
     ASSERT_TRUE(PumpTill([&] { return !box.Messages.empty(); }));
-    EXPECT_EQ(box.Messages, (std::vector<std::string>{"cannot create imp-file"}));
+    EXPECT_EQ(box.Messages,
+              (std::vector<std::string>{core::AbsentToolMessage(core::AbsentTool::ImpPublisher)}));
 }
 
 TEST_F(LeafsproutProgram, AdvancedSettingsTriedAndTaken) {
