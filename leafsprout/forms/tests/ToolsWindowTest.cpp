@@ -140,9 +140,11 @@ TEST_F(LeafsproutProgram, KavoVarnelTestBookWithF11) {
     MakeTestBookWithF11();
     EXPECT_TRUE(PumpTill([] { return OutSumF::Current() == nullptr; }));
     const std::string book = dir / "BookImg\\LeafsproutTest.lrf";
-    ASSERT_TRUE(PumpTill([&] { return core::FileExists(book) || !box.Messages.empty(); }))
+    // The test book says that it was made, and where.
+    ASSERT_TRUE(PumpTill([&] { return !box.Messages.empty(); }))
         << core::ReadWholeFile(dir / "FCerrors.log");
-    EXPECT_TRUE(box.Messages.empty()) << box.Messages[0];
+    EXPECT_EQ(box.Messages, (std::vector<std::string>{"the file has been saved as\r\n" +
+                                                      core::Utf8Text(core::ShownPath(book))}));
     EXPECT_TRUE(core::FileExists(book));
     EXPECT_FALSE(Leaf().View.TestBookMode);
     EXPECT_FALSE(core::FolderExists(Leaf().Defs.PageImageFolder));
