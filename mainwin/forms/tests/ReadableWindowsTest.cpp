@@ -593,6 +593,13 @@ TEST_F(ReadableWindows, Form1) {
     EXPECT_GT(view.width, form->GetClientSize().x / 2);
 }
 
+// The main window framed by a desktop's window manager: the frame takes its
+// borders from the window's width, and the whole toolbar still shows.
+TEST_F(ReadableWindowsFramed, Form1) {
+    ASSERT_EQ(desktop.Problem(), "");
+    ExpectReadable([] {}, [&]() -> wxTopLevelWindow* { return form; });
+}
+
 // The main window after a save of an imported book with a long file name:
 // the status bar shows the whole working file that the book went to.
 TEST_F(ReadableWindows, Form1AfterASave) {
