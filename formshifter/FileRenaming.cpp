@@ -189,6 +189,18 @@ std::string RecognisedText(const std::string& file) {
     return text;
 }
 
+// The file's path under the Latin letters of its own name; "" when its name
+// has no letters to change.
+std::string TransliteratedPath(const std::string& path) {
+    const std::string base = core::FileOperation(core::FaFileNameNoExtension, path);
+    std::string lat = TransliterateCyrillic(base);
+    if (lat == base) return "";
+    lat = FinishName(lat, true, "rus");
+    const std::string ext =
+        core::LowerInCodePage(core::FileOperation(core::FaExtension, path), winapi::AnsiCodePage);
+    return core::FileOperation(core::FaFolderPart, path) + lat + (ext.empty() ? "" : "." + ext);
+}
+
 // The path a chosen file is renamed to; "" when it has no new name.
 std::string ChosenFileTarget(const std::string& file, const std::string& direction) {
     const std::string ext =
@@ -214,7 +226,7 @@ RenameEnd RenameOneChosenFile(const std::string& file, const std::string& direct
 }
 
 // "1 file" or "2 files".
-std::string Files(int n) {
+std::string FileCountText(int n) {
     return std::to_string(n) + (n == 1 ? " file" : " files");
 }
 
@@ -295,28 +307,12 @@ BatchRename RenameMultipleFiles(const std::string& direction) {
 }
 
 std::string BatchRenameReport(const BatchRename& batch) {
-    std::string report = Files(batch.Renamed) + " renamed";
+    std::string report = FileCountText(batch.Renamed) + " renamed";
     if (batch.NameTaken > 0)
-        report += "\r\n" + Files(batch.NameTaken) +
+        report += "\r\n" + FileCountText(batch.NameTaken) +
                   (batch.NameTaken == 1 ? " kept its name" : " kept their names") +
                   ": another file has the new name";
     return report;
-}
-
-std::string TransliteratedPath(const std::string& path) {
-    const std::string base = core::FileOperation(core::FaFileNameNoExtension, path);
-    std::string lat = TransliterateCyrillic(base);
-    if (lat == base) return "";
-    lat = FinishName(lat, true, "rus");
-    const std::string ext =
-        core::LowerInCodePage(core::FileOperation(core::FaExtension, path), winapi::AnsiCodePage);
-    return core::FileOperation(core::FaFolderPart, path) + lat + (ext.empty() ? "" : "." + ext);
-}
-
-bool TransliterateFileName(const std::string& path) {
-    if (!core::FileExists(path)) return false;
-    const std::string target = TransliteratedPath(path);
-    return !target.empty() && MoveFile(path, target);
 }
 
 }  // namespace formshifter

@@ -43,10 +43,5 @@ BatchRename RenameMultipleFiles(const std::string& direction);
 // What the user is told of a batch: how many files were renamed and how
 // many kept their name because it was taken.
 std::string BatchRenameReport(const BatchRename& batch);
-// The path of the file under the Latin letters of its own name; "" when
-// its name has no letters to change.
-std::string TransliteratedPath(const std::string& path);
-// The file given the Latin letters of its own name; false when it kept it.
-bool TransliterateFileName(const std::string& path);
 
 }  // namespace formshifter
