@@ -112,11 +112,11 @@ void PrepareBook(std::string& book, const MakeBookRequest& request) {
     editops::PrepareBookHtmlForSave(book, true, false);
     if (core::FileExists(request.CoverPath)) {
         bookdoc::IsCoverImageTag(book, request.CoverPath, request.CoverImgTag, false);
-        Status(" ...converting html to fb2: coding cover picture...");
+        Status("...converting html to fb2: coding cover picture...");
         Fb2().BinaryList = {pictures::MakeFb2CoverImage(request.CoverPath)};
     }
     ShowPageNumberBox(false);
-    Status(" ...converting html to fb2: removing non-used tags...");
+    Status("...converting html to fb2: removing non-used tags...");
     bookdoc::RemoveSignatureBlock(book);
     core::RemoveTableTags(book, false);
     CutDescriptionLink(book);

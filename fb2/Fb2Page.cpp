@@ -126,7 +126,9 @@ std::string SubHeading(const char* imgId, const char* divId, const char* label,
 
 std::string GenreRow(const PageRequest& request) {
     const auto& fields = request.Values.Fields;
-    return "<DIV>" + LabelT("genre") + "<INPUT id=b_genre class=g VALUE='" +
+    // Below the section heading's floating picture, as the other rows are:
+    // beside it the row would reach past the view's right edge.
+    return "<DIV style=\"clear:left\">" + LabelT("genre") + "<INPUT id=b_genre class=g VALUE='" +
            core::EscapeMarkupValue(fields[FieldGenre]) + "'>" +
            "<BUTTON id=ShowGenreList style=\"width:" +
            std::to_string(request.Metrics.GenreButtonWidth) +

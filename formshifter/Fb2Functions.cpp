@@ -90,14 +90,19 @@ void ApplyXmlEncoding(std::string& text) {
     if (encoding == "utf-8") text = DecodeUtf8(text);
 }
 
-std::string RenameFb2ByDescription(const std::string& path, const std::string& direction) {
+std::string Fb2PathByDescription(const std::string& path, const std::string& direction) {
     std::string text = core::ReadFileStart(path, DescriptionReach);
     if (text.empty()) return "";
     ApplyXmlEncoding(text);
     std::string name = MakeFb2BookName(text);
     if (name.empty()) return "";
     if (direction == "lat") name = TransliterateCyrillic(name);
-    const std::string newPath = core::FileOperation(core::FaFolderPart, path) + name + ".fb2";
+    return core::FileOperation(core::FaFolderPart, path) + name + ".fb2";
+}
+
+std::string RenameFb2ByDescription(const std::string& path, const std::string& direction) {
+    const std::string newPath = Fb2PathByDescription(path, direction);
+    if (newPath.empty()) return "";
     if (newPath == path) return core::FileExists(path) ? path : "";
     // Another book under that name stays and this one keeps its own.
     if (core::FileExists(newPath)) return "";

@@ -5,6 +5,9 @@
 
 namespace formshifter {
 
+// The full path the description names (in the file's folder), or "" when
+// there is no description or title in its first 20000 bytes.
+std::string Fb2PathByDescription(const std::string& path, const std::string& direction);
 // The new full path, or "" when the file was not renamed (no description or
 // title in its first 20000 bytes, or another file already holds the name).
 std::string RenameFb2ByDescription(const std::string& path, const std::string& direction);

@@ -189,22 +189,45 @@ std::string RecognisedText(const std::string& file) {
     return text;
 }
 
-bool RenameOneChosenFile(const std::string& file, const std::string& direction) {
+// The file's path under the Latin letters of its own name; "" when its name
+// has no letters to change.
+std::string TransliteratedPath(const std::string& path) {
+    const std::string base = core::FileOperation(core::FaFileNameNoExtension, path);
+    std::string lat = TransliterateCyrillic(base);
+    if (lat == base) return "";
+    lat = FinishName(lat, true, "rus");
+    const std::string ext =
+        core::LowerInCodePage(core::FileOperation(core::FaExtension, path), winapi::AnsiCodePage);
+    return core::FileOperation(core::FaFolderPart, path) + lat + (ext.empty() ? "" : "." + ext);
+}
+
+// The path a chosen file is renamed to; "" when it has no new name.
+std::string ChosenFileTarget(const std::string& file, const std::string& direction) {
     const std::string ext =
         core::LowerInCodePage(core::FileOperation(core::FaExtension, file), winapi::AnsiCodePage);
-    if (ext == "fb2") {
-        const std::string moved = RenameFb2ByDescription(file, direction);
-        return !moved.empty() && moved != file;
-    }
-    if (direction == "lat" && ext != "txt") return TransliterateFileName(file);
+    if (ext == "fb2") return Fb2PathByDescription(file, direction);
+    if (direction == "lat" && ext != "txt") return TransliteratedPath(file);
     const std::string text = RecognisedText(file);
-    if (text.empty()) return false;
+    if (text.empty()) return "";
     BookHeader h;
-    if (!HeaderOfFileText(text, h)) return false;
+    if (!HeaderOfFileText(text, h)) return "";
     const std::string name =
         FinishName(MakeNewFileName(h.Author, h.Title, h.Series), false, direction);
-    const std::string target = Shifter().Settings.ChosenFolder + name + ".txt";
-    return target != file && MoveFile(file, target);
+    return Shifter().Settings.ChosenFolder + name + ".txt";
+}
+
+enum class RenameEnd { Renamed, Kept, NameTaken };
+
+RenameEnd RenameOneChosenFile(const std::string& file, const std::string& direction) {
+    const std::string target = ChosenFileTarget(file, direction);
+    if (target.empty() || target == file) return RenameEnd::Kept;
+    if (HeldByAnotherFile(target, file)) return RenameEnd::NameTaken;
+    return MoveFile(file, target) ? RenameEnd::Renamed : RenameEnd::Kept;
+}
+
+// "1 file" or "2 files".
+std::string FileCountText(int n) {
+    return std::to_string(n) + (n == 1 ? " file" : " files");
 }
 
 }  // namespace
@@ -268,29 +291,28 @@ bool RenameOriginalFile(const std::string& direction) {
     return true;
 }
 
-int RenameMultipleFiles(const std::string& direction) {
+BatchRename RenameMultipleFiles(const std::string& direction) {
     ShifterState& state = Shifter();
     const std::vector<std::string> files = state.ChosenFiles;
-    int renamed = 0;
+    BatchRename batch;
     for (size_t i = 0; i < files.size(); ++i) {
         ShowStatus("...renaming..." + std::to_string(i + 1) + " of " +
                    std::to_string(files.size()));
-        if (core::FileExists(files[i]) && RenameOneChosenFile(files[i], direction)) ++renamed;
+        if (!core::FileExists(files[i])) continue;
+        const RenameEnd end = RenameOneChosenFile(files[i], direction);
+        if (end == RenameEnd::Renamed) ++batch.Renamed;
+        if (end == RenameEnd::NameTaken) ++batch.NameTaken;
     }
-    return renamed;
+    return batch;
 }
 
-bool TransliterateFileName(const std::string& path) {
-    if (!core::FileExists(path)) return false;
-    const std::string base = core::FileOperation(core::FaFileNameNoExtension, path);
-    std::string lat = TransliterateCyrillic(base);
-    if (lat == base) return false;
-    lat = FinishName(lat, true, "rus");
-    const std::string ext =
-        core::LowerInCodePage(core::FileOperation(core::FaExtension, path), winapi::AnsiCodePage);
-    const std::string target =
-        core::FileOperation(core::FaFolderPart, path) + lat + (ext.empty() ? "" : "." + ext);
-    return MoveFile(path, target);
+std::string BatchRenameReport(const BatchRename& batch) {
+    std::string report = FileCountText(batch.Renamed) + " renamed";
+    if (batch.NameTaken > 0)
+        report += "\r\n" + FileCountText(batch.NameTaken) +
+                  (batch.NameTaken == 1 ? " kept its name" : " kept their names") +
+                  ": another file has the new name";
+    return report;
 }
 
 }  // namespace formshifter

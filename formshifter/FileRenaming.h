@@ -31,11 +31,17 @@ std::string MakeNewFileName(const std::string& authorLine, const std::string& ti
 bool RenameCurrentFile(const std::string& direction);
 // The file the pane was opened from moved to the header's name.
 bool RenameOriginalFile(const std::string& direction);
+// What a batch did: the files renamed, and the files that kept their name
+// because another file already holds the new one.
+struct BatchRename {
+    int Renamed = 0;
+    int NameTaken = 0;
+};
 // Every chosen file renamed after its own header (a VuviderBook file after
 // its description; with "lat" a file that is not text after its own name).
-// The number of files actually renamed.
-int RenameMultipleFiles(const std::string& direction);
-// The file given the Latin letters of its own name; false when it kept it.
-bool TransliterateFileName(const std::string& path);
+BatchRename RenameMultipleFiles(const std::string& direction);
+// What the user is told of a batch: how many files were renamed and how
+// many kept their name because it was taken.
+std::string BatchRenameReport(const BatchRename& batch);
 
 }  // namespace formshifter

@@ -90,12 +90,9 @@ void ConvertFile() {
         core::LowerAscii(core::FileOperation(core::FaExtension, state.CurrentFile));
     if (ext == "doc") return DocToText();
     if (ext == "rtf") return RtfToText();
-    if (ext == "txt" || ext.find("htm") != std::string::npos) {
-        DetectAndConvertFile(state.CurrentFile);
-    } else {
-        state.ConvertedText = core::ReadWholeFile(state.CurrentFile);
-        state.SourceCharset = "Win1251";  // nothing was converted
-    }
+    // Texts, pages and every other file alike are read in their own code
+    // page: a VuviderBook file shown byte by byte is garbage.
+    DetectAndConvertFile(state.CurrentFile);
     state.Title = state.CurrentFile;
     ShowConvertedText();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/AbsentTools.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/MiscFunctions.h"
@@ -100,6 +101,10 @@ std::string ImpProgressText(int32_t position, double htmlLength) {
 }
 
 bool BookImg_MakeImpFile() {
+    if (!imppub::ImpPublisherPresent()) {
+        core::MsgInfo(core::AbsentToolMessage(core::AbsentTool::ImpPublisher));
+        return false;
+    }
     SetToolsStatus("...making imp...");
     const std::string html = InWork("ImagesHtml.htm");
     const double htmlLength = static_cast<double>(core::ReadWholeFile(html).size());

@@ -73,6 +73,9 @@ bool BuildAndPlace(const std::string& pageList) {
     if (!PlaceBook(target)) return false;
     if (ToolsText("ShowPreviewB") == "1") winapi::ShellOpenFile(core::ToFsPath(target));
     core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"), false);
+    // The title window names a book's place; a test book has none of its own.
+    if (Leaf().View.TestBookMode)
+        core::MsgInfo("the file has been saved as\r\n" + core::Utf8Text(core::ShownPath(target)));
     return true;
 }
 

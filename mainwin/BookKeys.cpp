@@ -19,6 +19,7 @@ enum Key : int {
     KeyEnter = 13,
     KeySpace = 32,
     KeyPageUp = 33,  // to KeyDown: the keys that move the caret
+    KeyPageDown = 34,
     KeyDown = 40,
     KeyInsert = 45,
     KeyDelete = 46,
@@ -90,6 +91,11 @@ bool PageByPage() {
     return core::Settings().ScrollType == "BR";
 }
 
+// In reader mode no key changes the book: Space turns the page as Page Down does.
+bool ReaderMode() {
+    return !core::Settings().EditorModeFlag;
+}
+
 bool IsAngleKey(const KeyPress& k) {
     return (k.KeyCode == KeyComma || k.KeyCode == KeyPeriod) && k.Shift && !k.Ctrl && !k.Alt;
 }
@@ -147,11 +153,16 @@ KeyPress KeyOf(const html::Event& e) {
 bool RunReadingKey(const KeyPress& k) {
     if (BookEditing().HandleFindReplaceKeys(k.KeyCode, k.Shift, k.Ctrl, k.Alt)) return true;
     if (k.KeyCode == KeySpace) {
-        // Space stops auto-scrolling and is not cancelled; else the program types it.
-        if (ContextMenuHooks().AutoScrollRunning())
+        // Space stops auto-scrolling and is not cancelled; else the reader turns
+        // the page and the editor types it.
+        if (ContextMenuHooks().AutoScrollRunning()) {
             BookReading().StartStopAutoScroll();
-        else
+        } else if (ReaderMode()) {
+            BookEvents().KeyScrollPending = true;
+            BookReading().ScrollPageKey(KeyPageDown);
+        } else {
             BookCorrector().InsertSpaceOnKey(k.Ctrl);
+        }
         return true;
     }
     if (IsAngleKey(k) && UsLayout(k) &&
@@ -173,7 +184,8 @@ bool ClaimsKey(const KeyPress& k) {
         bookdoc::LiveDocumentWindows()->FindWindowOpen())
         return true;
     if (c == KeySpace)
-        return !ContextMenuHooks().AutoScrollRunning() && BoundBookCorrector() != nullptr;
+        return !ContextMenuHooks().AutoScrollRunning() &&
+               (ReaderMode() || BoundBookCorrector() != nullptr);
     if (IsAngleKey(k) && UsLayout(k) && BoundBookCorrector() != nullptr) return true;
     if (PageByPage() && IsPageKey(c)) return true;
     bool claims = false;

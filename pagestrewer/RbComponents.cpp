@@ -8,6 +8,7 @@
 #include "core/StringHelpers.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/FileSystem.h"
+#include "textlib/BookLanguage.h"
 
 namespace pagestrewer {
 namespace {
@@ -179,6 +180,17 @@ std::string WidthTablePage(const std::array<uint8_t, 256>& widths) {
 
 std::string PicturePage(const std::string& picturePath) {
     return "<HTML><BODY><IMG src=\"" + picturePath + "\" border=1></BODY></HTML>";
+}
+
+std::string ViewedPage(const std::string& page) {
+    const std::string lower = core::LowerAscii(page);
+    for (size_t at = lower.find("<meta"); at != std::string::npos;
+         at = lower.find("<meta", at + 1)) {
+        const size_t end = lower.find('>', at);
+        // (The tag's rest when it has no end.)
+        if (lower.substr(at, end - at).find("charset") != std::string::npos) return page;
+    }
+    return textlib::MakeCharsetMetaTag(true) + page;
 }
 
 }  // namespace pagestrewer

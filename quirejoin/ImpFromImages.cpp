@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/AbsentTools.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/MiscFunctions.h"
@@ -169,6 +170,12 @@ bool WriteJoinedPngPage(const std::vector<std::string>& pages, const StatusSink&
 }
 
 void MakeImpFile(const ImpRequest& request, const StatusSink& status) {
+    // The earlier book stays: no book could be made in its place.
+    if (!imppub::ImpPublisherPresent()) {
+        core::MsgInfo(core::AbsentToolMessage(core::AbsentTool::ImpPublisher));
+        status(BuildFailed);
+        return;
+    }
     leafsprout::CloseQuireview(Quirejoin().ViewerProcessId);
     BookData book;
     // With nothing to build from, an earlier build's book must not count.

@@ -86,7 +86,7 @@ void ShowEditorPages(ReadingWindow& w) {
     const ReadingViewState& s = ReadingView();
     w.SetStatusText("msg", "");
     w.ShowEditorPageBox(std::to_string(s.CurrentPage));
-    w.SetStatusText("TotPg", std::to_string(s.PageCount) + " pages");
+    w.SetStatusText("TotPg", std::to_string(s.PageCount) + (s.PageCount == 1 ? " page" : " pages"));
 }
 
 void ShowReaderPages(ReadingWindow& w) {

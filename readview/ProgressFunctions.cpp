@@ -331,6 +331,9 @@ void DragProgressMarker(int x) {
 }
 
 void EndProgressBarDrag() {
+    // A click ends before the timer's first tick: the book still goes to the
+    // place the bar shows.
+    if (Pressed()) ProgressScrollTimerTick();
     Pressed() = false;
     ReadingViewState& v = ReadingView();
     if (html::Element* body = BookBody()) {

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/winapi/CodePages.h"
+
 namespace shelfscope {
 namespace {
 
@@ -74,7 +76,7 @@ void BrowserViews::TitleChanged(ViewKind kind, const std::string& title) {
 bool IsBookLink(const std::string& address) {
     static const char* const BookExtensions[] = {"fb2", "zip", "rar", "lit", "prc", "pdb",
                                                  "rb",  "lrf", "imp", "kml", "tcr", "html0",
-                                                 "cit", "doc", "rtf", "pdf"};
+                                                 "cit", "doc", "rtf", "pdf", "txt"};
     if (address.rfind("http://", 0) != 0) return false;
     std::string path = address.substr(0, address.find_first_of("?#"));
     const size_t hostEnd = path.find('/', 7);
@@ -87,6 +89,31 @@ bool IsBookLink(const std::string& address) {
     for (const char* known : BookExtensions)
         if (ext == known) return true;
     return false;
+}
+
+std::string ShownAddress(const std::string& address) {
+    const auto hex = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
+    };
+    std::string shown;
+    bool decoded = false;
+    for (size_t i = 0; i < address.size(); ++i) {
+        const int high = address[i] == '%' && i + 2 < address.size() ? hex(address[i + 1]) : -1;
+        const int low = high >= 0 ? hex(address[i + 2]) : -1;
+        // Only the bytes of letters beyond ASCII: an escaped "/" or "&" means
+        // something else written out.
+        if (low < 0 || high < 8) {
+            shown += address[i];
+            continue;
+        }
+        shown += static_cast<char>(high * 16 + low);
+        decoded = true;
+        i += 2;
+    }
+    return decoded && winapi::IsValidUtf8(shown) ? shown : address;
 }
 
 bool BrowserViews::BeforeNavigate(ViewKind kind, const std::string& address, int64_t nowMs) {

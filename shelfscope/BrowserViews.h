@@ -40,6 +40,9 @@ inline constexpr int64_t ClickedLinkMs = 100;
 // A web address of a book or archive file, which the views cannot show: a
 // click on it becomes a download, as a link dropped on the mouth does.
 bool IsBookLink(const std::string& address);
+// An address as the address box shows it: the escapes of a UTF-8 name
+// beyond ASCII (a Cyrillic file name) as the letters they stand for.
+std::string ShownAddress(const std::string& address);
 inline constexpr size_t ShortestSearchAddress = 10;
 
 class BrowserViews {

@@ -48,9 +48,8 @@ CoverThumbnailPanel::CoverThumbnailPanel(wxWindow* parent, bool withPreviewButto
     RemoveP = new wxButton(this, wxID_ANY, "remove");
     if (withPreviewButton) PreviewP = new wxButton(this, wxID_ANY, "preview");
     PicPrew = new wxStaticBitmap(this, wxID_ANY, wxNullBitmap);
-    Label5 = new wxStaticText(
-        this, wxID_ANY, " drag and drop cover file here or press the buttom above  to browse it",
-        wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    Label5 = new wxStaticText(this, wxID_ANY, CoverDropHint, wxDefaultPosition, wxDefaultSize,
+                              wxALIGN_CENTRE_HORIZONTAL);
     Label5->SetForegroundColour(*wxBLUE);
     BrowseP->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BrowseCoverPicture(); });
     RemoveP->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RemoveCoverPicture(); });

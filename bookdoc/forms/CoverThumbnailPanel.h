@@ -14,6 +14,10 @@
 
 namespace bookdoc {
 
+// The hint over an empty cover box.
+inline constexpr const char* CoverDropHint =
+    " drag and drop cover file here or press the button above to browse it";
+
 class CoverThumbnailPanel : public wxPanel {
   public:
     CoverThumbnailPanel(wxWindow* parent, bool withPreviewButton = false);

@@ -99,11 +99,13 @@ TEST_F(BookImgDialog, KavoModelsKeepTheCyrillicTitleAndSwitchingBackTransliterat
 }
 
 TEST_F(BookImgDialog, OnlyImpBooksAreOpenedInTheViewer) {
-    // The viewer records its arguments.
+    // The viewer records its arguments aside and renames the record into
+    // place: the record is whole once it is there.
     const std::string viewer =
         core::ToFsPath(core::JoinPath(core::Core().ProgramFolder, "Quireview"));
     const std::string record = viewer + ".args";
-    std::ofstream(viewer) << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << record << "'\n";
+    std::ofstream(viewer) << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << record << ".part' && mv '"
+                          << record << ".part' '" << record << "'\n";
     chmod(viewer.c_str(), 0755);
 
     EXPECT_FALSE(bookimage::OpenDroppedBook("C:\\books\\tale.rb"));

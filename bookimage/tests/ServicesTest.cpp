@@ -154,12 +154,14 @@ class Viewer : public bookimagetest::BookImageTest {
 };
 
 TEST_F(Viewer, StartedOnTheBookAndClosed) {
-    FakeViewer("printf '%s|' \"$@\" > \"$(dirname \"$0\")/args.txt\"\nexec sleep 60");
+    // The record is written aside and renamed: it is whole once it is there.
+    FakeViewer(
+        "cd \"$(dirname \"$0\")\"\nprintf '%s|' \"$@\" > args.part && mv args.part args.txt\n"
+        "exec sleep 60");
     ASSERT_TRUE(StartQuireview(dir / "my book.imp"));
     const int32_t pid = BookImage().QuireviewProcessId;
     ASSERT_NE(pid, 0);
     ASSERT_TRUE(WaitFor([&] { return core::FileExists(dir / "args.txt"); }));
-    ASSERT_TRUE(WaitFor([&] { return !core::ReadWholeFile(dir / "args.txt").empty(); }));
     EXPECT_EQ(core::ReadWholeFile(dir / "args.txt"), "-r|" + dir.Fs() + "/my book.imp|");
     EXPECT_EQ(winapi::GetProcessExitCode(pid), winapi::StillActive);
     CloseQuireview();

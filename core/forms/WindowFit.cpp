@@ -183,7 +183,10 @@ void ShowWrapped(wxStaticText* label, const wxString& text) {
 
 int ToolBarWidth(wxFrame* frame) {
     wxToolBar* bar = frame->GetToolBar();
-    return bar ? std::min(bar->GetBestSize().x, PlacementArea(frame).width) : 0;
+    if (!bar) return 0;
+    // The bar fills the client area: the frame's borders come beside it.
+    const int borders = frame->GetSize().x - frame->GetClientSize().x;
+    return std::min(bar->GetBestSize().x, PlacementArea(frame).width) + borders;
 }
 
 void WidenToToolBar(wxFrame* frame) {

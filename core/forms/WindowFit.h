@@ -39,8 +39,8 @@ void GrowToControls(wxTopLevelWindow* window);
 // the label's window when the lines need more room.
 void ShowWrapped(wxStaticText* label, const wxString& text);
 
-// The width that shows the frame's whole tool bar, as far as the screen
-// allows: a narrower frame hides tools behind an arrow.
+// The frame's width, its borders included, that shows its whole tool bar, as
+// far as the screen allows: a narrower frame hides tools behind an arrow.
 int ToolBarWidth(wxFrame* frame);
 
 // Widens the frame to that width.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "bookdoc/LiveDocument.h"
+#include "convert/forms/SpellInfoF.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
@@ -34,6 +35,15 @@ double TwipsPerPixel() {
 
 RocketManF* RocketManF::Current() {
     return TheWindow;
+}
+
+bool RocketManF::LoadFontWithWait(wxWindow* over, const std::string& path) {
+    wxBusyCursor busy;
+    convert::SpellInfoF::Show(over, "Rocket Font Manager",
+                              "\r\n...reading font file...\r\nwait please");
+    const bool read = LoadRocketFont(path);
+    convert::SpellInfoF::Unload();
+    return read;
 }
 
 RocketManF* RocketManF::Show(wxWindow* owner) {
@@ -158,7 +168,7 @@ void RocketManF::PickFont() {
     if (!core::FileExists(path)) return;
     if (RocketOutputView* output = RocketOutput()) output->SelectFont(selected.front());
     core::Settings().RbFont = path;
-    if (!LoadRocketFont(path)) return;
+    if (!LoadFontWithWait(this, path)) return;
     const RocketFontState& s = RocketFonts();
     scroll_ = ComputeStripScroll(s.Pixels.Columns - 1, StripViewWidth, s.Header.CellWidth(),
                                  TwipsPerPixel());
@@ -167,7 +177,7 @@ void RocketManF::PickFont() {
     offset_ = 0;
     stripLoaded_ = true;
     FontPic->Refresh();
-    if (RocketOutputView* output = RocketOutput()) output->UpdatePreview(1);
+    if (RocketOutputView* output = RocketOutput()) output->UpdatePreview(PalmPreview().Paragraph);
     SetTitle(core::AnsiToWx("Rocket Font Manager: font " + s.Header.Name()));
 }
 

@@ -16,6 +16,9 @@ class RocketManF : public wxFrame {
   public:
     static RocketManF* Show(wxWindow* owner);
     static RocketManF* Current();
+    // Reads the Rocket font at `path` while the wait box over `over` asks
+    // the user to wait; false when it is no whole Rocket font.
+    static bool LoadFontWithWait(wxWindow* over, const std::string& path);
 
     void MakeInstalledFontsListR();
     void SynhronizeFontSelectionsR();

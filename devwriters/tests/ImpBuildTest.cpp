@@ -33,19 +33,21 @@ class ImpBuild : public ImpTest {
         options_.Language = "German";
         options_.OutputPath = core::JoinPath(core::Settings().ImpOutputFolder, "Title.imp");
     }
-    // A viewer that records its arguments and stays until it is ended.
+    // A viewer that records its arguments, written aside and renamed into
+    // place, and stays until it is ended.
     std::string WriteViewer() {
         const std::string args = folder_.Fs() + "/viewer-args";
-        const std::string script = "#!/bin/sh\necho \"$@\" > '" + args + "'\nexec sleep 30\n";
+        const std::string script = "#!/bin/sh\necho \"$@\" > '" + args + ".part' && mv '" + args +
+                                   ".part' '" + args + "'\nexec sleep 30\n";
         const std::string path = folder_ / "Quireview";
         core::WriteWholeFile(path, script);
         std::filesystem::permissions(core::ToFsPath(path), std::filesystem::perms::owner_all);
         return args;
     }
     static bool WaitForFile(const std::string& fsPath) {
-        // The viewer writes its arguments as it starts.
+        // The viewer renames its record into place: it is whole once it is there.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::filesystem::file_size(fsPath, ec_) == 0 || ec_) {
+        while (!std::filesystem::exists(fsPath)) {
             if (std::chrono::steady_clock::now() > until) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -58,7 +60,6 @@ class ImpBuild : public ImpTest {
         return "";
     }
     devwriters::ImpOptions options_;
-    static inline std::error_code ec_;
 };
 
 TEST_F(ImpBuild, ThePublisherGetsTheBookInItsOrderAndTheBookIsMade) {

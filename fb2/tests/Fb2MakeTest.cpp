@@ -17,6 +17,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
+#include "core/StatusLogWindow.h"
 #include "core/StringHelpers.h"
 #include "editops/EditopsHooks.h"
 #include "editops/Transforms.h"
@@ -133,8 +134,15 @@ TEST_F(Fb2Make, GoldenFiles) {
     for (const auto& c : cases) {
         core::Settings().Fb2Utf8Output = static_cast<core::SettingsFlag>(c.Utf8);
         core::Settings().Fb2RemoveLineEnds = static_cast<core::SettingsFlag>(c.NoLineEnds);
+        core::StatusLogWindow status;
         const fb2::MakeBookResult result = fb2::MakeFb2Book(Request());
         ASSERT_EQ(result.Outcome, fb2::MakeOutcome::Saved) << c.Golden;
+        // The steps are told as the program's status texts are, from the dots.
+        EXPECT_EQ(status.shown.rfind("...converting html to fb2: coding cover picture...|"
+                                     "...converting html to fb2: removing non-used tags...|",
+                                     0),
+                  0u)
+            << status.shown.substr(0, 200);
         const std::string made = Made("sea road.fb2");
         if (std::getenv("FC_WRITE_GOLDEN"))
             core::WriteWholeFile(MakeFixturePath(c.Golden), WithoutBinaryData(made));

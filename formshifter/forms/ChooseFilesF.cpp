@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include "core/FileOperations.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "formshifter/FileRenaming.h"
@@ -184,17 +185,23 @@ void ChooseFilesF::ClickRename() {
     const std::string folder = FolderShown();
     for (int i : picked) state.ChosenFiles.push_back(JoinChosen(folder, Ansi(File1->GetString(i))));
     int renamed = 0;
+    std::string report;
     if (!state.ChosenFiles.empty()) {
         state.Settings.ChosenFolder = JoinChosen(folder, "");
         const std::string& mode = state.RenameMode;
         if (mode == "RenRus" || mode == "RenLat")
             renamed = RenameCurrentFile(mode == "RenRus" ? "rus" : "lat") ? 1 : 0;
-        if (mode == "RenRusMulti" || mode == "RenLatMulti")
-            renamed = RenameMultipleFiles(mode == "RenRusMulti" ? "rus" : "lat");
+        if (mode == "RenRusMulti" || mode == "RenLatMulti") {
+            const BatchRename batch = RenameMultipleFiles(mode == "RenRusMulti" ? "rus" : "lat");
+            renamed = batch.Renamed;
+            report = BatchRenameReport(batch);
+        }
         ShowFolder(state.Settings.ChosenFolder);
         owner_->ShowState();
     }
     ShowStatus(std::to_string(renamed) + " files renamed");
+    // This window covers the status bar, and closing it empties the bar.
+    if (!report.empty()) core::MsgInfo(report);
 }
 
 void ChooseFilesF::OnClose(wxCloseEvent&) {

@@ -175,7 +175,10 @@ TEST_F(FileRenaming, BatchRenamesEachFileAfterItsOwnHeader) {
         dir + "missing.txt",
     };
     Write("Petrov Ivan_Stories.txt", "other");
-    EXPECT_EQ(formshifter::RenameMultipleFiles("rus"), 2);
+    const formshifter::BatchRename batch = formshifter::RenameMultipleFiles("rus");
+    EXPECT_EQ(batch.Renamed, 2);
+    // The file whose new name another file holds is counted apart.
+    EXPECT_EQ(batch.NameTaken, 1);
     EXPECT_EQ(Names(),
               (std::vector<std::string>{"Bell Boris_(os3) Poems.txt", "Kovaleva Anna_Notes.txt",
                                         "Petrov Ivan_Stories.txt", "empty.txt", "late.txt",
@@ -186,7 +189,7 @@ TEST_F(FileRenaming, BatchRenamesEachFileAfterItsOwnHeader) {
     // its header.
     Shifter().ChosenFiles = {Write(cyrName + ".DOC", "x"), Write("plain.htm", "^\nA B\nC\n"),
                              Write("c.txt", "^\nCarl Diem\nE\n")};
-    EXPECT_EQ(formshifter::RenameMultipleFiles("lat"), 2);
+    EXPECT_EQ(formshifter::RenameMultipleFiles("lat").Renamed, 2);
     EXPECT_TRUE(core::FileExists(dir + formshifter::TransliterateCyrillic(cyrName) + ".doc"));
     EXPECT_TRUE(core::FileExists(dir + "plain.htm"));
     EXPECT_TRUE(core::FileExists(dir + "Diem Carl_E.txt"));
@@ -219,7 +222,7 @@ TEST_F(FileRenaming, BatchRecognisesEachFilesCodePage) {
         SCOPED_TRACE(c.name);
         Shifter().ChosenFiles = {Write(c.name, c.bytes)};
         Shifter().ConvertedText = "the pane's own text";
-        EXPECT_EQ(formshifter::RenameMultipleFiles("rus"), 1);
+        EXPECT_EQ(formshifter::RenameMultipleFiles("rus").Renamed, 1);
         EXPECT_EQ(Names(), std::vector<std::string>{expected});
         EXPECT_EQ(Shifter().ConvertedText, "the pane's own text");
         std::filesystem::remove(core::ToFsPath(dir + expected));

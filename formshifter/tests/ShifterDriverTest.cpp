@@ -47,6 +47,8 @@ class ShifterDriver : public ShifterFixture {
 TEST_F(ShifterDriver, FilesConvertedByExtension) {
     const std::string koi = ProseInPage(3000, Koi8rPage);
     const std::string win = ProseInPage(3000, 1251);
+    const std::string utf8Book =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><p>" + RussianProse() + "</p>";
     struct Case {
         const char* Name;
         std::string Content, Pane, Note;
@@ -56,7 +58,9 @@ TEST_F(ShifterDriver, FilesConvertedByExtension) {
         {"page.HTML", "<p>" + koi + "</p>", "<p>" + win + "</p>",
          "converted from Koi8r to Win1251"},
         {"page.SHTML", win, win, "Win1251"},
-        {"book.fb2", koi, koi, "Win1251"},
+        // A file of any other kind is read in its own code page too.
+        {"book.fb2", koi, win, "converted from Koi8r to Win1251"},
+        {"utf8.fb2", utf8Book, Cp1251(utf8Book), "converted from utf-8 to Win1251"},
         {"book.xml", "<a>\n</a>", "<a>\n</a>", "Win1251"},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "core/AbsentTools.h"
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -292,8 +293,9 @@ TEST_F(LeafPackagers, ImpDetails) {
     EXPECT_EQ(ImpDeviceCode("Hiebook"), 3);
     EXPECT_EQ(ImpProgressText(1, 8), "...making imp...12%");  // 12.5 to even
     EXPECT_EQ(ImpProgressText(3, 8), "...making imp...38%");  // 37.5 to even
-    // No publisher on this system.
+    // No publisher on this system: that is said plainly.
     ASSERT_TRUE(core::WriteWholeFile(Work("ImagesHtml.htm"), "<HTML></HTML>"));
     EXPECT_FALSE(BookImg_MakeImpFile());
-    EXPECT_EQ(box.Messages, (std::vector<std::string>{"cannot create imp-file"}));
+    EXPECT_EQ(box.Messages,
+              (std::vector<std::string>{core::AbsentToolMessage(core::AbsentTool::ImpPublisher)}));
 }

@@ -584,6 +584,18 @@ void Form1::RepaintBookView() {
 void Form1::OnSize(wxSizeEvent& e) {
     core::ArrangeMainWindowOnResize();
     e.Skip();
+    // A desktop's frame reaches the window only once it is on the screen and
+    // takes its borders from the width given for the whole toolbar: once, the
+    // place given is widened by them (a size read back now may be a passing
+    // one).
+    const int borders = GetSize().x - GetClientSize().x;
+    if (framed_ || borders <= 0 || given_.IsEmpty()) return;
+    framed_ = true;
+    CallAfter([this, borders] {
+        if (closing_ || !GetToolBar() || GetClientSize().x >= GetToolBar()->GetBestSize().x) return;
+        SetSize(core::RectOnScreen(
+            this, wxRect(GetPosition(), wxSize(given_.width + borders, given_.height))));
+    });
 }
 
 void Form1::WindowProc(intptr_t& hwnd, int32_t& message, intptr_t& wParam, intptr_t& lParam,
@@ -882,7 +894,8 @@ void Form1::MoveWindow(float left, float top, float width, float height) {
                  static_cast<int>(width / 15), static_cast<int>(height / 15));
     // Never narrower than its whole toolbar.
     place.width = std::max(place.width, core::ToolBarWidth(this));
-    SetSize(core::RectOnScreen(this, place));
+    given_ = core::RectOnScreen(this, place);
+    SetSize(given_);
 }
 
 int16_t Form1::MainWindowState() {

@@ -212,6 +212,8 @@ class Form1 : public wxFrame,
     bool DesignOffComplete = false;
     bool busy_ = false;
     bool closing_ = false;
+    bool framed_ = false;  // the desktop's frame has been seen
+    wxRect given_;         // the place the settings gave the window
     // The view's count of given selections when a format armed its reselect.
     int selectionsAtFormat_ = 0;
     std::string DroppedFilePath;

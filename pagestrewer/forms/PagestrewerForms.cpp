@@ -22,6 +22,7 @@
 #include "core/forms/WxText.h"
 #include "devfonts/RocketFonts.h"
 #include "devfonts/forms/FontFileDrop.h"
+#include "devfonts/forms/RocketManF.h"
 #include "pagestrewer/RbComponents.h"
 #include "platform/winapi/ShellOpen.h"
 
@@ -282,7 +283,8 @@ void Form1::ShowComponent(const std::string& path) {
         return viewer->ShowPage(page);
     }
     if (ext == "htm" || ext == "html") {
-        core::FileOperation(core::FaCopyFiles, path, page);
+        core::FileOperation(core::FaDeleteFiles, page);
+        core::WriteWholeFile(page, ViewedPage(core::ReadWholeFile(path)));
         return viewer->ShowPage(page);
     }
     viewer->ShowText(core::ReadWholeFile(path));
@@ -290,10 +292,7 @@ void Form1::ShowComponent(const std::string& path) {
 
 void Form1::ShowFont() {
     RbFontViewF* viewer = RbFontViewF::Open(this);
-    convert::SpellInfoF::Show(this, "Rocket Font Manager", "reading the font...");
-    const bool read = devfonts::LoadRocketFont(Pagestrewer().CurrentComponentPath);
-    convert::SpellInfoF::Unload();
-    if (!read) return;
+    if (!devfonts::RocketManF::LoadFontWithWait(this, Pagestrewer().CurrentComponentPath)) return;
     core::WriteWholeFile(WidthTablePagePath(), WidthTablePage(devfonts::RocketFonts().Widths));
     viewer->ShowLoadedFont(WidthTablePagePath());
 }

@@ -163,4 +163,20 @@ TEST(WidthTable, TwoHundredTwentyFourRowsOfBareCharacters) {
     EXPECT_EQ(page.substr(page.size() - 14), "</BODY></HTML>");
 }
 
+// A book's page names no charset: the viewer is told the system code page,
+// in which the book was written; a page that names its own keeps it.
+TEST(ViewedPage, APageWithoutACharsetIsReadInTheSystemCodePage) {
+    const std::string bare = "<html><body><p>\xC0\xED\xF2\xEE\xED</p></body></html>";
+    const std::string page = pagestrewer::ViewedPage(bare);
+    EXPECT_NE(page.find("charset=windows-1251"), std::string::npos) << page;
+    EXPECT_EQ(page.substr(page.size() - bare.size()), bare);
+    for (const std::string declared :
+         {"<HTML><HEAD><META http-equiv=Content-Type content=\"text/html; charset=koi8-r\">"
+          "</HEAD><BODY>x</BODY></HTML>",
+          "<meta charset=utf-8><p>x</p>"})
+        EXPECT_EQ(pagestrewer::ViewedPage(declared), declared);
+    // A charset named in the text is not the page's.
+    EXPECT_NE(pagestrewer::ViewedPage("<p>charset=koi8-r</p>"), "<p>charset=koi8-r</p>");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 
+#include "bookdoc/forms/CoverThumbnailPanel.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -48,10 +49,8 @@ LitCoverPanel::LitCoverPanel(wxWindow* parent) : wxPanel(parent) {
     BrowseP = new wxButton(this, wxID_ANY, "browse");
     RemoveP = new wxButton(this, wxID_ANY, "remove");
     PicPrew = new wxStaticBitmap(this, wxID_ANY, wxNullBitmap);
-    Label5 = new wxStaticText(this, wxID_ANY,
-                              " drag and drop cover file here or press the buttom above  to "
-                              "browse it",
-                              wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    Label5 = new wxStaticText(this, wxID_ANY, bookdoc::CoverDropHint, wxDefaultPosition,
+                              wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
     Label5->SetForegroundColour(*wxBLUE);
     PreviewP = new wxButton(this, wxID_ANY, "cover prevew");
     PicPrew->Hide();

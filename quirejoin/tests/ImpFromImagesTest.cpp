@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/AbsentTools.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -49,18 +50,20 @@ class QuireBuild : public ::testing::Test {
             if (c.rfind("project.Identifier ", 0) == 0) return c.substr(19);
         return "";
     }
-    // A viewer that records its arguments and stays until it is ended.
+    // A viewer that records its arguments, written aside and renamed into
+    // place, and stays until it is ended.
     std::string WriteViewer() {
         const std::string args = folder_.Fs() + "/viewer-args";
         const std::string path = folder_ / "Quireview";
-        core::WriteWholeFile(path, "#!/bin/sh\necho \"$@\" > '" + args + "'\nexec sleep 30\n");
+        core::WriteWholeFile(path, "#!/bin/sh\necho \"$@\" > '" + args + ".part' && mv '" + args +
+                                       ".part' '" + args + "'\nexec sleep 30\n");
         std::filesystem::permissions(core::ToFsPath(path), std::filesystem::perms::owner_all);
         return args;
     }
     static bool WaitForFile(const std::string& fsPath) {
+        // The viewer renames its record into place: it is whole once it is there.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        std::error_code ec;
-        while (std::filesystem::file_size(fsPath, ec) == 0 || ec) {
+        while (!std::filesystem::exists(fsPath)) {
             if (std::chrono::steady_clock::now() > until) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -206,12 +209,16 @@ TEST_F(QuireBuild, OutcomesOfTheBuilder) {
         EXPECT_EQ(status_.back(), c.Status) << c.Name;
         EXPECT_FALSE(core::FolderExists(Quirejoin().WorkFolder)) << c.Name;
     }
-    // The publisher that is not installed builds nothing.
+    // The publisher that is not installed builds nothing, says so and leaves
+    // the earlier book.
     imppub::RegisterImpPublisher(nullptr);
-    core::FileOperation(core::FaDeleteFiles, out + "untitled.imp");
+    core::WriteWholeFile(out + "untitled.imp", "old book");
+    box_.Messages.clear();
     Make({pages_, "", "", false});
     EXPECT_EQ(status_.back(), "failed to make imp-file");
-    EXPECT_FALSE(core::FileExists(out + "untitled.imp"));
+    EXPECT_EQ(box_.Messages,
+              std::vector<std::string>{core::AbsentToolMessage(core::AbsentTool::ImpPublisher)});
+    EXPECT_EQ(core::ReadWholeFile(out + "untitled.imp"), "old book");
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ ReaderF::ReaderF(wxWindow* owner)
     BuildControls();
     BindCommands();
     BindGenreBox();
+    // "make" takes the keyboard once the window has come up.
+    timerSetFocus_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { MakeFileB->SetFocus(); });
+    timerSetFocus_.StartOnce(100);
     Bind(wxEVT_CLOSE_WINDOW, &ReaderF::OnClose, this);
 }
 
@@ -625,6 +628,7 @@ void ReaderF::AddExternalFont() {
 
 void ReaderF::OnClose(wxCloseEvent& event) {
     timerGenre_.Stop();
+    timerSetFocus_.Stop();
     bookdoc::SaveGenreList(core::Globals().ReaderGenresFile, ReadGenre(GenreC));
     std::vector<std::string> external;
     for (const wxString& entry : ExternalFontsL->GetStrings())

@@ -82,6 +82,7 @@ class ReaderF : public wxFrame {
     // after the box's text changed.
     bool genrePicked_ = false;
     wxTimer timerGenre_;
+    wxTimer timerSetFocus_;
 };
 
 }  // namespace reader2

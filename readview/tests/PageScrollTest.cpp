@@ -39,7 +39,7 @@ TEST_F(ReadingTest, EditorPageNumbersAndTheirClamps) {
     };
     const Case cases[] = {
         {2500, 600, 1250, "3", "4 pages"},
-        {500, 600, 0, "1", "1 pages"},  // shorter than the view: one page
+        {500, 600, 0, "1", "1 page"},  // shorter than the view: one page
         {6000, 600, 5900, "10", "10 pages"},
     };
     Load(LinesBook(3));

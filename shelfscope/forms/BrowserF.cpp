@@ -402,8 +402,9 @@ void BrowserF::ShowTexts() {
     const WindowTexts& t = views_.texts;
     if (Status->GetStatusText(0).utf8_string() != t.message) SetStatusMessage(t.message);
     SetTitle(wxString::FromUTF8(t.caption));
-    if (AddressBox->GetValue().utf8_string() != t.address)
-        AddressBox->ChangeValue(wxString::FromUTF8(t.address));
+    const std::string address = ShownAddress(t.address);
+    if (AddressBox->GetValue().utf8_string() != address)
+        AddressBox->ChangeValue(wxString::FromUTF8(address));
     Toolbar1->SetToolShortHelp(FirstToolId + ToolPosition("Add"), wxString::FromUTF8(t.addTooltip));
     for (ViewKind kind : {ViewKind::Main, ViewKind::Search}) {
         const std::string& tip = views_.View(kind).tooltip;

@@ -217,6 +217,9 @@ TEST(BookLinks, BooksAndArchivesAreDownloadsAndPagesAreNot) {
         {"http://lib.example.org/books/tale.zip", true},
         {"http://lib.example.org/books/Tale.FB2", true},
         {"http://lib.example.org/get/tale.fb2?from=list#top", true},
+        // A plain-text book is a book too: the view would show it in a code
+        // page that is not its own.
+        {"http://lib.example.org/books/%D0%A7%D0%B5%D1%85%D0%BE%D0%B2.txt", true},
         {"http://lib.example.org/tale.html", false},
         {"http://lib.example.org/", false},
         {"http://lib.example.org", false},
@@ -226,6 +229,23 @@ TEST(BookLinks, BooksAndArchivesAreDownloadsAndPagesAreNot) {
         {"file:///home/reader/tale.zip", false},
     };
     for (const auto& [address, book] : cases) EXPECT_EQ(IsBookLink(address), book) << address;
+}
+
+// The address box writes a name's letters as they are, not the escapes of
+// their UTF-8 bytes; escapes of what means something in an address stay.
+TEST(ShownAddress, LettersOfOtherAlphabetsAreShownAsThemselves) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://lib.example.org/%D0%A7%D0%B5%D1%85%D0%BE%D0%B2.txt",
+         "http://lib.example.org/Чехов.txt"},
+        {"file:///home/reader/%D0%BA%D0%BD%D0%B8%D0%B3%D0%B0%20one.htm",
+         "file:///home/reader/книга%20one.htm"},
+        {"http://lib.example.org/a%2Fb?q=%26%3D", "http://lib.example.org/a%2Fb?q=%26%3D"},
+        // Escapes that make no UTF-8 (a Windows-1251 name) stay as they are.
+        {"http://lib.example.org/%D7%E5%F5%EE%E2.txt",
+         "http://lib.example.org/%D7%E5%F5%EE%E2.txt"},
+        {"http://lib.example.org/100%", "http://lib.example.org/100%"},
+    };
+    for (const auto& [address, shown] : cases) EXPECT_EQ(ShownAddress(address), shown) << address;
 }
 
 }  // namespace

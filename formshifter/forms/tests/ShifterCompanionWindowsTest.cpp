@@ -114,7 +114,21 @@ TEST_F(ShifterWindows, MultiRenameLatRenamesTheSelectedFiles) {
     EXPECT_EQ(Names("books"),
               (std::vector<std::string>{"Diem Carl_E.txt", "Kovaleva Anna_Notes.txt", "b.txt"}));
     EXPECT_EQ(Status(), "2 files renamed");
+    // The chooser covers the status bar: the batch's end is told in a box,
+    // with the files whose new name was taken.
+    EXPECT_EQ(box.Messages, std::vector<std::string>{"2 files renamed"});
+    core::WriteWholeFile(core::FromFsPath(books + "d.txt"), "^\nBoris Bell\nPoems\n");
+    chooser->ShowFolder(core::FromFsPath(books));
+    for (unsigned i = 0; i < chooser->File1->GetCount(); ++i) chooser->File1->Deselect(i);
+    chooser->File1->SetSelection(chooser->File1->FindString("b.txt"));
+    chooser->File1->SetSelection(chooser->File1->FindString("d.txt"));
+    Press(chooser->rename);
+    EXPECT_EQ(Status(), "1 files renamed");
+    ASSERT_EQ(box.Messages.size(), 2u);
+    EXPECT_EQ(box.Messages[1],
+              "1 file renamed\r\n1 file kept its name: another file has the new name");
     // Nothing selected renames nothing.
+    for (unsigned i = 0; i < chooser->File1->GetCount(); ++i) chooser->File1->Deselect(i);
     Press(chooser->rename);
     EXPECT_EQ(Status(), "0 files renamed");
     chooser->Close(true);

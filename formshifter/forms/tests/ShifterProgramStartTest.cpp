@@ -64,6 +64,19 @@ TEST_F(ShifterProgram, OpensKoi8rBookNamedOnCommandLine) {
     EXPECT_EQ(core::ReadWholeFile(folder / "book.txt"), koi);
 }
 
+// A VuviderBook file named on the command line is read in its own code page
+// as a text is, not shown byte by byte.
+TEST_F(ShifterProgram, OpensUtf8VuviderBookNamedOnCommandLine) {
+    const std::string book =
+        std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><p>") + Prose + "</p>";
+    ASSERT_TRUE(core::WriteWholeFile(folder / "book.fb2", book));
+    window = formshifter::StartFormshifter({folder.Fs(), {"-r", folder.Fs() + "/book.fb2"}});
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(PaneUtf8().find(Expected()), std::string::npos) << PaneUtf8();
+    EXPECT_EQ(StatusText(1), "converted from utf-8 to Win1251");
+    EXPECT_EQ(core::ReadWholeFile(folder / "book.fb2"), book);
+}
+
 // Answers the program's message boxes as a person would, keeping their texts.
 class BoxAnswerer : public wxTimer {
   public:

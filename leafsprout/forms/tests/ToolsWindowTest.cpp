@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/AbsentTools.h"
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -139,9 +140,11 @@ TEST_F(LeafsproutProgram, KavoVarnelTestBookWithF11) {
     MakeTestBookWithF11();
     EXPECT_TRUE(PumpTill([] { return OutSumF::Current() == nullptr; }));
     const std::string book = dir / "BookImg\\LeafsproutTest.lrf";
-    ASSERT_TRUE(PumpTill([&] { return core::FileExists(book) || !box.Messages.empty(); }))
+    // The test book says that it was made, and where.
+    ASSERT_TRUE(PumpTill([&] { return !box.Messages.empty(); }))
         << core::ReadWholeFile(dir / "FCerrors.log");
-    EXPECT_TRUE(box.Messages.empty()) << box.Messages[0];
+    EXPECT_EQ(box.Messages, (std::vector<std::string>{"the file has been saved as\r\n" +
+                                                      core::Utf8Text(core::ShownPath(book))}));
     EXPECT_TRUE(core::FileExists(book));
     EXPECT_FALSE(Leaf().View.TestBookMode);
     EXPECT_FALSE(core::FolderExists(Leaf().Defs.PageImageFolder));
@@ -172,7 +175,8 @@ TEST_F(LeafsproutProgram, ImpTestBookHasNoPublisherHere) {
     tools->ChooseReader("REB1200");
     MakeTestBookWithF11();
     ASSERT_TRUE(PumpTill([&] { return !box.Messages.empty(); }));
-    EXPECT_EQ(box.Messages, (std::vector<std::string>{"cannot create imp-file"}));
+    EXPECT_EQ(box.Messages,
+              (std::vector<std::string>{core::AbsentToolMessage(core::AbsentTool::ImpPublisher)}));
 }
 
 TEST_F(LeafsproutProgram, AdvancedSettingsTriedAndTaken) {

@@ -26,6 +26,7 @@
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "apps/Foliocrafter/start/FrameBindings.h"
 #include "apps/Foliocrafter/start/ProgramStart.h"
+#include "convert/forms/SpellInfoF.h"
 #include "core/Base64.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -220,6 +221,23 @@ class BoxWatcher : public wxTimer {
 
   private:
     int waited_ = 0;
+};
+
+// Every showing of the program's wait box, as "caption|text", while it lives.
+class WaitBoxesSeen : public wxEventFilter {
+  public:
+    WaitBoxesSeen() { wxEvtHandler::AddFilter(this); }
+    ~WaitBoxesSeen() override { wxEvtHandler::RemoveFilter(this); }
+    WaitBoxesSeen(const WaitBoxesSeen&) = delete;
+    WaitBoxesSeen& operator=(const WaitBoxesSeen&) = delete;
+    std::vector<std::string> Seen;
+    int FilterEvent(wxEvent& e) override {
+        auto* box = dynamic_cast<convert::SpellInfoF*>(e.GetEventObject());
+        if (box && e.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(e).IsShown())
+            Seen.push_back(std::string(box->GetTitle().utf8_str()) + "|" +
+                           std::string(box->SpellReport->GetLabel().utf8_str()));
+        return Event_Skip;
+    }
 };
 
 const char* const SmallBook =

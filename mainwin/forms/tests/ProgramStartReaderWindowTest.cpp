@@ -38,6 +38,8 @@ TEST_F(ReaderWindow, ShowsTheBookKeepsAChangedOptionAndMakesTheBook) {
     ASSERT_TRUE(Ready());
     reader2::ReaderF* w = Open();
     ASSERT_NE(w, nullptr);
+    // Soon after the window opens, "make" has the keyboard.
+    EXPECT_TRUE(Pump([&] { return wxWindow::FindFocus() == w->MakeFileB; }));
     EXPECT_EQ(w->BookTitleB->GetValue().utf8_string(), "Night Train");
     EXPECT_EQ(w->BookAuthorB->GetValue().utf8_string(), "unknown");
     const std::string output = core::ReaderRecords().ReaderOptions.OutputPath + "\\Night Train.lrf";

@@ -258,6 +258,15 @@ const char* const CutPageButtons =
     "if(r.left<q.right&&q.left<r.right&&r.top<q.bottom&&q.top<r.bottom)"
     "out.push(b[i].innerText+' over '+b[j].innerText);}}return out.join('; ');})()";
 
+// The page's fields and buttons that reach past the right edge of what the
+// view shows, by their id (the view's width first).
+const char* const FieldsPastTheEdge =
+    "(function(){var w=document.documentElement.clientWidth,out=['width '+w];"
+    "var f=document.querySelectorAll('input,textarea,button');"
+    "for(var i=0;i<f.length;++i){var r=f[i].getBoundingClientRect();"
+    "if(r.width>0&&r.right>w)out.push(f[i].id+' '+Math.round(r.left)+'-'+Math.round(r.right));}"
+    "return out.join('; ');})()";
+
 TEST_F(ReadableWindows, MakeFb2F) {
     ExpectReadable([&] { RunMakeEbooksItem("Vuvider Book (fb2)"); },
                    [] { return fb2::MakeFb2F::Current(); });
@@ -268,6 +277,10 @@ TEST_F(ReadableWindows, MakeFb2F) {
     EXPECT_EQ(cut.rfind("buttons: ", 0), 0u) << cut;
     EXPECT_NE(cut, "buttons: 0");
     EXPECT_EQ(cut.find(';'), std::string::npos) << cut;
+    // Every field of the description ends inside the view.
+    std::string past;
+    ASSERT_TRUE(window->FB2Header->Script(FieldsPastTheEdge, &past));
+    EXPECT_EQ(past.find(';'), std::string::npos) << past;
 }
 
 TEST_F(ReadableWindows, Fb2Description) {
@@ -578,6 +591,13 @@ TEST_F(ReadableWindows, Form1) {
     EXPECT_EQ(view.GetPosition(), wxPoint(0, 0));
     EXPECT_EQ(view.height, form->GetClientSize().y);
     EXPECT_GT(view.width, form->GetClientSize().x / 2);
+}
+
+// The main window framed by a desktop's window manager: the frame takes its
+// borders from the window's width, and the whole toolbar still shows.
+TEST_F(ReadableWindowsFramed, Form1) {
+    ASSERT_EQ(desktop.Problem(), "");
+    ExpectReadable([] {}, [&]() -> wxTopLevelWindow* { return form; });
 }
 
 // The main window after a save of an imported book with a long file name:

@@ -292,8 +292,11 @@ TEST_F(WindowKeys, CancelAtTheClosePromptKeepsTheProgramAndTheEdits) {
 TEST_F(WindowKeys, EscCancelsALongImportToolAndKeepsTheShownBook) {
     Start(Story);
     const std::string started = folder / "tool-started";
-    core::WriteWholeFile(folder / "pdftohtml", "#!/bin/sh\necho $$ > '" + core::ToFsPath(started) +
-                                                   "'\nexec sleep 600\n");
+    // The number is written aside and renamed: the file is whole once it is there.
+    const std::string fsStarted = core::ToFsPath(started);
+    core::WriteWholeFile(folder / "pdftohtml", "#!/bin/sh\necho $$ > '" + fsStarted +
+                                                   ".part' && mv '" + fsStarted + ".part' '" +
+                                                   fsStarted + "'\nexec sleep 600\n");
     std::filesystem::permissions(folder.Fs() + "/pdftohtml", std::filesystem::perms::owner_all);
     std::filesystem::copy_file(FC_HARBOUR_PDF, folder.Fs() + "/long.pdf");
     // Should Esc not reach it, the tool's own bound ends the wait.

@@ -22,21 +22,6 @@ std::string MarkedBook() {
     return body + "<DIV><A name=far>Far mark</A></DIV></BODY></HTML>";
 }
 
-// Every showing of the program's wait box, as "caption|text", while it lives.
-class WaitBoxesSeen : public wxEventFilter {
-  public:
-    WaitBoxesSeen() { wxEvtHandler::AddFilter(this); }
-    ~WaitBoxesSeen() override { wxEvtHandler::RemoveFilter(this); }
-    std::vector<std::string> Seen;
-    int FilterEvent(wxEvent& e) override {
-        auto* box = dynamic_cast<convert::SpellInfoF*>(e.GetEventObject());
-        if (box && e.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(e).IsShown())
-            Seen.push_back(std::string(box->GetTitle().utf8_str()) + "|" +
-                           std::string(box->SpellReport->GetLabel().utf8_str()));
-        return Event_Skip;
-    }
-};
-
 class BookmarksWindow : public ProgramStart {
   protected:
     void TearDown() override {

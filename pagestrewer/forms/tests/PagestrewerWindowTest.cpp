@@ -48,7 +48,10 @@ class PagestrewerWindow : public ::testing::Test {
     void SetUp() override {
         std::vector<std::string> files;
         for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
-                 {"page1.HTM", "<html><body><p>first page</p></body></html>"},
+                 // A Russian book's page, in the system code page without a charset.
+                 {"page1.HTM",
+                  "<html><body><p>first page \xC0\xED\xF2\xEE\xED \xD7\xE5\xF5\xEE\xE2</p>"
+                  "</body></html>"},
                  {"info", "TITLE=Test\r\nBODY=page1.HTM\r\n"},
                  {"large.rbf", RocketFont()}}) {
             files.push_back(folder / name);
@@ -89,6 +92,17 @@ TEST_F(PagestrewerWindow, OpensABookAndShowsItsComponents) {
     ASSERT_TRUE(
         webview::WebViewSurface::PumpUntil([&] { return viewer->PagesDone() >= 1; }, 20000));
     EXPECT_TRUE(viewer->HTMLread->IsShown());
+    // The view shows the page's Russian words (it starts on a blank page).
+    std::string shown;
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] {
+            wxString text;
+            if (!viewer->HTMLread->RunScript("document.body.innerText", &text)) return false;
+            shown = text.utf8_string();
+            return shown.find("first page") != std::string::npos;
+        },
+        20000));
+    EXPECT_NE(shown.find("first page Антон Чехов"), std::string::npos) << shown;
 
     // A component deleted by the user is written again on the next click.
     core::FileOperation(core::FaDeleteFiles,

@@ -118,6 +118,11 @@ TEST_F(ReadableWindows, LitCoverPreviewAndLitColorsF) {
 TEST_F(LitWindowTest, DroppedPicturesAndTheThumbnail) {
     palmlit::LitF* w = Open();
     palmlit::LitCoverPanel* panel = w->CoverPanel;
+    // The hint, wrapped in lines, names the button above it.
+    wxString hint = panel->Label5->GetLabel();
+    hint.Replace("\n", " ");
+    EXPECT_EQ(hint.utf8_string(),
+              " drag and drop cover file here or press the button above to browse it");
     const wxRect empty = panel->ThumbRect();
     const std::string wide = MakePicture("wide.png", 100, 50);
     panel->DropLitPicture({wide, MakePicture("other.png", 10, 10)});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/dnd.h>
 
+#include "core/AbsentTools.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
@@ -80,7 +81,9 @@ TEST_F(QuirejoinProgram, ThreeDroppedImagesAndNoPublisherGiveNoBook) {
     EXPECT_FALSE(core::FileExists(Page("untitled.imp")));
     EXPECT_FALSE(core::FolderExists(quirejoin::Quirejoin().WorkFolder));
     EXPECT_TRUE(window->MakeImpB->IsEnabled());
-    EXPECT_TRUE(box.Messages.empty());
+    // It says why: the builder is not part of this system.
+    EXPECT_EQ(box.Messages,
+              std::vector<std::string>{core::AbsentToolMessage(core::AbsentTool::ImpPublisher)});
     // The help pages are not in this program folder: the status says so.
     Press(window->HelpB, wxEVT_BUTTON);
     EXPECT_EQ(window->StatusText().rfind("...no help page: ", 0), 0u) << window->StatusText();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/BookSession.h"
 #include "core/ZoomTest.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/html/TextRange.h"
@@ -213,6 +214,22 @@ TEST_F(PageByPageReading, ReaderModeIsABookScreenWhosePagesTurnByAClick) {
     ASSERT_TRUE(ViewSettled());
     EXPECT_NEAR(LineTopAt(readview::ReadingView().PageMargin + readview::AlignSlack + 1),
                 readview::ReadingView().PageMargin, readview::AlignSlack);
+
+    // Space in the page turns the next page as Page Down does and types
+    // nothing: the reader's first key leaves the book as it was.
+    core::Session().BookSaved = true;
+    html::Element* body = form->FileDoc()->Body();
+    const std::string markup = body->InnerHtml();
+    const size_t undo = form->FileDoc()->UndoDepth();
+    PointAtView(form, sim);
+    ASSERT_TRUE(ViewSettled());
+    const int read = body->ScrollTop();
+    sim.Char(' ');
+    EXPECT_TRUE(Pump([&] { return body->ScrollTop() > read; }));
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_EQ(body->InnerHtml(), markup);
+    EXPECT_EQ(form->FileDoc()->UndoDepth(), undo);
+    EXPECT_TRUE(core::Session().BookSaved);
 
     // The editor gets its own scroll type back, and its screen.
     // The command of the reader menu's "editor mode".

@@ -79,9 +79,23 @@ TEST_F(ReadingBar, ReaderModeShowsTheBarOverTheBottomOfTheWindow) {
     sim.MouseUp();
     ASSERT_TRUE(Pump([&] { return !bar->TimerProgScroll.IsRunning(); }));
     ASSERT_TRUE(ViewSettled());
-    const double share = form->FileDoc()->Body()->ScrollTop() /
-                         static_cast<double>(form->FileDoc()->Body()->ScrollHeight());
-    EXPECT_NEAR(share, 0.25, 0.1);
+    html::Element* body = form->FileDoc()->Body();
+    const auto share = [body] {
+        return body->ScrollTop() / static_cast<double>(body->ScrollHeight());
+    };
+    EXPECT_NEAR(share(), 0.25, 0.1);
+
+    // A click, without a drag, takes the book to the place it shows.
+    const int before = body->ScrollTop();
+    const wxPoint threeQuarters =
+        bar->ProgressWhite->ClientToScreen(wxPoint(white.width * 3 / 4, white.height / 2));
+    sim.MouseMove(threeQuarters);
+    ASSERT_TRUE(Pump([&] { return wxGetMousePosition() == threeQuarters; }));
+    sim.MouseClick();
+    EXPECT_TRUE(Pump([&] { return body->ScrollTop() > before; }));
+    ASSERT_TRUE(Pump([&] { return !bar->TimerProgScroll.IsRunning(); }));
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_NEAR(share(), 0.75, 0.1);
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 

@@ -152,6 +152,19 @@ TEST_F(RocketFontsWindow, TheFontManagerShowsOneParagraphAsTheScreenWould) {
     EXPECT_EQ(devfonts::PalmPreview().Paragraph, 3);
     EXPECT_TRUE(m->PreviousPar->IsEnabled());
     EXPECT_FALSE(m->NextPar->IsEnabled());
+    // Another font shows the same paragraph, and while it is read a box
+    // asks the user to wait.
+    {
+        WaitBoxesSeen waits;
+        m->InstalledFonts->SetSelection(0);
+        m->PickFont();
+        EXPECT_EQ(waits.Seen,
+                  std::vector<std::string>{
+                      "Rocket Font Manager|\r\n...reading font file...\r\nwait please"});
+    }
+    EXPECT_EQ(convert::SpellInfoF::Instance(), nullptr);
+    EXPECT_EQ(devfonts::PalmPreview().Paragraph, 3);
+    EXPECT_FALSE(m->NextPar->IsEnabled());
     if (const char* pictures = std::getenv("FC_WINDOW_PICTURES")) {
         m->Move(640, 0);
         wintest::SettleWindow(m);

@@ -129,6 +129,16 @@ TEST_F(Shelfscope, ClickedLinkIsShownAndKeptInTheHistory) {
     EXPECT_EQ(PWdownloader::Current(), nullptr);
 }
 
+// The engine keeps a Cyrillic file name in escapes; the address box shows
+// the name as it is written.
+TEST_F(Shelfscope, TheAddressBoxShowsACyrillicNameAsItIsWritten) {
+    const std::string page = Page(core::AnsiText("книга.htm"), "Book", "<p>a book</p>");
+    BrowserF* w = StartShelfscopeBrowser({page});
+    ASSERT_TRUE(
+        Pump([&] { return Utf8(w->Status->GetStatusText(0)).rfind("Shelfscope Done: ", 0) == 0; }));
+    EXPECT_EQ(Utf8(w->AddressBox->GetValue()), page);
+}
+
 TEST_F(Shelfscope, PlainArgumentOpensTheStartPageAndSearchPaneSplits) {
     // A place kept from a larger screen.
     BrowserSettingsRecord kept = DefaultBrowserSettings(15, 15);
