@@ -193,6 +193,14 @@ std::string SplitPreformattedBlocks(const std::string& html) {
     });
 }
 
+// A picture the suite wrote beside the page is named there by its bare file
+// name; any other source names a file elsewhere, which is not the suite's.
+bool WrittenBySuite(const std::string& src, const fs::path& folder) {
+    std::error_code ec;
+    return !src.empty() && src.find_first_of("/\\:") == std::string::npos && src != ".." &&
+           fs::is_regular_file(folder / src, ec);
+}
+
 // A picture the suite wrote beside the page moves into "<stem>_files".
 std::string MovePictures(const std::string& html, const SuiteHtmlRequest& request) {
     if (request.TargetPath.empty()) return html;
@@ -207,7 +215,7 @@ std::string MovePictures(const std::string& html, const SuiteHtmlRequest& reques
         std::string src = m[2].str();
         const fs::path picture = fs::path(request.SourceFolder) / src;
         std::error_code ec;
-        if (src.find(':') == std::string::npos && fs::is_regular_file(picture, ec)) {
+        if (WrittenBySuite(src, request.SourceFolder)) {
             fs::create_directories(target.parent_path() / folderName, ec);
             const fs::path moved = target.parent_path() / folderName / picture.filename();
             fs::rename(picture, moved, ec);
