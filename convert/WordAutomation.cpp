@@ -1,6 +1,7 @@
 #include "convert/WordAutomation.h"
 
 #include "convert/ConvertServices.h"
+#include "convert/SuiteReadyDocument.h"
 #include "convert/WordWorkText.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
@@ -17,30 +18,6 @@
 
 namespace convert {
 namespace {
-
-// "$$$_" + name + "." + extension beside the document.
-std::string BackupPath(const std::string& documentPath) {
-    return core::JoinPath(core::FileOperation(core::FaFolderPart, documentPath),
-                          "$$$_" + core::FileOperation(core::FaFileNameNoExtension, documentPath) +
-                              "." + core::FileOperation(core::FaExtension, documentPath));
-}
-
-bool NeedsBackup(const std::string& documentPath) {
-    const std::string ext = core::LowerExtension(documentPath);
-    return ext != "doc" && ext != "rtf" && ext != "txt";
-}
-
-void MakeBackup(const std::string& documentPath, const std::string& backup) {
-    core::DeleteFiles(backup);
-    core::FileOperation(core::FaCopyFiles, documentPath, backup);
-    ConversionSteps()->CheckCssFilesOfHtml(documentPath);
-}
-
-void RestoreBackup(const std::string& documentPath, const std::string& backup) {
-    if (!core::FileExists(backup)) return;
-    core::WriteWholeFile(documentPath, core::ReadWholeFile(backup));
-    core::DeleteFiles(backup);
-}
 
 void ShowInstallationMessage(const std::string& firstLine) {
     core::MsgInfo(core::Utf8Text(core::ShownPath(firstLine)) + "\r\n" +
@@ -136,11 +113,8 @@ void ClearDocumentProperties() {
 
 bool SaveAsHtmlWithWord(const std::string& documentPath, const std::string& htmlPath, bool quiet) {
     ClearDocumentProperties();
-    const std::string backup = BackupPath(documentPath);
-    if (NeedsBackup(documentPath)) MakeBackup(documentPath, backup);
-    const bool saved = SaveHtml(documentPath, htmlPath, quiet);
-    RestoreBackup(documentPath, backup);
-    return saved;
+    const SuiteReadyDocument ready(documentPath);
+    return SaveHtml(documentPath, htmlPath, quiet);
 }
 
 bool SaveLitHtmlAsHtmlWithWord(const std::string& inputPath, const std::string& htmlPath,
@@ -165,6 +139,7 @@ std::string ConvertWithWordAsTextToHtml0(const std::string& documentPath, std::s
     std::string result;
     if (std::unique_ptr<office::Application> app = CreateWordApplication()) {
         core::ShowStatusBusy("...extracting text with Word...");
+        const SuiteReadyDocument ready(documentPath);
         // In UTF-8: the text import writes the letters the book's code page
         // lacks as references, where the page's own text would lose them.
         SaveWith(*app, documentPath, textFile, office::FormatText, winapi::Utf8CodePage);

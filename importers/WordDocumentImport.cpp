@@ -122,9 +122,12 @@ std::string ConvertHtmlToHtml0(const core::BookSession& book, const std::string&
         const std::string copy = BookFileNamedAs(book, inputPath, ".htm");
         core::DeleteFiles(copy);
         core::FileOperation(core::FaCopyFiles, inputPath, copy);
-        // The book view runs no script of a foreign page.
+        // The book view runs no script of a foreign page, and loads and goes
+        // to nothing beyond the page's own files.
         std::string page = core::ReadWholeFile(copy);
         textlib::RemoveActiveContent(page);
+        for (const std::string& address : textlib::RemoveOutsideLoads(page))
+            core::TellPictureLeftOut(address, core::LeftOutBecause::NotInTheDocumentsFolder);
         if (core::FileExists(copy)) core::WriteWholeFile(copy, page);
         if (!core::FileExists(copy)) ReportFailure(book, inputPath, true);
         return copy;

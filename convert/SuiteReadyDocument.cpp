@@ -1,0 +1,147 @@
+#include "convert/SuiteReadyDocument.h"
+
+#include <algorithm>
+
+#include "convert/ConvertServices.h"
+#include "convert/DocumentSniffing.h"
+#include "core/BookSession.h"
+#include "core/FileExtension.h"
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "core/StringHelpers.h"
+#include "textlib/HtmlTags.h"
+
+namespace convert {
+namespace {
+
+// The end of the group that opens at `open` (its "}"), or npos; escaped
+// braces and backslashes are text.
+size_t GroupEnd(const std::string& rtf, size_t open) {
+    int depth = 0;
+    for (size_t i = open; i < rtf.size(); ++i) {
+        const char c = rtf[i];
+        if (c == '\\') {
+            ++i;
+        } else if (c == '{') {
+            ++depth;
+        } else if (c == '}' && --depth == 0) {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+// The instruction's words: control words, braces and the RTF escapes of a
+// backslash undone.
+std::string InstructionText(const std::string& group) {
+    std::string out;
+    for (size_t i = 0; i < group.size(); ++i) {
+        const char c = group[i];
+        if (c == '{' || c == '}') continue;
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (i + 1 < group.size() && !std::isalpha(static_cast<unsigned char>(group[i + 1]))) {
+            if (group[i + 1] != '*') out += group[i + 1];
+            ++i;
+            continue;
+        }
+        while (i + 1 < group.size() && std::isalnum(static_cast<unsigned char>(group[i + 1]))) ++i;
+        if (i + 1 < group.size() && group[i + 1] == ' ') ++i;
+    }
+    return out;
+}
+
+struct Inclusion {
+    bool Includes = false;  // a field that reads a file or another program's data
+    bool Picture = false;
+    // A link into another program's data (DDE, LINK) reaches beyond the
+    // document whatever it names.
+    bool OtherProgram = false;
+    std::string Address;
+};
+
+// What a field's instruction includes, and from where.
+Inclusion InclusionOf(const std::string& instruction) {
+    std::string text = core::TrimBlanks(instruction);
+    const size_t wordEnd = std::min(text.find_first_of(" \t\r\n\""), text.size());
+    const std::string word = core::UpperAscii(text.substr(0, wordEnd));
+    static const char* const including[] = {"INCLUDEPICTURE", "INCLUDETEXT", "INCLUDE", "IMPORT",
+                                            "LINK",           "DDE",         "DDEAUTO"};
+    Inclusion inclusion;
+    inclusion.Includes = std::any_of(std::begin(including), std::end(including),
+                                     [&](const char* w) { return word == w; });
+    if (!inclusion.Includes) return inclusion;
+    inclusion.Picture = word == "INCLUDEPICTURE";
+    inclusion.OtherProgram = word == "DDE" || word == "DDEAUTO" || word == "LINK";
+    std::string rest = core::TrimBlanks(text.substr(wordEnd));
+    if (!rest.empty() && rest[0] == '"') {
+        const size_t close = rest.find('"', 1);
+        inclusion.Address = rest.substr(1, close == std::string::npos ? close : close - 1);
+    } else {
+        inclusion.Address = rest.substr(0, rest.find_first_of(" \t\r\n"));
+    }
+    return inclusion;
+}
+
+}  // namespace
+
+std::vector<std::string> RemoveOutsideFields(std::string& rtf) {
+    std::vector<std::string> pictures;
+    std::string out;
+    size_t copied = 0;
+    for (size_t at = rtf.find("\\fldinst"); at != std::string::npos;
+         at = rtf.find("\\fldinst", at + 1)) {
+        const size_t open = rtf.rfind('{', at);
+        const size_t end = open == std::string::npos ? open : GroupEnd(rtf, open);
+        if (end == std::string::npos || open < copied) continue;
+        const Inclusion inclusion = InclusionOf(InstructionText(rtf.substr(at + 8, end - at - 8)));
+        const bool own = !inclusion.OtherProgram && textlib::IsOwnAddress(inclusion.Address);
+        if (!inclusion.Includes || own) continue;
+        if (inclusion.Picture) pictures.push_back(inclusion.Address);
+        out.append(rtf, copied, open - copied);
+        copied = at = end + 1;
+    }
+    if (copied == 0) return pictures;
+    out.append(rtf, copied, std::string::npos);
+    rtf = std::move(out);
+    return pictures;
+}
+
+SuiteReadyDocument::SuiteReadyDocument(const std::string& documentPath) : path_(documentPath) {
+    const std::string original = core::ReadWholeFile(documentPath);
+    std::string text = original;
+    std::vector<std::string> leftOut;
+    const std::string type = DetectDocumentType(documentPath);
+    if (type == "rtf")
+        leftOut = RemoveOutsideFields(text);
+    else if (type == "html")
+        leftOut = textlib::RemoveOutsideLoads(text);
+    // A document of none of the processor's own kinds is a page, whose
+    // style sheets are looked for.
+    const std::string ext = core::LowerExtension(documentPath);
+    const bool page = ext != "doc" && ext != "rtf" && ext != "txt";
+    const bool changed = text != original;
+    if (!changed && !page) return;
+    backup_ =
+        core::JoinPath(core::FileOperation(core::FaFolderPart, documentPath),
+                       "$$$_" + core::FileOperation(core::FaFileNameNoExtension, documentPath) +
+                           "." + core::FileOperation(core::FaExtension, documentPath));
+    core::DeleteFiles(backup_);
+    core::FileOperation(core::FaCopyFiles, documentPath, backup_);
+    if (changed) core::WriteWholeFile(documentPath, text);
+    // The style sheets the page names in its own folder, where the suite
+    // finds them.
+    if (page) ConversionSteps()->CheckCssFilesOfHtml(documentPath);
+    for (const std::string& address : leftOut)
+        core::TellPictureLeftOut(address, core::LeftOutBecause::NotInTheDocumentsFolder);
+}
+
+SuiteReadyDocument::~SuiteReadyDocument() {
+    if (backup_.empty() || !core::FileExists(backup_)) return;
+    core::WriteWholeFile(path_, core::ReadWholeFile(backup_));
+    core::DeleteFiles(backup_);
+}
+
+}  // namespace convert

@@ -1,0 +1,34 @@
+#pragma once
+// A document from outside made ready for the office suite: nothing in it may
+// make the suite read a file beyond the document's folder or fetch anything.
+// A page loses what would load from another place (textlib's
+// RemoveOutsideLoads); a rich-text document loses the fields that include a
+// file of another place (INCLUDEPICTURE, INCLUDETEXT, IMPORT, LINK, DDE),
+// keeping the text the field last showed. The pictures left out are told to
+// the book's session.
+#include <string>
+#include <vector>
+
+namespace convert {
+
+// The rich text without its fields that include a file of another place;
+// the addresses of the pictures among them, in their order.
+std::vector<std::string> RemoveOutsideFields(std::string& rtf);
+
+// While it lives, the document (an HTML page or a rich-text file, told by
+// its content) is the suite's ready form, and a page's style-sheet links are
+// rewritten for the suite; its end puts the document back as it was. A
+// document of another kind is not touched.
+class SuiteReadyDocument {
+  public:
+    explicit SuiteReadyDocument(const std::string& documentPath);
+    ~SuiteReadyDocument();
+    SuiteReadyDocument(const SuiteReadyDocument&) = delete;
+    SuiteReadyDocument& operator=(const SuiteReadyDocument&) = delete;
+
+  private:
+    std::string path_;
+    std::string backup_;
+};
+
+}  // namespace convert
