@@ -2,6 +2,7 @@
 #include "editops/ImportPictures.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/BookSession.h"
 #include "core/FileExtension.h"
@@ -80,6 +81,22 @@ std::string CopyIntoWorkFolder(const std::string& src, const std::string& path, 
     return written.empty() ? "" : core::FileOperation(core::FaFileName, written);
 }
 
+// Why the book may not keep the picture, or nothing when the imaging layer
+// reads it whole.
+std::optional<core::LeftOutBecause> RefusedPicture(const std::string& path) {
+    imaging::Picture picture;
+    const bool read = picture.LoadBitmap(core::ToFsPath(path));
+    if (!picture.DamageText().empty()) return core::LeftOutBecause::Damaged;
+    if (!read) return core::LeftOutBecause::NotAPictureRead;
+    return std::nullopt;
+}
+
+// A source that names a web address or a file elsewhere on the disk, not a
+// file beside the document (which may be named through a climb).
+bool NamesAnotherPlace(const std::string& src) {
+    return !textlib::IsOwnAddress(core::ReplaceText(core::ReplaceText(src, "../", ""), "..\\", ""));
+}
+
 std::string FullTag(const std::string& tag, const std::string& name, bool binary) {
     auto value = [&](const char* attribute) {
         return textlib::GetAttributeValue(tag, attribute, binary);
@@ -148,11 +165,17 @@ std::string RelocateImgTagPicture(const std::string& tag, int32_t& counter,
         const std::string path =
             textlib::ResolvePicturePath(src, true, core::Session().LoadedFolder, true, "");
         if (path.empty() || !core::FileExists(path)) {
+            // Not found where the book's pictures may come from.
+            if (NamesAnotherPlace(src))
+                core::TellPictureLeftOut(src, core::LeftOutBecause::NotInTheDocumentsFolder);
             if (request.DropWhenMissing) return "";
             if (StartsWithWebPrefix(src) &&
                 (request.DropWebPictures ||
                  (request.DropWebWithIdQuery && src.find("?id=") != std::string::npos)))
                 return "";
+        } else if (const auto refused = RefusedPicture(path)) {
+            core::TellPictureLeftOut(core::FileOperation(core::FaFileName, path), *refused);
+            return "";
         } else {
             name = CopyIntoWorkFolder(src, path, counter, request.Prefix);
             if (name.empty()) return "";
