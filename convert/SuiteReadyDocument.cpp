@@ -7,6 +7,7 @@
 #include "core/BookSession.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
+#include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "textlib/HtmlTags.h"
@@ -85,7 +86,74 @@ Inclusion InclusionOf(const std::string& instruction) {
     return inclusion;
 }
 
+// The first bytes of a picture group's data: hex digits, or the bytes that
+// follow \binN; control words and inner groups are no data.
+std::string PictureStart(const std::string& group, size_t wanted) {
+    std::string bytes;
+    int nibble = -1;
+    for (size_t i = 1; i < group.size() && bytes.size() < wanted; ++i) {
+        const char c = group[i];
+        if (c == '{') {
+            i = GroupEnd(group, i);
+            if (i == std::string::npos) break;
+        } else if (c == '\\') {
+            size_t end = i + 1;
+            while (end < group.size() && std::isalpha(static_cast<unsigned char>(group[end])))
+                ++end;
+            const size_t digits = end;
+            while (end < group.size() && std::isdigit(static_cast<unsigned char>(group[end])))
+                ++end;
+            if (group.compare(i + 1, digits - i - 1, "bin") == 0) {
+                const size_t start = end < group.size() && group[end] == ' ' ? end + 1 : end;
+                return group.substr(start,
+                                    std::min(wanted, group.size() - std::min(start, group.size())));
+            }
+            i = end < group.size() && group[end] == ' ' ? end : end - 1;
+        } else if (std::isxdigit(static_cast<unsigned char>(c))) {
+            const int value =
+                std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c | 0x20) - 'a' + 10;
+            if (nibble < 0) {
+                nibble = value;
+            } else {
+                bytes += static_cast<char>(nibble * 16 + value);
+                nibble = -1;
+            }
+        }
+    }
+    return bytes;
+}
+
+// PostScript (plain or in its DOS wrapper) and PDF: the suite would hand
+// them to an outside converter, and shows a blank frame without one.
+bool IsPageDescription(const std::string& start) {
+    return start.rfind("%!", 0) == 0 || start.rfind("%PDF", 0) == 0 ||
+           start.rfind("\xC5\xD0\xD3\xC6", 0) == 0;
+}
+
 }  // namespace
+
+std::vector<int> RemovePageDescriptionPictures(std::string& rtf) {
+    std::vector<int> removed;
+    int number = 0;
+    std::string out;
+    size_t copied = 0;
+    for (size_t at = rtf.find("{\\pict"); at != std::string::npos;
+         at = rtf.find("{\\pict", at + 1)) {
+        if (at + 6 < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[at + 6]))) continue;
+        const size_t end = GroupEnd(rtf, at);
+        if (end == std::string::npos) break;
+        ++number;
+        if (!IsPageDescription(PictureStart(rtf.substr(at, end + 1 - at), 8))) continue;
+        removed.push_back(number);
+        out.append(rtf, copied, at - copied);
+        copied = end + 1;
+        at = end;
+    }
+    if (copied == 0) return removed;
+    out.append(rtf, copied, std::string::npos);
+    rtf = std::move(out);
+    return removed;
+}
 
 std::vector<std::string> RemoveOutsideFields(std::string& rtf) {
     std::vector<std::string> pictures;
@@ -114,9 +182,11 @@ SuiteReadyDocument::SuiteReadyDocument(const std::string& documentPath) : path_(
     std::string text = original;
     std::vector<std::string> leftOut;
     const std::string type = DetectDocumentType(documentPath);
-    if (type == "rtf")
+    std::vector<int> pageDescriptions;
+    if (type == "rtf") {
         leftOut = RemoveOutsideFields(text);
-    else if (type == "html")
+        pageDescriptions = RemovePageDescriptionPictures(text);
+    } else if (type == "html")
         leftOut = textlib::RemoveOutsideLoads(text);
     // A document of none of the processor's own kinds is a page, whose
     // style sheets are looked for.
@@ -136,6 +206,10 @@ SuiteReadyDocument::SuiteReadyDocument(const std::string& documentPath) : path_(
     if (page) ConversionSteps()->CheckCssFilesOfHtml(documentPath);
     for (const std::string& address : leftOut)
         core::TellPictureLeftOut(address, core::LeftOutBecause::NotInTheDocumentsFolder);
+    for (int number : pageDescriptions)
+        core::TellPictureLeftOut(
+            core::AnsiText(core::Msg("picture ", "рисунок ")) + std::to_string(number),
+            core::LeftOutBecause::NotAPictureRead);
 }
 
 SuiteReadyDocument::~SuiteReadyDocument() {

@@ -4,8 +4,8 @@
 // A page loses what would load from another place (textlib's
 // RemoveOutsideLoads); a rich-text document loses the fields that include a
 // file of another place (INCLUDEPICTURE, INCLUDETEXT, IMPORT, LINK, DDE),
-// keeping the text the field last showed. The pictures left out are told to
-// the book's session.
+// keeping the text the field last showed, and its PostScript and PDF
+// pictures. The pictures left out are told to the book's session.
 #include <string>
 #include <vector>
 
@@ -14,6 +14,10 @@ namespace convert {
 // The rich text without its fields that include a file of another place;
 // the addresses of the pictures among them, in their order.
 std::vector<std::string> RemoveOutsideFields(std::string& rtf);
+// The rich text without its pictures that are PostScript or PDF (the suite
+// would hand them to an outside converter); their numbers among the
+// document's pictures, from 1.
+std::vector<int> RemovePageDescriptionPictures(std::string& rtf);
 
 // While it lives, the document (an HTML page or a rich-text file, told by
 // its content) is the suite's ready form, and a page's style-sheet links are

@@ -91,10 +91,14 @@ std::optional<core::LeftOutBecause> RefusedPicture(const std::string& path) {
     return std::nullopt;
 }
 
-// A source that names a web address or a file elsewhere on the disk, not a
-// file beside the document (which may be named through a climb).
-bool NamesAnotherPlace(const std::string& src) {
-    return !textlib::IsOwnAddress(core::ReplaceText(core::ReplaceText(src, "../", ""), "..\\", ""));
+// A source as the person knows it: a climb out of the folder the office
+// suite wrote its page in is no part of the document's own name.
+std::string ShownSource(const std::string& src) {
+    size_t start = 0;
+    for (const char* climb : {"../", "..\\"})
+        if (const size_t at = src.rfind(climb); at != std::string::npos)
+            start = std::max(start, at + 3);
+    return src.substr(start);
 }
 
 std::string FullTag(const std::string& tag, const std::string& name, bool binary) {
@@ -166,8 +170,8 @@ std::string RelocateImgTagPicture(const std::string& tag, int32_t& counter,
             textlib::ResolvePicturePath(src, true, core::Session().LoadedFolder, true, "");
         if (path.empty() || !core::FileExists(path)) {
             // Not found where the book's pictures may come from.
-            if (NamesAnotherPlace(src))
-                core::TellPictureLeftOut(src, core::LeftOutBecause::NotInTheDocumentsFolder);
+            core::TellPictureLeftOut(ShownSource(src),
+                                     core::LeftOutBecause::NotInTheDocumentsFolder);
             if (request.DropWhenMissing) return "";
             if (StartsWithWebPrefix(src) &&
                 (request.DropWebPictures ||

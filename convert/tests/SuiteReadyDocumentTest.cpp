@@ -41,5 +41,19 @@ TEST(SuiteReadyDocument, FieldsThatIncludeAnotherPlaceGo) {
     }
 }
 
+// PostScript and PDF pictures go (the suite would run a converter on them,
+// or show a blank frame); pictures of other kinds stay.
+TEST(SuiteReadyDocument, PostScriptAndPdfPicturesGo) {
+    std::string rtf =
+        "{\\rtf1 a{\\pict\\pngblip\\picw1 89504e470d0a1a0a00}b"
+        "{\\pict{\\*\\blipuid 0123}\\jpegblip 2521 50532d41646f6265}c"
+        "{\\*\\shppict{\\pict\\emfblip 25 50 44 46 2d}}d"
+        "{\\pict\\wmetafile8\\bin4 %!PS}e{\\pictscaled x}}";
+    EXPECT_EQ(RemovePageDescriptionPictures(rtf), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(rtf,
+              "{\\rtf1 a{\\pict\\pngblip\\picw1 89504e470d0a1a0a00}bc{\\*\\shppict}de"
+              "{\\pictscaled x}}");
+}
+
 }  // namespace
 }  // namespace convert::testing

@@ -1,14 +1,14 @@
 // Runs the installed office suite: one profile per run, a few small files.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/imaging/tests/HostilePictures.h"
 #include "platform/office/OfficeSuite.h"
+#include "platform/testmain/LoopbackListener.h"
 
 namespace office {
 namespace {
@@ -139,50 +139,18 @@ TEST_F(RealSuiteTest, RtfSavedAsTextIsOneLinePerParagraph) {
         << text;
 }
 
-// A loopback listener on a port of the system's choosing: a connection
-// waits in its queue, so that a visit is seen without an answer.
-struct Listener {
-    Listener() {
-        fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(fd, 16);
-        socklen_t length = sizeof address;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    }
-    ~Listener() { close(fd); }
-    bool Reached() const {
-        const int client = accept(fd, nullptr, nullptr);
-        if (client >= 0) close(client);
-        return client >= 0;
-    }
-    int fd = -1;
-    std::string url;
-};
-
-// PostScript named as a picture: the suite would hand it to an outside
-// converter, which would run it and write the marker.
-std::string PostScriptPicture(const fs::path& marker) {
-    return "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 100\n%%EndComments\n/f (" +
-           marker.string() +
-           ") (w) file def f (written) writestring f closefile\n"
-           "newpath 10 10 moveto 90 90 lineto stroke\nshowpage\n%%EOF\n";
-}
-
 // A page whose pictures are a PostScript file and a web address, with a
 // style sheet on the web: the suite runs no program for it and fetches
 // nothing, and the page's text comes through.
 TEST_F(RealSuiteTest, AHostilePageRunsNothingAndFetchesNothing) {
-    Listener web;
+    fctest::LoopbackListener web;
     const fs::path marker = folder_ / "marker";
-    std::ofstream(folder_ / "eps.png", std::ios::binary) << PostScriptPicture(marker);
+    std::ofstream(folder_ / "eps.png", std::ios::binary)
+        << imaging::testing::HostileFileNamed("eps.png", marker.string()).Bytes;
     std::ofstream(folder_ / "page.htm", std::ios::binary)
-        << "<html><head><title>Page</title><link rel=stylesheet href=\"" << web.url
+        << "<html><head><title>Page</title><link rel=stylesheet href=\"" << web.Url()
         << "/style.css\"></head><body><p>First words.</p><p><img src=\"eps.png\"></p>"
-        << "<p><img src=\"" << web.url << "/far.png\"></p><p>Last words.</p></body></html>";
+        << "<p><img src=\"" << web.Url() << "/far.png\"></p><p>Last words.</p></body></html>";
     std::unique_ptr<Application> app = CreateApplication((folder_ / "work").string());
     ASSERT_TRUE(app);
     ASSERT_TRUE(app->Open((folder_ / "page.htm").string()));

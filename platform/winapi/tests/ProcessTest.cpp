@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/testmain/LoopbackListener.h"
 #include "platform/winapi/Process.h"
 
 namespace {
@@ -105,29 +104,6 @@ uint32_t WaitFor(int32_t pid) {
     return code;
 }
 
-// A loopback listener on a port of the system's choosing.
-struct Listener {
-    Listener() {
-        fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(fd, 4);
-        socklen_t length = sizeof address;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-    }
-    ~Listener() { close(fd); }
-    bool Reached() const {
-        const int client = accept(fd, nullptr, nullptr);
-        if (client >= 0) close(client);
-        return client >= 0;
-    }
-    int fd = -1;
-    int port = 0;
-};
-
 // A confined program runs, but what it starts does not, and it reaches no
 // network; without the confinement the same lines do both.
 TEST(Processes, AConfinedProgramStartsNoProgramAndReachesNoNetwork) {
@@ -136,11 +112,11 @@ TEST(Processes, AConfinedProgramStartsNoProgramAndReachesNoNetwork) {
     fs::create_directories(folder);
     for (bool confined : {false, true}) {
         SCOPED_TRACE(confined ? "confined" : "free");
-        Listener listener;
+        fctest::LoopbackListener listener;
         fs::remove(folder / "started");
         fs::remove(folder / "ran");
         const std::string lines = "echo $FC_MARK > ran; exec 3<>/dev/tcp/127.0.0.1/" +
-                                  std::to_string(listener.port) + "; /bin/touch started; exit 0";
+                                  std::to_string(listener.Port()) + "; /bin/touch started; exit 0";
         winapi::ProcessLimits limits;
         limits.Confined = confined;
         limits.Environment = {"FC_MARK=here"};
