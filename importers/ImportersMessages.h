@@ -18,6 +18,10 @@ enum class ImportMsg {
     CannotConvertLit,  // after the input path and a line end
     CannotConvertRb,   // after the input path and a line end
     CannotPreviewRb,   // after the .rb path and a line end
+    FormatNotKept,     // after the input path and a line end
+    // After the input path and a line end: "%1" the words the suite gave
+    // back, "%2" the page's.
+    TextLostBySuite,
 };
 
 std::string MessageText(ImportMsg id);
