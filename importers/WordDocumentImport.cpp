@@ -146,7 +146,13 @@ std::string ConvertRtfToHtml0(const core::BookSession& book, const std::string& 
     std::string target = BookFileNamedAs(book, inputPath, ".html0");
     const core::SettingsState& s = core::Settings();
     std::string result;
-    if (convert::DetectDocumentType(inputPath) == "txt")
+    const std::string type = convert::DetectDocumentType(inputPath);
+    if (type == "zip") {
+        ShowImportFailure(inputPath, ImportMsg::ZipHoldsNoDocument);
+        core::FileOperation(core::FaDeleteFolderTree, book.BookFolder);
+        return "";
+    }
+    if (type == "txt")
         result = convert::ConvertAsPlainTextToHtml0(inputPath, target, true);
     else if (s.KeepBookFormat)
         result = KeepRtfFormat(inputPath, target);
@@ -164,7 +170,12 @@ std::string ConvertDocToHtml0(const core::BookSession& book, const std::string& 
     const core::SettingsState& s = core::Settings();
     std::string result;
     bool reformat = s.ReformatHTML;
-    if (convert::DetectDocumentType(inputPath) == "txt") {
+    const std::string type = convert::DetectDocumentType(inputPath);
+    if (type == "zip") {
+        ShowImportFailure(inputPath, ImportMsg::ZipHoldsNoDocument);
+        return "";
+    }
+    if (type == "txt") {
         // A text that gives no book is still tried as a document.
         result = convert::ConvertAsPlainTextToHtml0(inputPath, target, true);
         reformat = result.empty();

@@ -87,6 +87,15 @@ TEST_F(WordRoutesTest, DocumentTypeComesFromTheContent) {
         {"five angle brackets", "<html><p>a</p></html><br>", "html"},
         {"many tags, no html", "<p>" + manyTags, "txt"},
         {"utf-16 html", utf16Html, "html"},
+        // A later processor's document is a zip, which the suite reads.
+        {"zipped document",
+         std::string("PK\x03\x04\x14\0\0\0\x08\0", 10) + "word/document.xml rest", "doc"},
+        {"zipped open document",
+         std::string("PK\x03\x04", 4) + std::string(26, '\0') +
+             "mimetypeapplication/vnd.oasis.opendocument.text",
+         "doc"},
+        {"other zip", std::string("PK\x03\x04", 4) + std::string(26, '\0') + "book.txt text",
+         "zip"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DetectDocumentType(Write("in.rtf", c.Text)), c.Type) << c.Name;

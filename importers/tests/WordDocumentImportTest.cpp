@@ -260,5 +260,32 @@ TEST_F(WordDocumentImportTest, DocOtherRoutes) {
     EXPECT_EQ(Messages(), (std::vector<std::string>{SuiteMissing}));
 }
 
+// A zip named as a document is opened as the document it is (the suite
+// reads the later processors' zipped kinds) or refused by name, never taken
+// for text.
+TEST_F(WordDocumentImportTest, AZipNamedAsADocument) {
+    Settings(true, false);
+    const std::string zipped = std::string("PK\x03\x04", 4) + "word/document.xml";
+    const std::string other = std::string("PK\x03\x04", 4) + "mimetypeapplication/zip";
+    EXPECT_FALSE(ConvertDocToHtml0(session, Source("later.doc", zipped)).empty());
+    EXPECT_TRUE(SuiteRan());
+    EXPECT_TRUE(Messages().empty());
+    suite.State.Calls.clear();
+    for (const char* name : {"other.doc", "other.rtf"}) {
+        box.Messages.clear();
+        const std::string path = Source(name, other);
+        const std::string book = std::string(name) == "other.doc"
+                                     ? ConvertDocToHtml0(session, path)
+                                     : ConvertRtfToHtml0(session, path);
+        EXPECT_EQ(book, "") << name;
+        EXPECT_EQ(engineRuns, 0) << name;
+        EXPECT_EQ(Messages(), (std::vector<std::string>{
+                                  "the file is a zip archive that holds no document: it is not "
+                                  "opened"}))
+            << name;
+    }
+    EXPECT_FALSE(SuiteRan());
+}
+
 }  // namespace
 }  // namespace importers::testing
