@@ -49,12 +49,16 @@ std::string WhyText(LeftOutBecause why) {
 
 }  // namespace
 
-void TellPictureLeftOut(const std::string& name, LeftOutBecause why) {
+std::string LeftOutPictureLine(const std::string& name, LeftOutBecause why) {
     // An address may be a whole picture in itself: its start names it.
     constexpr size_t LongestName = 120;
     const std::string shown =
         name.size() > LongestName ? name.substr(0, LongestName) + "..." : name;
-    const std::string line = Utf8Text(shown) + " (" + WhyText(why) + ")";
+    return Utf8Text(shown) + " (" + WhyText(why) + ")";
+}
+
+void TellPictureLeftOut(const std::string& name, LeftOutBecause why) {
+    const std::string line = LeftOutPictureLine(name, why);
     std::vector<std::string>& told = Session().LeftOutPictures;
     if (std::find(told.begin(), told.end(), line) == told.end()) told.push_back(line);
 }

@@ -74,6 +74,9 @@ enum class LeftOutBecause {
 // A picture the import leaves out of the book in the session in use, by its
 // name or address (a byte string); told once however often it is met.
 void TellPictureLeftOut(const std::string& name, LeftOutBecause why);
+// The line that names a left-out picture, "name (why)" in UTF-8; a long
+// address is cut after its start.
+std::string LeftOutPictureLine(const std::string& name, LeftOutBecause why);
 
 // While it lives, the given session is the program's: the routines of an
 // import that read the program's session read the book being opened. The

@@ -2,6 +2,7 @@
 // The program-wide values of the picture services.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "pictures/LitCovers.h"
 #include "platform/html/TextRange.h"
@@ -22,6 +23,9 @@ struct PicturesState {
     // click on a picture), and the dialog is loaded.
     bool PictureEditMode = false;
     bool PictureDialogOpen = false;
+    // The pictures that the picture steps of the export under way left out,
+    // each as "name (why)" in UTF-8, for the export's closing message.
+    std::vector<std::string> LeftOutPictures;
 };
 PicturesState& Pictures();
 void ResetPictures();

@@ -19,6 +19,7 @@
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "importers/RbImport.h"
+#include "pictures/PictureUtilities.h"
 #include "platform/winapi/Process.h"
 #include "rocket/RocketMessages.h"
 #include "rocket/RocketState.h"
@@ -81,6 +82,7 @@ bool PackContainer(const std::vector<std::string>& files, const std::string& con
         Tell(RocketMsg::ContainerNotWritten, container);
         return false;
     }
+    pictures::TellLeftOutPictures(container);
     core::PlaySoundFile(SoundFile(), false);
     return true;
 }
