@@ -95,8 +95,8 @@ struct RunRequest {
     std::vector<std::string> Args;
     std::string StdoutFile;  // "" : /dev/null
     int TimeoutSeconds = ConversionMostSeconds;
-    // The run's own folder: the suite keeps its temporary files and its pipe
-    // there, and the folder goes with the run.
+    // The run's own folder: the suite keeps its temporary files there, and
+    // they go with the run.
     fs::path RunFolder = {};
 };
 
@@ -195,12 +195,15 @@ std::string ProfileUrl(const fs::path& folder) {
     return "file://" + winapi::EncodePercentEscapes(folder.string());
 }
 
+// The file that marks a template seeded with this program's settings.
+const char* const TemplateMark = "seeded-2";
+
 // The seeded profile template of the work folder, made once: a profile run
 // once to its end starts the next conversions at once.
 fs::path EnsureTemplate(const std::string& program, const std::string& workFolder,
                         const std::string& version) {
     const fs::path folder = fs::path(workFolder) / "office_profile";
-    if (fs::exists(folder / "seeded")) return folder;
+    if (fs::exists(folder / TemplateMark)) return folder;
     static std::atomic<int> counter{0};
     const fs::path seeding = fs::path(workFolder) / ("office_seeding_" + std::to_string(getpid()) +
                                                      "_" + std::to_string(counter++));
@@ -218,7 +221,9 @@ fs::path EnsureTemplate(const std::string& program, const std::string& workFolde
         fs::remove_all(seeding, ec);
         return {};
     }
-    WriteFile(seeding / "seeded", "");
+    WriteFile(seeding / TemplateMark, "");
+    // A template of an earlier program lacks settings of this one.
+    fs::remove_all(folder, ec);
     fs::rename(seeding, folder, ec);
     if (ec) fs::remove_all(seeding, ec);
     return folder;
