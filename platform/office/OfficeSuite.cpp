@@ -407,6 +407,7 @@ void SuiteApplication::Deliver(const fs::path& written, const std::string& targe
         request.CodePage = codePage_;
         request.SourceFolder = written.parent_path().string();
         request.TargetPath = target;
+        request.DocumentFolder = DocumentFolder().string();
         WriteFile(target, AdaptSuiteHtml(request));
         return;
     }
