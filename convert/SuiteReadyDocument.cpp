@@ -4,6 +4,7 @@
 
 #include "convert/ConvertServices.h"
 #include "convert/DocumentSniffing.h"
+#include "convert/WordAutomation.h"
 #include "core/BookSession.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
@@ -130,6 +131,15 @@ bool IsPageDescription(const std::string& start) {
            start.rfind("\xC5\xD0\xD3\xC6", 0) == 0;
 }
 
+void TellLeftOut(const std::vector<std::string>& addresses, const std::vector<int>& numbers) {
+    for (const std::string& address : addresses)
+        core::TellPictureLeftOut(address, core::LeftOutBecause::NotInTheDocumentsFolder);
+    for (int number : numbers)
+        core::TellPictureLeftOut(
+            core::AnsiText(core::Msg("picture ", "рисунок ")) + std::to_string(number),
+            core::LeftOutBecause::NotAPictureRead);
+}
+
 }  // namespace
 
 std::vector<int> RemovePageDescriptionPictures(std::string& rtf) {
@@ -193,7 +203,14 @@ SuiteReadyDocument::SuiteReadyDocument(const std::string& documentPath) : path_(
     const std::string ext = core::LowerExtension(documentPath);
     const bool page = ext != "doc" && ext != "rtf" && ext != "txt";
     const bool changed = text != original;
-    if (!changed && !page) return;
+    if (changed && type == "rtf") {
+        // The suite reads a copy in the work folder: the person's document
+        // is never changed, even for a moment.
+        copy_ = WorkFilePath("ready_" + core::FileOperation(core::FaFileName, documentPath));
+        core::WriteWholeFile(copy_, text);
+    }
+    TellLeftOut(leftOut, pageDescriptions);
+    if (!copy_.empty() || (!changed && !page)) return;
     backup_ =
         core::JoinPath(core::FileOperation(core::FaFolderPart, documentPath),
                        "$$$_" + core::FileOperation(core::FaFileNameNoExtension, documentPath) +
@@ -204,15 +221,10 @@ SuiteReadyDocument::SuiteReadyDocument(const std::string& documentPath) : path_(
     // The style sheets the page names in its own folder, where the suite
     // finds them.
     if (page) ConversionSteps()->CheckCssFilesOfHtml(documentPath);
-    for (const std::string& address : leftOut)
-        core::TellPictureLeftOut(address, core::LeftOutBecause::NotInTheDocumentsFolder);
-    for (int number : pageDescriptions)
-        core::TellPictureLeftOut(
-            core::AnsiText(core::Msg("picture ", "рисунок ")) + std::to_string(number),
-            core::LeftOutBecause::NotAPictureRead);
 }
 
 SuiteReadyDocument::~SuiteReadyDocument() {
+    if (!copy_.empty()) core::DeleteFiles(copy_);
     if (backup_.empty() || !core::FileExists(backup_)) return;
     core::WriteWholeFile(path_, core::ReadWholeFile(backup_));
     core::DeleteFiles(backup_);

@@ -19,19 +19,24 @@ std::vector<std::string> RemoveOutsideFields(std::string& rtf);
 // document's pictures, from 1.
 std::vector<int> RemovePageDescriptionPictures(std::string& rtf);
 
-// While it lives, the document (an HTML page or a rich-text file, told by
-// its content) is the suite's ready form, and a page's style-sheet links are
-// rewritten for the suite; its end puts the document back as it was. A
-// document of another kind is not touched.
+// While it lives, Path() is the document's ready form for the suite: a
+// rich-text file's (told by its content) in a copy in the work folder, so
+// that the person's document is never changed; a page's (HTML by its
+// content) in the page itself, whose style-sheet links are rewritten for
+// the suite too when it is named as none of doc, rtf and txt; its end puts
+// the page back as it was, from its copy "$$$_" + its name beside it, and
+// removes the copy. A document that needs none of this is not touched.
 class SuiteReadyDocument {
   public:
     explicit SuiteReadyDocument(const std::string& documentPath);
     ~SuiteReadyDocument();
+    const std::string& Path() const { return copy_.empty() ? path_ : copy_; }
     SuiteReadyDocument(const SuiteReadyDocument&) = delete;
     SuiteReadyDocument& operator=(const SuiteReadyDocument&) = delete;
 
   private:
     std::string path_;
+    std::string copy_;
     std::string backup_;
 };
 

@@ -61,7 +61,10 @@ void SaveWith(office::Application& app, const std::string& documentPath,
     app.Quit();
 }
 
-bool SaveHtml(const std::string& documentPath, const std::string& htmlPath, bool quiet) {
+// The suite reads `suitePath` (the document or its ready copy); the messages
+// name the document.
+bool SaveHtml(const std::string& documentPath, const std::string& suitePath,
+              const std::string& htmlPath, bool quiet) {
     core::DeleteFiles(htmlPath);
     std::unique_ptr<office::Application> app = CreateWordApplication();
     if (!app) {
@@ -71,7 +74,7 @@ bool SaveHtml(const std::string& documentPath, const std::string& htmlPath, bool
     core::ShowStatusBusy("...opening file...be patient, may take long time...");
     core::ShowStatusBusy("...looking for styles...be patient, may take long time...");
     core::ShowStatusBusy("...making basic transformations...");
-    SaveWith(*app, documentPath, htmlPath, office::FormatHtml, WordSaveCodePage());
+    SaveWith(*app, suitePath, htmlPath, office::FormatHtml, WordSaveCodePage());
     if (core::FileExists(htmlPath) && !core::ReadFileStart(htmlPath, 1).empty()) return true;
     if (!quiet) ShowKeepFormatFailure(documentPath);
     return false;
@@ -114,7 +117,7 @@ void ClearDocumentProperties() {
 bool SaveAsHtmlWithWord(const std::string& documentPath, const std::string& htmlPath, bool quiet) {
     ClearDocumentProperties();
     const SuiteReadyDocument ready(documentPath);
-    return SaveHtml(documentPath, htmlPath, quiet);
+    return SaveHtml(documentPath, ready.Path(), htmlPath, quiet);
 }
 
 bool SaveLitHtmlAsHtmlWithWord(const std::string& inputPath, const std::string& htmlPath,
@@ -124,7 +127,7 @@ bool SaveLitHtmlAsHtmlWithWord(const std::string& inputPath, const std::string& 
     std::string page = core::ReadWholeFile(inputPath);
     page = core::RegExpReplace(page, "<\\?xml[^>]*>", "", false);
     core::WriteWholeFile(inputPath, core::RegExpReplace(page, "<meta[^>]*>", "", false));
-    if (!SaveHtml(inputPath, htmlPath, quiet)) return false;
+    if (!SaveHtml(inputPath, inputPath, htmlPath, quiet)) return false;
     std::string html = core::ReadWholeFile(htmlPath);
     if (!textlib::IsUnicodeText(html)) return true;
     if (!textlib::Utf16ToCodePage(html, textlib::GetLanguageCodePage())) return false;
@@ -142,7 +145,7 @@ std::string ConvertWithWordAsTextToHtml0(const std::string& documentPath, std::s
         const SuiteReadyDocument ready(documentPath);
         // In UTF-8: the text import writes the letters the book's code page
         // lacks as references, where the page's own text would lose them.
-        SaveWith(*app, documentPath, textFile, office::FormatText, winapi::Utf8CodePage);
+        SaveWith(*app, ready.Path(), textFile, office::FormatText, winapi::Utf8CodePage);
         if (core::FileExists(textFile)) {
             outputPath = ConversionSteps()->ConvertTxtToHtml0({textFile, false, ""});
             if (!outputPath.empty() && core::FileExists(outputPath)) result = outputPath;

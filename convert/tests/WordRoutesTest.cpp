@@ -245,6 +245,33 @@ TEST_F(WordRoutesTest, PageInputIsRestoredAfterSuccessAndFailure) {
     }
 }
 
+// A rich-text file whose fields would include files of other places reaches
+// the suite as a ready copy; the person's document is never changed, not
+// even while the suite reads.
+TEST_F(WordRoutesTest, ARichTextFileReachesTheSuiteAsAReadyCopy) {
+    const std::string rtf =
+        "{\\rtf1 a{\\field{\\*\\fldinst INCLUDEPICTURE \"file:///etc/os-release\"}"
+        "{\\fldrslt }}b}";
+    const std::string doc = Write("book.rtf", rtf);
+    suite.State.Outputs[office::FormatHtml] = "<html>";
+    suite.State.Outputs[office::FormatText] = "a b\r\n";
+    std::string output;
+    for (const bool text : {false, true}) {
+        suite.State.Calls.clear();
+        suite.State.SavedSources.clear();
+        if (text)
+            ConvertWithWordAsTextToHtml0(doc, output);
+        else
+            SaveAsHtmlWithWord(doc, dir / "out.html", true);
+        ASSERT_EQ(suite.State.SavedSources.size(), 1u);
+        EXPECT_EQ(suite.State.SavedSources[0], "{\\rtf1 a{\\field{\\fldrslt }}b}");
+        EXPECT_NE(suite.State.Calls.at(0), "Open " + core::ToFsPath(doc));
+        EXPECT_EQ(core::ReadWholeFile(doc), rtf);
+        EXPECT_FALSE(std::filesystem::exists(suite.State.Calls.at(0).substr(5)))
+            << "the copy stays";
+    }
+}
+
 TEST_F(WordRoutesTest, SaveEncodingFollowsTheBookLanguage) {
     const std::string doc = Write("book.rtf", "{\\rtf1}");
     for (const auto& [language, codePage] : std::vector<std::pair<std::string, std::string>>{
