@@ -43,6 +43,8 @@ std::string WhyText(LeftOutBecause why) {
             return Msg("not a picture this program reads", "не рисунок, который читает программа");
         case LeftOutBecause::Damaged:
             return Msg("damaged", "повреждён");
+        case LeftOutBecause::NotFound:
+            return Msg("not found", "не найден");
     }
     return "";
 }

@@ -70,6 +70,7 @@ enum class LeftOutBecause {
     NotInTheDocumentsFolder,  // a web address or a file elsewhere on the disk
     NotAPictureRead,          // no picture of a kind the program reads
     Damaged,                  // a picture, but cut or corrupt
+    NotFound,                 // named as the document's own, but not there
 };
 // A picture the import leaves out of the book in the session in use, by its
 // name or address (a byte string); told once however often it is met.

@@ -92,13 +92,25 @@ std::optional<core::LeftOutBecause> RefusedPicture(const std::string& path) {
 }
 
 // A source as the person knows it: a climb out of the folder the office
-// suite wrote its page in is no part of the document's own name.
+// suite wrote its page in is no part of the document's own name (nor is the
+// ellipsis the book's typography makes of its two dots).
 std::string ShownSource(const std::string& src) {
     size_t start = 0;
-    for (const char* climb : {"../", "..\\"})
-        if (const size_t at = src.rfind(climb); at != std::string::npos)
-            start = std::max(start, at + 3);
+    while (start < src.size()) {
+        const size_t end = src.find_first_of("/\\", start);
+        if (end == std::string::npos) break;
+        const std::string segment = src.substr(start, end - start);
+        if (segment != ".." && segment != "\x85") break;
+        start = end + 1;
+    }
     return src.substr(start);
+}
+
+// Why a source that leads to no picture is left out: it names another
+// place, or a file of the document's own that is not there.
+core::LeftOutBecause WhyNotFound(const std::string& shown) {
+    return textlib::IsOwnAddress(shown) ? core::LeftOutBecause::NotFound
+                                        : core::LeftOutBecause::NotInTheDocumentsFolder;
 }
 
 std::string FullTag(const std::string& tag, const std::string& name, bool binary) {
@@ -170,8 +182,8 @@ std::string RelocateImgTagPicture(const std::string& tag, int32_t& counter,
             textlib::ResolvePicturePath(src, true, core::Session().LoadedFolder, true, "");
         if (path.empty() || !core::FileExists(path)) {
             // Not found where the book's pictures may come from.
-            core::TellPictureLeftOut(ShownSource(src),
-                                     core::LeftOutBecause::NotInTheDocumentsFolder);
+            const std::string shown = ShownSource(src);
+            core::TellPictureLeftOut(shown, WhyNotFound(shown));
             if (request.DropWhenMissing) return "";
             if (StartsWithWebPrefix(src) &&
                 (request.DropWebPictures ||
