@@ -397,7 +397,7 @@ MakeBookResult MakeFb2Book(const MakeBookRequest& request) {
         return busy;
     }
     if (request.View) request.View->HideForRun();
-    pictures::BeginPictureSteps();
+    core::Core().ExportLeftOutPictures.clear();
     const bool resetList = ReadFb2DashesLength(request.DashListText, true).ResetList;
     ResetFb2Export();
     // Kept for a write that fails: the window then acts on the earlier file.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/BookSession.h"
+#include "core/CoreState.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -43,7 +44,7 @@ bool Load(imaging::Picture& picture, const std::string& path) {
 }
 
 void LeaveOut(const std::string& path, core::LeftOutBecause why) {
-    std::vector<std::string>& told = Pictures().LeftOutPictures;
+    std::vector<std::string>& told = core::Core().ExportLeftOutPictures;
     const std::string line =
         core::LeftOutPictureLine(core::FileOperation(core::FaFileName, path), why);
     if (std::find(told.begin(), told.end(), line) == told.end()) told.push_back(line);
@@ -111,12 +112,8 @@ bool LoadBookPicture(imaging::Picture& picture, const std::string& path) {
     return read && picture.DamageText().empty();
 }
 
-void BeginPictureSteps() {
-    Pictures().LeftOutPictures.clear();
-}
-
 std::string TakeLeftOutPictures() {
-    std::vector<std::string>& told = Pictures().LeftOutPictures;
+    std::vector<std::string>& told = core::Core().ExportLeftOutPictures;
     if (told.empty()) return "";
     std::string text =
         core::Msg("These pictures were left out of the book:", "Эти рисунки в книгу не вошли:");

@@ -15,10 +15,9 @@ namespace pictures {
 
 // Loads a picture of the book for a picture step. A picture the imaging
 // layer refuses, or reads only in part (a cut or corrupt file), is not
-// taken: it is left out of the export under way and named there.
+// taken: it is left out of the export under way (core's list, which an
+// export empties as it starts) and named there.
 bool LoadBookPicture(imaging::Picture& picture, const std::string& path);
-// The start of an export: no picture left out yet.
-void BeginPictureSteps();
 // The pictures the export left out, as the lines that end its message
 // (UTF-8, "" when none); the list is emptied.
 std::string TakeLeftOutPictures();

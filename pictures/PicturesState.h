@@ -23,9 +23,6 @@ struct PicturesState {
     // click on a picture), and the dialog is loaded.
     bool PictureEditMode = false;
     bool PictureDialogOpen = false;
-    // The pictures that the picture steps of the export under way left out,
-    // each as "name (why)" in UTF-8, for the export's closing message.
-    std::vector<std::string> LeftOutPictures;
 };
 PicturesState& Pictures();
 void ResetPictures();
