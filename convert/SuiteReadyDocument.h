@@ -2,22 +2,13 @@
 // A document from outside made ready for the office suite: nothing in it may
 // make the suite read a file beyond the document's folder or fetch anything.
 // A page loses what would load from another place (textlib's
-// RemoveOutsideLoads); a rich-text document loses the fields that include a
-// file of another place (INCLUDEPICTURE, INCLUDETEXT, IMPORT, LINK, DDE),
-// keeping the text the field last showed, and its PostScript and PDF
-// pictures. The pictures left out are told to the book's session.
+// RemoveOutsideLoads); a rich-text document its outside fields and its
+// PostScript and PDF pictures (textlib's RtfOutsideContent). The pictures
+// left out are told to the book's session.
 #include <string>
 #include <vector>
 
 namespace convert {
-
-// The rich text without its fields that include a file of another place;
-// the addresses of the pictures among them, in their order.
-std::vector<std::string> RemoveOutsideFields(std::string& rtf);
-// The rich text without its pictures that are PostScript or PDF (the suite
-// would hand them to an outside converter); their numbers among the
-// document's pictures, from 1.
-std::vector<int> RemovePageDescriptionPictures(std::string& rtf);
 
 // While it lives, Path() is the document's ready form for the suite: a
 // rich-text file's (told by its content) in a copy in the work folder, so

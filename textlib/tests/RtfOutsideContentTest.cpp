@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "convert/SuiteReadyDocument.h"
+#include "textlib/RtfOutsideContent.h"
 
-namespace convert::testing {
+namespace textlib {
 namespace {
 
 // Fields that would make the suite read a file of another place go, with
 // the text they last showed kept; the pictures among them are named.
-TEST(SuiteReadyDocument, FieldsThatIncludeAnotherPlaceGo) {
+TEST(RtfOutsideContent, FieldsThatIncludeAnotherPlaceGo) {
     struct Case {
         std::string rtf, out;
         std::vector<std::string> pictures;
@@ -43,7 +43,7 @@ TEST(SuiteReadyDocument, FieldsThatIncludeAnotherPlaceGo) {
 
 // PostScript and PDF pictures go (the suite would run a converter on them,
 // or show a blank frame); pictures of other kinds stay.
-TEST(SuiteReadyDocument, PostScriptAndPdfPicturesGo) {
+TEST(RtfOutsideContent, PostScriptAndPdfPicturesGo) {
     std::string rtf =
         "{\\rtf1 a{\\pict\\pngblip\\picw1 89504e470d0a1a0a00}b"
         "{\\pict{\\*\\blipuid 0123}\\jpegblip 2521 50532d41646f6265}c"
@@ -56,4 +56,4 @@ TEST(SuiteReadyDocument, PostScriptAndPdfPicturesGo) {
 }
 
 }  // namespace
-}  // namespace convert::testing
+}  // namespace textlib
