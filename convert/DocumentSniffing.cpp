@@ -69,10 +69,24 @@ bool IsHtmlText(std::string& text, const std::string& path) {
            core::CountSubstring(text, "<", true) >= 5;
 }
 
+namespace {
+
+// A zip archive that is a word processor's document: the entry of its text,
+// or the kind that opens its files (stored, as its first entry).
+bool IsZippedDocument(const std::string& zip) {
+    const bool open = zip.size() >= 38 && zip.compare(30, 8, "mimetype") == 0 &&
+                      zip.find("application/vnd.oasis.opendocument.text") < 256;
+    return open || zip.find("word/document.xml") != std::string::npos;
+}
+
+}  // namespace
+
 std::string DetectDocumentType(const std::string& path) {
     std::string text = core::ReadWholeFile(path);
     if (text.compare(0, 4, "\xD0\xCF\x11\xE0") == 0) return "doc";
     if (text.compare(0, 5, "{\\rtf") == 0) return "rtf";
+    // A document of a later processor is a zip; any other zip is no text.
+    if (text.compare(0, 4, "PK\x03\x04") == 0) return IsZippedDocument(text) ? "doc" : "zip";
     if (IsHtmlText(text, "")) return "html";
     return "txt";
 }

@@ -7,7 +7,9 @@
 
 namespace convert {
 
-// "doc", "rtf", "html" or "txt"; an unreadable file is "txt".
+// "doc", "rtf", "html" or "txt"; an unreadable file is "txt". A zip archive
+// is "doc" when it is a later word processor's document (which the office
+// suite reads) and "zip" otherwise: no text.
 std::string DetectDocumentType(const std::string& path);
 
 // True when the text holds "<HTML" in any case and at least five "<". With a

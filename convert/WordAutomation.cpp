@@ -1,6 +1,7 @@
 #include "convert/WordAutomation.h"
 
 #include "convert/ConvertServices.h"
+#include "convert/SuiteReadyDocument.h"
 #include "convert/WordWorkText.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
@@ -17,30 +18,6 @@
 
 namespace convert {
 namespace {
-
-// "$$$_" + name + "." + extension beside the document.
-std::string BackupPath(const std::string& documentPath) {
-    return core::JoinPath(core::FileOperation(core::FaFolderPart, documentPath),
-                          "$$$_" + core::FileOperation(core::FaFileNameNoExtension, documentPath) +
-                              "." + core::FileOperation(core::FaExtension, documentPath));
-}
-
-bool NeedsBackup(const std::string& documentPath) {
-    const std::string ext = core::LowerExtension(documentPath);
-    return ext != "doc" && ext != "rtf" && ext != "txt";
-}
-
-void MakeBackup(const std::string& documentPath, const std::string& backup) {
-    core::DeleteFiles(backup);
-    core::FileOperation(core::FaCopyFiles, documentPath, backup);
-    ConversionSteps()->CheckCssFilesOfHtml(documentPath);
-}
-
-void RestoreBackup(const std::string& documentPath, const std::string& backup) {
-    if (!core::FileExists(backup)) return;
-    core::WriteWholeFile(documentPath, core::ReadWholeFile(backup));
-    core::DeleteFiles(backup);
-}
 
 void ShowInstallationMessage(const std::string& firstLine) {
     core::MsgInfo(core::Utf8Text(core::ShownPath(firstLine)) + "\r\n" +
@@ -84,7 +61,10 @@ void SaveWith(office::Application& app, const std::string& documentPath,
     app.Quit();
 }
 
-bool SaveHtml(const std::string& documentPath, const std::string& htmlPath, bool quiet) {
+// The suite reads `suitePath` (the document or its ready copy); the messages
+// name the document.
+bool SaveHtml(const std::string& documentPath, const std::string& suitePath,
+              const std::string& htmlPath, bool quiet) {
     core::DeleteFiles(htmlPath);
     std::unique_ptr<office::Application> app = CreateWordApplication();
     if (!app) {
@@ -94,7 +74,7 @@ bool SaveHtml(const std::string& documentPath, const std::string& htmlPath, bool
     core::ShowStatusBusy("...opening file...be patient, may take long time...");
     core::ShowStatusBusy("...looking for styles...be patient, may take long time...");
     core::ShowStatusBusy("...making basic transformations...");
-    SaveWith(*app, documentPath, htmlPath, office::FormatHtml, WordSaveCodePage());
+    SaveWith(*app, suitePath, htmlPath, office::FormatHtml, WordSaveCodePage());
     if (core::FileExists(htmlPath) && !core::ReadFileStart(htmlPath, 1).empty()) return true;
     if (!quiet) ShowKeepFormatFailure(documentPath);
     return false;
@@ -136,11 +116,8 @@ void ClearDocumentProperties() {
 
 bool SaveAsHtmlWithWord(const std::string& documentPath, const std::string& htmlPath, bool quiet) {
     ClearDocumentProperties();
-    const std::string backup = BackupPath(documentPath);
-    if (NeedsBackup(documentPath)) MakeBackup(documentPath, backup);
-    const bool saved = SaveHtml(documentPath, htmlPath, quiet);
-    RestoreBackup(documentPath, backup);
-    return saved;
+    const SuiteReadyDocument ready(documentPath);
+    return SaveHtml(documentPath, ready.Path(), htmlPath, quiet);
 }
 
 bool SaveLitHtmlAsHtmlWithWord(const std::string& inputPath, const std::string& htmlPath,
@@ -150,7 +127,7 @@ bool SaveLitHtmlAsHtmlWithWord(const std::string& inputPath, const std::string& 
     std::string page = core::ReadWholeFile(inputPath);
     page = core::RegExpReplace(page, "<\\?xml[^>]*>", "", false);
     core::WriteWholeFile(inputPath, core::RegExpReplace(page, "<meta[^>]*>", "", false));
-    if (!SaveHtml(inputPath, htmlPath, quiet)) return false;
+    if (!SaveHtml(inputPath, inputPath, htmlPath, quiet)) return false;
     std::string html = core::ReadWholeFile(htmlPath);
     if (!textlib::IsUnicodeText(html)) return true;
     if (!textlib::Utf16ToCodePage(html, textlib::GetLanguageCodePage())) return false;
@@ -165,9 +142,10 @@ std::string ConvertWithWordAsTextToHtml0(const std::string& documentPath, std::s
     std::string result;
     if (std::unique_ptr<office::Application> app = CreateWordApplication()) {
         core::ShowStatusBusy("...extracting text with Word...");
+        const SuiteReadyDocument ready(documentPath);
         // In UTF-8: the text import writes the letters the book's code page
         // lacks as references, where the page's own text would lose them.
-        SaveWith(*app, documentPath, textFile, office::FormatText, winapi::Utf8CodePage);
+        SaveWith(*app, ready.Path(), textFile, office::FormatText, winapi::Utf8CodePage);
         if (core::FileExists(textFile)) {
             outputPath = ConversionSteps()->ConvertTxtToHtml0({textFile, false, ""});
             if (!outputPath.empty() && core::FileExists(outputPath)) result = outputPath;

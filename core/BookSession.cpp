@@ -1,5 +1,10 @@
 #include "core/BookSession.h"
 
+#include <algorithm>
+
+#include "core/InterfaceLanguage.h"
+#include "core/Paths.h"
+
 namespace core {
 namespace {
 
@@ -26,6 +31,38 @@ void BindSession(BookSession* owner) {
 
 void ResetSession() {
     Session() = BookSession{};
+}
+
+namespace {
+
+std::string WhyText(LeftOutBecause why) {
+    switch (why) {
+        case LeftOutBecause::NotInTheDocumentsFolder:
+            return Msg("not in the document's folder", "не в папке документа");
+        case LeftOutBecause::NotAPictureRead:
+            return Msg("not a picture this program reads", "не рисунок, который читает программа");
+        case LeftOutBecause::Damaged:
+            return Msg("damaged", "повреждён");
+        case LeftOutBecause::NotFound:
+            return Msg("not found", "не найден");
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string LeftOutPictureLine(const std::string& name, LeftOutBecause why) {
+    // An address may be a whole picture in itself: its start names it.
+    constexpr size_t LongestName = 120;
+    const std::string shown =
+        name.size() > LongestName ? name.substr(0, LongestName) + "..." : name;
+    return Utf8Text(shown) + " (" + WhyText(why) + ")";
+}
+
+void TellPictureLeftOut(const std::string& name, LeftOutBecause why) {
+    const std::string line = LeftOutPictureLine(name, why);
+    std::vector<std::string>& told = Session().LeftOutPictures;
+    if (std::find(told.begin(), told.end(), line) == told.end()) told.push_back(line);
 }
 
 SessionInUse::SessionInUse(BookSession& session) : before_(Bound()) {

@@ -5,6 +5,7 @@
 // window read a standing session of their own.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/BookOpening.h"
 #include "core/FileOperations.h"
@@ -45,6 +46,9 @@ struct BookSession {
     // False from the first change of the text until it is saved (the first
     // run of the definitions sets it).
     bool BookSaved = false;
+    // The pictures that the import of the book being opened left out, each
+    // as "name (why)" in UTF-8, for the opening to tell once the book is in.
+    std::vector<std::string> LeftOutPictures;
     // The editor's counted undo and redo steps.
     int32_t UndoStepCount = 0, RedoStepCount = 0;
     // The opening whose load is under way: the opening (mainwin::Show_book)
@@ -64,6 +68,19 @@ BookSession& Session();
 void BindSession(BookSession* owner);
 // Clears the session in use.
 void ResetSession();
+// Why an import leaves a picture of the document out of the book.
+enum class LeftOutBecause {
+    NotInTheDocumentsFolder,  // a web address or a file elsewhere on the disk
+    NotAPictureRead,          // no picture of a kind the program reads
+    Damaged,                  // a picture, but cut or corrupt
+    NotFound,                 // named as the document's own, but not there
+};
+// A picture the import leaves out of the book in the session in use, by its
+// name or address (a byte string); told once however often it is met.
+void TellPictureLeftOut(const std::string& name, LeftOutBecause why);
+// The line that names a left-out picture, "name (why)" in UTF-8; a long
+// address is cut after its start.
+std::string LeftOutPictureLine(const std::string& name, LeftOutBecause why);
 
 // While it lives, the given session is the program's: the routines of an
 // import that read the program's session read the book being opened. The

@@ -1,6 +1,7 @@
 #pragma once
 // Program-wide state of the core services. Tests reset it through ResetCore().
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -12,6 +13,10 @@ struct CoreState {
     std::string ErrorLogFile;
     // True while a device export makes a book (see ExportRun.h).
     bool ExportRunning = false;
+    // The pictures that the export under way left out of its book, each as
+    // "name (why)" in UTF-8, for its closing message; emptied as an export
+    // starts.
+    std::vector<std::string> ExportLeftOutPictures;
 };
 
 CoreState& Core();

@@ -17,6 +17,7 @@ bool ExportRunning() {
 ExportRun::ExportRun() {
     if (Core().ExportRunning) return;
     Core().ExportRunning = true;
+    Core().ExportLeftOutPictures.clear();
     held_ = true;
 }
 

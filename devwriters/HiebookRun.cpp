@@ -16,6 +16,7 @@
 #include "devwriters/HiebookMessages.h"
 #include "importers/OutsideTools.h"
 #include "pictures/DevicePictures.h"
+#include "pictures/PictureUtilities.h"
 #include "platform/winapi/Process.h"
 
 namespace devwriters {
@@ -64,6 +65,7 @@ bool PlaceBook(const HiebookNames& names, const std::string& outputPath) {
     std::string kml = core::ReadWholeFile(made);
     if (PatchHiebookKml(kml, names)) core::WriteWholeFile(made, kml);
     if (!core::PlaceMadeBook(made, outputPath, false)) return false;
+    pictures::TellLeftOutPictures(outputPath);
     core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"), false);
     return true;
 }

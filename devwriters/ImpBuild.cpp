@@ -17,6 +17,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "devwriters/ImpPrepare.h"
+#include "pictures/PictureUtilities.h"
 #include "platform/tools/imppublisher/ImpPublisher.h"
 
 namespace devwriters {
@@ -153,6 +154,7 @@ void ReportImpBook(ImpMakeResult& result, const ImpOptions& options) {
         result.Label = "failed to create the file";
         return;
     }
+    pictures::TellLeftOutPictures(options.OutputPath);
     core::PlaySoundFile(
         core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "sounds"), "gunshot.wav"), false);
     result.Label = "the file has been saved a";

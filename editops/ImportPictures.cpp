@@ -2,6 +2,7 @@
 #include "editops/ImportPictures.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/BookSession.h"
 #include "core/FileExtension.h"
@@ -80,6 +81,38 @@ std::string CopyIntoWorkFolder(const std::string& src, const std::string& path, 
     return written.empty() ? "" : core::FileOperation(core::FaFileName, written);
 }
 
+// Why the book may not keep the picture, or nothing when the imaging layer
+// reads it whole.
+std::optional<core::LeftOutBecause> RefusedPicture(const std::string& path) {
+    imaging::Picture picture;
+    const bool read = picture.LoadBitmap(core::ToFsPath(path));
+    if (!picture.DamageText().empty()) return core::LeftOutBecause::Damaged;
+    if (!read) return core::LeftOutBecause::NotAPictureRead;
+    return std::nullopt;
+}
+
+// A source as the person knows it: a climb out of the folder the office
+// suite wrote its page in is no part of the document's own name (nor is the
+// ellipsis the book's typography makes of its two dots).
+std::string ShownSource(const std::string& src) {
+    size_t start = 0;
+    while (start < src.size()) {
+        const size_t end = src.find_first_of("/\\", start);
+        if (end == std::string::npos) break;
+        const std::string segment = src.substr(start, end - start);
+        if (segment != ".." && segment != "\x85") break;
+        start = end + 1;
+    }
+    return src.substr(start);
+}
+
+// Why a source that leads to no picture is left out: it names another
+// place, or a file of the document's own that is not there.
+core::LeftOutBecause WhyNotFound(const std::string& shown) {
+    return textlib::IsOwnAddress(shown) ? core::LeftOutBecause::NotFound
+                                        : core::LeftOutBecause::NotInTheDocumentsFolder;
+}
+
 std::string FullTag(const std::string& tag, const std::string& name, bool binary) {
     auto value = [&](const char* attribute) {
         return textlib::GetAttributeValue(tag, attribute, binary);
@@ -148,11 +181,17 @@ std::string RelocateImgTagPicture(const std::string& tag, int32_t& counter,
         const std::string path =
             textlib::ResolvePicturePath(src, true, core::Session().LoadedFolder, true, "");
         if (path.empty() || !core::FileExists(path)) {
+            // Not found where the book's pictures may come from.
+            const std::string shown = ShownSource(src);
+            core::TellPictureLeftOut(shown, WhyNotFound(shown));
             if (request.DropWhenMissing) return "";
             if (StartsWithWebPrefix(src) &&
                 (request.DropWebPictures ||
                  (request.DropWebWithIdQuery && src.find("?id=") != std::string::npos)))
                 return "";
+        } else if (const auto refused = RefusedPicture(path)) {
+            core::TellPictureLeftOut(core::FileOperation(core::FaFileName, path), *refused);
+            return "";
         } else {
             name = CopyIntoWorkFolder(src, path, counter, request.Prefix);
             if (name.empty()) return "";

@@ -29,6 +29,7 @@
 #include "fb2/Fb2State.h"
 #include "fb2/Fb2TextPieces.h"
 #include "pictures/Fb2Pictures.h"
+#include "pictures/PictureUtilities.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/FileSystem.h"
@@ -396,6 +397,7 @@ MakeBookResult MakeFb2Book(const MakeBookRequest& request) {
         return busy;
     }
     if (request.View) request.View->HideForRun();
+    core::Core().ExportLeftOutPictures.clear();
     const bool resetList = ReadFb2DashesLength(request.DashListText, true).ResetList;
     ResetFb2Export();
     // Kept for a write that fails: the window then acts on the earlier file.
@@ -406,6 +408,7 @@ MakeBookResult MakeFb2Book(const MakeBookRequest& request) {
     result.ResetDashList = resetList;
     if (result.Outcome == MakeOutcome::Saved) {
         PlaySavedSound();
+        pictures::TellLeftOutPictures(result.OutputPath);
     } else {
         Fb2().LastFile = earlierFile;
         core::MsgInfo(result.Message);

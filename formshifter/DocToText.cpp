@@ -13,6 +13,7 @@
 #include "formshifter/RenameSubs.h"
 #include "formshifter/ShifterState.h"
 #include "platform/office/OfficeSuite.h"
+#include "textlib/RtfOutsideContent.h"
 
 namespace formshifter {
 
@@ -58,7 +59,18 @@ bool OfficeText(const std::string& path, std::string& text) {
     auto app = office::CreateApplication(core::ToFsPath(core::Core().ProgramFolder));
     if (!app) return false;
     ShowStatus("...converting doc to text...opening file...");
-    const bool opened = app->Open(core::ToFsPath(path));
+    // A rich-text document reaches the suite without the fields that would
+    // include files of other places into its text, as a copy: the person's
+    // file stays as it is.
+    const std::string ready = core::JoinPath(core::Core().ProgramFolder, "tmp0.rtf");
+    bool copied = false;
+    if (core::ReadFileStart(path, 5) == "{\\rtf") {
+        std::string rtf = core::ReadWholeFile(path);
+        textlib::RemoveOutsideFields(rtf);
+        textlib::RemovePageDescriptionPictures(rtf);
+        copied = core::WriteWholeFile(ready, rtf);
+    }
+    const bool opened = app->Open(core::ToFsPath(copied ? ready : path));
     ShowStatus("...converting doc to text...extracting text...");
     if (opened) {
         app->SetSaveEncoding(DocCp1251);
@@ -69,6 +81,7 @@ bool OfficeText(const std::string& path, std::string& text) {
     text = core::ReadWholeFile(work);
     const bool made = core::FileExists(work);
     core::DeleteFiles(work);
+    if (copied) core::DeleteFiles(ready);
     return made;
 }
 

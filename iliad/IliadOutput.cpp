@@ -15,6 +15,7 @@
 #include "iliad/IliadRoads.h"
 #include "iliad/IliadState.h"
 #include "mainwin/EbookMakers.h"
+#include "pictures/PictureUtilities.h"
 
 namespace iliad {
 namespace {
@@ -125,6 +126,7 @@ std::string ReadIliadBookText(bool test) {
 
 void ReportIliadSuccess(IliadControls& controls, const std::string& path) {
     IliadOutput().IliadLastOutputFile = path;
+    pictures::TellLeftOutPictures(path);
     core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"), false);
     controls["FileSavedL"].Text = "file has been saved as";
     controls["FileSavedB"].Text = path;

@@ -45,6 +45,19 @@ std::string MessageText(ImportMsg id) {
         case ImportMsg::CannotPreviewRb:
             return core::Msg("cannot convert rb-file to html-file",
                              "невозможно преобразовать rb-файл в html-файл");
+        case ImportMsg::ZipHoldsNoDocument:
+            return core::Msg("the file is a zip archive that holds no document: it is not opened",
+                             "файл - zip-архив без документа: он не открыт");
+        case ImportMsg::FormatNotKept:
+            return core::Msg("the original formatting could not be kept: the book came in as text",
+                             "исходное форматирование сохранить не удалось: книга загружена "
+                             "как текст");
+        case ImportMsg::TextLostBySuite:
+            return core::Msg(
+                "the office suite gave back only %1 of the page's %2 words: the page "
+                "came in without its formatting",
+                "офисный пакет вернул только %1 из %2 слов страницы: страница "
+                "загружена без форматирования");
     }
     return "";
 }

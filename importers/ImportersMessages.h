@@ -13,11 +13,16 @@ enum class ImportMsg {
     KeepFormatFailedQuestion,
     No,
     Yes,
-    CannotConvertPdf,  // after the input path and a line end
-    CannotUnpackPalm,  // after the input path and a line end
-    CannotConvertLit,  // after the input path and a line end
-    CannotConvertRb,   // after the input path and a line end
-    CannotPreviewRb,   // after the .rb path and a line end
+    CannotConvertPdf,    // after the input path and a line end
+    CannotUnpackPalm,    // after the input path and a line end
+    CannotConvertLit,    // after the input path and a line end
+    CannotConvertRb,     // after the input path and a line end
+    CannotPreviewRb,     // after the .rb path and a line end
+    FormatNotKept,       // after the input path and a line end
+    ZipHoldsNoDocument,  // after the input path and a line end
+    // After the input path and a line end: "%1" the words the suite gave
+    // back, "%2" the page's.
+    TextLostBySuite,
 };
 
 std::string MessageText(ImportMsg id);

@@ -4,6 +4,7 @@
 
 #include "convert/DocTextReader.h"
 #include "convert/DocumentSniffing.h"
+#include "convert/HtmlTextExtraction.h"
 #include "convert/WordAutomation.h"
 #include "convert/WordPipeline.h"
 #include "core/BookSession.h"
@@ -13,6 +14,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
 #include "importers/ImportersMessages.h"
 #include "importers/TxtConversion.h"
 #include "importers/TxtImport.h"
@@ -73,16 +75,87 @@ KeepFormatOutcome KeepDocFormat(const std::string& inputPath, std::string& targe
     return KeepFormatOutcome::Reformat;
 }
 
+// The keep-format route of an rtf file; a document whose formatting the
+// suite cannot give back comes in with its text, and the person is told.
+std::string KeepRtfFormat(const std::string& inputPath, std::string& target) {
+    if (convert::ConvertWithWordToHtml0(inputPath, target, false) && core::FileExists(target))
+        return target;
+    // Without the suite its missing is told already.
+    if (!convert::CreateWordApplication()) return "";
+    std::string result = convert::ConvertWithWordAsTextToHtml0(inputPath, target);
+    if (core::FileExists(target)) ShowImportFailure(inputPath, ImportMsg::FormatNotKept);
+    return result;
+}
+
+// The words of a page as its reader sees them, its head left aside (and
+// its tables, which the import drops by its setting).
+size_t WordsOfPage(std::string page) {
+    if (const size_t head = core::FindNoCaseAscii(page, "</head>"); head != std::string::npos)
+        page.erase(0, head);
+    if (core::Settings().RemoveTables == 1)
+        textlib::RemoveTagBlocks(page, "<TABLE", "</TABLE>", false, 30000, 200, false);
+    convert::ExtractTextFromHtml(page, {}, "");
+    size_t words = 0;
+    bool inWord = false;
+    for (const unsigned char c : page) {
+        const bool letter = std::isalnum(c) || c >= 0xC0;
+        words += letter && !inWord;
+        inWord = letter;
+    }
+    return words;
+}
+
+// A book that kept less than this share of the page's words lost text.
+constexpr double KeptWordsShare = 0.9;
+
+// The page's text through the plain-text engine: no suite, every word.
+std::string ReformatPage(const core::BookSession& book, const std::string& inputPath) {
+    core::ShowStatusBusy("...extracting text...");
+    core::DeleteFiles(BookFileNamedAs(book, inputPath, ".html0"));
+    TxtImportRequest request;
+    request.SourcePath = inputPath;
+    request.InputExtension = core::LowerExtension(inputPath);
+    request.Book = &book;
+    return ConvertTxtToHtml0(request);
+}
+
+// The keep-format route of a page. A page whose formatting the suite cannot
+// give back, or whose text it gives back only in part, comes in through
+// the plain-text engine, and the person is told.
+std::string KeepPageFormat(const core::BookSession& book, const std::string& inputPath,
+                           const std::string& page, std::string& target) {
+    if (convert::ConvertWithWordToHtml0(inputPath, target, false) && IsNonEmptyFile(target)) {
+        const size_t given = WordsOfPage(page);
+        const size_t kept = WordsOfPage(core::ReadWholeFile(target));
+        if (kept >= given * KeptWordsShare) return target;
+        std::string told =
+            core::ReplaceText(MessageText(ImportMsg::TextLostBySuite), "%1", std::to_string(kept));
+        core::MsgInfo(core::Utf8Text(core::ShownPath(inputPath)) + "\r\n" +
+                      core::ReplaceText(told, "%2", std::to_string(given)));
+    } else if (!convert::CreateWordApplication()) {
+        return "";
+    } else {
+        ShowImportFailure(inputPath, ImportMsg::FormatNotKept);
+    }
+    return target = ReformatPage(book, inputPath);
+}
+
 }  // namespace
 
 std::string ConvertRtfToHtml0(const core::BookSession& book, const std::string& inputPath) {
     std::string target = BookFileNamedAs(book, inputPath, ".html0");
     const core::SettingsState& s = core::Settings();
     std::string result;
-    if (convert::DetectDocumentType(inputPath) == "txt")
+    const std::string type = convert::DetectDocumentType(inputPath);
+    if (type == "zip") {
+        ShowImportFailure(inputPath, ImportMsg::ZipHoldsNoDocument);
+        core::FileOperation(core::FaDeleteFolderTree, book.BookFolder);
+        return "";
+    }
+    if (type == "txt")
         result = convert::ConvertAsPlainTextToHtml0(inputPath, target, true);
     else if (s.KeepBookFormat)
-        result = convert::ConvertWithWordToHtml0(inputPath, target, false) ? target : "";
+        result = KeepRtfFormat(inputPath, target);
     else if (s.ReformatHTML)
         result = convert::ConvertWithWordAsTextToHtml0(inputPath, target);
     else
@@ -97,7 +170,12 @@ std::string ConvertDocToHtml0(const core::BookSession& book, const std::string& 
     const core::SettingsState& s = core::Settings();
     std::string result;
     bool reformat = s.ReformatHTML;
-    if (convert::DetectDocumentType(inputPath) == "txt") {
+    const std::string type = convert::DetectDocumentType(inputPath);
+    if (type == "zip") {
+        ShowImportFailure(inputPath, ImportMsg::ZipHoldsNoDocument);
+        return "";
+    }
+    if (type == "txt") {
         // A text that gives no book is still tried as a document.
         result = convert::ConvertAsPlainTextToHtml0(inputPath, target, true);
         reformat = result.empty();
@@ -122,9 +200,12 @@ std::string ConvertHtmlToHtml0(const core::BookSession& book, const std::string&
         const std::string copy = BookFileNamedAs(book, inputPath, ".htm");
         core::DeleteFiles(copy);
         core::FileOperation(core::FaCopyFiles, inputPath, copy);
-        // The book view runs no script of a foreign page.
+        // The book view runs no script of a foreign page, and loads and goes
+        // to nothing beyond the page's own files.
         std::string page = core::ReadWholeFile(copy);
         textlib::RemoveActiveContent(page);
+        for (const std::string& address : textlib::RemoveOutsideLoads(page))
+            core::TellPictureLeftOut(address, core::LeftOutBecause::NotInTheDocumentsFolder);
         if (core::FileExists(copy)) core::WriteWholeFile(copy, page);
         if (!core::FileExists(copy)) ReportFailure(book, inputPath, true);
         return copy;
@@ -138,15 +219,9 @@ std::string ConvertHtmlToHtml0(const core::BookSession& book, const std::string&
     if (!convert::IsHtmlText(page, inputPath)) {
         result = convert::ConvertAsPlainTextToHtml0(inputPath, target, true);
     } else if (s.KeepBookFormat) {
-        result = convert::ConvertWithWordToHtml0(inputPath, target, false) ? target : "";
+        result = KeepPageFormat(book, inputPath, page, target);
     } else {
-        core::ShowStatusBusy("...extracting text...");
-        core::DeleteFiles(target);
-        TxtImportRequest request;
-        request.SourcePath = inputPath;
-        request.InputExtension = core::LowerExtension(inputPath);
-        request.Book = &book;
-        target = result = ConvertTxtToHtml0(request);
+        target = result = ReformatPage(book, inputPath);
     }
     if (!core::FileExists(target)) ReportFailure(book, inputPath, true);
     return result;

@@ -29,6 +29,7 @@
 #include "lrf/LrfState.h"
 #include "lrf/MakelrfInfo.h"
 #include "lrf/WidthTables.h"
+#include "pictures/PictureUtilities.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
@@ -129,6 +130,7 @@ void ReportOutcome(bool made, const std::string& output) {
         return;
     }
     if (core::Settings().LrfAutoLoadBook == 1) HandOverMadeBook(output);
+    pictures::TellLeftOutPictures(output);
     core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"), false);
 }
 

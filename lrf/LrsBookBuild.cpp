@@ -22,6 +22,7 @@
 #include "lrf/ObjectFragments.h"
 #include "lrf/StyleSection.h"
 #include "mainwin/Commands.h"
+#include "pictures/PictureUtilities.h"
 #include "platform/winapi/SafeWrite.h"
 #include "textlib/CodePageConversions.h"
 
@@ -102,6 +103,7 @@ void AfterMadeBook(LrsBookStyle style, const LrfExportRequest& request) {
     const bool autoLoad = core::Settings().LrfAutoLoadBook == 1;
     const bool open = style == LrsBookStyle::Simple ? autoLoad || test : autoLoad && !test;
     if (open) HandOverMadeBook(request.OutputFile);
+    pictures::TellLeftOutPictures(request.OutputFile);
     core::PlaySoundFile(
         core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "sounds"), "gunshot.wav"), false);
 }

@@ -78,9 +78,17 @@ class PasswordQuestion : public archives::IPasswordSource {
     std::string AskPassword(bool lastWasWrong) override {
         IArchiveInputHost* host = ArchiveInput().Host;
         if (!host) return "";
-        return host->AskText(lastWasWrong ? "The password is wrong. Please Enter The Password!"
-                                          : "Please Enter The Password!");
+        std::string answer =
+            host->AskPassword(lastWasWrong ? "The password is wrong. Please Enter The Password!"
+                                           : "Please Enter The Password!");
+        declined_ = declined_ || answer.empty();
+        return answer;
     }
+    // The person cancelled a question.
+    bool Declined() const { return declined_; }
+
+  private:
+    bool declined_ = false;
 };
 
 std::string MegabytesText(uint64_t bytes) {
@@ -221,7 +229,8 @@ bool UnpackZipArchive(core::BookSession& book, const std::string& path) {
         return true;
     }
     ChooseBook(book);
-    return false;
+    // A cancelled password chose not to open the book: nothing more is said.
+    return passwords.Declined() && book.ArchiveBookPath.empty();
 }
 
 bool TestRarArchive(const std::string& path) {

@@ -44,8 +44,9 @@ class IArchiveInputHost {
     virtual ~IArchiveInputHost() = default;
     // Shows the book list modally; returns when the window closed.
     virtual void ShowBookList(UnRarFLogic& list) = 0;
-    // A text-entry box; an empty answer when it was cancelled.
-    virtual std::string AskText(const std::string& prompt) = 0;
+    // A password box (what is typed is not shown); an empty answer when it
+    // was cancelled.
+    virtual std::string AskPassword(const std::string& prompt) = 0;
 };
 
 struct ArchiveInputState {
@@ -61,7 +62,8 @@ ArchiveInputState& ArchiveInput();
 
 bool IsZipFile(const std::string& path);
 // Unpack the archive and choose its book for the book being opened; true
-// when the unpacking stopped at a size cap and said so.
+// when the unpacking stopped at a size cap and said so, or when the person
+// cancelled its password (the opening ends without a word).
 bool UnpackZipArchive(core::BookSession& book, const std::string& path);
 bool UnpackRarArchive(core::BookSession& book, const std::string& path);
 bool TestRarArchive(const std::string& path);

@@ -25,6 +25,8 @@ const Pair Table[] = {
     {MsgId::CannotConvert, "cannot convert to Foliocrafter format",
      "преобразование в формат Foliocrafter невозможно"},
     {MsgId::ErrorProcessing, "error processing file", nullptr},
+    {MsgId::PicturesLeftOut, "The book came in without these pictures of the document:",
+     "Эти рисунки документа в книгу не вошли:"},
     {MsgId::LastFileNotFound, "Last loaded file not found: ", nullptr},
     {MsgId::LoadingFoliocrafter, " ...loading Foliocrafter...", nullptr},
     {MsgId::LoadingLastBook, " ...loading last book...", nullptr},

@@ -17,6 +17,7 @@ enum class MsgId {
     CannotConvert,
     ConvertedTooLarge,  // "%1" is the limit in MB
     ErrorProcessing,
+    PicturesLeftOut,  // the pictures follow, one a line
     LastFileNotFound,
     LoadingFoliocrafter,
     LoadingLastBook,

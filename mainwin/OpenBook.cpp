@@ -429,6 +429,7 @@ void PrepareOpening(OpeningRequest& r) {
     if (!r.opening.Is(core::OpeningMode::LastBook)) r.book.BookGenre.clear();
     OpeningWork()->ReadCleanUpFileType();
     r.book.PictureSourcePath.clear();
+    r.book.LeftOutPictures.clear();
     r.book.BookTitle.clear();
     r.book.BookAuthor.clear();
     if (core::IImportService* imports = BoundImportService()) imports->ForgetLastImport();
@@ -588,6 +589,15 @@ void RestoreLastBook(OpeningRequest& r) {
     }
 }
 
+// The pictures the import left out, named once the book is in.
+void TellLeftOutPictures(core::BookSession& book) {
+    if (book.LeftOutPictures.empty()) return;
+    std::string text = Msg(MsgId::PicturesLeftOut);
+    for (const std::string& picture : book.LeftOutPictures) text += "\r\n" + picture;
+    book.LeftOutPictures.clear();
+    ShowMainMessage(text);
+}
+
 // Phase 3: the importer by extension.
 void RunImporter(OpeningRequest& r) {
     const std::string& extension = r.book.InputExtension;
@@ -607,6 +617,7 @@ void RunImporter(OpeningRequest& r) {
         AbortOpening(r);
     else
         LoadWorkingFile(r, 1);
+    if (r.loaded) TellLeftOutPictures(r.book);
 }
 
 // Phases 2 to 4 for an input that passed the check.

@@ -5,6 +5,7 @@
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/OwnBookFile.h"
 #include "convert/DocTextReader.h"
+#include "convert/SuiteReadyDocument.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
@@ -489,7 +490,9 @@ std::string ReadDocTextWithWord(const std::string& path, bool progress, IInfoSta
     std::string text;
     if (std::unique_ptr<office::Application> app =
             office::CreateApplication(core::ToFsPath(work))) {
-        if (app->Open(core::ToFsPath(path))) {
+        // Nothing of another place comes into the text the suite reads.
+        const convert::SuiteReadyDocument ready(path);
+        if (app->Open(core::ToFsPath(ready.Path()))) {
             app->SetSaveEncoding(SaveCodePage());
             ShowStatus(shown, "...getting book info with Word: extracting text...");
             app->SaveAs(core::ToFsPath(out), office::FormatText);

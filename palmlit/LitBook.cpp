@@ -25,6 +25,7 @@
 #include "importers/OutsideTools.h"
 #include "palmlit/LitMessages.h"
 #include "palmlit/LitState.h"
+#include "pictures/PictureUtilities.h"
 #include "textlib/Language.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
@@ -154,6 +155,7 @@ LitMakeResult MakeLitInWorkFolder(const LitBookRequest& request) {
     const bool ran = RunMakeLit();
     if (!ran || !core::PlaceMadeBook(LitWorkFile("tmp.lit"), request.OutputPath, true))
         return LitFail(LitMakeResult::CompilerFailed, LitCompilerFailedMessage());
+    pictures::TellLeftOutPictures(request.OutputPath);
     core::PlaySoundFile(core::JoinPath(LitProgramFile("sounds"), "gunshot.wav"), false);
     return LitMakeResult::Made;
 }

@@ -9,6 +9,7 @@
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "importers/OutsideTools.h"
+#include "pictures/PictureUtilities.h"
 #include "platform/tools/palmdb/PalmDatabase.h"
 
 namespace palmlit {
@@ -76,6 +77,7 @@ bool PutPalmDatabaseName(const std::string& made, const std::string& name) {
 bool DeliverPalmBook(const std::string& made, const std::string& outputPath) {
     core::MakeDirWithParents(core::FileOperation(core::FaFolderPart, outputPath));
     if (!core::PlaceMadeBook(made, outputPath, false)) return false;
+    pictures::TellLeftOutPictures(outputPath);
     core::PlaySoundFile(
         core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "sounds"), "gunshot.wav"), false);
     return true;

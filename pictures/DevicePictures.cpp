@@ -148,7 +148,7 @@ void ReduceAndResize(imaging::Picture& picture, const Job& job, PictureSize size
 bool LoadForJob(imaging::Picture& picture, const Job& job, std::string& cleanedCopy) {
     if (job.Clearcast) cleanedCopy = RunClearcastOnPng(job.Source);
     const std::string& file = cleanedCopy.empty() ? job.Source : cleanedCopy;
-    if (!picture.LoadBitmap(core::ToFsPath(file))) return false;
+    if (!LoadBookPicture(picture, file)) return false;
     if (job.Landscape) picture.Rotate(90.0);
     return picture.PictureWidth() > 0 && picture.PictureHeight() > 0;
 }

@@ -9,6 +9,7 @@
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "pictures/PictureFit.h"
+#include "pictures/PictureUtilities.h"
 #include "platform/imaging/Imaging.h"
 #include "platform/winapi/LargeMemory.h"
 
@@ -34,7 +35,7 @@ PictureSize Fb2PictureSize(const Fb2PictureRequest& request, PictureSize own) {
 
 bool ConvertPicture(const Fb2PictureRequest& request, bool png, const std::string& work) {
     imaging::Picture picture;
-    if (!picture.LoadBitmap(core::ToFsPath(request.Source))) return false;
+    if (!LoadBookPicture(picture, request.Source)) return false;
     if (png && picture.NumberOfColorsUsed() < 256) picture.ChangeColorDepth(256, 0, 0);
     if (!request.KeepSizes) {
         const PictureSize own{static_cast<float>(picture.PictureWidth()),
@@ -100,6 +101,9 @@ bool MakeFb2BinaryImage(const Fb2PictureRequest& request, std::string& binaryLis
     // Only a real JPEG may go in unchanged under "image/jpeg", read as it
     // is; any other source is encoded as one.
     if (request.KeepSizes && extension == "jpg" && IsJpegFile(request.Source)) {
+        // Read whole by the imaging layer first: a damaged one stays out.
+        imaging::Picture whole;
+        if (!LoadBookPicture(whole, request.Source)) return false;
         bytes = core::ReadWholeFile(request.Source);
         made = !bytes.empty();
     } else {
@@ -121,7 +125,7 @@ std::string MakeFb2CoverImage(const std::string& source) {
     if (extension != "jpg") extension = "png";
     const std::string work = WorkFile(extension);
     imaging::Picture picture;
-    if (picture.LoadBitmap(core::ToFsPath(source))) {
+    if (LoadBookPicture(picture, source)) {
         picture.SetSaveFormat(extension == "png" ? imaging::PngSaveFormat
                                                  : imaging::JpegSaveFormat);
         picture.SaveBitmap(core::ToFsPath(work));

@@ -6,6 +6,7 @@
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "pictures/PicturePieces.h"
+#include "pictures/PictureUtilities.h"
 #include "pictures/PicturesState.h"
 #include "platform/imaging/Imaging.h"
 
@@ -29,7 +30,7 @@ void ApplyLayout(imaging::Picture& picture, const LitLayout& layout, const std::
 }
 
 bool LoadPicture(imaging::Picture& picture, const std::string& path) {
-    return picture.LoadBitmap(core::ToFsPath(path)) && picture.PictureWidth() > 0 &&
+    return LoadBookPicture(picture, path) && picture.PictureWidth() > 0 &&
            picture.PictureHeight() > 0;
 }
 

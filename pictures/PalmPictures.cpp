@@ -80,7 +80,7 @@ bool RunPalmJob(const PalmJob& job, std::string& output) {
     run.Output = output;
     core::DeleteFiles(output);
     imaging::Picture picture;
-    if (picture.LoadBitmap(core::ToFsPath(job.Source)) && picture.PictureHeight() > 0) {
+    if (LoadBookPicture(picture, job.Source) && picture.PictureHeight() > 0) {
         const ColourReduction c = PalmColours(job.Route, job.Grey);
         picture.ChangeColorDepth(c.Count, c.Dither, c.Grey);
         const PictureSize size = FirstSize(run, OwnSize(picture), box);

@@ -1,8 +1,11 @@
 #include "pictures/PictureUtilities.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
+#include "core/BookSession.h"
+#include "core/CoreState.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -38,6 +41,13 @@ const char* const PreviewExtensions[] = {"bmp", "cur", "emf", "gif", "ico",
 
 bool Load(imaging::Picture& picture, const std::string& path) {
     return core::FileExists(path) && picture.LoadBitmap(core::ToFsPath(path));
+}
+
+void LeaveOut(const std::string& path, core::LeftOutBecause why) {
+    std::vector<std::string>& told = core::Core().ExportLeftOutPictures;
+    const std::string line =
+        core::LeftOutPictureLine(core::FileOperation(core::FaFileName, path), why);
+    if (std::find(told.begin(), told.end(), line) == told.end()) told.push_back(line);
 }
 
 bool Save(imaging::Picture& picture, const std::string& path, int32_t code) {
@@ -91,6 +101,32 @@ void ScaleToBox(PreviewBoxResult& result, const PreviewBoxRequest& request, floa
 }
 
 }  // namespace
+
+bool LoadBookPicture(imaging::Picture& picture, const std::string& path) {
+    if (!core::FileExists(path)) return false;
+    const bool read = picture.LoadBitmap(core::ToFsPath(path));
+    if (!picture.DamageText().empty())
+        LeaveOut(path, core::LeftOutBecause::Damaged);
+    else if (!read)
+        LeaveOut(path, core::LeftOutBecause::NotAPictureRead);
+    return read && picture.DamageText().empty();
+}
+
+std::string TakeLeftOutPictures() {
+    std::vector<std::string>& told = core::Core().ExportLeftOutPictures;
+    if (told.empty()) return "";
+    std::string text =
+        core::Msg("These pictures were left out of the book:", "Эти рисунки в книгу не вошли:");
+    for (const std::string& line : told) text += "\r\n" + line;
+    told.clear();
+    return text;
+}
+
+void TellLeftOutPictures(const std::string& madePath) {
+    const std::string leftOut = TakeLeftOutPictures();
+    if (!leftOut.empty())
+        core::MsgInfo(core::Utf8Text(core::ShownPath(madePath)) + "\r\n" + leftOut);
+}
 
 std::string WithExtension(const std::string& path, const std::string& extension) {
     const size_t slash = path.find_last_of('\\');

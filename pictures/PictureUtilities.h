@@ -7,7 +7,23 @@
 #include <cstdint>
 #include <string>
 
+namespace imaging {
+class Picture;
+}
+
 namespace pictures {
+
+// Loads a picture of the book for a picture step. A picture the imaging
+// layer refuses, or reads only in part (a cut or corrupt file), is not
+// taken: it is left out of the export under way (core's list, which an
+// export empties as it starts) and named there.
+bool LoadBookPicture(imaging::Picture& picture, const std::string& path);
+// The pictures the export left out, as the lines that end its message
+// (UTF-8, "" when none); the list is emptied.
+std::string TakeLeftOutPictures();
+// At the end of an export that made its book: the pictures it left out, when
+// there are any, told in a message with the book's path; the list empties.
+void TellLeftOutPictures(const std::string& madePath);
 
 // The path with everything from the last "." of its name on replaced by "."
 // and the extension; a name without "." gets it appended.

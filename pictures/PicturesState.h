@@ -2,6 +2,7 @@
 // The program-wide values of the picture services.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "pictures/LitCovers.h"
 #include "platform/html/TextRange.h"

@@ -25,6 +25,7 @@
 #include "lrf/LrsBookBuild.h"
 #include "lrf/LrsLinks.h"
 #include "pictures/DevicePictures.h"
+#include "pictures/PictureUtilities.h"
 #include "platform/winapi/SafeWrite.h"
 #include "reader2/BookTextPreparation.h"
 #include "reader2/FrontPage.h"
@@ -272,6 +273,7 @@ bool CompileWrittenAndDeliver(bool written, const std::string& outputPath, bool 
         return false;
     }
     if (open) lrf::HandOverMadeBook(outputPath);
+    pictures::TellLeftOutPictures(outputPath);
     core::PlaySoundFile(
         core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "sounds"), "gunshot.wav"), false);
     return true;

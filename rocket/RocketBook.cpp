@@ -19,6 +19,7 @@
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "importers/RbImport.h"
+#include "pictures/PictureUtilities.h"
 #include "platform/winapi/Process.h"
 #include "rocket/RocketMessages.h"
 #include "rocket/RocketState.h"
@@ -116,6 +117,9 @@ void DeliverBook(const RocketBookRequest& request, const RocketBookFields& field
                  RocketBookResult& result) {
     const std::string container = WorkPathsIn(TmpOut()).Container;
     if (request.SaveFile) result.Saved = SaveCopy(container, request.OutputPath);
+    // What the book lacks is told with the book saved.
+    if (result.Saved) pictures::TellLeftOutPictures(request.OutputPath);
+    pictures::TakeLeftOutPictures();
     Rocket().LastRbFile = container;
     if (request.ShowPreview && importers::ConvertRbToPreviewHtml(container)) {
         Rocket().RbPreviewTitle = fields.Title;
@@ -250,6 +254,7 @@ bool MakeRbFileWithFc_BookImg(const std::vector<std::string>& pictureFiles,
     bool made = PackContainer(files, paths.Container);
     if (made) {
         made = SaveCopy(paths.Container, book.OutputPath);
+        if (made) pictures::TellLeftOutPictures(book.OutputPath);
         Rocket().LastRbFile = paths.Container;
         if (book.HandToLibrarian)
             LoadRbToLibrarian(paths.Container, book.RunLibrarian, book.RunEbookLibrarian);

@@ -592,4 +592,208 @@ void RemoveActiveContent(std::string& html) {
                      });
 }
 
+namespace {
+
+std::string Squeezed(const std::string& value) {
+    std::string v;
+    for (char c : value)
+        if (static_cast<unsigned char>(c) > ' ') v += c;
+    return core::LowerAnsi(v);
+}
+
+}  // namespace
+
+bool IsOwnAddress(const std::string& value) {
+    const std::string v = Squeezed(value);
+    if (v.empty() || v[0] == '#' || v.rfind("data:image/", 0) == 0) return true;
+    if (v[0] == '/' || v[0] == '\\' || v.find_first_of("%&") != std::string::npos) return false;
+    const size_t colon = v.find(':');
+    if (colon != std::string::npos && colon < v.find_first_of("/\\?#")) return false;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = v.find_first_of("/\\?#", start);
+        if (v.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0)
+            return false;
+        if (end == std::string::npos || v[end] == '?' || v[end] == '#') return true;
+        start = end + 1;
+    }
+}
+
+namespace {
+
+// Elements that load a page, a program or a frame of their own; their text,
+// if any, stays.
+bool IsLoadingElement(const std::string& name) {
+    static const char* const names[] = {"iframe", "frame",   "frameset", "object", "embed",
+                                        "applet", "bgsound", "base",     "portal", "param"};
+    return std::any_of(std::begin(names), std::end(names),
+                       [&](const char* n) { return name == n; });
+}
+
+// Attributes whose value the engine or the suite loads (or goes to, for a
+// form) without a click.
+bool IsLoadingAttribute(const std::string& tagName, const std::string& name) {
+    static const char* const names[] = {"src",    "background", "data",    "codebase", "archive",
+                                        "poster", "srcset",     "lowsrc",  "dynsrc",   "longdesc",
+                                        "action", "formaction", "profile", "manifest", "xlink:href",
+                                        "ping",   "classid",    "usemap"};
+    if (name == "href") return tagName != "a" && tagName != "area";
+    return std::any_of(std::begin(names), std::end(names),
+                       [&](const char* n) { return name == n; });
+}
+
+// The address an import rule starts with: quoted, or up to a blank.
+std::string ImportedAddress(const std::string& rule) {
+    const size_t start = rule.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos) return "";
+    if (rule[start] == '"' || rule[start] == '\'') {
+        const size_t close = rule.find(rule[start], start + 1);
+        return rule.substr(start + 1, close == std::string::npos ? close : close - start - 1);
+    }
+    return rule.substr(start, rule.find_first_of(" \t\r\n;", start) - start);
+}
+
+// Import rules of another place go (a url() of one is "none" by now).
+std::string WithoutOutsideImports(std::string css) {
+    for (size_t at = core::FindNoCaseAscii(css, "@import"); at != std::string::npos;
+         at = core::FindNoCaseAscii(css, "@import", at)) {
+        const size_t end = css.find(';', at);
+        const size_t stop = end == std::string::npos ? css.size() : end + 1;
+        const std::string address = ImportedAddress(css.substr(at + 7, stop - at - 7));
+        if (address != "none" && IsOwnAddress(address)) {
+            at = stop;
+            continue;
+        }
+        css.erase(at, stop - at);
+    }
+    return css;
+}
+
+// CSS without the outside addresses it names: a url() of another place
+// becomes none, an import of one goes.
+std::string WithoutOutsideCss(const std::string& css) {
+    const std::string lower = core::LowerAnsi(css);
+    std::string out;
+    size_t copied = 0;
+    for (size_t at = lower.find("url("); at != std::string::npos; at = lower.find("url(", at + 4)) {
+        const size_t close = lower.find(')', at);
+        if (close == std::string::npos) break;
+        std::string address = css.substr(at + 4, close - at - 4);
+        address.erase(std::remove(address.begin(), address.end(), '"'), address.end());
+        address.erase(std::remove(address.begin(), address.end(), '\''), address.end());
+        if (IsOwnAddress(address) && address.find('\\') == std::string::npos) continue;
+        out.append(css, copied, at - copied);
+        out += "none";
+        copied = close + 1;
+    }
+    out.append(css, copied, std::string::npos);
+    return WithoutOutsideImports(out);
+}
+
+// A start or end tag's replacement ("" drops it), or nothing to keep it;
+// an IMG of another place goes and its address joins `leftOut`.
+std::optional<std::string> WithoutOutsideLoad(std::string_view tag, size_t nameLength, bool end,
+                                              std::vector<std::string>& leftOut) {
+    const std::string inner(tag);
+    const std::string name = core::LowerAnsi(inner.substr(0, nameLength));
+    if (IsLoadingElement(name)) return std::string();
+    if (end) return std::nullopt;
+    const std::vector<Attribute> attributes = ParseAttributes(inner, nameLength);
+    auto value = [&](const char* wanted) {
+        for (const Attribute& a : attributes)
+            if (a.name == wanted) return Squeezed(a.value);
+        return std::string();
+    };
+    if (name == "meta" && (value("http-equiv") == "refresh" || value("http-equiv") == "set-cookie"))
+        return std::string();
+    if (name == "link" && !IsOwnAddress(value("href"))) return std::string();
+    std::string out = inner.substr(0, nameLength);
+    bool changed = false;
+    for (const Attribute& a : attributes) {
+        std::string text = a.text;
+        if (IsLoadingAttribute(name, a.name) && !IsOwnAddress(a.value)) {
+            if (name == "img" && a.name == "src") {
+                leftOut.push_back(a.value);
+                return std::string();
+            }
+            changed = true;
+            continue;
+        }
+        if (a.name == "style") {
+            const std::string css = WithoutOutsideCss(a.value);
+            if (css != a.value) {
+                text = "style=\"" + core::ReplaceText(css, "\"", "'") + "\"";
+                changed = true;
+            }
+        }
+        out += ' ';
+        out += text;
+    }
+    if (!changed) return std::nullopt;
+    const bool closed = !inner.empty() && inner.back() == '/' && out.back() != '/';
+    return "<" + out + (closed ? "/>" : ">");
+}
+
+// Every tag through `rewrite` (the tag's text without "<", ">" and the end
+// tag's "/"), which answers the tag's replacement or nothing to keep it.
+void RewriteTags(std::string& html,
+                 const std::function<std::optional<std::string>(
+                     std::string_view tag, size_t nameLength, bool end)>& rewrite) {
+    std::string out;
+    size_t copied = 0;
+    for (size_t lt = html.find('<'); lt != std::string::npos; lt = html.find('<', lt + 1)) {
+        const bool end = lt + 1 < html.size() && html[lt + 1] == '/';
+        const size_t nameStart = lt + (end ? 2 : 1);
+        size_t nameEnd = nameStart;
+        while (nameEnd < html.size() && std::isalnum(static_cast<unsigned char>(html[nameEnd])))
+            ++nameEnd;
+        if (nameEnd == nameStart || !std::isalpha(static_cast<unsigned char>(html[nameStart])))
+            continue;
+        const size_t gt = TagEnd(html, nameEnd);
+        if (gt == std::string::npos) break;
+        const std::optional<std::string> changed = rewrite(
+            std::string_view(html).substr(nameStart, gt - nameStart), nameEnd - nameStart, end);
+        if (changed) {
+            out.append(html, copied, lt - copied);
+            out += *changed;
+            copied = gt + 1;
+        }
+        lt = gt;
+    }
+    if (copied == 0) return;
+    out.append(html, copied, std::string::npos);
+    html = std::move(out);
+}
+
+// The text of every style block through WithoutOutsideCss.
+void RemoveOutsideStyleSheets(std::string& html) {
+    const std::string lower = core::LowerAnsi(html);
+    std::string out;
+    size_t copied = 0;
+    for (size_t at = lower.find("<style"); at != std::string::npos;
+         at = lower.find("<style", at + 1)) {
+        const size_t start = lower.find('>', at);
+        const size_t end = start == std::string::npos ? start : lower.find("</style", start);
+        if (end == std::string::npos) break;
+        out.append(html, copied, start + 1 - copied);
+        out += WithoutOutsideCss(html.substr(start + 1, end - start - 1));
+        copied = at = end;
+    }
+    if (copied == 0) return;
+    out.append(html, copied, std::string::npos);
+    html = std::move(out);
+}
+
+}  // namespace
+
+std::vector<std::string> RemoveOutsideLoads(std::string& html) {
+    RemoveScriptBlocks(html);
+    RemoveOutsideStyleSheets(html);
+    std::vector<std::string> leftOut;
+    RewriteTags(html, [&](std::string_view tag, size_t nameLength, bool end) {
+        return WithoutOutsideLoad(tag, nameLength, end, leftOut);
+    });
+    return leftOut;
+}
+
 }  // namespace textlib

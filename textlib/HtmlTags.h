@@ -81,5 +81,17 @@ void RemoveScriptBlocks(std::string& html);
 // safe attributes, and every other tag loses its event handlers ("on...")
 // and the values that could run script ("javascript:" addresses).
 void RemoveActiveContent(std::string& html);
+// A page from outside without what would load or navigate when it is read or
+// shown: scripts, frames, objects, embeds, applets, base, meta refresh, and
+// every style sheet, picture, background or other source of another place
+// (a web address, a file elsewhere on the disk, a path that climbs out of
+// the page's folder); a CSS url() of another place becomes none. The
+// addresses of the pictures it left out, in their order.
+std::vector<std::string> RemoveOutsideLoads(std::string& html);
+// True for an address that a document names for a file of its own: a
+// relative path that does not climb out of its folder, a place in the page,
+// or a picture that holds its own bytes ("data:image/..."). Escapes and
+// entities could spell out anything else, so an address holding one is not.
+bool IsOwnAddress(const std::string& address);
 
 }  // namespace textlib

@@ -9,6 +9,7 @@
 #include "bookdoc/forms/FormText.h"
 #include "core/FileOperations.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WxPicture.h"
 
 namespace bookdoc {
 
@@ -138,11 +139,8 @@ bool CoverPictureFrame::ShowCoverPreview(const std::string& path) {
     Preview->Show();
     CoverFrameRects r = Rects();
     const PreviewBounds bounds = CoverPreviewBounds(r, 1, 1);
-    wxImage image;
-    const std::string fs = core::ToFsPath(path);
-    if (!core::FileExists(path) || !wxImage::CanRead(wxString::FromUTF8(fs.c_str())) ||
-        !image.LoadFile(wxString::FromUTF8(fs.c_str())) || !image.IsOk())
-        return false;
+    const wxImage image = core::LoadWxPicture(path);
+    if (!image.IsOk()) return false;
     float w = float(image.GetWidth()), h = float(image.GetHeight());
     ScalePictureToBounds(w, h, bounds);
     const int iw = std::max(1, int(w + 0.5f)), ih = std::max(1, int(h + 0.5f));

@@ -10,6 +10,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WxPicture.h"
 
 namespace bookdoc {
 namespace {
@@ -114,11 +115,8 @@ void CoverThumbnailPanel::AcceptCoverPicture(const std::string& path) {
         return;
     }
     CoverFile = path;
-    // A window opened before the program set up its picture readers.
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
-    wxImage image;
-    wxLogNull quiet;
-    if (!image.LoadFile(wxString::FromUTF8(core::ToFsPath(path))) || !image.IsOk()) {
+    const wxImage image = core::LoadWxPicture(path);
+    if (!image.IsOk()) {
         // Without a size the thumbnail stays as it was laid out.
         Apply();
         return;

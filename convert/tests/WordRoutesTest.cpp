@@ -87,6 +87,15 @@ TEST_F(WordRoutesTest, DocumentTypeComesFromTheContent) {
         {"five angle brackets", "<html><p>a</p></html><br>", "html"},
         {"many tags, no html", "<p>" + manyTags, "txt"},
         {"utf-16 html", utf16Html, "html"},
+        // A later processor's document is a zip, which the suite reads.
+        {"zipped document",
+         std::string("PK\x03\x04\x14\0\0\0\x08\0", 10) + "word/document.xml rest", "doc"},
+        {"zipped open document",
+         std::string("PK\x03\x04", 4) + std::string(26, '\0') +
+             "mimetypeapplication/vnd.oasis.opendocument.text",
+         "doc"},
+        {"other zip", std::string("PK\x03\x04", 4) + std::string(26, '\0') + "book.txt text",
+         "zip"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DetectDocumentType(Write("in.rtf", c.Text)), c.Type) << c.Name;
@@ -233,6 +242,33 @@ TEST_F(WordRoutesTest, PageInputIsRestoredAfterSuccessAndFailure) {
         EXPECT_EQ(suite.State.WatchedAtSave, std::vector<bool>{true});
         EXPECT_FALSE(core::FileExists(backup));
         EXPECT_EQ(core::ReadWholeFile(page), "<html>original</html>");
+    }
+}
+
+// A rich-text file whose fields would include files of other places reaches
+// the suite as a ready copy; the person's document is never changed, not
+// even while the suite reads.
+TEST_F(WordRoutesTest, ARichTextFileReachesTheSuiteAsAReadyCopy) {
+    const std::string rtf =
+        "{\\rtf1 a{\\field{\\*\\fldinst INCLUDEPICTURE \"file:///etc/os-release\"}"
+        "{\\fldrslt }}b}";
+    const std::string doc = Write("book.rtf", rtf);
+    suite.State.Outputs[office::FormatHtml] = "<html>";
+    suite.State.Outputs[office::FormatText] = "a b\r\n";
+    std::string output;
+    for (const bool text : {false, true}) {
+        suite.State.Calls.clear();
+        suite.State.SavedSources.clear();
+        if (text)
+            ConvertWithWordAsTextToHtml0(doc, output);
+        else
+            SaveAsHtmlWithWord(doc, dir / "out.html", true);
+        ASSERT_EQ(suite.State.SavedSources.size(), 1u);
+        EXPECT_EQ(suite.State.SavedSources[0], "{\\rtf1 a{\\field{\\fldrslt }}b}");
+        EXPECT_NE(suite.State.Calls.at(0), "Open " + core::ToFsPath(doc));
+        EXPECT_EQ(core::ReadWholeFile(doc), rtf);
+        EXPECT_FALSE(std::filesystem::exists(suite.State.Calls.at(0).substr(5)))
+            << "the copy stays";
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -17,14 +18,20 @@ TEST(ExportRun, OneMakeAtATime) {
         const ExportRun first;
         EXPECT_TRUE(first.Held());
         EXPECT_TRUE(ExportRunning());
+        Core().ExportLeftOutPictures = {"cut.jpg (damaged)"};
         {
             const ExportRun second;
             EXPECT_FALSE(second.Held());
         }
-        // The refused second run leaves the flag to the first.
+        // The refused second run leaves the flag to the first, and what the
+        // first left out.
         EXPECT_TRUE(ExportRunning());
+        EXPECT_EQ(Core().ExportLeftOutPictures.size(), 1u);
     }
     EXPECT_FALSE(ExportRunning());
+    // A new export starts with no picture left out by an earlier one.
+    const ExportRun next;
+    EXPECT_TRUE(Core().ExportLeftOutPictures.empty());
 }
 
 TEST(ExportRun, PlaceMadeBookCountsOnlyAWrittenCopy) {

@@ -69,6 +69,29 @@ TEST_F(ImportPictures, RelocatedPictureIsNumberedOrRandom) {
     EXPECT_EQ(counter, -1);
 }
 
+// The book keeps only pictures the imaging layer reads whole: PostScript
+// named as a picture and a cut JPEG are left out and named, and so is a
+// picture of another place, whose tag keeps no source.
+TEST_F(ImportPictures, RefusedAndOutsidePicturesAreLeftOutAndNamed) {
+    core::WriteWholeFile(book.dir / "eps.png", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 9 9\n");
+    const std::string jpeg = core::ReadWholeFile(Picture("whole.jpg", 64, 64, "JPEG"));
+    core::WriteWholeFile(book.dir / "cut.jpg", jpeg.substr(0, jpeg.size() / 2));
+    core::Session().LoadedFolder = book.dir.Path() + "\\";
+    core::Session().LeftOutPictures.clear();
+    int32_t counter = 0;
+    for (const char* refused : {"eps.png", "cut.jpg"})
+        EXPECT_EQ(RelocateImgTagPicture(std::string("<IMG src=\"") + refused + "\">", counter, {}),
+                  "")
+            << refused;
+    EXPECT_EQ(RelocateImgTagPicture("<IMG src=\"/etc/far.png\">", counter, {}), "<IMG src=\"\">");
+    EXPECT_EQ(RelocateImgTagPicture("<IMG src=\"whole.jpg\">", counter, {}),
+              "<IMG src=\"FcPic_2.jpg\">");
+    EXPECT_EQ(
+        core::Session().LeftOutPictures,
+        (std::vector<std::string>{"eps.png (not a picture this program reads)", "cut.jpg (damaged)",
+                                  "/etc/far.png (not in the document's folder)"}));
+}
+
 TEST_F(ImportPictures, WebSourcesWithAndWithoutTheDropFlags) {
     struct Case {
         const char* name;

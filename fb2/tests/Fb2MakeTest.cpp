@@ -194,6 +194,30 @@ TEST_F(Fb2Make, OutputNamesFolderAndZip) {
     EXPECT_TRUE(box_.Messages.empty());
 }
 
+// A damaged JPEG (every 97th byte changed) and PostScript named as a
+// picture stay out of the made book, whether its pictures keep their sizes
+// or not, and the message that ends the export names both.
+TEST_F(Fb2Make, DamagedAndRefusedPicturesAreLeftOutAndNamed) {
+    std::string jpeg = core::ReadWholeFile(AddPicture("view.jpg", "JPEG"));
+    for (size_t i = 96; i < jpeg.size(); i += 97) jpeg[i] = static_cast<char>(jpeg[i] ^ 0x5A);
+    core::WriteWholeFile(core::JoinPath(bookFolder_, "cover.jpg"), jpeg);
+    core::WriteWholeFile(core::JoinPath(bookFolder_, "ship.png"), "%!PS-Adobe-3.0\n{ } loop\n");
+    for (const bool keepSizes : {false, true}) {
+        SCOPED_TRACE(keepSizes ? "sizes kept" : "sizes fitted");
+        core::Settings().Fb2KeepPictureSizes = keepSizes;
+        box_.Messages.clear();
+        const fb2::MakeBookResult result = fb2::MakeFb2Book(Request());
+        ASSERT_EQ(result.Outcome, fb2::MakeOutcome::Saved);
+        EXPECT_EQ(Made("sea road.fb2").find("<binary"), std::string::npos);
+        ASSERT_EQ(box_.Messages.size(), 1u);
+        EXPECT_NE(box_.Messages[0].find("These pictures were left out of the book:\r\n"
+                                        "cover.jpg (damaged)\r\n"
+                                        "ship.png (not a picture this program reads)"),
+                  std::string::npos)
+            << box_.Messages[0];
+    }
+}
+
 TEST_F(Fb2Make, NothingChangesWhenTheTargetCannotBeReplaced) {
     core::MakeDir(outFolder_);
     const std::string old = core::JoinPath(outFolder_, "old.fb2");

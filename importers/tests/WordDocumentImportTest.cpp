@@ -116,13 +116,45 @@ TEST_F(WordDocumentImportTest, BlankPageAndPlainTextPages) {
     EXPECT_FALSE(asIs);
 }
 
-TEST_F(WordDocumentImportTest, FailedKeepFormatRemovesTheBookFolder) {
+// A page or an rtf file whose formatting the suite cannot give back comes
+// in with its text, and the person is told; only without the suite is the
+// page lost, and the book folder with it.
+TEST_F(WordDocumentImportTest, FailedKeepFormatBringsTheText) {
+    const char* const NotKept =
+        "the original formatting could not be kept: the book came in as text";
     Settings(true, false);
-    suite.State.Outputs.clear();  // the suite runs and writes nothing
+    suite.State.Outputs.clear();  // the suite runs and writes no page
+    suite.State.Outputs[office::FormatText] =
+        "Ivan Petrov\r\nThe Road\r\n\r\nText of the book.\r\n";
     bool asIs = false;
+    const std::string page = ConvertHtmlToHtml0(session, Source("p.htm", WordPageHtml), asIs);
+    EXPECT_NE(core::ReadWholeFile(page).find("Text of the book."), std::string::npos);
+    const std::string rtf = ConvertRtfToHtml0(session, Source("r.rtf", "{\\rtf1 x}"));
+    EXPECT_NE(core::ReadWholeFile(rtf).find("Text of the book."), std::string::npos);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{NotKept, NotKept}));
+
+    box.Messages.clear();
+    suite.State.Installed = false;
     EXPECT_EQ(ConvertHtmlToHtml0(session, Source("p.htm", WordPageHtml), asIs), "");
-    EXPECT_EQ(Messages(), (std::vector<std::string>{CannotTransform}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{SuiteMissing, CannotTransform}));
     EXPECT_FALSE(core::FolderExists(bookFolder));
+}
+
+// A page whose text the suite gives back only in part (its own reading of
+// the page may end early) comes in whole through the plain-text engine.
+TEST_F(WordDocumentImportTest, APageTheSuiteCutsComesInWhole) {
+    Settings(true, false);
+    std::string page = "<html><head><title>t</title></head><body>";
+    for (int i = 0; i < 40; ++i)
+        page += "<p>Paragraph " + std::to_string(i) + " holds words of the book.</p>";
+    page += "</body></html>";
+    suite.State.Outputs[office::FormatHtml] =
+        "<html><body><p class=MsoNormal>Paragraph 0 holds words of the book.</p></body></html>";
+    bool asIs = false;
+    const std::string book = ConvertHtmlToHtml0(session, Source("cut.htm", page), asIs);
+    EXPECT_NE(core::ReadWholeFile(book).find("Paragraph 39 holds"), std::string::npos);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("the office suite gave back only ", 0), 0u) << Messages()[0];
 }
 
 TEST_F(WordDocumentImportTest, RtfRoutes) {
@@ -226,6 +258,33 @@ TEST_F(WordDocumentImportTest, DocOtherRoutes) {
     suite.State.Installed = false;
     EXPECT_EQ(ConvertDocToHtml0(session, Source("in.doc", CompoundFile)), "");
     EXPECT_EQ(Messages(), (std::vector<std::string>{SuiteMissing}));
+}
+
+// A zip named as a document is opened as the document it is (the suite
+// reads the later processors' zipped kinds) or refused by name, never taken
+// for text.
+TEST_F(WordDocumentImportTest, AZipNamedAsADocument) {
+    Settings(true, false);
+    const std::string zipped = std::string("PK\x03\x04", 4) + "word/document.xml";
+    const std::string other = std::string("PK\x03\x04", 4) + "mimetypeapplication/zip";
+    EXPECT_FALSE(ConvertDocToHtml0(session, Source("later.doc", zipped)).empty());
+    EXPECT_TRUE(SuiteRan());
+    EXPECT_TRUE(Messages().empty());
+    suite.State.Calls.clear();
+    for (const char* name : {"other.doc", "other.rtf"}) {
+        box.Messages.clear();
+        const std::string path = Source(name, other);
+        const std::string book = std::string(name) == "other.doc"
+                                     ? ConvertDocToHtml0(session, path)
+                                     : ConvertRtfToHtml0(session, path);
+        EXPECT_EQ(book, "") << name;
+        EXPECT_EQ(engineRuns, 0) << name;
+        EXPECT_EQ(Messages(), (std::vector<std::string>{
+                                  "the file is a zip archive that holds no document: it is not "
+                                  "opened"}))
+            << name;
+    }
+    EXPECT_FALSE(SuiteRan());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "kyr/BinaryList.h"
 #include "kyr/KyrState.h"
+#include "platform/imaging/Imaging.h"
 
 namespace kyr {
 
@@ -20,18 +21,12 @@ ImageViewerF*& SharedImageViewer() {
     return form;
 }
 
-wxString FsPathOf(const std::string& path) {
-    return wxString::FromUTF8(core::ToFsPath(path));
-}
-
-// The picture's own size, read before its file goes away.
+// The picture's own size, read by the imaging layer before its file goes
+// away.
 wxSize PictureSize(const std::string& path) {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
-    wxLogNull quiet;
-    wxImage picture;
-    if (!picture.LoadFile(FsPathOf(path))) return wxSize(0, 0);
-    return picture.GetSize();
+    imaging::Picture picture;
+    if (!picture.LoadBitmap(core::ToFsPath(path))) return wxSize(0, 0);
+    return wxSize(picture.PictureWidth(), picture.PictureHeight());
 }
 
 // The picture's bytes as a data address of its type.

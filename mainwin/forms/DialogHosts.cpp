@@ -37,9 +37,9 @@ void WxArchiveInputHost::ShowBookList(UnRarFLogic& list) {
     window.ShowModal();
 }
 
-std::string WxArchiveInputHost::AskText(const std::string& prompt) {
-    wxTextEntryDialog box(Owner(), core::Utf8ToWx(prompt),
-                          core::Utf8ToWx(core::DefaultMsgBoxTitle()));
+std::string WxArchiveInputHost::AskPassword(const std::string& prompt) {
+    wxPasswordEntryDialog box(Owner(), core::Utf8ToWx(prompt),
+                              core::Utf8ToWx(core::DefaultMsgBoxTitle()));
     if (box.ShowModal() != wxID_OK) return "";
     return core::AnsiText(std::string(box.GetValue().utf8_str()));
 }

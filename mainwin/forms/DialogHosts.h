@@ -15,7 +15,7 @@ class WxFileDialogHost : public IFileDialogHost {
 class WxArchiveInputHost : public IArchiveInputHost {
   public:
     void ShowBookList(UnRarFLogic& list) override;
-    std::string AskText(const std::string& prompt) override;
+    std::string AskPassword(const std::string& prompt) override;
 };
 
 // Makes the hosts the program's.

@@ -30,7 +30,7 @@ class ScriptedArchiveHost : public IArchiveInputHost {
         Caption = list.Caption();
         if (ClickRow >= 0) list.ClickItem(ClickRow);
     }
-    std::string AskText(const std::string& prompt) override {
+    std::string AskPassword(const std::string& prompt) override {
         Prompts.push_back(prompt);
         return Questions < static_cast<int>(Answers.size()) ? Answers[Questions++]
                                                             : (++Questions, "");
@@ -236,6 +236,18 @@ TEST_F(ArchiveInputTest, EncryptedZipAsksUntilAnEmptyAnswer) {
     EXPECT_EQ(host.Questions, 1);
     // The user declined: the entries are not told as left out.
     EXPECT_TRUE(messages.empty());
+}
+
+// The person who cancels the password box has chosen not to open the book:
+// the opening ends without a word, not with a refusal of the file's format.
+TEST_F(ArchiveInputTest, ACancelledPasswordEndsTheOpeningQuietly) {
+    ASSERT_TRUE(archives::testing::ZipWithTheTool(Fs("locked.zip"),
+                                                  {{"a.fb2", "<VuviderBook/>", false, "pw"}}));
+    NoBookView view;
+    core::BookOpening opening{folder / "locked.zip"};
+    Show_book(core::Session(), opening, view);
+    EXPECT_EQ(host.Questions, 1);
+    EXPECT_TRUE(messages.empty()) << messages[0];
 }
 
 TEST_F(ArchiveInputTest, ZipOneFileReplacesTheZipAndDeletesTheSource) {

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "platform/winapi/InputLimits.h"
 #include "platform/winapi/SafeWrite.h"
@@ -30,7 +31,9 @@ using MagickLib::Quantum;
 // so that a hostile header cannot ask for gigabytes.
 constexpr uint64_t MaxFileBytes = uint64_t{512} << 20;
 constexpr int64_t MaxSide = 32768;
-constexpr int64_t MaxPixels = int64_t{100} << 20;
+// A book picture, a cover or a scanned page needs far fewer pixels than this
+// (a picture of this many takes about 320 MB while it is read).
+constexpr int64_t MaxPixels = int64_t{40} << 20;
 
 // The raster decoders a picture is read with, chosen from the file's own
 // signature. Formats that read other files, run scripts or call outside
@@ -233,9 +236,57 @@ ReadOutcome ReadOnce(Magick::Image& image, const std::string& format, std::strin
     return outcome;
 }
 
+uint32_t BigEndian(std::string_view b, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = v << 8 | static_cast<unsigned char>(b[at + i]);
+    return v;
+}
+
+uint32_t LittleEndian(std::string_view b, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b[at + i]);
+    return v;
+}
+
+// The size a JPEG's frame header gives (the first SOFn marker), 0 x 0 when
+// none is found.
+std::pair<int64_t, int64_t> JpegFrameSize(std::string_view b) {
+    for (size_t at = 2; at + 9 < b.size();) {
+        if (static_cast<unsigned char>(b[at]) != 0xFF) return {0, 0};
+        const auto marker = static_cast<unsigned char>(b[at + 1]);
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) return {BigEndian(b, at + 7, 2), BigEndian(b, at + 5, 2)};
+        at += 2 + BigEndian(b, at + 2, 2);
+    }
+    return {0, 0};
+}
+
+// The size the picture's header gives, for the kinds whose header holds it
+// at a known place; 0 x 0 for the others (the decoder's limits hold there).
+std::pair<int64_t, int64_t> HeaderSize(const std::string& format, std::string_view b) {
+    if (format == "PNG" && b.size() >= 24) return {BigEndian(b, 16, 4), BigEndian(b, 20, 4)};
+    if (format == "GIF" && b.size() >= 10) return {LittleEndian(b, 6, 2), LittleEndian(b, 8, 2)};
+    if (format == "BMP" && b.size() >= 26) {
+        const auto height = static_cast<int32_t>(LittleEndian(b, 22, 4));
+        return {static_cast<int32_t>(LittleEndian(b, 18, 4)),
+                height < 0 ? -int64_t{height} : height};
+    }
+    if (format == "JPEG") return JpegFrameSize(b);
+    return {0, 0};
+}
+
+// True when the picture's header alone gives a size beyond the limits: it is
+// too large before a pixel is decoded, whatever its data holds.
+bool BeyondLimits(const std::string& format, std::string_view bytes) {
+    const auto [width, height] = HeaderSize(format, bytes);
+    return width > MaxSide || height > MaxSide || width * height > MaxPixels;
+}
+
 // Reads the picture with the decoder `format`. A JPEG that lacks only its end
 // marker is whole when, given the marker, it decodes without a warning.
 ReadOutcome ReadPicture(Magick::Image& image, const std::string& format, std::string_view bytes) {
+    if (BeyondLimits(format, bytes)) return ReadOutcome::TooLarge;
     const ReadOutcome outcome = ReadOnce(image, format, bytes);
     if (outcome != ReadOutcome::Damaged || format != "JPEG" || bytes.size() < 2 ||
         bytes.substr(bytes.size() - 2) == "\xFF\xD9")

@@ -51,10 +51,12 @@ int LastRunStoppedAfter() {
     return StoppedAfter;
 }
 
-int RunSuiteProgram(const std::vector<std::string>& args, const std::string& stdoutFile,
-                    int seconds) {
-    winapi::ProcessLimits limits;
-    limits.OutputFile = stdoutFile.empty() ? "/dev/null" : stdoutFile;
+namespace {
+
+// Runs the program within the limits for at most `seconds`, as
+// RunSuiteProgram says.
+int RunLimited(const std::vector<std::string>& args, const winapi::ProcessLimits& limits,
+               int seconds) {
     StoppedAfter = 0;
     // The suite cannot load a document while its working folder is gone (a
     // removed current folder); every path it is given is absolute.
@@ -74,6 +76,15 @@ int RunSuiteProgram(const std::vector<std::string>& args, const std::string& std
     return code < 128 ? static_cast<int>(code) : -1;
 }
 
+}  // namespace
+
+int RunSuiteProgram(const std::vector<std::string>& args, const std::string& stdoutFile,
+                    int seconds) {
+    winapi::ProcessLimits limits;
+    limits.OutputFile = stdoutFile.empty() ? "/dev/null" : stdoutFile;
+    return RunLimited(args, limits, seconds);
+}
+
 int ConversionSeconds(uint64_t documentBytes) {
     const uint64_t seconds = ConversionBaseSeconds + (documentBytes >> 20) * ConversionSecondsPerMb;
     return static_cast<int>(std::min<uint64_t>(seconds, ConversionMostSeconds));
@@ -85,10 +96,25 @@ struct RunRequest {
     std::vector<std::string> Args;
     std::string StdoutFile;  // "" : /dev/null
     int TimeoutSeconds = ConversionMostSeconds;
+    // The run's own folder: the suite keeps its temporary files there, and
+    // they go with the run.
+    fs::path RunFolder = {};
 };
 
+// Every run of the suite is confined: whatever a document holds (a
+// PostScript picture for an outside converter, a web address), the suite
+// starts no program and reaches no network while it reads it.
 int RunProgram(const RunRequest& request) {
-    return RunSuiteProgram(request.Args, request.StdoutFile, request.TimeoutSeconds);
+    winapi::ProcessLimits limits;
+    limits.OutputFile = request.StdoutFile.empty() ? "/dev/null" : request.StdoutFile;
+    limits.Confined = true;
+    std::error_code ec;
+    const fs::path temp = request.RunFolder.empty() ? fs::path() : request.RunFolder / "tmp";
+    if (!temp.empty() && (fs::create_directories(temp, ec), !ec))
+        limits.Environment = {"TMPDIR=" + temp.string()};
+    const int code = RunLimited(request.Args, limits, request.TimeoutSeconds);
+    if (!temp.empty()) fs::remove_all(temp, ec);
+    return code;
 }
 
 // The whole file; "" when it cannot be read or is larger than a book file.
@@ -136,7 +162,9 @@ std::string ConfigRootOf(const std::string& xcu) {
     return "";
 }
 
-// Known last version: no first-start work; macros off in every form.
+// Known last version: no first-start work; macros off in every form; a
+// picture that a document only links to (a web address, a file anywhere on
+// the disk) is not fetched.
 std::string TemplateItems(const std::string& root, const std::string& version) {
     auto item = [&root](const char* path, const char* prop, const std::string& value) {
         return "<item oor:path=\"" + root + path + "\"><prop oor:name=\"" + prop +
@@ -147,7 +175,8 @@ std::string TemplateItems(const std::string& root, const std::string& version) {
            item("Office.Common/Security/Scripting", "DisableMacrosExecution", "true") +
            item("Office.Common/Security/Scripting", "MacroSecurityLevel", "3") +
            item("Office.Writer/Filter/Import/VBA", "Load", "false") +
-           item("Office.Writer/Filter/Import/VBA", "Executable", "false");
+           item("Office.Writer/Filter/Import/VBA", "Executable", "false") +
+           item("Office.Common/Security/Scripting", "BlockUntrustedRefererLinks", "true");
 }
 
 // Adds the template's items to the settings file of a profile the suite has
@@ -167,12 +196,15 @@ std::string ProfileUrl(const fs::path& folder) {
     return "file://" + winapi::EncodePercentEscapes(folder.string());
 }
 
+// The file that marks a template seeded with this program's settings.
+const char* const TemplateMark = "seeded-2";
+
 // The seeded profile template of the work folder, made once: a profile run
 // once to its end starts the next conversions at once.
 fs::path EnsureTemplate(const std::string& program, const std::string& workFolder,
                         const std::string& version) {
     const fs::path folder = fs::path(workFolder) / "office_profile";
-    if (fs::exists(folder / "seeded")) return folder;
+    if (fs::exists(folder / TemplateMark)) return folder;
     static std::atomic<int> counter{0};
     const fs::path seeding = fs::path(workFolder) / ("office_seeding_" + std::to_string(getpid()) +
                                                      "_" + std::to_string(counter++));
@@ -184,12 +216,15 @@ fs::path EnsureTemplate(const std::string& program, const std::string& workFolde
     RunProgram({{program, "-env:UserInstallation=" + ProfileUrl(seeding), "--headless",
                  "--norestore", "--terminate_after_init"},
                 "",
-                120});
+                120,
+                seeding});
     if (!AddTemplateSettings(seeding / "user" / "registrymodifications.xcu", version)) {
         fs::remove_all(seeding, ec);
         return {};
     }
-    WriteFile(seeding / "seeded", "");
+    WriteFile(seeding / TemplateMark, "");
+    // A template of an earlier program lacks settings of this one.
+    fs::remove_all(folder, ec);
     fs::rename(seeding, folder, ec);
     if (ec) fs::remove_all(seeding, ec);
     return folder;
@@ -309,7 +344,7 @@ bool SuiteApplication::PrintOutToFile(const std::string& path) {
     if (IsHtmlInput(document_)) args.push_back("--infilter=HTML (StarWriter)");
     args.insert(args.end(), {"--print-to-file", "--printer-name", printer_, "--outdir",
                              (profile / "out").string(), copy.string()});
-    RunProgram({args, "", ConversionMostSeconds});
+    RunProgram({args, "", ConversionMostSeconds, profile});
     const fs::path written = profile / "out" / (copy.stem().string() + ".ps");
     std::error_code ec;
     if (fs::exists(written)) fs::copy_file(written, path, fs::copy_options::overwrite_existing, ec);
@@ -364,7 +399,7 @@ void SuiteApplication::Convert(const fs::path& profile, const FormatFilter& filt
                 {"--convert-to", filter.Filter, "--outdir", (profile / "out").string(), input});
     std::error_code ec;
     const uint64_t size = fs::file_size(input, ec);
-    RunProgram({args, "", ConversionSeconds(ec ? 0 : size)});
+    RunProgram({args, "", ConversionSeconds(ec ? 0 : size), profile});
 }
 
 void SuiteApplication::Deliver(const fs::path& written, const std::string& target, int32_t format) {
@@ -375,6 +410,7 @@ void SuiteApplication::Deliver(const fs::path& written, const std::string& targe
         request.CodePage = codePage_;
         request.SourceFolder = written.parent_path().string();
         request.TargetPath = target;
+        request.DocumentFolder = DocumentFolder().string();
         WriteFile(target, AdaptSuiteHtml(request));
         return;
     }

@@ -1,5 +1,6 @@
 #include "platform/office/SuiteHtml.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <vector>
@@ -193,7 +194,29 @@ std::string SplitPreformattedBlocks(const std::string& html) {
     });
 }
 
-// A picture the suite wrote beside the page moves into "<stem>_files".
+// A picture the suite wrote beside the page is named there by its bare file
+// name.
+bool WrittenBySuite(const std::string& src, const fs::path& folder) {
+    std::error_code ec;
+    return !src.empty() && src.find_first_of("/\\:") == std::string::npos && src != ".." &&
+           fs::is_regular_file(folder / src, ec);
+}
+
+// The document's own picture that a source names through a climb out of the
+// suite's folder: its path, or "" for a source of any other place.
+fs::path DocumentPicture(const std::string& src, const SuiteHtmlRequest& request) {
+    if (request.DocumentFolder.empty() || src.find(':') != std::string::npos) return {};
+    std::error_code ec;
+    const fs::path picture = fs::weakly_canonical(fs::path(request.SourceFolder) / src, ec);
+    const fs::path folder = fs::weakly_canonical(request.DocumentFolder, ec);
+    if (ec || !fs::is_regular_file(picture, ec)) return {};
+    const auto ends = std::mismatch(folder.begin(), folder.end(), picture.begin(), picture.end());
+    return ends.first == folder.end() ? picture : fs::path();
+}
+
+// A picture the suite wrote beside the page moves into "<stem>_files"; one
+// of the document's own is copied there (it stays where the person keeps
+// it).
 std::string MovePictures(const std::string& html, const SuiteHtmlRequest& request) {
     if (request.TargetPath.empty()) return html;
     const fs::path target(request.TargetPath);
@@ -205,13 +228,16 @@ std::string MovePictures(const std::string& html, const SuiteHtmlRequest& reques
     for (auto it = begin; it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         std::string src = m[2].str();
-        const fs::path picture = fs::path(request.SourceFolder) / src;
+        const bool written = WrittenBySuite(src, request.SourceFolder);
+        const fs::path picture =
+            written ? fs::path(request.SourceFolder) / src : DocumentPicture(src, request);
         std::error_code ec;
-        if (src.find(':') == std::string::npos && fs::is_regular_file(picture, ec)) {
+        if (!picture.empty()) {
             fs::create_directories(target.parent_path() / folderName, ec);
             const fs::path moved = target.parent_path() / folderName / picture.filename();
-            fs::rename(picture, moved, ec);
-            if (ec) fs::copy_file(picture, moved, fs::copy_options::overwrite_existing, ec);
+            if (written) fs::rename(picture, moved, ec);
+            if (!written || ec)
+                fs::copy_file(picture, moved, fs::copy_options::overwrite_existing, ec);
             src = folderName + "/" + picture.filename().string();
         }
         out.append(html, last, static_cast<size_t>(m.position(0)) - last);

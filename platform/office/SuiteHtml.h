@@ -17,6 +17,10 @@ struct SuiteHtmlRequest {
     std::string SourceFolder;
     // The page's final path; its pictures go to "<stem>_files" beside it.
     std::string TargetPath;
+    // The folder of the document the suite read: a picture the page names
+    // there (or below it) is copied beside the page too; one anywhere else
+    // is not touched.
+    std::string DocumentFolder;
 };
 
 // The class that marks centred paragraphs.

@@ -434,8 +434,21 @@ bool WebViewSurface::WritePage(html::Document& doc, const std::string& file) {
     return static_cast<bool>(out);
 }
 
+namespace {
+
+// The engine's own rule for whatever the book holds: its pictures, styles
+// and fonts come from files and from the page itself, and nothing comes from
+// the network; no frame, object or plug-in loads at all.
+constexpr const char* const ContentPolicy =
+    "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+    "img-src file: data: blob:; media-src file: data:; style-src file: 'unsafe-inline'; "
+    "font-src file: data:; script-src 'unsafe-inline' 'unsafe-eval'\">";
+
+}  // namespace
+
 std::string WebViewSurface::PageHead(html::Document& doc) const {
     std::string page = "<html><head><meta charset=\"utf-8\">";
+    page += ContentPolicy;
     if (!baseUrl_.empty())
         page +=
             "<base href=\"" + winapi::EscapeMarkup(baseUrl_, winapi::MarkupQuotes::Double) + "\">";

@@ -1,15 +1,24 @@
 #include "platform/winapi/Process.h"
 
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
@@ -100,10 +109,100 @@ void SetLimit(int resource, uint64_t bytes) {
     setrlimit(resource, &limit);
 }
 
+#if defined(__x86_64__)
+constexpr uint32_t FilterArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr uint32_t FilterArch = AUDIT_ARCH_AARCH64;
+#else
+constexpr uint32_t FilterArch = 0;
+#endif
+
+constexpr sock_filter Statement(uint16_t code, uint32_t k) {
+    return {code, 0, 0, k};
+}
+constexpr sock_filter Jump(uint16_t code, uint32_t k, uint8_t onTrue, uint8_t onFalse) {
+    return {code, onTrue, onFalse, k};
+}
+constexpr uint16_t LoadWord = BPF_LD | BPF_W | BPF_ABS;
+constexpr uint16_t JumpIfEqual = BPF_JMP | BPF_JEQ | BPF_K;
+constexpr uint16_t JumpIfAbove = BPF_JMP | BPF_JGE | BPF_K;
+constexpr uint16_t JumpIfBits = BPF_JMP | BPF_JSET | BPF_K;
+constexpr uint16_t Return = BPF_RET | BPF_K;
+constexpr uint32_t Allow = SECCOMP_RET_ALLOW;
+constexpr uint32_t Refuse = SECCOMP_RET_ERRNO | EPERM;
+constexpr uint32_t Unknown = SECCOMP_RET_ERRNO | ENOSYS;
+constexpr uint32_t NumberAt = offsetof(seccomp_data, nr);
+constexpr uint32_t ArchAt = offsetof(seccomp_data, arch);
+// The low half of the first argument (the socket's domain, clone's flags).
+constexpr uint32_t FirstArgumentAt = offsetof(seccomp_data, args[0]);
+#if defined(__NR_fork)
+constexpr uint32_t ForkCall = __NR_fork, VforkCall = __NR_vfork;
+#else
+constexpr uint32_t ForkCall = __NR_clone, VforkCall = __NR_clone;
+#endif
+
+// The confinement's filter: sockets of the local domain only, threads but no
+// new process (clone3 answers "unknown", so that the C library falls back to
+// clone, whose flags can be read), no submission ring that would bypass the
+// filter, and nothing of another calling convention.
+constexpr sock_filter ConfinementFilter[] = {
+    /* 0 */ Statement(LoadWord, ArchAt),
+    /* 1 */ Jump(JumpIfEqual, FilterArch, 1, 0),
+    /* 2 */ Statement(Return, SECCOMP_RET_KILL_PROCESS),
+    /* 3 */ Statement(LoadWord, NumberAt),
+    /* 4 */ Jump(JumpIfAbove, 0x40000000u, 11, 0),  // -> 16
+    /* 5 */ Jump(JumpIfEqual, __NR_socket, 0, 2),   // -> 8
+    /* 6 */ Statement(LoadWord, FirstArgumentAt),
+    /* 7 */ Jump(JumpIfEqual, AF_UNIX, 7, 8),     // -> 15, 16
+    /* 8 */ Jump(JumpIfEqual, __NR_clone, 0, 2),  // -> 11
+    /* 9 */ Statement(LoadWord, FirstArgumentAt),
+    /* 10 */ Jump(JumpIfBits, CLONE_THREAD, 4, 5),          // -> 15, 16
+    /* 11 */ Jump(JumpIfEqual, ForkCall, 4, 0),             // -> 16
+    /* 12 */ Jump(JumpIfEqual, VforkCall, 3, 0),            // -> 16
+    /* 13 */ Jump(JumpIfEqual, __NR_clone3, 3, 0),          // -> 17
+    /* 14 */ Jump(JumpIfEqual, __NR_io_uring_setup, 2, 0),  // -> 17
+    /* 15 */ Statement(Return, Allow),
+    /* 16 */ Statement(Return, Refuse),
+    /* 17 */ Statement(Return, Unknown),
+};
+
+// In the child: from here on the confinement holds for the program and all
+// it runs; false when the system refused it.
+bool Confine() {
+    if (FilterArch == 0) return false;
+    const sock_fprog program{static_cast<unsigned short>(std::size(ConfinementFilter)),
+                             const_cast<sock_filter*>(ConfinementFilter)};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// The caller's environment with the given settings over it; empty when
+// there are none (the caller's is used as it is).
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& settings) {
+    if (settings.empty()) return {};
+    std::vector<std::string> out;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        const bool replaced = std::any_of(settings.begin(), settings.end(), [&](const auto& s) {
+            return s.compare(0, name.size(), name) == 0;
+        });
+        if (!replaced) out.push_back(entry);
+    }
+    out.insert(out.end(), settings.begin(), settings.end());
+    return out;
+}
+
+[[noreturn]] void ReportAndEnd(int report, int error) {
+    [[maybe_unused]] ssize_t n = write(report, &error, sizeof error);
+    _exit(127);
+}
+
 // In the child between fork and exec: only calls that are safe there. The
 // exec's error goes back through `report`.
-[[noreturn]] void ExecLimited(char* const* argv, const ProcessLimits& limits, const char* folder,
-                              int output, int errors, int report, pid_t parent) {
+[[noreturn]] void ExecLimited(char* const* argv, char* const* envp, const ProcessLimits& limits,
+                              const char* folder, int output, int errors, int report,
+                              pid_t parent) {
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     // The parent may have ended before the line above took effect.
@@ -120,10 +219,12 @@ void SetLimit(int resource, uint64_t bytes) {
     signal(SIGXFSZ, SIG_DFL);
     if (!BuiltWithAddressChecks) SetLimit(RLIMIT_AS, limits.MemoryBytes);
     SetLimit(RLIMIT_FSIZE, limits.FileBytes);
-    execvp(argv[0], argv);
-    const int error = errno;
-    [[maybe_unused]] ssize_t n = write(report, &error, sizeof error);
-    _exit(127);
+    if (limits.Confined && !Confine()) ReportAndEnd(report, EPERM);
+    if (envp)
+        execvpe(argv[0], argv, envp);
+    else
+        execvp(argv[0], argv);
+    ReportAndEnd(report, errno);
 }
 
 // True when the child's exec failed (it wrote its error before ending).
@@ -205,6 +306,8 @@ int32_t StartLimitedProcess(const std::vector<std::string>& args, const ProcessL
                             const std::string& workFolder) {
     if (!Startable(args)) return 0;
     std::vector<char*> argv = ArgumentPointers(args);
+    const std::vector<std::string> environment = EnvironmentWith(limits.Environment);
+    std::vector<char*> envp = ArgumentPointers(environment);
     const auto openFor = [](const std::string& path) {
         return path.empty() ? -1
                             : open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -224,8 +327,9 @@ int32_t StartLimitedProcess(const std::vector<std::string>& args, const ProcessL
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0)
-        ExecLimited(argv.data(), limits, workFolder.empty() ? nullptr : workFolder.c_str(), output,
-                    errors, report[1], parent);
+        ExecLimited(argv.data(), environment.empty() ? nullptr : envp.data(), limits,
+                    workFolder.empty() ? nullptr : workFolder.c_str(), output, errors, report[1],
+                    parent);
     close(report[1]);
     closeFiles();
     const bool failed = pid < 0 || ExecFailed(report[0]);

@@ -56,6 +56,13 @@ struct ProcessLimits {
     std::string OutputFile = {};
     // Its error output goes to this file, made anew ("" : as above).
     std::string ErrorFile = {};
+    // Confined: the program starts no program of its own (no new process;
+    // its threads are its own) and opens no network socket (local sockets
+    // only), whatever the document it reads asks for. Where the system has
+    // no such filter the start fails rather than run the program free.
+    bool Confined = false;
+    // Set in its environment over the caller's ("NAME=value" each).
+    std::vector<std::string> Environment = {};
 };
 
 // As StartProcess, with the limits set in the program before it starts. The

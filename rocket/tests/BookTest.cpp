@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <regex>
@@ -133,6 +134,11 @@ TEST_F(BookTest, MadeBookReadsBack) {
     EXPECT_EQ(sounds.size(), 1u);
     EXPECT_FALSE(core::FolderExists(TmpOut()));
     EXPECT_FALSE(core::ExportRunning());
+    // The book's broken picture stays out, named with the saved book.
+    ASSERT_EQ(box_.Messages.size(), 1u);
+    EXPECT_NE(box_.Messages[0].find("broken.png (not a picture this program reads)"),
+              std::string::npos)
+        << box_.Messages[0];
 
     const std::vector<Entry> entries = ReadContainer(request.OutputPath);
     // Two anchors, one of them with a text: the menu comes last.
@@ -245,7 +251,11 @@ TEST_F(BookTest, FontQuestionStopsOrGoesOnWithoutHyphenation) {
     request.FontsAvailable = true;
     UseRocketFont();
     EXPECT_TRUE(rocket::MakeRbBook(request).ContainerMade);
-    EXPECT_EQ(box_.Messages.size(), 2u);
+    // (Each saved book also names the fixture's broken picture.)
+    const auto questions = std::count_if(box_.Messages.begin(), box_.Messages.end(), [](auto& m) {
+        return m.rfind("eBook fonts are not found\r\n", 0) == 0;
+    });
+    EXPECT_EQ(questions, 2);
 }
 
 TEST_F(BookTest, LibrariansGetTheBook) {

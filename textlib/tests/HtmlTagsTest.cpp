@@ -243,6 +243,48 @@ TEST(HtmlTags, KeepSafeTagAttributes) {
     for (const auto& c : cases) EXPECT_EQ(KeepSafeTagAttributes(c.tag), c.out) << c.tag;
 }
 
+// A page from outside keeps its text and its own pictures; whatever would
+// load from another place or navigate away goes, and the pictures of other
+// places are named.
+TEST(HtmlTags, RemoveOutsideLoadsKeepsTheTextAndTheOwnPictures) {
+    struct Case {
+        std::string html, out;
+        std::vector<std::string> leftOut;
+    } cases[] = {
+        {"<P>a<IMG src=pic.png>b<img src=\"sub/p2.jpg\" width=3/></P>",
+         "<P>a<IMG src=pic.png>b<img src=\"sub/p2.jpg\" width=3/></P>",
+         {}},
+        {"<P>a<IMG src=\"http://host/x.png\">b<img src=/etc/passwd>c<img src='../up.png'>"
+         "<img src=\"file:///etc/group\"><img src=\"C:\\\\x.png\"><img src=%2e%2e/y.png></P>",
+         "<P>abc</P>",
+         {"http://host/x.png", "/etc/passwd", "../up.png", "file:///etc/group", "C:\\\\x.png",
+          "%2e%2e/y.png"}},
+        {"<P>a<iframe src=\"file:///etc/group\">fallback</iframe><object data=x.svg>o</object>"
+         "<embed src=e.png type=\"image/png\"><applet code=A>p</applet>b</P>",
+         "<P>afallbackopb</P>",
+         {}},
+        {"<head><base href=\"http://host/\"><meta http-equiv=\"Refresh\" content=\"0; "
+         "url=http://h\">"
+         "<meta charset=utf-8><link rel=stylesheet href=\"http://h/s.css\">"
+         "<link rel=stylesheet href=own.css></head>",
+         "<head><meta charset=utf-8><link rel=stylesheet href=own.css></head>",
+         {}},
+        {"<style>@import url(http://h/i.css); @import \"own.css\"; @import '//h/x.css';\n"
+         "body{background:url( 'http://h/b.png' )} p{background:url(own.png)}</style>",
+         "<style> @import \"own.css\"; \nbody{background:none} p{background:url(own.png)}</style>",
+         {}},
+        {"<TD background=\"http://h/b.png\" style=\"background: url(/etc/x.png) red\">c</TD>"
+         "<A href=\"http://h/page\">link</A><script src=\"http://h/s.js\"></script>",
+         "<TD style=\"background: none red\">c</TD><A href=\"http://h/page\">link</A>",
+         {}},
+    };
+    for (auto& c : cases) {
+        std::string html = c.html;
+        EXPECT_EQ(RemoveOutsideLoads(html), c.leftOut) << c.html;
+        EXPECT_EQ(html, c.out) << c.html;
+    }
+}
+
 TEST(HtmlTags, RemoveActiveContentKeepsTheMarkup) {
     struct Case {
         std::string html, out;

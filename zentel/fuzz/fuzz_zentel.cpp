@@ -6,24 +6,29 @@
 #include <fstream>
 #include <string>
 
-#include "platform/winapi/FileSystem.h"
+#include "platform/winapi/fuzz/FuzzInputFile.h"
 #include "zentel/BookFiles.h"
 #include "zentel/BookParser.h"
 
 namespace {
 
-std::string PictureFolder() {
-    std::string folder = winapi::MakeTempFolder("fuzz-zentel-");
-    const std::string gif("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 13);
-    for (const char* name : {"thumb.gif", "VarnelImgTumb.gif", "VarnelImgCover.gif"})
-        std::ofstream(folder + "/" + name, std::ios::binary) << gif;
-    return folder;
+// Removed with its pictures when the target ends.
+const std::string& PictureFolder() {
+    static const winapi::fuzzing::TempFolder folder("fuzz-zentel-");
+    static const bool filled = [] {
+        const std::string gif("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 13);
+        for (const char* name : {"thumb.gif", "VarnelImgTumb.gif", "VarnelImgCover.gif"})
+            std::ofstream(folder.Path() + "/" + name, std::ios::binary) << gif;
+        return true;
+    }();
+    (void)filled;
+    return folder.Path();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string folder = PictureFolder();
+    const std::string& folder = PictureFolder();
     zentel::CreateParser();
     zentel::SetBookFolder(folder);
     std::string file;

@@ -145,6 +145,14 @@ TEST(CoverFrameWindow, DroppedPictureShownAndRemoved) {
     EXPECT_FALSE(cover->Preview->GetBitmap().IsOk());
     EXPECT_TRUE(cover->Hint->IsShown());
 
+    // The preview reads through the imaging layer and its limits, not the
+    // toolkit's own decoders: a picture wider than any book picture is none.
+    const std::string wide = dir / "wide.png";
+    ASSERT_TRUE(wxImage(40000, 1).SaveFile(wxString::FromUTF8(core::ToFsPath(wide).c_str()),
+                                           wxBITMAP_TYPE_PNG));
+    EXPECT_FALSE(cover->ShowCoverPreview(wide));
+    EXPECT_TRUE(cover->ShowCoverPreview(png));
+
     core::SetMsgBoxHost(windowBoxes);
     frame->Destroy();
     Pump();

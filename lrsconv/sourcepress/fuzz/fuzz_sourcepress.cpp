@@ -8,14 +8,16 @@
 #include <string>
 
 #include "lrsconv/sourcepress/Converter.h"
+#include "platform/winapi/fuzz/FuzzInputFile.h"
 
 namespace {
 
+// Of the process's own, removed with its pictures when the target ends.
 std::filesystem::path PictureFolder() {
     namespace fs = std::filesystem;
-    fs::path folder = fs::temp_directory_path() / "fuzz-sourcepress";
+    static const winapi::fuzzing::TempFolder own("fuzz-sourcepress-");
+    const fs::path folder = own.Path();
     std::error_code ec;
-    fs::create_directories(folder, ec);
     for (const char* name : {"LrsIm_1.png", "VarnelImgTumb.gif"})
         fs::copy_file(fs::path(FC_SEED_FOLDER) / name, folder / name,
                       fs::copy_options::overwrite_existing, ec);

@@ -9,15 +9,13 @@
 
 #include "lrsconv/lrfread/LrfReader.h"
 #include "lrsconv/typemill/Typemill.h"
+#include "platform/winapi/fuzz/FuzzInputFile.h"
 
 namespace {
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::filesystem::path p = std::filesystem::temp_directory_path() / "typemill-fuzz";
-        std::filesystem::create_directories(p);
-        return p;
-    }();
-    return folder;
+// Of the process's own, removed when the target ends.
+std::filesystem::path Folder() {
+    static const winapi::fuzzing::TempFolder folder("typemill-fuzz-");
+    return folder.Path();
 }
 }  // namespace
 

@@ -217,10 +217,11 @@ class BookListClick : public wxModalDialogHook, public wxTimer {
     std::vector<std::string> Names;
     BookListClick() { Register(); }
     ~BookListClick() override { Unregister(); }
-    // Password boxes seen; each is cancelled without being shown.
+    // Password boxes seen (boxes that hide what is typed); each is
+    // cancelled without being shown.
     int PasswordBoxes = 0;
     int Enter(wxDialog* dialog) override {
-        if (dynamic_cast<wxTextEntryDialog*>(dialog)) {
+        if (dynamic_cast<wxPasswordEntryDialog*>(dialog)) {
             ++PasswordBoxes;
             return wxID_CANCEL;
         }
@@ -279,15 +280,15 @@ TEST_F(MainWindowStart, OpenDialogTakesABookOutOfAZipThroughTheBookList) {
     EXPECT_EQ(core::Settings().OpenFolder, folder.Path() + "\\");
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 
-    // A locked archive asks for its password; without one there is no book.
+    // A locked archive asks for its password; the person who cancels it
+    // has no book and is told nothing more.
     ASSERT_TRUE(archives::testing::WriteZip(
         core::ToFsPath(folder / "locked.zip"),
         {{"three.html0", "<HTML><BODY><DIV>Third book.</DIV></BODY></HTML>", false, "pw"}}));
     std::string locked = folder / "locked.zip";
     form->Show_book(locked);
     EXPECT_EQ(click.PasswordBoxes, 1);
-    ASSERT_EQ(boxes.Seen.size(), 1u);
-    EXPECT_NE(boxes.Seen[0].Text.find("Not supported input file format"), std::string::npos);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     EXPECT_EQ(mainwin::MainWin().Book.BookName, "two");
 }
 

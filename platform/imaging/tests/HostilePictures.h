@@ -28,6 +28,10 @@ inline std::vector<HostileFile> HostileFiles(const std::string& made) {
          "%!PS\n/f (" + made +
              ") (w) file def f (owned) writestring f closefile\n"
              "0 0 moveto 10 10 lineto stroke showpage\n"},
+        {"EPS writing a file", "eps.png",
+         "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 100\n%%EndComments\n/f (" + made +
+             ") (w) file def f (owned) writestring f closefile\n"
+             "newpath 10 10 moveto 90 90 lineto stroke\nshowpage\n%%EOF\n"},
         {"PostScript looping for good", "loop.jpg", "%!PS { } loop\n"},
         {"EPS looping for good", "loop.gif",
          "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n{ } loop\n"},
@@ -84,6 +88,17 @@ inline WatchedRun RunWatched(const std::function<int()>& step, unsigned seconds)
         run.StartedProgram = (WEXITSTATUS(status) & 0x80) != 0;
     }
     return run;
+}
+
+}  // namespace imaging::testing
+
+namespace imaging::testing {
+
+// The hostile file of that picture name.
+inline HostileFile HostileFileNamed(const std::string& name, const std::string& made) {
+    for (const HostileFile& file : HostileFiles(made))
+        if (name == file.Name) return file;
+    return {};
 }
 
 }  // namespace imaging::testing

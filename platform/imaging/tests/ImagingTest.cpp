@@ -287,6 +287,36 @@ TEST_F(ImagingTest, LoadFallsBackOnContentAndRejectsGarbage) {
     EXPECT_FALSE(q.LoadBitmap(PathOf("draw.png")));
 }
 
+// A PNG whose header gives the size; the rest is no picture data.
+std::string PngHeaderOfSize(uint32_t width, uint32_t height) {
+    auto big = [](uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                           static_cast<char>(v >> 8), static_cast<char>(v)};
+    };
+    const std::string ihdr = "IHDR" + big(width) + big(height) + std::string("\x08\x02\0\0\0", 5);
+    uint32_t crc = 0xFFFFFFFF;
+    for (unsigned char c : ihdr) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return std::string("\x89PNG\r\n\x1a\n", 8) + big(13) + ihdr + big(~crc) + big(4) + "IDATjunk" +
+           big(0);
+}
+
+// A picture larger than any book picture is refused as too large from its
+// header, before its pixels take memory, not called damaged.
+TEST_F(ImagingTest, APictureTooLargeIsRefusedFromItsHeader) {
+    for (const auto& [width, height] :
+         {std::pair{30000u, 30000u}, std::pair{10000u, 10000u}, std::pair{40000u, 10u}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        { std::ofstream(PathOf("huge.png"), std::ios::binary) << PngHeaderOfSize(width, height); }
+        Picture picture;
+        EXPECT_FALSE(picture.LoadBitmap(PathOf("huge.png")));
+        EXPECT_NE(picture.LastError().find("too large"), std::string::npos) << picture.LastError();
+        EXPECT_EQ(picture.DamageText(), "");
+    }
+}
+
 TEST_F(ImagingTest, PngColourTypeAndAlpha) {
     Picture p;
     ASSERT_TRUE(p.Create(4, 4, Red, true));

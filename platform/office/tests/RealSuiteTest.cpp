@@ -1,11 +1,14 @@
 // Runs the installed office suite: one profile per run, a few small files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/imaging/tests/HostilePictures.h"
 #include "platform/office/OfficeSuite.h"
+#include "platform/testmain/LoopbackListener.h"
 
 namespace office {
 namespace {
@@ -134,6 +137,28 @@ TEST_F(RealSuiteTest, RtfSavedAsTextIsOneLinePerParagraph) {
                         "\xCF\xF0\xE8\xE2\xE5\xF2 world\r\nSecond Heading\r\n"),
               std::string::npos)
         << text;
+}
+
+// A page whose pictures are a PostScript file and a web address, with a
+// style sheet on the web: the suite runs no program for it and fetches
+// nothing, and the page's text comes through.
+TEST_F(RealSuiteTest, AHostilePageRunsNothingAndFetchesNothing) {
+    fctest::LoopbackListener web;
+    const fs::path marker = folder_ / "marker";
+    std::ofstream(folder_ / "eps.png", std::ios::binary)
+        << imaging::testing::HostileFileNamed("eps.png", marker.string()).Bytes;
+    std::ofstream(folder_ / "page.htm", std::ios::binary)
+        << "<html><head><title>Page</title><link rel=stylesheet href=\"" << web.Url()
+        << "/style.css\"></head><body><p>First words.</p><p><img src=\"eps.png\"></p>"
+        << "<p><img src=\"" << web.Url() << "/far.png\"></p><p>Last words.</p></body></html>";
+    std::unique_ptr<Application> app = CreateApplication((folder_ / "work").string());
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(app->Open((folder_ / "page.htm").string()));
+    app->SaveAs((folder_ / "page_out.htm").string(), FormatHtml);
+    const std::string html = ReadFile(folder_ / "page_out.htm");
+    EXPECT_NE(html.find("Last words."), std::string::npos) << html;
+    EXPECT_FALSE(fs::exists(marker)) << "the PostScript ran";
+    EXPECT_FALSE(web.Reached()) << "the suite went to the web";
 }
 
 }  // namespace

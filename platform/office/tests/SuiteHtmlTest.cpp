@@ -112,5 +112,31 @@ TEST_F(SuiteHtmlPageTest, PageGetsTheProcessorShape) {
     EXPECT_EQ(bareLineFeeds, 0u);
 }
 
+// What the suite wrote beside its page moves into the book's folder, and a
+// picture of the document's own folder is copied there (it stays where the
+// person keeps it); a picture the page names anywhere else on the disk is
+// neither moved nor copied, and the page keeps its name for the import to
+// judge.
+TEST_F(SuiteHtmlPageTest, PicturesFromOutsideTheDocumentsFolderStayWhereTheyAre) {
+    fs::create_directories(folder_ / "doc" / "images");
+    std::ofstream(folder_ / "doc" / "images" / "own.png") << "the document's picture";
+    std::ofstream(folder_ / "mine.png") << "the person's other picture";
+    SuiteHtmlRequest request;
+    request.Html =
+        "<p><img src=\"book_html_1.png\"><img src=\"../doc/images/own.png\">"
+        "<img src=\"../mine.png\"><img src=\"" +
+        (folder_ / "mine.png").string() + "\"></p>";
+    request.SourceFolder = (folder_ / "out").string();
+    request.TargetPath = (folder_ / "book.htm").string();
+    request.DocumentFolder = (folder_ / "doc").string();
+    const std::string html = AdaptSuiteHtml(request);
+    EXPECT_NE(html.find("src=book_files/book_html_1.png"), std::string::npos) << html;
+    EXPECT_NE(html.find("src=book_files/own.png"), std::string::npos) << html;
+    EXPECT_TRUE(fs::exists(folder_ / "doc" / "images" / "own.png"));
+    EXPECT_NE(html.find("src=../mine.png"), std::string::npos) << html;
+    EXPECT_TRUE(fs::exists(folder_ / "mine.png"));
+    EXPECT_FALSE(fs::exists(folder_ / "book_files" / "mine.png"));
+}
+
 }  // namespace
 }  // namespace office

@@ -11,6 +11,7 @@
 #include "platform/html/Browser.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
+#include "platform/testmain/LoopbackListener.h"
 #include "platform/webview/JsonArray.h"
 #include "platform/webview/ViewPoints.h"
 #include "platform/webview/WebViewSurface.h"
@@ -836,6 +837,34 @@ TEST_F(ViewTest, BodyAttributesFollowTheModel) {
     EXPECT_EQ(ViewScript("String(document.body.hasAttribute('bgcolor'))"), "false");
     EXPECT_EQ(ViewScript("String(fc.known.length)"), "2");
     EXPECT_EQ(surface->ViewEditsTaken(), 0);
+}
+
+// Whatever a book holds, the view loads nothing from the network and frames
+// no file; its own pictures still show.
+TEST_F(ViewTest, TheViewLoadsNothingFromTheNetwork) {
+    fctest::LoopbackListener web;
+    // A one-pixel PNG of the page itself.
+    const std::string own =
+        "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4"
+        "2mP4z8AAAAMBAQAY3Y2wAAAAAElFTkSuQmCC";
+    html::Document doc;
+    doc.Load("<HTML><HEAD><STYLE>@import url(" + web.Url() +
+                 "/i.css);</STYLE></HEAD><BODY>"
+                 "<DIV>text<IMG id=own src=\"" +
+                 own + "\"></DIV><DIV><IMG src=\"" + web.Url() +
+                 "/far.png\"></DIV><DIV style=\"background:url(" + web.Url() +
+                 "/b.png)\">b</DIV><IFRAME src=\"file:///etc/group\"></IFRAME><OBJECT data=\"" +
+                 web.Url() + "/o\"></OBJECT><EMBED src=\"" + web.Url() + "/e.png\"></BODY></HTML>",
+             65001);
+    doc.SetSurface(surface.get());
+    ASSERT_TRUE(surface->ShowDocument(doc, ""));
+    bool reached = false;
+    webview::WebViewSurface::PumpUntil([&] { return reached = reached || web.Reached(); }, 500);
+    EXPECT_FALSE(reached) << "the view went to the web";
+    EXPECT_EQ(ViewScript("String(document.getElementById('own').naturalWidth)"), "1");
+    EXPECT_EQ(ViewScript("(function(){var d=document.querySelector('iframe').contentDocument;"
+                         "return String(d && d.body ? d.body.innerText.length : 0);})()"),
+              "0");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The input of a fuzz target whose reader takes a file: written to a file of
-// the process's own in the temporary folder, removed when the target ends.
+// the process's own in the temporary folder, removed when the target ends;
+// and a folder of the same kind for a target that works in one.
 #include <unistd.h>
 
 #include <cstddef>
@@ -9,7 +10,23 @@
 #include <fstream>
 #include <string>
 
+#include "platform/winapi/FileSystem.h"
+
 namespace winapi::fuzzing {
+
+// A folder of the process's own in the temporary folder, removed with all it
+// holds when the target ends (a static one ends with the process).
+class TempFolder {
+  public:
+    explicit TempFolder(const std::string& prefix) : path_(winapi::MakeTempFolder(prefix)) {}
+    ~TempFolder() { winapi::RemoveTree(path_); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
 
 class InputFile {
   public:

@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
+#include "platform/testmain/LoopbackListener.h"
 #include "platform/winapi/Process.h"
 
 namespace {
@@ -89,6 +92,47 @@ TEST(Processes, AStartedProgramIsReapedWhenItEnds) {
         EXPECT_EQ(ProcessState(pid), "") << "the ended program stays a zombie";
         EXPECT_EQ(winapi::GetProcessExitCode(pid), 3u);
     }
+}
+
+// Ends the program or gives up after 20 s; its exit code.
+uint32_t WaitFor(int32_t pid) {
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    uint32_t code = winapi::StillActive;
+    while ((code = winapi::GetProcessExitCode(pid)) == winapi::StillActive &&
+           std::chrono::steady_clock::now() < bound)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return code;
+}
+
+// A confined program runs, but what it starts does not, and it reaches no
+// network; without the confinement the same lines do both.
+TEST(Processes, AConfinedProgramStartsNoProgramAndReachesNoNetwork) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("fc_confined_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    for (bool confined : {false, true}) {
+        SCOPED_TRACE(confined ? "confined" : "free");
+        fctest::LoopbackListener listener;
+        fs::remove(folder / "started");
+        fs::remove(folder / "ran");
+        const std::string lines = "echo $FC_MARK > ran; exec 3<>/dev/tcp/127.0.0.1/" +
+                                  std::to_string(listener.Port()) + "; /bin/touch started; exit 0";
+        winapi::ProcessLimits limits;
+        limits.Confined = confined;
+        limits.Environment = {"FC_MARK=here"};
+        const int32_t pid =
+            winapi::StartLimitedProcess({"/bin/bash", "-c", lines}, limits, folder.string());
+        ASSERT_NE(pid, 0);
+        const uint32_t code = WaitFor(pid);
+        EXPECT_EQ(code == 0, !confined) << code;
+        std::ifstream ran(folder / "ran");
+        std::stringstream text;
+        text << ran.rdbuf();
+        EXPECT_EQ(text.str(), "here\n");
+        EXPECT_EQ(fs::exists(folder / "started"), !confined);
+        EXPECT_EQ(listener.Reached(), !confined);
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace
