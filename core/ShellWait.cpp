@@ -67,30 +67,25 @@ void RunWithTimer(const std::string& command, TimerSwitch timer) {
     SwitchTimer(timer, false);
 }
 
-// The seconds time-out of a run: the time of day with its wrap at midnight.
+// The seconds time-out of a run, read off the time of day: the time since
+// the start wraps at midnight. The start is the reading itself, never rounded
+// up past it: a run whose time reached past midnight counted as past its
+// time at once while the clock still stood below its rounded start.
 class SecondsDeadline {
   public:
-    explicit SecondsDeadline(int32_t timeout) : timeout_(timeout) {
-        start_ = static_cast<double>(static_cast<long long>(winapi::TimeOfDaySeconds() + 0.5));
-        if (timeout_ > 0) {
-            end_ = start_ + timeout_;
-            if (end_ >= 86400) {
-                end_ -= 86400;
-                wrapped_ = true;
-            }
-        }
-    }
+    explicit SecondsDeadline(int32_t timeout)
+        : timeout_(timeout), start_(winapi::TimeOfDaySeconds()) {}
     bool Passed() const {
         if (timeout_ <= 0) return false;
-        double now = winapi::TimeOfDaySeconds();
-        if (now <= end_) return false;
-        return !wrapped_ || now < start_;
+        double elapsed = winapi::TimeOfDaySeconds() - start_;
+        if (elapsed < 0) elapsed += SecondsADay;
+        return elapsed > timeout_;
     }
 
   private:
+    static constexpr double SecondsADay = 86400;
     int32_t timeout_;
-    double start_ = 0, end_ = 0;
-    bool wrapped_ = false;
+    double start_;
 };
 
 bool RunWithSecondsTimeout(const std::string& command, int32_t timeout, int32_t style) {

@@ -249,6 +249,27 @@ TEST_F(Runners, SecondsTimeOutWrapsAtMidnight) {
     EXPECT_LT(seen.back(), 12);
 }
 
+// A run whose time reaches past midnight keeps its whole time, whatever
+// the fraction of the second it starts in.
+TEST_F(Runners, SecondsTimeOutReachingPastMidnightKeepsItsTime) {
+    Tool("slow", "exec sleep 30");
+    std::vector<double> seen;
+    double tod = 86370.6;
+    winapi::SetTimeOfDayClock([&] {
+        // Tenths of a second at first, then whole seconds.
+        const double t = tod;
+        seen.push_back(t);
+        tod += seen.size() < 5 ? 0.1 : 1;
+        if (tod >= 86400) tod -= 86400;
+        return t;
+    });
+    EXPECT_FALSE(RunAndWaitTimeout("slow", 60, ""));
+    // The reading that ended the wait lies 60 seconds on, after midnight.
+    ASSERT_FALSE(seen.empty());
+    EXPECT_GT(seen.back(), 30.6);
+    EXPECT_LT(seen.back(), 32);
+}
+
 TEST_F(Runners, PromptStopsTheToolOnStop) {
     Tool("slow", "exec sleep 30");
     uint32_t ms = 0;
