@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -240,21 +241,25 @@ TEST_F(PageByPageReading, ReaderModeIsABookScreenWhosePagesTurnByAClick) {
     EXPECT_EQ(form->FileDoc()->UndoDepth(), undo);
     EXPECT_TRUE(core::Session().BookSaved);
 
-    // No other key changes the book either, at the caret of a click or over
-    // a selection: letters, Enter, Tab, the deleting keys, paste, cut and
-    // undo. Copying still copies.
+    // No other key changes the book either, at the caret of the click or
+    // over a selection: letters, Enter, Tab, the deleting keys, paste, cut
+    // and undo; each reaches the book's handlers. Copying still copies.
     winapi::IClipboard& clip = winapi::Clipboard();
     ASSERT_TRUE(clip.Open());
     clip.Empty();
     clip.SetText("pasted");
     clip.Close();
-    PointAtView(form, sim);
+    size_t keysSeen = 0;
+    const int watch = form->FileDoc()->On("keydown", [&](html::Event&) { ++keysSeen; });
     const std::pair<int, int> atCaret[] = {{'x', wxMOD_NONE},         {WXK_RETURN, wxMOD_NONE},
                                            {WXK_DELETE, wxMOD_NONE},  {WXK_BACK, wxMOD_NONE},
                                            {WXK_TAB, wxMOD_NONE},     {'v', wxMOD_CONTROL},
                                            {WXK_INSERT, wxMOD_SHIFT}, {'z', wxMOD_CONTROL}};
     for (const auto& [key, mods] : atCaret) sim.Char(key, mods);
+    EXPECT_TRUE(Pump([&] { return keysSeen >= std::size(atCaret); }));
     ASSERT_TRUE(ViewSettled());
+    EXPECT_EQ(body->InnerHtml(), markup);
+    EXPECT_TRUE(core::Session().BookSaved);
     std::string line;
     ASSERT_TRUE(form->BookView().Script(
         "(function(){var b=fc.known.filter(function(n){return n.nodeType===1 &&"
@@ -275,7 +280,10 @@ TEST_F(PageByPageReading, ReaderModeIsABookScreenWhosePagesTurnByAClick) {
                                                  {WXK_DELETE, wxMOD_NONE},
                                                  {'y', wxMOD_NONE}};
     for (const auto& [key, mods] : overSelection) sim.Char(key, mods);
+    EXPECT_TRUE(
+        Pump([&] { return keysSeen >= std::size(atCaret) + 1 + std::size(overSelection); }));
     ASSERT_TRUE(ViewSettled());
+    form->FileDoc()->Off(watch);
     EXPECT_EQ(body->InnerHtml(), markup);
     EXPECT_EQ(form->FileDoc()->UndoDepth(), undo);
     EXPECT_TRUE(core::Session().BookSaved);
