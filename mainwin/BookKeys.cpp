@@ -1,6 +1,7 @@
 // The keys on the book: the find window's keys, auto-scrolling, the
-// program's own space and angle quotes, page-by-page reading, the
-// element-aware editing keys, the change filter and, last, the shortcuts.
+// program's own space and angle quotes, page-by-page reading, the reader's
+// keys (none of which changes the book), the element-aware editing keys, the
+// change filter and, last, the shortcuts.
 #include "bookdoc/LiveDocument.h"
 #include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
