@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -249,14 +250,15 @@ TEST_F(PageByPageReading, ReaderModeIsABookScreenWhosePagesTurnByAClick) {
     clip.Empty();
     clip.SetText("pasted");
     clip.Close();
-    size_t keysSeen = 0;
-    const int watch = form->FileDoc()->On("keydown", [&](html::Event&) { ++keysSeen; });
+    // The count outlives the test's frame should an assertion end it early.
+    auto keysSeen = std::make_shared<size_t>(0);
+    const int watch = form->FileDoc()->On("keydown", [keysSeen](html::Event&) { ++*keysSeen; });
     const std::pair<int, int> atCaret[] = {{'x', wxMOD_NONE},         {WXK_RETURN, wxMOD_NONE},
                                            {WXK_DELETE, wxMOD_NONE},  {WXK_BACK, wxMOD_NONE},
                                            {WXK_TAB, wxMOD_NONE},     {'v', wxMOD_CONTROL},
                                            {WXK_INSERT, wxMOD_SHIFT}, {'z', wxMOD_CONTROL}};
     for (const auto& [key, mods] : atCaret) sim.Char(key, mods);
-    EXPECT_TRUE(Pump([&] { return keysSeen >= std::size(atCaret); }));
+    EXPECT_TRUE(Pump([&] { return *keysSeen >= std::size(atCaret); }));
     ASSERT_TRUE(ViewSettled());
     EXPECT_EQ(body->InnerHtml(), markup);
     EXPECT_TRUE(core::Session().BookSaved);
@@ -281,7 +283,7 @@ TEST_F(PageByPageReading, ReaderModeIsABookScreenWhosePagesTurnByAClick) {
                                                  {'y', wxMOD_NONE}};
     for (const auto& [key, mods] : overSelection) sim.Char(key, mods);
     EXPECT_TRUE(
-        Pump([&] { return keysSeen >= std::size(atCaret) + 1 + std::size(overSelection); }));
+        Pump([&] { return *keysSeen >= std::size(atCaret) + 1 + std::size(overSelection); }));
     ASSERT_TRUE(ViewSettled());
     form->FileDoc()->Off(watch);
     EXPECT_EQ(body->InnerHtml(), markup);
