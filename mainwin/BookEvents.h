@@ -53,6 +53,8 @@ void ResetBookEvents();
 // Either of the settings "keep original format" and "re-format completely"
 // is on: the program's own element-aware editing replaces the engine's.
 bool ElementAwareEditing();
+// The book is read, not edited: no key, typing or drag of the user changes it.
+bool InReaderMode();
 
 // The one-shot timers of the handlers (each run disarms its own first).
 enum class BookTimer { Sel, TripleClick, SelAfterFormat, ChangeScrollHeight };
@@ -279,6 +281,9 @@ void ChangeKeyFilter(int keyCode, bool ctrl, bool alt, bool shift);
 // The keyboard shortcuts of the program: Escape, the function keys, the Ctrl
 // and the Alt commands.
 void DispatchShortcutKey(html::Document& doc, int keyCode, bool ctrl, bool alt);
+// The shortcuts that change no book, which the reader keeps: the function
+// keys (the windows, the companions, the scroll type) and Ctrl+D.
+void DispatchReaderShortcutKey(int keyCode, bool ctrl);
 // The program takes the key in the shortcut dispatcher.
 bool ShortcutClaimsKey(const KeyPress& k);
 

@@ -1,6 +1,7 @@
 // The keys on the book: the find window's keys, auto-scrolling, the
-// program's own space and angle quotes, page-by-page reading, the
-// element-aware editing keys, the change filter and, last, the shortcuts.
+// program's own space and angle quotes, page-by-page reading, the reader's
+// keys (none of which changes the book), the element-aware editing keys, the
+// change filter and, last, the shortcuts.
 #include "bookdoc/LiveDocument.h"
 #include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
@@ -91,11 +92,6 @@ bool PageByPage() {
     return core::Settings().ScrollType == "BR";
 }
 
-// In reader mode no key changes the book: Space turns the page as Page Down does.
-bool ReaderMode() {
-    return !core::Settings().EditorModeFlag;
-}
-
 bool IsAngleKey(const KeyPress& k) {
     return (k.KeyCode == KeyComma || k.KeyCode == KeyPeriod) && k.Shift && !k.Ctrl && !k.Alt;
 }
@@ -157,7 +153,7 @@ bool RunReadingKey(const KeyPress& k) {
         // the page and the editor types it.
         if (ContextMenuHooks().AutoScrollRunning()) {
             BookReading().StartStopAutoScroll();
-        } else if (ReaderMode()) {
+        } else if (InReaderMode()) {
             BookEvents().KeyScrollPending = true;
             BookReading().ScrollPageKey(KeyPageDown);
         } else {
@@ -165,7 +161,7 @@ bool RunReadingKey(const KeyPress& k) {
         }
         return true;
     }
-    if (IsAngleKey(k) && UsLayout(k) &&
+    if (IsAngleKey(k) && UsLayout(k) && !InReaderMode() &&
         BookCorrector().HandleAngleBracketKey(k.KeyCode, k.Ctrl, k.Alt, k.Shift))
         return true;
     if (PageByPage() && IsPageKey(k.KeyCode)) {
@@ -174,6 +170,17 @@ bool RunReadingKey(const KeyPress& k) {
         return true;
     }
     return false;
+}
+
+// In reader mode no key changes the book: the reader copies (the copying
+// keys of element-aware editing) and opens windows, and types nothing.
+void RunReaderKey(const KeyPress& k) {
+    const EditingKey e = EditingKeyOf(k);
+    if (e == EditingKey::Copy || e == EditingKey::CopyAsText) {
+        if (ElementAwareEditing()) RunEditingKeyCommand(e);
+        return;
+    }
+    DispatchReaderShortcutKey(k.KeyCode, k.Ctrl);
 }
 
 }  // namespace
@@ -185,7 +192,7 @@ bool ClaimsKey(const KeyPress& k) {
         return true;
     if (c == KeySpace)
         return !ContextMenuHooks().AutoScrollRunning() &&
-               (ReaderMode() || BoundBookCorrector() != nullptr);
+               (InReaderMode() || BoundBookCorrector() != nullptr);
     if (IsAngleKey(k) && UsLayout(k) && BoundBookCorrector() != nullptr) return true;
     if (PageByPage() && IsPageKey(c)) return true;
     bool claims = false;
@@ -199,6 +206,7 @@ void HandleBookKeyDown(html::Document& doc, html::Event& e) {
     if (k.KeyCode >= KeyPageUp && k.KeyCode <= KeyDown) EndTypingRun();
     if (ClaimsKey(k)) e.ReturnValue = false;
     if (RunReadingKey(k)) return;
+    if (InReaderMode()) return RunReaderKey(k);
     if (ElementAwareEditing() && RunEditingKey(k)) return;
     ChangeKeyFilter(k.KeyCode, k.Ctrl, k.Alt, k.Shift);
     DispatchShortcutKey(doc, k.KeyCode, k.Ctrl, k.Alt);
@@ -229,7 +237,8 @@ void ChangeKeyFilter(int keyCode, bool ctrl, bool alt, bool shift) {
 webview::ViewCancelState BookEventHandlers::CancelState() const {
     const BookEventState& s = BookEvents();
     webview::ViewCancelState c;
-    c.DragStart = ElementAwareEditing();
+    c.DragStart = ElementAwareEditing() && !InReaderMode();
+    c.ReadOnly = InReaderMode();
     c.OwnSelectionMove = s.OwnSelectionActive && !core::Settings().MouseSelectionMode &&
                          !s.ElementDragActive && !BookWindows().ElementPropertiesShown();
     c.ShiftUp = BookEditing().ClickSelectionExtends();

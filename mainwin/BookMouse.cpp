@@ -69,6 +69,10 @@ bool ElementAwareEditing() {
     return s.KeepBookFormat || s.ReformatHTML;
 }
 
+bool InReaderMode() {
+    return !core::Settings().EditorModeFlag;
+}
+
 bool RunEventCommand(const std::string& name, const std::vector<std::string>& args) {
     if (RunCommand({name, args})) return true;
     core::WriteErrorLog("command not available: " + name);
@@ -300,7 +304,8 @@ void BookEventHandlers::OnDblClick(html::Event& e) {
 // ---- drag of whole elements
 
 void BookEventHandlers::OnDragStart(html::Event& e) {
-    if (!ElementAwareEditing()) {
+    // The reader's page takes no drop: a drag there carries a copy away.
+    if (!ElementAwareEditing() || InReaderMode()) {
         e.ReturnValue = true;
         return;
     }

@@ -133,13 +133,16 @@ void FormatText(const char* kind) {
                    [kind](IBookEditCommands& c) { c.FormatSelectedText(kind); });
 }
 
+void ShowDescription() {
+    RunToolCommand("ShowFf2Description", [](IBookViewTools& c) { c.ShowFf2Description(); });
+}
+
 // Group 3: the other keys with Ctrl.
 void CtrlKeys(html::Document& doc, int keyCode) {
     if (keyCode >= '1' && keyCode <= '4') return PasteNonBreakingSpaces(doc, keyCode - '0');
     switch (keyCode) {
         case 'D':
-            return RunToolCommand("ShowFf2Description",
-                                  [](IBookViewTools& c) { c.ShowFf2Description(); });
+            return ShowDescription();
         case 'B':
             return FormatText("bold");
         case 'I':
@@ -230,6 +233,11 @@ void DispatchShortcutKey(html::Document& doc, int keyCode, bool ctrl, bool alt) 
     if (!FunctionKeys(keyCode, ctrl)) return;
     if (ctrl) CtrlKeys(doc, keyCode);
     if (alt) AltKeys(doc, keyCode);
+}
+
+void DispatchReaderShortcutKey(int keyCode, bool ctrl) {
+    if (!FunctionKeys(keyCode, ctrl)) return;
+    if (ctrl && keyCode == 'D') ShowDescription();
 }
 
 bool ShortcutClaimsKey(const KeyPress& k) {

@@ -98,7 +98,26 @@ struct WatchedEditing : BookViewEditing {
 
 struct WatchedCorrector : UnboundBookCorrector {
     std::function<bool()> angle;
+    // The typing routines' calls, when the test watches them.
+    std::vector<std::string>* typed = nullptr;
     bool HandleAngleBracketKey(int, bool, bool, bool) override { return angle(); }
+    void InsertSpaceOnKey(bool ctrl) override {
+        if (!Typed("InsertSpaceOnKey")) UnboundBookCorrector::InsertSpaceOnKey(ctrl);
+    }
+    void HandleEnterKey() override {
+        if (!Typed("HandleEnterKey")) UnboundBookCorrector::HandleEnterKey();
+    }
+    void InsertTabIndent() override {
+        if (!Typed("InsertTabIndent")) UnboundBookCorrector::InsertTabIndent();
+    }
+    void BreakElementBeforeAndAfter() override {
+        if (!Typed("BreakElementBeforeAndAfter"))
+            UnboundBookCorrector::BreakElementBeforeAndAfter();
+    }
+    bool Typed(const char* routine) {
+        if (typed) typed->push_back(routine);
+        return typed != nullptr;
+    }
 };
 
 struct WatchedReading : UnboundBookReading {
@@ -152,6 +171,19 @@ struct CommandRecord {
 };
 
 struct WatchedEdits : IBookEditCommands, CommandRecord {
+    void FormatSelectedText(const std::string& kind) override {
+        if (!Record("FormatSelectedText", " " + kind)) IBookEditCommands::FormatSelectedText(kind);
+    }
+    void InsertPageBreak() override {
+        if (!Record("InsertPageBreak")) IBookEditCommands::InsertPageBreak();
+    }
+    void ShiftSelectedWords(const std::string& direction) override {
+        if (!Record("ShiftSelectedWords", " " + direction))
+            IBookEditCommands::ShiftSelectedWords(direction);
+    }
+    void UndoRedo(const std::string& which) override {
+        if (!Record("UndoRedo", " " + which)) IBookEditCommands::UndoRedo(which);
+    }
     void FormatSelectionAs(const std::string& t, bool b, bool a, bool r, bool k) override {
         if (!Record("FormatSelectionAs", " " + t + Flag(b) + Flag(a) + Flag(r) + Flag(k)))
             IBookEditCommands::FormatSelectionAs(t, b, a, r, k);
@@ -741,6 +773,64 @@ TEST_F(BookEventTest, CtrlDigitsPasteNonBreakingSpaces) {
         EXPECT_EQ(El("q")->InnerHtml(), "second" + spaces + " paragraph") << n;
         EXPECT_FALSE(core::Session().BookSaved);
     }
+}
+
+// The reader reads: at the caret of a click or over a selection, every key
+// with every modifier leaves the book's markup and its saved state as they
+// were and runs no editing routine; it copies, turns pages and opens windows.
+TEST_F(BookEventTest, InReaderModeNoKeyChangesTheBook) {
+    core::Settings().KeepBookFormat = true;
+    core::Settings().EditorModeFlag = false;
+    core::Settings().ScrollType = "BR";
+    ContextMenuHooks().AutoScrollRunning = [] { return false; };
+    for (const char* c :
+         {"FormatSelectedText", "FormatSelectionAs", "BreakElement", "InsertPageBreak",
+          "ShiftSelectedWords", "PasteFromClipboard", "CutCopySelection", "DeleteSelectedContent",
+          "CopySelectionAsText", "UndoRedo", "MainHelp", "ShowMakeLrfForm"})
+        RecordCommand(c);
+    tools.start = [this](const std::string& file) { calls.push_back("start " + file); };
+    corrector.angle = [this] {
+        calls.push_back("HandleAngleBracketKey");
+        return true;
+    };
+    corrector.typed = &calls;
+    UseBookCorrector(&corrector);
+    reading.pageKey = [this](int) { calls.push_back("page"); };
+    const std::filesystem::path folderBefore = std::filesystem::current_path();
+    const std::string markup = doc.Body()->InnerHtml();
+    for (const bool selected : {false, true}) {
+        html::TextRange r = html::CreateTextRange(&doc);
+        ASSERT_TRUE(r.FindText("second"));
+        if (!selected) r.Collapse(true);
+        r.Select();
+        for (int code = 1; code < 256; ++code)
+            for (int mods = 0; mods < 8; ++mods)
+                Key(code, (mods & 1) != 0, (mods & 2) != 0, (mods & 4) != 0,
+                    code == 188 ? "<" : "");
+    }
+    std::filesystem::current_path(folderBefore);
+    EXPECT_EQ(doc.Body()->InnerHtml(), markup);
+    EXPECT_TRUE(core::Session().BookSaved);
+    const std::set<std::string> ran(calls.begin(), calls.end());
+    EXPECT_EQ(ran, (std::set<std::string>{"CutCopySelection False False", "CopySelectionAsText",
+                                          "page", "MainHelp", "ShowMakeLrfForm",
+                                          "start \\Shelfscope.exe", "start \\Formshifter.exe"}));
+    // A drag is the engine's (which drops nothing into a page that is no
+    // editor), and the page is told so.
+    calls.clear();
+    EXPECT_TRUE(Pointer("dragstart", 40, 30));
+    EXPECT_FALSE(BookEvents().ElementDragActive);
+    EXPECT_TRUE(calls.empty());
+    const webview::ViewCancelState reader = handlers.CancelState();
+    EXPECT_TRUE(reader.ReadOnly);
+    EXPECT_FALSE(reader.DragStart);
+    // The editor edits again.
+    core::Settings().EditorModeFlag = true;
+    EXPECT_FALSE(handlers.CancelState().ReadOnly);
+    EXPECT_FALSE(Key(46));
+    EXPECT_FALSE(Key('V', true));
+    EXPECT_EQ(calls, (std::vector<std::string>{"DeleteSelectedContent True False",
+                                               "PasteFromClipboard False"}));
 }
 
 TEST_F(BookEventTest, ViewCancelsWhatTheHandlersWould) {

@@ -46,17 +46,29 @@ function build(items){
 var obs = new MutationObserver(function(muts){ if (!fc.applying) fc.flush(muts); });
 function command(e, name){
   e.preventDefault(); e.stopPropagation(); fc.lastCommand=e;
+  // A page that is no editor takes nothing back either.
+  if (fc.cancel.readOnly && (name==='undo' || name==='redo')) return;
   if (fc.held){ fc.held.q.push({cmd: name}); return; }
   if (!fc.applying) { fc.flush(); } post(['cmd', name]);
 }
 // The pointer and key events go to the program in order. It cannot answer in
 // time, so the page cancels from the state the program last gave it
 // (fc.setCancel): what the program's handlers would cancel now.
-fc.cancel = {drag:false, ownSel:false, shiftUp:false, elDrag:false, keys:{}};
+fc.cancel = {drag:false, ownSel:false, shiftUp:false, elDrag:false, readOnly:false, keys:{}};
 fc.setCancel = function(c){
   if (c.elDrag!==fc.cancel.elDrag) document.documentElement.style.cursor = c.elDrag ? 'move' : '';
-  fc.cancel=c; return 'ok';
+  var modeChanged=c.readOnly!==fc.cancel.readOnly;
+  fc.cancel=c;
+  if (modeChanged) editing();
+  return 'ok';
 };
+// The book's page is an editor when its document is in design mode, unless
+// the program made it read-only: then nothing is typed, pasted, dropped or
+// deleted into it, and the links, buttons and form fields that a page out of
+// design mode has do nothing by themselves (the program follows links).
+fc.design = false;
+function editing(){ document.designMode = fc.design && !fc.cancel.readOnly ? 'on' : 'off'; }
+function refused(e){ if (fc.cancel.readOnly) e.preventDefault(); }
 var forwarded = ['mousedown','mousemove','mouseup','selectstart','dblclick','contextmenu','dragstart','keydown'];
 function buttonOf(type, e){
   if (type==='mousemove') return (e.buttons&1) ? 1 : ((e.buttons&2) ? 2 : ((e.buttons&4) ? 4 : 0));
@@ -109,7 +121,7 @@ function typedText(e){
 }
 function holdKey(e){
   var taken=cancels('keydown', e), k={msg: eventMessage('keydown', e), taken: taken};
-  if (!taken && !e.ctrlKey && !e.altKey && !e.metaKey){
+  if (!taken && !fc.cancel.readOnly && !e.ctrlKey && !e.altKey && !e.metaKey){
     k.text=typedText(e);
     if (!k.text) k.edit=HeldEdits[e.key] || '';
   }
@@ -166,6 +178,7 @@ fc.start = function(){
     command(e, e.deltaY < 0 ? 'zoomin' : 'zoomout');
   }, {capture: true, passive: false});
   forwarded.forEach(listen);
+  ['beforeinput', 'click', 'submit'].forEach(function(t){ document.addEventListener(t, refused, true); });
   // The page takes a new size of the view later than the view: the program
   // measures the page again then.
   window.addEventListener('resize', function(){ post(['cmd', 'resize']); });
@@ -295,7 +308,7 @@ fc.adopt = function(design, gen, partial){
   fc.gen=gen; fc.partial=partial; fc.asked=false; fc.after=null;
   fc.start();
   shown();
-  document.designMode = design ? 'on' : 'off';
+  fc.design = design; editing();
   if (partial) afterFrame(gen);
   return String(fc.known.length);
 };
@@ -307,7 +320,7 @@ fc.init = function(items, design, gen){
   fc.known=[];
   fc.applying=false;
   fc.replace(0, 0, items);
-  document.designMode = design ? 'on' : 'off';
+  fc.design = design; editing();
   return String(fc.known.length);
 };
 // The node after a point (see fc.spot below).

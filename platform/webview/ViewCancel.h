@@ -26,6 +26,10 @@ struct ViewCancelState {
     bool ShiftUp = false;
     // A drag of whole elements is under way: the pointer shows it.
     bool ElementDrag = false;
+    // The page is no editor (the reader's): nothing the user types, pastes,
+    // drops or takes back changes it, and its links and form fields do
+    // nothing by themselves.
+    bool ReadOnly = false;
     std::vector<KeyClaim> Keys;
     bool operator==(const ViewCancelState&) const = default;
 };

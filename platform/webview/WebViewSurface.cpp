@@ -1052,7 +1052,8 @@ void WebViewSurface::SetCancelState(const ViewCancelState& state) {
     auto flag = [](bool b) { return b ? "true" : "false"; };
     std::string js = std::string("fc.setCancel({drag:") + flag(state.DragStart) +
                      ",ownSel:" + flag(state.OwnSelectionMove) + ",shiftUp:" + flag(state.ShiftUp) +
-                     ",elDrag:" + flag(state.ElementDrag) + ",keys:{";
+                     ",elDrag:" + flag(state.ElementDrag) + ",readOnly:" + flag(state.ReadOnly) +
+                     ",keys:{";
     for (size_t i = 0; i < state.Keys.size(); ++i) {
         const KeyClaim& k = state.Keys[i];
         js += (i ? ",\"" : "\"") + std::to_string(k.KeyCode) + ":" + (k.Ctrl ? "1" : "0") +

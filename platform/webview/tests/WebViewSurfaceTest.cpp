@@ -867,4 +867,53 @@ TEST_F(ViewTest, TheViewLoadsNothingFromTheNetwork) {
               "0");
 }
 
+// The reader's page is no editor: what would type, take back, follow a link
+// or fill a field there does nothing, and the page is an editor again once
+// the program says so.
+TEST_F(ViewTest, AReadOnlyPageTakesNoEditAndFollowsNoLink) {
+    html::Document doc;
+    doc.Load(
+        "<HTML><BODY><DIV id=a>First <A id=l href=\"other.htm\">link</A></DIV>"
+        "<DIV><INPUT id=t value=kept></DIV></BODY></HTML>",
+        65001);
+    doc.SetSurface(surface.get());
+    doc.SetDesignMode("On");
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    std::vector<std::string> navigated, commands;
+    surface->OnViewNavigating = [&](const std::string& url) { navigated.push_back(url); };
+    surface->OnViewCommand = [&](const std::string& c) { commands.push_back(c); };
+    webview::ViewCancelState reader;
+    reader.ReadOnly = true;
+    surface->SetCancelState(reader);
+    EXPECT_EQ(ViewScript("document.designMode"), "off");
+    // Typing at a caret in the first block, a click on the link, Ctrl+Z and
+    // a letter for the field; the result is whether the page refused each.
+    const char* const tries =
+        "(function(){var t=fc.known[0].firstChild, r=document.createRange(); r.setStart(t,2);"
+        " r.collapse(true); var s=getSelection(); s.removeAllRanges(); s.addRange(r);"
+        " document.execCommand('insertText', false, 'TYPED');"
+        " var c=new MouseEvent('click',{bubbles:true,cancelable:true});"
+        " document.getElementById('l').dispatchEvent(c);"
+        " var z=new KeyboardEvent('keydown',{ctrlKey:true,key:'z',bubbles:true,cancelable:true});"
+        " document.body.dispatchEvent(z);"
+        " var i=new InputEvent('beforeinput',{inputType:'insertText',data:'x',bubbles:true,"
+        "cancelable:true}); document.getElementById('t').dispatchEvent(i);"
+        " return [c.defaultPrevented, i.defaultPrevented].join(',');})()";
+    EXPECT_EQ(ViewScript(tries), "true,true");
+    webview::WebViewSurface::PumpUntil([&] { return !navigated.empty() || !commands.empty(); },
+                                       500);
+    EXPECT_TRUE(navigated.empty());
+    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(surface->ViewEditsTaken(), 0);
+    EXPECT_EQ(doc.GetElementById("a")->InnerText(), "First link");
+
+    surface->SetCancelState({});
+    EXPECT_EQ(ViewScript("document.designMode"), "on");
+    EXPECT_EQ(ViewScript(tries), "false,false");
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return surface->ViewEditsTaken() > 0 && !commands.empty(); }, 5000));
+    EXPECT_EQ(commands, std::vector<std::string>{"undo"});
+    EXPECT_NE(doc.GetElementById("a")->InnerText().find("TYPED"), std::string::npos);
+}
+
 }  // namespace

@@ -5,13 +5,18 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/BookSession.h"
 #include "core/ZoomTest.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
+#include "platform/winapi/Clipboard.h"
 #include "readview/PageCovers.h"
 #include "readview/ReadingViewState.h"
 #include "readview/forms/BookScreenControls.h"
@@ -169,6 +174,14 @@ TEST_F(PageByPageReading, ReaderModeIsABookScreenWhosePagesTurnByAClick) {
     readview::BookScreenControls* c = readview::CurrentBookScreen();
     ASSERT_NE(c, nullptr);
     core::Settings().ScrollType = "MS";
+    // The editor types: a step the reader's Ctrl+Z could take back.
+    wxUIActionSimulator sim;
+    html::Element* body = form->FileDoc()->Body();
+    const std::string loaded = body->InnerHtml();
+    PointAtView(form, sim);
+    sim.Char('q');
+    ASSERT_TRUE(Pump([&] { return body->InnerHtml() != loaded; }));
+    ASSERT_TRUE(ViewSettled());
 
     ASSERT_TRUE(ChooseMenuItem("MnMode"));
     ASSERT_TRUE(Drain());
@@ -206,7 +219,6 @@ TEST_F(PageByPageReading, ReaderModeIsABookScreenWhosePagesTurnByAClick) {
     // over the strip's top.
     readview::UpdatePageCovers();
     ASSERT_TRUE(DrawnInPlace(form, c->ArStatusCover));
-    wxUIActionSimulator sim;
     const wxRect strip = c->ArStatusCover->GetScreenRect();
     sim.MouseMove(strip.GetLeft() + 10, strip.GetTop() + 5);
     sim.MouseClick();
@@ -218,7 +230,6 @@ TEST_F(PageByPageReading, ReaderModeIsABookScreenWhosePagesTurnByAClick) {
     // Space in the page turns the next page as Page Down does and types
     // nothing: the reader's first key leaves the book as it was.
     core::Session().BookSaved = true;
-    html::Element* body = form->FileDoc()->Body();
     const std::string markup = body->InnerHtml();
     const size_t undo = form->FileDoc()->UndoDepth();
     PointAtView(form, sim);
@@ -231,9 +242,66 @@ TEST_F(PageByPageReading, ReaderModeIsABookScreenWhosePagesTurnByAClick) {
     EXPECT_EQ(form->FileDoc()->UndoDepth(), undo);
     EXPECT_TRUE(core::Session().BookSaved);
 
-    // The editor gets its own scroll type back, and its screen.
-    // The command of the reader menu's "editor mode".
-    ASSERT_TRUE(mainwin::RunCommand({"SwitchReaderMode", {"FcEditor"}}));
+    // No other key changes the book either, at the caret of the click or
+    // over a selection: letters, Enter, Tab, the deleting keys, paste, cut
+    // and undo; each reaches the book's handlers. Copying still copies.
+    winapi::IClipboard& clip = winapi::Clipboard();
+    ASSERT_TRUE(clip.Open());
+    clip.Empty();
+    clip.SetText("pasted");
+    clip.Close();
+    // The count outlives the test's frame should an assertion end it early.
+    auto keysSeen = std::make_shared<size_t>(0);
+    const int watch = form->FileDoc()->On("keydown", [keysSeen](html::Event&) { ++*keysSeen; });
+    const std::pair<int, int> atCaret[] = {{'x', wxMOD_NONE},         {WXK_RETURN, wxMOD_NONE},
+                                           {WXK_DELETE, wxMOD_NONE},  {WXK_BACK, wxMOD_NONE},
+                                           {WXK_TAB, wxMOD_NONE},     {'v', wxMOD_CONTROL},
+                                           {WXK_INSERT, wxMOD_SHIFT}, {'z', wxMOD_CONTROL}};
+    for (const auto& [key, mods] : atCaret) sim.Char(key, mods);
+    EXPECT_TRUE(Pump([&] { return *keysSeen >= std::size(atCaret); }));
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_EQ(body->InnerHtml(), markup);
+    EXPECT_TRUE(core::Session().BookSaved);
+    std::string line;
+    ASSERT_TRUE(form->BookView().Script(
+        "(function(){var b=fc.known.filter(function(n){return n.nodeType===1 &&"
+        " n.getBoundingClientRect().top>=0;})[2]; getSelection().selectAllChildren(b);"
+        " return b.textContent;})()",
+        &line));
+    ASSERT_TRUE(
+        Pump([&] { return html::GetSelection(form->FileDoc()).CreateRange().Text() == line; }));
+    sim.Char('c', wxMOD_CONTROL);
+    ASSERT_TRUE(Pump([&] {
+        const bool open = clip.Open();
+        const std::optional<std::string> text = open ? clip.GetText() : std::nullopt;
+        if (open) clip.Close();
+        return text && text->find(line) != std::string::npos;
+    }));
+    const std::pair<int, int> overSelection[] = {{'x', wxMOD_CONTROL},
+                                                 {WXK_DELETE, wxMOD_SHIFT},
+                                                 {WXK_DELETE, wxMOD_NONE},
+                                                 {'y', wxMOD_NONE}};
+    for (const auto& [key, mods] : overSelection) sim.Char(key, mods);
+    EXPECT_TRUE(
+        Pump([&] { return *keysSeen >= std::size(atCaret) + 1 + std::size(overSelection); }));
+    ASSERT_TRUE(ViewSettled());
+    form->FileDoc()->Off(watch);
+    EXPECT_EQ(body->InnerHtml(), markup);
+    EXPECT_EQ(form->FileDoc()->UndoDepth(), undo);
+    EXPECT_TRUE(core::Session().BookSaved);
+    // An export or the close asks nothing.
+    EXPECT_TRUE(core::AskToSaveChanges());
+    ASSERT_TRUE(Drain());
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+
+    // The reader menu's "editor mode" gives the editor its own scroll type
+    // back, and its screen.
+    ASSERT_TRUE(MenuChooser::Works());
+    mainwin::ContextMenuWindow& menus = form->ContextMenus();
+    MenuChooser chooser(menus.Menu(mainwin::ContextMenu::Reader),
+                        menus.Item(mainwin::ContextMenu::Reader, "MnGoToEditorMode"));
+    mainwin::ShowReaderContextMenu();
+    ASSERT_TRUE(Pump([] { return core::Settings().EditorModeFlag; }));
     ASSERT_TRUE(Drain());
     EXPECT_TRUE(core::Settings().EditorModeFlag);
     EXPECT_EQ(core::Settings().ScrollType, "MS");
@@ -242,6 +310,11 @@ TEST_F(PageByPageReading, ReaderModeIsABookScreenWhosePagesTurnByAClick) {
     EXPECT_FALSE(c->ArStatusCover->IsShown());
     EXPECT_FALSE(c->ArPgNumB->IsShown());
     EXPECT_LE(view->GetSize().x, form->GetClientSize().x);
+    // The editor types again.
+    PointAtView(form, sim);
+    sim.Char('q');
+    EXPECT_TRUE(Pump([&] { return body->InnerHtml() != markup; }));
+    EXPECT_FALSE(core::Session().BookSaved);
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
