@@ -111,8 +111,17 @@ void InsertSpaceAtCaret(html::Document& doc, bool nonBreaking) {
     html::TextRange after = Current(doc);
     after.Collapse(false);
     after.MoveEnd("character", 1);
-    if (after.Text().rfind(' ', 0) == 0) return;
     html::TextRange r = Current(doc);
+    if (after.Text().rfind(' ', 0) == 0) {
+        // No two blanks in a row: the blank that stands there is the one
+        // typed, and the caret goes past it, so that the words typed next
+        // do not run into the word before.
+        if (r.IsCollapsed()) {
+            after.Collapse(false);
+            after.Select();
+        }
+        return;
+    }
     r.SetText(" ");
     r.Select();
     Kyr().Editor.UndoCount = 1;
