@@ -1,5 +1,8 @@
 #include "kyr/EditingCommands.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/StringHelpers.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/EditorKeys.h"
@@ -98,10 +101,26 @@ void InsertNonBreakingSpace(html::Document& doc) {
     Kyr().Editor.UndoCount = 1;
 }
 
+void CountTypedStep(html::Document& doc) {
+    EditorState& ed = Kyr().Editor;
+    const size_t depth = doc.UndoDepth();
+    if (depth == 0) return;
+    if (!ed.TypingOpen || ed.TypingTo + 1 != depth) ed.TypingFrom = depth - 1;
+    ed.TypingTo = depth;
+    ed.TypingOpen = true;
+    ed.UndoCount = static_cast<int16_t>(
+        std::min<size_t>(depth - ed.TypingFrom, std::numeric_limits<int16_t>::max()));
+}
+
+void EndTypingRun() {
+    Kyr().Editor.TypingOpen = false;
+}
+
 void InsertSpaceAtCaret(html::Document& doc, bool nonBreaking) {
     CancelCurrentEvent(doc);
     if (nonBreaking) {
         InsertNonBreakingSpace(doc);
+        CountTypedStep(doc);
         return;
     }
     html::TextRange before = Current(doc);
@@ -124,7 +143,7 @@ void InsertSpaceAtCaret(html::Document& doc, bool nonBreaking) {
     }
     r.SetText(" ");
     r.Select();
-    Kyr().Editor.UndoCount = 1;
+    CountTypedStep(doc);
 }
 
 void UndoEdits(html::Browser& browser) {

@@ -289,6 +289,10 @@ void Form1::BuildView(wxWindow* parent, wxSizer* sizer) {
     surface_->OnViewNavigating = [this](const std::string& url) {
         CallAfter([this, url] { browser_->Navigate(url); });
     };
+    // What the view typed joins the run of typing, one undo step.
+    surface_->OnViewEdited = [this] {
+        if (html::Document* doc = browser_->GetDocument()) CountTypedStep(*doc);
+    };
     // The page hands Ctrl+Z and Ctrl+Y over as commands: Kyr's multi-step undo.
     surface_->OnViewCommand = [this](const std::string& command) {
         if (command != "undo" && command != "redo") return;

@@ -71,6 +71,7 @@ TEST_F(EditingCommands, BlanksAndNoBreakSpaces) {
     for (const Case& c : {Case{1, "\x7F"}, Case{0, "\xC2\xA0"}}) {
         kyr::Kyr().Settings.ShowNbsp = c.ShowNbsp;
         CaretAt("here", 0);
+        kyr::EndTypingRun();  // as the click there does
         kyr::InsertSpaceAtCaret(doc, true);
         EXPECT_NE(doc.Body()->InnerText().find(c.Written + "here"), std::string::npos)
             << c.ShowNbsp;

@@ -529,3 +529,64 @@ TEST_F(KyrRealBook, CommandLineValidation) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a person types goes where the caret is drawn and keeps its blanks.
+// " abc def ghi" typed just before a blank: the caret steps over that blank
+// and every typed blank stays. Text typed after the full stop that ends the
+// annotation's last paragraph, whose words run on after an in-line element,
+// goes after that full stop. One Ctrl+Z takes back the whole run of typing,
+// one Ctrl+Y brings it back; a click ends the run, so what is typed after it
+// goes back on its own. F4 saves it all.
+TEST_F(KyrRealBook, TypingGoesWhereTheCaretIsKeepsItsBlanksAndUndoesAsARun) {
+    core::ReplaceAll(novel, "<p>A novel of 1909.</p>",
+                     "<p>A novel of 1909.</p>\n   <p>It tells of <emphasis>Katrine</emphasis> "
+                     "and her destiny.</p>");
+    ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), novel));
+    kyr::Form1& form = StartWithBook();
+    wxUIActionSimulator sim;
+    form.Raise();
+    ASSERT_TRUE(FocusView(form, sim));
+    const std::string original = ModelText(form);
+    auto typed = [&](const std::string& want) {
+        return WebViewSurface::PumpUntil(
+            [&] { return ModelText(form).find(want) != std::string::npos; }, 10000);
+    };
+    ASSERT_TRUE(ClickAfter(form, sim, "Ravenel Plantation"));
+    sim.Text(" abc def ghi");
+    ASSERT_TRUE(typed("ghi")) << ModelText(form).substr(ModelText(form).find("Ravenel"), 60);
+    EXPECT_TRUE(typed("Ravenel Plantation abc def ghi"))
+        << ModelText(form).substr(ModelText(form).find("Ravenel"), 60);
+
+    sim.Char('Z', wxMOD_CONTROL);
+    EXPECT_TRUE(WebViewSurface::PumpUntil([&] { return ModelText(form) == original; }, 10000))
+        << ModelText(form).substr(ModelText(form).find("Ravenel"), 60);
+    sim.Char('Y', wxMOD_CONTROL);
+    EXPECT_TRUE(typed("Ravenel Plantation abc def ghi"));
+
+    ASSERT_TRUE(ClickAfter(form, sim, "and her destiny."));
+    sim.Text(" A fine evening.");
+    ASSERT_TRUE(typed("evening."));
+    EXPECT_TRUE(typed("and her destiny. A fine evening.</p>"))
+        << ModelText(form).substr(ModelText(form).find("and her"), 60);
+    const std::string both = ModelText(form);
+    sim.Char('Z', wxMOD_CONTROL);
+    EXPECT_TRUE(WebViewSurface::PumpUntil(
+        [&] {
+            const std::string now = ModelText(form);
+            return now.find("A fine evening") == std::string::npos &&
+                   now.find("Ravenel Plantation abc def ghi") != std::string::npos;
+        },
+        10000));
+    sim.Char('Y', wxMOD_CONTROL);
+    ASSERT_TRUE(WebViewSurface::PumpUntil([&] { return ModelText(form) == both; }, 10000));
+
+    ASSERT_TRUE(SaveWithF4(form, sim)) << Message(form);
+    const std::string saved = Saved();
+    EXPECT_NE(saved.find("Ravenel Plantation abc def ghi"), std::string::npos);
+    EXPECT_NE(saved.find("and her destiny. A fine evening.</p>"), std::string::npos);
+    EXPECT_TRUE(kyrtest::ReadBookElements(saved).WellFormed);
+}
+
+}  // namespace
