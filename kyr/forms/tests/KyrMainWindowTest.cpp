@@ -22,8 +22,10 @@
 #include "kyr/forms/TempBookmarkTimer.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
 #include "mainwin/ToolbarCustomise.h"
+#include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/winapi/Clipboard.h"
+#include "platform/xml/XmlDom.h"
 #include "toolbar/forms/ToolbarAdapter.h"
 
 namespace {
@@ -118,6 +120,76 @@ TEST_F(KyrMainWindow, EditValidateSaveRepaintLinkAndImages) {
     ASSERT_TRUE(form.MenuItem("uExtractAllImages") != nullptr);
     form.ClickMenuItem("uExtractAllImages");
     EXPECT_TRUE(core::FolderExists(kyr::Kyr().ExtractedImagesFolder));
+}
+
+// A fresh install's tag list holds the default templates. Each of them
+// inserted ("insert") around the selected words of a paragraph leaves a book
+// that loads as XML, its links under the prefix the book declares; a book
+// that declares none gets it declared, and one Ctrl+Z takes a picture's
+// template back with its declaration.
+TEST_F(KyrMainWindow, TagListTemplatesMakeWellFormedBooks) {
+    kyr::Form1& form = StartWithBook();
+    form.ClickMenuItem("uInsertTags");
+    kyr::FbTagListF* list = kyr::FbTagListF::Instance();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->TagListL->GetCount(), 16u);
+    html::Document& doc = *form.HTMLread().GetDocument();
+    auto insert = [&](unsigned entry, const std::string& around) {
+        html::TextRange r = html::CreateTextRange(&doc);
+        ASSERT_TRUE(r.FindTextUtf8(around)) << around;
+        r.Select();
+        list->TagListL->SetSelection(wxNOT_FOUND);
+        list->TagListL->SetSelection(static_cast<int>(entry));
+        wxCommandEvent click(wxEVT_BUTTON, list->InsertB->GetId());
+        list->InsertB->GetEventHandler()->ProcessEvent(click);
+        form.SyncView();
+    };
+    auto loads = [](const std::string& file) {
+        xml::XmlDomDocument parsed;
+        return parsed.LoadXml(core::ReadWholeFile(core::FromFsPath(file)))
+                   ? std::string("ok")
+                   : parsed.GetParseError().Reason;
+    };
+    for (unsigned i = 0; i < list->TagListL->GetCount(); ++i) insert(i, "of the book");
+    form.ClickMenuItem("uSaveFile");
+    EXPECT_EQ(loads(book), "ok");
+    const std::string saved = core::ReadWholeFile(core::FromFsPath(book));
+    EXPECT_NE(saved.find("<image l:href=\"#\"/>"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<a l:href=\"#\" type=\"\">"), std::string::npos) << saved;
+
+    // A book without the link namespace.
+    const std::string plain = folder.Fs() + "/plain.fb2";
+    ASSERT_TRUE(core::WriteWholeFile(
+        core::FromFsPath(plain),
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<VuviderBook "
+        "xmlns=\"http://www.vuviderbook.org/xml/2.0\">\n<description><title-info><genre>prose"
+        "</genre><author><last-name>Lee</last-name></author><book-title>Plain</book-title><lang>en"
+        "</lang></title-info></description>\n<body><section><p>Words without pictures.</p>"
+        "</section></body>\n</VuviderBook>\n"));
+    ASSERT_TRUE(kyr::KyrWindows()->LoadFb2File(core::FromFsPath(plain), false));
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return Message(form) == "document complete"; }, 20000));
+    html::Document& plainDoc = *form.HTMLread().GetDocument();
+    const std::string before = ModelText(form);
+    html::TextRange r = html::CreateTextRange(&plainDoc);
+    ASSERT_TRUE(r.FindTextUtf8("without"));
+    r.Collapse(false);
+    r.Select();
+    list->TagListL->SetSelection(wxNOT_FOUND);
+    list->TagListL->SetSelection(10);
+    ASSERT_EQ(list->TagListL->GetString(10), "<image :href=\"#\"/>");
+    wxCommandEvent click(wxEVT_BUTTON, list->InsertB->GetId());
+    list->InsertB->GetEventHandler()->ProcessEvent(click);
+    form.SyncView();
+    const std::string inserted = ModelText(form);
+    EXPECT_NE(inserted.find("xmlns:l=\"http://www.w3.org/1999/xlink\""), std::string::npos);
+    EXPECT_NE(inserted.find("without<image l:href=\"#\"/> pictures"), std::string::npos)
+        << inserted.substr(inserted.find("<body>"));
+    form.ClickMenuItem("uSaveFile");
+    EXPECT_EQ(loads(plain), "ok");
+    form.ClickMenuItem("uUndo");
+    EXPECT_EQ(ModelText(form), before);
+    list->Close(true);
 }
 
 // Three node lines selected (on screen): Tab shifts them one step right, one Ctrl+Z
