@@ -1,5 +1,7 @@
 #include "kyr/KyrStart.h"
 
+#include <algorithm>
+
 #include "core/FileOperations.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
@@ -215,7 +217,17 @@ xml::ParseError ValidateFb2File(const std::string& path, std::string* rootNote) 
     }
     const bool valid = document.LoadXml(BookBytesToUtf8(bytes, record));
     if (rootNote) *rootNote = RootDifferenceNote(document.Root());
-    return valid ? xml::ParseError{} : document.GetParseError();
+    if (!valid) return document.GetParseError();
+    // The book's binaries are in the same bytes.
+    const BookFault fault = BookFaultBesideTheParser(record, bytes, bytes);
+    if (fault.Reason.empty()) return {};
+    xml::ParseError error;
+    error.ErrorCode = -1;
+    error.Reason = fault.Reason;
+    error.FilePos = static_cast<int64_t>(fault.Position);
+    error.Line =
+        1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + fault.Position, '\n'));
+    return error;
 }
 
 bool FileHasValidationErrors(const std::string& path) {

@@ -8,6 +8,7 @@
 #include "convert/forms/SpellCheckF.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/StringHelpers.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/EditorKeys.h"
 #include "kyr/KyrSettings.h"
@@ -190,6 +191,57 @@ TEST_F(KyrMainWindow, TagListTemplatesMakeWellFormedBooks) {
     form.ClickMenuItem("uUndo");
     EXPECT_EQ(ModelText(form), before);
     list->Close(true);
+}
+
+// F8 on books with faults the parser alone does not see, and on one with an
+// element the schema does not know: each error names the line of the book's
+// file (not of the view, which lays the book out anew), and the view scrolls
+// to the caret put on it.
+TEST_F(KyrMainWindow, ValidationNamesTheFilesLineOfWhatItFinds) {
+    kyr::Form1& form = StartWithBook();
+    const std::string head =
+        "<?xml version=\"1.0\" encoding=\"ENC\"?>\n<VuviderBook "
+        "xmlns=\"http://www.vuviderbook.org/xml/2.0\" "
+        "xmlns:l=\"http://www.w3.org/1999/xlink\">\n<description><title-info><genre>prose_classic"
+        "</genre><author><last-name>\xD0\x9B\xD0\xB8</last-name></author><book-title>Tale"
+        "</book-title><lang>ru</lang></title-info></description>\n<body><section>\n";
+    std::string paragraphs;
+    for (int line = 0; line < 40; ++line)
+        paragraphs += "<p>One " + std::to_string(line) + ".</p><p>Two.</p><p>Three.</p>\n";
+    const std::string tail = "</section></body>\n</VuviderBook>\n";
+    auto validate = [&](std::string text) {
+        const std::string path = folder.Fs() + "/faulty.fb2";
+        EXPECT_TRUE(core::WriteWholeFile(core::FromFsPath(path), text));
+        kyr::KyrWindows()->LoadFb2File(core::FromFsPath(path), false);
+        EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
+            [&] { return Message(form) == "document complete"; }, 20000));
+        form.ClickMenuItem("uValidate");
+        return Message(form);
+    };
+    auto with = [&](const std::string& encoding, const std::string& body) {
+        return core::ReplaceAllCopy(head, "ENC", encoding) + paragraphs + body + tail;
+    };
+    // The unknown element on the file's line 46 (the view's line is far lower,
+    // three paragraphs to a line of the file).
+    EXPECT_EQ(validate(with("utf-8", "<p>Last.</p>\n<part>x</part>\n")),
+              "Error against schema. Element 'part': This element is not expected. (line 46)");
+    std::string caret;
+    ASSERT_TRUE(form.View().Script(
+        "(function(){var r=getSelection().getRangeAt(0).getBoundingClientRect();"
+        "return r.top>=0&&r.bottom<=window.innerHeight&&window.scrollY>0?'shown':r.top+','+"
+        "window.scrollY;})()",
+        &caret));
+    EXPECT_EQ(caret, "shown");
+    EXPECT_EQ(validate(with("utf-8", "<image l:href=\"#nosuch.jpg\"/>\n")),
+              "Error against schema. The picture #nosuch.jpg has no binary element in the book "
+              "(line 45)");
+    EXPECT_EQ(validate(with("no-such-enc", "")),
+              "Error against schema. The book declares the encoding \"no-such-enc\", which Kyr "
+              "does not know: its text was read as windows-1251 (line 1)");
+    EXPECT_EQ(validate(with("windows-1251", "")),
+              "Error against schema. The book declares the encoding windows-1251, but its text is "
+              "UTF-8 (line 1)");
+    EXPECT_EQ(validate(with("utf-8", "")), "No errors (against schema)");
 }
 
 // Three node lines selected (on screen): Tab shifts them one step right, one Ctrl+Z
