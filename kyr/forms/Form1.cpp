@@ -536,7 +536,13 @@ void Form1::RegisterToolCommands() {
     c["CheckIdIsUnique"] = [this](html::Document& doc, const std::string&) {
         CheckIdIsUnique(doc, *this);
     };
-    c["RemoveImageResource"] = [](html::Document&, const std::string&) { RemoveImageResource(); };
+    // The picture goes from the book with its binary element: the view's
+    // pictures of it, and its entry of an open binary list.
+    c["RemoveImageResource"] = [this](html::Document& doc, const std::string&) {
+        if (!RemoveImageResource()) return;
+        RemovePictureReferences(doc, Kyr().Editor.CaretLinkTarget);
+        if (BinaryListF::Instance()) BinaryListF::GetBinaryTags(this);
+    };
     c["AddImageResource"] = [this](html::Document&, const std::string&) {
         AddImageResource([this](const ImageDialogRequest& r) {
             wxFileDialog dlg(this, Wx(r.Title), Wx(core::ToFsPath(r.InitDir)), "", Wx(r.Filter),

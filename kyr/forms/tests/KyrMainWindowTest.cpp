@@ -244,6 +244,35 @@ TEST_F(KyrMainWindow, ValidationNamesTheFilesLineOfWhatItFinds) {
     EXPECT_EQ(validate(with("utf-8", "")), "No errors (against schema)");
 }
 
+// "remove image resource" on a picture of the book: its binary element, its
+// picture in the view and its entry of the open binary list go; the saved
+// book holds no reference to it and validates.
+TEST_F(KyrMainWindow, RemovingAPictureLeavesNoReferenceToIt) {
+    std::string linked = core::ReadWholeFile(core::FromFsPath(book));
+    core::ReplaceAll(linked, "<p>First paragraph",
+                     "<image l:href=\"#dot.png\"/><p>First paragraph");
+    ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), linked));
+    kyr::Form1& form = StartWithBook();
+    form.ClickMenuItem("uShowBinaryList");
+    kyr::BinaryListF* list = kyr::BinaryListF::Instance();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->TagListF->GetCount(), 1u);
+    ASSERT_TRUE(CaretAfter(form, "#dot"));
+    form.PopupStandIn = [](const kyr::PopupItems&) {};
+    kyr::RunKyrCommand("ShowEditorPopupMenu", "");
+    ASSERT_TRUE(form.LastPopupItems().RemoveImageResource);
+    form.ClickMenuItem("Ed_RemoveImageResource");
+    EXPECT_EQ(list->TagListF->GetCount(), 0u);
+    EXPECT_EQ(ModelText(form).find("dot.png"), std::string::npos);
+    EXPECT_NE(ModelText(form).find("<section>\r\n<p>First paragraph"), std::string::npos)
+        << ModelText(form);
+    form.ClickMenuItem("uSaveFile");
+    const std::string saved = core::ReadWholeFile(core::FromFsPath(book));
+    EXPECT_EQ(saved.find("dot.png"), std::string::npos) << saved;
+    EXPECT_FALSE(kyr::FileHasValidationErrors(core::FromFsPath(book)));
+    list->Close(true);
+}
+
 // Three node lines selected (on screen): Tab shifts them one step right, one Ctrl+Z
 // takes the shift back.
 TEST_F(KyrMainWindow, TabShiftsSelectedLinesAndCtrlZUndoes) {
