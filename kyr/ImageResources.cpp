@@ -91,8 +91,8 @@ void ExtractAllImages(EditorWindow& window) {
         from = end;
     }
     if (counter > 0) {
-        window.SetMessage("images extracted: " + std::to_string(counter) +
-                          "; saved to: " + k.ExtractedImagesFolder);
+        window.SetMessage("images extracted: " + std::to_string(counter) + "; saved to: " +
+                          core::Utf8Text(core::ShownPath(k.ExtractedImagesFolder)));
         PlaySoundFile("FileSaved.wav", false);
     } else {
         PlaySoundFile("ParseError.wav", true);

@@ -20,8 +20,9 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The box shows UTF-8; a path is a byte string of the code page.
 void CriticalBox(const std::string& message, const std::string& path) {
-    core::MsgInfo(message, "Kyr: " + FileNameOf(path));
+    core::MsgInfo(message, "Kyr: " + core::Utf8Text(FileNameOf(path)));
 }
 
 // The path before the last "-" + option and the one character before it;
@@ -134,7 +135,9 @@ bool CheckFb2FileBeforeLoad(const std::string& path, bool interactive, bool endO
                             bool& ended) {
     ended = false;
     if (interactive && !core::FileExists(path)) {
-        CriticalBox(std::string("file loading error: file not found") + CrLf + path, path);
+        CriticalBox(std::string("file loading error: file not found") + CrLf +
+                        core::Utf8Text(core::ShownPath(path)),
+                    path);
         if (endOnError) return !(ended = true);
     }
     const size_t dot = path.rfind('.');

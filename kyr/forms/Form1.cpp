@@ -583,7 +583,7 @@ void Form1::SaveFileAs_Dialog() {
                        core::FileOperation(core::FaFileNameNoExtension, k.CurrentFile), true));
     if (name.empty()) return;
     if (core::FileExists(name)) {
-        core::MsgAsk("The file " + core::FileOperation(core::FaFileName, name) +
+        core::MsgAsk("The file " + core::Utf8Text(core::FileOperation(core::FaFileName, name)) +
                          " already exists. Replace it?",
                      "Kyr", "yes", "no");
         if (core::MsgBoxResult().MsgBoxAnswer != "yes") return;
@@ -592,7 +592,7 @@ void Form1::SaveFileAs_Dialog() {
     MarkBookSaved(*browser_->GetDocument());
     k.Settings.LastSaveFolder = core::FileOperation(core::FaFolderPart, name);
     k.CurrentFile = name;
-    SetCaption("Kyr: " + core::FileOperation(core::FaFileName, name));
+    SetCaption("Kyr: " + core::Utf8Text(core::FileOperation(core::FaFileName, name)));
 }
 
 void Form1::LoadNewFbSchema_Dialog() {

@@ -273,6 +273,19 @@ TEST_F(KyrMainWindow, RemovingAPictureLeavesNoReferenceToIt) {
     list->Close(true);
 }
 
+// A book with a Russian name in a Russian folder: the window's title shows
+// its name as it is, and the save's report its path.
+TEST_F(KyrMainWindow, ARussianFileNameShowsInTheTitle) {
+    const std::string named = folder.Fs() + "/Мои книги/Моя книга.fb2";
+    fs::create_directories(folder.Fs() + "/Мои книги");
+    fs::copy_file(book, named);
+    book = named;
+    kyr::Form1& form = StartWithBook();
+    EXPECT_EQ(std::string(form.GetTitle().utf8_str()), " Kyr: Моя книга.fb2");
+    form.ClickMenuItem("uSaveFile");
+    EXPECT_EQ(Message(form), "file saved as: " + named);
+}
+
 // Three node lines selected (on screen): Tab shifts them one step right, one Ctrl+Z
 // takes the shift back.
 TEST_F(KyrMainWindow, TabShiftsSelectedLinesAndCtrlZUndoes) {
