@@ -138,7 +138,6 @@ Form1::Form1() : wxFrame(nullptr, wxID_ANY, "Kyr"), events_(*this) {
     BuildView(this, sizer);
     StatusMsg = new wxStatusBar(this, wxID_ANY, 0);
     StatusMsg->SetFieldsCount(1);
-    StatusMsg->SetStatusText("msg");
     sizer->Add(StatusMsg, 0, wxEXPAND);
     Status = CreateStatusBar(5);
     // The file length panel holds the length of a book of some megabytes.

@@ -8,6 +8,7 @@
 #include "convert/forms/SpellCheckF.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/EditorKeys.h"
@@ -271,6 +272,33 @@ TEST_F(KyrMainWindow, RemovingAPictureLeavesNoReferenceToIt) {
     EXPECT_EQ(saved.find("dot.png"), std::string::npos) << saved;
     EXPECT_FALSE(kyr::FileHasValidationErrors(core::FromFsPath(book)));
     list->Close(true);
+}
+
+// The first start (no settings file) shows the start page in the interface
+// language, English or Russian, and a status bar without a stand-in text.
+TEST_F(KyrMainWindow, FirstStartShowsTheStartPageInTheInterfaceLanguage) {
+    for (const bool russian : {false, true}) {
+        core::Settings().RusHelp = russian;
+        kyr::ResetKyr();
+        fs::remove(folder.Fs() + "/Kyr.ini");
+        kyr::StartKyr({folder.Fs(), {}});
+        kyr::Form1* form = kyr::Form1::Instance();
+        ASSERT_NE(form, nullptr);
+        const std::string first = russian ? "Программа для редактирования и валидации книг"
+                                          : "A program for editing and validating books";
+        std::string shown;
+        EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
+            [&] {
+                return form->View().Script("document.body.innerText", &shown) &&
+                       shown.find(first) != std::string::npos;
+            },
+            10000))
+            << shown;
+        EXPECT_EQ(Message(*form), "");
+        form->Close();
+        Settle();
+    }
+    core::Settings().RusHelp = false;
 }
 
 // A book with a Russian name in a Russian folder: the window's title shows
