@@ -122,14 +122,15 @@ void CancelCurrentEvent(html::Document& doc) {
 bool IsEditorEmpty(html::Document& doc) {
     html::Element* body = doc.Body();
     if (!body) return false;
-    // The body's scroll height never falls below the window's on every
-    // surface, so the content's height is the height of its text.
-    const int contentHeight = html::CreateTextRange(&doc).BoundingHeight();
-    if (contentHeight >= body->ClientHeight()) return false;
+    // The text first: a book's text answers without asking the view to lay
+    // the whole book out (seconds for a long one, or more while it is busy).
     // A UTF-8 view gives its no-break spaces as two bytes.
     std::string text = body->InnerText();
     if (doc.GetCodec().IsUtf8()) core::ReplaceAll(text, "\xC2\xA0", " ");
-    return IsBlankText(text, false);
+    if (!IsBlankText(text, false)) return false;
+    // The body's scroll height never falls below the window's on every
+    // surface, so the content's height is the height of its text.
+    return html::CreateTextRange(&doc).BoundingHeight() < body->ClientHeight();
 }
 
 int32_t GetNodeIndexAtRangeStart(const html::TextRange& range) {
