@@ -654,9 +654,19 @@ void Form1::ClickMenuItem(const std::string& name) {
 
 void Form1::SyncView() {
     // What a command changed in the book goes to the view.
-    if (surface_->Shown() != browser_->GetDocument()) return;
+    html::Document* doc = browser_->GetDocument();
+    if (surface_->Shown() != doc) return;
+    // A command that changed neither the book nor its selection (a save, a
+    // window shown) asks nothing of the view, which may still be busy with
+    // a long change before it.
+    const html::Document::SelectionState& sel = doc->Sel;
+    if (doc->Version() == surface_->SyncedVersion() &&
+        synced_.Given == surface_->SelectionsGiven() && synced_.Active == sel.Active &&
+        synced_.Start == sel.Start && synced_.End == sel.End && synced_.Control == sel.Control)
+        return;
     surface_->SyncToView();
-    surface_->ShowModelSelection();
+    if (surface_->ShowModelSelection())
+        synced_ = {sel.Active, sel.Start, sel.End, sel.Control, surface_->SelectionsGiven()};
 }
 
 void Form1::ShowFindReplace(bool owned) {
