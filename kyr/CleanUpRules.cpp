@@ -104,27 +104,6 @@ html::TextRange ScopeRange(html::Document& view, const std::string& scope) {
     return r;
 }
 
-// The node (a line of the body) that holds the range's start or end, read
-// from the book's tree, so that the lines of the whole book are found, not
-// only those on the screen; the lines' own search when the end lies
-// between nodes.
-int32_t NodeHolding(const html::TextRange& range, bool atEnd) {
-    constexpr int Tries = 16;
-    const int start = range.Start(), end = range.End();
-    for (int k = 0; k < Tries && end - start > k; ++k) {
-        // One character at the end, or a little inside it past line breaks.
-        const int at = atEnd ? end - 1 - k : start + k;
-        const html::TextRange one(range.Doc(), at, at + 1);
-        for (html::Element* e = one.ParentElement(); e;
-             e = dynamic_cast<html::Element*>(e->Parent())) {
-            const auto* parent = dynamic_cast<const html::Element*>(e->Parent());
-            if (e->NodeName() == "DIV" && parent && parent->NodeName() == "BODY")
-                return e->SourceIndex();
-        }
-    }
-    return atEnd ? GetNodeIndexAtRangeEnd(range) : GetNodeIndexAtRangeStart(range);
-}
-
 // The markup of nodes s to e (selected when they are several).
 std::string NodesMarkup(html::Document& view, html::TextRange& r, int32_t s, int32_t e) {
     if (s == e) return view.All(s)->OuterHtml();
@@ -185,7 +164,7 @@ bool CleanUpBookFragment(html::Document& view, const CleanUpRuleRows& rows,
                          const std::string& scope, EditorWindow& window) {
     Kyr().Editor.UndoCount = 0;
     html::TextRange r = ScopeRange(view, scope);
-    const int32_t s = NodeHolding(r, false), e = NodeHolding(r, true);
+    const int32_t s = NodeHoldingRange(r, false), e = NodeHoldingRange(r, true);
     if (s < 1 || e < 1) {
         window.SetMessage("user-defined replacements failed");
         PlaySoundFile("ParseError.wav", true);
