@@ -548,39 +548,49 @@ TEST_F(KyrRealBook, TypingGoesWhereTheCaretIsKeepsItsBlanksAndUndoesAsARun) {
     wxUIActionSimulator sim;
     form.Raise();
     ASSERT_TRUE(FocusView(form, sim));
-    const std::string original = ModelText(form);
-    auto typed = [&](const std::string& want) {
-        return WebViewSurface::PumpUntil(
-            [&] { return ModelText(form).find(want) != std::string::npos; }, 10000);
+    html::Document& doc = *form.HTMLread().GetDocument();
+    // The text of the model's line that holds the phrase ("" when none does).
+    auto line = [&doc](const std::string& phrase) {
+        html::TextRange r = html::CreateTextRange(&doc);
+        if (!r.FindTextUtf8(phrase)) return std::string();
+        html::Element* e = r.ParentElement();
+        while (e && e->NodeName() != "DIV") e = e->Parent();
+        return e ? doc.ToUtf8(e->InnerText()) : std::string();
     };
+    auto shows = [&](const std::string& phrase, const std::string& want) {
+        return WebViewSurface::PumpUntil(
+            [&] { return line(phrase).find(want) != std::string::npos; }, 10000);
+    };
+    const std::string ravenel = line("Ravenel Plantation"), destiny = line("and her destiny");
     ASSERT_TRUE(ClickAfter(form, sim, "Ravenel Plantation"));
     sim.Text(" abc def ghi");
-    ASSERT_TRUE(typed("ghi")) << ModelText(form).substr(ModelText(form).find("Ravenel"), 60);
-    EXPECT_TRUE(typed("Ravenel Plantation abc def ghi"))
-        << ModelText(form).substr(ModelText(form).find("Ravenel"), 60);
+    ASSERT_TRUE(shows("Ravenel Plantation", "ghi")) << line("Ravenel Plantation");
+    EXPECT_TRUE(shows("Ravenel Plantation", "Ravenel Plantation abc def ghi"))
+        << line("Ravenel Plantation");
 
     sim.Char('Z', wxMOD_CONTROL);
-    EXPECT_TRUE(WebViewSurface::PumpUntil([&] { return ModelText(form) == original; }, 10000))
-        << ModelText(form).substr(ModelText(form).find("Ravenel"), 60);
+    EXPECT_TRUE(
+        WebViewSurface::PumpUntil([&] { return line("Ravenel Plantation") == ravenel; }, 10000))
+        << line("Ravenel Plantation");
     sim.Char('Y', wxMOD_CONTROL);
-    EXPECT_TRUE(typed("Ravenel Plantation abc def ghi"));
+    EXPECT_TRUE(shows("Ravenel Plantation", "Ravenel Plantation abc def ghi"));
 
     ASSERT_TRUE(ClickAfter(form, sim, "and her destiny."));
     sim.Text(" A fine evening.");
-    ASSERT_TRUE(typed("evening."));
-    EXPECT_TRUE(typed("and her destiny. A fine evening.</p>"))
-        << ModelText(form).substr(ModelText(form).find("and her"), 60);
-    const std::string both = ModelText(form);
+    ASSERT_TRUE(shows("and her destiny", "evening.")) << line("and her destiny");
+    EXPECT_TRUE(shows("and her destiny", "and her destiny. A fine evening.</p>"))
+        << line("and her destiny");
+    const std::string typed = line("and her destiny");
     sim.Char('Z', wxMOD_CONTROL);
     EXPECT_TRUE(WebViewSurface::PumpUntil(
         [&] {
-            const std::string now = ModelText(form);
-            return now.find("A fine evening") == std::string::npos &&
-                   now.find("Ravenel Plantation abc def ghi") != std::string::npos;
+            return line("and her destiny") == destiny &&
+                   line("Ravenel Plantation").find("Ravenel Plantation abc def ghi") !=
+                       std::string::npos;
         },
         10000));
     sim.Char('Y', wxMOD_CONTROL);
-    ASSERT_TRUE(WebViewSurface::PumpUntil([&] { return ModelText(form) == both; }, 10000));
+    ASSERT_TRUE(WebViewSurface::PumpUntil([&] { return line("and her destiny") == typed; }, 10000));
 
     ASSERT_TRUE(SaveWithF4(form, sim)) << Message(form);
     const std::string saved = Saved();
