@@ -8,6 +8,7 @@
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "kyr/CaretNodes.h"
 #include "kyr/EditorKeys.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
@@ -197,14 +198,6 @@ bool RemoveImageResource() {
 
 namespace {
 
-// The line (a node of the body) that holds the range.
-html::Element* LineOf(const html::TextRange& r) {
-    html::Element* e = r.ParentElement();
-    while (e && !(e->NodeName() == "DIV" && e->Parent() && e->Parent()->NodeName() == "BODY"))
-        e = e->Parent();
-    return e;
-}
-
 // The line's markup (its painting taken off) without the image tags that
 // show the target, empty tags and tag pairs alike.
 std::string WithoutPictures(const std::string& m, const std::string& target) {
@@ -225,7 +218,8 @@ int RemovePictureReferences(html::Document& view, const std::string& target) {
         html::TextRange r(&view, std::min(from, end), end);
         if (!r.FindText(sought)) break;
         from = r.End();
-        html::Element* line = LineOf(r);
+        const int32_t index = NodeHoldingRange(r, false);
+        html::Element* line = index >= 1 ? view.All(index) : nullptr;
         if (!line) continue;
         std::string m = line->OuterHtml();
         StripViewPainting(m);
@@ -237,7 +231,7 @@ int RemovePictureReferences(html::Document& view, const std::string& target) {
         html::TextRange lineText = r;
         lineText.MoveToElementText(line);
         from = lineText.Start();
-        ReplaceSelectedNodes(view, line->SourceIndex(), line->SourceIndex(), rest);
+        ReplaceSelectedNodes(view, index, index, rest);
         ++removed;
     }
     if (removed) Kyr().Editor.UndoCount = static_cast<int16_t>(view.UndoDepth() - depth);

@@ -1,7 +1,5 @@
 #include "kyr/TagTemplates.h"
 
-#include <regex>
-
 #include "core/FileOperations.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
@@ -136,11 +134,14 @@ std::string DeclaredXlinkPrefix(html::Document& doc) {
     const html::Element* line = r.ParentElement();
     while (line && line->NodeName() != "DIV") line = line->Parent();
     if (!line) return "";
-    static const std::regex declaration(std::string("xmlns:([A-Za-z_][-.\\w]*)=\"") +
-                                        XlinkNamespaceUri + "\"");
+    // The name before the value: "xmlns:" and the prefix.
     const std::string text = doc.ToUtf8(line->InnerText());
-    std::smatch m;
-    return std::regex_search(text, m, declaration) ? m.str(1) : "";
+    const size_t value = text.find(std::string("=\"") + XlinkNamespaceUri + "\"");
+    const size_t colon = value == std::string::npos ? value : text.rfind(':', value);
+    if (colon == std::string::npos || colon < 5 || text.compare(colon - 5, 5, "xmlns") != 0)
+        return "";
+    const std::string prefix = text.substr(colon + 1, value - colon - 1);
+    return prefix.find_first_of(" \t\"<>") == std::string::npos ? prefix : "";
 }
 
 std::string WithLinkPrefix(const std::string& tagTemplate, const std::string& prefix) {
