@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/KyrNovels.h"
 #include "bench/PeakMemory.h"
 #include "bench/ViewRuns.h"
 #include "core/FileOperations.h"
@@ -40,48 +41,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using kyrnovels::CorpusFolder;
+using kyrnovels::Message;
+using kyrnovels::NovelOfSize;
+using kyrnovels::PutSchemas;
 using viewruns::ChildOutput;
 using viewruns::SecondsSince;
-
-const std::string SourceDir = FC_SOURCE_DIR;
-
-// The shared corpus beside the repository (a checkout or a worktree of it).
-std::string CorpusFolder() {
-    for (const char* up : {"/../shared/corpus", "/../../shared/corpus"})
-        if (fs::exists(SourceDir + up + "/katrine.txt")) return SourceDir + up;
-    return "";
-}
-
-// The novel with its chapters repeated until it has at least `size` bytes;
-// "" without the corpus.
-std::string NovelOfSize(size_t size) {
-    const std::string corpus = CorpusFolder();
-    if (corpus.empty()) return "";
-    kyrtest::NovelSpelling spelling;
-    spelling.Copies = 1;
-    std::string book = kyrtest::CorpusNovel(corpus, SourceDir + "/resources", spelling);
-    if (book.empty()) return "";
-    // Each copy adds the chapters once more.
-    const size_t one = book.size();
-    spelling.Copies = static_cast<int>((size + one - 1) / one) + 1;
-    while (book.size() < size) {
-        book = kyrtest::CorpusNovel(corpus, SourceDir + "/resources", spelling);
-        ++spelling.Copies;
-    }
-    return book;
-}
-
-// Kyr's program folder as the suite installs it, with its schemas.
-void PutSchemas(const core::TempProgramFolder& folder) {
-    const fs::path to = folder.Fs() + "/Kyr Dozevi/Schemas";
-    fs::create_directories(to);
-    for (const auto& e : fs::directory_iterator(SourceDir + "/resources/Kyr Dozevi/Schemas"))
-        fs::copy_file(e.path(), to / e.path().filename());
-}
-
-std::string Message(kyr::Form1& form) {
-    return std::string(form.StatusMsg->GetStatusText().utf8_str());
-}
 
 // The processor time of this process: Kyr's own work (its conversion, its
 // document model, the window toolkit's side of the view), not the engine's

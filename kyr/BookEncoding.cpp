@@ -1,10 +1,32 @@
 #include "kyr/BookEncoding.h"
 
 #include "core/Paths.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrStrings.h"
 #include "textlib/CodePageConversions.h"
 
 namespace kyr {
+
+namespace {
+
+bool IsKnownEncoding(const std::string& name) {
+    for (const char* known : {"windows-1251", "windows-1252", "windows-1250", "utf-8", "unicode"})
+        if (name == known) return true;
+    return false;
+}
+
+// A name Kyr reads as windows-1251 without knowing it, or a single-byte page
+// over text that is UTF-8 (its letters then show as pairs of others).
+std::string EncodingFault(const std::string& bytes, const EncodingRecord& record, bool declared) {
+    const std::string& name = record.SourceEncoding;
+    if (!IsKnownEncoding(name)) return Msg(KyrMsg::UnknownEncoding, core::Utf8Text(name));
+    // UTF-8 declared over other bytes the parser finds itself.
+    if (record.DocCodePage == 65001 || record.DocCodePage == 1200 || !textlib::IsUtf8Text(bytes))
+        return "";
+    return declared ? Msg(KyrMsg::DeclaredButUtf8, name) : Msg(KyrMsg::UndeclaredButUtf8);
+}
+
+}  // namespace
 
 EncodingRecord DetectInputEncoding(const std::string& bytes, const std::string& inputEncoding) {
     EncodingRecord record;
@@ -14,6 +36,7 @@ EncodingRecord DetectInputEncoding(const std::string& bytes, const std::string& 
         record.SourceEncoding = "unicode";
         return record;
     }
+    bool declared = false;
     const size_t p = bytes.find("<?xml");
     const size_t q = p == std::string::npos ? p : bytes.find('>', p);
     if (q != std::string::npos) {
@@ -25,11 +48,14 @@ EncodingRecord DetectInputEncoding(const std::string& bytes, const std::string& 
             if (!IsBlankText(name, false)) {
                 record.SourceEncoding = name;
                 record.DocCodePage = EncodingNameToCodePage(name);
+                declared = true;
             }
         }
     }
     if (inputEncoding != "original")
         record.DocCodePage = EncodingNameToCodePage(core::LowerAnsi(inputEncoding));
+    else
+        record.Fault = EncodingFault(bytes, record, declared);
     return record;
 }
 

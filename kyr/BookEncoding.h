@@ -11,6 +11,10 @@ struct EncodingRecord {
     std::string DocXmlDeclaration = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
     int32_t DocCodePage = 1251;
     std::string SourceEncoding = "windows-1251";
+    // What is wrong with the declared encoding (a validation error): a name
+    // Kyr does not know, or one that the book's bytes contradict; "" when
+    // nothing is, or the InputEncoding setting reads the book its own way.
+    std::string Fault;
 };
 
 // The record of the book's bytes; inputEncoding is the setting's value.

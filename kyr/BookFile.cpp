@@ -36,6 +36,11 @@ std::string FileNameOfPath(const std::string& path) {
     return core::FileOperation(core::FaFileName, path);
 }
 
+// A path (a byte string of the code page) as the window's UTF-8 text shows it.
+std::string ShownInWindow(const std::string& path) {
+    return core::Utf8Text(core::ShownPath(path));
+}
+
 void LoadFailed(EditorWindow& window, const std::string& message) {
     window.SetMessage(message);
     PlaySoundFile("FileLoadError.wav", true);
@@ -84,7 +89,8 @@ bool LoadFb2File(html::Browser& browser, EditorWindow& window, const std::string
     k.LoadPending = true;
     browser.Navigate(viewFile);
     k.CurrentFile = path;
-    window.SetCaption(" Kyr: " + FileNameOfPath(path));
+    // The window shows UTF-8; a path is a byte string of the code page.
+    window.SetCaption(" Kyr: " + core::Utf8Text(FileNameOfPath(path)));
     k.Settings.LastOpenFolder = core::FileOperation(core::FaFolderPart, path);
     return true;
 }
@@ -379,10 +385,10 @@ void ReportSave(EditorWindow& window, const std::string& path, bool quiet, bool 
         window.SetMessage("");
     } else if (treeSkipped) {
         window.SetMessage("Namespace error: tree on save skipped. File saved as: " +
-                          core::ShownPath(path));
+                          ShownInWindow(path));
         PlaySoundFile("NameSpaceErrorOnSave.wav", false);
     } else {
-        window.SetMessage("file saved as: " + core::ShownPath(path));
+        window.SetMessage("file saved as: " + ShownInWindow(path));
         if (!noSound) PlaySoundFile("FileSaved.wav", false);
     }
 }
@@ -404,7 +410,7 @@ bool SaveFb2File(html::Browser& browser, EditorWindow& window, const std::string
     // A too short result or a failed write keeps the old file.
     if (text.size() <= ShortestSavedBook || !core::WriteWholeFile(path, text)) {
         if (!quiet) {
-            window.SetMessage("cannot save file: " + core::ShownPath(path));
+            window.SetMessage("cannot save file: " + ShownInWindow(path));
             PlaySoundFile("ParseError.wav", true);
         }
         return false;

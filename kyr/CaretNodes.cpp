@@ -84,6 +84,44 @@ int32_t FindNodeIndex(const html::TextRange& range, bool atEnd) {
     return -1;
 }
 
+}  // namespace
+
+namespace {
+
+// The line (a DIV of the body) that holds the character at `at`; -1 when none.
+int32_t LineOfCharacter(html::Document* doc, int at) {
+    if (at < 0) return -1;
+    const html::TextRange one(doc, at, at + 1);
+    for (html::Element* e = one.ParentElement(); e; e = e->Parent()) {
+        const html::Element* parent = e->Parent();
+        if (e->NodeName() == "DIV" && parent && parent->NodeName() == "BODY")
+            return e->SourceIndex();
+    }
+    return -1;
+}
+
+}  // namespace
+
+int32_t NodeHoldingRange(const html::TextRange& range, bool atEnd) {
+    constexpr int Tries = 16;
+    const int start = range.Start(), end = range.End();
+    // A caret: the character after it, else the one before (at a line's end).
+    if (start == end) {
+        const int32_t line = LineOfCharacter(range.Doc(), start);
+        if (line >= 0) return line;
+        const int32_t before = LineOfCharacter(range.Doc(), start - 1);
+        if (before >= 0) return before;
+    }
+    for (int k = 0; k < Tries && end - start > k; ++k) {
+        // One character at the end, or a little inside it past line breaks.
+        const int32_t line = LineOfCharacter(range.Doc(), atEnd ? end - 1 - k : start + k);
+        if (line >= 0) return line;
+    }
+    return atEnd ? GetNodeIndexAtRangeEnd(range) : GetNodeIndexAtRangeStart(range);
+}
+
+namespace {
+
 void RememberAnchor(const html::TextRange& r, bool remember) {
     EditorState& ed = Kyr().Editor;
     if (remember)
@@ -122,14 +160,15 @@ void CancelCurrentEvent(html::Document& doc) {
 bool IsEditorEmpty(html::Document& doc) {
     html::Element* body = doc.Body();
     if (!body) return false;
-    // The body's scroll height never falls below the window's on every
-    // surface, so the content's height is the height of its text.
-    const int contentHeight = html::CreateTextRange(&doc).BoundingHeight();
-    if (contentHeight >= body->ClientHeight()) return false;
+    // The text first: a book's text answers without asking the view to lay
+    // the whole book out (seconds for a long one, or more while it is busy).
     // A UTF-8 view gives its no-break spaces as two bytes.
     std::string text = body->InnerText();
     if (doc.GetCodec().IsUtf8()) core::ReplaceAll(text, "\xC2\xA0", " ");
-    return IsBlankText(text, false);
+    if (!IsBlankText(text, false)) return false;
+    // The body's scroll height never falls below the window's on every
+    // surface, so the content's height is the height of its text.
+    return html::CreateTextRange(&doc).BoundingHeight() < body->ClientHeight();
 }
 
 int32_t GetNodeIndexAtRangeStart(const html::TextRange& range) {
@@ -254,7 +293,7 @@ CaretCodes CodesOfCharacter(html::Document& doc, const html::TextRange& r) {
 // in a node or no shift step is set.
 bool CaretShift(html::Document& doc, int16_t& sh) {
     sh = 0;
-    const int32_t i = GetNodeIndexAtRangeStart(SelectionRange(doc));
+    const int32_t i = NodeHoldingRange(SelectionRange(doc), false);
     if (i < 1 || !doc.All(i) || doc.All(i)->NodeName() != "DIV") return false;
     const std::string outer = doc.All(i)->OuterHtml();
     const size_t m = outer.find("MARGIN-LEFT:");

@@ -16,6 +16,11 @@ bool IsEditorEmpty(html::Document& doc);
 // when there is none.
 int32_t GetNodeIndexAtRangeStart(const html::TextRange& range);
 int32_t GetNodeIndexAtRangeEnd(const html::TextRange& range);
+// The node (a line of the body) that holds the range's start or end, read
+// from the book's tree, so that a line of the whole book is found without
+// asking the view's layout; the searches above when the end lies between
+// nodes.
+int32_t NodeHoldingRange(const html::TextRange& range, bool atEnd);
 
 struct WholeNodesRequest {
     bool SelectNodes = false, WantMarkup = false, CancelKeyEvent = false, RememberAnchor = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "cleaner/EscapeCodes.h"
 #include "core/Paths.h"
@@ -35,6 +36,30 @@ void Status(EditorWindow* window, const std::string& text) {
     if (window) window->SetMessage(text);
 }
 
+using PieceReplace = std::function<std::string(const std::string&)>;
+
+// The replacement over the whole markup when the rule writes the markup's
+// brackets (it is meant for tags); otherwise over the book's text alone, each
+// stretch between two tags apart: a word of the text that is also a tag's
+// name, an attribute's or the view's own markup changes only in the text.
+void ReplaceWhere(std::string& m, bool namesMarkup, const PieceReplace& replace) {
+    if (namesMarkup) {
+        m = replace(m);
+        return;
+    }
+    std::string out;
+    out.reserve(m.size());
+    for (size_t i = 0; i < m.size();) {
+        const size_t tag = m.find_first_of(std::string("<") + LtMark, i);
+        out += replace(m.substr(i, tag == std::string::npos ? tag : tag - i));
+        if (tag == std::string::npos) break;
+        const size_t end = m.find(m[tag] == '<' ? '>' : GtMark, tag);
+        out.append(m, tag, end == std::string::npos ? end : end + 1 - tag);
+        i = end == std::string::npos ? m.size() : end + 1;
+    }
+    m.swap(out);
+}
+
 void ApplyRule(std::string& m, CleanUpRule rule, EditorWindow* window) {
     // A rule's own placeholder characters would match the markup's brackets.
     DropMarks(rule.Find);
@@ -42,18 +67,23 @@ void ApplyRule(std::string& m, CleanUpRule rule, EditorWindow* window) {
     if (rule.Find.empty()) return;
     std::string& f = rule.Find;
     std::string& t = rule.Replace;
+    const bool namesMarkup = f.find_first_of("<>") != std::string::npos;
     if (rule.RegExp) {
         Status(window, "user clean-up: RegExp " + f + " -> " + t);
         cleaner::DecodeUniCodes(t);
         ConvertRuleBrackets(f, t, true);
-        m = core::RegExpReplace(m, f, t, rule.CaseSensitive, false, nullptr, false);
+        ReplaceWhere(m, namesMarkup, [&](const std::string& piece) {
+            return core::RegExpReplace(piece, f, t, rule.CaseSensitive, false, nullptr, false);
+        });
         return;
     }
     Status(window, "user clean-up: replacing " + f + " -> " + t);
     cleaner::DecodeUniCodes(f);
     cleaner::DecodeUniCodes(t);
     ConvertRuleBrackets(f, t, false);
-    m = ReplacePlain(m, f, t, rule.CaseSensitive);
+    ReplaceWhere(m, namesMarkup, [&](const std::string& piece) {
+        return ReplacePlain(piece, f, t, rule.CaseSensitive);
+    });
 }
 
 // Widens the selection's range to the scope.
@@ -72,27 +102,6 @@ html::TextRange ScopeRange(html::Document& view, const std::string& scope) {
         r.MoveEnd("textedit", 1);
     }
     return r;
-}
-
-// The node (a line of the body) that holds the range's start or end, read
-// from the book's tree, so that the lines of the whole book are found, not
-// only those on the screen; the lines' own search when the end lies
-// between nodes.
-int32_t NodeHolding(const html::TextRange& range, bool atEnd) {
-    constexpr int Tries = 16;
-    const int start = range.Start(), end = range.End();
-    for (int k = 0; k < Tries && end - start > k; ++k) {
-        // One character at the end, or a little inside it past line breaks.
-        const int at = atEnd ? end - 1 - k : start + k;
-        const html::TextRange one(range.Doc(), at, at + 1);
-        for (html::Element* e = one.ParentElement(); e;
-             e = dynamic_cast<html::Element*>(e->Parent())) {
-            const auto* parent = dynamic_cast<const html::Element*>(e->Parent());
-            if (e->NodeName() == "DIV" && parent && parent->NodeName() == "BODY")
-                return e->SourceIndex();
-        }
-    }
-    return atEnd ? GetNodeIndexAtRangeEnd(range) : GetNodeIndexAtRangeStart(range);
 }
 
 // The markup of nodes s to e (selected when they are several).
@@ -155,7 +164,7 @@ bool CleanUpBookFragment(html::Document& view, const CleanUpRuleRows& rows,
                          const std::string& scope, EditorWindow& window) {
     Kyr().Editor.UndoCount = 0;
     html::TextRange r = ScopeRange(view, scope);
-    const int32_t s = NodeHolding(r, false), e = NodeHolding(r, true);
+    const int32_t s = NodeHoldingRange(r, false), e = NodeHoldingRange(r, true);
     if (s < 1 || e < 1) {
         window.SetMessage("user-defined replacements failed");
         PlaySoundFile("ParseError.wav", true);

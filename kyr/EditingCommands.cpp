@@ -1,5 +1,8 @@
 #include "kyr/EditingCommands.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/StringHelpers.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/EditorKeys.h"
@@ -98,10 +101,26 @@ void InsertNonBreakingSpace(html::Document& doc) {
     Kyr().Editor.UndoCount = 1;
 }
 
+void CountTypedStep(html::Document& doc) {
+    EditorState& ed = Kyr().Editor;
+    const size_t depth = doc.UndoDepth();
+    if (depth == 0) return;
+    if (!ed.TypingOpen || ed.TypingTo + 1 != depth) ed.TypingFrom = depth - 1;
+    ed.TypingTo = depth;
+    ed.TypingOpen = true;
+    ed.UndoCount = static_cast<int16_t>(
+        std::min<size_t>(depth - ed.TypingFrom, std::numeric_limits<int16_t>::max()));
+}
+
+void EndTypingRun() {
+    Kyr().Editor.TypingOpen = false;
+}
+
 void InsertSpaceAtCaret(html::Document& doc, bool nonBreaking) {
     CancelCurrentEvent(doc);
     if (nonBreaking) {
         InsertNonBreakingSpace(doc);
+        CountTypedStep(doc);
         return;
     }
     html::TextRange before = Current(doc);
@@ -111,11 +130,20 @@ void InsertSpaceAtCaret(html::Document& doc, bool nonBreaking) {
     html::TextRange after = Current(doc);
     after.Collapse(false);
     after.MoveEnd("character", 1);
-    if (after.Text().rfind(' ', 0) == 0) return;
     html::TextRange r = Current(doc);
+    if (after.Text().rfind(' ', 0) == 0) {
+        // No two blanks in a row: the blank that stands there is the one
+        // typed, and the caret goes past it, so that the words typed next
+        // do not run into the word before.
+        if (r.IsCollapsed()) {
+            after.Collapse(false);
+            after.Select();
+        }
+        return;
+    }
     r.SetText(" ");
     r.Select();
-    Kyr().Editor.UndoCount = 1;
+    CountTypedStep(doc);
 }
 
 void UndoEdits(html::Browser& browser) {

@@ -15,6 +15,12 @@ void MoveCaretByCharacter(html::Document& doc, const std::string& direction);
 // The marker character when no-break spaces are shown, else U+00A0.
 void InsertNonBreakingSpace(html::Document& doc);
 void InsertSpaceAtCaret(html::Document& doc, bool nonBreaking);
+// A step of typing was just made on the view (a letter the engine typed, a
+// blank): it joins the run of typing that its step follows, so that one undo
+// takes the whole run back; otherwise it starts a run.
+void CountTypedStep(html::Document& doc);
+// A click, a caret key or a command: what is typed next is a run of its own.
+void EndTypingRun();
 // UndoCount engine steps (one when it is 0).
 void UndoEdits(html::Browser& browser);
 void RedoEdits(html::Browser& browser);

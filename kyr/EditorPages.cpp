@@ -4,6 +4,7 @@
 
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
+#include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
@@ -61,14 +62,22 @@ std::string WelcomePage() {
             ">" + CrLf;
     page += "<H2 align=center><FONT STYLE=" + Quoted("font-size:18pt; color:black") +
             ">Kyr</FONT></H2>";
+    // In the interface language, as the page's code page writes it.
+    auto line = [](const char* english, const char* russian) {
+        return core::AnsiText(core::Msg(english, russian));
+    };
     page += "<DIV align=center><FONT STYLE=" + Quoted("font-size:11pt; color:black") + ">" +
-            core::AnsiText("Программа для редактирования и валидации книг в формате Vuvider Book") +
+            line("A program for editing and validating books in the Vuvider Book format",
+                 "Программа для редактирования и валидации книг в формате Vuvider Book") +
             "</FONT></DIV><BR>";
     page += "<DIV align=center>" +
-            core::AnsiText("Если Вы знакомы с программой - загружайте файл и начинайте работать") +
+            line("If you know the program, load a file and start working",
+                 "Если Вы знакомы с программой - загружайте файл и начинайте работать") +
             "</DIV><BR>";
     page += "<DIV align=center>" +
-            core::AnsiText(
+            line(
+                "If not, press F3, load the files in the order of their numbers and follow the "
+                "instructions in red",
                 "Если не знакомы - нажимайте F3, загружайте файлы в порядке их "
                 "нумерации и следуйте инструкциям красного цвета") +
             "</DIV>";

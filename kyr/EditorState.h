@@ -40,6 +40,10 @@ struct EditorState {
     EditorWindow* Window = nullptr;
     // Browser undo steps that one undo of the last command takes back.
     int16_t UndoCount = 0;
+    // The run of typing under way: the undo depth before its first step and
+    // after its last; open while no click, caret key or command came after it.
+    size_t TypingFrom = 0, TypingTo = 0;
+    bool TypingOpen = false;
     // The selection taken shortly after a mouse-down in the view.
     html::TextRange MouseDownRange;
     // The anchor of a following shift+click; none when not remembered.

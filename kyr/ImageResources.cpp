@@ -6,10 +6,15 @@
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "kyr/CaretNodes.h"
+#include "kyr/EditorKeys.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
 #include "kyr/KyrStrings.h"
+#include "platform/html/TextRange.h"
+#include "platform/regexp/RegExp.h"
 
 namespace kyr {
 
@@ -87,8 +92,8 @@ void ExtractAllImages(EditorWindow& window) {
         from = end;
     }
     if (counter > 0) {
-        window.SetMessage("images extracted: " + std::to_string(counter) +
-                          "; saved to: " + k.ExtractedImagesFolder);
+        window.SetMessage("images extracted: " + std::to_string(counter) + "; saved to: " +
+                          core::Utf8Text(core::ShownPath(k.ExtractedImagesFolder)));
         PlaySoundFile("FileSaved.wav", false);
     } else {
         PlaySoundFile("ParseError.wav", true);
@@ -172,7 +177,7 @@ void AddImageResource(const std::function<std::string(const ImageDialogRequest&)
                     core::Base64Encode(core::ReadWholeFile(path)) + "</binary>";
 }
 
-void RemoveImageResource() {
+bool RemoveImageResource() {
     std::string& part = Kyr().BinaryPart;
     const size_t idAt =
         part.empty() ? std::string::npos : FindBinaryElementId(part, Kyr().Editor.CaretLinkTarget);
@@ -180,7 +185,7 @@ void RemoveImageResource() {
     const size_t end = start == std::string::npos ? start : part.find("</binary>", idAt);
     if (end == std::string::npos) {
         CannotFind();
-        return;
+        return false;
     }
     part.erase(start, end + 9 - start);
     CollapseRepeatedString(part, CrLf, "", false);
@@ -188,6 +193,49 @@ void RemoveImageResource() {
     std::erase(rest, '\r');
     std::erase(rest, '\n');
     if (part.size() < 500 && rest.size() < 5) part.clear();
+    return true;
+}
+
+namespace {
+
+// The line's markup (its painting taken off) without the image tags that
+// show the target, empty tags and tag pairs alike.
+std::string WithoutPictures(const std::string& m, const std::string& target) {
+    const std::string open = "&lt;([-.\\w]+:)?image\\b(?:(?!&gt;).)*href=\"#" +
+                             regexp::Escape(target) + "\"(?:(?!&gt;).)*";
+    return core::RegExpReplace(m, open + "(/&gt;|&gt;\\s*&lt;/([-.\\w]+:)?image&gt;)", "", true);
+}
+
+}  // namespace
+
+int RemovePictureReferences(html::Document& view, const std::string& target) {
+    if (target.empty()) return 0;
+    const size_t depth = view.UndoDepth();
+    const std::string sought = "href=\"#" + target + "\"";
+    int removed = 0, from = 0;
+    while (true) {
+        const int end = html::CreateTextRange(&view).End();
+        html::TextRange r(&view, std::min(from, end), end);
+        if (!r.FindText(sought)) break;
+        from = r.End();
+        const int32_t index = NodeHoldingRange(r, false);
+        html::Element* line = index >= 1 ? view.All(index) : nullptr;
+        if (!line) continue;
+        std::string m = line->OuterHtml();
+        StripViewPainting(m);
+        std::string rest = WithoutPictures(m, target);
+        if (rest == m) continue;
+        // A line that held nothing but the pictures goes with them.
+        if (IsBlankText(core::RegExpReplace(rest, "<[^>]*>", "", false), true)) rest.clear();
+        PaintViewMarkup(rest);
+        html::TextRange lineText = r;
+        lineText.MoveToElementText(line);
+        from = lineText.Start();
+        ReplaceSelectedNodes(view, index, index, rest);
+        ++removed;
+    }
+    if (removed) Kyr().Editor.UndoCount = static_cast<int16_t>(view.UndoDepth() - depth);
+    return removed;
 }
 
 }  // namespace kyr

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kyr/EditorState.h"
+#include "platform/html/Dom.h"
 
 namespace kyr {
 
@@ -37,6 +38,12 @@ struct ImageDialogRequest {
 };
 // chooseFile shows the dialog and gives the chosen path ("" when cancelled).
 void AddImageResource(const std::function<std::string(const ImageDialogRequest&)>& chooseFile);
-void RemoveImageResource();
+// Cuts the binary element of CaretLinkTarget out of the binary part; false
+// (and a message) when there is none.
+bool RemoveImageResource();
+// The pictures of the view that show the target (its image tags), taken out
+// of their lines, a line left empty with them: one undo takes them all back.
+// How many there were.
+int RemovePictureReferences(html::Document& view, const std::string& target);
 
 }  // namespace kyr

@@ -28,6 +28,18 @@ const KyrMessagePair KyrMessageTable[] = {
     {KyrMsg::Cancel, "cancel", "отмена"},
     {KyrMsg::SaveBeforeCloseFailed, "The book could not be saved to %1; Kyr stays open",
      "Книгу не удалось записать в %1; Kyr не закрыт"},
+    {KyrMsg::UnknownEncoding,
+     "The book declares the encoding \"%1\", which Kyr does not know: its text was read as "
+     "windows-1251",
+     "Книга объявляет кодировку \"%1\", которой Kyr не знает: текст прочитан как windows-1251"},
+    {KyrMsg::DeclaredButUtf8, "The book declares the encoding %1, but its text is UTF-8",
+     "Книга объявляет кодировку %1, но её текст в UTF-8"},
+    {KyrMsg::UndeclaredButUtf8,
+     "The book declares no encoding and was read as windows-1251, but its text is UTF-8",
+     "Книга не объявляет кодировку и прочитана как windows-1251, но её текст в UTF-8"},
+    {KyrMsg::MissingBinary, "The picture %1 has no binary element in the book",
+     "Для картинки %1 в книге нет бинарного элемента"},
+    {KyrMsg::ErrorLine, " (line %1)", " (строка %1)"},
 };
 
 }  // namespace

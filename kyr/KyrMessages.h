@@ -16,6 +16,11 @@ enum class KyrMsg {
     No,
     Cancel,
     SaveBeforeCloseFailed,  // %1 the file
+    UnknownEncoding,        // %1 the declared name
+    DeclaredButUtf8,        // %1 the declared single-byte encoding
+    UndeclaredButUtf8,
+    MissingBinary,  // %1 the picture's reference
+    ErrorLine,      // %1 the line of the book's file
 };
 
 std::string Msg(KyrMsg id, const std::string& first = "", const std::string& second = "");

@@ -1,5 +1,7 @@
 #include "kyr/KyrStart.h"
 
+#include <algorithm>
+
 #include "core/FileOperations.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
@@ -18,8 +20,9 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The box shows UTF-8; a path is a byte string of the code page.
 void CriticalBox(const std::string& message, const std::string& path) {
-    core::MsgInfo(message, "Kyr: " + FileNameOf(path));
+    core::MsgInfo(message, "Kyr: " + core::Utf8Text(FileNameOf(path)));
 }
 
 // The path before the last "-" + option and the one character before it;
@@ -132,7 +135,9 @@ bool CheckFb2FileBeforeLoad(const std::string& path, bool interactive, bool endO
                             bool& ended) {
     ended = false;
     if (interactive && !core::FileExists(path)) {
-        CriticalBox(std::string("file loading error: file not found") + CrLf + path, path);
+        CriticalBox(std::string("file loading error: file not found") + CrLf +
+                        core::Utf8Text(core::ShownPath(path)),
+                    path);
         if (endOnError) return !(ended = true);
     }
     const size_t dot = path.rfind('.');
@@ -215,7 +220,17 @@ xml::ParseError ValidateFb2File(const std::string& path, std::string* rootNote) 
     }
     const bool valid = document.LoadXml(BookBytesToUtf8(bytes, record));
     if (rootNote) *rootNote = RootDifferenceNote(document.Root());
-    return valid ? xml::ParseError{} : document.GetParseError();
+    if (!valid) return document.GetParseError();
+    // The book's binaries are in the same bytes.
+    const BookFault fault = BookFaultBesideTheParser(record, bytes, bytes);
+    if (fault.Reason.empty()) return {};
+    xml::ParseError error;
+    error.ErrorCode = -1;
+    error.Reason = fault.Reason;
+    error.FilePos = static_cast<int64_t>(fault.Position);
+    error.Line =
+        1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + fault.Position, '\n'));
+    return error;
 }
 
 bool FileHasValidationErrors(const std::string& path) {

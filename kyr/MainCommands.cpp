@@ -3,6 +3,7 @@
 #include "cleaner/FindReplace.h"
 #include "core/FileOperations.h"
 #include "kyr/CaretNodes.h"
+#include "kyr/EditingCommands.h"
 #include "kyr/EditorKeys.h"
 #include "kyr/KyrState.h"
 #include "kyr/ReadingPositions.h"
@@ -246,6 +247,8 @@ bool RunKyrCommand(const std::string& command, const std::string& argument) {
         if (ed.Window) ed.Window->SetMessage(NotAvailableYet);
         return false;
     }
+    // A typed blank goes on with the run of typing; every other command ends it.
+    if (command != "InsertSpaceAtCaret") EndTypingRun();
     html::Document* doc = ed.View ? ed.View->GetDocument() : nullptr;
     static html::Document none;
     // Copied: the command may re-register itself.
@@ -261,9 +264,9 @@ bool RunKyrToolbarKey(const std::string& key) {
 
 namespace {
 
-constexpr int MainKeyTab = 9, MainKeyEsc = 27, MainKeySpace = 32, MainKeyLeft = 37,
-              MainKeyRight = 39, MainKeyIns = 45, MainKeyDel = 46, MainKeyF3 = 114, MainKeyF4 = 115,
-              MainKeyF12 = 123;
+constexpr int MainKeyTab = 9, MainKeyEsc = 27, MainKeySpace = 32, MainKeyPageUp = 33,
+              MainKeyLeft = 37, MainKeyRight = 39, MainKeyDown = 40, MainKeyIns = 45,
+              MainKeyDel = 46, MainKeyF3 = 114, MainKeyF4 = 115, MainKeyF12 = 123;
 
 // The keys the handler takes before the shortcut table; an empty route
 // when the key goes on to the table.
@@ -289,6 +292,8 @@ KeyDownRoute RouteEditorKey(int keyCode, bool ctrl, bool alt, bool shift) {
 }
 
 bool FileDocKeyDown(html::Document& doc, int keyCode, bool ctrl, bool alt, bool shift) {
+    // Page Up to Down: the keys that move the caret end the run of typing.
+    if (keyCode >= MainKeyPageUp && keyCode <= MainKeyDown) EndTypingRun();
     const KeyDownRoute own = OwnKeyRoute(keyCode, ctrl, alt, shift);
     if (own.Command.empty()) return HandleEditorShortcutKey(doc, keyCode, ctrl, alt, shift);
     // A key whose command has not landed stays the engine's (caret moves, blanks).

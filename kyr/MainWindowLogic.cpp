@@ -8,6 +8,7 @@
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "kyr/CaretNodes.h"
+#include "kyr/EditingCommands.h"
 #include "kyr/EditorPages.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
@@ -154,6 +155,8 @@ bool KyrMainEvents::InsideTextArea(html::Document& doc, const html::Event& e) co
 
 void KyrMainEvents::MouseDown(html::Document& doc, const html::Event& e) {
     if (!InsideTextArea(doc, e)) return;
+    // The caret goes where the click is: the run of typing ends.
+    EndTypingRun();
     side_.StartTimer(KyrTimer::GetOffset);
     if (e.Button == 1 && e.ShiftKey) return;
     html::Element* body = doc.Body();

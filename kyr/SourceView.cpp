@@ -106,11 +106,28 @@ std::string IndentLines(const std::string& text, int16_t shift) {
     return out;
 }
 
+// A line end that the arrangement put into a paragraph's text right before
+// the text's own blank (after an in-line element): the blank alone stays.
+// The view then holds no run of white space, which it would show as one
+// blank while its caret counted two characters there and the book's model
+// one, so that typing after it went in a character away from the caret.
+void DropLineEndsBeforeBlanks(std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool insideLine = i == 0 || text[i - 1] != '\r';
+        if (text[i] == '\n' && insideLine && i + 1 < text.size() && text[i + 1] == ' ') continue;
+        out += text[i];
+    }
+    text.swap(out);
+}
+
 std::string TreeView(std::string text, const ViewStyle& style, const std::string& declaration) {
     Status("...converting xml to html: preparing tree view...");
     ArrangeTagLinesForView(text);
     xml::XmlDomDocument document;
     text = document.LoadXml(text) ? document.XmlForm() : "";
+    DropLineEndsBeforeBlanks(text);
     Status("...converting xml to html: looking for nodes...");
     const bool indented = LongestTabRun(text) >= 1;
     Status("...converting xml to html: replacing Vuvider Book tags...");

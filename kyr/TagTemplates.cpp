@@ -1,5 +1,7 @@
 #include "kyr/TagTemplates.h"
 
+#include "core/FileOperations.h"
+#include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/EditorKeys.h"
@@ -38,6 +40,53 @@ void InsertAroundNodes(html::Document& doc, const html::TextRange& working,
     Kyr().Editor.UndoCount = 2;
 }
 
+// The root's start tag is the first line that opens an element.
+html::Element* RootTagLine(html::Document& doc) {
+    html::Element* body = doc.Body();
+    if (!body) return nullptr;
+    for (html::Node* n : body->ChildNodes()) {
+        html::Element* line = n->IsElement() ? n->AsElement() : nullptr;
+        if (!line || line->NodeName() != "DIV") continue;
+        const std::string text = doc.ToUtf8(line->InnerText());
+        if (text.size() > 1 && text[0] == '<' && text[1] != '?' && text[1] != '!') return line;
+    }
+    return nullptr;
+}
+
+// The link namespace declared on the root under a prefix of its own; the
+// prefix, or "" when the root's line could not take it.
+std::string DeclareXlinkPrefix(html::Document& doc) {
+    html::Element* root = RootTagLine(doc);
+    if (!root) return "";
+    std::string m = root->OuterHtml();
+    StripViewPainting(m);
+    const size_t close = m.find("&gt;");
+    if (close == std::string::npos || (close > 0 && m[close - 1] == '/')) return "";
+    const std::string prefix =
+        doc.ToUtf8(root->InnerText()).find("xmlns:l=") == std::string::npos ? "l" : "xlink";
+    m.insert(close, " xmlns:" + prefix + "=\"" + XlinkNamespaceUri + "\"");
+    PaintViewMarkup(m);
+    const int32_t index = root->SourceIndex();
+    ReplaceSelectedNodes(doc, index, index, m);
+    return prefix;
+}
+
+// A template that names a link attribute, under the book's prefix.
+std::string ResolvedTemplate(html::Document& doc, const std::string& normalised) {
+    if (normalised.find(" :") == std::string::npos) return normalised;
+    std::string prefix = DeclaredXlinkPrefix(doc);
+    if (prefix.empty()) {
+        // The declaration goes in first, on a line before the template's
+        // place, which moves on by what the line gained and stays selected.
+        const html::TextRange kept = html::GetSelection(&doc).CreateRange();
+        const int length = html::CreateTextRange(&doc).End();
+        prefix = DeclareXlinkPrefix(doc);
+        const int gained = html::CreateTextRange(&doc).End() - length;
+        html::GetSelection(&doc).SelectRange(kept.Start() + gained, kept.End() + gained);
+    }
+    return prefix.empty() ? normalised : WithLinkPrefix(normalised, prefix);
+}
+
 void ReselectAfter(html::Document& doc, html::TextRange kept, const std::string& painted) {
     Kyr().Editor.UndoCount = 1;
     kept.Select();
@@ -71,6 +120,34 @@ const std::vector<std::string>& DefaultTagTemplates() {
     return defaults;
 }
 
+EntryArray StartingTagTemplates(const std::string& listFile) {
+    if (core::FileExists(listFile)) return ReadListFile(listFile);
+    EntryArray defaults;
+    defaults.Items = DefaultTagTemplates();
+    defaults.Count = static_cast<int32_t>(defaults.Items.size());
+    return defaults;
+}
+
+std::string DeclaredXlinkPrefix(html::Document& doc) {
+    html::TextRange r = html::CreateTextRange(&doc);
+    if (!r.FindTextUtf8(std::string("=\"") + XlinkNamespaceUri + "\"", 1, 0)) return "";
+    const html::Element* line = r.ParentElement();
+    while (line && line->NodeName() != "DIV") line = line->Parent();
+    if (!line) return "";
+    // The name before the value: "xmlns:" and the prefix.
+    const std::string text = doc.ToUtf8(line->InnerText());
+    const size_t value = text.find(std::string("=\"") + XlinkNamespaceUri + "\"");
+    const size_t colon = value == std::string::npos ? value : text.rfind(':', value);
+    if (colon == std::string::npos || colon < 5 || text.compare(colon - 5, 5, "xmlns") != 0)
+        return "";
+    const std::string prefix = text.substr(colon + 1, value - colon - 1);
+    return prefix.find_first_of(" \t\"<>") == std::string::npos ? prefix : "";
+}
+
+std::string WithLinkPrefix(const std::string& tagTemplate, const std::string& prefix) {
+    return core::RegExpReplace(tagTemplate, "( ):([A-Za-z])", "$1" + prefix + ":$2", true);
+}
+
 std::string NormaliseTagTemplate(const std::string& tagTemplate) {
     std::string t = tagTemplate;
     CollapseRepeatedString(t, " ", "", true);
@@ -94,12 +171,11 @@ std::string ClosingTagFor(const std::string& normalised, bool closeTags) {
     return "<SPAN class=t>" + EscapeBrackets("</" + word + ">") + "</SPAN>";
 }
 
-void InsertTagFromList(html::Document& doc, const std::string& tagTemplate, bool closeTags) {
-    if (tagTemplate.empty()) return;
-    const std::string normalised = NormaliseTagTemplate(tagTemplate);
+namespace {
+
+void InsertTemplate(html::Document& doc, const std::string& normalised, bool closeTags) {
     const std::string closing = ClosingTagFor(normalised, closeTags);
     html::TextRange working = html::GetSelection(&doc).CreateRange();
-    if (!working.Doc()) return;
     const html::TextRange kept = working;
     const std::string selected = working.BoundingWidth() > 0 ? working.HtmlText() : "";
     const std::string painted = PaintedTemplate(normalised);
@@ -110,12 +186,22 @@ void InsertTagFromList(html::Document& doc, const std::string& tagTemplate, bool
         working.PasteHtml(bare);
     } else if (Kyr().Editor.WholeNodesSelected) {
         InsertAroundNodes(doc, working, painted, closing);
-        Kyr().BookUnchanged = false;
         return;
     } else {
         working.PasteHtml(painted + selected + closing);
     }
     ReselectAfter(doc, kept, painted);
+}
+
+}  // namespace
+
+void InsertTagFromList(html::Document& doc, const std::string& tagTemplate, bool closeTags) {
+    if (tagTemplate.empty() || !html::GetSelection(&doc).CreateRange().Doc()) return;
+    const size_t depth = doc.UndoDepth();
+    InsertTemplate(doc, ResolvedTemplate(doc, NormaliseTagTemplate(tagTemplate)), closeTags);
+    // The declaration and the template are one step of the user's.
+    if (doc.UndoDepth() > depth)
+        Kyr().Editor.UndoCount = static_cast<int16_t>(doc.UndoDepth() - depth);
     Kyr().BookUnchanged = false;
 }
 

@@ -33,7 +33,50 @@ struct Outcome {
     std::string Message;
     int64_t Position = -1;
     std::string Note;
+    // The place whose element the error's line names.
+    int64_t TagAt = -1;
 };
+
+// Where the start tag at or after a place of the view's text stands in the
+// book's file: the same element there, found as the same occurrence of its
+// name (the view lays the book out anew, so that its lines are not the
+// file's); 0 when the file has no such tag.
+int FileLineOf(const std::string& viewText, size_t position, const std::string& fileText) {
+    const size_t tag = viewText.find('<', std::min(position, viewText.size()));
+    if (tag == std::string::npos) return 0;
+    const size_t nameEnd = viewText.find_first_of(" \t\r\n/>", tag + 1);
+    if (nameEnd == std::string::npos || nameEnd == tag + 1) return 0;
+    const std::string start = viewText.substr(tag, nameEnd - tag);
+    auto isStart = [&start](const std::string& text, size_t at) {
+        const size_t after = at + start.size();
+        return after < text.size() &&
+               std::string_view(" \t\r\n/>").find(text[after]) != std::string::npos;
+    };
+    size_t ordinal = 0;
+    for (size_t at = viewText.find(start); at < tag; at = viewText.find(start, at + 1))
+        if (isStart(viewText, at)) ++ordinal;
+    for (size_t at = fileText.find(start); at != std::string::npos;
+         at = fileText.find(start, at + 1)) {
+        if (!isStart(fileText, at)) continue;
+        if (ordinal-- == 0)
+            return 1 + static_cast<int>(std::count(fileText.begin(), fileText.begin() + at, '\n'));
+    }
+    return 0;
+}
+
+// The binary part in the view's code page, so that a picture's name
+// compares with the view's text.
+std::string BinaryPartInSystemCodePage() {
+    std::string part = Kyr().BinaryPart;
+    if (Kyr().Encoding.DocCodePage == 65001) textlib::Utf8ToCodePage(part, 1251);
+    return part;
+}
+
+// A fault of the book beside the parser's: its encoding's, or a picture
+// without its binary element.
+BookFault FaultOfText(const std::string& text, const std::string& binaryPart) {
+    return BookFaultBesideTheParser(Kyr().Encoding, text, binaryPart);
+}
 
 Outcome ParseBook(const std::string& ansiText, bool schemaMode) {
     xml::SchemaCache schemas;
@@ -47,9 +90,14 @@ Outcome ParseBook(const std::string& ansiText, bool schemaMode) {
     }
     std::string utf8 = ansiText;
     textlib::CodePageToUtf8(utf8, 1251);
-    if (document.LoadXml(utf8)) return {"", -1, RootDifferenceNote(document.Root())};
+    if (document.LoadXml(utf8)) {
+        const BookFault fault = FaultOfText(ansiText, BinaryPartInSystemCodePage());
+        const int64_t at = fault.Reason.empty() ? -1 : static_cast<int64_t>(fault.Position);
+        return {fault.Reason, at, RootDifferenceNote(document.Root()), at};
+    }
     Outcome outcome{CleanValidationReason(document.GetParseError().Reason),
-                    document.GetParseError().FilePos, RootDifferenceNote(document.Root())};
+                    document.GetParseError().FilePos, RootDifferenceNote(document.Root()),
+                    document.GetParseError().FilePos};
     // The parser names the line of an invalid element; the place of a genre
     // error is inside its end tag, just after "</", so that the value
     // before it can be selected.
@@ -87,6 +135,15 @@ void PutCaretOnError(html::Document& doc, const std::string& text, int64_t posit
     const int64_t width = ViewLineEndWidth(doc, firstDiv);
     r.Move("character", static_cast<int>(position - crs * (2 - width)));
     r.Select();
+    r.ScrollIntoView(false);
+}
+
+// The line of the error in the book's file.
+std::string LineNote(const std::string& viewText, const Outcome& outcome) {
+    const std::string file = core::ReadWholeFile(Kyr().CurrentFile);
+    const int line =
+        FileLineOf(viewText, static_cast<size_t>(std::max<int64_t>(0, outcome.TagAt)), file);
+    return line > 0 ? Msg(KyrMsg::ErrorLine, std::to_string(line)) : "";
 }
 
 // A genre error: the genre value before the error becomes the selection.
@@ -107,6 +164,56 @@ void SelectGenreValue(html::Document& doc) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> BinaryIds(const std::string& binaryPart) {
+    std::vector<std::string> ids;
+    for (size_t at = binaryPart.find("<binary"); at != std::string::npos;
+         at = binaryPart.find("<binary", at + 1)) {
+        const size_t close = binaryPart.find('>', at);
+        if (close == std::string::npos) break;
+        const std::string tag = binaryPart.substr(at, close + 1 - at);
+        const size_t id = tag.find(" id=\"");
+        if (id != std::string::npos)
+            ids.push_back(tag.substr(id + 5, tag.find('"', id + 5) - id - 5));
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// The local target ("#id" without its "#") of a picture's start tag, "" when
+// it links elsewhere or not at all.
+std::string PictureTarget(std::string_view tag) {
+    const size_t href = tag.find("href=\"#");
+    if (href == std::string_view::npos) return "";
+    const size_t end = tag.find('"', href + 7);
+    return end == std::string_view::npos ? "" : std::string(tag.substr(href + 7, end - href - 7));
+}
+
+}  // namespace
+
+BookFault BookFaultBesideTheParser(const EncodingRecord& encoding, const std::string& text,
+                                   const std::string& binaryPart) {
+    if (!encoding.Fault.empty()) return {encoding.Fault, 0};
+    return MissingPicture(text, binaryPart);
+}
+
+BookFault MissingPicture(const std::string& text, const std::string& binaryPart) {
+    const std::vector<std::string> ids = BinaryIds(binaryPart);
+    for (size_t at = text.find("image"); at != std::string::npos; at = text.find("image", at + 1)) {
+        const size_t open = text.rfind('<', at);
+        const size_t close = text.find('>', at);
+        if (open == std::string::npos || close == std::string::npos) break;
+        // The element's name, with or without a prefix: "<image" or "<fb:image".
+        const std::string_view name(text.data() + open + 1, at + 5 - open - 1);
+        if (name != "image" && !(name.ends_with(":image") && name.find(' ') == name.npos)) continue;
+        const std::string target = PictureTarget(std::string_view(text).substr(open, close - open));
+        if (!target.empty() && !std::binary_search(ids.begin(), ids.end(), target))
+            return {Msg(KyrMsg::MissingBinary, "#" + core::Utf8Text(target)), open};
+    }
+    return {};
+}
 
 std::string CleanValidationReason(const std::string& reason) {
     std::string message = core::ReplaceAllCopy(reason, CrLf, "");
@@ -147,7 +254,8 @@ void ValidateFb2Document(html::Browser& browser, EditorWindow& window,
     if (!outcome.Message.empty()) {
         window.SetStatusPanel(1, "Error pos: " + std::to_string(outcome.Position));
         PutCaretOnError(doc, text, outcome.Position);
-        message = WithRootNote("Error against " + mode + ". " + outcome.Message, outcome.Note);
+        message = "Error against " + mode + ". " + outcome.Message + LineNote(text, outcome);
+        message = WithRootNote(message, outcome.Note);
     } else {
         message = WithRootNote("No errors (against " + mode + ")", outcome.Note);
     }

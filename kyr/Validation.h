@@ -4,11 +4,26 @@
 #include <functional>
 #include <string>
 
+#include "kyr/BookEncoding.h"
 #include "kyr/EditorState.h"
 #include "platform/html/Browser.h"
 #include "platform/xml/XmlDom.h"
 
 namespace kyr {
+
+// What the parser cannot find wrong with a book: its place in the text
+// checked (the start of the element it names).
+struct BookFault {
+    std::string Reason;  // "" when there is none
+    size_t Position = 0;
+};
+// The first picture (an image element) whose link names no binary element of
+// the binary part.
+BookFault MissingPicture(const std::string& text, const std::string& binaryPart);
+
+// The declared encoding's fault first, then a missing picture.
+BookFault BookFaultBesideTheParser(const EncodingRecord& encoding, const std::string& text,
+                                   const std::string& binaryPart);
 
 // The reason with its line ends and the namespace text taken out.
 std::string CleanValidationReason(const std::string& reason);

@@ -336,7 +336,7 @@ std::vector<CleanUpRule> CleanUpF::ReadCleanUpTable() {
 void CleanUpF::SetCaptionOfFile() {
     const std::string& file = Kyr().CleanUpRuleFile;
     SetTitle(core::FileExists(file)
-                 ? core::Utf8ToWx(" " + core::FileOperation(core::FaFileName, file))
+                 ? core::AnsiToWx(" " + core::FileOperation(core::FaFileName, file))
                  : core::Utf8ToWx(NoFileCaption));
 }
 

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/StringHelpers.h"
@@ -25,6 +26,9 @@ CommLineInfoF::CommLineInfoF()
                wxDefaultSize, wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU) {
     ReportL = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                                wxALIGN_CENTRE_HORIZONTAL);
+    OkB = new wxButton(this, wxID_OK, "OK");
+    OkB->Hide();
+    SetEscapeId(wxID_OK);
     // Closed by the user, the window is gone (a hidden one would keep a
     // program without other windows alive).
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
@@ -64,10 +68,22 @@ void CommLineInfoF::FitAroundLabel() {
     // The layout's size is the outer one; the frame is the edges and caption.
     const int frameWidth = static_cast<int>(2 * k.EdgeWidth);
     const int frameHeight = static_cast<int>(2 * k.EdgeHeight + k.CaptionHeight);
-    SetClientSize(Pixels(layout.Width, k.TwipsPerPixelX) - frameWidth,
-                  Pixels(layout.Height, k.TwipsPerPixelY) - frameHeight);
-    ReportL->SetSize(Pixels(layout.LabelLeft, k.TwipsPerPixelX) - frameWidth / 2,
-                     Pixels(layout.LabelTop, k.TwipsPerPixelY), label.x, label.y);
+    // The caption bar shows the whole title beside its close box.
+    const int titleWidth = GetTextExtent(GetTitle()).x + static_cast<int>(3 * k.CaptionHeight);
+    const int width = std::max(Pixels(layout.Width, k.TwipsPerPixelX) - frameWidth, titleWidth);
+    const int height = Pixels(layout.Height, k.TwipsPerPixelY) - frameHeight;
+    const int labelLeft = (width - label.x) / 2;
+    ReportL->SetSize(labelLeft, Pixels(layout.LabelTop, k.TwipsPerPixelY), label.x, label.y);
+    if (!OkB->IsShown()) {
+        SetClientSize(width, height);
+        return;
+    }
+    // The button below the label, the label's margin around it.
+    const int margin = FromDIP(8);
+    const wxSize button = OkB->GetBestSize();
+    OkB->SetSize((width - button.x) / 2, ReportL->GetRect().GetBottom() + 1 + margin, button.x,
+                 button.y);
+    SetClientSize(width, std::max(height, OkB->GetRect().GetBottom() + 1 + margin));
 }
 
 void CommLineInfoF::ShowActionReport(const std::string& text, const std::string& caption,
@@ -78,6 +94,11 @@ void CommLineInfoF::ShowActionReport(const std::string& text, const std::string&
     }
     // The label breaks lines at LF alone.
     ReportL->SetLabel(core::AnsiToWx(core::ReplaceText(text, "\r\n", "\n")));
+    if (modal && !IsShown()) {
+        OkB->Show();
+        OkB->SetDefault();
+        OkB->SetFocus();
+    }
     FitAroundLabel();
     if (!caption.empty()) SetTitle(core::AnsiToWx(caption));
     Refresh();

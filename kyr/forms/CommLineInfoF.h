@@ -1,6 +1,7 @@
 #pragma once
 // The small report window of a command-line validation: one label, the
 // window sized around whatever text it is given.
+#include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/stattext.h>
 
@@ -23,6 +24,8 @@ class CommLineInfoF : public wxDialog {
                           bool topmost);
 
     wxStaticText* ReportL = nullptr;
+    // Under a report that waits for the user (and only there): it ends the wait.
+    wxButton* OkB = nullptr;
 
   private:
     CommLineInfoF();

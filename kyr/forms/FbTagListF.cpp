@@ -72,7 +72,7 @@ FbTagListF::FbTagListF(wxWindow* owner)
     SharedTagList() = this;
     MakeControls();
     BindHandlers();
-    entries_ = ReadListFile(Kyr().FbTagsListFile);
+    entries_ = StartingTagTemplates(Kyr().FbTagsListFile);
     TagListBox list(TagListL);
     FillListFromArray(list, entries_);
 }

@@ -138,7 +138,6 @@ Form1::Form1() : wxFrame(nullptr, wxID_ANY, "Kyr"), events_(*this) {
     BuildView(this, sizer);
     StatusMsg = new wxStatusBar(this, wxID_ANY, 0);
     StatusMsg->SetFieldsCount(1);
-    StatusMsg->SetStatusText("msg");
     sizer->Add(StatusMsg, 0, wxEXPAND);
     Status = CreateStatusBar(5);
     // The file length panel holds the length of a book of some megabytes.
@@ -288,6 +287,10 @@ void Form1::BuildView(wxWindow* parent, wxSizer* sizer) {
     // A file dropped on the view comes as a navigation the view does not follow.
     surface_->OnViewNavigating = [this](const std::string& url) {
         CallAfter([this, url] { browser_->Navigate(url); });
+    };
+    // What the view typed joins the run of typing, one undo step.
+    surface_->OnViewEdited = [this] {
+        if (html::Document* doc = browser_->GetDocument()) CountTypedStep(*doc);
     };
     // The page hands Ctrl+Z and Ctrl+Y over as commands: Kyr's multi-step undo.
     surface_->OnViewCommand = [this](const std::string& command) {
@@ -532,7 +535,13 @@ void Form1::RegisterToolCommands() {
     c["CheckIdIsUnique"] = [this](html::Document& doc, const std::string&) {
         CheckIdIsUnique(doc, *this);
     };
-    c["RemoveImageResource"] = [](html::Document&, const std::string&) { RemoveImageResource(); };
+    // The picture goes from the book with its binary element: the view's
+    // pictures of it, and its entry of an open binary list.
+    c["RemoveImageResource"] = [this](html::Document& doc, const std::string&) {
+        if (!RemoveImageResource()) return;
+        RemovePictureReferences(doc, Kyr().Editor.CaretLinkTarget);
+        if (BinaryListF::Instance()) BinaryListF::GetBinaryTags(this);
+    };
     c["AddImageResource"] = [this](html::Document&, const std::string&) {
         AddImageResource([this](const ImageDialogRequest& r) {
             wxFileDialog dlg(this, Wx(r.Title), Wx(core::ToFsPath(r.InitDir)), "", Wx(r.Filter),
@@ -573,7 +582,7 @@ void Form1::SaveFileAs_Dialog() {
                        core::FileOperation(core::FaFileNameNoExtension, k.CurrentFile), true));
     if (name.empty()) return;
     if (core::FileExists(name)) {
-        core::MsgAsk("The file " + core::FileOperation(core::FaFileName, name) +
+        core::MsgAsk("The file " + core::Utf8Text(core::FileOperation(core::FaFileName, name)) +
                          " already exists. Replace it?",
                      "Kyr", "yes", "no");
         if (core::MsgBoxResult().MsgBoxAnswer != "yes") return;
@@ -582,7 +591,7 @@ void Form1::SaveFileAs_Dialog() {
     MarkBookSaved(*browser_->GetDocument());
     k.Settings.LastSaveFolder = core::FileOperation(core::FaFolderPart, name);
     k.CurrentFile = name;
-    SetCaption("Kyr: " + core::FileOperation(core::FaFileName, name));
+    SetCaption("Kyr: " + core::Utf8Text(core::FileOperation(core::FaFileName, name)));
 }
 
 void Form1::LoadNewFbSchema_Dialog() {
@@ -645,9 +654,19 @@ void Form1::ClickMenuItem(const std::string& name) {
 
 void Form1::SyncView() {
     // What a command changed in the book goes to the view.
-    if (surface_->Shown() != browser_->GetDocument()) return;
+    html::Document* doc = browser_->GetDocument();
+    if (surface_->Shown() != doc) return;
+    // A command that changed neither the book nor its selection (a save, a
+    // window shown) asks nothing of the view, which may still be busy with
+    // a long change before it.
+    const html::Document::SelectionState& sel = doc->Sel;
+    if (doc->Version() == surface_->SyncedVersion() &&
+        synced_.Given == surface_->SelectionsGiven() && synced_.Active == sel.Active &&
+        synced_.Start == sel.Start && synced_.End == sel.End && synced_.Control == sel.Control)
+        return;
     surface_->SyncToView();
-    surface_->ShowModelSelection();
+    if (surface_->ShowModelSelection())
+        synced_ = {sel.Active, sel.Start, sel.End, sel.Control, surface_->SelectionsGiven()};
 }
 
 void Form1::ShowFindReplace(bool owned) {

@@ -148,6 +148,14 @@ class Form1 : public wxFrame, public EditorWindow, public KyrWindowSide {
     std::unique_ptr<KyrFindView> findView_;
     std::unique_ptr<TempBookmarkTimer> tmpBookmarkTimer_;
     bool placingBookmark_ = false;
+    // The book's selection as the last SyncView gave it to the view, with
+    // the view's count of given selections then.
+    struct SyncedSelection {
+        bool Active = false;
+        int Start = -1, End = -1;
+        const html::Element* Control = nullptr;
+        int Given = -1;
+    } synced_;
     // The find window whose sizes are kept on the screen.
     wxWeakRef<wxTopLevelWindow> keptOnScreen_;
     bool closing_ = false;

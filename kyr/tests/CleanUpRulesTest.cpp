@@ -60,8 +60,8 @@ TEST(CleanUpPlainReplace, FoldsLettersWithoutCase) {
 // Each rule sees the result of the rules above it.
 TEST_F(CleanUpRules, RulesRunInTableOrder) {
     ASSERT_TRUE(Run({Plain("a", "b"), Plain("b", "c"), Plain("c", "d")}, kyr::CleanWholeBook));
-    EXPECT_EQ(Text().find('a'), std::string::npos);
-    EXPECT_NE(Text().find("ddd"), std::string::npos);  // "abc" of the book
+    EXPECT_NE(Text().find("<p>ddd</p>"), std::string::npos);  // "abc" of the book
+    EXPECT_NE(Text().find("<book-title>Tdle</book-title>"), std::string::npos) << Text();
     EXPECT_EQ(window.Message, "user-defined replacements done");
     EXPECT_EQ(kyr::Kyr().Editor.UndoCount, 2);
 }
@@ -88,6 +88,31 @@ TEST_F(CleanUpRules, MarkupBracketsAndCase) {
     // Painted again: the new tag is a painted tag.
     EXPECT_NE(doc.Body()->InnerHtml().find("<SPAN class=t>&lt;strong&gt;</SPAN>"),
               std::string::npos);
+}
+
+// A rule without the markup's brackets changes the book's text alone: not a
+// tag's name, an attribute's name or value, nor the view's own markup.
+TEST_F(CleanUpRules, RulesWithoutBracketsSpareTheTags) {
+    LoadBook(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<VuviderBook "
+        "xmlns=\"http://www.vuviderbook.org/xml/2.0\"><body><section id=\"section\"><p>a "
+        "section, <emphasis>another section</emphasis></p></section></body></VuviderBook>");
+    CleanUpRule regExp{"sect(ion)", "part$1", false, true, true};
+    ASSERT_TRUE(Run({Plain("section", "part"), Plain("MARGIN", "x"), Plain("id", "ID"), regExp},
+                    kyr::CleanWholeBook));
+    const std::string t = Text();
+    for (const char* kept :
+         {"<section id=\"section\">", "a part, <emphasis>another part</emphasis>", "</section>"})
+        EXPECT_NE(t.find(kept), std::string::npos) << kept << " in " << t;
+    EXPECT_NE(doc.Body()->InnerHtml().find("MARGIN-LEFT"), std::string::npos);
+    // A regular expression without brackets: the text alone too.
+    LoadBook(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<VuviderBook "
+        "xmlns=\"http://www.vuviderbook.org/xml/2.0\"><body><section><p>section "
+        "</p></section></body></VuviderBook>");
+    ASSERT_TRUE(Run({regExp}, kyr::CleanWholeBook));
+    EXPECT_NE(Text().find("<p>partion </p>"), std::string::npos) << Text();
+    EXPECT_EQ(Text().find("<partion"), std::string::npos) << Text();
 }
 
 TEST_F(CleanUpRules, RegExpRulesAndUniCodes) {

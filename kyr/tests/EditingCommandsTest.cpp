@@ -57,6 +57,13 @@ TEST_F(EditingCommands, BlanksAndNoBreakSpaces) {
     kyr::InsertSpaceAtCaret(doc, false);
     EXPECT_NE(doc.Body()->InnerText().find("a bc"), std::string::npos);
     EXPECT_EQ(kyr::Kyr().Editor.UndoCount, 0);
+    // Just before a blank the caret steps over it: no second blank.
+    CaretAt("a bc", 1);
+    const int at = html::GetSelection(&doc).CreateRange().Start();
+    kyr::InsertSpaceAtCaret(doc, false);
+    EXPECT_NE(doc.Body()->InnerText().find("a bc"), std::string::npos);
+    EXPECT_EQ(html::GetSelection(&doc).CreateRange().Start(), at + 1);
+    EXPECT_EQ(kyr::Kyr().Editor.UndoCount, 0);
     struct Case {
         int16_t ShowNbsp;
         std::string Written;
@@ -64,6 +71,7 @@ TEST_F(EditingCommands, BlanksAndNoBreakSpaces) {
     for (const Case& c : {Case{1, "\x7F"}, Case{0, "\xC2\xA0"}}) {
         kyr::Kyr().Settings.ShowNbsp = c.ShowNbsp;
         CaretAt("here", 0);
+        kyr::EndTypingRun();  // as the click there does
         kyr::InsertSpaceAtCaret(doc, true);
         EXPECT_NE(doc.Body()->InnerText().find(c.Written + "here"), std::string::npos)
             << c.ShowNbsp;

@@ -49,7 +49,8 @@ TEST_F(Images, ExtractAll) {
     EXPECT_EQ(Extracted(), (std::vector<std::string>{"FbImage_3.png", "cover.jpg", "pic.png"}));
     EXPECT_EQ(core::ReadWholeFile(core::JoinPath(kyr::Kyr().ExtractedImagesFolder, "pic.png")),
               Png);
-    EXPECT_EQ(window.Message, "images extracted: 3; saved to: " + kyr::Kyr().ExtractedImagesFolder);
+    EXPECT_EQ(window.Message, "images extracted: 3; saved to: " +
+                                  core::ShownPath(kyr::Kyr().ExtractedImagesFolder));
     EXPECT_EQ(sounds, std::vector<std::string>{"FileSaved.wav"});
     kyr::DeleteExtractedImages(window);
     EXPECT_TRUE(Extracted().empty());

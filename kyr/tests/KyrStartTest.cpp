@@ -232,3 +232,44 @@ TEST_F(KyrStart, UnreadableSchemaIsAnErrorWithItsReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// "-V" finds what the editor's validation finds beside the parser: a picture
+// without its binary element, a declared encoding the book's bytes
+// contradict or Kyr does not know, each with its line.
+TEST_F(KyrStart, CommandLineValidationFindsMissingPicturesAndWrongEncodings) {
+    Define();
+    CopySchemas();
+    // Declared windows-1251, with Russian letters in that code page.
+    const std::string valid = core::ReadWholeFile(Fixture("valid.fb2"));
+    std::string utf8 = valid;
+    textlib::CodePageToUtf8(utf8, 1251);
+    const std::string declared = "encoding=\"windows-1251\"";
+    struct Case {
+        std::string Bytes, Reason;
+        int Line;
+    };
+    const Case cases[] = {
+        {core::ReplaceText(valid, "</section>", "<image l:href=\"#nosuch.jpg\"/></section>", 0, 1),
+         "The picture #nosuch.jpg has no binary element in the book", 0},
+        {core::ReplaceText(valid, declared, "encoding=\"no-such-enc\""),
+         "The book declares the encoding \"no-such-enc\", which Kyr does not know: its text was "
+         "read as windows-1251",
+         1},
+        {utf8, "The book declares the encoding windows-1251, but its text is UTF-8", 1},
+    };
+    for (const Case& c : cases) {
+        const std::string book = folder / "book.fb2";
+        ASSERT_TRUE(core::WriteWholeFile(book, c.Bytes));
+        const xml::ParseError error = kyr::ValidateFb2File(book);
+        EXPECT_EQ(error.Reason, c.Reason);
+        if (c.Line) EXPECT_EQ(error.Line, c.Line);
+        EXPECT_TRUE(kyr::FileHasValidationErrors(book));
+    }
+    const std::string book = folder / "book.fb2";
+    ASSERT_TRUE(core::WriteWholeFile(book, valid));
+    EXPECT_FALSE(kyr::FileHasValidationErrors(book));
+}
+
+}  // namespace

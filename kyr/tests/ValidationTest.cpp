@@ -2,6 +2,7 @@
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "kyr/BookFile.h"
 #include "kyr/EditorPages.h"
@@ -157,10 +158,12 @@ TEST_F(Validation, HooksReachTheRegisteredEditor) {
 namespace {
 
 TEST_F(Validation, WelcomePageAndReader) {
+    // In Russian its lines are written in windows-1251: one byte a letter.
+    core::Settings().RusHelp = true;
     kyr::ShowWelcomePage(browser);
+    core::Settings().RusHelp = false;
     const std::string page = core::ReadWholeFile(kyr::Kyr().WelcomeFile);
     EXPECT_NE(page.find("charset=windows-1251"), std::string::npos);
-    // The Russian lines are written in windows-1251: one byte a letter.
     EXPECT_NE(page.find("\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0"), std::string::npos);
     EXPECT_NE(browser.GetDocument()->Body()->InnerText().find("Kyr"), std::string::npos);
 

@@ -238,6 +238,26 @@ fc.replace = function(p, removed, items){
   obs.takeRecords(); fc.applying=false;
   return String(fc.known.length);
 };
+// Several stretches at once, each [first block, blocks removed, items] in
+// the order of the blocks, with blocks kept between them: the list of blocks
+// is made once.
+fc.replaceRuns = function(runs){
+  fc.applying=true;
+  var known=fc.known, b=document.body, out=[], at=0;
+  for (var r=0;r<runs.length;r++){
+    var p=runs[r][0], removed=runs[r][1], before=(p+removed<known.length)?known[p+removed]:null;
+    for (var i=at;i<p;i++) out.push(known[i]);
+    for (var k=p;k<p+removed;k++){ if (known[k].parentNode===b) b.removeChild(known[k]); }
+    var made=build(runs[r][2]), f=document.createDocumentFragment();
+    for (var j=0;j<made.length;j++){ f.appendChild(made[j]); out.push(made[j]); }
+    b.insertBefore(f, before);
+    at=p+removed;
+  }
+  for (var n=at;n<known.length;n++) out.push(known[n]);
+  fc.known=out;
+  obs.takeRecords(); fc.applying=false;
+  return String(fc.known.length);
+};
 // The body's attributes as the model has them (a list of name, value pairs).
 fc.bodyAttrs = function(list){
   var b=document.body, names=[];
@@ -468,19 +488,70 @@ fc.rects = function(a, b){
   if (r.collapsed){ caretRect(r, out); return out.join(','); }
   var root=r.commonAncestorContainer;
   if (root.nodeType===3){ addRects(r.getClientRects(), out); return out.join(','); }
+  // The range's nodes in document order, from the first inside it to the one
+  // after its end: asking the range where each node lies would cost the
+  // engine a count of the siblings before it, every line of a long book's.
+  var sc=r.startContainer, ec=r.endContainer;
+  var first=sc.nodeType===3 ? sc : (sc.childNodes[r.startOffset] || following(sc));
+  var stop=ec.nodeType===3 ? following(ec) : (ec.childNodes[r.endOffset] || following(ec));
+  if (!first || !root.contains(first)) return '';
   var w=document.createTreeWalker(root, NodeFilter.SHOW_ELEMENT|NodeFilter.SHOW_TEXT);
-  for (var n=w.currentNode=r.startContainer; n; n=w.nextNode()){
-    if (n!==r.startContainer && r.comparePoint(n, 0)>0) break;
-    if (!r.intersectsNode(n)) continue;
+  for (var n=w.currentNode=first; n && n!==stop; n=w.nextNode()){
     if (n.nodeType===3){
       var s=document.createRange(); s.selectNodeContents(n);
-      if (n===r.startContainer) s.setStart(n, r.startOffset);
-      if (n===r.endContainer) s.setEnd(n, r.endOffset);
+      if (n===sc) s.setStart(n, r.startOffset);
+      if (n===ec) s.setEnd(n, r.endOffset);
       addRects(s.getClientRects(), out);
     } else if (replaced[n.tagName]) addRects([n.getBoundingClientRect()], out);
   }
   return out.join(',');
 };
+// The caret's place as a status bar shows it, in one call: "column,line".
+// The column counts the characters from the start of its displayed line to
+// it (from 1): back one character at a time while the text still starts
+// further left. The line is the number of displayed lines of the text from
+// the body's start to the caret (the text's boxes, those on one line as one).
+fc.lineColumn = function(v){
+  var p=fc.spot(v), caret=document.createRange(), out=[];
+  if (!p) return '';
+  try { caret.setStart(p[0], p[1]); } catch(e){ return ''; }
+  caret.collapse(true);
+  caretRect(caret, out);
+  var x=out.length ? out[0] : 0, col=1;
+  var w=document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT), n, o;
+  if (p[0].nodeType===3){ n=p[0]; o=p[1]; }
+  else { w.currentNode=p[0].childNodes[p[1]] || following(p[0]) || p[0]; n=w.previousNode(); o=n ? n.data.length : 0; }
+  var back=document.createRange(), firstText=n;
+  back.setEnd(caret.startContainer, caret.startOffset);
+  while (n){
+    if (o===0){ w.currentNode=n; n=w.previousNode(); o=n ? n.data.length : 0; continue; }
+    back.setStart(n, --o);
+    var rects=back.getClientRects(), left=null;
+    for (var i=0;i<rects.length;i++) if (rects[i].width>0 && (left===null || rects[i].left<left)) left=rects[i].left;
+    if (left===null || Math.round(left)>=x) break;
+    x=Math.round(left); col++;
+  }
+  var line=0, top=null, piece=document.createRange();
+  w.currentNode=document.body;
+  for (var t=w.nextNode(); t; t=w.nextNode()){
+    piece.selectNodeContents(t);
+    var last=t===firstText || t===caret.startContainer;
+    if (last) piece.setEnd(caret.startContainer, caret.startOffset);
+    var boxes=piece.getClientRects();
+    for (var k=0;k<boxes.length;k++){
+      if (boxes[k].width<=0) continue;
+      var at=Math.round(boxes[k].top);
+      if (at!==top){ line++; top=at; }
+    }
+    if (last) break;
+  }
+  return col+','+line;
+};
+// The node after a node's subtree in document order (null at the end).
+function following(n){
+  while (n && !n.nextSibling) n=n.parentNode;
+  return n ? n.nextSibling : null;
+}
 fc.pointAt = function(x, y){
   var r=document.caretRangeFromPoint(x, y); if (!r) return '';
   var v=fc.viewPoint(r.startContainer, r.startOffset);

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <thread>
+#include <unordered_map>
 
 #include "platform/html/TextRange.h"
 #include "platform/webview/BridgeScript.h"
@@ -785,6 +786,52 @@ void WebViewSurface::RunQueue() {
     handling_ = false;
 }
 
+namespace {
+
+// A stretch of the view's blocks (from At, Removed of them) that the model's
+// blocks From to To replace.
+struct ChangedRun {
+    size_t At, Removed, From, To;
+};
+
+// The stretches where the model's blocks and the blocks the view holds part,
+// between blocks both agree on (the same node with the same item): a change
+// here and there in a long book sends those blocks alone, not everything
+// from the first change to the last.
+std::vector<ChangedRun> ChangedRuns(const std::vector<html::Node*>& blocks,
+                                    const std::vector<uint64_t>& hashes,
+                                    const std::vector<std::pair<html::Node*, uint64_t>>& pushed,
+                                    size_t from, size_t blocksEnd, size_t pushedEnd) {
+    std::unordered_map<const html::Node*, size_t> shown;
+    for (size_t j = from; j < pushedEnd; ++j) shown.emplace(pushed[j].first, j);
+    std::vector<ChangedRun> runs;
+    size_t i = from, j = from;
+    while (i < blocksEnd || j < pushedEnd) {
+        if (i < blocksEnd && j < pushedEnd && blocks[i] == pushed[j].first &&
+            hashes[i] == pushed[j].second) {
+            ++i;
+            ++j;
+            continue;
+        }
+        // The run ends at the next model block the view holds unchanged
+        // further on.
+        size_t k = i, m = pushedEnd;
+        for (; k < blocksEnd; ++k) {
+            const auto it = shown.find(blocks[k]);
+            if (it != shown.end() && it->second >= j && pushed[it->second].second == hashes[k]) {
+                m = it->second;
+                break;
+            }
+        }
+        runs.push_back({j, m - j, i, k});
+        i = k;
+        j = m;
+    }
+    return runs;
+}
+
+}  // namespace
+
 int WebViewSurface::SyncToView() {
     if (!doc_ || inScript_ || Closing() || !ready_) return 0;
     if (batchFailed_) CompleteView();
@@ -812,16 +859,26 @@ int WebViewSurface::SyncToView() {
            blocks[blocks.size() - 1 - s] == pushed_[pushed_.size() - 1 - s].first &&
            hashes[blocks.size() - 1 - s] == pushed_[pushed_.size() - 1 - s].second)
         ++s;
-    const size_t removed = pushed_.size() - s - p;
-    const size_t added = blocks.size() - s - p;
     syncedVersion_ = doc.Version();
-    if (removed == 0 && added == 0) return 0;
-    std::string js = "fc.replace(" + std::to_string(p) + "," + std::to_string(removed) + ",[";
-    for (size_t i = p; i < p + added; ++i) {
-        if (i > p) js += ',';
-        AppendJsonString(js, BlockItem(doc, blocks[i]));
+    const std::vector<ChangedRun> runs =
+        ChangedRuns(blocks, hashes, pushed_, p, blocks.size() - s, pushed_.size() - s);
+    if (runs.empty()) return 0;
+    size_t added = 0;
+    std::string js = runs.size() == 1 ? "fc.replace(" : "fc.replaceRuns([";
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const ChangedRun& run = runs[r];
+        js += (r                  ? ",["
+               : runs.size() == 1 ? ""
+                                  : "[") +
+              std::to_string(run.At) + "," + std::to_string(run.Removed) + ",[";
+        for (size_t i = run.From; i < run.To; ++i) {
+            if (i > run.From) js += ',';
+            AppendJsonString(js, BlockItem(doc, blocks[i]));
+        }
+        js += runs.size() == 1 ? "])" : "]]";
+        added += run.To - run.From;
     }
-    js += "])";
+    if (runs.size() > 1) js += "])";
     std::vector<std::pair<html::Node*, uint64_t>> fresh;
     fresh.reserve(blocks.size());
     for (size_t i = 0; i < blocks.size(); ++i) fresh.emplace_back(blocks[i], hashes[i]);
@@ -1271,6 +1328,23 @@ std::vector<html::Rect> WebViewSurface::RangeRects(html::Document& doc, int star
     for (size_t i = 0; i + 3 < v.size(); i += 4)
         html::AppendRangeRect(out, {v[i], v[i + 1], v[i + 2], v[i + 3]});
     return out;
+}
+
+html::LayoutSurface::LineColumn WebViewSurface::CaretLineColumn(html::Document& doc, int pos) {
+    if (&doc != doc_ || !ready_) return {};
+    SyncToView();
+    // The line counts the lines above the caret: the whole book in the view.
+    if (Partial() && !CompleteView()) return {};
+    ViewPoint at;
+    if (!ToViewPoint(html::CaretPoint(doc.Model(), pos), ShownBlocks(), at)) return {};
+    std::string r;
+    if (!Script("fc.lineColumn(" + JsIntArray(at) + ")", &r)) return {};
+    const std::vector<int> v = ParseInts(r);
+    if (v.size() != 2) return {};
+    LineColumn lc;
+    lc.Column = v[0];
+    lc.Line = v[1];
+    return lc;
 }
 
 int WebViewSurface::PositionFromPoint(html::Document& doc, int clientX, int clientY) {

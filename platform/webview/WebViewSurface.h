@@ -165,6 +165,10 @@ class WebViewSurface : public html::LayoutSurface {
     html::Element* ElementFromPoint(html::Document& doc, int clientX, int clientY) override;
     std::vector<html::Rect> RangeRects(html::Document& doc, int start, int end) override;
     int PositionFromPoint(html::Document& doc, int clientX, int clientY) override;
+    // In one call into the view (the steps of the base ask it once for each
+    // character and once for the text above, which in a long book takes the
+    // view seconds).
+    LineColumn CaretLineColumn(html::Document& doc, int pos) override;
 
     // The model's top blocks in order.
     static std::vector<html::Node*> TopBlocks(html::Document& doc);

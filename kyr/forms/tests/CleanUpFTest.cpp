@@ -142,6 +142,39 @@ TEST_F(BookCleaner, TypedRuleCleansTheWholeBookAndUndoes) {
     EXPECT_TRUE(WebViewSurface::PumpUntil([&] { return ViewText(form.View()) == before; }, 10000));
 }
 
+// A rule whose word is also a tag's name ("section" -> "part") changes the
+// word in the book's text and no tag: the book still validates, and one
+// undo takes the run back.
+TEST_F(BookCleaner, ARuleWhoseWordIsATagNameChangesOnlyTheText) {
+    std::string linked = core::ReadWholeFile(core::FromFsPath(book));
+    core::ReplaceAll(linked, "First paragraph of the book.", "The first section of the book.");
+    ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), linked));
+    kyr::Form1& form = StartWithBook();
+    kyr::CleanUpF& cleaner = OpenCleaner(form);
+    wxCommandEvent click(wxEVT_BUTTON, cleaner.AddB->GetId());
+    cleaner.AddB->GetEventHandler()->ProcessEvent(click);
+    std::string r;
+    ASSERT_TRUE(cleaner.View().Script(
+        "(function(){function put(id,v){var e=document.querySelectorAll('#'+id)[0];e.value=v;"
+        "e.dispatchEvent(new Event('input',{bubbles:true}));}put('RepWhat','section');"
+        "put('RepBy','part');return 'ok';})()",
+        &r));
+    ASSERT_TRUE(WebViewSurface::PumpUntil(
+        [&] { return Rows(cleaner).size() == 1 && Rows(cleaner)[0].Replace == "part"; }, 10000));
+    const std::string before = ViewText(form.View());
+    wxCommandEvent apply(wxEVT_BUTTON, cleaner.ApplyB->GetId());
+    cleaner.ApplyB->GetEventHandler()->ProcessEvent(apply);
+    ASSERT_EQ(Message(form), "user-defined replacements done");
+    const std::string after = ViewText(form.View());
+    EXPECT_NE(after.find("The first part of the book."), std::string::npos) << after;
+    EXPECT_EQ(after.find("<part"), std::string::npos) << after;
+    EXPECT_EQ(after.find("</part>"), std::string::npos) << after;
+    form.ClickMenuItem("uValidate");
+    EXPECT_EQ(Message(form), "No errors (against schema)");
+    form.ClickMenuItem("uUndo");
+    EXPECT_TRUE(WebViewSurface::PumpUntil([&] { return ViewText(form.View()) == before; }, 10000));
+}
+
 // A person's way on a real novel: "add", a click into the find cell, the
 // rule typed key by key (no Enter), Tab, the replacement, a click on
 // "apply": the first apply cleans the whole book, every line of it, also

@@ -64,6 +64,11 @@ class KyrStarted : public KyrWindows {
     // after the next step would move the caret or drop the selection that
     // step made.
     static bool Click(kyr::Form1& form, wxUIActionSimulator& sim, bool focus = false);
+    // A click with the mouse just after the last character of the first
+    // `after` in the view's text, as a person puts the caret there.
+    static bool ClickAfter(kyr::Form1& form, wxUIActionSimulator& sim, const std::string& after);
+    // The text of the book's model (UTF-8).
+    static std::string ModelText(kyr::Form1& form);
     // Keys go to the window under the pointer; without a window manager the
     // focus may not come with the first click, so the click is repeated until
     // the page has it.

@@ -8,6 +8,8 @@
 #include "convert/forms/SpellCheckF.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/EditorKeys.h"
 #include "kyr/KyrSettings.h"
@@ -22,8 +24,10 @@
 #include "kyr/forms/TempBookmarkTimer.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
 #include "mainwin/ToolbarCustomise.h"
+#include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/winapi/Clipboard.h"
+#include "platform/xml/XmlDom.h"
 #include "toolbar/forms/ToolbarAdapter.h"
 
 namespace {
@@ -118,6 +122,196 @@ TEST_F(KyrMainWindow, EditValidateSaveRepaintLinkAndImages) {
     ASSERT_TRUE(form.MenuItem("uExtractAllImages") != nullptr);
     form.ClickMenuItem("uExtractAllImages");
     EXPECT_TRUE(core::FolderExists(kyr::Kyr().ExtractedImagesFolder));
+}
+
+// A fresh install's tag list holds the default templates. Each of them
+// inserted ("insert") around the selected words of a paragraph leaves a book
+// that loads as XML, its links under the prefix the book declares; a book
+// that declares none gets it declared, and one Ctrl+Z takes a picture's
+// template back with its declaration.
+TEST_F(KyrMainWindow, TagListTemplatesMakeWellFormedBooks) {
+    kyr::Form1& form = StartWithBook();
+    form.ClickMenuItem("uInsertTags");
+    kyr::FbTagListF* list = kyr::FbTagListF::Instance();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->TagListL->GetCount(), 16u);
+    html::Document& doc = *form.HTMLread().GetDocument();
+    auto insert = [&](unsigned entry, const std::string& around) {
+        html::TextRange r = html::CreateTextRange(&doc);
+        ASSERT_TRUE(r.FindTextUtf8(around)) << around;
+        r.Select();
+        list->TagListL->SetSelection(wxNOT_FOUND);
+        list->TagListL->SetSelection(static_cast<int>(entry));
+        wxCommandEvent click(wxEVT_BUTTON, list->InsertB->GetId());
+        list->InsertB->GetEventHandler()->ProcessEvent(click);
+        form.SyncView();
+    };
+    auto loads = [](const std::string& file) {
+        xml::XmlDomDocument parsed;
+        return parsed.LoadXml(core::ReadWholeFile(core::FromFsPath(file)))
+                   ? std::string("ok")
+                   : parsed.GetParseError().Reason;
+    };
+    for (unsigned i = 0; i < list->TagListL->GetCount(); ++i) insert(i, "of the book");
+    form.ClickMenuItem("uSaveFile");
+    EXPECT_EQ(loads(book), "ok");
+    const std::string saved = core::ReadWholeFile(core::FromFsPath(book));
+    EXPECT_NE(saved.find("<image l:href=\"#\"/>"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<a l:href=\"#\" type=\"\">"), std::string::npos) << saved;
+
+    // A book without the link namespace.
+    const std::string plain = folder.Fs() + "/plain.fb2";
+    ASSERT_TRUE(core::WriteWholeFile(
+        core::FromFsPath(plain),
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<VuviderBook "
+        "xmlns=\"http://www.vuviderbook.org/xml/2.0\">\n<description><title-info><genre>prose"
+        "</genre><author><last-name>Lee</last-name></author><book-title>Plain</book-title><lang>en"
+        "</lang></title-info></description>\n<body><section><p>Words without pictures.</p>"
+        "</section></body>\n</VuviderBook>\n"));
+    ASSERT_TRUE(kyr::KyrWindows()->LoadFb2File(core::FromFsPath(plain), false));
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return Message(form) == "document complete"; }, 20000));
+    html::Document& plainDoc = *form.HTMLread().GetDocument();
+    const std::string before = ModelText(form);
+    html::TextRange r = html::CreateTextRange(&plainDoc);
+    ASSERT_TRUE(r.FindTextUtf8("without"));
+    r.Collapse(false);
+    r.Select();
+    list->TagListL->SetSelection(wxNOT_FOUND);
+    list->TagListL->SetSelection(10);
+    ASSERT_EQ(list->TagListL->GetString(10), "<image :href=\"#\"/>");
+    wxCommandEvent click(wxEVT_BUTTON, list->InsertB->GetId());
+    list->InsertB->GetEventHandler()->ProcessEvent(click);
+    form.SyncView();
+    const std::string inserted = ModelText(form);
+    EXPECT_NE(inserted.find("xmlns:l=\"http://www.w3.org/1999/xlink\""), std::string::npos);
+    EXPECT_NE(inserted.find("without<image l:href=\"#\"/> pictures"), std::string::npos)
+        << inserted.substr(inserted.find("<body>"));
+    form.ClickMenuItem("uSaveFile");
+    EXPECT_EQ(loads(plain), "ok");
+    form.ClickMenuItem("uUndo");
+    EXPECT_EQ(ModelText(form), before);
+    list->Close(true);
+}
+
+// F8 on books with faults the parser alone does not see, and on one with an
+// element the schema does not know: each error names the line of the book's
+// file (not of the view, which lays the book out anew), and the view scrolls
+// to the caret put on it.
+TEST_F(KyrMainWindow, ValidationNamesTheFilesLineOfWhatItFinds) {
+    kyr::Form1& form = StartWithBook();
+    const std::string head =
+        "<?xml version=\"1.0\" encoding=\"ENC\"?>\n<VuviderBook "
+        "xmlns=\"http://www.vuviderbook.org/xml/2.0\" "
+        "xmlns:l=\"http://www.w3.org/1999/xlink\">\n<description><title-info><genre>prose_classic"
+        "</genre><author><last-name>\xD0\x9B\xD0\xB8</last-name></author><book-title>Tale"
+        "</book-title><lang>ru</lang></title-info></description>\n<body><section>\n";
+    std::string paragraphs;
+    for (int line = 0; line < 40; ++line)
+        paragraphs += "<p>One " + std::to_string(line) + ".</p><p>Two.</p><p>Three.</p>\n";
+    const std::string tail = "</section></body>\n</VuviderBook>\n";
+    auto validate = [&](std::string text) {
+        const std::string path = folder.Fs() + "/faulty.fb2";
+        EXPECT_TRUE(core::WriteWholeFile(core::FromFsPath(path), text));
+        kyr::KyrWindows()->LoadFb2File(core::FromFsPath(path), false);
+        EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
+            [&] { return Message(form) == "document complete"; }, 20000));
+        form.ClickMenuItem("uValidate");
+        return Message(form);
+    };
+    auto with = [&](const std::string& encoding, const std::string& body) {
+        return core::ReplaceAllCopy(head, "ENC", encoding) + paragraphs + body + tail;
+    };
+    // The unknown element on the file's line 46 (the view's line is far lower,
+    // three paragraphs to a line of the file).
+    EXPECT_EQ(validate(with("utf-8", "<p>Last.</p>\n<part>x</part>\n")),
+              "Error against schema. Element 'part': This element is not expected. (line 46)");
+    std::string caret;
+    ASSERT_TRUE(form.View().Script(
+        "(function(){var r=getSelection().getRangeAt(0).getBoundingClientRect();"
+        "return r.top>=0&&r.bottom<=window.innerHeight&&window.scrollY>0?'shown':r.top+','+"
+        "window.scrollY;})()",
+        &caret));
+    EXPECT_EQ(caret, "shown");
+    EXPECT_EQ(validate(with("utf-8", "<image l:href=\"#nosuch.jpg\"/>\n")),
+              "Error against schema. The picture #nosuch.jpg has no binary element in the book "
+              "(line 45)");
+    EXPECT_EQ(validate(with("no-such-enc", "")),
+              "Error against schema. The book declares the encoding \"no-such-enc\", which Kyr "
+              "does not know: its text was read as windows-1251 (line 1)");
+    EXPECT_EQ(validate(with("windows-1251", "")),
+              "Error against schema. The book declares the encoding windows-1251, but its text is "
+              "UTF-8 (line 1)");
+    EXPECT_EQ(validate(with("utf-8", "")), "No errors (against schema)");
+}
+
+// "remove image resource" on a picture of the book: its binary element, its
+// picture in the view and its entry of the open binary list go; the saved
+// book holds no reference to it and validates.
+TEST_F(KyrMainWindow, RemovingAPictureLeavesNoReferenceToIt) {
+    std::string linked = core::ReadWholeFile(core::FromFsPath(book));
+    core::ReplaceAll(linked, "<p>First paragraph",
+                     "<image l:href=\"#dot.png\"/><p>First paragraph");
+    ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), linked));
+    kyr::Form1& form = StartWithBook();
+    form.ClickMenuItem("uShowBinaryList");
+    kyr::BinaryListF* list = kyr::BinaryListF::Instance();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->TagListF->GetCount(), 1u);
+    ASSERT_TRUE(CaretAfter(form, "#dot"));
+    form.PopupStandIn = [](const kyr::PopupItems&) {};
+    kyr::RunKyrCommand("ShowEditorPopupMenu", "");
+    ASSERT_TRUE(form.LastPopupItems().RemoveImageResource);
+    form.ClickMenuItem("Ed_RemoveImageResource");
+    EXPECT_EQ(list->TagListF->GetCount(), 0u);
+    EXPECT_EQ(ModelText(form).find("dot.png"), std::string::npos);
+    EXPECT_NE(ModelText(form).find("<section>\r\n<p>First paragraph"), std::string::npos)
+        << ModelText(form);
+    form.ClickMenuItem("uSaveFile");
+    const std::string saved = core::ReadWholeFile(core::FromFsPath(book));
+    EXPECT_EQ(saved.find("dot.png"), std::string::npos) << saved;
+    EXPECT_FALSE(kyr::FileHasValidationErrors(core::FromFsPath(book)));
+    list->Close(true);
+}
+
+// The first start (no settings file) shows the start page in the interface
+// language, English or Russian, and a status bar without a stand-in text.
+TEST_F(KyrMainWindow, FirstStartShowsTheStartPageInTheInterfaceLanguage) {
+    for (const bool russian : {false, true}) {
+        core::Settings().RusHelp = russian;
+        kyr::ResetKyr();
+        fs::remove(folder.Fs() + "/Kyr.ini");
+        kyr::StartKyr({folder.Fs(), {}});
+        kyr::Form1* form = kyr::Form1::Instance();
+        ASSERT_NE(form, nullptr);
+        const std::string first = russian ? "Программа для редактирования и валидации книг"
+                                          : "A program for editing and validating books";
+        std::string shown;
+        EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
+            [&] {
+                return form->View().Script("document.body.innerText", &shown) &&
+                       shown.find(first) != std::string::npos;
+            },
+            10000))
+            << shown;
+        EXPECT_EQ(Message(*form), "");
+        form->Close();
+        Settle();
+    }
+    core::Settings().RusHelp = false;
+}
+
+// A book with a Russian name in a Russian folder: the window's title shows
+// its name as it is, and the save's report its path.
+TEST_F(KyrMainWindow, ARussianFileNameShowsInTheTitle) {
+    const std::string named = folder.Fs() + "/Мои книги/Моя книга.fb2";
+    fs::create_directories(folder.Fs() + "/Мои книги");
+    fs::copy_file(book, named);
+    book = named;
+    kyr::Form1& form = StartWithBook();
+    EXPECT_EQ(std::string(form.GetTitle().utf8_str()), " Kyr: Моя книга.fb2");
+    form.ClickMenuItem("uSaveFile");
+    EXPECT_EQ(Message(form), "file saved as: " + named);
 }
 
 // Three node lines selected (on screen): Tab shifts them one step right, one Ctrl+Z

@@ -13,7 +13,9 @@ namespace {
 
 using KyrProgramStart = kyrformstest::KyrWindows;
 
-// Closes the report once it waits for the user, keeping what it showed.
+// Closes the report once it waits for the user with its OK button, as a
+// person does, keeping what it showed; a report without the button is ended
+// all the same (and the test fails).
 class ReportCloser : public wxTimer {
   public:
     ReportCloser() { Start(20); }
@@ -23,14 +25,29 @@ class ReportCloser : public wxTimer {
         seen = true;
         Stop();
         text = std::string(report->ReportL->GetLabel().utf8_str());
-        report->EndModal(wxID_CANCEL);
+        title = std::string(report->GetTitle().utf8_str());
+        const kyr::KyrState& k = kyr::Kyr();
+        // The title's text and the caption bar's close box.
+        titleFits = report->GetClientSize().x >=
+                    report->GetTextExtent(report->GetTitle()).x + 2 * k.CaptionHeight;
+        wxButton* ok = report->OkB;
+        button = ok && ok->IsShown() && ok->GetLabel() == "OK" &&
+                 wxRect(report->GetClientSize()).Contains(ok->GetRect());
+        if (!button) {
+            report->EndModal(wxID_CANCEL);
+            return;
+        }
+        wxCommandEvent click(wxEVT_BUTTON, ok->GetId());
+        click.SetEventObject(ok);
+        ok->GetEventHandler()->ProcessEvent(click);
     }
-    bool seen = false;
-    std::string text;
+    bool seen = false, button = false, titleFits = false;
+    std::string text, title;
 };
 
-// "Kyr valid.fb2 -V": the modal report names the result and the file;
-// closing it ends the program, which writes no settings.
+// "Kyr valid.fb2 -V": the modal report names the result and the file under
+// its whole title; its OK button closes it and ends the program, which
+// writes no settings.
 TEST_F(KyrProgramStart, ValidBookIsReportedAndTheProgramEnds) {
     const std::filesystem::path schemas = folder.Fs() + "/Kyr Dozevi/Schemas";
     std::filesystem::create_directories(schemas);
@@ -42,6 +59,9 @@ TEST_F(KyrProgramStart, ValidBookIsReportedAndTheProgramEnds) {
     const kyr::RunOutcome outcome = kyr::StartKyr({folder.Fs(), {book, "-V"}});
     EXPECT_TRUE(closer.seen);
     EXPECT_EQ(closer.text, "No errors (against schema)\nvalid.fb2");
+    EXPECT_EQ(closer.title, " Vuvider Book validation result");
+    EXPECT_TRUE(closer.titleFits);
+    EXPECT_TRUE(closer.button);
     EXPECT_EQ(outcome, kyr::RunOutcome::Ended);
     EXPECT_EQ(kyr::CommLineInfoF::Instance(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(folder.Fs() + "/Kyr.ini"));

@@ -529,3 +529,74 @@ TEST_F(KyrRealBook, CommandLineValidation) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a person types goes where the caret is drawn and keeps its blanks.
+// " abc def ghi" typed just before a blank: the caret steps over that blank
+// and every typed blank stays. Text typed after the full stop that ends the
+// annotation's last paragraph, whose words run on after an in-line element,
+// goes after that full stop. One Ctrl+Z takes back the whole run of typing,
+// one Ctrl+Y brings it back; a click ends the run, so what is typed after it
+// goes back on its own. F4 saves it all.
+TEST_F(KyrRealBook, TypingGoesWhereTheCaretIsKeepsItsBlanksAndUndoesAsARun) {
+    core::ReplaceAll(novel, "<p>A novel of 1909.</p>",
+                     "<p>A novel of 1909.</p>\n   <p>It tells of <emphasis>Katrine</emphasis> "
+                     "and her destiny.</p>");
+    ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(book), novel));
+    kyr::Form1& form = StartWithBook();
+    wxUIActionSimulator sim;
+    form.Raise();
+    ASSERT_TRUE(FocusView(form, sim));
+    html::Document& doc = *form.HTMLread().GetDocument();
+    // The text of the model's line that holds the phrase ("" when none does).
+    auto line = [&doc](const std::string& phrase) {
+        html::TextRange r = html::CreateTextRange(&doc);
+        if (!r.FindTextUtf8(phrase)) return std::string();
+        html::Element* e = r.ParentElement();
+        while (e && e->NodeName() != "DIV") e = e->Parent();
+        return e ? doc.ToUtf8(e->InnerText()) : std::string();
+    };
+    auto shows = [&](const std::string& phrase, const std::string& want) {
+        return WebViewSurface::PumpUntil(
+            [&] { return line(phrase).find(want) != std::string::npos; }, 10000);
+    };
+    const std::string ravenel = line("Ravenel Plantation"), destiny = line("and her destiny");
+    ASSERT_TRUE(ClickAfter(form, sim, "Ravenel Plantation"));
+    sim.Text(" abc def ghi");
+    ASSERT_TRUE(shows("Ravenel Plantation", "ghi")) << line("Ravenel Plantation");
+    EXPECT_TRUE(shows("Ravenel Plantation", "Ravenel Plantation abc def ghi"))
+        << line("Ravenel Plantation");
+
+    sim.Char('Z', wxMOD_CONTROL);
+    EXPECT_TRUE(
+        WebViewSurface::PumpUntil([&] { return line("Ravenel Plantation") == ravenel; }, 10000))
+        << line("Ravenel Plantation");
+    sim.Char('Y', wxMOD_CONTROL);
+    EXPECT_TRUE(shows("Ravenel Plantation", "Ravenel Plantation abc def ghi"));
+
+    ASSERT_TRUE(ClickAfter(form, sim, "and her destiny."));
+    sim.Text(" A fine evening.");
+    ASSERT_TRUE(shows("and her destiny", "evening.")) << line("and her destiny");
+    EXPECT_TRUE(shows("and her destiny", "and her destiny. A fine evening.</p>"))
+        << line("and her destiny");
+    const std::string typed = line("and her destiny");
+    sim.Char('Z', wxMOD_CONTROL);
+    EXPECT_TRUE(WebViewSurface::PumpUntil(
+        [&] {
+            return line("and her destiny") == destiny &&
+                   line("Ravenel Plantation").find("Ravenel Plantation abc def ghi") !=
+                       std::string::npos;
+        },
+        10000));
+    sim.Char('Y', wxMOD_CONTROL);
+    ASSERT_TRUE(WebViewSurface::PumpUntil([&] { return line("and her destiny") == typed; }, 10000));
+
+    ASSERT_TRUE(SaveWithF4(form, sim)) << Message(form);
+    const std::string saved = Saved();
+    EXPECT_NE(saved.find("Ravenel Plantation abc def ghi"), std::string::npos);
+    EXPECT_NE(saved.find("and her destiny. A fine evening.</p>"), std::string::npos);
+    EXPECT_TRUE(kyrtest::ReadBookElements(saved).WellFormed);
+}
+
+}  // namespace

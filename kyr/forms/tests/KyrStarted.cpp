@@ -132,6 +132,32 @@ bool KyrStarted::Click(kyr::Form1& form, wxUIActionSimulator& sim, bool focus) {
     return taken;
 }
 
+bool KyrStarted::ClickAfter(kyr::Form1& form, wxUIActionSimulator& sim, const std::string& after) {
+    // The last character's box, its line in the middle of the view.
+    const std::string js =
+        "(function(){var a='" + after +
+        "',w=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT),n;"
+        "while((n=w.nextNode())){var i=n.data.indexOf(a);if(i<0)continue;"
+        "n.parentElement.scrollIntoView({block:'center'});var g=document.createRange();"
+        "g.setStart(n,i+a.length-1);g.setEnd(n,i+a.length);var b=g.getBoundingClientRect();"
+        "return Math.round(b.right)+','+Math.round((b.top+b.bottom)/2);}return '';})()";
+    std::string point;
+    if (!form.View().Script(js, &point) || point.find(',') == std::string::npos) return false;
+    const int x = std::stoi(point), y = std::stoi(point.substr(point.find(',') + 1));
+    sim.MouseMove(form.View().View()->ClientToScreen(wxPoint(x, y)));
+    html::Document& doc = *form.HTMLread().GetDocument();
+    const int before = html::GetSelection(&doc).CreateRange().Start();
+    if (!Click(form, sim)) return false;
+    // The model follows the view's caret when the view reports it.
+    return webview::WebViewSurface::PumpUntil(
+        [&] { return html::GetSelection(&doc).CreateRange().Start() != before; }, 10000);
+}
+
+std::string KyrStarted::ModelText(kyr::Form1& form) {
+    html::Document& doc = *form.HTMLread().GetDocument();
+    return doc.ToUtf8(html::CreateTextRange(&doc).Text());
+}
+
 bool KyrStarted::FocusView(kyr::Form1& form, wxUIActionSimulator& sim) {
     auto focused = [&form] {
         std::string f;

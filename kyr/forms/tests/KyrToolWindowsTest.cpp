@@ -154,12 +154,12 @@ TEST_F(KyrToolWindows, TagListKeepsItsTemplates) {
     ASSERT_TRUE(r.FindText("abc"));
     r.Select();
     const std::string file = kyr::Kyr().FbTagsListFile;
-    // No list file: an empty list, and "insert" does nothing.
+    // No list file yet: the default list, and the file only once it is asked for.
     kyr::FbTagListF* form = kyr::FbTagListF::Show(nullptr, [&doc] { return &doc; });
     EXPECT_EQ(form->GetTitle(), " Vuvider Book Tags");
-    EXPECT_TRUE(form->TagListL->IsEmpty());
+    EXPECT_EQ(form->TagListL->GetCount(), 16u);
     EXPECT_TRUE(form->CloseTagsB->GetValue());
-    Click(form->InsertB);
+    EXPECT_FALSE(core::FileExists(file));
     Click(form->DefaultB);
     ASSERT_EQ(form->TagListL->GetCount(), 16u);
     EXPECT_EQ(form->TagListL->GetString(13), "<emphasis>");

@@ -23,7 +23,8 @@ namespace {
 using ReadableWindows = kyrformstest::KyrStarted;
 
 // The report at its first size, with the longest text a run gives it, then
-// with a short one: the window shrinks to its least size around it.
+// with a short one: the window shrinks to its least size around it, which
+// leaves the title whole.
 TEST_F(ReadableWindows, CommLineInfoF) {
     kyr::InitKyrDefinitions(folder.Path());
     kyr::CommLineInfoF* window = kyr::CommLineInfoF::Get();
@@ -39,11 +40,14 @@ TEST_F(ReadableWindows, CommLineInfoF) {
     EXPECT_LE(place.y, 80);
     const wxSize wide = window->GetClientSize();
     window->ShowActionReport("ok", "", false, true);
-    EXPECT_LT(window->GetClientSize().x, wide.x);
+    EXPECT_LE(window->GetClientSize().x, wide.x);
     EXPECT_LT(window->GetClientSize().y, wide.y);
-    // A short text gets the least size, 3500 by 1300 twips outside.
+    // A short text gets the least size, 3500 by 1300 twips outside, and
+    // room for the whole title.
     const kyr::KyrState& k = kyr::Kyr();
-    EXPECT_NEAR(window->GetClientSize().x + 2 * k.EdgeWidth, 3500 / k.TwipsPerPixelX, 1);
+    const int titled = window->GetTextExtent(window->GetTitle()).x + 3 * k.CaptionHeight;
+    EXPECT_NEAR(window->GetClientSize().x,
+                std::max<double>(3500 / k.TwipsPerPixelX - 2 * k.EdgeWidth, titled), 1);
     EXPECT_NEAR(window->GetClientSize().y + 2 * k.EdgeHeight + k.CaptionHeight,
                 1300 / k.TwipsPerPixelY, 1);
     EXPECT_TRUE(wintest::Readable(window));

@@ -3,6 +3,7 @@
 #include <wx/log.h>
 #include <wx/wx.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <string>
@@ -155,6 +156,56 @@ std::vector<html::Element*> ElementBlocks(html::Document& doc) {
     for (html::Node* n : webview::WebViewSurface::TopBlocks(doc))
         if (n->IsElement()) out.push_back(n->AsElement());
     return out;
+}
+
+// Two blocks far apart changed by a command: the view gets those two alone,
+// the blocks between them keep their nodes.
+TEST_F(ViewTest, ChangesFarApartReachTheViewAlone) {
+    html::Document doc;
+    doc.Load(BigBook(), 1251);
+    doc.SetSurface(surface.get());
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    ASSERT_TRUE(surface->CompleteView());
+    const std::vector<html::Element*> blocks = ElementBlocks(doc);
+    ASSERT_GT(blocks.size(), 3000u);
+    ViewScript("fc.known.forEach(function(n){n.kyrKept=1;}); 'ok'");
+    ASSERT_TRUE(blocks[5]->SetInnerHtml("first change"));
+    ASSERT_TRUE(blocks[2900]->SetInnerHtml("second change"));
+    EXPECT_EQ(surface->SyncToView(), 2);
+    const std::vector<html::Node*> now = webview::WebViewSurface::TopBlocks(doc);
+    EXPECT_EQ(ViewScript("String(fc.known.length)"), std::to_string(now.size()));
+    EXPECT_EQ(ViewScript("String(fc.known.filter(function(n){return !n.kyrKept;}).length)"), "2");
+    for (html::Element* changed : {blocks[5], blocks[2900]}) {
+        const size_t i = std::find(now.begin(), now.end(), changed) - now.begin();
+        EXPECT_EQ(ViewScript("fc.known[" + std::to_string(i) + "].textContent"),
+                  doc.ToUtf8(changed->InnerText()));
+    }
+}
+
+// The caret's line and column in one call into the view are those of the
+// steps that ask the view for each character and for the text above.
+TEST_F(ViewTest, TheCaretsLineAndColumnInOneCall) {
+    std::string book = "<HTML><BODY><DIV>A first <B>line</B> of words</DIV>";
+    for (int i = 0; i < 60; ++i)
+        book += "<DIV>paragraph " + std::to_string(i) +
+                " with words enough to wrap once or twice in a narrow view, and more words "
+                "after them to be sure</DIV>";
+    book += "</BODY></HTML>";
+    html::Document doc;
+    doc.Load(book, 1251);
+    doc.SetSurface(surface.get());
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    for (const char* at : {"line</B>", "paragraph 0 ", "paragraph 37 with words enough to wrap"}) {
+        html::TextRange r = html::CreateTextRange(&doc);
+        ASSERT_TRUE(r.FindText(std::string(at).substr(0, std::string(at).find('<')))) << at;
+        r.Collapse(false);
+        const html::LayoutSurface::LineColumn one = surface->CaretLineColumn(doc, r.Start());
+        const html::LayoutSurface::LineColumn steps =
+            surface->html::LayoutSurface::CaretLineColumn(doc, r.Start());
+        EXPECT_EQ(one.Line, steps.Line) << at;
+        EXPECT_EQ(one.Column, steps.Column) << at;
+        EXPECT_GT(one.Line, 0) << at;
+    }
 }
 
 TEST_F(ViewTest, ALongBookAppearsFirstAndItsRestFollowsTheModel) {
