@@ -11,6 +11,7 @@
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "bookdoc/LiveDocument.h"
@@ -78,7 +79,12 @@ enum {
     IdRefreshBookMakers,
     IdBlank,
     IdEndAll,
+    IdStatusFit,
 };
+
+// The panels are measured again at most this often: work that reports its
+// progress at every step changes a panel's text many times a second.
+constexpr auto StatusFitInterval = std::chrono::milliseconds(40);
 
 class BookSurfaceAdapter : public IBookSurface {
   public:
@@ -158,7 +164,8 @@ Form1::Form1()
       TimerRefreshBookMakers(this, IdRefreshBookMakers),
       TimerBlank(this, IdBlank),
       SyncTimer(this, IdSyncTimer),
-      TimerEndAll(this, IdEndAll) {
+      TimerEndAll(this, IdEndAll),
+      statusFit_(this, IdStatusFit) {
     bookSurface_ = std::make_unique<BookSurfaceAdapter>(*this);
     bookClock_ = std::make_unique<BookTimers>(*this);
     bookEvents_ = std::make_unique<BookEventHandlers>(*bookClock_, this);
@@ -245,6 +252,8 @@ Form1::Form1()
     Bind(wxEVT_TIMER, &Form1::OnTimerRefreshBookMakers, this, IdRefreshBookMakers);
     Bind(wxEVT_TIMER, &Form1::OnTimerBlank, this, IdBlank);
     Bind(wxEVT_TIMER, &Form1::OnTimerEndAll, this, IdEndAll);
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { FitStatusPanels(); }, IdStatusFit);
     SyncTimer.Start(150);
     MainWindowWork()->AttachWindow(*this);
     RegisterFrameCommands();
@@ -759,7 +768,7 @@ void Form1::OnTimerEndAll(wxTimerEvent&) {
 // Every window goes without its close events, then the main loop ends.
 void Form1::EndAtOnce() {
     for (wxTimer* t : {&TimerWBDrop, &TimerReadyState, &TimerHtwFocus, &TimerRefreshBookMakers,
-                       &TimerBlank, &SyncTimer, &TimerEndAll})
+                       &TimerBlank, &SyncTimer, &TimerEndAll, &statusFit_})
         t->Stop();
     for (BookTimer t : {BookTimer::Sel, BookTimer::TripleClick, BookTimer::SelAfterFormat,
                         BookTimer::ChangeScrollHeight})
@@ -786,8 +795,24 @@ void Form1::EndAtOnce() {
 void Form1::SetStatusPanelText(const std::string& key, const std::string& text) {
     const int i = PanelIndex(key);
     if (i < 0 || !Status) return;
-    Status->SetStatusText(wxString::FromUTF8(text.c_str()), i);
-    if (i > 0) FitStatusPanels();
+    const wxString shown = wxString::FromUTF8(text.c_str());
+    // The same text again costs nothing.
+    if (Status->GetStatusText(i) == shown) return;
+    Status->SetStatusText(shown, i);
+    if (i > 0) FitStatusPanelsSoon();
+}
+
+// At once when the panels were measured long enough ago, else when the
+// interval is over (the last text of a quick run of them is measured).
+void Form1::FitStatusPanelsSoon() {
+    const auto since = std::chrono::steady_clock::now() - statusFitAt_;
+    if (since >= StatusFitInterval) {
+        FitStatusPanels();
+        return;
+    }
+    const auto rest =
+        std::chrono::duration_cast<std::chrono::milliseconds>(StatusFitInterval - since);
+    if (!statusFit_.IsRunning()) statusFit_.StartOnce(static_cast<int>(rest.count()) + 1);
 }
 
 // The panels right of the message are as wide as their texts need; the
@@ -812,6 +837,7 @@ void Form1::FitStatusPanels() {
     bool same = true;
     for (int i = 0; i < fields && same; ++i) same = Status->GetStatusWidth(i) == widths[i];
     if (!same) Status->SetStatusWidths(fields, widths.data());
+    statusFitAt_ = std::chrono::steady_clock::now();
 }
 
 std::string Form1::StatusPanelText(const std::string& key) const {
