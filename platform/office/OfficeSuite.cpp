@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -167,9 +168,10 @@ std::string ProfileUrl(const fs::path& folder) {
 }
 
 // The seeded profile template of the work folder, made once: a profile run
-// once to its end starts the next conversions at once.
+// once to its end starts the next conversions at once. The suite's version
+// (a run of the suite of its own) is asked for only to make it.
 fs::path EnsureTemplate(const std::string& program, const std::string& workFolder,
-                        const std::string& version) {
+                        const std::function<std::string()>& version) {
     const fs::path folder = fs::path(workFolder) / "office_profile";
     if (fs::exists(folder / "seeded")) return folder;
     static std::atomic<int> counter{0};
@@ -184,7 +186,7 @@ fs::path EnsureTemplate(const std::string& program, const std::string& workFolde
                  "--norestore", "--terminate_after_init"},
                 "",
                 120});
-    if (!AddTemplateSettings(seeding / "user" / "registrymodifications.xcu", version)) {
+    if (!AddTemplateSettings(seeding / "user" / "registrymodifications.xcu", version())) {
         fs::remove_all(seeding, ec);
         return {};
     }
@@ -343,7 +345,7 @@ bool SuiteApplication::ShowToUser() {
 // A copy of the template per run: two runs on one profile lose output.
 fs::path SuiteApplication::MakeRunProfile() {
     static std::atomic<int> counter{0};
-    const fs::path source = EnsureTemplate(program_, workFolder_, Version());
+    const fs::path source = EnsureTemplate(program_, workFolder_, [this] { return Version(); });
     const fs::path run = fs::path(workFolder_) / ("office_run_" + std::to_string(getpid()) + "_" +
                                                   std::to_string(counter++));
     std::error_code ec;
