@@ -252,8 +252,7 @@ Form1::Form1()
     Bind(wxEVT_TIMER, &Form1::OnTimerRefreshBookMakers, this, IdRefreshBookMakers);
     Bind(wxEVT_TIMER, &Form1::OnTimerBlank, this, IdBlank);
     Bind(wxEVT_TIMER, &Form1::OnTimerEndAll, this, IdEndAll);
-    Bind(
-        wxEVT_TIMER, [this](wxTimerEvent&) { FitStatusPanels(); }, IdStatusFit);
+    Bind(wxEVT_TIMER, &Form1::OnStatusFit, this, IdStatusFit);
     SyncTimer.Start(150);
     MainWindowWork()->AttachWindow(*this);
     RegisterFrameCommands();
@@ -800,6 +799,10 @@ void Form1::SetStatusPanelText(const std::string& key, const std::string& text) 
     if (Status->GetStatusText(i) == shown) return;
     Status->SetStatusText(shown, i);
     if (i > 0) FitStatusPanelsSoon();
+}
+
+void Form1::OnStatusFit(wxTimerEvent&) {
+    FitStatusPanels();
 }
 
 // At once when the panels were measured long enough ago, else when the

@@ -160,6 +160,7 @@ class Form1 : public wxFrame,
     void OnStatusClick(wxMouseEvent& event);
     void FitStatusPanels();
     void FitStatusPanelsSoon();
+    void OnStatusFit(wxTimerEvent&);
     // The close runs twice: the first request unhooks the window and arms
     // TimerEndAll, whose close runs the clean-up and ends the program.
     void OnClose(wxCloseEvent&);
