@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -169,7 +170,8 @@ std::string ProfileUrl(const fs::path& folder) {
 
 // The seeded profile template of the work folder, made once: a profile run
 // once to its end starts the next conversions at once. The suite's version
-// (a run of the suite of its own) is asked for only to make it.
+// (a run of the suite of its own) is asked for only to make it, while the
+// first start runs: the two starts go side by side.
 fs::path EnsureTemplate(const std::string& program, const std::string& workFolder,
                         const std::function<std::string()>& version) {
     const fs::path folder = fs::path(workFolder) / "office_profile";
@@ -182,11 +184,13 @@ fs::path EnsureTemplate(const std::string& program, const std::string& workFolde
     // The first start writes the profile with the suite's own configuration
     // root; the template's items go in under that root before any document
     // is opened with it.
+    std::future<std::string> asked =
+        std::async(std::launch::async | std::launch::deferred, version);
     RunProgram({{program, "-env:UserInstallation=" + ProfileUrl(seeding), "--headless",
                  "--norestore", "--terminate_after_init"},
                 "",
                 120});
-    if (!AddTemplateSettings(seeding / "user" / "registrymodifications.xcu", version())) {
+    if (!AddTemplateSettings(seeding / "user" / "registrymodifications.xcu", asked.get())) {
         fs::remove_all(seeding, ec);
         return {};
     }
