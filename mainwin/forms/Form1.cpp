@@ -45,6 +45,7 @@
 #include "mainwin/forms/ContextMenuWindow.h"
 #include "mainwin/forms/MainMenuBar.h"
 #include "mainwin/forms/MainWindowKeys.h"
+#include "mainwin/forms/StatusLine.h"
 #include "platform/html/TextRange.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
@@ -193,7 +194,9 @@ Form1::Form1()
     Toolbar1->Realize();
     Toolbar1->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { ShowToolbarCustomiseDialog(); });
 
-    Status = CreateStatusBar(4);
+    Status = new StatusLine(this);
+    Status->SetFieldsCount(PanelCount);
+    SetStatusBar(Status);
     FitStatusPanels();
     Status->Bind(wxEVT_LEFT_DOWN, &Form1::OnStatusClick, this);
 
