@@ -7,7 +7,7 @@
 // book) and on the blank page (the window's fixed cost). Books of 1 and 5 MB
 // made from the corpus's real books repeated: a hard-wrapped English text, a
 // Russian text of one paragraph a line, the English text printed as a PDF,
-// and the English web pages as one .htm. Each figure is the median of three
+// and the English web pages as one .htm. Each figure is the median of five
 // fresh processes (this program started again). The window's figure should
 // stay within twice the import alone plus the open of its html0, and grow as
 // the book does. Needs a display: without one it starts its own virtual
@@ -45,7 +45,8 @@ namespace fs = std::filesystem;
 using viewruns::ChildOutput;
 using viewruns::SecondsSince;
 
-constexpr int Runs = 3;
+// A fresh process a run: the machine moves one by a tenth of a second.
+constexpr int Runs = 5;
 // The window may take this many times the import alone, over its fixed cost.
 constexpr double WindowShare = 2;
 // A figure that grows more than this many times as fast as the book does
