@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "core/TempProgramFolder.h"
 #include "platform/winapi/FileSystem.h"
@@ -65,18 +66,18 @@ inline bool StartWx(const char* programName = "bench_view") {
 }
 
 // The output of this program started again with the arguments.
-inline std::string ChildOutput(const std::string& self, const char* mode, size_t size) {
+inline std::string ChildOutput(const std::string& self, const std::vector<std::string>& args) {
     int out[2];
     if (pipe(out) != 0) return "";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string arg = std::to_string(size);
-    char* argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(mode),
-                    const_cast<char*>(arg.c_str()), nullptr};
+    std::vector<char*> argv = {const_cast<char*>(self.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
+    const int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (rc != 0) {
@@ -91,6 +92,10 @@ inline std::string ChildOutput(const std::string& self, const char* mode, size_t
     int status = 0;
     waitpid(pid, &status, 0);
     return text;
+}
+
+inline std::string ChildOutput(const std::string& self, const char* mode, size_t size) {
+    return ChildOutput(self, {mode, std::to_string(size)});
 }
 
 // A figure of a process's status in kB: "VmRSS:" its resident size, "VmHWM:"

@@ -1,7 +1,6 @@
 #include "importers/TxtConversion.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
@@ -29,6 +28,7 @@ struct Search {
     // The head took its last line out below a line of the text: the next
     // line with text starts a paragraph.
     bool breakAfterHead = false;
+    LineProgress progress{prep.ProgressStep};
 };
 
 bool IsLowerStart(const std::string& line) {
@@ -51,13 +51,8 @@ bool TakeHeadBreak(Search& s) {
 }
 
 // False once the runaway guard fired.
-bool Progress(const Search& s) {
-    const auto percent = static_cast<int32_t>(std::lround(s.lineCount * s.prep.ProgressStep));
-    if (percent > RunawayPercent) return false;
-    if (percent >= 10 && percent <= 100)
-        if (core::IMainWindow* w = core::MainWindow())
-            w->SetStatusPanelText("TotPg", std::to_string(percent) + " %");
-    return true;
+bool Progress(Search& s) {
+    return s.progress.Show(s.lineCount);
 }
 
 bool ReadLine(Search& s, std::string& line) {

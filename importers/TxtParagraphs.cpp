@@ -1,7 +1,6 @@
 #include "importers/TxtParagraphs.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ImportProtection.h"
@@ -194,16 +193,9 @@ struct Phase {
     Html0LineWriter& out;
     const TxtParagraphRequest& request;
     int32_t lineCount = 0;
-    double step = 100;
+    LineProgress progress;
     // False once the runaway guard fired.
-    bool Progress() {
-        const auto percent = static_cast<int32_t>(std::lround(lineCount * step));
-        if (percent > RunawayPercent) return false;
-        if (percent >= 10 && percent <= 100)
-            if (core::IMainWindow* w = core::MainWindow())
-                w->SetStatusPanelText("TotPg", std::to_string(percent) + " %");
-        return true;
-    }
+    bool Progress() { return progress.Show(lineCount); }
 };
 
 void WriteHead(Phase& p) {
@@ -308,7 +300,7 @@ bool FormatTxtParagraphs(textlib::TxtInputFile& in, Html0LineWriter& out,
     // With no line read by the title search the step is 100 per line, so that
     // the guard still means "lines read again and again".
     Phase p{in, out, request, 0,
-            request.TitleSearchLines > 0 ? 100.0 / request.TitleSearchLines : 100.0};
+            LineProgress(request.TitleSearchLines > 0 ? 100.0 / request.TitleSearchLines : 100.0)};
     WriteHead(p);
     std::string& current = TxtLines().CurrentLine;
     current.clear();

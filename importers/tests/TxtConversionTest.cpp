@@ -569,5 +569,48 @@ TEST_F(TxtConversionTest, ARuleAboveAPagesNoteIsNoSubtitleNorItsNoteATitle) {
     EXPECT_EQ(Count(html, "<SPAN id=subtitle>"), Count(plain, "<SPAN id=subtitle>"));
     EXPECT_EQ(Count(html, "&nbsp;&nbsp;&nbsp;&nbsp;" + note + "</DIV>"), notes);
 }
+
+// A window that keeps every text of the page panel, where the plain-text
+// engine shows its progress.
+struct PagePanelLog : core::StatusLogWindow {
+    std::vector<std::string> texts;
+    void SetStatusPanelText(const std::string& key, const std::string& text) override {
+        if (key == "TotPg") texts.push_back(text);
+        StatusLogWindow::SetStatusPanelText(key, text);
+    }
+};
+
+// The lines of a text of `count` lines: `paragraph` lines a paragraph, each
+// paragraph followed by a blank line when `blank`.
+std::string LinesOfText(int count, int paragraph, bool blank) {
+    std::string text = "Ivan Petrov\r\n\r\nThe Long Road\r\n\r\n";
+    for (int i = 0; i < count; ++i) {
+        text += "  The line " + std::to_string(i) + " goes on about the river and the forest";
+        text += (i + 1) % paragraph == 0 ? ".\r\n" : "\r\n";
+        if (blank && (i + 1) % paragraph == 0) text += "\r\n";
+    }
+    return text;
+}
+
+TEST_F(TxtConversionTest, ProgressReachesTheWindowOncePerFigureNotOncePerLine) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"hard-wrapped", LinesOfText(20000, 4, true)},
+        {"one paragraph a line", LinesOfText(20000, 1, false)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PagePanelLog panel;
+        ASSERT_FALSE(ConvertTxtToHtml0(Request(c.text)).empty());
+        // Two line phases, each showing the figures from 10 to 100 once.
+        EXPECT_GE(panel.texts.size(), 2u);
+        EXPECT_LE(panel.texts.size(), 2u * 91);
+        const auto again = std::adjacent_find(panel.texts.begin(), panel.texts.end());
+        EXPECT_TRUE(again == panel.texts.end()) << "shown twice: " << *again;
+        EXPECT_NE(std::find(panel.texts.begin(), panel.texts.end(), "100 %"), panel.texts.end());
+    }
+}
 }  // namespace
 }  // namespace importers

@@ -11,6 +11,7 @@
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "bookdoc/LiveDocument.h"
@@ -44,6 +45,7 @@
 #include "mainwin/forms/ContextMenuWindow.h"
 #include "mainwin/forms/MainMenuBar.h"
 #include "mainwin/forms/MainWindowKeys.h"
+#include "mainwin/forms/StatusLine.h"
 #include "platform/html/TextRange.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
@@ -78,7 +80,12 @@ enum {
     IdRefreshBookMakers,
     IdBlank,
     IdEndAll,
+    IdStatusFit,
 };
+
+// The panels are measured again at most this often: work that reports its
+// progress at every step changes a panel's text many times a second.
+constexpr auto StatusFitInterval = std::chrono::milliseconds(40);
 
 class BookSurfaceAdapter : public IBookSurface {
   public:
@@ -158,7 +165,8 @@ Form1::Form1()
       TimerRefreshBookMakers(this, IdRefreshBookMakers),
       TimerBlank(this, IdBlank),
       SyncTimer(this, IdSyncTimer),
-      TimerEndAll(this, IdEndAll) {
+      TimerEndAll(this, IdEndAll),
+      statusFit_(this, IdStatusFit) {
     bookSurface_ = std::make_unique<BookSurfaceAdapter>(*this);
     bookClock_ = std::make_unique<BookTimers>(*this);
     bookEvents_ = std::make_unique<BookEventHandlers>(*bookClock_, this);
@@ -186,7 +194,9 @@ Form1::Form1()
     Toolbar1->Realize();
     Toolbar1->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { ShowToolbarCustomiseDialog(); });
 
-    Status = CreateStatusBar(4);
+    Status = new StatusLine(this);
+    Status->SetFieldsCount(PanelCount);
+    SetStatusBar(Status);
     FitStatusPanels();
     Status->Bind(wxEVT_LEFT_DOWN, &Form1::OnStatusClick, this);
 
@@ -245,6 +255,7 @@ Form1::Form1()
     Bind(wxEVT_TIMER, &Form1::OnTimerRefreshBookMakers, this, IdRefreshBookMakers);
     Bind(wxEVT_TIMER, &Form1::OnTimerBlank, this, IdBlank);
     Bind(wxEVT_TIMER, &Form1::OnTimerEndAll, this, IdEndAll);
+    Bind(wxEVT_TIMER, &Form1::OnStatusFit, this, IdStatusFit);
     SyncTimer.Start(150);
     MainWindowWork()->AttachWindow(*this);
     RegisterFrameCommands();
@@ -771,7 +782,7 @@ void Form1::OnTimerEndAll(wxTimerEvent&) {
 // Every window goes without its close events, then the main loop ends.
 void Form1::EndAtOnce() {
     for (wxTimer* t : {&TimerWBDrop, &TimerReadyState, &TimerHtwFocus, &TimerRefreshBookMakers,
-                       &TimerBlank, &SyncTimer, &TimerEndAll})
+                       &TimerBlank, &SyncTimer, &TimerEndAll, &statusFit_})
         t->Stop();
     for (BookTimer t : {BookTimer::Sel, BookTimer::TripleClick, BookTimer::SelAfterFormat,
                         BookTimer::ChangeScrollHeight})
@@ -798,8 +809,28 @@ void Form1::EndAtOnce() {
 void Form1::SetStatusPanelText(const std::string& key, const std::string& text) {
     const int i = PanelIndex(key);
     if (i < 0 || !Status) return;
-    Status->SetStatusText(wxString::FromUTF8(text.c_str()), i);
-    if (i > 0) FitStatusPanels();
+    const wxString shown = wxString::FromUTF8(text.c_str());
+    // The same text again costs nothing.
+    if (Status->GetStatusText(i) == shown) return;
+    Status->SetStatusText(shown, i);
+    if (i > 0) FitStatusPanelsSoon();
+}
+
+void Form1::OnStatusFit(wxTimerEvent&) {
+    FitStatusPanels();
+}
+
+// At once when the panels were measured long enough ago, else when the
+// interval is over (the last text of a quick run of them is measured).
+void Form1::FitStatusPanelsSoon() {
+    const auto since = std::chrono::steady_clock::now() - statusFitAt_;
+    if (since >= StatusFitInterval) {
+        FitStatusPanels();
+        return;
+    }
+    const auto rest =
+        std::chrono::duration_cast<std::chrono::milliseconds>(StatusFitInterval - since);
+    if (!statusFit_.IsRunning()) statusFit_.StartOnce(static_cast<int>(rest.count()) + 1);
 }
 
 // The panels right of the message are as wide as their texts need; the
@@ -824,6 +855,7 @@ void Form1::FitStatusPanels() {
     bool same = true;
     for (int i = 0; i < fields && same; ++i) same = Status->GetStatusWidth(i) == widths[i];
     if (!same) Status->SetStatusWidths(fields, widths.data());
+    statusFitAt_ = std::chrono::steady_clock::now();
 }
 
 std::string Form1::StatusPanelText(const std::string& key) const {

@@ -7,6 +7,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -158,6 +159,8 @@ class Form1 : public wxFrame,
     void AfterCommand();
     void OnStatusClick(wxMouseEvent& event);
     void FitStatusPanels();
+    void FitStatusPanelsSoon();
+    void OnStatusFit(wxTimerEvent&);
     // The close runs twice: the first request unhooks the window and arms
     // TimerEndAll, whose close runs the clean-up and ends the program.
     void OnClose(wxCloseEvent&);
@@ -204,6 +207,9 @@ class Form1 : public wxFrame,
     wxToolBar* Toolbar1 = nullptr;
     wxTimer TimerWBDrop, TimerReadyState, TimerHtwFocus, TimerRefreshBookMakers, TimerBlank,
         SyncTimer, TimerEndAll;
+    // The status panels' next fit to their texts, and their last.
+    wxTimer statusFit_;
+    std::chrono::steady_clock::time_point statusFitAt_{};
     bool SecondInstance = false;
     // From the start of start-up until the first document is ready.
     bool firstLoadAfterStart_ = false;

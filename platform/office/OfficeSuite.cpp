@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -200,9 +202,11 @@ std::string ProfileUrl(const fs::path& folder) {
 const char* const TemplateMark = "seeded-2";
 
 // The seeded profile template of the work folder, made once: a profile run
-// once to its end starts the next conversions at once.
+// once to its end starts the next conversions at once. The suite's version
+// (a run of the suite of its own) is asked for only to make it, while the
+// first start runs: the two starts go side by side.
 fs::path EnsureTemplate(const std::string& program, const std::string& workFolder,
-                        const std::string& version) {
+                        const std::function<std::string()>& version) {
     const fs::path folder = fs::path(workFolder) / "office_profile";
     if (fs::exists(folder / TemplateMark)) return folder;
     static std::atomic<int> counter{0};
@@ -213,12 +217,14 @@ fs::path EnsureTemplate(const std::string& program, const std::string& workFolde
     // The first start writes the profile with the suite's own configuration
     // root; the template's items go in under that root before any document
     // is opened with it.
+    std::future<std::string> asked =
+        std::async(std::launch::async | std::launch::deferred, version);
     RunProgram({{program, "-env:UserInstallation=" + ProfileUrl(seeding), "--headless",
                  "--norestore", "--terminate_after_init"},
                 "",
                 120,
                 seeding});
-    if (!AddTemplateSettings(seeding / "user" / "registrymodifications.xcu", version)) {
+    if (!AddTemplateSettings(seeding / "user" / "registrymodifications.xcu", asked.get())) {
         fs::remove_all(seeding, ec);
         return {};
     }
@@ -381,7 +387,7 @@ bool SuiteApplication::ShowToUser() {
 // A copy of the template per run: two runs on one profile lose output.
 fs::path SuiteApplication::MakeRunProfile() {
     static std::atomic<int> counter{0};
-    const fs::path source = EnsureTemplate(program_, workFolder_, Version());
+    const fs::path source = EnsureTemplate(program_, workFolder_, [this] { return Version(); });
     const fs::path run = fs::path(workFolder_) / ("office_run_" + std::to_string(getpid()) + "_" +
                                                   std::to_string(counter++));
     std::error_code ec;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <vector>
 
+#include "platform/regexp/RegExp.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/StringKit.h"
 #include "platform/winapi/UnicodeUnits.h"
@@ -14,12 +14,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReplaceAll(const std::string& text, const std::regex& pattern,
-                       const std::string& with) {
-    return std::regex_replace(text, pattern, with);
+// The pattern, in any letter case: the platform's engine, which scans a book
+// some ten times as fast as the standard library's.
+regexp::RegExp NoCase(const char* pattern, bool global = true) {
+    return regexp::RegExp(pattern, true, global);
 }
 
-const std::regex::flag_type NoCase = std::regex::icase | std::regex::ECMAScript;
+// Every match replaced; $1.. stand for its groups.
+std::string ReplaceAll(const std::string& text, const char* pattern, const std::string& with) {
+    std::string out;
+    return NoCase(pattern).Replace(text, with, out) ? out : text;
+}
 
 std::string CrLfLineEnds(const std::string& text) {
     std::string out;
@@ -33,20 +38,18 @@ std::string CrLfLineEnds(const std::string& text) {
 }
 
 std::string CharsetMeta(const std::string& html, int32_t codePage) {
-    static const std::regex charset("charset=utf-8", NoCase);
-    return ReplaceAll(html, charset, "charset=windows-" + std::to_string(codePage));
+    return ReplaceAll(html, "charset=utf-8", "charset=windows-" + std::to_string(codePage));
 }
 
 std::string DropFontTags(const std::string& html) {
-    static const std::regex font("</?font\\b[^>]*>", NoCase);
-    return ReplaceAll(html, font, "");
+    return ReplaceAll(html, "</?font\\b[^>]*>", "");
 }
 
 // align=center or text-align: center on a paragraph: the class, once.
 std::string MarkCenteredParagraphs(const std::string& html) {
-    static const std::regex centred(
-        "<p\\b([^>]*?)(align=\"?center\"?|text-align:\\s*center;?)([^>]*)>", NoCase);
-    std::string out = ReplaceAll(html, centred, std::string("<p class=") + CenteredClass + "$1$3>");
+    std::string out =
+        ReplaceAll(html, "<p\\b([^>]*?)(align=\"?center\"?|text-align:\\s*center;?)([^>]*)>",
+                   std::string("<p class=") + CenteredClass + "$1$3>");
     if (out == html) return out;
     const std::string rule = std::string("p.") + CenteredClass + "\n\t{text-align:center;}\n";
     const size_t styleEnd = out.find("</style>");
@@ -57,13 +60,13 @@ std::string MarkCenteredParagraphs(const std::string& html) {
 }
 
 std::string AuthorProperty(const std::string& html) {
-    static const std::regex author("<meta name=\"author\" content=\"([^\"]*)\"[^>]*>", NoCase);
-    std::smatch match;
-    if (!std::regex_search(html, match, author)) return html;
+    std::vector<regexp::Match> matches;
+    NoCase("<meta name=\"author\" content=\"([^\"]*)\"[^>]*>", false).Execute(html, matches);
+    if (matches.empty()) return html;
     std::string out = html;
     const std::string properties =
-        "<!--[if gte mso 9]><xml>\n <o:DocumentProperties>\n  <o:Author>" + match[1].str() +
-        "</o:Author>\n </o:DocumentProperties>\n</xml><![endif]-->\n";
+        "<!--[if gte mso 9]><xml>\n <o:DocumentProperties>\n  <o:Author>" +
+        matches[0].SubMatches[0] + "</o:Author>\n </o:DocumentProperties>\n</xml><![endif]-->\n";
     const size_t headEnd = out.find("</head>");
     if (headEnd != std::string::npos) out.insert(headEnd, properties);
     return out;
@@ -121,15 +124,13 @@ std::string CloseListItems(const std::string& html) {
 }
 
 std::string EmptyParagraphs(const std::string& html) {
-    static const std::regex empty("<p\\b([^>]*)>\\s*(<br\\s*/?>)?\\s*</p>", NoCase);
-    return ReplaceAll(html, empty, "<p$1><o:p>&nbsp;</o:p></p>");
+    return ReplaceAll(html, "<p\\b([^>]*)>\\s*(<br\\s*/?>)?\\s*</p>", "<p$1><o:p>&nbsp;</o:p></p>");
 }
 
 // The suite marks every block with the script kind of its fonts; the
 // processor's paragraphs carry no such class.
 std::string DropScriptClasses(const std::string& html) {
-    static const std::regex script(" class=\"(western|cjk|ctl)\"", NoCase);
-    return ReplaceAll(html, script, "");
+    return ReplaceAll(html, " class=\"(western|cjk|ctl)\"", "");
 }
 
 // Each element from `open` to `close` (names found in any case) goes through
@@ -162,9 +163,8 @@ std::string ChangeElements(const std::string& html, const char* open, const char
 // The suite underlines a link's text where the processor leaves that to the
 // link's style; an underline inside a link would reach the book as markup.
 std::string DropLinkUnderlines(const std::string& html) {
-    static const std::regex underline("</?u>", NoCase);
     return ChangeElements(html, "<a", "</a>",
-                          [](const std::string& link) { return ReplaceAll(link, underline, ""); });
+                          [](const std::string& link) { return ReplaceAll(link, "</?u>", ""); });
 }
 
 // The lines of one preformatted block as the processor writes them: a plain
@@ -221,13 +221,12 @@ std::string MovePictures(const std::string& html, const SuiteHtmlRequest& reques
     if (request.TargetPath.empty()) return html;
     const fs::path target(request.TargetPath);
     const std::string folderName = target.stem().string() + "_files";
-    static const std::regex source("(<img\\b[^>]*?\\bsrc=\"?)([^\" >]+)", NoCase);
+    std::vector<regexp::Match> matches;
+    NoCase("(<img\\b[^>]*?\\bsrc=\"?)([^\" >]+)").Execute(html, matches);
     std::string out;
-    auto begin = std::sregex_iterator(html.begin(), html.end(), source);
     size_t last = 0;
-    for (auto it = begin; it != std::sregex_iterator(); ++it) {
-        const std::smatch& m = *it;
-        std::string src = m[2].str();
+    for (const regexp::Match& m : matches) {
+        std::string src = m.SubMatches[1];
         const bool written = WrittenBySuite(src, request.SourceFolder);
         const fs::path picture =
             written ? fs::path(request.SourceFolder) / src : DocumentPicture(src, request);
@@ -240,9 +239,9 @@ std::string MovePictures(const std::string& html, const SuiteHtmlRequest& reques
                 fs::copy_file(picture, moved, fs::copy_options::overwrite_existing, ec);
             src = folderName + "/" + picture.filename().string();
         }
-        out.append(html, last, static_cast<size_t>(m.position(0)) - last);
-        out += m[1].str() + src;
-        last = static_cast<size_t>(m.position(0) + m.length(0));
+        out.append(html, last, m.FirstIndex - last);
+        out += m.SubMatches[0] + src;
+        last = m.FirstIndex + m.Length;
     }
     out.append(html, last, std::string::npos);
     return out;

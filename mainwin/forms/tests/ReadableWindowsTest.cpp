@@ -623,4 +623,28 @@ TEST_F(ReadableWindows, Form1AfterASave) {
     ExpectReadable([] {}, [&]() -> wxTopLevelWindow* { return form; });
 }
 
+// Progress figures in a quick run, as a long import sets them, then a wider
+// text: the bar paints a few of them at once, not every one, and the panels,
+// fitted at most so often, end fitted to the last one.
+TEST_F(ReadableWindows, Form1AfterAQuickRunOfProgressTexts) {
+    const std::string last = "12345 pages";
+    wxStatusBar* bar = form->GetStatusBar();
+    int paints = 0;
+    auto count = [&](wxPaintEvent& e) {
+        ++paints;
+        e.Skip();
+    };
+    bar->Bind(wxEVT_PAINT, count);
+    for (int percent = 10; percent <= 100; ++percent)
+        form->SetStatusPanelText("TotPg", std::to_string(percent) + " %");
+    form->SetStatusPanelText("TotPg", last);
+    EXPECT_TRUE(bar->Unbind(wxEVT_PAINT, count));
+    EXPECT_LE(paints, 46) << "of 92 texts";
+    const int need = bar->GetTextExtent(wxString::FromUTF8(last.c_str())).x;
+    wxRect field;
+    EXPECT_TRUE(Pump([&] { return bar->GetFieldRect(2, field) && field.width > need; }, 5000))
+        << "the panel is " << field.width << " px wide for a text of " << need;
+    ExpectReadable([] {}, [&]() -> wxTopLevelWindow* { return form; });
+}
+
 }  // namespace
