@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "apps/Foliocrafter/bindings/WindowEventWork.h"
 #include "apps/Foliocrafter/start/BookViewWindows.h"
 #include "core/BookSession.h"
@@ -221,6 +223,77 @@ TEST_F(BookEditingStart, CtrlZUndoesARunOfTypingInModelAndView) {
         << ModelBlockText(form, 1);
     ASSERT_TRUE(ViewSettled());
     EXPECT_EQ(ModelBlockText(form, 2), before + sentence);
+}
+
+// The first two paragraphs of text one after the other among the top blocks.
+int FirstParagraphPair(mainwin::Form1* form) {
+    const auto blocks = webview::WebViewSurface::TopBlocks(*form->FileDoc());
+    auto paragraph = [&](size_t i) {
+        const html::Element* e = blocks[i]->IsElement() ? blocks[i]->AsElement() : nullptr;
+        return e && e->Is("DIV") && e->GetAttribute("align") == "justify" &&
+               e->ChildNodes().size() == 1 && e->InnerText().size() > 40;
+    };
+    for (size_t i = 1; i + 1 < blocks.size(); ++i)
+        if (paragraph(i) && paragraph(i + 1)) return static_cast<int>(i);
+    return -1;
+}
+
+// A hard-wrapped or wrongly split book is mended in the view: in a corpus
+// novel BackSpace at a paragraph's start joins it to the one before, Delete
+// at a paragraph's end joins the next to it, each in one Ctrl+Z, and the
+// saved book keeps the joined paragraph.
+TEST_F(BookEditingStart, BackspaceAtAParagraphsStartAndDeleteAtItsEndJoinTheTwo) {
+    if (!StartOnCopyOf(std::filesystem::path(FC_CORPUS_DIR) / "katrine.txt"))
+        GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    const int i = FirstParagraphPair(form);
+    ASSERT_GT(i, 0);
+    const size_t blocks = webview::WebViewSurface::TopBlocks(*form->FileDoc()).size();
+    const std::string first = ModelBlockText(form, i), second = ModelBlockText(form, i + 1);
+    const std::string joined = first + second;
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    auto joinedInModel = [&] {
+        return webview::WebViewSurface::TopBlocks(*form->FileDoc()).size() == blocks - 1 &&
+               ModelBlockText(form, i) == joined;
+    };
+    auto apart = [&] {
+        return webview::WebViewSurface::TopBlocks(*form->FileDoc()).size() == blocks &&
+               ModelBlockText(form, i) == first && ModelBlockText(form, i + 1) == second;
+    };
+    std::string length;
+    ASSERT_TRUE(form->BookView().Script(
+        "String(fc.known[" + std::to_string(i) + "].lastChild.length)", &length));
+    struct Key {
+        const char* name;
+        int block, offset, key;
+    } keys[] = {{"BackSpace at the start", i + 1, 0, WXK_BACK},
+                {"Delete at the end", i, std::atoi(length.c_str()), WXK_DELETE}};
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.name);
+        ASSERT_TRUE(ViewCaughtUp());
+        ASSERT_TRUE(CaretInView(form, k.block, "", k.offset));
+        sim.Char(k.key);
+        ASSERT_TRUE(Pump(joinedInModel, 8000)) << ModelBlockText(form, i);
+        ASSERT_TRUE(ViewSettled());
+        sim.Char('z', wxMOD_CONTROL);
+        ASSERT_TRUE(Pump(apart, 8000)) << ModelBlockText(form, i);
+        ASSERT_TRUE(ViewSettled());
+    }
+    // Joined again and saved: the book file holds one paragraph.
+    ASSERT_TRUE(ViewCaughtUp());
+    ASSERT_TRUE(CaretInView(form, i + 1, "", 0));
+    sim.Char(WXK_BACK);
+    ASSERT_TRUE(Pump(joinedInModel, 8000)) << ModelBlockText(form, i);
+    ASSERT_TRUE(ChooseMenuItem("MnSave"));
+    const int32_t codePage = form->FileDoc()->CodePage();
+    html::Document saved{codePage};
+    saved.Load(core::ReadWholeFile(core::CurrentBookFile()), codePage);
+    bool kept = false;
+    for (const html::Element* e : saved.GetElementsByTagName("DIV"))
+        kept = kept || saved.ToUtf8(e->InnerText()) == joined;
+    EXPECT_TRUE(kept) << joined;
 }
 
 // Typed text lands at the caret inside its paragraph, with its spaces (the
