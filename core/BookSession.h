@@ -42,6 +42,11 @@ struct BookSession {
     // False from the first change of the text until it is saved (the first
     // run of the definitions sets it).
     bool BookSaved = false;
+    // The book's saved edits stand in its working file alone: its input (a
+    // file it was imported from) does not hold them, so an import of the
+    // input again would lose them. Set by a save into the working file and
+    // by an opening of a working file kept from before.
+    bool EditsOnlyInWorkingFile = false;
     // The editor's counted undo and redo steps.
     int32_t UndoStepCount = 0, RedoStepCount = 0;
     // The opening whose load is under way: the opening (mainwin::Show_book)
