@@ -205,9 +205,10 @@ void Html0LineWriter::WriteTxtTitle(textlib::TxtInputFile& in, const std::string
     }
     if (text.size() < KeywordTitleMaxLength && StartsWithAny(text, g.TitleLineWords, true))
         return WriteHeading(text, true, noLeadingBreak, p);
+    // A chapter headed by its number alone is a chapter of the contents too.
     if (letterHeading ||
         (text.size() <= NumberingTitleMaxLength && textlib::IsNumberingChar(text.substr(0, 1))))
-        return WriteHeading(text, false, noLeadingBreak, p);
+        return WriteHeading(AnchorTitle(text), false, noLeadingBreak, p);
     const int64_t sinceLast = p - state.LastTitlePosition;
     if (!state.KeywordTitleSeen && p < NearStart) sub = false;
     if ((state.KeywordTitleSeen && sinceLast < NearLastTitle) ||

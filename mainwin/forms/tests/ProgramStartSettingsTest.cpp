@@ -97,26 +97,47 @@ class QuestionAnswerer : public wxTimer {
 };
 
 // "reload file" imports the opened text again under the settings: at once
-// while the book holds nothing but the import, after a question once an edit
-// was saved into the working file (the text does not hold it). "no" keeps the
-// book and the dialog, "yes" imports the text again.
+// while the book holds nothing but the import (with "make TOC" ticked the
+// contents lists its chapters, headed by their numbers alone), after a
+// question once an edit was saved into the working file (the text does not
+// hold it). "no" keeps the book and the dialog, "yes" imports the text again.
 TEST_F(SettingsWindow, ReloadAsksBeforeAnImportReplacesSavedEdits) {
     boxes.Stop();
     QuestionAnswerer answers;
-    Start({Book("story.txt",
-                "The Story\r\n\r\n  First line of the tale.\r\n"
-                "  Second line of the tale.\r\n")});
+    std::string chapter;
+    for (int i = 0; i < 12; ++i)
+        chapter +=
+            "  The miller's daughter went down to the river in the morning, as she did "
+            "every day of the summer.\r\n\r\n";
+    Start({Book("story.txt", "The Story\r\n\r\nI\r\n\r\n" + chapter + "II\r\n\r\n" + chapter)});
     ASSERT_TRUE(Ready());
     ASSERT_TRUE(Settle());
-    auto reload = [&] {
+    auto openSettings = [&] {
         ASSERT_TRUE(ChooseMenuItem("MnSettings"));
         ASSERT_TRUE(Pump([] { return core::InputSettingsF::Instance() != nullptr; }));
+    };
+    auto reload = [&] {
+        openSettings();
         Press(core::InputSettingsF::Instance()->reload);
     };
-    reload();
+    openSettings();
+    wxCheckBox* contents = core::InputSettingsF::Instance()->Box("Contents");
+    ASSERT_NE(contents, nullptr);
+    contents->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, contents->GetId());
+    tick.SetEventObject(contents);
+    tick.SetInt(1);
+    contents->GetEventHandler()->ProcessEvent(tick);
+    Press(core::InputSettingsF::Instance()->reload);
     ASSERT_TRUE(Ready(2));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(answers.Asked.empty()) << answers.Asked[0];
+    html::Element* block = form->FileDoc()->GetElementById("BCONTENTS");
+    ASSERT_NE(block, nullptr);
+    std::vector<std::string> entries;
+    for (const html::Element* e : block->All())
+        if (e->Is("A")) entries.push_back(e->InnerText());
+    EXPECT_EQ(entries, (std::vector<std::string>{"I", "II"}));
 
     html::Element* last =
         form->FileDoc()->Body()->Children().Item(form->FileDoc()->Body()->Children().Length() - 1);
@@ -140,7 +161,7 @@ TEST_F(SettingsWindow, ReloadAsksBeforeAnImportReplacesSavedEdits) {
     ASSERT_TRUE(Ready(3));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(ViewText().find("An edit of the reader."), std::string::npos);
-    EXPECT_NE(ViewText().find("Second line of the tale."), std::string::npos);
+    EXPECT_NE(ViewText().find("every day of the summer."), std::string::npos);
 }
 
 // "default" and "done" give every setting of the dialog the value of a
