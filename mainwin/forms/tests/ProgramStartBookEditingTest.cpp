@@ -7,6 +7,7 @@
 #include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "mainwin/tests/CorpusNovel.h"
 
 namespace {
 
@@ -739,6 +740,41 @@ TEST_F(BookEditingStart, InsertMenuBuildsTheTableOfContents) {
     EXPECT_EQ(std::string(doc->Links().Item(0)->GetAttribute("href")), "#FcToc_1");
     EXPECT_EQ(std::string(toc->GetItemLabelText().utf8_str()), "delete TOC");
     EXPECT_FALSE(menus.Item("MnInsertTOCAll")->IsEnabled());
+}
+
+// "insert TOC" of a corpus novel lists every chapter, at the window's first
+// size and at 800 pixels wide alike: the contents does not hang on the
+// layout, and a chapter of one short paragraph keeps the next chapter's entry.
+TEST_F(BookEditingStart, InsertTocListsEveryChapterOfANovelAtEveryWidth) {
+    const std::filesystem::path novel = std::filesystem::path(FC_CORPUS_DIR) / "katrine.txt";
+    if (!StartOnCopyOf(novel)) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 60000));
+    ASSERT_TRUE(Settle());
+    std::vector<std::string> chapters;
+    for (const mainwin::testing::CorpusChapter& c :
+         mainwin::testing::CorpusChapters(core::FromFsPath(novel.string())))
+        chapters.push_back(c.Heading);
+    ASSERT_EQ(chapters.size(), 28u);
+    html::Document* doc = form->FileDoc();
+    for (const int width : {form->GetSize().x, 800}) {
+        SCOPED_TRACE(width);
+        form->SetSize(width, form->GetSize().y);
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(ChooseMenuItem("MnInsertTOC"));
+        html::Element* block = doc->GetElementById("BCONTENTS");
+        ASSERT_NE(block, nullptr);
+        std::vector<std::string> entries;
+        for (const html::Element* e : block->All())
+            if (e->Is("A")) entries.push_back(core::TrimBlanks(e->InnerText()));
+        size_t at = 0;
+        for (const std::string& chapter : chapters) {
+            while (at < entries.size() && entries[at] != chapter) ++at;
+            EXPECT_LT(at, entries.size()) << "no entry for chapter " << chapter;
+        }
+        ASSERT_TRUE(ChooseMenuItem("MnInsertTOC"));  // "delete TOC"
+        ASSERT_EQ(doc->GetElementById("BCONTENTS"), nullptr);
+    }
 }
 
 // "mark note block" of the Format menu on the two selected notes, then
