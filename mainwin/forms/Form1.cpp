@@ -226,6 +226,7 @@ Form1::Form1()
 
     Bind(wxEVT_CLOSE_WINDOW, &Form1::OnClose, this);
     Bind(wxEVT_ACTIVATE, &Form1::OnActivate, this);
+    Bind(wxEVT_CHAR_HOOK, &Form1::OnFunctionKey, this);
     Bind(wxEVT_SIZE, &Form1::OnSize, this);
     // The menu bar's menus and the pop-up menus of the book.
     Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& e) {
@@ -857,8 +858,26 @@ void Form1::SwitchTimerOn(const std::string& timer) {
     }
 }
 
+// A function key opens its window from wherever the focus is in the main
+// window: a key that the page does not get (the focus on a box, a bar or the
+// view's frame) goes to the book's key handling as the page's own keys do.
+void Form1::OnFunctionKey(wxKeyEvent& e) {
+    e.Skip();
+    const int code = e.GetKeyCode();
+    html::Document* doc = FileDoc();
+    if (code < WXK_F1 || code > WXK_F12 || e.AltDown() || !doc || surface_->PageHasKeys()) return;
+    constexpr int PageKeyF1 = 112;
+    html::Event key;
+    key.Type = "keydown";
+    key.KeyCode = PageKeyF1 + (code - WXK_F1);
+    key.CtrlKey = e.ControlDown();
+    key.ShiftKey = e.ShiftDown();
+    HandleBookKeyDown(*doc, key);
+    e.Skip(false);
+}
+
 void Form1::FocusBookView() {
-    if (surface_ && surface_->View()) surface_->View()->SetFocus();
+    if (surface_) surface_->FocusPage();
 }
 
 // ---- SettingsHost

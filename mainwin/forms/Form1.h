@@ -171,6 +171,7 @@ class Form1 : public wxFrame,
     // Undo, redo and zoom asked for by keys in the book view.
     void OnViewCommand(const std::string& command);
     void OnActivate(wxActivateEvent&);
+    void OnFunctionKey(wxKeyEvent&);
     void OnSize(wxSizeEvent&);
     // What a menu or a window covered of the book is painted again.
     void RepaintBookView();

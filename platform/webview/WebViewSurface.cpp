@@ -671,6 +671,25 @@ std::string WebViewSurface::RestBatchScript(bool whole) {
     return js;
 }
 
+void WebViewSurface::FocusPage() {
+    using GrabFocusFn = void (*)(void*);
+    static const auto grabFocus =
+        reinterpret_cast<GrabFocusFn>(dlsym(RTLD_DEFAULT, "gtk_widget_grab_focus"));
+    void* page = view_ ? view_->GetNativeBackend() : nullptr;
+    if (grabFocus && page)
+        grabFocus(page);
+    else if (view_)
+        view_->SetFocus();
+}
+
+bool WebViewSurface::PageHasKeys() const {
+    using IsFocusFn = int (*)(void*);
+    static const auto isFocus =
+        reinterpret_cast<IsFocusFn>(dlsym(RTLD_DEFAULT, "gtk_widget_is_focus"));
+    void* page = view_ ? view_->GetNativeBackend() : nullptr;
+    return isFocus && page && isFocus(page);
+}
+
 void WebViewSurface::SendRestBatch() {
     const EngineCalls& e = Engine();
     void* native = view_ ? view_->GetNativeBackend() : nullptr;

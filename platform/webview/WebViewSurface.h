@@ -48,6 +48,13 @@ class WebViewSurface : public html::LayoutSurface {
     ~WebViewSurface() override;
 
     wxWebView* View() const { return view_; }
+    // Gives the page the keys. The toolkit's focus call on the view focuses
+    // the view's frame and takes the keys from a page that had them; the
+    // page's own widget is focused here.
+    void FocusPage();
+    // The page's widget is the focused one of its window: the keys typed
+    // there reach the page.
+    bool PageHasKeys() const;
 
     // Shows the document; returns when the view holds it (false after the
     // time limit). Pictures and links resolve against baseUrl.

@@ -346,4 +346,65 @@ TEST_F(PageByPageReading, TheViewStandsOnThePageTypedIntoThePageBox) {
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
+// The screen point of the middle of a tool of the main tool bar (the
+// toolkit lays the tools out itself).
+wxPoint ToolPoint(mainwin::Form1* form, const char* key) {
+    using NthFn = void* (*)(void*, int);
+    using ChildFn = void* (*)(void*);
+    struct Allocation {
+        int x, y, width, height;
+    };
+    using AllocationFn = void (*)(void*, Allocation*);
+    static const auto nth =
+        reinterpret_cast<NthFn>(dlsym(RTLD_DEFAULT, "gtk_toolbar_get_nth_item"));
+    static const auto child = reinterpret_cast<ChildFn>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+    static const auto allocation =
+        reinterpret_cast<AllocationFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
+    wxToolBar* bar = form->MainToolbarControl().Control();
+    const int at = bar->GetToolPos(form->MainToolbarControl().ToolId(key));
+    void* item = nth && child && allocation ? nth(child(bar->GetHandle()), at) : nullptr;
+    if (!item) return {-1, -1};
+    Allocation a{};
+    allocation(item, &a);
+    return bar->ClientToScreen(wxPoint(a.x + a.width / 2, a.y + a.height / 2));
+}
+
+// PageDown turns the page at once after the tool bar's "R" switched to reader
+// mode, and after a click into the page stopped the auto-scroll: the reader's
+// view takes the keys when it shows.
+TEST_F(PageByPageReading, PageDownTurnsThePageAtOnceAfterTheReaderButtonAndAStoppedAutoScroll) {
+    Start({Book("pages.html0", LinesBook())});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    const wxPoint reader = ToolPoint(form, "reader mode");
+    ASSERT_GE(reader.x, 0);
+    sim.MouseMove(reader);
+    sim.MouseClick();
+    ASSERT_TRUE(Pump([] { return !core::Settings().EditorModeFlag; }));
+    ASSERT_TRUE(Settle());
+    html::Element* body = form->FileDoc()->Body();
+    wxWindow* view = form->BookView().View();
+    // The keys go to the window under the pointer, which rests on the page.
+    sim.MouseMove(view->ClientToScreen(wxPoint(view->GetSize().x / 2, view->GetSize().y / 2)));
+    int top = body->ScrollTop();
+    sim.Char(WXK_PAGEDOWN);
+    EXPECT_TRUE(Pump([&] { return body->ScrollTop() > top; }, 5000)) << "after the reader button";
+    ASSERT_TRUE(ViewSettled());
+
+    core::Settings().AutoScrollType = "lines";
+    core::Settings().AutoScrollSpeedLines = 5;
+    ASSERT_TRUE(mainwin::RunCommand({"StartStopAutoScroll"}));
+    ASSERT_TRUE(Pump([] { return readview::ReadingView().AutoScrollRunning; }));
+    sim.MouseClick();
+    ASSERT_TRUE(Pump([] { return !readview::ReadingView().AutoScrollRunning; }));
+    ASSERT_TRUE(Settle());
+    top = body->ScrollTop();
+    sim.Char(WXK_PAGEDOWN);
+    EXPECT_TRUE(Pump([&] { return body->ScrollTop() > top; }, 5000))
+        << "after the auto-scroll stopped";
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
 }  // namespace
