@@ -485,6 +485,47 @@ TEST_F(BookEditingStart, AltTFormatsTheClickedParagraphAsATitleAndCtrlZRestoresI
     EXPECT_TRUE(titled("First paragraph.")) << doc->Body()->InnerHtml();
 }
 
+// A line of dialogue made a title (Alt+T) or a text author (Alt+A) keeps
+// the no-break space after its dash: a structure command changes no letter.
+TEST_F(BookEditingStart, AltTAndAltAKeepTheNoBreakSpaceAfterADialogueDash) {
+    const std::string line = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;&mdash;&nbsp;";
+    Start({Book("story.html0", "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>" + line +
+                                   "Yes, said the miller.</DIV>" + line +
+                                   "No, said his wife.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    html::Document* doc = form->FileDoc();
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    const std::string dash = "\u2014\u00a0";
+    struct Step {
+        char key;
+        const char* id;
+        const char* words;
+    } steps[] = {{'t', "title", "Yes, said"}, {'a', "txtaut", "No, said"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.id);
+        ASSERT_TRUE(ViewCaughtUp());
+        // A title stands between empty paragraphs: the line's block is found by its words.
+        int block = 0;
+        while (ModelBlockText(form, block).find(step.words) == std::string::npos) ++block;
+        sim.MouseMove(BlockPoint(form, block));
+        sim.MouseDblClick();
+        ASSERT_TRUE(Pump([&] { return form->StatusPanelText("SymNum") == "paragraph"; }, 8000));
+        ASSERT_TRUE(ReleasedAt(form, block));
+        sim.Char(step.key, wxMOD_ALT);
+        html::Element* made = nullptr;
+        ASSERT_TRUE(Pump(
+            [&] {
+                made = doc->GetElementById(step.id);
+                return made != nullptr;
+            },
+            8000))
+            << doc->Body()->InnerHtml();
+        EXPECT_NE(doc->ToUtf8(made->InnerText()).find(dash + step.words), std::string::npos)
+            << doc->ToUtf8(made->InnerText());
+    }
+}
+
 TEST_F(BookEditingStart, EditMenuTurnsEveryTableIntoParagraphs) {
     Start({Book("story.html0",
                 "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Before.</DIV>"
