@@ -189,6 +189,11 @@ Form1::Form1()
     Status = CreateStatusBar(4);
     FitStatusPanels();
     Status->Bind(wxEVT_LEFT_DOWN, &Form1::OnStatusClick, this);
+    // The message's room follows the window's width.
+    Status->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        CallAfter([this] { ShowStatusMessage(); });
+    });
 
     auto surface = std::make_unique<webview::WebViewSurface>(this);
     surface_ = surface.get();
@@ -787,8 +792,24 @@ void Form1::EndAtOnce() {
 void Form1::SetStatusPanelText(const std::string& key, const std::string& text) {
     const int i = PanelIndex(key);
     if (i < 0 || !Status) return;
+    if (i == 0) {
+        statusMessage_ = text;
+        ShowStatusMessage();
+        return;
+    }
     Status->SetStatusText(wxString::FromUTF8(text.c_str()), i);
-    if (i > 0) FitStatusPanels();
+    FitStatusPanels();
+}
+
+// The message names whole paths: one too long for its room is shortened in
+// its middle, so that the file's name shows.
+void Form1::ShowStatusMessage() {
+    if (!Status) return;
+    const wxString message = wxString::FromUTF8(statusMessage_.c_str());
+    wxRect field;
+    const int room =
+        Status->GetFieldRect(0, field) ? field.width - core::StatusFieldWidth(Status, "") : 0;
+    Status->SetStatusText(room > 0 ? core::ShortenedPathText(Status, message, room) : message, 0);
 }
 
 // The panels right of the message are as wide as their texts need; the
@@ -812,12 +833,15 @@ void Form1::FitStatusPanels() {
         widths[fields - 1] += std::max(Status->GetClientSize().y, 2 * Status->GetCharHeight());
     bool same = true;
     for (int i = 0; i < fields && same; ++i) same = Status->GetStatusWidth(i) == widths[i];
-    if (!same) Status->SetStatusWidths(fields, widths.data());
+    if (same) return;
+    Status->SetStatusWidths(fields, widths.data());
+    ShowStatusMessage();
 }
 
 std::string Form1::StatusPanelText(const std::string& key) const {
     const int i = PanelIndex(key);
-    return i >= 0 && Status ? std::string(Status->GetStatusText(i).utf8_str()) : "";
+    if (i == 0) return statusMessage_;
+    return i > 0 && Status ? std::string(Status->GetStatusText(i).utf8_str()) : "";
 }
 
 void Form1::SetBusyPointer(bool busy) {
