@@ -901,7 +901,9 @@ void Form1::OnFunctionKey(wxKeyEvent& e) {
 }
 
 void Form1::FocusBookView() {
-    if (surface_) surface_->FocusPage();
+    // The reader's page turns by its keys; the editor's page keeps the
+    // selection it shows, which the engine's own would replace.
+    if (surface_) surface_->FocusPage(!core::Settings().EditorModeFlag);
 }
 
 // ---- SettingsHost

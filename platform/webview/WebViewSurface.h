@@ -48,10 +48,11 @@ class WebViewSurface : public html::LayoutSurface {
     ~WebViewSurface() override;
 
     wxWebView* View() const { return view_; }
-    // Gives the page the keys. The toolkit's focus call on the view focuses
-    // the view's frame and takes the keys from a page that had them; the
-    // page's own widget is focused here.
-    void FocusPage();
+    // Focuses the view. A page that has the keys keeps them (the toolkit's
+    // focus call on the view would focus the view's frame and take them);
+    // with `takeKeys` the page's own widget takes them from wherever they
+    // are, else the view's frame does.
+    void FocusPage(bool takeKeys);
     // The page's widget is the focused one of its window: the keys typed
     // there reach the page.
     bool PageHasKeys() const;
