@@ -14,6 +14,7 @@
 #include "readview/PageCovers.h"
 #include "readview/ReadingViewState.h"
 #include "readview/forms/BookScreenControls.h"
+#include "readview/forms/ReadingBarControls.h"
 
 namespace {
 
@@ -405,6 +406,77 @@ TEST_F(PageByPageReading, PageDownTurnsThePageAtOnceAfterTheReaderButtonAndAStop
     EXPECT_TRUE(Pump([&] { return body->ScrollTop() > top; }, 5000))
         << "after the auto-scroll stopped";
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// Turns of the mouse wheel over the view, as the X server sends them.
+void WheelDown(int clicks) {
+    using DisplayFn = void* (*)();
+    using ButtonFn = int (*)(void*, unsigned, int, unsigned long);
+    using FlushFn = int (*)(void*);
+    static const auto display =
+        reinterpret_cast<DisplayFn>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
+    static void* const xtest = dlopen("libXtst.so.6", RTLD_NOW);
+    static const auto button =
+        reinterpret_cast<ButtonFn>(xtest ? dlsym(xtest, "XTestFakeButtonEvent") : nullptr);
+    static const auto flush = reinterpret_cast<FlushFn>(dlsym(RTLD_DEFAULT, "XFlush"));
+    if (!display || !button || !flush) return;
+    constexpr unsigned WheelDownButton = 5;
+    for (int i = 0; i < clicks; ++i) {
+        button(display(), WheelDownButton, 1, 0);
+        button(display(), WheelDownButton, 0, 0);
+    }
+    flush(display());
+}
+
+// Read page by page in reader mode, the screens are numbered 1 to their
+// count, the count the bar shows; the wheel moves the number with the text,
+// never beyond the next page's.
+TEST_F(PageByPageReading, ReaderPageNumbersRunOneToTheirCountOverTheScreens) {
+    std::string html = "<HTML><BODY>";
+    for (int i = 0; i < 300; ++i)
+        html += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Line " + std::to_string(i) +
+                " of the small book, a line.</DIV>";
+    Start({Book("pages.html0", html + "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Settle());
+    readview::BookScreenControls* c = readview::CurrentBookScreen();
+    readview::ReadingBarControls* bar = readview::CurrentReadingBar();
+    ASSERT_TRUE(c && bar);
+    html::Element* body = form->FileDoc()->Body();
+    wxUIActionSimulator sim;
+    wxWindow* view = form->BookView().View();
+    sim.MouseMove(view->ClientToScreen(wxPoint(view->GetSize().x / 2, view->GetSize().y / 2)));
+    std::vector<std::string> shown;
+    std::vector<int> tops;
+    for (int turn = 0; turn < 40; ++turn) {
+        shown.push_back(std::string(c->ArPgNumB->GetValue().utf8_str()));
+        tops.push_back(body->ScrollTop());
+        sim.Char(WXK_PAGEDOWN);
+        Pump([&] { return body->ScrollTop() != tops.back(); }, 3000);
+        ASSERT_TRUE(Settle());
+        if (body->ScrollTop() == tops.back()) break;
+    }
+    ASSERT_GT(shown.size(), 5u);
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], "- " + std::to_string(i + 1) + " -");
+    EXPECT_EQ(std::string(bar->TotalPagesL->GetValue().utf8_str()), std::to_string(shown.size()));
+
+    // The wheel from the top: the third screen's number at most before the
+    // third screen's top.
+    ASSERT_TRUE(mainwin::RunCommand({"GoToFirstPage"}));
+    ASSERT_TRUE(Settle());
+    for (int click = 0; click < 6; ++click) {
+        WheelDown(1);
+        ASSERT_TRUE(Settle());
+        const int page = readview::ReadingView().CurrentPage;
+        const int top = body->ScrollTop();
+        EXPECT_GE(page, 1);
+        EXPECT_LE(page, top < tops[2] ? 2 : 3) << "at " << top;
+        EXPECT_EQ(std::string(c->ArPgNumB->GetValue().utf8_str()),
+                  "- " + std::to_string(page) + " -");
+    }
 }
 
 }  // namespace
