@@ -97,11 +97,11 @@ bool AskToSaveChangesOrCancel() {
 bool MayImportAgainOver(const BookSession& book) {
     if (book.BookSaved && !book.EditsOnlyInWorkingFile) return true;
     MsgBoxResult().MsgBoxAnswer.clear();
-    MsgAsk(Msg("The file will be imported again: the edits of the book" + CrLf +
-                   "that are only in its working file will be lost." + CrLf +
+    MsgAsk(Msg("The file will be imported again:" + CrLf +
+                   "the edits of the book since its import will be lost." + CrLf +
                    "Do you want to import it again?",
-               "файл будет импортирован заново: правки книги," + CrLf +
-                   "которые есть только в ее рабочем файле, будут потеряны." + CrLf +
+               "файл будет импортирован заново:" + CrLf +
+                   "правки книги, сделанные после импорта, будут потеряны." + CrLf +
                    "Импортировать файл заново?"),
            Msg("Foliocrafter message", "Foliocrafter предупреждение"), Msg("yes", "да"),
            Msg("no", "нет"));
