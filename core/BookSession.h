@@ -49,6 +49,11 @@ struct BookSession {
     // The pictures that the import of the book being opened left out, each
     // as "name (why)" in UTF-8, for the opening to tell once the book is in.
     std::vector<std::string> LeftOutPictures;
+    // The book's saved edits stand in its working file alone: its input (a
+    // file it was imported from) does not hold them, so an import of the
+    // input again would lose them. Set by a save into the working file and
+    // by an opening of a working file kept from before.
+    bool EditsOnlyInWorkingFile = false;
     // The editor's counted undo and redo steps.
     int32_t UndoStepCount = 0, RedoStepCount = 0;
     // The opening whose load is under way: the opening (mainwin::Show_book)

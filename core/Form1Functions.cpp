@@ -159,10 +159,12 @@ void RefreshToolWindowsAfterLoad(bool keepToolbar, bool& emptyBookCaret) {
     Form1State& f = Form1();
     PassedIn<IFloatingCorrectorToolbar>& bar = FloatingCorrectorToolbar();
     PassedIn<ISectionsAndMenusAfterLoad>& menus = SectionsAndMenusAfterLoad();
-    if (!keepToolbar && Settings().CorrectorToolbarOpen) {
+    // In reader mode the corrector would stand over the page's text: kept
+    // open by the settings, it shows when the editor comes back.
+    if (!keepToolbar && Settings().CorrectorToolbarOpen && Settings().EditorModeFlag) {
         bar->UnloadToolFloat();
         bar->ShowToolFloat(f.CorrectorToolbarOwned);
-        if (Settings().EditorModeFlag) bar->FocusToolFloat();
+        bar->FocusToolFloat();
     }
     bar->ResetCorrectorToolbar();
     if (IMainWindow* w = MainWindow()) w->SwitchTimerOn("TimerRefreshBookMakers");

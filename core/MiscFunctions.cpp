@@ -94,6 +94,20 @@ bool AskToSaveChangesOrCancel() {
     return answer != "cancel" && !answer.empty();
 }
 
+bool MayImportAgainOver(const BookSession& book) {
+    if (book.BookSaved && !book.EditsOnlyInWorkingFile) return true;
+    MsgBoxResult().MsgBoxAnswer.clear();
+    MsgAsk(Msg("The file will be imported again:" + CrLf +
+                   "the edits of the book since its import will be lost." + CrLf +
+                   "Do you want to import it again?",
+               "файл будет импортирован заново:" + CrLf +
+                   "правки книги, сделанные после импорта, будут потеряны." + CrLf +
+                   "Импортировать файл заново?"),
+           Msg("Foliocrafter message", "Foliocrafter предупреждение"), Msg("yes", "да"),
+           Msg("no", "нет"));
+    return MsgBoxResult().MsgBoxAnswer == "yes";
+}
+
 std::string AskToEnableMultiLang(const BookSession& book) {
     if (LanguageAndCharset()->DetectFileCharset(book.LoadedPath) == "Win1252") return "no";
     MsgBoxResult().MsgBoxAnswer.clear();

@@ -48,6 +48,10 @@ bool AskToSaveChanges();
 // back (the program's close): false when the user cancelled or closed the
 // box; the book then counts as changed still.
 bool AskToSaveChangesOrCancel();
+// Before the book's input is imported again over it (a reload): true when
+// the import loses nothing (no unsaved change, no edit saved in the working
+// file alone) or the person said "yes" to losing it.
+bool MayImportAgainOver(const BookSession& book);
 // "yes", "no" or empty (the box closed without a button), for the book's
 // loaded file.
 std::string AskToEnableMultiLang(const BookSession& book);

@@ -3,11 +3,13 @@
 #include <cfenv>
 #include <cmath>
 
+#include "core/BookSession.h"
 #include "core/CoreHelp.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/ServiceSlot.h"
 #include "core/SpecialWords.h"
@@ -456,6 +458,9 @@ void SettingsDialogLogic::Reload() {
     const RecentBook row = s.Recent.empty() ? RecentBook{} : s.Recent[0];
     const std::string& path = row.InputPath;
     const bool canReopen = !path.empty() && FileExists(path) && row.BookName != "Empty";
+    // Edits the import would not bring back are not lost without a word: a
+    // "no" leaves the dialog open.
+    if (canReopen && !MayImportAgainOver(Session())) return;
     ReadSettingsFromDialog();
     Keywords.SaveKeywordList();
     LoadSpecialWords(Globals().SpecialWordsFile);
@@ -468,61 +473,69 @@ void SettingsDialogLogic::Reload() {
 
 void SettingsDialogLogic::DefaultAll() {
     SettingsState& s = Settings();
-    auto boolBox = [&](const char* name, bool S::*field, bool v) {
-        s.*field = v;
-        SetBoxByCode(name, v ? 1 : 0);
+    // The values of a first start: the record's defaults are the one set.
+    SettingsRecord d;
+    SetRecordDefaults(d, Globals());
+    auto boolBox = [&](const char* name, bool SettingsRecord::*field) {
+        s.*field = d.*field;
+        SetBoxByCode(name, d.*field ? 1 : 0);
     };
-    auto flagBox = [&](const char* name, int16_t S::*field, int16_t v) {
-        s.*field = v;
-        SetBoxByCode(name, v);
+    auto flagBox = [&](const char* name, int16_t SettingsRecord::*field) {
+        s.*field = d.*field;
+        SetBoxByCode(name, d.*field);
     };
-    boolBox("KeepBookFormatB", &S::KeepBookFormat, true);
-    flagBox("WordDetectTitlesByKewordsB", &S::WordDetectTitlesByKewords, 1);
-    flagBox("AlwaysUseKeywordsB", &S::AlwaysUseKeywords, 0);
-    flagBox("WordHtmlDetectTitlesByBoldB", &S::WordHtmlDetectTitlesByBold, 0);
-    Ctl("MaxWordTitleLengthT").Text = "40";
-    flagBox("WordHtmlKeepAllBreaksB", &S::WordHtmlKeepAllBreaks, 0);
-    boolBox("ReformatHTMLB", &S::ReformatHTML, false);
-    s.LastFormatType = "auto";
-    Ctl("LastFormatTypeL").Text = "auto";
-    flagBox("FindEpigraphsB", &S::FindEpigraphs, 0);
-    s.MaxEpigraphLen = 50;
-    Ctl("MaxEpigraphLenB").Text = "50";
-    flagBox("FindVersesB", &S::FindVerses, 0);
-    s.MaxVerseLen = 35;
-    Ctl("MaxVerseLenB").Text = "35";
-    flagBox("TxtKeepPicturesB", &S::TxtKeepPictures, 1);
-    flagBox("TxtKeepBookmarksLinksB", &S::TxtKeepBookmarksLinks, 1);
-    flagBox("TxtKeepStylesB", &S::TxtKeepStyles, 0);
-    boolBox("Bookmarks", &S::Bookmarks, false);
-    boolBox("Contents", &S::Contents, false);
-    flagBox("InsertPageBreaksB", &S::InsertPageBreaks, 0);
-    flagBox("RemoveTablesB", &S::RemoveTables, 0);
-    flagBox("ConvertTablesToTextB", &S::ConvertTablesToText, 1);
-    flagBox("ConvertTablesToHtmlB", &S::ConvertTablesToHtml, 0);
-    flagBox("RemoveBookmarksInB", &S::RemoveBookmarksIn, 0);
-    flagBox("RemoveWebLinksInB", &S::RemoveWebLinksIn, 1);
-    flagBox("RemovePicturesInB", &S::RemovePicturesIn, 0);
-    flagBox("CleanBookGarbageInB", &S::CleanBookGarbageIn, 1);
-    s.BookLanguage = "auto";
-    Ctl("BookLanguageL").Text = "auto";
+    auto textBox = [&](const char* name, std::string SettingsRecord::*field) {
+        s.*field = d.*field;
+        Ctl(name).Text = d.*field;
+    };
+    auto numberBox = [&](const char* name, int16_t SettingsRecord::*field) {
+        s.*field = d.*field;
+        Ctl(name).Text = std::to_string(d.*field);
+    };
+    boolBox("KeepBookFormatB", &S::KeepBookFormat);
+    flagBox("WordDetectTitlesByKewordsB", &S::WordDetectTitlesByKewords);
+    flagBox("AlwaysUseKeywordsB", &S::AlwaysUseKeywords);
+    flagBox("WordHtmlDetectTitlesByBoldB", &S::WordHtmlDetectTitlesByBold);
+    // Its field follows on done.
+    Ctl("MaxWordTitleLengthT").Text = std::to_string(d.MaxWordTitleLength);
+    flagBox("WordHtmlKeepAllBreaksB", &S::WordHtmlKeepAllBreaks);
+    boolBox("ReformatHTMLB", &S::ReformatHTML);
+    textBox("LastFormatTypeL", &S::LastFormatType);
+    flagBox("FindEpigraphsB", &S::FindEpigraphs);
+    numberBox("MaxEpigraphLenB", &S::MaxEpigraphLen);
+    flagBox("FindVersesB", &S::FindVerses);
+    numberBox("MaxVerseLenB", &S::MaxVerseLen);
+    flagBox("TxtKeepPicturesB", &S::TxtKeepPictures);
+    flagBox("TxtKeepBookmarksLinksB", &S::TxtKeepBookmarksLinks);
+    flagBox("TxtKeepStylesB", &S::TxtKeepStyles);
+    boolBox("Bookmarks", &S::Bookmarks);
+    boolBox("Contents", &S::Contents);
+    flagBox("InsertPageBreaksB", &S::InsertPageBreaks);
+    flagBox("RemoveTablesB", &S::RemoveTables);
+    flagBox("ConvertTablesToTextB", &S::ConvertTablesToText);
+    flagBox("ConvertTablesToHtmlB", &S::ConvertTablesToHtml);
+    flagBox("RemoveBookmarksInB", &S::RemoveBookmarksIn);
+    flagBox("RemoveWebLinksInB", &S::RemoveWebLinksIn);
+    flagBox("RemovePicturesInB", &S::RemovePicturesIn);
+    flagBox("CleanBookGarbageInB", &S::CleanBookGarbageIn);
+    textBox("BookLanguageL", &S::BookLanguage);
     ShowInputLanguagePanel();
-    flagBox("RemoveTablesOutB", &S::RemoveTablesOut, 0);
-    flagBox("ConvertTablesToTextOutB", &S::ConvertTablesToTextOut, 0);
-    flagBox("RemoveBookmarksOutB", &S::RemoveBookmarksOut, 0);
-    flagBox("RemovePicturesOutB", &S::RemovePicturesOut, 0);
-    flagBox("Fb2SectionsImportB", &S::Fb2SectionsImport, 0);
-    flagBox("KeepEmptyLinesOnPasteB", &S::KeepEmptyLinesOnPaste, 0);
-    boolBox("LoadLastFileB", &S::LoadLastFile, true);
-    flagBox("NoFinishedBook", &S::NoFinishedBook, 1);
-    flagBox("PopUpNotesB", &S::PopUpNotes, 1);
-    flagBox("WinPlaySoundsB", &S::WinPlaySounds, 1);
-    boolBox("RusHelp", &S::RusHelp, false);
-    boolBox("NotSavedB", &S::NotSaved, true);
-    flagBox("FCspell", &S::FCspell, 1);
-    flagBox("MultiLangSupB", &S::MultiLangSup, 0);
-    flagBox("UseWordForLitB", &S::UseWordForLit, 0);
-    flagBox("DocRtfAdvancedB", &S::DocRtfAdvanced, 1);
+    flagBox("RemoveTablesOutB", &S::RemoveTablesOut);
+    flagBox("ConvertTablesToTextOutB", &S::ConvertTablesToTextOut);
+    flagBox("RemoveBookmarksOutB", &S::RemoveBookmarksOut);
+    flagBox("RemovePicturesOutB", &S::RemovePicturesOut);
+    flagBox("Fb2SectionsImportB", &S::Fb2SectionsImport);
+    flagBox("KeepEmptyLinesOnPasteB", &S::KeepEmptyLinesOnPaste);
+    boolBox("LoadLastFileB", &S::LoadLastFile);
+    flagBox("NoFinishedBook", &S::NoFinishedBook);
+    flagBox("PopUpNotesB", &S::PopUpNotes);
+    flagBox("WinPlaySoundsB", &S::WinPlaySounds);
+    boolBox("RusHelp", &S::RusHelp);
+    boolBox("NotSavedB", &S::NotSaved);
+    flagBox("FCspell", &S::FCspell);
+    flagBox("MultiLangSupB", &S::MultiLangSup);
+    flagBox("UseWordForLitB", &S::UseWordForLit);
+    flagBox("DocRtfAdvancedB", &S::DocRtfAdvanced);
     ApplyKeywordFont();
 }
 

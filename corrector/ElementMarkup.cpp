@@ -60,6 +60,21 @@ void KeepDialogueDash(std::string& html) {
     core::ReplaceAll(html, ParagraphOpen + "- ", ParagraphOpen + "-&nbsp;");
 }
 
+// A no-break space after a dash (the dash that opens a line of dialogue)
+// keeps the dash with its word: the structure commands change no letter, so
+// it is held apart while the other no-break spaces become blanks.
+const char* const Dashes[] = {"-", "\x96", "\x97"};
+const std::string HeldBlank = "\x12";
+
+void HoldBlanksAfterDashes(std::string& html) {
+    for (const char* dash : Dashes)
+        core::ReplaceAll(html, std::string(dash) + "&nbsp;", std::string(dash) + HeldBlank);
+}
+
+void RestoreHeldBlanks(std::string& html) {
+    core::ReplaceAll(html, HeldBlank, "&nbsp;");
+}
+
 void ReplacePattern(std::string& html, const char* pattern, const std::string& replacement,
                     bool caseSensitive) {
     html = core::RegExpReplace(html, pattern, replacement, caseSensitive);
@@ -106,10 +121,12 @@ void FormatAsHeading(std::string& html, HeadingKind kind) {
     // A line break parts two words; deleting it would glue them together.
     ReplacePattern(html, "<BR[^>]*>", " ", false);
     core::ReplaceAll(html, "\r\n", " ");
+    if (!bookHeading) HoldBlanksAfterDashes(html);
     core::ReplaceAll(html, "&nbsp;", " ");
     StripTags(html, bookHeading ? "" : " ");
     RestoreProtectedTags(html);
     CollapseAndTrim(html);
+    RestoreHeldBlanks(html);
     if (IsBlank(html)) {
         if (kind == HeadingKind::BookAuthor) core::Session().BookAuthor.clear();
         return;
@@ -302,10 +319,12 @@ void FormatAsTextAuthor(std::string& html, bool keepStyles) {
     ReplaceAngleEntities(html);
     ProtectStyles(html, false, keepStyles);
     core::ReplaceAll(html, "\r\n", " ");
+    HoldBlanksAfterDashes(html);
     core::ReplaceAll(html, "&nbsp;", " ");
     StripTags(html, " ");
     RestoreProtectedTags(html);
     CollapseAndTrim(html);
+    RestoreHeldBlanks(html);
     if (IsBlank(html)) return;
     html = TextAuthorLine(html);
 }

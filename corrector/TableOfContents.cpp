@@ -15,6 +15,7 @@
 #include "editops/TocBlock.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
+#include "platform/html/TextRange.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
@@ -35,23 +36,37 @@ void SetButton(bool tocExists) {
         ShownButton->SetContentsButton(TocInsertImage, "insert TOC");
 }
 
-int32_t GapPixels(int32_t minTitleGap) {
-    if (minTitleGap == -1) return 200;
-    return minTitleGap < 1 ? 0 : minTitleGap;
+// -1 asks for the titles that text parts from the title before them; below 1
+// for every title; any other value is a least distance in pixels.
+constexpr int32_t TitlesApartByText = -1;
+
+// Whether the book shows a letter between the end of one title and the start
+// of the next: a heading of two lines made two titles has none.
+bool TextBetween(html::Document& doc, const html::Element& before, const html::Element& title) {
+    html::TextRange end(&doc, 0, 0), start(&doc, 0, 0);
+    if (!end.MoveToElementText(&before) || !start.MoveToElementText(&title)) return true;
+    if (start.Start() <= end.End()) return false;
+    return !textlib::IsEmptyText(html::TextRange(&doc, end.End(), start.Start()).Text(), false,
+                                 true);
 }
 
-// The titles the contents lists: the first always, a later one when its top
-// lies more than `gap` below the title just before it, listed or not.
-std::vector<html::Element*> ListedTitles(const html::Document& doc, int32_t gap) {
+// The titles the contents lists: the first always; with the text rule a later
+// one that text parts from the title just before it, with a distance one whose
+// top lies more than that below the title just before it, listed or not.
+std::vector<html::Element*> ListedTitles(html::Document& doc, int32_t minTitleGap) {
     std::vector<html::Element*> listed;
-    int previousTop = -1;
+    const html::Element* previous = nullptr;
+    int previousTop = 0;
     for (html::Element* title : doc.GetElementsByName("title")) {
-        if (gap == 0) {
-            listed.push_back(title);
-            continue;
-        }
-        const int top = title->OffsetTop();
-        if (listed.empty() || top - previousTop > gap) listed.push_back(title);
+        // A top costs the view a question: read only for a distance.
+        const int top = minTitleGap > 0 ? title->OffsetTop() : 0;
+        bool listIt = true;
+        if (previous && minTitleGap == TitlesApartByText)
+            listIt = TextBetween(doc, *previous, *title);
+        else if (previous && minTitleGap > 0)
+            listIt = top - previousTop > minTitleGap;
+        if (listIt) listed.push_back(title);
+        previous = title;
         previousTop = top;
     }
     return listed;
@@ -162,7 +177,7 @@ void ToggleTableOfContents(html::Document& doc, int32_t minTitleGap) {
 // so that a long book costs one walk, not one per title.
 void BuildTableOfContents(html::Document& doc, int32_t minTitleGap) {
     core::Session().UndoStepCount = 0;
-    const std::vector<html::Element*> titles = ListedTitles(doc, GapPixels(minTitleGap));
+    const std::vector<html::Element*> titles = ListedTitles(doc, minTitleGap);
     if (titles.empty()) {
         core::ShowStatusDone("", true, true);
         return;

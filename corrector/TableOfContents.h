@@ -25,7 +25,9 @@ inline constexpr int TocButtonIndex = 12, TocInsertImage = 14, TocDeleteImage = 
 
 bool TocExists(const html::Document& doc);
 // Deletes the contents block when the book has one, else builds it.
-// `minTitleGap`: -1 for 200 pixels, below 1 for every title.
+// `minTitleGap`: -1 lists a title only when text parts it from the title
+// before it (a heading of two lines once), below 1 every title, any other
+// value a least distance in pixels from the title before it.
 void ToggleTableOfContents(html::Document& doc, int32_t minTitleGap);
 void BuildTableOfContents(html::Document& doc, int32_t minTitleGap);
 // The contents button from TocExists, while the corrector window is shown.

@@ -225,9 +225,10 @@ void Html0LineWriter::WriteTxtTitle(textlib::TxtInputFile& in, const std::string
     }
     if (text.size() < KeywordTitleMaxLength && StartsWithAny(text, g.TitleLineWords, true))
         return WriteHeading(text, true, noLeadingBreak, p);
+    // A chapter headed by its number alone is a chapter of the contents too.
     if (letterHeading ||
         (text.size() <= NumberingTitleMaxLength && textlib::IsNumberingChar(text.substr(0, 1))))
-        return WriteHeading(text, false, noLeadingBreak, p);
+        return WriteHeading(AnchorTitle(text), false, noLeadingBreak, p);
     // The next of a series of numbered headings ("April 8." after "April 5.")
     // is a title as the one before it, however close behind it.
     const std::string shape = HeadingShape(text);

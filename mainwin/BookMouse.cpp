@@ -43,6 +43,15 @@ html::TextRange SelectionRange(html::Document& doc) {
     return html::GetSelection(&doc).CreateRange();
 }
 
+// The word at a point of the page, without the blank after it, selected.
+void SelectWordAt(html::Document& doc, int x, int y) {
+    html::TextRange r = SelectionRange(doc);
+    if (!r.MoveToPoint(x, y)) return;
+    r.Expand("word");
+    while (!r.IsCollapsed() && r.Text().back() == ' ') r.MoveEnd("character", -1);
+    r.Select();
+}
+
 // A release or a double click ends the press, and the own selection with
 // it. The selection timer that a selection start of this press armed goes
 // too: the view's events can come in a burst, so that the next press is down
@@ -286,6 +295,8 @@ void BookEventHandlers::OnDblClick(html::Event& e) {
     EndLeftPress(s, clock_);
     e.ReturnValue = false;
     if (OverScrollBar(e)) return;
+    // The reader selects the word it points at, as a reader's bookmark takes it.
+    if (!core::Settings().EditorModeFlag) return SelectWordAt(*doc_, e.X, e.Y);
     s.DoubleClickRange = SelectionRange(*doc_);
     const std::string type = html::GetSelection(doc_).Type();
     const std::string nodeName = NodeNameOf(e.SrcElement);

@@ -119,6 +119,7 @@ void OpenNewEmptyBook(BookWindowServices& window) {
 void ReloadCurrentBook(BookWindowServices& window) {
     const core::BookSession& book = MainWin().Book;
     if (book.InputPath.empty() || !core::FileExists(book.InputPath)) return;
+    if (!core::MayImportAgainOver(book)) return;
     core::BookOpening opening{book.InputPath, core::OpeningMode::Reload};
     window.OpenBook(opening.WithRow(book.InputPath, book.LoadedPath));
 }

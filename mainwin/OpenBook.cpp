@@ -424,6 +424,7 @@ void PrepareOpening(OpeningRequest& r) {
     r.book.InputDamage.clear();
     r.book.PendingLoad = r.opening;
     r.book.InputFromArchive = false;
+    r.book.EditsOnlyInWorkingFile = false;
     m.LastPastedPictureNumber = -1;
     r.pathAsPassed = r.path;
     if (!r.opening.Is(core::OpeningMode::LastBook)) r.book.BookGenre.clear();
@@ -477,6 +478,15 @@ void TakeInputFacts(OpeningRequest& r) {
     b.InputLength = FileLength(in);
 }
 
+// A working file kept from before (a recent book's, the last book's) of a
+// book imported from its input may hold edits saved into it alone.
+bool KeptWorkingFileOfImport(const OpeningRequest& r) {
+    const core::BookOpening& o = r.opening;
+    const bool kept = o.FromRecentList() || o.Is(core::OpeningMode::LastBook);
+    const core::BookSession& b = r.book;
+    return kept && b.InputExtension != "html0" && !core::EqualsNoCase(b.InputPath, r.working);
+}
+
 // Phase 4 from its step `from`: the working file into the view.
 void LoadWorkingFile(OpeningRequest& r, int from) {
     MainWinState& m = MainWin();
@@ -504,6 +514,7 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
             return;
         }
         TakeInputFacts(r);
+        r.book.EditsOnlyInWorkingFile = KeptWorkingFileOfImport(r);
     }
     r.book.LoadedFolder = core::FileOperation(core::FaFolderPart, r.working);
     r.book.LoadedExtension = LowerExtension(r.working);

@@ -234,6 +234,7 @@ bool KeepSavedBookInInputFile(core::BookSession& book, const std::string& workin
         // something else: the next start finds them in the last-book copy,
         // and the status bar says where the book is now.
         KeepSavedBookForNextStart(book);
+        book.EditsOnlyInWorkingFile = true;
         ShowSaveStatus(Msg(MsgId::SavedInWorkingFile) +
                        core::Utf8Text(core::ShownPath(workingPath)));
         return true;

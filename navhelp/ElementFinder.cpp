@@ -129,8 +129,11 @@ std::string ParagraphText(const html::Element& e, const FinderContext& context) 
     return IsJustified(e) ? ShownText(e, context) : std::string();
 }
 
-bool LastCharOutside(const std::string& text, const std::string& set) {
-    return !text.empty() && !Has(set, text.back());
+// A paragraph's sentence ends badly: its last character is none of the set.
+// A paragraph of nothing but no-break spaces (an empty one, indented) holds
+// no sentence.
+bool SentenceEndsOutside(const std::string& text, const std::string& set) {
+    return text.find_first_not_of('\xA0') != std::string::npos && !Has(set, text.back());
 }
 
 bool IsCapital(char c) {
@@ -151,7 +154,7 @@ bool NextShowsBreak(const html::Element& next, const FinderContext& context) {
 
 bool IsBrokenSentence(const std::vector<html::Element*>& divs, size_t i,
                       const FinderContext& context) {
-    if (!LastCharOutside(ParagraphText(*divs[i], context), SentenceEndChars)) return false;
+    if (!SentenceEndsOutside(ParagraphText(*divs[i], context), SentenceEndChars)) return false;
     if (i + 1 >= divs.size()) return true;
     const html::Element& cur = *divs[i];
     const html::Element& next = *divs[i + 1];
@@ -290,9 +293,9 @@ class Search {
             case Test::Broken:
                 return IsBrokenSentence(all, i, context_);
             case Test::BadEnd:
-                return LastCharOutside(ParagraphText(e, context_), SentenceEndChars);
+                return SentenceEndsOutside(ParagraphText(e, context_), SentenceEndChars);
             case Test::BadEndUser:
-                return LastCharOutside(ParagraphText(e, context_), context_.ValidEnds);
+                return SentenceEndsOutside(ParagraphText(e, context_), context_.ValidEnds);
             case Test::Short:
                 return IsShortParagraph(e, context_);
             case Test::Empty:

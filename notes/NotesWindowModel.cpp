@@ -116,6 +116,8 @@ void NotesWindowModel::ListAllNotes(bool reselectNew) {
         NotesClick();
     }
     Notes.Kind = "all notes";
+    // The list holds every note: its total follows a note added or removed.
+    Fields.TotBookmarksT = std::to_string(Notes.Count());
     if (ChooserText != "all notes") ChooserText = "all notes";
     ListLinksOfChosenNote();
     RestoreIdleCaption();

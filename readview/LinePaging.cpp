@@ -1,6 +1,7 @@
 #include "readview/LinePaging.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -42,6 +43,17 @@ void LineProbe::PastLineEnd(int y) {
 
 int LineEndX(const html::Element& body) {
     return std::max(body.ClientWidth() - 1, 0);
+}
+
+double LineAlignedPageStep() {
+    const ReadingViewState& v = ReadingView();
+    const double room = v.PageHeight - 2 * v.PageMargin;
+    html::Document* doc = BookDoc();
+    if (!doc || room <= 0) return room;
+    html::TextRange line(doc, 0, 0);
+    if (!line.MoveToPoint(0, v.PageMargin + 1)) return room;
+    const int height = line.GetBoundingClientRect().Height;
+    return height > 0 && height <= room ? room - std::fmod(room, height) : room;
 }
 
 int LineProbe::Height() const {

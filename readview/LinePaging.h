@@ -42,6 +42,9 @@ class LineProbe {
 
 // The x of a line's right end: the view finds no text beyond its right edge.
 int LineEndX(const html::Element& body);
+// What a page turn brings on: the page's room between its two margins, in
+// whole lines of the line at its top (the whole room where no line is found).
+double LineAlignedPageStep();
 
 inline constexpr int TallLine = 80;
 inline constexpr int FixedStep = 10;

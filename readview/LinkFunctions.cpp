@@ -16,6 +16,7 @@
 #include "editops/Paste.h"
 #include "editops/SelectionModel.h"
 #include "fb2/Fb2Services.h"
+#include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "platform/html/TextRange.h"
 #include "readview/PageCovers.h"
@@ -342,8 +343,13 @@ void ShowNotePopupOnHover(html::Document& doc, int32_t x, int32_t y, html::Eleme
     NoteState& n = Notes();
     n.PointerOverNote = false;
     if (core::Settings().PopUpNotes == 0) return;
+    // A wide selection stops the notes while text is being selected; in the
+    // reader one that stands from before (a paragraph of the editor) does not.
+    const bool selecting = core::Settings().EditorModeFlag || mainwin::BookEvents().LeftButtonDown;
     html::Selection sel = html::GetSelection(&doc);
-    if (sel.Type() != "None" && sel.CreateRange().BoundingWidth() > NoteSelectionWidthLimit) return;
+    if (selecting && sel.Type() != "None" &&
+        sel.CreateRange().BoundingWidth() > NoteSelectionWidthLimit)
+        return;
     html::Element* link = at;
     if (!LinkUnderPointer(doc, x, y, link)) {
         if (n.NoteWindowShown) LinkWindows()->StartWaitUnload(NoteWaitUnloadMs);

@@ -59,8 +59,8 @@ void ShowTypedPageTarget(int page) {
         s.ScrollPosition = 0;
     else if (page == s.PageCount)
         s.ScrollPosition = s.DocumentHeight;
-    else
-        s.ScrollPosition = (page - 1) * s.PageHeight;
+    else  // the reader's pages are its page turns
+        s.ScrollPosition = (page - 1) * (InEditorMode() ? s.PageHeight : LineAlignedPageStep());
     if (s.ScrollPosition > s.DocumentHeight) {
         s.ScrollPosition = s.DocumentHeight;
         s.CurrentPage = s.PageCount;

@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -82,12 +83,19 @@ bool& Pressed() {
     return ReaderControls().ProgressBarDragging;
 }
 
-void MeasurePages() {
+// The reader's pages as the view stands; false while they cannot be told.
+bool ReadPages(ReaderPages& pages) {
     html::Element* body = BookBody();
-    ReadingViewState& v = ReadingView();
-    int pages = 0;
-    if (body && IntDivide(body->ScrollHeight(), v.PageHeight, pages) && FitsPageCount(pages))
-        v.PageCount = static_cast<int16_t>(pages);
+    if (!body) return false;
+    const ReadingViewState& v = ReadingView();
+    pages = ReaderPagesOf(body->ScrollTop(), body->ScrollHeight(), v.PageHeight,
+                          LineAlignedPageStep(), v.PageMargin);
+    return pages.Count > 0 && FitsPageCount(pages.Count);
+}
+
+void MeasurePages() {
+    ReaderPages pages;
+    if (ReadPages(pages)) ReadingView().PageCount = static_cast<int16_t>(pages.Count);
 }
 
 }  // namespace
@@ -136,28 +144,36 @@ BarLayout ProgressBarLayout(const BarMeasures& m) {
     return l;
 }
 
-BarReading ReadBarFromView(double scrollTop, double scrollHeight, double pageHeight,
-                           int previousPages, float barWidth, float filledLeft) {
+BarReading ReadBarFromView(double scrollTop, double scrollHeight, double pageHeight, float barWidth,
+                           float filledLeft) {
     BarReading r;
-    r.Pages = previousPages;
     // A view that reports no height has not laid the book out (it does so
     // for a moment while reader mode restyles it): it shows no place, where
     // its fraction would read the whole book as read.
     if (scrollHeight <= 0) return r;
     const float half = static_cast<float>(RoundEven(pageHeight / 2));
     const float below = static_cast<float>(scrollHeight) - half;
-    int pages = previousPages;
-    if (IntDivide(scrollHeight, pageHeight, pages) && !FitsPageCount(pages)) pages = previousPages;
-    r.Pages = pages;
     if (below == 0) return r;
     const float f = (static_cast<float>(scrollTop) - half) / below;
     r.FractionKnown = true;
-    // In 4-byte floats: a half page lands on the even one.
-    r.CurrentPage = RoundEven(static_cast<float>(r.Pages) * f + 1.0f);
     r.Width = f * barWidth;
     r.ApplyWidth = r.Width >= 0;
     r.MarkerLeft = r.Width + filledLeft - 1;
     return r;
+}
+
+ReaderPages ReaderPagesOf(double scrollTop, double scrollHeight, double pageHeight, double pageStep,
+                          int pageMargin) {
+    ReaderPages p;
+    if (scrollHeight <= 0 || pageHeight <= 0 || pageStep <= 0) return p;
+    // The last screen's top; a turn that would bring less than the two
+    // margins goes to it at once.
+    const double lastTop = std::max(0.0, scrollHeight - pageHeight);
+    const double turns = std::ceil(std::max(0.0, lastTop - 2 * pageMargin) / pageStep);
+    p.Count = 1 + static_cast<int>(turns);
+    p.Current =
+        scrollTop >= lastTop ? p.Count : std::min(p.Count, 1 + RoundEven(scrollTop / pageStep));
+    return p;
 }
 
 int PageFromBarWidth(float filledWidth, int pages, float barWidth) {
@@ -269,13 +285,15 @@ void UpdateReadingProgressBar() {
     html::Element* body = BookBody();
     if (!c || !body) return;
     ReadingViewState& v = ReadingView();
+    ReaderPages pages;
+    if (ReadPages(pages)) {
+        v.PageCount = static_cast<int16_t>(pages.Count);
+        v.CurrentPage = static_cast<int16_t>(pages.Current);
+    }
     const BarReading r =
-        ReadBarFromView(body->ScrollTop(), body->ScrollHeight(), v.PageHeight, v.PageCount,
-                        ProgressBar().Width, static_cast<float>(c->Rect(BarPart::Filled).Left));
-    v.PageCount = static_cast<int16_t>(r.Pages);
-    if (!r.FractionKnown) return;
-    if (FitsPageCount(r.CurrentPage)) v.CurrentPage = static_cast<int16_t>(r.CurrentPage);
-    PlaceFilled(*c, r.Width, r.ApplyWidth);
+        ReadBarFromView(body->ScrollTop(), body->ScrollHeight(), v.PageHeight, ProgressBar().Width,
+                        static_cast<float>(c->Rect(BarPart::Filled).Left));
+    if (r.FractionKnown) PlaceFilled(*c, r.Width, r.ApplyWidth);
 }
 
 void ShowTotalPages() {

@@ -73,19 +73,27 @@ struct BarLayout {
 };
 BarLayout ProgressBarLayout(const BarMeasures& m);
 
-// The bar as the view stands: the page count (kept as previousPages when the
-// page height is 0), the current page, the filled width (not applied when it
-// is negative, near the top of the book) and the marker's left.
+// The bar as the view stands: the filled width (not applied when it is
+// negative, near the top of the book) and the marker's left.
 struct BarReading {
-    int Pages = 0;
     bool FractionKnown = false;
-    int CurrentPage = 0;
     float Width = 0;
     bool ApplyWidth = false;
     float MarkerLeft = 0;
 };
-BarReading ReadBarFromView(double scrollTop, double scrollHeight, double pageHeight,
-                           int previousPages, float barWidth, float filledLeft);
+BarReading ReadBarFromView(double scrollTop, double scrollHeight, double pageHeight, float barWidth,
+                           float filledLeft);
+// The reader's pages: the screens that its page turns go through, each turn
+// bringing `pageStep` pixels of the book on (the page less its two margins,
+// in whole lines). The first screen is page 1 and the one that shows the
+// book's end the last, whatever the turns that lead there; no pages (0)
+// while the view has no height.
+struct ReaderPages {
+    int Count = 0;
+    int Current = 0;
+};
+ReaderPages ReaderPagesOf(double scrollTop, double scrollHeight, double pageHeight, double pageStep,
+                          int pageMargin);
 // The page a filled width stands for: from 1 up to the page count.
 int PageFromBarWidth(float filledWidth, int pages, float barWidth);
 // The scroll top a filled width stands for.

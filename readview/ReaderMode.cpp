@@ -5,6 +5,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
+#include "corrector/ToolFloat.h"
 #include "mainwin/MenuFunctions.h"
 #include "readview/PageScroll.h"
 #include "readview/ProgressFunctions.h"
@@ -44,6 +45,9 @@ void ToEditor() {
     mainwin::HideShowUpperMenu("show");
     ArrangeBookScreen(false, true, false);
     SetScrollType(ReaderModeValues().SavedEditorScrollType == "BR" ? "BR" : "MS");
+    // The corrector that the settings keep open waited for the editor.
+    if (core::Settings().CorrectorToolbarOpen && !corrector::LoadedToolFloat())
+        corrector::ShowToolFloat(core::Form1().CorrectorToolbarOwned);
 }
 
 }  // namespace

@@ -110,6 +110,8 @@ void ReturnToTempBookmark() {
         jump.Position = -1;
         jump.Centre = true;
         GoToElement(jump);
+        // The covers hide the lines cut at the place returned to, in the new layout.
+        UpdatePageCovers();
         v.ScrollPosition = body->ScrollTop();
         if (v.DocumentHeight != 0) v.RelativeScrollPosition = v.ScrollPosition / v.DocumentHeight;
     }

@@ -1,5 +1,7 @@
 #include "convert/forms/SpellCheckF.h"
 
+#include <wx/dcclient.h>
+
 #include "bookdoc/LiveDocument.h"
 #include "convert/ConvertMessages.h"
 #include "core/forms/HelpKey.h"
@@ -54,7 +56,11 @@ void SpellCheckF::MakeControls() {
     CustWords =
         new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_EXTENDED);
     CustWords->Hide();
-    ReportL = new wxStaticText(panel, wxID_ANY, "", wxDefaultPosition, wxSize(-1, 64));
+    ReportL = new wxStaticText(panel, wxID_ANY, "");
+    // Room for the longest report, the four bold lines at the check's end.
+    wxClientDC dc(ReportL);
+    dc.SetFont(ReportL->GetFont().Bold());
+    ReportL->SetMinSize(wxSize(-1, dc.GetMultiLineTextExtent("0\n1\n2\n3").y + 2));
 
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(lblWord, 0, wxBOTTOM, 2);
@@ -76,7 +82,11 @@ wxSizer* SpellCheckF::MakeButtonColumn(wxWindow* parent) {
         b = new wxButton(parent, wxID_ANY, caption);
         column->Add(b, 0, wxEXPAND | wxBOTTOM, 3);
     };
+    // "start" comes and goes with the check; the buttons below it keep their
+    // places, where the person's clicks go.
     button(StartB, WinCaption(WinText::Start));
+    column->GetItem(StartB)->SetFlag(column->GetItem(StartB)->GetFlag() |
+                                     wxRESERVE_SPACE_EVEN_IF_HIDDEN);
     button(ReplaceB, WinCaption(WinText::Replace));
     button(Ignore, WinCaption(WinText::Ignore));
     button(Cancel, WinCaption(WinText::Cancel));
@@ -178,7 +188,8 @@ void SpellCheckF::ShowPanelNow(const SpellPanel& panel) {
         busy_ ? wxEndBusyCursor() : wxBeginBusyCursor();
         busy_ = panel.Busy;
     }
-    Layout();
+    // The panel holds the controls: its sizer places them anew.
+    GetChildren().front()->Layout();
     Update();
 }
 

@@ -236,7 +236,8 @@ void InputSettingsF::BuildControls() {
     });
     reload->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         Logic.Reload();
-        Unload();
+        // A reload the person did not want leaves the dialog open.
+        if (Logic.Closed()) Unload();
     });
     DefaultAllB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         Logic.DefaultAll();

@@ -1,7 +1,9 @@
 #include "core/forms/WindowFit.h"
 
+#include <wx/control.h>
 #include <wx/ctrlsub.h>
 #include <wx/datetime.h>
+#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
@@ -112,6 +114,18 @@ int StatusFieldWidth(wxStatusBar* bar, const wxString& text, bool lastField) {
     // The grip is as wide as the bar is high.
     if (lastField && bar->HasFlag(wxSTB_SIZEGRIP)) width += bar->GetBestSize().y;
     return width;
+}
+
+wxString ShortenedPathText(wxStatusBar* bar, const wxString& text, int room) {
+    if (bar->GetTextExtent(text).x <= room) return text;
+    const size_t name = text.find_last_of("/\\");
+    if (name == wxString::npos) return text;
+    const wxString tail = text.substr(name);
+    const int left = room - bar->GetTextExtent(tail).x;
+    if (left <= 0) return text;
+    wxClientDC dc(bar);
+    dc.SetFont(bar->GetFont());
+    return wxControl::Ellipsize(text.substr(0, name), dc, wxELLIPSIZE_MIDDLE, left) + tail;
 }
 
 wxString WidestClockText(const wxString& format) {

@@ -24,6 +24,10 @@ int WidenColumnsToText(wxListCtrl* list);
 // the bar's borders and margins round it, and for the last field of a
 // resizable window the room of the size grip besides.
 int StatusFieldWidth(wxStatusBar* bar, const wxString& text, bool lastField = false);
+// The text of a status bar's field as it fits `room` pixels: a text naming
+// a path that is too long loses the middle of the path ("..."), the file's
+// name at its end stays whole.
+wxString ShortenedPathText(wxStatusBar* bar, const wxString& text, int room);
 // The widest text a clock panel shows in `format` (wxDateTime's: "%X" the
 // desktop's time, "%x" its date): a late hour of a late day of the year.
 wxString WidestClockText(const wxString& format);

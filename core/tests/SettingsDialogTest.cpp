@@ -177,35 +177,36 @@ TEST_F(SettingsDialogTest, NumbersAreReadAndClamped) {
     EXPECT_EQ(Settings().BookLanguage, " German");
 }
 
-TEST_F(SettingsDialogTest, DefaultButtonDiffersFromStartupInFourFields) {
+// "default" sets what a first start sets: every field the dialog edits holds
+// the settings record's default after it and done.
+TEST_F(SettingsDialogTest, DefaultButtonSetsTheFirstStartsValues) {
     SettingsState& s = Settings();
     s.KeepBookFormat = false;
     s.ReformatHTML = true;
     s.MultiLangSup = 1;
     s.RusHelp = true;
     s.BookLanguage = "German";
-    ASSERT_EQ(s.AlwaysUseKeywords, 1);
+    s.RemoveTables = 0;
+    s.ConvertTablesToText = 1;
+    s.AlwaysUseKeywords = 0;
+    s.NoFinishedBook = 1;
+    s.MaxWordTitleLength = 70;
     SettingsDialogLogic d;
     d.Open();
     d.DefaultAll();
-    EXPECT_EQ(d.Text("MaxWordTitleLengthT"), "40");
-    d.TypeText("MaxWordTitleLengthT", d.Text("MaxWordTitleLengthT"));
     d.Done();
-    EXPECT_EQ(s.AlwaysUseKeywords, 0);
-    EXPECT_EQ(s.RemoveTables, 0);
-    EXPECT_EQ(s.ConvertTablesToText, 1);
-    EXPECT_EQ(s.NoFinishedBook, 1);
-    EXPECT_TRUE(s.KeepBookFormat);
-    EXPECT_FALSE(s.ReformatHTML);
-    EXPECT_FALSE(s.RusHelp);
+    SettingsState first;
+    SetRecordDefaults(first, Globals());
+    for (const SettingsControlInfo& c : SettingsDialogControls()) {
+        if (auto b = std::get_if<bool SettingsState::*>(&c.Field))
+            EXPECT_EQ(s.**b, first.**b) << c.Name;
+        else if (auto f = std::get_if<int16_t SettingsState::*>(&c.Field))
+            EXPECT_EQ(s.**f, first.**f) << c.Name;
+        else if (auto t = std::get_if<std::string SettingsState::*>(&c.Field))
+            EXPECT_EQ(s.**t, first.**t) << c.Name;
+    }
+    EXPECT_EQ(s.Bookmarks, first.Bookmarks);
     EXPECT_FALSE(UseRussian());
-    EXPECT_EQ(s.MultiLangSup, 0);
-    EXPECT_EQ(s.BookLanguage, "auto");
-    EXPECT_EQ(s.MaxWordTitleLength, 40);
-    EXPECT_EQ(s.MaxEpigraphLen, 50);
-    EXPECT_EQ(s.MaxVerseLen, 35);
-    EXPECT_TRUE(s.NotSaved);
-    EXPECT_EQ(s.DocRtfAdvanced, 1);
 }
 
 TEST_F(SettingsDialogTest, DefaultLeavesBoxesAndGroupsMatchingTheFields) {

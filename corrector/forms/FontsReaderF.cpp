@@ -3,6 +3,7 @@
 #include <wx/fontdlg.h>
 
 #include "core/forms/HelpKey.h"
+#include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "platform/winapi/CodePages.h"
 
@@ -148,6 +149,8 @@ void FontsReaderF::PlaceBesideMainWindow(wxWindow* mainWindow) {
     if (!mainWindow) return;
     const wxRect main = mainWindow->GetRect();
     if (main.x + main.width + GetSize().x < wxGetDisplaySize().x) Move(main.x + main.width, main.y);
+    // Where it keeps its place, that place too lies wholly on the screen.
+    core::KeepOnScreen(this);
 }
 
 }  // namespace corrector

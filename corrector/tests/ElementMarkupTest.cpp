@@ -85,6 +85,11 @@ TEST_F(ElementMarkupTest, BuildersGiveExactMarkup) {
          "<SPAN id=cite><FONT color=#008000>" + Par("-&nbsp;Yes") + Par("No") + "</FONT></SPAN>"},
         {"text author builder keeps its dash", "FormatAsTextAuthor", false, "", "- Anon",
          TextAuthor("- Anon")},
+        // A line of dialogue keeps the no-break space after its dash.
+        {"title keeps the no-break space after a dash", "FormatAsTitle", false, "",
+         Par("\x97&nbsp;Yes,&nbsp;he said"), title + "\x97&nbsp;Yes, he said" + titleEnd},
+        {"text author keeps the no-break space after a dash", "FormatAsTextAuthor", false, "",
+         Par("\x96&nbsp;Anon"), TextAuthor("\x96&nbsp;Anon")},
         {"every line blank", "FormatAsAnnotation", false, "", Par("") + Par(""), ""},
         {"blank without line end is one empty paragraph", "FormatAsAnnotation", false, "", " ",
          "<SPAN id=annotation><FONT color=#808000>" + Par("") + "</FONT></SPAN>"},

@@ -143,13 +143,21 @@ TEST_F(TocTest, ThreeTitlesFarApartGetAnchorsAndLinkedLines) {
     }
 }
 
-TEST_F(TocTest, GapFilterListsFarTitlesOnlyUnlessAllAreAsked) {
-    // Seven paragraph lines of 20 pixels: the second title lies 160 below.
-    const std::string book = PlainTitle("Near1") + LongParagraphs(7) + PlainTitle("Near2");
+// A heading of two lines made two titles is listed once; a chapter of one
+// short paragraph keeps the next chapter's heading, however near it lies.
+TEST_F(TocTest, TitlesThatTextPartsAreListedWhateverTheirDistance) {
+    const std::string empty = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV><BR>";
+    const std::string book = PlainTitle("I") + empty + PlainTitle("The Start") +
+                             "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;One line.</DIV>" +
+                             PlainTitle("II") + PlainTitle("The Near One") + LongParagraphs(12) +
+                             PlainTitle("III");
     struct Case {
         int32_t gap;
         std::vector<std::string> lines;
-    } cases[] = {{-1, {"#FcToc_1 Near1"}}, {0, {"#FcToc_1 Near1", "#FcToc_2 Near2"}}};
+    } cases[] = {{-1, {"#FcToc_1 I", "#FcToc_2 II", "#FcToc_3 III"}},
+                 {0,
+                  {"#FcToc_1 I", "#FcToc_2 The Start", "#FcToc_3 II", "#FcToc_4 The Near One",
+                   "#FcToc_5 III"}}};
     for (const Case& c : cases) {
         doc.Load(Body(book), 1251);
         ToggleTableOfContents(doc, c.gap);

@@ -64,6 +64,28 @@ TEST(DeleteContent, BackspaceTakesTheLetterBeforeTheCaretButNotAtTheStart) {
     EXPECT_EQ(book.Body(), before);
 }
 
+// At a paragraph's edge the character is the paragraph's end: Backspace at
+// the start of one joins it to the paragraph before, Delete at the end of one
+// joins the next to it, in one undo step; the caret stays at the join.
+TEST(DeleteContent, AtAParagraphsEdgeTheTwoParagraphsJoin) {
+    struct Case {
+        const char* name;
+        int child, offset;
+        bool backward;
+    } cases[] = {{"backspace at the start", 1, 0, true}, {"delete at the end", 0, 12, false}};
+    for (const Case& c : cases) {
+        fakes::ElementBook book(FiveParagraphs);
+        book.Select(book.Child(c.child), c.offset, book.Child(c.child), c.offset);
+        DeleteSelectedContent(book.doc, true, c.backward);
+        EXPECT_EQ(book.Texts(), "One one. Two two.|Three.|Four.|Five is a word here.|") << c.name;
+        EXPECT_EQ(book.undoSteps, 1) << c.name;
+        EXPECT_EQ(CaretSpot(book), fakes::Indent + "One one.") << c.name;
+        EXPECT_FALSE(core::Session().BookSaved);
+        book.Undo();
+        EXPECT_EQ(book.Texts(), "One one.|Two two.|Three.|Four.|Five is a word here.|") << c.name;
+    }
+}
+
 // A word between two blanks goes. This document model keeps both blanks as
 // they are (an engine that keeps them apart with a no-break space has it
 // turned back into a blank, in two undo steps).

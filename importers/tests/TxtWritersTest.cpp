@@ -97,15 +97,18 @@ TEST_F(TxtWritersTest, TitleDecisions) {
     const std::pair<std::string, std::string> cases[] = {
         {"AAA ERT TYU", ""},
         {"x", Par + "x</DIV>\r\n"},
-        {"7", Heading("title", "#001950", "7")},
+        // A chapter headed by its number alone is in the contents too.
+        {"7", Heading("title", "#001950", "<A name=fcn__1>7</A>")},
         {"ISBN 5-699-00000-0", Par + "ISBN 5-699-00000-0</DIV>\r\n"},
         {"a@b", Par + "a@b</DIV>\r\n"},
         {"***", Heading("subtitle", "#007373", "***")},
-        {chapter, Heading("title", "#001950", "<A name=fcn__1>" + chapter + "</A>")},
+        {chapter, Heading("title", "#001950", "<A name=fcn__2>" + chapter + "</A>")},
     };
     for (const auto& [line, written] : cases) EXPECT_EQ(Title(line), written) << line;
     EXPECT_EQ(PlainTextImport().ContentsLines,
-              "<DIV align=justify><A href=\"#fcn__1\">" + chapter + "</A></DIV>\r\n");
+              "<DIV align=justify><A href=\"#fcn__1\">7</A></DIV>\r\n"
+              "<DIV align=justify><A href=\"#fcn__2\">" +
+                  chapter + "</A></DIV>\r\n");
     EXPECT_TRUE(PlainTextImport().KeywordTitleSeen);
 }
 

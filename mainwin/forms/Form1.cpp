@@ -199,6 +199,11 @@ Form1::Form1()
     SetStatusBar(Status);
     FitStatusPanels();
     Status->Bind(wxEVT_LEFT_DOWN, &Form1::OnStatusClick, this);
+    // The message's room follows the window's width.
+    Status->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        CallAfter([this] { ShowStatusMessage(); });
+    });
 
     auto surface = std::make_unique<webview::WebViewSurface>(this);
     surface_ = surface.get();
@@ -236,6 +241,7 @@ Form1::Form1()
 
     Bind(wxEVT_CLOSE_WINDOW, &Form1::OnClose, this);
     Bind(wxEVT_ACTIVATE, &Form1::OnActivate, this);
+    Bind(wxEVT_CHAR_HOOK, &Form1::OnFunctionKey, this);
     Bind(wxEVT_SIZE, &Form1::OnSize, this);
     // The menu bar's menus and the pop-up menus of the book.
     Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& e) {
@@ -809,11 +815,17 @@ void Form1::EndAtOnce() {
 void Form1::SetStatusPanelText(const std::string& key, const std::string& text) {
     const int i = PanelIndex(key);
     if (i < 0 || !Status) return;
+    if (i == 0) {
+        // The same text again costs nothing.
+        if (statusMessage_ == text) return;
+        statusMessage_ = text;
+        ShowStatusMessage();
+        return;
+    }
     const wxString shown = wxString::FromUTF8(text.c_str());
-    // The same text again costs nothing.
     if (Status->GetStatusText(i) == shown) return;
     Status->SetStatusText(shown, i);
-    if (i > 0) FitStatusPanelsSoon();
+    FitStatusPanelsSoon();
 }
 
 void Form1::OnStatusFit(wxTimerEvent&) {
@@ -831,6 +843,17 @@ void Form1::FitStatusPanelsSoon() {
     const auto rest =
         std::chrono::duration_cast<std::chrono::milliseconds>(StatusFitInterval - since);
     if (!statusFit_.IsRunning()) statusFit_.StartOnce(static_cast<int>(rest.count()) + 1);
+}
+
+// The message names whole paths: one too long for its room is shortened in
+// its middle, so that the file's name shows.
+void Form1::ShowStatusMessage() {
+    if (!Status) return;
+    const wxString message = wxString::FromUTF8(statusMessage_.c_str());
+    wxRect field;
+    const int room =
+        Status->GetFieldRect(0, field) ? field.width - core::StatusFieldWidth(Status, "") : 0;
+    Status->SetStatusText(room > 0 ? core::ShortenedPathText(Status, message, room) : message, 0);
 }
 
 // The panels right of the message are as wide as their texts need; the
@@ -854,13 +877,17 @@ void Form1::FitStatusPanels() {
         widths[fields - 1] += std::max(Status->GetClientSize().y, 2 * Status->GetCharHeight());
     bool same = true;
     for (int i = 0; i < fields && same; ++i) same = Status->GetStatusWidth(i) == widths[i];
-    if (!same) Status->SetStatusWidths(fields, widths.data());
+    if (!same) {
+        Status->SetStatusWidths(fields, widths.data());
+        ShowStatusMessage();
+    }
     statusFitAt_ = std::chrono::steady_clock::now();
 }
 
 std::string Form1::StatusPanelText(const std::string& key) const {
     const int i = PanelIndex(key);
-    return i >= 0 && Status ? std::string(Status->GetStatusText(i).utf8_str()) : "";
+    if (i == 0) return statusMessage_;
+    return i > 0 && Status ? std::string(Status->GetStatusText(i).utf8_str()) : "";
 }
 
 void Form1::SetBusyPointer(bool busy) {
@@ -901,8 +928,28 @@ void Form1::SwitchTimerOn(const std::string& timer) {
     }
 }
 
+// A function key opens its window from wherever the focus is in the main
+// window: a key that the page does not get (the focus on a box, a bar or the
+// view's frame) goes to the book's key handling as the page's own keys do.
+void Form1::OnFunctionKey(wxKeyEvent& e) {
+    e.Skip();
+    const int code = e.GetKeyCode();
+    html::Document* doc = FileDoc();
+    if (code < WXK_F1 || code > WXK_F12 || e.AltDown() || !doc || surface_->PageHasKeys()) return;
+    constexpr int PageKeyF1 = 112;
+    html::Event key;
+    key.Type = "keydown";
+    key.KeyCode = PageKeyF1 + (code - WXK_F1);
+    key.CtrlKey = e.ControlDown();
+    key.ShiftKey = e.ShiftDown();
+    HandleBookKeyDown(*doc, key);
+    e.Skip(false);
+}
+
 void Form1::FocusBookView() {
-    if (surface_ && surface_->View()) surface_->View()->SetFocus();
+    // The reader's page turns by its keys; the editor's page keeps the
+    // selection it shows, which the engine's own would replace.
+    if (surface_) surface_->FocusPage(!core::Settings().EditorModeFlag);
 }
 
 // ---- SettingsHost

@@ -174,6 +174,8 @@ class Form1 : public wxFrame,
     // Undo, redo and zoom asked for by keys in the book view.
     void OnViewCommand(const std::string& command);
     void OnActivate(wxActivateEvent&);
+    void OnFunctionKey(wxKeyEvent&);
+    void ShowStatusMessage();
     void OnSize(wxSizeEvent&);
     // What a menu or a window covered of the book is painted again.
     void RepaintBookView();
@@ -201,6 +203,8 @@ class Form1 : public wxFrame,
     std::unique_ptr<html::Browser> paste_;
     std::unique_ptr<MainMenuBar> menus_;
     std::unique_ptr<MainWindowKeys> menuKeys_;
+    // The status bar's message whole, as it was given.
+    std::string statusMessage_;
     std::unique_ptr<ContextMenuWindow> contextMenus_;
     std::unique_ptr<toolbar::ToolbarAdapter> toolbar_;
     wxStatusBar* Status = nullptr;

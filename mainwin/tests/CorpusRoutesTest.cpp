@@ -875,6 +875,68 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CorpusRoutes,
 
 // --- the suite's own plain-text books, opened again ---
 
+// --- the contents that the import makes ---
+
+// The entries of the book's contents block, as the reader reads them.
+std::vector<std::string> ContentsEntries(const std::string& html0) {
+    std::vector<std::string> entries;
+    const size_t block = html0.find("<SPAN id=BCONTENTS>");
+    if (block == std::string::npos) return entries;
+    const size_t end = html0.find("</SPAN>", block);
+    const std::string contents = html0.substr(block, end - block);
+    for (size_t at = contents.find("<A href="); at != std::string::npos;
+         at = contents.find("<A href=", at + 1))
+        entries.push_back(Normal(PlainText(contents.substr(at, contents.find("</A>", at) - at))));
+    return entries;
+}
+
+using CorpusContents = CorpusRoutes;
+
+// `part` stands in `whole` in the same order (gaps allowed).
+bool InOrderWithin(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
+    size_t w = 0;
+    for (const std::string& p : part) {
+        while (w < whole.size() && whole[w] != p) ++w;
+        if (w == whole.size()) return false;
+        ++w;
+    }
+    return true;
+}
+
+// With "make TOC" the import's contents has an entry for each title of the
+// book, in the book's order: every chapter that the import found as a title
+// is there (a heading of a number alone too), and nothing but titles. Which
+// lines become titles is the title rules' matter.
+TEST_P(CorpusContents, ListsEveryChapterFoundAsATitle) {
+    const auto& [route, name] = GetParam();
+    if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
+    core::Settings().Contents = true;
+    core::Settings().Bookmarks = true;
+    const CorpusBook& book = BookNamed(name);
+    const std::string html0 = OpenAndKeep(Input(route, book), "contents_" + name + ".html0");
+    ASSERT_FALSE(html0.empty()) << ::testing::PrintToString(messages);
+    const std::vector<std::string> entries = ContentsEntries(html0);
+    const std::vector<std::string> titles = Titles(WithoutHead(html0));
+    EXPECT_TRUE(InOrderWithin(entries, titles)) << ::testing::PrintToString(entries);
+    std::vector<std::string> chapters;
+    size_t t = 0;
+    for (const std::string& c : book.chapters) {
+        size_t at = t;
+        while (at < titles.size() && !IsChapterTitle(titles[at], Normal(c))) ++at;
+        if (at == titles.size()) continue;
+        chapters.push_back(titles[at]);
+        t = at + 1;
+    }
+    ASSERT_FALSE(chapters.empty());
+    EXPECT_TRUE(InOrderWithin(chapters, entries)) << ::testing::PrintToString(entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Novels, CorpusContents,
+                         ::testing::Combine(::testing::Values("txt"),
+                                            ::testing::Values("colonel", "katrine", "kapitan",
+                                                              "igrok", "dikanka", "kazaki", "kto")),
+                         CaseName);
+
 // A novel opened, written as a Psion (TCR), PalmDOC or eReader book by the
 // suite's own makers and opened again: each paragraph of the book stays its
 // own (those books hold one paragraph a line, with a blank line after each

@@ -131,6 +131,11 @@ Boundary DeleteBetween(Document& d, DomPoint start, DomPoint end) {
     Boundary sb = ToBoundary(d, start);
     Element* c = CommonAncestor(sb.parent, eb.parent);
     if (!c) return sb;
+    // A deletion from one paragraph into another joins them, also where it
+    // starts at the first one's end or ends at the second one's start.
+    for (const Boundary& b : {sb, eb})
+        for (Element* e = b.parent; e && e != c; e = e->Parent())
+            if (IsParagraphBlock(e)) split.insert(e);
     eb = LiftTo(d, eb, c, split);
     sb = LiftTo(d, sb, c, split);
     for (Node* n = sb.before; n && n != eb.before;) {

@@ -471,10 +471,24 @@ int NoteReplaced(Document* d, int s, int e, int lengthBefore) {
     return std::max(s, movedEnd);
 }
 
+// A range that takes half of a line end (its CR or its LF) takes all of it:
+// a line end is one character of the text.
+void TakeWholeLineEnds(const ModelChars& t, int& s, int& e) {
+    if (s > 0 && s < e && t[s] == U'\n' && t[s - 1] == U'\r') --s;
+    if (s < e && e < static_cast<int>(t.size()) && t[e - 1] == U'\r' && t[e] == U'\n') ++e;
+}
+
+// The content from s to e goes. Its ends lie in the text beside them; a
+// paragraph's end that the range takes (a line end at the range's start or
+// end) goes too: the text before it and the text after it join, as the
+// engine joins two paragraphs.
 Boundary ReplaceContent(Document& d, int s, int e) {
     if (s == e) return InsertionPlace(d, s);
     const TextModel& m = d.Model();
-    return DeleteBetween(d, m.PointAt(s, true), m.PointAt(e, false));
+    const ModelChars& t = m.Chars();
+    const bool startsAtBreak = IsBreakChar(t[s]);
+    const bool endsAtBreak = IsBreakChar(t[e - 1]);
+    return DeleteBetween(d, m.PointAt(s, !startsAtBreak), m.PointAt(e, endsAtBreak));
 }
 
 }  // namespace
@@ -487,7 +501,9 @@ bool TextRange::SetTextUtf8(std::string_view text) {
     return Guarded([&]() -> bool {
         Document& d = *doc_;
         StepGuard g(d);
-        const int s = Start(), e = End(), lengthBefore = TextEnd(doc_);
+        int s = Start(), e = End();
+        TakeWholeLineEnds(d.Model().Chars(), s, e);
+        const int lengthBefore = TextEnd(doc_);
         Boundary at = ReplaceContent(d, s, e);
         std::vector<Node*> nodes;
         const std::string utf8(text);
@@ -510,7 +526,9 @@ bool TextRange::PasteHtml(std::string_view html) {
     return Guarded([&]() -> bool {
         Document& d = *doc_;
         StepGuard g(d);
-        const int s = Start(), e = End(), lengthBefore = TextEnd(doc_);
+        int s = Start(), e = End();
+        TakeWholeLineEnds(d.Model().Chars(), s, e);
+        const int lengthBefore = TextEnd(doc_);
         Boundary at = ReplaceContent(d, s, e);
         std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), at.parent);
         InsertAt(d, at, nodes);

@@ -685,6 +685,30 @@ std::string WebViewSurface::RestBatchScript(bool whole) {
     return js;
 }
 
+void WebViewSurface::FocusPage(bool takeKeys) {
+    using GrabFocusFn = void (*)(void*);
+    static const auto grabFocus =
+        reinterpret_cast<GrabFocusFn>(dlsym(RTLD_DEFAULT, "gtk_widget_grab_focus"));
+    void* page = view_ ? view_->GetNativeBackend() : nullptr;
+    if (!view_ || PageHasKeys()) return;
+    if (!takeKeys || !grabFocus || !page) {
+        view_->SetFocus();
+        return;
+    }
+    // The engine, given the keys, would put back a selection of its own and
+    // bring it into view: with no element focused it has none to restore.
+    Script("if (document.activeElement) document.activeElement.blur(); 'ok'");
+    grabFocus(page);
+}
+
+bool WebViewSurface::PageHasKeys() const {
+    using IsFocusFn = int (*)(void*);
+    static const auto isFocus =
+        reinterpret_cast<IsFocusFn>(dlsym(RTLD_DEFAULT, "gtk_widget_is_focus"));
+    void* page = view_ ? view_->GetNativeBackend() : nullptr;
+    return isFocus && page && isFocus(page);
+}
+
 void WebViewSurface::SendRestBatch() {
     const EngineCalls& e = Engine();
     void* native = view_ ? view_->GetNativeBackend() : nullptr;

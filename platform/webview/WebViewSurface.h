@@ -48,6 +48,14 @@ class WebViewSurface : public html::LayoutSurface {
     ~WebViewSurface() override;
 
     wxWebView* View() const { return view_; }
+    // Focuses the view. A page that has the keys keeps them (the toolkit's
+    // focus call on the view would focus the view's frame and take them);
+    // with `takeKeys` the page's own widget takes them from wherever they
+    // are, else the view's frame does.
+    void FocusPage(bool takeKeys);
+    // The page's widget is the focused one of its window: the keys typed
+    // there reach the page.
+    bool PageHasKeys() const;
 
     // Shows the document; returns when the view holds it (false after the
     // time limit). Pictures and links resolve against baseUrl.

@@ -121,9 +121,16 @@ TEST_F(PageBox, EnterGoesToTheTypedPage) {
         const char* Box;
     };
     const Case cases[] = {
-        {"abc", false, 1800, "4"},    {"0", false, 1800, "4"},   {"40000", false, 1800, "4"},
-        {"abc", true, 1800, "- 4 -"}, {"3", false, 1200, "3"},   {"- 5 -", true, 2400, "5"},
-        {"1", false, 0, "1"},         {"10", false, 6000, "10"}, {"99", false, 6000, "10"},
+        {"abc", false, 1800, "4"},
+        {"0", false, 1800, "4"},
+        {"40000", false, 1800, "4"},
+        // The reader's fifth page: four turns of the page less its margins.
+        {"abc", true, 1800, "- 4 -"},
+        {"3", false, 1200, "3"},
+        {"- 5 -", true, 2320, "5"},
+        {"1", false, 0, "1"},
+        {"10", false, 6000, "10"},
+        {"99", false, 6000, "10"},
         {"-3", false, 1200, "3"},
     };
     for (const Case& c : cases) {

@@ -153,40 +153,63 @@ TEST_F(ReadingProgress, ShownByModeHiddenFlagAndAlarm) {
 }
 
 // The bar of a 726-pixel width whose filled part starts at 32, read from
-// (ScrollTop, scrollHeight, PageHeight); the page count was 9 before.
+// (ScrollTop, scrollHeight, PageHeight).
 TEST_F(ReadingProgress, BarFromTheViewTable) {
     struct Case {
         const char* what;
         double top, height, page;
-        int pages;
         bool known;
-        int current;
         bool apply;
         int width;
     };
     const Case cases[] = {
-        {"middle: 1700 of 3700 below half a page", 2000, 4000, 600, 6, true, 4, true, 334},
-        {"a quarter: 2.5 pages halves to 2, 181.5 px to 182", 1225, 4000, 600, 6, true, 2, true,
-         182},
-        {"three quarters: 5.5 pages to 6, 544.5 px to 544", 3075, 4000, 600, 6, true, 6, true, 544},
-        {"page height 0 keeps the count", 1225, 4000, 0, 9, true, 4, true, 222},
-        {"above half a page keeps the width", 100, 4000, 600, 6, true, 1, false, -39},
-        {"a book shorter than a page", 0, 400, 600, 0, true, 1, false, -2178},
-        {"no room below half a page: no fraction", 0, 300, 600, 0, false, 0, false, 0},
-        {"a view not laid out yet (no height) shows no place", 0, 0, 600, 9, false, 0, false, 0},
+        {"middle: 1700 of 3700 below half a page", 2000, 4000, 600, true, true, 334},
+        {"a quarter: 181.5 px to 182", 1225, 4000, 600, true, true, 182},
+        {"three quarters: 544.5 px to 544", 3075, 4000, 600, true, true, 544},
+        {"page height 0", 1225, 4000, 0, true, true, 222},
+        {"above half a page keeps the width", 100, 4000, 600, true, false, -39},
+        {"a book shorter than a page", 0, 400, 600, true, false, -2178},
+        {"no room below half a page: no fraction", 0, 300, 600, false, false, 0},
+        {"a view not laid out yet (no height) shows no place", 0, 0, 600, false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const readview::BarReading r =
-            readview::ReadBarFromView(c.top, c.height, c.page, 9, 726, 32);
-        EXPECT_EQ(r.Pages, c.pages);
+        const readview::BarReading r = readview::ReadBarFromView(c.top, c.height, c.page, 726, 32);
         EXPECT_EQ(r.FractionKnown, c.known);
         if (!c.known) continue;
-        EXPECT_EQ(r.CurrentPage, c.current);
         EXPECT_EQ(r.ApplyWidth, c.apply);
         EXPECT_EQ(readview::RoundEven(r.Width), c.width);
         EXPECT_FLOAT_EQ(r.MarkerLeft, r.Width + 31);
     }
+}
+
+// The reader's pages of a book whose page turns bring 512 pixels on, on a
+// page of 528 with margins of 5: the screens a reader turns through from the
+// first to the one that shows the book's end, numbered 1 to their count.
+TEST_F(ReadingProgress, ReaderPagesRunOneToTheirCountOverTheScreens) {
+    struct Case {
+        const char* what;
+        double height;
+        std::vector<double> tops;  // the screens' tops, as the turns go
+    };
+    const Case cases[] = {
+        {"ten screens, the last turn shorter",
+         5123,
+         {0, 505, 1017, 1529, 2041, 2553, 3065, 3577, 4089, 4595}},
+        {"a last turn of a few lines", 4629, {0, 505, 1017, 1529, 2041, 2553, 3065, 3577, 4101}},
+        {"a book of one page", 400, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (size_t i = 0; i < c.tops.size(); ++i) {
+            const readview::ReaderPages p =
+                readview::ReaderPagesOf(c.tops[i], c.height, 528, 512, 5);
+            EXPECT_EQ(p.Count, static_cast<int>(c.tops.size()));
+            EXPECT_EQ(p.Current, static_cast<int>(i) + 1) << c.tops[i];
+        }
+    }
+    EXPECT_EQ(readview::ReaderPagesOf(0, 0, 528, 512, 5).Count, 0);
+    EXPECT_EQ(readview::ReaderPagesOf(0, 4000, 0, 512, 5).Count, 0);
 }
 
 // The same through the view: a negative width leaves the filled part and
@@ -199,7 +222,8 @@ TEST_F(ReadingProgress, UpdateFromTheViewKeepsWhatItCannotCompute) {
     readview::UpdateReadingProgressBar();
     EXPECT_EQ(Filled(), 334);
     EXPECT_EQ(bar.Rects[BarPart::Marker].Left, 32 + 334 - 1);
-    EXPECT_EQ(readview::ReadingView().PageCount, 6);
+    // Seven screens: six turns of 600 pixels, the last to the top of 3400.
+    EXPECT_EQ(readview::ReadingView().PageCount, 7);
     EXPECT_EQ(readview::ReadingView().CurrentPage, 4);
     ScrollTo(100);
     readview::UpdateReadingProgressBar();
@@ -279,7 +303,8 @@ TEST_F(ReadingProgress, DragScript) {
     EXPECT_TRUE(pressed);
     EXPECT_EQ(Filled(), 363) << "the end is set at the press";
     EXPECT_EQ(bar.Rects[BarPart::Marker].Left, 32 + 363 - 1);
-    EXPECT_EQ(readview::ReadingView().CurrentPage, 4);
+    // Half the bar of seven pages: 3.5 halves to 4, and one on.
+    EXPECT_EQ(readview::ReadingView().CurrentPage, 5);
     EXPECT_EQ(bar.Texts[BarPart::Time], "9:05");
     EXPECT_TRUE(bar.Running);
     EXPECT_EQ(bar.Interval, readview::FirstTickMs);
@@ -332,7 +357,7 @@ TEST_F(ReadingProgress, MarkerPressWaitsForItsFirstMove) {
     readview::UpdateProgressBarForPosition(2000);
     readview::BeginProgressMarkerDrag();
     EXPECT_FALSE(bar.Running);
-    EXPECT_EQ(readview::ReadingView().CurrentPage, 4);
+    EXPECT_EQ(readview::ReadingView().CurrentPage, 5);
     readview::DragProgressMarker(0);
     EXPECT_TRUE(bar.Running);
     EXPECT_EQ(bar.Interval, readview::TickMs);

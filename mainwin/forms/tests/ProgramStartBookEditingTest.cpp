@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "apps/Foliocrafter/bindings/WindowEventWork.h"
 #include "apps/Foliocrafter/start/BookViewWindows.h"
 #include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "mainwin/tests/CorpusNovel.h"
 
 namespace {
 
@@ -223,6 +226,77 @@ TEST_F(BookEditingStart, CtrlZUndoesARunOfTypingInModelAndView) {
     EXPECT_EQ(ModelBlockText(form, 2), before + sentence);
 }
 
+// The first two paragraphs of text one after the other among the top blocks.
+int FirstParagraphPair(mainwin::Form1* form) {
+    const auto blocks = webview::WebViewSurface::TopBlocks(*form->FileDoc());
+    auto paragraph = [&](size_t i) {
+        const html::Element* e = blocks[i]->IsElement() ? blocks[i]->AsElement() : nullptr;
+        return e && e->Is("DIV") && e->GetAttribute("align") == "justify" &&
+               e->ChildNodes().size() == 1 && e->InnerText().size() > 40;
+    };
+    for (size_t i = 1; i + 1 < blocks.size(); ++i)
+        if (paragraph(i) && paragraph(i + 1)) return static_cast<int>(i);
+    return -1;
+}
+
+// A hard-wrapped or wrongly split book is mended in the view: in a corpus
+// novel BackSpace at a paragraph's start joins it to the one before, Delete
+// at a paragraph's end joins the next to it, each in one Ctrl+Z, and the
+// saved book keeps the joined paragraph.
+TEST_F(BookEditingStart, BackspaceAtAParagraphsStartAndDeleteAtItsEndJoinTheTwo) {
+    if (!StartOnCopyOf(std::filesystem::path(FC_CORPUS_DIR) / "katrine.txt"))
+        GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    const int i = FirstParagraphPair(form);
+    ASSERT_GT(i, 0);
+    const size_t blocks = webview::WebViewSurface::TopBlocks(*form->FileDoc()).size();
+    const std::string first = ModelBlockText(form, i), second = ModelBlockText(form, i + 1);
+    const std::string joined = first + second;
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    auto joinedInModel = [&] {
+        return webview::WebViewSurface::TopBlocks(*form->FileDoc()).size() == blocks - 1 &&
+               ModelBlockText(form, i) == joined;
+    };
+    auto apart = [&] {
+        return webview::WebViewSurface::TopBlocks(*form->FileDoc()).size() == blocks &&
+               ModelBlockText(form, i) == first && ModelBlockText(form, i + 1) == second;
+    };
+    std::string length;
+    ASSERT_TRUE(form->BookView().Script(
+        "String(fc.known[" + std::to_string(i) + "].lastChild.length)", &length));
+    struct Key {
+        const char* name;
+        int block, offset, key;
+    } keys[] = {{"BackSpace at the start", i + 1, 0, WXK_BACK},
+                {"Delete at the end", i, std::atoi(length.c_str()), WXK_DELETE}};
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.name);
+        ASSERT_TRUE(ViewCaughtUp());
+        ASSERT_TRUE(CaretInView(form, k.block, "", k.offset));
+        sim.Char(k.key);
+        ASSERT_TRUE(Pump(joinedInModel, 8000)) << ModelBlockText(form, i);
+        ASSERT_TRUE(ViewSettled());
+        sim.Char('z', wxMOD_CONTROL);
+        ASSERT_TRUE(Pump(apart, 8000)) << ModelBlockText(form, i);
+        ASSERT_TRUE(ViewSettled());
+    }
+    // Joined again and saved: the book file holds one paragraph.
+    ASSERT_TRUE(ViewCaughtUp());
+    ASSERT_TRUE(CaretInView(form, i + 1, "", 0));
+    sim.Char(WXK_BACK);
+    ASSERT_TRUE(Pump(joinedInModel, 8000)) << ModelBlockText(form, i);
+    ASSERT_TRUE(ChooseMenuItem("MnSave"));
+    const int32_t codePage = form->FileDoc()->CodePage();
+    html::Document saved{codePage};
+    saved.Load(core::ReadWholeFile(core::CurrentBookFile()), codePage);
+    bool kept = false;
+    for (const html::Element* e : saved.GetElementsByTagName("DIV"))
+        kept = kept || saved.ToUtf8(e->InnerText()) == joined;
+    EXPECT_TRUE(kept) << joined;
+}
+
 // Typed text lands at the caret inside its paragraph, with its spaces (the
 // program types the spaces itself), also where the caret stands at a line's end.
 TEST_F(BookEditingStart, TypedWordsWithSpacesStayInTheirParagraph) {
@@ -409,6 +483,47 @@ TEST_F(BookEditingStart, AltTFormatsTheClickedParagraphAsATitleAndCtrlZRestoresI
     ASSERT_TRUE(ReleasedAt(form, 1));
     sim.Char('t', wxMOD_ALT);
     EXPECT_TRUE(titled("First paragraph.")) << doc->Body()->InnerHtml();
+}
+
+// A line of dialogue made a title (Alt+T) or a text author (Alt+A) keeps
+// the no-break space after its dash: a structure command changes no letter.
+TEST_F(BookEditingStart, AltTAndAltAKeepTheNoBreakSpaceAfterADialogueDash) {
+    const std::string line = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;&mdash;&nbsp;";
+    Start({Book("story.html0", "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>" + line +
+                                   "Yes, said the miller.</DIV>" + line +
+                                   "No, said his wife.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    html::Document* doc = form->FileDoc();
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    const std::string dash = "\u2014\u00a0";
+    struct Step {
+        char key;
+        const char* id;
+        const char* words;
+    } steps[] = {{'t', "title", "Yes, said"}, {'a', "txtaut", "No, said"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.id);
+        ASSERT_TRUE(ViewCaughtUp());
+        // A title stands between empty paragraphs: the line's block is found by its words.
+        int block = 0;
+        while (ModelBlockText(form, block).find(step.words) == std::string::npos) ++block;
+        sim.MouseMove(BlockPoint(form, block));
+        sim.MouseDblClick();
+        ASSERT_TRUE(Pump([&] { return form->StatusPanelText("SymNum") == "paragraph"; }, 8000));
+        ASSERT_TRUE(ReleasedAt(form, block));
+        sim.Char(step.key, wxMOD_ALT);
+        html::Element* made = nullptr;
+        ASSERT_TRUE(Pump(
+            [&] {
+                made = doc->GetElementById(step.id);
+                return made != nullptr;
+            },
+            8000))
+            << doc->Body()->InnerHtml();
+        EXPECT_NE(doc->ToUtf8(made->InnerText()).find(dash + step.words), std::string::npos)
+            << doc->ToUtf8(made->InnerText());
+    }
 }
 
 TEST_F(BookEditingStart, EditMenuTurnsEveryTableIntoParagraphs) {
@@ -666,6 +781,41 @@ TEST_F(BookEditingStart, InsertMenuBuildsTheTableOfContents) {
     EXPECT_EQ(std::string(doc->Links().Item(0)->GetAttribute("href")), "#FcToc_1");
     EXPECT_EQ(std::string(toc->GetItemLabelText().utf8_str()), "delete TOC");
     EXPECT_FALSE(menus.Item("MnInsertTOCAll")->IsEnabled());
+}
+
+// "insert TOC" of a corpus novel lists every chapter, at the window's first
+// size and at 800 pixels wide alike: the contents does not hang on the
+// layout, and a chapter of one short paragraph keeps the next chapter's entry.
+TEST_F(BookEditingStart, InsertTocListsEveryChapterOfANovelAtEveryWidth) {
+    const std::filesystem::path novel = std::filesystem::path(FC_CORPUS_DIR) / "katrine.txt";
+    if (!StartOnCopyOf(novel)) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 60000));
+    ASSERT_TRUE(Settle());
+    std::vector<std::string> chapters;
+    for (const mainwin::testing::CorpusChapter& c :
+         mainwin::testing::CorpusChapters(core::FromFsPath(novel.string())))
+        chapters.push_back(c.Heading);
+    ASSERT_EQ(chapters.size(), 28u);
+    html::Document* doc = form->FileDoc();
+    for (const int width : {form->GetSize().x, 800}) {
+        SCOPED_TRACE(width);
+        form->SetSize(width, form->GetSize().y);
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(ChooseMenuItem("MnInsertTOC"));
+        html::Element* block = doc->GetElementById("BCONTENTS");
+        ASSERT_NE(block, nullptr);
+        std::vector<std::string> entries;
+        for (const html::Element* e : block->All())
+            if (e->Is("A")) entries.push_back(core::TrimBlanks(e->InnerText()));
+        size_t at = 0;
+        for (const std::string& chapter : chapters) {
+            while (at < entries.size() && entries[at] != chapter) ++at;
+            EXPECT_LT(at, entries.size()) << "no entry for chapter " << chapter;
+        }
+        ASSERT_TRUE(ChooseMenuItem("MnInsertTOC"));  // "delete TOC"
+        ASSERT_EQ(doc->GetElementById("BCONTENTS"), nullptr);
+    }
 }
 
 // "mark note block" of the Format menu on the two selected notes, then

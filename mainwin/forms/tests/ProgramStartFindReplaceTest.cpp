@@ -6,8 +6,10 @@
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "cleaner/forms/FontDlgF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "notes/forms/BookMarksF.h"
 #include "platform/wintest/ReadableWindow.h"
 #include "platform/wintest/WindowManager.h"
+#include "readview/forms/BookScreenControls.h"
 
 namespace {
 
@@ -234,6 +236,50 @@ TEST_F(FindReplaceWindow, ReplaceAllIsOneUndoAndASecondReplaceAllFindsItsWord) {
         << ViewText();
     window->Close();
     EXPECT_TRUE(boxes.Seen.empty());
+}
+
+// F2 and F4 open their windows wherever the last click in the main window
+// went (a link of the book's contents, the page box of the status line) and
+// after each window was opened and closed before.
+TEST_F(FindReplaceWindow, F2AndF4OpenTheirWindowsAfterAnyClickInTheMainWindow) {
+    Start({Book("story.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Title</H2><SPAN id=BCONTENTS>"
+                "<DIV align=justify><A href=\"#FcToc_1\">One</A></DIV></SPAN>"
+                "<SPAN id=title><DIV align=center><A name=FcToc_1>One</A></DIV></SPAN>"
+                "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;The first chapter.</DIV>"
+                "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    readview::BookScreenControls* screen = readview::CurrentBookScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->PageNumB->IsShown());
+    const std::function<wxPoint()> clicks[] = {
+        [&] {
+            return ScriptPointOnScreen(
+                form,
+                "(function(){var b=document.querySelector('a[href]').getBoundingClientRect();"
+                " return Math.round(b.left+4)+','+Math.round(b.top+6);})()");
+        },
+        [&] { return screen->PageNumB->GetScreenRect().GetPosition() + wxPoint(4, 4); }};
+    struct Key {
+        int code;
+        std::function<wxWindow*()> window;
+    } keys[] = {{WXK_F2, [] { return cleaner::FindReplaceWbF::Instance(); }},
+                {WXK_F4, [] { return notes::BookMarksF::Current(); }}};
+    for (size_t c = 0; c < std::size(clicks); ++c) {
+        SCOPED_TRACE(c == 0 ? "after a click on a contents link" : "after a click on the page box");
+        sim.MouseMove(clicks[c]());
+        sim.MouseClick();
+        ASSERT_TRUE(Drain());
+        for (const Key& k : keys) {
+            SCOPED_TRACE(k.code == WXK_F2 ? "F2" : "F4");
+            sim.Char(k.code);
+            ASSERT_TRUE(Pump([&] { return k.window() != nullptr; }, 5000));
+            ASSERT_TRUE(CloseAndWait(k.window()));
+        }
+    }
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
 }  // namespace

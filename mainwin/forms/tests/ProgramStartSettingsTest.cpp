@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/SettingsDialog.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "pictures/ColorTable.h"
 #include "pictures/ElementColors.h"
@@ -67,6 +68,129 @@ TEST_F(SettingsWindow, SetColorsGivesTheTitleTheFirstColourOfTheTable) {
     EXPECT_EQ(form->FileDoc()->DocumentElement()->OuterHtml(), book);
     settings->Close(true);
     EXPECT_TRUE(boxes.Seen.empty());
+}
+
+// Clicks a button of the dialog as the pointer does.
+void Press(wxButton* button) {
+    wxCommandEvent press(wxEVT_BUTTON, button->GetId());
+    press.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(press);
+}
+
+// Answers each question of the program once it is up with its first
+// ("yes") or second ("no") button; remembers the questions.
+class QuestionAnswerer : public wxTimer {
+  public:
+    QuestionAnswerer() { Start(50); }
+    bool Yes = false;
+    std::vector<std::string> Asked;
+    void Notify() override {
+        core::MsgForm* box = core::MsgForm::Current();
+        if (!box || !box->IsShown() || !box->IsModal() || box == answered_) return;
+        answered_ = box;
+        Asked.push_back(std::string(box->text1->GetLabel().utf8_str()));
+        Press(Yes ? box->BoxBut : box->But2);
+    }
+
+  private:
+    core::MsgForm* answered_ = nullptr;
+};
+
+// "reload file" imports the opened text again under the settings: at once
+// while the book holds nothing but the import (with "make TOC" ticked the
+// contents lists its chapters, headed by their numbers alone), after a
+// question once an edit was saved into the working file (the text does not
+// hold it). "no" keeps the book and the dialog, "yes" imports the text again.
+TEST_F(SettingsWindow, ReloadAsksBeforeAnImportReplacesSavedEdits) {
+    boxes.Stop();
+    QuestionAnswerer answers;
+    std::string chapter;
+    for (int i = 0; i < 12; ++i)
+        chapter +=
+            "  The miller's daughter went down to the river in the morning, as she did "
+            "every day of the summer.\r\n\r\n";
+    Start({Book("story.txt", "The Story\r\n\r\nI\r\n\r\n" + chapter + "II\r\n\r\n" + chapter)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    auto openSettings = [&] {
+        ASSERT_TRUE(ChooseMenuItem("MnSettings"));
+        ASSERT_TRUE(Pump([] { return core::InputSettingsF::Instance() != nullptr; }));
+    };
+    auto reload = [&] {
+        openSettings();
+        Press(core::InputSettingsF::Instance()->reload);
+    };
+    openSettings();
+    wxCheckBox* contents = core::InputSettingsF::Instance()->Box("Contents");
+    ASSERT_NE(contents, nullptr);
+    contents->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, contents->GetId());
+    tick.SetEventObject(contents);
+    tick.SetInt(1);
+    contents->GetEventHandler()->ProcessEvent(tick);
+    Press(core::InputSettingsF::Instance()->reload);
+    ASSERT_TRUE(Ready(2));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(answers.Asked.empty()) << answers.Asked[0];
+    html::Element* block = form->FileDoc()->GetElementById("BCONTENTS");
+    ASSERT_NE(block, nullptr);
+    std::vector<std::string> entries;
+    for (const html::Element* e : block->All())
+        if (e->Is("A")) entries.push_back(e->InnerText());
+    EXPECT_EQ(entries, (std::vector<std::string>{"I", "II"}));
+
+    html::Element* last =
+        form->FileDoc()->Body()->Children().Item(form->FileDoc()->Body()->Children().Length() - 1);
+    ASSERT_NE(last, nullptr);
+    last->InsertAdjacentHtml("afterEnd", "<DIV align=justify>An edit of the reader.</DIV>");
+    core::Session().BookSaved = false;
+    ASSERT_TRUE(ChooseMenuItem("MnSave"));
+    ASSERT_EQ(form->StatusPanelText("msg").rfind("saved in the working file: ", 0), 0u)
+        << form->StatusPanelText("msg");
+    reload();
+    ASSERT_EQ(answers.Asked.size(), 1u);
+    EXPECT_NE(answers.Asked[0].find("will be lost"), std::string::npos) << answers.Asked[0];
+    EXPECT_NE(core::InputSettingsF::Instance(), nullptr);
+    EXPECT_TRUE(Drain());
+    EXPECT_EQ(form->ReadyCount(), 2);
+    EXPECT_NE(ViewText().find("An edit of the reader."), std::string::npos);
+
+    answers.Yes = true;
+    Press(core::InputSettingsF::Instance()->reload);
+    ASSERT_EQ(answers.Asked.size(), 2u);
+    ASSERT_TRUE(Ready(3));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ViewText().find("An edit of the reader."), std::string::npos);
+    EXPECT_NE(ViewText().find("every day of the summer."), std::string::npos);
+}
+
+// "default" and "done" give every setting of the dialog the value of a
+// first start.
+TEST_F(SettingsWindow, DefaultSetsWhatAFirstStartSets) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    core::SettingsState& s = core::Settings();
+    s.RemoveTables = 0;
+    s.ConvertTablesToText = 1;
+    s.AlwaysUseKeywords = 0;
+    s.NoFinishedBook = 1;
+    ASSERT_TRUE(ChooseMenuItem("MnSettings"));
+    ASSERT_TRUE(Pump([] { return core::InputSettingsF::Instance() != nullptr; }));
+    core::InputSettingsF* dialog = core::InputSettingsF::Instance();
+    Press(dialog->DefaultAllB);
+    Press(dialog->Done);
+    EXPECT_TRUE(Pump([] { return core::InputSettingsF::Instance() == nullptr; }));
+    core::SettingsState first;
+    core::SetRecordDefaults(first, core::Globals());
+    for (const core::SettingsControlInfo& c : core::SettingsDialogControls()) {
+        if (auto b = std::get_if<bool core::SettingsState::*>(&c.Field))
+            EXPECT_EQ(s.**b, first.**b) << c.Name;
+        else if (auto f = std::get_if<int16_t core::SettingsState::*>(&c.Field))
+            EXPECT_EQ(s.**f, first.**f) << c.Name;
+        else if (auto t = std::get_if<std::string core::SettingsState::*>(&c.Field))
+            EXPECT_EQ(s.**t, first.**t) << c.Name;
+    }
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
 TEST_F(SettingsWindow, SettingsSystemCheckNamesTheOfficeSuiteVersion) {

@@ -8,6 +8,7 @@
 #include "core/FileOperations.h"
 #include "core/StringHelpers.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "platform/wintest/ReadableWindow.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ TEST_F(SpellCheckWindow, IgnoreGoesOnToTheEndOfACorpusParagraph) {
     };
     comeBack();
     Click(window->StartB);
+    const wxPoint ignoreAt = window->Ignore->GetPosition();
     std::vector<std::string> shown;
     for (int n = 0; n < 5 && !window->txtWord->GetValue().empty(); ++n) {
         shown.push_back(window->txtWord->GetValue().utf8_string());
@@ -108,6 +110,11 @@ TEST_F(SpellCheckWindow, IgnoreGoesOnToTheEndOfACorpusParagraph) {
     const std::string report = window->ReportL->GetLabel().utf8_string();
     EXPECT_EQ(report.rfind("Spell Check has been finished", 0), 0u) << report;
     EXPECT_NE(report.find("words found: 3"), std::string::npos) << report;
+    // The whole report shows, and "start", back, moved no button: the next
+    // click on "ignore" still hits "ignore".
+    EXPECT_TRUE(window->StartB->IsShown());
+    EXPECT_EQ(window->Ignore->GetPosition(), ignoreAt);
+    EXPECT_TRUE(wintest::Readable(window));
     window->Close();
     EXPECT_TRUE(Pump([] { return convert::SpellCheckF::Instance() == nullptr; }, 2000));
 }

@@ -601,7 +601,9 @@ TEST_F(ReadableWindowsFramed, Form1) {
 }
 
 // The main window after a save of an imported book with a long file name:
-// the status bar shows the whole working file that the book went to.
+// the status bar shows the whole working file that the book went to; in a
+// narrower window it shortens the path in its middle, and the file's name
+// stays in sight.
 TEST_F(ReadableWindows, Form1AfterASave) {
     const std::string name = "Twain, Mark - The Adventures of Tom Sawyer (illustrated edition)";
     const std::string book = folder / (name + ".txt");
@@ -621,6 +623,15 @@ TEST_F(ReadableWindows, Form1AfterASave) {
         return form->StatusPanelText("msg").rfind("saved in the working file: ", 0) == 0;
     })) << form->StatusPanelText("msg");
     ExpectReadable([] {}, [&]() -> wxTopLevelWindow* { return form; });
+    form->SetSize(753, form->GetSize().y);
+    ASSERT_TRUE(Pump([&] { return form->GetSize().x == 753; }));
+    std::vector<std::string> statusFaults;
+    for (const std::string& fault : wintest::ReadabilityFaults(form))
+        if (fault.find("field") != std::string::npos) statusFaults.push_back(fault);
+    EXPECT_TRUE(statusFaults.empty()) << statusFaults.front();
+    const wxString shown = form->GetStatusBar()->GetStatusText(0);
+    EXPECT_TRUE(shown.EndsWith(wxString::FromUTF8(name + ".html0"))) << shown;
+    EXPECT_EQ(form->StatusPanelText("msg").rfind("saved in the working file: ", 0), 0u);
 }
 
 // Progress figures in a quick run, as a long import sets them, then a wider

@@ -302,6 +302,40 @@ TEST_F(UsingTheCorrector, CorrectorFollowsTheMainWindowWithoutCoveringItsMenus) 
     EXPECT_TRUE(PumpEvents([&] { return tool->GetSize().x == width && clearOfMenus(); }, 3000));
 }
 
+// A restart in reader mode with the corrector open does not put it over the
+// page's text; it comes back with the editor.
+TEST_F(UsingTheCorrector, AfterARestartInReaderModeTheCorrectorWaitsForTheEditor) {
+    ASSERT_TRUE(StartOn("story.html0", ReadFile(FC_SOURCE_SAMPLE)));
+    ASSERT_NE(OpenCorrector(), nullptr);
+    ASSERT_TRUE(mainwin::RunCommand({"SwitchReaderMode", {"FcReader"}}));
+    ASSERT_FALSE(core::Settings().EditorModeFlag);
+    wxWeakRef<mainwin::Form1> closing(form);
+    form->Close(true);
+    ASSERT_TRUE(PumpEvents([&] { return !closing; }, 5000));
+    core::Instances().Release();
+    mainwin::ResetMainWin();
+    core::ResetForm1();
+    core::ResetGlobals();
+    core::ResetSettings();
+    core::ResetInstances();
+    // The last book, as the next start opens it.
+    form = mainwin::StartFoliocrafter({folder.Fs(), {}});
+    ASSERT_TRUE(form && PumpEvents([&] { return form->ReadyCount() >= 1; }, 60000));
+    PumpEvents([&] { return !form->LoadStepsPending(); }, 5000);
+    ASSERT_FALSE(core::Settings().EditorModeFlag);
+    const wxRect page = form->BookView().View()->GetScreenRect();
+    corrector::ToolFloatF* tool = corrector::ToolFloatF::Instance();
+    EXPECT_TRUE(!tool || !tool->IsShown() || !tool->GetScreenRect().Intersects(page))
+        << tool->GetScreenRect().x << " over the page to " << page.GetRight();
+    ASSERT_TRUE(mainwin::RunCommand({"SwitchReaderMode", {"FcEditor"}}));
+    EXPECT_TRUE(PumpEvents(
+        [] {
+            return corrector::ToolFloatF::Instance() &&
+                   corrector::ToolFloatF::Instance()->IsShown();
+        },
+        5000));
+}
+
 // The spell check's word far below the view is scrolled into it, as the
 // find's match is: a person sees the word the window names.
 TEST_F(UsingTheCorrector, SpellCheckScrollsItsWordIntoView) {

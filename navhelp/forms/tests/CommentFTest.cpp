@@ -95,4 +95,29 @@ TEST_F(NotePopupWindow, ThePointerOnANoteLinkOpensTheNoteBesideIt) {
     EXPECT_FALSE(readview::Notes().NoteWindowShown);
 }
 
+// In reader mode a note pops up over its link also when a paragraph
+// selected in the editor before stays selected: the reader is not selecting.
+TEST_F(NotePopupWindow, InReaderModeANoteShowsOverASelectionMadeBefore) {
+    const std::string book =
+        "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
+        "<DIV align=justify id=words>Words before <A id=nl href=\"#n1\">[the first note link]</A>"
+        " and after.</DIV><DIV align=justify id=plain>A plain paragraph of some length here.</DIV>"
+        "<DIV><A name=n1></A>The note <B>itself</B> here.</DIV></BODY></HTML>";
+    Start({Book("notes.html0", book)});
+    ASSERT_TRUE(Ready());
+    Settle();
+    wxUIActionSimulator sim;
+    sim.MouseMove(OnElement("plain"));
+    sim.MouseDblClick();
+    ASSERT_TRUE(Pump([&] { return form->StatusPanelText("SymNum") == "paragraph"; }, 5000));
+    ASSERT_TRUE(mainwin::RunCommand({"SwitchReaderMode", {"FcReader"}}));
+    Settle();
+    ASSERT_GT(html::GetSelection(form->FileDoc()).CreateRange().BoundingWidth(), 30);
+    sim.MouseMove(OnElement("words"));
+    programstart::Drain();
+    sim.MouseMove(OnElement("nl"));
+    EXPECT_TRUE(Pump([] { return CommentF::Current() && CommentF::Current()->PageLoaded; }));
+    EXPECT_EQ(readview::Notes().LastNoteHref, "#n1");
+}
+
 }  // namespace

@@ -264,6 +264,26 @@ TEST_F(ElementBrowserWindow, ARealBooksMissingPicturesAreListed) {
     EXPECT_GT(w->ElementsL->GetCount(), 0u);
 }
 
+// The rows of "broken sentences" are paragraphs with their words: the book's
+// empty (indented) paragraphs hold no sentence and are not listed, also the
+// one that ends the book.
+TEST_F(ElementBrowserWindow, BrokenSentencesListParagraphsWithTheirWords) {
+    const std::string indent = "&nbsp;&nbsp;&nbsp;&nbsp;";
+    const std::string empty = "<DIV align=justify>" + indent + "</DIV>";
+    const std::string html = "<HTML><BODY>" + empty + "<DIV align=justify>" + indent +
+                             "The road ran on and on into the</DIV>" + "<DIV align=justify>" +
+                             indent + "hills, where it ended.</DIV>" + empty + empty +
+                             "</BODY></HTML>";
+    ElementBrowserF* w = OpenOn(html.c_str());
+    ASSERT_NE(w, nullptr);
+    w->ChooseKind("broken sentences");
+    std::vector<std::string> rows;
+    for (unsigned i = 0; i < w->ElementsL->GetCount(); ++i)
+        rows.push_back(std::string(w->ElementsL->GetString(i).utf8_str()));
+    ASSERT_EQ(rows.size(), 1u) << ::testing::PrintToString(rows);
+    EXPECT_NE(rows[0].find("The road"), std::string::npos) << rows[0];
+}
+
 TEST_F(ElementBrowserWindow, DefaultThenCancelKeepsTheSetting) {
     ElementBrowserF* w = OpenOn(BrowserBook);
     ASSERT_NE(w, nullptr);

@@ -111,6 +111,8 @@ TEST_F(NotesWindow, F4ListsTheNotesBesideTheMainWindowAndEditsThem) {
     EXPECT_EQ(ItemText(w->BookmarksL, 1), "words");
     EXPECT_TRUE(w->BookmarksL->GetItemState(1, wxLIST_STATE_SELECTED));
     EXPECT_EQ(w->NameT->GetValue().substr(0, 5), "uBmk_");
+    // The total follows the added note.
+    EXPECT_EQ(w->TotBookmarksT->GetValue(), "3");
     EXPECT_FALSE(core::Session().BookSaved);
     ASSERT_TRUE(ViewCaughtUp());
     std::string shown;

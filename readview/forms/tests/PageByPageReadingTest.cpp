@@ -20,6 +20,7 @@
 #include "readview/PageCovers.h"
 #include "readview/ReadingViewState.h"
 #include "readview/forms/BookScreenControls.h"
+#include "readview/forms/ReadingBarControls.h"
 
 namespace {
 
@@ -434,6 +435,138 @@ TEST_F(PageByPageReading, TheViewStandsOnThePageTypedIntoThePageBox) {
             << form->BookView().View()->GetZoomFactor();
     }
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// The screen point of the middle of a tool of the main tool bar (the
+// toolkit lays the tools out itself).
+wxPoint ToolPoint(mainwin::Form1* form, const char* key) {
+    using NthFn = void* (*)(void*, int);
+    using ChildFn = void* (*)(void*);
+    struct Allocation {
+        int x, y, width, height;
+    };
+    using AllocationFn = void (*)(void*, Allocation*);
+    static const auto nth =
+        reinterpret_cast<NthFn>(dlsym(RTLD_DEFAULT, "gtk_toolbar_get_nth_item"));
+    static const auto child = reinterpret_cast<ChildFn>(dlsym(RTLD_DEFAULT, "gtk_bin_get_child"));
+    static const auto allocation =
+        reinterpret_cast<AllocationFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
+    wxToolBar* bar = form->MainToolbarControl().Control();
+    const int at = bar->GetToolPos(form->MainToolbarControl().ToolId(key));
+    void* item = nth && child && allocation ? nth(child(bar->GetHandle()), at) : nullptr;
+    if (!item) return {-1, -1};
+    Allocation a{};
+    allocation(item, &a);
+    return bar->ClientToScreen(wxPoint(a.x + a.width / 2, a.y + a.height / 2));
+}
+
+// PageDown turns the page at once after the tool bar's "R" switched to reader
+// mode, and after a click into the page stopped the auto-scroll: the reader's
+// view takes the keys when it shows.
+TEST_F(PageByPageReading, PageDownTurnsThePageAtOnceAfterTheReaderButtonAndAStoppedAutoScroll) {
+    Start({Book("pages.html0", LinesBook())});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    const wxPoint reader = ToolPoint(form, "reader mode");
+    ASSERT_GE(reader.x, 0);
+    sim.MouseMove(reader);
+    sim.MouseClick();
+    ASSERT_TRUE(Pump([] { return !core::Settings().EditorModeFlag; }));
+    ASSERT_TRUE(Settle());
+    html::Element* body = form->FileDoc()->Body();
+    wxWindow* view = form->BookView().View();
+    // The keys go to the window under the pointer, which rests on the page.
+    sim.MouseMove(view->ClientToScreen(wxPoint(view->GetSize().x / 2, view->GetSize().y / 2)));
+    int top = body->ScrollTop();
+    sim.Char(WXK_PAGEDOWN);
+    EXPECT_TRUE(Pump([&] { return body->ScrollTop() > top; }, 5000)) << "after the reader button";
+    ASSERT_TRUE(ViewSettled());
+
+    core::Settings().AutoScrollType = "lines";
+    core::Settings().AutoScrollSpeedLines = 5;
+    ASSERT_TRUE(mainwin::RunCommand({"StartStopAutoScroll"}));
+    ASSERT_TRUE(Pump([] { return readview::ReadingView().AutoScrollRunning; }));
+    sim.MouseClick();
+    ASSERT_TRUE(Pump([] { return !readview::ReadingView().AutoScrollRunning; }));
+    ASSERT_TRUE(Settle());
+    top = body->ScrollTop();
+    sim.Char(WXK_PAGEDOWN);
+    EXPECT_TRUE(Pump([&] { return body->ScrollTop() > top; }, 5000))
+        << "after the auto-scroll stopped";
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// Turns of the mouse wheel over the view, as the X server sends them.
+void WheelDown(int clicks) {
+    using DisplayFn = void* (*)();
+    using ButtonFn = int (*)(void*, unsigned, int, unsigned long);
+    using FlushFn = int (*)(void*);
+    static const auto display =
+        reinterpret_cast<DisplayFn>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
+    static void* const xtest = dlopen("libXtst.so.6", RTLD_NOW);
+    static const auto button =
+        reinterpret_cast<ButtonFn>(xtest ? dlsym(xtest, "XTestFakeButtonEvent") : nullptr);
+    static const auto flush = reinterpret_cast<FlushFn>(dlsym(RTLD_DEFAULT, "XFlush"));
+    if (!display || !button || !flush) return;
+    constexpr unsigned WheelDownButton = 5;
+    for (int i = 0; i < clicks; ++i) {
+        button(display(), WheelDownButton, 1, 0);
+        button(display(), WheelDownButton, 0, 0);
+    }
+    flush(display());
+}
+
+// Read page by page in reader mode, the screens are numbered 1 to their
+// count, the count the bar shows; the wheel moves the number with the text,
+// never beyond the next page's.
+TEST_F(PageByPageReading, ReaderPageNumbersRunOneToTheirCountOverTheScreens) {
+    std::string html = "<HTML><BODY>";
+    for (int i = 0; i < 300; ++i)
+        html += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Line " + std::to_string(i) +
+                " of the small book, a line.</DIV>";
+    Start({Book("pages.html0", html + "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Settle());
+    readview::BookScreenControls* c = readview::CurrentBookScreen();
+    readview::ReadingBarControls* bar = readview::CurrentReadingBar();
+    ASSERT_TRUE(c && bar);
+    html::Element* body = form->FileDoc()->Body();
+    wxUIActionSimulator sim;
+    wxWindow* view = form->BookView().View();
+    sim.MouseMove(view->ClientToScreen(wxPoint(view->GetSize().x / 2, view->GetSize().y / 2)));
+    std::vector<std::string> shown;
+    std::vector<int> tops;
+    for (int turn = 0; turn < 40; ++turn) {
+        shown.push_back(std::string(c->ArPgNumB->GetValue().utf8_str()));
+        tops.push_back(body->ScrollTop());
+        sim.Char(WXK_PAGEDOWN);
+        Pump([&] { return body->ScrollTop() != tops.back(); }, 3000);
+        ASSERT_TRUE(Settle());
+        if (body->ScrollTop() == tops.back()) break;
+    }
+    ASSERT_GT(shown.size(), 5u);
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], "- " + std::to_string(i + 1) + " -");
+    EXPECT_EQ(std::string(bar->TotalPagesL->GetValue().utf8_str()), std::to_string(shown.size()));
+
+    // The wheel from the top: the third screen's number at most before the
+    // third screen's top.
+    ASSERT_TRUE(mainwin::RunCommand({"GoToFirstPage"}));
+    ASSERT_TRUE(Settle());
+    for (int click = 0; click < 6; ++click) {
+        WheelDown(1);
+        ASSERT_TRUE(Settle());
+        const int page = readview::ReadingView().CurrentPage;
+        const int top = body->ScrollTop();
+        EXPECT_GE(page, 1);
+        EXPECT_LE(page, top < tops[2] ? 2 : 3) << "at " << top;
+        EXPECT_EQ(std::string(c->ArPgNumB->GetValue().utf8_str()),
+                  "- " + std::to_string(page) + " -");
+    }
 }
 
 }  // namespace

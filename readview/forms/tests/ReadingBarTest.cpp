@@ -16,6 +16,7 @@
 #include "readview/ReadingViewState.h"
 #include "readview/TempBookmark.h"
 #include "readview/ZoomDialog.h"
+#include "readview/forms/BookScreenControls.h"
 #include "readview/forms/ReadingBarControls.h"
 
 namespace {
@@ -133,6 +134,51 @@ TEST_F(ReadingBar, ZoomKeepsTheFirstLineAndTheBook) {
     EXPECT_EQ(doc->Body()->InnerHtml(), markup);
     EXPECT_EQ(doc->UndoDepth(), undo);
     EXPECT_TRUE(core::Session().BookSaved);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// A chapter heading at the top of the page stays whole over a zoom: the
+// top cover, placed for the new layout, ends above the heading.
+TEST_F(ReadingBar, ZoomLeavesTheHeadingAtTheTopWhole) {
+    std::string html = "<HTML><BODY>";
+    for (int chapter = 1; chapter <= 4; ++chapter) {
+        html += "<SPAN id=title><DIV align=center><B>CHAPTER " + std::to_string(chapter) +
+                "</B></DIV></SPAN>";
+        for (int i = 0; i < 30; ++i)
+            html += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Line " + std::to_string(i) +
+                    " of the chapter, a line of text to read.</DIV>";
+    }
+    Start({Book("bar.html0", html + "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_NE(ToReader(), nullptr);
+    html::Document* doc = form->FileDoc();
+    html::Element* heading = doc->GetElementsByName("title").Item(2);
+    doc->GetWindow().ScrollTo(0, heading->OffsetTop() - readview::ReadingView().PageMargin);
+    readview::AlignPageToLine(false, true);
+    ASSERT_TRUE(ViewSettled());
+    readview::BookScreenControls* screen = readview::CurrentBookScreen();
+    ASSERT_NE(screen, nullptr);
+    wxWebView* view = form->BookView().View();
+    for (const char* level : {"3", "4"}) {
+        SCOPED_TRACE(level);
+        std::string box = level;
+        readview::ApplyZoom(box);
+        ASSERT_TRUE(Pump([&] {
+            return doc->GetElementsByName(readview::TempAnchorId).Length() == 0 &&
+                   !readview::CurrentReadingBar()->TmpBookmarkTimer.IsRunning();
+        }));
+        ASSERT_TRUE(Settle());
+        std::string top;
+        ASSERT_TRUE(form->BookView().Script(
+            "String(document.querySelectorAll('[id=title]')[2].getBoundingClientRect().top)",
+            &top));
+        const double headingTop = std::atof(top.c_str()) * view->GetZoomFactor();
+        const wxRect cover = screen->TopScreen->GetRect();
+        EXPECT_GT(headingTop, 0);
+        EXPECT_LE(cover.GetBottom() + 1 - view->GetPosition().y, headingTop + 1)
+            << "the cover reaches to " << cover.GetBottom() + 1 << ", the heading starts at "
+            << headingTop;
+    }
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
