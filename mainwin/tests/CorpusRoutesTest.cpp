@@ -615,13 +615,6 @@ std::string MakeWithIconv(const fs::path& text, const std::string& encoding, con
     return RunProgram(args, out.string()) == 0 && fs::exists(made, ec) ? made.string() : "";
 }
 
-class NoDocumentSurface : public IBookSurface {
-  public:
-    bool HasDocument() override { return false; }
-    bool SwitchDesignOffAndWait(int) override { return true; }
-    void Navigate(const std::string&) override {}
-};
-
 using RouteCase = std::tuple<std::string, std::string>;  // route, book
 
 bool FromText(const std::string& route) {

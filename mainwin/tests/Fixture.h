@@ -28,6 +28,15 @@ class NoBookView : public IBookSurface {
     void Navigate(const std::string&) override {}
 };
 
+// A book view that has no document yet: the opening writes the book and
+// hands it to a view that shows nothing.
+class NoDocumentSurface : public IBookSurface {
+  public:
+    bool HasDocument() override { return false; }
+    bool SwitchDesignOffAndWait(int) override { return true; }
+    void Navigate(const std::string&) override {}
+};
+
 // A program folder of its own, default settings and the main window's state
 // reset; messages are collected instead of shown.
 class MainwinTest : public ::testing::Test {

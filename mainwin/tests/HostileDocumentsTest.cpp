@@ -19,13 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NoDocumentSurface : public IBookSurface {
-  public:
-    bool HasDocument() override { return false; }
-    bool SwitchDesignOffAndWait(int) override { return true; }
-    void Navigate(const std::string&) override {}
-};
-
 std::string Hex(const std::string& bytes) {
     static const char* const digits = "0123456789abcdef";
     std::string out;
