@@ -40,13 +40,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-using viewruns::ChildOutput;
-using viewruns::SecondsSince;
-using webview::WebViewSurface;
 using kyrnovels::CorpusFolder;
 using kyrnovels::Message;
 using kyrnovels::NovelOfSize;
 using kyrnovels::PutSchemas;
+using viewruns::ChildOutput;
+using viewruns::SecondsSince;
+using webview::WebViewSurface;
 
 const char* const Letters = "abcdefghijklmnopqrst";
 constexpr int LetterCount = 20;
@@ -92,7 +92,9 @@ bool FocusView(kyr::Form1& form, wxUIActionSimulator& sim) {
         std::string f;
         if (ClickView(form, sim, wxPoint(200, 40)) &&
             WebViewSurface::PumpUntil(
-                [&] { return form.View().Script("String(document.hasFocus())", &f) && f == "true"; },
+                [&] {
+                    return form.View().Script("String(document.hasFocus())", &f) && f == "true";
+                },
                 2000))
             return true;
     }
@@ -227,21 +229,21 @@ int RunBare(size_t size) {
     }
     // The click lands in the page later than it is made: after it, the caret.
     WebViewSurface::PumpUntil([] { return false; }, 500);
-    const bool ready =
-        shown &&
-        webview::RunViewScript(view,
-                               "(function(){var w=document.createTreeWalker("
-                               "document.body,NodeFilter.SHOW_TEXT),n,all=[];while((n=w.nextNode()))"
-                               "if(n.data.indexOf('" +
-                                   std::string(TypedAfter) +
-                                   "')>=0)all.push(n);n=all[Math.floor(all.length/2)];"
-                                   "var g=document.createRange();g.setStart(n,n.data.indexOf('" +
-                                   TypedAfter +
-                                   "'));g.collapse(true);n.parentElement.scrollIntoView({block:"
-                                   "'center'});var s=getSelection();s.removeAllRanges();"
-                                   "s.addRange(g);return 'ok';})()",
-                               &answer, 60000) &&
-        answer == "ok";
+    const bool ready = shown &&
+                       webview::RunViewScript(
+                           view,
+                           "(function(){var w=document.createTreeWalker("
+                           "document.body,NodeFilter.SHOW_TEXT),n,all=[];while((n=w.nextNode()))"
+                           "if(n.data.indexOf('" +
+                               std::string(TypedAfter) +
+                               "')>=0)all.push(n);n=all[Math.floor(all.length/2)];"
+                               "var g=document.createRange();g.setStart(n,n.data.indexOf('" +
+                               TypedAfter +
+                               "'));g.collapse(true);n.parentElement.scrollIntoView({block:"
+                               "'center'});var s=getSelection();s.removeAllRanges();"
+                               "s.addRange(g);return 'ok';})()",
+                           &answer, 60000) &&
+                       answer == "ok";
     // The page counts its edits; the wait ends with the last one.
     webview::RunViewScript(view,
                            "window.kyrTyped=0;document.addEventListener('input',function(){"
@@ -249,14 +251,14 @@ int RunBare(size_t size) {
                            &answer, 10000);
     const auto start = std::chrono::steady_clock::now();
     sim.Text(Letters);
-    const bool typed =
-        ready && WebViewSurface::PumpUntil(
-                     [&] {
-                         std::string n;
-                         return webview::RunViewScript(view, "String(window.kyrTyped)", &n, 10000) &&
-                                n == std::to_string(LetterCount);
-                     },
-                     120000);
+    const bool typed = ready && WebViewSurface::PumpUntil(
+                                    [&] {
+                                        std::string n;
+                                        return webview::RunViewScript(
+                                                   view, "String(window.kyrTyped)", &n, 10000) &&
+                                               n == std::to_string(LetterCount);
+                                    },
+                                    120000);
     std::printf("%.3f\n", typed ? SecondsSince(start) : -1.0);
     viewruns::ExitRun(folder, 0);
 }
@@ -273,15 +275,15 @@ Run Median(const std::string& self, size_t size) {
     std::vector<Run> runs;
     for (int i = 0; i < 3; ++i) {
         Run r;
-        const int read = std::sscanf(ChildOutput(self, "--kyr", size).c_str(),
-                                     "%lf %lf %lf %lf %lf %lf %lf %lf %lf %zu %zu", &r.Typing,
-                                     &r.AfterLastKey, &r.TypingWaited, &r.Click, &r.ClickWaited,
-                                     &r.Replace, &r.ReplaceWaited, &r.Save, &r.SaveWaited, &r.Names,
-                                     &r.BookBytes);
+        const int read = std::sscanf(
+            ChildOutput(self, "--kyr", size).c_str(), "%lf %lf %lf %lf %lf %lf %lf %lf %lf %zu %zu",
+            &r.Typing, &r.AfterLastKey, &r.TypingWaited, &r.Click, &r.ClickWaited, &r.Replace,
+            &r.ReplaceWaited, &r.Save, &r.SaveWaited, &r.Names, &r.BookBytes);
         if (read != 11 || r.Typing < 0 || r.Click < 0 || r.Replace < 0 || r.Save < 0) return {};
         runs.push_back(r);
     }
-    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.Typing < b.Typing; });
+    std::sort(runs.begin(), runs.end(),
+              [](const Run& a, const Run& b) { return a.Typing < b.Typing; });
     return runs[1];
 }
 
