@@ -8,6 +8,7 @@
 #include "core/StringHelpers.h"
 #include "importers/ImportersHelpers.h"
 #include "importers/LineEnds.h"
+#include "importers/TxtBookParts.h"
 #include "importers/TxtFinishing.h"
 #include "importers/TxtParagraphs.h"
 #include "importers/TxtWriters.h"
@@ -182,6 +183,11 @@ bool SearchTxtTitles(const TxtImportRequest& request, const TxtPreparation& prep
                                          : "...txt to html0...looking for titles...");
     textlib::TxtInputFile in;
     in.Open(prep.FirstWorkFile);
+    FindBookParts(in.Content());
+    textlib::TxtImport().LineParagraphs =
+        prep.Mode == ModeLineEnds     ? textlib::TxtLineParagraphs::EachLine
+        : prep.Mode == ModeTabulators ? textlib::TxtLineParagraphs::IndentedStarts
+                                      : textlib::TxtLineParagraphs::Joined;
     Html0LineWriter out;
     out.Reserve(BookRoom(in));
     Search s{in, out, request, prep};

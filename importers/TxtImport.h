@@ -23,6 +23,10 @@ struct PlainTextImportState {
     // kept: "a 9." for "April 8.".
     std::string LastTitleShape;
     bool KeywordTitleSeen = false;
+    // Where the first heading that names a part of the book (a chapter, an
+    // act, a preface, the contents) starts; npos in a book without one.
+    // What stands before it is the book's title page and front matter.
+    size_t FirstPartHeading = std::string::npos;
     // The paragraph mode as the book information shows it ("simple" for
     // "spaces").
     std::string ParagraphMode;

@@ -67,7 +67,61 @@ std::string HeadingShape(const std::string& text) {
     return shape;
 }
 
+bool AllOf(std::string_view text, std::string_view chars) {
+    return !text.empty() && text.find_first_not_of(chars) == std::string_view::npos;
+}
+
+// A chapter's number alone, a dot or a bracket after it: a roman numeral or
+// a number, opened by a numbering character ("XIV", "IV.", "12", "1.2").
+bool IsChapterNumber(std::string_view text) {
+    if (text.size() > NumberingTitleMaxLength) return false;
+    if (!text.empty() && (text.back() == '.' || text.back() == ')')) text.remove_suffix(1);
+    return !text.empty() && textlib::IsNumberingChar(std::string(1, text.front())) &&
+           (AllOf(text, "0123456789.") || AllOf(text, "IVXLC"));
+}
+
+// A chapter's number with its dot before the chapter's title: "I. THE
+// GENERAL", "12. Options".
+bool OpensWithChapterNumber(const std::string& text) {
+    const size_t blank = text.find(' ');
+    if (blank == std::string::npos || blank < 2 || text[blank - 1] != '.' ||
+        !IsChapterNumber(std::string_view(text).substr(0, blank)))
+        return false;
+    const size_t title = text.find_first_not_of(' ', blank);
+    return title != std::string::npos && IsLetter(text[title]);
+}
+
+bool InCapitals(const std::string& text) {
+    bool letter = false;
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (textlib::IsLowerCaseLetter(code)) return false;
+        letter = letter || textlib::IsUpperCaseLetter(code);
+    }
+    return letter;
+}
+
+// Where the book has headings that name its parts, a heading that names
+// none (a line in capitals, a short line alone) is no chapter either before
+// the first of them, where the title page and the front matter stand (the
+// book's title and author, its publisher, a dedication, an epigraph's
+// source, the date under a preface), or, when it is in capitals, after it:
+// the book's title again, a letter's signature, a line of a song, its "THE
+// END", a publisher's list of its books.
+bool IsNoChapter(const std::string& text, size_t position) {
+    const size_t first = PlainTextImport().FirstPartHeading;
+    return first != std::string::npos && (position <= first || InCapitals(text));
+}
+
 }  // namespace
+
+bool NamesAPartOfTheBook(const std::string& heading) {
+    const std::string text = core::TrimBlanks(heading);
+    if (textlib::IsActHeading(text) || textlib::IsSectionNameLine(text) || IsChapterNumber(text))
+        return true;
+    return text.size() <= HeadingMaxLength &&
+           (NamesChapter(text, core::Globals().ChapterWords) || OpensWithChapterNumber(text));
+}
 
 bool IsHeadingByWords(const std::string& line) {
     const std::string text = core::TrimBlanks(line);
@@ -208,38 +262,48 @@ void Html0LineWriter::WriteTxtTitle(textlib::TxtInputFile& in, const std::string
     if (text.find(JoinedFileMark) != std::string::npos)
         return WriteHeading(text, true, noLeadingBreak, 0);
     if (direct) return WriteHeading(text, asked, noLeadingBreak, 0);
-    const core::GlobalDefinitions& g = core::Globals();
-    if (ContainsAnyAnyCase(text, g.JunkLineWords)) {
+    if (ContainsAnyAnyCase(text, core::Globals().JunkLineWords)) {
         WriteTxtParagraph(in, text, false);
         return;
     }
+    WriteTitleOrSubtitle(in, text, {asked, noLeadingBreak, letterHeading});
+}
+
+void Html0LineWriter::WriteTitleOrSubtitle(textlib::TxtInputFile& in, const std::string& text,
+                                           const HeadingFlags& flags) {
+    const core::GlobalDefinitions& g = core::Globals();
+    const bool noBreak = flags.noLeadingBreak;
+    // Its words without the marks of a page or a link before them.
+    const std::string bare = core::TrimBlanks(textlib::ReplaceTags(textlib::TestForm(text), ""));
     const int64_t p = static_cast<int64_t>(in.Position()) + 1;
     PlainTextImportState& state = PlainTextImport();
-    bool sub = asked;
+    bool sub = flags.asked;
     // A play's scenes follow each other closely: none is the subtitle of
     // the one before.
-    if (text.size() < KeywordTitleMaxLength &&
-        (NamesChapter(text, g.ChapterWords) || textlib::IsActHeading(text))) {
+    if (bare.size() < KeywordTitleMaxLength &&
+        (NamesChapter(bare, g.ChapterWords) || textlib::IsActHeading(bare))) {
         state.KeywordTitleSeen = true;
-        return WriteHeading(AnchorTitle(text), false, noLeadingBreak, p);
+        return WriteHeading(AnchorTitle(text), false, noBreak, p);
     }
     if (text.size() < KeywordTitleMaxLength && StartsWithAny(text, g.TitleLineWords, true))
-        return WriteHeading(text, true, noLeadingBreak, p);
-    // A chapter headed by its number alone is a chapter of the contents too.
-    if (letterHeading ||
-        (text.size() <= NumberingTitleMaxLength && textlib::IsNumberingChar(text.substr(0, 1))))
-        return WriteHeading(AnchorTitle(text), false, noLeadingBreak, p);
+        return WriteHeading(text, true, noBreak, p);
+    // A chapter headed by its number, alone or before its title, and a part
+    // of the book named by its section's name are chapters of the contents,
+    // however close behind the title before them.
+    if (flags.letterHeading || NamesAPartOfTheBook(bare))
+        return WriteHeading(AnchorTitle(text), false, noBreak, p);
     // The next of a series of numbered headings ("April 8." after "April 5.")
     // is a title as the one before it, however close behind it.
     const std::string shape = HeadingShape(text);
     if (shape.find('9') != std::string::npos && shape == state.LastTitleShape)
-        return WriteHeading(AnchorTitle(text), false, noLeadingBreak, p);
+        return WriteHeading(AnchorTitle(text), false, noBreak, p);
+    if (IsNoChapter(bare, in.Position())) return WriteHeading(text, true, noBreak, p);
     const int64_t sinceLast = p - state.LastTitlePosition;
     if (!state.KeywordTitleSeen && p < NearStart) sub = false;
     if ((state.KeywordTitleSeen && sinceLast < NearLastTitle) ||
         (p > NearStart && sinceLast < NearLastTitle))
-        return WriteHeading(text, true, noLeadingBreak, p);
-    WriteHeading(sub ? text : AnchorTitle(text), sub, noLeadingBreak, p);
+        return WriteHeading(text, true, noBreak, p);
+    WriteHeading(sub ? text : AnchorTitle(text), sub, noBreak, p);
 }
 
 }  // namespace importers

@@ -14,6 +14,17 @@ namespace importers {
 // letter of a dictionary's part).
 bool IsHeadingByWords(const std::string& line);
 
+// The longest line that the title test takes for a heading.
+constexpr size_t HeadingMaxLength = 80;
+
+// A heading that names a part of the book by its words or its number rather
+// than by its look: a chapter word at its start or as its last word ("The
+// Missing Chapter", "CHAPTER II. THE LONG TITLE OF A CHAPTER"), an act or a
+// scene, a section's name ("Preface", "Contents"), a chapter's number alone
+// ("XIV", "IV.", "12") or before its title ("I. THE GENERAL",
+// "V. Утопленница").
+bool NamesAPartOfTheBook(const std::string& heading);
+
 class Html0LineWriter : public TxtLineWriter {
   public:
     void WriteLine(const std::string& line) override;
@@ -40,6 +51,13 @@ class Html0LineWriter : public TxtLineWriter {
     };
     void WriteBlock(const std::vector<std::string>& lines, int16_t count, const Block& block);
     void WriteHeading(std::string text, bool subtitle, bool noLeadingBreak, int64_t position);
+    struct HeadingFlags {
+        // The caller asked for a subtitle.
+        bool asked, noLeadingBreak, letterHeading;
+    };
+    // A heading that the first tests left to the title rules.
+    void WriteTitleOrSubtitle(textlib::TxtInputFile& in, const std::string& text,
+                              const HeadingFlags& flags);
     std::string AnchorTitle(const std::string& text);
     std::string output_;
 };

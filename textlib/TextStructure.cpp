@@ -71,9 +71,8 @@ void EraseRuns(std::string& s, char open, char close) {
     }
 }
 
-// The line as the tests read it: in a marked text without its removed runs
-// and kept tags, and without the link marks that a PDF's text holds for its
-// notes' marks and its anchors.
+}  // namespace
+
 std::string TestForm(const std::string& line) {
     const bool marked = TxtImport().MarkedText;
     if (!marked && line.find('\x16') == std::string::npos) return line;
@@ -85,6 +84,8 @@ std::string TestForm(const std::string& line) {
     EraseRuns(s, '\x16', '\x17');
     return s;
 }
+
+namespace {
 
 // The test form of every line of a block (element 0 unused).
 std::vector<std::string> TestForms(const std::vector<std::string>& lines) {
@@ -190,6 +191,32 @@ bool TxtInputFile::LastLineStandsAlone() const {
     return pos_ >= content_.size() || OnlyBlanks(all.substr(pos_, end - pos_));
 }
 
+namespace {
+
+std::string_view TrimmedView(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+}  // namespace
+
+bool TxtInputFile::LastLineIs(std::string_view line) const {
+    const std::string_view all(content_);
+    const size_t end = std::min(core::FindLineEnd(content_, lastLineStart_), all.size());
+    return TrimmedView(all.substr(lastLineStart_, end - lastLineStart_)) == TrimmedView(line);
+}
+
+std::string_view TxtInputFile::LineBefore(size_t lineStart) const {
+    const std::string_view all(content_);
+    size_t end = std::min(lineStart, all.size());
+    if (end > 0 && all[end - 1] == '\n') --end;
+    if (end > 0 && all[end - 1] == '\r') --end;
+    const size_t start = end == 0 ? std::string_view::npos : all.find_last_of("\r\n", end - 1);
+    const size_t from = start == std::string_view::npos ? 0 : start + 1;
+    return all.substr(from, end - from);
+}
+
 TxtImportState& TxtImport() {
     static TxtImportState state;
     return state;
@@ -280,18 +307,74 @@ bool IsNoteText(const TxtInputFile& in) {
     return in.LastLineStart() == TxtImport().NoteTextStart;
 }
 
+// The line last read (its end at the file's position) lies in the
+// publisher's header or footer, or is the mark that ends the one or opens
+// the other.
+bool OutsideOwnText(const TxtInputFile& in) {
+    const TxtImportState& g = TxtImport();
+    return (g.OwnTextStart > 0 && in.Position() <= g.OwnTextStart) || in.Position() > g.OwnTextEnd;
+}
+
+bool GoesOnAfter(unsigned char last) {
+    return IsUpperCaseLetter(last) || IsLowerCaseLetter(last) || (last >= '0' && last <= '9') ||
+           last == ',' || last == ':' || last == ';' || last == '-';
+}
+
+// The line of text right above the line that starts at `lineStart` goes on
+// into it: it is no heading, nor in capitals as the lines of a title page
+// that stand one under the other, its sentence does not end there (it ends
+// in a letter, a figure, a comma, a colon or a dash), and the text's lines are
+// joined into paragraphs (in a text of indented paragraph starts, the line
+// is not indented). The line below is then a line of the same paragraph
+// (the last word of a reply, the next item of a list, the name under a
+// letter's "Yours,"), never a heading.
+bool GoesOnFromTheLineAbove(const TxtInputFile& in, size_t lineStart) {
+    const TxtLineParagraphs lines = TxtImport().LineParagraphs;
+    if (lineStart == 0 || lines == TxtLineParagraphs::EachLine) return false;
+    if (lines == TxtLineParagraphs::IndentedStarts && in.Content()[lineStart] == ' ') return false;
+    const std::string_view above = in.LineBefore(lineStart);
+    const auto aboveStart = static_cast<size_t>(above.data() - in.Content().data());
+    if (IsBlankLine(std::string(above)) || aboveStart == TxtImport().LastHeadingStart) return false;
+    const std::string test = core::TrimBlanks(TestForm(std::string(above)));
+    const bool inCapitals = std::none_of(test.begin(), test.end(), [](char c) {
+        return IsLowerCaseLetter(static_cast<unsigned char>(c));
+    });
+    return !inCapitals && GoesOnAfter(static_cast<unsigned char>(test.back()));
+}
+
+// "12." or "3)" at the start: the number of a list's item.
+bool OpensWithItemNumber(std::string_view text) {
+    size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+    return digits >= 1 && digits <= 3 && digits < text.size() &&
+           (text[digits] == '.' || text[digits] == ')');
+}
+
+// The trimmed line `s`, which starts at `lineStart`, is the next item of a
+// numbered list right below the one before it.
+bool IsNextListItem(const TxtInputFile& in, size_t lineStart, const std::string& s) {
+    if (lineStart == 0 || !OpensWithItemNumber(s)) return false;
+    return OpensWithItemNumber(core::TrimBlanks(TestForm(std::string(in.LineBefore(lineStart)))));
+}
+
 }  // namespace
 
 bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::string& line,
                         const std::string& pendingText) {
     TxtImportState& g = TxtImport();
     g.SubtitleCandidate = false;
-    if (IsMarkupLine(line) || IsNoteText(in)) return false;
+    if (IsMarkupLine(line) || IsNoteText(in) || OutsideOwnText(in)) return false;
+    // Where the line starts, read before any look-ahead moves it; npos when
+    // the line was handed on from elsewhere.
+    const size_t lineStart = in.LastLineIs(line) ? in.LastLineStart() : std::string::npos;
     const std::string s = core::TrimBlanks(TestForm(line));
     const size_t n = s.size();
     const unsigned char c = FirstCode(s);
     bool heading = false;
     bool force = false;
+    // A heading by its look (a number, capitals, a numbered line) rather than
+    // by its words.
+    bool byLook = false;
 
     auto isDigit19 = [](unsigned char k) { return k >= '1' && k <= '9'; };
     if (s.find("FC JOINED FILE N=") != std::string::npos) {
@@ -299,7 +382,8 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
         heading = true;
     } else if (n < 1) {
         return false;
-    } else if (s.back() == ':' || s.back() == ';') {
+    } else if (s.back() == ':' || s.back() == ';' || s.back() == ',') {
+        // Its sentence goes on in the next line.
         return false;
     } else if (IsContentsListLine(s)) {
         // The book's own contents list names the chapters; its lines stay text.
@@ -314,7 +398,7 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
         return false;
     } else if (n <= 4 && isDigit19(c)) {
         if (IsNumberAlone(s) && IsNoteNumber(in)) return false;
-        heading = true;
+        heading = byLook = true;
     } else if (n <= 20 &&
                (StartsWith(s, "***") || StartsWith(s, "* * *") ||
                 core::FindText(s, "xxx", 1, 1) == 1 || core::FindText(s, "x x x", 1, 1) == 1)) {
@@ -337,8 +421,9 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
                 if (!word.empty() && core::FindText(s, word, 1, 1) == 1) heading = true;
         }
         // A play's acts and scenes, which often follow the line that closes
-        // the act before without a blank line between.
-        if (!heading) heading = IsActHeading(s);
+        // the act before without a blank line between; a section's name
+        // alone ("Preface", a play's cast list).
+        if (!heading) heading = IsActHeading(s) || IsSectionNameLine(s);
         if (!heading && n <= 80) {
             const unsigned char* upper = winapi::UpperCaseTable(winapi::AnsiCodePage);
             std::string upperForm = s;
@@ -347,7 +432,7 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
             const bool startOk = c == '"' || c == '*' || c == LeftGuillemet ||
                                  (c >= '0' && c <= '9') || IsUpperCaseLetter(c);
             // Initials in capitals sign a letter.
-            if (upperForm == s && startOk && !IsInitialsLine(s)) heading = true;
+            if (upperForm == s && startOk && !IsInitialsLine(s)) heading = byLook = true;
         }
         if (!heading) {
             if (n > 40 || n <= 4) return false;
@@ -357,13 +442,17 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
             if (dots > 2) return false;
             if (dots == 2 && commas >= 2) return false;
             if (s[1] == '.')
-                heading = true;
+                heading = byLook = true;
             else if (isDigit19(static_cast<unsigned char>(s[1])) && s[2] == '.' && s[3] == ' ')
-                heading = true;
+                heading = byLook = true;
             else
                 return false;
         }
     }
+    if (byLook && lineStart != std::string::npos &&
+        (GoesOnFromTheLineAbove(in, lineStart) || IsNextListItem(in, lineStart, s)))
+        return false;
+    g.LastHeadingStart = lineStart;
 
     // A marked heading is written with its kept markup.
     const std::string written = g.MarkedText ? core::TrimBlanks(line) : s;
@@ -392,6 +481,8 @@ bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLine
             if (++counter > BlankLinesAllowed) return fail();
             if (!ReadAhead(in, line)) return fail();
         }
+        // The publisher's header and footer hold no headings.
+        if (OutsideOwnText(in)) return fail();
         if (g.AtTextStart) {
             g.AtTextStart = false;
             const std::string trimmed = core::TrimBlanks(line);

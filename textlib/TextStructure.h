@@ -9,6 +9,7 @@
 // CR LF, LF-only and CR-only files give the same result.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace textlib {
@@ -32,6 +33,13 @@ class TxtInputFile {
     // The line last read has a blank line (or the start or the end of the
     // file) before it and after it.
     bool LastLineStandsAlone() const;
+    // The line last read is `line` (a look-ahead put back leaves the start
+    // of the line it read).
+    bool LastLineIs(std::string_view line) const;
+    // The line before the one that starts at `lineStart`, without its line
+    // end; empty at the file's start.
+    std::string_view LineBefore(size_t lineStart) const;
+    const std::string& Content() const { return content_; }
 
   private:
     std::string content_;
@@ -53,6 +61,11 @@ class TxtImportWriter {
                                     bool asParagraphs, bool& withAuthor, int16_t count) = 0;
 };
 
+// How the lines of the text make its paragraphs, as the importer reads
+// them: joined where a sentence goes on, each line a paragraph, or joined
+// but for an indented line, which starts one.
+enum class TxtLineParagraphs { Joined, EachLine, IndentedStarts };
+
 // Flags shared with the importer.
 struct TxtImportState {
     bool AtTextStart = false;
@@ -66,9 +79,22 @@ struct TxtImportState {
     // Where the text of the note whose number was last told apart begins: a
     // note is no heading.
     size_t NoteTextStart = std::string::npos;
+    // The book's own text, between the publisher's header and footer (the
+    // positions after the header's last line and at the footer's first):
+    // no line outside it is a heading.
+    size_t OwnTextStart = 0;
+    size_t OwnTextEnd = std::string::npos;
+    // Where the line last told a heading starts.
+    size_t LastHeadingStart = std::string::npos;
+    TxtLineParagraphs LineParagraphs = TxtLineParagraphs::Joined;
 };
 TxtImportState& TxtImport();
 void ResetTxtImport();
+
+// The line as the title tests read it: in a marked text without its removed
+// runs and kept tags, and without the link marks that a PDF's text holds for
+// its notes' marks and its anchors.
+std::string TestForm(const std::string& line);
 
 // A number of one to four digits alone.
 bool IsNumberAlone(const std::string& text);

@@ -290,13 +290,18 @@ bool IsNumberedEntry(const std::vector<std::string>& words) {
 
 namespace {
 
-// Names of the parts of a book around its chapters, in the book languages.
+// Names of the parts of a book around its chapters (a play's cast list
+// among them), in the book languages.
 const std::vector<std::string>& SectionNames() {
     static const std::vector<std::string> names =
-        AnsiTexts({"Введение",          "Вступление", "Предисловие", "Послесловие", "Заключение",
-                   "Оглавление",        "Содержание", "Аннотация",   "Примечания",  "Приложение",
-                   "Introduction",      "Preface",    "Foreword",    "Afterword",   "Contents",
-                   "Table of Contents", "Conclusion", "Abstract",    "Appendix",    "Notes"});
+        AnsiTexts({"Введение",         "Вступление",        "Предисловие",
+                   "Послесловие",      "Заключение",        "Оглавление",
+                   "Содержание",       "Аннотация",         "Примечания",
+                   "Приложение",       "Действующие лица",  "Introduction",
+                   "Preface",          "Foreword",          "Afterword",
+                   "Contents",         "Table of Contents", "Conclusion",
+                   "Abstract",         "Appendix",          "Notes",
+                   "Dramatis Personae"});
     return names;
 }
 
@@ -326,6 +331,10 @@ bool IsSectionHeadingLine(const std::string& line) {
     if (t.size() >= 3 && t.front() == '*' && t.back() == '*' && t.find_first_not_of("* ") != t.npos)
         return true;
     return IsSectionName(t) || IsNumberedSection(t);
+}
+
+bool IsSectionNameLine(const std::string& line) {
+    return IsSectionName(shared::SqueezedAndTrimmed(line));
 }
 
 bool IsContentsListLine(const std::string& line) {

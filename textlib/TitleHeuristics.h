@@ -31,6 +31,8 @@ bool SplitNamesAndTitleAtDot();
 // section ("1. Setup", "2.3 Options") or a mark between asterisks
 // ("* VOLUME ONE *").
 bool IsSectionHeadingLine(const std::string& line);
+// The line is a section's name alone ("Preface", "CONTENTS.", "Примечания").
+bool IsSectionNameLine(const std::string& line);
 // Punctuation, joining words and name particles removed, so that a list of
 // names can be tested for proper case.
 void RemoveNameParticles(std::string& text);

@@ -377,13 +377,16 @@ size_t KeptWords(const std::vector<std::string>& source, const std::vector<std::
     return kept;
 }
 
+// The roman numeral of 1 to 89.
+std::string Roman(int n) {
+    static const char* tens[] = {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX"};
+    static const char* units[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+    return std::string(tens[n / 10]) + units[n % 10];
+}
+
 std::vector<std::string> Numbered(const std::string& prefix, int count) {
-    static const char* roman[] = {"I",    "II",    "III",  "IV",    "V",    "VI",    "VII",
-                                  "VIII", "IX",    "X",    "XI",    "XII",  "XIII",  "XIV",
-                                  "XV",   "XVI",   "XVII", "XVIII", "XIX",  "XX",    "XXI",
-                                  "XXII", "XXIII", "XXIV", "XXV",   "XXVI", "XXVII", "XXVIII"};
     std::vector<std::string> names;
-    for (int i = 0; i < count; ++i) names.push_back(prefix + roman[i]);
+    for (int i = 1; i <= count; ++i) names.push_back(prefix + Roman(i));
     return names;
 }
 
@@ -402,9 +405,12 @@ struct CorpusBook {
     // hard-wrapped text) rather than standing one a line or between blank
     // lines.
     bool indentedParagraphs = false;
-    // Its chapters are its only headings: a play's speeches, stage
-    // directions and notes, short and alone as some stand, are none.
+    // Its chapters and `sections` are its only headings: a play's speeches,
+    // stage directions and notes, short and alone as some stand, are none.
     bool onlyChapters = false;
+    // The headings of its parts beside the chapters (a play's cast list and
+    // its notes).
+    std::vector<std::string> sections;
 };
 
 // The trimmed line is a chapter heading of a Russian corpus book: a roman
@@ -468,6 +474,7 @@ const CorpusBook& BookNamed(const std::string& name) {
             for (const char* act : {"первое", "второе", "третье", "четвертое"})
                 play.chapters.push_back(core::AnsiText("Действие ") + core::AnsiText(act));
             play.russian = play.onlyChapters = true;
+            play.sections = {core::AnsiText("Действующие лица"), core::AnsiText("Примечания")};
             b.push_back(play);
         }
         return b;
@@ -485,6 +492,7 @@ std::set<std::string> AllowedHeadings(const CorpusBook& book, const std::string&
     if (!htm.empty()) return SourceHeadings(htm);
     std::set<std::string> headings;
     for (const std::string& chapter : book.chapters) headings.insert(Normal(chapter));
+    for (const std::string& section : book.sections) headings.insert(Normal(section));
     if (book.onlyChapters) return headings;
     for (const std::string& p : TextParagraphs(text))
         if (p.find('\n') == std::string::npos && Words(p).size() <= 8) headings.insert(Normal(p));
@@ -819,7 +827,7 @@ const Expected ExpectedFigures[] = {
     {"koi8r", "igrok", 99.9, 0, 2},
     {"cp866", "igrok", 99.9, 0, 2},
     {"utf16", "kapitan", 99.0, 0, 2},
-    // The play's acts are its only titles.
+    // The play's acts, its cast list and its notes are its only titles.
     {"utf8", "sestry", 99.0, 0, 0},
     {"cp1251", "sestry", 99.0, 0, 0},
     {"koi8r", "sestry", 99.0, 0, 0},
@@ -896,38 +904,107 @@ bool InOrderWithin(const std::vector<std::string>& part, const std::vector<std::
     return true;
 }
 
+// The book's headings that its contents lists, in the book's order: its
+// chapters, parts, prefaces, story titles, acts and the headings of its own
+// contents list and of its notes. Nothing of its title page, dedication or
+// advertisements, the publisher's header and footer, a letter's signature
+// or a line of its text is one.
+std::vector<std::string> BookContents(const std::string& name) {
+    auto ansi = [](std::initializer_list<const char*> utf8) {
+        std::vector<std::string> texts;
+        for (const char* t : utf8) texts.push_back(core::AnsiText(t));
+        return texts;
+    };
+    auto add = [](std::vector<std::string>& to, const std::vector<std::string>& more) {
+        to.insert(to.end(), more.begin(), more.end());
+    };
+    std::vector<std::string> c;
+    if (name == "colonel") {
+        c = {"CONTENTS"};
+        add(c, Numbered("CHAPTER ", 13));
+        // The play the children give in chapter XIII: its programme, then
+        // its acts.
+        for (int twice = 0; twice < 2; ++twice) add(c, Numbered("ACT ", 3));
+        for (const char* n : {"XIV", "XV", "XVI"}) c.push_back(std::string("CHAPTER ") + n);
+    } else if (name == "katrine") {
+        c = {"CONTENTS", "PREFACE"};
+        add(c, Numbered("", 28));
+    } else if (name == "kapitan") {
+        c = Numbered(core::AnsiText("ГЛАВА "), 14);
+        add(c, ansi({"ПРИЛОЖЕНИЕ", "ПРОПУЩЕННАЯ ГЛАВА"}));
+    } else if (name == "igrok") {
+        c = Numbered(core::AnsiText("Глава "), 17);
+        add(c, ansi({"Примечания"}));
+    } else if (name == "dikanka") {
+        c = ansi({"Часть ПЕРВАЯ", "Предисловие", "Сорочинская ярмарка"});
+        add(c, Numbered("", 13));
+        add(c, ansi({"Вечер накануне Ивана Купала", "Майская ночь, или Утопленница"}));
+        add(c, Numbered("", 4));
+        add(c, ansi({"V. Утопленница", "VI", "Пропавшая грамота", "Часть ВТОРАЯ", "Предисловие",
+                     "Ночь перед Рождеством", "Страшная месть"}));
+        add(c, Numbered("", 16));
+        add(c, ansi({"Иван Федорович Шпонька и его тетушка"}));
+        add(c, Numbered("", 5));
+        add(c, ansi({"Заколдованное место"}));
+    } else if (name == "kazaki") {
+        c = Numbered("", 42);
+    } else if (name == "kto") {
+        c = ansi({"Часть первая", "I. ОТСТАВНОЙ ГЕНЕРАЛ И УЧИТЕЛЬ, ОПРЕДЕЛЯЮЩИЙСЯ К МЕСТУ",
+                  "II. БИОГРАФИЯ ИХ ПРЕВОСХОДИТЕЛЬСТВ", "III. БИОГРАФИЯ ДМИТРИЯ ЯКОВЛЕВИЧА",
+                  "IV. ЖИТЬЕ-БЫТЬЕ", "V. ВЛАДИМИР БЕЛЬТОВ", "VI", "VII", "Часть вторая"});
+        add(c, Numbered("", 6));
+    } else if (name == "sestry") {
+        const CorpusBook& play = BookNamed(name);
+        c = {play.sections.front()};
+        add(c, play.chapters);
+        c.push_back(play.sections.back());
+    }
+    for (std::string& heading : c) heading = Normal(heading);
+    return c;
+}
+
 // With "make TOC" the import's contents has an entry for each title of the
-// book, in the book's order: every chapter that the import found as a title
-// is there (a heading of a number alone too), and nothing but titles. Which
-// lines become titles is the title rules' matter.
-TEST_P(CorpusContents, ListsEveryChapterFoundAsATitle) {
+// book, in the book's order: every chapter and every other heading of the
+// book's own text, and nothing else. The headings that a story collection's
+// notes repeat (each story's name over its notes) may be listed again.
+TEST_P(CorpusContents, ListsEveryHeadingOfTheBookAndNothingElse) {
     const auto& [route, name] = GetParam();
     if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
     core::Settings().Contents = true;
     core::Settings().Bookmarks = true;
     const CorpusBook& book = BookNamed(name);
-    const std::string html0 = OpenAndKeep(Input(route, book), "contents_" + name + ".html0");
+    const std::string html0 =
+        OpenAndKeep(Input(route, book), "contents_" + route + "_" + name + ".html0");
     ASSERT_FALSE(html0.empty()) << ::testing::PrintToString(messages);
     const std::vector<std::string> entries = ContentsEntries(html0);
     const std::vector<std::string> titles = Titles(WithoutHead(html0));
     EXPECT_TRUE(InOrderWithin(entries, titles)) << ::testing::PrintToString(entries);
-    std::vector<std::string> chapters;
-    size_t t = 0;
-    for (const std::string& c : book.chapters) {
-        size_t at = t;
-        while (at < titles.size() && !IsChapterTitle(titles[at], Normal(c))) ++at;
-        if (at == titles.size()) continue;
-        chapters.push_back(titles[at]);
-        t = at + 1;
-    }
-    ASSERT_FALSE(chapters.empty());
-    EXPECT_TRUE(InOrderWithin(chapters, entries)) << ::testing::PrintToString(entries);
+    const std::vector<std::string> headings = BookContents(name);
+    ASSERT_FALSE(headings.empty());
+    // In the book's code page, as the book holds them.
+    auto joined = [](const std::vector<std::string>& texts) {
+        std::string all;
+        for (const std::string& t : texts) all += (all.empty() ? "" : " | ") + t;
+        return all;
+    };
+    EXPECT_TRUE(InOrderWithin(headings, entries)) << "the entries: " << joined(entries);
+    const std::set<std::string> known(headings.begin(), headings.end());
+    std::vector<std::string> strays;
+    for (const std::string& entry : entries)
+        if (!known.count(entry)) strays.push_back(entry);
+    EXPECT_TRUE(strays.empty()) << "entries that are no headings of the book: " << joined(strays);
 }
 
 INSTANTIATE_TEST_SUITE_P(Novels, CorpusContents,
                          ::testing::Combine(::testing::Values("txt"),
                                             ::testing::Values("colonel", "katrine", "kapitan",
-                                                              "igrok", "dikanka", "kazaki", "kto")),
+                                                              "igrok", "dikanka", "kazaki", "kto",
+                                                              "sestry")),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(RussianPages, CorpusContents,
+                         ::testing::Combine(::testing::Values("cp1251", "koi8r", "cp866"),
+                                            ::testing::Values("kapitan", "igrok", "dikanka",
+                                                              "kazaki", "kto", "sestry")),
                          CaseName);
 
 // A novel opened, written as a Psion (TCR), PalmDOC or eReader book by the

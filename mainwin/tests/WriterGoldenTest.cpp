@@ -137,9 +137,10 @@ struct Golden {
 TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
     const Golden books[] = {
         // The initials that sign its preface and a letter ("E.M.L.", "F.R.")
-        // are no titles.
-        {"katrine.txt", "f8e614ca824ce718", "370aedc089a2f0f6", "6344a6e5b7847df1",
-         "f0055ca6722fcd79"},
+        // are no titles, nor are its title page, the names that sign its
+        // letters and the publisher's header and footer.
+        {"katrine.txt", "b60616feb5243dbd", "1a3d885873c3cd54", "687f72930c45612b",
+         "0a6a1bc89efeee07"},
         // Its footnotes' numbers ("1" alone before each note) are no titles.
         {"kapitan.txt", "0b07dd7984feeee0", "1ceb7acba35fa627", "7c430fb3d6eba109",
          "52d9dbd091371013"},
