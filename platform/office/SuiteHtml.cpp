@@ -21,7 +21,7 @@ regexp::RegExp NoCase(const char* pattern, bool global = true) {
 }
 
 // Every match replaced; $1.. stand for its groups.
-std::string ReplaceAll(const std::string& text, const char* pattern, const std::string& with) {
+std::string ReplaceMatches(const std::string& text, const char* pattern, const std::string& with) {
     std::string out;
     return NoCase(pattern).Replace(text, with, out) ? out : text;
 }
@@ -38,18 +38,18 @@ std::string CrLfLineEnds(const std::string& text) {
 }
 
 std::string CharsetMeta(const std::string& html, int32_t codePage) {
-    return ReplaceAll(html, "charset=utf-8", "charset=windows-" + std::to_string(codePage));
+    return ReplaceMatches(html, "charset=utf-8", "charset=windows-" + std::to_string(codePage));
 }
 
 std::string DropFontTags(const std::string& html) {
-    return ReplaceAll(html, "</?font\\b[^>]*>", "");
+    return ReplaceMatches(html, "</?font\\b[^>]*>", "");
 }
 
 // align=center or text-align: center on a paragraph: the class, once.
 std::string MarkCenteredParagraphs(const std::string& html) {
     std::string out =
-        ReplaceAll(html, "<p\\b([^>]*?)(align=\"?center\"?|text-align:\\s*center;?)([^>]*)>",
-                   std::string("<p class=") + CenteredClass + "$1$3>");
+        ReplaceMatches(html, "<p\\b([^>]*?)(align=\"?center\"?|text-align:\\s*center;?)([^>]*)>",
+                       std::string("<p class=") + CenteredClass + "$1$3>");
     if (out == html) return out;
     const std::string rule = std::string("p.") + CenteredClass + "\n\t{text-align:center;}\n";
     const size_t styleEnd = out.find("</style>");
@@ -124,13 +124,14 @@ std::string CloseListItems(const std::string& html) {
 }
 
 std::string EmptyParagraphs(const std::string& html) {
-    return ReplaceAll(html, "<p\\b([^>]*)>\\s*(<br\\s*/?>)?\\s*</p>", "<p$1><o:p>&nbsp;</o:p></p>");
+    return ReplaceMatches(html, "<p\\b([^>]*)>\\s*(<br\\s*/?>)?\\s*</p>",
+                          "<p$1><o:p>&nbsp;</o:p></p>");
 }
 
 // The suite marks every block with the script kind of its fonts; the
 // processor's paragraphs carry no such class.
 std::string DropScriptClasses(const std::string& html) {
-    return ReplaceAll(html, " class=\"(western|cjk|ctl)\"", "");
+    return ReplaceMatches(html, " class=\"(western|cjk|ctl)\"", "");
 }
 
 // Each element from `open` to `close` (names found in any case) goes through
@@ -163,8 +164,9 @@ std::string ChangeElements(const std::string& html, const char* open, const char
 // The suite underlines a link's text where the processor leaves that to the
 // link's style; an underline inside a link would reach the book as markup.
 std::string DropLinkUnderlines(const std::string& html) {
-    return ChangeElements(html, "<a", "</a>",
-                          [](const std::string& link) { return ReplaceAll(link, "</?u>", ""); });
+    return ChangeElements(html, "<a", "</a>", [](const std::string& link) {
+        return ReplaceMatches(link, "</?u>", "");
+    });
 }
 
 // The lines of one preformatted block as the processor writes them: a plain
