@@ -4,6 +4,10 @@
 
 #include "core/PassedIn.h"
 
+namespace core {
+struct BookSession;
+}
+
 namespace convert {
 
 // The plain-text engine's plain form: the book under its own name in the work
@@ -16,6 +20,8 @@ struct TxtEngineRequest {
     // to the markup-preserving engine with the option text.
     std::string PassOption = {};
     bool LitSource = false;
+    // The session of the book being converted; none: the open book's.
+    const core::BookSession* Book = nullptr;
 };
 
 // The conversion routines' steps that higher folders do (the plain-text

@@ -147,14 +147,15 @@ void JoinLitHtmlFiles(const std::vector<std::string>& pages, const std::string& 
     core::WriteWholeFile(outputPath, text);
 }
 
-std::string FormatLitHtmlAsHtml0(std::string& html, const std::string& bookName) {
+std::string FormatLitHtmlAsHtml0(const core::BookSession& book, std::string& html) {
     textlib::HtmlUnicodeEntitiesToCp1251(html);
-    const std::string path = core::JoinPath(core::Session().BookFolder, bookName + ".html0");
+    const std::string path = core::JoinPath(book.BookFolder, book.BookName + ".html0");
     core::WriteWholeFile(path, html);
     TxtEngineRequest request;
     request.SourcePath = path;
     request.PassOption = "False";
     request.LitSource = true;
+    request.Book = &book;
     return ConversionSteps()->ConvertTxtToHtml0(request);
 }
 

@@ -178,19 +178,20 @@ std::string RelocateImgTagPicture(const std::string& tag, int32_t& counter,
     if (src.empty() && request.DropWithoutSrc) return "";
     std::string name;
     if (!src.empty()) {
-        const std::string path =
-            textlib::ResolvePicturePath(src, true, core::Session().LoadedFolder, true, "");
+        const std::string path = textlib::ResolvePicturePath(
+            core::Session(), src, true, core::Session().LoadedFolder, true, "");
         if (path.empty() || !core::FileExists(path)) {
             // Not found where the book's pictures may come from.
             const std::string shown = ShownSource(src);
-            core::TellPictureLeftOut(shown, WhyNotFound(shown));
+            core::TellPictureLeftOut(core::Session(), shown, WhyNotFound(shown));
             if (request.DropWhenMissing) return "";
             if (StartsWithWebPrefix(src) &&
                 (request.DropWebPictures ||
                  (request.DropWebWithIdQuery && src.find("?id=") != std::string::npos)))
                 return "";
         } else if (const auto refused = RefusedPicture(path)) {
-            core::TellPictureLeftOut(core::FileOperation(core::FaFileName, path), *refused);
+            core::TellPictureLeftOut(core::Session(), core::FileOperation(core::FaFileName, path),
+                                     *refused);
             return "";
         } else {
             name = CopyIntoWorkFolder(src, path, counter, request.Prefix);

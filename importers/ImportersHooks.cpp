@@ -42,7 +42,7 @@ bool ILitPageConversion::ConvertWithWordToHtml0(const std::string&, std::string&
     return core::NotPassedIn<bool>("ILitPageConversion.ConvertWithWordToHtml0", "apps");
 }
 
-std::string ILitPageConversion::FormatLitHtmlAsHtml0(std::string&) {
+std::string ILitPageConversion::FormatLitHtmlAsHtml0(const core::BookSession&, std::string&) {
     return core::NotPassedIn<std::string>("ILitPageConversion.FormatLitHtmlAsHtml0", "apps");
 }
 

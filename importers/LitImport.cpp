@@ -196,7 +196,7 @@ void CopyPlainPictures(const core::BookSession& book, std::string& text, const L
             core::FileOperation(core::FaCopyFiles, direct, core::JoinPath(bookFolder, name));
             continue;
         }
-        const std::string found = textlib::ResolvePicturePath(name, false, "", false, folder);
+        const std::string found = textlib::ResolvePicturePath(book, name, false, "", false, folder);
         if (found.empty()) continue;
         core::FileOperation(core::FaCopyFiles, found, core::JoinPath(bookFolder, name));
         core::ReplaceAll(text, "src=\"" + p.PictureRefs[i], "src=\"" + name);
@@ -220,8 +220,8 @@ void FinishPlain(const core::BookSession& book, std::string& text, const LitPack
 
 // Re-format route: the joined text through the plain-text import's lit
 // mode, the package's title and author put back.
-std::string ReformatLitHtml(std::string& text, const LitPackage& p) {
-    const std::string path = LitPageConversion()->FormatLitHtmlAsHtml0(text);
+std::string ReformatLitHtml(const core::BookSession& book, std::string& text, const LitPackage& p) {
+    const std::string path = LitPageConversion()->FormatLitHtmlAsHtml0(book, text);
     if (path.empty() || !core::FileExists(path)) return "";
     text = core::ReadWholeFile(path);
     textlib::HtmlTextState& h = textlib::HtmlText();
@@ -304,7 +304,7 @@ std::string ConvertLit(const core::BookSession& book, const std::string& inputPa
     std::string text;
     if (!JoinPages(book, p, route, result, text)) return "";
     if (route == Route::Reformat) {
-        result = ReformatLitHtml(text, p);
+        result = ReformatLitHtml(book, text, p);
         if (result.empty()) return "";
     }
     InsertLitCover(text, CoverTag(book, p, folder));

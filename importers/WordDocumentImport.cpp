@@ -192,8 +192,7 @@ std::string ConvertDocToHtml0(const core::BookSession& book, const std::string& 
     return result;
 }
 
-std::string ConvertHtmlToHtml0(const core::BookSession& book, const std::string& inputPath,
-                               bool& asIs) {
+std::string ConvertHtmlToHtml0(core::BookSession& book, const std::string& inputPath, bool& asIs) {
     const core::SettingsState& s = core::Settings();
     if (!s.KeepBookFormat && !s.ReformatHTML) {
         asIs = true;
@@ -205,7 +204,7 @@ std::string ConvertHtmlToHtml0(const core::BookSession& book, const std::string&
         std::string page = core::ReadWholeFile(copy);
         textlib::RemoveActiveContent(page);
         for (const std::string& address : textlib::RemoveOutsideLoads(page))
-            core::TellPictureLeftOut(address, core::LeftOutBecause::NotInTheDocumentsFolder);
+            core::TellPictureLeftOut(book, address, core::LeftOutBecause::NotInTheDocumentsFolder);
         if (core::FileExists(copy)) core::WriteWholeFile(copy, page);
         if (!core::FileExists(copy)) ReportFailure(book, inputPath, true);
         return copy;

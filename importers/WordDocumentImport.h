@@ -21,7 +21,6 @@ std::string ConvertDocToHtml0(const core::BookSession& book, const std::string& 
 // as "name.htm" without its scripts (then `asIs` is set: the opener loads it
 // as an ordinary page); "" after a failure, whose message is shown and whose
 // book folder is removed.
-std::string ConvertHtmlToHtml0(const core::BookSession& book, const std::string& inputPath,
-                               bool& asIs);
+std::string ConvertHtmlToHtml0(core::BookSession& book, const std::string& inputPath, bool& asIs);
 
 }  // namespace importers

@@ -81,7 +81,7 @@ class OwnBookFileImporter : public core::IBookImporter {
         // The book file's own routines read the input path while they unpack it.
         book.InputPath = inputPath;
         std::string folder = book.BookFolder;
-        const int16_t r = bookdoc::Html0ToHtml0(inputPath, target, folder, false, false);
+        const int16_t r = bookdoc::Html0ToHtml0(book, inputPath, target, folder, false, false);
         if (r == bookdoc::Html0Failed) {
             const std::string why = bookdoc::OwnBook().LastReadError;
             if (!why.empty()) core::WriteErrorLog(core::AnsiText(why));
@@ -616,9 +616,6 @@ void RunImporter(OpeningRequest& r) {
     if (!status.empty()) SetStatus(status);
     core::ImportOutcome outcome;
     if (core::IBookImporter* importer = ImporterFor(extension)) {
-        // The importers' routines that read the program's session (the own
-        // book file's unpacking, the kept files of a book) read this book.
-        const core::SessionInUse opened(r.book);
         outcome = importer->Import(r.book, r.path);
     }
     r.working = outcome.WorkingPath;

@@ -116,7 +116,10 @@ TEST_F(LitPagesTest, MarkerParagraphsOnlyWhenKeepingTheFormat) {
 
 TEST_F(LitPagesTest, FormatHandsTheTextToTheEnginesLitMode) {
     std::string html = "<p>A&#1040;B</p>";
-    EXPECT_EQ(FormatLitHtmlAsHtml0(html, "story"), dir / "engine.html0");
+    core::BookSession book;
+    book.BookFolder = dir.Path();
+    book.BookName = "story";
+    EXPECT_EQ(FormatLitHtmlAsHtml0(book, html), dir / "engine.html0");
     EXPECT_EQ(html,
               "<p>A\xC0"
               "B</p>");
@@ -125,6 +128,7 @@ TEST_F(LitPagesTest, FormatHandsTheTextToTheEnginesLitMode) {
     EXPECT_TRUE(engineRuns[0].LitSource);
     EXPECT_EQ(engineRuns[0].PassOption, "False");
     EXPECT_FALSE(engineRuns[0].ExplicitOutput);
+    EXPECT_EQ(engineRuns[0].Book, &book);
 }
 
 TEST_F(LitPagesTest, TitlesAreRebuiltFromThePackage) {

@@ -62,8 +62,8 @@ class MarkingPipeline : public ILitPageConversion {
             output, "<HTML><BODY>WORD " + core::ReadWholeFile(input) + "<DIV></DIV></BODY></HTML>");
         return true;
     }
-    std::string FormatLitHtmlAsHtml0(std::string& html) override {
-        const std::string path = bookFolder + "/formatted.html0";
+    std::string FormatLitHtmlAsHtml0(const core::BookSession& book, std::string& html) override {
+        const std::string path = book.BookFolder + "/formatted.html0";
         core::WriteWholeFile(path, "<HTML><BODY>TEXT " + html + "\r\n\r\n</BODY></HTML>");
         return path;
     }

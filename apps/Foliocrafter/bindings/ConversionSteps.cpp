@@ -1,5 +1,6 @@
 #include "apps/Foliocrafter/bindings/ConversionSteps.h"
 
+#include "core/BookSession.h"
 #include "editops/StyleSheetCheck.h"
 #include "importers/Fb2Kept.h"
 #include "importers/TxtConversion.h"
@@ -16,8 +17,9 @@ std::string ConversionSteps::ConvertTxtToHtml0(const convert::TxtEngineRequest& 
     request.OutputPath = engine.OutputPath;
     request.PassOption = engine.PassOption;
     request.LitSource = engine.LitSource;
-    request.InputExtension = MainWin().Book.InputExtension;
-    request.Book = &MainWin().Book;
+    const core::BookSession& book = engine.Book ? *engine.Book : MainWin().Book;
+    request.InputExtension = book.InputExtension;
+    request.Book = &book;
     return importers::ConvertTxtToHtml0(request);
 }
 
@@ -26,7 +28,7 @@ void ConversionSteps::CheckCssFilesOfHtml(const std::string& path) {
 }
 
 void ConversionSteps::InsertFb2Description(std::string& html, bool markCentred) {
-    importers::InsertFb2Description(html, markCentred);
+    importers::InsertFb2Description(core::Session(), html, markCentred);
 }
 
 bool ConversionSteps::ConvertPictureToSizedPng(const std::string& source, const std::string& target,

@@ -2,7 +2,6 @@
 
 #include "convert/LitPages.h"
 #include "convert/WordPipeline.h"
-#include "mainwin/MainState.h"
 
 namespace mainwin {
 
@@ -15,8 +14,9 @@ bool LitPageConversion::ConvertWithWordToHtml0(const std::string& input, std::st
     return convert::ConvertWithWordToHtml0(input, output, true);
 }
 
-std::string LitPageConversion::FormatLitHtmlAsHtml0(std::string& html) {
-    return convert::FormatLitHtmlAsHtml0(html, MainWin().Book.BookName);
+std::string LitPageConversion::FormatLitHtmlAsHtml0(const core::BookSession& book,
+                                                    std::string& html) {
+    return convert::FormatLitHtmlAsHtml0(book, html);
 }
 
 void LitPageConversion::RebuildLitTitles(std::string& html) {

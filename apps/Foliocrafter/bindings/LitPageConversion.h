@@ -15,7 +15,7 @@ class LitPageConversion final : public importers::ILitPageConversion {
                           const std::string& output) override;
     // The joined pages go through the word-processor pipeline as lit.
     bool ConvertWithWordToHtml0(const std::string& input, std::string& output) override;
-    std::string FormatLitHtmlAsHtml0(std::string& html) override;
+    std::string FormatLitHtmlAsHtml0(const core::BookSession& book, std::string& html) override;
     void RebuildLitTitles(std::string& html) override;
 };
 
