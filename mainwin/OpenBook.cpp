@@ -434,7 +434,7 @@ void PrepareOpening(OpeningRequest& r) {
     r.book.BookTitle.clear();
     r.book.BookAuthor.clear();
     if (core::IImportService* imports = BoundImportService()) imports->ForgetLastImport();
-    m.ProgramNavigation = true;
+    r.book.PendingLoad.ProgramNavigation = true;
     r.copyFolder = InputCopyFolder();
     winapi::ClearWriteFailure();
     // The input check may unpack an archive into the instance's work folder:
@@ -450,7 +450,6 @@ void AbortOpening(OpeningRequest& r) {
     // into the recent list).
     r.book = r.before;
     r.book.PendingLoad = OpeningAfterRefusal(r.opening);
-    MainWin().ProgramNavigation = false;
 }
 
 // The input facts of the book: those of the file opened, or, for a book of
@@ -535,7 +534,7 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
     OpeningWork()->ShowHideReaderOverlays("hide", r.opening);
     if (r.surface.HasDocument() && !r.surface.SwitchDesignOffAndWait(DesignOffTimeoutMs))
         core::WriteErrorLog("design mode switch timed out: " + r.working);
-    m.ProgramNavigation = true;
+    r.book.PendingLoad.ProgramNavigation = true;
     r.surface.Navigate(FileUrl(r.working));
     SetStatus("");
     r.loaded = true;

@@ -167,9 +167,10 @@ TEST_F(ShowBook, OwnBookFileOpensIntoAFreshBookFolder) {
     // The url names the working file exactly: "#" and "%" are encoded.
     EXPECT_EQ(surface.urls[0].find('#'), std::string::npos);
     EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]), core::CurrentBookFile());
-    EXPECT_TRUE(MainWin().ProgramNavigation);
-    // The opening waits as the session's pending load for the view's load.
+    // The opening waits as the session's pending load for the view's load,
+    // whose navigation is the program's.
     EXPECT_TRUE(core::Session().PendingLoad.Is(core::OpeningMode::NewFile));
+    EXPECT_TRUE(core::Session().PendingLoad.ProgramNavigation);
     EXPECT_EQ(core::Session().PendingLoad.Path, path);
     // The safety copy is this instance's and is gone after the call.
     EXPECT_NE(InputCopyFolder().find("tmp"), std::string::npos);
