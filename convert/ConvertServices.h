@@ -13,6 +13,9 @@ namespace convert {
 // The plain-text engine's plain form: the book under its own name in the work
 // folder, or, with ExplicitOutput, at OutputPath.
 struct TxtEngineRequest {
+    // The session of the book being converted, whose folder and pictures the
+    // engine works with: every request names one.
+    core::BookSession* Book = nullptr;
     std::string SourcePath;
     bool ExplicitOutput = false;
     std::string OutputPath;
@@ -20,8 +23,6 @@ struct TxtEngineRequest {
     // to the markup-preserving engine with the option text.
     std::string PassOption = {};
     bool LitSource = false;
-    // The session of the book being converted; none: the open book's.
-    const core::BookSession* Book = nullptr;
 };
 
 // The conversion routines' steps that higher folders do (the plain-text

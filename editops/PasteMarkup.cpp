@@ -241,8 +241,12 @@ std::string MakeUniqueAnchorName(html::Document& doc, const std::string& prefix,
 
 std::string MakeRandomFileName(const std::string& extension, bool nameOnly,
                                const std::string& prefix) {
+    return MakeRandomFileNameIn(core::Session().BookFolder, extension, nameOnly, prefix);
+}
+
+std::string MakeRandomFileNameIn(const std::string& folder, const std::string& extension,
+                                 bool nameOnly, const std::string& prefix) {
     const std::string head = prefix.empty() ? std::string("pRnd_") : prefix;
-    const std::string folder = core::Session().BookFolder;
     for (int16_t digits : {NameDigits, LongNameDigits})
         for (int i = 0; i < NameTries; ++i) {
             const std::string name = head + core::RandomDigitString(digits) + "." + extension;

@@ -30,6 +30,8 @@ class LitPagesTest : public ::testing::Test {
     convert::testing::FakeConversionSteps steps;
     core::TempProgramFolder dir;
     std::vector<TxtEngineRequest> engineRuns;
+    // The session of the book whose pages are joined.
+    core::BookSession joining;
 
     void SetUp() override {
         core::InitGlobalDefinitions();
@@ -55,7 +57,7 @@ class LitPagesTest : public ::testing::Test {
     }
     std::string Join(const std::vector<std::string>& pages) {
         const std::string out = dir / "joined.htm";
-        JoinLitHtmlFiles(pages, out);
+        JoinLitHtmlFiles(joining, pages, out);
         return core::ReadWholeFile(out);
     }
 };
@@ -88,6 +90,7 @@ TEST_F(LitPagesTest, JoinKeepsTheFirstHeadAndReadsTheStyleSheet) {
     EXPECT_EQ(Count(joined, "<body"), 1u) << joined;
     ASSERT_EQ(engineRuns.size(), 1u);
     EXPECT_TRUE(engineRuns[0].ExplicitOutput);
+    EXPECT_EQ(engineRuns[0].Book, &joining);
 }
 
 TEST_F(LitPagesTest, MarkerParagraphsOnlyWhenKeepingTheFormat) {

@@ -697,11 +697,17 @@ TEST_F(ShowBook, EveryImporterFillsTheSessionItIsHandedAndLeavesTheProgramsBook)
     const std::vector<std::string> programBefore = facts(program);
     const std::vector<std::string> programFiles = files(program.BookFolder);
 
+    const std::vector<std::string> none;
+    const std::vector<std::string> unread = {"pic.gif (not a picture this program reads)"};
+    const std::vector<std::string> far = {
+        "http://example.org/far.png (not in the document's folder)"};
     const struct {
         std::string path;
         bool reformat;  // the pages' reformat setting
-    } cases[] = {{own, false}, {plainOwn, false}, {lit, false}, {lit, true}, {fb2, false},
-                 {htm, false}, {htm, true},       {txt, false}, {pdf, false}};
+        std::vector<std::string> leftOut;
+    } cases[] = {{own, false, none},  {plainOwn, false, none}, {lit, false, none},
+                 {lit, true, unread}, {fb2, false, none},      {htm, false, far},
+                 {htm, true, far},    {txt, false, none},      {pdf, false, none}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path + (c.reformat ? " reformatted" : ""));
         core::Settings().ReformatHTML = c.reformat;
@@ -719,9 +725,15 @@ TEST_F(ShowBook, EveryImporterFillsTheSessionItIsHandedAndLeavesTheProgramsBook)
         EXPECT_EQ(opened.BookName, core::FileOperation(core::FaFileNameNoExtension, c.path));
         EXPECT_EQ(facts(program), programBefore);
         EXPECT_EQ(files(program.BookFolder), programFiles);
-        // The pictures that the plain-text engine (the reformat routes) leaves
-        // out are still told to the bound session.
-        if (!c.reformat) EXPECT_TRUE(program.LeftOutPictures.empty()) << program.LeftOutPictures[0];
+        // The pictures left out, also by the plain-text engine of the
+        // reformat routes, are told to the session being opened, whose
+        // opening names them.
+        EXPECT_TRUE(program.LeftOutPictures.empty()) << program.LeftOutPictures[0];
+        std::string told;
+        for (const std::string& m : messages) told += m;
+        for (const std::string& line : c.leftOut)
+            EXPECT_NE(told.find(line), std::string::npos) << told;
+        if (c.leftOut.empty()) EXPECT_EQ(told, "");
         program.LeftOutPictures.clear();
         EXPECT_EQ(&core::Session(), &program);
     }

@@ -5,7 +5,6 @@
 #include "importers/Fb2Kept.h"
 #include "importers/TxtConversion.h"
 #include "importers/TxtImport.h"
-#include "mainwin/MainState.h"
 #include "pictures/PictureUtilities.h"
 
 namespace mainwin {
@@ -17,9 +16,8 @@ std::string ConversionSteps::ConvertTxtToHtml0(const convert::TxtEngineRequest& 
     request.OutputPath = engine.OutputPath;
     request.PassOption = engine.PassOption;
     request.LitSource = engine.LitSource;
-    const core::BookSession& book = engine.Book ? *engine.Book : MainWin().Book;
-    request.InputExtension = book.InputExtension;
-    request.Book = &book;
+    request.Book = engine.Book;
+    if (engine.Book) request.InputExtension = engine.Book->InputExtension;
     return importers::ConvertTxtToHtml0(request);
 }
 
