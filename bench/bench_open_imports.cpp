@@ -189,11 +189,8 @@ int RunImport(const std::string& book, const std::string& keep) {
     std::string path = core::FromFsPath(book);
     const double processor = ProcessorSeconds();
     const auto start = std::chrono::steady_clock::now();
-    core::ImportOutcome outcome;
-    {
-        const core::SessionInUse opened(session);
-        outcome = imports.ImporterFor(core::LowerExtension(path))->Import(session, path);
-    }
+    const core::ImportOutcome outcome =
+        imports.ImporterFor(core::LowerExtension(path))->Import(session, path);
     const double seconds = SecondsSince(start);
     const double used = ProcessorSeconds() - processor;
     const std::string html0 = core::ReadWholeFile(outcome.WorkingPath);

@@ -68,7 +68,7 @@ std::string ResolveBookPicture(const std::string& src) {
     const std::string& shown = core::CurrentBookFile();
     const std::string& book = core::Session().BookFolder;
     return textlib::ResolvePicturePath(
-        src, false, book.empty() ? "" : book + "\\", true,
+        core::Session(), src, false, book.empty() ? "" : book + "\\", true,
         shown.empty() ? "" : core::FileOperation(core::FaFolderPart, shown));
 }
 

@@ -3,6 +3,7 @@
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookHost.h"
+#include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -288,7 +289,7 @@ std::string GetSelectedPicturePath() {
     Replace(tag, "%20", " ");
     const std::string src = txt::GetAttributeValue(tag, "src", false);
     if (src.empty()) return "";
-    const std::string path = txt::ResolvePicturePath(src, false, "", false, "");
+    const std::string path = txt::ResolvePicturePath(core::Session(), src, false, "", false, "");
     return !path.empty() && core::FileExists(path) ? path : "";
 }
 

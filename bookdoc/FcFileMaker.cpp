@@ -377,6 +377,7 @@ bool FcFileMaker::SaveFcFile() {
 
         FcHeaderFields fields{B.AuthBox, B.TitBox,    B.GenreBox, B.LangBox,
                               B.RatingB, B.AbstractT, B.SubTitBox};
+        core::Session().BookGenre = HeaderGenre(fields);
         if (B.CompressB) {
             const std::string unc = core::JoinPath(
                 work, core::FileOperation(core::FaFileNameNoExtension, name) + ".unc");

@@ -132,7 +132,7 @@ void LoadGenreList(const std::string& path, GenreBox& box, bool takeBookGenre) {
     }
     box.Text = box.List.empty() ? "" : box.List.front();
     if (takeBookGenre) {
-        std::string bookGenre = GetFcFileGenre(core::Session().InputPath);
+        std::string bookGenre = GetFcFileGenre(core::Session(), core::Session().InputPath);
         if (!bookGenre.empty()) box.Text = bookGenre;
     }
 }
@@ -159,7 +159,7 @@ void ImportGenreFile(GenreBox& box, const OpenFileDialog& dialog) {
 }
 
 void SetGenreBoxFromBook(GenreBox& box) {
-    std::string genre = GetFcFileGenre(core::Session().InputPath);
+    std::string genre = GetFcFileGenre(core::Session(), core::Session().InputPath);
     if (!genre.empty())
         box.Text = genre;
     else if (!core::Session().BookGenre.empty())

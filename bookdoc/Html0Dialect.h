@@ -9,6 +9,10 @@
 
 #include "core/PassedIn.h"
 
+namespace core {
+struct BookSession;
+}
+
 namespace bookdoc {
 
 // Structure markers, exactly as searched.
@@ -46,10 +50,11 @@ class IHtml0Editing {
     }
     // Tables become paragraphs.
     virtual void ReplaceTablesWithParagraphs(std::string& html) { TablesToParagraphsStandIn(html); }
-    // Copies the picture of an IMG tag into the book folder as prefix + next
-    // counter value + extension and returns the rewritten tag, "" when the
-    // picture is missing.
-    virtual std::string RelocateImgTagPicture(const std::string& /*imgTag*/, int32_t& /*counter*/,
+    // Copies the picture of an IMG tag into the book folder of the session as
+    // prefix + next counter value + extension and returns the rewritten tag,
+    // "" when the picture is missing (the session is told of it).
+    virtual std::string RelocateImgTagPicture(core::BookSession& /*book*/,
+                                              const std::string& /*imgTag*/, int32_t& /*counter*/,
                                               const std::string& /*prefix*/) {
         return core::NotPassedIn<std::string>("IHtml0Editing.RelocateImgTagPicture", "editops");
     }

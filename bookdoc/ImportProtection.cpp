@@ -155,7 +155,7 @@ std::string RemoveMarkedRunsTwoKinds(const std::string& line) {
     return WithoutRuns(WithoutRuns(line, '\x02', '\x03'), '\x06', '\x07');
 }
 
-bool WriteImportedPicture(std::string& output, const std::string& line) {
+bool WriteImportedPicture(core::BookSession& book, std::string& output, const std::string& line) {
     const auto& st = State();
     const size_t p = line.find("<IMG");
     if (p == std::string::npos || !st.ImportMarkupProtected || !st.ImportHasPictures) return false;
@@ -163,7 +163,7 @@ bool WriteImportedPicture(std::string& output, const std::string& line) {
     if (gt == std::string::npos) return true;
     const std::string tag = line.substr(p, gt - p + 1);
     const std::string newTag =
-        Html0Editing()->RelocateImgTagPicture(tag, State().ImportPictureCounter, "FcTxtImg_");
+        Html0Editing()->RelocateImgTagPicture(book, tag, State().ImportPictureCounter, "FcTxtImg_");
     if (!newTag.empty()) output += "<DIV align=center>" + newTag + "</DIV>\r\n";
     return true;
 }

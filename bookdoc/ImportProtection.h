@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace core {
+struct BookSession;
+}
+
 namespace bookdoc {
 
 // Marker characters.
@@ -38,9 +42,10 @@ bool HasImgTag(const std::string& line);
 void RemoveMarkedRuns(std::string& line);
 std::string RemoveMarkedRunsTwoKinds(const std::string& line);
 // When the line is a picture line of a protected text: the picture is copied
-// into the book folder and its centred line appended (with CR LF) to
-// `output`, the book being written. True when the line counts as handled.
-bool WriteImportedPicture(std::string& output, const std::string& line);
+// into the book folder of the session and its centred line appended (with
+// CR LF) to `output`, the book being written. True when the line counts as
+// handled.
+bool WriteImportedPicture(core::BookSession& book, std::string& output, const std::string& line);
 bool IsEnglishKeyboardLayout();
 
 }  // namespace bookdoc

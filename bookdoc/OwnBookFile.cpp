@@ -56,8 +56,6 @@ std::string MakeFcFileHeader(const FcHeaderFields& boxes, bool compressed) {
     annotation = "    " + TrimBlanks(annotation);
     std::string subtitle = CleanField(boxes.Subtitle);
 
-    core::Session().BookGenre = genre;
-
     std::string header = std::string(FcHeaderMarker) + " " + (compressed ? "1" : "0");
     for (const std::string* f :
          {&author, &title, &genre, &language, &rating, &annotation, &subtitle}) {
@@ -67,6 +65,10 @@ std::string MakeFcFileHeader(const FcHeaderFields& boxes, bool compressed) {
     }
     header += '>';
     return header;
+}
+
+std::string HeaderGenre(const FcHeaderFields& boxes) {
+    return CleanField(boxes.Genre);
 }
 
 bool WriteCompressedFcFile(const std::string& sourcePath, const std::string& outputPath,
@@ -115,11 +117,11 @@ void ReadFcFileHeader(const std::string& path, bool fromText, std::string& text,
     }
 }
 
-std::string GetFcFileGenre(const std::string& path) {
+std::string GetFcFileGenre(const core::BookSession& book, const std::string& path) {
     std::string name = core::FileOperation(core::FaFileName, path);
     size_t dot = name.rfind('.');
     std::string ext = dot == std::string::npos ? "" : core::LowerAnsi(name.substr(dot + 1));
-    if (ext != "html0") return core::Session().BookGenre;
+    if (ext != "html0") return book.BookGenre;
     return LoggedOnOutOfMemory(path, std::string(), [&] {
         FcHeaderFields fields;
         std::string text;

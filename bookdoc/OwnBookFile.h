@@ -7,6 +7,10 @@
 
 #include "core/StringHelpers.h"
 
+namespace core {
+struct BookSession;
+}
+
 namespace bookdoc {
 
 inline constexpr std::string_view FcHeaderMarker = "<!fcfile";
@@ -22,8 +26,11 @@ struct FcHeaderFields {
 };
 
 // The header built from the boxes, cleaned so that no field holds 3, 4, "<" or
-// ">". Sets the current genre to the cleaned genre.
+// ">".
 std::string MakeFcFileHeader(const FcHeaderFields& boxes, bool compressed);
+// The genre as the header keeps it (cleaned as above): the book's genre once
+// the header is written.
+std::string HeaderGenre(const FcHeaderFields& boxes);
 
 // Writes header (flag "1") + the chunked form of the file at sourcePath +
 // trailer to outputPath. False, with outputPath as it was, when the source is
@@ -44,8 +51,8 @@ void ReadFcFileHeader(const std::string& path, bool fromText, std::string& text,
                       FcHeaderFields& fields);
 
 // The trimmed genre field of an own book file; for a path whose extension is
-// not "html0" the current genre.
-std::string GetFcFileGenre(const std::string& path);
+// not "html0" the genre of the book's session.
+std::string GetFcFileGenre(const core::BookSession& book, const std::string& path);
 
 // Removes a leading own-file header (through its first ">").
 void RemoveFcHeader(std::string& text);

@@ -142,7 +142,8 @@ namespace {
 
 // Step 1: the LoadedBook values, and the folder that takes the place of the
 // book folder for the call (restored by the caller's guard).
-bool PrepareFolders(const std::string& outputPath, std::string& folder, bool viewMode) {
+bool PrepareFolders(core::BookSession& session, const std::string& outputPath, std::string& folder,
+                    bool viewMode) {
     OwnBookState& book = OwnBook();
     if (viewMode) {
         folder = core::FileOperation(core::FaFolderPart, outputPath);
@@ -154,22 +155,23 @@ bool PrepareFolders(const std::string& outputPath, std::string& folder, bool vie
     book.LoadedBookGenre.clear();
     book.LoadedBookLanguage.clear();
     if (folder.empty() || !core::FolderExists(folder)) return false;
-    std::string& bookFolder = core::Session().BookFolder;
+    std::string& bookFolder = session.BookFolder;
     bookFolder = folder;
     while (bookFolder.size() > 1 && bookFolder.back() == '\\') bookFolder.pop_back();
     return true;
 }
 
 // Step 3: a source without header.
-int16_t PreparePlainSource(std::string& text, const std::string& sourcePath,
-                           const std::string& outputPath, bool viewMode, bool folderReplaced) {
+int16_t PreparePlainSource(const core::BookSession& session, std::string& text,
+                           const std::string& sourcePath, const std::string& outputPath,
+                           bool viewMode, bool folderReplaced) {
     NormalizeHtml0Markup(text, false);
     if (viewMode) return WriteOrFail(WithHtmExtension(outputPath), text) ? 0 : Html0Failed;
     if (!textlib::ApplyMetaCharset(text)) textlib::DetectCharsetAndConvert(text, false);
-    const std::string& bookFolder = core::Session().BookFolder;
-    if (!WriteOrFail(core::JoinPath(bookFolder, core::Session().BookName + ".html0"), text))
+    const std::string& bookFolder = session.BookFolder;
+    if (!WriteOrFail(core::JoinPath(bookFolder, session.BookName + ".html0"), text))
         return Html0Failed;
-    textlib::CopyHtmlPicturesToFolder(sourcePath, bookFolder);
+    textlib::CopyHtmlPicturesToFolder(session, sourcePath, bookFolder);
     if (!folderReplaced) textlib::SetBookLanguage("", text, false);
     return 0;
 }
@@ -260,11 +262,12 @@ void PrepareBody(std::string& body, const std::string& language, const std::stri
     }
 }
 
-int16_t UnpackHtml0(const std::string& sourcePath, const std::string& outputPath,
-                    std::string& folder, bool viewMode, bool noCleanUp) {
+int16_t UnpackHtml0(core::BookSession& session, const std::string& sourcePath,
+                    const std::string& outputPath, std::string& folder, bool viewMode,
+                    bool noCleanUp) {
     OwnBookState& book = OwnBook();
-    const std::string savedBookFolder = core::Session().BookFolder;
-    const bool folderReplaced = PrepareFolders(outputPath, folder, viewMode);
+    const std::string savedBookFolder = session.BookFolder;
+    const bool folderReplaced = PrepareFolders(session, outputPath, folder, viewMode);
     // Every way out puts the book folder back.
     struct Restore {
         bool active;
@@ -273,9 +276,9 @@ int16_t UnpackHtml0(const std::string& sourcePath, const std::string& outputPath
         ~Restore() {
             if (active) target = value;
         }
-    } restore{folderReplaced, core::Session().BookFolder, savedBookFolder};
+    } restore{folderReplaced, session.BookFolder, savedBookFolder};
 
-    const std::string pictureFolder = viewMode ? folder : core::Session().BookFolder;
+    const std::string pictureFolder = viewMode ? folder : session.BookFolder;
 
     // A missing source is not an empty book; nor is one too large to read.
     std::string text;
@@ -284,7 +287,7 @@ int16_t UnpackHtml0(const std::string& sourcePath, const std::string& outputPath
         return Html0Failed;
     }
     if (!HasFcHeaderMarker(text))
-        return PreparePlainSource(text, sourcePath, outputPath, viewMode, folderReplaced);
+        return PreparePlainSource(session, text, sourcePath, outputPath, viewMode, folderReplaced);
 
     const HeaderFacts header = TakeHeader(text);
     std::string body;
@@ -308,11 +311,12 @@ int16_t UnpackHtml0(const std::string& sourcePath, const std::string& outputPath
 
 }  // namespace
 
-int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPath,
-                     std::string& folder, bool viewMode, bool noCleanUp) {
+int16_t Html0ToHtml0(core::BookSession& book, const std::string& sourcePath,
+                     const std::string& outputPath, std::string& folder, bool viewMode,
+                     bool noCleanUp) {
     OwnBook().LastReadError.clear();
     return OrOnOutOfMemory(sourcePath, Html0Failed, [&] {
-        return UnpackHtml0(sourcePath, outputPath, folder, viewMode, noCleanUp);
+        return UnpackHtml0(book, sourcePath, outputPath, folder, viewMode, noCleanUp);
     });
 }
 

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+namespace core {
+struct BookSession;
+}
+
 namespace bookdoc {
 
 // Result of Html0ToHtml0 for a source that could not be opened: a missing or
@@ -13,13 +17,15 @@ namespace bookdoc {
 // OwnBook().LastReadError.
 inline constexpr int16_t Html0Failed = -1;
 
-// Load mode (viewMode not set) makes the result the book being edited: the
+// Load mode (viewMode not set) makes the result the book of the session: the
 // header's author, title, genre and language go to the LoadedBook values and
-// the pictures into the book folder (or into `folder` for the duration of the
-// call when it names an existing folder). View mode writes everything into
-// the output file's folder and sets `folder` to it. Returns 1 for a source
-// with a complete own-file header, 0 for a plain html0 source, Html0Failed.
-int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPath,
-                     std::string& folder, bool viewMode, bool noCleanUp);
+// the pictures into the session's book folder (or into `folder`, which is the
+// session's book folder for the duration of the call, when it names an
+// existing folder); a plain source is written under the session's book name. View mode writes
+// everything into the output file's folder and sets `folder` to it. Returns 1 for a source with a
+// complete own-file header, 0 for a plain html0 source, Html0Failed.
+int16_t Html0ToHtml0(core::BookSession& book, const std::string& sourcePath,
+                     const std::string& outputPath, std::string& folder, bool viewMode,
+                     bool noCleanUp);
 
 }  // namespace bookdoc

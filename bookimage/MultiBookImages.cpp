@@ -170,7 +170,7 @@ void StartBook(BatchRun& run, int index) {
     std::string folder = work;
     // The unpacking writes the book as <book folder>\<book name>.html0.
     core::Session().BookName = core::FileOperation(core::FaFileNameNoExtension, input);
-    bookdoc::Html0ToHtml0(input, working, folder, false, false);
+    bookdoc::Html0ToHtml0(core::Session(), input, working, folder, false, false);
     core::Session().BookFolder = work;
     if (!core::FileExists(working)) return;
     core::CurrentBookFile() = working;

@@ -11,6 +11,7 @@
 #include "bookdoc/PageBreaks.h"
 #include "bookimage/BookImageState.h"
 #include "bookimage/PagePictures.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -182,7 +183,7 @@ size_t TestCutSize() {
 std::string ReadBook(const std::string& bookPath) {
     std::string text =
         core::ReadWholeFile(core::FileExists(bookPath) ? bookPath : core::CurrentBookFile());
-    importers::InsertFb2DescriptionBookImg(text);
+    importers::InsertFb2DescriptionBookImg(core::Session(), text);
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "bookimage/PictureMakers.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
@@ -72,8 +73,8 @@ void ShowPictureProgress(int32_t pass, int32_t count) {
 std::string RewriteTag(const std::string& tag, const PageTextArea& area, const TagWriter& write) {
     FoundPicture found;
     found.Tag = tag;
-    found.Path = textlib::ResolvePicturePath(textlib::GetAttributeValue(tag, "src", false), true,
-                                             "", false, "");
+    found.Path = textlib::ResolvePicturePath(
+        core::Session(), textlib::GetAttributeValue(tag, "src", false), true, "", false, "");
     if (!core::FileExists(found.Path) || !FitTagSize(found, area)) return "";
     return write(found);
 }

@@ -4,11 +4,18 @@
 
 #include "core/PassedIn.h"
 
+namespace core {
+struct BookSession;
+}
+
 namespace convert {
 
 // The plain-text engine's plain form: the book under its own name in the work
 // folder, or, with ExplicitOutput, at OutputPath.
 struct TxtEngineRequest {
+    // The session of the book being converted, whose folder and pictures the
+    // engine works with: every request names one.
+    core::BookSession* Book = nullptr;
     std::string SourcePath;
     bool ExplicitOutput = false;
     std::string OutputPath;

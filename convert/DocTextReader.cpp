@@ -96,7 +96,8 @@ std::string ReadDocTextStart(const std::string& documentPath, int32_t limit) {
     return text;
 }
 
-std::string ConvertDocWithoutWordToHtml0(const std::string& documentPath, std::string& outputPath) {
+std::string ConvertDocWithoutWordToHtml0(core::BookSession& book, const std::string& documentPath,
+                                         std::string& outputPath) {
     const std::string workFile =
         WorkFilePath(core::FileOperation(core::FaFileNameNoExtension, documentPath) + ".txt");
     core::DeleteFiles(outputPath);
@@ -107,7 +108,7 @@ std::string ConvertDocWithoutWordToHtml0(const std::string& documentPath, std::s
         ExtractTextFromHtml(text, {}, "");
         core::WriteWholeFile(workFile, text);
         text.clear();
-        outputPath = ConversionSteps()->ConvertTxtToHtml0({workFile, false, ""});
+        outputPath = ConversionSteps()->ConvertTxtToHtml0({&book, workFile, false, ""});
         if (!outputPath.empty() && core::FileExists(outputPath)) result = outputPath;
     }
     core::DeleteFiles(workFile);

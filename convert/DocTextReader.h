@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+namespace core {
+struct BookSession;
+}
+
 namespace convert {
 
 // True when the document was read. With `returnText` the text goes to
@@ -18,6 +22,7 @@ std::string ReadDocTextStart(const std::string& documentPath, int32_t limit);
 
 // The html0 book of the document's text, or "" when the reader refused it or
 // the import failed; `outputPath` receives what the engine returned.
-std::string ConvertDocWithoutWordToHtml0(const std::string& documentPath, std::string& outputPath);
+std::string ConvertDocWithoutWordToHtml0(core::BookSession& book, const std::string& documentPath,
+                                         std::string& outputPath);
 
 }  // namespace convert

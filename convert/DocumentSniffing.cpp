@@ -31,9 +31,9 @@ std::string LowerCopy(const std::string& text) {
 }
 
 // A plain-text page as html0, through the engine's explicit output.
-std::string TextPageAsHtml0(std::string text) {
+std::string TextPageAsHtml0(core::BookSession& book, std::string text) {
     ExtractTextFromHtml(text, {}, "");
-    return PlainPageThroughEngine(text);
+    return PlainPageThroughEngine(book, text);
 }
 
 // An HTML page without its head and its html and body tags; the first "^" goes.
@@ -52,11 +52,11 @@ std::string HtmlPageBody(std::string page) {
     return core::RegExpReplace(page, "</body>", "", false);
 }
 
-std::string JoinedPage(const std::string& pagePath) {
+std::string JoinedPage(core::BookSession& book, const std::string& pagePath) {
     std::string page = core::ReadWholeFile(pagePath);
     core::DeleteFiles(pagePath);
     std::string probe = page;
-    if (!IsHtmlText(probe, "")) return TextPageAsHtml0(page);
+    if (!IsHtmlText(probe, "")) return TextPageAsHtml0(book, page);
     return HtmlPageBody(probe);
 }
 
@@ -91,19 +91,19 @@ std::string DetectDocumentType(const std::string& path) {
     return "txt";
 }
 
-std::string PlainPageThroughEngine(const std::string& text) {
+std::string PlainPageThroughEngine(core::BookSession& book, const std::string& text) {
     const std::string textFile = WorkFilePath("0000_005.txt");
     const std::string htmlFile = WorkFilePath("0000_005.html");
     core::WriteWholeFile(textFile, text);
-    ConversionSteps()->ConvertTxtToHtml0({textFile, true, htmlFile});
+    ConversionSteps()->ConvertTxtToHtml0({&book, textFile, true, htmlFile});
     std::string page = core::ReadWholeFile(htmlFile);
     core::DeleteFiles(textFile);
     core::DeleteFiles(htmlFile);
     return page;
 }
 
-std::string ConvertAsPlainTextToHtml0(const std::string& inputPath, std::string& outputPath,
-                                      bool quiet) {
+std::string ConvertAsPlainTextToHtml0(core::BookSession& book, const std::string& inputPath,
+                                      std::string& outputPath, bool quiet) {
     const std::string workFile =
         WorkFilePath(core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".txt");
     core::DeleteFiles(outputPath);
@@ -114,7 +114,7 @@ std::string ConvertAsPlainTextToHtml0(const std::string& inputPath, std::string&
         ExtractTextFromHtml(text, {}, "");
         core::WriteWholeFile(workFile, text);
     }
-    outputPath = ConversionSteps()->ConvertTxtToHtml0({workFile, false, ""});
+    outputPath = ConversionSteps()->ConvertTxtToHtml0({&book, workFile, false, ""});
     core::DeleteFiles(workFile);
     if (!outputPath.empty() && core::FileExists(outputPath)) return outputPath;
     if (!quiet)
@@ -124,12 +124,13 @@ std::string ConvertAsPlainTextToHtml0(const std::string& inputPath, std::string&
     return "";
 }
 
-void JoinHtmlFiles(const std::vector<std::string>& pages, const std::string& outputPath) {
+void JoinHtmlFiles(core::BookSession& book, const std::vector<std::string>& pages,
+                   const std::string& outputPath) {
     const std::string joinedPath = WorkFilePath("0000_005.tmp0");
     core::DeleteFiles(joinedPath);
     {
         std::ofstream joined(core::ToFsPath(joinedPath), std::ios::binary | std::ios::trunc);
-        for (const std::string& page : pages) joined << JoinedPage(page) << "<br>";
+        for (const std::string& page : pages) joined << JoinedPage(book, page) << "<br>";
     }
     std::string text = core::ReadWholeFile(joinedPath);
     core::DeleteFiles(joinedPath);

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace core {
+struct BookSession;
+}
+
 namespace convert {
 
 // "doc", "rtf", "html" or "txt"; an unreadable file is "txt". A zip archive
@@ -17,17 +21,19 @@ std::string DetectDocumentType(const std::string& path);
 // book language's code page in place, and the caller keeps that form.
 bool IsHtmlText(std::string& text, const std::string& path);
 
-// The html0 book of the file's plain text, or "" on failure (with a message
-// unless quiet); `outputPath` receives what the engine returned.
-std::string ConvertAsPlainTextToHtml0(const std::string& inputPath, std::string& outputPath,
-                                      bool quiet);
+// The html0 book of the file's plain text in the session's book folder, or ""
+// on failure (with a message unless quiet); `outputPath` receives what the
+// engine returned.
+std::string ConvertAsPlainTextToHtml0(core::BookSession& book, const std::string& inputPath,
+                                      std::string& outputPath, bool quiet);
 
 // A page of plain text as the plain-text engine's HTML, through its explicit
 // output into work files of the instance's work folder that are removed after.
-std::string PlainPageThroughEngine(const std::string& text);
+std::string PlainPageThroughEngine(core::BookSession& book, const std::string& text);
 
 // Joins the pages into one HTML file at `outputPath`; every page file is
 // deleted, and a page of plain text goes through the plain-text engine first.
-void JoinHtmlFiles(const std::vector<std::string>& pages, const std::string& outputPath);
+void JoinHtmlFiles(core::BookSession& book, const std::vector<std::string>& pages,
+                   const std::string& outputPath);
 
 }  // namespace convert

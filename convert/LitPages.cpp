@@ -48,10 +48,10 @@ std::string LitPageBody(std::string page, bool first) {
     return page;
 }
 
-std::string JoinedLitPage(const std::string& path, bool first) {
+std::string JoinedLitPage(core::BookSession& book, const std::string& path, bool first) {
     std::string page = core::ReadWholeFile(path);
     core::ReplaceAll(page, core::FileOperation(core::FaFileName, path) + "#", "#");
-    if (!IsHtmlText(page, "")) return PlainPageThroughEngine(page);
+    if (!IsHtmlText(page, "")) return PlainPageThroughEngine(book, page);
     return LitPageBody(std::move(page), first);
 }
 
@@ -127,7 +127,8 @@ RebuiltHeading RebuildHeading(std::string& html, const std::string& id, const st
 
 }  // namespace
 
-void JoinLitHtmlFiles(const std::vector<std::string>& pages, const std::string& outputPath) {
+void JoinLitHtmlFiles(core::BookSession& book, const std::vector<std::string>& pages,
+                      const std::string& outputPath) {
     WordPipelineState& state = WordPipeline();
     state.LitCssText.clear();
     std::string text;
@@ -137,7 +138,7 @@ void JoinLitHtmlFiles(const std::vector<std::string>& pages, const std::string& 
             state.LitCssText = core::ReadWholeFile(path);
             continue;
         }
-        if (core::FileExists(path)) text += JoinedLitPage(path, first);
+        if (core::FileExists(path)) text += JoinedLitPage(book, path, first);
         first = false;
         text += "<br>";
     }
@@ -147,14 +148,15 @@ void JoinLitHtmlFiles(const std::vector<std::string>& pages, const std::string& 
     core::WriteWholeFile(outputPath, text);
 }
 
-std::string FormatLitHtmlAsHtml0(std::string& html, const std::string& bookName) {
+std::string FormatLitHtmlAsHtml0(core::BookSession& book, std::string& html) {
     textlib::HtmlUnicodeEntitiesToCp1251(html);
-    const std::string path = core::JoinPath(core::Session().BookFolder, bookName + ".html0");
+    const std::string path = core::JoinPath(book.BookFolder, book.BookName + ".html0");
     core::WriteWholeFile(path, html);
     TxtEngineRequest request;
     request.SourcePath = path;
     request.PassOption = "False";
     request.LitSource = true;
+    request.Book = &book;
     return ConversionSteps()->ConvertTxtToHtml0(request);
 }
 

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace core {
+struct BookSession;
+}
+
 namespace convert {
 
 // Joins the pages in list order into the HTML file at `outputPath`. A style
@@ -14,13 +18,14 @@ namespace convert {
 // page of plain text goes through the plain-text engine first. With "keep
 // original format" the package's author and title follow "<body>" as marker
 // paragraphs for the pipeline.
-void JoinLitHtmlFiles(const std::vector<std::string>& pages, const std::string& outputPath);
+void JoinLitHtmlFiles(core::BookSession& book, const std::vector<std::string>& pages,
+                      const std::string& outputPath);
 
 // The joined page text (its numeric references turned into the code page's
-// characters, in place) written as the book file `bookName`.html0 of the book
-// folder and converted there by the plain-text engine in its lit mode; the
-// book's path, or "".
-std::string FormatLitHtmlAsHtml0(std::string& html, const std::string& bookName);
+// characters, in place) written as the book file of the session's book
+// folder, under its book name, and converted there by the plain-text engine
+// in its lit mode for that session; the book's path, or "".
+std::string FormatLitHtmlAsHtml0(core::BookSession& book, std::string& html);
 
 // Replaces the author and title headings of an html0 text by ones built from
 // the current author and title; an old heading whose text is not that value

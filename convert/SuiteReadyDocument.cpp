@@ -19,9 +19,11 @@ namespace {
 
 void TellLeftOut(const std::vector<std::string>& addresses, const std::vector<int>& numbers) {
     for (const std::string& address : addresses)
-        core::TellPictureLeftOut(address, core::LeftOutBecause::NotInTheDocumentsFolder);
+        core::TellPictureLeftOut(core::Session(), address,
+                                 core::LeftOutBecause::NotInTheDocumentsFolder);
     for (int number : numbers)
         core::TellPictureLeftOut(
+            core::Session(),
             core::AnsiText(core::Msg("picture ", "рисунок ")) + std::to_string(number),
             core::LeftOutBecause::NotAPictureRead);
 }

@@ -134,7 +134,8 @@ bool SaveLitHtmlAsHtmlWithWord(const std::string& inputPath, const std::string& 
     return core::WriteWholeFile(htmlPath, html);
 }
 
-std::string ConvertWithWordAsTextToHtml0(const std::string& documentPath, std::string& outputPath) {
+std::string ConvertWithWordAsTextToHtml0(core::BookSession& book, const std::string& documentPath,
+                                         std::string& outputPath) {
     const std::string textFile =
         WorkFilePath(core::FileOperation(core::FaFileNameNoExtension, documentPath) + ".txt");
     core::DeleteFiles(outputPath);
@@ -147,7 +148,7 @@ std::string ConvertWithWordAsTextToHtml0(const std::string& documentPath, std::s
         // lacks as references, where the page's own text would lose them.
         SaveWith(*app, ready.Path(), textFile, office::FormatText, winapi::Utf8CodePage);
         if (core::FileExists(textFile)) {
-            outputPath = ConversionSteps()->ConvertTxtToHtml0({textFile, false, ""});
+            outputPath = ConversionSteps()->ConvertTxtToHtml0({&book, textFile, false, ""});
             if (!outputPath.empty() && core::FileExists(outputPath)) result = outputPath;
         }
     } else {

@@ -9,6 +9,10 @@
 
 #include "platform/office/OfficeSuite.h"
 
+namespace core {
+struct BookSession;
+}
+
 namespace convert {
 
 // True when the document was saved as HTML at `htmlPath` and the file is not
@@ -25,7 +29,8 @@ bool SaveLitHtmlAsHtmlWithWord(const std::string& inputPath, const std::string& 
 
 // The html0 book made from the document's text, or "" on failure;
 // `outputPath` receives what the plain-text engine returned.
-std::string ConvertWithWordAsTextToHtml0(const std::string& documentPath, std::string& outputPath);
+std::string ConvertWithWordAsTextToHtml0(core::BookSession& book, const std::string& documentPath,
+                                         std::string& outputPath);
 
 void ShowWordRequiredMessage();
 

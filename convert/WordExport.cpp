@@ -10,6 +10,7 @@
 #include "convert/ConvertServices.h"
 #include "convert/WordAutomation.h"
 #include "core/Base64.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
@@ -67,7 +68,9 @@ using ResolvedSources = std::unordered_map<std::string, std::string>;
 const std::string& ResolvedFile(const std::string& source, ResolvedSources& resolved) {
     auto found = resolved.find(source);
     if (found == resolved.end())
-        found = resolved.emplace(source, textlib::ResolvePicturePath(source, true, "", false, ""))
+        found = resolved
+                    .emplace(source, textlib::ResolvePicturePath(core::Session(), source, true, "",
+                                                                 false, ""))
                     .first;
     return found->second;
 }

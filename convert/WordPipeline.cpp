@@ -410,15 +410,16 @@ namespace {
 // A plain text that the processor opened comes in as the plain text it is:
 // its lines go to the plain-text engine, whose rules find its paragraphs
 // and headings. False when the document is none.
-bool ConvertPreformattedBook(const std::string& html, const std::string& inputPath,
-                             std::string& outputPath, bool& converted) {
+bool ConvertPreformattedBook(core::BookSession& book, const std::string& html,
+                             const std::string& inputPath, std::string& outputPath,
+                             bool& converted) {
     const std::string text = PreformattedBookText(html);
     if (text.empty()) return false;
     const std::string workFile =
         WorkFilePath(core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".txt");
     core::WriteWholeFile(workFile, text);
     core::DeleteFiles(outputPath);
-    outputPath = ConversionSteps()->ConvertTxtToHtml0({workFile, false, ""});
+    outputPath = ConversionSteps()->ConvertTxtToHtml0({&book, workFile, false, ""});
     core::DeleteFiles(workFile);
     converted = !outputPath.empty() && core::FileExists(outputPath);
     return true;
@@ -426,13 +427,14 @@ bool ConvertPreformattedBook(const std::string& html, const std::string& inputPa
 
 }  // namespace
 
-bool ConvertWithWordToHtml0(const std::string& inputPath, std::string& outputPath, bool litSource) {
+bool ConvertWithWordToHtml0(core::BookSession& book, const std::string& inputPath,
+                            std::string& outputPath, bool litSource) {
     auto& state = WordPipeline();
     state.ImportPictureCounter = 0;
     state.AfterSubtitle = false;
     state.LitSource = litSource;
     if (DetectDocumentType(inputPath) == "txt") {
-        ConvertAsPlainTextToHtml0(inputPath, outputPath, true);
+        ConvertAsPlainTextToHtml0(book, inputPath, outputPath, true);
         return true;
     }
     const bool saved = litSource ? SaveLitHtmlAsHtmlWithWord(inputPath, outputPath, true)
@@ -440,7 +442,7 @@ bool ConvertWithWordToHtml0(const std::string& inputPath, std::string& outputPat
     if (!saved) return false;
     std::string html = core::ReadWholeFile(outputPath);
     bool converted = false;
-    if (!litSource && ConvertPreformattedBook(html, inputPath, outputPath, converted))
+    if (!litSource && ConvertPreformattedBook(book, html, inputPath, outputPath, converted))
         return converted;
     if (!ConvertWordHtmlToHtml0(html)) return false;
     return core::WriteWholeFile(outputPath, html);

@@ -4,12 +4,17 @@
 // rebuilt as an html0 book at the same path. Paths are program paths.
 #include <string>
 
+namespace core {
+struct BookSession;
+}
+
 namespace convert {
 
 // True when the html0 book was written at `outputPath` (or when the input
 // was plain text and went to the plain-text route). `litSource`: the input
 // is the joined pages of a LIT book.
-bool ConvertWithWordToHtml0(const std::string& inputPath, std::string& outputPath, bool litSource);
+bool ConvertWithWordToHtml0(core::BookSession& book, const std::string& inputPath,
+                            std::string& outputPath, bool litSource);
 
 // The stages after the word processor: the processor's HTML in, the html0
 // book out; false when the HTML holds no paragraph or heading.

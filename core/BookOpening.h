@@ -42,6 +42,9 @@ struct BookOpening {
     // the book opens): its input file, else its working file, becomes the
     // book's input. Without a row, the file opened is the input.
     std::string RowInputPath{}, RowLoadedPath{};
+    // Of the pending load: the view's next navigation is the one the opening
+    // started (the navigation check lets it pass, and clears this).
+    bool ProgramNavigation = false;
 
     bool Is(OpeningMode mode) const { return Mode == mode; }
     // The last book reopened by the first load of the run.

@@ -59,18 +59,10 @@ std::string LeftOutPictureLine(const std::string& name, LeftOutBecause why) {
     return Utf8Text(shown) + " (" + WhyText(why) + ")";
 }
 
-void TellPictureLeftOut(const std::string& name, LeftOutBecause why) {
+void TellPictureLeftOut(BookSession& book, const std::string& name, LeftOutBecause why) {
     const std::string line = LeftOutPictureLine(name, why);
-    std::vector<std::string>& told = Session().LeftOutPictures;
+    std::vector<std::string>& told = book.LeftOutPictures;
     if (std::find(told.begin(), told.end(), line) == told.end()) told.push_back(line);
-}
-
-SessionInUse::SessionInUse(BookSession& session) : before_(Bound()) {
-    Bound() = &session;
-}
-
-SessionInUse::~SessionInUse() {
-    Bound() = before_;
 }
 
 }  // namespace core

@@ -80,25 +80,11 @@ enum class LeftOutBecause {
     Damaged,                  // a picture, but cut or corrupt
     NotFound,                 // named as the document's own, but not there
 };
-// A picture the import leaves out of the book in the session in use, by its
-// name or address (a byte string); told once however often it is met.
-void TellPictureLeftOut(const std::string& name, LeftOutBecause why);
+// A picture the import leaves out of the book of the session, by its name or
+// address (a byte string); told once however often it is met.
+void TellPictureLeftOut(BookSession& book, const std::string& name, LeftOutBecause why);
 // The line that names a left-out picture, "name (why)" in UTF-8; a long
 // address is cut after its start.
 std::string LeftOutPictureLine(const std::string& name, LeftOutBecause why);
-
-// While it lives, the given session is the program's: the routines of an
-// import that read the program's session read the book being opened. The
-// binding before it comes back at its end.
-class SessionInUse {
-  public:
-    explicit SessionInUse(BookSession& session);
-    ~SessionInUse();
-    SessionInUse(const SessionInUse&) = delete;
-    SessionInUse& operator=(const SessionInUse&) = delete;
-
-  private:
-    BookSession* before_;
-};
 
 }  // namespace core

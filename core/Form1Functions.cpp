@@ -25,8 +25,22 @@ Form1State& Form1() {
     return state;
 }
 
+namespace {
+// The resize handling's own: the first resize (the window's showing) is
+// passed over, and a minimized window hid the free corrector toolbar.
+struct ResizeState {
+    bool ResizedOnce = false;
+    bool ToolbarHiddenByMinimize = false;
+};
+ResizeState& Resizes() {
+    static ResizeState state;
+    return state;
+}
+}  // namespace
+
 void ResetForm1() {
     Form1() = Form1State{};
+    Resizes() = ResizeState{};
     EndStartupBookRestore();
 }
 
@@ -136,7 +150,7 @@ bool RunLoadBranch(BookSession& book, const BookOpening& opening) {
 
 }  // namespace
 
-bool HandleDocumentReady(BookSession& book) {
+bool HandleDocumentReady(BookSession& book, const std::string& caption) {
     const BookOpening opening = book.PendingLoad;
     PassedIn<IReadingViewAfterLoad>& view = ReadingViewAfterLoad();
     PassedIn<ISectionsAndMenusAfterLoad>& menus = SectionsAndMenusAfterLoad();
@@ -146,7 +160,7 @@ bool HandleDocumentReady(BookSession& book) {
     view->RememberReadingPosition(true, true);
     StartupBookRestoreRunning() = false;
     IMainWindow* w = MainWindow();
-    if (w) w->SetCaption(Form1().BookWindowCaption);
+    if (w) w->SetCaption(caption);
     if (!Settings().EditorModeFlag && view->HorizontalBarShown()) view->UpdatePageCovers();
     if (Settings().Fb2SectionsImport == 1) menus->ShowHideSections("show");
     menus->RefreshViewMenu();
@@ -176,22 +190,22 @@ void RefreshToolWindowsAfterLoad(bool keepToolbar, bool& emptyBookCaret) {
 }
 
 void ArrangeMainWindowOnResize() {
-    Form1State& f = Form1();
+    ResizeState& f = Resizes();
     PassedIn<IReadingViewAfterLoad>& view = ReadingViewAfterLoad();
-    if (!f.MainWindowResizedOnce) {
-        f.MainWindowResizedOnce = true;
+    if (!f.ResizedOnce) {
+        f.ResizedOnce = true;
         return;
     }
     IMainWindow* w = MainWindow();
     const WindowShowState state = w ? w->ShowState() : WindowShowState::Normal;
     if (state == WindowShowState::Minimized) {
-        f.FloatToolbarHiddenByMinimize = true;
+        f.ToolbarHiddenByMinimize = true;
         ShowHideFloatingToolbar("unload", false);
-    } else if (state == WindowShowState::Normal && f.FloatToolbarHiddenByMinimize) {
+    } else if (state == WindowShowState::Normal && f.ToolbarHiddenByMinimize) {
         ShowHideFloatingToolbar("load", false);
     }
     if (state == WindowShowState::Minimized) return;
-    f.FloatToolbarHiddenByMinimize = false;
+    f.ToolbarHiddenByMinimize = false;
     if (!RestoringStartupBook()) view->SetTempBookmark(true);
     view->ArrangeBookScreen(false, false, true);
     if (w) w->FocusBookView();

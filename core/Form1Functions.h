@@ -18,17 +18,10 @@ namespace core {
 
 struct BookSession;
 
-// The open book's colours are the settings' view styles (EditStyle, ReadStyle).
+// What the post-load handling and the resize handling read of the main
+// window's other windows. The open book's colours are the settings' view
+// styles (EditStyle, ReadStyle); its undo counts are the book session's.
 struct Form1State {
-    bool MainWindowResizedOnce = false;
-    bool FloatToolbarHiddenByMinimize = false;
-
-    // Values of other windows that the post-load handling reads or resets.
-    // The editor's undo counts are the book session's.
-    // The caption the main window shows for the loaded book (the window
-    // prepares it before the post-load handling; a failed opening shows it
-    // again).
-    std::string BookWindowCaption = "Foliocrafter";
     // The corrector window is owned by the main window from the start: a
     // free one may stand under the main window it lies over, or over every
     // window of the program.
@@ -36,6 +29,8 @@ struct Form1State {
     bool SectionEditorShown = false;
 };
 Form1State& Form1();
+// Resets the state above, the resize handling's own and the restoring of the
+// start-up book (for tests).
 void ResetForm1();
 
 // The reading view's part of a load and of a resize of the main window.
@@ -126,9 +121,10 @@ PostLoadServices& PostLoad();
 // Ends the session's pending load (a load that finished or was refused).
 void EndPendingLoad(BookSession& book);
 // The handling after the view has loaded the book of the session's pending
-// opening, which it ends. True when the empty book's caret is still to be
-// placed (the window's TimerBlank).
-bool HandleDocumentReady(BookSession& book);
+// opening, which it ends; the main window gets the caption of the book.
+// True when the empty book's caret is still to be placed (the window's
+// TimerBlank).
+bool HandleDocumentReady(BookSession& book, const std::string& caption);
 // True while the post-load handling restores the last book at start-up.
 bool RestoringStartupBook();
 // Ends that restoring (a refused load).

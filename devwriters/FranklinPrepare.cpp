@@ -42,7 +42,7 @@ void FranklinCollapse(std::string& html, const std::string& symbol) {
 
 std::string ReadFranklinBook() {
     std::string html = core::ReadWholeFile(core::CurrentBookFile());
-    importers::InsertFb2Description(html, false);
+    importers::InsertFb2Description(core::Session(), html, false);
     bookdoc::RemoveSignatureBlock(html);
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::Franklin);
     core::ShowStatusBusy("...arranging dashes...");

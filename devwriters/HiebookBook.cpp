@@ -3,6 +3,7 @@
 #include <map>
 
 #include "bookdoc/ExportArrangement.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
@@ -47,7 +48,7 @@ size_t TagEnd(const std::string& html, size_t open) {
 // The picture file of one IMG tag made in the folder: its name, or "".
 std::string MakeTagPicture(const std::string& tag, const std::string& folder, int ordinal) {
     const std::string src = textlib::GetAttributeValue(tag, "src", false);
-    const std::string path = textlib::ResolvePicturePath(src, true, "", false, "");
+    const std::string path = textlib::ResolvePicturePath(core::Session(), src, true, "", false, "");
     if (path.empty()) return "";
     const std::string name = "im__" + std::to_string(ordinal) + ".png";
     std::string width = textlib::GetAttributeValue(tag, "width", false);
@@ -194,7 +195,7 @@ void PrepareHiebookHtml(std::string& html, const HiebookOptions& options,
                         const std::string& toolsFolder) {
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::Hiebook);
     core::RemoveTableTags(html, false);
-    importers::InsertFb2Description(html, false);
+    importers::InsertFb2Description(core::Session(), html, false);
     if (options.RemovePictures)
         html = core::RegExpReplace(html, "<IMG[^>]*>", "", false);
     else

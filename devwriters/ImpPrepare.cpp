@@ -4,6 +4,7 @@
 
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
+#include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -52,7 +53,7 @@ std::string ReadImpArrangedBook() {
     std::string html = core::ReadWholeFile(core::CurrentBookFile());
     bookdoc::RemoveSignatureBlock(html);
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::Imp);
-    importers::InsertFb2Description(html, false);
+    importers::InsertFb2Description(core::Session(), html, false);
     return html;
 }
 
@@ -175,7 +176,7 @@ void RemoveImpParagraphSeparations(std::string& html) {
 ImpPictureTag ReadImpPictureTag(const std::string& tag) {
     ImpPictureTag read;
     const std::string src = textlib::GetAttributeValue(tag, "src", false);
-    read.Source = textlib::ResolvePicturePath(src, true, "", false, "");
+    read.Source = textlib::ResolvePicturePath(core::Session(), src, true, "", false, "");
     if (!read.Source.empty() && !core::FileExists(read.Source)) read.Source.clear();
     std::string widthText = textlib::GetAttributeValue(tag, "WIDTH", false);
     std::string heightText = textlib::GetAttributeValue(tag, "HEIGHT", false);

@@ -2,6 +2,7 @@
 
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
+#include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/MainWindowHost.h"
 #include "core/RegExpHelpers.h"
@@ -53,7 +54,7 @@ void ArrangeBookHtml(std::string& html, const PsionTextOptions& o) {
     if (head != std::string::npos) html.erase(0, head + 7);
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::Psion);
     core::RemoveTableTags(html, false);
-    importers::InsertFb2Description(html, true);
+    importers::InsertFb2Description(core::Session(), html, true);
     // The text holds the book's code page alone.
     html = textlib::KeptReferencesInCodePage(html, textlib::GetLanguageCodePage());
     if (o.DashesLength == "middle") PsionDashesReplacement(html, "\x96");

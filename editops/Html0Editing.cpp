@@ -15,13 +15,13 @@ void Html0Editing::ReplaceTablesWithParagraphs(std::string& html) {
 }
 
 // The imported text's pictures: a tag whose picture is missing goes.
-std::string Html0Editing::RelocateImgTagPicture(const std::string& imgTag, int32_t& counter,
-                                                const std::string& prefix) {
+std::string Html0Editing::RelocateImgTagPicture(core::BookSession& book, const std::string& imgTag,
+                                                int32_t& counter, const std::string& prefix) {
     RelocateRequest request;
     request.Prefix = prefix;
     request.DropWithoutSrc = true;
     request.DropWhenMissing = true;
-    return editops::RelocateImgTagPicture(imgTag, counter, request);
+    return editops::RelocateImgTagPicture(book, imgTag, counter, request);
 }
 
 }  // namespace editops

@@ -12,8 +12,8 @@ class Html0Editing final : public bookdoc::IHtml0Editing {
   public:
     void RemoveTemporaryAnchors(std::string& html) override;
     void ReplaceTablesWithParagraphs(std::string& html) override;
-    std::string RelocateImgTagPicture(const std::string& imgTag, int32_t& counter,
-                                      const std::string& prefix) override;
+    std::string RelocateImgTagPicture(core::BookSession& book, const std::string& imgTag,
+                                      int32_t& counter, const std::string& prefix) override;
 };
 
 }  // namespace editops

@@ -55,24 +55,27 @@ bool StartsWithWebPrefix(const std::string& src) {
 }
 
 // The name of the copy in the work folder, "" when none can be had.
-std::string CopyName(const std::string& ext, int32_t counter, const std::string& prefix) {
+std::string CopyName(const std::string& folder, const std::string& ext, int32_t counter,
+                     const std::string& prefix) {
     if (counter >= 0) {
         const std::string name = (prefix.empty() ? std::string("FcPic_") : prefix) +
                                  std::to_string(counter + 1) + "." + ext;
-        if (!core::FileExists(core::JoinPath(core::Session().BookFolder, name))) return name;
+        if (!core::FileExists(core::JoinPath(folder, name))) return name;
     }
-    return MakeRandomFileName(ext, true, prefix);
+    return MakeRandomFileNameIn(folder, ext, true, prefix);
 }
 
-// Copies the picture into the work folder; the name of the copy, "" on failure.
-std::string CopyIntoWorkFolder(const std::string& src, const std::string& path, int32_t counter,
+// Copies the picture into the book's work folder; the name of the copy, ""
+// on failure.
+std::string CopyIntoWorkFolder(const core::BookSession& book, const std::string& src,
+                               const std::string& path, int32_t counter,
                                const std::string& prefix) {
     std::string ext = core::LowerAscii(core::FileOperation(core::FaExtension, src));
     const bool gif = ext == "gif";
     if (gif) ext = "png";
-    std::string name = CopyName(ext, counter, prefix);
+    std::string name = CopyName(book.BookFolder, ext, counter, prefix);
     if (name.empty()) return "";
-    std::string target = core::JoinPath(core::Session().BookFolder, name);
+    std::string target = core::JoinPath(book.BookFolder, name);
     if (!gif) {
         core::FileOperation(core::FaCopyFiles, path, target);
         return name;
@@ -172,28 +175,28 @@ std::string MakeImgTagForPictureFile(const std::string& picture, std::string& ta
            "\" src=\"" + src + "\">";
 }
 
-std::string RelocateImgTagPicture(const std::string& tag, int32_t& counter,
+std::string RelocateImgTagPicture(core::BookSession& book, const std::string& tag, int32_t& counter,
                                   const RelocateRequest& request) {
     const std::string src = textlib::GetAttributeValue(tag, "src", request.BinaryAttributeNames);
     if (src.empty() && request.DropWithoutSrc) return "";
     std::string name;
     if (!src.empty()) {
         const std::string path =
-            textlib::ResolvePicturePath(src, true, core::Session().LoadedFolder, true, "");
+            textlib::ResolvePicturePath(book, src, true, book.LoadedFolder, true, "");
         if (path.empty() || !core::FileExists(path)) {
             // Not found where the book's pictures may come from.
             const std::string shown = ShownSource(src);
-            core::TellPictureLeftOut(shown, WhyNotFound(shown));
+            core::TellPictureLeftOut(book, shown, WhyNotFound(shown));
             if (request.DropWhenMissing) return "";
             if (StartsWithWebPrefix(src) &&
                 (request.DropWebPictures ||
                  (request.DropWebWithIdQuery && src.find("?id=") != std::string::npos)))
                 return "";
         } else if (const auto refused = RefusedPicture(path)) {
-            core::TellPictureLeftOut(core::FileOperation(core::FaFileName, path), *refused);
+            core::TellPictureLeftOut(book, core::FileOperation(core::FaFileName, path), *refused);
             return "";
         } else {
-            name = CopyIntoWorkFolder(src, path, counter, request.Prefix);
+            name = CopyIntoWorkFolder(book, src, path, counter, request.Prefix);
             if (name.empty()) return "";
         }
     }

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+namespace core {
+struct BookSession;
+}
+
 namespace editops {
 
 // The picture's width and height in pixels; false (both 0) when it cannot be
@@ -35,8 +39,10 @@ struct RelocateRequest {
 // The tag rebuilt around a copy of its picture in the book's work folder,
 // named prefix + (counter + 1) + extension, or at random while the counter
 // is negative; a counter of 0 or more grows by one per tag built. A picture
-// that cannot be found leaves an empty src unless a drop flag says "".
-std::string RelocateImgTagPicture(const std::string& tag, int32_t& counter,
+// that cannot be found leaves an empty src unless a drop flag says "". The
+// picture is looked for beside the book of the session, which is told of
+// the pictures left out.
+std::string RelocateImgTagPicture(core::BookSession& book, const std::string& tag, int32_t& counter,
                                   const RelocateRequest& request);
 
 }  // namespace editops

@@ -44,5 +44,8 @@ std::string MakeUniqueAnchorName(html::Document& doc, const std::string& prefix,
 // when 40 tries fail.
 std::string MakeRandomFileName(const std::string& extension, bool nameOnly,
                                const std::string& prefix);
+// The same in the given folder (the work folder of a book being opened).
+std::string MakeRandomFileNameIn(const std::string& folder, const std::string& extension,
+                                 bool nameOnly, const std::string& prefix);
 
 }  // namespace editops

@@ -42,7 +42,7 @@ struct PictureCopy {
 // Copies the picture of one tag into the work folder; a gif becomes a bmp.
 PictureCopy CopyPastedPicture(const std::string& tag) {
     const std::string src = textlib::GetAttributeValue(tag, "src", false);
-    const std::string path = textlib::ResolvePicturePath(src, true, "", false, "");
+    const std::string path = textlib::ResolvePicturePath(core::Session(), src, true, "", false, "");
     if (path.empty() || !core::FileExists(path)) return {"", IsWebSource(src)};
     std::string ext = core::LowerAscii(core::FileOperation(core::FaExtension, path));
     const bool fromGif = ext == "gif";
@@ -196,7 +196,7 @@ int32_t FindHighestPictureNumber(html::Document& doc) {
 void PreparePastedPictures(html::Document& doc, std::string& html) {
     if (html.find("<IMG ") == std::string::npos) return;
     core::ShowStatusBusy("...preparing images for paste...", true);
-    textlib::ShortenPicturePaths(html);
+    textlib::ShortenPicturePaths(core::Session(), html);
     int32_t n = FindHighestPictureNumber(doc);
     bool webMet = false;
     std::string out;
@@ -241,8 +241,12 @@ std::string MakeUniqueAnchorName(html::Document& doc, const std::string& prefix,
 
 std::string MakeRandomFileName(const std::string& extension, bool nameOnly,
                                const std::string& prefix) {
+    return MakeRandomFileNameIn(core::Session().BookFolder, extension, nameOnly, prefix);
+}
+
+std::string MakeRandomFileNameIn(const std::string& folder, const std::string& extension,
+                                 bool nameOnly, const std::string& prefix) {
     const std::string head = prefix.empty() ? std::string("pRnd_") : prefix;
-    const std::string folder = core::Session().BookFolder;
     for (int16_t digits : {NameDigits, LongNameDigits})
         for (int i = 0; i < NameTries; ++i) {
             const std::string name = head + core::RandomDigitString(digits) + "." + extension;

@@ -44,7 +44,7 @@ void BalanceSpansAtEnd(std::string& text, int32_t startPosition);
 // --- VuviderBook and save preparation ---
 
 // The program's genre name of an FB2 genre ("" when none); a found name
-// becomes the current book's genre.
+// becomes the loaded book's genre (the import gives it to its session).
 std::string Fb2GenreToGenreName(const std::string& genre);
 // Cuts every notes body out of the FB2 text; the html0 note block, or "".
 std::string ExtractFb2NotesBlock(std::string& fb2);

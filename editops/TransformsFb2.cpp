@@ -87,7 +87,6 @@ std::string Fb2GenreToGenreName(const std::string& genre) {
     }
     const std::string name = core::Fb2GenreGroup(key);
     if (name.empty()) return "";
-    core::Session().BookGenre = name;
     bookdoc::OwnBook().LoadedBookGenre = name;
     return name;
 }

@@ -1,5 +1,6 @@
 #include "editops/WorkForLowerFolders.h"
 
+#include "core/BookSession.h"
 #include "editops/ImportPictures.h"
 #include "editops/StyleSheetCheck.h"
 #include "editops/TableText.h"
@@ -66,7 +67,8 @@ std::string WordPipelineEditing::RelocateWordPicture(const std::string& tag, int
     request.WithoutAngles = true;
     request.BinaryAttributeNames = true;
     request.ShortForm = shortForm;
-    return RelocateImgTagPicture(tag, counter, request);
+    // The processor's pictures go to the program's book.
+    return RelocateImgTagPicture(core::Session(), tag, counter, request);
 }
 
 void WordPipelineEditing::FindCssClassesWithProperty(const std::string& css,

@@ -1,5 +1,6 @@
 #include "fb2/Fb2Heading.h"
 
+#include "core/BookSession.h"
 #include "core/StringHelpers.h"
 #include "fb2/Fb2State.h"
 #include "fb2/Fb2TextPieces.h"
@@ -73,7 +74,8 @@ void Fb2TakeHeadingPicture(const std::string& text, size_t position) {
     if (end == std::string::npos) return;
     const std::string tag = text.substr(position, end - position + 1);
     const std::string source = textlib::GetAttributeValue(tag, "src", false);
-    Fb2().HeadingPicturePath = textlib::ResolvePicturePath(source, false, "", false, "");
+    Fb2().HeadingPicturePath =
+        textlib::ResolvePicturePath(core::Session(), source, false, "", false, "");
 }
 
 void Fb2PrepareBookHeading(std::string& text) {

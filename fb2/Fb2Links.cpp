@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BookSession.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -85,7 +86,8 @@ bool IsCoverHeadingPicture(const PictureWalk& walk, const std::string& path) {
 void WritePicture(PictureWalk& walk, const std::string& tag, std::string& out) {
     const std::string source = textlib::GetAttributeValue(tag, "src", false);
     const std::string path =
-        source.empty() ? "" : textlib::ResolvePicturePath(source, false, "", false, "");
+        source.empty() ? ""
+                       : textlib::ResolvePicturePath(core::Session(), source, false, "", false, "");
     if (path.empty()) return;
     if (IsCoverHeadingPicture(walk, path)) {
         Fb2().HeadingPictureTaken = false;  // it is the cover now

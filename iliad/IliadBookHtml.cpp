@@ -4,6 +4,7 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/PageBreaks.h"
+#include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -102,7 +103,7 @@ Pieces MakePieces(const IliadHtmlRequest& request, const BuilderForm& form) {
 // The book's own lines, indents and signature go; the kept description is
 // put in (html output) or its marks removed.
 void PrepareText(std::string& html, const BuilderForm& form) {
-    if (!form.WordProcessor) importers::InsertFb2Description(html, false);
+    if (!form.WordProcessor) importers::InsertFb2Description(core::Session(), html, false);
     bookdoc::RemoveSignatureBlock(html);
     JoinLineEnds(html);
     textlib::CollapseRepeatedSymbol(html, " ", "", true);

@@ -1,6 +1,7 @@
 #include "iliad/IliadBookPieces.h"
 
 #include "bookdoc/ExportArrangement.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
 #include "core/RegExpHelpers.h"
@@ -28,7 +29,7 @@ void AppendPiece(std::string& heading, const std::string& piece, const char* bef
 // The new tag of one IMG tag of the book, or "" when its picture is dropped.
 std::string ConvertPictureTag(const std::string& tag, int& number, const std::string& folder) {
     const std::string src = textlib::GetAttributeValue(tag, "src", false);
-    const std::string path = textlib::ResolvePicturePath(src, true, "", false, "");
+    const std::string path = textlib::ResolvePicturePath(core::Session(), src, true, "", false, "");
     if (path.empty() || !core::FileExists(path)) return "";
     // The attribute names are matched in exactly these letters.
     const float width =
@@ -80,7 +81,7 @@ void MakeIliadPictures(std::string& html, const std::string& folder) {
 
 std::string MakeIliadDescriptionPage(const std::string& html) {
     std::string book = html;
-    std::string page = importers::GetFb2DescriptionHtml(book, false);
+    std::string page = importers::GetFb2DescriptionHtml(core::Session(), book, false);
     if (page.empty()) return "";
     JoinLineEnds(page);
     core::RegExpReplaceInPlace(page, "<A[^>]*>", "", true);

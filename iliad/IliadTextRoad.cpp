@@ -1,6 +1,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
+#include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -49,7 +50,7 @@ void PrepareBookText(std::string& t, std::string& heading) {
     const size_t head = core::FindText(t, "</HEAD>", 1, 1);
     if (head != 0) t.erase(0, head - 1 + 7);
     bookdoc::ArrangeHtmlForExport(t, bookdoc::ExportRows::ILiad);
-    importers::InsertFb2Description(t, false);
+    importers::InsertFb2Description(core::Session(), t, false);
 }
 
 // Every paragraph and line start becomes a mark; a centred line and a heading

@@ -24,9 +24,8 @@ core::ImportOutcome Made(std::string working) {
 }
 
 // The outcome of an importer that tells its own failure.
-core::ImportOutcome Reported(std::string (*convert)(const core::BookSession&, const std::string&,
-                                                    bool&),
-                             const core::BookSession& book, const std::string& inputPath) {
+core::ImportOutcome Reported(std::string (*convert)(core::BookSession&, const std::string&, bool&),
+                             core::BookSession& book, const std::string& inputPath) {
     core::ImportOutcome outcome;
     outcome.WorkingPath = convert(book, inputPath, outcome.ReportedFailure);
     return outcome;

@@ -98,13 +98,13 @@ std::optional<std::string> TextWithCharset(const std::string& fileText,
     return "<HTML>" + CrLf + tag + text;
 }
 
-EncodingApply ApplyChosenEncoding(const std::string& charset) {
-    const std::string path = core::CurrentBookFile();
+EncodingApply ApplyChosenEncoding(core::BookSession& book, const std::string& charset) {
+    const std::string path = book.LoadedPath;
     std::optional<std::string> text = TextWithCharset(core::ReadWholeFile(path), charset);
     if (!text) return EncodingApply::Unchanged;
-    if (!core::Session().BookSaved) {
+    if (!book.BookSaved) {
         if (!core::AskToSaveChanges()) {
-            core::Session().BookSaved = false;  // the question was closed: the edits stay unsaved
+            book.BookSaved = false;  // the question was closed: the edits stay unsaved
             return EncodingApply::Cancelled;
         }
         // A save may have rewritten the file.

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace core {
+struct BookSession;
+}
+
 namespace importers {
 
 struct EncodingEntry {
@@ -28,9 +32,10 @@ std::string EncodingPreviewText(const std::string& fileText, const std::string& 
 std::optional<std::string> TextWithCharset(const std::string& fileText, const std::string& charset);
 
 enum class EncodingApply { Unchanged, Cancelled, Applied };
-// "accept": unsaved edits of the book bring the save question first (closing
-// the box cancels); then the current book file is rewritten and loaded again
-// through the main window, as the session's pending load (an encoding reload).
-EncodingApply ApplyChosenEncoding(const std::string& charset);
+// "accept": unsaved edits of the session's book bring the save question first
+// (closing the box cancels); then its working file is rewritten and loaded
+// again through the main window, as the session's pending load (an encoding
+// reload).
+EncodingApply ApplyChosenEncoding(core::BookSession& book, const std::string& charset);
 
 }  // namespace importers

@@ -24,11 +24,11 @@ const std::string CloseMarker = "</fb2_description>";
 
 // The kept file of the book named by `bookPath`; it becomes the import
 // values' description path.
-std::string KeptFilePath(const std::string& bookPath) {
+std::string KeptFilePath(const core::BookSession& book, const std::string& bookPath) {
     std::string& path = Fb2Import().DescriptionFilePath;
-    path = core::JoinPath(
-        core::Session().BookFolder,
-        core::FileOperation(core::FaFileNameNoExtension, bookPath) + "Description.html0");
+    path =
+        core::JoinPath(book.BookFolder, core::FileOperation(core::FaFileNameNoExtension, bookPath) +
+                                            "Description.html0");
     return path;
 }
 
@@ -68,17 +68,18 @@ std::string RemoveFb2DescriptionMarks(std::string& html) {
     return html;
 }
 
-std::string GetFb2DescriptionHtml(std::string& html, bool removeMarks) {
+std::string GetFb2DescriptionHtml(const core::BookSession& book, std::string& html,
+                                  bool removeMarks) {
     if (removeMarks) RemoveFb2DescriptionMarks(html);
-    const std::string path = KeptFilePath(core::CurrentBookFile());
+    const std::string path = KeptFilePath(book, book.LoadedPath);
     if (!core::FileExists(path)) return "";
     const std::string part = DescriptionPart(core::ReadWholeFile(path));
     core::ReplaceAll(html, Unresolved, Resolved);
     return part;
 }
 
-void InsertFb2Description(std::string& html, bool markCentred) {
-    const std::string path = KeptFilePath(core::CurrentBookFile());
+void InsertFb2Description(const core::BookSession& book, std::string& html, bool markCentred) {
+    const std::string path = KeptFilePath(book, book.LoadedPath);
     if (!core::FileExists(path)) return;
     std::string text = core::ReadWholeFile(path);
     // The caller finds the centred lines of the description by the mark.
@@ -89,15 +90,16 @@ void InsertFb2Description(std::string& html, bool markCentred) {
     ReplaceFirstEndMark(html, description);
 }
 
-void AppendFb2DescriptionSpan(std::string& html) {
-    const std::string path = KeptFilePath(core::Session().InputPath);
+void AppendFb2DescriptionSpan(const core::BookSession& book, std::string& html) {
+    const std::string path = KeptFilePath(book, book.InputPath);
     if (core::FileExists(path))
         html += "<SPAN id=Fb2Description>" + core::ReadWholeFile(path) + "</SPAN>";
 }
 
-Fb2DescriptionBookImg InsertFb2DescriptionBookImg(std::string& html) {
+Fb2DescriptionBookImg InsertFb2DescriptionBookImg(const core::BookSession& book,
+                                                  std::string& html) {
     Fb2DescriptionBookImg done;
-    const std::string path = KeptFilePath(core::Session().InputPath);
+    const std::string path = KeptFilePath(book, book.InputPath);
     std::string description;
     if (core::FileExists(path)) {
         const std::string text = core::ReadWholeFile(path);

@@ -34,15 +34,17 @@ core::PassedIn<IImportTextEditing>& ImportTextEditing() {
     return holder;
 }
 
-void ILitPageConversion::JoinLitHtmlFiles(const std::vector<std::string>&, const std::string&) {
+void ILitPageConversion::JoinLitHtmlFiles(core::BookSession&, const std::vector<std::string>&,
+                                          const std::string&) {
     core::NotPassedIn("ILitPageConversion.JoinLitHtmlFiles", "apps");
 }
 
-bool ILitPageConversion::ConvertWithWordToHtml0(const std::string&, std::string&) {
+bool ILitPageConversion::ConvertWithWordToHtml0(core::BookSession&, const std::string&,
+                                                std::string&) {
     return core::NotPassedIn<bool>("ILitPageConversion.ConvertWithWordToHtml0", "apps");
 }
 
-std::string ILitPageConversion::FormatLitHtmlAsHtml0(std::string&) {
+std::string ILitPageConversion::FormatLitHtmlAsHtml0(core::BookSession&, std::string&) {
     return core::NotPassedIn<std::string>("ILitPageConversion.FormatLitHtmlAsHtml0", "apps");
 }
 

@@ -10,6 +10,10 @@
 
 #include "core/PassedIn.h"
 
+namespace core {
+struct BookSession;
+}
+
 namespace importers {
 
 // The editing operations' passes over an imported text.
@@ -42,13 +46,15 @@ class ILitPageConversion {
   public:
     virtual ~ILitPageConversion() = default;
     // The pages joined into one HTML file at the output path.
-    virtual void JoinLitHtmlFiles(const std::vector<std::string>& pages, const std::string& output);
+    virtual void JoinLitHtmlFiles(core::BookSession& book, const std::vector<std::string>& pages,
+                                  const std::string& output);
     // The word processor's pipeline: the html0 book at `output`; false when
     // none was written.
-    virtual bool ConvertWithWordToHtml0(const std::string& input, std::string& output);
-    // The joined page text through the plain-text import's lit mode; the
-    // book's path, or "".
-    virtual std::string FormatLitHtmlAsHtml0(std::string& html);
+    virtual bool ConvertWithWordToHtml0(core::BookSession& book, const std::string& input,
+                                        std::string& output);
+    // The joined page text through the plain-text import's lit mode, as a
+    // book of the session; the book's path, or "".
+    virtual std::string FormatLitHtmlAsHtml0(core::BookSession& book, std::string& html);
     // The author and title headings built again from the book's current
     // author and title. Without an implementer the headings stay as they are.
     virtual void RebuildLitTitles(std::string&) {}

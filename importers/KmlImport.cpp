@@ -50,8 +50,7 @@ bool PrepareKmlText(std::string& text) {
     return true;
 }
 
-std::string ConvertKmlToHtml0(const core::BookSession& book, const std::string& inputPath,
-                              bool& failed) {
+std::string ConvertKmlToHtml0(core::BookSession& book, const std::string& inputPath, bool& failed) {
     failed = false;
     const std::string target = core::JoinPath(
         book.BookFolder, core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");

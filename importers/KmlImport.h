@@ -13,7 +13,6 @@ bool PrepareKmlText(std::string& text);
 
 // The path of the html0 book; "" with `failed` set (and the message shown)
 // when the file holds no book text.
-std::string ConvertKmlToHtml0(const core::BookSession& book, const std::string& inputPath,
-                              bool& failed);
+std::string ConvertKmlToHtml0(core::BookSession& book, const std::string& inputPath, bool& failed);
 
 }  // namespace importers

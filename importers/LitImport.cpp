@@ -170,8 +170,7 @@ std::string ConcatenatedPages(const LitPackage& p, Route route) {
     return text;
 }
 
-std::string CoverTag(const core::BookSession& book, const LitPackage& p,
-                     const std::string& folder) {
+std::string CoverTag(core::BookSession& book, const LitPackage& p, const std::string& folder) {
     if (p.CoverIndex == 0) return "";
     core::ShowStatusBusy("...preparing cover picture...");
     const std::string picture = core::JoinPath(folder, p.PictureRefs[p.CoverIndex - 1]);
@@ -183,7 +182,7 @@ std::string CoverTag(const core::BookSession& book, const LitPackage& p,
 
 // The plain route's pictures: copied beside the book, found by name when the
 // reference does not lead to them.
-void CopyPlainPictures(const core::BookSession& book, std::string& text, const LitPackage& p,
+void CopyPlainPictures(core::BookSession& book, std::string& text, const LitPackage& p,
                        const std::string& folder) {
     core::ShowStatusBusy("...looking for images...");
     const std::string& bookFolder = book.BookFolder;
@@ -196,7 +195,7 @@ void CopyPlainPictures(const core::BookSession& book, std::string& text, const L
             core::FileOperation(core::FaCopyFiles, direct, core::JoinPath(bookFolder, name));
             continue;
         }
-        const std::string found = textlib::ResolvePicturePath(name, false, "", false, folder);
+        const std::string found = textlib::ResolvePicturePath(book, name, false, "", false, folder);
         if (found.empty()) continue;
         core::FileOperation(core::FaCopyFiles, found, core::JoinPath(bookFolder, name));
         core::ReplaceAll(text, "src=\"" + p.PictureRefs[i], "src=\"" + name);
@@ -208,7 +207,7 @@ void RemoveEmptyDivs(std::string& text) {
     bookdoc::RemoveEmptyDivs(text, limit);
 }
 
-void FinishPlain(const core::BookSession& book, std::string& text, const LitPackage& p,
+void FinishPlain(core::BookSession& book, std::string& text, const LitPackage& p,
                  const std::string& folder) {
     CopyPlainPictures(book, text, p, folder);
     text = core::RegExpReplace(text, "<a href=\"[^\\#]{1,100}\\#", "<a href=\"#", false);
@@ -220,8 +219,8 @@ void FinishPlain(const core::BookSession& book, std::string& text, const LitPack
 
 // Re-format route: the joined text through the plain-text import's lit
 // mode, the package's title and author put back.
-std::string ReformatLitHtml(std::string& text, const LitPackage& p) {
-    const std::string path = LitPageConversion()->FormatLitHtmlAsHtml0(text);
+std::string ReformatLitHtml(core::BookSession& book, std::string& text, const LitPackage& p) {
+    const std::string path = LitPageConversion()->FormatLitHtmlAsHtml0(book, text);
     if (path.empty() || !core::FileExists(path)) return "";
     text = core::ReadWholeFile(path);
     textlib::HtmlTextState& h = textlib::HtmlText();
@@ -234,14 +233,14 @@ std::string ReformatLitHtml(std::string& text, const LitPackage& p) {
 }
 
 // The joined book text, or false when the route gave none.
-bool JoinPages(const core::BookSession& book, const LitPackage& p, Route route,
-               const std::string& result, std::string& text) {
+bool JoinPages(core::BookSession& book, const LitPackage& p, Route route, const std::string& result,
+               std::string& text) {
     core::ShowStatusBusy("...analyzing file structure...wait please...");
     if (route == Route::KeepFormat) {
         const std::string joined = core::JoinPath(book.BookFolder, "LitHtml_000.htm");
-        LitPageConversion()->JoinLitHtmlFiles(p.PageFiles, joined);
+        LitPageConversion()->JoinLitHtmlFiles(book, p.PageFiles, joined);
         std::string output = result;
-        const bool converted = LitPageConversion()->ConvertWithWordToHtml0(joined, output);
+        const bool converted = LitPageConversion()->ConvertWithWordToHtml0(book, joined, output);
         core::DeleteFiles(joined);
         if (!converted || !core::FileExists(output)) return false;
         text = core::ReadWholeFile(output);
@@ -252,7 +251,7 @@ bool JoinPages(const core::BookSession& book, const LitPackage& p, Route route,
     return true;
 }
 
-void CopyStyleSheets(const core::BookSession& book, const std::string& folder) {
+void CopyStyleSheets(core::BookSession& book, const std::string& folder) {
     const std::string css = core::JoinPath(core::Core().ProgramFolder, "Tools\\Css");
     core::MakeDir(core::JoinPath(core::Core().ProgramFolder, "Tools"));
     core::MakeDir(css);
@@ -268,8 +267,8 @@ void CopyStyleSheets(const core::BookSession& book, const std::string& folder) {
 
 // Unpacking; false when the tool could not be started or a limit stopped it
 // (why in `stopped`).
-bool UnpackLit(const core::BookSession& book, const std::string& inputPath,
-               const std::string& folder, std::string& stopped) {
+bool UnpackLit(core::BookSession& book, const std::string& inputPath, const std::string& folder,
+               std::string& stopped) {
     RemakeFolder(folder);
     const std::string packed = core::JoinPath(folder, "tmp.lit");
     core::FileOperation(core::FaCopyFiles, inputPath, packed);
@@ -283,7 +282,7 @@ bool UnpackLit(const core::BookSession& book, const std::string& inputPath,
     return true;
 }
 
-std::string ConvertLit(const core::BookSession& book, const std::string& inputPath,
+std::string ConvertLit(core::BookSession& book, const std::string& inputPath,
                        const std::string& folder, bool& failed) {
     PrepareBookFolder(book);
     std::string stopped;
@@ -304,7 +303,7 @@ std::string ConvertLit(const core::BookSession& book, const std::string& inputPa
     std::string text;
     if (!JoinPages(book, p, route, result, text)) return "";
     if (route == Route::Reformat) {
-        result = ReformatLitHtml(text, p);
+        result = ReformatLitHtml(book, text, p);
         if (result.empty()) return "";
     }
     InsertLitCover(text, CoverTag(book, p, folder));
@@ -358,8 +357,7 @@ void InsertLitCover(std::string& html, const std::string& coverTag) {
     html.insert(0, block);
 }
 
-std::string ConvertLitToHtml0(const core::BookSession& book, const std::string& inputPath,
-                              bool& failed) {
+std::string ConvertLitToHtml0(core::BookSession& book, const std::string& inputPath, bool& failed) {
     failed = false;
     const std::string& folder = core::Globals().UnpackedHtmlsFolder;
     std::string result = ConvertLit(book, inputPath, folder, failed);

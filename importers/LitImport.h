@@ -37,7 +37,6 @@ void InsertLitCover(std::string& html, const std::string& coverTag);
 // The path of the html0 book; "" when the package lists no page or the route
 // gave no book, and "" with `failed` set (and the message shown) when the
 // tool cannot be started.
-std::string ConvertLitToHtml0(const core::BookSession& book, const std::string& inputPath,
-                              bool& failed);
+std::string ConvertLitToHtml0(core::BookSession& book, const std::string& inputPath, bool& failed);
 
 }  // namespace importers

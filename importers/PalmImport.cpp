@@ -216,7 +216,7 @@ Unpacked UnpackPalm(const std::string& inputPath) {
     return u;
 }
 
-std::string TextRoute(const core::BookSession& book, const Unpacked& u, std::string text,
+std::string TextRoute(core::BookSession& book, const Unpacked& u, std::string text,
                       const PalmBookHead& head, const std::string& result) {
     if (core::FindNoCaseAscii(text, "<HTML>") != std::string::npos &&
         !core::Settings().ReformatHTML) {
@@ -233,7 +233,7 @@ std::string TextRoute(const core::BookSession& book, const Unpacked& u, std::str
     return ConvertTxtToHtml0(request);
 }
 
-std::string ConvertPalm(const core::BookSession& book, const std::string& inputPath, bool& failed) {
+std::string ConvertPalm(core::BookSession& book, const std::string& inputPath, bool& failed) {
     const Unpacked u = UnpackPalm(inputPath);
     if (u.Output.empty()) {
         failed = true;
@@ -293,7 +293,7 @@ void PreparePalmText(std::string& text, const PalmBookHead& head) {
     if (!head.Author.empty()) text = head.Author + CrLf + text;
 }
 
-std::string ConvertPalmToHtml0(const core::BookSession& book, const std::string& inputPath,
+std::string ConvertPalmToHtml0(core::BookSession& book, const std::string& inputPath,
                                bool& failed) {
     failed = false;
     std::string result = ConvertPalm(book, inputPath, failed);

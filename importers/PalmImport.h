@@ -28,7 +28,6 @@ void PreparePalmText(std::string& text, const PalmBookHead& head);
 
 // The path of the html0 book; "" with `failed` set (and the message shown
 // when the tool left no text).
-std::string ConvertPalmToHtml0(const core::BookSession& book, const std::string& inputPath,
-                               bool& failed);
+std::string ConvertPalmToHtml0(core::BookSession& book, const std::string& inputPath, bool& failed);
 
 }  // namespace importers

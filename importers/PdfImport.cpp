@@ -273,7 +273,7 @@ std::string RunTool(bool utf8, const std::string& pdf, std::string& stopped) {
 }
 
 // Steps 5 to 15; the book path or "" (with why the tool was stopped, if it was).
-std::string ConvertWithTool(const core::BookSession& book, const std::string& inputPath,
+std::string ConvertWithTool(core::BookSession& book, const std::string& inputPath,
                             const std::string& tool, std::string& stopped) {
     PrepareBookFolder(book);
     const bool utf8 = textlib::GetLanguageCharsetName() != "windows-1252";
@@ -477,8 +477,7 @@ void RestoreLinkTags(std::string& html, const std::vector<std::string>& tags) {
     html = std::move(out);
 }
 
-std::string ConvertPdfToHtml0(const core::BookSession& book, const std::string& inputPath,
-                              bool& failed) {
+std::string ConvertPdfToHtml0(core::BookSession& book, const std::string& inputPath, bool& failed) {
     failed = false;
     const std::string& work = core::Globals().TmpOutFolder;
     core::FileOperation(core::FaDeleteFolderTree, work);

@@ -58,7 +58,6 @@ void RestoreLinkTags(std::string& html, const std::vector<std::string>& tags);
 
 // The path of the html0 book; "" with `failed` set (the message shown, the
 // book folder removed) when the tool is missing or fails or no book results.
-std::string ConvertPdfToHtml0(const core::BookSession& book, const std::string& inputPath,
-                              bool& failed);
+std::string ConvertPdfToHtml0(core::BookSession& book, const std::string& inputPath, bool& failed);
 
 }  // namespace importers

@@ -28,13 +28,13 @@
 namespace importers {
 namespace {
 
-std::string BookFolderFile(const core::BookSession& book, const std::string& name) {
+std::string BookFolderFile(core::BookSession& book, const std::string& name) {
     return core::JoinPath(book.BookFolder, name);
 }
 
 // The plain-text engine in its plain form; its book's path, or "" when it
 // wrote none.
-std::string TextToHtml0(const core::BookSession& book, const std::string& textPath) {
+std::string TextToHtml0(core::BookSession& book, const std::string& textPath) {
     TxtImportRequest request;
     request.SourcePath = textPath;
     request.InputExtension = "rb";
@@ -61,7 +61,7 @@ std::string LoadUnchanged(const std::string& mainPage, const std::string& target
 }
 
 // Keep format with a single page that is plain text.
-std::string KeepTextPage(const core::BookSession& book, const std::string& pagePath) {
+std::string KeepTextPage(core::BookSession& book, const std::string& pagePath) {
     const std::string work = convert::WorkFilePath("0000_005.txt");
     core::WriteWholeFile(work, PageText(pagePath));
     const std::string result = TextToHtml0(book, work);
@@ -73,7 +73,7 @@ std::string KeepTextPage(const core::BookSession& book, const std::string& pageP
 // Keep format: the pages joined and through the word processor's pipeline.
 // A pipeline that failed after the processor wrote its page leaves the
 // target: that counts as a book without a result.
-std::string KeepFormat(const core::BookSession& book, const std::vector<std::string>& pages,
+std::string KeepFormat(core::BookSession& book, const std::vector<std::string>& pages,
                        const std::string& target, bool& ok) {
     if (pages.size() == 1) {
         std::string text = core::ReadWholeFile(pages[0]);
@@ -84,9 +84,9 @@ std::string KeepFormat(const core::BookSession& book, const std::vector<std::str
         }
     }
     const std::string joined = BookFolderFile(book, "JoinedHtmls.htm");
-    convert::JoinHtmlFiles(pages, joined);
+    convert::JoinHtmlFiles(book, pages, joined);
     std::string output = target;
-    const bool converted = convert::ConvertWithWordToHtml0(joined, output, false);
+    const bool converted = convert::ConvertWithWordToHtml0(book, joined, output, false);
     core::DeleteFiles(joined);
     ok = core::FileExists(target);
     return converted ? target : "";
@@ -94,7 +94,7 @@ std::string KeepFormat(const core::BookSession& book, const std::vector<std::str
 
 // Re-format: the pages' texts, one empty line apart, through the plain-text
 // engine; the text file stays in the book folder.
-std::string ReformatRbPages(const core::BookSession& book, const std::vector<std::string>& pages,
+std::string ReformatRbPages(core::BookSession& book, const std::vector<std::string>& pages,
                             const std::string& bookName) {
     std::string text;
     for (const std::string& page : pages) {
@@ -107,7 +107,7 @@ std::string ReformatRbPages(const core::BookSession& book, const std::vector<std
     return TextToHtml0(book, textPath);
 }
 
-std::string ChooseRoute(const core::BookSession& book, const std::string& mainPage,
+std::string ChooseRoute(core::BookSession& book, const std::string& mainPage,
                         const std::string& bookName, bool& ok) {
     std::vector<std::string>& pages = bookdoc::OwnBook().UnpackedRbPages;
     if (pages.size() <= 1) pages.assign(1, mainPage);
@@ -126,7 +126,7 @@ std::string ChooseRoute(const core::BookSession& book, const std::string& mainPa
     return result;
 }
 
-std::string ConvertRb(const core::BookSession& book, const std::string& inputPath, bool& failed) {
+std::string ConvertRb(core::BookSession& book, const std::string& inputPath, bool& failed) {
     PrepareBookFolder(book);
     core::ShowStatusBusy("...converting rb to html0...disintegrating rb-file...");
     const std::string mainPage = bookdoc::UnpackRbFile(inputPath, book.BookFolder, true);
@@ -165,8 +165,7 @@ RbPreviewState& RbPreview() {
     return state;
 }
 
-std::string ConvertRbToHtml0(const core::BookSession& book, const std::string& inputPath,
-                             bool& failed) {
+std::string ConvertRbToHtml0(core::BookSession& book, const std::string& inputPath, bool& failed) {
     failed = false;
     std::string result = ConvertRb(book, inputPath, failed);
     core::ShowStatusDone("", true, true);

@@ -20,8 +20,7 @@ RbPreviewState& RbPreview();
 
 // The path of the html0 book; "" on failure. A file that gives no main page
 // or no book shows the message, sets `failed` and removes the book folder.
-std::string ConvertRbToHtml0(const core::BookSession& book, const std::string& inputPath,
-                             bool& failed);
+std::string ConvertRbToHtml0(core::BookSession& book, const std::string& inputPath, bool& failed);
 
 // Writes the preview page of the .rb book; false (after the message) when
 // the container has no main page.

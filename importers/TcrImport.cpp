@@ -39,7 +39,7 @@ std::string UnpackedText(const std::string& inputPath, const std::string& tool,
     return core::FileExists(text) ? text : "";
 }
 
-std::string ConvertUnpacked(const core::BookSession& book, const std::string& inputPath,
+std::string ConvertUnpacked(core::BookSession& book, const std::string& inputPath,
                             const std::string& tool, std::string& stopped) {
     const std::string& bookFolder = book.BookFolder;
     PrepareBookFolder(book);
@@ -57,8 +57,7 @@ std::string ConvertUnpacked(const core::BookSession& book, const std::string& in
 
 }  // namespace
 
-std::string ConvertTcrToHtml0(const core::BookSession& book, const std::string& inputPath,
-                              bool& failed) {
+std::string ConvertTcrToHtml0(core::BookSession& book, const std::string& inputPath, bool& failed) {
     failed = false;
     std::string result, stopped;
     const std::string tool = FindProgramTool(TcrToolName);

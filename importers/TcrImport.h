@@ -11,7 +11,6 @@ namespace importers {
 // The path of the html0 book; "" with `failed` set (the message shown and the
 // book folder removed) when the tool is missing, does not start or writes no
 // text, or the plain-text import gives no book.
-std::string ConvertTcrToHtml0(const core::BookSession& book, const std::string& inputPath,
-                              bool& failed);
+std::string ConvertTcrToHtml0(core::BookSession& book, const std::string& inputPath, bool& failed);
 
 }  // namespace importers

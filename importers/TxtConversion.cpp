@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
 #include "core/SettingsStore.h"
@@ -86,7 +87,7 @@ enum class Step { Next, Title, End };
 // A kept picture of a marked text, written centred; true when the line was
 // one.
 bool TakePicture(Search& s, const std::string& line) {
-    return s.prep.MarkedText && WriteKeptPicture(s.out, line);
+    return s.prep.MarkedText && WriteKeptPicture(*s.request.Book, s.out, line);
 }
 
 bool IsMarkupLine(const Search& s, const std::string& line) {
@@ -198,7 +199,8 @@ bool SearchTxtTitles(const TxtImportRequest& request, const TxtPreparation& prep
     if (request.PdfText) {
         WritePdfTextAuthorTitle(in, out, s.lineCount, blanks, passOver);
     } else {
-        s.breakAfterHead = DetectTxtAuthorTitle(in, out, s.lineCount, blanks, passOver);
+        s.breakAfterHead =
+            DetectTxtAuthorTitle(*request.Book, in, out, s.lineCount, blanks, passOver);
         textlib::TxtImport().AtTextStart = true;
     }
     bool written = false;
@@ -240,6 +242,10 @@ std::string RunTxtLinePhases(const TxtImportRequest& request, const TxtPreparati
 }
 
 std::string ConvertTxtToHtml0(const TxtImportRequest& request) {
+    if (!request.Book) {
+        core::WriteErrorLog("text conversion without the book's session: " + request.SourcePath);
+        return "";
+    }
     const TxtPreparation prep = PrepareTxtImport(request);
     if (prep.TookMarkupRoute) return prep.MarkupResult;
     std::string result = RunTxtLinePhases(request, prep);
@@ -248,7 +254,7 @@ std::string ConvertTxtToHtml0(const TxtImportRequest& request) {
     return result;
 }
 
-std::string ConvertPdfTextToHtml0(const core::BookSession& book, const std::string& sourcePath) {
+std::string ConvertPdfTextToHtml0(core::BookSession& book, const std::string& sourcePath) {
     TxtImportRequest request;
     request.SourcePath = sourcePath;
     request.Book = &book;

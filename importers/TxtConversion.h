@@ -20,6 +20,6 @@ std::string RunTxtLinePhases(const TxtImportRequest& request, const TxtPreparati
 
 std::string ConvertTxtToHtml0(const TxtImportRequest& request);
 // The PDF-text variant.
-std::string ConvertPdfTextToHtml0(const core::BookSession& book, const std::string& sourcePath);
+std::string ConvertPdfTextToHtml0(core::BookSession& book, const std::string& sourcePath);
 
 }  // namespace importers

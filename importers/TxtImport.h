@@ -66,9 +66,11 @@ struct TxtImportRequest {
     // Write to OutputPath, with bookmarks and contents off and no signature.
     bool ExplicitOutput = false;
     std::string OutputPath;
-    // Otherwise the book goes to the book folder of this session, the one
-    // being opened (which every request without ExplicitOutput names).
-    const core::BookSession* Book = nullptr;
+    // The session of the book being converted (every request names one):
+    // without ExplicitOutput the book goes to its book folder; the pictures
+    // of a text with kept markup go there too, and it is told of those left
+    // out.
+    core::BookSession* Book = nullptr;
     // Skips the tag handling of the preparation.
     bool RawText = false;
     bool LitSource = false;

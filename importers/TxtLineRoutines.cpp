@@ -60,6 +60,9 @@ struct HeadSearch {
     // removed runs are left out of the tests and of the name taken.
     bool Marked = false;
     const HeadLinePass& PassOver;
+    // The session of the book being written: a marked text's pictures go
+    // to its folder (none for the PDF text, which keeps no markup).
+    core::BookSession* Book = nullptr;
     // A line with text was read, and blank lines after it.
     bool TextBefore = false;
     bool BlankBefore = false;
@@ -276,7 +279,7 @@ SearchEnd SearchHeadLine(HeadSearch& h, bool author, int maxNonBlank) {
     for (int read = 0; read < 20 && nonBlank <= maxNonBlank; ++read) {
         if (!ReadHeadLine(h, line)) return GiveUp(h, at);
         if (IsSentinel(line)) return SearchEnd::Sentinel;
-        if (h.Marked && WriteKeptPicture(h.Out, line)) {
+        if (h.Marked && WriteKeptPicture(*h.Book, h.Out, line)) {
             ++h.LineCount;
             ++nonBlank;
             h.BlankCount = 0;
@@ -463,18 +466,18 @@ bool CopyMarkupLinesAfterParagraph(textlib::TxtInputFile& in, TxtLineWriter& out
     });
 }
 
-bool WriteKeptPicture(TxtLineWriter& out, const std::string& line) {
+bool WriteKeptPicture(core::BookSession& book, TxtLineWriter& out, const std::string& line) {
     std::string picture;
-    if (!bookdoc::WriteImportedPicture(picture, line)) return false;
+    if (!bookdoc::WriteImportedPicture(book, picture, line)) return false;
     if (picture.ends_with("\r\n")) picture.resize(picture.size() - 2);
     if (!picture.empty()) out.WriteLine(picture);
     return true;
 }
 
-bool DetectTxtAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
-                          int16_t& blankCount, const HeadLinePass& passOver) {
-    return DetectHead(
-        {in, out, lineCount, blankCount, HeadKind::Txt, textlib::TxtImport().MarkedText, passOver});
+bool DetectTxtAuthorTitle(core::BookSession& book, textlib::TxtInputFile& in, TxtLineWriter& out,
+                          int32_t& lineCount, int16_t& blankCount, const HeadLinePass& passOver) {
+    return DetectHead({in, out, lineCount, blankCount, HeadKind::Txt,
+                       textlib::TxtImport().MarkedText, passOver, &book});
 }
 
 void WritePdfTextAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,

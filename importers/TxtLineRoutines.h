@@ -45,7 +45,7 @@ bool CopyMarkupLinesAfterParagraph(textlib::TxtInputFile& in, TxtLineWriter& out
 
 // A kept picture of a text with kept markup, written centred; true when the
 // line was a picture line (also when its picture could not be had).
-bool WriteKeptPicture(TxtLineWriter& out, const std::string& line);
+bool WriteKeptPicture(core::BookSession& book, TxtLineWriter& out, const std::string& line);
 
 // What the caller's title search does with a line of the head that is taken
 // for neither the author nor the title: it is a line of the text, so it gets
@@ -68,8 +68,9 @@ using HeadLinePass = std::function<void(const std::string& line, bool afterBlank
 // goes on with the title: it is the subtitle line. True when the head's last
 // line taken stood below a line of the text: the caller starts a paragraph
 // for the text that follows.
-bool DetectTxtAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
-                          int16_t& blankCount, const HeadLinePass& passOver = {});
+bool DetectTxtAuthorTitle(core::BookSession& book, textlib::TxtInputFile& in, TxtLineWriter& out,
+                          int32_t& lineCount, int16_t& blankCount,
+                          const HeadLinePass& passOver = {});
 // The PDF-text variant: author and title written at once as the book's
 // headings; candidates rejected by the exclusion word lists.
 void WritePdfTextAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,

@@ -24,7 +24,7 @@
 namespace importers {
 namespace {
 
-std::string BookFileNamedAs(const core::BookSession& book, const std::string& inputPath,
+std::string BookFileNamedAs(core::BookSession& book, const std::string& inputPath,
                             const char* extension) {
     return core::JoinPath(book.BookFolder,
                           core::FileOperation(core::FaFileNameNoExtension, inputPath) + extension);
@@ -37,7 +37,7 @@ bool IsNonEmptyFile(const std::string& path) {
 }
 
 // The failure message; the rtf and html imports also remove the book folder.
-void ReportFailure(const core::BookSession& book, const std::string& inputPath, bool removeFolder) {
+void ReportFailure(core::BookSession& book, const std::string& inputPath, bool removeFolder) {
     ShowImportFailure(inputPath, ImportMsg::CannotTransform);
     if (removeFolder) core::FileOperation(core::FaDeleteFolderTree, book.BookFolder);
 }
@@ -54,10 +54,11 @@ bool AskForReformatting(const std::string& inputPath) {
 
 // The doc file's text: the own reader of old documents first, then the
 // word processor's text route.
-std::string ReformatDoc(const std::string& inputPath, std::string& target) {
-    std::string result = convert::ConvertDocWithoutWordToHtml0(inputPath, target);
+std::string ReformatDoc(core::BookSession& book, const std::string& inputPath,
+                        std::string& target) {
+    std::string result = convert::ConvertDocWithoutWordToHtml0(book, inputPath, target);
     if (!core::FileExists(result))
-        result = convert::ConvertWithWordAsTextToHtml0(inputPath, target);
+        result = convert::ConvertWithWordAsTextToHtml0(book, inputPath, target);
     return result;
 }
 
@@ -65,9 +66,9 @@ enum class KeepFormatOutcome { Built, Declined, Reformat };
 
 // The keep-format route of a doc file; after a failure the user chooses
 // whether the complete re-formatting is tried.
-KeepFormatOutcome KeepDocFormat(const std::string& inputPath, std::string& target,
-                                std::string& result) {
-    result = convert::ConvertWithWordToHtml0(inputPath, target, false) ? target : "";
+KeepFormatOutcome KeepDocFormat(core::BookSession& book, const std::string& inputPath,
+                                std::string& target, std::string& result) {
+    result = convert::ConvertWithWordToHtml0(book, inputPath, target, false) ? target : "";
     if (!result.empty() && IsNonEmptyFile(target)) return KeepFormatOutcome::Built;
     result.clear();
     if (!AskForReformatting(inputPath)) return KeepFormatOutcome::Declined;
@@ -77,12 +78,13 @@ KeepFormatOutcome KeepDocFormat(const std::string& inputPath, std::string& targe
 
 // The keep-format route of an rtf file; a document whose formatting the
 // suite cannot give back comes in with its text, and the person is told.
-std::string KeepRtfFormat(const std::string& inputPath, std::string& target) {
-    if (convert::ConvertWithWordToHtml0(inputPath, target, false) && core::FileExists(target))
+std::string KeepRtfFormat(core::BookSession& book, const std::string& inputPath,
+                          std::string& target) {
+    if (convert::ConvertWithWordToHtml0(book, inputPath, target, false) && core::FileExists(target))
         return target;
     // Without the suite its missing is told already.
     if (!convert::CreateWordApplication()) return "";
-    std::string result = convert::ConvertWithWordAsTextToHtml0(inputPath, target);
+    std::string result = convert::ConvertWithWordAsTextToHtml0(book, inputPath, target);
     if (core::FileExists(target)) ShowImportFailure(inputPath, ImportMsg::FormatNotKept);
     return result;
 }
@@ -109,7 +111,7 @@ size_t WordsOfPage(std::string page) {
 constexpr double KeptWordsShare = 0.9;
 
 // The page's text through the plain-text engine: no suite, every word.
-std::string ReformatPage(const core::BookSession& book, const std::string& inputPath) {
+std::string ReformatPage(core::BookSession& book, const std::string& inputPath) {
     core::ShowStatusBusy("...extracting text...");
     core::DeleteFiles(BookFileNamedAs(book, inputPath, ".html0"));
     TxtImportRequest request;
@@ -122,9 +124,9 @@ std::string ReformatPage(const core::BookSession& book, const std::string& input
 // The keep-format route of a page. A page whose formatting the suite cannot
 // give back, or whose text it gives back only in part, comes in through
 // the plain-text engine, and the person is told.
-std::string KeepPageFormat(const core::BookSession& book, const std::string& inputPath,
+std::string KeepPageFormat(core::BookSession& book, const std::string& inputPath,
                            const std::string& page, std::string& target) {
-    if (convert::ConvertWithWordToHtml0(inputPath, target, false) && IsNonEmptyFile(target)) {
+    if (convert::ConvertWithWordToHtml0(book, inputPath, target, false) && IsNonEmptyFile(target)) {
         const size_t given = WordsOfPage(page);
         const size_t kept = WordsOfPage(core::ReadWholeFile(target));
         if (kept >= given * KeptWordsShare) return target;
@@ -142,7 +144,7 @@ std::string KeepPageFormat(const core::BookSession& book, const std::string& inp
 
 }  // namespace
 
-std::string ConvertRtfToHtml0(const core::BookSession& book, const std::string& inputPath) {
+std::string ConvertRtfToHtml0(core::BookSession& book, const std::string& inputPath) {
     std::string target = BookFileNamedAs(book, inputPath, ".html0");
     const core::SettingsState& s = core::Settings();
     std::string result;
@@ -153,18 +155,18 @@ std::string ConvertRtfToHtml0(const core::BookSession& book, const std::string& 
         return "";
     }
     if (type == "txt")
-        result = convert::ConvertAsPlainTextToHtml0(inputPath, target, true);
+        result = convert::ConvertAsPlainTextToHtml0(book, inputPath, target, true);
     else if (s.KeepBookFormat)
-        result = KeepRtfFormat(inputPath, target);
+        result = KeepRtfFormat(book, inputPath, target);
     else if (s.ReformatHTML)
-        result = convert::ConvertWithWordAsTextToHtml0(inputPath, target);
+        result = convert::ConvertWithWordAsTextToHtml0(book, inputPath, target);
     else
         result = convert::SaveAsHtmlWithWord(inputPath, target, false) ? target : "";
     if (!core::FileExists(target)) ReportFailure(book, inputPath, true);
     return result;
 }
 
-std::string ConvertDocToHtml0(const core::BookSession& book, const std::string& inputPath) {
+std::string ConvertDocToHtml0(core::BookSession& book, const std::string& inputPath) {
     std::string target = BookFileNamedAs(book, inputPath, ".html0");
     core::DeleteFiles(target);
     const core::SettingsState& s = core::Settings();
@@ -177,23 +179,22 @@ std::string ConvertDocToHtml0(const core::BookSession& book, const std::string& 
     }
     if (type == "txt") {
         // A text that gives no book is still tried as a document.
-        result = convert::ConvertAsPlainTextToHtml0(inputPath, target, true);
+        result = convert::ConvertAsPlainTextToHtml0(book, inputPath, target, true);
         reformat = result.empty();
     } else if (!reformat && !s.KeepBookFormat) {
         // Quiet: the word processor's own message is the only one.
         return convert::SaveAsHtmlWithWord(inputPath, target, true) ? target : "";
     } else if (!reformat) {
-        const KeepFormatOutcome outcome = KeepDocFormat(inputPath, target, result);
+        const KeepFormatOutcome outcome = KeepDocFormat(book, inputPath, target, result);
         if (outcome == KeepFormatOutcome::Declined) return "";
         reformat = outcome == KeepFormatOutcome::Reformat;
     }
-    if (reformat) result = ReformatDoc(inputPath, target);
+    if (reformat) result = ReformatDoc(book, inputPath, target);
     if (!core::FileExists(target)) ReportFailure(book, inputPath, false);
     return result;
 }
 
-std::string ConvertHtmlToHtml0(const core::BookSession& book, const std::string& inputPath,
-                               bool& asIs) {
+std::string ConvertHtmlToHtml0(core::BookSession& book, const std::string& inputPath, bool& asIs) {
     const core::SettingsState& s = core::Settings();
     if (!s.KeepBookFormat && !s.ReformatHTML) {
         asIs = true;
@@ -205,7 +206,7 @@ std::string ConvertHtmlToHtml0(const core::BookSession& book, const std::string&
         std::string page = core::ReadWholeFile(copy);
         textlib::RemoveActiveContent(page);
         for (const std::string& address : textlib::RemoveOutsideLoads(page))
-            core::TellPictureLeftOut(address, core::LeftOutBecause::NotInTheDocumentsFolder);
+            core::TellPictureLeftOut(book, address, core::LeftOutBecause::NotInTheDocumentsFolder);
         if (core::FileExists(copy)) core::WriteWholeFile(copy, page);
         if (!core::FileExists(copy)) ReportFailure(book, inputPath, true);
         return copy;
@@ -217,7 +218,7 @@ std::string ConvertHtmlToHtml0(const core::BookSession& book, const std::string&
     std::string result;
     std::string page;
     if (!convert::IsHtmlText(page, inputPath)) {
-        result = convert::ConvertAsPlainTextToHtml0(inputPath, target, true);
+        result = convert::ConvertAsPlainTextToHtml0(book, inputPath, target, true);
     } else if (s.KeepBookFormat) {
         result = KeepPageFormat(book, inputPath, page, target);
     } else {

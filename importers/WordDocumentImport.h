@@ -12,16 +12,15 @@ namespace importers {
 
 // The html0 book's path, or "" when the import failed (after its message;
 // the book folder is then removed).
-std::string ConvertRtfToHtml0(const core::BookSession& book, const std::string& inputPath);
+std::string ConvertRtfToHtml0(core::BookSession& book, const std::string& inputPath);
 // The same for doc files; a failed keep-format run asks whether to try the
 // complete re-formatting. The book folder stays after a failure.
-std::string ConvertDocToHtml0(const core::BookSession& book, const std::string& inputPath);
+std::string ConvertDocToHtml0(core::BookSession& book, const std::string& inputPath);
 
 // The book's path: the html0 book, or with both settings off the page copied
 // as "name.htm" without its scripts (then `asIs` is set: the opener loads it
 // as an ordinary page); "" after a failure, whose message is shown and whose
 // book folder is removed.
-std::string ConvertHtmlToHtml0(const core::BookSession& book, const std::string& inputPath,
-                               bool& asIs);
+std::string ConvertHtmlToHtml0(core::BookSession& book, const std::string& inputPath, bool& asIs);
 
 }  // namespace importers

@@ -224,7 +224,7 @@ std::string ConvertXmlBodyToHtml0(std::string& text) {
     return text;
 }
 
-std::string ConvertXmlToHtml0(const core::BookSession& book, const std::string& inputPath) {
+std::string ConvertXmlToHtml0(core::BookSession& book, const std::string& inputPath) {
     const std::string outputPath = core::JoinPath(
         book.BookFolder, core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
     core::ShowStatusBusy("...converting xml to html...");

@@ -21,6 +21,6 @@ XmlImportState& XmlImport();
 std::string ConvertXmlBodyToHtml0(std::string& text);
 
 // Imports the XML file into the book folder; the path of the html0 book.
-std::string ConvertXmlToHtml0(const core::BookSession& book, const std::string& inputPath);
+std::string ConvertXmlToHtml0(core::BookSession& book, const std::string& inputPath);
 
 }  // namespace importers

@@ -7,6 +7,7 @@
 
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -56,7 +57,7 @@ void CleanBookForText(std::string& text) {
     bookdoc::RemoveSignatureBlock(text);
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::LrsBook);
     core::RemoveTableTags(text, false);
-    importers::InsertFb2Description(text, false);
+    importers::InsertFb2Description(core::Session(), text, false);
     textlib::FixPunctuationSpacing(text);
 }
 

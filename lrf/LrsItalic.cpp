@@ -1,5 +1,6 @@
 #include "lrf/LrsItalic.h"
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
@@ -77,7 +78,7 @@ float NumberAttribute(const std::string& tag, const char* name) {
 // The picture file of the tag, or "" when it cannot be found.
 std::string PictureSource(const std::string& tag) {
     const std::string src = textlib::GetAttributeValue(tag, "src", false);
-    const std::string path = textlib::ResolvePicturePath(src, true, "", false, "");
+    const std::string path = textlib::ResolvePicturePath(core::Session(), src, true, "", false, "");
     return !path.empty() && core::FileExists(path) ? path : std::string();
 }
 

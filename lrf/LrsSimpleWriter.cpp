@@ -5,6 +5,7 @@
 
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
 #include "core/MiscFunctions.h"
@@ -287,7 +288,7 @@ std::string PrepareSimpleBookText(std::string& frontPage, const std::string& ind
     editops::SetParagraphIndent(html, 0, "", false);
     editops::ChangeDashStyle(html, core::Settings().LrfDashes, false);
     bookdoc::RemoveSignatureBlock(html);
-    importers::InsertFb2Description(html, false);
+    importers::InsertFb2Description(core::Session(), html, false);
     frontPage = WriteLrsFrontPage(html, indent, request);
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::LrsBook);
     core::RemoveTableTags(html, false);

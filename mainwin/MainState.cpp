@@ -25,7 +25,6 @@ void ResetMainWin() {
 }
 
 void DropPendingLoad(core::BookSession& book) {
-    MainWin().ProgramNavigation = false;
     core::EndPendingLoad(book);
     core::EndStartupBookRestore();
 }
@@ -34,7 +33,10 @@ core::BookOpening OpeningAfterRefusal(const core::BookOpening& opening) {
     using core::OpeningMode;
     const bool guarded =
         opening.Is(OpeningMode::EmptyBook) || opening.Is(OpeningMode::EncodingReload);
-    return guarded ? opening : core::BookOpening{};
+    if (!guarded) return core::BookOpening{};
+    core::BookOpening kept = opening;
+    kept.ProgramNavigation = false;
+    return kept;
 }
 
 std::string InputCopyFolder() {

@@ -25,10 +25,6 @@ struct MainWinState {
     // BookSaved is core::Session().BookSaved, shared with the save prompt.
     bool HelpWindowOpen = false;
 
-    // The book loader's own: the view's next navigation is one the program
-    // started (the navigation check lets it pass).
-    bool ProgramNavigation = false;
-
     // Work folders of this instance.
     int16_t BookFolderCount = 0;
     std::string InstanceTempFolder;
@@ -47,12 +43,14 @@ struct MainWinState {
 MainWinState& MainWin();
 void ResetMainWin();
 
-// Ends the pending load of the session: its opening, the loader's program
-// navigation and the post-load handling's restoring of the start-up book.
+// Ends the pending load of the session (its opening and the program's
+// navigation with it) and the post-load handling's restoring of the start-up
+// book.
 void DropPendingLoad(core::BookSession& book);
 // What stays pending of an opening whose load was refused or failed: an
 // empty book's or an encoding reload's (the navigation check goes on reading
-// it until the view has loaded a book), nothing of the others.
+// it until the view has loaded a book; the program's navigation is over),
+// nothing of the others.
 core::BookOpening OpeningAfterRefusal(const core::BookOpening& opening);
 
 // The safety-copy folder of this instance: Temp\tmp<n>\InputCopy. Per

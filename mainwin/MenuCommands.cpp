@@ -117,7 +117,7 @@ void OpenNewEmptyBook(BookWindowServices& window) {
 }
 
 void ReloadCurrentBook(BookWindowServices& window) {
-    const core::BookSession& book = MainWin().Book;
+    const core::BookSession& book = window.Book();
     if (book.InputPath.empty() || !core::FileExists(book.InputPath)) return;
     if (!core::MayImportAgainOver(book)) return;
     core::BookOpening opening{book.InputPath, core::OpeningMode::Reload};
@@ -132,9 +132,9 @@ void RegisterBookWindowCommands(BookWindowServices& w) {
     RegisterCommand("OpenSelfTeachingItem", [&w](const CommandArgs& a) {
         OpenSelfTeachingItem(static_cast<int16_t>(ArgNumber(a, 0)), w);
     });
-    RegisterCommand("Open_file", [&w](const CommandArgs&) { Open_file(w, core::Session()); });
+    RegisterCommand("Open_file", [&w](const CommandArgs&) { Open_file(w, w.Book()); });
     RegisterCommand("SaveBookAsDialog",
-                    [&w](const CommandArgs&) { SaveBookAsDialog(w, core::Session()); });
+                    [&w](const CommandArgs&) { SaveBookAsDialog(w, w.Book()); });
 }
 
 void UnregisterBookWindowCommands() {

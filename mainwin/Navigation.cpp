@@ -25,12 +25,10 @@ bool IsBrowserPictureFormat(const std::string& path) {
 
 NavDecision CheckNavigation(const std::string& url, core::BookSession& book,
                             bool& ignoreNextComplete) {
-    MainWinState& m = MainWin();
-    const core::BookOpening& pending = book.PendingLoad;
+    core::BookOpening& pending = book.PendingLoad;
     NavDecision d;
-    if (pending.Is(core::OpeningMode::EmptyBook) && !m.ProgramNavigation) {
+    if (pending.Is(core::OpeningMode::EmptyBook) && !pending.ProgramNavigation) {
         ignoreNextComplete = true;
-        m.ProgramNavigation = false;
         d.Action = NavAction::Refuse;
         d.Cancel = true;
         return d;
@@ -43,7 +41,7 @@ NavDecision CheckNavigation(const std::string& url, core::BookSession& book,
     if (path.empty() && url.find("://") == std::string::npos && !url.empty() &&
         url.rfind("about:", 0) != 0)
         path = url;
-    if (!m.ProgramNavigation && !path.empty() && core::FileExists(path)) {
+    if (!pending.ProgramNavigation && !path.empty() && core::FileExists(path)) {
         ignoreNextComplete = true;
         d.Cancel = true;
         d.DroppedFilePath = path;
@@ -58,8 +56,27 @@ NavDecision CheckNavigation(const std::string& url, core::BookSession& book,
         ignoreNextComplete = false;
         d.Action = NavAction::Proceed;
     }
-    m.ProgramNavigation = false;
+    book.PendingLoad.ProgramNavigation = false;
     return d;
+}
+
+bool TakeDocumentComplete(core::BookSession& book, bool& ignoreNextComplete, bool hasDocument) {
+    if (ignoreNextComplete) {
+        ignoreNextComplete = false;
+        DropPendingLoad(book);
+        return false;
+    }
+    if (!hasDocument) return false;
+    book.BookSaved = true;
+    return true;
+}
+
+BookReady FinishBookLoad(core::BookSession& book) {
+    BookReady ready;
+    ready.Caption = "Foliocrafter - " + core::Utf8Text(book.BookName);
+    ready.EmptyBookCaret = core::HandleDocumentReady(book, ready.Caption);
+    DropPendingLoad(book);
+    return ready;
 }
 
 }  // namespace mainwin

@@ -37,4 +37,22 @@ bool IsBrowserPictureFormat(const std::string& path);
 NavDecision CheckNavigation(const std::string& url, core::BookSession& book,
                             bool& ignoreNextComplete);
 
+// The view has completed a navigation, with a document or not. One the
+// navigation check marked to be ignored ends the pending load of the book's
+// session; one with a document is the book's load, and the book stands as
+// saved. True when the window goes on to show the document.
+bool TakeDocumentComplete(core::BookSession& book, bool& ignoreNextComplete, bool hasDocument);
+
+// What the end of a load hands back to the window.
+struct BookReady {
+    // The caption of the book now shown (a later failed opening shows it again).
+    std::string Caption;
+    // The empty book's caret is still to be placed.
+    bool EmptyBookCaret = false;
+};
+// The loaded book is ready in the view: the post-load handling runs the
+// pending load of the book's session with the book's caption, and the load
+// ends.
+BookReady FinishBookLoad(core::BookSession& book);
+
 }  // namespace mainwin

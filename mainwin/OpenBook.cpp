@@ -81,7 +81,7 @@ class OwnBookFileImporter : public core::IBookImporter {
         // The book file's own routines read the input path while they unpack it.
         book.InputPath = inputPath;
         std::string folder = book.BookFolder;
-        const int16_t r = bookdoc::Html0ToHtml0(inputPath, target, folder, false, false);
+        const int16_t r = bookdoc::Html0ToHtml0(book, inputPath, target, folder, false, false);
         if (r == bookdoc::Html0Failed) {
             const std::string why = bookdoc::OwnBook().LastReadError;
             if (!why.empty()) core::WriteErrorLog(core::AnsiText(why));
@@ -434,7 +434,7 @@ void PrepareOpening(OpeningRequest& r) {
     r.book.BookTitle.clear();
     r.book.BookAuthor.clear();
     if (core::IImportService* imports = BoundImportService()) imports->ForgetLastImport();
-    m.ProgramNavigation = true;
+    r.book.PendingLoad.ProgramNavigation = true;
     r.copyFolder = InputCopyFolder();
     winapi::ClearWriteFailure();
     // The input check may unpack an archive into the instance's work folder:
@@ -450,7 +450,6 @@ void AbortOpening(OpeningRequest& r) {
     // into the recent list).
     r.book = r.before;
     r.book.PendingLoad = OpeningAfterRefusal(r.opening);
-    MainWin().ProgramNavigation = false;
 }
 
 // The input facts of the book: those of the file opened, or, for a book of
@@ -535,7 +534,7 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
     OpeningWork()->ShowHideReaderOverlays("hide", r.opening);
     if (r.surface.HasDocument() && !r.surface.SwitchDesignOffAndWait(DesignOffTimeoutMs))
         core::WriteErrorLog("design mode switch timed out: " + r.working);
-    m.ProgramNavigation = true;
+    r.book.PendingLoad.ProgramNavigation = true;
     r.surface.Navigate(FileUrl(r.working));
     SetStatus("");
     r.loaded = true;
@@ -616,9 +615,6 @@ void RunImporter(OpeningRequest& r) {
     if (!status.empty()) SetStatus(status);
     core::ImportOutcome outcome;
     if (core::IBookImporter* importer = ImporterFor(extension)) {
-        // The importers' routines that read the program's session (the own
-        // book file's unpacking, the kept files of a book) read this book.
-        const core::SessionInUse opened(r.book);
         outcome = importer->Import(r.book, r.path);
     }
     r.working = outcome.WorkingPath;

@@ -119,7 +119,7 @@ void CollapseLineEnds(std::string& html) {
 
 std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformatCompletely) {
     ReplaceAll(text, "\x7f", "&nbsp;");
-    textlib::ShortenPicturePaths(text);
+    textlib::ShortenPicturePaths(core::Session(), text);
     RemoveEngineLineEnds(text);
     // The engine's emphasis tags take the book's names before the tidying, which
     // keeps a blank beside B and I only: "</EM> <STRONG>" must not join words.
@@ -162,10 +162,11 @@ bool SaveSteps(core::BookSession& book, const std::string& path, html::Document&
 
 // An own book file gets the saved book in its own form: its header fields,
 // compression and picture blocks.
-bool WriteOwnBookFile(const std::string& input, std::string text) {
+bool WriteOwnBookFile(core::BookSession& book, const std::string& input, std::string text) {
     bookdoc::FcHeaderFields fields;
     std::string head = core::ReadFileStart(input, 16);
     bookdoc::ReadFcFileHeader(input, false, head, fields);
+    book.BookGenre = bookdoc::HeaderGenre(fields);
     const bool compressed = head.size() > 9 && head[9] == '1';
     const std::string work =
         core::JoinPath(core::InstanceWorkFolder(), "writeback" + core::RandomDigitString(8));
@@ -242,7 +243,7 @@ bool KeepSavedBookInInputFile(core::BookSession& book, const std::string& workin
     winapi::ClearWriteFailure();
     const bool own = bookdoc::HasFcHeaderMarker(core::ReadFileStart(input, 16));
     const bool ok =
-        own ? WriteOwnBookFile(input, savedText) : core::WriteWholeFile(input, savedText);
+        own ? WriteOwnBookFile(book, input, savedText) : core::WriteWholeFile(input, savedText);
     if (ok)
         tellSaved(input);
     else

@@ -7,6 +7,10 @@
 
 #include "core/BookOpening.h"
 
+namespace core {
+struct BookSession;
+}
+
 namespace html {
 class Browser;
 class Document;
@@ -22,7 +26,10 @@ class BookWindowServices {
     // The book document of the view; null while none is shown.
     virtual html::Document* BookDocument() = 0;
     virtual void SaveBookTo(const std::string& path) = 0;
-    // Opens the book of the opening (mainwin::Show_book).
+    // The session of the book the window shows, chosen once by the window:
+    // its openings fill it.
+    virtual core::BookSession& Book() = 0;
+    // Opens the book of the opening into the window's session (mainwin::Show_book).
     virtual void OpenBook(core::BookOpening& opening) = 0;
     // Loads the book file again as it stands on disk (after its charset
     // changed): an opening of its own road.

@@ -1,6 +1,7 @@
 #include "navhelp/HelpPages.h"
 
 #include "bookdoc/OwnBookUnpack.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
@@ -115,7 +116,7 @@ bool UnpackHelpPage(std::string& page) {
     name = name.substr(0, name.rfind('.')) + ".htm";
     const std::string target = core::JoinPath(HelpTempFolder(), name);
     std::string pictures;
-    bookdoc::Html0ToHtml0(page, target, pictures, true, true);
+    bookdoc::Html0ToHtml0(core::Session(), page, target, pictures, true, true);
     page = core::FileExists(target) ? target : "";
     return true;
 }

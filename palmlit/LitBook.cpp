@@ -7,6 +7,7 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
 #include "core/AbsentTools.h"
+#include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
@@ -191,7 +192,7 @@ int LitParagraphIndent(const std::string& boxText) {
 
 std::string PrepareLitBookText(const LitBookRequest& request, int indent) {
     std::string text = core::ReadWholeFile(core::CurrentBookFile());
-    importers::InsertFb2Description(text, false);
+    importers::InsertFb2Description(core::Session(), text, false);
     if (request.Package.PocketPc) bookdoc::RemoveSignatureBlock(text);
     core::ShowStatusBusy("...replacing non-standard symbols...");
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::MsReaderLit);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -119,7 +120,7 @@ std::string LitNormaliseTag(const std::string& tag) {
 
 std::string LitArrangePictures(const std::string& tag, const std::string& fileName, bool pocketPc) {
     const std::string src = textlib::GetAttributeValue(tag, "src", false);
-    const std::string path = textlib::ResolvePicturePath(src, true, "", false, "");
+    const std::string path = textlib::ResolvePicturePath(core::Session(), src, true, "", false, "");
     if (path.empty() || !core::FileExists(path)) return "";
     std::string width = textlib::GetAttributeValue(tag, "width", false);
     std::string height = textlib::GetAttributeValue(tag, "height", false);

@@ -33,7 +33,7 @@ void MobiCollapse(std::string& html, const std::string& symbol) {
 }
 
 void MobiGeneralCleaning(std::string& html, const PalmMakeOptions& options) {
-    importers::InsertFb2Description(html, false);
+    importers::InsertFb2Description(core::Session(), html, false);
     bookdoc::RemoveSignatureBlock(html);
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::MobiPocket);
     WithPalmLongDashes(options.UseLongDashes, core::PalmReplaceDashes, html);
@@ -102,7 +102,7 @@ std::string MobiPictureTag(const std::string& tag, int number, const std::string
                            const PalmMakeOptions& options) {
     const std::string src = textlib::GetAttributeValue(tag, "src", false);
     const std::string path =
-        src.empty() ? src : textlib::ResolvePicturePath(src, true, "", false, "");
+        src.empty() ? src : textlib::ResolvePicturePath(core::Session(), src, true, "", false, "");
     if (path.empty() || !core::FileExists(path)) return {};
     const std::string name = "im__" + std::to_string(number) + ".png";
     pictures::PalmPictureRequest request;

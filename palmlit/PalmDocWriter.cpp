@@ -5,6 +5,7 @@
 
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
+#include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
@@ -37,7 +38,7 @@ void PalmDocGeneralCleaning(std::string& text, const PalmMakeOptions& o) {
     bookdoc::RemoveSignatureBlock(text);
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::PalmDoc);
     core::RemoveTableTags(text, false);
-    importers::InsertFb2Description(text, false);
+    importers::InsertFb2Description(core::Session(), text, false);
     // The text holds the book's code page alone.
     text = textlib::KeptReferencesInCodePage(text, textlib::GetLanguageCodePage());
     WithPalmLongDashes(o.UseLongDashes, core::PalmReplaceDashes, text);

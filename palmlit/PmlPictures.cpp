@@ -1,5 +1,6 @@
 #include "palmlit/PmlPictures.h"
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
@@ -167,7 +168,7 @@ std::string PalmReaderArrangePictures(const PmlPictureContext& context, const st
                                       const std::string& fileName) {
     const std::string src = textlib::GetAttributeValue(tag, "src", false);
     const std::string path =
-        src.empty() ? src : textlib::ResolvePicturePath(src, true, "", false, "");
+        src.empty() ? src : textlib::ResolvePicturePath(core::Session(), src, true, "", false, "");
     if (path.empty() || !core::FileExists(path)) return {};
     std::string width = textlib::GetAttributeValue(tag, "WIDTH", false);
     std::string height = textlib::GetAttributeValue(tag, "HEIGHT", false);

@@ -93,7 +93,7 @@ void PmlWGeneralCleaning(std::string& text, const PalmMakeOptions& o) {
     core::RemoveTableTags(text, false);
     PmlWCutHead(text);
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::EReaderPml);
-    importers::InsertFb2Description(text, true);
+    importers::InsertFb2Description(core::Session(), text, true);
     WithPalmLongDashes(o.UseLongDashes, core::PalmReplaceDashes, text);
     PmlWPlainCharacters(text);
 }

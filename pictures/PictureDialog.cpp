@@ -192,7 +192,7 @@ std::optional<PictureDialogValues> PictureDialogLogic::RestorePictureParameters(
     if (found.Tag.empty()) return std::nullopt;
     Context = found;
     const PictureReadBack read = ReadPictureTag(found.Tag);
-    PicturePath = textlib::ResolvePicturePath(read.Source, true, "", false, "");
+    PicturePath = textlib::ResolvePicturePath(core::Session(), read.Source, true, "", false, "");
     float width = 0, height = 0;
     if (!PicturePath.empty()) GetPictureSize(PicturePath, width, height);
     PictureDialogValues values = ReadBackPicture(found.Tag, PicturePath, width, height);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
@@ -79,7 +80,7 @@ bool WritePicturesOfPiece(std::string& out, std::string& piece) {
 void WritePictureBlock(std::string& out, const std::string& tag, bool centre) {
     const std::string src = textlib::GetAttributeValue(tag, "src", false);
     if (src.empty()) return;
-    const std::string path = textlib::ResolvePicturePath(src, true, "", false, "");
+    const std::string path = textlib::ResolvePicturePath(core::Session(), src, true, "", false, "");
     if (path.empty() || !core::FileExists(path)) return;
     pictures::PagePictureRequest request;
     request.Source = path;

@@ -5,6 +5,7 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/ExportArrangement.h"
+#include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
@@ -88,7 +89,7 @@ void CleanBookText(std::string& text, const RocketPageOptions& o) {
     bookdoc::IsCoverImageTag(text, o.CoverFile, o.CoverTag, false);
     bookdoc::RemoveSignatureBlock(text);
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::Rocket(!o.HypHard));
-    importers::InsertFb2Description(text, false);
+    importers::InsertFb2Description(core::Session(), text, false);
     // The page holds the book's code page alone.
     text = textlib::KeptReferencesInCodePage(text, textlib::GetLanguageCodePage());
     core::ShowStatusBusy("...preparing html-file...paragraphs...");
@@ -199,7 +200,7 @@ std::string PictureTag(const std::string& tag, std::vector<std::string>& picture
         pictures.push_back(RocketCoverName);
         return tag;
     }
-    const std::string file = textlib::ResolvePicturePath(src, true, "", false, "");
+    const std::string file = textlib::ResolvePicturePath(core::Session(), src, true, "", false, "");
     if (file.empty()) return "";
     const std::string name = NextPictureName(number);
     std::string target = core::JoinPath(core::Globals().TmpOutFolder, name);

@@ -67,8 +67,8 @@ bool IsInside(const fs::path& path, const fs::path& root) {
 // the input being imported.
 class PictureFinder {
   public:
-    PictureFinder(const std::string& baseFolder, const std::string& searchFolder) {
-        const core::BookSession& s = core::Session();
+    PictureFinder(const core::BookSession& s, const std::string& baseFolder,
+                  const std::string& searchFolder) {
         for (const std::string& folder :
              {s.BookFolder, s.LoadedFolder, s.InputFolder, FolderPart(s.InputPath),
               FolderPart(baseFolder), searchFolder, FolderPart(s.SourceDocumentPath)}) {
@@ -101,11 +101,10 @@ std::string SearchTree(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
-std::string ResolvePicturePath(const std::string& source, bool urlFlag,
+std::string ResolvePicturePath(const core::BookSession& s, const std::string& source, bool urlFlag,
                                const std::string& baseFolder, bool cleanRelative,
                                const std::string& searchFolder) {
-    const PictureFinder finder(baseFolder, searchFolder);
-    const core::BookSession& s = core::Session();
+    const PictureFinder finder(s, baseFolder, searchFolder);
     const std::string& program = core::Core().ProgramFolder;
     std::string p = source;
     if (finder.Accept(p)) return p;
@@ -155,8 +154,8 @@ std::string ResolvePicturePath(const std::string& source, bool urlFlag,
     return "";
 }
 
-void ShortenPicturePaths(std::string& html) {
-    const std::string& bookFolder = core::Session().BookFolder;
+void ShortenPicturePaths(const core::BookSession& book, std::string& html) {
+    const std::string& bookFolder = book.BookFolder;
     for (const std::string& src : EditorPictures()->DocumentImageSources()) {
         std::string path;
         if (src.find("file:///") != std::string::npos) {

@@ -4,21 +4,26 @@
 #include <cstdint>
 #include <string>
 
+namespace core {
+struct BookSession;
+}
+
 namespace textlib {
 
-// The full path of the picture file that an IMG source means, tried in a
-// fixed order of candidates (the path itself, cleaned, as a file URL, below
-// the book, base, search, input and source folders, by name in their trees);
+// The full path of the picture file that an IMG source means for the book of
+// the session, tried in a fixed order of candidates (the path itself,
+// cleaned, as a file URL, below the book, base, search, input and source
+// folders, by name in their trees);
 // "" when none exists. Only files of picture types that lie inside the
 // folders of the book and of its input (and the base and search folders) are
 // answered: an absolute path or ".." elsewhere finds nothing.
-std::string ResolvePicturePath(const std::string& source, bool urlFlag,
-                               const std::string& baseFolder, bool cleanRelative,
+std::string ResolvePicturePath(const core::BookSession& book, const std::string& source,
+                               bool urlFlag, const std::string& baseFolder, bool cleanRelative,
                                const std::string& searchFolder);
 
-// Pictures of the editor document that lie in the book folder are referenced
-// by bare file name.
-void ShortenPicturePaths(std::string& html);
+// Pictures of the editor document that lie in the session's book folder are
+// referenced by bare file name.
+void ShortenPicturePaths(const core::BookSession& book, std::string& html);
 // Links into a file ("file...#anchor", file part up to 300 characters) become
 // links to the anchor alone.
 void MakeFileLinksLocal(std::string& html);

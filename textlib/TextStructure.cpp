@@ -734,7 +734,8 @@ std::string RemoveLineEndHyphen(std::string& line, bool& hyphenRemoved) {
 
 namespace textlib {
 
-void CopyHtmlPicturesToFolder(const std::string& htmlPath, const std::string& folder) {
+void CopyHtmlPicturesToFolder(const core::BookSession& book, const std::string& htmlPath,
+                              const std::string& folder) {
     const std::string html = core::ReadWholeFile(htmlPath);
     if (html.empty() || core::FindText(html, "<IMG ", 1, 1) == 0) return;
     size_t at = 1;
@@ -747,7 +748,7 @@ void CopyHtmlPicturesToFolder(const std::string& htmlPath, const std::string& fo
             GetAttributeValue(html.substr(at - 1, close - at + 2), "src", false);
         at = close + 1;
         if (src.empty()) continue;
-        const std::string picture = ResolvePicturePath(src, true, htmlPath, true, "");
+        const std::string picture = ResolvePicturePath(book, src, true, htmlPath, true, "");
         if (picture.empty()) continue;
         core::FileOperation(2, picture, core::JoinPath(folder, core::FileOperation(7, picture)));
     }

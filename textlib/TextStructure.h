@@ -12,6 +12,10 @@
 #include <string_view>
 #include <vector>
 
+namespace core {
+struct BookSession;
+}
+
 namespace textlib {
 
 // The text file open for sequential line reading (the whole file in memory).
@@ -123,6 +127,7 @@ bool DetectTxtVerseLines(TxtInputFile& in, TxtImportWriter& out, const std::stri
 // A word-break hyphen at the line end removed.
 std::string RemoveLineEndHyphen(std::string& line, bool& hyphenRemoved);
 // Copies every picture that an IMG tag of the HTML file names into the folder.
-void CopyHtmlPicturesToFolder(const std::string& htmlPath, const std::string& folder);
+void CopyHtmlPicturesToFolder(const core::BookSession& book, const std::string& htmlPath,
+                              const std::string& folder);
 
 }  // namespace textlib

@@ -32,9 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     core::WriteWholeFile(source, std::string(reinterpret_cast<const char*>(data), size));
 
     std::string folder;
-    bookdoc::Html0ToHtml0(source, core::JoinPath(book, "fuzz.html0"), folder, false, false);
+    bookdoc::Html0ToHtml0(core::Session(), source, core::JoinPath(book, "fuzz.html0"), folder,
+                          false, false);
     folder.clear();
-    bookdoc::Html0ToHtml0(source, core::JoinPath(book, "view.htm"), folder, true, true);
+    bookdoc::Html0ToHtml0(core::Session(), source, core::JoinPath(book, "view.htm"), folder, true,
+                          true);
 
     bookdoc::FcHeaderFields fields;
     std::string text = std::string(reinterpret_cast<const char*>(data), size);

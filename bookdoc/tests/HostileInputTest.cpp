@@ -114,15 +114,16 @@ TEST_F(HostileInput, SparseFileJustOverTheLimitIsRefusedByEveryReader) {
         {"own book file, load mode", "big.html0",
          [&](const std::string& path) {
              std::string folder;
-             return Html0ToHtml0(path, P("books\\mybook.html0"), folder, false, false) ==
-                        Html0Failed &&
+             return Html0ToHtml0(core::Session(), path, P("books\\mybook.html0"), folder, false,
+                                 false) == Html0Failed &&
                     !Exists("books\\mybook.html0");
          },
          true},
         {"own book file, view mode", "big.html0",
          [&](const std::string& path) {
              std::string folder;
-             return Html0ToHtml0(path, P("view\\v.htm"), folder, true, true) == Html0Failed &&
+             return Html0ToHtml0(core::Session(), path, P("view\\v.htm"), folder, true, true) ==
+                        Html0Failed &&
                     !Exists("view\\v.htm");
          },
          true},
@@ -132,7 +133,8 @@ TEST_F(HostileInput, SparseFileJustOverTheLimitIsRefusedByEveryReader) {
              fields.Genre = "kept";
              std::string text = "old";
              ReadFcFileHeader(path, false, text, fields);
-             return fields.Genre == "kept" && text.empty() && GetFcFileGenre(path).empty();
+             return fields.Genre == "kept" && text.empty() &&
+                    GetFcFileGenre(core::Session(), path).empty();
          },
          false},
         {"Rocket container unpacking", "big.rb",
@@ -175,8 +177,8 @@ TEST_F(HostileInput, SparseFileJustOverTheLimitIsRefusedByEveryReader) {
     // The Russian message names the limit too.
     core::Settings().RusHelp = true;
     std::string folder;
-    EXPECT_EQ(Html0ToHtml0(Sparse("big.html0", Limit + 1), P("books\\mybook.html0"), folder, false,
-                           false),
+    EXPECT_EQ(Html0ToHtml0(core::Session(), Sparse("big.html0", Limit + 1),
+                           P("books\\mybook.html0"), folder, false, false),
               Html0Failed);
     EXPECT_NE(OwnBook().LastReadError.find("больше 512 МБ"), std::string::npos);
 }
@@ -207,8 +209,8 @@ TEST_F(HostileInput, AnnouncedLengthOverTheLimitIsRefusedWithoutAllocatingIt) {
          [&] {
              Write("in.html0", MakeFcFileHeader({}, true) + form);
              std::string folder;
-             return Html0ToHtml0(P("in.html0"), P("books\\mybook.html0"), folder, false, false) ==
-                        Html0Failed &&
+             return Html0ToHtml0(core::Session(), P("in.html0"), P("books\\mybook.html0"), folder,
+                                 false, false) == Html0Failed &&
                     OwnBook().LastReadError.find("damaged") != std::string::npos;
          }},
         {"Rocket container page",
@@ -253,7 +255,9 @@ TEST_F(HostileInput, PictureThatCannotBeWrittenIsReportedAndTheBookOpens) {
             Write("in.html0", MakeFcFileHeader({}, false) + book + trailer);
         }
         std::string folder;
-        EXPECT_EQ(Html0ToHtml0(P("in.html0"), P("books\\mybook.html0"), folder, false, false), 1);
+        EXPECT_EQ(Html0ToHtml0(core::Session(), P("in.html0"), P("books\\mybook.html0"), folder,
+                               false, false),
+                  1);
         EXPECT_EQ(Read("books\\mybook.html0"), book);
         EXPECT_EQ(Read("books\\FcIm__2.png"), "good picture");
         EXPECT_EQ(OwnBook().LastReadError, "");

@@ -1,5 +1,6 @@
 #include "bookdoc/ImportProtection.h"
 #include "bookdoc/tests/Html0Fixture.h"
+#include "core/BookSession.h"
 
 namespace bookdoc {
 namespace {
@@ -94,20 +95,25 @@ TEST_F(ImportProtectionTest, MarkedRunsAndPictureLines) {
     EXPECT_FALSE(HasImgTag("<img src=a>"));
 
     std::string out;
-    EXPECT_FALSE(WriteImportedPicture(out, "<IMG src=a.gif>"));  // not protected
+    core::BookSession book;
+    EXPECT_FALSE(WriteImportedPicture(book, out, "<IMG src=a.gif>"));  // not protected
     m.ImportMarkupProtected = true;
-    EXPECT_TRUE(WriteImportedPicture(out, "<IMG src=missing.gif>"));
+    EXPECT_TRUE(WriteImportedPicture(book, out, "<IMG src=missing.gif>"));
     EXPECT_EQ(out, "");
+    // The picture goes to the book of the session handed.
     struct NumberedPictures : IHtml0Editing {
-        std::string RelocateImgTagPicture(const std::string& /*tag*/, int32_t& counter,
-                                          const std::string& prefix) override {
+        const core::BookSession* handed = nullptr;
+        std::string RelocateImgTagPicture(core::BookSession& session, const std::string& /*tag*/,
+                                          int32_t& counter, const std::string& prefix) override {
+            handed = &session;
             return "<IMG src=\"" + prefix + std::to_string(++counter) + ".png\">";
         }
     } pictures;
     core::UsingImplementer<IHtml0Editing> passed(Html0Editing(), pictures);
-    EXPECT_TRUE(WriteImportedPicture(out, "x <IMG src=a.gif> y"));
+    EXPECT_TRUE(WriteImportedPicture(book, out, "x <IMG src=a.gif> y"));
     EXPECT_EQ(out, "<DIV align=center><IMG src=\"FcTxtImg_1.png\"></DIV>\r\n");
     EXPECT_EQ(m.ImportPictureCounter, 1);
+    EXPECT_EQ(pictures.handed, &book);
 }
 
 TEST_F(ImportProtectionTest, KeyboardLayout) {

@@ -36,7 +36,7 @@ TEST_F(OwnBookFile, HeaderFieldsAreCleanedInOrder) {
     std::string h = MakeFcFileHeader(boxes, true);
     EXPECT_EQ(h, "<!fcfile 1" + F("First line\nSecond line") + F("A bbold/b title") + F("poetry") +
                      F("Russian") + F("not rated") + F("    Text of it\r\nnext") + F("sub") + ">");
-    EXPECT_EQ(core::Session().BookGenre, "poetry");
+    EXPECT_EQ(HeaderGenre(boxes), "poetry");
 
     // Read back: the annotation keeps its blanks, the walk returns what is stored.
     FcHeaderFields read;
@@ -90,11 +90,12 @@ TEST_F(OwnBookFile, GenreOfFileAndRemoveHeader) {
     Write("book.HTML0", MakeFcFileHeader(boxes, false) + "<P>");
     Write("book.htm", MakeFcFileHeader(boxes, false) + "<P>");
     Write("plain.html0", "<P>text</P>");
-    core::Session().BookGenre = "current";
-    EXPECT_EQ(GetFcFileGenre(P("book.HTML0")), "poetry");
-    EXPECT_EQ(GetFcFileGenre(P("book.htm")), "current");
-    EXPECT_EQ(GetFcFileGenre(P("plain.html0")), "");
-    EXPECT_EQ(GetFcFileGenre(P("missing.html0")), "");
+    core::BookSession session;
+    session.BookGenre = "current";
+    EXPECT_EQ(GetFcFileGenre(session, P("book.HTML0")), "poetry");
+    EXPECT_EQ(GetFcFileGenre(session, P("book.htm")), "current");
+    EXPECT_EQ(GetFcFileGenre(session, P("plain.html0")), "");
+    EXPECT_EQ(GetFcFileGenre(session, P("missing.html0")), "");
 
     std::string onlyHeader = MakeFcFileHeader({}, false);
     RemoveFcHeader(onlyHeader);

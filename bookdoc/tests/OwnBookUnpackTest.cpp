@@ -62,7 +62,8 @@ class OwnBookUnpack : public BookdocTest {
         return text;
     }
     int16_t Load(const std::string& rel, std::string folder = "") {
-        return Html0ToHtml0(P(rel), P("books\\mybook.html0"), folder, false, false);
+        return Html0ToHtml0(core::Session(), P(rel), P("books\\mybook.html0"), folder, false,
+                            false);
     }
     void ExpectNothingWritten() {
         EXPECT_FALSE(Exists("books\\mybook.html0"));
@@ -94,7 +95,8 @@ TEST_F(OwnBookUnpack, CompressedAndPlainFilesGiveTheSameBook) {
 TEST_F(OwnBookUnpack, ViewModeWritesBesideTheOutputAndKeepsTheBookState) {
     Write("in.html0", CompressedFile());
     std::string folder;
-    EXPECT_EQ(Html0ToHtml0(P("in.html0"), P("view\\page.htm"), folder, true, true), 1);
+    EXPECT_EQ(Html0ToHtml0(core::Session(), P("in.html0"), P("view\\page.htm"), folder, true, true),
+              1);
     EXPECT_EQ(folder, P("view") + "\\");
     EXPECT_EQ(Read("view\\page.htm"), bookText);
     EXPECT_EQ(Read("view\\FcIm__2.jpg"), picture2);
@@ -104,7 +106,9 @@ TEST_F(OwnBookUnpack, ViewModeWritesBesideTheOutputAndKeepsTheBookState) {
 
     // A plain source in view mode is written with the extension htm.
     Write("plain.html0", "<P>plain</P>");
-    EXPECT_EQ(Html0ToHtml0(P("plain.html0"), P("view\\other.html0"), folder, true, true), 0);
+    EXPECT_EQ(
+        Html0ToHtml0(core::Session(), P("plain.html0"), P("view\\other.html0"), folder, true, true),
+        0);
     EXPECT_EQ(Read("view\\other.htm"), "<P>plain</P>");
 }
 
@@ -115,7 +119,8 @@ TEST_F(OwnBookUnpack, PlainSourceGoesToTheBookFile) {
     Write("source\\plain.html0", "<P>plain <IMG src=\"pic.png\"></P>");
     std::string output = P("work\\ignored.html0");
     std::string folder;
-    EXPECT_EQ(Html0ToHtml0(P("source\\plain.html0"), output, folder, false, false), 0);
+    EXPECT_EQ(Html0ToHtml0(core::Session(), P("source\\plain.html0"), output, folder, false, false),
+              0);
     EXPECT_EQ(Read("books\\mybook.html0"), "<P>plain <IMG src=\"pic.png\"></P>");
     EXPECT_FALSE(Exists("work\\ignored.html0"));
     EXPECT_EQ(Read("books\\pic.png"), picture1);
@@ -162,7 +167,8 @@ TEST_F(OwnBookUnpack, CleanUpAndLanguageInLoadModeOnly) {
     cleaner.calls.clear();
     textlib::BookLanguage() = "none yet";
     std::string folder;
-    EXPECT_EQ(Html0ToHtml0(P("in.html0"), P("view\\v.htm"), folder, true, false), 1);
+    EXPECT_EQ(Html0ToHtml0(core::Session(), P("in.html0"), P("view\\v.htm"), folder, true, false),
+              1);
     EXPECT_TRUE(cleaner.calls.empty());
     EXPECT_EQ(textlib::BookLanguage(), "none yet");
     // Its source lines stay as they were.
@@ -175,7 +181,9 @@ TEST_F(OwnBookUnpack, MissingSourceIsReported) {
     EXPECT_NE(OwnBook().LastReadError.find("file not found"), std::string::npos);
     core::Settings().RusHelp = true;
     std::string folder;
-    EXPECT_EQ(Html0ToHtml0(P("missing.html0"), P("view\\v.htm"), folder, true, true), Html0Failed);
+    EXPECT_EQ(
+        Html0ToHtml0(core::Session(), P("missing.html0"), P("view\\v.htm"), folder, true, true),
+        Html0Failed);
     EXPECT_FALSE(Exists("view\\v.htm"));
     EXPECT_NE(OwnBook().LastReadError.find("файл не найден"), std::string::npos);
 }

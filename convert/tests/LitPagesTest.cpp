@@ -30,6 +30,8 @@ class LitPagesTest : public ::testing::Test {
     convert::testing::FakeConversionSteps steps;
     core::TempProgramFolder dir;
     std::vector<TxtEngineRequest> engineRuns;
+    // The session of the book whose pages are joined.
+    core::BookSession joining;
 
     void SetUp() override {
         core::InitGlobalDefinitions();
@@ -55,7 +57,7 @@ class LitPagesTest : public ::testing::Test {
     }
     std::string Join(const std::vector<std::string>& pages) {
         const std::string out = dir / "joined.htm";
-        JoinLitHtmlFiles(pages, out);
+        JoinLitHtmlFiles(joining, pages, out);
         return core::ReadWholeFile(out);
     }
 };
@@ -88,6 +90,7 @@ TEST_F(LitPagesTest, JoinKeepsTheFirstHeadAndReadsTheStyleSheet) {
     EXPECT_EQ(Count(joined, "<body"), 1u) << joined;
     ASSERT_EQ(engineRuns.size(), 1u);
     EXPECT_TRUE(engineRuns[0].ExplicitOutput);
+    EXPECT_EQ(engineRuns[0].Book, &joining);
 }
 
 TEST_F(LitPagesTest, MarkerParagraphsOnlyWhenKeepingTheFormat) {
@@ -116,7 +119,10 @@ TEST_F(LitPagesTest, MarkerParagraphsOnlyWhenKeepingTheFormat) {
 
 TEST_F(LitPagesTest, FormatHandsTheTextToTheEnginesLitMode) {
     std::string html = "<p>A&#1040;B</p>";
-    EXPECT_EQ(FormatLitHtmlAsHtml0(html, "story"), dir / "engine.html0");
+    core::BookSession book;
+    book.BookFolder = dir.Path();
+    book.BookName = "story";
+    EXPECT_EQ(FormatLitHtmlAsHtml0(book, html), dir / "engine.html0");
     EXPECT_EQ(html,
               "<p>A\xC0"
               "B</p>");
@@ -125,6 +131,7 @@ TEST_F(LitPagesTest, FormatHandsTheTextToTheEnginesLitMode) {
     EXPECT_TRUE(engineRuns[0].LitSource);
     EXPECT_EQ(engineRuns[0].PassOption, "False");
     EXPECT_FALSE(engineRuns[0].ExplicitOutput);
+    EXPECT_EQ(engineRuns[0].Book, &book);
 }
 
 TEST_F(LitPagesTest, TitlesAreRebuiltFromThePackage) {

@@ -5,6 +5,7 @@
 #include "bookdoc/Html0Dialect.h"
 #include "convert/WordPipeline.h"
 #include "convert/tests/WordFixture.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "platform/office/FakeOffice.h"
 
@@ -47,7 +48,7 @@ class WordGoldenTest : public WordTest {
         const std::string input = dir / (name + ".doc");
         core::WriteWholeFile(input, std::string("\xD0\xCF\x11\xE0", 4) + "document");
         std::string output = dir / (name + ".htm");
-        ASSERT_TRUE(ConvertWithWordToHtml0(input, output, false)) << name;
+        ASSERT_TRUE(ConvertWithWordToHtml0(core::Session(), input, output, false)) << name;
         const std::string book = core::ReadWholeFile(output);
         const std::string expected = std::string(FC_TEST_DATA) + "/" + name + ".html0";
         if (std::getenv("FC_WRITE_GOLDEN") != nullptr) {

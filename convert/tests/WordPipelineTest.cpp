@@ -6,6 +6,7 @@
 #include "convert/WordPipeline.h"
 #include "convert/tests/ConversionStepsFake.h"
 #include "convert/tests/WordFixture.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -56,7 +57,7 @@ class WordPipelineTest : public WordTest {
         const std::string input = dir / "in.rtf";
         core::WriteWholeFile(input, "{\\rtf1 x}");
         std::string output = dir / "in.htm";
-        const bool ok = ConvertWithWordToHtml0(input, output, lit);
+        const bool ok = ConvertWithWordToHtml0(core::Session(), input, output, lit);
         book = core::ReadWholeFile(output);
         return ok;
     }
@@ -76,7 +77,7 @@ TEST_F(WordPipelineTest, TextFileTakesThePlainRoute) {
     core::WriteWholeFile(input, "Just a letter, no markup.");
     std::string output = dir / "letter.htm";
     // True even when the plain-text route fails.
-    EXPECT_TRUE(ConvertWithWordToHtml0(input, output, false));
+    EXPECT_TRUE(ConvertWithWordToHtml0(core::Session(), input, output, false));
     ASSERT_EQ(engineRuns.size(), 1u);
     EXPECT_NE(engineRuns[0].find("Just a letter"), std::string::npos);
     EXPECT_TRUE(suite.State.Calls.empty());

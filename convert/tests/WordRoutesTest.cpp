@@ -11,6 +11,7 @@
 #include "convert/WordCheck.h"
 #include "convert/WordWorkText.h"
 #include "convert/tests/ConversionStepsFake.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
@@ -41,6 +42,8 @@ class WordRoutesTest : public ::testing::Test {
     core::ScriptedMsgBox box;
     office::FakeOffice suite;
     std::vector<TxtEngineRequest> engineRuns;
+    // The session of the book being converted.
+    core::BookSession book;
 
     void SetUp() override {
         core::InitGlobalDefinitions();
@@ -113,13 +116,14 @@ TEST_F(WordRoutesTest, JoinedPagesKeepTheirBodiesAndLeaveNoFiles) {
         Write("p3.txt", "just text"),
     };
     const std::string output = dir / "joined.html";
-    JoinHtmlFiles(pages, output);
+    JoinHtmlFiles(book, pages, output);
     const std::string joined = core::ReadWholeFile(output);
     EXPECT_EQ(joined.rfind("<html><body><p>ab^c</p><br><p>one</p><p>two</p><br><br>", 0), 0u)
         << joined;
     EXPECT_NE(joined.find("<P>just text"), std::string::npos) << joined;
     ASSERT_EQ(engineRuns.size(), 1u);
     EXPECT_TRUE(engineRuns[0].ExplicitOutput);
+    EXPECT_EQ(engineRuns[0].Book, &book);
     for (const std::string& page : pages) EXPECT_FALSE(core::FileExists(page));
     EXPECT_TRUE(WorkFiles().empty());
 }
@@ -159,7 +163,8 @@ TEST_F(WordRoutesTest, OldDocReaderRefusesOtherFilesAndBadLengths) {
     };
     for (const Case& c : cases) {
         std::string output;
-        EXPECT_EQ(ConvertDocWithoutWordToHtml0(Write("in.doc", c.File), output), "") << c.Name;
+        EXPECT_EQ(ConvertDocWithoutWordToHtml0(book, Write("in.doc", c.File), output), "")
+            << c.Name;
         EXPECT_TRUE(WorkFiles().empty()) << c.Name;
     }
     EXPECT_TRUE(engineRuns.empty());
@@ -260,7 +265,7 @@ TEST_F(WordRoutesTest, ARichTextFileReachesTheSuiteAsAReadyCopy) {
         suite.State.Calls.clear();
         suite.State.SavedSources.clear();
         if (text)
-            ConvertWithWordAsTextToHtml0(doc, output);
+            ConvertWithWordAsTextToHtml0(book, doc, output);
         else
             SaveAsHtmlWithWord(doc, dir / "out.html", true);
         ASSERT_EQ(suite.State.SavedSources.size(), 1u);
@@ -284,7 +289,7 @@ TEST_F(WordRoutesTest, SaveEncodingFollowsTheBookLanguage) {
         // book's page without losing the letters the page lacks.
         suite.State.Calls.clear();
         std::string output;
-        ConvertWithWordAsTextToHtml0(doc, output);
+        ConvertWithWordAsTextToHtml0(book, doc, output);
         EXPECT_EQ(suite.State.Calls.at(1), "SaveEncoding 65001") << language;
     }
 }
@@ -295,16 +300,16 @@ TEST_F(WordRoutesTest, TextRouteLeavesNoWorkFile) {
         suite.State.Outputs.clear();
         if (saves) suite.State.Outputs[office::FormatText] = "Line one\r\n";
         std::string output;
-        const std::string book = ConvertWithWordAsTextToHtml0(doc, output);
-        EXPECT_EQ(book.empty(), !saves);
+        const std::string made = ConvertWithWordAsTextToHtml0(book, doc, output);
+        EXPECT_EQ(made.empty(), !saves);
         if (saves) {
-            EXPECT_EQ(core::ReadWholeFile(book), "<P>Line one\r\n</P>");
+            EXPECT_EQ(core::ReadWholeFile(made), "<P>Line one\r\n</P>");
         }
         for (const std::string& name : WorkFiles()) EXPECT_NE(name, "book.txt");
     }
     suite.State.Installed = false;
     std::string output;
-    EXPECT_EQ(ConvertWithWordAsTextToHtml0(doc, output), "");
+    EXPECT_EQ(ConvertWithWordAsTextToHtml0(book, doc, output), "");
     ASSERT_EQ(box.Messages.size(), 1u);
     EXPECT_EQ(box.Messages[0].rfind("\r\nOperation failed.", 0), 0u);
 }

@@ -1,5 +1,6 @@
 #include "convert/WordPipeline.h"
 #include "convert/tests/WordFixture.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "platform/office/OfficeSuite.h"
 
@@ -25,7 +26,7 @@ TEST_F(WordSuiteTest, RtfThroughTheRealSuite) {
     const std::string input = dir / "harbour.rtf";
     core::WriteWholeFile(input, Rtf);
     std::string output = dir / "harbour.htm";
-    ASSERT_TRUE(ConvertWithWordToHtml0(input, output, false));
+    ASSERT_TRUE(ConvertWithWordToHtml0(core::Session(), input, output, false));
     const std::string book = core::ReadWholeFile(output);
     for (const char* piece :
          {"<H2 id=BookAuthor align=center><FONT color=#ff0000>Anna Smith</FONT>",

@@ -255,9 +255,8 @@ TEST_F(Helpers, DocumentReadyBranchOrder) {
         BookSession loaded;
         loaded.PendingLoad = c.opening;
         loaded.UndoStepCount = loaded.RedoStepCount = 3;
-        Form1().BookWindowCaption = "Book - Foliocrafter";
         // The empty book's caret step is started by the handling itself.
-        EXPECT_FALSE(HandleDocumentReady(loaded));
+        EXPECT_FALSE(HandleDocumentReady(loaded, "Book - Foliocrafter"));
         EXPECT_EQ(Branch(), c.expected);
         EXPECT_FALSE(RestoringStartupBook());
         EXPECT_TRUE(loaded.PendingLoad.Is(OpeningMode::Other));
@@ -282,7 +281,7 @@ TEST_F(Helpers, PageCoversAfterALoadFollowTheHorizontalBar) {
         recorded.horizontalBar = c.bar;
         BookSession loaded;
         loaded.PendingLoad = {"a.txt", OpeningMode::NewFile};
-        HandleDocumentReady(loaded);
+        HandleDocumentReady(loaded, "Foliocrafter - a");
         const bool covered = std::find(log.begin(), log.end(), "UpdatePageCovers") != log.end();
         EXPECT_EQ(covered, c.covers);
     }

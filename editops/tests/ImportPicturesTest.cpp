@@ -58,12 +58,14 @@ TEST_F(ImportPictures, RelocatedPictureIsNumberedOrRandom) {
     Picture("a.jpg", 4, 4, "JPEG");
     core::Session().LoadedFolder = book.dir.Path() + "\\";
     int32_t counter = 4;
-    EXPECT_EQ(RelocateImgTagPicture("<IMG src=\"a.jpg\" width=\"30px\" align=left>", counter, {}),
+    EXPECT_EQ(RelocateImgTagPicture(core::Session(),
+                                    "<IMG src=\"a.jpg\" width=\"30px\" align=left>", counter, {}),
               "<IMG style=\"WIDTH: 30\" src=\"FcPic_5.jpg\" align=left>");
     EXPECT_EQ(counter, 5);
     EXPECT_TRUE(core::FileExists(InBook("FcPic_5.jpg")));
     counter = -1;
-    const std::string random = RelocateImgTagPicture("<IMG src=\"a.jpg\">", counter, {});
+    const std::string random =
+        RelocateImgTagPicture(core::Session(), "<IMG src=\"a.jpg\">", counter, {});
     EXPECT_TRUE(std::regex_match(random, std::regex("<IMG src=\"pRnd_[0-9]{10}\\.jpg\">")))
         << random;
     EXPECT_EQ(counter, -1);
@@ -80,11 +82,13 @@ TEST_F(ImportPictures, RefusedAndOutsidePicturesAreLeftOutAndNamed) {
     core::Session().LeftOutPictures.clear();
     int32_t counter = 0;
     for (const char* refused : {"eps.png", "cut.jpg"})
-        EXPECT_EQ(RelocateImgTagPicture(std::string("<IMG src=\"") + refused + "\">", counter, {}),
+        EXPECT_EQ(RelocateImgTagPicture(core::Session(),
+                                        std::string("<IMG src=\"") + refused + "\">", counter, {}),
                   "")
             << refused;
-    EXPECT_EQ(RelocateImgTagPicture("<IMG src=\"/etc/far.png\">", counter, {}), "<IMG src=\"\">");
-    EXPECT_EQ(RelocateImgTagPicture("<IMG src=\"whole.jpg\">", counter, {}),
+    EXPECT_EQ(RelocateImgTagPicture(core::Session(), "<IMG src=\"/etc/far.png\">", counter, {}),
+              "<IMG src=\"\">");
+    EXPECT_EQ(RelocateImgTagPicture(core::Session(), "<IMG src=\"whole.jpg\">", counter, {}),
               "<IMG src=\"FcPic_2.jpg\">");
     EXPECT_EQ(
         core::Session().LeftOutPictures,
@@ -113,9 +117,9 @@ TEST_F(ImportPictures, WebSourcesWithAndWithoutTheDropFlags) {
     };
     for (const Case& c : cases) {
         int32_t counter = 0;
-        EXPECT_EQ(
-            RelocateImgTagPicture(std::string("<IMG src=\"") + c.src + "\">", counter, c.request),
-            c.tag)
+        EXPECT_EQ(RelocateImgTagPicture(core::Session(), std::string("<IMG src=\"") + c.src + "\">",
+                                        counter, c.request),
+                  c.tag)
             << c.name;
         EXPECT_EQ(counter, *c.tag ? 1 : 0) << c.name;
     }

@@ -1,6 +1,7 @@
 #include "importers/forms/EncodingF.h"
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
@@ -19,8 +20,8 @@ EncodingF*& InstanceSlot() {
 }
 
 // Pictures of the preview resolve beside the book file.
-std::string BookFolderUrl() {
-    const std::string folder = core::FileOperation(core::FaFolderPart, core::CurrentBookFile());
+std::string BookFolderUrl(const core::BookSession& book) {
+    const std::string folder = core::FileOperation(core::FaFolderPart, book.LoadedPath);
     return "file://" + core::ToFsPath(folder) + "/";
 }
 
@@ -30,17 +31,18 @@ EncodingF* EncodingF::Instance() {
     return InstanceSlot();
 }
 
-EncodingF* EncodingF::Show(wxWindow* owner) {
-    EncodingF* w = InstanceSlot() ? InstanceSlot() : new EncodingF(owner);
+EncodingF* EncodingF::Show(wxWindow* owner, core::BookSession& book) {
+    EncodingF* w = InstanceSlot() ? InstanceSlot() : new EncodingF(owner, book);
     w->wxFrame::Show();
     w->Raise();
     return w;
 }
 
-EncodingF::EncodingF(wxWindow* owner)
+EncodingF::EncodingF(wxWindow* owner, core::BookSession& book)
     : wxFrame(owner, wxID_ANY, WinCaption(WinText::Encoding), wxDefaultPosition, wxSize(560, 420),
               wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxSTAY_ON_TOP |
-                  (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
+                  (owner ? wxFRAME_FLOAT_ON_PARENT : 0)),
+      book_(book) {
     InstanceSlot() = this;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -66,8 +68,8 @@ EncodingF::EncodingF(wxWindow* owner)
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
     // At the top-left corner of the main window's book view.
     if (owner) Move(owner->ClientToScreen(wxPoint(2, 2)));
-    html::Document* book = bookdoc::LiveDocHooks().FileDoc.CallOr(nullptr);
-    const std::string charset = book ? book->Charset() : "";
+    html::Document* doc = bookdoc::LiveDocHooks().FileDoc.CallOr(nullptr);
+    const std::string charset = doc ? doc->Charset() : "";
     EncodingNameT->SetValue(core::Utf8ToWx(GetEncodingNameFromCharset(charset)));
     ShowEncodingPreview(charset);
 }
@@ -86,13 +88,13 @@ void EncodingF::ChangePreviewEncoding() {
 // The start of the book file read as the charset's page.
 void EncodingF::ShowEncodingPreview(const std::string& charset) {
     EncName->SetLabel(core::Utf8ToWx(WinCaption(WinText::EncodingPreview) + charset));
-    preview_.Load(EncodingPreviewText(core::ReadWholeFile(core::CurrentBookFile()), charset));
-    ChPrev->ShowDocument(preview_, BookFolderUrl());
+    preview_.Load(EncodingPreviewText(core::ReadWholeFile(book_.LoadedPath), charset));
+    ChPrev->ShowDocument(preview_, BookFolderUrl(book_));
     previewCharset_ = charset;
 }
 
 void EncodingF::ApplyChosenEncoding() {
-    if (importers::ApplyChosenEncoding(previewCharset_) == EncodingApply::Applied) Close();
+    if (importers::ApplyChosenEncoding(book_, previewCharset_) == EncodingApply::Applied) Close();
 }
 
 }  // namespace importers

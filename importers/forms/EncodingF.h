@@ -10,6 +10,10 @@
 
 #include "platform/html/Dom.h"
 
+namespace core {
+struct BookSession;
+}
+
 namespace webview {
 class WebViewSurface;
 }
@@ -18,7 +22,8 @@ namespace importers {
 
 class EncodingF : public wxFrame {
   public:
-    static EncodingF* Show(wxWindow* owner);
+    // The window over the owner for the book of the session.
+    static EncodingF* Show(wxWindow* owner, core::BookSession& book);
     static EncodingF* Instance();
 
     wxComboBox* EncodingNameT = nullptr;
@@ -33,10 +38,11 @@ class EncodingF : public wxFrame {
     html::Document& Preview() { return preview_; }
 
   private:
-    explicit EncodingF(wxWindow* owner);
+    EncodingF(wxWindow* owner, core::BookSession& book);
     ~EncodingF() override;
     void ShowEncodingPreview(const std::string& charset);
 
+    core::BookSession& book_;
     std::unique_ptr<webview::WebViewSurface> ChPrev;
     html::Document preview_;
     std::string previewCharset_;

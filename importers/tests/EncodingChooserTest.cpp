@@ -110,7 +110,7 @@ TEST(EncodingChooserTest, AcceptAsksAboutUnsavedEditsThenRewritesAndReloads) {
         reloaded.clear();
         saved.clear();
         boxes.DefaultAnswer = c.Answer;
-        EXPECT_EQ(ApplyChosenEncoding("koi8-r"), c.Result) << c.Answer;
+        EXPECT_EQ(ApplyChosenEncoding(core::Session(), "koi8-r"), c.Result) << c.Answer;
         const bool applied = c.Result == EncodingApply::Applied;
         const std::string expected =
             applied ? "<HTML>" + CharsetMetaTag("koi8-r") + "<BODY>" + c.Body + "</BODY></HTML>"
@@ -125,7 +125,7 @@ TEST(EncodingChooserTest, AcceptAsksAboutUnsavedEditsThenRewritesAndReloads) {
     EXPECT_EQ(boxes.Messages.size(), 3u);
     // Saved and asking for the declared charset: no question, no reload.
     core::Session().BookSaved = false;
-    EXPECT_EQ(ApplyChosenEncoding("KOI8-R"), EncodingApply::Unchanged);
+    EXPECT_EQ(ApplyChosenEncoding(core::Session(), "KOI8-R"), EncodingApply::Unchanged);
     EXPECT_EQ(boxes.Messages.size(), 3u);
     core::Misc().SaveCurrentHTML.Clear();
     core::SetMsgBoxHost(nullptr);

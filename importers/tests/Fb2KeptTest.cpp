@@ -50,11 +50,11 @@ TEST_F(Fb2KeptTest, DescriptionGoesAtTheMarkOrBeforeTheEnd) {
     };
     for (const auto& [book, expected] : cases) {
         std::string html = book;
-        InsertFb2Description(html, false);
+        InsertFb2Description(core::Session(), html, false);
         EXPECT_EQ(html, expected) << book;
     }
     std::string html = "x";
-    InsertFb2Description(html, true);
+    InsertFb2Description(core::Session(), html, true);
     EXPECT_EQ(html,
               "x<BR>\r\n<DIV align=center>\x1DTitle Info</DIV>\r\n<DIV "
               "align=justify>a&nbsp;b</DIV>\r\n");
@@ -62,9 +62,9 @@ TEST_F(Fb2KeptTest, DescriptionGoesAtTheMarkOrBeforeTheEnd) {
 
     core::FileOperation(core::FaDeleteFiles, dir / "bookDescription.html0");
     html = Link + "x<SPAN id=FB2TEXTEND></SPAN>";
-    InsertFb2Description(html, false);
+    InsertFb2Description(core::Session(), html, false);
     EXPECT_EQ(html, Link + "x<SPAN id=FB2TEXTEND></SPAN>");
-    EXPECT_EQ(GetFb2DescriptionHtml(html, false), "");
+    EXPECT_EQ(GetFb2DescriptionHtml(core::Session(), html, false), "");
 }
 
 TEST_F(Fb2KeptTest, PageImageVariant) {
@@ -90,7 +90,7 @@ TEST_F(Fb2KeptTest, PageImageVariant) {
         core::Settings().BookImgClickableLinks = static_cast<int16_t>(c.clickable);
         core::Settings().BookImgPageBreaks = static_cast<int16_t>(c.pageBreaks);
         std::string html = c.book;
-        const Fb2DescriptionBookImg done = InsertFb2DescriptionBookImg(html);
+        const Fb2DescriptionBookImg done = InsertFb2DescriptionBookImg(core::Session(), html);
         EXPECT_EQ(html, c.expected) << c.book;
         EXPECT_EQ(done.Inserted, c.inserted) << c.book;
         EXPECT_EQ(done.LinkKept, c.linkKept) << c.book;
@@ -104,11 +104,11 @@ TEST_F(Fb2KeptTest, TracesAndTheDescriptionPart) {
         Link + "<P>x</P><span id=FB2TEXTEND>\r\n</span><P>y</P>" + "<SPAN id=FB2TEXTEND></SPAN>";
     EXPECT_EQ(RemoveFb2DescriptionMarks(html), "<P>x</P><P>y</P>");
     html = Link + "x";
-    EXPECT_EQ(GetFb2DescriptionHtml(html, false),
+    EXPECT_EQ(GetFb2DescriptionHtml(core::Session(), html, false),
               "\r\n<DIV align=center>Title Info</DIV>\r\n<DIV align=justify>a&nbsp;b</DIV>\r\n");
     EXPECT_EQ(html, ResolvedLink + "x");
     html = Link + "x<SPAN id=FB2TEXTEND></SPAN>";
-    GetFb2DescriptionHtml(html, true);
+    GetFb2DescriptionHtml(core::Session(), html, true);
     EXPECT_EQ(html, "x");
 }
 
@@ -124,7 +124,7 @@ TEST_F(Fb2KeptTest, OwnBookFileCarriesTheDescriptionBack) {
             editops::PrepareBookHtmlForSave(html, quiet, dropPageBreaks);
         }
         void AppendFb2DescriptionSpan(std::string& html) override {
-            importers::AppendFb2DescriptionSpan(html);
+            importers::AppendFb2DescriptionSpan(core::Session(), html);
         }
         void MakePictureDataBlocks(std::string& html, std::string& blocks, bool keepSizes,
                                    const std::string& workFolder) override {
@@ -140,9 +140,9 @@ TEST_F(Fb2KeptTest, OwnBookFileCarriesTheDescriptionBack) {
     // Opened again into another book folder, the kept file comes back.
     core::MakeDir(dir / "again");
     std::string folder = dir / "again";
-    ASSERT_EQ(
-        bookdoc::Html0ToHtml0(dir / "own.html0", dir / "again\\own.html0", folder, false, false),
-        1);
+    ASSERT_EQ(bookdoc::Html0ToHtml0(core::Session(), dir / "own.html0", dir / "again\\own.html0",
+                                    folder, false, false),
+              1);
     // The save's tidying has joined its lines; its content and the annotation
     // span's end are there.
     const std::string back = core::ReadWholeFile(dir / "again\\ownDescription.html0");

@@ -50,20 +50,21 @@ class MarkingPipeline : public ILitPageConversion {
   public:
     std::vector<std::string> joinedPages;
     std::string bookFolder;
-    void JoinLitHtmlFiles(const std::vector<std::string>& pages,
+    void JoinLitHtmlFiles(core::BookSession&, const std::vector<std::string>& pages,
                           const std::string& output) override {
         joinedPages = pages;
         std::string joined;
         for (const std::string& p : pages) joined += core::ReadWholeFile(p);
         core::WriteWholeFile(output, joined);
     }
-    bool ConvertWithWordToHtml0(const std::string& input, std::string& output) override {
+    bool ConvertWithWordToHtml0(core::BookSession&, const std::string& input,
+                                std::string& output) override {
         core::WriteWholeFile(
             output, "<HTML><BODY>WORD " + core::ReadWholeFile(input) + "<DIV></DIV></BODY></HTML>");
         return true;
     }
-    std::string FormatLitHtmlAsHtml0(std::string& html) override {
-        const std::string path = bookFolder + "/formatted.html0";
+    std::string FormatLitHtmlAsHtml0(core::BookSession& book, std::string& html) override {
+        const std::string path = book.BookFolder + "/formatted.html0";
         core::WriteWholeFile(path, "<HTML><BODY>TEXT " + html + "\r\n\r\n</BODY></HTML>");
         return path;
     }

@@ -41,8 +41,8 @@ class MarkedTxtImportTest : public testing::ImportFixture {
     MarkupKeepingEngine engine;
     // Every picture is found and numbered.
     struct NumberedPictures : bookdoc::IHtml0Editing {
-        std::string RelocateImgTagPicture(const std::string& /*tag*/, int32_t& counter,
-                                          const std::string& prefix) override {
+        std::string RelocateImgTagPicture(core::BookSession&, const std::string& /*tag*/,
+                                          int32_t& counter, const std::string& prefix) override {
             return "<IMG src=\"" + prefix + std::to_string(++counter) + ".gif\">";
         }
     } pictures;

@@ -5,6 +5,7 @@
 
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/ImportProtection.h"
+#include "core/BookSession.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "importers/TxtLineRoutines.h"
@@ -33,6 +34,8 @@ class RecordingWriter : public TxtLineWriter {
 class TxtLineRoutinesTest : public ::testing::Test {
   protected:
     RecordingWriter out;
+    // The session of the book being written.
+    core::BookSession book;
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
     static void Reset() {
@@ -79,7 +82,7 @@ TEST_F(TxtLineRoutinesTest, CaretHead) {
     textlib::TxtInputFile in("^\n\nJohn  Smith\nThe Long   Night\n\n(a novel)\nFirst line\n");
     int32_t count = 0;
     int16_t blanks = 0;
-    DetectTxtAuthorTitle(in, out, count, blanks);
+    DetectTxtAuthorTitle(book, in, out, count, blanks);
     EXPECT_EQ(textlib::HtmlText().CurrentTitle, "The Long Night");
     EXPECT_FALSE(textlib::HtmlText().CurrentAuthor.empty());
     EXPECT_EQ(TxtLines().SubtitleLine, "(a novel)");
@@ -94,7 +97,7 @@ TEST_F(TxtLineRoutinesTest, CaretHead) {
     textlib::TxtInputFile plain("^\nJohn Smith\nThe Night\nFirst line\n");
     out.Written.clear();
     core::Settings().Contents = false;
-    DetectTxtAuthorTitle(plain, out, count, blanks);
+    DetectTxtAuthorTitle(book, plain, out, count, blanks);
     ASSERT_TRUE(plain.ReadLine(rest));
     EXPECT_EQ(rest, "First line");
     EXPECT_TRUE(out.Written.empty());
@@ -105,7 +108,7 @@ TEST_F(TxtLineRoutinesTest, UnmarkedAuthorSearch) {
     textlib::TxtInputFile in("***\n\nJohn Smith\n");
     int32_t count = 0;
     int16_t blanks = 0;
-    DetectTxtAuthorTitle(in, out, count, blanks);
+    DetectTxtAuthorTitle(book, in, out, count, blanks);
     // The rejected line is copied and the next one tried.
     ASSERT_FALSE(out.Written.empty());
     EXPECT_EQ(out.Written[0], "line:***");
@@ -118,7 +121,7 @@ TEST_F(TxtLineRoutinesTest, UnmarkedAuthorSearch) {
     out.Written.clear();
     ResetTxtLines();
     textlib::HtmlText().CurrentAuthor.clear();
-    DetectTxtAuthorTitle(many, out, count, blanks);
+    DetectTxtAuthorTitle(book, many, out, count, blanks);
     EXPECT_EQ(out.Written.size(), 6u);
     EXPECT_TRUE(textlib::HtmlText().CurrentAuthor.empty());
     EXPECT_FALSE(TxtLines().AuthorTitleFound);
@@ -137,7 +140,7 @@ TEST_F(TxtLineRoutinesTest, ALineOfFiguresIsNoAuthor) {
         if (pdf)
             WritePdfTextAuthorTitle(in, w, count, blanks);
         else
-            DetectTxtAuthorTitle(in, w, count, blanks);
+            DetectTxtAuthorTitle(book, in, w, count, blanks);
         EXPECT_EQ(textlib::HtmlText().CurrentAuthor, "Anna Lind") << (pdf ? "pdf" : "txt");
         EXPECT_EQ(textlib::HtmlText().CurrentTitle, "Quiet Harbour") << (pdf ? "pdf" : "txt");
     }
@@ -150,7 +153,7 @@ TEST_F(TxtLineRoutinesTest, MarkedHeadSkipsPicturesAndRemovedRuns) {
     bookdoc::ImportMarkupState& m = bookdoc::ImportMarkup();
     m.ImportMarkupProtected = m.ImportHasPictures = m.ImportHasMarkup = true;
     struct OnePicture : bookdoc::IHtml0Editing {
-        std::string RelocateImgTagPicture(const std::string&, int32_t&,
+        std::string RelocateImgTagPicture(core::BookSession&, const std::string&, int32_t&,
                                           const std::string&) override {
             return "<IMG src=p.gif>";
         }
@@ -195,7 +198,7 @@ TEST_F(TxtLineRoutinesTest, MarkedHeadSkipsPicturesAndRemovedRuns) {
         textlib::TxtInputFile in(c.text + "AAA ERT TYU\n");
         int32_t count = 0;
         int16_t blanks = 0;
-        DetectTxtAuthorTitle(in, out, count, blanks);
+        DetectTxtAuthorTitle(book, in, out, count, blanks);
         EXPECT_EQ(textlib::HtmlText().CurrentAuthor, c.author);
         EXPECT_EQ(textlib::HtmlText().CurrentTitle, c.title);
         EXPECT_EQ(TxtLines().SubtitleLine, c.subtitle);
@@ -253,9 +256,10 @@ TEST_F(TxtLineRoutinesTest, PassedOverLinesGoToTheCallerWithTheirBlankLines) {
         textlib::TxtInputFile in(c.text);
         int32_t count = 0;
         int16_t blanks = 0;
-        DetectTxtAuthorTitle(in, out, count, blanks, [&](const std::string& line, bool afterBlank) {
-            passed.push_back((afterBlank ? "+" : "") + line);
-        });
+        DetectTxtAuthorTitle(book, in, out, count, blanks,
+                             [&](const std::string& line, bool afterBlank) {
+                                 passed.push_back((afterBlank ? "+" : "") + line);
+                             });
         EXPECT_EQ(textlib::HtmlText().CurrentAuthor, c.author);
         EXPECT_EQ(textlib::HtmlText().CurrentTitle, c.title);
         EXPECT_EQ(passed, c.passed);

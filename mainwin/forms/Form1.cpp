@@ -159,6 +159,7 @@ class ViewFileDrop : public wxFileDropTarget {
 
 Form1::Form1()
     : wxFrame(nullptr, wxID_ANY, "Foliocrafter", wxDefaultPosition, wxSize(1000, 760)),
+      book_(MainWin().Book),
       TimerWBDrop(this, IdWBDrop),
       TimerReadyState(this, IdReadyState),
       TimerHtwFocus(this, IdHtwFocus),
@@ -224,8 +225,8 @@ Form1::Form1()
     };
     // What the view typed: the book is changed, and the step joins the run
     // of typing for the undo.
-    surface_->OnViewEdited = [] {
-        core::Session().BookSaved = false;
+    surface_->OnViewEdited = [this] {
+        book_.BookSaved = false;
         if (bookdoc::UndoSteps().IsPassedIn()) bookdoc::UndoSteps()->CountTypedStep();
     };
     surface_->OnViewCommand = [this](const std::string& command) { OnViewCommand(command); };
@@ -341,10 +342,10 @@ void Form1::Show_book(core::BookOpening& opening) {
     // book read again in another code page stays).
     if (core::Form1().SectionEditorShown && !opening.Is(core::OpeningMode::EncodingReload))
         MainWindowWork()->ClearSectionList();
-    mainwin::Show_book(MainWin().Book, opening, *bookSurface_);
+    mainwin::Show_book(book_, opening, *bookSurface_);
     // A failed opening leaves the shown book as it was: so are its title and status.
     if (!navigated_) {
-        SetCaption(core::Form1().BookWindowCaption);
+        SetCaption(bookCaption_);
         SetStatusPanelText("msg", "");
         // With no book shown yet (the first book of the start failed), the
         // blank page comes, and the corrector window as the last run left it.
@@ -363,7 +364,7 @@ void Form1::Show_book(core::BookOpening& opening) {
 void Form1::SaveCurrentHTML(const std::string& path) {
     surface_->ProcessMessages();
     // The window saves the book it holds: its own session.
-    if (html::Document* doc = FileDoc()) mainwin::SaveCurrentHTML(MainWin().Book, path, *doc);
+    if (html::Document* doc = FileDoc()) mainwin::SaveCurrentHTML(book_, path, *doc);
 }
 
 // ---- the book view's navigations and loading chain
@@ -375,7 +376,7 @@ void Form1::NavigateBook(const std::string& url) {
 }
 
 void Form1::BeforeNavigate2(const std::string& url, bool& cancel) {
-    NavDecision d = CheckNavigation(url, MainWin().Book, IgnoreNextComplete);
+    NavDecision d = CheckNavigation(url, book_, IgnoreNextComplete);
     cancel = d.Cancel;
     switch (d.Action) {
         case NavAction::DropPicture: {
@@ -413,14 +414,8 @@ void Form1::DropOntoBookView(int x, int y, const std::string& programPath) {
 }
 
 void Form1::DocumentComplete(const std::string& url) {
-    if (IgnoreNextComplete) {
-        IgnoreNextComplete = false;
-        DropPendingLoad(MainWin().Book);
-        return;
-    }
     html::Document* doc = FileDoc();
-    if (!doc) return;
-    core::Session().BookSaved = true;
+    if (!TakeDocumentComplete(book_, IgnoreNextComplete, doc != nullptr)) return;
     SetStatusPanelText("TotPg", "");
     doc->On("readystatechange", [this](html::Event&) { OnReadyStateChange(); });
     doc->GetWindow().On("load", [this](html::Event&) { TimerReadyState.StartOnce(10); });
@@ -475,12 +470,10 @@ void Form1::OnReadyStateChange() {
         DesignOffComplete = true;
         return;
     }
-    MainWinState& m = MainWin();
-    core::Form1().BookWindowCaption = "Foliocrafter - " + core::Utf8Text(m.Book.BookName);
-    const bool emptyBookCaret = core::HandleDocumentReady(m.Book);
-    DropPendingLoad(m.Book);
+    const BookReady ready = FinishBookLoad(book_);
+    bookCaption_ = ready.Caption;
     firstLoadAfterStart_ = false;
-    if (emptyBookCaret) TimerBlank.StartOnce(200);
+    if (ready.EmptyBookCaret) TimerBlank.StartOnce(200);
     ++readyCount_;
 }
 
@@ -496,7 +489,7 @@ bool Form1::SwitchDesignOffAndWait(int timeoutMs) {
 void Form1::OnTimerWBDrop(wxTimerEvent&) {
     TimerWBDrop.Stop();
     MainWinState& m = MainWin();
-    SaveBookStateToRecentList(m.Book);
+    SaveBookStateToRecentList(book_);
     m.EntryPositionShare = 0;
     m.ScrollChangeGuard = 1;
     core::BookOpening opening{DroppedFilePath, core::OpeningMode::NewFile};
@@ -524,7 +517,7 @@ void Form1::OnTimerHtwFocus(wxTimerEvent&) {
 void Form1::OnTimerRefreshBookMakers(wxTimerEvent&) {
     TimerRefreshBookMakers.Stop();
     textlib::SetCharsetFromDocument();
-    RefreshBookMakerWindows(MainWin().Book, false);
+    RefreshBookMakerWindows(book_, false);
 }
 
 void Form1::OnTimerBlank(wxTimerEvent&) {
@@ -562,7 +555,7 @@ void Form1::OnViewCommand(const std::string& command) {
             RunCommand({"UndoRedo", {command}});
             surface_->SyncToView();
         } else if (browser_->ExecWB(command == "undo" ? 15 : 16)) {
-            core::Session().BookSaved = false;
+            book_.BookSaved = false;
             surface_->SyncToView();
         }
     } else if (command == "zoomin" || command == "zoomout") {
@@ -635,7 +628,7 @@ void Form1::OnBookViewSize(wxSizeEvent& e) {
 
 void Form1::OpenDroppedFiles(const wxArrayString& files, bool onControls) {
     if (files.empty()) return;
-    New_File_Open(MainWin().Book);
+    New_File_Open(book_);
     core::BookOpening opening{core::FromFsPath(std::string(files[0].utf8_str())),
                               core::OpeningMode::NewFile};
     opening.DroppedOnControls = onControls;

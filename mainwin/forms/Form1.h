@@ -111,6 +111,7 @@ class Form1 : public wxFrame,
     // BookWindowServices
     html::Document* BookDocument() override { return FileDoc(); }
     void SaveBookTo(const std::string& path) override { SaveCurrentHTML(path); }
+    core::BookSession& Book() override { return book_; }
     void OpenBook(core::BookOpening& opening) override { Show_book(opening); }
     void ShowWaitWindow(const std::string& caption, const std::string& text) override;
     bool CopySelection() override;
@@ -209,6 +210,10 @@ class Form1 : public wxFrame,
     std::unique_ptr<toolbar::ToolbarAdapter> toolbar_;
     wxStatusBar* Status = nullptr;
     wxToolBar* Toolbar1 = nullptr;
+    // The session of the book the window shows: the program's, chosen once
+    // when the window is made; every opening, load and save of the window
+    // works on it.
+    core::BookSession& book_;
     wxTimer TimerWBDrop, TimerReadyState, TimerHtwFocus, TimerRefreshBookMakers, TimerBlank,
         SyncTimer, TimerEndAll;
     // The status panels' next fit to their texts, and their last.
@@ -232,9 +237,10 @@ class Form1 : public wxFrame,
     int16_t BookWindowResizeCount = 0;
     wxPoint dropPoint_{-1, -1};
     int handlerDoc_ = 0;
-    // The last opening got as far as loading its book (the caption of the
-    // book the view shows is core::Form1().BookWindowCaption).
+    // The last opening got as far as loading its book.
     bool navigated_ = false;
+    // The caption of the book the view shows (a failed opening shows it again).
+    std::string bookCaption_ = "Foliocrafter";
 };
 
 }  // namespace mainwin

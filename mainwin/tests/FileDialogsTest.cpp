@@ -28,6 +28,7 @@ class RecordingWindow : public BookWindowServices {
     std::vector<core::OpeningMode> Modes;
     html::Document* BookDocument() override { return nullptr; }
     void SaveBookTo(const std::string& path) override { Saved.push_back(path); }
+    core::BookSession& Book() override { return MainWin().Book; }
     void OpenBook(core::BookOpening& opening) override {
         Opened.push_back(opening.Path);
         Modes.push_back(opening.Mode);

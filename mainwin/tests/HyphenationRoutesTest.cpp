@@ -85,6 +85,7 @@ class NoBookWindow : public BookWindowServices {
   public:
     html::Document* BookDocument() override { return nullptr; }
     void SaveBookTo(const std::string&) override {}
+    core::BookSession& Book() override { return MainWin().Book; }
     void OpenBook(core::BookOpening&) override {}
     void ShowWaitWindow(const std::string&, const std::string&) override {}
     bool CopySelection() override { return false; }

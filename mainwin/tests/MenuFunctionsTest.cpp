@@ -57,6 +57,7 @@ class FakeWindow : public BookWindowServices {
     std::vector<core::OpeningMode> Modes;
     html::Document* BookDocument() override { return &doc; }
     void SaveBookTo(const std::string&) override {}
+    core::BookSession& Book() override { return MainWin().Book; }
     void OpenBook(core::BookOpening& opening) override {
         Opened.push_back(opening.Path);
         Modes.push_back(opening.Mode);

@@ -6,8 +6,25 @@ namespace {
 
 class NavigationCheck : public MainwinTest {};
 
+// The navigation check, the view's completion and the end of the load work
+// on the session of the opening alone: the program's session, another
+// book's with a load of its own pending, is left as it was.
 TEST_F(NavigationCheck, GuardTable) {
     const std::string book = Write("book.html0", "<HTML><BODY>x</BODY></HTML>");
+    core::BookSession& program = core::Session();
+    program.BookName = "other";
+    program.UndoStepCount = 4;
+    program.PendingLoad = {folder / "other.html0", core::OpeningMode::RecentList};
+    program.PendingLoad.ProgramNavigation = true;
+    const auto facts = [](const core::BookSession& b) {
+        return std::vector<std::string>{b.BookName,
+                                        b.PendingLoad.Path,
+                                        std::to_string(static_cast<int>(b.PendingLoad.Mode)),
+                                        b.PendingLoad.ProgramNavigation ? "program" : "view",
+                                        b.BookSaved ? "saved" : "unsaved",
+                                        std::to_string(b.UndoStepCount)};
+    };
+    const std::vector<std::string> programBefore = facts(program);
     struct Case {
         std::string url;
         bool program;
@@ -26,14 +43,16 @@ TEST_F(NavigationCheck, GuardTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        MainWin().ProgramNavigation = c.program;
         core::BookSession session;
+        session.BookName = "own";
+        session.UndoStepCount = 2;
         session.PendingLoad = {book, core::OpeningMode::NewFile};
+        session.PendingLoad.ProgramNavigation = c.program;
         bool ignore = false;
         NavDecision d = CheckNavigation(c.url, session, ignore);
         EXPECT_EQ(d.Action, c.action);
         EXPECT_EQ(d.Cancel, c.action != NavAction::Proceed);
-        EXPECT_FALSE(MainWin().ProgramNavigation);
+        EXPECT_FALSE(session.PendingLoad.ProgramNavigation);
         if (c.action == NavAction::ShowBlank) {
             EXPECT_TRUE(session.PendingLoad.Is(core::OpeningMode::Other));
         }
@@ -41,7 +60,27 @@ TEST_F(NavigationCheck, GuardTable) {
             EXPECT_TRUE(ignore);
             EXPECT_EQ(d.DroppedFilePath, book);
         }
+        // The completion a drop marked to be ignored ends the pending load;
+        // any other is the book's load, and the book stands as saved.
+        const bool dropped = ignore;
+        EXPECT_EQ(TakeDocumentComplete(session, ignore, true), !dropped);
+        EXPECT_FALSE(ignore);
+        EXPECT_EQ(session.BookSaved, !dropped);
+        if (dropped) EXPECT_TRUE(session.PendingLoad.Is(core::OpeningMode::Other));
+        if (c.action == NavAction::Proceed) {
+            const BookReady ready = FinishBookLoad(session);
+            EXPECT_EQ(ready.Caption, "Foliocrafter - own");
+            EXPECT_FALSE(ready.EmptyBookCaret);
+            EXPECT_TRUE(session.PendingLoad.Is(core::OpeningMode::Other));
+            EXPECT_EQ(session.UndoStepCount, 0);
+        }
+        EXPECT_EQ(facts(program), programBefore);
     }
+    // Without a document the completion shows nothing, and saves nothing.
+    core::BookSession unloaded;
+    bool ignore = false;
+    EXPECT_FALSE(TakeDocumentComplete(unloaded, ignore, false));
+    EXPECT_FALSE(unloaded.BookSaved);
 }
 
 TEST_F(NavigationCheck, DropsAndSpecialModes) {
@@ -61,19 +100,20 @@ TEST_F(NavigationCheck, DropsAndSpecialModes) {
     EXPECT_TRUE(ignore);
     // A refused page of the program's own navigation shows the blank page,
     // and the empty book stays pending (its guard with it).
-    MainWin().ProgramNavigation = true;
+    session.PendingLoad.ProgramNavigation = true;
     d = CheckNavigation("about:blank", session, ignore);
     EXPECT_EQ(d.Action, NavAction::ShowBlank);
+    EXPECT_FALSE(session.PendingLoad.ProgramNavigation);
     EXPECT_TRUE(session.PendingLoad.Is(core::OpeningMode::EmptyBook));
     EXPECT_EQ(session.PendingLoad.Path, empty.Path);
 
     // An encoding reload passes unchecked and keeps ProgramNavigation.
     session.PendingLoad = {FileUrl(picture), core::OpeningMode::EncodingReload};
-    MainWin().ProgramNavigation = true;
+    session.PendingLoad.ProgramNavigation = true;
     d = CheckNavigation("about:blank", session, ignore);
     EXPECT_EQ(d.Action, NavAction::PassUnchecked);
     EXPECT_FALSE(d.Cancel);
-    EXPECT_TRUE(MainWin().ProgramNavigation);
+    EXPECT_TRUE(session.PendingLoad.ProgramNavigation);
 }
 
 }  // namespace

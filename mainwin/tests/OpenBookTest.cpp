@@ -8,9 +8,11 @@
 
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "bookdoc/OwnBookFile.h"
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
+#include "importers/tests/PlainPdf.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/MainState.h"
 #include "mainwin/Navigation.h"
@@ -165,9 +167,10 @@ TEST_F(ShowBook, OwnBookFileOpensIntoAFreshBookFolder) {
     // The url names the working file exactly: "#" and "%" are encoded.
     EXPECT_EQ(surface.urls[0].find('#'), std::string::npos);
     EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]), core::CurrentBookFile());
-    EXPECT_TRUE(MainWin().ProgramNavigation);
-    // The opening waits as the session's pending load for the view's load.
+    // The opening waits as the session's pending load for the view's load,
+    // whose navigation is the program's.
     EXPECT_TRUE(core::Session().PendingLoad.Is(core::OpeningMode::NewFile));
+    EXPECT_TRUE(core::Session().PendingLoad.ProgramNavigation);
     EXPECT_EQ(core::Session().PendingLoad.Path, path);
     // The safety copy is this instance's and is gone after the call.
     EXPECT_NE(InputCopyFolder().find("tmp"), std::string::npos);
@@ -590,6 +593,150 @@ TEST_F(ShowBook, ADamagedBookIsRefusedOnceWithWhy) {
         EXPECT_TRUE(surface.urls.empty());
     }
     ArchiveInput() = {};
+    ResetImporters();
+}
+
+// The books of every importer that runs here open into a session of their
+// own while the program's session holds another book: each is made in its
+// own session's folder, and the program's session and its book folder are
+// left as they were. A routine of the import that read the program's
+// session would write the other book's folder, genre or left-out pictures,
+// or name the book by the other book's name.
+TEST_F(ShowBook, EveryImporterFillsTheSessionItIsHandedAndLeavesTheProgramsBook) {
+    core::InitGlobalDefinitions();
+    UseInstanceWorkFolders();
+    BindSuiteServices();
+    const std::string pdftohtml = folder / "pdftohtml";
+    core::FileOperation(core::FaCopyFiles, core::FromFsPath(FC_PDFTOHTML_EXE), pdftohtml);
+    std::filesystem::permissions(core::ToFsPath(pdftohtml), std::filesystem::perms::owner_all);
+    // A stand-in unpacker that lays out a package of two pages and a picture.
+    core::MakeDir(folder / "package");
+    const auto packageFile = [&](const std::string& name, const std::string& text) {
+        core::WriteWholeFile(core::JoinPath(folder / "package", name), text);
+    };
+    packageFile("book.opf",
+                "<package><metadata><dc:Title>Lit Road</dc:Title><dc:Creator>Ann Lee"
+                "</dc:Creator></metadata><manifest>"
+                "<item id=\"p1\" href=\"p1.htm\" media-type=\"text/x-oeb1-document\"/>"
+                "<item id=\"p2\" href=\"p2.htm\" media-type=\"text/x-oeb1-document\"/>"
+                "<item id=\"pic\" href=\"pic.gif\" media-type=\"image/gif\"/>"
+                "</manifest></package>");
+    packageFile("p1.htm",
+                "<html><body><P>The first page of the lit book. <IMG src=\"pic.gif\">"
+                "</P></body></html>");
+    packageFile("p2.htm", "<html><body><P>The second page of the lit book.</P></body></html>");
+    packageFile("pic.gif", "GIF89a picture");
+    const std::string clit = folder / core::Globals().ClitExeName;
+    core::WriteWholeFile(clit,
+                         "#!/bin/sh\ncp -r '" + core::ToFsPath(folder / "package") + "'/. .\n");
+    std::filesystem::permissions(core::ToFsPath(clit), std::filesystem::perms::owner_all);
+
+    bookdoc::FcHeaderFields fields;
+    fields.Title = "Own Road";
+    fields.Genre = "poetry";
+    const std::string own = Write(
+        "own.html0", bookdoc::MakeFcFileHeader(fields, false) +
+                         "<HTML><BODY><DIV>The own book's text. <IMG src=\"own.png\"></DIV></BODY>"
+                         "</HTML>" +
+                         bookdoc::MakePictureDataBlock("own.png", "picture bytes"));
+    const std::string plainOwn =
+        Write("plain.html0",
+              "<HTML><BODY><DIV>A plain book of the program's dialect.</DIV>"
+              "</BODY></HTML>");
+    const std::string fb2 = Write(
+        "tale.fb2",
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<VuviderBook><description><title-info>"
+        "<genre>adventure</genre><author><first-name>Mary</first-name><last-name>Fields"
+        "</last-name></author><book-title>The Tale</book-title><annotation><p>A short tale."
+        "</p></annotation><lang>en</lang></title-info></description><body><section><title><p>"
+        "CHAPTER I</p></title><p>The tale's first paragraph goes on for a while.</p></section>"
+        "</body></VuviderBook>\n");
+    const std::string htm =
+        Write("page.htm",
+              "<html><head><title>Page</title></head><body><h1>The Page</h1>"
+              "<p>A paragraph of the page. <img src=\"http://example.org/far.png\"></p>"
+              "</body></html>");
+    const std::string txt = Write("plain.txt", "CHAPTER I\r\n\r\nThe plain text of a book.\r\n");
+    const std::string pdf = Write(
+        "print.pdf", importers::testing::PlainPdf(
+                         {{"The printed book's first line.", "And its second line of words."}}));
+    const std::string lit = Write("reader.lit", "ITOLITLS packed pages");
+
+    core::BookSession& program = core::Session();
+    core::MakeDir(folder / "program");
+    program.BookFolder = folder / "program";
+    program.LoadedFolder = WithSlash(folder / "program");
+    program.LoadedPath = Write("program\\other.html0", "<HTML><BODY>Other</BODY></HTML>");
+    program.InputPath = folder / "other.txt";
+    program.InputFolder = core::FileOperation(core::FaFolderPart, program.InputPath);
+    program.InputExtension = "txt";
+    program.BookName = "other";
+    program.BookTitle = "Other Title";
+    program.BookGenre = "history";
+    program.BookSaved = true;
+    program.SourceDocumentPath = folder / "other.txt";
+    program.UndoStepCount = 3;
+    const auto facts = [](const core::BookSession& b) {
+        std::vector<std::string> f = {b.BookFolder,         b.LoadedFolder,      b.InputPath,
+                                      b.InputFolder,        b.InputExtension,    b.BookName,
+                                      b.BookTitle,          b.BookAuthor,        b.BookGenre,
+                                      b.SourceDocumentPath, b.PictureSourcePath, b.InputDamage,
+                                      b.PendingLoad.Path,   b.ArchiveBookPath,   b.LoadedExtension};
+        f.push_back(b.BookSaved ? "saved" : "unsaved");
+        f.push_back(std::to_string(b.UndoStepCount));
+        f.push_back(b.LoadedPath);
+        return f;
+    };
+    const auto files = [](const std::string& root) {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(core::ToFsPath(root)))
+            names.push_back(e.path().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> programBefore = facts(program);
+    const std::vector<std::string> programFiles = files(program.BookFolder);
+
+    const std::vector<std::string> none;
+    const std::vector<std::string> unread = {"pic.gif (not a picture this program reads)"};
+    const std::vector<std::string> far = {
+        "http://example.org/far.png (not in the document's folder)"};
+    const struct {
+        std::string path;
+        bool reformat;  // the pages' reformat setting
+        std::vector<std::string> leftOut;
+    } cases[] = {{own, false, none},  {plainOwn, false, none}, {lit, false, none},
+                 {lit, true, unread}, {fb2, false, none},      {htm, false, far},
+                 {htm, true, far},    {txt, false, none},      {pdf, false, none}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + (c.reformat ? " reformatted" : ""));
+        core::Settings().ReformatHTML = c.reformat;
+        core::Settings().KeepBookFormat = false;
+        messages.clear();
+        core::BookSession opened;
+        core::BookOpening opening{c.path, core::OpeningMode::NewFile};
+        FakeSurface surface;
+        Show_book(opened, opening, surface);
+        ASSERT_EQ(surface.urls.size(), 1u) << (messages.empty() ? "" : messages[0]);
+        const std::string shown = ProgramPathOfUrl(surface.urls[0]);
+        EXPECT_EQ(shown, opened.LoadedPath);
+        EXPECT_EQ(core::FileOperation(core::FaFolderPart, shown), WithSlash(opened.BookFolder));
+        EXPECT_TRUE(core::FileExists(shown));
+        EXPECT_EQ(opened.BookName, core::FileOperation(core::FaFileNameNoExtension, c.path));
+        EXPECT_EQ(facts(program), programBefore);
+        EXPECT_EQ(files(program.BookFolder), programFiles);
+        // The pictures left out, also by the plain-text engine of the
+        // reformat routes, are told to the session being opened, whose
+        // opening names them.
+        EXPECT_TRUE(program.LeftOutPictures.empty()) << program.LeftOutPictures[0];
+        std::string told;
+        for (const std::string& m : messages) told += m;
+        for (const std::string& line : c.leftOut)
+            EXPECT_NE(told.find(line), std::string::npos) << told;
+        if (c.leftOut.empty()) EXPECT_EQ(told, "");
+        program.LeftOutPictures.clear();
+        EXPECT_EQ(&core::Session(), &program);
+    }
     ResetImporters();
 }
 

@@ -48,7 +48,8 @@ TEST_F(PicturePaths, FindsPicturesInTheBookAndInputFolders) {
         {"missing.jpg", false, true, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ResolvePicturePath(c.source, c.url, "", c.clean, ""), c.found) << c.source;
+        EXPECT_EQ(ResolvePicturePath(core::Session(), c.source, c.url, "", c.clean, ""), c.found)
+            << c.source;
 }
 
 TEST_F(PicturePaths, NeverAnswersFilesOutsideOrOfOtherTypes) {
@@ -60,15 +61,15 @@ TEST_F(PicturePaths, NeverAnswersFilesOutsideOrOfOtherTypes) {
         "notes.txt",
     };
     for (const auto& source : cases) {
-        EXPECT_EQ(ResolvePicturePath(source, true, "", true, ""), "") << source;
-        EXPECT_EQ(ResolvePicturePath(source, false, "", false, ""), "") << source;
+        EXPECT_EQ(ResolvePicturePath(core::Session(), source, true, "", true, ""), "") << source;
+        EXPECT_EQ(ResolvePicturePath(core::Session(), source, false, "", false, ""), "") << source;
     }
     // A link inside the book folder that points outside it.
     std::filesystem::create_symlink(core::ToFsPath(prog / "outside\\secret.jpg"),
                                     core::ToFsPath(prog / "book\\link.jpg"));
-    EXPECT_EQ(ResolvePicturePath("link.jpg", false, "", false, ""), "");
+    EXPECT_EQ(ResolvePicturePath(core::Session(), "link.jpg", false, "", false, ""), "");
     // The search folder counts as a folder of the input.
-    EXPECT_EQ(ResolvePicturePath("secret.jpg", false, "", false, prog / "outside"),
+    EXPECT_EQ(ResolvePicturePath(core::Session(), "secret.jpg", false, "", false, prog / "outside"),
               prog / "outside\\secret.jpg");
 }
 
@@ -86,7 +87,7 @@ TEST_F(PicturePaths, ShortenPicturePaths) {
     std::string html =
         "<IMG src=\"C:\\old\\pic.jpg\"><IMG src=\"D:\\x y\\pic.jpg\"><IMG "
         "src=\"C:\\old\\gone.jpg\">";
-    ShortenPicturePaths(html);
+    ShortenPicturePaths(core::Session(), html);
     EXPECT_EQ(html, "<IMG src=\"pic.jpg\"><IMG src=\"pic.jpg\"><IMG src=\"C:\\old\\gone.jpg\">");
 }
 

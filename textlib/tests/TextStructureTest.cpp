@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "DefaultSettings.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -654,7 +655,7 @@ TEST_F(TextStructure, PicturesOfAnHtmlFileAreCopied) {
     core::WriteWholeFile(html,
                          "<p><img alt=x src=\"pics/a.jpg\"></p><IMG SRC=b.png><img src=missing.jpg>"
                          "<img src=http://host/c.jpg><img src=late.gif");
-    CopyHtmlPicturesToFolder(html, folder / "out");
+    CopyHtmlPicturesToFolder(core::Session(), html, folder / "out");
     EXPECT_EQ(core::ReadWholeFile(folder / "out\\a.jpg"), "jpeg");
     EXPECT_EQ(core::ReadWholeFile(folder / "out\\b.png"), "png");
     // The scan stops at a tag without its ">".

@@ -20,7 +20,7 @@ void BookMakerServices::PrepareBookHtmlForSave(std::string& html, bool quiet, bo
 }
 
 void BookMakerServices::AppendFb2DescriptionSpan(std::string& html) {
-    importers::AppendFb2DescriptionSpan(html);
+    importers::AppendFb2DescriptionSpan(core::Session(), html);
 }
 
 void BookMakerServices::MakePictureDataBlocks(std::string& html, std::string& blocks,

@@ -1,10 +1,10 @@
 #include "apps/Foliocrafter/bindings/ConversionSteps.h"
 
+#include "core/BookSession.h"
 #include "editops/StyleSheetCheck.h"
 #include "importers/Fb2Kept.h"
 #include "importers/TxtConversion.h"
 #include "importers/TxtImport.h"
-#include "mainwin/MainState.h"
 #include "pictures/PictureUtilities.h"
 
 namespace mainwin {
@@ -16,8 +16,8 @@ std::string ConversionSteps::ConvertTxtToHtml0(const convert::TxtEngineRequest& 
     request.OutputPath = engine.OutputPath;
     request.PassOption = engine.PassOption;
     request.LitSource = engine.LitSource;
-    request.InputExtension = MainWin().Book.InputExtension;
-    request.Book = &MainWin().Book;
+    request.Book = engine.Book;
+    if (engine.Book) request.InputExtension = engine.Book->InputExtension;
     return importers::ConvertTxtToHtml0(request);
 }
 
@@ -26,7 +26,7 @@ void ConversionSteps::CheckCssFilesOfHtml(const std::string& path) {
 }
 
 void ConversionSteps::InsertFb2Description(std::string& html, bool markCentred) {
-    importers::InsertFb2Description(html, markCentred);
+    importers::InsertFb2Description(core::Session(), html, markCentred);
 }
 
 bool ConversionSteps::ConvertPictureToSizedPng(const std::string& source, const std::string& target,

@@ -2,21 +2,22 @@
 
 #include "convert/LitPages.h"
 #include "convert/WordPipeline.h"
-#include "mainwin/MainState.h"
 
 namespace mainwin {
 
-void LitPageConversion::JoinLitHtmlFiles(const std::vector<std::string>& pages,
+void LitPageConversion::JoinLitHtmlFiles(core::BookSession& book,
+                                         const std::vector<std::string>& pages,
                                          const std::string& output) {
-    convert::JoinLitHtmlFiles(pages, output);
+    convert::JoinLitHtmlFiles(book, pages, output);
 }
 
-bool LitPageConversion::ConvertWithWordToHtml0(const std::string& input, std::string& output) {
-    return convert::ConvertWithWordToHtml0(input, output, true);
+bool LitPageConversion::ConvertWithWordToHtml0(core::BookSession& book, const std::string& input,
+                                               std::string& output) {
+    return convert::ConvertWithWordToHtml0(book, input, output, true);
 }
 
-std::string LitPageConversion::FormatLitHtmlAsHtml0(std::string& html) {
-    return convert::FormatLitHtmlAsHtml0(html, MainWin().Book.BookName);
+std::string LitPageConversion::FormatLitHtmlAsHtml0(core::BookSession& book, std::string& html) {
+    return convert::FormatLitHtmlAsHtml0(book, html);
 }
 
 void LitPageConversion::RebuildLitTitles(std::string& html) {

@@ -11,11 +11,12 @@ namespace mainwin {
 
 class LitPageConversion final : public importers::ILitPageConversion {
   public:
-    void JoinLitHtmlFiles(const std::vector<std::string>& pages,
+    void JoinLitHtmlFiles(core::BookSession& book, const std::vector<std::string>& pages,
                           const std::string& output) override;
     // The joined pages go through the word-processor pipeline as lit.
-    bool ConvertWithWordToHtml0(const std::string& input, std::string& output) override;
-    std::string FormatLitHtmlAsHtml0(std::string& html) override;
+    bool ConvertWithWordToHtml0(core::BookSession& book, const std::string& input,
+                                std::string& output) override;
+    std::string FormatLitHtmlAsHtml0(core::BookSession& book, std::string& html) override;
     void RebuildLitTitles(std::string& html) override;
 };
 

@@ -41,6 +41,7 @@
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/FrameServices.h"
+#include "mainwin/MainState.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
 #include "multibook/JobRun.h"
@@ -103,7 +104,9 @@ void RegisterModelessWindows(Form1& form) {
                     [f](const CommandArgs&) { cleaner::FindReplaceWbF::Show(f); });
     RegisterCommand("CleanUpF", [f](const CommandArgs&) { cleaner::CleanUpF::Show(f); });
     RegisterCommand("SpellCheckF", [f](const CommandArgs&) { convert::SpellCheckF::Show(f); });
-    RegisterCommand("EncodingF", [f](const CommandArgs&) { importers::EncodingF::Show(f); });
+    RegisterCommand("EncodingF", [f](const CommandArgs&) {
+        importers::EncodingF::Show(f, mainwin::MainWin().Book);
+    });
     RegisterCommand("ColorsF1", [f](const CommandArgs&) { pictures::ColorsF1::Show(f); });
     RegisterCommand("Fb2SectionEditorF",
                     [f](const CommandArgs&) { fb2::Fb2SectionEditorF::Show(f); });

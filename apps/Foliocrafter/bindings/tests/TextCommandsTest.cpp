@@ -48,6 +48,7 @@ class BookWindow : public BookWindowServices {
     html::Document* Doc = nullptr;
     html::Document* BookDocument() override { return Doc; }
     void SaveBookTo(const std::string&) override {}
+    core::BookSession& Book() override { return core::Session(); }
     void OpenBook(core::BookOpening&) override {}
     void ShowWaitWindow(const std::string&, const std::string&) override {}
     bool CopySelection() override { return false; }
