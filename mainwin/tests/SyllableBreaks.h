@@ -9,6 +9,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/winapi/CodePages.h"
@@ -76,14 +77,58 @@ inline const std::string& LetterPattern() {
     return letter;
 }
 
-// Whether the book itself joins the two words with a hyphen or a dash
-// ("Bother-the-House", "him--the").
-inline bool JoinedInBook(const std::string& book, const std::string& first,
-                         const std::string& second) {
-    for (const char* joint : {"-", "--", "\xE2\x80\x94", "\xE2\x80\x93"})
-        if (book.find(first + joint + second) != std::string::npos) return true;
-    return false;
+// The bytes of the English or Russian letter (UTF-8) that starts at `at`
+// of `text`, or that ends there (`before`); 0 for any other character.
+inline size_t LetterLength(const std::string& text, size_t at, bool before) {
+    const auto letter = [&](size_t from, size_t n) {
+        if (from + n > text.size()) return false;
+        const auto c = static_cast<unsigned char>(text[from]);
+        if (n == 1) return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const auto d = static_cast<unsigned char>(text[from + 1]);
+        return (c == 0xD0 && (d == 0x81 || (d >= 0x90 && d <= 0xBF))) ||
+               (c == 0xD1 && ((d >= 0x80 && d <= 0x8F) || d == 0x91));
+    };
+    for (size_t n = 1; n <= 2; ++n)
+        if (before ? at >= n && letter(at - n, n) : letter(at, n)) return n;
+    return 0;
 }
+
+// The words that the book itself joins with a hyphen or a dash
+// ("Bother-the-House", "him--the"): the letters right before and right after
+// each such joint, read once from the whole book (UTF-8).
+class BookJoints {
+  public:
+    explicit BookJoints(const std::string& book) {
+        for (size_t at = 0; at < book.size(); ++at) {
+            const size_t joint = JointAt(book, at);
+            if (joint == 0) continue;
+            size_t start = at, end = at + joint;
+            for (size_t n; (n = LetterLength(book, start, true)) > 0;) start -= n;
+            for (size_t n; (n = LetterLength(book, end, false)) > 0;) end += n;
+            if (start < at && end > at + joint)
+                joints_.emplace_back(book.substr(start, at - start),
+                                     book.substr(at + joint, end - at - joint));
+        }
+    }
+    // The book holds the two words joined: the one ends a run of letters
+    // before a joint, the other starts the run after it.
+    bool Join(const std::string& first, const std::string& second) const {
+        for (const auto& [before, after] : joints_)
+            if (before.ends_with(first) && after.starts_with(second)) return true;
+        return false;
+    }
+
+  private:
+    // The bytes of the hyphen, the two hyphens or the dash at `at`.
+    static size_t JointAt(const std::string& book, size_t at) {
+        if (book.compare(at, 2, "--") == 0) return 2;
+        if (book[at] == '-') return 1;
+        const bool dash =
+            book.compare(at, 3, "\xE2\x80\x94") == 0 || book.compare(at, 3, "\xE2\x80\x93") == 0;
+        return dash ? 3 : 0;
+    }
+    std::vector<std::pair<std::string, std::string>> joints_;
+};
 
 // A hyphen at a line's end: the word's first letters, the hyphen, what the
 // format puts between its lines, the rest of the word; a hyphen or dash of
@@ -91,12 +136,13 @@ inline bool JoinedInBook(const std::string& book, const std::string& first,
 inline Breaks LineEndBreaks(const std::string& text, const std::string& lineEnd,
                             const std::string& book) {
     Breaks b;
+    const BookJoints joints(book);
     const std::string& l = LetterPattern();
     const std::regex broken("(" + l + "+)-(?:" + lineEnd + ")+(" + l + "+)");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), broken);
          it != std::sregex_iterator(); ++it) {
         const std::string first = (*it)[1].str(), second = (*it)[2].str();
-        if (!JoinedInBook(book, first, second)) b.Add(first, second);
+        if (!joints.Join(first, second)) b.Add(first, second);
     }
     return b;
 }
