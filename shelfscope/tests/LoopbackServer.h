@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/testmain/LoopbackListener.h"
+
 namespace shelftest {
 
 class Peer {
@@ -86,15 +88,7 @@ class LoopbackServer {
     using Handler = std::function<void(Peer&)>;
 
     explicit LoopbackServer(Handler handler) : handler_(std::move(handler)) {
-        listen_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listen_, reinterpret_cast<sockaddr*>(&at), sizeof at);
-        listen(listen_, 8);
-        socklen_t len = sizeof at;
-        getsockname(listen_, reinterpret_cast<sockaddr*>(&at), &len);
-        port_ = ntohs(at.sin_port);
+        listen_ = fctest::ListenOnLoopback(8, port_);
         pipe(stop_);
         thread_ = std::thread([this] { Serve(); });
     }

@@ -11,24 +11,17 @@
 #include <vector>
 
 #include "platform/net/Sockets.h"
+#include "platform/testmain/LoopbackListener.h"
 
 namespace {
 
 struct Pair {
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
     int port = 0;
+    int listener = fctest::ListenOnLoopback(1, port);
     net::Socket client = net::InvalidSocket;
     int server = -1;
 
     Pair() {
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at);
-        listen(listener, 1);
-        socklen_t len = sizeof at;
-        getsockname(listener, reinterpret_cast<sockaddr*>(&at), &len);
-        port = ntohs(at.sin_port);
         client = net::ConnectBlocking(net::ResolveIPv4("127.0.0.1"), static_cast<uint16_t>(port));
         server = accept(listener, nullptr, nullptr);
     }
