@@ -15,6 +15,7 @@
 #include "importers/Fb2Body.h"
 #include "importers/Fb2Description.h"
 #include "importers/Fb2Import.h"
+#include "importers/Fb2Vocabulary.h"
 #include "importers/ImportersHelpers.h"
 #include "importers/ImportersHooks.h"
 #include "importers/LineEnds.h"
@@ -34,6 +35,7 @@ std::string ReadFb2Source(const std::string& inputPath) {
     std::string text = core::ReadWholeFile(inputPath);
     // Both namespace prefixes of links read alike.
     core::ReplaceAll(text, "l:href", "xlink:href");
+    KeepFb2Vocabulary(text, false);
     return text;
 }
 

@@ -49,15 +49,11 @@ std::string PageText(const std::string& path) {
     return text;
 }
 
-// Both settings off: the main page itself, without what would run in the
-// book view.
+// Both settings off: the main page itself (what it would run or load goes
+// where the opening takes every book).
 std::string LoadUnchanged(const std::string& mainPage, const std::string& target) {
     core::FileOperation(core::FaMoveFiles, mainPage, target);
-    if (!core::FileExists(target)) return "";
-    std::string page = core::ReadWholeFile(target);
-    textlib::RemoveActiveContent(page);
-    core::WriteWholeFile(target, page);
-    return target;
+    return core::FileExists(target) ? target : "";
 }
 
 // Keep format with a single page that is plain text.

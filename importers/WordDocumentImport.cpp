@@ -200,14 +200,9 @@ std::string ConvertHtmlToHtml0(core::BookSession& book, const std::string& input
         asIs = true;
         const std::string copy = BookFileNamedAs(book, inputPath, ".htm");
         core::DeleteFiles(copy);
+        // (What the page would run or load from other places goes where
+        // the opening takes every book.)
         core::FileOperation(core::FaCopyFiles, inputPath, copy);
-        // The book view runs no script of a foreign page, and loads and goes
-        // to nothing beyond the page's own files.
-        std::string page = core::ReadWholeFile(copy);
-        textlib::RemoveActiveContent(page);
-        for (const std::string& address : textlib::RemoveOutsideLoads(page))
-            core::TellPictureLeftOut(book, address, core::LeftOutBecause::NotInTheDocumentsFolder);
-        if (core::FileExists(copy)) core::WriteWholeFile(copy, page);
         if (!core::FileExists(copy)) ReportFailure(book, inputPath, true);
         return copy;
     }

@@ -15,6 +15,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "importers/Fb2Import.h"
+#include "importers/Fb2Vocabulary.h"
 #include "importers/ImportersHelpers.h"
 #include "importers/LineEnds.h"
 #include "importers/TxtFinishing.h"
@@ -232,6 +233,7 @@ std::string ConvertXmlToHtml0(core::BookSession& book, const std::string& inputP
     if (size_t binary = core::FindNoCaseAscii(text, "<binary");
         binary != std::string::npos && binary > 0)
         text.erase(binary);
+    KeepFb2Vocabulary(text, true);
     // The whole text, description included, in the working code page.
     textlib::DetectCharsetAndConvert(text, false);
     XmlImport() = XmlImportState();

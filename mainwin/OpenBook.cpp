@@ -32,6 +32,7 @@
 #include "platform/winapi/InputLimits.h"
 #include "platform/winapi/SafeWrite.h"
 #include "platform/winapi/StringKit.h"
+#include "textlib/BookMarkupGate.h"
 
 namespace mainwin {
 
@@ -486,6 +487,29 @@ bool KeptWorkingFileOfImport(const OpeningRequest& r) {
     return kept && b.InputExtension != "html0" && !core::EqualsNoCase(b.InputPath, r.working);
 }
 
+// One file of the book through the gate; false when it changed and could
+// not be written back.
+bool PassFileThroughGate(core::BookSession& book, const std::string& path) {
+    std::string text = core::ReadWholeFile(path);
+    const textlib::BookMarkupCleaning cleaning = textlib::CleanBookMarkup(text);
+    for (const std::string& address : cleaning.LeftOutPictures)
+        core::TellPictureLeftOut(book, address, core::LeftOutBecause::NotInTheDocumentsFolder);
+    return !cleaning.Changed || core::WriteWholeFile(path, text);
+}
+
+// Whatever road a book came by, its working file and the description kept
+// beside it cross this gate before the view reads them: what would run,
+// load from another place or leave the book goes, and the pictures of other
+// places are told. False when a cleaned file could not be written back (the
+// view must not read it then).
+bool PassBookGate(core::BookSession& book, const std::string& working) {
+    const std::string kept = core::JoinPath(
+        core::FileOperation(core::FaFolderPart, working),
+        core::FileOperation(core::FaFileNameNoExtension, working) + "Description.html0");
+    return PassFileThroughGate(book, working) &&
+           (!core::FileExists(kept) || PassFileThroughGate(book, kept));
+}
+
 // Phase 4 from its step `from`: the working file into the view.
 void LoadWorkingFile(OpeningRequest& r, int from) {
     MainWinState& m = MainWin();
@@ -504,9 +528,15 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
         AbortOpening(r);
         return;
     }
+    // A page of the program's help is its own, shown as it is.
+    const bool programPage = r.opening.Is(core::OpeningMode::ProgramPage);
+    if (!programPage && !PassBookGate(r.book, r.working)) {
+        ShowMainMessage(Msg(MsgId::CannotConvert) + "\r\n" +
+                        core::Utf8Text(core::ShownPath(r.path)));
+        AbortOpening(r);
+        return;
+    }
     if (from <= 2) {
-        // A page of the program's help is shown as it is.
-        const bool programPage = r.opening.Is(core::OpeningMode::ProgramPage);
         if (LowerExtension(r.working) != "html0" && !r.acceptHtmlAsIs && !programPage) {
             ShowMainMessage(Msg(MsgId::ErrorProcessing));
             AbortOpening(r);

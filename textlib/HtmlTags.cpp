@@ -9,6 +9,7 @@
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 
 namespace textlib {
@@ -416,39 +417,25 @@ struct Attribute {
     std::string value;       // without quotes
 };
 
-// The attributes of a tag text that starts with the tag name.
+// The attributes of a tag text that starts with the tag name, read as the
+// view's engine reads them.
 std::vector<Attribute> ParseAttributes(const std::string& tag, size_t pos) {
+    std::vector<MarkupAttribute> read;
+    ReadMarkupAttributes(tag, pos, read);
     std::vector<Attribute> list;
-    const size_t n = tag.size();
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (pos < n) {
-        while (pos < n && (blank(tag[pos]) || tag[pos] == '/')) ++pos;
-        if (pos >= n) break;
-        const size_t nameStart = pos;
-        while (pos < n && !blank(tag[pos]) && tag[pos] != '=' && tag[pos] != '/') ++pos;
-        Attribute a;
-        a.name = core::LowerAnsi(std::string_view(tag).substr(nameStart, pos - nameStart));
-        size_t look = pos;
-        while (look < n && blank(tag[look])) ++look;
-        if (look < n && tag[look] == '=') {
-            pos = look + 1;
-            while (pos < n && blank(tag[pos])) ++pos;
-            if (pos < n && (tag[pos] == '"' || tag[pos] == '\'')) {
-                const char quote = tag[pos];
-                const size_t close = tag.find(quote, pos + 1);
-                const size_t end = close == std::string::npos ? n : close;
-                a.value = tag.substr(pos + 1, end - pos - 1);
-                pos = close == std::string::npos ? n : close + 1;
-            } else {
-                const size_t valueStart = pos;
-                while (pos < n && !blank(tag[pos])) ++pos;
-                a.value = tag.substr(valueStart, pos - valueStart);
-            }
-        }
-        a.text = tag.substr(nameStart, pos - nameStart);
-        if (!a.name.empty()) list.push_back(std::move(a));
-    }
+    list.reserve(read.size());
+    for (const MarkupAttribute& a : read)
+        list.push_back({a.Name, tag.substr(a.Start, a.End - a.Start), std::string(a.Value)});
     return list;
+}
+
+// The length of the tag name at the start of a tag's text.
+size_t TagNameLength(std::string_view tagText) {
+    size_t end = 0;
+    while (end < tagText.size() && !IsMarkupBlank(tagText[end]) && tagText[end] != '/' &&
+           tagText[end] != '>')
+        ++end;
+    return end;
 }
 
 // True for a value of href, src or style that could run script. Entities
@@ -470,10 +457,7 @@ bool IsScriptValue(const std::string& name, const std::string& value) {
 }  // namespace
 
 std::string KeepSafeTagAttributes(const std::string& tagText) {
-    size_t nameEnd = 0;
-    while (nameEnd < tagText.size() && tagText[nameEnd] != ' ' && tagText[nameEnd] != '\t' &&
-           tagText[nameEnd] != '\r' && tagText[nameEnd] != '\n' && tagText[nameEnd] != '/')
-        ++nameEnd;
+    const size_t nameEnd = TagNameLength(tagText);
     const std::string name = core::LowerAnsi(std::string_view(tagText).substr(0, nameEnd));
     static const std::vector<std::string> imgKeep = {"src",    "alt",   "width", "height", "align",
                                                      "border", "style", "name",  "id"};
@@ -521,46 +505,29 @@ std::string WithoutActiveAttributes(const std::string& tagText, size_t nameEnd) 
     return out;
 }
 
-// The ">" that ends the tag whose attributes start at `pos`; a quoted value
-// may hold one.
-size_t TagEnd(const std::string& html, size_t pos) {
-    for (; pos < html.size(); ++pos) {
-        const char c = html[pos];
-        if (c == '>') return pos;
-        if (c != '=') continue;
-        size_t q = pos + 1;
-        while (q < html.size() && (html[q] == ' ' || html[q] == '\t')) ++q;
-        if (q < html.size() && (html[q] == '"' || html[q] == '\'')) {
-            const size_t close = html.find(html[q], q + 1);
-            if (close == std::string::npos) return close;
-            pos = close;
-        }
-    }
-    return std::string::npos;
-}
-
 // Every start tag's text (without "<" and ">", given with the length of its
 // name) through `rewrite`, which answers the new text or nothing to keep it.
+// A tag that the text's end cuts ends the work.
 void RewriteStartTags(std::string& html,
                       const std::function<std::optional<std::string>(std::string_view tag,
                                                                      size_t nameLength)>& rewrite) {
     std::string out;
     size_t copied = 0;
+    MarkupTag tag;
     for (size_t lt = html.find('<'); lt != std::string::npos; lt = html.find('<', lt + 1)) {
-        size_t nameEnd = lt + 1;
-        while (nameEnd < html.size() && std::isalnum(static_cast<unsigned char>(html[nameEnd])))
-            ++nameEnd;
-        if (nameEnd == lt + 1 || !std::isalpha(static_cast<unsigned char>(html[lt + 1]))) continue;
-        const size_t gt = TagEnd(html, nameEnd);
-        if (gt == std::string::npos) break;
-        const std::optional<std::string> changed =
-            rewrite(std::string_view(html).substr(lt + 1, gt - lt - 1), nameEnd - lt - 1);
-        if (changed) {
-            out.append(html, copied, lt + 1 - copied);
-            out += *changed;
-            copied = gt;
+        if (!ReadMarkupAt(html, lt, tag)) continue;
+        if (!tag.Closed) break;
+        if (tag.Kind == MarkupKind::StartTag) {
+            const size_t gt = tag.End - 1;
+            const std::optional<std::string> changed =
+                rewrite(std::string_view(html).substr(lt + 1, gt - lt - 1), tag.NameEnd - lt - 1);
+            if (changed) {
+                out.append(html, copied, lt + 1 - copied);
+                out += *changed;
+                copied = gt;
+            }
         }
-        lt = gt;
+        lt = tag.End - 1;
     }
     if (copied == 0) return;
     out.append(html, copied, std::string::npos);
@@ -653,14 +620,15 @@ std::string ImportedAddress(const std::string& rule) {
     return rule.substr(start, rule.find_first_of(" \t\r\n;", start) - start);
 }
 
-// Import rules of another place go (a url() of one is "none" by now).
-std::string WithoutOutsideImports(std::string css) {
+// Import rules of another place go (a url() of one is "none" by now); with
+// `ownImports` false, every import goes.
+std::string WithoutOutsideImports(std::string css, bool ownImports) {
     for (size_t at = core::FindNoCaseAscii(css, "@import"); at != std::string::npos;
          at = core::FindNoCaseAscii(css, "@import", at)) {
         const size_t end = css.find(';', at);
         const size_t stop = end == std::string::npos ? css.size() : end + 1;
         const std::string address = ImportedAddress(css.substr(at + 7, stop - at - 7));
-        if (address != "none" && IsOwnAddress(address)) {
+        if (ownImports && address != "none" && IsOwnAddress(address)) {
             at = stop;
             continue;
         }
@@ -669,26 +637,166 @@ std::string WithoutOutsideImports(std::string css) {
     return css;
 }
 
-// CSS without the outside addresses it names: a url() of another place
-// becomes none, an import of one goes.
-std::string WithoutOutsideCss(const std::string& css) {
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A piece of CSS with its escapes read: a hexadecimal one (and the blank
+// after it) as its character, ASCII or "?", any other as the character it
+// escapes.
+std::string WithCssEscapesRead(std::string_view css) {
+    std::string out;
+    for (size_t i = 0; i < css.size(); ++i) {
+        if (css[i] != '\\') {
+            out += css[i];
+            continue;
+        }
+        size_t digits = i + 1;
+        while (digits < css.size() && digits - i <= 6 && IsHexDigit(css[digits])) ++digits;
+        if (digits == i + 1) {
+            if (i + 1 < css.size() && css[i + 1] != '\n') out += css[i + 1];
+            ++i;
+            continue;
+        }
+        const unsigned long code =
+            std::stoul(std::string(css.substr(i + 1, digits - i - 1)), nullptr, 16);
+        out += code < 0x80 ? static_cast<char>(code) : '?';
+        i = digits - 1;
+        if (digits < css.size() && IsMarkupBlank(css[digits])) ++i;
+    }
+    return out;
+}
+
+// Escapes could spell out any function or rule: a declaration (or rule
+// head) whose escapes, read, give one goes whole.
+std::string WithoutEscapedFunctions(const std::string& css) {
+    if (css.find('\\') == std::string::npos) return css;
+    std::string out;
+    size_t start = 0;
+    while (start <= css.size()) {
+        size_t end = css.find_first_of(";{}", start);
+        if (end == std::string::npos) end = css.size();
+        const std::string_view piece = std::string_view(css).substr(start, end - start);
+        const bool escaped = piece.find('\\') != std::string_view::npos;
+        const std::string read = escaped ? WithCssEscapesRead(piece) : std::string();
+        if (!escaped || read.find_first_of("(@") == std::string::npos) out += piece;
+        if (end < css.size()) out += css[end];
+        start = end + 1;
+    }
+    return out;
+}
+
+// The address of a url() whose text (behind "url(") runs to `close`: quotes
+// and blanks off.
+std::string UrlAddress(const std::string& css, size_t from, size_t close) {
+    std::string address = css.substr(from, close - from);
+    std::erase(address, '"');
+    std::erase(address, '\'');
+    return address;
+}
+
+// Every url() of another place becomes none; one that the style's end cuts
+// still loads, and goes too.
+std::string WithoutOutsideUrls(const std::string& css) {
     const std::string lower = core::LowerAnsi(css);
     std::string out;
     size_t copied = 0;
-    for (size_t at = lower.find("url("); at != std::string::npos; at = lower.find("url(", at + 4)) {
-        const size_t close = lower.find(')', at);
-        if (close == std::string::npos) break;
-        std::string address = css.substr(at + 4, close - at - 4);
-        address.erase(std::remove(address.begin(), address.end(), '"'), address.end());
-        address.erase(std::remove(address.begin(), address.end(), '\''), address.end());
-        if (IsOwnAddress(address) && address.find('\\') == std::string::npos) continue;
-        out.append(css, copied, at - copied);
-        out += "none";
-        copied = close + 1;
+    for (size_t start = lower.find("url("); start != std::string::npos;) {
+        const size_t close = std::min(lower.find(')', start), css.size());
+        const size_t next = std::min(close + 1, css.size());
+        const std::string address = UrlAddress(css, start + 4, close);
+        if (!IsOwnAddress(address) || address.find('\\') != std::string::npos) {
+            out.append(css, copied, start - copied);
+            out += "none";
+            copied = next;
+        }
+        start = lower.find("url(", next);
     }
     out.append(css, copied, std::string::npos);
-    return WithoutOutsideImports(out);
+    return out;
 }
+
+// The ")" that closes the function whose "(" is at `open`, or the end.
+size_t ClosingParenthesis(const std::string& css, size_t open) {
+    int depth = 0;
+    for (size_t i = open; i < css.size(); ++i) {
+        if (css[i] == '(') ++depth;
+        if (css[i] == ')' && --depth == 0) return i;
+    }
+    return css.size();
+}
+
+// True when a quoted address inside the text names another place.
+bool QuotesOutsideAddress(std::string_view text) {
+    for (size_t q = text.find_first_of("\"'"); q != std::string_view::npos;) {
+        const size_t close = text.find(text[q], q + 1);
+        const std::string_view address =
+            text.substr(q + 1, close == std::string_view::npos ? close : close - q - 1);
+        if (!IsOwnAddress(std::string(address))) return true;
+        if (close == std::string_view::npos) break;
+        q = text.find_first_of("\"'", close + 1);
+    }
+    return false;
+}
+
+// The picture functions that take an address as a plain string become none
+// when one of their strings names another place.
+std::string WithoutOutsideImageSets(const std::string& css) {
+    const std::string lower = core::LowerAnsi(css);
+    std::string out;
+    size_t copied = 0;
+    for (size_t at = 0; at < css.size();) {
+        size_t found = std::string::npos, length = 0;
+        for (std::string_view name : {"image-set(", "image(", "cross-fade("}) {
+            const size_t hit = lower.find(name, at);
+            if (hit < found) {
+                found = hit;
+                length = name.size();
+            }
+        }
+        if (found == std::string::npos) break;
+        const size_t close = ClosingParenthesis(css, found + length - 1);
+        if (!QuotesOutsideAddress(std::string_view(css).substr(found, close - found))) {
+            at = found + length;
+            continue;
+        }
+        out.append(css, copied, found - copied);
+        out += "none";
+        copied = at = std::min(close + 1, css.size());
+    }
+    out.append(css, copied, std::string::npos);
+    return out;
+}
+
+}  // namespace
+
+namespace {
+
+std::string OneCssPass(const std::string& css, bool ownImports) {
+    std::string out = WithoutEscapedFunctions(css);
+    out = WithoutOutsideUrls(out);
+    out = WithoutOutsideImageSets(out);
+    return WithoutOutsideImports(out, ownImports);
+}
+
+}  // namespace
+
+// What one pass leaves can join pieces into one that a next pass would
+// change (an address that became none joins its neighbours), so the passes
+// go on until the sheet stays as it is; one that keeps changing keeps
+// nothing. A clean sheet takes one pass.
+std::string WithoutOutsideCss(const std::string& css, bool ownImports) {
+    constexpr int MostPasses = 8;
+    std::string out = css;
+    for (int pass = 0; pass < MostPasses; ++pass) {
+        std::string next = OneCssPass(out, ownImports);
+        if (next == out) return out;
+        out = std::move(next);
+    }
+    return "";
+}
+
+namespace {
 
 // A start or end tag's replacement ("" drops it), or nothing to keep it;
 // an IMG of another place goes and its address joins `leftOut`.
@@ -735,30 +843,30 @@ std::optional<std::string> WithoutOutsideLoad(std::string_view tag, size_t nameL
 }
 
 // Every tag through `rewrite` (the tag's text without "<", ">" and the end
-// tag's "/"), which answers the tag's replacement or nothing to keep it.
+// tag's "/"), which answers the tag's replacement or nothing to keep it. A
+// tag that the text's end cuts ends the work.
 void RewriteTags(std::string& html,
                  const std::function<std::optional<std::string>(
                      std::string_view tag, size_t nameLength, bool end)>& rewrite) {
     std::string out;
     size_t copied = 0;
+    MarkupTag tag;
     for (size_t lt = html.find('<'); lt != std::string::npos; lt = html.find('<', lt + 1)) {
-        const bool end = lt + 1 < html.size() && html[lt + 1] == '/';
-        const size_t nameStart = lt + (end ? 2 : 1);
-        size_t nameEnd = nameStart;
-        while (nameEnd < html.size() && std::isalnum(static_cast<unsigned char>(html[nameEnd])))
-            ++nameEnd;
-        if (nameEnd == nameStart || !std::isalpha(static_cast<unsigned char>(html[nameStart])))
-            continue;
-        const size_t gt = TagEnd(html, nameEnd);
-        if (gt == std::string::npos) break;
-        const std::optional<std::string> changed = rewrite(
-            std::string_view(html).substr(nameStart, gt - nameStart), nameEnd - nameStart, end);
-        if (changed) {
-            out.append(html, copied, lt - copied);
-            out += *changed;
-            copied = gt + 1;
+        if (!ReadMarkupAt(html, lt, tag)) continue;
+        if (!tag.Closed) break;
+        const bool end = tag.Kind == MarkupKind::EndTag;
+        if (end || tag.Kind == MarkupKind::StartTag) {
+            const size_t nameStart = lt + (end ? 2 : 1);
+            const std::optional<std::string> changed =
+                rewrite(std::string_view(html).substr(nameStart, tag.End - 1 - nameStart),
+                        tag.NameEnd - nameStart, end);
+            if (changed) {
+                out.append(html, copied, lt - copied);
+                out += *changed;
+                copied = tag.End;
+            }
         }
-        lt = gt;
+        lt = tag.End - 1;
     }
     if (copied == 0) return;
     out.append(html, copied, std::string::npos);

@@ -88,6 +88,11 @@ void RemoveActiveContent(std::string& html);
 // the page's folder); a CSS url() of another place becomes none. The
 // addresses of the pictures it left out, in their order.
 std::vector<std::string> RemoveOutsideLoads(std::string& html);
+// CSS without what it would load from another place: a url() or a picture
+// function naming one becomes none, an import of one goes (with
+// `ownImports` false, every import goes), and a declaration whose escapes
+// spell out a function or a rule goes whole.
+std::string WithoutOutsideCss(const std::string& css, bool ownImports = true);
 // True for an address that a document names for a file of its own: a
 // relative path that does not climb out of its folder, a place in the page,
 // or a picture that holds its own bytes ("data:image/..."). Escapes and

@@ -67,16 +67,14 @@ TEST_F(WordDocumentImportTest, PagesGoByTheSettings) {
     const std::string page =
         "<HTML><BODY onload=\"steal()\"><P>One</P><P>Two</P>"
         "<SCRIPT>steal()</SCRIPT><A href=\"javascript:x()\">l</A></BODY></HTML>";
-    // Both off: the page as it is, under "name.htm", without its scripts.
+    // Both off: the page as it is, under "name.htm" (its scripts go where
+    // the opening takes every book).
     Settings(false, false);
     bool asIs = false;
     const std::string copy = ConvertHtmlToHtml0(session, Source("story.shtml", page), asIs);
     EXPECT_TRUE(asIs);
     EXPECT_EQ(copy, core::JoinPath(bookFolder, "story.htm"));
-    const std::string shown = core::ReadWholeFile(copy);
-    EXPECT_NE(shown.find("<P>One</P>"), std::string::npos) << shown;
-    for (const char* active : {"onload", "<SCRIPT", "steal", "javascript:"})
-        EXPECT_EQ(shown.find(active), std::string::npos) << active << "\n" << shown;
+    EXPECT_EQ(core::ReadWholeFile(copy), page);
     EXPECT_FALSE(SuiteRan());
     EXPECT_EQ(engineRuns, 0);
 

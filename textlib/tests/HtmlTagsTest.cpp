@@ -277,6 +277,9 @@ TEST(HtmlTags, RemoveOutsideLoadsKeepsTheTextAndTheOwnPictures) {
          "<A href=\"http://h/page\">link</A><script src=\"http://h/s.js\"></script>",
          "<TD style=\"background: none red\">c</TD><A href=\"http://h/page\">link</A>",
          {}},
+        {"<P\fstyle=\"background:url(http://h/b.png)\">a<img\fsrc=\"http://h/x.png\"></P>",
+         "<P style=\"background:none\">a</P>",
+         {"http://h/x.png"}},
     };
     for (auto& c : cases) {
         std::string html = c.html;
@@ -299,6 +302,10 @@ TEST(HtmlTags, RemoveActiveContentKeepsTheMarkup) {
         // A quoted ">" does not end the tag early.
         {"<TD title=\"a>b\" onclick=\"x\">e</TD>", "<TD title=\"a>b\">e</TD>"},
         {"<TD title=x>plain</TD> 1 < 2", "<TD title=x>plain</TD> 1 < 2"},
+        // Form feeds and "/" part attributes, as the view's engine reads them.
+        {"<TD\fonclick=x\fwidth=40>f</TD><IMG/src=a.jpg/onerror=z>",
+         "<TD width=40>f</TD><IMG src=a.jpg/onerror=z>"},
+        {"<svg\fonload=go()>g</svg>", "<svg>g</svg>"},
     };
     for (auto& c : cases) {
         std::string html = c.html;
