@@ -45,6 +45,8 @@ std::string WhyText(LeftOutBecause why) {
             return Msg("damaged", "повреждён");
         case LeftOutBecause::NotFound:
             return Msg("not found", "не найден");
+        case LeftOutBecause::TooLarge:
+            return Msg("too large", "слишком большой");
     }
     return "";
 }

@@ -79,6 +79,7 @@ enum class LeftOutBecause {
     NotAPictureRead,          // no picture of a kind the program reads
     Damaged,                  // a picture, but cut or corrupt
     NotFound,                 // named as the document's own, but not there
+    TooLarge,                 // more pixels than a book picture may have
 };
 // A picture the import leaves out of the book of the session, by its name or
 // address (a byte string); told once however often it is met.

@@ -192,7 +192,7 @@ std::string ConvertFb2ToHtml0(core::BookSession& book, const std::string& inputP
     if (core::FileExists(outputPath)) core::DeleteFiles(outputPath);
     std::string text = ReadFb2Source(inputPath);
     TakeCoverTag(text);
-    RestoreFb2Images(text, book.BookFolder);
+    RestoreFb2Images(book, text);
     if (size_t binary = text.find("<binary"); binary != std::string::npos && binary > 0)
         text.erase(binary);
     const std::string notes = ConvertedBody(book, text, bookName);

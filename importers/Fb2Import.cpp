@@ -9,6 +9,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "importers/ImportersHooks.h"
+#include "platform/imaging/Imaging.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/Language.h"
@@ -49,38 +50,77 @@ std::unordered_map<std::string, BinarySpan> IndexBinaries(const std::string& tex
     return index;
 }
 
-bool IsPng(const std::string& data) {
-    return data.size() >= 4 && static_cast<unsigned char>(data[0]) == 137 &&
-           data.compare(1, 3, "PNG") == 0;
+// The extension that the picture's own bytes name, for the kinds the view
+// shows as they are; "" for another kind.
+const char* ExtensionOfBytes(const std::string& data) {
+    if (data.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) return ".png";
+    if (data.compare(0, 3, "\xFF\xD8\xFF") == 0) return ".jpg";
+    if (data.compare(0, 6, "GIF87a") == 0 || data.compare(0, 6, "GIF89a") == 0) return ".gif";
+    return "";
+}
+
+core::LeftOutBecause WhyRefused(const imaging::Picture& picture) {
+    if (!picture.DamageText().empty()) return core::LeftOutBecause::Damaged;
+    if (picture.WasTooLarge()) return core::LeftOutBecause::TooLarge;
+    return core::LeftOutBecause::NotAPictureRead;
+}
+
+// The picture of a binary's data as a file of the book folder named `stem`
+// and the extension of its kind (another kind the imaging layer reads
+// becomes PNG): its name, or "" when the layer cannot read it whole, which
+// the book is told by the binary's own name.
+std::string KeepPicture(core::BookSession& book, const std::string& data, const std::string& stem,
+                        const std::string& id) {
+    const std::string extension = ExtensionOfBytes(data);
+    const std::string written =
+        core::JoinPath(book.BookFolder, stem + (extension.empty() ? ".bin" : extension));
+    if (!core::WriteWholeFile(written, data) || !core::FileExists(written)) return "";
+    imaging::Picture picture;
+    const bool read = picture.LoadBitmap(core::ToFsPath(written));
+    if (!read || !picture.DamageText().empty()) {
+        core::DeleteFiles(written);
+        core::TellPictureLeftOut(book, id, WhyRefused(picture));
+        return "";
+    }
+    if (!extension.empty()) return stem + extension;
+    const bool saved =
+        picture.Save(core::ToFsPath(core::JoinPath(book.BookFolder, stem + ".png")), "PNG");
+    core::DeleteFiles(written);
+    return saved ? stem + ".png" : "";
 }
 
 // The file of one binary, written once however many tags show it: its name,
-// or "" when it could not be written.
-std::string PictureFileFor(const std::string& text, const std::string& href, int counter,
-                           const std::string& folder, const BinarySpan& span,
+// or "" when it was left out or could not be written.
+std::string PictureFileFor(core::BookSession& book, const std::string& text,
+                           const std::string& href, int counter, const BinarySpan& span,
                            std::unordered_map<std::string, std::string>& written) {
     auto known = written.find(href);
     if (known != written.end()) return known->second;
     // The decoder skips every blank, tab and line end of wrapped data.
-    std::string data = core::Base64Decode(text.substr(span.Start, span.Length));
-    std::string name = "Fb2toFcIm_" + std::to_string(counter) + (IsPng(data) ? ".png" : ".jpg");
-    std::string path = core::JoinPath(folder, name);
-    core::WriteWholeFile(path, data);
-    if (!core::FileExists(path)) name.clear();
+    const std::string data = core::Base64Decode(text.substr(span.Start, span.Length));
+    const std::string name = KeepPicture(book, data, "Fb2toFcIm_" + std::to_string(counter), href);
     written.emplace(href, name);
     return name;
 }
 
-// The picture line of one tag, "" when its file could not be written, or the
-// tag itself when it names no data.
-std::string PictureLineFor(const std::string& text, const std::string& tag, int counter,
-                           const std::string& folder,
-                           const std::unordered_map<std::string, BinarySpan>& binaries,
+// The picture line of one tag, or "" when its picture is left out (a tag
+// that names no data of the book is told as not found, or as of another
+// place).
+std::string PictureLineFor(core::BookSession& book, const std::string& text, const std::string& tag,
+                           int counter, const std::unordered_map<std::string, BinarySpan>& binaries,
                            std::unordered_map<std::string, std::string>& written) {
-    std::string href = textlib::GetAttributeValue(tag, "href", true);
-    auto found = href.empty() ? binaries.end() : binaries.find(href);
-    if (found == binaries.end()) return tag;
-    std::string name = PictureFileFor(text, href, counter, folder, found->second, written);
+    const std::string href = textlib::GetAttributeValue(tag, "href", true);
+    const auto found = href.empty() ? binaries.end() : binaries.find(href);
+    if (found == binaries.end()) {
+        const bool inBook =
+            tag.find("href=\"#") != std::string::npos || tag.find("href='#") != std::string::npos;
+        if (!href.empty())
+            core::TellPictureLeftOut(book, href,
+                                     inBook ? core::LeftOutBecause::NotFound
+                                            : core::LeftOutBecause::NotInTheDocumentsFolder);
+        return "";
+    }
+    const std::string name = PictureFileFor(book, text, href, counter, found->second, written);
     if (name.empty()) return "";
     std::string line = "<DIV align=center><IMG src=\"" + name + "\" align=middle></DIV>";
     if (counter == 1) Fb2Import().CoverHtml = line;
@@ -139,7 +179,7 @@ void DecodeFb2Text(std::string& text, std::string& encoding) {
     textlib::TypographicReferences()->ReplaceNonStandardHtmlCodes(text, false, true);
 }
 
-void RestoreFb2Images(std::string& text, const std::string& folder) {
+void RestoreFb2Images(core::BookSession& book, std::string& text) {
     if (text.empty() || text.find("<image ") == std::string::npos) return;
     const auto binaries = IndexBinaries(text);
     std::unordered_map<std::string, std::string> written;
@@ -153,7 +193,7 @@ void RestoreFb2Images(std::string& text, const std::string& folder) {
         size_t end = text.find('>', start);
         if (end == std::string::npos) break;
         out.append(text, pos, start - pos);
-        out += PictureLineFor(text, text.substr(start, end - start + 1), counter, folder, binaries,
+        out += PictureLineFor(book, text, text.substr(start, end - start + 1), counter, binaries,
                               written);
         pos = end + 1;
     }

@@ -32,10 +32,13 @@ void ResetFb2Import();
 std::string GetXmlEncoding(const std::string& text);
 
 // Every image tag that names a binary element becomes a picture line, its
-// data written as "Fb2toFcIm_" + counter + ".png" or ".jpg" into `folder`.
-// A tag without data stays as it is; the first written picture of the first
-// tag becomes the cover line.
-void RestoreFb2Images(std::string& text, const std::string& folder);
+// data written as "Fb2toFcIm_" + counter and the extension of the kind its
+// bytes name into the book folder, when the imaging layer reads it whole
+// (a kind the view does not show as it is becomes PNG). A picture that
+// cannot be kept, and a tag without data, leave no line: the book is told
+// the picture by its own name and why. The first written picture of the
+// first tag becomes the cover line.
+void RestoreFb2Images(core::BookSession& book, std::string& text);
 
 // Decodes an FB2 or XML text read one byte per character into the book
 // language's code page; an empty `encoding` is taken from the declaration.

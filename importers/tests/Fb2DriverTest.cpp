@@ -39,9 +39,9 @@ TEST_F(Fb2DriverTest, FixtureGivesTheExactBook) {
     const std::string html = Import(saga);
     EXPECT_EQ(BeforeSignature(html), testing::ReadTestData("saga.html0"));
     EXPECT_EQ(html.substr(html.size() - 16), "\r\n</BODY></HTML>");
-    // The png keeps its type, the gif is written as ".jpg".
+    // Each picture is named by the type its bytes name.
     EXPECT_EQ(InFolder("Fb2toFcIm_1.png").substr(1, 3), "PNG");
-    EXPECT_EQ(InFolder("Fb2toFcIm_2.jpg").substr(0, 6), "GIF89a");
+    EXPECT_EQ(InFolder("Fb2toFcIm_2.gif").substr(0, 6), "GIF89a");
     EXPECT_EQ(session.BookGenre.empty(), false);
 }
 
@@ -84,13 +84,13 @@ TEST_F(Fb2DriverTest, VariantsOfTheHeadAndBody) {
     };
     const std::string bodyStart = "<section id=\"ch1\">\r\n";
     const Case cases[] = {
-        {"missing binary keeps its tag",
+        {"missing binary leaves its picture out",
          [](std::string t) {
              return t.erase(t.find("<binary id=\"cover.png\""),
                             t.find("<binary id=\"pic.gif\"") - t.find("<binary id=\"cover.png\""));
          },
-         {"Fb2toFcIm_2.jpg"},
-         {"Fb2toFcIm_1"}},
+         {"Fb2toFcIm_2.gif"},
+         {"Fb2toFcIm_1", "cover.png"}},
         {"first title repeating the book title",
          [&](std::string t) {
              return Replaced(t, bodyStart, "<title><p>The Long Road</p></title>" + bodyStart);
@@ -113,7 +113,7 @@ TEST_F(Fb2DriverTest, VariantsOfTheHeadAndBody) {
              return t.erase(t.find("<description>"),
                             t.find("</description>") + 14 - t.find("<description>"));
          },
-         {"Chapter One", "Fb2toFcIm_1.jpg", "<SPAN id=FB2TEXTEND>"},
+         {"Chapter One", "Fb2toFcIm_1.gif", "<SPAN id=FB2TEXTEND>"},
          {"Vuvider_Book_Description", "id=BookAuthor",
           "Fb2toFcIm_1.png\" align=middle></DIV>\r\n<H2"}},
     };

@@ -444,6 +444,7 @@ bool Picture::LoadBitmap(const std::string& path) {
 bool Picture::Load(const std::string& path, const std::string& formatName) {
     std::string bytes;
     damage_.clear();
+    tooLarge_ = false;
     if (!ReadWholeFile(path, bytes, lastError_)) return false;
     const std::string format = DecoderFor(bytes, formatName);
     if (format.empty()) {
@@ -454,6 +455,7 @@ bool Picture::Load(const std::string& path, const std::string& formatName) {
     const ReadOutcome outcome =
         Guard(ReadOutcome::Refused, nullptr, {}, [&] { return ReadPicture(image, format, bytes); });
     if (outcome == ReadOutcome::TooLarge) {
+        tooLarge_ = true;
         lastError_ = "The picture is too large to read (" + path + ")";
         return false;
     }

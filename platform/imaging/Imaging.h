@@ -170,6 +170,9 @@ class Picture {
     // caller decides) or that the decoder refused (the load failed). Empty
     // when it was read whole.
     const std::string& DamageText() const { return damage_; }
+    // Set when the picture last loaded was refused for its size: more
+    // pixels, or a longer side, than a book picture may have.
+    bool WasTooLarge() const { return tooLarge_; }
 
   private:
     struct Impl;
@@ -178,6 +181,7 @@ class Picture {
     int64_t fileByteSize_ = 0;
     std::string lastError_;
     std::string damage_;
+    bool tooLarge_ = false;
 };
 
 }  // namespace imaging
