@@ -10,6 +10,7 @@
 #include "importers/Fb2Kept.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/Language.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
 
@@ -84,7 +85,7 @@ void TagsToLines(std::string& html, const PsionTextOptions& o) {
     textlib::RemoveBlanksBetweenTags(html, true, true);
     core::ReplaceAll(html, " " + CrLf, CrLf);
     core::ReplaceAll(html, CrLf + " ", CrLf);
-    html = core::RegExpReplace(html, "<[^>]*>", "", false);
+    html = textlib::StripMarkup(html, "");
     textlib::NormalizeLineBreaks(html, false);
 }
 

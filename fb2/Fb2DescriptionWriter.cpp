@@ -9,6 +9,7 @@
 #include "platform/html/Dom.h"
 #include "platform/regexp/RegExp.h"
 #include "textlib/HtmlHead.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 
 namespace fb2 {
@@ -125,7 +126,7 @@ std::string BlockText(std::string text, const BlockTextRule& rule) {
 
 std::string CustomText(std::string text) {
     ReplacePattern(text, "&[^;]*;", " ");
-    ReplacePattern(text, "<[^>]*>", " ");
+    text = textlib::StripMarkup(text, " ");
     return EscapeXmlValue(core::TrimBlanks(CollapseBlanks(text)), false);
 }
 

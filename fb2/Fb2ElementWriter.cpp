@@ -9,6 +9,7 @@
 #include "editops/Transforms.h"
 #include "fb2/Fb2State.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 
 namespace fb2 {
@@ -31,7 +32,7 @@ void Unescape(std::string& text) {
 
 // Every tag becomes a blank.
 std::string StripTags(const std::string& text) {
-    return core::RegExpReplace(text, "<[^>]*>", " ", true);
+    return textlib::StripMarkup(text, " ");
 }
 
 std::string SqueezedTrimmed(std::string text) {

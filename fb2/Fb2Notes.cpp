@@ -13,6 +13,7 @@
 #include "fb2/Fb2State.h"
 #include "fb2/Fb2TextPieces.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 
 namespace fb2 {
@@ -64,7 +65,7 @@ std::string PrepareBlock(std::string block) {
     core::ReplaceAll(block, "</A>", "&lt;/A&gt;");
     for (const char* tag : {"I", "/I", "EM", "/EM"})
         core::ReplaceAll(block, std::string("<") + tag + ">", Italic(tag));
-    block = core::RegExpReplace(block, "<[^>]*>", "", false);
+    block = textlib::StripMarkup(block, "");
     core::ReplaceAll(block, "&lt;", "<");
     core::ReplaceAll(block, "&gt;", ">");
     Squeeze(block, " ");
@@ -104,7 +105,7 @@ bool MarkLinks(std::string& note) {
 
 // The note's paragraphs; a centred first one is its title.
 std::string NoteParagraphs(const std::string& note, bool& titled) {
-    std::string text = core::TrimBlanks(core::RegExpReplace(note, "<[^>]*>", "", false));
+    std::string text = core::TrimBlanks(textlib::StripMarkup(note, ""));
     std::erase_if(text, [](char c) { return c == '<' || c == '>'; });
     std::string out;
     size_t from = 0;

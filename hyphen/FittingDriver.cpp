@@ -7,6 +7,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "hyphen/HyphenMessages.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 
 namespace hyphen {
@@ -77,7 +78,7 @@ void KeepOnlyParagraphTags(std::string& text) {
     text = core::RegExpReplace(text, "</H[1-6][^>]*>", Escaped(DivisionEnd), false);
     ReplaceNoCase(text, DivisionEnd, Escaped(DivisionEnd));
     ReplaceNoCase(text, "<BR>", Escaped("<BR>"));
-    text = core::RegExpReplace(text, "<[^>]*>", " ", false);
+    text = textlib::StripMarkup(text, " ");
     core::ReplaceAll(text, "&lt;", "<");
     core::ReplaceAll(text, "&gt;", ">");
 }

@@ -11,6 +11,7 @@
 #include "hyphen/LineFitter.h"
 #include "hyphen/WidthTableFile.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 
 namespace hyphen {
@@ -253,7 +254,7 @@ std::string CenterLrsParagraph(LrsFitting& fitting, const std::string& text, boo
         LoadStyle(fitting, "title");
         factor = fitting.Writer->LrsTitleWidthFactor();
     }
-    const std::string s = core::TrimBlanks(core::RegExpReplace(text, "<[^>]*>", "", true));
+    const std::string s = core::TrimBlanks(textlib::StripMarkup(text, ""));
     std::string out;
     if (!(textlib::IsEmptyText(s, false, false) && s.size() < 20)) {
         out = Centring(fitting, factor).Run(s);

@@ -12,6 +12,7 @@
 #include "platform/html/Dom.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 
 namespace iliad {
@@ -119,7 +120,7 @@ void NormaliseBlock(std::string& block) {
     core::ReplaceAll(block, "<DIV align=center>", std::string(1, CentredMark));
     block = core::RegExpReplace(block, "<(A[^>]*)>", "&lt;$1&gt;", false);
     core::ReplaceAll(block, "</A>", "&lt;/A&gt;");
-    block = core::RegExpReplace(block, "<[^>]*>", "", false);
+    block = textlib::StripMarkup(block, "");
     core::ReplaceAll(block, "&lt;", "<");
     core::ReplaceAll(block, "&gt;", ">");
     textlib::CollapseRepeatedSymbol(block, " ", "", true);
@@ -130,7 +131,7 @@ void NormaliseBlock(std::string& block) {
 // The lines of one note as paragraphs; a centred first line (the note's
 // number) joins the next plain line.
 std::string NoteParagraphs(const std::string& note, const std::string& indent) {
-    std::string text = core::TrimBlanks(core::RegExpReplace(note, "<[^>]*>", "", false));
+    std::string text = core::TrimBlanks(textlib::StripMarkup(note, ""));
     std::erase(text, '<');
     std::erase(text, '>');
     std::string out;

@@ -19,6 +19,7 @@
 #include "importers/Fb2Kept.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/Language.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 
 namespace iliad {
@@ -91,7 +92,7 @@ void EndLines(std::string& t) {
 void RemoveTags(std::string& t, const std::string& indent) {
     core::ShowStatusBusy("...html0 to text: removing tags...", false, false);
     core::ReplaceAll(t, "<BR>", CrLf + CrLf);
-    RegExp(t, "<[^>]*>", "", false);
+    t = textlib::StripMarkup(t, "");
     core::ReplaceAll(t, LineMark + LineMark + CrLf, CrLf);
     core::ReplaceAll(t, LineMark + CrLf, CrLf);
     core::ReplaceAll(t, LineMark, indent);

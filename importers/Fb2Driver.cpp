@@ -21,6 +21,7 @@
 #include "importers/LineEnds.h"
 #include "importers/TxtLineRoutines.h"
 #include "textlib/HtmlTextState.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/Typography.h"
 
@@ -105,8 +106,7 @@ std::string BookHead(const std::string& body) {
                        MakeBookHeading("BookTitle", s.BookTitleColor, book.CurrentTitle);
     bool seriesAdded = false;
     if (!values.SeriesHtml.empty()) {
-        const std::string series =
-            core::TrimBlanks(core::RegExpReplace(values.SeriesHtml, "<[^>]*>", "", true));
+        const std::string series = core::TrimBlanks(textlib::StripMarkup(values.SeriesHtml, ""));
         const size_t at = body.find(series);
         if (at == std::string::npos || at >= SeriesRepeatReach) {
             head += values.SeriesHtml;

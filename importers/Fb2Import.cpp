@@ -13,6 +13,7 @@
 #include "textlib/CodePageConversions.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/Language.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextLibState.h"
 
 namespace importers {
@@ -130,7 +131,7 @@ std::string PictureLineFor(core::BookSession& book, const std::string& text, con
 std::string TitleText(std::string element) {
     core::ReplaceAll(element, "\r", "");
     core::ReplaceAll(element, "\n", "");
-    return core::RegExpReplace(element, "<[^>]*>", "", true);
+    return textlib::StripMarkup(element, "");
 }
 
 // Letter case folded in the book language's code page.

@@ -10,6 +10,7 @@
 #include "importers/ImportersMessages.h"
 #include "importers/TxtConversion.h"
 #include "textlib/HtmlTextState.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/NumericEntities.h"
 
 namespace importers {
@@ -37,7 +38,7 @@ void ParagraphLines(std::string& text) {
     text = core::ReplaceText(text, "<para></para>", "", 1);
     text = core::RegExpReplace(text, "<para[^>]*>", ParaIndent, false);
     text = core::RegExpReplace(text, "</para[^>]*>", "\r\n", false);
-    text = core::RegExpReplace(text, "<[^>]*>", "", false);
+    text = textlib::StripMarkup(text, "");
     textlib::ByteEntitiesToExtendedAscii(text);
     bookdoc::RemoveSignatureBlock(text);
 }

@@ -21,6 +21,7 @@
 #include "importers/TxtImport.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTextState.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
 
@@ -322,7 +323,7 @@ std::string CleanLitHeadValue(const std::string& value, bool keepFormat) {
         return core::TrimBlanks(v);
     }
     textlib::CyrillicEntitiesToCp1251(v);
-    v = core::TrimBlanks(core::RegExpReplace(v, "<[^>]*>", "", true));
+    v = core::TrimBlanks(textlib::StripMarkup(v, ""));
     core::ReplaceAll(v, "&nbsp;", " ");
     v = core::RegExpReplace(v, "&[^;]{0,8};", " ", true);
     textlib::CollapseRepeatedSymbol(v, " ", "", true);

@@ -21,6 +21,7 @@
 #include "importers/TxtConversion.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/HtmlTextState.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 
 namespace importers {
@@ -283,7 +284,7 @@ void PreparePalmText(std::string& text, const PalmBookHead& head) {
     text = core::RegExpReplace(text,
                                "(</(p|div|h[1-6])>|<br\\s*/?>|<mbp:pagebreak\\s*/?>)(?![\\r\\n]|$)",
                                "$1\r\n", false);
-    text = core::RegExpReplace(text, "<[^>]*>", "", false);
+    text = textlib::StripMarkup(text, "");
     Status("...replacing non-standard symbols...");
     core::ReplaceAll(text, "\xA0", " ");
     core::ReplaceAll(text, "&#160;", " ");

@@ -27,6 +27,7 @@
 #include "textlib/HtmlTags.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/Language.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/TextStructure.h"
 
@@ -136,7 +137,7 @@ void CleanExtractedText(std::string& text) {
     // code page lacks, which the decoding from UTF-8 wrote as references.
     text = textlib::ReplaceEntityForms(text, "", 10, true);
     convert::RestoreTextAmpersands(text);
-    text = core::RegExpReplace(text, "<[^>]*>", " ", true);
+    text = textlib::StripMarkup(text, " ");
     core::ReplaceAll(text, "\xA0", " ");
     core::ReplaceAll(text, "\xAD", "");
     core::ReplaceAll(text, "\t", " ");

@@ -12,6 +12,7 @@
 #include "importers/ImportersHelpers.h"
 #include "textlib/AuthorNames.h"
 #include "textlib/HtmlTextState.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/TitleHeuristics.h"
 
@@ -236,7 +237,7 @@ std::string AcceptedHeadLine(const HeadSearch& h, const std::string& line, bool 
     if (InsideSentence(h, line)) return "";
     if (h.Kind == HeadKind::PdfTxt) {
         // A heading is plain text: a line that is a link gives its words.
-        const std::string t = Squeezed(core::RegExpReplace(line, "<[^>]*>", "", true));
+        const std::string t = Squeezed(textlib::StripMarkup(line, ""));
         return !t.empty() && IsPdfHeadCandidate(t, author) && !textlib::IsSectionHeadingLine(t)
                    ? t
                    : "";
@@ -359,8 +360,7 @@ LabelledHead FindLabelledHead(const HeadSearch& h) {
         if (field == textlib::HeadField::None || slot != 0) continue;
         slot = n;
         // The name as plain text, should the line be a link.
-        (author ? found.Author : found.Title) =
-            Squeezed(core::RegExpReplace(value, "<[^>]*>", "", true));
+        (author ? found.Author : found.Title) = Squeezed(textlib::StripMarkup(value, ""));
     }
     h.In.Seek(at);
     return found;

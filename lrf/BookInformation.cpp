@@ -11,6 +11,7 @@
 #include "lrf/LrfState.h"
 #include "lrf/LrsText.h"
 #include "textlib/CodePageConversions.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 
 namespace lrf {
@@ -31,7 +32,7 @@ std::string WithoutLineEnds(const std::string& text) {
 }
 
 std::string HeadingText(const std::string& heading, int32_t pageNumber) {
-    std::string text = core::RegExpReplace(heading, "<[^>]*>", "", false);
+    std::string text = textlib::StripMarkup(heading, "");
     textlib::CollapseRepeatedSymbol(text, " ", "", true);
     text = Trimmed(text);
     if (text.empty()) return "Page " + std::to_string(pageNumber);
@@ -139,7 +140,7 @@ void ExtendLastTocLabel(const std::string& heading) {
     std::string& labels = Lrf().LrsTocLabels;
     const size_t end = labels.rfind("</TocLabel>");
     if (end == std::string::npos) return;
-    std::string text = core::RegExpReplace(heading, "<[^>]*>", "", false);
+    std::string text = textlib::StripMarkup(heading, "");
     textlib::CollapseRepeatedSymbol(text, " ", "", true);
     text = Trimmed(text);
     if (text.empty()) return;

@@ -23,6 +23,7 @@
 #include "palmlit/PalmMessages.h"
 #include "palmlit/PalmText.h"
 #include "textlib/Language.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
 
@@ -70,7 +71,7 @@ void PalmDocMarks(std::string& text, int indent) {
     PalmRegReplace(text, "</H[^>]*>", PalmDocCrlf + PalmDocCrlf);
     PalmReplace(text, "</DIV>", PalmDocCrlf);
     core::ShowStatusBusy("...removing formatting tags...");
-    PalmRegReplace(text, "<[^>]*>", " ", true);
+    text = textlib::StripMarkup(text, " ");
     PalmCollapseBlanks(text);
     const std::pair<std::string, std::string> marks[] = {
         {PalmDocHeadingMark, std::string(6, ' ')},

@@ -9,6 +9,7 @@
 #include "pictures/PalmPictures.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 
 namespace palmlit {
@@ -60,7 +61,7 @@ std::string PmlBlockAlignment(const std::string& pictures, const std::string& al
 // The block without tags and line ends, trimmed; "" when it is nothing but
 // blanks and control characters.
 std::string PmlVisibleText(const std::string& block) {
-    std::string t = core::RegExpReplace(block, "<[^>]*>", "", true);
+    std::string t = textlib::StripMarkup(block, "");
     t = core::ReplaceText(t, "\r", "");
     t = core::ReplaceText(t, "\n", "");
     t = core::TrimBlanks(t);

@@ -30,6 +30,7 @@
 #include "platform/winapi/CodePages.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/Language.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
 
@@ -313,7 +314,7 @@ std::string MakePmlText(std::string html, const PalmMakeOptions& options,
     PalmReaderInsertPictures(html, {options.DeviceType, options.KeepPictureSize,
                                     PalmBlackWhite(options), facts.PictureFolder});
     core::ShowStatusBusy("...preparing pml-file: removing html-tags...");
-    PalmRegReplace(html, "<[^>]*>", "");
+    html = textlib::StripMarkup(html, "");
     PmlWInsertCover(html, options, facts);
     PmlWFinalCleaning(html, options, indent);
     PmlWTitleAndCredit(html, options, facts);

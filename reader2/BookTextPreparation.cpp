@@ -15,6 +15,7 @@
 #include "textlib/HtmlTags.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/Language.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
@@ -136,7 +137,7 @@ std::string MakeDescriptionPage() {
 
 std::string AnnotationToLrsText(const std::string& fragment) {
     std::string text = core::ReplaceText(fragment, "</DIV><DIV", "\r<DIV");
-    RemovePattern(text, "<[^>]*>");
+    text = textlib::StripMarkup(text, "");
     RemovePattern(text, OtherReference, false);
     return core::ReplaceText(text, "\r", "</P><CR/><P>");
 }

@@ -18,6 +18,7 @@
 #include "textlib/CodePageConversions.h"
 #include "textlib/Language.h"
 #include "textlib/LanguageDetect.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/Transliteration.h"
 
@@ -118,7 +119,7 @@ std::string HeadText(const LrsHeadValues& v, const std::string& bookId, bool emp
 // The entry's label: the title's text on one line, or "" when none.
 std::string TocLabelText(const std::string& title) {
     std::string label = core::ReplaceText(title, "&nbsp;", " ");
-    label = core::RegExpReplace(label, "<[^>]*>", "", true);
+    label = textlib::StripMarkup(label, "");
     textlib::CollapseRepeatedSymbol(label, " ", "", true);
     return Trimmed(label);
 }

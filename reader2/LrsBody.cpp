@@ -15,6 +15,7 @@
 #include "reader2/RunningHeads.h"
 #include "reader2/WriterRoutines.h"
 #include "reader2/WriterState.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 
 namespace reader2 {
@@ -242,7 +243,7 @@ class PageConversion {
 
     void WriteLooseText(std::string text) {
         if (text.find_first_not_of(' ') == std::string::npos) return;
-        text = core::RegExpReplace(text, "<[^>]*>", "", true);
+        text = textlib::StripMarkup(text, "");
         core::ReplaceAll(text, "&nbsp;", " ");
         if (text.find_first_not_of(' ') == std::string::npos) return;
         OpenTextBlock(out_, "p", Style(core::RePar, core::RaShift), false);

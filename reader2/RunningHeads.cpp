@@ -9,6 +9,7 @@
 #include "reader2/StyleSection.h"
 #include "reader2/WriterRoutines.h"
 #include "reader2/WriterState.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 
 namespace reader2 {
@@ -16,7 +17,7 @@ namespace {
 
 std::string TitleText(const std::string& title) {
     std::string text = core::ReplaceText(title, "&nbsp;", " ");
-    text = core::RegExpReplace(text, "<[^>]*>", "", true);
+    text = textlib::StripMarkup(text, "");
     textlib::CollapseRepeatedSymbol(text, " ", "", true);
     return core::TrimBlanks(text);
 }

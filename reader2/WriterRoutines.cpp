@@ -10,6 +10,7 @@
 #include "reader2/ReaderShared.h"
 #include "reader2/WriterState.h"
 #include "textlib/Language.h"
+#include "textlib/MarkupTokens.h"
 
 namespace reader2 {
 namespace {
@@ -126,7 +127,7 @@ void CloseLrsPage(std::string& out) {
 }
 
 bool IsBlankMarkup(const std::string& text) {
-    std::string rest = core::RegExpReplace(text, "<[^>]*>", "", true);
+    std::string rest = textlib::StripMarkup(text, "");
     rest = core::ReplaceText(rest, "nbsp;", "");
     return rest.find_first_not_of(' ') == std::string::npos;
 }
@@ -140,7 +141,7 @@ void ItalicTagsForStyle(const std::string& style, std::string& open, std::string
 bool BreakLongCenteredTitle(std::string& piece, float charWidth, const std::string& alignment) {
     if (core::ReaderRecords().ReaderOptions.SplitLongTitles != 1 || alignment != "center")
         return false;
-    const std::string visible = core::RegExpReplace(piece, "<[^>]*>", "", true);
+    const std::string visible = textlib::StripMarkup(piece, "");
     if (VisibleLength(visible) * charWidth * 1.4 < ReaderWriter().ReaderTextWidth) return false;
     std::string t = core::RegExpReplace(piece, "<SPAN[^>]*>", "", true);
     t = core::ReplaceText(t, "</SPAN>", "");

@@ -20,6 +20,7 @@
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/Language.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
 
@@ -317,7 +318,7 @@ std::string RocketMakeSpanTag(const std::string& spanHtml) {
     std::string text = spanHtml;
     Exact(text, CrLf, " ");
     Exact(text, "</DIV>", CrLf);
-    text = core::RegExpReplace(text, "<[^>]*>", "", true);
+    text = textlib::StripMarkup(text, "");
     SqueezeBlanks(text);
     Exact(text, " " + CrLf, CrLf);
     Exact(text, CrLf + " ", CrLf);

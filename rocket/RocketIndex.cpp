@@ -12,6 +12,7 @@
 #include "core/StringHelpers.h"
 #include "rocket/RocketHtml.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/Transliteration.h"
 
@@ -60,7 +61,7 @@ size_t NameTarget(const std::string& page, size_t anchor) {
 // A menu text as a reader reads it: no tags, soft hyphens or no-break
 // spaces, blanks squeezed.
 std::string PlainText(const std::string& markup) {
-    std::string text = core::RegExpReplace(markup, "<[^>]*>", "", true);
+    std::string text = textlib::StripMarkup(markup, "");
     core::ReplaceAll(text, "&shy;", "");
     std::replace(text.begin(), text.end(), '\xA0', ' ');
     text = core::TrimBlanks(text);

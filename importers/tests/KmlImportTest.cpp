@@ -23,6 +23,9 @@ TEST_F(KmlImportTest, PreparedText) {
         {"<kml><BOOK><para>One.</para><para id=2>Two.</para></BOOK>", "     One.\r\n     Two.\r\n"},
         {"<book><para>`Who?</para><para></para><para>Half a\r\nline &#233;&#160;x</para></book>",
          "     -&nbsp;Who?\r\n     Half aline \xE9 x\r\n"},
+        // A quoted ">" does not end its tag: no piece of the tag is left.
+        {"<book><para>Three <pic alt=\"a > b\" src=\"x.png\"/>words.</para></book>",
+         "     Three words.\r\n"},
     };
     for (const auto& [kml, expected] : cases) {
         std::string text = kml;

@@ -108,6 +108,10 @@ TEST_F(PalmImportTest, BookHeadAndTextPreparation) {
                        "\xA0two&#160;three&nbsp;four\t\x09</p>";
     PreparePalmText(text, {"Ann Lee", "The Road"});
     EXPECT_EQ(text, "Ann Lee\r\nThe Road\r\none two three four\t\t");
+    // A quoted ">" does not end its tag: no piece of the tag is left.
+    std::string quoted = "<p><img alt=\"a > b\" onerror=\"if(a>=0)go()\" src=x>Five words</p>";
+    PreparePalmText(quoted, {"", ""});
+    EXPECT_EQ(quoted, "Five words");
 }
 
 TEST_F(PalmImportTest, StyleBlocksGoOverLinesAndAnUnclosedOneStays) {
