@@ -222,10 +222,13 @@ void ExtractTextFromHtml(std::string& text, const ExtractTextFlags& flags,
     } else {
         marker = ProtectAmpersands(text);
     }
-    textlib::RemoveHtmlHeadAndBlocks(text, false);
+    const bool removeTags = flags.RemoveAllTags || hadParagraphEnds;
+    // A text without a page's markup that quotes a tag or a script keeps
+    // its words: its brackets are the text's own.
+    if (removeTags || flags.SkipConversion) textlib::RemoveHtmlHeadAndBlocks(text, false);
     textlib::NormalizeLineBreaks(text, false);
     if (IsBlockStructured(text)) RestoreLineEnds(text);
-    CleanUpStage(text, flags.RemoveAllTags || hadParagraphEnds, marker);
+    CleanUpStage(text, removeTags, marker);
 }
 
 }  // namespace convert

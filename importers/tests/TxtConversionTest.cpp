@@ -75,6 +75,29 @@ TEST_F(TxtConversionTest, TextBecomesAStructuredBook) {
     EXPECT_EQ(core::Settings().LastFormatType, "auto");
 }
 
+// A plain text that quotes markup keeps the words between its brackets: a
+// quoted picture tag keeps its handler's words, a quoted script its words,
+// and neither line becomes a title.
+TEST_F(TxtConversionTest, ATextThatQuotesMarkupKeepsItsWords) {
+    const std::string text =
+        Book +
+        "  A page may hold <img src=\"a\" onerror=\"alert(1)\"> as its picture, which the\r\n"
+        "browser reads for a picture tag.\r\n"
+        "  Quoted: <script>alert('two')</script> ends the example.\r\n";
+    const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+    for (const char* words : {"img src=\"a\" onerror=\"alert(1)\"", "as its picture",
+                              "script\xBB"
+                              "alert('two')\xAB/script",
+                              "ends the example"})
+        EXPECT_NE(html.find(words), std::string::npos) << words << "\n" << html;
+    EXPECT_EQ(html.find("<SPAN id=title><DIV align=center><FONT color=#001950><B>Quoted"),
+              std::string::npos)
+        << html;
+    // No tag of it stays one.
+    EXPECT_EQ(html.find("<img"), std::string::npos);
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+}
+
 TEST_F(TxtConversionTest, ExplicitOutputGivesTheSettingsBack) {
     TxtImportRequest r = Request(Book);
     r.ExplicitOutput = true;
