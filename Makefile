@@ -40,9 +40,11 @@ test: check-format build
 
 # The two test phases alone, on a tree already built (.ci/run times them).
 # Each fails when it left anything new at the file-system root or in the home
-# folder (scripts/check-no-stray-files).
+# folder (scripts/check-no-stray-files). The tests meet the home as on a new
+# user's machine, its caches absent (--caches-absent); the fuzz smoke run
+# builds, and keeps the compiler's cache.
 run-tests:
-	cd $(BUILD) && $(CURDIR)/scripts/check-no-stray-files xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(TEST_JOBS) --timeout 300 -LE fuzz
+	cd $(BUILD) && $(CURDIR)/scripts/check-no-stray-files --caches-absent xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(TEST_JOBS) --timeout 300 -LE fuzz
 
 run-fuzz:
 	cd $(BUILD) && JOBS=$(JOBS) $(CURDIR)/scripts/check-no-stray-files ctest --output-on-failure -L fuzz

@@ -28,8 +28,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // The home and the folders the desktop derives from it (settings, caches,
-// data, state). The variables are set before anything reads them: the
-// toolkit and its libraries take the home when they first need it.
+// data, state), and the graphics library's shader cache, which follows the
+// cache folder's variable but, without it, the home of the password file,
+// not $HOME: a test that starts a program with a home of its own and
+// without the desktop's variables (as a new user's desktop has none) keeps
+// the cache in the test's home. The variables are set before anything reads
+// them: the toolkit and its libraries take the home when they first need it.
 std::string MakeOwnHome() {
     std::error_code ec;
     const fs::path base = fs::temp_directory_path(ec);
@@ -51,6 +55,7 @@ std::string MakeOwnHome() {
         fs::create_directories(home / f.Folder, ec);
         setenv(f.Variable, (home / f.Folder).c_str(), 1);
     }
+    setenv("MESA_SHADER_CACHE_DIR", (home / ".cache").c_str(), 1);
     return home.string();
 }
 

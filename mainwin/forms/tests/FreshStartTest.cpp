@@ -147,12 +147,18 @@ class FreshStart : public ::testing::Test {
         if (fs::exists(extension)) fs::copy_file(extension, place / extension.filename());
         const fs::path copy = place / book.filename();
         fs::copy_file(book, copy);
+        // No desktop variables, as on a new user's machine; the graphics
+        // library, which then takes the password file's home, is given the
+        // program's own.
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
             const std::string v = *e;
-            if (v.rfind("HOME=", 0) != 0 && v.rfind("XDG_", 0) != 0) env.push_back(v);
+            if (v.rfind("HOME=", 0) != 0 && v.rfind("XDG_", 0) != 0 &&
+                v.rfind("MESA_SHADER_CACHE_DIR=", 0) != 0)
+                env.push_back(v);
         }
         env.push_back("HOME=" + home.string());
+        env.push_back("MESA_SHADER_CACHE_DIR=" + (home / ".cache").string());
         std::vector<char*> envp;
         for (std::string& v : env) envp.push_back(v.data());
         envp.push_back(nullptr);
