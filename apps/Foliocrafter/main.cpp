@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/Foliocrafter/start/ProgramStart.h"
+#include "platform/webview/WebsiteData.h"
 #include "platform/winapi/LargeMemory.h"
 
 namespace {
@@ -19,6 +20,7 @@ class FoliocrafterApp : public wxApp {
         const std::filesystem::path exe(
             std::string(wxStandardPaths::Get().GetExecutablePath().utf8_str()));
         request.ProgramFolder = exe.parent_path().string();
+        webview::KeepWebsiteDataIn(webview::ProgramWebsiteFolders(exe.string()));
         for (int i = 1; i < argc; ++i) request.Arguments.emplace_back(argv[i].utf8_str());
         mainwin::StartFoliocrafter(request);
         return true;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "formshifter/forms/ShifterProgramStart.h"
+#include "platform/webview/WebsiteData.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ class FormshifterApp : public wxApp {
         const std::filesystem::path exe(
             std::string(wxStandardPaths::Get().GetExecutablePath().utf8_str()));
         request.ProgramFolder = exe.parent_path().string();
+        webview::KeepWebsiteDataIn(webview::ProgramWebsiteFolders(exe.string()));
         for (int i = 1; i < argc; ++i) request.Arguments.emplace_back(argv[i].utf8_str());
         formshifter::StartFormshifter(request);
         return true;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "kyr/forms/KyrProgramStart.h"
+#include "platform/webview/WebsiteData.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ class KyrApp : public wxApp {
         const std::filesystem::path exe(
             std::string(wxStandardPaths::Get().GetExecutablePath().utf8_str()));
         request.ProgramFolder = exe.parent_path().string();
+        webview::KeepWebsiteDataIn(webview::ProgramWebsiteFolders(exe.string()));
         for (int i = 1; i < argc; ++i) request.Arguments.emplace_back(argv[i].utf8_str());
         const kyr::RunOutcome outcome = kyr::StartKyr(request);
         // Without a window nothing keeps the program alive.

@@ -13,6 +13,7 @@
 #include "core/forms/MsgForm.h"
 #include "core/forms/WxScreenMetrics.h"
 #include "pagestrewer/forms/PagestrewerForms.h"
+#include "platform/webview/WebsiteData.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ class PagestrewerApp : public wxApp {
     bool OnInit() override {
         const std::filesystem::path exe(wxStandardPaths::Get().GetExecutablePath().utf8_string());
         core::SetProgramFolder(exe.parent_path().string());
+        webview::KeepWebsiteDataIn(webview::ProgramWebsiteFolders(exe.string()));
         core::SetProgramTitle("Pagestrewer");
         core::InstallWxServices();
         core::InstallWxScreenMetrics();

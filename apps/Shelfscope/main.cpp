@@ -13,6 +13,7 @@
 #include "core/MsgBox.h"
 #include "core/forms/MsgForm.h"
 #include "core/forms/WxScreenMetrics.h"
+#include "platform/webview/WebsiteData.h"
 #include "shelfscope/forms/BrowserF.h"
 #include "shelfscope/forms/ShelfscopeStart.h"
 
@@ -26,6 +27,7 @@ class ShelfscopeApp : public wxApp {
         const std::filesystem::path exe(
             std::string(wxStandardPaths::Get().GetExecutablePath().utf8_str()));
         core::SetProgramFolder(exe.parent_path().string());
+        webview::KeepWebsiteDataIn(webview::ProgramWebsiteFolders(exe.string()));
         core::SetProgramTitle("Shelfscope");
         core::InstallWxServices();
         core::InstallWxScreenMetrics();

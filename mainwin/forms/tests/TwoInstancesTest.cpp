@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -152,6 +154,40 @@ TEST_F(RealProgram, ClosingWhileALongBookStillComesIntoTheViewEndsCleanly) {
     ASSERT_FALSE(stored.Recent.empty());
     EXPECT_EQ(stored.Recent[0].BookName, "long");
     EXPECT_TRUE(Exists("LastFile/long.html0"));
+}
+
+// Everything below the home (the test program's own), but for what the
+// desktop keeps there for every program: the graphics library's shader
+// cache and the file dialogs' recent list.
+std::vector<std::string> HomeEntries() {
+    std::vector<std::string> entries;
+    const fs::path home = std::getenv("HOME");
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(home, ec); !ec && it != fs::end(it);
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name == "mesa_shader_cache" || name == "recently-used.xbel") {
+            it.disable_recursion_pending();
+            continue;
+        }
+        entries.push_back(fs::relative(it->path(), home).string());
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// What the web engine keeps for the program's view (its caches, the pages'
+// storage) stays in the program folder: the program adds nothing to the
+// home it runs under.
+TEST_F(RealProgram, KeepsTheWebEnginesDataInTheProgramFolder) {
+    ASSERT_NE(display_, nullptr);
+    const std::vector<std::string> before = HomeEntries();
+    const Window w = Start("book");
+    ASSERT_NE(w, 0u);
+    ASSERT_TRUE(Close("book", w));
+    EXPECT_EQ(HomeEntries(), before);
+    EXPECT_TRUE(Exists("WebEngine/Foliocrafter/data"));
+    EXPECT_TRUE(Exists("WebEngine/Foliocrafter/cache"));
 }
 
 }  // namespace
