@@ -595,16 +595,20 @@ void Form1::OnSize(wxSizeEvent& e) {
     core::ArrangeMainWindowOnResize();
     e.Skip();
     // A desktop's frame reaches the window only once it is on the screen and
-    // takes its borders from the width given for the whole toolbar: once, the
-    // place given is widened by them (a size read back now may be a passing
-    // one).
+    // takes its borders from the width given for the whole toolbar. A desktop
+    // too busy to tell the toolkit its frame in time frames the window after
+    // it is shown, and the toolkit then keeps the inner size and grows the
+    // window by the frame. Once, when the frame is first seen, the place
+    // given is given again (a size read back now may be a passing one),
+    // widened by the borders where the toolbar needs them.
     const int borders = GetSize().x - GetClientSize().x;
     if (framed_ || borders <= 0 || given_.IsEmpty()) return;
     framed_ = true;
     CallAfter([this, borders] {
-        if (closing_ || !GetToolBar() || GetClientSize().x >= GetToolBar()->GetBestSize().x) return;
-        SetSize(core::RectOnScreen(
-            this, wxRect(GetPosition(), wxSize(given_.width + borders, given_.height))));
+        if (closing_ || IsMaximized() || IsFullScreen()) return;
+        wxSize size = given_.GetSize();
+        if (GetToolBar() && size.x - borders < GetToolBar()->GetBestSize().x) size.x += borders;
+        if (GetSize() != size) SetSize(core::RectOnScreen(this, wxRect(GetPosition(), size)));
     });
 }
 

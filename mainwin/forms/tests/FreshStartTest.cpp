@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/winapi/FileSystem.h"
@@ -223,6 +225,29 @@ TEST_F(FreshStart, TheMainWindowShowsTheBookAtItsFirstSizeAtEveryStart) {
             return std::find(started.begin(), started.end(), pid) != started.end();
         });
     }
+}
+
+// How long the toolkit waits for the window manager's measures of the frame
+// before it shows a window without them, and longer: the time a desktop too
+// busy to answer is held still.
+constexpr auto FrameMeasuresWait = std::chrono::seconds(1);
+constexpr auto DesktopHeldStill = 2 * FrameMeasuresWait;
+
+// A desktop that frames the window only after the toolkit has given up
+// waiting for the frame (its window manager held still meanwhile, as under
+// load): the toolkit then keeps the inner size and grows the window by the
+// frame, and the program gives the window its first size again.
+TEST_F(FreshStart, TheMainWindowTakesItsFirstSizeWhenTheDesktopFramesItLate) {
+    const fs::path book = FC_SOURCE_SAMPLE;
+    ASSERT_EQ(kill(windowManager_, SIGSTOP), 0);
+    const pid_t pid = StartOn(book, 0);
+    ASSERT_NE(pid, 0);
+    const Window w = BookWindow(pid, book);
+    std::this_thread::sleep_for(DesktopHeldStill);
+    ASSERT_EQ(kill(windowManager_, SIGCONT), 0);
+    ASSERT_NE(w, 0u) << "the book did not come up";
+    EXPECT_TRUE(WaitFor([&] { return AtFirstSizeWithTheBook(w); }, SizeTakenMs))
+        << "the window stands at " << seen_.Width << 'x' << seen_.Height;
 }
 
 }  // namespace
