@@ -175,6 +175,11 @@ TEST_F(BatchEntries, EveryTypeMakesTheRowsBookOrFailsForItsMissingTool) {
     mobipub::RegisterMobiPublisher(nullptr);
     const std::string fb2Folder = core::Settings().Fb2OutputFolder;
     OpenBook("quiet.html0");
+    // The opening names the web picture it left out; the makes add no box.
+    ASSERT_EQ(box.Messages.size(), 1u);
+    EXPECT_NE(box.Messages[0].find("http://example.org/x.png"), std::string::npos);
+    box.Shown.clear();
+    box.Messages.clear();
     const mainwin::BatchBookValues row{
         "Mira Voss", "Lantern Coast", "prose_history", "Coast Tales 2", "", out, "lantern"};
     for (const Case& c : cases) {
