@@ -290,7 +290,7 @@ void SettingsDialogLogic::Open() {
     Ctl("MultiLangSupB").Value = s.MultiLangSup == 1 ? 1 : 0;
     ApplyKeywordFont();
     LanguageItems = g.BookLanguageChoices;
-    LoadSpecialWords(g.SpecialWordsFile);
+    LoadUsersSpecialWords();
     Keywords.FillKeywordList();
     ShowSettingsInDialog();
     EnableOptionGroups();
@@ -435,7 +435,7 @@ void SettingsDialogLogic::Done() {
     ReadSettingsFromDialog();
     LanguageAndCharset()->SetLocaleIdForLanguage();
     Keywords.SaveKeywordList();
-    LoadSpecialWords(Globals().SpecialWordsFile);
+    LoadUsersSpecialWords();
     Close();
 }
 
@@ -449,7 +449,7 @@ void SettingsDialogLogic::Cancel() {
         else if (auto t = std::get_if<std::string S::*>(&copy.Info->Field))
             s.** t = copy.Text;
     }
-    LoadSpecialWords(Globals().SpecialWordsFile);
+    LoadUsersSpecialWords();
     Close();
 }
 
@@ -463,7 +463,7 @@ void SettingsDialogLogic::Reload() {
     if (canReopen && !MayImportAgainOver(Session())) return;
     ReadSettingsFromDialog();
     Keywords.SaveKeywordList();
-    LoadSpecialWords(Globals().SpecialWordsFile);
+    LoadUsersSpecialWords();
     Close();
     if (canReopen) {
         BookOpening opening{path, OpeningMode::Reload};

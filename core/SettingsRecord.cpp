@@ -1,6 +1,7 @@
 #include "core/SettingsRecord.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "core/CoreState.h"
 #include "core/GlobalDefinitions.h"
@@ -228,7 +229,82 @@ bool ColumnsToRows(const RecentColumns& c, std::vector<RecentBook>& rows) {
     return true;
 }
 
+// One field of a damaged file as its kind reads it. A Bool holds -1 or 0 and
+// a Flag 0 or 1 in every file the program writes: any other value shows
+// fields read from the wrong place.
+enum class FieldRead { Ok, End, Misplaced };
+
+FieldRead ReadBool(RecordReader& r, bool& v) {
+    int16_t i = 0;
+    if (!r.Int16(i)) return FieldRead::End;
+    if (i != 0 && i != -1) return FieldRead::Misplaced;
+    v = i != 0;
+    return FieldRead::Ok;
+}
+FieldRead ReadFlag(RecordReader& r, int16_t& v) {
+    int16_t i = 0;
+    if (!r.Int16(i)) return FieldRead::End;
+    if (i != 0 && i != 1) return FieldRead::Misplaced;
+    v = i;
+    return FieldRead::Ok;
+}
+template <typename T>
+FieldRead ReadPlain(RecordReader& r, T& v) {
+    return Get(r, v) ? FieldRead::Ok : FieldRead::End;
+}
+FieldRead ReadInt(RecordReader& r, int16_t& v) {
+    return ReadPlain(r, v);
+}
+FieldRead ReadLong(RecordReader& r, int32_t& v) {
+    return ReadPlain(r, v);
+}
+FieldRead ReadSingle(RecordReader& r, float& v) {
+    return ReadPlain(r, v);
+}
+FieldRead ReadDouble(RecordReader& r, double& v) {
+    return ReadPlain(r, v);
+}
+FieldRead ReadString(RecordReader& r, std::string& v) {
+    return ReadPlain(r, v);
+}
+
+// How many fields of a damaged record can be trusted: those before the
+// field that could not be read; when a value shows fields read from the
+// wrong place, only those before the last text read (its length is what
+// put the rest out of place).
+int TrustedFieldCount(RecordReader& r, SettingsRecord& s) {
+    int read = 0, beforeLastText = 0;
+#define FC_READ_PART(no, kind, name, def)                                 \
+    if (read == no - 1) {                                                 \
+        const FieldRead got = Read##kind(r, s.name);                      \
+        if (got == FieldRead::Misplaced) return beforeLastText;           \
+        if (got == FieldRead::End) return read;                           \
+        if (std::string_view(#kind) == "String") beforeLastText = no - 1; \
+        read = no;                                                        \
+    }
+    FC_SETTINGS_FIELDS(FC_READ_PART)
+#undef FC_READ_PART
+    return read;
+}
+
 }  // namespace
+
+SettingsReadResult DecodeSettingsRecordPartly(const std::string& bytes, SettingsRecord& out) {
+    SettingsRecord s = out;
+    RecordReader r(bytes);
+    SettingsReadResult result;
+    result.FieldsRead = TrustedFieldCount(r, s);
+#define FC_TAKE(no, kind, name, def) \
+    if (no <= result.FieldsRead) out.name = std::move(s.name);
+    FC_SETTINGS_FIELDS(FC_TAKE)
+#undef FC_TAKE
+    if (result.FieldsRead < SettingsFieldCount) return result;
+    RecentColumns columns;
+    std::vector<RecentBook> rows;
+    result.ListRead = GetColumns(r, columns) && ColumnsToRows(columns, rows) && !rows.empty();
+    if (result.ListRead) out.Recent = std::move(rows);
+    return result;
+}
 
 void SetRecordDefaults(SettingsRecord& s, const GlobalDefinitions& g) {
 #define FC_DEFAULT(no, kind, name, def) SetDefault(s.name, def);

@@ -388,6 +388,19 @@ std::string EncodeSettingsRecord(const SettingsRecord& s);
 // after the record are ignored.
 bool DecodeSettingsRecord(const std::string& bytes, SettingsRecord& out);
 
+// What could be read of a damaged record.
+struct SettingsReadResult {
+    int FieldsRead = 0;     // the first fields in stored order, 0 to SettingsFieldCount
+    bool ListRead = false;  // the recent-books list too
+};
+// Takes from a record that DecodeSettingsRecord refuses every field that can
+// be trusted, in stored order, into `out`; the fields after the damage (and
+// the list, unless every field before it was read) keep what `out` holds.
+// A field the bytes do not hold ends the reading; so does a Bool other than
+// -1 or 0 or a Flag other than 0 or 1, which shows the fields after the last
+// text read out of place: that text and what follows it are not taken.
+SettingsReadResult DecodeSettingsRecordPartly(const std::string& bytes, SettingsRecord& out);
+
 // Little-endian writer and bounds-checked reader of the record encoding,
 // shared with the device records that are stored beside the settings.
 class RecordWriter {

@@ -95,12 +95,40 @@ std::string SettingsUpdateMessage() {
     return std::string("   ") + ProgramTitle + " update found\r\nThe default settings will be used";
 }
 
-std::string SettingsReadErrorMessage() {
-    return std::string("Error reading ") + ProgramTitle +
-           ".ini file\r\n The default settings will be used";
+std::string SettingsDamagedMessage(const SettingsReadResult& read) {
+    const std::string name = std::string(ProgramTitle) + ".ini";
+    if (read.FieldsRead >= SettingsFieldCount)
+        return "The list of recent books in " + name +
+               " is damaged: it starts as by default (empty), every other setting was read";
+    return "The file " + name + " is damaged: its first " + std::to_string(read.FieldsRead) +
+           " of " + std::to_string(SettingsFieldCount) +
+           " settings were read, the others and the list of recent books have their defaults";
+}
+
+std::string SettingsEmptyMessage() {
+    return "The file " + std::string(ProgramTitle) +
+           ".ini is empty (its last writing did not end)\r\nThe default settings will be used";
 }
 
 // ---- the device settings file ----
+
+namespace {
+
+// A copy of a settings file that cannot be read whole, beside it, before
+// anything is written over it: "<file>.damaged", or with a number when a
+// copy of an earlier start is there. The copy's path, "" when it failed.
+std::string KeepFileAside(const std::string& file) {
+    std::string copy = file + ".damaged";
+    for (int n = 2; FileExists(copy); ++n) copy = file + ".damaged" + std::to_string(n);
+    FileOperation(FaCopyFiles, file, copy);
+    if (!FileExists(copy)) {
+        WriteErrorLog("cannot keep a copy of the settings file: " + file);
+        return "";
+    }
+    return copy;
+}
+
+}  // namespace
 
 void SaveDeviceSettings(bool resetToDefaults) {
     ReaderRecordState& r = ReaderRecords();
@@ -135,6 +163,11 @@ void LoadDeviceSettings(bool defaultsOnly) {
                 r.ReaderStyles = std::move(styles);
                 return;
             }
+        }
+        // The defaults are written over it: what it held stays beside it.
+        if (!bytes.empty()) {
+            WriteErrorLog("device settings file unreadable, the defaults used: " + file);
+            KeepFileAside(file);
         }
     }
     SaveDeviceSettings(true);
@@ -231,25 +264,46 @@ void SetAllDefaults(SettingsState& s) {
     b.ReaderLineHeight = s.ReaderLineHeightDefault;
 }
 
+std::string KeptAsideLine(const std::string& copy) {
+    return copy.empty() ? std::string()
+                        : "\r\nThe file as it was is kept as " + Utf8Text(ShownPath(copy));
+}
+
+// Takes what can be read of a damaged file; the rest keeps its default.
+void ReadDamagedFile(SettingsHost& mainWindow, SettingsState& s, const std::string& bytes) {
+    const std::string& file = Globals().SettingsFile;
+    const std::string copy = KeepFileAside(file);
+    SettingsRecord record = s;
+    const SettingsReadResult read = DecodeSettingsRecordPartly(bytes, record);
+    static_cast<SettingsRecord&>(s) = std::move(record);
+    WriteErrorLog("settings file damaged, " + std::to_string(read.FieldsRead) +
+                  " settings read: " + file);
+    mainWindow.ShowMessage(SettingsDamagedMessage(read) + KeptAsideLine(copy));
+}
+
 // Reads the settings file over the defaults. False when the file was
-// rejected (after its message and deletion).
+// rejected (after its message and deletion) or empty.
 bool ReadSettingsFile(SettingsHost& mainWindow, SettingsState& s) {
     const std::string& file = Globals().SettingsFile;
     const std::string bytes = ReadWholeFile(file);
+    if (bytes.empty()) {
+        // Nothing to keep: a write that never finished, no older version.
+        WriteErrorLog("settings file empty, the defaults used: " + file);
+        mainWindow.ShowMessage(SettingsEmptyMessage());
+        return false;
+    }
     if (bytes.size() <= 100) {
         WriteErrorLog("settings file of an old version replaced by the defaults: " + file);
-        mainWindow.ShowMessage(SettingsUpdateMessage());
+        const std::string copy = KeepFileAside(file);
+        mainWindow.ShowMessage(SettingsUpdateMessage() + KeptAsideLine(copy));
         FileOperation(FaDeleteFiles, file);
         return false;
     }
     SettingsRecord record;
-    if (!DecodeSettingsRecord(bytes, record)) {
-        WriteErrorLog("cannot read settings file: " + file);
-        mainWindow.ShowMessage(SettingsReadErrorMessage());
-        FileOperation(FaDeleteFiles, file);
-        return false;
-    }
-    static_cast<SettingsRecord&>(s) = std::move(record);
+    if (DecodeSettingsRecord(bytes, record))
+        static_cast<SettingsRecord&>(s) = std::move(record);
+    else
+        ReadDamagedFile(mainWindow, s, bytes);
     s.RecentCount = static_cast<int16_t>(s.Recent.size());
     FillBlankOutputFolders(s);
     return true;
@@ -278,7 +332,7 @@ void RestoreSettings(SettingsHost& mainWindow, bool defaultsOnly, bool keepPosit
         s.RecentMenuCount = s.RecentCount;
         mainWindow.MakeRecentFilesMenu();
     }
-    LoadSpecialWords(Globals().SpecialWordsFile);
+    LoadUsersSpecialWords();
     s.RocketLibrarianFolder = FileOperation(FaFolderPart, s.RocketLibrarianPath);
     s.EbookLibrarianFolder = FileOperation(FaFolderPart, s.EbookLibrarianPath);
     s.EditorModeFlag = s.EditorMode;

@@ -87,10 +87,17 @@ class SettingsHost {
 // The messages of the restore (English only: the language is not yet read).
 std::string SettingsUpdateMessage();
 std::string SettingsReadErrorMessage();
+// What a damaged file gave: how many settings were read, what has its default.
+std::string SettingsDamagedMessage(const SettingsReadResult& read);
+std::string SettingsEmptyMessage();
 
 // Start-up: every setting gets its default, then (unless defaultsOnly) the
-// settings file is read over them; a file of 100 bytes or less, or one that
-// cannot be decoded, is deleted after a message and the defaults stand.
+// settings file is read over them. A file of 100 bytes or less is deleted
+// after a message and the defaults stand; an empty one is told and left to
+// the next shutdown; of a damaged one every setting that can be read is
+// taken, the rest keeps its default, and the message says how many. Before a
+// short or damaged file is deleted or written over, a copy of it is kept
+// beside it ("Foliocrafter.ini.damaged").
 void RestoreSettings(SettingsHost& mainWindow, bool defaultsOnly, bool keepPosition);
 // Shutdown: writes the device file and the settings file. The main window's
 // close calls it only in the last running instance.

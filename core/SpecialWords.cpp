@@ -1,6 +1,7 @@
 #include "core/SpecialWords.h"
 
 #include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
 #include "core/StringHelpers.h"
 
 namespace core {
@@ -40,6 +41,12 @@ void LoadSpecialWords(const std::string& path) {
         if (k.SpecialWords.size() <= next) k.SpecialWords.resize(next + 1);
         k.SpecialWords[next++] = line;
     }
+}
+
+void LoadUsersSpecialWords() {
+    const GlobalDefinitions& g = Globals();
+    LoadSpecialWords(FileExists(g.SpecialWordsFile) ? g.SpecialWordsFile
+                                                    : g.SpecialWordsDefaultFile);
 }
 
 }  // namespace core

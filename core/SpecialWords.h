@@ -19,5 +19,8 @@ void ResetKeyWords();
 // of fewer than 2 characters skipped. A missing file, or one shorter than 5
 // bytes, leaves the list empty.
 void LoadSpecialWords(const std::string& path);
+// The person's list (SpecialWords.dat); until they have one (a fresh
+// program), the shipped default list (SpecialWordsDefault.dat).
+void LoadUsersSpecialWords();
 
 }  // namespace core

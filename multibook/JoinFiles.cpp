@@ -8,6 +8,9 @@
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "platform/html/Codec.h"
+#include "platform/winapi/CodePages.h"
+#include "textlib/CharsetDetection.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/TextPrimitives.h"
 
@@ -36,6 +39,115 @@ void DropDocumentStart(std::string& text) {
 
 std::string ReplaceAllExact(const std::string& text, const char* find, const char* with) {
     return core::ReplaceText(text, find, with);
+}
+
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+
+bool HasHighBytes(const std::string& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 128; });
+}
+
+// A part as read, with the code page its bytes are in.
+struct ReadPart {
+    size_t Index = 0;  // its place in the list
+    std::string Text;
+    int CodePage = winapi::AnsiCodePage;
+};
+
+void DropUtf8Mark(std::string& text) {
+    if (text.starts_with(Utf8Mark)) text.erase(0, Utf8Mark.size());
+}
+
+// The part's bytes in another code page; a letter a single-byte page lacks
+// becomes its character reference in a page (html) and "?" nowhere: a text
+// join only ever converts into UTF-8.
+void Reencode(ReadPart& part, int codePage) {
+    if (part.CodePage == codePage || !HasHighBytes(part.Text)) return;
+    if (part.CodePage == winapi::Utf8CodePage) DropUtf8Mark(part.Text);
+    std::string utf8 =
+        part.CodePage == winapi::Utf8CodePage
+            ? std::move(part.Text)
+            : winapi::ConvertCodePage(part.Text, part.CodePage, winapi::Utf8CodePage);
+    part.Text = codePage == winapi::Utf8CodePage ? std::move(utf8)
+                                                 : winapi::UnicodeToSingleByteWithReferences(
+                                                       utf8, winapi::Utf8CodePage, codePage);
+    part.CodePage = codePage;
+}
+
+std::vector<ReadPart> ReadParts(const JoinRequest& request, bool html,
+                                std::vector<std::string>& readSources) {
+    std::vector<ReadPart> parts;
+    for (size_t i = 0; i < request.Files.size(); ++i) {
+        const std::string& path = request.Files[i];
+        if (!core::FileExists(path)) continue;
+        readSources.push_back(path);
+        ReadPart part{i, core::ReadWholeFile(path)};
+        part.CodePage = PartCodePage(part.Text, html);
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
+// Text parts that share one code page are joined as they are; parts in
+// different pages (a French, a Russian text) meet in UTF-8, which holds
+// the letters of all of them.
+int TextJoinCodePage(const std::vector<ReadPart>& parts) {
+    int shared = 0;
+    for (const ReadPart& part : parts) {
+        if (!HasHighBytes(part.Text)) continue;
+        if (shared != 0 && shared != part.CodePage) return winapi::Utf8CodePage;
+        shared = part.CodePage;
+    }
+    return shared == 0 ? winapi::AnsiCodePage : shared;
+}
+
+// An html join is written in the code page of the page whose head it keeps
+// (the first one): the others' letters that page lacks become references.
+int HtmlJoinCodePage(const std::vector<ReadPart>& parts) {
+    return parts.empty() || parts.front().Index != 0 ? winapi::AnsiCodePage
+                                                     : parts.front().CodePage;
+}
+
+// A joined page whose head names no charset names the one it is written in.
+void DeclareCharset(std::string& text, int codePage) {
+    if (!html::DeclaredCharset(text).empty() || !HasHighBytes(text)) return;
+    const std::string meta = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" +
+                             html::CharsetFromCodePage(codePage) + "\">";
+    const size_t head = FindNoCase(text, "<head");
+    const size_t headEnd = head == std::string::npos ? head : text.find('>', head);
+    text.insert(headEnd == std::string::npos ? 0 : headEnd + 1, meta);
+}
+
+std::string JoinHtmlParts(std::vector<ReadPart>& parts, bool marks) {
+    const int codePage = HtmlJoinCodePage(parts);
+    std::string joined;
+    for (ReadPart& part : parts) {
+        Reencode(part, codePage);
+        if (marks && part.Index > 0) joined += JoinPartMark(static_cast<int>(part.Index) + 1);
+        joined += JoinPartText(std::move(part.Text), part.Index > 0) + JoinedPartSeparator;
+    }
+    joined = FinishJoinedText(std::move(joined), true);
+    DeclareCharset(joined, codePage);
+    return joined;
+}
+
+std::string JoinTextParts(std::vector<ReadPart>& parts) {
+    const int codePage = TextJoinCodePage(parts);
+    const bool toUtf8 = codePage == winapi::Utf8CodePage &&
+                        std::any_of(parts.begin(), parts.end(), [](const ReadPart& p) {
+                            return p.CodePage != winapi::Utf8CodePage && HasHighBytes(p.Text);
+                        });
+    std::string joined;
+    for (ReadPart& part : parts) {
+        Reencode(part, codePage);
+        // A byte-order mark belongs to the start of a file only.
+        if (toUtf8 || !joined.empty()) DropUtf8Mark(part.Text);
+        JoinTextPart(joined, JoinPartText(std::move(part.Text), part.Index > 0));
+    }
+    joined = FinishJoinedText(std::move(joined), false);
+    if (toUtf8) joined.insert(0, Utf8Mark);
+    return joined;
 }
 
 }  // namespace
@@ -78,23 +190,19 @@ std::string FinishJoinedText(std::string text, bool html) {
     return text;
 }
 
+int PartCodePage(const std::string& text, bool html) {
+    if (html) {
+        const int declared = html::CodePageFromCharset(html::DeclaredCharset(text));
+        if (declared != 0) return declared;
+    }
+    return textlib::DetectTextCodePage(text);
+}
+
 JoinedText JoinFileTexts(const JoinRequest& request) {
     JoinedText joined;
     const bool html = IsHtmlJoin(request.FileType);
-    const bool marks = html && request.MarkParts;
-    for (size_t i = 0; i < request.Files.size(); ++i) {
-        const std::string& path = request.Files[i];
-        if (!core::FileExists(path)) continue;
-        joined.ReadSources.push_back(path);
-        const std::string part = JoinPartText(core::ReadWholeFile(path), i > 0);
-        if (!html) {
-            JoinTextPart(joined.Text, part);
-            continue;
-        }
-        if (marks && i > 0) joined.Text += JoinPartMark(static_cast<int>(i) + 1);
-        joined.Text += part + JoinedPartSeparator;
-    }
-    joined.Text = FinishJoinedText(std::move(joined.Text), IsHtmlJoin(request.FileType));
+    std::vector<ReadPart> parts = ReadParts(request, html, joined.ReadSources);
+    joined.Text = html ? JoinHtmlParts(parts, request.MarkParts) : JoinTextParts(parts);
     return joined;
 }
 

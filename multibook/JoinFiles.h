@@ -37,7 +37,14 @@ void JoinTextPart(std::string& joined, const std::string& part);
 std::string JoinPartMark(int n);
 // Entities, blanks and the HTML frame of the whole joined text.
 std::string FinishJoinedText(std::string text, bool html);
-// Reads the listed files and joins them; missing files give nothing.
+// The code page a part is written in: an html page's declared charset, else
+// what its text shows (UTF-8, a Cyrillic or a Western page).
+int PartCodePage(const std::string& text, bool html);
+// Reads the listed files and joins them, each read in its own code page;
+// missing files give nothing. Text parts of one code page stay as they are,
+// parts of several meet in UTF-8 (with its mark); an html join is written in
+// its first page's code page, the letters that page lacks as references, and
+// names that page's charset when its head names none.
 JoinedText JoinFileTexts(const JoinRequest& request);
 
 // The name proposed after a search: the first path without its extension,

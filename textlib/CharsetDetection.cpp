@@ -283,6 +283,20 @@ void DetectCharsetAndConvert(std::string& text, bool detectOnly) {
         ConvertWesternText(text);
 }
 
+int32_t DetectTextCodePage(const std::string& text) {
+    if (IsUtf8Text(text)) return winapi::Utf8CodePage;
+    if (IsUnicodeText(text)) return winapi::Utf16CodePage;
+    if (!HasHighByteFrom(text, 0)) return winapi::AnsiCodePage;
+    const std::string sample = CleanCharsetSample(TakeCharsetSample(text));
+    const std::string charset = sample.empty() ? "Win1251" : DetectFromText(text, sample);
+    if (charset == "Win1252") {
+        const std::string& language = BookLanguage();
+        return language == "Polish" || language == "Czech" ? 1250 : WesternCodePage;
+    }
+    const int32_t cyrillic = CharsetNameToCodePage(charset);
+    return cyrillic != 0 ? cyrillic : winapi::AnsiCodePage;
+}
+
 std::string TakeCharsetSample(const std::string& text) {
     if (text.size() <= SampleLength) return text;
     const size_t p = text.find('>', SampleLength - 1);

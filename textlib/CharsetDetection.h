@@ -41,6 +41,13 @@ std::string CleanCharsetSample(std::string sample);
 // two pages place apart speak for Mac Cyrillic.
 std::string CharsetFromMarkerShares(const std::string& cleanedSample, size_t length);
 
+// The code page a text is written in, found as the import finds it but
+// whatever the book language says, so that texts of several languages can be
+// told apart: 65001 for UTF-8, 1200 for UTF-16LE, a Cyrillic page, 1252 for a
+// Western text (1250 when the book language is Polish or Czech), and 1251 for
+// a text whose bytes tell nothing (ASCII, a short text).
+int32_t DetectTextCodePage(const std::string& text);
+
 // "Koi8r" 20866, "iso" 28595, "CP866" 866, "MacCyr" 10007; 0 for any other.
 int32_t CharsetNameToCodePage(const std::string& charsetName);
 

@@ -187,7 +187,10 @@ TEST_F(SettingsStoreTest, AMaximisedWindowIsStoredOnePixelIn) {
     EXPECT_EQ(back.MainHeight, 14520 - 2 * py);
 }
 
-TEST_F(SettingsStoreTest, ShortOrDamagedFilesGiveAllDefaults) {
+// A file that cannot be read whole keeps every setting that can be read, is
+// kept beside the settings file before anything replaces it, and the message
+// says what happened.
+TEST_F(SettingsStoreTest, DamagedFilesKeepWhatCanBeReadAndAreKeptAside) {
     // A valid file with every value changed, to cut and damage.
     RestoreSettings(window, false, false);
     ChangeSomeSettings();
@@ -195,38 +198,86 @@ TEST_F(SettingsStoreTest, ShortOrDamagedFilesGiveAllDefaults) {
     SaveSettings(window);
     const std::string good = ReadWholeFile(SettingsFile());
     const std::string defaults = DefaultBytes();
+    // The stored language (field 26) with its length, and the same length
+    // made too long for the file or too short for the text.
+    const size_t language = good.find(std::string("\x06\x00German", 8));
+    ASSERT_NE(language, std::string::npos);
+    auto withLength = [&](size_t at, const std::string& length) {
+        std::string bytes = good;
+        bytes.replace(at, 2, length);
+        return bytes;
+    };
+    const std::string rocket = "D:\\Rocket\\Librarian.exe";
+    const size_t afterRocket = good.find(rocket) + rocket.size() + 3;
+    const std::string copy = SettingsFile() + ".damaged";
+    const std::string keptLine = "\r\nThe file as it was is kept as " + Utf8Text(ShownPath(copy));
+    SettingsRecord byDefault;
+    SetRecordDefaults(byDefault, Globals());
 
     struct Case {
         const char* what;
         std::string bytes;
-        std::string message;
+        std::string message;  // "" when only its gist is known
+        bool keptAside;
+        // What the restore took of the file: a field before the damage
+        // (12), the text at it (26), one after it (103) and one near the
+        // end (279).
+        bool verse, language, rocketPath, iliad;
     } cases[] = {
-        {"100 bytes: an old version", good.substr(0, 100), SettingsUpdateMessage()},
-        {"101 bytes: read, and found damaged", good.substr(0, 101), SettingsReadErrorMessage()},
-        {"cut inside the list", good.substr(0, good.size() - 3), SettingsReadErrorMessage()},
-        {"cut in the middle", good.substr(0, good.size() / 2), SettingsReadErrorMessage()},
+        {"empty: a write that never ended", "", SettingsEmptyMessage(), false, false, false, false,
+         false},
+        {"100 bytes: an old version", good.substr(0, 100), SettingsUpdateMessage() + keptLine, true,
+         false, false, false, false},
+        {"cut after a text", good.substr(0, afterRocket), "", true, true, true, true, false},
+        {"cut inside the list", good.substr(0, good.size() - 3),
+         SettingsDamagedMessage({SettingsFieldCount, false}) + keptLine, true, true, true, true,
+         true},
+        {"a text's length past the end", withLength(language, "\xFF\x7F"),
+         SettingsDamagedMessage({25, false}) + keptLine, true, true, false, false, false},
+        {"a text's length too short", withLength(language, std::string("\x04\x00", 2)),
+         SettingsDamagedMessage({25, false}) + keptLine, true, true, false, false, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         Fresh();
+        FileOperation(FaDeleteFiles, copy);
         ASSERT_TRUE(WriteWholeFile(SettingsFile(), c.bytes));
         FakeWindow w;
         RestoreSettings(w, false, false);
-        ASSERT_EQ(w.messages.size(), 1u) << c.what;
-        EXPECT_EQ(w.messages[0], c.message) << c.what;
-        EXPECT_FALSE(FileExists(SettingsFile())) << c.what;
-        // Nothing of the damaged file survives, not even what came before the
-        // damage.
-        EXPECT_TRUE(Stored(Settings()) == defaults) << c.what;
-        EXPECT_EQ(Settings().RecentCount, 1) << c.what;
-        EXPECT_EQ(w.width, Globals().DefaultWindowWidth) << c.what;
-        // The next shutdown writes the file anew.
+        ASSERT_EQ(w.messages.size(), 1u);
+        if (!c.message.empty()) EXPECT_EQ(w.messages[0], c.message);
+        EXPECT_NE(w.messages[0].find("default"), std::string::npos);
+        const SettingsState& s = Settings();
+        EXPECT_EQ(s.MaxVerseLen, c.verse ? 77 : 35);
+        EXPECT_EQ(s.BookLanguage, c.language ? "German" : "auto");
+        EXPECT_EQ(s.RocketLibrarianPath, c.rocketPath ? rocket : byDefault.RocketLibrarianPath);
+        EXPECT_EQ(s.IliadPgHeight, c.iliad ? 160.0f : byDefault.IliadPgHeight);
+        // A damaged list of recent books starts empty.
+        EXPECT_EQ(s.RecentCount, 1);
+        EXPECT_EQ(FileExists(copy), c.keptAside);
+        // The next shutdown writes the file anew; the copy keeps what was there.
         SaveSettings(w);
-        EXPECT_TRUE(FileExists(SettingsFile())) << c.what;
+        EXPECT_TRUE(FileExists(SettingsFile()));
+        if (c.keptAside) EXPECT_TRUE(ReadWholeFile(copy) == c.bytes);
     }
     EXPECT_EQ(SettingsUpdateMessage(),
               "   Foliocrafter update found\r\nThe default settings will be used");
-    EXPECT_EQ(SettingsReadErrorMessage(),
-              "Error reading Foliocrafter.ini file\r\n The default settings will be used");
+}
+
+// Every start that finds the file damaged keeps its own copy.
+TEST_F(SettingsStoreTest, ACopyOfAnEarlierDamagedFileIsNotReplaced) {
+    RestoreSettings(window, false, false);
+    SaveSettings(window);
+    const std::string good = ReadWholeFile(SettingsFile());
+    const std::string first = good.substr(0, good.size() / 2), second = good.substr(0, 200);
+    for (const std::string& bytes : {first, second}) {
+        Fresh();
+        ASSERT_TRUE(WriteWholeFile(SettingsFile(), bytes));
+        FakeWindow w;
+        RestoreSettings(w, false, false);
+    }
+    EXPECT_TRUE(ReadWholeFile(SettingsFile() + ".damaged") == first);
+    EXPECT_TRUE(ReadWholeFile(SettingsFile() + ".damaged2") == second);
 }
 
 TEST_F(SettingsStoreTest, AFurtherInstanceStartsOnTheDefaultsAndClosingLastKeepsTheUsersSettings) {
@@ -297,13 +348,15 @@ TEST_F(SettingsStoreTest, DeviceRecordsBesideTheSettings) {
     EXPECT_EQ(ReaderRecords().ReaderOptions, saved.ReaderOptions);
     EXPECT_EQ(ReaderRecords().ReaderStyles, saved.ReaderStyles);
 
-    // Too short or cut: the defaults, written back.
+    // Too short or cut: the defaults, written back, what was there kept beside.
     const std::string changed = ReadWholeFile(DeviceFile());
     for (const std::string& bad : {changed.substr(0, 100), changed.substr(0, changed.size() - 1)}) {
         ASSERT_TRUE(WriteWholeFile(DeviceFile(), bad));
+        FileOperation(FaDeleteFiles, DeviceFile() + ".damaged");
         Fresh();
         LoadDeviceSettings(false);
         EXPECT_EQ(ReaderRecords().ReaderOptions.MarLeft, "10");
         EXPECT_TRUE(ReadWholeFile(DeviceFile()) == stored);
+        EXPECT_TRUE(ReadWholeFile(DeviceFile() + ".damaged") == bad);
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/FileOperations.h"
@@ -128,5 +129,22 @@ TEST_F(ZoomTestF, KeyWordFiles) {
         EXPECT_EQ(KeyWords().SpecialWords, (std::vector<std::string>{"", ""})) << what;
     }
     LoadSpecialWords(dir / "missing.dat");
+    EXPECT_FALSE(KeyWords().SpecialWordsLoaded);
+}
+
+// A fresh program detects titles by the shipped default keywords; once the
+// person keeps a list of their own, that list holds, also an emptied one.
+TEST_F(ZoomTestF, AFreshProgramHasTheDefaultKeyWords) {
+    const std::string shipped =
+        ReadWholeFile(FromFsPath(std::string(FC_RESOURCES_DIR) + "/SpecialWordsDefault.dat"));
+    ASSERT_TRUE(WriteWholeFile(Globals().SpecialWordsDefaultFile, shipped));
+    ASSERT_FALSE(FileExists(Globals().SpecialWordsFile));
+    LoadUsersSpecialWords();
+    EXPECT_TRUE(KeyWords().SpecialWordsLoaded);
+    const std::vector<std::string>& words = KeyWords().SpecialWords;
+    for (const char* word : {"Глава", "ГЛАВА", "Часть", "Chapter", "CHAPTER"})
+        EXPECT_NE(std::find(words.begin(), words.end(), AnsiText(word)), words.end()) << word;
+    ASSERT_TRUE(WriteWholeFile(Globals().SpecialWordsFile, "\r\n"));
+    LoadUsersSpecialWords();
     EXPECT_FALSE(KeyWords().SpecialWordsLoaded);
 }

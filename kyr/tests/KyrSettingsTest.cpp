@@ -4,6 +4,7 @@
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "kyr/ToolLists.h"
 #include "kyr/tests/KyrFixture.h"
 
 namespace {
@@ -162,6 +163,17 @@ TEST_F(KyrSettingsFile, InLineTagsAreReadAtBlanksAndLineEnds) {
     ASSERT_TRUE(core::WriteWholeFile(kyr::Kyr().InLineTagsFile, "<a> "));
     kyr::LoadInLineTags();
     EXPECT_TRUE(kyr::Kyr().InLineTags.empty());
+}
+
+// A fresh program has the in-line tag list that "default" gives: the file
+// ships in the program's folder.
+TEST_F(KyrSettingsFile, TheShippedInLineTagsAreTheDefaults) {
+    kyr::InitKyrDefinitions(folder.Path());
+    const std::string shipped =
+        core::ReadWholeFile(core::FromFsPath(std::string(FC_KYR_DOZEVI) + "/InLineTags.dat"));
+    ASSERT_TRUE(core::WriteWholeFile(kyr::Kyr().InLineTagsFile, shipped));
+    kyr::LoadInLineTags();
+    EXPECT_EQ(kyr::Kyr().InLineTags, kyr::DefaultInlineTags());
 }
 
 }  // namespace

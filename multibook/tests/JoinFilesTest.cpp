@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "convert/WordWorkText.h"
@@ -11,6 +12,9 @@
 #include "core/StringHelpers.h"
 #include "core/TempProgramFolder.h"
 #include "multibook/JoinFiles.h"
+#include "platform/html/Codec.h"
+#include "platform/winapi/CodePages.h"
+#include "textlib/NumericEntities.h"
 
 namespace {
 
@@ -202,6 +206,146 @@ TEST_F(JoinFilesTest, JoinsTwoRealBooks) {
             core::CountSubstring(joined, word, true),
             core::CountSubstring(first, word, true) + core::CountSubstring(second, word, true))
             << word;
+}
+
+// ---- parts in different code pages
+
+using WordCounts = std::unordered_map<std::string, int>;
+
+bool IsLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x400 && c <= 0x52F);
+}
+
+// The words of a UTF-8 text, its markup left out, its references read as
+// their letters.
+WordCounts WordsOf(const std::string& utf8Markup) {
+    std::string text;
+    text.reserve(utf8Markup.size());
+    bool inTag = false;
+    for (char c : utf8Markup) {
+        if (c == '<') inTag = true;
+        if (!inTag) text += c;
+        if (c == '>') inTag = false, text += ' ';
+    }
+    const std::string letters = textlib::CodePageTextToUtf8(text, winapi::Utf8CodePage);
+    WordCounts words;
+    size_t wordStart = 0;
+    for (size_t pos = 0; pos < letters.size();) {
+        const size_t at = pos;
+        if (IsLetter(winapi::DecodeUtf8(letters, pos))) continue;
+        if (at > wordStart) ++words[letters.substr(wordStart, at - wordStart)];
+        wordStart = pos;
+    }
+    if (letters.size() > wordStart) ++words[letters.substr(wordStart)];
+    return words;
+}
+
+void AddWords(WordCounts& to, const WordCounts& from) {
+    for (const auto& [word, n] : from) to[word] += n;
+}
+
+// A German text in ISO-8859-1, made here: no book of the corpus has one.
+std::string GermanLatin1() {
+    std::string utf8;
+    for (int i = 0; i < 40; ++i)
+        utf8 +=
+            "Vom Tr\u00E4umen \u00FCber die Stra\u00DFe sprach er, und die M\u00E4dchen "
+            "h\u00F6rten zu. Gar\u00E7on, d\u00E9j\u00E0 vu!\r\n";
+    return winapi::ConvertCodePage(utf8, winapi::Utf8CodePage, 28591);
+}
+
+std::string Page(const std::string& metaCharset, const std::string& body) {
+    const std::string escaped =
+        core::ReplaceText(core::ReplaceText(body, "&", "&amp;"), "<", "&lt;");
+    const std::string meta =
+        metaCharset.empty()
+            ? ""
+            : "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + metaCharset +
+                  "\">";
+    return "<html><head>" + meta + "</head><body><p>" + escaped + "</p></body></html>";
+}
+
+struct CodedPart {
+    std::string Name, Bytes;
+    int CodePage;
+};
+
+// Three books in three code pages (a German one in ISO-8859-1, a Russian
+// novel in UTF-8 and a Russian poem in Windows-1251) joined as text and as
+// html, in several orders: every word of every part is in the joined book.
+TEST_F(JoinFilesTest, PartsInTheirOwnCodePagesKeepEveryWord) {
+    const std::string corpus = core::FromFsPath(FC_CORPUS_DIR);
+    // The novel's first chapters (cut at a line end) are enough.
+    std::string kapitan = core::ReadWholeFile(core::JoinPath(corpus, "kapitan.txt"));
+    kapitan.resize(std::min(kapitan.size(), kapitan.find('\n', 120000) + 1));
+    const std::string ruslan = core::ReadWholeFile(core::JoinPath(corpus, "ruslan.txt"));
+    if (kapitan.empty() || ruslan.empty()) GTEST_SKIP() << "no corpus";
+    const CodedPart german{"german.txt", GermanLatin1(), 28591};
+    const CodedPart utf8{"kapitan.txt", kapitan, winapi::Utf8CodePage};
+    const CodedPart cp1251{"ruslan.txt", ruslan, 1251};
+    const CodedPart germanPage{"german.htm", Page("iso-8859-1", german.Bytes), 28591};
+    const CodedPart utf8Page{"kapitan.htm", Page("utf-8", kapitan), winapi::Utf8CodePage};
+    const CodedPart cp1251Page{"ruslan.htm", Page("", ruslan), 1251};
+    const struct {
+        const char* what;
+        std::vector<CodedPart> parts;
+        const char* type;
+        const char* writtenIn;  // the charset the joined book is read in
+    } cases[] = {
+        {"text, Latin-1 first", {german, utf8, cp1251}, "txt", "utf-8"},
+        {"text, Windows-1251 first", {cp1251, german, utf8}, "txt", "utf-8"},
+        {"html, a Latin-1 page first", {germanPage, cp1251Page, utf8Page}, "html", "iso-8859-1"},
+        {"html, a UTF-8 page first", {utf8Page, germanPage, cp1251Page}, "html", "utf-8"},
+        {"html, an undeclared page first", {cp1251Page, germanPage}, "html", "windows-1251"},
+    };
+    std::unordered_map<std::string, WordCounts> partWords;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        JoinRequest request{{}, c.type, true};
+        WordCounts expected;
+        for (const CodedPart& part : c.parts) {
+            request.Files.push_back(Put(part.Name, part.Bytes));
+            if (!partWords.count(part.Name))
+                partWords[part.Name] = WordsOf(
+                    winapi::ConvertCodePage(part.Bytes, part.CodePage, winapi::Utf8CodePage));
+            AddWords(expected, partWords[part.Name]);
+        }
+        const std::string out = At(std::string("joined.") + c.type);
+        ASSERT_TRUE(multibook::JoinFiles(request, out, false).Written);
+        const std::string joined = core::ReadWholeFile(out);
+        const bool html = std::string(c.type) == "html";
+        // An html join names the charset it is written in; a text join in
+        // UTF-8 carries the mark that says so.
+        if (html)
+            EXPECT_EQ(html::DeclaredCharset(joined), c.writtenIn);
+        else
+            EXPECT_TRUE(joined.starts_with("\xEF\xBB\xBF"));
+        const int page = html::CodePageFromCharset(c.writtenIn);
+        const WordCounts got = WordsOf(winapi::ConvertCodePage(joined, page, winapi::Utf8CodePage));
+        EXPECT_EQ(got.size(), expected.size());
+        int missing = 0;
+        for (const auto& [word, n] : expected)
+            if (got.count(word) == 0 || got.at(word) != n) ++missing;
+        EXPECT_EQ(missing, 0) << "words not kept as often as the parts have them";
+    }
+}
+
+// Parts that share one code page are joined as they are, byte for byte.
+TEST_F(JoinFilesTest, PartsOfOneCodePageStayAsTheyAre) {
+    const std::string a = winapi::ConvertCodePage(
+        "\u041F\u0435\u0441\u043D\u044C \u043F\u0435\u0440\u0432\u0430\u044F \u0438 "
+        "\u0432\u0442\u043E\u0440\u0430\u044F, \u0441\u043A\u0430\u0437\u0430\u043B "
+        "\u043E\u043D.\r\n",
+        winapi::Utf8CodePage, 1251);
+    std::string first, second;
+    for (int i = 0; i < 20; ++i) first += a;
+    second = "Plain English words.\r\n";
+    const std::string out = At("joined.txt");
+    ASSERT_TRUE(multibook::JoinFiles({{Put("a.txt", first), Put("b.txt", second)}, "txt", false},
+                                     out, false)
+                    .Written);
+    EXPECT_TRUE(core::ReadWholeFile(out) == first + "\r\n" + second);
 }
 
 }  // namespace

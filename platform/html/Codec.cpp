@@ -1,5 +1,6 @@
 #include "platform/html/Codec.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -178,6 +179,31 @@ void Codec::EncodeMarkup(std::string_view utf8, std::string& out, Escape mode) c
         else
             AppendReference(out, cp);
     }
+}
+
+std::string DeclaredCharset(std::string_view bytes) {
+    size_t limit = std::min<size_t>(bytes.size(), 64 * 1024);
+    std::string head = LowerAscii(bytes.substr(0, limit));
+    size_t pos = 0;
+    while ((pos = head.find("<meta", pos)) != std::string::npos) {
+        size_t end = head.find('>', pos);
+        if (end == std::string::npos) break;
+        std::string tag = head.substr(pos, end - pos);
+        size_t cs = tag.find("charset");
+        if (cs != std::string::npos) {
+            size_t i = cs + 7;
+            while (i < tag.size() &&
+                   (tag[i] == ' ' || tag[i] == '=' || tag[i] == '"' || tag[i] == '\''))
+                ++i;
+            size_t j = i;
+            while (j < tag.size() && tag[j] != '"' && tag[j] != '\'' && tag[j] != ';' &&
+                   tag[j] != ' ' && tag[j] != '/')
+                ++j;
+            if (j > i) return tag.substr(i, j - i);
+        }
+        pos = end;
+    }
+    return "";
 }
 
 int CodePageFromCharset(std::string_view charset) {

@@ -53,6 +53,10 @@ class Codec {
 // The code page that a charset name stands for (windows-1251, utf-8, koi8-r,
 // ...), or 0 when unknown.
 int CodePageFromCharset(std::string_view charset);
+// The charset that a meta tag of the page names (either form, within its
+// first 64 KB), lower-case; "" when none does. A byte scan: the page is
+// ASCII-compatible in every code page the books use.
+std::string DeclaredCharset(std::string_view bytes);
 // The charset name the engine reports for a code page.
 std::string CharsetFromCodePage(int codePage);
 

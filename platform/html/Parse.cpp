@@ -29,33 +29,6 @@ bool IsTableContext(const std::string& t) {
            t == "COLGROUP";
 }
 
-// The charset named by a meta tag of the page, found by a byte scan (the page
-// is ASCII-compatible in every code page the books use).
-std::string SniffCharset(std::string_view bytes) {
-    size_t limit = std::min<size_t>(bytes.size(), 64 * 1024);
-    std::string head = LowerAscii(bytes.substr(0, limit));
-    size_t pos = 0;
-    while ((pos = head.find("<meta", pos)) != std::string::npos) {
-        size_t end = head.find('>', pos);
-        if (end == std::string::npos) break;
-        std::string tag = head.substr(pos, end - pos);
-        size_t cs = tag.find("charset");
-        if (cs != std::string::npos) {
-            size_t i = cs + 7;
-            while (i < tag.size() &&
-                   (tag[i] == ' ' || tag[i] == '=' || tag[i] == '"' || tag[i] == '\''))
-                ++i;
-            size_t j = i;
-            while (j < tag.size() && tag[j] != '"' && tag[j] != '\'' && tag[j] != ';' &&
-                   tag[j] != ' ' && tag[j] != '/')
-                ++j;
-            if (j > i) return tag.substr(i, j - i);
-        }
-        pos = end;
-    }
-    return "";
-}
-
 // The parser's own tree lives only until our tree is built from it. Its many
 // small blocks come from mapped chunks that go back to the system whole when
 // the parse is done: freed one by one, they would stay in the heap, resident,
@@ -331,7 +304,7 @@ void Document::Load(std::string_view bytes, int codePage) {
 
 void Document::LoadPage(std::string_view bytes, int codePage) {
     if (codePage == 0) {
-        codePage = CodePageFromCharset(SniffCharset(bytes));
+        codePage = CodePageFromCharset(DeclaredCharset(bytes));
         if (codePage == 0) codePage = winapi::AnsiCodePage;
     }
     codec_ = Codec(codePage);

@@ -402,3 +402,33 @@ TEST_F(CharsetDetection, CharsetNamesToCodePages) {
     EXPECT_EQ(CharsetNameToCodePage("MacCyr"), 10007);
     EXPECT_EQ(CharsetNameToCodePage("Win1251"), 0);
 }
+
+// The code page of each text of a join: found from its bytes alone, the book
+// language's page (German here) deciding nothing for a Cyrillic or UTF-8 text.
+TEST_F(CharsetDetection, TextCodePageIsFoundWhateverTheBookLanguage) {
+    std::string german;
+    for (int i = 0; i < 30; ++i)
+        german +=
+            "Tr\xE4umen \xFC"
+            "ber die Stra\xDF"
+            "e, sagte er.\r\n";
+    const struct {
+        const char* what;
+        std::string text;
+        int32_t codePage;
+    } cases[] = {
+        {"Windows-1251", ReadFixture("russian-1251.txt"), 1251},
+        {"KOI8-R", ReadFixture("russian-koi8r.txt"), 20866},
+        {"UTF-8", ReadFixture("russian-utf8.txt"), 65001},
+        {"ISO-8859-1", german, 1252},
+        {"ASCII", "Plain words of an English text.", 1251},
+        {"empty", "", 1251},
+    };
+    for (const char* language : {"auto", "German"}) {
+        BookLanguage() = language;
+        for (const auto& c : cases)
+            EXPECT_EQ(DetectTextCodePage(c.text), c.codePage) << c.what << " " << language;
+    }
+    BookLanguage() = "Polish";
+    EXPECT_EQ(DetectTextCodePage(german), 1250);
+}
