@@ -141,7 +141,7 @@ void AppendSignatureBlock(std::string& text, bool lineEnds) {
     const std::string le = lineEnds ? CrLf : "";
     text += std::string("<BR><SPAN id=FCSIGN>") + le;
     text += std::string("<DIV align=center>") + SignatureSentence + "</DIV>" + le;
-    text += std::string("<DIV align=center>") + MakerContactAddress + "</DIV>" + le;
+    text += std::string("<DIV align=center>") + core::ContactAddress + "</DIV>" + le;
     text += "<DIV align=center>" + Html0Queries()->ShortDate() + "</DIV>" + CrLf;
     text += std::string("</SPAN>") + le;
     text += LastParagraphMarkup;

@@ -6,9 +6,6 @@
 
 namespace bookdoc {
 
-// The contact address written into the signature block.
-inline constexpr const char* MakerContactAddress = "foliocrafter@users.example.org";
-
 // The head of a book page: "<HTML>", the charset meta tag and the BODY tag
 // with the book's look; with `bodyOnly` the BODY tag alone.
 std::string MakeHtmlBodyHeader(const std::string& backColor, const std::string& textColor,

@@ -21,6 +21,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "core/TextFileCheck.h"
 #include "core/WaitFunction.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
@@ -57,6 +58,8 @@ struct SavedBook {
 
 struct BookEntry {
     std::string Output;
+    // Why the book could not be started ("" when it was).
+    std::string Failure;
     BatchBookNames Names;
     int64_t StartMs = 0;
 };
@@ -151,11 +154,24 @@ void CloseBook(BatchRun& run, int number, bool inLoop) {
                  "; averaged speed (pg/sec): " + Number(pages / seconds);
     }
     entry += std::string("\r\n") + (done ? "done" : "failed");
+    if (!done && !run.Current.Failure.empty()) entry += ": " + run.Current.Failure;
     core::AppendReadableLine(run.Log, entry);
     if (inLoop) {
         run.Current.Output.clear();
+        run.Current.Failure.clear();
         run.Current.StartMs = BatchNowMs();
     }
+}
+
+// A book file shorter than this is empty, as the editor's opening takes it.
+constexpr int32_t MinBookBytes = 10;
+
+// Why the book cannot be made from its file, "" when it may be tried.
+std::string InputProblem(const std::string& input) {
+    if (!core::FileExists(input)) return "the file is not found";
+    if (core::ReadFileStart(input, MinBookBytes).size() < MinBookBytes) return "the file is empty";
+    if (core::IsBinaryTextBook(input, "html0")) return "the file holds no text";
+    return "";
 }
 
 // Unpacks the book and starts its page preparation; the capture runs from
@@ -165,20 +181,27 @@ void StartBook(BatchRun& run, int index) {
     core::FileOperation(core::FaDeleteFolderTree, work);
     core::MakeDir(work);
     const std::string& input = run.Books[index];
-    if (!core::FileExists(input)) return;
+    run.Current.Failure = InputProblem(input);
+    if (!run.Current.Failure.empty()) return;
     const std::string working = core::JoinPath(work, core::FileOperation(core::FaFileName, input));
     std::string folder = work;
     // The unpacking writes the book as <book folder>\<book name>.html0.
     core::Session().BookName = core::FileOperation(core::FaFileNameNoExtension, input);
     bookdoc::Html0ToHtml0(core::Session(), input, working, folder, false, false);
     core::Session().BookFolder = work;
-    if (!core::FileExists(working)) return;
+    if (!core::FileExists(working)) {
+        run.Current.Failure = "the book cannot be unpacked";
+        return;
+    }
     core::CurrentBookFile() = working;
     const bookdoc::OwnBookState& own = bookdoc::OwnBook();
     run.Current.Names = {own.LoadedBookTitle, own.LoadedBookAuthor, own.LoadedBookGenre};
     TakeHeadingNames(working, run.Current.Names);
     std::string output;
-    if (!MakeMultiBookImageName(run.Extension, run.Current.Names, output)) return;
+    if (!MakeMultiBookImageName(run.Extension, run.Current.Names, output)) {
+        run.Current.Failure = "every free name is taken";
+        return;
+    }
     run.Current.Output = output;
     BookImageState& st = BookImage();
     st.BookImageOutputPath = output;
@@ -189,7 +212,8 @@ void StartBook(BatchRun& run, int index) {
     MakeBookImagePageHtml(dialog, false, working);
 }
 
-void RunBooks(BatchRun& run) {
+// False when a stop ended the run before its last book.
+bool RunBooks(BatchRun& run) {
     BookImageState& st = BookImage();
     const int n = static_cast<int>(run.Books.size());
     st.MultiBookImageRunning = true;
@@ -199,16 +223,26 @@ void RunBooks(BatchRun& run) {
         run.Log, "     Multi BookImage log file\r\n" + Stamp() + "\r\n     device: " + run.Device);
     run.Current.StartMs = BatchNowMs();
     run.Window.SetOverallProgress(0, n);
-    for (int i = 0; i < n; ++i) {
-        run.Window.ShowCurrentBook(i);
+    int started = 0;
+    for (; started < n; ++started) {
         WaitForBatchBook();
-        if (i > 0) CloseBook(run, i, true);
-        StartBook(run, i);
+        if (started > 0) CloseBook(run, started, true);
+        // A closed window ends the run after the book in hand.
+        if (started > 0 && run.Window.StopRequested()) break;
+        run.Window.ShowCurrentBook(started);
+        StartBook(run, started);
         core::WaitMs(100);
+    }
+    if (started < n) {
+        core::AppendReadableLine(run.Log, "     stopped after book " + std::to_string(started) +
+                                              " of " + std::to_string(n) +
+                                              ": the books after it were not made");
+        return false;
     }
     WaitForBatchBook();
     run.Window.SetOverallProgress(n, n);
     CloseBook(run, n, false);
+    return true;
 }
 
 }  // namespace
@@ -249,8 +283,9 @@ void MakeMultiBookImages(BookImageBatchWindow& window) {
                  0,
                  0,
                  {}};
-    if (!run.Books.empty()) RunBooks(run);
-    core::AppendReadableLine(run.Log, "     all finished\r\n" + Stamp());
+    const bool stopped = !run.Books.empty() && !RunBooks(run);
+    core::AppendReadableLine(
+        run.Log, (stopped ? "     run stopped\r\n" : "     all finished\r\n") + Stamp());
     core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"), false);
     core::FileOperation(core::FaDeleteFolderTree, core::Globals().MultiBookImageTmpFolder);
     // The last book's page files go with the batch; an open dialog keeps its

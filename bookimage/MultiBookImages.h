@@ -19,6 +19,8 @@ class BookImageBatchWindow {
     virtual void SetOverallProgress(int done, int total) = 0;
     virtual void SetBookProgress(int percent) = 0;
     virtual void SetCounts(int made, int failed) = 0;
+    // Asked before each book after the first: true ends the run there.
+    virtual bool StopRequested() const { return false; }
 };
 
 // A book that brings no page loaded and no page taken for this long is

@@ -10,4 +10,5 @@ set(FC_UNITY_APART
   mainwin/forms/tests/ProgramStartRepaintTest.cpp
   mainwin/forms/tests/TwoInstancesTest.cpp
   mainwin/forms/tests/FreshStartTest.cpp
+  platform/wintest/FileDrop.cpp
 )

@@ -1,5 +1,8 @@
 #include "core/FormPlacement.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace core {
 
 bool PlaceFormRelative(const FormRect& ref, FormRect& form, int32_t mode, float dx, float dy,
@@ -104,6 +107,50 @@ bool PlaceFormRelative(const FormRect& ref, FormRect& form, int32_t mode, float 
     form.Left = x;
     form.Top = y;
     return true;
+}
+
+namespace {
+
+float Overlap(const FormRect& a, const FormRect& b) {
+    const float w = std::min(a.Left + a.Width, b.Left + b.Width) - std::max(a.Left, b.Left);
+    const float h = std::min(a.Top + a.Height, b.Top + b.Height) - std::max(a.Top, b.Top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+FormRect InsideArea(FormRect r, const FormRect& area) {
+    r.Left = std::max(area.Left, std::min(r.Left, area.Left + area.Width - r.Width));
+    r.Top = std::max(area.Top, std::min(r.Top, area.Top + area.Height - r.Height));
+    return r;
+}
+
+}  // namespace
+
+FormRect PlaceClearOf(float width, float height, const FormRect& area,
+                      const std::vector<FormRect>& avoid) {
+    std::vector<FormRect> places;
+    for (const FormRect& r : avoid) {
+        places.push_back({r.Left - width, r.Top, width, height});
+        places.push_back({r.Left + r.Width, r.Top, width, height});
+        places.push_back({r.Left, r.Top - height, width, height});
+        places.push_back({r.Left, r.Top + r.Height, width, height});
+    }
+    const float right = area.Left + area.Width - width, bottom = area.Top + area.Height - height;
+    for (const auto& [x, y] : {std::pair{area.Left, area.Top}, std::pair{right, area.Top},
+                               std::pair{area.Left, bottom}, std::pair{right, bottom}})
+        places.push_back({x, y, width, height});
+    FormRect best{area.Left, area.Top, width, height};
+    float least = -1;
+    for (const FormRect& p : places) {
+        const FormRect placed = InsideArea(p, area);
+        float hidden = 0;
+        for (const FormRect& r : avoid) hidden += Overlap(placed, r);
+        if (least < 0 || hidden < least) {
+            least = hidden;
+            best = placed;
+        }
+        if (hidden == 0) break;
+    }
+    return best;
 }
 
 }  // namespace core

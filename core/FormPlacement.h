@@ -1,6 +1,7 @@
 #pragma once
 // Placing a dialog relative to another window or to the screen.
 #include <cstdint>
+#include <vector>
 
 namespace core {
 
@@ -38,5 +39,12 @@ enum PlacementMode : int32_t {
 // screen. False, and nothing moved, for a mode outside 0..20.
 bool PlaceFormRelative(const FormRect& reference, FormRect& form, int32_t mode, float dx, float dy,
                        float screenWidth, float screenHeight);
+
+// Where a window of this size stands inside the area hiding as little of the
+// given windows as it can: beside one of them (left, right, above, below) or
+// in a corner of the area, the first place that hides nothing, else the one
+// that hides the least. Any unit, the same for all.
+FormRect PlaceClearOf(float width, float height, const FormRect& area,
+                      const std::vector<FormRect>& avoid);
 
 }  // namespace core

@@ -20,7 +20,8 @@ using TextList = std::vector<std::string>;
 
 // The program's title: names the settings file.
 inline constexpr const char* ProgramTitle = "Foliocrafter";
-// The contact address of the credit block that closes exported texts.
+// The maker's contact address: the one of every signature and credit block
+// (html0, every export) and of the About windows.
 inline constexpr const char* ContactAddress = "foliocrafter@example.org";
 
 struct GlobalDefinitions {

@@ -222,7 +222,8 @@ bool ReadDialogNumber(const std::string& text, int16_t& value) {
         }
         if (expDigits) number *= std::pow(10.0, expNegative ? -exponent : exponent);
     }
-    if (!digits) number = 0;
+    // A text that starts with no number is refused: the field keeps its value.
+    if (!digits) return false;
     if (negative) number = -number;
     const int saved = std::fegetround();
     std::fesetround(FE_TONEAREST);

@@ -84,8 +84,8 @@ const std::vector<std::string>& ReformatGroup();
 const std::vector<std::string>& FormatTypeChoices();
 
 // The numeric value of a typed text as the dialog reads it: the leading
-// number (blanks ignored), 0 when there is none, rounded half to even; false
-// when it does not fit a 16-bit integer.
+// number (blanks ignored), rounded half to even; false when the text starts
+// with no number or it does not fit a 16-bit integer.
 bool ReadDialogNumber(const std::string& text, int16_t& value);
 
 // Centred horizontally over the main window, 54 pixels below its top (twips).

@@ -4,6 +4,7 @@
 #include "bookdoc/ExportArrangement.h"
 #include "core/BookSession.h"
 #include "core/Clock.h"
+#include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
@@ -107,7 +108,7 @@ void ArrangeLines(std::string& text, const PsionTextOptions& o) {
     const size_t first = text.find_first_not_of(" \r\n");
     text.erase(0, first == std::string::npos ? text.size() : first);
     text += "This file was created with" + CrLf + "Foliocrafter program" + CrLf +
-            PsionContactAddress + CrLf + core::DateTimeText() + CrLf;
+            core::ContactAddress + CrLf + core::DateTimeText() + CrLf;
 }
 
 void MakePpl(std::string& text) {

@@ -23,7 +23,4 @@ void PsionDashesReplacement(std::string& text, const std::string& dash);
 // The book file's html as the text of "tmp.txt", credit lines included.
 std::string MakePsionText(std::string html, const PsionTextOptions& options);
 
-// The credit lines' contact address.
-inline constexpr const char* PsionContactAddress = "foliocrafter@example.org";
-
 }  // namespace devwriters

@@ -15,6 +15,8 @@ const Pair Table[] = {
     {MsgId::WebBrowsing, "Web browsing is not currenly supported: ", nullptr},
     {MsgId::FileNotFound, "File not found: ", nullptr},
     {MsgId::EmptyFile, "Empty file: ", nullptr},
+    {MsgId::NotATextFile, "The file holds no text (a program or other binary data?), not opened: ",
+     "В файле нет текста (программа или другие двоичные данные?), он не открыт: "},
     {MsgId::FileTooLarge, "File larger than %1 MB, not opened: ", "Файл больше %1 МБ, не открыт: "},
     {MsgId::NotSupportedFormat,
      "Not supported input file format: ", "Неподдерживаемый формат входного файла: "},

@@ -10,6 +10,7 @@ enum class MsgId {
     WebBrowsing,
     FileNotFound,
     EmptyFile,
+    NotATextFile,  // the file follows
     FileTooLarge,  // "%1" is the limit in MB
     NotSupportedFormat,
     FileNotFoundLower,

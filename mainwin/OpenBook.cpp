@@ -23,6 +23,7 @@
 #include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "core/TextFileCheck.h"
 #include "core/ZoomTest.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/LastBook.h"
@@ -354,6 +355,11 @@ void CheckInputFile(core::BookSession& book, std::string& path, std::string& ext
         book.InputExtension = extension = LowerExtension(path);
         if (!WithinSizeLimit(path, extension, "\r\n" + core::Utf8Text(core::ShownPath(path))))
             return;
+    }
+    // A program or a library named as a text would become a book of its bytes.
+    if (core::IsBinaryTextBook(path, extension)) {
+        ShowMainMessage(Msg(MsgId::NotATextFile) + shown);
+        return;
     }
     if (extension == "lit") {
         std::string clit =

@@ -183,6 +183,7 @@ bool ReadJobFile(const std::string& path, LoadedJob& loaded, std::string& error)
 void ApplyLoadedJob(MultiBookJobState& job, const LoadedJob& loaded) {
     job.ColumnWidths = loaded.Widths;
     job.JobRows.assign(2, JobRow{});
+    job.LeftOut.clear();
     job.JobRowCount = static_cast<int32_t>(loaded.Rows.size());
     ResizeJob(job, job.JobRowCount);
     for (int32_t n = 1; n <= job.JobRowCount; ++n) job.JobRows[n] = loaded.Rows[n - 1];

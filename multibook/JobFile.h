@@ -13,15 +13,6 @@ namespace multibook {
 
 inline constexpr int JobHeaderLines = 19;
 inline constexpr int JobRowLines = 11;
-inline constexpr int JobCheckCount = 6;
-
-// The window's settings a job file keeps. Check boxes in file order: keep
-// html0 files, do not get info, latin file names, use Word to get info, latin
-// shelf names, job auto-save; 0, 1 or 2 (greyed).
-struct JobSettings {
-    std::string PathOut, OutFileType, ShelfStyle, Language;
-    std::array<int, JobCheckCount> Checks{};
-};
 
 std::string BuildJobFileText(const MultiBookJobState& job, const JobSettings& settings);
 

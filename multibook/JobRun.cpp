@@ -1,6 +1,7 @@
 #include "multibook/JobRun.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
@@ -44,17 +45,24 @@ class RunLogMsgBox : public core::IMsgBoxHost {
     void Beep() override {}
     void ShowModalBox(const core::MsgBoxRequest& request, const core::MsgBoxLayout&,
                       std::string& answer, int16_t& checkState) override {
-        log_ += "   message: " + core::AnsiText(request.Message) + RunLogCrLf;
+        Take(request.Message);
         answer = "yes";
         checkState = 0;
     }
     void ShowTextWindow(const std::string& text, const std::string&, float, float, bool,
                         bool) override {
-        log_ += "   message: " + core::AnsiText(text) + RunLogCrLf;
+        Take(text);
     }
+    // The first line of the last message shown (UTF-8), then "".
+    std::string TakeLastMessage() { return std::exchange(last_, std::string()); }
 
   private:
+    void Take(const std::string& message) {
+        log_ += "   message: " + core::AnsiText(message) + RunLogCrLf;
+        last_ = message.substr(0, message.find_first_of("\r\n"));
+    }
     std::string& log_;
+    std::string last_;
     core::IMsgBoxHost* previous_;
 };
 
@@ -124,6 +132,7 @@ void TakeBookTitleAndAuthor(JobRow& row) {
 
 struct RowRun {
     JobRow* Row = nullptr;
+    RunLogMsgBox* Messages = nullptr;
     std::string Extension, Folder;
     const mainwin::MakerBatchEntry* Entry = nullptr;
     // Every file the run has written so far: a later book never replaces one.
@@ -165,25 +174,33 @@ bool RunRow(RowRun& run, const MultiBookJobState& job, bool keepHtml0, std::stri
             JobRunResult& result) {
     JobRow& r = *run.Row;
     log += "input file: " + core::ShownPath(r.InputFile) + RunLogCrLf;
+    run.Messages->TakeLastMessage();
     const std::string bookFile = core::FileExists(r.InputFile) ? OpenRowBook(r.InputFile) : "";
     if (bookFile.empty()) {
         LogNames(r, log);
-        log += "failed: the input file cannot be opened" + RunLogCrLf;
+        // What the opening said of it (empty, no text, damaged) is why.
+        std::string why = run.Messages->TakeLastMessage();
+        while (!why.empty() && (why.back() == ' ' || why.back() == ':')) why.pop_back();
+        if (why.empty()) why = "the input file cannot be opened";
+        log += "failed: " + core::AnsiText(why) + RunLogCrLf;
+        result.NotMade.push_back({r.InputFile, why});
         return false;
     }
     TakeBookTitleAndAuthor(r);
     LogNames(r, log);
-    if (const std::string& damage = core::Session().InputDamage; !damage.empty()) {
-        log += "   damaged: " + core::AnsiText(damage) + RunLogCrLf;
-        result.Damaged.push_back({r.InputFile, damage});
-    }
+    const std::string damage = core::Session().InputDamage;
+    if (!damage.empty()) log += "   damaged: " + core::AnsiText(damage) + RunLogCrLf;
     const std::string name = RowOutputName(run, job, log);
     const mainwin::BatchOutcome made = MakeRow(run, name);
     if (keepHtml0) KeepWorkingHtml0(bookFile, run, name, job);
     if (!made.Made) {
         log += "failed: " + made.Failure + RunLogCrLf;
+        const std::string why = core::Utf8Text(made.Failure);
+        result.NotMade.push_back({r.InputFile, damage.empty() ? why : why + " (" + damage + ")"});
         return false;
     }
+    // Named as made of a damaged input only when a book was made of it.
+    if (!damage.empty()) result.Damaged.push_back({r.InputFile, damage});
     run.Made.push_back(made.OutputPath);
     result.Outputs.push_back(made.OutputPath);
     log += "output file: " + core::ShownPath(made.OutputPath) + RunLogCrLf + "done" + RunLogCrLf;
@@ -207,6 +224,16 @@ mainwin::BatchOutcome MakeOwnBookFile(const mainwin::BatchBookValues& v) {
 
 void WriteRunLog(const std::string& path, const std::string& log) {
     core::WriteWholeFile(path, core::ReadableText(log));
+}
+
+// The files the job could not take when they were added: not made either.
+void LogLeftOut(const MultiBookJobState& job, std::string& log, JobRunResult& result) {
+    for (const LeftOutFile& file : job.LeftOut) {
+        log += "input file: " + core::ShownPath(file.Path) + RunLogCrLf +
+               "failed: not taken into the job: " + core::AnsiText(file.Reason) + RunLogCrLf;
+        result.NotMade.push_back({file.Path, file.Reason});
+        ++result.Failed;
+    }
 }
 
 // The rows one after the other, until the last or a stop.
@@ -267,6 +294,8 @@ JobRunResult RunJob(MultiBookJobState& job, const JobRunRequest& request,
     const std::string before = core::CurrentBookFile();
     {
         RunLogMsgBox quiet(log);
+        run.Messages = &quiet;
+        LogLeftOut(job, log, result);
         if (progress) progress->SetRowRange(job.JobRowCount);
         RunRows(run, job, request, progress, log, result);
         if (!before.empty() && core::FileExists(before)) MultiBookWork()->OpenBookForJob(before);
@@ -280,6 +309,10 @@ JobRunResult RunJob(MultiBookJobState& job, const JobRunRequest& request,
 std::string RunEndMessage(const JobRunResult& result) {
     std::string text = core::Msg("books made: ", "сделано книг: ") + std::to_string(result.Made) +
                        core::Msg(", not made: ", ", не сделано: ") + std::to_string(result.Failed);
+    if (!result.NotMade.empty()) text += "\r\n\r\n" + core::Msg("not made:", "не сделаны:");
+    for (const DamagedBook& book : result.NotMade)
+        text += "\r\n" + core::Utf8Text(core::FileOperation(core::FaFileName, book.Input)) + ": " +
+                book.Note;
     if (!result.Damaged.empty())
         text +=
             "\r\n\r\n" + core::Msg("made from what could be read of a damaged file:",

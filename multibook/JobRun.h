@@ -25,16 +25,18 @@ class IJobRunProgress {
     virtual bool StopRequested() { return false; }
 };
 
-// A book made of what its damaged input held: the input (a program path)
-// and what the import found wrong (UTF-8).
+// A book made of what its damaged input held, or one not made: the input
+// (a program path) and what was wrong (UTF-8).
 struct DamagedBook {
     std::string Input, Note;
 };
 
 struct JobRunResult {
+    // Failed counts the rows not made and the files the job left out.
     int Made = 0, Failed = 0;
     std::vector<std::string> Outputs;
     std::vector<DamagedBook> Damaged;
+    std::vector<DamagedBook> NotMade;
     // The run ended before its last book, as asked.
     bool Stopped = false;
 };
@@ -59,7 +61,8 @@ JobRunResult RunJob(MultiBookJobState& job, const JobRunRequest& request,
                     IJobRunProgress* progress);
 
 // What the window says when a run ends with books not made or made of a
-// damaged input (UTF-8): the counts, each damaged book, and the log's path.
+// damaged input (UTF-8): the counts, each book not made and why, each
+// damaged book, and the log's path.
 std::string RunEndMessage(const JobRunResult& result);
 
 // The own book file's batch entry, on its maker.

@@ -279,6 +279,7 @@ void RemoveAllRows(MultiBookJobState& job, IJobTableWindow& window) {
     for (int32_t n = 1; n <= job.JobRowCount; ++n) job.JobRows[n] = JobRow{};
     job.JobRowCount = 0;
     ResizeJob(job, 0);
+    job.LeftOut.clear();
     LoadBooksTable(job, window, {.InPlace = false, .NoCollect = false, .KeepWidths = true});
 }
 

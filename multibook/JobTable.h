@@ -6,6 +6,7 @@
 // names, so the page is written with them as they are.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,21 @@ struct ColumnEdgeState {
     int16_t ResizeStartX = 0, ResizeEndX = 0;
 };
 
+inline constexpr int JobCheckCount = 6;
+
+// The window's settings a job file keeps. Check boxes in file order: keep
+// html0 files, do not get info, latin file names, use Word to get info, latin
+// shelf names, job auto-save; 0, 1 or 2 (greyed).
+struct JobSettings {
+    std::string PathOut, OutFileType, ShelfStyle, Language;
+    std::array<int, JobCheckCount> Checks{};
+};
+
+// A file offered to the job that did not become a row, and why (UTF-8).
+struct LeftOutFile {
+    std::string Path, Reason;
+};
+
 struct MultiBookJobState {
     // Rows 1..JobRowCount; rows 0 and JobRowCount + 1 exist and stay empty.
     std::vector<JobRow> JobRows = std::vector<JobRow>(2);
@@ -56,6 +72,14 @@ struct MultiBookJobState {
     ColumnEdgeState Edges;
     // The folder the add-files and cover dialogs open in; not kept between runs.
     std::string MultiBookLastFolder;
+    // Files offered since the job began that it could not take: a run names
+    // them among the books not made.
+    std::vector<LeftOutFile> LeftOut;
+    // What the window showed when it closed (the output type that ran, the
+    // output folder, the styles and options): it shows them again when it
+    // opens, as the job's rows come back.
+    std::optional<JobSettings> WindowSettings;
+    std::string WindowFileNameStyle;
 };
 MultiBookJobState& MultiBookJob();
 void ResetMultiBookJob();

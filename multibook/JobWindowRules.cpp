@@ -1,9 +1,11 @@
 #include "multibook/JobWindowRules.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
+#include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "platform/html/Dom.h"
@@ -67,26 +69,55 @@ std::string DuplicateMessage(const std::vector<std::string>& names) {
     return text;
 }
 
+std::string LeftOutMessage(const std::vector<LeftOutFile>& files) {
+    if (files.empty()) return "";
+    std::string text = core::AnsiText(core::Msg("not added:", "не добавлены:"));
+    for (size_t k = 0; k < files.size(); ++k)
+        text += "\r\n" + std::to_string(k + 1) + ". " +
+                core::FileOperation(core::FaFileName, files[k].Path) + " (" +
+                core::AnsiText(files[k].Reason) + ")";
+    return text;
+}
+
+void NoteLeftOut(MultiBookJobState& job, const std::string& path, const std::string& reason,
+                 std::vector<LeftOutFile>& now) {
+    now.push_back({path, reason});
+    job.LeftOut.push_back(now.back());
+}
+
 }  // namespace
 
 bool MultiCheckInputFile(const std::string& path) {
-    if (!core::FileExists(path)) return false;
+    return InputRefusal(path).empty();
+}
+
+std::string InputRefusal(const std::string& path) {
+    if (!core::FileExists(path)) return core::Msg("not found", "не найден");
     std::error_code ec;
     const fs::path file = core::ToFsPath(path);
-    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) < MinInputBytes || ec)
-        return false;
+    if (!fs::is_regular_file(file, ec) || ec) return core::Msg("not a file", "не файл");
     const std::string ext = core::LowerAnsi(core::FileOperation(core::FaExtension, path));
-    for (const char* e : JobInputExtensions)
-        if (ext == e) return true;
-    return false;
+    if (std::none_of(std::begin(JobInputExtensions), std::end(JobInputExtensions),
+                     [&](const char* e) { return ext == e; }))
+        return core::Msg("a kind of file the job does not take",
+                         "задание не принимает файлы этого вида");
+    if (fs::file_size(file, ec) < MinInputBytes || ec)
+        return core::Msg("empty: shorter than 10 bytes", "пустой: короче 10 байт");
+    return "";
 }
 
 std::string AddBooksToJob(MultiBookJobState& job, html::Document* doc,
                           const std::vector<std::string>& paths, const AddBooksOptions& options,
                           IInfoStatus* status) {
     std::vector<std::string> duplicates;
+    std::vector<LeftOutFile> leftOut;
     for (const std::string& path : paths) {
-        if (!MultiCheckInputFile(path)) continue;
+        std::erase_if(job.LeftOut,
+                      [&](const LeftOutFile& f) { return core::EqualsNoCase(f.Path, path); });
+        if (const std::string refusal = InputRefusal(path); !refusal.empty()) {
+            NoteLeftOut(job, path, refusal, leftOut);
+            continue;
+        }
         const std::string name = core::FileOperation(core::FaFileNameNoExtension, path);
         if (InJob(job, path)) {
             duplicates.push_back(name);
@@ -101,7 +132,8 @@ std::string AddBooksToJob(MultiBookJobState& job, html::Document* doc,
         status->ShowInfoStatus(1, "");
         status->ShowInfoStatus(2, "");
     }
-    return DuplicateMessage(duplicates);
+    const std::string left = LeftOutMessage(leftOut), twice = DuplicateMessage(duplicates);
+    return left.empty() || twice.empty() ? left + twice : twice + "\r\n\r\n" + left;
 }
 
 std::vector<std::string> TestBookPaths() {

@@ -11,6 +11,8 @@ namespace multibook {
 
 // At least 10 bytes and one of txt, htm, html, shtml, doc, rtf, fb2, lit, html0.
 bool MultiCheckInputFile(const std::string& path);
+// Why the job does not take the file (UTF-8), "" when it does.
+std::string InputRefusal(const std::string& path);
 
 struct AddBooksOptions {
     bool DoNotGetInfo = false;
@@ -19,7 +21,9 @@ struct AddBooksOptions {
 };
 // Appends every acceptable file that is not in the job yet (letter case
 // ignored) as a row of the job and of the shown table, reading its book
-// information unless told not to. The duplicate message ("" when none).
+// information unless told not to. A file it cannot take (empty, of another
+// kind) is noted in the job's LeftOut. The message that names the files
+// already in the job and those left out, with why ("" when none).
 std::string AddBooksToJob(MultiBookJobState& job, html::Document* doc,
                           const std::vector<std::string>& paths, const AddBooksOptions& options,
                           IInfoStatus* status = nullptr);

@@ -37,8 +37,6 @@ namespace {
 
 constexpr const char* LitNbsp = "\xA0";
 constexpr const char* LitJustifiedDiv = "<DIV align=justify>";
-// The maker's address in the credit block of Pocket PC books.
-constexpr const char* LitMakerAddress = "foliocrafter@example.org";
 constexpr int32_t LongestLitFileName = 100;
 
 std::string LitWorkFolder() {
@@ -114,7 +112,7 @@ std::string LitCreditBlock() {
     std::string block;
     for (const std::string& line :
          {std::string("This file was created with"), std::string("Foliocrafter program"),
-          std::string(LitMakerAddress), core::ShortDateText()})
+          std::string(core::ContactAddress), core::ShortDateText()})
         block += "\r\n<div align=\"center\">" + line + "</div>";
     return block + "\r\n";
 }

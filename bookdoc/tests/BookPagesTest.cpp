@@ -1,6 +1,7 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/tests/Html0Fixture.h"
 #include "core/BookSession.h"
+#include "core/GlobalDefinitions.h"
 #include "core/StringHelpers.h"
 #include "platform/html/TextRange.h"
 #include "textlib/HtmlTextState.h"
@@ -20,7 +21,7 @@ TEST_F(Html0Test, SignatureBlockForms) {
     std::string signedBook = Para("text");
     AppendSignatureBlock(signedBook, true);
     EXPECT_EQ(signedBook, Para("text") + "<BR><SPAN id=FCSIGN>\r\n<DIV align=center>" + Sentence +
-                              "</DIV>\r\n<DIV align=center>" + MakerContactAddress +
+                              "</DIV>\r\n<DIV align=center>" + core::ContactAddress +
                               "</DIV>\r\n<DIV align=center>16.12.2026</DIV>\r\n</SPAN>\r\n" +
                               LastPar + "\r\n");
     std::string flat = "x";

@@ -1,5 +1,6 @@
 #include "bookimage/forms/BookImgPageF.h"
 
+#include <wx/app.h>
 #include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
@@ -8,16 +9,19 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "bookimage/BookImageState.h"
 #include "bookimage/PageCapture.h"
 #include "bookimage/Pagination.h"
 #include "core/FileOperations.h"
+#include "core/FormPlacement.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/WaitFunction.h"
+#include "core/forms/WindowFit.h"
 #include "platform/html/Dom.h"
 #include "platform/imaging/Imaging.h"
 #include "platform/webview/WebViewSurface.h"
@@ -182,7 +186,34 @@ void BookImgPageF::PlaceControls() {
     }
     const int pageH = Px(p.PageViewDoubled ? 2 * p.PageViewHeight + 2 * ViewBorder : outerH);
     SetClientSize(outerW, pageH + 1 + labelH);
-    if (BackgroundMode()) Move(static_cast<int>(core::Globals().OffscreenLeft), 0);
+    PlaceOutOfTheWay();
+}
+
+// The pages are photographed where they cover none of the program's other
+// windows (a batch window, the Book Image dialog): beside them, or in the
+// background left of the screen and beneath them, where a window manager
+// that keeps windows on the screen still leaves them on top.
+void BookImgPageF::PlaceOutOfTheWay() {
+    const wxRect area = core::PlacementArea(this);
+    const wxSize size = GetSize();
+    if (BackgroundMode()) {
+        Move(area.GetLeft() - size.x - 2 * area.GetWidth(), area.GetTop());
+        Lower();
+        return;
+    }
+    std::vector<core::FormRect> avoid;
+    for (wxWindow* w : wxTopLevelWindows) {
+        if (w == this || w == wxTheApp->GetTopWindow() || !w->IsShown()) continue;
+        const wxRect r = w->GetScreenRect();
+        avoid.push_back({static_cast<float>(r.x), static_cast<float>(r.y),
+                         static_cast<float>(r.width), static_cast<float>(r.height)});
+    }
+    const core::FormRect at =
+        core::PlaceClearOf(static_cast<float>(size.x), static_cast<float>(size.y),
+                           {static_cast<float>(area.x), static_cast<float>(area.y),
+                            static_cast<float>(area.width), static_cast<float>(area.height)},
+                           avoid);
+    Move(static_cast<int>(at.Left), static_cast<int>(at.Top));
 }
 
 void BookImgPageF::NavigateViews() {

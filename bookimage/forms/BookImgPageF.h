@@ -48,6 +48,7 @@ class BookImgPageF : public wxFrame {
     explicit BookImgPageF(wxWindow* owner);
     void LoadWindow();
     void PlaceControls();
+    void PlaceOutOfTheWay();
     void NavigateViews();
     void LoadComplete();
     void MeasureAndFindFirstPage();

@@ -1,5 +1,7 @@
 #include "core/forms/InputSettingsF.h"
 
+#include <wx/valtext.h>
+
 #include "core/CoreMessages.h"
 #include "core/Paths.h"
 #include "core/ServiceSlot.h"
@@ -147,8 +149,9 @@ void InputSettingsF::BuildControls() {
                 control = new wxStaticText(parent, wxID_ANY, c.Caption);
                 break;
             case SettingsControlKind::TextBox: {
-                auto* text =
-                    new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(50, -1));
+                // Every text box of the dialog holds a number: it takes digits only.
+                auto* text = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(50, -1),
+                                            0, wxTextValidator(wxFILTER_DIGITS));
                 text->Bind(wxEVT_TEXT, [this, name](wxCommandEvent&) { OnText(name); });
                 control = text;
                 break;

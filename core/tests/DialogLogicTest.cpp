@@ -147,6 +147,33 @@ TEST(Placement, ModesAndClamping) {
     EXPECT_FLOAT_EQ(tall.Top, -100);
 }
 
+// A page window placed beside the batch windows: clear of them where the
+// screen has room, else hiding the least of them.
+TEST(FormPlacement, PlaceClearOfHidesAsLittleAsItCan) {
+    const FormRect screen{0, 0, 1280, 1024};
+    auto overlaps = [](const FormRect& a, const FormRect& b) {
+        return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+               b.Top < a.Top + a.Height;
+    };
+    // A batch window at the top right and a job window at the top left.
+    const FormRect batch{880, 2, 398, 300}, job{0, 0, 860, 640};
+    const FormRect page = PlaceClearOf(420, 560, screen, {batch, job});
+    EXPECT_FALSE(overlaps(page, batch));
+    EXPECT_FALSE(overlaps(page, job));
+    EXPECT_GE(page.Left, 0);
+    EXPECT_LE(page.Top + page.Height, 1024);
+    // A window too big to miss both: it still stays on the screen and hides
+    // less than a place over the middle of them would.
+    const FormRect big = PlaceClearOf(1000, 900, screen, {batch, job});
+    EXPECT_GE(big.Left, 0);
+    EXPECT_LE(big.Left + big.Width, 1280);
+    EXPECT_LE(big.Top + big.Height, 1024);
+    // Nothing to avoid: the area's top left.
+    const FormRect free = PlaceClearOf(100, 100, screen, {});
+    EXPECT_FLOAT_EQ(free.Left, 0);
+    EXPECT_FLOAT_EQ(free.Top, 0);
+}
+
 namespace {
 class ListRecorder : public IListControl, public ISearchWindow {
   public:

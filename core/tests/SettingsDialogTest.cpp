@@ -150,8 +150,8 @@ TEST_F(SettingsDialogTest, NumbersAreReadAndClamped) {
         int16_t title;     // no clamp
     };
     const Case cases[] = {
-        {"200", 150, 200}, {"2", 5, 2},         {"abc", 5, 0},       {" 1 2x", 12, 12},
-        {"2.5", 5, 2},     {"100.5", 100, 100}, {"101.5", 102, 102}, {"-7", 5, -7},
+        {"200", 150, 200},   {"2", 5, 2},         {" 1 2x", 12, 12}, {"2.5", 5, 2},
+        {"100.5", 100, 100}, {"101.5", 102, 102}, {"-7", 5, -7},
     };
     for (const Case& c : cases) {
         SettingsDialogLogic d;
@@ -164,7 +164,15 @@ TEST_F(SettingsDialogTest, NumbersAreReadAndClamped) {
         EXPECT_EQ(Settings().MaxVerseLen, c.epigraph) << c.typed;
         EXPECT_EQ(Settings().MaxWordTitleLength, c.title) << c.typed;
     }
-    // A number beyond 16 bits leaves the field as it was.
+    // What is no number, or a number beyond 16 bits, leaves the field as it was.
+    Settings().MaxEpigraphLen = 44;
+    for (const char* none : {"abc", "", " - "}) {
+        SettingsDialogLogic typed;
+        typed.Open();
+        typed.TypeText("MaxEpigraphLenB", none);
+        typed.Done();
+        EXPECT_EQ(Settings().MaxEpigraphLen, 44) << none;
+    }
     Settings().MaxWordTitleLength = 33;
     SettingsDialogLogic d;
     d.Open();

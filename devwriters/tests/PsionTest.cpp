@@ -35,7 +35,7 @@ using PsionTextTest = DevwritersTest;
 TEST_F(PsionTextTest, GoldenTextPlainAndPpl) {
     const std::string book = ReadPsionData("psion-book.html0");
     const std::string credits = "This file was created with\r\nFoliocrafter program\r\n" +
-                                std::string(PsionContactAddress) + "\r\n" + core::DateTimeText() +
+                                std::string(core::ContactAddress) + "\r\n" + core::DateTimeText() +
                                 "\r\n";
     PsionTextOptions o;
     o.Ppl = false;

@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "core/GlobalDefinitions.h"
 #include "kyr/KyrStart.h"
 
 namespace kyr {
@@ -13,7 +14,6 @@ namespace {
 const char* const DistributionLine = "(part of Foliocrafter distribution)";
 const char* const TermsOfUse =
     "Kyr is free to use and to pass on unchanged, with no warranty of any kind.";
-const char* const ContactAddress = "foliocrafter@example.org";
 
 wxTextCtrl* ReadOnlyBox(wxWindow* parent, const char* text) {
     auto* box =
@@ -31,7 +31,7 @@ KyrAboutF::KyrAboutF(wxWindow* owner)
     rows->AddGrowableCol(1);
     NameT = ReadOnlyBox(this, "Kyr");
     DistributionT = ReadOnlyBox(this, DistributionLine);
-    ContactT = ReadOnlyBox(this, ContactAddress);
+    ContactT = ReadOnlyBox(this, core::ContactAddress);
     rows->Add(new wxStaticText(this, wxID_ANY, "program:"), 0, wxALIGN_CENTER_VERTICAL);
     rows->Add(NameT, 1, wxEXPAND);
     rows->Add(new wxStaticText(this, wxID_ANY, "distribution:"), 0, wxALIGN_CENTER_VERTICAL);

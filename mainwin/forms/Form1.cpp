@@ -47,6 +47,7 @@
 #include "mainwin/forms/MainWindowKeys.h"
 #include "mainwin/forms/StatusLine.h"
 #include "platform/html/TextRange.h"
+#include "platform/webview/ViewFileDrops.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTextState.h"
@@ -142,21 +143,6 @@ class FileDrop : public wxFileDropTarget {
     bool onControls_;
 };
 
-// Files dropped onto the book view; other data (text dragged inside the
-// book) stays with the view.
-class ViewFileDrop : public wxFileDropTarget {
-  public:
-    explicit ViewFileDrop(Form1& f) : f_(f) {}
-    bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& files) override {
-        if (files.empty()) return false;
-        f_.DropOntoBookView(x, y, core::FromFsPath(std::string(files[0].utf8_str())));
-        return true;
-    }
-
-  private:
-    Form1& f_;
-};
-
 Form1::Form1()
     : wxFrame(nullptr, wxID_ANY, "Foliocrafter", wxDefaultPosition, wxSize(1000, 760)),
       book_(MainWin().Book),
@@ -236,7 +222,12 @@ Form1::Form1()
     menuKeys_ = std::make_unique<MainWindowKeys>(*this, *surface_->View());
 
     SetDropTarget(new FileDrop(*this, false));
-    surface_->View()->SetDropTarget(new ViewFileDrop(*this));
+    // A file dropped onto the book view opens as a book (a picture goes in
+    // where it lands); text dragged inside the book stays with the view.
+    webview::TakeFileDrops(surface_->View(),
+                           [this](const std::vector<std::string>& files, int x, int y) {
+                               DropOntoBookView(x, y, core::FromFsPath(files.front()));
+                           });
     Toolbar1->SetDropTarget(new FileDrop(*this, true));
     Status->SetDropTarget(new FileDrop(*this, true));
 

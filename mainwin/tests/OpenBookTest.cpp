@@ -79,13 +79,31 @@ TEST_F(InputCheck, MessagesTable) {
     // size still opens.
     const std::string bigText = Write("big.txt", "");
     ASSERT_EQ(::truncate(core::ToFsPath(bigText).c_str(), (128 << 20) + 1), 0);
-    const std::string bigOwn = Write("big2.html0", "");
+    const std::string bigOwn = Write("big2.html0", "<!fcfile ");
     ASSERT_EQ(::truncate(core::ToFsPath(bigOwn).c_str(), (128 << 20) + 1), 0);
+    // A library named as a text, and texts that only look odd.
+    std::string library =
+        "\x7F"
+        "ELF\x02\x01\x01";
+    for (int i = 0; i < 200; ++i) library += std::string("\0\0\x10\x03\0\x3E\0\x01", 8) + "lib";
+    const std::string binaryText = Write("library.txt", library);
+    const std::string binaryPage = Write("page.htm", library);
+    const std::string utf16 =
+        Write("utf16.txt", std::string("\xFF\xFE"
+                                       "A\0 \0b\0o\0o\0k\0 \0o\0f\0 \0w\0o\0r\0d\0s\0",
+                                       32));
+    const std::string packedOwn = Write("packed.html0", library.insert(0, "<!fcfile 1"));
     struct Case {
         std::string path;
         bool ok;
         std::string message;  // prefix of the message, "" for none
     } cases[] = {
+        {binaryText, false,
+         "The file holds no text (a program or other binary data?), not opened: \r\n"},
+        {binaryPage, false,
+         "The file holds no text (a program or other binary data?), not opened: \r\n"},
+        {utf16, true, ""},
+        {packedOwn, true, ""},
         {"http://example.org/book.txt", false, "Web browsing is not currenly supported: \r\n"},
         {"ftp://example.org/book.txt", false, "Web browsing is not currenly supported: \r\n"},
         {"HTTP://example.org/book.txt", false,
@@ -111,7 +129,7 @@ TEST_F(InputCheck, MessagesTable) {
         EXPECT_EQ(ok, c.ok);
         if (c.message.empty()) {
             EXPECT_TRUE(messages.empty());
-            EXPECT_EQ(ext, c.path == bigOwn ? "html0" : "txt");
+            EXPECT_EQ(ext, c.path == bigOwn || c.path == packedOwn ? "html0" : "txt");
         } else {
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0], c.message + core::ToFsPath(c.path));

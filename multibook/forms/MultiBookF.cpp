@@ -30,6 +30,7 @@
 #include "multibook/forms/MultiBookCoverF.h"
 #include "navhelp/forms/HelpForm.h"
 #include "platform/html/Dom.h"
+#include "platform/webview/ViewFileDrops.h"
 #include "platform/webview/WebViewSurface.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/TextLibState.h"
@@ -63,6 +64,19 @@ void FillCombo(wxComboBox* box, const std::vector<std::string>& items) {
 }
 
 }  // namespace
+
+// The settings of the job as the window shows them.
+JobSettings CurrentJobSettings(const MultiBookF& w) {
+    JobSettings s;
+    s.PathOut = core::WxToPath(w.PathOutT->GetValue());
+    s.OutFileType = core::WxToAnsi(w.OutFileTypeL->GetValue());
+    s.ShelfStyle = core::WxToAnsi(w.BookShellL->GetValue());
+    s.Language = core::WxToAnsi(w.LanguageL->GetValue());
+    const wxCheckBox* boxes[] = {w.KeepHtml0B, w.DoNotGetInfoB,    w.LatinFileNamesB,
+                                 w.UseWordB,   w.LatinShelfNamesB, w.JobAutoSaveB};
+    for (int k = 0; k < JobCheckCount; ++k) s.Checks[k] = boxes[k]->GetValue() ? 1 : 0;
+    return s;
+}
 
 MultiBookF* MultiBookF::Current() {
     return TheJobWindow;
@@ -100,6 +114,10 @@ MultiBookF::MultiBookF(wxWindow* owner)
     BindMenuCommands();
     BindGenrePanel();
     ShowOutputFolderForType();
+    if (job.WindowSettings) {
+        ApplyJobSettings(*job.WindowSettings);
+        OutFileNameL->SetStringSelection(Wx(job.WindowFileNameStyle));
+    }
     Bind(wxEVT_CLOSE_WINDOW, &MultiBookF::OnClose, this);
 }
 
@@ -115,6 +133,8 @@ void MultiBookF::OnClose(wxCloseEvent& event) {
         return;
     }
     bookdoc::BookMaker().MultiBookWindowOpen = false;
+    MultiBookJob().WindowSettings = CurrentJobSettings(*this);
+    MultiBookJob().WindowFileNameStyle = core::WxToAnsi(OutFileNameL->GetValue());
     timerSelect_.Stop();
     if (ListDH) ListDH->SetClosing(true);
     MultiBookCoverF::ClosePreview();
@@ -160,6 +180,15 @@ void MultiBookF::BuildControls() {
     for (wxWindow* w : std::vector<wxWindow*>{panel_, CurStatus, OveralProgress})
         w->SetDropTarget(
             new devfonts::FontFileDrop([this](const std::vector<std::string>& p) { AddFiles(p); }));
+    // Files dropped on the table become rows, wherever they land: the view
+    // would type a dropped file's address into a field.
+    webview::TakeFileDrops(ListDH->View(),
+                           [this](const std::vector<std::string>& fsPaths, int, int) {
+                               std::vector<std::string> paths;
+                               for (const std::string& p : fsPaths)
+                                   paths.push_back(core::FromFsPath(p));
+                               AddFiles(paths);
+                           });
 }
 
 wxSizer* MultiBookF::BuildSettings(wxWindow* panel) {
@@ -830,16 +859,14 @@ void MultiBookF::AddFiles(const std::vector<std::string>& paths) {
 }
 
 void MultiBookF::ShowAddFilesDialog() {
+    // Every kind the job takes is in the first entry, VuviderBook books too.
     const char* filter =
-        "all "
-        "(*.txt;*.htm;*.html;*.shtml;*.doc;*.rtf;*.lit;*.html0;*.zip;*.rar)|*.txt;*.htm;*.html;*."
-        "shtml;*.doc;"
-        "*.rtf;*.lit;*.html0;*.zip;*.rar|txt files (*.txt)|*.txt|html files "
-        "(*.htm;*.html;*.shtml)|*.htm;*.html;"
-        "*.shtml|MS Word files (*.doc)|*.doc|rtf files (*.rtf)|*.rtf|MS Reader files (*.lit)|*.lit|"
-        "VuviderBook files (*.fb2)|*.fb2|Foliocrafter files (*.html0)|*.html0|archive files "
-        "(*.zip;*.rar)|"
-        "*.zip;*.rar";
+        "all (*.txt;*.htm;*.html;*.shtml;*.doc;*.rtf;*.fb2;*.lit;*.html0;*.zip;*.rar)|"
+        "*.txt;*.htm;*.html;*.shtml;*.doc;*.rtf;*.fb2;*.lit;*.html0;*.zip;*.rar|"
+        "txt files (*.txt)|*.txt|html files (*.htm;*.html;*.shtml)|*.htm;*.html;*.shtml|"
+        "MS Word files (*.doc)|*.doc|rtf files (*.rtf)|*.rtf|MS Reader files (*.lit)|*.lit|"
+        "VuviderBook files (*.fb2)|*.fb2|Foliocrafter files (*.html0)|*.html0|"
+        "archive files (*.zip;*.rar)|*.zip;*.rar";
     std::string& last = MultiBookJob().MultiBookLastFolder;
     wxFileDialog dialog(this, "Add files to job list (multiselect is allowed, Ctrl+click)",
                         core::PathToWx(last), "", filter,
@@ -893,18 +920,6 @@ void MultiBookF::ChooseLanguage() {
                        {.InPlace = false, .NoCollect = true, .KeepWidths = true});
 }
 
-JobSettings CurrentJobSettings(const MultiBookF& w) {
-    JobSettings s;
-    s.PathOut = core::WxToPath(w.PathOutT->GetValue());
-    s.OutFileType = core::WxToAnsi(w.OutFileTypeL->GetValue());
-    s.ShelfStyle = core::WxToAnsi(w.BookShellL->GetValue());
-    s.Language = core::WxToAnsi(w.LanguageL->GetValue());
-    const wxCheckBox* boxes[] = {w.KeepHtml0B, w.DoNotGetInfoB,    w.LatinFileNamesB,
-                                 w.UseWordB,   w.LatinShelfNamesB, w.JobAutoSaveB};
-    for (int k = 0; k < JobCheckCount; ++k) s.Checks[k] = boxes[k]->GetValue() ? 1 : 0;
-    return s;
-}
-
 void MultiBookF::SaveJob() {
     ListDH->ProcessMessages();
     SaveJobFile(MultiBookJob(), doc_.get(), CurrentJobSettings(*this));
@@ -917,7 +932,14 @@ void MultiBookF::LoadJob(const std::string& path) {
         core::MsgInfo(core::Utf8Text(error));
         return;
     }
-    const JobSettings& s = loaded.Settings;
+    ApplyJobSettings(loaded.Settings);
+    ApplyLoadedJob(MultiBookJob(), loaded);
+    LoadBooksTable(MultiBookJob(), *this,
+                   {.InPlace = false, .NoCollect = true, .KeepWidths = true});
+    UpdateMakeButton();
+}
+
+void MultiBookF::ApplyJobSettings(const JobSettings& s) {
     PathOutT->ChangeValue(core::PathToWx(s.PathOut));
     for (auto [box, text] :
          {std::pair{OutFileTypeL, &s.OutFileType}, std::pair{BookShellL, &s.ShelfStyle},
@@ -927,10 +949,6 @@ void MultiBookF::LoadJob(const std::string& path) {
                            UseWordB,   LatinShelfNamesB, JobAutoSaveB};
     for (int k = 0; k < JobCheckCount; ++k)
         if (s.Checks[k] >= 0) boxes[k]->SetValue(s.Checks[k] != 0);
-    ApplyLoadedJob(MultiBookJob(), loaded);
-    LoadBooksTable(MultiBookJob(), *this,
-                   {.InPlace = false, .NoCollect = true, .KeepWidths = true});
-    UpdateMakeButton();
 }
 
 void MultiBookF::DefaultListView() {

@@ -65,6 +65,8 @@ class MultiBookF : public wxFrame,
     void ChooseLanguage();
     void SaveJob();
     void LoadJob(const std::string& path);
+    // The output folder, type, styles, language and options of a job.
+    void ApplyJobSettings(const JobSettings& settings);
     void MakeEbooks();
     void ShowLogFile();
     void DefaultListView();

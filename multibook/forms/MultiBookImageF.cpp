@@ -55,7 +55,12 @@ MultiBookImageF::MultiBookImageF(wxWindow* owner)
     BuildControls();
     BindCommands();
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-        if (running_ && event.CanVeto()) return event.Veto();
+        // The run is on the stack below: it ends after the book in hand,
+        // then the window goes.
+        if (running_) {
+            stopRequested_ = closeAfterRun_ = true;
+            if (event.CanVeto()) return event.Veto();
+        }
         if (TheBatchWindow == this) TheBatchWindow = nullptr;
         event.Skip();
     });
@@ -189,8 +194,13 @@ void MultiBookImageF::MakeBooks() {
     if (running_ || batch_.Count() == 0 || !MultiBookWork().IsPassedIn()) return;
     DeselectAllBooks();
     running_ = true;
+    stopRequested_ = false;
     MultiBookWork()->MakeMultiBookImages(*this);
     running_ = false;
+    if (closeAfterRun_) {
+        Close(true);
+        return;
+    }
     ShowLogFileB->Enable(core::FileExists(LogPath()));
 }
 

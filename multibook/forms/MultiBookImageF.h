@@ -44,6 +44,7 @@ class MultiBookImageF : public wxFrame, public IBookImageBatchWindow {
     void SetOverallProgress(int done, int total) override;
     void SetBookProgress(int percent) override;
     void SetCounts(int made, int failed) override;
+    bool StopRequested() const override { return stopRequested_; }
 
   private:
     explicit MultiBookImageF(wxWindow* owner);
@@ -57,6 +58,8 @@ class MultiBookImageF : public wxFrame, public IBookImageBatchWindow {
     wxPanel* panel_ = nullptr;
     BookImageBatch batch_;
     bool running_ = false;
+    // Closing the window during a run ends the run after the book in hand.
+    bool stopRequested_ = false, closeAfterRun_ = false;
 };
 
 }  // namespace multibook

@@ -198,4 +198,62 @@ TEST_F(JobRun, ACutBookIsNamedAndAStopEndsTheRunAfterTheBookInHand) {
     EXPECT_EQ(opened, 1);
 }
 
+// A library named as a text and an empty file make no book: the message of
+// the adding names the empty one, and the run's log and end message name
+// both, with why, among the books not made.
+TEST_F(JobRun, FilesThatHoldNoBookAreToldAndCountedAsNotMade) {
+    multibook::AddBooksOptions options;
+    options.Language = "English";
+    std::string bytes =
+        "\x7F"
+        "ELF\x02\x01\x01";
+    for (int i = 0; i < 400; ++i) bytes += std::string("\0\0\x10\x03\0\x3E\0\x01", 8) + "lib.so";
+    const std::string library = folder / "library.txt";
+    const std::string empty = folder / "empty.txt";
+    core::WriteWholeFile(library, bytes);
+    core::WriteWholeFile(empty, "");
+    const std::string told =
+        multibook::AddBooksToJob(job, nullptr, {Data("harbour.txt"), library, empty}, options);
+    EXPECT_EQ(job.JobRowCount, 2);
+    EXPECT_NE(told.find("empty.txt (empty"), std::string::npos) << told;
+
+    const multibook::JobRunResult r =
+        multibook::RunJob(job, {"Foliocrafter (*.html0)", out, false}, nullptr);
+    EXPECT_EQ(r.Made, 1);
+    EXPECT_EQ(r.Failed, 2);
+    ASSERT_EQ(r.Outputs.size(), 1u);
+    const std::string end = multibook::RunEndMessage(r);
+    EXPECT_NE(end.find("not made: 2"), std::string::npos) << end;
+    EXPECT_NE(end.find("library.txt: The file holds no text"), std::string::npos) << end;
+    EXPECT_NE(end.find("empty.txt: empty"), std::string::npos) << end;
+    const std::string log = core::ReadWholeFile(core::Globals().MultiBookLogFile);
+    EXPECT_EQ(multibooktest::Count(log, "\ndone\n"), 1u) << log;
+    EXPECT_EQ(multibooktest::Count(log, "\nfailed: "), 2u) << log;
+    EXPECT_NE(log.find("failed: The file holds no text"), std::string::npos) << log;
+    EXPECT_NE(log.find("failed: not taken into the job: empty"), std::string::npos) << log;
+}
+
+// A damaged book whose making fails is named among the books not made, not
+// as one made of what could be read.
+TEST_F(JobRun, ADamagedBookThatWasNotMadeIsNotCalledMade) {
+    multibook::AddBooksOptions options;
+    options.Language = "English";
+    const std::string cut = folder / "cut.fb2";
+    const std::string whole = core::ReadWholeFile(Data("saga.fb2"));
+    core::WriteWholeFile(cut, whole.substr(0, whole.find("<body name=\"notes\">")));
+    multibook::AddBooksToJob(job, nullptr, {cut}, options);
+    mainwin::RegisterMakerBatchEntry(mainwin::MakerKind::Hiebook, [](const auto&) {
+        return mainwin::BatchOutcome{false, "", "the book builder made no file"};
+    });
+    const multibook::JobRunResult r =
+        multibook::RunJob(job, {"Hiebook (*.kml)", out, false}, nullptr);
+    EXPECT_EQ(r.Made, 0);
+    EXPECT_EQ(r.Failed, 1);
+    EXPECT_TRUE(r.Damaged.empty());
+    ASSERT_EQ(r.NotMade.size(), 1u);
+    EXPECT_NE(r.NotMade[0].Note.find("cut short"), std::string::npos) << r.NotMade[0].Note;
+    const std::string end = multibook::RunEndMessage(r);
+    EXPECT_EQ(end.find("made from what could be read"), std::string::npos) << end;
+}
+
 }  // namespace

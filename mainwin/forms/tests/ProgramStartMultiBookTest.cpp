@@ -20,6 +20,7 @@
 #include "multibook/forms/MultiBookF.h"
 #include "platform/html/Dom.h"
 #include "platform/webview/WebViewSurface.h"
+#include "platform/wintest/FileDrop.h"
 #include "rocket/forms/RocketF.h"
 
 namespace {
@@ -81,6 +82,31 @@ TEST_F(MultiBookWindow, DroppedBooksAreMadeUnattended) {
     for (int n = 1; n <= 3; ++n)
         made += core::FileExists(core::JoinPath(out, job.JobRows[n].OutputFile + ".html0")) ? 1 : 0;
     EXPECT_EQ(made, 3);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_TRUE(CloseAndWait(w));
+}
+
+// Files dragged from a file manager onto a title cell of the table become
+// rows of the job; the cell keeps its title.
+TEST_F(MultiBookWindow, FilesDroppedOnTheTableAreAddedAsRows) {
+    multibook::MultiBookF* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    w->AddFiles({Sample("harbour.txt")});
+    html::Element* title = w->Document()->GetElementById("Title_1");
+    ASSERT_TRUE(title);
+    const std::string before = title->GetAttribute("value");
+    const html::Rect cell = title->BoundingRect();
+    const wxPoint at = w->ListDH->View()->ClientToScreen(
+        wxPoint(cell.Left + cell.Width / 2, cell.Top + cell.Height / 2));
+    const std::string fb2 = Sample("lighthouse.fb2"), html = Sample("shipwreck.html");
+    EXPECT_EQ(wintest::DropFiles(at, {core::ToFsPath(fb2), core::ToFsPath(html)}), "");
+    multibook::MultiBookJobState& job = multibook::MultiBookJob();
+    EXPECT_TRUE(Pump([&] { return job.JobRowCount == 3; }, 10000)) << job.JobRowCount;
+    ASSERT_EQ(job.JobRowCount, 3);
+    EXPECT_TRUE(core::EqualsNoCase(job.JobRows[2].InputFile, fb2)) << job.JobRows[2].InputFile;
+    EXPECT_TRUE(core::EqualsNoCase(job.JobRows[3].InputFile, html));
+    ASSERT_TRUE(Pump([&] { return w->Document() && w->Document()->GetElementById("Title_1"); }));
+    EXPECT_EQ(w->Document()->GetElementById("Title_1")->GetAttribute("value"), before);
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     EXPECT_TRUE(CloseAndWait(w));
 }
@@ -234,6 +260,21 @@ TEST_F(MultiBookWindow, StartUpListsKeysAndLanguage) {
                w->Document()->GetElementById("Title_1");
     }));
     EXPECT_EQ(w->Document()->GetElementById("Title_1")->GetAttribute("value"), "Northern Harbour");
+
+    // Closed and opened again, the window shows the job as it left it: the
+    // output type that runs is the one shown.
+    w->OutFileTypeL->SetStringSelection("Psion");
+    w->PathOutT->ChangeValue(core::PathToWx(folder / "psion books"));
+    w->OutFileNameL->SetSelection(5);
+    EXPECT_TRUE(CloseAndWait(w));
+    ASSERT_TRUE(ChooseMenuItem("MnMultiBookJobs"));
+    w = multibook::MultiBookF::Current();
+    ASSERT_TRUE(w && Pump([&] { return w->IsShown() && w->Document(); }));
+    EXPECT_EQ(w->OutFileTypeL->GetValue().utf8_string(), "Psion");
+    EXPECT_EQ(core::WxToPath(w->PathOutT->GetValue()), folder / "psion books");
+    EXPECT_EQ(w->OutFileNameL->GetValue().utf8_string(), "input file");
+    EXPECT_EQ(w->LanguageL->GetValue().utf8_string(), "French");
+    EXPECT_EQ(multibook::MultiBookJob().JobRowCount, 1);
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     EXPECT_TRUE(CloseAndWait(w));
 }
@@ -448,10 +489,11 @@ class FileDialogTitle : public wxModalDialogHook {
         auto* files = dynamic_cast<wxFileDialog*>(dialog);
         if (!files) return wxID_NONE;
         Title = files->GetMessage().utf8_string();
+        Wildcard = files->GetWildcard().utf8_string();
         return wxID_CANCEL;
     }
     void Exit(wxDialog*) override {}
-    std::string Title;
+    std::string Title, Wildcard;
 };
 
 // Closes the window as its close box does, once the first book of the run
@@ -482,6 +524,15 @@ TEST_F(MultiBookWindow, ClosingTheWindowEndsTheRunAfterTheBookInHand) {
         FileDialogTitle dialog;
         Click(w->AddB);
         EXPECT_EQ(dialog.Title, "Add files to job list (multiselect is allowed, Ctrl+click)");
+        // The first filter, the one the dialog opens with, shows every kind
+        // the job takes.
+        const size_t from = dialog.Wildcard.find('|') + 1;
+        const std::string first =
+            dialog.Wildcard.substr(from, dialog.Wildcard.find('|', from) - from);
+        for (const char* kind :
+             {"*.txt", "*.htm", "*.html", "*.shtml", "*.doc", "*.rtf", "*.fb2", "*.lit", "*.html0"})
+            EXPECT_NE((";" + first + ";").find(std::string(";") + kind + ";"), std::string::npos)
+                << kind;
     }
     std::vector<std::string> books;
     for (int n = 1; n <= 20; ++n) {

@@ -1,0 +1,46 @@
+#include "core/TextFileCheck.h"
+
+#include <algorithm>
+
+#include "core/FileOperations.h"
+#include "platform/winapi/CodePages.h"
+
+namespace core {
+namespace {
+
+constexpr size_t SampleBytes = 64 * 1024;
+// Control characters a text may hold: tab, line feed, vertical tab, form
+// feed, carriage return and the old end-of-file mark.
+bool IsTextControl(unsigned char c) {
+    return c == 9 || c == 10 || c == 11 || c == 12 || c == 13 || c == 26;
+}
+
+}  // namespace
+
+bool IsTextBookKind(const std::string& lowerExtension) {
+    static const char* const kinds[] = {"txt", "htm", "html", "shtml", "html0", "fb2", "xml"};
+    return std::any_of(std::begin(kinds), std::end(kinds),
+                       [&](const char* k) { return lowerExtension == k; });
+}
+
+bool LooksLikeBinary(std::string_view bytes) {
+    if (bytes.empty() || winapi::IsTextUnicode(bytes)) return false;
+    size_t controls = 0;
+    for (char ch : bytes) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c == 0) return true;
+        if (c < 32 && !IsTextControl(c)) ++controls;
+    }
+    return controls * 100 > bytes.size();
+}
+
+bool IsBinaryTextBook(const std::string& path, const std::string& lowerExtension) {
+    if (!IsTextBookKind(lowerExtension)) return false;
+    const std::string start = ReadFileStart(path, static_cast<int32_t>(SampleBytes));
+    // An own book file's header and its packed body and pictures are its
+    // format's own: only an html0 without the header is a page of text.
+    if (lowerExtension == "html0" && start.starts_with("<!fcfile")) return false;
+    return LooksLikeBinary(start);
+}
+
+}  // namespace core
