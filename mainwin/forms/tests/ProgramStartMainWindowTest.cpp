@@ -10,6 +10,7 @@
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/archive/tests/ZipBuilder.h"
 #include "platform/office/OfficeSuite.h"
+#include "platform/wintest/FileDrop.h"
 
 namespace {
 
@@ -38,6 +39,26 @@ TEST_F(MainWindowStart, StartsOnABookAndCloses) {
     Close();
     EXPECT_TRUE(boxes.Seen.empty());
     EXPECT_TRUE(core::FolderExists(folder / "LastFile"));
+}
+
+// A book file dragged from a file manager onto the book's text opens as
+// File > open opens it; no link to it goes into the book shown.
+TEST_F(MainWindowStart, ABookDroppedOnTheTextOpensIt) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    const std::string dropped =
+        Book("dropped.txt", "Chapter One\r\n\r\nThe one paragraph of the dropped book.\r\n");
+    wxWindow* view = form->BookView().View();
+    const wxPoint at = view->ClientToScreen(wxPoint(view->GetClientSize().x / 2, 40));
+    EXPECT_EQ(wintest::DropFiles(at, {dropped}), "");
+    EXPECT_TRUE(Pump([&] {
+        return core::EqualsNoCase(core::Session().InputPath, core::FromFsPath(dropped));
+    }));
+    ASSERT_TRUE(Ready(2));
+    EXPECT_NE(ViewText().find("one paragraph of the dropped book"), std::string::npos);
+    EXPECT_EQ(ViewText().find("First paragraph."), std::string::npos);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
 // The empty-book command: the book view shows the empty book with the caret
