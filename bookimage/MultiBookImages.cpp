@@ -156,11 +156,7 @@ void CloseBook(BatchRun& run, int number, bool inLoop) {
     entry += std::string("\r\n") + (done ? "done" : "failed");
     if (!done && !run.Current.Failure.empty()) entry += ": " + run.Current.Failure;
     core::AppendReadableLine(run.Log, entry);
-    if (inLoop) {
-        run.Current.Output.clear();
-        run.Current.Failure.clear();
-        run.Current.StartMs = BatchNowMs();
-    }
+    if (inLoop) run.Current = BookEntry{{}, {}, {}, BatchNowMs()};
 }
 
 // A book file shorter than this is empty, as the editor's opening takes it.

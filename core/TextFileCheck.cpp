@@ -1,6 +1,8 @@
 #include "core/TextFileCheck.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "core/FileOperations.h"
 #include "platform/winapi/CodePages.h"
@@ -23,15 +25,29 @@ bool IsTextBookKind(const std::string& lowerExtension) {
                        [&](const char* k) { return lowerExtension == k; });
 }
 
-bool LooksLikeBinary(std::string_view bytes) {
-    if (bytes.empty() || winapi::IsTextUnicode(bytes)) return false;
+// A NUL, or more than one control character in a hundred characters.
+template <typename Units>
+bool HoldsControls(const Units& units) {
     size_t controls = 0;
-    for (char ch : bytes) {
-        const unsigned char c = static_cast<unsigned char>(ch);
+    for (const auto unit : units) {
+        // A char above 127 reads as a large number: no control.
+        const auto c = static_cast<uint32_t>(unit);
         if (c == 0) return true;
-        if (c < 32 && !IsTextControl(c)) ++controls;
+        if (c < 32 && !IsTextControl(static_cast<unsigned char>(c))) ++controls;
     }
-    return controls * 100 > bytes.size();
+    return controls * 100 > units.size();
+}
+
+bool LooksLikeBinary(std::string_view bytes) {
+    if (bytes.empty()) return false;
+    // The statistical test takes much binary data for UTF-16 as well: such
+    // a text is one only when its characters are a text's.
+    if (winapi::IsTextUnicode(bytes)) {
+        std::u16string units = winapi::MultiByteToWideChar(winapi::Utf16CodePage, bytes);
+        if (!units.empty() && units.front() == 0xFEFF) units.erase(0, 1);
+        if (!HoldsControls(units)) return false;
+    }
+    return HoldsControls(bytes);
 }
 
 bool IsBinaryTextBook(const std::string& path, const std::string& lowerExtension) {

@@ -12,7 +12,7 @@ bool IsTextBookKind(const std::string& lowerExtension);
 
 // True when the bytes (the start of a file) are no text: they hold a NUL or
 // more than one control character in a hundred (tab, line ends, form feed
-// and the end-of-file mark aside), and are no UTF-16 text either.
+// and the end-of-file mark aside), and no UTF-16 text of characters either.
 bool LooksLikeBinary(std::string_view bytes);
 
 // True when the file is of a text kind and its start (up to 64 KB) is no

@@ -35,6 +35,9 @@ class FakeBatchWindow : public bookimage::BookImageBatchWindow {
     void SetCounts(int made, int failed) override {
         Calls.push_back("made " + std::to_string(made) + " failed " + std::to_string(failed));
     }
+    bool StopRequested() const override { return Stop; }
+    // The window closed during the run.
+    bool Stop = false;
 };
 
 class Batch : public bookimagetest::CaptureTest {
@@ -68,6 +71,8 @@ class Batch : public bookimagetest::CaptureTest {
     int64_t clock = 0;
     int started = 0;
     std::set<int> fails, stalls;
+    // The book after which the window is closed (-1: never).
+    int closeAfter = -1;
     struct Pagination : bookimage::IPaginationWindow {
         Batch& test;
         explicit Pagination(Batch& t) : test(t) {}
@@ -79,6 +84,7 @@ class Batch : public bookimagetest::CaptureTest {
                 BookImage().CapturedPageCount = 3;
             }
             BookImage().BookImageBusy = false;
+            if (n == test.closeAfter) test.window.Stop = true;
         }
     } pagination{*this};
 };
@@ -223,6 +229,49 @@ TEST_F(Batch, TheStoredOptionsMakeTheBooksAndSurviveTheRun) {
     EXPECT_EQ(s.BookImgLeftMargin, before.BookImgLeftMargin);
     EXPECT_EQ(s.BookImgFontName, before.BookImgFontName);
     EXPECT_EQ(s.BookImgTextSize, before.BookImgTextSize);
+}
+
+// An empty book file and one that holds no text make no page-image book:
+// each is counted as failed and the log says why; the book between them is
+// made.
+TEST_F(Batch, FilesThatHoldNoBookFailWithWhyInTheLog) {
+    const std::string empty = core::JoinPath(core::Core().ProgramFolder, "empty.html0");
+    core::WriteWholeFile(empty, "");
+    window.Books.push_back(empty);
+    AddBook("good.html0");
+    const std::string binary = core::JoinPath(core::Core().ProgramFolder, "library.html0");
+    std::string bytes = "\x7F" "ELF";
+    for (int i = 0; i < 300; ++i) bytes += std::string("\0\0\x10\x03\0\x3E\0\x01", 8);
+    core::WriteWholeFile(binary, bytes);
+    window.Books.push_back(binary);
+    bookimage::MakeMultiBookImages(window);
+    EXPECT_EQ(window.Calls[window.Calls.size() - 2], "made 1 failed 2");
+    EXPECT_EQ(started, 1);  // only the good book was laid out
+    const std::string log = Log();
+    EXPECT_NE(log.find("title: ; author: ; genre: General interest\noutput file: \nfailed: "
+                       "the file is empty"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("title: ; author: ; genre: General interest\noutput file: \nfailed: "
+                       "the file holds no text"),
+              std::string::npos)
+        << log;
+}
+
+// The window closed while the first of three books is made: the run ends
+// after it, and the log says where.
+TEST_F(Batch, AStopEndsTheRunAfterTheBookInHand) {
+    closeAfter = 0;
+    for (const char* name : {"one.html0", "two.html0", "three.html0"}) AddBook(name);
+    bookimage::MakeMultiBookImages(window);
+    EXPECT_EQ(started, 1);
+    const std::string log = Log();
+    EXPECT_EQ(std::count(window.Calls.begin(), window.Calls.end(), "book 1"), 0);
+    EXPECT_NE(log.find("stopped after book 1 of 3"), std::string::npos) << log;
+    EXPECT_NE(log.find("run stopped"), std::string::npos) << log;
+    EXPECT_EQ(log.find("all finished"), std::string::npos) << log;
+    EXPECT_EQ(window.Calls.back(), "on");
+    EXPECT_FALSE(BookImage().MultiBookImageRunning);
 }
 
 }  // namespace

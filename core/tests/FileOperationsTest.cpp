@@ -10,6 +10,7 @@
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/TempProgramFolder.h"
+#include "core/TextFileCheck.h"
 #include "platform/winapi/FileSystem.h"
 #include "platform/winapi/InputLimits.h"
 #include "platform/winapi/Process.h"
@@ -383,3 +384,37 @@ TEST_F(FileServices, ErrorLogIsLostBeforeStartUp) {
 }
 
 }  // namespace
+
+// What the openings take for text and what for a program or other data.
+TEST(TextFileCheck, BinaryDataIsNoText) {
+    std::string library =
+        "\x7F"
+        "ELF\x02\x01\x01";
+    for (int i = 0; i < 400; ++i) library += std::string("\0\0\x10\x03\0\x3E\0\x01", 8) + "lib.so";
+    const std::string utf16(
+        "\xFF\xFE"
+        "A\0 \0b\0o\0o\0k\0 \0o\0f\0 \0w\0o\0r\0d\0s\0.\0\r\0\n\0",
+        38);
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool binary;
+    } cases[] = {
+        {"a library", library, true},
+        {"Windows-1251 text", core::AnsiText("Глава первая\r\n\tТекст книги.\x0C\r\n"), false},
+        {"UTF-16 text", utf16, false},
+        {"a control or two in a long text",
+         std::string(150, 'w') + "\x01" + std::string(50, 'w') + "\x1B", false},
+        {"many controls",
+         [] {
+             std::string s;
+             for (int i = 0; i < 50; ++i) s += "text\x01\x02";
+             return s;
+         }(),
+         true},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::LooksLikeBinary(c.bytes), c.binary) << c.what;
+    EXPECT_TRUE(core::IsTextBookKind("txt"));
+    EXPECT_FALSE(core::IsTextBookKind("doc"));
+}

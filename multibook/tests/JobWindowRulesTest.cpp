@@ -35,9 +35,14 @@ TEST_F(AddingBooks, InputCheckAndRows) {
     const std::string nine = Book("nine.txt", 9), ten = Book("ten.txt", 10);
     const std::string zip = Book("a.zip", 50), pdf = Book("a.pdf", 50),
                       upper = Book("BOOK.TXT", 50);
+    // The files the job cannot take are named, with why, and kept for the run.
     EXPECT_EQ(
-        multibook::AddBooksToJob(job, &doc, {nine, zip, pdf, folder / "missing.txt"}, options), "");
+        multibook::AddBooksToJob(job, &doc, {nine, zip, pdf, folder / "missing.txt"}, options),
+        "not added:\r\n1. nine.txt (empty: shorter than 10 bytes)\r\n2. a.zip (a kind of file the "
+        "job does not take)\r\n3. a.pdf (a kind of file the job does not take)\r\n4. missing.txt "
+        "(not found)");
     EXPECT_EQ(job.JobRowCount, 0);
+    EXPECT_EQ(job.LeftOut.size(), 4u);
     EXPECT_EQ(multibook::AddBooksToJob(job, &doc, {ten, upper}, options), "");
     ASSERT_EQ(job.JobRowCount, 2);
     EXPECT_EQ(job.JobRows[2].InputType, "txt");

@@ -9,6 +9,7 @@
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/RocketContainer.h"
 #include "bookimage/BookImageState.h"
+#include "bookimage/forms/BookImgPageF.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -327,12 +328,24 @@ TEST_F(MultiBookWindow, ABookImageJobCapturesItsPages) {
     w->MakeNames();
     w->UpdateMakeButton();
     ASSERT_TRUE(w->MakeBooksB->IsEnabled());
+    // Where the page window stands while it is up: never over the job window.
+    wxRect pages;
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        bookimage::BookImgPageF* p = bookimage::BookImgPageF::Current();
+        if (p && p->IsShown() && pages.IsEmpty()) pages = p->GetScreenRect();
+    });
+    watch.Start(5);
     {
         // The run waits for the capture as the program's main loop lets it.
         wxGUIEventLoop loop;
         wxEventLoopActivator active(&loop);
         Click(w->MakeBooksB);
     }
+    watch.Stop();
+    ASSERT_FALSE(pages.IsEmpty());
+    EXPECT_FALSE(pages.Intersects(w->GetScreenRect()))
+        << pages.x << "," << pages.y << " " << pages.width << "x" << pages.height;
     const std::string made =
         core::JoinPath(out, multibook::MultiBookJob().JobRows[1].OutputFile + ".rb");
     const std::string log = core::ReadWholeFile(core::Globals().MultiBookLogFile);
