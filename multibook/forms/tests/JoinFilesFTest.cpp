@@ -214,7 +214,7 @@ class FakeBatchRun : public multibook::IMultiBookWork {
   public:
     int Runs = 0;
     std::vector<std::string> Taken;
-    bool DropRefused = false;
+    bool DropRefused = false, CloseDuringRun = false, StopAsked = false, StillOpen = false;
     multibook::MultiBookImageF* Window = nullptr;
 
     void MakeMultiBookImages(multibook::IBookImageBatchWindow& win) override {
@@ -223,6 +223,12 @@ class FakeBatchRun : public multibook::IMultiBookWork {
         win.EnableCommands(false);
         Window->AddDroppedBookFiles({"d:\\late.html0"});
         DropRefused = Window->Batch().Count() == 1;
+        if (CloseDuringRun) {
+            // The close box while the book in hand is made.
+            Window->Close(false);
+            StopAsked = win.StopRequested();
+            StillOpen = multibook::MultiBookImageF::Current() == Window;
+        }
         win.SetCounts(1, 0);
         win.EnableCommands(true);
     }
@@ -268,6 +274,21 @@ TEST_F(JoinWindow, MultiBookImageRefusesDropsDuringARun) {
     EXPECT_TRUE(fake.DropRefused);
     EXPECT_EQ(m->Status->GetStatusText(2), "made: 1");
     EXPECT_FALSE(m->Running());
+}
+
+// Closed during a run, the window asks the run to end after the book in
+// hand, stays while the run is on and goes when it has ended.
+TEST_F(JoinWindow, MultiBookImageClosedDuringARunEndsIt) {
+    FakeBatchRun fake;
+    fake.CloseDuringRun = true;
+    auto* m = multibook::MultiBookImageF::Show(nullptr);
+    fake.Window = m;
+    core::UsingImplementer<multibook::IMultiBookWork> passedIn(multibook::MultiBookWork(), fake);
+    m->AddDroppedBookFiles({"d:\\a.html0", "d:\\b.html0"});
+    m->MakeBooks();
+    EXPECT_TRUE(fake.StopAsked);
+    EXPECT_TRUE(fake.StillOpen);
+    EXPECT_EQ(multibook::MultiBookImageF::Current(), nullptr);
 }
 
 }  // namespace
