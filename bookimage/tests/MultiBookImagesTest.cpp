@@ -240,7 +240,9 @@ TEST_F(Batch, FilesThatHoldNoBookFailWithWhyInTheLog) {
     window.Books.push_back(empty);
     AddBook("good.html0");
     const std::string binary = core::JoinPath(core::Core().ProgramFolder, "library.html0");
-    std::string bytes = "\x7F" "ELF";
+    std::string bytes =
+        "\x7F"
+        "ELF";
     for (int i = 0; i < 300; ++i) bytes += std::string("\0\0\x10\x03\0\x3E\0\x01", 8);
     core::WriteWholeFile(binary, bytes);
     window.Books.push_back(binary);

@@ -49,8 +49,8 @@ struct Calls {
     FromUriFn fromUri = Native<FromUriFn>("g_filename_from_uri");
     FreeFn free = Native<FreeFn>("g_free");
     bool Complete() const {
-        return connect && stop && sourceWidget && targets && intern && getData && uris &&
-               finish && strvFree && fromUri && free;
+        return connect && stop && sourceWidget && targets && intern && getData && uris && finish &&
+               strvFree && fromUri && free;
     }
 };
 
@@ -104,8 +104,8 @@ std::vector<std::string> DroppedPaths(const void* selection) {
     return paths;
 }
 
-void OnDataReceived(void* widget, void* context, int, int, void* selection, unsigned,
-                    unsigned time, void* data) {
+void OnDataReceived(void* widget, void* context, int, int, void* selection, unsigned, unsigned time,
+                    void* data) {
     auto* state = static_cast<DropState*>(data);
     if (!state->awaited) return;  // the engine's own request, as the drag moves
     state->awaited = false;
@@ -143,8 +143,8 @@ bool TakeFileDrops(wxWebView* view, FileDropHandler handler) {
     slot = std::make_unique<DropState>();
     slot->handler = std::move(handler);
     t.connect(native, "drag-drop", reinterpret_cast<Callback>(&OnDragDrop), slot.get(), &Forget, 0);
-    t.connect(native, "drag-data-received", reinterpret_cast<Callback>(&OnDataReceived),
-              slot.get(), nullptr, 0);
+    t.connect(native, "drag-data-received", reinterpret_cast<Callback>(&OnDataReceived), slot.get(),
+              nullptr, 0);
     return true;
 }
 

@@ -12,8 +12,7 @@ class wxWebView;
 namespace webview {
 
 // The dropped files as file-system paths, and the view point of the drop.
-using FileDropHandler =
-    std::function<void(const std::vector<std::string>& fsPaths, int x, int y)>;
+using FileDropHandler = std::function<void(const std::vector<std::string>& fsPaths, int x, int y)>;
 
 // Gives the view's file drops to the handler (run from the event loop, after
 // the drop is over); a later call replaces it. False when the toolkit offers

@@ -40,8 +40,8 @@ long AwareVersion(Display* d, Window w, Atom aware) {
     unsigned long count = 0, left = 0;
     unsigned char* data = nullptr;
     long version = 0;
-    if (XGetWindowProperty(d, w, aware, 0, 1, False, AnyPropertyType, &type, &format, &count,
-                           &left, &data) == Success &&
+    if (XGetWindowProperty(d, w, aware, 0, 1, False, AnyPropertyType, &type, &format, &count, &left,
+                           &data) == Success &&
         data && count > 0 && format == 32)
         version = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
     if (data) XFree(data);
@@ -128,8 +128,8 @@ class DragSource {
         if (e.type == ClientMessage && e.xclient.message_type == a_.finished) {
             finished_ = true;
             // Version 5 says whether the drop was taken; older ones do not.
-            accepted_ = (e.xclient.data.l[1] & 1) != 0 || e.xclient.data.l[2] != None ||
-                        status_ > 0;
+            accepted_ =
+                (e.xclient.data.l[1] & 1) != 0 || e.xclient.data.l[2] != None || status_ > 0;
         }
         if (e.type == SelectionRequest) Answer(e.xselectionrequest);
     }
@@ -174,7 +174,8 @@ std::string FileUri(const std::string& path) {
     std::string uri = "file://";
     for (unsigned char c : path) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || std::string("/-_.~").find(c) != std::string::npos;
+                           (c >= '0' && c <= '9') ||
+                           std::string("/-_.~").find(c) != std::string::npos;
         if (plain) {
             uri += static_cast<char>(c);
         } else {

@@ -52,9 +52,8 @@ TEST_F(MainWindowStart, ABookDroppedOnTheTextOpensIt) {
     wxWindow* view = form->BookView().View();
     const wxPoint at = view->ClientToScreen(wxPoint(view->GetClientSize().x / 2, 40));
     EXPECT_EQ(wintest::DropFiles(at, {dropped}), "");
-    EXPECT_TRUE(Pump([&] {
-        return core::EqualsNoCase(core::Session().InputPath, core::FromFsPath(dropped));
-    }));
+    EXPECT_TRUE(Pump(
+        [&] { return core::EqualsNoCase(core::Session().InputPath, core::FromFsPath(dropped)); }));
     ASSERT_TRUE(Ready(2));
     EXPECT_NE(ViewText().find("one paragraph of the dropped book"), std::string::npos);
     EXPECT_EQ(ViewText().find("First paragraph."), std::string::npos);
