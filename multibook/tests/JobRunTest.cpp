@@ -34,7 +34,16 @@ class CountingProgress : public multibook::IJobRunProgress {
     void SetRowsDone(int done) override { Done = done; }
 };
 
-using JobRun = multibooktest::JobRunFixture;
+class JobRun : public multibooktest::JobRunFixture {
+  protected:
+    // A VuviderBook cut short before its notes.
+    std::string CutBook() {
+        const std::string cut = folder / "cut.fb2";
+        const std::string whole = core::ReadWholeFile(Data("saga.fb2"));
+        core::WriteWholeFile(cut, whole.substr(0, whole.find("<body name=\"notes\">")));
+        return cut;
+    }
+};
 
 TEST_F(JobRun, ThreeBooksMadeAsOwnBookFilesAndAMissingOneLogged) {
     multibook::AddBooksOptions options;
@@ -176,9 +185,7 @@ TEST_F(JobRun, BooksOfOneNameAreAllKeptUnderTheBooksOwnTitles) {
 TEST_F(JobRun, ACutBookIsNamedAndAStopEndsTheRunAfterTheBookInHand) {
     multibook::AddBooksOptions options;
     options.Language = "English";
-    const std::string cut = folder / "cut.fb2";
-    const std::string whole = core::ReadWholeFile(Data("saga.fb2"));
-    core::WriteWholeFile(cut, whole.substr(0, whole.find("<body name=\"notes\">")));
+    const std::string cut = CutBook();
     multibook::AddBooksToJob(job, nullptr, {cut, Data("harbour.txt"), Data("quiet.html0")},
                              options);
     ASSERT_EQ(job.JobRowCount, 3);
@@ -238,9 +245,7 @@ TEST_F(JobRun, FilesThatHoldNoBookAreToldAndCountedAsNotMade) {
 TEST_F(JobRun, ADamagedBookThatWasNotMadeIsNotCalledMade) {
     multibook::AddBooksOptions options;
     options.Language = "English";
-    const std::string cut = folder / "cut.fb2";
-    const std::string whole = core::ReadWholeFile(Data("saga.fb2"));
-    core::WriteWholeFile(cut, whole.substr(0, whole.find("<body name=\"notes\">")));
+    const std::string cut = CutBook();
     multibook::AddBooksToJob(job, nullptr, {cut}, options);
     mainwin::RegisterMakerBatchEntry(mainwin::MakerKind::Hiebook, [](const auto&) {
         return mainwin::BatchOutcome{false, "", "the book builder made no file"};
