@@ -53,17 +53,19 @@ struct ReadPart {
     size_t Index = 0;  // its place in the list
     std::string Text;
     int CodePage = winapi::AnsiCodePage;
+    // Bytes that read alike in every page the books use need no conversion;
+    // UTF-16 always does.
+    bool PageMatters() const { return CodePage == winapi::Utf16CodePage || HasHighBytes(Text); }
 };
 
 void DropUtf8Mark(std::string& text) {
     if (text.starts_with(Utf8Mark)) text.erase(0, Utf8Mark.size());
 }
 
-// The part's bytes in another code page; a letter a single-byte page lacks
-// becomes its character reference in a page (html) and "?" nowhere: a text
-// join only ever converts into UTF-8.
+// The part's bytes in the join's code page: UTF-8, or (an html join) a
+// single-byte page with the letters it lacks as character references.
 void Reencode(ReadPart& part, int codePage) {
-    if (part.CodePage == codePage || !HasHighBytes(part.Text)) return;
+    if (part.CodePage == codePage || !part.PageMatters()) return;
     if (part.CodePage == winapi::Utf8CodePage) DropUtf8Mark(part.Text);
     std::string utf8 =
         part.CodePage == winapi::Utf8CodePage
@@ -95,7 +97,8 @@ std::vector<ReadPart> ReadParts(const JoinRequest& request, bool html,
 int TextJoinCodePage(const std::vector<ReadPart>& parts) {
     int shared = 0;
     for (const ReadPart& part : parts) {
-        if (!HasHighBytes(part.Text)) continue;
+        if (!part.PageMatters()) continue;
+        if (part.CodePage == winapi::Utf16CodePage) return winapi::Utf8CodePage;
         if (shared != 0 && shared != part.CodePage) return winapi::Utf8CodePage;
         shared = part.CodePage;
     }
@@ -103,10 +106,12 @@ int TextJoinCodePage(const std::vector<ReadPart>& parts) {
 }
 
 // An html join is written in the code page of the page whose head it keeps
-// (the first one): the others' letters that page lacks become references.
+// (the first one): the others' letters that page lacks become references. A
+// UTF-16 page's markup becomes UTF-8, which a page declared UTF-16 is read in.
 int HtmlJoinCodePage(const std::vector<ReadPart>& parts) {
-    return parts.empty() || parts.front().Index != 0 ? winapi::AnsiCodePage
-                                                     : parts.front().CodePage;
+    if (parts.empty() || parts.front().Index != 0) return winapi::AnsiCodePage;
+    const int first = parts.front().CodePage;
+    return first == winapi::Utf16CodePage ? winapi::Utf8CodePage : first;
 }
 
 // A joined page whose head names no charset names the one it is written in.
@@ -136,7 +141,7 @@ std::string JoinTextParts(std::vector<ReadPart>& parts) {
     const int codePage = TextJoinCodePage(parts);
     const bool toUtf8 = codePage == winapi::Utf8CodePage &&
                         std::any_of(parts.begin(), parts.end(), [](const ReadPart& p) {
-                            return p.CodePage != winapi::Utf8CodePage && HasHighBytes(p.Text);
+                            return p.CodePage != winapi::Utf8CodePage && p.PageMatters();
                         });
     std::string joined;
     for (ReadPart& part : parts) {

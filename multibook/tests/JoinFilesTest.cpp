@@ -284,6 +284,10 @@ TEST_F(JoinFilesTest, PartsInTheirOwnCodePagesKeepEveryWord) {
     const CodedPart german{"german.txt", GermanLatin1(), 28591};
     const CodedPart utf8{"kapitan.txt", kapitan, winapi::Utf8CodePage};
     const CodedPart cp1251{"ruslan.txt", ruslan, 1251};
+    const CodedPart utf16{
+        "german16.txt",
+        "\xFF\xFE" + winapi::ConvertCodePage(german.Bytes, 28591, winapi::Utf16CodePage),
+        winapi::Utf16CodePage};
     const CodedPart germanPage{"german.htm", Page("iso-8859-1", german.Bytes), 28591};
     const CodedPart utf8Page{"kapitan.htm", Page("utf-8", kapitan), winapi::Utf8CodePage};
     const CodedPart cp1251Page{"ruslan.htm", Page("", ruslan), 1251};
@@ -295,6 +299,7 @@ TEST_F(JoinFilesTest, PartsInTheirOwnCodePagesKeepEveryWord) {
     } cases[] = {
         {"text, Latin-1 first", {german, utf8, cp1251}, "txt", "utf-8"},
         {"text, Windows-1251 first", {cp1251, german, utf8}, "txt", "utf-8"},
+        {"text, a UTF-16 part", {utf16, cp1251}, "txt", "utf-8"},
         {"html, a Latin-1 page first", {germanPage, cp1251Page, utf8Page}, "html", "iso-8859-1"},
         {"html, a UTF-8 page first", {utf8Page, germanPage, cp1251Page}, "html", "utf-8"},
         {"html, an undeclared page first", {cp1251Page, germanPage}, "html", "windows-1251"},
