@@ -170,7 +170,10 @@ TEST(MainWindow, StartsOnARefusedSettingsFileAndSavesWithTheBookRoutines) {
     form->StartUpMainWindow(book);
     ASSERT_TRUE(PumpEvents([&] { return form->ReadyCount() >= 1; }));
     ASSERT_FALSE(box.Messages.empty());
-    EXPECT_EQ(box.Messages[0], core::SettingsUpdateMessage());
+    // The refused file is kept beside it, and the message says where.
+    EXPECT_TRUE(box.Messages[0].starts_with(core::SettingsUpdateMessage())) << box.Messages[0];
+    EXPECT_NE(box.Messages[0].find("Foliocrafter.ini.damaged"), std::string::npos);
+    EXPECT_EQ(core::ReadWholeFile(folder / "Foliocrafter.ini.damaged"), std::string(100, 'x'));
     const std::string log = core::ReadWholeFile(core::Core().ErrorLogFile);
     size_t settingsLines = 0;
     for (size_t p = log.find("settings file"); p != std::string::npos;
