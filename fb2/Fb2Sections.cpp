@@ -391,8 +391,16 @@ void Fb2CleanBook(std::string& text, const OptionBoxes& boxes) {
         core::ReplaceAll(text, "<p>- ", "<p>-" + NoBreakSpace());
     Fb2RemoveControlChars(text);
     TightenParagraphs(text, false);
-    text += CreditLines();
     CloseLastSection(text);
+    // The credit lines end the book's last section, however deep it lies.
+    size_t at = text.size();
+    for (;;) {
+        while (at > 0 && text[at - 1] == ' ') --at;
+        const size_t close = sizeof SectionClose - 1;
+        if (at < close || text.compare(at - close, close, SectionClose) != 0) break;
+        at -= close;
+    }
+    text.insert(at, CreditLines());
 }
 
 void Fb2InsertSections(std::string& text, const OptionBoxes& boxes) {
@@ -400,6 +408,8 @@ void Fb2InsertSections(std::string& text, const OptionBoxes& boxes) {
         LibraryRoad(text);
     else
         Fb2CleanBook(text, boxes);
+    core::ReplaceAll(text, PoemTitleOpen, "<title>");
+    core::ReplaceAll(text, PoemTitleClose, "</title>");
 }
 
 }  // namespace fb2
