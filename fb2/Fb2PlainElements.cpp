@@ -28,21 +28,23 @@ const std::unordered_map<std::string_view, TagKind>& KindTable() {
         std::unordered_map<std::string_view, TagKind> t;
         for (std::string_view n : {"DIV", "P"}) t[n] = TagKind::Paragraph;
         for (std::string_view n :
-             {"HTML", "HEAD", "TITLE", "META", "BODY", "BASEFONT", "SPAN", "FONT", "H1", "H2",
-              "H3", "H4", "H5", "H6", "B", "I", "U", "EM", "STRONG", "SUP", "SUB", "BR", "HR",
-              "IMG", "A", "STYLE", "SCRIPT", "LINK", "BCONTENTS", "FCSIGN", "FB2TEXTEND"})
+             {"HTML", "HEAD",  "TITLE",  "META", "BODY",      "BASEFONT", "SPAN",      "FONT",
+              "H1",   "H2",    "H3",     "H4",   "H5",        "H6",       "B",         "I",
+              "U",    "EM",    "STRONG", "SUP",  "SUB",       "BR",       "HR",        "IMG",
+              "A",    "STYLE", "SCRIPT", "LINK", "BCONTENTS", "FCSIGN",   "FB2TEXTEND"})
             t[n] = TagKind::Kept;
         for (std::string_view n : {"TD", "TH"}) t[n] = TagKind::Cell;
         for (std::string_view n :
-             {"TR", "CAPTION", "LI", "ITEM", "DT", "DD", "PRE", "BLOCKQUOTE", "ADDRESS", "CENTER",
-              "DATE", "FIGCAPTION", "LEGEND", "SUMMARY", "V", "TEXT-AUTHOR", "SUBTITLE",
-              "LISTING", "XMP", "PLAINTEXT"})
+             {"TR",          "CAPTION",    "LI",         "ITEM",    "DT",
+              "DD",          "PRE",        "BLOCKQUOTE", "ADDRESS", "CENTER",
+              "DATE",        "FIGCAPTION", "LEGEND",     "SUMMARY", "V",
+              "TEXT-AUTHOR", "SUBTITLE",   "LISTING",    "XMP",     "PLAINTEXT"})
             t[n] = TagKind::Item;
         for (std::string_view n :
-             {"TABLE", "TBODY", "THEAD", "TFOOT", "COLGROUP", "COL", "UL", "OL", "LIST", "DL",
-              "MENU", "DIR", "SECTION", "ARTICLE", "ASIDE", "HEADER", "FOOTER", "NAV", "FIGURE",
-              "MAIN", "FORM", "FIELDSET", "DETAILS", "POEM", "STANZA", "CITE", "EPIGRAPH",
-              "ANNOTATION"})
+             {"TABLE",    "TBODY",   "THEAD",  "TFOOT",  "COLGROUP", "COL",      "UL",
+              "OL",       "LIST",    "DL",     "MENU",   "DIR",      "SECTION",  "ARTICLE",
+              "ASIDE",    "HEADER",  "FOOTER", "NAV",    "FIGURE",   "MAIN",     "FORM",
+              "FIELDSET", "DETAILS", "POEM",   "STANZA", "CITE",     "EPIGRAPH", "ANNOTATION"})
             t[n] = TagKind::Container;
         return t;
     }();
@@ -147,9 +149,9 @@ class PlainWalk {
     void Paragraph(std::string_view tag, bool end);
 
     std::string out_;
-    int depth_ = 0;      // open paragraphs, the walk's own among them
-    bool own_ = false;   // the innermost open paragraph is the walk's own
-    int tables_ = 0;     // open tables
+    int depth_ = 0;     // open paragraphs, the walk's own among them
+    bool own_ = false;  // the innermost open paragraph is the walk's own
+    int tables_ = 0;    // open tables
 };
 
 void PlainWalk::Paragraph(std::string_view tag, bool end) {

@@ -39,8 +39,7 @@ std::string NameOf(std::string_view tag, bool& end) {
 // A start tag of `name` at `at`: the name is followed by a blank, "/" or ">".
 bool StartTagAt(std::string_view text, size_t at, const std::string& name) {
     const size_t after = at + 1 + name.size();
-    return after < text.size() &&
-           (text[after] == ' ' || text[after] == '>' || text[after] == '/');
+    return after < text.size() && (text[after] == ' ' || text[after] == '>' || text[after] == '/');
 }
 
 // Where the element that starts with the tag at `at` (ending at `gt`) ends:

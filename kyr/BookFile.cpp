@@ -87,7 +87,10 @@ bool LoadFb2File(html::Browser& browser, EditorWindow& window, const std::string
     window.SetMessage("...loading file...wait, please...");
     if (startUp) KyrWindows()->ShowMainWindow();
     k.LoadPending = true;
-    browser.Navigate(viewFile);
+    // The book as the editor holds it is the unchanged one: a book that is
+    // not well-formed (a bare "&", tags that never close) reads back in
+    // another form than its view file's.
+    if (browser.Navigate(viewFile) && browser.GetDocument()) MarkBookSaved(*browser.GetDocument());
     k.CurrentFile = path;
     // The window shows UTF-8; a path is a byte string of the code page.
     window.SetCaption(" Kyr: " + core::Utf8Text(FileNameOfPath(path)));

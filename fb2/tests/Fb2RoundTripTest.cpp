@@ -72,8 +72,9 @@ std::vector<std::string> SectionWords(const std::string& fb2) {
     text = std::regex_replace(text, std::regex("<description>.*</description>"), "");
     text = std::regex_replace(text, std::regex("<body>.*?<section"), "<section");
     text = std::regex_replace(
-        text, std::regex("(<empty-line/>)?<subtitle>This file was created</subtitle>"
-                         "<subtitle>with [^<]* program</subtitle>(<subtitle>[^<]*</subtitle>){2}"),
+        text,
+        std::regex("(<empty-line/>)?<subtitle>This file was created</subtitle>"
+                   "<subtitle>with [^<]* program</subtitle>(<subtitle>[^<]*</subtitle>){2}"),
         "");
     text = core::RegExpReplace(text, "<[^>]*>", " ", true);
     core::ReplaceAll(text, "\xC2\xA0", " ");
@@ -193,7 +194,8 @@ TEST_F(Fb2RoundTrip, AnotherMakersBookGoesOutWholeAndValid) {
                          (edited ? ", saved by the editor" : ", as imported"));
             fb2::MakeOutcome outcome = fb2::MakeOutcome::WriteFailed;
             const std::string made = Export(edited ? AsTheEditorSavesIt(html0) : html0, outcome);
-            ASSERT_EQ(outcome, fb2::MakeOutcome::Saved) << (box_.Messages.empty() ? "" : box_.Messages.back());
+            ASSERT_EQ(outcome, fb2::MakeOutcome::Saved)
+                << (box_.Messages.empty() ? "" : box_.Messages.back());
             EXPECT_EQ(SchemaFault(made), "") << OneLine(made);
             const std::string line = OneLine(made);
             for (const char* shape : shapes)

@@ -215,6 +215,14 @@ TEST_F(BookFile, EditSaveAndLoadAgain) {
 // or saved (its markup and line spacing do not count), and only a book's
 // view counts.
 TEST_F(BookFile, ChangedSinceLoadedOrSaved) {
+    // A book that is not well-formed, with a bare ampersand, tags that never
+    // close and no-break spaces, is unchanged after it is only shown.
+    const std::string broken = core::ReplaceText(
+        Book, "<p>one <emphasis>two</emphasis> three</p>",
+        "<p>Tom & Jerry\xA0\xA0met</p><list><item>one<item>two</list><p>x <strong>y</p>");
+    ASSERT_TRUE(Load(Write("broken.fb2", broken)));
+    EXPECT_FALSE(kyr::BookChangedSinceSaved(*browser.GetDocument()));
+
     ASSERT_TRUE(Load(Write("book.fb2", Book)));
     html::Document& doc = *browser.GetDocument();
     EXPECT_FALSE(kyr::BookChangedSinceSaved(doc));

@@ -55,8 +55,8 @@ TEST(NotesWindowEditing, ANoteAndItsLinkGoIntoAValidVuviderBook) {
     const std::string bookFile = book.programFolder / "book.htm";
     core::WriteWholeFile(bookFile, book.doc.DocumentElement()->OuterHtmlBlankBreaks());
     xml::SchemaCache schemas;
-    ASSERT_TRUE(schemas.Add(fb2::VuviderBookNamespace,
-                            std::string(FC_KYR_SCHEMAS) + "/VuviderBook.xsd"));
+    ASSERT_TRUE(
+        schemas.Add(fb2::VuviderBookNamespace, std::string(FC_KYR_SCHEMAS) + "/VuviderBook.xsd"));
     for (const bool library : {false, true}) {
         SCOPED_TRACE(library ? "library road" : "normal road");
         std::string made = MadeWith(library, bookFile);
