@@ -392,13 +392,21 @@ void Fb2CleanBook(std::string& text, const OptionBoxes& boxes) {
     Fb2RemoveControlChars(text);
     TightenParagraphs(text, false);
     CloseLastSection(text);
-    // The credit lines end the book's last section, however deep it lies.
+    // The credit lines end the book's last section, however deep it lies:
+    // before the section ends (and the empty lines among them) at its end.
     size_t at = text.size();
     for (;;) {
         while (at > 0 && text[at - 1] == ' ') --at;
-        const size_t close = sizeof SectionClose - 1;
-        if (at < close || text.compare(at - close, close, SectionClose) != 0) break;
-        at -= close;
+        bool stepped = false;
+        for (const std::string_view end :
+             {std::string_view(SectionClose), std::string_view(EmptyLineTag)}) {
+            if (at >= end.size() && text.compare(at - end.size(), end.size(), end) == 0) {
+                at -= end.size();
+                stepped = true;
+                break;
+            }
+        }
+        if (!stepped) break;
     }
     text.insert(at, CreditLines());
 }

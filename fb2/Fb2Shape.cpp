@@ -212,6 +212,11 @@ size_t WriteHead(const std::vector<Node>& children, bool body, std::string& out)
 }
 
 void WriteSection(std::string open, std::vector<Node> children, std::string& out) {
+    // A plain section of empty lines alone holds nothing (one with an id
+    // is a link's target and stays).
+    bool empty = open == SectionOpen;
+    for (const Node& n : children) empty = empty && IsEmptyLine(n);
+    if (empty) return;
     for (;;) {
         out += open;
         const size_t start = WriteHead(children, false, out);

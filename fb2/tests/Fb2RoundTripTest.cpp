@@ -186,24 +186,35 @@ TEST_F(Fb2RoundTrip, AnotherMakersBookGoesOutWholeAndValid) {
         "<p>1</p></title><p>Холод был сильный\\.</p></section></body>",
         "<binary content-type=\"image/jpeg\" id=\"cover\\.jpg\">",
     };
-    const std::string html0 = Import(source_);
-    for (const bool library : {false, true}) {
-        core::Settings().Fb2BookForLibrary = static_cast<core::SettingsFlag>(library ? 1 : 0);
-        for (const bool edited : {false, true}) {
-            SCOPED_TRACE(std::string(library ? "library road" : "normal road") +
-                         (edited ? ", saved by the editor" : ", as imported"));
-            fb2::MakeOutcome outcome = fb2::MakeOutcome::WriteFailed;
-            const std::string made = Export(edited ? AsTheEditorSavesIt(html0) : html0, outcome);
-            ASSERT_EQ(outcome, fb2::MakeOutcome::Saved)
-                << (box_.Messages.empty() ? "" : box_.Messages.back());
-            EXPECT_EQ(SchemaFault(made), "") << OneLine(made);
-            const std::string line = OneLine(made);
-            for (const char* shape : shapes)
-                EXPECT_TRUE(std::regex_search(
-                    line, std::regex(core::ReplaceText(shape, "~", "(<empty-line/>)*"))))
-                    << shape;
-            EXPECT_EQ(Joined(SectionWords(made)), Joined(sourceWords));
-        }
+    std::vector<std::regex> patterns;
+    for (const char* shape : shapes)
+        patterns.emplace_back(core::ReplaceText(shape, "~", "(<empty-line/>)*"));
+    // The book as the maker wrote it, and in KOI8-R and under the name
+    // "utf8", on both roads, imported as it comes in and as the editor saves
+    // it.
+    const struct {
+        const char* Source;
+        bool Library, Edited;
+    } cases[] = {{"utf-8", false, false}, {"utf-8", false, true},   {"utf-8", true, false},
+                 {"utf-8", true, true},   {"koi8-r", false, false}, {"utf8", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Source) + (c.Library ? ", library road" : ", normal road") +
+                     (c.Edited ? ", saved by the editor" : ", as imported"));
+        std::string source = core::ReplaceText(source_, "encoding=\"utf-8\"",
+                                               std::string("encoding=\"") + c.Source + "\"");
+        if (std::string(c.Source) == "koi8-r") source = winapi::Utf8ToSingleByte(source, 20866);
+        core::Settings().Fb2BookForLibrary = static_cast<core::SettingsFlag>(c.Library ? 1 : 0);
+        const std::string html0 = Import(source);
+        fb2::MakeOutcome outcome = fb2::MakeOutcome::WriteFailed;
+        const std::string made = Export(c.Edited ? AsTheEditorSavesIt(html0) : html0, outcome);
+        ASSERT_EQ(outcome, fb2::MakeOutcome::Saved)
+            << (box_.Messages.empty() ? "" : box_.Messages.back());
+        EXPECT_EQ(SchemaFault(made), "") << OneLine(made);
+        const std::string line = OneLine(made);
+        for (size_t i = 0; i < patterns.size(); ++i)
+            EXPECT_TRUE(std::regex_search(line, patterns[i])) << shapes[i] << "\n"
+                                                              << line.substr(line.find("<body>"));
+        EXPECT_EQ(Joined(SectionWords(made)), Joined(sourceWords));
     }
     EXPECT_TRUE(box_.Messages.empty()) << box_.Messages.front();
 }
