@@ -180,8 +180,10 @@ TEST_F(Fb2RoundTrip, AnotherMakersBookGoesOutWholeAndValid) {
         "<p>Кто там\\?</p><p>Может, распечатать\\?</p><p>Нет, не надо\\.</p>",
         "<p>Слово Число</p><p>один два</p>",
         "<p>Смотри <a l:href=\"http://example\\.org/sea\">сайт моря</a> и дальше\\.</p>",
+        // A subtitle right after a title, in strong type.
         "</section><section><title><p>Глава вторая</p><empty-line/><p>Вечер</p></title>~"
-        "<p>Вечер пришёл\\.</p>~(<subtitle>[^<]*</subtitle>)*</section></section></body>",
+        "<subtitle>\\* \\* \\*</subtitle>~<p>Вечер пришёл\\.</p>~(<subtitle>[^<]*</subtitle>)*"
+        "</section></section></body>",
         "<body name=\"notes\"><title><p>Примечания</p></title><section id=\"n_1\"><title>"
         "<p>1</p></title><p>Холод был сильный\\.</p></section></body>",
         "<binary content-type=\"image/jpeg\" id=\"cover\\.jpg\">",
