@@ -113,8 +113,8 @@ TEST_F(Fb2VariantsTest, AnotherMakersBookComesInWhole) {
         << shown;
     // No tag the book's dialect does not know is left.
     static const std::set<std::string> known = {
-        "HTML", "META", "BODY", "DIV", "SPAN", "FONT", "B", "I", "U", "SUP", "SUB", "BR",
-        "A", "IMG", "H2", "TABLE", "TR", "TD", "TH"};
+        "HTML", "META", "BODY", "DIV", "SPAN", "FONT",  "B",  "I",  "U", "SUP",
+        "SUB",  "BR",   "A",    "IMG", "H2",   "TABLE", "TR", "TD", "TH"};
     std::set<std::string> unknown;
     static const std::regex tag("</?([A-Za-z][A-Za-z0-9-]*)");
     for (std::sregex_iterator at(html.begin(), html.end(), tag), end; at != end; ++at) {
@@ -130,8 +130,8 @@ TEST_F(Fb2VariantsTest, EveryEncodingTheDeclarationNamesIsRead) {
     const struct {
         int CodePage;
         const char* Name;
-    } encodings[] = {{20866, "koi8-r"},     {20866, "KOI8-R"}, {65001, "utf8"},
-                     {866, "cp866"},        {866, "ibm866"},   {28595, "iso-8859-5"},
+    } encodings[] = {{20866, "koi8-r"},      {20866, "KOI8-R"}, {65001, "utf8"},
+                     {866, "cp866"},         {866, "ibm866"},   {28595, "iso-8859-5"},
                      {1251, "windows-1251"}, {1200, "utf-16"}};
     for (const auto& e : encodings) {
         EXPECT_EQ(BeforeSignature(Import(Encoded(e.CodePage, e.Name))), expected) << e.Name;
