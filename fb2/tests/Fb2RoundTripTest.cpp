@@ -25,6 +25,7 @@
 #include "fb2/tests/Fb2Fixture.h"
 #include "importers/Fb2Import.h"
 #include "importers/ImportersHooks.h"
+#include "importers/tests/BookWords.h"
 #include "platform/html/Dom.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/xml/XmlDom.h"
@@ -76,26 +77,10 @@ std::vector<std::string> SectionWords(const std::string& fb2) {
         std::regex("(<empty-line/>)?<subtitle>This file was created</subtitle>"
                    "<subtitle>with [^<]* program</subtitle>(<subtitle>[^<]*</subtitle>){2}"),
         "");
-    text = core::RegExpReplace(text, "<[^>]*>", " ", true);
-    core::ReplaceAll(text, "\xC2\xA0", " ");
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : text + " ") {
-        if (c != ' ' && c != '\t') {
-            word += c;
-        } else if (!word.empty()) {
-            words.push_back(word);
-            word.clear();
-        }
-    }
-    return words;
+    return importers::testing::WordsOf(core::RegExpReplace(text, "<[^>]*>", " ", true));
 }
 
-std::string Joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const std::string& word : words) text += word + " ";
-    return text;
-}
+using importers::testing::Joined;
 
 class Fb2RoundTrip : public fb2test::Fb2BookFixture {
   protected:

@@ -10,12 +10,16 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "importers/Fb2Import.h"
+#include "importers/tests/BookWords.h"
 #include "importers/tests/ImportFixture.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/TextLibState.h"
 
 namespace importers {
 namespace {
+
+using testing::Joined;
+using testing::WordsOf;
 
 // The book's words between its headings and its end mark: the sections and
 // the notes, as the reader sees them.
@@ -24,43 +28,14 @@ std::vector<std::string> BodyWords(const std::string& html0) {
     text = text.substr(0, text.find("<SPAN id=FB2TEXTEND>"));
     text = core::RegExpReplace(text, "<[^>]*>", " ", true);
     core::ReplaceAll(text, "&nbsp;", " ");
-    text = winapi::SingleByteToUtf8(text, 1251);
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : text + " ") {
-        if (c != ' ' && c != '\r' && c != '\n' && c != '\t') {
-            word += c;
-        } else if (!word.empty()) {
-            words.push_back(word);
-            word.clear();
-        }
-    }
-    return words;
+    return WordsOf(winapi::SingleByteToUtf8(text, 1251));
 }
 
 // The source's words: its bodies' text.
 std::vector<std::string> SourceWords(std::string fb2) {
     fb2 = fb2.substr(fb2.find("<body>"));
     fb2 = fb2.substr(0, fb2.find("<binary"));
-    core::ReplaceAll(fb2, "<", " <");
-    fb2 = core::RegExpReplace(fb2, "<[^>]*>", " ", true);
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : fb2 + " ") {
-        if (c != ' ' && c != '\r' && c != '\n' && c != '\t') {
-            word += c;
-        } else if (!word.empty()) {
-            words.push_back(word);
-            word.clear();
-        }
-    }
-    return words;
-}
-
-std::string Joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const std::string& word : words) text += word + " ";
-    return text;
+    return WordsOf(core::RegExpReplace(fb2, "<[^>]*>", " ", true));
 }
 
 class Fb2VariantsTest : public testing::ImportFixture {
