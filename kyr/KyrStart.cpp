@@ -200,9 +200,12 @@ bool ValidateFileFromCommandLine(const std::string& path) {
         // The verdict, whatever the fault, in the box the user closes; then
         // the book goes to the editor, where the fault is shown in place.
         PlaySoundFile("bul'.wav", false);
-        ShowReport(std::string("validation failed") + CrLf + Verdict(error, note) + CrLf +
-                       FileNameOf(path),
-                   true);
+        std::string report = "validation failed";
+        report += CrLf;
+        report += Verdict(error, note);
+        report += CrLf;
+        report += FileNameOf(path);
+        ShowReport(report, true);
         ShowReport("...loading file to Kyr...wait, please...", false);
         KyrWindows()->ShowMainWindow();
         KyrWindows()->LoadFb2File(path, true);

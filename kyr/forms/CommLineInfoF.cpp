@@ -98,7 +98,9 @@ void CommLineInfoF::ShowActionReport(const std::string& text, const std::string&
     // A line too long for the screen (a long path, a parser's reason) is
     // broken to fit it; the label breaks lines at LF alone.
     const int screen = std::min(wxGetDisplaySize().GetWidth(), MaxScreenWidth);
-    const std::string wrapped = WrapReportText(text, screen * 3 / 4, [this](std::string_view line) {
+    // The label's margins and the window's frame beside it.
+    const int widest = screen - FromDIP(80);
+    const std::string wrapped = WrapReportText(text, widest, [this](std::string_view line) {
         return ReportL->GetTextExtent(core::AnsiToWx(std::string(line))).x;
     });
     ReportL->SetLabel(core::AnsiToWx(core::ReplaceText(wrapped, "\r\n", "\n")));

@@ -84,7 +84,8 @@ TEST_F(KyrVerdict, AFailedBookGetsItsVerdictInABoxThatFitsTheScreen) {
     core::ReplaceAll(text, "<genre>sf_history</genre>", "<genre>psy_personal</genre>");
     const std::string name =
         "a book with a name so long that no screen shows it on one line of the report, "
-        "as some publishers name their files, and then some more words.fb2";
+        "as some publishers name their files with the author, the series, the number in "
+        "the series, the title and the year, and then some more words.fb2";
     const std::string path = folder.Fs() + "/" + name;
     ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(path), text));
     ReportCloser closer;
@@ -94,6 +95,8 @@ TEST_F(KyrVerdict, AFailedBookGetsItsVerdictInABoxThatFitsTheScreen) {
     EXPECT_EQ(closer.text.rfind("validation failed\nError against schema. ", 0), 0u) << closer.text;
     EXPECT_NE(closer.text.find("'genre'"), std::string::npos) << closer.text;
     EXPECT_NE(closer.text.find("some more words.fb2"), std::string::npos) << closer.text;
+    // The name is broken into lines: it is wider than the screen.
+    EXPECT_EQ(closer.text.find(name), std::string::npos) << closer.text;
     EXPECT_LE(closer.size.x, 1280);
     EXPECT_EQ(outcome, kyr::RunOutcome::Running);
     EXPECT_NE(kyr::Form1::Instance(), nullptr);
