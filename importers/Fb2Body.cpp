@@ -88,14 +88,14 @@ Fb2Kind KindOfElement(const std::string& name) {
     return found == kinds.end() ? Fb2Kind::Unknown : found->second;
 }
 
-// Elements the format does not know (a list and its items, a poem's date)
-// become paragraphs of their text where they stand between blocks, and go
-// with their text kept inside a paragraph; a table becomes the dialect's.
+// Elements the book's dialect has no place for (a list and its items, a
+// poem's date, code) become paragraphs of their text where they stand
+// between blocks, and go with their text kept inside a paragraph.
 class UnknownElementWalk {
   public:
     explicit UnknownElementWalk(size_t size) { out_.reserve(size + size / 32); }
     void Text(std::string_view text) {
-        if (text.find_first_not_of(' ') != std::string_view::npos) OpenParagraph();
+        if (text.find_first_not_of(" \t\r\n") != std::string_view::npos) OpenParagraph();
         out_ += text;
     }
     void Tag(std::string_view tag) {
@@ -119,11 +119,9 @@ class UnknownElementWalk {
                 return;
             case Fb2Kind::Table:
                 CloseParagraph();
-                out_ += "<" + std::string(end ? "/" : "") + core::UpperAscii(name);
-                out_ += tag.substr(stop);
-                texts_ += name[0] == 't' && name != "table" && name != "tr"
-                              ? (end ? (texts_ > 0 ? -1 : 0) : 1)
-                              : 0;
+                out_ += tag;
+                // A cell holds text.
+                if (name == "td" || name == "th") texts_ += end ? (texts_ > 0 ? -1 : 0) : 1;
                 return;
             case Fb2Kind::Unknown:
                 Unknown(end, tag.back() == '/');
@@ -177,6 +175,31 @@ void PlainUnknownElements(std::string& text) {
     walk.Text(std::string_view(text).substr(done));
     text = walk.Finish();
 }
+
+// The format's table in the tags of the book's dialect.
+void TablesOfTheDialect(std::string& text) {
+    if (text.find("<table") == std::string::npos) return;
+    for (const char* name : {"table", "tr", "td", "th"})
+        for (const char* form : {"<", "</"}) {
+            const std::string tag = form + std::string(name);
+            core::ReplaceAll(text, tag + ">", core::UpperAscii(tag) + ">");
+            core::ReplaceAll(text, tag + " ", core::UpperAscii(tag) + " ");
+        }
+}
+
+}  // namespace
+
+void PlainUnknownFb2Elements(std::string& text) {
+    const size_t from = text.find("<body");
+    if (from == std::string::npos) return;
+    const size_t binary = text.find("<binary", from);
+    const size_t to = binary == std::string::npos ? text.size() : binary;
+    std::string bodies = text.substr(from, to - from);
+    PlainUnknownElements(bodies);
+    text.replace(from, to - from, bodies);
+}
+
+namespace {
 
 void MarkBlockBreaks(std::string& text) {
     ReplacePairs(text, {{"<v", "<p"}, {"</v>", "</p>"}});
@@ -374,7 +397,7 @@ void FinishMarks(std::string& text, const BodyMarkup& m) {
 std::string ConvertFb2BodyToHtml0(std::string& text, bool fragment, bool plainTitles) {
     const BodyMarkup m = MakeMarkup(fragment, plainTitles);
     FlattenLines(text);
-    PlainUnknownElements(text);
+    TablesOfTheDialect(text);
     MarkBlockBreaks(text);
     MakeAnchorsFromIds(text, m);
     JoinPoemsAndInline(text);

@@ -40,6 +40,7 @@ std::string ReadFb2Source(const std::string& inputPath) {
     TakeUtf16Fb2Text(text);
     // Both namespace prefixes of links read alike.
     core::ReplaceAll(text, "l:href", "xlink:href");
+    PlainUnknownFb2Elements(text);
     KeepFb2Vocabulary(text, false);
     return text;
 }

@@ -29,6 +29,7 @@
 #include "platform/html/Dom.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/xml/XmlDom.h"
+#include "textlib/BookMarkupGate.h"
 #include "textlib/TextLibState.h"
 
 namespace {
@@ -137,9 +138,11 @@ class Fb2RoundTrip : public fb2test::Fb2BookFixture {
     std::string outFolder_, source_;
 };
 
-// The book as the editor saves it: read into the document model and written
-// back as the engine writes it.
-std::string AsTheEditorSavesIt(const std::string& html0) {
+// The book as the editor saves it: through the gate every opened book
+// crosses, read into the document model and written back as the engine
+// writes it.
+std::string AsTheEditorSavesIt(std::string html0) {
+    textlib::CleanBookMarkup(html0);
     html::Document document;
     document.Load(html0);
     return document.DocumentElement()->OuterHtmlBlankBreaks();
