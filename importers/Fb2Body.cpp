@@ -98,6 +98,8 @@ class UnknownElementWalk {
         if (text.find_first_not_of(" \t\r\n") != std::string_view::npos) OpenParagraph();
         out_ += text;
     }
+    // Markup that is no text of the book and goes over as it is.
+    void Raw(std::string_view markup) { out_ += markup; }
     void Tag(std::string_view tag) {
         const bool end = tag.size() > 1 && tag[1] == '/';
         const size_t from = end ? 2 : 1;
@@ -166,10 +168,21 @@ void PlainUnknownElements(std::string& text) {
         if (gt == std::string::npos) break;
         walk.Text(std::string_view(text).substr(done, lt - done));
         const std::string_view tag = std::string_view(text).substr(lt, gt + 1 - lt);
-        if (tag.size() > 2 && (tag[1] == '!' || tag[1] == '?'))
-            walk.Text(tag);  // a comment or declaration stays as it is
-        else
+        if (tag.size() > 2 && (tag[1] == '!' || tag[1] == '?')) {
+            walk.Raw(tag);  // a comment or declaration stays as it is
+        } else if (core::LowerAscii(std::string(tag.substr(0, 7))) == "<script" &&
+                   tag[gt - lt - 1] != '/') {
+            // A script stays whole, for the format's markup to take with
+            // its content: it is no text of the book.
+            const size_t close = core::FindNoCaseAscii(text, "</script", gt);
+            const size_t end = close == std::string::npos ? close : text.find('>', close);
+            const size_t stop = end == std::string::npos ? text.size() : end + 1;
+            walk.Raw(std::string_view(text).substr(lt, stop - lt));
+            done = stop;
+            continue;
+        } else {
             walk.Tag(tag);
+        }
         done = gt + 1;
     }
     walk.Text(std::string_view(text).substr(done));
