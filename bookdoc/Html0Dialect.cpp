@@ -73,20 +73,24 @@ void NormalizeHtml0MarkerCase(std::string& text) {
 }
 
 namespace {
-// Deletes every mark that starts with `mark` together with its content up to
-// its own closing tag (nested spans followed).
-void DeleteSpanMarks(std::string& text, const std::string& mark) {
+// Every mark of the id (shown with its label and style or not), together
+// with its content up to its own closing tag (nested spans followed),
+// becomes the empty mark.
+void HideSpanMarks(std::string& text, const std::string& id) {
+    const std::string mark = "<SPAN id=" + id;
     if (text.find(mark) == std::string::npos) return;
     std::string out;
     out.reserve(text.size());
     size_t pos = 0;
-    for (;;) {
-        const size_t m = text.find(mark, pos);
-        if (m == std::string::npos) break;
+    for (size_t m = text.find(mark); m != std::string::npos; m = text.find(mark, m + 1)) {
+        const char after = m + mark.size() < text.size() ? text[m + mark.size()] : '\0';
+        if (after != '>' && after != ' ') continue;  // another id that begins so
         const size_t c = html0::MatchingClose(text, m, "<SPAN", "</SPAN>");
         if (c == std::string::npos) break;  // an unclosed mark stays
         out.append(text, pos, m - pos);
+        out += mark + "></SPAN>";
         pos = c + 7;
+        m = pos - 1;
     }
     out.append(text, pos, std::string::npos);
     text.swap(out);
@@ -99,9 +103,11 @@ void NormalizeHtml0Markup(std::string& text, bool keep) {
         html0::Replace(text, "</BASEFONT>", "", true);
         html0::Replace(text, "id=former_title", "id=title");
         html0::Replace(text, "<BR>", EditorDisplay().EmptyParagraphMarkup, true);
+        // Off, the section marks are kept hidden: they are the book's
+        // sections, which a VuviderBook made of it keeps.
         if (core::Settings().Fb2SectionsImport == 0) {
-            DeleteSpanMarks(text, "<SPAN id=FbSection>");
-            DeleteSpanMarks(text, "<SPAN id=FbSectionEnd>");
+            HideSpanMarks(text, "FbSection");
+            HideSpanMarks(text, "FbSectionEnd");
         }
         html0::Squeeze(text, CrLf);
     }

@@ -50,12 +50,10 @@ std::string FirstCiteId(std::string& line) {
     return Fb2CiteIds()->GetFirstCiteId(line, "&lt;cite ", "&gt;", true, false);
 }
 
-bool BookForLibrary() {
-    return core::Settings().Fb2BookForLibrary == 1;
-}
-
+// A line's first anchor names its element on both roads of the export: the
+// file has no other place where an anchor may stand.
 void AddTextAuthorLine(Fb2CiteWork& work) {
-    if (BookForLibrary() && work.TextAuthorId.empty()) {
+    if (work.TextAuthorId.empty()) {
         work.TextAuthorId = FirstCiteId(work.Line);
         if (!work.TextAuthorId.empty()) work.Line = CleanCiteLine(work.Line);
     }
@@ -63,15 +61,13 @@ void AddTextAuthorLine(Fb2CiteWork& work) {
 }
 
 void AddCiteLine(Fb2CiteWork& work, const std::string& element) {
-    if (BookForLibrary()) {
-        work.LineId = FirstCiteId(work.Line);
-        if (!work.LineId.empty()) {
-            work.Line = CleanCiteLine(work.Line);
-            work.CiteMarkup +=
-                "<" + element + " id=\"" + work.LineId + "\">" + work.Line + "</" + element + ">";
-            work.LineId.clear();
-            return;
-        }
+    work.LineId = FirstCiteId(work.Line);
+    if (!work.LineId.empty()) {
+        work.Line = CleanCiteLine(work.Line);
+        work.CiteMarkup +=
+            "<" + element + " id=\"" + work.LineId + "\">" + work.Line + "</" + element + ">";
+        work.LineId.clear();
+        return;
     }
     work.CiteMarkup += "<" + element + ">" + work.Line + "</" + element + ">";
 }

@@ -66,6 +66,7 @@ mainwin::BatchOutcome MakeFb2BookForBatch(const mainwin::BatchBookValues& v) {
     if (result.Outcome == MakeOutcome::Saved) return {true, result.OutputPath, ""};
     if (result.Outcome == MakeOutcome::TargetBusy)
         return {false, "", "the VuviderBook file cannot be replaced: " + result.OutputPath};
+    if (result.Outcome == MakeOutcome::Refused) return {false, "", result.Message};
     return {false, "", "the VuviderBook file could not be written"};
 }
 

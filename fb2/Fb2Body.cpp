@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "fb2/Fb2ElementWriter.h"
 #include "fb2/Fb2State.h"
@@ -134,6 +135,7 @@ struct BodyWalk {
     }
 
     void LooseText(size_t from, size_t to);
+    void WriteLines(const std::string& piece);
     void Tag(size_t at, size_t tagEnd);
     void Span(size_t at, const std::string& tag);
     void Paragraph(size_t at);
@@ -155,9 +157,22 @@ void BodyWalk::LooseText(size_t from, size_t to) {
         // applies "multi empty lines" to the runs.
         Out.append(static_cast<size_t>(std::count(piece.begin(), piece.end(), EmptyLineMark)),
                    EmptyLineMark);
+    } else if (piece.find(EmptyLineMark) != std::string::npos) {
+        // Line breaks part the text into paragraphs, as inside a paragraph.
+        WriteLines("<p>" + piece + ParagraphEnd);
     } else {
         Out += "<p>" + piece + ParagraphEnd;
     }
+}
+
+void BodyWalk::WriteLines(const std::string& piece) {
+    size_t from = 0;
+    for (size_t mark = piece.find(EmptyLineMark); mark != std::string::npos;
+         mark = piece.find(EmptyLineMark, from)) {
+        Write(piece.substr(from, mark - from), "paragraph");
+        from = mark + 1;
+    }
+    Write(piece.substr(from), "paragraph");
 }
 
 void BodyWalk::SpanInParagraph(const std::string& span) {
@@ -214,14 +229,7 @@ void BodyWalk::Paragraph(size_t at) {
         else
             Out += piece;
     } else {
-        // Line breaks split the paragraph.
-        size_t from = 0;
-        for (size_t mark = piece.find(EmptyLineMark); mark != std::string::npos;
-             mark = piece.find(EmptyLineMark, from)) {
-            Write(piece.substr(from, mark - from), "paragraph");
-            from = mark + 1;
-        }
-        Write(piece.substr(from), "paragraph");
+        WriteLines(piece);  // line breaks split the paragraph
     }
 }
 
@@ -291,6 +299,8 @@ void BodyWalk::Run() {
 
 void FinalMarkup(std::string& text) {
     std::erase(text, '\0');
+    // An anchor that named no element has no place in the file.
+    text = core::RegExpReplace(text, "&lt;cite id=\"[^\"]*\"&gt;&lt;/cite&gt;", "", true);
     Replace(text, {{"\x14", "<strong>"},
                    {"\x15", "</strong>"},
                    {"\x16", "<emphasis>"},

@@ -8,6 +8,7 @@
 #include "core/StringHelpers.h"
 #include "editops/Transforms.h"
 #include "fb2/Fb2State.h"
+#include "fb2/Fb2TextPieces.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/MarkupTokens.h"
 #include "textlib/TextPrimitives.h"
@@ -20,10 +21,8 @@ constexpr int MaxCiteMarkers = 5000;
 const char CiteStart[] = "&lt;cite ";
 const char CiteEnd[] = "&gt;";
 const char TextAuthorSpan[] = "<SPAN id=txtaut>";
-
-bool BookForLibrary() {
-    return core::Settings().Fb2BookForLibrary == 1;
-}
+const char TitleSpan[] = "<SPAN id=title>";
+const char SubtitleSpan[] = "<SPAN id=subtitle>";
 
 void Unescape(std::string& text) {
     core::ReplaceAll(text, "&lt;", "<");
@@ -58,6 +57,18 @@ const std::string_view InlineMarks("\x14\x15\x16\x17");
 const std::string_view StrongMarks("\x14\x15");
 const std::string_view EmptyLineMarks("\x19");
 
+// Inline marks that do not pair up within one line go, as in a paragraph:
+// a line of a block holds its element's start or end mark alone.
+std::string Balanced(std::string line) {
+    for (const char* pair : {"\x14\x15", "\x16\x17"}) {
+        if (std::count(line.begin(), line.end(), pair[0]) ==
+            std::count(line.begin(), line.end(), pair[1]))
+            continue;
+        std::erase_if(line, [pair](char c) { return c == pair[0] || c == pair[1]; });
+    }
+    return line;
+}
+
 std::string WithId(const std::string& opening, const std::string& id) {
     return id.empty() ? opening + ">" : opening + " id=\"" + id + "\">";
 }
@@ -68,8 +79,9 @@ void Emit(std::string& text, std::string& out, std::string element) {
     out += text;
 }
 
+// The first anchor of the piece names its element, on both roads: the file
+// has no other place where an anchor may stand.
 std::string TakeId(std::string& text, bool alwaysUnescape) {
-    if (!BookForLibrary()) return "";
     std::string id = GetFirstCiteId(text, CiteStart, CiteEnd, true);
     if (alwaysUnescape || !id.empty()) Unescape(text);
     return id;
@@ -116,10 +128,11 @@ bool HeadingText(std::string& text, std::string& out, std::string& plain, std::s
     return true;
 }
 
+// A title keeps its emphasis, also one wholly in italics: the file has it
+// as the book has it.
 void WriteTitle(std::string& text, std::string& out) {
     std::string plain, id;
     if (!HeadingText(text, out, plain, id)) return;
-    RemoveEnclosingItalic(plain);
     Emit(text, out, "<title>" + WithId("<p", id) + plain + "</p></title>");
 }
 
@@ -130,7 +143,6 @@ void WriteSubtitle(std::string& text, std::string& out) {
         Emit(text, out, plain);  // a picture that stood in the subtitle
         return;
     }
-    RemoveEnclosingItalic(plain);
     Emit(text, out, WithId("<subtitle", id) + plain + "</subtitle>");
 }
 
@@ -147,22 +159,28 @@ void AddLine(editops::Fb2CiteWork& work, std::string line, bool textAuthor, cons
     editops::AddFb2CiteOrTextAuthor(work, textAuthor, tag);
 }
 
-enum class BlockKind { Epigraph, Annotation, TextAuthor };
+enum class BlockKind { Epigraph, Cite, Annotation, TextAuthor };
 
-// Epigraph, cite, annotation and a lone text author: one line per paragraph.
+// Epigraph, cite, annotation and a lone text author: one line per paragraph;
+// a cite keeps its subtitles.
 editops::Fb2CiteWork BlockLines(const std::string& text, BlockKind kind) {
+    const bool quoted = kind == BlockKind::Epigraph || kind == BlockKind::Cite;
     editops::Fb2CiteWork work{""};
     for (const std::string& raw : SplitLines(text, "")) {
         const bool textAuthor = raw.find(TextAuthorSpan) != std::string::npos;
-        std::string line = core::TrimBlanks(StripTags(raw));
-        if (kind != BlockKind::Epigraph && LineWithBrOnly(line)) {
+        const bool subtitle =
+            kind == BlockKind::Cite && raw.find(SubtitleSpan) != std::string::npos;
+        std::string line = core::TrimBlanks(Balanced(StripTags(raw)));
+        if (!quoted && LineWithBrOnly(line)) {
             work.CiteMarkup += EmptyLineMark;
             continue;
         }
-        if (kind == BlockKind::Epigraph) ReplaceMarks(line, EmptyLineMarks, ' ');
+        if (quoted) ReplaceMarks(line, EmptyLineMarks, ' ');
+        if (subtitle) ReplaceMarks(line, StrongMarks, ' ');
         line = SqueezedTrimmed(line);
         if (line.empty()) continue;
-        AddLine(work, line, textAuthor && kind != BlockKind::TextAuthor, "p");
+        AddLine(work, line, textAuthor && kind != BlockKind::TextAuthor,
+                subtitle && !textAuthor ? "subtitle" : "p");
     }
     return work;
 }
@@ -177,22 +195,46 @@ void WriteBlock(std::string& text, std::string& out, const std::string& element,
         Emit(text, out, work.CiteMarkup);
         return;
     }
-    if (kind == BlockKind::Epigraph) work.CiteMarkup += work.TextAuthorMarkup;
+    if (kind == BlockKind::Epigraph || kind == BlockKind::Cite)
+        work.CiteMarkup += work.TextAuthorMarkup;
     Emit(text, out,
          WithId("<" + element, work.TextAuthorId) + work.CiteMarkup + "</" + element + ">");
 }
 
+// A title or subtitle line of a poem: its text without strong.
+std::string HeadingLine(std::string line) {
+    ReplaceMarks(line, StrongMarks, ' ');
+    return SqueezedTrimmed(line);
+}
+
 void WriteVerse(std::string& text, std::string& out) {
     editops::Fb2CiteWork work{""};
+    std::string title;  // the poem's own title, before its first line
+    bool verses = false, lastTitled = false;
     const std::vector<std::string> lines = SplitLines(text, EmptyLineMarks);
     for (size_t i = 0; i < lines.size(); ++i) {
-        const bool textAuthor = lines[i].find(TextAuthorSpan) != std::string::npos;
-        const std::string line = SqueezedTrimmed(StripTags(lines[i]));
-        if (!line.empty())
+        const std::string& raw = lines[i];
+        const bool textAuthor = raw.find(TextAuthorSpan) != std::string::npos;
+        std::string line = SqueezedTrimmed(Balanced(StripTags(raw)));
+        const bool titled = raw.find(TitleSpan) != std::string::npos;
+        if (line.empty()) {
+            if (i > 0 && i + 1 < lines.size()) work.CiteMarkup += "</stanza><stanza>";
+        } else if (titled && !verses) {
+            title += "<p>" + HeadingLine(line) + "</p>";
+        } else if (titled) {
+            // A title among the lines heads the stanza that follows.
+            if (!lastTitled) work.CiteMarkup += std::string("</stanza><stanza>") + PoemTitleOpen;
+            work.CiteMarkup += "<p>" + HeadingLine(line) + "</p>";
+        } else if (raw.find(SubtitleSpan) != std::string::npos) {
+            work.CiteMarkup += "</stanza><subtitle>" + HeadingLine(line) + "</subtitle><stanza>";
+        } else {
+            if (lastTitled) work.CiteMarkup += PoemTitleClose;
             AddLine(work, line, textAuthor, "v");
-        else if (i > 0 && i + 1 < lines.size())
-            work.CiteMarkup += "</stanza><stanza>";
+            verses = verses || !textAuthor;
+        }
+        lastTitled = titled && verses && !line.empty();
     }
+    if (lastTitled) work.CiteMarkup += PoemTitleClose;
     std::string& poem = work.CiteMarkup;
     core::ReplaceAll(poem, "<stanza></stanza>", "");
     if (poem.empty()) {
@@ -206,7 +248,9 @@ void WriteVerse(std::string& text, std::string& out) {
     // An empty last line of a paragraph before the end of the poem left a
     // break behind the last stanza.
     core::ReplaceAll(poem, "<stanza></stanza>", "");
-    Emit(text, out, WithId("<poem", work.TextAuthorId) + poem + work.TextAuthorMarkup + "</poem>");
+    if (!title.empty()) title = PoemTitleOpen + title + PoemTitleClose;
+    Emit(text, out,
+         WithId("<poem", work.TextAuthorId) + title + poem + work.TextAuthorMarkup + "</poem>");
 }
 
 void RecordRedirect(const std::string& from, const std::string& to) {
@@ -222,7 +266,7 @@ bool LineWithBrOnly(const std::string& text) {
 
 std::string GetFirstCiteId(const std::string& text, const std::string& startMarker,
                            const std::string& endMarker, bool binary) {
-    if (core::Settings().Fb2BookForLibrary == 0 || startMarker.empty()) return "";
+    if (startMarker.empty()) return "";
     const int mode = binary ? 0 : 1;
     std::string first;
     size_t from = 1;
@@ -261,8 +305,10 @@ void HTML_FB2_WriteElement(std::string& text, std::string& out, const std::strin
         WriteTitle(text, out);
     else if (kind == "subtitle")
         WriteSubtitle(text, out);
-    else if (kind == "epigraph" || kind == "cite")
+    else if (kind == "epigraph")
         WriteBlock(text, out, kind, BlockKind::Epigraph);
+    else if (kind == "cite")
+        WriteBlock(text, out, kind, BlockKind::Cite);
     else if (kind == "annotation")
         WriteBlock(text, out, kind, BlockKind::Annotation);
     else if (kind == "txtaut")

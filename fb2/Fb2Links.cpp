@@ -34,15 +34,28 @@ std::string ImageReference(const std::string& id) {
     return "&LT;image l:href=\"#" + id + "\"/&GT;";
 }
 
-// The href value holds a "#": a target inside a book.
-bool HrefHasAnchor(const std::string& tag) {
-    const size_t href = tag.find("href=");
-    if (href == std::string::npos) return false;
-    const size_t value = href + 5;
+// The href value as the tag holds it, without its quotes.
+std::string RawHref(const std::string& tag) {
+    const size_t href = core::FindNoCaseAscii(tag, "href=");
+    if (href == std::string::npos) return "";
+    size_t value = href + 5;
     const bool quoted = value < tag.size() && (tag[value] == '"' || tag[value] == '\'');
     const size_t end = quoted ? tag.find(tag[value], value + 1) : tag.find_first_of(" >", value);
-    const size_t hash = tag.find('#', value);
-    return hash != std::string::npos && (end == std::string::npos || hash < end);
+    if (quoted) ++value;
+    return tag.substr(value, end == std::string::npos ? std::string::npos : end - value);
+}
+
+// An address outside the book: a scheme with "//" after it, a mail address
+// or a host name.
+bool IsOuterAddress(const std::string& address) {
+    const std::string lower = core::LowerAscii(address);
+    if (lower.rfind("mailto:", 0) == 0 || lower.rfind("www.", 0) == 0) return true;
+    size_t i = 0;
+    while (i < lower.size() && ((lower[i] >= 'a' && lower[i] <= 'z') ||
+                                (i > 0 && ((lower[i] >= '0' && lower[i] <= '9') ||
+                                           lower[i] == '+' || lower[i] == '.' || lower[i] == '-'))))
+        ++i;
+    return i > 0 && lower.compare(i, 3, "://") == 0;
 }
 
 // The link's content up to the ">" of its closing tag, the closing tags
@@ -64,10 +77,20 @@ void WriteAnchor(const std::string& text, size_t& tagEnd, const std::string& tag
                  std::string& out) {
     std::string name = textlib::GetAttributeValue(tag, "name", true);
     if (name.empty()) name = textlib::GetAttributeValue(tag, "id", true);
-    if (!name.empty()) out += CiteMarker(Underscored(name));
+    if (!name.empty()) out += CiteMarker(IdName(name));
+    std::string href = RawHref(tag);
+    // An outer address stays outer, also one that an earlier import wrote
+    // as a target inside the book.
+    if (!href.empty() && href[0] == '#') href.erase(0, 1);
+    if (IsOuterAddress(href)) {
+        out += LinkStart(href, false);
+        CopyLinkContent(text, tagEnd, out);
+        return;
+    }
     const std::string target = textlib::GetAttributeValue(tag, "href", true);
     if (target.empty()) return;
-    out += LinkStart(Underscored(target), HrefHasAnchor(tag));
+    const bool inBook = RawHref(tag).find('#') != std::string::npos;
+    out += LinkStart(inBook ? IdName(target) : target, inBook);
     CopyLinkContent(text, tagEnd, out);
 }
 

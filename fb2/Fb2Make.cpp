@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
 #include <string_view>
 
 #include "bookdoc/BookPages.h"
@@ -25,7 +26,9 @@
 #include "fb2/Fb2Dashes.h"
 #include "fb2/Fb2Heading.h"
 #include "fb2/Fb2Notes.h"
+#include "fb2/Fb2PlainElements.h"
 #include "fb2/Fb2Sections.h"
+#include "fb2/Fb2Shape.h"
 #include "fb2/Fb2State.h"
 #include "fb2/Fb2TextPieces.h"
 #include "pictures/Fb2Pictures.h"
@@ -34,6 +37,7 @@
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/FileSystem.h"
 #include "platform/winapi/SafeWrite.h"
+#include "platform/xml/XmlDocument.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/Language.h"
 #include "textlib/TextPrimitives.h"
@@ -73,7 +77,9 @@ std::string OutputPathFor(const std::string& name, const char* extension) {
 }
 
 void CutDescriptionLink(std::string& book) {
-    const size_t start = core::FindText(book, "<A id=Vuvider_Book_Description", 1, 1);
+    size_t start = core::FindText(book, "<A id=Vuvider_Book_Description", 1, 1);
+    // The editor's save quotes the id, whose bars are not a simple value.
+    if (start == 0) start = core::FindText(book, "<A id=\"Vuvider_Book_Description", 1, 1);
     if (start == 0) return;
     const size_t end = core::FindText(book, "</A>", start, 1);
     if (end == 0) return;
@@ -119,7 +125,8 @@ void PrepareBook(std::string& book, const MakeBookRequest& request) {
     ShowPageNumberBox(false);
     Status("...converting html to fb2: removing non-used tags...");
     bookdoc::RemoveSignatureBlock(book);
-    core::RemoveTableTags(book, false);
+    // Tables become rows of text, list items paragraphs.
+    PlainForeignElements(book);
     CutDescriptionLink(book);
     Fb2MakeNotesBody(book, false);
     RemoveLineEnds(book);
@@ -135,6 +142,7 @@ void ConvertBody(std::string& book, const MakeBookRequest& request, const Option
     HTML_Fb2ArrangeHtmlImages(book, request.Encoder ? *request.Encoder : ownEncoder);
     ValidateFB2FileWhole(book, boxes);
     Fb2InsertSections(book, boxes);
+    ShapeFb2Body(book);
 }
 
 void Encode(std::string& text) {
@@ -231,6 +239,42 @@ size_t LastRow(const RowIndex& rows, const std::vector<std::string>& to, size_t 
          next = NextRow(rows, to[row], row))
         row = next;
     return row;
+}
+
+// An id that an earlier element of the file carries already goes: the
+// file's ids are its elements' names, one element each.
+void DropRepeatedIds(std::string& text) {
+    constexpr std::string_view Attribute = " id=\"";
+    std::set<std::string, std::less<>> seen;
+    std::string out;
+    size_t copied = 0;
+    for (size_t at = text.find(Attribute); at != std::string::npos;
+         at = text.find(Attribute, at + 1)) {
+        const size_t value = at + Attribute.size();
+        const size_t end = text.find('"', value);
+        if (end == std::string::npos) break;
+        if (seen.insert(text.substr(value, end - value)).second) continue;
+        if (out.empty()) out.reserve(text.size());
+        out.append(text, copied, at - copied);
+        copied = end + 1;
+    }
+    if (copied == 0) return;
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
+}
+
+// A made file that does not parse is not written: the message says where
+// the parser stopped.
+bool WellFormed(const std::string& text, MakeBookResult& result) {
+    const xml::XmlParseError parsed = xml::ParseXmlDocument(text);
+    if (parsed.Ok) return true;
+    result.Outcome = MakeOutcome::Refused;
+    result.Message =
+        core::Msg("The book was not saved: the file made of it is not well-formed XML",
+                  "Книга не записана: созданный из неё файл не является правильным XML") +
+        " (" + core::Msg("line ", "строка ") + std::to_string(parsed.Line) + ": " + parsed.Reason +
+        ").";
+    return false;
 }
 
 }  // namespace
@@ -377,8 +421,10 @@ std::string BuildFb2BookText(std::string book, const MakeBookRequest& request) {
     PrepareBook(book, request);
     ConvertBody(book, request, boxes);
     std::string text = FrameFb2Book(std::move(book), request.DescriptionText, boxes);
-    if (boxes.BookForLibrary != 0)
-        ApplyLinkRedirects(text, Fb2().LinkRedirectFrom, Fb2().LinkRedirectTo);
+    // Both roads name elements by their anchors, so both redirect the links
+    // to the later anchors of an element.
+    ApplyLinkRedirects(text, Fb2().LinkRedirectFrom, Fb2().LinkRedirectTo);
+    DropRepeatedIds(text);
     Encode(text);
     if (boxes.RemoveLineEnds != 1) Fb2_InsertLineEnds(text);
     Finish(text, boxes);
@@ -404,7 +450,8 @@ MakeBookResult MakeFb2Book(const MakeBookRequest& request) {
     const std::string earlierFile = Fb2().LastFile;
     Fb2().LastFile.clear();
     std::string text = BuildFb2BookText(core::ReadWholeFile(core::CurrentBookFile()), request);
-    MakeBookResult result = Write(text, name, request.Zip);
+    MakeBookResult result;
+    if (WellFormed(text, result)) result = Write(text, name, request.Zip);
     result.ResetDashList = resetList;
     if (result.Outcome == MakeOutcome::Saved) {
         PlaySavedSound();

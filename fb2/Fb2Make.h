@@ -35,7 +35,8 @@ struct MakeBookRequest {
     MakeBookView* View = nullptr;
 };
 
-enum class MakeOutcome { Saved, TargetBusy, WriteFailed };
+// Refused: the made file would not parse, and none was written.
+enum class MakeOutcome { Saved, TargetBusy, WriteFailed, Refused };
 
 struct MakeBookResult {
     MakeOutcome Outcome = MakeOutcome::WriteFailed;

@@ -88,7 +88,7 @@ bool MarkLinks(std::string& note) {
         const size_t openEnd = open == std::string::npos ? open : note.find('>', open);
         if (openEnd == std::string::npos || note.find("</A>", openEnd) == std::string::npos) break;
         const std::string tag = note.substr(open, openEnd - open + 1);
-        const std::string target = Underscored(textlib::GetAttributeValue(tag, "href", true));
+        const std::string target = IdName(textlib::GetAttributeValue(tag, "href", true));
         if (target.empty()) {
             EraseFirst(note, tag);
             EraseFirst(note, "</A>");
@@ -176,7 +176,22 @@ size_t NoteEnd(const std::string& block, size_t from) {
     return block.size();
 }
 
-void ConvertBlock(const std::string& rawBlock, bool numberTitles, std::string& sections) {
+// The lines that stand before a block's first note: the notes body's own
+// title ("<p>" a line), or "" when there are none.
+std::string TitleLines(const std::string& block, size_t end) {
+    std::string lines;
+    for (const std::string& raw : core::SplitAt(block.substr(0, end), LineMark)) {
+        std::string line = core::RegExpReplace(raw, "<[^>]*>", "", false);
+        std::erase_if(line, [](char c) { return c == CentredMark || c == '<' || c == '>'; });
+        line = core::TrimBlanks(line);
+        if (!textlib::IsEmptyText(line, false, true)) lines += "<p>" + line + "</p>";
+    }
+    return lines;
+}
+
+// The block's notes as sections; `title` gets the lines before its first.
+void ConvertBlock(const std::string& rawBlock, bool numberTitles, std::string& sections,
+                  std::string& title) {
     const std::string block = PrepareBlock(rawBlock);
     size_t position = 0, namelessRun = std::string::npos;
     int number = 0;
@@ -194,14 +209,16 @@ void ConvertBlock(const std::string& rawBlock, bool numberTitles, std::string& s
         namelessRun = std::string::npos;
         const size_t mark = block.rfind(LineMark, runStart);
         const size_t start = mark == std::string::npos ? runStart : mark;
+        if (number == 0) title = TitleLines(block, start);
         const size_t end = NoteEnd(block, tagEnd + 1);
-        sections += MakeSection({Underscored(name), block.substr(start, end - start), ++number},
-                                numberTitles);
+        sections +=
+            MakeSection({IdName(name), block.substr(start, end - start), ++number}, numberTitles);
         position = end;
     }
 }
 
-void FinishNotesBody(std::string& body) {
+void FinishNotesBody(std::string& body, const std::string& title) {
+    if (!title.empty()) body.insert(0, "<title>" + title + "</title>");
     std::erase_if(body, [](char c) {
         return c == LinkOpen || c == LinkClose || c == CentredMark || c == LineMark;
     });
@@ -216,7 +233,7 @@ void FinishNotesBody(std::string& body) {
 void Fb2MakeNotesBody(std::string& text, bool numberTitles) {
     std::string& notes = Fb2().NotesBody;
     notes.clear();
-    std::string rest;
+    std::string rest, title;
     size_t done = 0;
     int blocks = 0;
     for (size_t start = text.find(BlockStart); start != std::string::npos && blocks < MaxNoteBlocks;
@@ -227,16 +244,20 @@ void Fb2MakeNotesBody(std::string& text, bool numberTitles) {
         const size_t after = end + sizeof SpanEnd - 1;
         const std::string block = text.substr(start, after - start);
         rest.append(text, done, start - done);
-        if (HoldsNotes(block))
-            ConvertBlock(block, numberTitles, notes);
-        else
+        // The first block's lines before its notes are the notes body's title.
+        std::string blockTitle;
+        if (HoldsNotes(block)) {
+            const bool first = notes.empty();
+            ConvertBlock(block, numberTitles, notes, blockTitle);
+            if (first) title = blockTitle;
+        } else
             rest += PlainBlock(block);
         done = after;
     }
     if (done == 0) return;
     rest.append(text, done, std::string::npos);
     text.swap(rest);
-    if (!notes.empty()) FinishNotesBody(notes);
+    if (!notes.empty()) FinishNotesBody(notes, title);
 }
 
 bool CheckForUnformattedNotes() {

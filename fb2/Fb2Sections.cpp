@@ -391,8 +391,24 @@ void Fb2CleanBook(std::string& text, const OptionBoxes& boxes) {
         core::ReplaceAll(text, "<p>- ", "<p>-" + NoBreakSpace());
     Fb2RemoveControlChars(text);
     TightenParagraphs(text, false);
-    text += CreditLines();
     CloseLastSection(text);
+    // The credit lines end the book's last section, however deep it lies:
+    // before the section ends (and the empty lines among them) at its end.
+    size_t at = text.size();
+    for (;;) {
+        while (at > 0 && text[at - 1] == ' ') --at;
+        bool stepped = false;
+        for (const std::string_view end :
+             {std::string_view(SectionClose), std::string_view(EmptyLineTag)}) {
+            if (at >= end.size() && text.compare(at - end.size(), end.size(), end) == 0) {
+                at -= end.size();
+                stepped = true;
+                break;
+            }
+        }
+        if (!stepped) break;
+    }
+    text.insert(at, CreditLines());
 }
 
 void Fb2InsertSections(std::string& text, const OptionBoxes& boxes) {
@@ -400,6 +416,8 @@ void Fb2InsertSections(std::string& text, const OptionBoxes& boxes) {
         LibraryRoad(text);
     else
         Fb2CleanBook(text, boxes);
+    core::ReplaceAll(text, PoemTitleOpen, "<title>");
+    core::ReplaceAll(text, PoemTitleClose, "</title>");
 }
 
 }  // namespace fb2

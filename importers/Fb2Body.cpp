@@ -1,6 +1,8 @@
 #include "importers/Fb2Body.h"
 
 #include <map>
+#include <regex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,7 +31,10 @@ BodyMarkup MakeMarkup(bool fragment, bool plainTitles) {
     BodyMarkup m;
     m.Fragment = fragment;
     m.PlainTitles = plainTitles;
-    m.Sections = !fragment && !plainTitles && core::Settings().Fb2SectionsImport == 1;
+    // The main body always keeps its sections as marks: without them a part
+    // and its first chapter read as one title of two lines. The setting
+    // "section import" decides whether the editor shows them.
+    m.Sections = !fragment && !plainTitles;
     if (m.Sections) {
         m.SectionMark = "<SPAN id=FbSection></SPAN>";
         m.SectionEndMark = "<SPAN id=FbSectionEnd></SPAN>";
@@ -59,6 +64,155 @@ void FlattenLines(std::string& text) {
                            {"<section xmlns=\"[^\"]*\"", "<section"}});
     core::ReplaceAll(text, " >", ">");
 }
+
+enum class Fb2Kind { Text, Inline, Block, Table, Unknown };
+
+// What an element of the body is to the conversion. The book's own markup
+// that the import has put in by now (picture lines, a description's
+// paragraphs) counts as known.
+Fb2Kind KindOfElement(const std::string& name) {
+    static const std::unordered_map<std::string, Fb2Kind> kinds = [] {
+        std::unordered_map<std::string, Fb2Kind> k;
+        for (const char* n : {"p", "v", "subtitle", "text-author"}) k[n] = Fb2Kind::Text;
+        for (const char* n :
+             {"strong", "emphasis", "style", "a", "strikethrough", "sub", "sup", "code", "image",
+              "A", "B", "I", "U", "SUP", "SUB", "FONT", "IMG", "BR", "SPAN"})
+            k[n] = Fb2Kind::Inline;
+        for (const char* n : {"body", "section", "title", "epigraph", "annotation", "history",
+                              "poem", "stanza", "cite", "empty-line", "VuviderBook", "DIV", "H2"})
+            k[n] = Fb2Kind::Block;
+        for (const char* n : {"table", "tr", "td", "th"}) k[n] = Fb2Kind::Table;
+        return k;
+    }();
+    const auto found = kinds.find(name);
+    return found == kinds.end() ? Fb2Kind::Unknown : found->second;
+}
+
+// Elements the book's dialect has no place for (a list and its items, a
+// poem's date, code) become paragraphs of their text where they stand
+// between blocks, and go with their text kept inside a paragraph.
+class UnknownElementWalk {
+  public:
+    explicit UnknownElementWalk(size_t size) { out_.reserve(size + size / 32); }
+    void Text(std::string_view text) {
+        if (text.find_first_not_of(" \t\r\n") != std::string_view::npos) OpenParagraph();
+        out_ += text;
+    }
+    // Markup that is no text of the book and goes over as it is.
+    void Raw(std::string_view markup) { out_ += markup; }
+    void Tag(std::string_view tag) {
+        const bool end = tag.size() > 1 && tag[1] == '/';
+        const size_t from = end ? 2 : 1;
+        const size_t stop = tag.find_first_of(" />", from);
+        const std::string name(tag.substr(from, stop - from));
+        switch (KindOfElement(name)) {
+            case Fb2Kind::Text:
+                CloseParagraph();
+                texts_ += end ? (texts_ > 0 ? -1 : 0) : (tag.back() == '/' ? 0 : 1);
+                out_ += tag;
+                return;
+            case Fb2Kind::Inline:
+                if (!end) OpenParagraph();
+                out_ += tag;
+                return;
+            case Fb2Kind::Block:
+                CloseParagraph();
+                out_ += tag;
+                return;
+            case Fb2Kind::Table:
+                CloseParagraph();
+                out_ += tag;
+                // A cell holds text.
+                if (name == "td" || name == "th") texts_ += end ? (texts_ > 0 ? -1 : 0) : 1;
+                return;
+            case Fb2Kind::Unknown:
+                Unknown(end, tag.back() == '/');
+                return;
+        }
+    }
+    std::string Finish() {
+        CloseParagraph();
+        return std::move(out_);
+    }
+
+  private:
+    void Unknown(bool end, bool empty) {
+        if (texts_ > 0 || empty) return;  // in a paragraph it goes, its text stays
+        CloseParagraph();
+        if (end)
+            unknown_ = unknown_ > 0 ? unknown_ - 1 : 0;
+        else
+            ++unknown_;
+    }
+    void OpenParagraph() {
+        if (texts_ > 0 || unknown_ == 0 || open_) return;
+        out_ += "<p>";
+        open_ = true;
+    }
+    void CloseParagraph() {
+        if (!open_) return;
+        out_ += "</p>";
+        open_ = false;
+    }
+    std::string out_;
+    int texts_ = 0;    // open elements that hold text
+    int unknown_ = 0;  // open unknown elements between blocks
+    bool open_ = false;
+};
+
+void PlainUnknownElements(std::string& text) {
+    UnknownElementWalk walk(text.size());
+    size_t done = 0;
+    for (size_t lt = text.find('<'); lt != std::string::npos; lt = text.find('<', done)) {
+        const size_t gt = text.find('>', lt);
+        if (gt == std::string::npos) break;
+        walk.Text(std::string_view(text).substr(done, lt - done));
+        const std::string_view tag = std::string_view(text).substr(lt, gt + 1 - lt);
+        if (tag.size() > 2 && (tag[1] == '!' || tag[1] == '?')) {
+            walk.Raw(tag);  // a comment or declaration stays as it is
+        } else if (core::LowerAscii(std::string(tag.substr(0, 7))) == "<script" &&
+                   tag[gt - lt - 1] != '/') {
+            // A script stays whole, for the format's markup to take with
+            // its content: it is no text of the book.
+            const size_t close = core::FindNoCaseAscii(text, "</script", gt);
+            const size_t end = close == std::string::npos ? close : text.find('>', close);
+            const size_t stop = end == std::string::npos ? text.size() : end + 1;
+            walk.Raw(std::string_view(text).substr(lt, stop - lt));
+            done = stop;
+            continue;
+        } else {
+            walk.Tag(tag);
+        }
+        done = gt + 1;
+    }
+    walk.Text(std::string_view(text).substr(done));
+    text = walk.Finish();
+}
+
+// The format's table in the tags of the book's dialect.
+void TablesOfTheDialect(std::string& text) {
+    if (text.find("<table") == std::string::npos) return;
+    for (const char* name : {"table", "tr", "td", "th"})
+        for (const char* form : {"<", "</"}) {
+            const std::string tag = form + std::string(name);
+            core::ReplaceAll(text, tag + ">", core::UpperAscii(tag) + ">");
+            core::ReplaceAll(text, tag + " ", core::UpperAscii(tag) + " ");
+        }
+}
+
+}  // namespace
+
+void PlainUnknownFb2Elements(std::string& text) {
+    const size_t from = text.find("<body");
+    if (from == std::string::npos) return;
+    const size_t binary = text.find("<binary", from);
+    const size_t to = binary == std::string::npos ? text.size() : binary;
+    std::string bodies = text.substr(from, to - from);
+    PlainUnknownElements(bodies);
+    text.replace(from, to - from, bodies);
+}
+
+namespace {
 
 void MarkBlockBreaks(std::string& text) {
     ReplacePairs(text, {{"<v", "<p"}, {"</v>", "</p>"}});
@@ -114,13 +268,26 @@ void JoinPoemsAndInline(std::string& text) {
     core::ReplaceAll(text, "</style>", "");
 }
 
+// The href as the tag writes it, "" when it has none.
+std::string HrefAsWritten(const std::string& tag) {
+    static const std::regex href("href=(\"([^\"]*)\"|'([^']*)')");
+    std::smatch found;
+    if (!std::regex_search(tag, found, href)) return "";
+    return found[2].matched ? found[2].str() : found[3].str();
+}
+
 std::string RewriteLinkTag(const std::string& tag) {
-    std::string href = textlib::GetAttributeValue(tag, "href", true);
-    core::ReplaceAll(href, "#", "");
+    const std::string written = HrefAsWritten(tag);
+    // An address outside the book stays as it is; only a target inside the
+    // book is one of its anchors.
+    const bool outer = !written.empty() && written.front() != '#';
+    std::string href = outer ? written : textlib::GetAttributeValue(tag, "href", true);
+    if (!outer) core::ReplaceAll(href, "#", "");
+    const std::string target = outer ? href : "#" + href;
     std::string name = textlib::GetAttributeValue(tag, "name", true);
     core::ReplaceAll(name, "\"", "");
-    if (!href.empty() && !name.empty()) return "<A href=\"#" + href + "\" name=" + name + ">";
-    if (!href.empty()) return "<A href=\"#" + href + "\">";
+    if (!href.empty() && !name.empty()) return "<A href=\"" + target + "\" name=" + name + ">";
+    if (!href.empty()) return "<A href=\"" + target + "\">";
     if (!name.empty()) return "<A name=" + name + ">";
     return tag;
 }
@@ -168,6 +335,8 @@ std::string RewriteTitle(const std::string& element, const BodyMarkup& m) {
     ReplacePairs(inner, {{"<title>", ""}, {"</title>", ""}, {"<strong>", ""}, {"</strong>", ""}});
     inner = core::TrimBlanks(inner);
     size_t firstP = inner.find("<p>");
+    // A title of bare text is one line.
+    if (firstP == std::string::npos && !inner.empty()) inner = "<p>" + inner + "</p>";
     if (firstP != std::string::npos && firstP > 0)
         inner = "<p>" + inner.substr(0, firstP) + inner.substr(firstP + 3);
     ReplacePairs(inner, {{"<p>", TitleLineOpen(m)}, {"</p>", TitleLineEnd(m)}});
@@ -241,6 +410,7 @@ void FinishMarks(std::string& text, const BodyMarkup& m) {
 std::string ConvertFb2BodyToHtml0(std::string& text, bool fragment, bool plainTitles) {
     const BodyMarkup m = MakeMarkup(fragment, plainTitles);
     FlattenLines(text);
+    TablesOfTheDialect(text);
     MarkBlockBreaks(text);
     MakeAnchorsFromIds(text, m);
     JoinPoemsAndInline(text);

@@ -8,6 +8,7 @@
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
@@ -18,6 +19,7 @@
 #include "importers/Fb2Vocabulary.h"
 #include "importers/ImportersHelpers.h"
 #include "importers/ImportersHooks.h"
+#include "importers/ImportersMessages.h"
 #include "importers/LineEnds.h"
 #include "importers/TxtLineRoutines.h"
 #include "textlib/HtmlTextState.h"
@@ -34,8 +36,11 @@ constexpr size_t SeriesRepeatReach = 200;
 
 std::string ReadFb2Source(const std::string& inputPath) {
     std::string text = core::ReadWholeFile(inputPath);
+    // The picture pass and the cuts look for markup in the bytes.
+    TakeUtf16Fb2Text(text);
     // Both namespace prefixes of links read alike.
     core::ReplaceAll(text, "l:href", "xlink:href");
+    PlainUnknownFb2Elements(text);
     KeepFb2Vocabulary(text, false);
     return text;
 }
@@ -74,10 +79,14 @@ bool HasBookHead() {
 }
 
 // The decoded, body-only text, cleaned and converted; the notes block aside.
-std::string ConvertedBody(core::BookSession& book, std::string& text, const std::string& bookName) {
+std::string ConvertedBody(core::BookSession& book, std::string& text, const std::string& bookName,
+                          const std::string& inputPath) {
     core::ShowStatusBusy("...converting fb2 to html0: decoding...");
     std::string encoding;
-    DecodeFb2Text(text, encoding);
+    if (!DecodeFb2Text(text, encoding))
+        core::MsgInfo(core::Utf8Text(core::ShownPath(inputPath)) + "\r\n" +
+                      core::ReplaceText(MessageText(ImportMsg::UnknownDeclaredEncoding), "%1",
+                                        core::Utf8Text(encoding)));
     core::ShowStatusBusy("...converting fb2 to html0: restoring line ends...");
     textlib::NormalizeLineBreaks(text, false);
     textlib::HtmlText().CurrentTitle.clear();
@@ -195,7 +204,7 @@ std::string ConvertFb2ToHtml0(core::BookSession& book, const std::string& inputP
     RestoreFb2Images(book, text);
     if (size_t binary = text.find("<binary"); binary != std::string::npos && binary > 0)
         text.erase(binary);
-    const std::string notes = ConvertedBody(book, text, bookName);
+    const std::string notes = ConvertedBody(book, text, bookName, inputPath);
     PutHeadBeforeBody(text);
     AppendBookEnd(text, notes);
     FinishBook(text);

@@ -9,7 +9,9 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "importers/ImportersHooks.h"
+#include "platform/html/Codec.h"
 #include "platform/imaging/Imaging.h"
+#include "platform/winapi/CodePages.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/Language.h"
@@ -167,17 +169,47 @@ std::string GetXmlEncoding(const std::string& text) {
     return value.empty() ? "windows-1251" : winapi::LowerAscii(value);
 }
 
-void DecodeFb2Text(std::string& text, std::string& encoding) {
+bool TakeUtf16Fb2Text(std::string& text) {
+    const bool littleMark = text.compare(0, 2, "\xFF\xFE") == 0;
+    const bool bigMark = text.compare(0, 2, "\xFE\xFF") == 0;
+    if (!littleMark && !bigMark && !textlib::IsUnicodeText(text)) return false;
+    std::string units = littleMark || bigMark ? text.substr(2) : text;
+    if (bigMark)
+        for (size_t i = 0; i + 1 < units.size(); i += 2) std::swap(units[i], units[i + 1]);
+    text = winapi::Utf16LeToUtf8(units);
+    // The declaration names what the text is now.
+    const size_t start = text.find("<?xml");
+    const size_t end = start == std::string::npos ? start : text.find('>', start);
+    if (end != std::string::npos) {
+        const std::string declaration =
+            core::RegExpReplace(text.substr(start, end + 1 - start),
+                                "encoding=(\"[^\"]*\"|'[^']*')", "encoding=\"utf-8\"", false);
+        text.replace(start, end + 1 - start, declaration);
+    }
+    return true;
+}
+
+bool DecodeFb2Text(std::string& text, std::string& encoding) {
+    if (TakeUtf16Fb2Text(text)) encoding = "utf-8";
     if (encoding.empty()) encoding = GetXmlEncoding(text);
     if (encoding == "windows-1251") textlib::BookCharset() = "Win1251";
     ImportTextEditing()->ReplaceFarHtmlCodesByAscii(text, false);
-    if (encoding == "utf-8") {
-        int32_t codePage = textlib::GetLanguageCodePage();
+    int32_t working = textlib::GetLanguageCodePage();
+    int declared = html::CodePageFromCharset(encoding);
+    const bool known = declared != 0 && winapi::IsCodePageInstalled(declared);
+    // A page other than the book language's is read through UTF-8, as a
+    // UTF-8 book is.
+    if (known && declared != winapi::Utf8CodePage && declared != working) {
+        text = winapi::SingleByteToUtf8(text, declared);
+        declared = winapi::Utf8CodePage;
+    }
+    if (known && declared == winapi::Utf8CodePage) {
         ImportTextEditing()->ReplaceFarUtf8Codes(text, false, false, true);
-        textlib::Utf8ToCodePage(text, codePage);
-        textlib::SetDetectedCharsetFromCodePage(codePage);
+        textlib::Utf8ToCodePage(text, working);
+        textlib::SetDetectedCharsetFromCodePage(working);
     }
     textlib::TypographicReferences()->ReplaceNonStandardHtmlCodes(text, false, true);
+    return known;
 }
 
 void RestoreFb2Images(core::BookSession& book, std::string& text) {

@@ -40,9 +40,16 @@ std::string GetXmlEncoding(const std::string& text);
 // first tag becomes the cover line.
 void RestoreFb2Images(core::BookSession& book, std::string& text);
 
+// A text in UTF-16 (by its byte-order mark or its bytes) becomes UTF-8 with
+// its declaration saying so; true when it was UTF-16.
+bool TakeUtf16Fb2Text(std::string& text);
+
 // Decodes an FB2 or XML text read one byte per character into the book
 // language's code page; an empty `encoding` is taken from the declaration.
-void DecodeFb2Text(std::string& text, std::string& encoding);
+// Every encoding the platform's code pages know is read; false when the
+// declared one is not known (the bytes are then taken as the book
+// language's code page).
+bool DecodeFb2Text(std::string& text, std::string& encoding);
 
 // The page head of the books that the element-by-element imports write.
 std::string MakeImportPageHead();

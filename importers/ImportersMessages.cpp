@@ -58,6 +58,12 @@ std::string MessageText(ImportMsg id) {
                 "came in without its formatting",
                 "офисный пакет вернул только %1 из %2 слов страницы: страница "
                 "загружена без форматирования");
+        case ImportMsg::UnknownDeclaredEncoding:
+            return core::Msg(
+                "the book declares its text in the encoding \"%1\", which this program does not "
+                "know: the text is read in the code page of the book's language",
+                "книга объявляет кодировку текста \"%1\", неизвестную программе: текст прочитан "
+                "в кодовой странице языка книги");
     }
     return "";
 }

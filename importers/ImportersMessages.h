@@ -23,6 +23,8 @@ enum class ImportMsg {
     // After the input path and a line end: "%1" the words the suite gave
     // back, "%2" the page's.
     TextLostBySuite,
+    // After the input path and a line end: "%1" the encoding a book declares.
+    UnknownDeclaredEncoding,
 };
 
 std::string MessageText(ImportMsg id);

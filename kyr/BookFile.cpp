@@ -56,27 +56,23 @@ std::string ViewFileB() {
     return core::JoinPath(Kyr().TempFolder, "Fb2SourceHtml1.htm");
 }
 
-bool LoadFb2File(html::Browser& browser, EditorWindow& window, const std::string& path,
-                 bool startUp) {
+namespace {
+
+// The book's bytes converted (read by `read`, or by their declaration and
+// the settings) into the view file the editor does not show, and shown.
+bool ShowBookText(html::Browser& browser, EditorWindow& window, std::string text, bool startUp,
+                  const EncodingRecord* read) {
     KyrState& k = Kyr();
-    if (startUp) DeleteTemporaryFiles(true);
-    if (!core::FileExists(path)) {
-        LoadFailed(window, "file not found");
-        return false;
-    }
-    bool ended = false;
-    if (!CheckFb2FileBeforeLoad(path, false, true, ended)) return false;
     browser.GetDocument()->SetDesignMode("Off");
     window.SetMessage("...converting xml to html...wait, please...");
     core::MakeDirWithParents(k.TempFolder);
     // The file the editor does not show; taken only once the conversion has
     // worked, so that a failed load leaves the save reading the shown view.
     const std::string viewFile = k.CurrentViewFile == ViewFileA() ? ViewFileB() : ViewFileA();
-    std::string text = core::ReadWholeFile(path);
     // The shown book keeps its resources and encoding when this one fails.
     const std::string binaryPart = k.BinaryPart;
     const EncodingRecord encoding = k.Encoding;
-    if (!ConvertFb2XmlToHtml(text, false) || !core::WriteWholeFile(viewFile, text)) {
+    if (!ConvertFb2XmlToHtml(text, false, read) || !core::WriteWholeFile(viewFile, text)) {
         k.BinaryPart = binaryPart;
         k.Encoding = encoding;
         LoadFailed(window, "cannot load file: parse error");
@@ -87,7 +83,26 @@ bool LoadFb2File(html::Browser& browser, EditorWindow& window, const std::string
     window.SetMessage("...loading file...wait, please...");
     if (startUp) KyrWindows()->ShowMainWindow();
     k.LoadPending = true;
-    browser.Navigate(viewFile);
+    // The book as the editor holds it is the unchanged one: a book that is
+    // not well-formed (a bare "&", tags that never close) reads back in
+    // another form than its view file's.
+    if (browser.Navigate(viewFile) && browser.GetDocument()) MarkBookSaved(*browser.GetDocument());
+    return true;
+}
+
+}  // namespace
+
+bool LoadFb2File(html::Browser& browser, EditorWindow& window, const std::string& path,
+                 bool startUp) {
+    KyrState& k = Kyr();
+    if (startUp) DeleteTemporaryFiles(true);
+    if (!core::FileExists(path)) {
+        LoadFailed(window, "file not found");
+        return false;
+    }
+    bool ended = false;
+    if (!CheckFb2FileBeforeLoad(path, false, true, ended)) return false;
+    if (!ShowBookText(browser, window, core::ReadWholeFile(path), startUp, nullptr)) return false;
     k.CurrentFile = path;
     // The window shows UTF-8; a path is a byte string of the code page.
     window.SetCaption(" Kyr: " + core::Utf8Text(FileNameOfPath(path)));
@@ -129,18 +144,20 @@ void MarkBookSaved(html::Document& doc) {
         Kyr().SavedBookKey = BookTextKey(root->OuterHtml());
 }
 
-bool BookChangedSinceSaved(html::Document& doc) {
+bool ShowsBookView(const html::Document& doc) {
     const KyrState& k = Kyr();
-    html::Element* root = doc.DocumentElement();
-    if (!root || k.CurrentViewFile.empty()) return false;
-    // Only a book's view counts (not the blank or the welcome page).
+    if (!doc.DocumentElement() || k.CurrentViewFile.empty()) return false;
     auto slashed = [](std::string path) {
         std::replace(path.begin(), path.end(), '\\', '/');
         return core::LowerAnsi(path);
     };
-    if (slashed(html::Browser::FilePathOfUrl(doc.Url())) != slashed(k.CurrentViewFile))
-        return false;
-    return BookTextKey(root->OuterHtml()) != k.SavedBookKey;
+    return slashed(html::Browser::FilePathOfUrl(doc.Url())) == slashed(k.CurrentViewFile);
+}
+
+bool BookChangedSinceSaved(html::Document& doc) {
+    // Only a book's view counts (not the blank or the welcome page).
+    if (!ShowsBookView(doc)) return false;
+    return BookTextKey(doc.DocumentElement()->OuterHtml()) != Kyr().SavedBookKey;
 }
 
 bool WriteViewBack(html::Browser& browser) {
@@ -417,6 +434,30 @@ bool SaveFb2File(html::Browser& browser, EditorWindow& window, const std::string
     }
     ReportSave(window, path, quiet, noSound, treeSkipped);
     return true;
+}
+
+bool RestyleBookView(html::Browser& browser, EditorWindow& window) {
+    KyrState& k = Kyr();
+    html::Document* doc = browser.GetDocument();
+    if (!doc || !ShowsBookView(*doc) || IsEditorEmpty(*doc)) return false;
+    const bool changed = BookChangedSinceSaved(*doc);
+    WriteViewBack(browser);
+    // The book as a save would write it, in UTF-8 under its own declaration.
+    SaveRequest req = PrepareSave();
+    req.CodePage = 65001;
+    req.Declaration = k.Encoding.DocXmlDeclaration;
+    bool treeSkipped = false;
+    std::string text =
+        BuildBookText(Fb2TextOfViewPage(core::ReadWholeFile(k.CurrentViewFile)), req, treeSkipped);
+    EncodingRecord read = k.Encoding;
+    read.DocCodePage = 65001;
+    const std::string references = k.HadNumericReferences;
+    const bool shown = ShowBookText(browser, window, std::move(text), false, &read);
+    k.HadNumericReferences = references;
+    // A key that no text has: the edits made before are still unsaved.
+    if (shown && changed) k.SavedBookKey = 0;
+    if (shown) window.SetMessage("");
+    return shown;
 }
 
 void SaveAndReloadFb2File(html::Browser& browser, EditorWindow& window) {

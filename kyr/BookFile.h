@@ -20,6 +20,9 @@ bool LoadFb2File(html::Browser& browser, EditorWindow& window, const std::string
 // on success. False when nothing was written (the old file is kept).
 bool SaveFb2File(html::Browser& browser, EditorWindow& window, const std::string& path, bool quiet,
                  bool noSound);
+// The shown book converted again with the settings as they are now, its
+// unsaved edits kept and still unsaved; false when no book is shown.
+bool RestyleBookView(html::Browser& browser, EditorWindow& window);
 // Saves quietly to CurrentFile and loads it again.
 void SaveAndReloadFb2File(html::Browser& browser, EditorWindow& window);
 
@@ -28,6 +31,9 @@ void SaveAndReloadFb2File(html::Browser& browser, EditorWindow& window);
 uint64_t BookTextKey(const std::string& page);
 // The editor's book now counts as saved (as loaded, or just written).
 void MarkBookSaved(html::Document& doc);
+// The document is the view of the loaded book (not the blank or the
+// welcome page).
+bool ShowsBookView(const html::Document& doc);
 // The editor shows a book whose text differs from the one last loaded or
 // saved.
 bool BookChangedSinceSaved(html::Document& doc);

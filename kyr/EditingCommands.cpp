@@ -94,6 +94,14 @@ void MoveCaretByCharacter(html::Document& doc, const std::string& direction) {
     r.Select();
 }
 
+void MoveCaretByWord(html::Document& doc, const std::string& direction) {
+    CancelCurrentEvent(doc);
+    html::TextRange r = Current(doc);
+    r.Collapse(direction == "left");
+    r.Move("word", direction == "left" ? -1 : 1);
+    r.Select();
+}
+
 void InsertNonBreakingSpace(html::Document& doc) {
     const KyrState& k = Kyr();
     html::TextRange r = Current(doc);
@@ -250,6 +258,7 @@ void RegisterEditingCommands(html::Browser& browser) {
     html::Browser* b = &browser;
     c["InsertEditField"] = [](html::Document& d, const std::string& a) { InsertEditField(d, a); };
     c["DeleteSelection"] = [b](html::Document&, const std::string&) { DeleteSelection(*b); };
+    c["MoveCaretByWord"] = [](html::Document& d, const std::string& a) { MoveCaretByWord(d, a); };
     c["MoveCaretByCharacter"] = [](html::Document& d, const std::string& a) {
         MoveCaretByCharacter(d, a);
     };

@@ -12,6 +12,8 @@ namespace kyr {
 void InsertEditField(html::Document& doc, const std::string& kind);
 void DeleteSelection(html::Browser& browser);
 void MoveCaretByCharacter(html::Document& doc, const std::string& direction);
+// The caret to the start of the next ("right") or the previous word.
+void MoveCaretByWord(html::Document& doc, const std::string& direction);
 // The marker character when no-break spaces are shown, else U+00A0.
 void InsertNonBreakingSpace(html::Document& doc);
 void InsertSpaceAtCaret(html::Document& doc, bool nonBreaking);

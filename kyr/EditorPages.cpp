@@ -141,6 +141,15 @@ bool LoadFb2FileIntoEditor(const std::string& path, bool clearTemp) {
     return LoadFb2File(*Kyr().Editor.View, *Kyr().Editor.Window, path, clearTemp);
 }
 
+ViewLook ViewLookOfSettings() {
+    return {ViewStyleOfSettings(Kyr().Settings), Kyr().Settings.ShowNbsp};
+}
+
+bool RestyleBookInEditor(const ViewLook& before) {
+    if (before == ViewLookOfSettings() || !HaveEditor("RestyleBook")) return false;
+    return RestyleBookView(*Kyr().Editor.View, *Kyr().Editor.Window);
+}
+
 void ShowBlankPageInEditor(const std::string& caption, const std::string& status,
                            const std::string& sound, bool silent, bool preview) {
     if (preview)

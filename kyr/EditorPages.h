@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kyr/EditorState.h"
+#include "kyr/SourceView.h"
 #include "platform/html/Browser.h"
 
 namespace kyr {
@@ -35,6 +36,16 @@ std::string GetFb2TextFromView(html::Browser& browser, EditorWindow& window, boo
 // registers in Kyr().Editor (View and Window); until one is registered they
 // log that they have nowhere to go.
 bool LoadFb2FileIntoEditor(const std::string& path, bool clearTemp);
+// What of the settings the look of a book's view rests on.
+struct ViewLook {
+    ViewStyle Style;
+    int16_t ShowNbsp = 0;
+    bool operator==(const ViewLook&) const = default;
+};
+ViewLook ViewLookOfSettings();
+// The book the editor shows takes the settings' look when `before`, the look
+// it was shown with, differs from it; true when it was shown again.
+bool RestyleBookInEditor(const ViewLook& before);
 void ShowBlankPageInEditor(const std::string& caption, const std::string& status,
                            const std::string& sound, bool silent, bool preview);
 void ShowStatusInEditor(const std::string& text);

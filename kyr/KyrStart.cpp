@@ -37,6 +37,15 @@ bool IsSchemaMode() {
     return core::LowerAnsi(Kyr().Settings.ValidationMode) == "schema";
 }
 
+// What is wrong with the book and on which line of its file.
+std::string Verdict(const xml::ParseError& error, const std::string& rootNote) {
+    std::string verdict = std::string("Error against ") +
+                          (IsSchemaMode() ? "schema" : "namespace") + ". " +
+                          CleanValidationReason(error.Reason);
+    if (error.Line > 0) verdict += " (line " + std::to_string(error.Line) + ")";
+    return WithRootNote(verdict, rootNote);
+}
+
 void ShowReport(const std::string& text, bool modal) {
     KyrWindows()->UnloadActionReport();
     KyrWindows()->ShowActionReport(text, "", modal, true);
@@ -185,19 +194,25 @@ bool ValidateFileFromCommandLine(const std::string& path) {
         KyrWindows()->UnloadActionReport();
         return false;
     }
-    if (FileHasValidationErrors(path)) {
-        ShowReport(
-            std::string("validation failed") + CrLf + "...loading file to Kyr...wait, please...",
-            false);
-        KyrWindows()->ShowMainWindow();
+    std::string note;
+    const xml::ParseError error = ValidateFb2File(path, &note);
+    if (error.ErrorCode != 0) {
+        // The verdict, whatever the fault, in the box the user closes; then
+        // the book goes to the editor, where the fault is shown in place.
         PlaySoundFile("bul'.wav", false);
+        std::string report = "validation failed";
+        report += CrLf;
+        report += Verdict(error, note);
+        report += CrLf;
+        report += FileNameOf(path);
+        ShowReport(report, true);
+        ShowReport("...loading file to Kyr...wait, please...", false);
+        KyrWindows()->ShowMainWindow();
         KyrWindows()->LoadFb2File(path, true);
         return true;
     }
     PlaySoundFile("NoParseError.wav", false);
     if (Kyr().Settings.CommandLineInfo == 1) {
-        std::string note;
-        ValidateFb2File(path, &note);
         const std::string report = WithRootNote(
             IsSchemaMode() ? "No errors (against schema)" : "No errors (against namespace)", note);
         ShowReport(report + CrLf + FileNameOf(path), true);

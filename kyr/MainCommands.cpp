@@ -276,8 +276,13 @@ KeyDownRoute OwnKeyRoute(int keyCode, bool ctrl, bool alt, bool shift) {
         !ctrl && !alt && !shift && (keyCode == MainKeyF3 || keyCode == MainKeyF4))
         return {"HandleFindReplaceKeys", std::to_string(keyCode), true};
     if (keyCode == MainKeyF12) return {"LoadNewFbSchema_Dialog", "", true};
-    if (keyCode == MainKeyLeft) return {"MoveCaretByCharacter", "left", true};
-    if (keyCode == MainKeyRight) return {"MoveCaretByCharacter", "right", true};
+    // Ctrl moves by words; Ctrl with Shift, which selects by words, is the
+    // engine's.
+    const bool arrow = keyCode == MainKeyLeft || keyCode == MainKeyRight;
+    const char* direction = keyCode == MainKeyLeft ? "left" : "right";
+    if (arrow && ctrl && shift) return {};
+    if (arrow && ctrl) return {"MoveCaretByWord", direction, true};
+    if (arrow) return {"MoveCaretByCharacter", direction, true};
     if (keyCode == MainKeySpace) return {"InsertSpaceAtCaret", ctrl ? "ctrl" : "", true};
     return {};
 }

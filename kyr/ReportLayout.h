@@ -1,5 +1,9 @@
 #pragma once
 // The size of the command-line report window around its label, in twips.
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace kyr {
 
 struct ReportLayout {
@@ -12,5 +16,11 @@ inline constexpr float ReportMinHeight = 1300;
 
 // The label's size in twips; the screen values come from Kyr's definitions.
 ReportLayout LayoutActionReport(float labelWidth, float labelHeight);
+
+// The report's text with every line that `width` (pixels) finds wider than
+// maxWidth broken into lines that fit: at a blank where one fits, else where
+// the width is reached (a long path). Lines are CR LF apart.
+std::string WrapReportText(std::string_view text, int maxWidth,
+                           const std::function<int(std::string_view)>& width);
 
 }  // namespace kyr

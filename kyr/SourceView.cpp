@@ -200,14 +200,15 @@ ViewStyle& PreviewViewStyle() {
     return style;
 }
 
-bool ConvertFb2XmlToHtml(std::string& text, bool preview) {
+bool ConvertFb2XmlToHtml(std::string& text, bool preview, const EncodingRecord* read) {
     // The book is UTF-8 before anything is cut or parsed: the resources of a
     // UTF-16 book are found, and numeric references become characters.
     // The preview's sample is read by its own declaration: the loaded book's
     // record stays, and a book in another encoding does not garble the sample.
     const EncodingRecord record =
-        DetectInputEncoding(text, preview ? "original" : Kyr().Settings.InputEncoding);
-    if (!preview) Kyr().Encoding = record;
+        read ? *read
+             : DetectInputEncoding(text, preview ? "original" : Kyr().Settings.InputEncoding);
+    if (!preview && !read) Kyr().Encoding = record;
     ConvertFb2TextToUtf8(text, record);
     if (!DetachBinaryPart(text, preview)) {
         text.clear();

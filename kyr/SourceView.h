@@ -16,14 +16,16 @@ struct ViewStyle {
     std::string ForeColor, BackColor, TagColor, AttrNameColor, AttrValColor, TagFontWeight;
     int16_t NodeShift = 5;
     bool TagHighlighting = true;
+    bool operator==(const ViewStyle&) const = default;
 };
 ViewStyle ViewStyleOfSettings(const KyrSettings& settings);
 ViewStyle& PreviewViewStyle();
 
 // The FB2 file's bytes become the finished page; false (and an empty text)
 // only for a malformed binary part. Preview keeps the loaded book's
-// resources and encoding record.
-bool ConvertFb2XmlToHtml(std::string& text, bool preview);
+// resources and encoding record. With `read`, the bytes are read by that
+// record, which the loaded book's stays.
+bool ConvertFb2XmlToHtml(std::string& text, bool preview, const EncodingRecord* read = nullptr);
 
 // The text does not load: not well-formed, or a prefix not declared.
 bool HasNamespaceError(const std::string& text);

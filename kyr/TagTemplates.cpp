@@ -53,6 +53,12 @@ html::Element* RootTagLine(html::Document& doc) {
     return nullptr;
 }
 
+// The prefix a root without the link namespace is given: "l" unless the
+// root uses it for another namespace.
+std::string PrefixToDeclare(html::Document& doc, html::Element& root) {
+    return doc.ToUtf8(root.InnerText()).find("xmlns:l=") == std::string::npos ? "l" : "xlink";
+}
+
 // The link namespace declared on the root under a prefix of its own; the
 // prefix, or "" when the root's line could not take it.
 std::string DeclareXlinkPrefix(html::Document& doc) {
@@ -62,8 +68,7 @@ std::string DeclareXlinkPrefix(html::Document& doc) {
     StripViewPainting(m);
     const size_t close = m.find("&gt;");
     if (close == std::string::npos || (close > 0 && m[close - 1] == '/')) return "";
-    const std::string prefix =
-        doc.ToUtf8(root->InnerText()).find("xmlns:l=") == std::string::npos ? "l" : "xlink";
+    const std::string prefix = PrefixToDeclare(doc, *root);
     m.insert(close, " xmlns:" + prefix + "=\"" + XlinkNamespaceUri + "\"");
     PaintViewMarkup(m);
     const int32_t index = root->SourceIndex();
@@ -146,6 +151,22 @@ std::string DeclaredXlinkPrefix(html::Document& doc) {
 
 std::string WithLinkPrefix(const std::string& tagTemplate, const std::string& prefix) {
     return core::RegExpReplace(tagTemplate, "( ):([A-Za-z])", "$1" + prefix + ":$2", true);
+}
+
+std::string LinkPrefixForTemplates(html::Document& doc) {
+    const std::string declared = DeclaredXlinkPrefix(doc);
+    if (!declared.empty()) return declared;
+    html::Element* root = RootTagLine(doc);
+    return root ? PrefixToDeclare(doc, *root) : "";
+}
+
+std::string ShownTagTemplate(const std::string& stored, const std::string& prefix) {
+    return prefix.empty() ? stored : WithLinkPrefix(stored, prefix);
+}
+
+std::string StoredTagTemplate(const std::string& shown, const std::string& prefix) {
+    if (prefix.empty()) return shown;
+    return core::ReplaceText(shown, " " + prefix + ":", " :");
 }
 
 std::string NormaliseTagTemplate(const std::string& tagTemplate) {

@@ -23,6 +23,14 @@ inline constexpr const char* XlinkNamespaceUri = "http://www.w3.org/1999/xlink";
 std::string DeclaredXlinkPrefix(html::Document& doc);
 // A template's attribute written with a bare colon (":href") under the prefix.
 std::string WithLinkPrefix(const std::string& tagTemplate, const std::string& prefix);
+// The prefix the link templates go in under: the book's own, else the one
+// its root would be given ("l", or "xlink" when "l" is taken); "" without a
+// book's root.
+std::string LinkPrefixForTemplates(html::Document& doc);
+// A stored template as the list shows it (as it goes in) under the prefix,
+// and a shown one as it is stored (the bare colon again).
+std::string ShownTagTemplate(const std::string& stored, const std::string& prefix);
+std::string StoredTagTemplate(const std::string& shown, const std::string& prefix);
 
 // Blanks squeezed and cut where they stand beside the brackets.
 std::string NormaliseTagTemplate(const std::string& tagTemplate);

@@ -133,7 +133,9 @@ std::string MakeFb2CoverImage(const std::string& source) {
     const bool made = core::FileExists(work);
     const std::string bytes = TakeWorkFile(work);
     if (!made) return "";
-    return Fb2BinaryElement("image/" + extension, "cover." + extension, bytes);
+    // The id keeps the extension; the type is the registered one.
+    return Fb2BinaryElement(extension == "png" ? "image/png" : "image/jpeg", "cover." + extension,
+                            bytes);
 }
 
 }  // namespace pictures

@@ -61,14 +61,18 @@ TEST_F(Html0Test, NormalizeMarkupKeepFlagOnlyDropsTheLeadingEmptyBlock) {
     EXPECT_EQ(t, EmptyPar + "\r\n<SPAN id=title>");
 }
 
-TEST_F(Html0Test, SectionMarksGoWithTheirLabelsButNotTheTextBetween) {
+// Off, the section marks are kept hidden (their labels go, the text between
+// them stays); on, they stay as they are.
+TEST_F(Html0Test, SectionMarksLoseTheirLabelsButNotTheTextBetween) {
     const std::string book =
         "<SPAN id=FbSection><SPAN style=\"COLOR: red\"><DIV align=justify>\x8B"
         "1\x9B</DIV></SPAN>"
         "</SPAN><DIV>kept text</DIV>\r\n<SPAN id=FbSectionEnd>\r\nlabel\r\n</SPAN><DIV>after</DIV>";
     std::string t = book;
     NormalizeHtml0Markup(t, false);
-    EXPECT_EQ(t, "<DIV>kept text</DIV>\r\n<DIV>after</DIV>");
+    EXPECT_EQ(t,
+              "<SPAN id=FbSection></SPAN><DIV>kept text</DIV>\r\n<SPAN id=FbSectionEnd></SPAN>"
+              "<DIV>after</DIV>");
 
     core::Settings().Fb2SectionsImport = 1;
     t = book;

@@ -112,11 +112,7 @@ TEST_F(Fb2Routines, CiteAndTextAuthorLines) {
     core::UsingImplementer<IFb2CiteIds> passedIn(Fb2CiteIds(), cites);
     const std::string marked = "&lt;cite id=c1&gt;Roses <B>red</B>";
 
-    Fb2CiteWork off{marked};
-    AddFb2CiteOrTextAuthor(off, false, "v");
-    EXPECT_EQ(off.CiteMarkup, "<v>" + marked + "</v>");
-
-    core::Settings().Fb2BookForLibrary = 1;
+    // The line's anchor names it on both roads of the export.
     Fb2CiteWork on{marked, "<v>before</v>"};
     AddFb2CiteOrTextAuthor(on, false, "v");
     EXPECT_EQ(on.CiteMarkup, "<v>before</v><v id=\"c1\">Roses  red</v>");
@@ -135,12 +131,6 @@ TEST_F(Fb2Routines, CiteAndTextAuthorLines) {
     AddFb2CiteOrTextAuthor(author, true, "");
     EXPECT_EQ(author.TextAuthorMarkup,
               "<text-author>Roses  red</text-author><text-author>" + marked + "</text-author>");
-
-    core::Settings().Fb2BookForLibrary = 0;
-    Fb2CiteWork authorOff{marked};
-    AddFb2CiteOrTextAuthor(authorOff, true, "");
-    EXPECT_EQ(authorOff.TextAuthorId, "");
-    EXPECT_EQ(authorOff.TextAuthorMarkup, "<text-author>" + marked + "</text-author>");
 }
 
 TEST(SaveTidying, PrepareKeepsRulesUnlessAsked) {

@@ -50,11 +50,10 @@ const std::vector<WriterCase> WriterCases = {
     {"only inline marks write nothing", "paragraph", false, "<p>[]{}</p>", ""},
     {"blanks squeezed, marks kept", "paragraph", false, "<p>Hello   {world}</p>",
      "<p>Hello {world}</p>"},
-    {"anchors stay markers without the option", "paragraph", false,
-     "<p>&lt;cite id=\"a1\"&gt;&lt;/cite&gt;Text</p>",
-     "<p>&lt;cite id=\"a1\"&gt;&lt;/cite&gt;Text</p>"},
-    {"italics around a whole title go", "title", false,
-     "<SPAN id=title><p>{Whole title}</p></SPAN>", "<title><p>Whole title</p></title>"},
+    {"an anchor names its paragraph without the option too", "paragraph", false,
+     "<p>&lt;cite id=\"a1\"&gt;&lt;/cite&gt;Text</p>", "<p id=\"a1\">Text</p>"},
+    {"italics around a whole title stay", "title", false,
+     "<SPAN id=title><p>{Whole title}</p></SPAN>", "<title><p>{Whole title}</p></title>"},
     {"italics inside a title stay", "title", false, "<SPAN id=title><p>A {middle} B</p></SPAN>",
      "<title><p>A {middle} B</p></title>"},
     {"strong never stays in a title", "title", false, "<p>[Strong] title</p>",
@@ -63,8 +62,8 @@ const std::vector<WriterCase> WriterCases = {
      "<p>&lt;cite id=\"t1\"&gt;&lt;/cite&gt;||</p>", "|"},
     {"title takes its anchor id", "title", true, "<p>&lt;cite id=\"t1\"&gt;&lt;/cite&gt;One</p>",
      "<title><p id=\"t1\">One</p></title>"},
-    {"italic subtitle loses emphasis", "subtitle", false, "<p>{Italic sub}</p>",
-     "<subtitle>Italic sub</subtitle>"},
+    {"italic subtitle keeps its emphasis", "subtitle", false, "<p>{Italic sub}</p>",
+     "<subtitle>{Italic sub}</subtitle>"},
     {"subtitle holding a picture is the picture", "subtitle", false,
      "<p>&LT;image l:href=\"#pic_1.jpg\"/&GT;</p>", "&LT;image l:href=\"#pic_1.jpg\"/&GT;"},
     {"poem A, empty, B: two stanzas", "verse", false, "<SPAN id=verse><p>A</p>|<p>B</p></SPAN>",
@@ -118,9 +117,12 @@ TEST_F(Fb2ElementWriter, TwoAnchorsGiveTheFirstIdAndOneRedirect) {
     EXPECT_EQ(fb2::Fb2().LinkRedirectFrom, std::vector<std::string>{"\"#a2\""});
     EXPECT_EQ(fb2::Fb2().LinkRedirectTo, std::vector<std::string>{"\"#a1\""});
 
+    // Without the option as well: the file has no other place for an anchor.
     SetBookForLibrary(false);
-    EXPECT_EQ(fb2::GetFirstCiteId("&lt;cite id=\"a3\"&gt;", "&lt;cite ", "&gt;", true), "");
-    EXPECT_EQ(fb2::Fb2().LinkRedirectFrom.size(), 1u);
+    EXPECT_EQ(fb2::GetFirstCiteId("&lt;cite id=\"a3\"&gt;&lt;cite id=\"a4\"&gt;", "&lt;cite ",
+                                  "&gt;", true),
+              "a3");
+    EXPECT_EQ(fb2::Fb2().LinkRedirectFrom.size(), 2u);
 }
 
 TEST_F(Fb2ElementWriter, LineWithBrOnlyAndEnclosingItalic) {

@@ -267,6 +267,30 @@ TEST_F(Fb2Make, NothingChangesWhenTheTargetCannotBeReplaced) {
     EXPECT_EQ(core::ReadWholeFile(old), "old book");
 }
 
+// A made file that would not parse is refused: the earlier file of the name
+// stays, the window keeps acting on the earlier book and the user is told
+// where the parser stopped.
+TEST_F(Fb2Make, AFileThatWouldNotParseIsNotWritten) {
+    core::MakeDir(outFolder_);
+    const std::string old = core::JoinPath(outFolder_, "broken.fb2");
+    core::WriteWholeFile(old, "old book");
+    fb2::Fb2().LastFile = "earlier.fb2";
+    fb2::MakeBookRequest request = Request("broken");
+    request.DescriptionText =
+        core::ReplaceText(request.DescriptionText, "<book-title>The Sea Road</book-title>",
+                          "<book-title>Cats <3 dogs</book-title>");
+    const fb2::MakeBookResult result = fb2::MakeFb2Book(request);
+    EXPECT_EQ(result.Outcome, fb2::MakeOutcome::Refused);
+    EXPECT_EQ(core::ReadWholeFile(old), "old book");
+    EXPECT_EQ(fb2::Fb2().LastFile, "earlier.fb2");
+    ASSERT_EQ(box_.Messages.size(), 1u);
+    EXPECT_EQ(box_.Messages[0].rfind("The book was not saved: the file made of it is not "
+                                     "well-formed XML (line ",
+                                     0),
+              0u)
+        << box_.Messages[0];
+}
+
 // A UTF-8 book file is not encoded a second time and is declared as what it is.
 TEST_F(Fb2Make, AUtf8BookStaysUtf8) {
     std::string book = core::ReadWholeFile(MakeFixturePath("book.htm"));

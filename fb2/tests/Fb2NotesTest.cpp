@@ -14,6 +14,7 @@ namespace {
 
 class Fb2Notes : public fb2test::Fb2Fixture {};
 
+// The lines before the first note are the notes body's title.
 TEST_F(Fb2Notes, ABlockOfThreeNotes) {
     std::string book =
         "<DIV>Main</DIV><SPAN id=NoteBlock><FONT color=#808080><DIV>Stray text</DIV>"
@@ -25,7 +26,7 @@ TEST_F(Fb2Notes, ABlockOfThreeNotes) {
     fb2::Fb2MakeNotesBody(book, false);
     EXPECT_EQ(book, "<DIV>Main</DIV><DIV>After</DIV>");
     EXPECT_EQ(fb2::Fb2().NotesBody,
-              "\r\n<body name=\"notes\">"
+              "\r\n<body name=\"notes\"><title><p>Stray text</p></title>"
               "<section id=\"n1\"><title><p>1</p></title>"
               "<p>First note with <emphasis>italic</emphasis> and <emphasis>em</emphasis>.</p>"
               "</section>"

@@ -26,27 +26,20 @@ class Fb2BodyTest : public ::testing::Test {
     }
 };
 
-TEST_F(Fb2BodyTest, SectionMarksOnlyWhenTheSettingIsOne) {
+TEST_F(Fb2BodyTest, SectionMarksWhateverTheSetting) {
     const std::string fb2 =
         "<body><section id=\"s1\">\r\n<title><p>One</p></title>"
         "<p>Text</p></section></body>";
     const std::string title =
         "<SPAN id=title><DIV align=center><FONT color=#T><B><A name=s1></A>One</B></FONT></DIV>"
         "</SPAN><BR>";
-    struct Case {
-        int setting;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {0, "<BR><BR>" + title + Para + "Text</DIV><BR>"},
-        {2, "<BR><BR>" + title + Para + "Text</DIV><BR>"},
-        // The mark moves behind the title line's leading break.
-        {1, "<BR><BR><SPAN id=FbSection></SPAN>" + title + Para +
-                "Text</DIV><SPAN id=FbSectionEnd></SPAN><BR>"},
-    };
-    for (const Case& c : cases) {
-        core::Settings().Fb2SectionsImport = c.setting;
-        EXPECT_EQ(Convert(fb2), c.expected) << c.setting;
+    // The marks are written whatever the setting, which says whether the
+    // editor shows them; the mark moves behind the title line's leading break.
+    const std::string expected = "<BR><BR><SPAN id=FbSection></SPAN>" + title + Para +
+                                 "Text</DIV><SPAN id=FbSectionEnd></SPAN><BR>";
+    for (const int setting : {0, 1, 2}) {
+        core::Settings().Fb2SectionsImport = static_cast<int16_t>(setting);
+        EXPECT_EQ(Convert(fb2), expected) << setting;
         // Notes and description fragments never carry the marks.
         EXPECT_EQ(Convert(fb2, false, true).find("FbSection"), std::string::npos);
         EXPECT_EQ(Convert(fb2, true, false).find("FbSection"), std::string::npos);
@@ -68,8 +61,8 @@ TEST_F(Fb2BodyTest, NoteLinkAndItsTarget) {
         "<p>See<a xlink:href=\"#note7\" type=\"note\">7</a></p>"
         "<section id=\"note7\"><p>Seven</p></section>";
     const std::string html = Convert(fb2);
-    EXPECT_EQ(html, Para + "See<A href=\"#note7\">7</A></DIV><BR>" + Para +
-                        "<A name=note7></A>Seven</DIV><BR>");
+    EXPECT_EQ(html, Para + "See<A href=\"#note7\">7</A></DIV><BR><SPAN id=FbSection></SPAN>" +
+                        Para + "<A name=note7></A>Seven</DIV><SPAN id=FbSectionEnd></SPAN><BR>");
     // A fragment keeps the link as the reader wrote it.
     EXPECT_NE(Convert(fb2, true).find("<A xlink:href=\"#note7\" type=\"note\">"),
               std::string::npos);

@@ -135,11 +135,13 @@ TEST_F(Fb2DriverTest, SeriesRepeatedEarlyInTheBodyIsNotAdded) {
     EXPECT_EQ(Fb2Import().AnnotationHtml.substr(Fb2Import().AnnotationHtml.size() - 7), "</SPAN>");
 }
 
-TEST_F(Fb2DriverTest, ContentsAndSectionMarksBySetting) {
+TEST_F(Fb2DriverTest, ContentsAndSectionMarks) {
+    // The sections are kept whatever the setting ("section import" decides
+    // whether the editor shows them).
     for (int sections : {0, 1, 2}) {
         core::Settings().Fb2SectionsImport = static_cast<int16_t>(sections);
         const std::string html = Import(saga);
-        EXPECT_EQ(html.find("FbSection") != std::string::npos, sections == 1) << sections;
+        EXPECT_NE(html.find("<SPAN id=FbSection>"), std::string::npos) << sections;
         EXPECT_EQ(html.find("BCONTENTS"), std::string::npos);
     }
     // A second chapter far enough from the first to be listed.

@@ -1,6 +1,7 @@
 #include "kyr/forms/CommLineInfoF.h"
 
 #include <wx/app.h>
+#include <wx/gdicmn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,8 @@ namespace kyr {
 namespace {
 
 CommLineInfoF* instance = nullptr;
+// The report fits a screen of this width, or the screen when it is smaller.
+constexpr int MaxScreenWidth = 1280;
 
 int Pixels(float twips, float twipsPerPixel) {
     return static_cast<int>(std::lround(twips / twipsPerPixel));
@@ -92,8 +95,15 @@ void CommLineInfoF::ShowActionReport(const std::string& text, const std::string&
         SetWindowStyleFlag(GetWindowStyleFlag() | wxSTAY_ON_TOP);
         Move(0, 0);
     }
-    // The label breaks lines at LF alone.
-    ReportL->SetLabel(core::AnsiToWx(core::ReplaceText(text, "\r\n", "\n")));
+    // A line too long for the screen (a long path, a parser's reason) is
+    // broken to fit it; the label breaks lines at LF alone.
+    const int screen = std::min(wxGetDisplaySize().GetWidth(), MaxScreenWidth);
+    // The label's margins and the window's frame beside it.
+    const int widest = screen - FromDIP(80);
+    const std::string wrapped = WrapReportText(text, widest, [this](std::string_view line) {
+        return ReportL->GetTextExtent(core::AnsiToWx(std::string(line))).x;
+    });
+    ReportL->SetLabel(core::AnsiToWx(core::ReplaceText(wrapped, "\r\n", "\n")));
     if (modal && !IsShown()) {
         OkB->Show();
         OkB->SetDefault();

@@ -20,21 +20,26 @@ std::string AnsiOf(const wxString& s) {
     return core::AnsiText(s.ToStdString(wxConvUTF8));
 }
 
-// The list routines over the window's list box and text box.
+// The list routines over the window's list box and text box. The box shows
+// each template as it goes into the book (under the book's link prefix);
+// the routines see the stored form.
 class TagListBox : public ListBoxModel {
   public:
-    explicit TagListBox(wxListBox* list) : list_(list) {}
+    TagListBox(wxListBox* list, const std::string& prefix) : list_(list), prefix_(prefix) {}
     int EntryCount() const override { return static_cast<int>(list_->GetCount()); }
-    std::string Entry(int i) const override { return AnsiOf(list_->GetString(i)); }
+    std::string Entry(int i) const override {
+        return StoredTagTemplate(AnsiOf(list_->GetString(i)), prefix_);
+    }
     bool IsSelected(int i) const override { return list_->IsSelected(i); }
     void Clear() override { list_->Clear(); }
     void Add(const std::string& e) override {
-        list_->Append(wxString::FromUTF8(core::Utf8Text(e)));
+        list_->Append(wxString::FromUTF8(core::Utf8Text(ShownTagTemplate(e, prefix_))));
     }
     void Remove(int i) override { list_->Delete(i); }
 
   private:
     wxListBox* list_;
+    const std::string& prefix_;
 };
 
 class TagTextBox : public TextBoxModel {
@@ -61,6 +66,7 @@ FbTagListF* FbTagListF::Instance() {
 FbTagListF* FbTagListF::Show(wxWindow* owner, DocumentSource document) {
     FbTagListF* form = SharedTagList() ? SharedTagList() : new FbTagListF(owner);
     form->document_ = document ? std::move(document) : DocumentSource(EditorDocumentOfView);
+    form->ShowTemplates();
     form->wxDialog::Show();
     form->Raise();
     return form;
@@ -73,8 +79,25 @@ FbTagListF::FbTagListF(wxWindow* owner)
     MakeControls();
     BindHandlers();
     entries_ = StartingTagTemplates(Kyr().FbTagsListFile);
-    TagListBox list(TagListL);
+    TagListBox list(TagListL, prefix_);
     FillListFromArray(list, entries_);
+}
+
+void FbTagListF::ShowTemplates() {
+    html::Document* doc = Document();
+    const std::string prefix = doc ? LinkPrefixForTemplates(*doc) : "";
+    if (prefix == prefix_) return;
+    EntryArray shown;
+    TagListBox old(TagListL, prefix_);
+    for (int i = 0; i < old.EntryCount(); ++i) shown.Items.push_back(old.Entry(i));
+    shown.Count = static_cast<int32_t>(shown.Items.size());
+    wxArrayInt chosen;
+    TagListL->GetSelections(chosen);
+    prefix_ = prefix;
+    TagListBox list(TagListL, prefix_);
+    FillListFromArray(list, shown);
+    for (const int i : chosen)
+        if (i < static_cast<int>(TagListL->GetCount())) TagListL->SetSelection(i);
 }
 
 FbTagListF::~FbTagListF() {
@@ -113,7 +136,7 @@ void FbTagListF::BindHandlers() {
     TagListL->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { InsertTagFromList(); });
     AddB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddPressed(); });
     AddTextT->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
-        TagListBox list(TagListL);
+        TagListBox list(TagListL, prefix_);
         TagTextBox box(AddTextT);
         AddTextBoxToList(list, box);
     });
@@ -133,6 +156,8 @@ void FbTagListF::OnActivate(wxActivateEvent& event) {
     event.Skip();
     if (!event.GetActive()) return;
     InsertB->SetFocus();
+    // Another book may have come meanwhile, with another link prefix.
+    ShowTemplates();
     // The view's selection stays visible while this window has the focus.
     if (html::Document* doc = Document()) ReselectSelection(*doc);
 }
@@ -141,7 +166,10 @@ void FbTagListF::InsertTagFromList() {
     html::Document* doc = Document();
     wxArrayInt chosen;
     if (!doc || TagListL->IsEmpty() || TagListL->GetSelections(chosen) == 0) return;
-    kyr::InsertTagFromList(*doc, AnsiOf(TagListL->GetString(chosen[0])), CloseTagsB->GetValue());
+    TagListBox list(TagListL, prefix_);
+    kyr::InsertTagFromList(*doc, list.Entry(chosen[0]), CloseTagsB->GetValue());
+    // A book without the link namespace has it now.
+    ShowTemplates();
 }
 
 void FbTagListF::AddPressed() {
@@ -152,7 +180,7 @@ void FbTagListF::AddPressed() {
         AddTextT->SetFocus();
         return;
     }
-    TagListBox list(TagListL);
+    TagListBox list(TagListL, prefix_);
     TagTextBox box(AddTextT);
     AddTextBoxToList(list, box);
 }
@@ -160,17 +188,17 @@ void FbTagListF::AddPressed() {
 void FbTagListF::RemovePressed() {
     AddTextT->Hide();
     Layout();
-    TagListBox list(TagListL);
+    TagListBox list(TagListL, prefix_);
     RemoveSelectedListItems(list);
 }
 
 void FbTagListF::DefaultPressed() {
-    TagListBox list(TagListL);
+    TagListBox list(TagListL, prefix_);
     RestoreDefaultList(list, DefaultTagTemplates(), entries_, Kyr().FbTagsListFile);
 }
 
 void FbTagListF::DonePressed() {
-    TagListBox list(TagListL);
+    TagListBox list(TagListL, prefix_);
     SaveListToFile(list, entries_, Kyr().FbTagsListFile);
     Close(true);
 }

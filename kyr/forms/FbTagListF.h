@@ -40,9 +40,13 @@ class FbTagListF : public wxDialog {
     void MakeControls();
     void BindHandlers();
     void OnActivate(wxActivateEvent& event);
+    // The templates as they go into the book the window works on.
+    void ShowTemplates();
     html::Document* Document() const;
     DocumentSource document_;
     EntryArray entries_;
+    // The link prefix the list shows its templates under ("" as stored).
+    std::string prefix_;
 };
 
 }  // namespace kyr

@@ -6,6 +6,7 @@
 #include "core/FileOperations.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WxText.h"
+#include "kyr/EditorPages.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
 #include "kyr/forms/ColorsF1.h"
@@ -203,7 +204,10 @@ SettingsControls SettingsF::ControlValues() const {
 }
 
 void SettingsF::ClickDone() {
+    const ViewLook before = ViewLookOfSettings();
     TakeSettingsFromControls(ControlValues());
+    // The open book takes the new look at once, its edits kept.
+    RestyleBookInEditor(before);
     Close();
 }
 

@@ -215,6 +215,14 @@ TEST_F(BookFile, EditSaveAndLoadAgain) {
 // or saved (its markup and line spacing do not count), and only a book's
 // view counts.
 TEST_F(BookFile, ChangedSinceLoadedOrSaved) {
+    // A book that is not well-formed, with a bare ampersand, tags that never
+    // close and no-break spaces, is unchanged after it is only shown.
+    const std::string broken = core::ReplaceText(
+        Book, "<p>one <emphasis>two</emphasis> three</p>",
+        "<p>Tom & Jerry\xA0\xA0met</p><list><item>one<item>two</list><p>x <strong>y</p>");
+    ASSERT_TRUE(Load(Write("broken.fb2", broken)));
+    EXPECT_FALSE(kyr::BookChangedSinceSaved(*browser.GetDocument()));
+
     ASSERT_TRUE(Load(Write("book.fb2", Book)));
     html::Document& doc = *browser.GetDocument();
     EXPECT_FALSE(kyr::BookChangedSinceSaved(doc));
@@ -231,6 +239,47 @@ TEST_F(BookFile, ChangedSinceLoadedOrSaved) {
     EXPECT_FALSE(kyr::BookChangedSinceSaved(doc));
     kyr::ShowBlankPage(browser, window, "", "", "", false, true);
     EXPECT_FALSE(kyr::BookChangedSinceSaved(*browser.GetDocument()));
+}
+
+// The settings' new look given to the shown book: its edits, resources and
+// encoding stay, and a book that was not changed is still unchanged.
+TEST_F(BookFile, RestyleKeepsTheEditsAndTheResources) {
+    for (const bool edited : {true, false}) {
+        SCOPED_TRACE(edited ? "edited" : "only shown");
+        kyr::Kyr().Settings.TagColor = "#000080";
+        kyr::Kyr().Settings.ShowNbsp = 1;
+        ASSERT_TRUE(Load(Write("book.fb2", Book)));
+        const kyr::EncodingRecord encoding = kyr::Kyr().Encoding;
+        const std::string binary = kyr::Kyr().BinaryPart;
+        if (edited) {
+            html::TextRange r = html::CreateTextRange(browser.GetDocument());
+            ASSERT_TRUE(r.FindText("three"));
+            r.SetText("four");
+        }
+        kyr::Kyr().Settings.TagColor = "#123456";
+        kyr::Kyr().Settings.ViewFontSize = "16pt";
+        ASSERT_TRUE(kyr::RestyleBookView(browser, window));
+        browser.GetDocument()->SetDesignMode("On");
+        const std::string page = browser.GetDocument()->DocumentElement()->OuterHtml();
+        EXPECT_NE(page.find("#123456"), std::string::npos);
+        EXPECT_EQ(page.find("#000080"), std::string::npos);
+        EXPECT_NE(page.find("16pt"), std::string::npos);
+        EXPECT_NE(page.find(edited ? "four" : "three"), std::string::npos);
+        EXPECT_EQ(kyr::BookChangedSinceSaved(*browser.GetDocument()), edited);
+        EXPECT_EQ(kyr::Kyr().BinaryPart, binary);
+        EXPECT_EQ(kyr::Kyr().Encoding.SourceEncoding, encoding.SourceEncoding);
+        EXPECT_EQ(kyr::Kyr().Encoding.DocCodePage, encoding.DocCodePage);
+        const std::string saved = Save("tags tree", "original");
+        EXPECT_NE(saved.find("encoding=\"windows-1251\""), std::string::npos);
+        EXPECT_NE(saved.find(edited ? "</emphasis> four</p>" : "</emphasis> three</p>"),
+                  std::string::npos)
+            << saved;
+        EXPECT_NE(saved.find("a &lt;b&gt; tag\xA0here"), std::string::npos) << saved;
+        EXPECT_NE(saved.find(binary), std::string::npos);
+    }
+    // With no book shown there is nothing to give the look to.
+    kyr::ShowBlankPage(browser, window, "", "", "", false, true);
+    EXPECT_FALSE(kyr::RestyleBookView(browser, window));
 }
 
 TEST_F(BookFile, SaveReportsAndFailures) {

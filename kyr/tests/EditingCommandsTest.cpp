@@ -47,6 +47,34 @@ TEST_F(EditingCommands, EditFields) {
     EXPECT_EQ(Html(), before);
 }
 
+// Ctrl+Right and Ctrl+Left move the caret to the start of the next and of
+// the previous word, a plain arrow by one character.
+TEST_F(EditingCommands, CaretMovesByWordsAndByCharacters) {
+    LoadBook(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<VuviderBook "
+        "xmlns=\"http://www.vuviderbook.org/xml/2.0\"><body><section><p>one two three</p>"
+        "</section></body></VuviderBook>");
+    const auto after = [this] {
+        html::TextRange r = html::GetSelection(&doc).CreateRange();
+        r.MoveEnd("character", 3);
+        return r.Text();
+    };
+    CaretAt("one two", 0);
+    const struct {
+        const char* Direction;
+        bool Word;
+        const char* After;
+    } keys[] = {{"right", true, "two"},  {"right", true, "thr"}, {"left", true, "two"},
+                {"right", false, "wo "}, {"left", false, "two"}, {"left", true, "one"}};
+    for (const auto& k : keys) {
+        if (k.Word)
+            kyr::MoveCaretByWord(doc, k.Direction);
+        else
+            kyr::MoveCaretByCharacter(doc, k.Direction);
+        EXPECT_EQ(after(), k.After) << k.Direction << (k.Word ? " by a word" : "");
+    }
+}
+
 TEST_F(EditingCommands, BlanksAndNoBreakSpaces) {
     CaretAt("abc", 1);
     kyr::InsertSpaceAtCaret(doc, false);

@@ -123,10 +123,20 @@ TEST_F(KyrStart, ValidateReportsOrLoadsTheBook) {
         } else {
             EXPECT_EQ(outcome, kyr::RunOutcome::Running);
             EXPECT_EQ(sounds, std::vector<std::string>{"bul'.wav"});
-            ASSERT_EQ(reports.size(), 2u);
-            EXPECT_EQ(reports[1].Text,
-                      "validation failed\r\n...loading file to Kyr...wait, please...");
-            EXPECT_FALSE(reports[1].Modal);
+            // The verdict first, in a box the user closes: what is wrong, where, in
+            // which book; then the book goes to the editor.
+            ASSERT_EQ(reports.size(), 3u);
+            const std::string mode = core::LowerAnsi(c.mode);
+            EXPECT_EQ(reports[1].Text.rfind("validation failed\r\nError against " + mode + ". ", 0),
+                      0u)
+                << reports[1].Text;
+            EXPECT_NE(reports[1].Text.find(" (line "), std::string::npos) << reports[1].Text;
+            EXPECT_EQ(reports[1].Text.substr(reports[1].Text.rfind("\r\n") + 2), c.fixture);
+            if (std::string(c.fixture) == "badgenre.fb2")
+                EXPECT_NE(reports[1].Text.find("'genre'"), std::string::npos) << reports[1].Text;
+            EXPECT_TRUE(reports[1].Modal);
+            EXPECT_EQ(reports[2].Text, "...loading file to Kyr...wait, please...");
+            EXPECT_FALSE(reports[2].Modal);
             EXPECT_TRUE(kyr::Kyr().CommandLineValidation);
             EXPECT_EQ(loaded, std::vector<std::string>{book + " (clear)"});
         }

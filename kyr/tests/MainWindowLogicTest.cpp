@@ -47,7 +47,8 @@ class MainWindowLogic : public kyrtest::EditorView {
                 if (!i.Command.empty()) names.insert(i.Command);
         for (const kyr::KyrToolbarEntry& e : kyr::DefaultKyrToolbar())
             if (!e.Command.empty()) names.insert(e.Command);
-        for (const char* n : {"MoveCaretByCharacter", "InsertSpaceAtCaret"}) names.insert(n);
+        for (const char* n : {"MoveCaretByCharacter", "MoveCaretByWord", "InsertSpaceAtCaret"})
+            names.insert(n);
         for (const std::string& n : names)
             kyr::EditorCommands()[n] = [this, n](html::Document&, const std::string& a) {
                 runs.push_back(n + (a.empty() ? "" : ":" + a));
@@ -164,6 +165,8 @@ TEST_F(MainWindowLogic, KeyCodesRunTheirCommandOnce) {
                           {123, true, true, "LoadNewFbSchema_Dialog"},
                           {37, false, true, "MoveCaretByCharacter:left"},
                           {39, false, false, "MoveCaretByCharacter:right"},
+                          {39, true, false, "MoveCaretByWord:right"},
+                          {37, true, false, "MoveCaretByWord:left"},
                           {32, false, false, "InsertSpaceAtCaret"},
                           {32, true, false, "InsertSpaceAtCaret:ctrl"},
                           {115, false, false, "SaveFb2File"},

@@ -36,4 +36,23 @@ TEST_F(ReportLayout, LongTextGetsMarginsEdgesAndCaption) {
     EXPECT_EQ(layout.LabelLeft, (layout.Width - 6000) / 2);
 }
 
+// A report line wider than the window may be is broken at its blanks, a
+// word wider than that (a long path) where it reaches the width; lines that
+// fit and the line ends of the text stay.
+TEST(ReportWrap, LongLinesBreakAtBlanksOrWithinALongWord) {
+    // Every character is 10 pixels wide.
+    const auto width = [](std::string_view line) { return static_cast<int>(line.size()) * 10; };
+    const struct {
+        const char* Text;
+        const char* Wrapped;
+    } cases[] = {
+        {"short line\r\nnext", "short line\r\nnext"},
+        {"one two three four five six", "one two\r\nthree four\r\nfive six"},
+        {"aaaaaaaaaaaaaaaaaaaaaa b", "aaaaaaaaaa\r\naaaaaaaaaa\r\naa b"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kyr::WrapReportText(c.Text, 100, width), c.Wrapped) << c.Text;
+}
+
 }  // namespace

@@ -103,6 +103,30 @@ TEST_F(TagInsertion, WholeNodeLines) {
     EXPECT_EQ(kyr::Kyr().Editor.UndoCount, 1);
 }
 
+// The list shows a link template under the prefix it goes in with: the
+// book's own, or the one its root will be given; stored, it has the bare
+// colon again.
+TEST_F(TagInsertion, TemplatesShownUnderTheBooksLinkPrefix) {
+    const struct {
+        const char* Root;
+        const char* Prefix;
+    } books[] = {{"xmlns:l=\"http://www.w3.org/1999/xlink\"", "l"},
+                 {"xmlns:xlink=\"http://www.w3.org/1999/xlink\"", "xlink"},
+                 {"", "l"},
+                 {"xmlns:l=\"http://example.org/other\"", "xlink"}};
+    for (const auto& b : books) {
+        LoadBook(std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<VuviderBook "
+                             "xmlns=\"http://www.vuviderbook.org/xml/2.0\" ") +
+                 b.Root + "><body><section><p>abc</p></section></body></VuviderBook>");
+        const std::string prefix = kyr::LinkPrefixForTemplates(doc);
+        EXPECT_EQ(prefix, b.Prefix) << b.Root;
+        const std::string shown = kyr::ShownTagTemplate("<a :href=\"#\" type=\"\">", prefix);
+        EXPECT_EQ(shown, "<a " + prefix + ":href=\"#\" type=\"\">");
+        EXPECT_EQ(kyr::StoredTagTemplate(shown, prefix), "<a :href=\"#\" type=\"\">");
+    }
+    EXPECT_EQ(kyr::ShownTagTemplate("<image :href=\"#\"/>", ""), "<image :href=\"#\"/>");
+}
+
 TEST_F(TagInsertion, EmptyTemplateDoesNothing) {
     const std::string before = ViewText();
     Found("abc").Select();

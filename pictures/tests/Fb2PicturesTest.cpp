@@ -86,9 +86,9 @@ TEST_F(Fb2PicturesTest, ElementTextsAndTheListSeparator) {
               0u);
     EXPECT_EQ(LastElement(list, "second.png").Signature, "PNG");
 
-    // The cover: "image/jpg" and "cover.jpg" for a JPEG, bytes re-encoded.
+    // The cover: "image/jpeg" and "cover.jpg" for a JPEG, bytes re-encoded.
     const std::string cover = MakeFb2CoverImage(jpeg);
-    const std::string head = "<binary content-type=\"image/jpg\" id=\"cover.jpg\">";
+    const std::string head = "<binary content-type=\"image/jpeg\" id=\"cover.jpg\">";
     ASSERT_EQ(cover.rfind(head, 0), 0u);
     EXPECT_EQ(cover.find("\r\n"), std::string::npos);
     EXPECT_EQ(cover.substr(cover.size() - 9), "</binary>");
@@ -160,7 +160,7 @@ TEST_F(Fb2PicturesTest, PicturesAndCoverWithoutTheWorkFolder) {
     EXPECT_EQ(cover.rfind("<binary content-type=\"image/png\" id=\"cover.png\">iVBORw0KGgo", 0),
               0u);
     EXPECT_EQ(MakeFb2CoverImage(jpeg).rfind(
-                  "<binary content-type=\"image/jpg\" id=\"cover.jpg\">/9j/", 0),
+                  "<binary content-type=\"image/jpeg\" id=\"cover.jpg\">/9j/", 0),
               0u);
     EXPECT_EQ(MakeFb2CoverImage(png + ".gone"), "");
     EXPECT_FALSE(core::FileExists(TmpOut("fb2tmp.png")));

@@ -22,6 +22,7 @@
 #include "platform/webview/JsonArray.h"
 #include "platform/webview/ViewPoints.h"
 #include "platform/winapi/MarkupEscape.h"
+#include "platform/winapi/StringKit.h"
 
 namespace webview {
 namespace {
@@ -37,6 +38,30 @@ void CollectBlocks(html::Element* container, std::vector<html::Node*>& out) {
         else
             out.push_back(n);
     }
+}
+
+// The book's marker of a no-break space, its byte 127, is drawn by the engine
+// as an empty box: the view shows the blank sign (U+2423) in its place, and
+// what the view hands back has the marker again.
+constexpr std::string_view ShownNbspMarker = "\xE2\x90\xA3";
+
+// The marker as the view's text holds it (the document's code page decides).
+std::string NbspMarkerOf(const html::Document& doc) {
+    return doc.ToUtf8(std::string_view("\x7F", 1));
+}
+
+void ShowNbspMarkers(const html::Document& doc, std::string& utf8, size_t from = 0) {
+    if (utf8.find(NbspMarkerOf(doc).front(), from) == std::string::npos) return;
+    const std::string marker = NbspMarkerOf(doc);
+    std::string tail = utf8.substr(from);
+    winapi::ReplaceAll(tail, marker, ShownNbspMarker);
+    utf8.replace(from, std::string::npos, tail);
+}
+
+std::string WithNbspMarkers(const html::Document& doc, std::string utf8) {
+    if (utf8.find(ShownNbspMarker) != std::string::npos)
+        winapi::ReplaceAll(utf8, ShownNbspMarker, NbspMarkerOf(doc));
+    return utf8;
 }
 
 uint64_t ItemHash(std::string_view item) {
@@ -368,8 +393,15 @@ std::vector<html::Node*> WebViewSurface::TopBlocks(html::Document& doc) {
 }
 
 std::string WebViewSurface::BlockItem(html::Document& doc, const html::Node* n) {
-    if (n->IsElement()) return "h" + doc.ToUtf8(n->AsElement()->OuterHtml());
-    if (n->IsText()) return "t" + std::string(n->Data());
+    std::string item;
+    if (n->IsElement())
+        item = "h" + doc.ToUtf8(n->AsElement()->OuterHtml());
+    else if (n->IsText())
+        item = "t" + std::string(n->Data());
+    if (!item.empty()) {
+        ShowNbspMarkers(doc, item);
+        return item;
+    }
     std::string c(n->Data());
     if (c.rfind("<!--", 0) == 0) c = c.substr(4);
     if (c.size() >= 3 && c.compare(c.size() - 3, 3, "-->") == 0) c.resize(c.size() - 3);
@@ -477,6 +509,7 @@ std::string WebViewSurface::PageHead(html::Document& doc) const {
 }
 
 void WebViewSurface::AppendBlockMarkup(html::Document& doc, const html::Node* n, std::string& out) {
+    const size_t from = out.size();
     if (n->IsElement()) {
         out += doc.ToUtf8(n->AsElement()->OuterHtml());
     } else if (n->IsText()) {
@@ -484,7 +517,9 @@ void WebViewSurface::AppendBlockMarkup(html::Document& doc, const html::Node* n,
         winapi::AppendEscapedMarkup(out, n->Data());
     } else {
         out += n->Data();
+        return;
     }
+    ShowNbspMarkers(doc, out, from);
 }
 
 bool WebViewSurface::LoadPage(const std::string& file, int timeoutMs) {
@@ -1070,11 +1105,11 @@ void WebViewSurface::ApplyViewEdit(const std::vector<std::string>& items) {
         if (it.empty()) continue;
         std::vector<html::Node*> nodes;
         if (it[0] == 't')
-            nodes.push_back(doc.CreateText(it.substr(1)));
+            nodes.push_back(doc.CreateText(WithNbspMarkers(doc, it.substr(1))));
         else if (it[0] == 'c')
             nodes.push_back(doc.CreateComment("<!--" + it.substr(1) + "-->"));
         else
-            nodes = doc.ParseFragment(std::string_view(it).substr(1), parent);
+            nodes = doc.ParseFragment(WithNbspMarkers(doc, it.substr(1)), parent);
         if (nodes.size() != 1) oneEach = false;
         for (html::Node* n : nodes) {
             doc.InsertChild(parent, pos++, n);

@@ -124,7 +124,8 @@ TEST_F(KyrMainWindow, EditValidateSaveRepaintLinkAndImages) {
     EXPECT_TRUE(core::FolderExists(kyr::Kyr().ExtractedImagesFolder));
 }
 
-// A fresh install's tag list holds the default templates. Each of them
+// A fresh install's tag list holds the default templates, shown as they go
+// into the book (its link templates under the book's prefix). Each of them
 // inserted ("insert") around the selected words of a paragraph leaves a book
 // that loads as XML, its links under the prefix the book declares; a book
 // that declares none gets it declared, and one Ctrl+Z takes a picture's
@@ -135,6 +136,8 @@ TEST_F(KyrMainWindow, TagListTemplatesMakeWellFormedBooks) {
     kyr::FbTagListF* list = kyr::FbTagListF::Instance();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->TagListL->GetCount(), 16u);
+    EXPECT_EQ(list->TagListL->GetString(8), "<a l:href=\"#\">");
+    EXPECT_EQ(list->TagListL->GetString(10), "<image l:href=\"#\"/>");
     html::Document& doc = *form.HTMLread().GetDocument();
     auto insert = [&](unsigned entry, const std::string& around) {
         html::TextRange r = html::CreateTextRange(&doc);
@@ -179,7 +182,7 @@ TEST_F(KyrMainWindow, TagListTemplatesMakeWellFormedBooks) {
     r.Select();
     list->TagListL->SetSelection(wxNOT_FOUND);
     list->TagListL->SetSelection(10);
-    ASSERT_EQ(list->TagListL->GetString(10), "<image :href=\"#\"/>");
+    ASSERT_EQ(list->TagListL->GetString(10), "<image l:href=\"#\"/>");
     wxCommandEvent click(wxEVT_BUTTON, list->InsertB->GetId());
     list->InsertB->GetEventHandler()->ProcessEvent(click);
     form.SyncView();

@@ -6,6 +6,8 @@
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/StringHelpers.h"
+#include "kyr/forms/Form1.h"
 #include "kyr/forms/KyrProgramStart.h"
 #include "kyr/forms/tests/KyrFormsFixture.h"
 
@@ -26,6 +28,7 @@ class ReportCloser : public wxTimer {
         Stop();
         text = std::string(report->ReportL->GetLabel().utf8_str());
         title = std::string(report->GetTitle().utf8_str());
+        size = report->GetSize();
         const kyr::KyrState& k = kyr::Kyr();
         // The title's text and the caption bar's close box.
         titleFits = report->GetClientSize().x >=
@@ -43,6 +46,7 @@ class ReportCloser : public wxTimer {
     }
     bool seen = false, button = false, titleFits = false;
     std::string text, title;
+    wxSize size;
 };
 
 // "Kyr valid.fb2 -V": the modal report names the result and the file under
@@ -66,6 +70,36 @@ TEST_F(KyrProgramStart, ValidBookIsReportedAndTheProgramEnds) {
     EXPECT_EQ(kyr::CommLineInfoF::Instance(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(folder.Fs() + "/Kyr.ini"));
     EXPECT_EQ(kyr::Kyr().Settings.CommandLineInfo, 1);
+}
+
+using KyrVerdict = kyrformstest::KyrStarted;
+
+// "Kyr <book> -V" on a book whose one fault is a genre code outside the
+// list, under a name too long for one line of the screen: the box gives
+// the verdict, within a 1280-pixel screen and its lines broken to fit; once
+// it is closed the book goes to the editor.
+TEST_F(KyrVerdict, AFailedBookGetsItsVerdictInABoxThatFitsTheScreen) {
+    std::string text =
+        core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/valid.fb2"));
+    core::ReplaceAll(text, "<genre>sf_history</genre>", "<genre>psy_personal</genre>");
+    const std::string name =
+        "a book with a name so long that no screen shows it on one line of the report, "
+        "as some publishers name their files with the author, the series, the number in "
+        "the series, the title and the year, and then some more words.fb2";
+    const std::string path = folder.Fs() + "/" + name;
+    ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(path), text));
+    ReportCloser closer;
+    const kyr::RunOutcome outcome = kyr::StartKyr({folder.Fs(), {path, "-V"}});
+    ASSERT_TRUE(closer.seen);
+    EXPECT_TRUE(closer.button);
+    EXPECT_EQ(closer.text.rfind("validation failed\nError against schema. ", 0), 0u) << closer.text;
+    EXPECT_NE(closer.text.find("'genre'"), std::string::npos) << closer.text;
+    EXPECT_NE(closer.text.find("some more words.fb2"), std::string::npos) << closer.text;
+    // The name is broken into lines: it is wider than the screen.
+    EXPECT_EQ(closer.text.find(name), std::string::npos) << closer.text;
+    EXPECT_LE(closer.size.x, 1280);
+    EXPECT_EQ(outcome, kyr::RunOutcome::Running);
+    EXPECT_NE(kyr::Form1::Instance(), nullptr);
 }
 
 // A progress report the user closes is gone, not hidden.

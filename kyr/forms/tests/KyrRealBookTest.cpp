@@ -499,8 +499,9 @@ class NovelReportCloser : public wxTimer {
 };
 
 // "Kyr katrine.fb2 -V" reports the book valid against the schema and says
-// once that its namespace is another; "Kyr broken.fb2 -V" loads the broken
-// copy and shows its true error first, at the load and in the validation.
+// once that its namespace is another; "Kyr broken.fb2 -V" gives its true
+// error in the box, then loads the broken copy and shows it at the load and
+// in the validation.
 TEST_F(KyrRealBook, CommandLineValidation) {
     {
         NovelReportCloser closer;
@@ -515,13 +516,17 @@ TEST_F(KyrRealBook, CommandLineValidation) {
     const std::string brokenPath = folder.Fs() + "/broken.fb2";
     ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(brokenPath), broken));
     kyrformstest::BoxAnswerer boxes;
+    NovelReportCloser verdict;
     EXPECT_EQ(kyr::StartKyr({folder.Fs(), {brokenPath, "-V"}}), kyr::RunOutcome::Running);
+    const std::string mismatch = "Opening and ending tag mismatch: p line ";
+    // The verdict comes first, in the box.
+    EXPECT_EQ(verdict.Text.rfind("validation failed\nError against schema. " + mismatch, 0), 0u)
+        << verdict.Text;
     kyr::Form1* form = kyr::Form1::Instance();
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(WebViewSurface::PumpUntil(
         [&] { return Message(*form).rfind("Error against", 0) == 0; }, 30000))
         << Message(*form);
-    const std::string mismatch = "Opening and ending tag mismatch: p line ";
     EXPECT_EQ(Message(*form).rfind("Error against schema. " + mismatch, 0), 0u) << Message(*form);
     ASSERT_EQ(boxes.Texts.size(), 1u);
     EXPECT_EQ(boxes.Texts[0].rfind("The book is not well-formed: " + mismatch, 0), 0u)

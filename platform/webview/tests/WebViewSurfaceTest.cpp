@@ -317,6 +317,26 @@ TEST_F(ViewTest, BlocksInsideTheBaseFontContainerAreEditedInPlace) {
     EXPECT_EQ(basefont->InnerHtml(), "<DIV>one</DIV>\r\n<DIV>two edited</DIV>");
 }
 
+// The model's marker of a no-break space (the character 127, drawn by the
+// engine as an empty box) shows as the blank sign, and an edit of its block
+// brings the marker back into the model.
+TEST_F(ViewTest, NoBreakSpaceMarkersShowAsTheBlankSign) {
+    html::Document doc;
+    doc.Load("<HTML><BODY><DIV>one\x7Ftwo</DIV><DIV>x\x7F</DIV></BODY></HTML>", 1251);
+    doc.SetSurface(surface.get());
+    doc.SetDesignMode("On");
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    EXPECT_EQ(ViewScript("fc.known[0].textContent"), "one\xE2\x90\xA3two");
+    // A block the model changes shows the sign too.
+    doc.Body()->Children().Item(1)->SetInnerHtml("y\x7Fz");
+    EXPECT_EQ(surface->SyncToView(), 1);
+    EXPECT_EQ(ViewScript("fc.known[1].textContent"), "y\xE2\x90\xA3z");
+    ViewScript("(function(){fc.known[0].firstChild.data='one\u2423three'; return 'ok';})()");
+    ASSERT_TRUE(
+        webview::WebViewSurface::PumpUntil([&] { return surface->ViewEditsTaken() > 0; }, 5000));
+    EXPECT_EQ(doc.Body()->Children().Item(0)->InnerHtml(), "one\x7Fthree");
+}
+
 // A rectangle lies in the view and on the piece of text the view itself
 // measures (script answer "left,top,width,height").
 void ExpectSameBox(const html::Rect& r, const std::string& viewBox) {
