@@ -8,6 +8,7 @@
 #include "platform/html/Dom.h"
 #include "readview/PageCovers.h"
 #include "readview/PageScroll.h"
+#include "readview/ProgressFunctions.h"
 #include "readview/ReadingViewState.h"
 #include "readview/ReadingWindow.h"
 
@@ -45,15 +46,47 @@ int LineEndX(const html::Element& body) {
     return std::max(body.ClientWidth() - 1, 0);
 }
 
+namespace {
+
+// Paragraphs looked at for the height of the book's text lines.
+constexpr int LineSamples = 40;
+
+// The height of a line of the book's text: the first line of its first
+// paragraph of text (a title, a picture or the page's top line would make
+// the page count hang on where the reader stands); the line at the top of
+// the page in a book without one.
+int TextLineHeight(html::Document& doc) {
+    html::ElementCollection blocks = doc.GetElementsByTagName("DIV");
+    const int n = std::min(blocks.Length(), LineSamples);
+    for (int i = 0; i < n; ++i) {
+        html::Element* block = blocks.Item(i);
+        html::TextRange line(&doc, 0, 0);
+        if (block->InnerText().empty() || !line.MoveToElementText(block)) continue;
+        line.Collapse(true);
+        const int height = line.GetBoundingClientRect().Height;
+        if (height > 0 && height < TallLine) return height;
+    }
+    html::TextRange line(&doc, 0, 0);
+    if (!line.MoveToPoint(0, ReadingView().PageMargin + 1)) return 0;
+    return line.GetBoundingClientRect().Height;
+}
+
+}  // namespace
+
 double LineAlignedPageStep() {
-    const ReadingViewState& v = ReadingView();
+    ReadingViewState& v = ReadingView();
     const double room = v.PageHeight - 2 * v.PageMargin;
     html::Document* doc = BookDoc();
-    if (!doc || room <= 0) return room;
-    html::TextRange line(doc, 0, 0);
-    if (!line.MoveToPoint(0, v.PageMargin + 1)) return room;
-    const int height = line.GetBoundingClientRect().Height;
-    return height > 0 && height <= room ? room - std::fmod(room, height) : room;
+    if (!doc || !doc->Body() || room <= 0) return room;
+    const html::Element& body = *doc->Body();
+    const double layout[4] = {v.PageHeight, static_cast<double>(v.PageMargin),
+                              static_cast<double>(body.ScrollHeight()),
+                              static_cast<double>(body.ClientWidth())};
+    if (v.PageStep > 0 && std::equal(layout, layout + 4, v.PageStepLayout)) return v.PageStep;
+    const int height = TextLineHeight(*doc);
+    v.PageStep = height > 0 && height <= room ? room - std::fmod(room, height) : room;
+    std::copy(layout, layout + 4, v.PageStepLayout);
+    return v.PageStep;
 }
 
 int LineProbe::Height() const {
@@ -121,12 +154,12 @@ MoveStart Begin() {
     return s;
 }
 
-// Near the end: no more than a page of document below the line the bottom
-// margin cuts.
-bool AtTheEnd(const MoveStart& s, LineProbe& probe, int pagesOfMargin) {
+// Near the end: the book's text ends above the bottom margin. (The body's
+// bottom margin, half a page, is no text: a test of what lies below the cut
+// line that counts it leaves the last lines of a book under the cover.)
+bool AtTheEnd(const MoveStart& s, int pagesOfMargin) {
     if (s.St + pagesOfMargin * s.B - s.M < s.DH) return false;
-    probe.At(0, RoundEven(s.PH - s.M));
-    return s.DH - (s.St + ReadingView().LineBottom) <= s.PH;
+    return s.DH - s.B <= s.St + s.PH - s.M + AlignSlack;
 }
 
 void MoveAndFinish() {
@@ -174,7 +207,7 @@ void ScrollLineDown() {
     if (!s.Ok()) return;
     ReadingViewState& v = ReadingView();
     LineProbe probe(*s.Doc);
-    if (AtTheEnd(s, probe, 2)) return FinishMove();
+    if (AtTheEnd(s, 2)) return FinishMove();
     probe.At(0, s.M);
     const int h = v.LineBottom - v.LineTop;
     bool fixedStep = probe.PictureOrTable();
@@ -192,12 +225,41 @@ void ScrollLineDown() {
     MoveAndFinish();
 }
 
+namespace {
+
+// A page turn of the reader counts its pages: the page it came from, and
+// the one it brought when the view moved that way.
+class CountedTurn {
+  public:
+    explicit CountedTurn(int by) : by_(by) {
+        html::Element* body = BookBody();
+        if (InEditorMode() || !body) return;
+        from_ = ReaderPageNow();
+        top_ = body->ScrollTop();
+    }
+    ~CountedTurn() {
+        html::Element* body = BookBody();
+        if (from_ < 1 || !body) return;
+        const int moved = body->ScrollTop() - top_;
+        if ((by_ > 0 && moved > 0) || (by_ < 0 && moved < 0)) RememberPageTurn(from_ + by_);
+    }
+    CountedTurn(const CountedTurn&) = delete;
+    CountedTurn& operator=(const CountedTurn&) = delete;
+
+  private:
+    int by_;
+    int from_ = 0, top_ = 0;
+};
+
+}  // namespace
+
 void ScrollPageDown() {
+    const CountedTurn turn(1);
     const MoveStart s = Begin();
     if (!s.Ok()) return;
     ReadingViewState& v = ReadingView();
     LineProbe probe(*s.Doc);
-    if (AtTheEnd(s, probe, 3)) return FinishMove();
+    if (AtTheEnd(s, 3)) return FinishMove();
     const int bottom = RoundEven(s.PH - s.M);
     probe.At(0, bottom);
     if (v.LineBottom - v.LineTop >= s.PH - 2 * s.M) {
@@ -212,6 +274,7 @@ void ScrollPageDown() {
 }
 
 void ScrollPageUp() {
+    const CountedTurn turn(-1);
     const MoveStart s = Begin();
     if (!s.Ok()) return;
     ReadingViewState& v = ReadingView();

@@ -88,8 +88,13 @@ bool ReadPages(ReaderPages& pages) {
     html::Element* body = BookBody();
     if (!body) return false;
     const ReadingViewState& v = ReadingView();
-    pages = ReaderPagesOf(body->ScrollTop(), body->ScrollHeight(), v.PageHeight,
-                          LineAlignedPageStep(), v.PageMargin);
+    const int top = body->ScrollTop();
+    const double height = body->ScrollHeight();
+    pages = ReaderPagesOf(top, height, v.PageHeight, LineAlignedPageStep(), v.PageMargin,
+                          v.BodyBottomMargin);
+    // Where page turns brought the view, the page is the turns' count.
+    if (v.TurnedTop >= 0 && AtPlace(top, v.TurnedTop) && v.TurnedHeight == height)
+        pages.Current = TurnedPageNumber(pages, v.TurnedPage);
     return pages.Count > 0 && FitsPageCount(pages.Count);
 }
 
@@ -99,6 +104,20 @@ void MeasurePages() {
 }
 
 }  // namespace
+
+int ReaderPageNow() {
+    ReaderPages pages;
+    return ReadPages(pages) ? pages.Current : 0;
+}
+
+void RememberPageTurn(int page) {
+    ReadingViewState& v = ReadingView();
+    html::Element* body = BookBody();
+    if (!body || page < 1) return;
+    v.TurnedTop = body->ScrollTop();
+    v.TurnedHeight = body->ScrollHeight();
+    v.TurnedPage = static_cast<int16_t>(std::min(page, static_cast<int>(INT16_MAX)));
+}
 
 ProgressBarControls* BarControls() {
     return ControlsSlot();
@@ -163,17 +182,24 @@ BarReading ReadBarFromView(double scrollTop, double scrollHeight, double pageHei
 }
 
 ReaderPages ReaderPagesOf(double scrollTop, double scrollHeight, double pageHeight, double pageStep,
-                          int pageMargin) {
+                          int pageMargin, int bottomMargin) {
     ReaderPages p;
     if (scrollHeight <= 0 || pageHeight <= 0 || pageStep <= 0) return p;
-    // The last screen's top; a turn that would bring less than the two
-    // margins goes to it at once.
-    const double lastTop = std::max(0.0, scrollHeight - pageHeight);
-    const double turns = std::ceil(std::max(0.0, lastTop - 2 * pageMargin) / pageStep);
-    p.Count = 1 + static_cast<int>(turns);
-    p.Current =
-        scrollTop >= lastTop ? p.Count : std::min(p.Count, 1 + RoundEven(scrollTop / pageStep));
+    // The least top of a screen that shows the end of the text above its
+    // bottom margin.
+    const double textEnd = scrollHeight - std::max(bottomMargin, 0);
+    const double endTop = std::max(0.0, textEnd - (pageHeight - pageMargin) - AlignSlack);
+    p.Count = 1 + static_cast<int>(std::ceil(endTop / pageStep));
+    if (scrollTop >= endTop)
+        p.Current = p.Count;
+    else
+        p.Current = std::clamp(1 + RoundEven(scrollTop / pageStep), 1, std::max(1, p.Count - 1));
     return p;
+}
+
+int TurnedPageNumber(const ReaderPages& pages, int turned) {
+    if (pages.Current == pages.Count) return pages.Count;
+    return std::clamp(turned, 1, std::max(1, pages.Count - 1));
 }
 
 int PageFromBarWidth(float filledWidth, int pages, float barWidth) {

@@ -18,6 +18,8 @@ namespace {
 // The reader's body always starts this far down.
 constexpr const char* ReaderBodyTop = "30px";
 constexpr int SmallBoxPoints = 8, LargeBoxPoints = 10, LargeBaseFont = 4;
+// What a picture's line takes beyond the picture, besides a line of text.
+constexpr int PictureLineSlack = 4;
 
 html::Element* FirstBaseFont(html::Document& doc) {
     html::ElementCollection fonts = doc.GetElementsByTagName("BASEFONT");
@@ -134,10 +136,14 @@ void ApplyReaderStyle(bool reset) {
         if (reset) s.EditStyle = s.EditStyleDefault;
         v.PageMargin = 0;
         PutLook({&s.EditStyle, "normal", "", "", ""});
+        if (ReadingWindow* w = Window()) w->SetPictureRoom(0);
         return;
     }
     if (reset) ResetReaderSet(s);
     v.PageMargin = s.ReaderTopMargin;
+    // A picture taller than the page would be a line no page turn shows
+    // whole: it is scaled to the page between the two covers.
+    if (ReadingWindow* w = Window()) w->SetPictureRoom(2 * v.PageMargin + PictureLineSlack);
     PutLook({&s.ReadStyle, ReaderLineHeightText(s.ReaderLineHeight, s.ReaderLineHeightDefault),
              PxText(s.ReaderLeftMargin), PxText(s.ReaderRightMargin + 1), ReaderBodyTop});
 }

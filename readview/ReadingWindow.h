@@ -62,6 +62,8 @@ class ReadingWindow {
     // The book view's text zoom level (0 to 4).
     virtual int ViewZoom() = 0;
     virtual void SetViewZoom(int level) = 0;
+    // Pictures no higher than the view less `room` pixels (0: as they are).
+    virtual void SetPictureRoom(int room) = 0;
     // The font of the reader's page box and its measuring label, in points;
     // the box's place and text colour.
     virtual void SetPageBoxFontPoints(int points) = 0;

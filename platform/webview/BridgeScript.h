@@ -375,6 +375,13 @@ fc.select = function(i, a, j, b){
   fc.selectionsGiven=(fc.selectionsGiven||0)+1;
   return String(fc.selectionsGiven);
 };
+// The view's own rule for its pictures (the book keeps their sizes).
+fc.pictureRule = function(css){
+  var s=document.getElementById('fcpictures');
+  if (!s){ s=document.createElement('style'); s.id='fcpictures'; document.head.appendChild(s); }
+  s.textContent=css;
+  return 'ok';
+};
 fc.metrics = function(){
   var d=document.documentElement, b=document.body;
   return [b.scrollWidth, b.scrollHeight, window.innerWidth, window.innerHeight, window.scrollY, window.scrollX].join(',');
@@ -472,6 +479,12 @@ function caretRect(r, out){
   var n=r.startContainer, o=r.startOffset, s=document.createRange();
   if (n.nodeType===1){
     var next=n.childNodes[o], prev=o>0 ? n.childNodes[o-1] : null;
+    // Beside a picture the caret is as high as the picture's line.
+    var pic=next && replaced[next.tagName] ? next : (prev && replaced[prev.tagName] ? prev : null);
+    if (pic){
+      var p=pic.getBoundingClientRect();
+      if (p.height>0){ out.push(Math.round(pic===next ? p.left : p.right), Math.round(p.top), 0, Math.round(p.height)); return; }
+    }
     if (next && next.nodeType===3){ n=next; o=0; } else if (prev && prev.nodeType===3){ n=prev; o=prev.data.length; }
   }
   if (n.nodeType!==3 || !n.data.length) return;

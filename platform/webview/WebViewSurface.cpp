@@ -114,6 +114,12 @@ std::string UnitlessFontSizeRules() {
     return css;
 }
 
+// The rule that keeps a picture's line inside the window less `room`.
+std::string PictureRule(int room) {
+    if (room <= 0) return "";
+    return "img{max-height:calc(100vh - " + std::to_string(room) + "px - 1em);object-fit:contain}";
+}
+
 std::vector<int> ParseInts(const std::string& s) {
     std::vector<int> v;
     size_t i = 0;
@@ -494,6 +500,7 @@ std::string WebViewSurface::PageHead(html::Document& doc) const {
     page += "<style id=fcwait>body{display:none}</style>";
     page += "<style>body{word-wrap:break-word}";
     page += UnitlessFontSizeRules();
+    page += "</style><style id=fcpictures>" + PictureRule(pictureRoom_);
     page += "</style><script>";
     page += BridgeScript;
     page += "</script></head><body";
@@ -1429,6 +1436,23 @@ void WebViewSurface::SetZoom(int level) {
 
 int WebViewSurface::Zoom() const {
     return zoom_;
+}
+
+void WebViewSurface::SetPictureRoom(int room) {
+    room = std::max(room, 0);
+    if (room == pictureRoom_) return;
+    pictureRoom_ = room;
+    ApplyPictureRoom();
+}
+
+// A page loaded later has the rule in its head; the page shown takes it now,
+// or after the wait under way.
+void WebViewSurface::ApplyPictureRoom() {
+    if (!ready_ || Closing()) return;
+    if (inScript_) return AfterWait([this] { ApplyPictureRoom(); });
+    std::string js = "fc.pictureRule(";
+    AppendJsonString(js, PictureRule(pictureRoom_));
+    ScriptNow(js + ")", nullptr);
 }
 
 bool WebViewSurface::CapturePage(const html::Rect& region, wxImage& out, int timeoutMs) {

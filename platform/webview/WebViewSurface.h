@@ -156,6 +156,10 @@ class WebViewSurface : public html::LayoutSurface {
     // The engine's text-zoom levels 0 (smallest) to 4 (largest).
     void SetZoom(int level);
     int Zoom() const;
+    // Pictures no higher than the view's window less `room` pixels and a
+    // line, scaled (0: as high as they are); the book keeps their sizes.
+    void SetPictureRoom(int room);
+    int PictureRoom() const { return pictureRoom_; }
     // A picture of a region of the visible page (view pixels); false when the
     // engine gave none within the time limit.
     bool CapturePage(const html::Rect& region, wxImage& out, int timeoutMs = 5000);
@@ -215,6 +219,7 @@ class WebViewSurface : public html::LayoutSurface {
     static std::string BodyAttributeList(html::Document& doc);
     // Gives the view the body's attributes when the model's have changed.
     void SyncBodyAttributes(html::Document& doc);
+    void ApplyPictureRoom();
     // Runs a script straight in the engine (no wrapping of its text), waiting
     // at most timeoutMs for its result (a string).
     bool RunDirect(const std::string& js, std::string* result, int timeoutMs = BulkTimeoutMs);
@@ -322,6 +327,7 @@ class WebViewSurface : public html::LayoutSurface {
     // The blocks sent next carry the model's selection with them.
     bool carrySelection_ = false;
     int zoom_ = 2;
+    int pictureRoom_ = 0;
     int pageBarWidth_ = 0;
 };
 

@@ -383,6 +383,10 @@ void BookScreenControls::SetViewZoom(int level) {
     main_.BookView().SetZoom(level);
 }
 
+void BookScreenControls::SetPictureRoom(int room) {
+    main_.BookView().SetPictureRoom(room);
+}
+
 void BookScreenControls::SetPageBoxFontPoints(int points) {
     for (wxWindow* w : {static_cast<wxWindow*>(PgNumSizeL), static_cast<wxWindow*>(ArPgNumB)}) {
         wxFont font = w->GetFont();

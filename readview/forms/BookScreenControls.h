@@ -66,6 +66,7 @@ class BookScreenControls : public ReadingWindow {
     void SetScrollButton(int place, bool pressed, int image, const std::string& tooltip) override;
     int ViewZoom() override;
     void SetViewZoom(int level) override;
+    void SetPictureRoom(int room) override;
     void SetPageBoxFontPoints(int points) override;
     void MoveReaderPageBox(int left, int top) override;
     void SetReaderPageBoxTextColor(int32_t rgb) override;

@@ -203,13 +203,13 @@ TEST_F(ReadingProgress, ReaderPagesRunOneToTheirCountOverTheScreens) {
         SCOPED_TRACE(c.what);
         for (size_t i = 0; i < c.tops.size(); ++i) {
             const readview::ReaderPages p =
-                readview::ReaderPagesOf(c.tops[i], c.height, 528, 512, 5);
+                readview::ReaderPagesOf(c.tops[i], c.height, 528, 512, 5, 264);
             EXPECT_EQ(p.Count, static_cast<int>(c.tops.size()));
             EXPECT_EQ(p.Current, static_cast<int>(i) + 1) << c.tops[i];
         }
     }
-    EXPECT_EQ(readview::ReaderPagesOf(0, 0, 528, 512, 5).Count, 0);
-    EXPECT_EQ(readview::ReaderPagesOf(0, 4000, 0, 512, 5).Count, 0);
+    EXPECT_EQ(readview::ReaderPagesOf(0, 0, 528, 512, 5, 264).Count, 0);
+    EXPECT_EQ(readview::ReaderPagesOf(0, 4000, 0, 512, 5, 264).Count, 0);
 }
 
 // The same through the view: a negative width leaves the filled part and

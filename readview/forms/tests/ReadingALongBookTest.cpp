@@ -1,0 +1,150 @@
+// Reading a book in reader mode as a person reads it: every page shows and
+// turns, whatever its pictures.
+#include <gtest/gtest.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/Base64.h"
+#include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "readview/PageScroll.h"
+#include "readview/ReadingViewState.h"
+#include "readview/forms/BookScreenControls.h"
+
+namespace {
+
+using namespace programstart;
+
+// A PNG picture of the given size.
+std::string PictureBytes(int width, int height) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxImage picture(width, height);
+    picture.SetRGB(wxRect(0, 0, width, height), 90, 120, 200);
+    wxMemoryOutputStream out;
+    picture.SaveFile(out, wxBITMAP_TYPE_PNG);
+    std::string bytes(out.GetSize(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+class ReadingALongBook : public ProgramStart {
+  protected:
+    // The reader's page between its covers, in the view's pixels.
+    struct Shown {
+        int Top = 0, Bottom = 0;
+    };
+    Shown PageShown() {
+        readview::BookScreenControls* c = readview::CurrentBookScreen();
+        const double zoom = form->BookView().View()->GetZoomFactor();
+        const int viewTop = form->BookView().View()->GetPosition().y;
+        Shown s;
+        if (c->TopScreen->IsShown())
+            s.Top = static_cast<int>((c->TopScreen->GetRect().GetBottom() + 1 - viewTop) / zoom);
+        s.Bottom = c->BottomScreen->IsShown()
+                       ? static_cast<int>((c->BottomScreen->GetPosition().y - viewTop) / zoom)
+                       : static_cast<int>(readview::ReadingView().PageHeight);
+        return s;
+    }
+    // Whether the box that the script gives as "top,bottom" stands whole on
+    // the page shown, between the covers.
+    bool OnThePage(const std::string& script) {
+        std::string box;
+        if (!form->BookView().Script(script, &box) || box.empty()) return false;
+        const int top = std::atoi(box.c_str());
+        const int bottom = std::atoi(box.substr(box.find(',') + 1).c_str());
+        const Shown page = PageShown();
+        return top >= page.Top - 1 && bottom <= page.Bottom + 1;
+    }
+    // The first line of the words.
+    bool WordsShown(const std::string& words) {
+        return OnThePage(
+            "(function(){var w=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT),t;"
+            " while((t=w.nextNode())){var i=t.data.indexOf('" +
+            words +
+            "'); if(i<0) continue; var g=document.createRange(); g.setStart(t,i);"
+            " g.setEnd(t,i+1); var b=g.getClientRects()[0];"
+            " return Math.round(b.top)+','+Math.round(b.bottom);} return '';})()");
+    }
+    bool PictureShown() {
+        return OnThePage(
+            "(function(){var b=document.images[0].getBoundingClientRect();"
+            " return Math.round(b.top)+','+Math.round(b.bottom);})()");
+    }
+    int ScrollTop() { return form->FileDoc()->Body()->ScrollTop(); }
+    // Turns the pages by Page Down from the first until the words show:
+    // every turn moves on, the picture shows whole on a page of its own, and
+    // the page that ends the book is the last of the count.
+    void ReadOnTo(const std::string& words) {
+        wxUIActionSimulator sim;
+        PointAtView(form, sim);
+        bool reached = false, pictureShown = PictureShown();
+        for (int turn = 0; turn < 8 && !reached; ++turn) {
+            const int before = ScrollTop();
+            sim.Char(WXK_PAGEDOWN);
+            ASSERT_TRUE(Pump([&] { return ScrollTop() > before; })) << "turn " << turn;
+            ASSERT_TRUE(ViewSettled());
+            reached = WordsShown(words);
+            pictureShown = pictureShown || PictureShown();
+        }
+        EXPECT_TRUE(reached);
+        EXPECT_TRUE(pictureShown);
+        const readview::ReadingViewState& v = readview::ReadingView();
+        EXPECT_EQ(readview::CurrentBookScreen()->ArPgNumB->GetValue(),
+                  readview::ReaderPageText(v.PageCount));
+    }
+};
+
+// A picture taller than the page between two paragraphs, in a page of 500
+// pixels.
+TEST_F(ReadingALongBook, APictureTallerThanThePageStillLetsEveryPageShowAndTurn) {
+    core::WriteWholeFile(folder / "tall.png", PictureBytes(400, 900));
+    Start({Book("tall.html0",
+                "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Before the picture "
+                "comes this first paragraph.</DIV><DIV align=center><IMG src=\"tall.png\"></DIV>"
+                "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;After the picture the second "
+                "paragraph ends the book.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Settle());
+    form->SetClientSize(700, 500 + form->GetStatusBar()->GetSize().y);
+    ASSERT_TRUE(Settle());
+    ASSERT_FALSE(core::Settings().EditorModeFlag);
+    const readview::ReadingViewState& v = readview::ReadingView();
+    ASSERT_TRUE(Pump([&] { return v.PageHeight > 400 && v.PageHeight <= 500; }))
+        << v.PageHeight;
+    EXPECT_EQ(readview::CurrentBookScreen()->ArPgNumB->GetValue(), "- 1 -");
+    EXPECT_TRUE(WordsShown("Before the picture"));
+    ReadOnTo("After the picture");
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// A VuviderBook whose cover is higher than the reader's page at the
+// window's first size, opened and read at once.
+TEST_F(ReadingALongBook, AVuviderBookWithItsCoverOpensAndTurnsInReaderMode) {
+    std::string fb2 =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><VuviderBook><description><title-info>"
+        "<author><first-name>Ann</first-name><last-name>Lee</last-name></author>"
+        "<book-title>The Long Road</book-title><coverpage><image l:href=\"#cover.png\"/>"
+        "</coverpage></title-info></description><body><section><title><p>Chapter One</p>"
+        "</title>";
+    for (int i = 0; i < 12; ++i)
+        fb2 += "<p>Paragraph " + std::to_string(i) + " of the first chapter of the road.</p>";
+    fb2 += "<p>The last words of the road.</p></section></body><binary id=\"cover.png\" "
+           "content-type=\"image/png\">" +
+           core::Base64Encode(PictureBytes(570, 812)) + "</binary></VuviderBook>";
+    Start({Book("road.fb2", fb2)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    ASSERT_LT(form->BookView().View()->GetSize().y, 812);
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Settle());
+    ASSERT_FALSE(core::Settings().EditorModeFlag);
+    EXPECT_EQ(readview::CurrentBookScreen()->ArPgNumB->GetValue(), "- 1 -");
+    ReadOnTo("The last words");
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+}  // namespace
