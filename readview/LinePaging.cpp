@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/html/Dom.h"
 #include "readview/PageCovers.h"
@@ -51,20 +52,23 @@ namespace {
 // Paragraphs looked at for the height of the book's text lines.
 constexpr int LineSamples = 40;
 
-// The height of a line of the book's text: the first line of its first
-// paragraph of text (a title, a picture or the page's top line would make
-// the page count hang on where the reader stands); the line at the top of
-// the page in a book without one.
-int TextLineHeight(html::Document& doc) {
+// The distance from one line of the book's text to the next: over the
+// lines of its first paragraph of several lines (a title, a picture or the
+// page's top line would make the page count hang on where the reader
+// stands); the height of the line at the top of the page in a book without
+// one.
+double TextLinePitch(html::Document& doc) {
     html::ElementCollection blocks = doc.GetElementsByTagName("DIV");
     const int n = std::min(blocks.Length(), LineSamples);
     for (int i = 0; i < n; ++i) {
-        html::Element* block = blocks.Item(i);
-        html::TextRange line(&doc, 0, 0);
-        if (block->InnerText().empty() || !line.MoveToElementText(block)) continue;
-        line.Collapse(true);
-        const int height = line.GetBoundingClientRect().Height;
-        if (height > 0 && height < TallLine) return height;
+        html::TextRange text(&doc, 0, 0);
+        if (!text.MoveToElementText(blocks.Item(i))) continue;
+        std::vector<int> tops;
+        for (const html::Rect& r : text.GetClientRects())
+            if (r.Height > 0 && r.Height < TallLine && (tops.empty() || r.Top > tops.back()))
+                tops.push_back(r.Top);
+        if (tops.size() >= 2)
+            return static_cast<double>(tops.back() - tops.front()) / (tops.size() - 1);
     }
     html::TextRange line(&doc, 0, 0);
     if (!line.MoveToPoint(0, ReadingView().PageMargin + 1)) return 0;
@@ -83,8 +87,8 @@ double LineAlignedPageStep() {
                               static_cast<double>(body.ScrollHeight()),
                               static_cast<double>(body.ClientWidth())};
     if (v.PageStep > 0 && std::equal(layout, layout + 4, v.PageStepLayout)) return v.PageStep;
-    const int height = TextLineHeight(*doc);
-    v.PageStep = height > 0 && height <= room ? room - std::fmod(room, height) : room;
+    const double pitch = TextLinePitch(*doc);
+    v.PageStep = pitch > 0 && pitch <= room ? room - std::fmod(room, pitch) : room;
     std::copy(layout, layout + 4, v.PageStepLayout);
     return v.PageStep;
 }

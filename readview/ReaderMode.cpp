@@ -13,6 +13,7 @@
 #include "readview/ReaderStyle.h"
 #include "readview/ReadingViewState.h"
 #include "readview/ReadingWindow.h"
+#include "readview/TempBookmark.h"
 
 namespace readview {
 
@@ -62,12 +63,18 @@ void SwitchReaderMode(const std::string& mode) {
     if (!w) return;
     w->CloseModeWindows();
     CallHook(Hooks().CloseModeWindows);
+    // The place shown now is the one to come back to, whatever an older
+    // anchor still marks.
+    ReaderControls().TempBookmarkSet = false;
     if (mode != "FcReader")
         ToEditor();
     else if (!ToReader())
         return;
     ShowScrollTypeOnToolbars();
     w->FocusBookNow();
+    // The return follows the new screen once its page has its size (the
+    // window's resizes alone may not call for it).
+    if (ReaderControls().TempBookmarkSet) StartTempBookmarkTimer();
 }
 
 void ShowHideReaderOverlays(const std::string& mode) {

@@ -25,5 +25,9 @@ void StartTempBookmarkTimer();
 void ReturnToTempBookmark();
 // Every temporary anchor of the book goes, the found list shrinking each time.
 void RemoveTempBookmarks();
+// The page took a new size after a return (the window's layout reaches the
+// engine in steps): the word returned to comes back to the top, unless the
+// book or the view has moved since.
+void ReturnToKeptPlace();
 
 }  // namespace readview

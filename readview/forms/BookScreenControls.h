@@ -72,6 +72,7 @@ class BookScreenControls : public ReadingWindow {
     void SetReaderPageBoxTextColor(int32_t rgb) override;
     int OuterWidth() override;
     int ArrangeScreen(bool reader) override;
+    bool PageHasViewSize() override;
     void ShowReaderDecorations(bool shown) override;
     void CloseModeWindows() override;
     void FocusBookSoon() override;

@@ -10,6 +10,7 @@
 #include "core/Base64.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "readview/PageScroll.h"
+#include "readview/ReaderControls.h"
 #include "readview/ReadingViewState.h"
 #include "readview/forms/BookScreenControls.h"
 
@@ -73,6 +74,31 @@ class ReadingALongBook : public ProgramStart {
             " return Math.round(b.top)+','+Math.round(b.bottom);})()");
     }
     int ScrollTop() { return form->FileDoc()->Body()->ScrollTop(); }
+    // The first line whose top lies at or below y (view pixels), as its
+    // paragraph's number and the offset of its first character there.
+    std::string LineFrom(int y) {
+        std::string r;
+        form->BookView().Script(
+            "(function(){var d=document.querySelectorAll('div');"
+            " for(var i=0;i<d.length;i++){var b=d[i].getBoundingClientRect();"
+            " if(b.bottom<" +
+                std::to_string(y) +
+                ") continue; var g=document.createRange(); g.selectNodeContents(d[i]);"
+                " var q=g.getClientRects(); for(var k=0;k<q.length;k++){ if(q[k].top<" +
+                std::to_string(y) +
+                "-1 || q[k].width<=0) continue;"
+                " var c=document.caretRangeFromPoint(q[k].left+1,q[k].top+q[k].height/2);"
+                " return i+':'+c.startOffset;}} return '';})()",
+            &r);
+        return r;
+    }
+    // The view has come back to the place of its relayout, and what
+    // followed is done.
+    bool Returned() {
+        return Pump([] { return !readview::ReaderControls().TempBookmarkSet; }) && Settle();
+    }
+    // The first whole line of the reader's page.
+    std::string FirstLineShown() { return LineFrom(PageShown().Top); }
     // Turns the pages by Page Down from the first until the words show:
     // every turn moves on, the picture shows whole on a page of its own, and
     // the page that ends the book is the last of the count.
@@ -113,11 +139,60 @@ TEST_F(ReadingALongBook, APictureTallerThanThePageStillLetsEveryPageShowAndTurn)
     ASSERT_TRUE(Settle());
     ASSERT_FALSE(core::Settings().EditorModeFlag);
     const readview::ReadingViewState& v = readview::ReadingView();
-    ASSERT_TRUE(Pump([&] { return v.PageHeight > 400 && v.PageHeight <= 500; }))
-        << v.PageHeight;
+    ASSERT_TRUE(Pump([&] { return v.PageHeight > 400 && v.PageHeight <= 500; })) << v.PageHeight;
     EXPECT_EQ(readview::CurrentBookScreen()->ArPgNumB->GetValue(), "- 1 -");
     EXPECT_TRUE(WordsShown("Before the picture"));
     ReadOnTo("After the picture");
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// The reader goes to the editor and back three times from a page in the
+// middle of a long book: the editor shows the reader's place at its top, and
+// the reader comes back to the line it showed.
+TEST_F(ReadingALongBook, ThreeTripsToTheEditorFromAPageInTheMiddleComeBackToIt) {
+    std::string html = "<HTML><BODY>";
+    for (int i = 0; i < 400; ++i)
+        html += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Paragraph " + std::to_string(i) +
+                " of the long book goes on for two lines or more at every width of the window "
+                "that a reader gives it.</DIV>";
+    Start({Book("long.html0", html + "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 60000));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Settle());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    for (int turn = 0; turn < 6; ++turn) {
+        const int before = ScrollTop();
+        sim.Char(WXK_PAGEDOWN);
+        ASSERT_TRUE(Pump([&] { return ScrollTop() > before; })) << "turn " << turn;
+    }
+    ASSERT_TRUE(ViewSettled());
+    const std::string shown = FirstLineShown();
+    ASSERT_FALSE(shown.empty());
+    const std::string page = readview::CurrentBookScreen()->ArPgNumB->GetValue().ToStdString();
+    ASSERT_TRUE(MenuChooser::Works());
+    mainwin::ContextMenuWindow& menus = form->ContextMenus();
+    for (int trip = 1; trip <= 3; ++trip) {
+        SCOPED_TRACE("trip " + std::to_string(trip));
+        MenuChooser chooser(menus.Menu(mainwin::ContextMenu::Reader),
+                            menus.Item(mainwin::ContextMenu::Reader, "MnGoToEditorMode"));
+        mainwin::ShowReaderContextMenu();
+        ASSERT_TRUE(Pump([] { return core::Settings().EditorModeFlag; }));
+        ASSERT_TRUE(Returned());
+        // The editor's first whole line is the reader's, or a line before it
+        // (its lines are longer).
+        const std::string editorTop = LineFrom(0);
+        EXPECT_EQ(editorTop.substr(0, editorTop.find(':')), shown.substr(0, shown.find(':')))
+            << editorTop << " for " << shown;
+        ASSERT_TRUE(ChooseMenuItem("MnMode"));
+        ASSERT_TRUE(Returned());
+        ASSERT_FALSE(core::Settings().EditorModeFlag);
+        EXPECT_TRUE(Pump([&] { return FirstLineShown() == shown; }))
+            << FirstLineShown() << " for " << shown;
+        EXPECT_EQ(readview::CurrentBookScreen()->ArPgNumB->GetValue(), page);
+    }
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
@@ -132,9 +207,10 @@ TEST_F(ReadingALongBook, AVuviderBookWithItsCoverOpensAndTurnsInReaderMode) {
         "</title>";
     for (int i = 0; i < 12; ++i)
         fb2 += "<p>Paragraph " + std::to_string(i) + " of the first chapter of the road.</p>";
-    fb2 += "<p>The last words of the road.</p></section></body><binary id=\"cover.png\" "
-           "content-type=\"image/png\">" +
-           core::Base64Encode(PictureBytes(570, 812)) + "</binary></VuviderBook>";
+    fb2 +=
+        "<p>The last words of the road.</p></section></body><binary id=\"cover.png\" "
+        "content-type=\"image/png\">" +
+        core::Base64Encode(PictureBytes(570, 812)) + "</binary></VuviderBook>";
     Start({Book("road.fb2", fb2)});
     ASSERT_TRUE(Ready());
     ASSERT_TRUE(Settle());
