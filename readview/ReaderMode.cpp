@@ -33,6 +33,12 @@ bool ToReader() {
     core::SettingsState& s = core::Settings();
     s.EditorModeFlag = false;
     CallHook(Hooks().SetTempBookmark);
+    // The corrector waits for the editor (as after a start in reader mode):
+    // beside the reader's page it would lie over its text.
+    if (corrector::LoadedToolFloat()) {
+        corrector::UnloadToolFloat();
+        s.CorrectorToolbarOpen = true;
+    }
     mainwin::HideShowUpperMenu("hide");
     ArrangeBookScreen(false, false, false);
     ReaderModeValues().SavedEditorScrollType = s.ScrollType;

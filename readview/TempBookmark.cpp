@@ -120,20 +120,28 @@ void SetTempBookmark() {
     ReaderControls().TempBookmarkSet = true;
     Kept().Set = false;
     RemoveTempBookmarks();
+    // The anchor goes before the word, never over a character of it.
+    int position = 0;
+    if (!FirstLineShown(*doc, position)) return;
+    html::TextRange at(doc, position, position);
+    AsideFromHistory aside(*doc);
+    at.PasteHtml(TempAnchorHtml());
+}
+
+bool FirstLineShown(html::Document& doc, int& position) {
     const int margin = ReadingView().PageMargin;
-    LineProbe probe(*doc);
+    LineProbe probe(doc);
     // Just inside the text area: the line that ends at its top edge is not
     // the first one shown.
-    if (!probe.At(0, margin + 1)) return;
+    if (!probe.At(0, margin + 1)) return false;
     if (OwnPageScroll())
         ToFirstWholeLine(probe, margin);
     else
         ToFirstLineMostlyShown(probe, margin);
-    // The anchor goes before the word, never over a character of it.
     html::TextRange& at = probe.Range();
     at.Collapse(true);
-    AsideFromHistory aside(*doc);
-    at.PasteHtml(TempAnchorHtml());
+    position = at.Start();
+    return true;
 }
 
 void StartTempBookmarkTimer() {

@@ -7,6 +7,10 @@
 // history and leaves the book's saved state as it was.
 #include <functional>
 
+namespace html {
+class Document;
+}
+
 namespace readview {
 
 inline constexpr const char* TempAnchorId = "()*^^^%^*";
@@ -21,6 +25,10 @@ struct TempBookmarkTimerHooks {
 TempBookmarkTimerHooks& TempBookmarkTimer();
 
 void SetTempBookmark();
+// The book's character at the start of the first line the page shows whole
+// (with the engine's scroll: the first that shows the most of itself);
+// false where the view finds no text.
+bool FirstLineShown(html::Document& doc, int& position);
 void StartTempBookmarkTimer();
 void ReturnToTempBookmark();
 // Every temporary anchor of the book goes, the found list shrinking each time.

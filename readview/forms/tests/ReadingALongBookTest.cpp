@@ -8,7 +8,9 @@
 #include <string>
 
 #include "core/Base64.h"
+#include "corrector/forms/ToolFloatF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "platform/html/TextRange.h"
 #include "readview/PageScroll.h"
 #include "readview/ReaderControls.h"
 #include "readview/ReadingViewState.h"
@@ -29,6 +31,19 @@ std::string PictureBytes(int width, int height) {
     out.CopyTo(bytes.data(), bytes.size());
     return bytes;
 }
+
+// Presses the first button ("yes") of the first box that comes up.
+class YesToTheBox : public wxTimer {
+  public:
+    YesToTheBox() { Start(20); }
+    std::string Seen;
+    void Notify() override {
+        core::MsgForm* box = core::MsgForm::Current();
+        if (!box || !box->IsShown() || !box->IsModal() || !Seen.empty()) return;
+        Seen = std::string(box->text1->GetLabel().utf8_str());
+        Click(box->BoxBut);
+    }
+};
 
 class ReadingALongBook : public ProgramStart {
   protected:
@@ -146,16 +161,21 @@ TEST_F(ReadingALongBook, APictureTallerThanThePageStillLetsEveryPageShowAndTurn)
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
-// The reader goes to the editor and back three times from a page in the
-// middle of a long book: the editor shows the reader's place at its top, and
-// the reader comes back to the line it showed.
-TEST_F(ReadingALongBook, ThreeTripsToTheEditorFromAPageInTheMiddleComeBackToIt) {
+// Four hundred paragraphs of two lines or more.
+std::string LongBook() {
     std::string html = "<HTML><BODY>";
     for (int i = 0; i < 400; ++i)
         html += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Paragraph " + std::to_string(i) +
                 " of the long book goes on for two lines or more at every width of the window "
                 "that a reader gives it.</DIV>";
-    Start({Book("long.html0", html + "</BODY></HTML>")});
+    return html + "</BODY></HTML>";
+}
+
+// The reader goes to the editor and back three times from a page in the
+// middle of a long book: the editor shows the reader's place at its top, and
+// the reader comes back to the line it showed.
+TEST_F(ReadingALongBook, ThreeTripsToTheEditorFromAPageInTheMiddleComeBackToIt) {
+    Start({Book("long.html0", LongBook())});
     ASSERT_TRUE(Ready());
     ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 60000));
     ASSERT_TRUE(Settle());
@@ -221,6 +241,77 @@ TEST_F(ReadingALongBook, AVuviderBookWithItsCoverOpensAndTurnsInReaderMode) {
     EXPECT_EQ(readview::CurrentBookScreen()->ArPgNumB->GetValue(), "- 1 -");
     ReadOnTo("The last words");
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// "set bookmark" on a page where nothing is selected marks the page's first
+// word; after a trip to the editor and back, the close box asks about the
+// changed book, keeps the bookmark and ends the program with every window.
+TEST_F(ReadingALongBook, ABookmarkOfThePageShownIsAskedForAtTheCloseThatEndsEveryWindow) {
+    Start({Book("long.html0", LongBook())});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 60000));
+    ASSERT_TRUE(Settle());
+    if (!corrector::ToolFloatF::Instance()) mainwin::RunCommand({"ShowCorrectorToolbar"});
+    ASSERT_TRUE(Pump([] { return corrector::ToolFloatF::Instance() != nullptr; }));
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Returned());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    for (int turn = 0; turn < 3; ++turn) {
+        const int before = ScrollTop();
+        sim.Char(WXK_PAGEDOWN);
+        ASSERT_TRUE(Pump([&] { return ScrollTop() > before; })) << "turn " << turn;
+    }
+    ASSERT_TRUE(ViewSettled());
+    // The corrector waits for the editor: nothing covers the page.
+    const wxRect page = form->BookView().View()->GetScreenRect();
+    for (wxWindow* w : wxTopLevelWindows) {
+        if (w != form && w->IsShown())
+            EXPECT_FALSE(w->GetScreenRect().Intersects(page)) << w->GetLabel();
+    }
+
+    html::Document* doc = form->FileDoc();
+    html::GetSelection(doc).Empty();
+    ASSERT_TRUE(MenuChooser::Works());
+    mainwin::ContextMenuWindow& menus = form->ContextMenus();
+    {
+        MenuChooser chooser(menus.Menu(mainwin::ContextMenu::Reader),
+                            menus.Item(mainwin::ContextMenu::Reader, "MnSetBookmark"));
+        mainwin::ShowReaderContextMenu();
+        ASSERT_TRUE(Pump([&] { return doc->GetElementsByTagName("A").Length() == 1; }))
+            << (boxes.Seen.empty() ? "" : boxes.Seen[0].Text);
+    }
+    html::Element* mark = doc->GetElementsByTagName("A").Item(0);
+    EXPECT_EQ(mark->Name().rfind("rBmk_", 0), 0u) << mark->Name();
+    EXPECT_EQ(doc->ToUtf8(mark->InnerText()), "Paragraph");
+    ASSERT_TRUE(ViewCaughtUp());
+    EXPECT_TRUE(OnThePage("(function(){var b=document.getElementsByName('" + mark->Name() +
+                          "')[0].getBoundingClientRect(); return Math.round(b.top)+','+"
+                          "Math.round(b.bottom);})()"));
+    EXPECT_EQ(FirstLineShown().substr(FirstLineShown().find(':')), ":0");
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+
+    {
+        MenuChooser chooser(menus.Menu(mainwin::ContextMenu::Reader),
+                            menus.Item(mainwin::ContextMenu::Reader, "MnGoToEditorMode"));
+        mainwin::ShowReaderContextMenu();
+        ASSERT_TRUE(Pump([] { return core::Settings().EditorModeFlag; }));
+        ASSERT_TRUE(Returned());
+    }
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Returned());
+
+    // The close box, and "yes" to the question it brings.
+    const std::string name = mark->Name();
+    boxes.Stop();
+    YesToTheBox yes;
+    form->Close(false);
+    form = nullptr;
+    EXPECT_TRUE(Pump([] { return wxTopLevelWindows.empty(); }));
+    EXPECT_EQ(yes.Seen.rfind("Current file has been changed", 0), 0u) << yes.Seen;
+    // The book saved is the one the next start opens.
+    EXPECT_NE(core::ReadWholeFile(core::JoinPath(folder / "LastFile", "long.html0")).find(name),
+              std::string::npos);
 }
 
 }  // namespace
