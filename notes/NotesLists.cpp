@@ -11,8 +11,8 @@ namespace {
 
 constexpr int32_t RowTextLength = 40;
 
-ListRow MakeRow(html::Element* e, bool note, int pageHeight) {
-    return {e, RowText(e, note), PageCell(e->OffsetTop(), pageHeight)};
+ListRow MakeRow(html::Element* e, bool note, const PageNumbering& pages) {
+    return {e, RowText(e, note), pages.Cell(e->OffsetTop())};
 }
 
 bool Listable(const std::string& name) {
@@ -48,52 +48,58 @@ std::string PageCell(int offsetTop, int pageHeight) {
     return std::to_string(offsetTop / pageHeight + 1);
 }
 
-ListRows AllNotes(const html::Document& doc, int pageHeight) {
+std::string PageNumbering::Cell(int offsetTop) const {
+    const int page = PageOf ? PageOf(offsetTop) : 0;
+    return page > 0 ? std::to_string(page) : PageCell(offsetTop, PageHeight);
+}
+
+ListRows AllNotes(const html::Document& doc, const PageNumbering& pages) {
     ListRows rows;
     for (html::Element* a : doc.Anchors())
-        if (!NoteName(a).empty()) rows.push_back(MakeRow(a, true, pageHeight));
+        if (!NoteName(a).empty()) rows.push_back(MakeRow(a, true, pages));
     return rows;
 }
 
-ListRows BadNotes(const html::Document& doc, int pageHeight) {
+ListRows BadNotes(const html::Document& doc, const PageNumbering& pages) {
     const html::ElementCollection anchors = doc.Anchors();
     std::unordered_map<std::string, int> count;
     for (html::Element* a : anchors) ++count[NoteName(a)];
     ListRows rows;
     for (html::Element* a : anchors) {
         const std::string name = NoteName(a);
-        if (Listable(name) && count[name] > 1) rows.push_back(MakeRow(a, true, pageHeight));
+        if (Listable(name) && count[name] > 1) rows.push_back(MakeRow(a, true, pages));
     }
     return rows;
 }
 
-ListRows EmptyNotes(const html::Document& doc, int pageHeight) {
+ListRows EmptyNotes(const html::Document& doc, const PageNumbering& pages) {
     std::unordered_set<std::string> targets;
     for (html::Element* l : doc.Links()) targets.insert(LinkTarget(l));
     ListRows rows;
     for (html::Element* a : doc.Anchors()) {
         const std::string name = NoteName(a);
-        if (Listable(name) && !targets.count(name)) rows.push_back(MakeRow(a, true, pageHeight));
+        if (Listable(name) && !targets.count(name)) rows.push_back(MakeRow(a, true, pages));
     }
     return rows;
 }
 
-ListRows NotesNamed(const html::Document& doc, const std::string& target, int pageHeight) {
+ListRows NotesNamed(const html::Document& doc, const std::string& target,
+                    const PageNumbering& pages) {
     ListRows rows;
     if (core::TrimBlanks(target).empty()) return rows;
     for (html::Element* a : doc.Anchors())
-        if (NoteName(a) == target) rows.push_back(MakeRow(a, true, pageHeight));
+        if (NoteName(a) == target) rows.push_back(MakeRow(a, true, pages));
     return rows;
 }
 
-ListRows AllLinks(const html::Document& doc, int pageHeight) {
+ListRows AllLinks(const html::Document& doc, const PageNumbering& pages) {
     ListRows rows;
     for (html::Element* l : doc.Links())
-        if (!HoldsDescriptionMarker(LinkTarget(l))) rows.push_back(MakeRow(l, false, pageHeight));
+        if (!HoldsDescriptionMarker(LinkTarget(l))) rows.push_back(MakeRow(l, false, pages));
     return rows;
 }
 
-ListRows EmptyLinks(const html::Document& doc, int pageHeight) {
+ListRows EmptyLinks(const html::Document& doc, const PageNumbering& pages) {
     std::unordered_set<std::string> names;
     for (html::Element* a : doc.Anchors())
         if (a->HasAttribute("name")) names.insert(NoteName(a));
@@ -101,15 +107,15 @@ ListRows EmptyLinks(const html::Document& doc, int pageHeight) {
     for (html::Element* l : doc.Links()) {
         const std::string target = LinkTarget(l);
         if (!HoldsDescriptionMarker(target) && !names.count(target))
-            rows.push_back(MakeRow(l, false, pageHeight));
+            rows.push_back(MakeRow(l, false, pages));
     }
     return rows;
 }
 
-ListRows LinksTo(const html::Document& doc, const std::string& name, int pageHeight) {
+ListRows LinksTo(const html::Document& doc, const std::string& name, const PageNumbering& pages) {
     ListRows rows;
     for (html::Element* l : doc.Links())
-        if (LinkTarget(l) == name) rows.push_back(MakeRow(l, false, pageHeight));
+        if (LinkTarget(l) == name) rows.push_back(MakeRow(l, false, pages));
     return rows;
 }
 

@@ -52,8 +52,10 @@ html::Document* NotesWindowModel::Book() const {
     return book_ ? book_() : nullptr;
 }
 
-int NotesWindowModel::PageHeight() const {
-    return pageHeight_ ? pageHeight_() : 0;
+PageNumbering NotesWindowModel::Pages() const {
+    PageNumbering pages(pageHeight_ ? pageHeight_() : 0);
+    pages.PageOf = PageOf;
+    return pages;
 }
 
 void NotesWindowModel::ShowBusyCaption(const std::string& text) {
@@ -84,11 +86,11 @@ void NotesWindowModel::StoreListKindSetting(bool readChooser) {
 // --- the builders ---
 
 void NotesWindowModel::BuildRows(NotesList& list, bool walksLinks, const std::string& busyText,
-                                 ListRows (*build)(const html::Document&, int)) {
+                                 ListRows (*build)(const html::Document&, const PageNumbering&)) {
     html::Document* doc = Book();
     if (!doc) return;
     if (!(walksLinks ? doc->Links() : doc->Anchors()).Empty()) ShowBusyCaption(busyText);
-    list.Fill(build(*doc, PageHeight()));
+    list.Fill(build(*doc, Pages()));
 }
 
 void NotesWindowModel::SelectFirstRow(NotesList& list) {
@@ -153,7 +155,7 @@ void NotesWindowModel::ListNotesOfChosenLink() {
     html::Document* doc = Book();
     if (doc && Links.Count() > 0 && Links.SelectedCount() > 0 && Links.CurrentElement()) {
         const std::string target = LinkTarget(Links.CurrentElement());
-        Notes.Fill(NotesNamed(*doc, target, PageHeight()));
+        Notes.Fill(NotesNamed(*doc, target, Pages()));
     }
     Notes.Kind = "notes of chosen link";
     Notes.CaptionRed = Links.CaptionRed = false;
@@ -187,7 +189,7 @@ void NotesWindowModel::ListLinksOfChosenNote() {
     html::Document* doc = Book();
     if (doc && Notes.Count() > 0 && Notes.SelectedCount() > 0 && Notes.CurrentElement()) {
         const std::string name = NoteName(Notes.CurrentElement());
-        Links.Fill(LinksTo(*doc, name, PageHeight()));
+        Links.Fill(LinksTo(*doc, name, Pages()));
     }
     Links.Kind = "links of chosen note";
     Links.CaptionRed = false;

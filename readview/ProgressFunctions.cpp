@@ -105,6 +105,17 @@ void MeasurePages() {
 
 }  // namespace
 
+int PageOfPlace(int top) {
+    html::Element* body = BookBody();
+    if (InEditorMode() || !body) return 0;
+    const ReadingViewState& v = ReadingView();
+    // A jump brings the place's line to the top margin.
+    const ReaderPages pages =
+        ReaderPagesOf(std::max(0, top - v.PageMargin), body->ScrollHeight(), v.PageHeight,
+                      LineAlignedPageStep(), v.PageMargin, v.BodyBottomMargin);
+    return pages.Count > 0 ? pages.Current : 0;
+}
+
 int ReaderPageNow() {
     ReaderPages pages;
     return ReadPages(pages) ? pages.Current : 0;

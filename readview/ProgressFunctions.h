@@ -98,6 +98,9 @@ ReaderPages ReaderPagesOf(double scrollTop, double scrollHeight, double pageHeig
 // The number of a page that page turns reached (`turned`, counted turn by
 // turn): the last page only where the book's end shows, page 1 at least.
 int TurnedPageNumber(const ReaderPages& pages, int turned);
+// The reader's page that a jump to a place of the book (its top in the
+// document) shows; 0 in the editor, or while it cannot be told.
+int PageOfPlace(int top);
 // The reader's page the view stands on (0 while it cannot be told), and the
 // page a page turn has just brought.
 int ReaderPageNow();

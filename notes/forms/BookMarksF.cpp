@@ -1,5 +1,7 @@
 #include "notes/forms/BookMarksF.h"
 
+#include <wx/weakref.h>
+
 #include "bookdoc/LiveDocument.h"
 #include "cleaner/DialogPlacement.h"
 #include "core/FormPlacement.h"
@@ -14,6 +16,7 @@
 #include "notes/forms/NotesHelpButton.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
+#include "readview/ProgressFunctions.h"
 
 namespace notes {
 namespace {
@@ -106,13 +109,23 @@ BookMarksF::BookMarksF(wxWindow* mainWindow)
     PlaceBesideMainWindow(mainWindow);
     ShowOnLoadL->Set(wxArrayString());
     for (const std::string& kind : ListKinds()) ShowOnLoadL->Append(Utf8(kind));
-    // The lists are built from the event loop: the key that opened the window
-    // may still be on its way from the book view, which then answers no
-    // layout question.
+    // The lists are built from the event loop once the view answers: the key
+    // that opened the window may still be on its way from the book view, and
+    // the window may open inside a wait on the view, which answers no layout
+    // question then.
+    model_->PageOf = [](int top) { return readview::PageOfPlace(top); };
     CallAfter([this] {
-        model_->Open();
-        ShowModel();
-        opened_ = true;
+        wxWeakRef<BookMarksF> alive(this);
+        auto open = [alive] {
+            if (!alive) return;
+            alive->model_->Open();
+            alive->ShowModel();
+            alive->opened_ = true;
+        };
+        if (core::MainFrame* main = core::MainFrameOf(GetParent()))
+            main->BookView().AfterWait(open);
+        else
+            open();
     });
 }
 

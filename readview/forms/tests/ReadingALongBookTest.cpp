@@ -10,6 +10,7 @@
 #include "core/Base64.h"
 #include "corrector/forms/ToolFloatF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "notes/forms/BookMarksF.h"
 #include "platform/html/TextRange.h"
 #include "readview/PageScroll.h"
 #include "readview/ReaderControls.h"
@@ -290,6 +291,21 @@ TEST_F(ReadingALongBook, ABookmarkOfThePageShownIsAskedForAtTheCloseThatEndsEver
                           "Math.round(b.bottom);})()"));
     EXPECT_EQ(FirstLineShown().substr(FirstLineShown().find(':')), ":0");
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+
+    // The bookmarks list names it by its word and the page shown.
+    const std::string shown = readview::CurrentBookScreen()->ArPgNumB->GetValue().ToStdString();
+    {
+        MenuChooser chooser(menus.Menu(mainwin::ContextMenu::Reader),
+                            menus.Item(mainwin::ContextMenu::Reader, "MnShowBookmarks"));
+        mainwin::ShowReaderContextMenu();
+        ASSERT_TRUE(Pump(
+            [] { return notes::BookMarksF::Current() && notes::BookMarksF::Current()->Opened(); }));
+    }
+    const notes::ListRows& rows = notes::BookMarksF::Current()->Model().Notes.Rows;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Text, "Paragraph");
+    EXPECT_EQ(readview::ReaderPageText(std::atoi(rows[0].Page.c_str())), shown) << rows[0].Page;
+    ASSERT_TRUE(CloseAndWait(notes::BookMarksF::Current()));
 
     {
         MenuChooser chooser(menus.Menu(mainwin::ContextMenu::Reader),
