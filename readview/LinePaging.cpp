@@ -199,6 +199,8 @@ void ScrollLineUp() {
             }
             v.ScrollPosition = s.St + v.LineTop - s.M;
         }
+        // Up never goes on, whatever the view gave.
+        if (v.ScrollPosition >= s.St) v.ScrollPosition = s.St - FixedStep;
     } else {
         v.ScrollPosition = 0;
     }
@@ -222,9 +224,15 @@ void ScrollLineDown() {
     if (fixedStep) {
         v.ScrollPosition = s.St + FixedStep;
     } else {
+        // The view may give the line above the margin, which ends there (its
+        // nearest to a point between two lines): the page's first line is
+        // the one after it.
+        if (v.LineBottom <= s.M + AlignSlack) probe.ToNextLine();
         if (AtPlace(v.LineTop, s.M)) probe.ToNextLine();
         v.ScrollPosition = s.St + v.LineTop - s.M;
     }
+    // Down never goes back, whatever the view gave.
+    if (v.ScrollPosition <= s.St) v.ScrollPosition = s.St + FixedStep;
     if (v.ScrollPosition >= s.DH) v.ScrollPosition = s.DH;
     MoveAndFinish();
 }

@@ -5,6 +5,7 @@
 #include <wx/mstream.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "core/Base64.h"
@@ -328,6 +329,51 @@ TEST_F(ReadingALongBook, ABookmarkOfThePageShownIsAskedForAtTheCloseThatEndsEver
     // The book saved is the one the next start opens.
     EXPECT_NE(core::ReadWholeFile(core::JoinPath(folder / "LastFile", "long.html0")).find(name),
               std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace programstart;
+
+// The arrows on a book of verse: Down brings the next line on, Up the one
+// before, one line each (for a point at the page's top edge the view may
+// give the line above it).
+TEST_F(ReadingALongBook, DownMovesForwardAndUpBackInAVerseNovel) {
+    if (!StartOnCopyOf(std::filesystem::path(FC_CORPUS_DIR) / "ruslan.txt"))
+        GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 60000));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Returned());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    for (int turn = 0; turn < 5; ++turn) {
+        const int before = ScrollTop();
+        sim.Char(WXK_PAGEDOWN);
+        ASSERT_TRUE(Pump([&] { return ScrollTop() > before; })) << "turn " << turn;
+    }
+    ASSERT_TRUE(ViewSettled());
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const int before = ScrollTop();
+        const std::string first = FirstLineShown();
+        sim.Char(WXK_DOWN);
+        ASSERT_TRUE(Pump([&] { return ScrollTop() > before; }))
+            << ScrollTop() << " from " << before;
+        ASSERT_TRUE(ViewSettled());
+        const int down = ScrollTop();
+        EXPECT_LT(down - before, 80);
+        sim.Char(WXK_UP);
+        ASSERT_TRUE(Pump([&] { return ScrollTop() < down; })) << ScrollTop() << " from " << down;
+        ASSERT_TRUE(ViewSettled());
+        EXPECT_EQ(FirstLineShown(), first);
+        sim.Char(WXK_DOWN);
+        ASSERT_TRUE(Pump([&] { return ScrollTop() > before; }));
+        ASSERT_TRUE(ViewSettled());
+    }
 }
 
 }  // namespace
