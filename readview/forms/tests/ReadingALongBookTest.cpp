@@ -14,9 +14,11 @@
 #include "notes/forms/BookMarksF.h"
 #include "platform/html/TextRange.h"
 #include "readview/PageScroll.h"
+#include "readview/ProgressFunctions.h"
 #include "readview/ReaderControls.h"
 #include "readview/ReadingViewState.h"
 #include "readview/forms/BookScreenControls.h"
+#include "readview/forms/ReadingBarControls.h"
 
 namespace {
 
@@ -161,6 +163,11 @@ TEST_F(ReadingALongBook, APictureTallerThanThePageStillLetsEveryPageShowAndTurn)
     EXPECT_TRUE(WordsShown("Before the picture"));
     ReadOnTo("After the picture");
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+
+    // The reader's clock goes on while one reads.
+    readview::ProgressHookTable().SystemTime = [] { return std::string("10:41:07"); };
+    EXPECT_TRUE(Pump([] { return readview::CurrentReadingBar()->TimeL->GetValue() == "10:41"; }));
+    readview::ProgressHookTable().SystemTime = nullptr;
 }
 
 // Four hundred paragraphs of two lines or more.
