@@ -30,7 +30,10 @@ bool LineProbe::At(int x, int y) {
 void LineProbe::ToNextLine() {
     ReadingViewState& v = ReadingView();
     const int top = v.LineTop, bottom = v.LineBottom;
-    if (At(0, bottom + 1) && v.LineTop > top) return;
+    // The caret's box may be lower than the line's (a line height that the
+    // view does not give): a point just below it can still be on the line.
+    for (int below = 1; below <= LineGapSearch; below += LineGapStep)
+        if (At(0, bottom + below) && v.LineTop > top) return;
     v.LineTop = top;
     v.LineBottom = bottom;
     PastLineEnd(top + 1);
@@ -228,11 +231,14 @@ void ScrollLineDown() {
         // nearest to a point between two lines): the page's first line is
         // the one after it.
         if (v.LineBottom <= s.M + AlignSlack) probe.ToNextLine();
+        // A first line that the margin cuts is uncovered (the view goes back
+        // to its top); else the page moves on by a line.
+        const bool cut = v.LineTop < s.M - AlignSlack && v.LineBottom > s.M + AlignSlack;
         if (AtPlace(v.LineTop, s.M)) probe.ToNextLine();
         v.ScrollPosition = s.St + v.LineTop - s.M;
+        // Otherwise Down never goes back, whatever the view gave.
+        if (!cut && v.ScrollPosition <= s.St) v.ScrollPosition = s.St + FixedStep;
     }
-    // Down never goes back, whatever the view gave.
-    if (v.ScrollPosition <= s.St) v.ScrollPosition = s.St + FixedStep;
     if (v.ScrollPosition >= s.DH) v.ScrollPosition = s.DH;
     MoveAndFinish();
 }
@@ -339,7 +345,9 @@ void AlignPageToLine(bool noScrollBar, bool covers) {
         if (covers) UpdatePageCovers();
         return;
     }
-    if (v.LineTop <= s.M || v.LineBottom <= s.M) {
+    // A line that starts at the margin, as near as the view scrolls, is the
+    // page's first line already.
+    if (v.LineTop <= s.M + AlignSlack || v.LineBottom <= s.M) {
         // A line the margin cuts by no more than the view's rounding shows
         // nothing of itself: the page starts with the next.
         if (v.LineTop < s.M && v.LineBottom <= s.M + AlignSlack) probe.ToNextLine();

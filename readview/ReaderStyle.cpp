@@ -123,6 +123,17 @@ void StoreBookLook(bool editor) {
 
 }  // namespace
 
+void KeepBottomMarginHalfThePage() {
+    html::Document* doc = BookDoc();
+    ReadingViewState& v = ReadingView();
+    const int half = RoundEven(v.PageHeight / 2);
+    if (!doc || !doc->Body() || half <= 0 || half == v.BodyBottomMargin) return;
+    v.BodyBottomMargin = static_cast<int16_t>(half);
+    doc->BeginUntracked();
+    doc->Body()->GetStyle().Set("marginBottom", PxText(half));
+    doc->EndUntracked();
+}
+
 std::string ReaderLineHeightText(int percent, int defaultPercent) {
     return percent == defaultPercent ? "normal" : std::to_string(percent) + "%";
 }

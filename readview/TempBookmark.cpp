@@ -75,6 +75,9 @@ void ToFirstLineMostlyShown(LineProbe& probe, int margin) {
 // return left the view and the book.
 struct KeptPlace {
     bool Set = false;
+    // A place restored as a share of the book's height (the last run's).
+    bool ByShare = false;
+    double Share = 0;
     int Position = 0;
     int Top = 0;
     uint64_t Version = 0;
@@ -97,9 +100,10 @@ void KeepPlace(html::Document& doc, int position) {
     KeptPlace& k = Kept();
     k.Set = position >= 0 && doc.Body();
     if (!k.Set) return;
+    k.ByShare = false;
     k.Position = position;
     k.Top = doc.Body()->ScrollTop();
-    k.Version = doc.Version();
+    k.Version = doc.ShapeVersion();
 }
 
 }  // namespace
@@ -194,25 +198,40 @@ void ReturnToTempBookmark() {
     ReaderControls().StyleRelayoutPending = false;
 }
 
-void ReturnToKeptPlace() {
-    KeptPlace& k = Kept();
-    html::Document* doc = BookDoc();
-    html::Element* body = BookBody();
-    if (!k.Set || !doc || !body || doc->Version() != k.Version || body->ScrollTop() != k.Top)
-        return;
+namespace {
+
+bool BackToShare(html::Document& doc, double share) {
+    doc.GetWindow().ScrollTo(0, RoundEven(share * doc.Body()->ScrollHeight()));
+    if (OwnPageScroll() && !InEditorMode()) AlignPageToLine(false, false);
+    return true;
+}
+
+bool BackToWord(html::Document& doc, int position) {
     // The word's first character (past a line end, which has no place on
     // the screen), and the line it stands in.
-    html::TextRange word(doc, k.Position, k.Position + 1);
+    html::TextRange word(&doc, position, position + 1);
     html::Rect box = word.GetBoundingClientRect();
     for (int step = 0; step < 2 && box.Height <= 0; ++step) {
         word.MoveStart("character", 1);
         word.MoveEnd("character", 1);
         box = word.GetBoundingClientRect();
     }
-    LineProbe probe(*doc);
-    if (box.Height <= 0 || !probe.At(0, box.Top + box.Height / 2)) return;
+    LineProbe probe(doc);
+    if (box.Height <= 0 || !probe.At(0, box.Top + box.Height / 2)) return false;
     const int margin = InEditorMode() ? 0 : ReadingView().PageMargin;
-    doc->GetWindow().ScrollBy(0, ReadingView().LineTop - margin);
+    doc.GetWindow().ScrollBy(0, ReadingView().LineTop - margin);
+    return true;
+}
+
+}  // namespace
+
+void ReturnToKeptPlace() {
+    KeptPlace& k = Kept();
+    html::Document* doc = BookDoc();
+    html::Element* body = BookBody();
+    if (!k.Set || !doc || !body || doc->ShapeVersion() != k.Version || body->ScrollTop() != k.Top)
+        return;
+    if (k.ByShare ? !BackToShare(*doc, k.Share) : !BackToWord(*doc, k.Position)) return;
     ReadingViewState& v = ReadingView();
     v.ScrollPosition = body->ScrollTop();
     v.DocumentHeight = body->ScrollHeight();
@@ -220,6 +239,18 @@ void ReturnToKeptPlace() {
     k.Top = body->ScrollTop();
     UpdatePageCovers();
     UpdatePageNumbers();
+}
+
+void KeepShareOfPlace(double share) {
+    html::Document* doc = BookDoc();
+    html::Element* body = BookBody();
+    KeptPlace& k = Kept();
+    k.Set = doc && body;
+    if (!k.Set) return;
+    k.ByShare = true;
+    k.Share = share;
+    k.Top = body->ScrollTop();
+    k.Version = doc->ShapeVersion();
 }
 
 void RemoveTempBookmarks() {

@@ -37,5 +37,8 @@ void RemoveTempBookmarks();
 // engine in steps): the word returned to comes back to the top, unless the
 // book or the view has moved since.
 void ReturnToKeptPlace();
+// The place just restored as a share of the book's height: the page's new
+// sizes that follow (the zoom, the book screen) bring the share back.
+void KeepShareOfPlace(double share);
 
 }  // namespace readview

@@ -26,6 +26,7 @@
 #include "readview/PositionHistory.h"
 #include "readview/ReaderControls.h"
 #include "readview/ReaderMode.h"
+#include "readview/ReaderStyle.h"
 #include "readview/ReadingServices.h"
 #include "readview/ReadingViewState.h"
 #include "readview/TempBookmark.h"
@@ -550,6 +551,8 @@ void AttachReadingView(core::MainFrame& main) {
     // takes later: the page height and the page numbers follow the page, in
     // either scroll, and so do the own scroll's covers.
     mainwin::RegisterCommand("PageResized", [](const mainwin::CommandArgs&) {
+        MeasureBookViewHeight();
+        KeepBottomMarginHalfThePage();
         // The place of a relayout comes back in the page's new size.
         if (ReaderControls().ReturnAtPageSize)
             ReturnToTempBookmark();

@@ -9,8 +9,11 @@
 #include <string>
 
 #include "core/Base64.h"
+#include "core/ZoomTest.h"
+#include "corrector/forms/FontsReaderF.h"
 #include "corrector/forms/ToolFloatF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "navhelp/forms/BookContentsF.h"
 #include "notes/forms/BookMarksF.h"
 #include "platform/html/TextRange.h"
 #include "readview/PageScroll.h"
@@ -116,6 +119,25 @@ class ReadingALongBook : public ProgramStart {
     bool Returned() {
         return Pump([] { return !readview::ReaderControls().TempBookmarkSet; }) && Settle();
     }
+    // The character at "paragraph:offset" lies on the page's first line.
+    bool OnFirstLine(const std::string& place) {
+        const std::string at = place.substr(0, place.find(':'));
+        const std::string offset = place.substr(place.find(':') + 1);
+        std::string box;
+        form->BookView().Script(
+            "(function(){var d=document.querySelectorAll('div')[" + at +
+                "]; var w=document.createTreeWalker(d,NodeFilter.SHOW_TEXT),t,o=" + offset +
+                "; while((t=w.nextNode())&&o>=t.data.length) o-=t.data.length; if(!t) return '';"
+                " var g=document.createRange(); g.setStart(t,o); g.setEnd(t,o+1);"
+                " var b=g.getClientRects()[0]; return "
+                "Math.round(b.top)+','+Math.round(b.bottom);})()",
+            &box);
+        if (box.empty()) return false;
+        const int top = std::atoi(box.c_str());
+        const int bottom = std::atoi(box.substr(box.find(',') + 1).c_str());
+        const Shown page = PageShown();
+        return top >= page.Top - 1 && top < page.Top + (bottom - top);
+    }
     // The first whole line of the reader's page.
     std::string FirstLineShown() { return LineFrom(PageShown().Top); }
     // Turns the pages by Page Down from the first until the words show:
@@ -170,13 +192,17 @@ TEST_F(ReadingALongBook, APictureTallerThanThePageStillLetsEveryPageShowAndTurn)
     readview::ProgressHookTable().SystemTime = nullptr;
 }
 
-// Four hundred paragraphs of two lines or more.
+// Four hundred paragraphs of two lines or more, in chapters of fifty.
 std::string LongBook() {
     std::string html = "<HTML><BODY>";
-    for (int i = 0; i < 400; ++i)
+    for (int i = 0; i < 400; ++i) {
+        if (i % 50 == 0)
+            html += "<DIV align=center><SPAN id=title><B>Chapter " + std::to_string(i / 50 + 1) +
+                    "</B></SPAN></DIV>";
         html += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Paragraph " + std::to_string(i) +
                 " of the long book goes on for two lines or more at every width of the window "
                 "that a reader gives it.</DIV>";
+    }
     return html + "</BODY></HTML>";
 }
 
@@ -249,6 +275,84 @@ TEST_F(ReadingALongBook, AVuviderBookWithItsCoverOpensAndTurnsInReaderMode) {
     ASSERT_FALSE(core::Settings().EditorModeFlag);
     EXPECT_EQ(readview::CurrentBookScreen()->ArPgNumB->GetValue(), "- 1 -");
     ReadOnTo("The last words");
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// The reader's place stays through what lays the page out anew or looks
+// elsewhere: the contents window, a zoom by Ctrl+=, a new font size and a
+// restart of the program.
+TEST_F(ReadingALongBook, ThePlaceStaysThroughTheContentsAZoomAFontChangeAndARestart) {
+    Start({Book("long.html0", LongBook())});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 60000));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Returned());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    for (int turn = 0; turn < 6; ++turn) {
+        const int before = ScrollTop();
+        sim.Char(WXK_PAGEDOWN);
+        ASSERT_TRUE(Pump([&] { return ScrollTop() > before; })) << "turn " << turn;
+    }
+    ASSERT_TRUE(ViewSettled());
+    const std::string place = FirstLineShown();
+    ASSERT_FALSE(place.empty());
+    const std::string page = readview::CurrentBookScreen()->ArPgNumB->GetValue().ToStdString();
+    const int count = readview::ReadingView().PageCount;
+
+    // The contents window.
+    ASSERT_TRUE(MenuChooser::Works());
+    mainwin::ContextMenuWindow& menus = form->ContextMenus();
+    {
+        MenuChooser chooser(menus.Menu(mainwin::ContextMenu::Reader),
+                            menus.Item(mainwin::ContextMenu::Reader, "MnBookContent"));
+        mainwin::ShowReaderContextMenu();
+        ASSERT_TRUE(Pump([] { return navhelp::BookContentsF::Current() != nullptr; }));
+    }
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(FirstLineShown(), place);
+    ASSERT_TRUE(CloseAndWait(navhelp::BookContentsF::Current()));
+    ASSERT_TRUE(Returned());
+    EXPECT_EQ(FirstLineShown(), place);
+    EXPECT_EQ(readview::CurrentBookScreen()->ArPgNumB->GetValue(), page);
+    EXPECT_EQ(readview::ReadingView().PageCount, count);
+
+    // Ctrl+= as the page gets it: the word that stood first stays on the
+    // first line.
+    const int zoom = core::Zoom().BookTextZoom;
+    ASSERT_LT(zoom, 4);
+    ASSERT_TRUE(form->BookView().Script(
+        "document.dispatchEvent(new KeyboardEvent('keydown', {key: '=', ctrlKey: true, "
+        "bubbles: true})); 'ok'"));
+    ASSERT_TRUE(Pump([&] { return core::Zoom().BookTextZoom == zoom + 1; }));
+    ASSERT_TRUE(Returned());
+    EXPECT_TRUE(OnFirstLine(place)) << FirstLineShown() << " for " << place;
+
+    // A new font size from the reader's font window.
+    ASSERT_TRUE(mainwin::RunCommand({"FontsReaderF"}));
+    corrector::FontsReaderF* fonts = corrector::FontsReaderF::Instance();
+    ASSERT_NE(fonts, nullptr);
+    const int size = fonts->List2->GetSelection();
+    fonts->List2->SetSelection(size > 0 ? size - 1 : size + 1);
+    wxCommandEvent pick(wxEVT_LISTBOX, fonts->List2->GetId());
+    pick.SetInt(fonts->List2->GetSelection());
+    pick.SetEventObject(fonts->List2);
+    fonts->List2->GetEventHandler()->ProcessEvent(pick);
+    ASSERT_TRUE(Returned());
+    EXPECT_TRUE(OnFirstLine(place)) << FirstLineShown() << " for " << place;
+    ASSERT_TRUE(CloseAndWait(fonts));
+    const std::string shown = FirstLineShown();
+
+    // "exit" and a new start on the last book.
+    Close();
+    Start({});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 60000));
+    ASSERT_TRUE(Settle());
+    ASSERT_FALSE(core::Settings().EditorModeFlag);
+    EXPECT_TRUE(Pump([&] { return FirstLineShown() == shown; }))
+        << FirstLineShown() << " for " << shown;
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
