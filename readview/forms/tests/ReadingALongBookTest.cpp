@@ -278,6 +278,56 @@ TEST_F(ReadingALongBook, AVuviderBookWithItsCoverOpensAndTurnsInReaderMode) {
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
+// The reader's pages: one count for the book's layout wherever the reader
+// stands, and every turn the next number, after a jump by the reading bar
+// too, up to the last page, which is the count.
+TEST_F(ReadingALongBook, PagesRunOneByOneToTheirCountWhateverTheMoves) {
+    Start({Book("long.html0", LongBook())});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 60000));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Returned());
+    const readview::ReadingViewState& v = readview::ReadingView();
+    wxTextCtrl* box = readview::CurrentBookScreen()->ArPgNumB;
+    const int count = v.PageCount;
+    ASSERT_GT(count, 6);
+    EXPECT_EQ(box->GetValue(), "- 1 -");
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    auto press = [&](int key, int page) {
+        const int before = ScrollTop();
+        sim.Char(key);
+        EXPECT_TRUE(Pump([&] { return ScrollTop() != before; })) << key;
+        ASSERT_TRUE(ViewSettled());
+        EXPECT_EQ(box->GetValue(), readview::ReaderPageText(page)) << key;
+        EXPECT_EQ(v.PageCount, count) << key;
+    };
+    for (int page = 2; page <= 4; ++page) press(WXK_PAGEDOWN, page);
+
+    // A click on the bar at three quarters, then the next page.
+    readview::ReadingBarControls* bar = readview::CurrentReadingBar();
+    const wxRect white = bar->ProgressWhite->GetRect();
+    const wxPoint at =
+        bar->ProgressWhite->ClientToScreen(wxPoint(white.width * 3 / 4, white.height / 2));
+    const int before = ScrollTop();
+    sim.MouseMove(at);
+    ASSERT_TRUE(Pump([&] { return wxGetMousePosition() == at; }));
+    sim.MouseClick();
+    ASSERT_TRUE(Pump([&] { return ScrollTop() > before; }));
+    ASSERT_TRUE(Pump([&] { return !bar->TimerProgScroll.IsRunning(); }));
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_EQ(v.PageCount, count);
+    const int jumped = v.CurrentPage;
+    EXPECT_EQ(box->GetValue(), readview::ReaderPageText(jumped));
+    PointAtView(form, sim);
+    press(WXK_PAGEDOWN, jumped + 1);
+    press(WXK_END, count);
+    press(WXK_PAGEUP, count - 1);
+    press(WXK_HOME, 1);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
 // The reader's place stays through what lays the page out anew or looks
 // elsewhere: the contents window, a zoom by Ctrl+=, a new font size and a
 // restart of the program.
