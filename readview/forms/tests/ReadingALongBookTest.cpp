@@ -346,7 +346,7 @@ TEST_F(ReadingALongBook, ThePlaceStaysThroughTheContentsAZoomAFontChangeAndARest
         ASSERT_TRUE(Pump([&] { return ScrollTop() > before; })) << "turn " << turn;
     }
     ASSERT_TRUE(ViewSettled());
-    const std::string place = FirstLineShown();
+    std::string place = FirstLineShown();
     ASSERT_FALSE(place.empty());
     const std::string page = readview::CurrentBookScreen()->ArPgNumB->GetValue().ToStdString();
     const int count = readview::ReadingView().PageCount;
@@ -362,11 +362,27 @@ TEST_F(ReadingALongBook, ThePlaceStaysThroughTheContentsAZoomAFontChangeAndARest
     }
     ASSERT_TRUE(Settle());
     EXPECT_EQ(FirstLineShown(), place);
-    ASSERT_TRUE(CloseAndWait(navhelp::BookContentsF::Current()));
+    // Its line for the chapter shown stands chosen; one chosen in it opens
+    // the page with its title whole at the top (the third is the book's
+    // 103rd block), and the reader goes back to the place by the page box.
+    navhelp::BookContentsF* contents = navhelp::BookContentsF::Current();
+    EXPECT_EQ(contents->ElementsL->GetSelection(), 3);
+    contents->ElementsL->SetSelection(2);
+    contents->GoToChosenTitle();
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_EQ(FirstLineShown(), "102:0");
+    ASSERT_TRUE(CloseAndWait(contents));
     ASSERT_TRUE(Returned());
-    EXPECT_EQ(FirstLineShown(), place);
-    EXPECT_EQ(readview::CurrentBookScreen()->ArPgNumB->GetValue(), page);
+    EXPECT_EQ(FirstLineShown(), "102:0");
     EXPECT_EQ(readview::ReadingView().PageCount, count);
+    readview::BookScreenControls* screen = readview::CurrentBookScreen();
+    screen->ArPgNumB->ChangeValue(page);
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.m_keyCode = WXK_RETURN;
+    screen->ArPgNumB->GetEventHandler()->ProcessEvent(enter);
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_EQ(screen->ArPgNumB->GetValue(), page);
+    place = FirstLineShown();
 
     // Ctrl+= as the page gets it: the word that stood first stays on the
     // first line.
