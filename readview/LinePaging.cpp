@@ -245,14 +245,14 @@ void ScrollLineDown() {
 
 namespace {
 
-// A page turn of the reader counts its pages: the page it came from, and
-// the one it brought when the view moved that way.
+// A page turn of the reader counts its pages: from the page shown (the one
+// the reader turns from), the next one when the view moved that way.
 class CountedTurn {
   public:
     explicit CountedTurn(int by) : by_(by) {
         html::Element* body = BookBody();
         if (InEditorMode() || !body) return;
-        from_ = ReaderPageNow();
+        from_ = ReadingView().CurrentPage;
         top_ = body->ScrollTop();
     }
     ~CountedTurn() {

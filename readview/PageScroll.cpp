@@ -206,7 +206,9 @@ void MeasureBookViewHeight() {
     html::Element* body = BookBody();
     if (!w || !body) return;
     const int client = body->ClientHeight();
-    s.PageHeight = client;
+    // A view that gives no height cannot be asked now (a window opens over
+    // it): the page keeps the height it had.
+    if (client > 0) s.PageHeight = client;
     const int excess = w->ViewControlHeight() - client;
     if (excess > ScrollBarExcess) {
         s.HorizontalScrollBarShown = true;

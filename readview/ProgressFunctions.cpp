@@ -93,7 +93,7 @@ bool ReadPages(ReaderPages& pages) {
     pages = ReaderPagesOf(top, height, v.PageHeight, LineAlignedPageStep(), v.PageMargin,
                           v.BodyBottomMargin);
     // Where page turns brought the view, the page is the turns' count.
-    if (v.TurnedTop >= 0 && AtPlace(top, v.TurnedTop) && v.TurnedHeight == height)
+    if (v.TurnedTop >= 0 && AtPlace(top, v.TurnedTop) && v.TurnedPageHeight == v.PageHeight)
         pages.Current = TurnedPageNumber(pages, v.TurnedPage);
     return pages.Count > 0 && FitsPageCount(pages.Count);
 }
@@ -109,6 +109,10 @@ int PageOfPlace(int top) {
     html::Element* body = BookBody();
     if (InEditorMode() || !body) return 0;
     const ReadingViewState& v = ReadingView();
+    // A place on the page shown is on the page that the reader sees.
+    const int shown = body->ScrollTop();
+    if (top >= shown + v.PageMargin - AlignSlack && top < shown + v.PageHeight - v.PageMargin)
+        return v.CurrentPage;
     // A jump brings the place's line to the top margin.
     const ReaderPages pages =
         ReaderPagesOf(std::max(0, top - v.PageMargin), body->ScrollHeight(), v.PageHeight,
@@ -126,7 +130,7 @@ void RememberPageTurn(int page) {
     html::Element* body = BookBody();
     if (!body || page < 1) return;
     v.TurnedTop = body->ScrollTop();
-    v.TurnedHeight = body->ScrollHeight();
+    v.TurnedPageHeight = v.PageHeight;
     v.TurnedPage = static_cast<int16_t>(std::min(page, static_cast<int>(INT16_MAX)));
 }
 
@@ -396,6 +400,11 @@ void EndProgressBarDrag() {
         if (v.DocumentHeight != 0) v.RelativeScrollPosition = v.ScrollPosition / v.DocumentHeight;
     }
     UpdateReaderClock();
+    // The page number is the view's where the drag left it (the bar's width
+    // may stand for the page before or after): the next turn counts on from
+    // the page shown.
+    v.ScrollFromProgressBar = false;
+    UpdatePageNumbers();
     if (ReadingWindow* w = Window()) w->FocusBookNow();
     ProgressBar().SkipNextBarMove = false;
 }
@@ -427,6 +436,9 @@ void ScrollToProgressBarPosition() {
 }
 
 void ProgressScrollTimerTick() {
+    // The tick after the drag only stops the timer: the flag it would leave
+    // set would keep the next page turn's number from the view.
+    if (!Pressed()) return ScrollToProgressBarPosition();
     ReadingView().ScrollFromProgressBar = true;
     ScrollToProgressBarPosition();
     ReadingView().ScrollFromProgressBar = true;

@@ -99,7 +99,8 @@ ReaderPages ReaderPagesOf(double scrollTop, double scrollHeight, double pageHeig
 // turn): the last page only where the book's end shows, page 1 at least.
 int TurnedPageNumber(const ReaderPages& pages, int turned);
 // The reader's page that a jump to a place of the book (its top in the
-// document) shows; 0 in the editor, or while it cannot be told.
+// document) shows, the page shown for a place on it; 0 in the editor, or
+// while it cannot be told.
 int PageOfPlace(int top);
 // The reader's page the view stands on (0 while it cannot be told), and the
 // page a page turn has just brought.

@@ -31,9 +31,10 @@ struct ReadingViewState {
     double PageStepLayout[4] = {};
     // The page a page turn brought, counted turn by turn (a count from the
     // mean turn falls behind or runs ahead over a long book), and the view's
-    // top and book height then; TurnedTop -1: none.
+    // top and page height then (an edit, a bookmark, leaves the count);
+    // TurnedTop -1: none.
     int TurnedTop = -1;
-    double TurnedHeight = 0;
+    double TurnedPageHeight = 0;
     int16_t TurnedPage = 0;
 };
 
