@@ -114,6 +114,22 @@ class ReadingALongBook : public ProgramStart {
             &r);
         return r;
     }
+    // The book has come into the view whole, and the steps after its load
+    // are done.
+    bool WholeBookShown() {
+        return Ready() && Pump([&] { return !form->BookView().Partial(); }, 60000) && Settle();
+    }
+    // Reader mode, then `turns` pages turned by Page Down.
+    bool ReaderAfterTurns(wxUIActionSimulator& sim, int turns) {
+        if (!ChooseMenuItem("MnMode") || !Returned()) return false;
+        PointAtView(form, sim);
+        for (int turn = 0; turn < turns; ++turn) {
+            const int before = ScrollTop();
+            sim.Char(WXK_PAGEDOWN);
+            if (!Pump([&] { return ScrollTop() > before; })) return false;
+        }
+        return ViewSettled();
+    }
     // The view has come back to the place of its relayout, and what
     // followed is done.
     bool Returned() {
@@ -211,19 +227,9 @@ std::string LongBook() {
 // the reader comes back to the line it showed.
 TEST_F(ReadingALongBook, ThreeTripsToTheEditorFromAPageInTheMiddleComeBackToIt) {
     Start({Book("long.html0", LongBook())});
-    ASSERT_TRUE(Ready());
-    ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 60000));
-    ASSERT_TRUE(Settle());
-    ASSERT_TRUE(ChooseMenuItem("MnMode"));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(WholeBookShown());
     wxUIActionSimulator sim;
-    PointAtView(form, sim);
-    for (int turn = 0; turn < 6; ++turn) {
-        const int before = ScrollTop();
-        sim.Char(WXK_PAGEDOWN);
-        ASSERT_TRUE(Pump([&] { return ScrollTop() > before; })) << "turn " << turn;
-    }
-    ASSERT_TRUE(ViewSettled());
+    ASSERT_TRUE(ReaderAfterTurns(sim, 6));
     const std::string shown = FirstLineShown();
     ASSERT_FALSE(shown.empty());
     const std::string page = readview::CurrentBookScreen()->ArPgNumB->GetValue().ToStdString();
@@ -283,18 +289,14 @@ TEST_F(ReadingALongBook, AVuviderBookWithItsCoverOpensAndTurnsInReaderMode) {
 // too, up to the last page, which is the count.
 TEST_F(ReadingALongBook, PagesRunOneByOneToTheirCountWhateverTheMoves) {
     Start({Book("long.html0", LongBook())});
-    ASSERT_TRUE(Ready());
-    ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 60000));
-    ASSERT_TRUE(Settle());
-    ASSERT_TRUE(ChooseMenuItem("MnMode"));
-    ASSERT_TRUE(Returned());
+    ASSERT_TRUE(WholeBookShown());
+    wxUIActionSimulator sim;
+    ASSERT_TRUE(ReaderAfterTurns(sim, 0));
     const readview::ReadingViewState& v = readview::ReadingView();
     wxTextCtrl* box = readview::CurrentBookScreen()->ArPgNumB;
     const int count = v.PageCount;
     ASSERT_GT(count, 6);
     EXPECT_EQ(box->GetValue(), "- 1 -");
-    wxUIActionSimulator sim;
-    PointAtView(form, sim);
     auto press = [&](int key, int page) {
         const int before = ScrollTop();
         sim.Char(key);
@@ -333,19 +335,9 @@ TEST_F(ReadingALongBook, PagesRunOneByOneToTheirCountWhateverTheMoves) {
 // restart of the program.
 TEST_F(ReadingALongBook, ThePlaceStaysThroughTheContentsAZoomAFontChangeAndARestart) {
     Start({Book("long.html0", LongBook())});
-    ASSERT_TRUE(Ready());
-    ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 60000));
-    ASSERT_TRUE(Settle());
-    ASSERT_TRUE(ChooseMenuItem("MnMode"));
-    ASSERT_TRUE(Returned());
+    ASSERT_TRUE(WholeBookShown());
     wxUIActionSimulator sim;
-    PointAtView(form, sim);
-    for (int turn = 0; turn < 6; ++turn) {
-        const int before = ScrollTop();
-        sim.Char(WXK_PAGEDOWN);
-        ASSERT_TRUE(Pump([&] { return ScrollTop() > before; })) << "turn " << turn;
-    }
-    ASSERT_TRUE(ViewSettled());
+    ASSERT_TRUE(ReaderAfterTurns(sim, 6));
     std::string place = FirstLineShown();
     ASSERT_FALSE(place.empty());
     const std::string page = readview::CurrentBookScreen()->ArPgNumB->GetValue().ToStdString();
@@ -413,9 +405,7 @@ TEST_F(ReadingALongBook, ThePlaceStaysThroughTheContentsAZoomAFontChangeAndARest
     // "exit" and a new start on the last book.
     Close();
     Start({});
-    ASSERT_TRUE(Ready());
-    ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 60000));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(WholeBookShown());
     ASSERT_FALSE(core::Settings().EditorModeFlag);
     EXPECT_TRUE(Pump([&] { return FirstLineShown() == shown; }))
         << FirstLineShown() << " for " << shown;
@@ -427,21 +417,11 @@ TEST_F(ReadingALongBook, ThePlaceStaysThroughTheContentsAZoomAFontChangeAndARest
 // changed book, keeps the bookmark and ends the program with every window.
 TEST_F(ReadingALongBook, ABookmarkOfThePageShownIsAskedForAtTheCloseThatEndsEveryWindow) {
     Start({Book("long.html0", LongBook())});
-    ASSERT_TRUE(Ready());
-    ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 60000));
-    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(WholeBookShown());
     if (!corrector::ToolFloatF::Instance()) mainwin::RunCommand({"ShowCorrectorToolbar"});
     ASSERT_TRUE(Pump([] { return corrector::ToolFloatF::Instance() != nullptr; }));
-    ASSERT_TRUE(ChooseMenuItem("MnMode"));
-    ASSERT_TRUE(Returned());
     wxUIActionSimulator sim;
-    PointAtView(form, sim);
-    for (int turn = 0; turn < 3; ++turn) {
-        const int before = ScrollTop();
-        sim.Char(WXK_PAGEDOWN);
-        ASSERT_TRUE(Pump([&] { return ScrollTop() > before; })) << "turn " << turn;
-    }
-    ASSERT_TRUE(ViewSettled());
+    ASSERT_TRUE(ReaderAfterTurns(sim, 3));
     // The corrector waits for the editor: nothing covers the page.
     const wxRect page = form->BookView().View()->GetScreenRect();
     for (wxWindow* w : wxTopLevelWindows) {
@@ -508,31 +488,15 @@ TEST_F(ReadingALongBook, ABookmarkOfThePageShownIsAskedForAtTheCloseThatEndsEver
               std::string::npos);
 }
 
-}  // namespace
-
-namespace {
-
-using namespace programstart;
-
 // The arrows on a book of verse: Down brings the next line on, Up the one
 // before, one line each (for a point at the page's top edge the view may
 // give the line above it).
 TEST_F(ReadingALongBook, DownMovesForwardAndUpBackInAVerseNovel) {
     if (!StartOnCopyOf(std::filesystem::path(FC_CORPUS_DIR) / "ruslan.txt"))
         GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
-    ASSERT_TRUE(Ready());
-    ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 60000));
-    ASSERT_TRUE(Settle());
-    ASSERT_TRUE(ChooseMenuItem("MnMode"));
-    ASSERT_TRUE(Returned());
+    ASSERT_TRUE(WholeBookShown());
     wxUIActionSimulator sim;
-    PointAtView(form, sim);
-    for (int turn = 0; turn < 5; ++turn) {
-        const int before = ScrollTop();
-        sim.Char(WXK_PAGEDOWN);
-        ASSERT_TRUE(Pump([&] { return ScrollTop() > before; })) << "turn " << turn;
-    }
-    ASSERT_TRUE(ViewSettled());
+    ASSERT_TRUE(ReaderAfterTurns(sim, 5));
     for (int step = 0; step < 3; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         const int before = ScrollTop();
