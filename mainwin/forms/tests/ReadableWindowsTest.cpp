@@ -653,6 +653,11 @@ TEST_F(ReadableWindows, Form1AfterASave) {
 // fitted at most so often, end fitted to the last one.
 TEST_F(ReadableWindows, Form1AfterAQuickRunOfProgressTexts) {
     const std::string last = "12345 pages";
+    // The book's own page count comes once its view has its height; on a
+    // busy machine that is after the start: it would replace the run's last.
+    ASSERT_TRUE(Pump([&] {
+        return !form->LoadStepsPending() && !form->StatusPanelText("TotPg").empty();
+    })) << "no page count shown";
     wxStatusBar* bar = form->GetStatusBar();
     int paints = 0;
     auto count = [&](wxPaintEvent& e) {
