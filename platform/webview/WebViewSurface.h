@@ -19,6 +19,7 @@
 #include <wx/image.h>
 #include <wx/webview.h>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -29,6 +30,7 @@
 
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
+#include "platform/webview/PageScripts.h"
 #include "platform/webview/ViewCancel.h"
 
 namespace webview {
@@ -120,6 +122,9 @@ class WebViewSurface : public html::LayoutSurface {
     // Runs a script and returns its result; false when it failed or another
     // script is running. The script sees the whole book.
     bool Script(const std::string& js, std::string* result = nullptr);
+    // A script that runs when none else does and that may see a partial view
+    // (the rest of a long book may still be coming).
+    bool ScriptNow(const std::string& js, std::string* result = nullptr);
     // True while the view's answer to a script, or a page it loads, is
     // awaited: the events that come meanwhile run inside the caller's wait.
     bool Waiting() const { return inScript_ || pageLoading_; }
@@ -188,7 +193,17 @@ class WebViewSurface : public html::LayoutSurface {
     void OnLoaded(wxWebViewEvent& e);
     void OnError(wxWebViewEvent& e);
     void OnNavigating(wxWebViewEvent& e);
-    void OnMessage(wxWebViewEvent& e);
+    // The program's script in the page, apart from the page's own.
+    void OpenBridge();
+    void OnMessage(std::string message);
+    // The file of the page being loaded (a view's address of it).
+    bool IsPageFile(const wxString& url) const;
+    // A navigation a person asked for: a link they followed, a file they
+    // dropped (each once).
+    bool PersonNavigates(const std::string& url);
+    // The page changed its blocks from `at` by itself (`known` blocks gave
+    // way to `shown` others): the view gets the model's blocks back.
+    void RestoreBlocks(int at, int known, int shown);
     void HandleMessage(const std::string& json);
     void ApplyViewEdit(const std::vector<std::string>& items);
     // A typed value, or (tick) a check box's state "1" or "0".
@@ -235,8 +250,6 @@ class WebViewSurface : public html::LayoutSurface {
     // Where the blocks still to send begin among the model's blocks; npos
     // when they are no longer the model's last ones, in order.
     size_t RestStart(const std::vector<html::Node*>& blocks) const;
-    // A script that runs when none else does and that may see a partial view.
-    bool ScriptNow(const std::string& js, std::string* result);
     // Handles the queued book events while no command holds them.
     void RunQueue();
     // The model position of a character offset in a top block; -1 outside.
@@ -260,8 +273,14 @@ class WebViewSurface : public html::LayoutSurface {
     std::vector<html::Node*> ShownBlocks() const;
 
     wxWebView* view_ = nullptr;
+    std::unique_ptr<BridgeChannel> bridge_;
     html::Document* doc_ = nullptr;
     std::string baseUrl_;
+    // The page file of the last load.
+    std::string pageFile_;
+    // The link a person followed last, and when a person dragged a file over the page.
+    std::string personLink_;
+    std::chrono::steady_clock::time_point fileDragAt_{};
     bool loaded_ = false;
     // The view holds the shown document's blocks (false while a page loads).
     bool ready_ = false;
@@ -328,9 +347,9 @@ class WebViewSurface : public html::LayoutSurface {
 // Runs a script in any web view and waits at most timeoutMs for its answer
 // (a string); false when it failed or gave none in time (answered says which).
 // Unlike the toolkit's call it never waits without a bound, also when called
-// from inside another wait.
+// from inside another wait. It runs in the page's world, or in the named one.
 bool RunViewScript(wxWebView* view, const std::string& js, std::string* result, int timeoutMs,
-                   bool* answered = nullptr);
+                   bool* answered = nullptr, const char* world = nullptr);
 
 // A picture of a region of the visible page of any web view (view pixels);
 // false when the engine gave none within the time limit.
