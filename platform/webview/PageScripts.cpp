@@ -19,15 +19,15 @@ struct ContentCalls {
                                 const char* const* allow, const char* const* block);
     using AddScript = void (*)(void* manager, void* script);
     using Unref = void (*)(void*);
-    using Connect = unsigned long (*)(void* instance, const char* signal, void* handler,
-                                      void* data, void* destroy, int flags);
+    using Connect = unsigned long (*)(void* instance, const char* signal, void* handler, void* data,
+                                      void* destroy, int flags);
     using Disconnect = void (*)(void* instance, unsigned long handler);
     using ValueOf = void* (*)(void* result);
     using ToString = char* (*)(void* value);
     using Free = void (*)(void*);
     ManagerOf managerOf = EngineCall<ManagerOf>("webkit_web_view_get_user_content_manager");
-    Register registerIn =
-        EngineCall<Register>("webkit_user_content_manager_register_script_message_handler_in_world");
+    Register registerIn = EngineCall<Register>(
+        "webkit_user_content_manager_register_script_message_handler_in_world");
     ScriptNew scriptNew = EngineCall<ScriptNew>("webkit_user_script_new_for_world");
     AddScript addScript = EngineCall<AddScript>("webkit_user_content_manager_add_script");
     Unref scriptUnref = EngineCall<Unref>("webkit_user_script_unref");

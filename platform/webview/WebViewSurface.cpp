@@ -1007,21 +1007,25 @@ bool WebViewSurface::PersonNavigates(const std::string& url) {
 }
 
 void WebViewSurface::OnMessage(std::string m) {
-    auto items = ParseJsonArray(m);
-    if (!items || items->empty()) return;
-    const std::string& kind = (*items)[0];
     // The scroll position changes no book, nor does what a person is about
-    // to follow: they are kept at once.
-    if (kind == "scroll" && items->size() >= 3) {
-        TakeScrollReport(std::atoi((*items)[1].c_str()), std::atoi((*items)[2].c_str()));
-    } else if (kind == "link" && items->size() >= 2) {
-        personLink_ = (*items)[1];
-    } else if (kind == "filedrag") {
-        fileDragAt_ = std::chrono::steady_clock::now();
-    } else {
+    // to follow: they are kept at once. (Only these short messages are read
+    // here: an edit may carry a whole book.)
+    const bool kept = m.starts_with("[\"scroll\"") || m.starts_with("[\"link\"") ||
+                      m.starts_with("[\"filedrag\"");
+    if (!kept) {
         queue_.push_back({std::move(m), {}});
         RunQueue();
+        return;
     }
+    const auto items = ParseJsonArray(m);
+    if (!items || items->empty()) return;
+    const std::string& kind = (*items)[0];
+    if (kind == "scroll" && items->size() >= 3)
+        TakeScrollReport(std::atoi((*items)[1].c_str()), std::atoi((*items)[2].c_str()));
+    else if (kind == "link" && items->size() >= 2)
+        personLink_ = (*items)[1];
+    else if (kind == "filedrag")
+        fileDragAt_ = std::chrono::steady_clock::now();
 }
 
 // The view scrolled by itself (keys, the wheel, its own scroll bar) where the

@@ -977,6 +977,20 @@ TEST_F(ViewTest, ABookRunsNoScriptAndGoesNowhere) {
               std::to_string(webview::WebViewSurface::TopBlocks(doc).size()));
     EXPECT_EQ(ViewScript("document.getElementById('first').textContent"),
               "First words of the book.");
+
+    // A link is followed when a person clicks it, not when the page does.
+    html::Document links;
+    links.Load("<HTML><BODY><P><A id=l href=\"other.htm\">other</A></P></BODY></HTML>", 65001);
+    links.SetSurface(surface.get());
+    ASSERT_TRUE(surface->ShowDocument(links, "file:///tmp/"));
+    const std::string click = "document.getElementById('l').click(); 'ok'";
+    std::string r;
+    ASSERT_TRUE(webview::RunViewScript(surface->View(), click, &r, 5000));
+    webview::WebViewSurface::PumpUntil([&] { return !navigated.empty(); }, 300);
+    EXPECT_TRUE(navigated.empty()) << navigated.front();
+    ViewScript(click);
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return !navigated.empty(); }, 5000));
+    EXPECT_EQ(navigated, std::vector<std::string>{"file:///tmp/other.htm"});
 }
 
 // A page script that the policy let through would still reach neither the
