@@ -81,8 +81,8 @@ std::string WithLinkedSheetsInside(const std::string& html, const std::string& f
             !ReadOwnSheet(textlib::GetAttributeValue(tag, "href", false), folder, sheet))
             continue;
         out.append(html, copied, at - copied);
-        out += "<STYLE>" + InsideBlock(WithImportsInside(sheet, folder, ImportDepth - 1)) +
-               "</STYLE>";
+        out +=
+            "<STYLE>" + InsideBlock(WithImportsInside(sheet, folder, ImportDepth - 1)) + "</STYLE>";
         copied = gt + 1;
     }
     if (copied == 0) return html;
