@@ -59,8 +59,7 @@ bool CheckOneLink(std::string& head, std::string& missing) {
     const std::string input = core::Session().InputFolder + name;
     if (core::FileExists(input)) {
         // The copy the word processor reads loads nothing from another place.
-        core::WriteWholeFile(styleCopy,
-                             textlib::WithoutOutsideCss(core::ReadWholeFile(input)));
+        core::WriteWholeFile(styleCopy, textlib::WithoutOutsideCss(core::ReadWholeFile(input)));
     } else if (!core::FileExists(styleCopy)) {
         ReplaceFirst(head, tag, "");
         missing += name + "\r\n";
