@@ -196,17 +196,11 @@ fc.start = function(){
    'compositionstart','compositionupdate','compositionend'].forEach(function(t){
     document.addEventListener(t, function(e){ if (e.isTrusted) fc.personAt=performance.now(); }, true);
   });
-  // A link a person follows, and a file a person drags over the page: the
-  // view goes nowhere by itself, the program hears of these alone.
+  // A link a person follows: the view goes nowhere by itself, the program
+  // hears of these alone.
   document.addEventListener('click', function(e){
     var a=person(e) && e.target && e.target.closest ? e.target.closest('a[href],area[href]') : null;
     if (a) post(['link', typeof a.href==='string' ? a.href : a.getAttribute('href')]);
-  }, true);
-  var dragSent=0;
-  document.addEventListener('dragover', function(e){
-    var types=e.dataTransfer ? Array.prototype.slice.call(e.dataTransfer.types) : [];
-    if (!e.isTrusted || types.indexOf('Files')<0 || performance.now()-dragSent<250) return;
-    dragSent=performance.now(); post(['filedrag']);
   }, true);
   document.addEventListener('keydown', function(e){
     if (!person(e) || partialKey(e) || !e.ctrlKey || e.altKey) return;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/log.h>
 #include <wx/toplevel.h>
@@ -22,6 +23,7 @@
 #include "platform/webview/BridgeScript.h"
 #include "platform/webview/JsonArray.h"
 #include "platform/webview/PageScripts.h"
+#include "platform/webview/ViewFileDrops.h"
 #include "platform/webview/ViewPoints.h"
 #include "platform/winapi/MarkupEscape.h"
 #include "platform/winapi/StringKit.h"
@@ -256,6 +258,7 @@ WebViewSurface::WebViewSurface(wxWindow* parent, wxWindowID id) {
     ChooseEngineDrawing();
     view_ = wxWebView::New(parent, id);
     OpenBridge();
+    TellFileDrops();
     view_->EnableContextMenu(true);
     view_->Bind(wxEVT_WEBVIEW_LOADED, &WebViewSurface::OnLoaded, this);
     view_->Bind(wxEVT_WEBVIEW_ERROR, &WebViewSurface::OnError, this);
@@ -994,24 +997,28 @@ bool WebViewSurface::IsPageFile(const wxString& url) const {
 }
 
 bool WebViewSurface::PersonNavigates(const std::string& url) {
-    // A drag's last report comes this long before its drop at most.
-    constexpr auto DropAfterDrag = std::chrono::seconds(2);
-    if (!personLink_.empty() && url == personLink_) {
-        personLink_.clear();
-        return true;
-    }
-    const bool dropped = url.rfind("file:", 0) == 0 &&
-                         std::chrono::steady_clock::now() - fileDragAt_ < DropAfterDrag;
-    if (dropped) fileDragAt_ = {};
-    return dropped;
+    if (personLink_.empty() || url != personLink_) return false;
+    personLink_.clear();
+    return true;
+}
+
+void WebViewSurface::TellFileDrops() {
+    // The first file a person drops from another program (a file manager) is
+    // told as the view's navigation to it; a window that takes the drops
+    // itself puts its own handler in place.
+    TakeFileDrops(view_, [this, alive = alive_](const std::vector<std::string>& paths, int, int) {
+        if (!*alive || paths.empty() || !OnViewNavigating) return;
+        const wxString url =
+            wxFileSystem::FileNameToURL(wxFileName(wxString::FromUTF8(paths.front().c_str())));
+        OnViewNavigating(std::string(url.utf8_str()));
+    });
 }
 
 void WebViewSurface::OnMessage(std::string m) {
     // The scroll position changes no book, nor does what a person is about
     // to follow: they are kept at once. (Only these short messages are read
     // here: an edit may carry a whole book.)
-    const bool kept = m.starts_with("[\"scroll\"") || m.starts_with("[\"link\"") ||
-                      m.starts_with("[\"filedrag\"");
+    const bool kept = m.starts_with("[\"scroll\"") || m.starts_with("[\"link\"");
     if (!kept) {
         queue_.push_back({std::move(m), {}});
         RunQueue();
@@ -1024,8 +1031,6 @@ void WebViewSurface::OnMessage(std::string m) {
         TakeScrollReport(std::atoi((*items)[1].c_str()), std::atoi((*items)[2].c_str()));
     else if (kind == "link" && items->size() >= 2)
         personLink_ = (*items)[1];
-    else if (kind == "filedrag")
-        fileDragAt_ = std::chrono::steady_clock::now();
 }
 
 // The view scrolled by itself (keys, the wheel, its own scroll bar) where the

@@ -19,7 +19,6 @@
 #include <wx/image.h>
 #include <wx/webview.h>
 
-#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -138,8 +137,9 @@ class WebViewSurface : public html::LayoutSurface {
     // Edits of the view that the model has taken.
     int ViewEditsTaken() const { return editsTaken_; }
     std::function<void()> OnViewEdited;
-    // Navigations the view starts by itself (a dropped file, a link): the url;
-    // the view does not follow them.
+    // Navigations a person asks of the view (a file dropped from another
+    // program, a link clicked): the url; the view does not follow them, and
+    // starts none by itself (a refresh of the page goes nowhere).
     std::function<void(const std::string& url)> OnViewNavigating;
     // Keys and wheel moves that the program handles, not the engine:
     // "undo", "redo" (Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z), "zoomin", "zoomout"
@@ -198,9 +198,10 @@ class WebViewSurface : public html::LayoutSurface {
     void OnMessage(std::string message);
     // The file of the page being loaded (a view's address of it).
     bool IsPageFile(const wxString& url) const;
-    // A navigation a person asked for: a link they followed, a file they
-    // dropped (each once).
+    // A navigation a person asked for: the link they followed last (once).
     bool PersonNavigates(const std::string& url);
+    // A file a person drops on the view comes as a navigation to it.
+    void TellFileDrops();
     // The page changed its blocks from `at` by itself (`known` blocks gave
     // way to `shown` others): the view gets the model's blocks back.
     void RestoreBlocks(int at, int known, int shown);
@@ -278,9 +279,8 @@ class WebViewSurface : public html::LayoutSurface {
     std::string baseUrl_;
     // The page file of the last load.
     std::string pageFile_;
-    // The link a person followed last, and when a person dragged a file over the page.
+    // The link a person followed last.
     std::string personLink_;
-    std::chrono::steady_clock::time_point fileDragAt_{};
     bool loaded_ = false;
     // The view holds the shown document's blocks (false while a page loads).
     bool ready_ = false;

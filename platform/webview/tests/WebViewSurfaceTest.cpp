@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/frame.h>
 #include <wx/log.h>
 #include <wx/wx.h>
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "platform/webview/ViewPoints.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "platform/wintest/FileDrop.h"
 
 namespace {
 
@@ -991,6 +994,24 @@ TEST_F(ViewTest, ABookRunsNoScriptAndGoesNowhere) {
     ViewScript(click);
     ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return !navigated.empty(); }, 5000));
     EXPECT_EQ(navigated, std::vector<std::string>{"file:///tmp/other.htm"});
+}
+
+// A file a person drops on the view (from a file manager: another client of
+// the display) is told to the program, which the view does not follow.
+TEST_F(ViewTest, AFileAPersonDropsIsToldAsANavigation) {
+    html::Document doc;
+    doc.Load("<HTML><BODY><P>First words of the book.</P></BODY></HTML>", 65001);
+    doc.SetSurface(surface.get());
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    std::vector<std::string> navigated;
+    surface->OnViewNavigating = [&](const std::string& url) { navigated.push_back(url); };
+    const std::string file = "/tmp/fc-dropped-" + std::to_string(getpid()) + ".txt";
+    { std::ofstream(file) << "a dropped book"; }
+    const wxPoint at = surface->View()->ClientToScreen(wxPoint(100, 40));
+    EXPECT_EQ(wintest::DropFiles(at, {file}), "");
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil([&] { return !navigated.empty(); }, 5000));
+    EXPECT_EQ(navigated, std::vector<std::string>{"file://" + file});
+    std::remove(file.c_str());
 }
 
 // A page script that the policy let through would still reach neither the
