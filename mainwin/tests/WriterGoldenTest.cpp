@@ -146,8 +146,8 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
          "5b5e9393b924150d"},
         // The page's Zürich, château, fête and Rhône are kept as references;
         // its pictures, not beside it, are left out and leave no frame.
-        {"colonel.htm", "18becc1c8a5b6e07", "ac8a25e901669754", "b318319924c3ec7b",
-         "849f68586f9a7da4"},
+        {"colonel.htm", "22769d81427f05ff", "55bef2b02633d327", "04093f98ac62d45d",
+         "7ab37fa6a33411cf"},
     };
     for (const Golden& g : books) {
         SCOPED_TRACE(g.book);
