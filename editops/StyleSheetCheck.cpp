@@ -58,7 +58,8 @@ bool CheckOneLink(std::string& head, std::string& missing) {
     const std::string styleCopy = core::JoinPath(core::Globals().CssToolsFolder, name);
     const std::string input = core::Session().InputFolder + name;
     if (core::FileExists(input)) {
-        core::FileOperation(core::FaCopyFiles, input, styleCopy);
+        // The copy the word processor reads loads nothing from another place.
+        core::WriteWholeFile(styleCopy, textlib::WithoutOutsideCss(core::ReadWholeFile(input)));
     } else if (!core::FileExists(styleCopy)) {
         ReplaceFirst(head, tag, "");
         missing += name + "\r\n";

@@ -346,7 +346,8 @@ void Form1::KeepSelectionWhenUnfocused() {
     // word) once the page is without the keys (the find window has them):
     // the page puts it back, as the program's editor keeps its selection
     // shown without the keys. A selection the reader makes is left alone.
-    // Sent straight to the page: the rest of a long book still comes in.
+    // Sent straight to the page, into the world of the view's own script:
+    // the rest of a long book still comes in.
     webview::RunViewScript(
         surface_->View(),
         "(function(){if(window.kyrKeepsSelection||!window.fc)return;"
@@ -360,7 +361,7 @@ void Form1::KeepSelectionWhenUnfocused() {
         "if(now&&same(now,kept))return;"
         "if(document.hasFocus()||(now&&!now.collapsed)){kept=null;return;}"
         "s.removeAllRanges();s.addRange(kept);});})()",
-        nullptr, webview::WebViewSurface::ScriptTimeoutMs);
+        nullptr, webview::WebViewSurface::ScriptTimeoutMs, nullptr, webview::BridgeWorld);
 }
 
 void Form1::LoadHandling() {

@@ -144,9 +144,10 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
         // Its footnotes' numbers ("1" alone before each note) are no titles.
         {"kapitan.txt", "0b07dd7984feeee0", "1ceb7acba35fa627", "db59d4137b9e932d",
          "5b5e9393b924150d"},
-        // The page's Zürich, château, fête and Rhône are kept as references.
-        {"colonel.htm", "18becc1c8a5b6e07", "ac8a25e901669754", "b318319924c3ec7b",
-         "849f68586f9a7da4"},
+        // The page's Zürich, château, fête and Rhône are kept as references;
+        // its pictures, not beside it, are left out and leave no frame.
+        {"colonel.htm", "22769d81427f05ff", "55bef2b02633d327", "04093f98ac62d45d",
+         "7ab37fa6a33411cf"},
     };
     for (const Golden& g : books) {
         SCOPED_TRACE(g.book);

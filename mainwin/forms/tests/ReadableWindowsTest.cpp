@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 #include <wx/wx.h>
 
 #include <cmath>
@@ -148,7 +149,16 @@ class ReadableWindows : public ::testing::Test {
         ASSERT_TRUE(Pump([&] { return form->ReadyCount() >= 1; }));
     }
     void TearDown() override {
+        // The window is gone before the next test's starts: its end takes
+        // the main window's commands away, also from a window opened since.
+        wxWeakRef<wxWindow> main(form);
         if (form) form->Close(true);
+        // (The last window of the program is not hidden when it closes: no
+        // event wakes the idle time in which it is deleted.)
+        EXPECT_TRUE(Pump([&] {
+            wxWakeUpIdle();
+            return !main;
+        }));
         Pump([] { return false; }, 150);
         core::Instances().Release();
         core::ResetInstances();
