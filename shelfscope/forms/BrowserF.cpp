@@ -22,6 +22,7 @@
 #include "shelfscope/forms/FindTextF.h"
 #include "shelfscope/forms/LinkListF.h"
 #include "shelfscope/forms/Mouth.h"
+#include "shelfscope/forms/NavigationGestures.h"
 #include "shelfscope/forms/PWdownloader.h"
 
 namespace shelfscope {
@@ -206,13 +207,17 @@ BrowserF* BrowserF::Load(const std::string& startAddress) {
     auto* w = new BrowserF;
     w->WidenForAddress(startAddress);
     w->Show();
-    w->Browser->LoadURL(wxString::FromUTF8(startAddress));
+    w->Open(ViewKind::Main, startAddress);
     return w;
 }
 
 BrowserF::BrowserF()
     : wxFrame(nullptr, wxID_ANY, "Shelfscope"), tools_(std::make_unique<BrowserToolHost>(this)) {
     TheBrowser = this;
+    // Without the engine's facts no page navigation counts as a click, and
+    // a book link then downloads only from the mouth or the address box.
+    if (!WatchNavigationGestures())
+        core::WriteErrorLog("Shelfscope: the web engine does not tell a person's clicks");
     MakeControls();
     Status = CreateStatusBar(3);
     const int widths[] = {-1, 80, 90};
@@ -344,9 +349,15 @@ void BrowserF::BindView(wxWebView* view, ViewKind kind) {
         views_.TitleChanged(kind, e.GetString().utf8_string());
         ShowTexts();
     });
-    // A page's request for a new window opens its address in the main view.
-    view->Bind(wxEVT_WEBVIEW_NEWWINDOW,
-               [this](wxWebViewEvent& e) { Browser->LoadURL(e.GetURL()); });
+    // A page's request for a new window opens its address in the main view,
+    // as the person's when the person's click asked for the window.
+    view->Bind(wxEVT_WEBVIEW_NEWWINDOW, [this, view](wxWebViewEvent& e) {
+        const std::string url = e.GetURL().utf8_string();
+        if (NavigationBeingDecided(view, url).userGesture)
+            Open(ViewKind::Main, url);
+        else
+            Browser->LoadURL(e.GetURL());
+    });
     view->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED,
                [this, kind](wxWebViewEvent& e) { OnMessage(e, kind); });
     view->Bind(wxEVT_SET_FOCUS, [this, kind](wxFocusEvent& e) {
@@ -360,13 +371,39 @@ void BrowserF::OnNavigating(wxWebViewEvent& e, ViewKind kind) {
     // Frames are left to the page; only the top document counts.
     if (!e.GetTarget().empty()) return;
     const std::string url = e.GetURL().utf8_string();
+    const bool asked = AskedByPerson(kind, url);
     if (IsBookLink(url)) {
         e.Veto();
-        CallAfter([this, url] { Mouth_Drop(url); });
+        // Only a person's click or typed address downloads: a page's
+        // refresh, frame or script never writes a file.
+        if (asked)
+            CallAfter([this, url] { Mouth_Drop(url); });
+        else
+            RefuseDownload(url);
         return;
     }
     if (!views_.BeforeNavigate(kind, url, NowMs())) e.Veto();
     ShowTexts();
+}
+
+bool BrowserF::AskedByPerson(ViewKind kind, const std::string& url) {
+    const size_t v = kind == ViewKind::Main ? 0 : 1;
+    const NavigationFacts facts = NavigationBeingDecided(ViewOf(kind), url);
+    // A server's redirect belongs to the navigation it redirects.
+    if (!facts.redirect) personNavigating_[v] = personLoad_[v] || facts.userGesture;
+    personLoad_[v] = false;
+    return personNavigating_[v];
+}
+
+void BrowserF::RefuseDownload(const std::string& url) {
+    refused_.push_back(url);
+    views_.texts.message = "...not downloaded: the page went to " + url + " by itself";
+    ShowTexts();
+}
+
+void BrowserF::Open(ViewKind kind, const std::string& url) {
+    personLoad_[kind == ViewKind::Main ? 0 : 1] = true;
+    ViewOf(kind)->LoadURL(wxString::FromUTF8(url));
 }
 
 void BrowserF::OnLoaded(wxWebViewEvent& e, ViewKind kind) {
@@ -489,12 +526,12 @@ void BrowserF::ShowSearchPane(bool show) {
 }
 
 void BrowserF::AddressBox_Enter() {
-    Browser->LoadURL(wxString::FromUTF8(views_.EnterAddress(AddressBox->GetValue().utf8_string())));
+    Open(ViewKind::Main, views_.EnterAddress(AddressBox->GetValue().utf8_string()));
 }
 
 void BrowserF::go1_Click() {
     if (auto address = views_.Go(AddressBox->GetValue().utf8_string()))
-        Browser->LoadURL(wxString::FromUTF8(*address));
+        Open(ViewKind::Main, *address);
 }
 
 void BrowserF::BuildRecentMenu() {
@@ -512,7 +549,7 @@ void BrowserF::BuildRecentMenu() {
 
 void BrowserF::mnuRecDocs_Click(int item) {
     auto [kind, url] = views_.PickRecent(item);
-    ViewOf(kind)->LoadURL(wxString::FromUTF8(url));
+    Open(kind, url);
 }
 
 void BrowserF::Separator_Press() {
@@ -586,7 +623,7 @@ void BrowserF::PlaceBeside(wxWindow* list, int right) {
 void BrowserF::OpenLibrary(const std::string& url, int row) {
     shelfscope::Browser().mainRequested = true;
     shelfscope::Browser().selectedLibraryRow = row;
-    Browser->LoadURL(wxString::FromUTF8(url));
+    Open(ViewKind::Main, url);
 }
 
 void BrowserF::OpenSearchEngine(const std::string& url) {
@@ -595,7 +632,7 @@ void BrowserF::OpenSearchEngine(const std::string& url) {
     ResizeBrowserOnSearch();
     shelfscope::Browser().mainStartPage = true;
     shelfscope::Browser().searchRequested = true;
-    WebSearch->LoadURL(wxString::FromUTF8(url));
+    Open(ViewKind::Search, url);
 }
 
 void BrowserF::ReleaseSearchTool() {

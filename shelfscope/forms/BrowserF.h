@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "shelfscope/BrowserLayout.h"
 #include "shelfscope/BrowserViews.h"
@@ -75,6 +76,9 @@ class BrowserF : public wxFrame {
     void DownBut_Click();
     // Moves a list window beside this one.
     void PlaceBeside(wxWindow* list, int right);
+    // The book addresses that a page went to without a person's asking (a
+    // refresh, a frame, a script): none of them was downloaded.
+    const std::vector<std::string>& RefusedDownloads() const { return refused_; }
 
   private:
     BrowserF();
@@ -84,6 +88,11 @@ class BrowserF : public wxFrame {
     void PlaceControls();
     void BindView(wxWebView* view, ViewKind kind);
     void OnNavigating(wxWebViewEvent& e, ViewKind kind);
+    // Notes whether the view's navigation to `url` is one a person asked for.
+    bool AskedByPerson(ViewKind kind, const std::string& url);
+    void RefuseDownload(const std::string& url);
+    // A page the person asked for: typed, chosen from a list or the menu.
+    void Open(ViewKind kind, const std::string& url);
     void OnLoaded(wxWebViewEvent& e, ViewKind kind);
     void OnMessage(wxWebViewEvent& e, ViewKind kind);
     void OnClose(wxCloseEvent& e);
@@ -94,6 +103,12 @@ class BrowserF : public wxFrame {
 
     void SaveDownloaderRecord();
 
+    std::vector<std::string> refused_;
+    // Per view (main, search): a load the person asked for that has not
+    // begun to navigate yet, and whether the navigation under way (with its
+    // server redirects) is the person's.
+    bool personLoad_[2] = {false, false};
+    bool personNavigating_[2] = {false, false};
     std::unique_ptr<BrowserToolHost> tools_;
     BrowserViews views_;
     BrowserLayout layout_;

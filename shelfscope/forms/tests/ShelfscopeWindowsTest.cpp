@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <wx/dnd.h>
+#include <wx/uiaction.h>
 #include <wx/wx.h>
 
 #include <algorithm>
@@ -576,6 +577,22 @@ TEST_F(Shelfscope, ADownloadRunningAtTheCloseReadsStoppedAndResumesInTheNextRun)
                     core::FromFsPath(core::ToFsPath(program / "Downloads") + "/tale.zip")) == book);
 }
 
+// A person's click in the middle of the element with the id: the mouse
+// moved there and its button pressed and released.
+void ClickElement(wxWebView* view, const std::string& id) {
+    wxString at;
+    ASSERT_TRUE(view->RunScript("(function(){var r=document.getElementById('" + id +
+                                    "').getBoundingClientRect();"
+                                    "return Math.round(r.left+r.width/2)+' '+"
+                                    "Math.round(r.top+r.height/2);})()",
+                                &at));
+    long x = 0, y = 0;
+    ASSERT_TRUE(at.BeforeFirst(' ').ToLong(&x) && at.AfterFirst(' ').ToLong(&y)) << at;
+    wxUIActionSimulator person;
+    person.MouseMove(view->ClientToScreen(wxPoint(int(x), int(y))));
+    person.MouseClick();
+}
+
 // What a person does in a page: a click on a link to a book.
 TEST_F(Shelfscope, AClickedBookLinkBecomesADownload) {
     shelftest::LoopbackServer server(ServeLibrary);
@@ -583,9 +600,7 @@ TEST_F(Shelfscope, AClickedBookLinkBecomesADownload) {
     BrowserF* w = StartShelfscopeBrowser({page});
     ASSERT_TRUE(wintest::SettleWindow(w));
     ASSERT_TRUE(Pump([&] { return Done(w, page); }));
-    w->Browser->RunScript(
-        "var a=document.getElementById('book');"
-        "a.dispatchEvent(new MouseEvent('mousedown',{bubbles:true}));a.click();");
+    ClickElement(w->Browser, "book");
     ASSERT_TRUE(Pump([] {
         return PWdownloader::Current() &&
                PWdownloader::Current()->DownloadList->GetItemCount() == 1;
@@ -595,6 +610,53 @@ TEST_F(Shelfscope, AClickedBookLinkBecomesADownload) {
     EXPECT_EQ(core::ReadWholeFile(core::JoinPath(program / "Downloads", "tale.zip")), "book");
     // The page stays where it was.
     EXPECT_TRUE(Done(w, page));
+}
+
+// A page that goes to books by itself: a refresh, a frame, and a script
+// that changes the address every 400 ms. The server notes every path asked.
+void ServePushyPage(shelftest::LoopbackServer& server, shelftest::Peer& peer) {
+    const std::string request = peer.ReadRequest();
+    const std::string line = request.substr(0, request.find('\r'));
+    server.Record(line);
+    const std::string page =
+        "<!DOCTYPE html><html><head><title>Pushy</title>"
+        "<meta http-equiv='refresh' content='0;url=/refresh.zip'></head><body>"
+        "<iframe src='/framed.fb2'></iframe><script>var n=0;setInterval(function(){"
+        "location.href='/timed'+(n++)+'.zip';},400);</script></body></html>";
+    const std::string close = "Connection: close\r\n";
+    if (line.find("/pushy.htm ") != std::string::npos)
+        peer.Send("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n" + close +
+                  "Content-Length: " + std::to_string(page.size()) + "\r\n\r\n" + page);
+    else
+        peer.Send("HTTP/1.0 200 OK\r\n" + close + "Content-Length: 4\r\n\r\nbook");
+}
+
+bool Refused(BrowserF* w, const std::string& url) {
+    const std::vector<std::string>& r = w->RefusedDownloads();
+    return std::find(r.begin(), r.end(), url) != r.end();
+}
+
+TEST_F(Shelfscope, APageThatGoesToABookByItselfDownloadsNothing) {
+    shelftest::LoopbackServer* self = nullptr;
+    shelftest::LoopbackServer server([&](shelftest::Peer& peer) { ServePushyPage(*self, peer); });
+    self = &server;
+    const std::string page = server.Origin() + "/pushy.htm";
+    BrowserF* w = StartShelfscopeBrowser({page});
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    ASSERT_TRUE(Pump([&] {
+        return Refused(w, server.Origin() + "/refresh.zip") &&
+               Refused(w, server.Origin() + "/framed.fb2") &&
+               Refused(w, server.Origin() + "/timed2.zip");
+    }));
+    EXPECT_EQ(PWdownloader::Current(), nullptr);
+    EXPECT_TRUE(box.Messages.empty());
+    EXPECT_FALSE(core::FileExists(program / "Downloads"));
+    for (const std::string& asked : server.Records()) {
+        EXPECT_EQ(asked.find(".zip "), std::string::npos) << asked;
+        EXPECT_EQ(asked.find(".fb2 "), std::string::npos) << asked;
+    }
+    // The page stays, and its address with it.
+    EXPECT_EQ(Utf8(w->AddressBox->GetValue()), page);
 }
 
 // A size kept from an earlier run that shows only the top row is no size
