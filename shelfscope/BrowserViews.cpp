@@ -73,6 +73,10 @@ void BrowserViews::TitleChanged(ViewKind kind, const std::string& title) {
     }
 }
 
+void BrowserViews::PageReadAgain(ViewKind kind, const std::string& url) {
+    View(kind).readAgainUrl = url;
+}
+
 bool IsBookLink(const std::string& address) {
     static const char* const BookExtensions[] = {"fb2", "zip", "rar", "lit", "prc", "pdb",
                                                  "rb",  "lrf", "imp", "kml", "tcr", "html0",
@@ -168,8 +172,20 @@ void BrowserViews::DocumentCompleted(ViewKind kind, const std::string& url,
         v.titlePending = title.empty();
         if (isMain) texts.address = v.address;
     }
+    RetitleReadAgain(kind, url, title);
     if (isMain) TakeFocus();
     Requested(kind) = false;
+}
+
+void BrowserViews::RetitleReadAgain(ViewKind kind, const std::string& url,
+                                    const std::string& title) {
+    ViewState& v = View(kind);
+    BrowsingHistory& h = History(kind);
+    const bool same = !v.readAgainUrl.empty() && v.readAgainUrl == url && h.urls[1] == url;
+    v.readAgainUrl.clear();
+    if (!same) return;
+    h.titles[1] = title;
+    v.titlePending = title.empty();
 }
 
 std::string BrowserViews::EnterAddress(const std::string& text) {

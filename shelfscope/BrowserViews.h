@@ -25,6 +25,9 @@ struct ViewState {
     // The entry this view's last completion added still waits for its title
     // (the engine may tell the title after the completion).
     bool titlePending = false;
+    // The page being read again in another charset, whose history entry takes
+    // the title it shows then.
+    std::string readAgainUrl;
 };
 
 // What the window shows; the views' events change it.
@@ -68,6 +71,9 @@ class BrowserViews {
     // The view's location (URL and page title) at the completion.
     void DocumentCompleted(ViewKind kind, const std::string& url, const std::string& title);
     void MouseDown(ViewKind kind, int64_t nowMs) { View(kind).lastMouseDown = nowMs; }
+    // The view's page at `url` is read again in another charset: the history
+    // entry it made takes the title the page then shows.
+    void PageReadAgain(ViewKind kind, const std::string& url);
 
     // Enter in the address box: the address the main view opens.
     std::string EnterAddress(const std::string& text);
@@ -80,6 +86,7 @@ class BrowserViews {
 
   private:
     bool& Requested(ViewKind kind);
+    void RetitleReadAgain(ViewKind kind, const std::string& url, const std::string& title);
     bool& StartPage(ViewKind kind);
     BrowsingHistory& History(ViewKind kind);
     void TakeFocus();

@@ -12,18 +12,21 @@
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/StringHelpers.h"
 #include "core/forms/HelpKey.h"
 #include "core/forms/NarrowButton.h"
 #include "navhelp/forms/HelpForm.h"
 #include "shelfscope/BrowserToolbar.h"
 #include "shelfscope/FetchmoorJobs.h"
 #include "shelfscope/FetchmoorSettings.h"
+#include "shelfscope/PageCharset.h"
 #include "shelfscope/ShelfscopeHelp.h"
 #include "shelfscope/forms/FindTextF.h"
 #include "shelfscope/forms/LinkListF.h"
 #include "shelfscope/forms/Mouth.h"
 #include "shelfscope/forms/NavigationGestures.h"
 #include "shelfscope/forms/PWdownloader.h"
+#include "shelfscope/forms/PageBytes.h"
 
 namespace shelfscope {
 namespace {
@@ -341,7 +344,10 @@ void BrowserF::BindView(wxWebView* view, ViewKind kind) {
         views_.DownloadBegun(kind);
         ShowTexts();
     });
-    view->Bind(wxEVT_WEBVIEW_LOADED, [this, kind](wxWebViewEvent& e) { OnLoaded(e, kind); });
+    view->Bind(wxEVT_WEBVIEW_LOADED, [this, kind](wxWebViewEvent& e) {
+        OnLoaded(e, kind);
+        CheckPageCharset(kind);
+    });
     view->Bind(wxEVT_WEBVIEW_ERROR, [this, kind](wxWebViewEvent& e) {
         if (!views_.View(kind).pageComplete) OnLoaded(e, kind);
     });
@@ -382,8 +388,35 @@ void BrowserF::OnNavigating(wxWebViewEvent& e, ViewKind kind) {
             RefuseDownload(url);
         return;
     }
+    if (!NavigationBeingDecided(ViewOf(kind), url).redirect) ResetPageCharset(kind);
     if (!views_.BeforeNavigate(kind, url, NowMs())) e.Veto();
     ShowTexts();
+}
+
+void BrowserF::ResetPageCharset(ViewKind kind) {
+    const size_t v = kind == ViewKind::Main ? 0 : 1;
+    if (charsetReload_[v]) {
+        charsetReload_[v] = false;
+        return;
+    }
+    wxWebView* view = ViewOf(kind);
+    if (firstCharset_[v].empty()) firstCharset_[v] = UndeclaredPageCharset(view);
+    if (!firstCharset_[v].empty() && UndeclaredPageCharset(view) != firstCharset_[v])
+        SetUndeclaredPageCharset(view, firstCharset_[v]);
+}
+
+void BrowserF::CheckPageCharset(ViewKind kind) {
+    wxWebView* view = ViewOf(kind);
+    ReadLoadedPage(view, [this, kind, view](const std::string& type, const std::string& bytes) {
+        const std::string mime = core::LowerAscii(core::TrimBlanks(type.substr(0, type.find(';'))));
+        if (mime != "text/html" && mime != "text/plain") return;
+        const std::string charset = CharsetToReloadIn(type, bytes, UndeclaredPageCharset(view));
+        if (charset.empty()) return;
+        SetUndeclaredPageCharset(view, charset);
+        charsetReload_[kind == ViewKind::Main ? 0 : 1] = true;
+        views_.PageReadAgain(kind, view->GetCurrentURL().utf8_string());
+        view->Reload();
+    });
 }
 
 bool BrowserF::AskedByPerson(ViewKind kind, const std::string& url) {

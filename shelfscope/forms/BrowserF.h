@@ -91,6 +91,9 @@ class BrowserF : public wxFrame {
     // Notes whether the view's navigation to `url` is one a person asked for.
     bool AskedByPerson(ViewKind kind, const std::string& url);
     void RefuseDownload(const std::string& url);
+    // A page that names no charset is read again in the one its bytes show.
+    void CheckPageCharset(ViewKind kind);
+    void ResetPageCharset(ViewKind kind);
     // A page the person asked for: typed, chosen from a list or the menu.
     void Open(ViewKind kind, const std::string& url);
     void OnLoaded(wxWebViewEvent& e, ViewKind kind);
@@ -109,6 +112,10 @@ class BrowserF : public wxFrame {
     // server redirects) is the person's.
     bool personLoad_[2] = {false, false};
     bool personNavigating_[2] = {false, false};
+    // The charset the views read undeclared pages in as they were made, and
+    // a load that reads the page again in the charset its bytes show.
+    std::string firstCharset_[2];
+    bool charsetReload_[2] = {false, false};
     std::unique_ptr<BrowserToolHost> tools_;
     BrowserViews views_;
     BrowserLayout layout_;

@@ -50,8 +50,8 @@ struct Calls {
     PointerFn request = Native<PointerFn>("webkit_navigation_action_get_request");
     TextFn uri = Native<TextFn>("webkit_uri_request_get_uri");
     bool Complete() const {
-        return addHook && lookup && viewType && classRef && object && enumeration && action && gesture &&
-               redirect && request && uri;
+        return addHook && lookup && viewType && classRef && object && enumeration && action &&
+               gesture && redirect && request && uri;
     }
 };
 

@@ -25,6 +25,7 @@
 #include "platform/net/Sockets.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "platform/winapi/CodePages.h"
 #include "platform/winapi/Process.h"
 #include "platform/wintest/ReadableWindow.h"
 #include "shelfscope/BrowserState.h"
@@ -657,6 +658,39 @@ TEST_F(Shelfscope, APageThatGoesToABookByItselfDownloadsNothing) {
     }
     // The page stays, and its address with it.
     EXPECT_EQ(Utf8(w->AddressBox->GetValue()), page);
+}
+
+// Pages whose server and markup name no charset: a Russian one in KOI8-R and
+// a French one in Windows-1252.
+void ServeUnnamedCharsets(shelftest::Peer& peer) {
+    const std::string request = peer.ReadRequest();
+    const bool russian = request.find("GET /koi.htm ") == 0;
+    const std::string utf8 =
+        russian ? "<html><head><title>Библиотека КОИ</title></head><body><p>Эта страница "
+                  "написана в старой кодировке и не называет её, но читатель видит русские "
+                  "слова, а не латинский мусор.</p></body></html>"
+                : "<html><head><title>Hôtel où</title></head><body><p>Il était une fois un "
+                  "hôtel où même les rêves coûtaient cher.</p></body></html>";
+    const std::string page =
+        winapi::ConvertCodePage(utf8, winapi::Utf8CodePage, russian ? 20866 : 1252);
+    peer.Send(
+        "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n"
+        "Content-Length: " +
+        std::to_string(page.size()) + "\r\n\r\n" + page);
+}
+
+TEST_F(Shelfscope, APageThatNamesNoCharsetIsReadInTheOneItsTextShows) {
+    shelftest::LoopbackServer server(ServeUnnamedCharsets);
+    BrowserF* w = StartShelfscopeBrowser({server.Origin() + "/koi.htm"});
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    ASSERT_TRUE(Pump([&] { return Utf8(w->GetTitle()) == "Shelfscope: Библиотека КОИ"; }))
+        << Utf8(w->GetTitle());
+    EXPECT_EQ(Browser().settings.mainHistory.titles[1], "Библиотека КОИ");
+    // The next page is read in its own charset, not in the last one's.
+    w->AddressBox->ChangeValue(wxString::FromUTF8(server.Origin() + "/french.htm"));
+    w->AddressBox_Enter();
+    ASSERT_TRUE(Pump([&] { return Utf8(w->GetTitle()) == "Shelfscope: Hôtel où"; }))
+        << Utf8(w->GetTitle());
 }
 
 // A size kept from an earlier run that shows only the top row is no size

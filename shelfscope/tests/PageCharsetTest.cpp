@@ -1,0 +1,65 @@
+// The charset a page is read in: the one it names, else the one the text
+// detection finds in its bytes.
+#include <gtest/gtest.h>
+
+#include "platform/winapi/CodePages.h"
+#include "shelfscope/PageCharset.h"
+
+using namespace shelfscope;
+
+namespace {
+
+const std::string RussianUtf8 =
+    "<p>Библиотека русской литературы. Эта страница написана в старой кодировке и не "
+    "называет её, но читатель видит русские слова, а не латинский мусор.</p>";
+
+std::string In(int codePage, const std::string& utf8) {
+    return winapi::ConvertCodePage(utf8, winapi::Utf8CodePage, codePage);
+}
+
+TEST(PageCharset, ThePageNamesItsCharsetOrTheDetectionFindsIt) {
+    struct Case {
+        const char* what;
+        std::string contentType, bytes, declared, detected;
+    };
+    const std::string koi = In(20866, RussianUtf8);
+    const Case cases[] = {
+        {"KOI8-R without a name", "text/html", koi, "", "KOI8-R"},
+        {"Windows-1251 without a name", "text/html", In(1251, RussianUtf8), "", "windows-1251"},
+        {"code page 866", "text/html", In(866, RussianUtf8), "", "IBM866"},
+        {"UTF-8 without a name", "text/html", RussianUtf8, "", "UTF-8"},
+        {"French in Latin-1", "text/html",
+         In(1252, "<p>Il était une fois un hôtel où même les rêves coûtaient cher.</p>"), "",
+         "windows-1252"},
+        {"ASCII", "text/html", "<p>plain words</p>", "", ""},
+        {"the server's header", "text/html; charset=KOI8-R", koi, "KOI8-R", "KOI8-R"},
+        {"a meta charset", "text/html", "<html><head><META CHARSET=\"utf-8\">" + koi, "utf-8",
+         "KOI8-R"},
+        {"an http-equiv meta", "text/html",
+         "<meta http-equiv=Content-Type content='text/html; charset=windows-1251'>" + koi,
+         "windows-1251", "KOI8-R"},
+        {"a byte-order mark", "text/html", "\xEF\xBB\xBF" + RussianUtf8, "UTF-8", "UTF-8"},
+        {"a meta past the page's start", "text/html",
+         std::string(1100, ' ') + "<meta charset=utf-8>" + koi, "", "KOI8-R"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DeclaredPageCharset(c.contentType, c.bytes), c.declared) << c.what;
+        EXPECT_EQ(DetectedPageCharset(c.bytes), c.detected) << c.what;
+    }
+}
+
+TEST(PageCharset, OnlyAnUndeclaredPageShownInAnotherCharsetIsReadAgain) {
+    const std::string koi = In(20866, RussianUtf8);
+    EXPECT_EQ(CharsetToReloadIn("text/html", koi, "ISO-8859-1"), "KOI8-R");
+    // Read so already, or named by the server: it stays.
+    EXPECT_EQ(CharsetToReloadIn("text/html", koi, "koi8-r"), "");
+    EXPECT_EQ(CharsetToReloadIn("text/html; charset=iso-8859-1", koi, "ISO-8859-1"), "");
+    EXPECT_EQ(CharsetToReloadIn("text/html", "<p>plain</p>", "ISO-8859-1"), "");
+    // The engine reads Latin-1 as Windows-1252 already.
+    EXPECT_EQ(CharsetToReloadIn("text/html", In(1252, "<p>Il était une fois</p>"), "ISO-8859-1"),
+              "");
+    EXPECT_EQ(CharsetToReloadIn("text/html", In(1251, RussianUtf8), "ISO-8859-1"),
+              "windows-1251");
+}
+
+}  // namespace
