@@ -250,7 +250,10 @@ bool FileExists(const std::string& path) {
     if (TrimBlanks(path).empty()) return false;
     if (TrimBlanks(FileOperation(FaFileName, path)).empty()) return false;
     std::string p = path;
-    if (p.size() >= 4 && EndsWithBackslash(p)) p.pop_back();
+    // A drive root ("C:\\") keeps its backslash and is not found; any other
+    // folder, a short relative one too ("fs\\"), is found without it.
+    const bool driveRoot = p.size() == 3 && p[1] == ':';
+    if (p.size() >= 2 && !driveRoot && EndsWithBackslash(p)) p.pop_back();
     return winapi::FindEntryExists(ToFsPath(p));
 }
 
@@ -261,7 +264,10 @@ bool IsSameFile(const std::string& a, const std::string& b) {
 
 bool FolderExists(const std::string& path) {
     std::string p = path;
-    if (p.size() >= 4 && EndsWithBackslash(p)) p.pop_back();
+    // A drive root ("C:\\") keeps its backslash and is not found; any other
+    // folder, a short relative one too ("fs\\"), is found without it.
+    const bool driveRoot = p.size() == 3 && p[1] == ':';
+    if (p.size() >= 2 && !driveRoot && EndsWithBackslash(p)) p.pop_back();
     return winapi::FindEntryExists(ToFsPath(p));
 }
 

@@ -24,11 +24,29 @@ bool StartsWith(const std::string& text, const char* mark) {
     return text.rfind(mark, 0) == 0;
 }
 
+// Unicode text in Windows-1251, a letter the page lacks as its reference
+// ("h&#244;tel"): the pane shows it as its letter and nothing is dropped.
+std::string Utf8ToCp1251(std::string_view utf8) {
+    return winapi::UnicodeToSingleByteWithReferences(utf8, winapi::Utf8CodePage, Cp1251);
+}
+
 std::string Utf16ToCp1251(std::string_view units, bool bigEndian) {
     std::string little(units.substr(0, units.size() & ~size_t{1}));
     if (bigEndian)
         for (size_t i = 0; i + 1 < little.size(); i += 2) std::swap(little[i], little[i + 1]);
-    return winapi::Utf8ToSingleByte(winapi::Utf16LeToUtf8(little), Cp1251);
+    return Utf8ToCp1251(winapi::Utf16LeToUtf8(little));
+}
+
+// A text that the Cyrillic shares leave in Windows-1251 may be a Western one
+// (French, German, Polish): the main program's detection tells, and such a
+// text comes over with its letters.
+bool TakeWesternText() {
+    ShifterState& state = Shifter();
+    const int32_t page = textlib::DetectTextCodePage(state.ConvertedText);
+    if (page != 1252 && page != 1250) return false;
+    state.SourceCharset = "Win" + std::to_string(page);
+    state.ConvertedText = Utf8ToCp1251(winapi::SingleByteToUtf8(state.ConvertedText, page));
+    return true;
 }
 
 bool HasHighByte(const std::string& text) {
@@ -43,6 +61,7 @@ void DetectAndConvertBuffer(size_t n) {
     ShifterState& state = Shifter();
     if (n > SampleLimit) n = SampleLimit;
     state.SourceCharset = CharsetFromSample(state.ConvertedText.substr(0, SampleLimit), n);
+    if (!IsConvertedCharset(state.SourceCharset) && TakeWesternText()) return;
     if (IsConvertedCharset(state.SourceCharset))
         ConvertTextToWin1251(state.ConvertedText, state.SourceCharset);
 }
@@ -66,7 +85,7 @@ bool TakeUnicodeText() {
 
 std::string DecodeUnicodeText(std::string& text) {
     if (StartsWith(text, "\xEF\xBB\xBF")) {
-        text = winapi::Utf8ToSingleByte(std::string_view(text).substr(3), Cp1251);
+        text = Utf8ToCp1251(std::string_view(text).substr(3));
         return "utf-8";
     }
     const bool little = StartsWith(text, "\xFF\xFE"), big = StartsWith(text, "\xFE\xFF");
@@ -75,7 +94,7 @@ std::string DecodeUnicodeText(std::string& text) {
         return "utf-16";
     }
     if (!HasHighByte(text) || !winapi::IsValidUtf8(text)) return "";
-    text = winapi::Utf8ToSingleByte(text, Cp1251);
+    text = Utf8ToCp1251(text);
     return "utf-8";
 }
 

@@ -161,10 +161,19 @@ std::string SaveBesideCurrent() {
     ShifterState& state = Shifter();
     if (state.Title.empty()) return "";
     const std::string folder = core::FileOperation(core::FaFolderPart, state.Title);
-    if (folder.empty() || !core::FolderExists(folder)) return "";
+    // A title that names no folder saves nothing, and says so: a silent
+    // button would let the user think the text was kept.
+    if (folder.empty() || !core::FolderExists(folder)) {
+        core::MsgInfo("folder not found\r\n" +
+                      core::ToFsPath(folder.empty() ? state.Title : folder));
+        return "";
+    }
     const std::string target =
         folder + core::FileOperation(core::FaFileNameNoExtension, state.Title) + ".txt";
-    if (!core::WriteWholeFile(target, state.PaneText)) return "";
+    if (!core::WriteWholeFile(target, state.PaneText)) {
+        core::MsgInfo("cannot write file\r\n" + core::ToFsPath(target));
+        return "";
+    }
     state.Title = target;
     return target;
 }

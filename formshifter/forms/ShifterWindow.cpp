@@ -29,6 +29,7 @@
 #include "formshifter/forms/ShifterFindF.h"
 #include "formshifter/forms/ShifterHelpForm.h"
 #include "platform/winapi/CodePages.h"
+#include "textlib/NumericEntities.h"
 
 namespace formshifter {
 namespace {
@@ -73,13 +74,19 @@ const ToolDef Tools[] = {
     {"help", "help"},
 };
 
+// The caption while no file is open.
+constexpr const char* ProgramCaption = "Formshifter";
+
 // The pane holds UTF-8 with bare line feeds; the state holds Windows-1251
-// with CR LF.
+// with CR LF, a letter the page lacks as its reference, which the pane
+// shows as the letter.
 wxString ToPane(const std::string& text) {
-    return wxString::FromUTF8(winapi::AnsiToUtf8(core::ReplaceAllCopy(text, "\r\n", "\n")));
+    const std::string lines = core::ReplaceAllCopy(text, "\r\n", "\n");
+    return wxString::FromUTF8(textlib::CodePageTextToUtf8(lines, winapi::AnsiCodePage));
 }
 std::string FromPane(const wxString& text) {
-    const std::string ansi = winapi::Utf8ToAnsi(std::string(text.utf8_str()));
+    const std::string ansi = winapi::UnicodeToSingleByteWithReferences(
+        std::string(text.utf8_str()), winapi::Utf8CodePage, winapi::AnsiCodePage);
     return core::ReplaceAllCopy(ansi, "\n", "\r\n");
 }
 
@@ -116,7 +123,7 @@ class DropFiles : public wxFileDropTarget {
 
 }  // namespace
 
-ShifterWindow::ShifterWindow() : wxFrame(nullptr, wxID_ANY, "") {
+ShifterWindow::ShifterWindow() : wxFrame(nullptr, wxID_ANY, ProgramCaption) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(BuildToolbar(), 0, wxEXPAND);
     pane_ = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
@@ -205,7 +212,9 @@ void ShifterWindow::PullPane() {
 void ShifterWindow::ShowState() {
     const ShifterState& state = Shifter();
     pane_->ChangeValue(ToPane(state.PaneText));
-    SetTitle(state.Title.empty() ? wxString() : wxString::FromUTF8(core::ToFsPath(state.Title)));
+    // With no file open the window still carries the program's name.
+    SetTitle(state.Title.empty() ? wxString(ProgramCaption)
+                                 : wxString::FromUTF8(core::ToFsPath(state.Title)));
     GetStatusBar()->SetStatusText(wxString::FromUTF8(state.Outcome), 0);
     GetStatusBar()->SetStatusText(wxString::FromUTF8(winapi::AnsiToUtf8(state.Status)), 1);
 }

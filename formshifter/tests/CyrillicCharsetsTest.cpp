@@ -4,18 +4,19 @@
 #include "core/FileOperations.h"
 #include "formshifter/CyrillicCharsets.h"
 #include "formshifter/tests/ShifterFixture.h"
+#include "textlib/NumericEntities.h"
 
 using namespace shiftertest;
 using formshifter::Shifter;
 
 namespace {
 
-// A sample of n bytes of "x" holding each marker byte the given number of
-// times.
+// A sample of n bytes of blanks holding each marker byte the given number of
+// times (standing apart from Latin letters, as a Russian text's letters do).
 std::string SampleWith(size_t n, const std::map<int, size_t>& counts) {
     std::string sample;
     for (const auto& [byte, count] : counts) sample.append(count, static_cast<char>(byte));
-    sample.resize(n, 'x');
+    sample.resize(n, ' ');
     return sample;
 }
 
@@ -100,6 +101,49 @@ TEST_F(CharsetDetection, UnicodeTextsDecoded) {
     }
     formshifter::DetectAndConvertText("plain ASCII, all of it valid UTF-8");
     EXPECT_EQ(Shifter().SourceCharset, "Win1251lat");
+}
+
+// Western texts are told apart as the main program tells them, and no
+// letter is lost on the way into Windows-1251: one the page lacks stays as
+// its reference, which the pane shows as the letter.
+TEST_F(CharsetDetection, WesternTextsAndLackedLettersKeepEveryLetter) {
+    const std::string french =
+        "Il \u00e9tait une fois, dans un h\u00f4tel o\u00f9 l'on ne dormait m\u00eame plus, "
+        "une jeune fille tr\u00e8s sage qui r\u00eavait de la mer. ";
+    std::string frenchText;
+    while (frenchText.size() < 3000) frenchText += french;
+    const std::string pane =
+        winapi::UnicodeToSingleByteWithReferences(frenchText, winapi::Utf8CodePage, 1251);
+    struct Case {
+        const char* Name;
+        std::string Bytes;
+        const char* Charset;
+    } cases[] = {
+        {"ISO-8859-1 French", InPage(frenchText, 1252), "Win1252"},
+        {"UTF-8 French", frenchText, "utf-8"},
+    };
+    for (const Case& c : cases) {
+        formshifter::DetectAndConvertText(c.Bytes);
+        EXPECT_EQ(Shifter().SourceCharset, c.Charset) << c.Name;
+        EXPECT_EQ(Shifter().ConvertedText, pane) << c.Name;
+        EXPECT_NE(Shifter().ConvertedText.find("h&#244;tel"), std::string::npos) << c.Name;
+        EXPECT_EQ(textlib::CodePageTextToUtf8(Shifter().ConvertedText, 1251), frenchText) << c.Name;
+    }
+}
+
+// The Western reading never takes a Russian book: every one of the corpus
+// stays whole in Windows-1251.
+TEST_F(CharsetDetection, RussianCorpusBooksStayRussian) {
+    const char* books[] = {"kapitan.txt", "igrok.txt",  "dikanka.txt", "kazaki.txt",
+                           "kto.txt",     "sestry.txt", "ruslan.txt"};
+    for (const char* book : books) {
+        std::string text =
+            core::ReadWholeFile(core::FromFsPath(std::string(FC_CORPUS_DIR "/") + book));
+        if (text.empty()) GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+        if (winapi::IsValidUtf8(text)) text = Cp1251(text);
+        formshifter::DetectAndConvertText(text);
+        EXPECT_EQ(Shifter().SourceCharset, "Win1251") << book;
+    }
 }
 
 class CharsetFiles : public ShifterFixture {

@@ -258,6 +258,23 @@ TEST_F(ShifterDriver, SaveBesideCurrentFile) {
     EXPECT_EQ(Shifter().Title, folder / "book.txt");
     Shifter().Title = folder / "no such folder\\book.doc";
     EXPECT_EQ(formshifter::SaveBesideCurrent(), "");
+    ASSERT_EQ(box.Messages.size(), 1u);
+    EXPECT_NE(box.Messages[0].find("no such folder"), std::string::npos) << box.Messages[0];
+}
+
+// A file opened by a short relative path ("fs/x.txt") is saved beside itself.
+TEST_F(ShifterDriver, SaveBesideAFileOpenedByAShortRelativePath) {
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Fs());
+    std::filesystem::create_directory("fs");
+    Shifter().PaneText = "text";
+    Shifter().Title = "fs\\x.doc";
+    const std::string saved = formshifter::SaveBesideCurrent();
+    const std::string written = core::ReadWholeFile("fs\\x.txt");
+    std::filesystem::current_path(was);
+    EXPECT_EQ(saved, "fs\\x.txt");
+    EXPECT_EQ(written, "text");
+    EXPECT_TRUE(box.Messages.empty());
 }
 
 }  // namespace

@@ -65,15 +65,19 @@ TEST_F(ShifterProgram, OpensKoi8rBookNamedOnCommandLine) {
 }
 
 // A VuviderBook file named on the command line is read in its own code page
-// as a text is, not shown byte by byte.
+// as a text is, not shown byte by byte; a letter that Windows-1251 lacks
+// ("hôtel") is shown, not dropped.
 TEST_F(ShifterProgram, OpensUtf8VuviderBookNamedOnCommandLine) {
-    const std::string book =
-        std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><p>") + Prose + "</p>";
+    const std::string book = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><p>") + Prose +
+                             "</p><p>Un h\u00f4tel.</p>";
     ASSERT_TRUE(core::WriteWholeFile(folder / "book.fb2", book));
     window = formshifter::StartFormshifter({folder.Fs(), {"-r", folder.Fs() + "/book.fb2"}});
     ASSERT_NE(window, nullptr);
     EXPECT_NE(PaneUtf8().find(Expected()), std::string::npos) << PaneUtf8();
+    EXPECT_NE(PaneUtf8().find("Un h\u00f4tel."), std::string::npos) << PaneUtf8();
     EXPECT_EQ(StatusText(1), "converted from utf-8 to Win1251");
+    Click("save cur");
+    EXPECT_NE(core::ReadWholeFile(folder / "book.txt").find("h&#244;tel"), std::string::npos);
     EXPECT_EQ(core::ReadWholeFile(folder / "book.fb2"), book);
 }
 
@@ -122,7 +126,7 @@ TEST_F(ShifterProgram, CommandLineFilesOpenOrAreNamedMissing) {
             EXPECT_NE(boxes.Texts[0].find(c.missing), std::string::npos) << boxes.Texts[0];
             EXPECT_EQ(PaneUtf8(), "");
             EXPECT_EQ(StatusText(0), "");
-            EXPECT_EQ(std::string(window->GetTitle().utf8_str()), "");
+            EXPECT_EQ(std::string(window->GetTitle().utf8_str()), "Formshifter");
         }
         window->Destroy();
         window = nullptr;
