@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bookdoc/LiveDocument.h"
+#include "cleaner/CleanerMessages.h"
 #include "cleaner/EscapeCodes.h"
 #include "cleaner/FindReplaceRegExp.h"
 #include "core/BookSession.h"
@@ -104,8 +105,8 @@ FindStateScope::~FindStateScope() {
 }
 
 std::string FindTotals() {
-    return "Found: " + std::to_string(St().FoundCount) +
-           " Replaced: " + std::to_string(St().ReplacedCount);
+    return Msg(MsgId::FoundReplaced, std::to_string(St().FoundCount),
+               std::to_string(St().ReplacedCount));
 }
 
 // The live ranges of the search state move with the edit.
@@ -224,7 +225,7 @@ void FinishFailedFind() {
     Win().Beep();
     St().MatchSelected = false;
     Win().SetReplaceEnabled(false);
-    ShowFindReport("Search finished. " + FindTotals(), false, true);
+    ShowFindReport(Msg(MsgId::SearchFinished, FindTotals()), false, true);
     St().FoundCount = St().ReplacedCount = 0;
 }
 
@@ -349,7 +350,7 @@ void ReplaceAllPlain() {
         DecodeUniCodes(run.Replacement);
         run.Options = Win().Options();
         if (St().MatchSelected) --St().FoundCount;
-        ShowFindReport("...replacing...wait, please...", false, true);
+        ShowFindReport(Msg(MsgId::ReplacingWait), false, true);
         Win().SetWaitCursor(true);
         html::TextRange match;
         html::Document* doc = SearchedDoc();

@@ -9,6 +9,7 @@
 #include "core/ServiceSlot.h"
 #include "core/StringHelpers.h"
 #include "kyr/BookEncoding.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrSettings.h"
 #include "kyr/Validation.h"
 
@@ -144,9 +145,7 @@ bool CheckFb2FileBeforeLoad(const std::string& path, bool interactive, bool endO
                             bool& ended) {
     ended = false;
     if (interactive && !core::FileExists(path)) {
-        CriticalBox(std::string("file loading error: file not found") + CrLf +
-                        core::Utf8Text(core::ShownPath(path)),
-                    path);
+        CriticalBox(Say(KyrText::FileNotFoundLoading, core::Utf8Text(core::ShownPath(path))), path);
         if (endOnError) return !(ended = true);
     }
     const size_t dot = path.rfind('.');
@@ -154,10 +153,10 @@ bool CheckFb2FileBeforeLoad(const std::string& path, bool interactive, bool endO
         core::LowerAnsi(dot == std::string::npos ? path : path.substr(dot + 1));
     if (extension.rfind("fb", 0) == 0) return true;
     if (!interactive) {
-        KyrWindows()->ShowStatus("file loading error: not allowed file extension");
+        KyrWindows()->ShowStatus(Say(KyrText::NotAllowedExtension));
         PlaySoundFile("FileLoadError.wav", true);
     } else {
-        CriticalBox("file loading error: not allowed file extension", path);
+        CriticalBox(Say(KyrText::NotAllowedExtension), path);
         ended = endOnError;
     }
     return false;
@@ -167,10 +166,10 @@ RunOutcome LoadFileFromCommandLine(const std::string& path, bool quiet) {
     if (!quiet) KyrWindows()->ShowMainWindow();
     if (!core::FileExists(path)) {
         if (quiet) {
-            CriticalBox("file not found", path);
+            CriticalBox(Say(KyrText::FileNotFound), path);
             return RunOutcome::Ended;
         }
-        KyrWindows()->ShowStatus("file not found");
+        KyrWindows()->ShowStatus(Say(KyrText::FileNotFound));
         PlaySoundFile("FileLoadError.wav", false);
         return RunOutcome::Running;
     }
@@ -184,10 +183,10 @@ RunOutcome LoadFileFromCommandLine(const std::string& path, bool quiet) {
 
 bool ValidateFileFromCommandLine(const std::string& path) {
     if (!core::FileExists(path)) {
-        CriticalBox("file not found", path);
+        CriticalBox(Say(KyrText::FileNotFound), path);
         return false;
     }
-    KyrWindows()->ShowActionReport("...validating file...wait, please...", "", false, true);
+    KyrWindows()->ShowActionReport(Say(KyrText::ValidatingWait), "", false, true);
     bool ended = false;
     CheckFb2FileBeforeLoad(path, true, true, ended);
     if (ended) {

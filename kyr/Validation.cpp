@@ -242,7 +242,7 @@ void ValidateFb2Document(html::Browser& browser, EditorWindow& window,
                          const std::function<void(const std::string& file)>& showGenreSchema) {
     html::Document& doc = *browser.GetDocument();
     if (IsEditorEmpty(doc)) {
-        core::MsgInfo("empty book - nothing to validate");
+        core::MsgInfo(Say(KyrText::EmptyBookNothingToValidate));
         return;
     }
     const bool schemaMode = core::LowerAnsi(Kyr().Settings.ValidationMode) == "schema";

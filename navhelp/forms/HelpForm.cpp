@@ -23,8 +23,8 @@ HelpForm*& Shared() {
     return form;
 }
 
-void MissingHelpMessage(const std::string& english) {
-    core::MsgInfo(core::Msg(english, "помощь по этому разделу отсутствует"));
+void MissingHelpMessage(const std::string& english, const std::string& russian) {
+    core::MsgInfo(core::Msg(english, russian));
 }
 
 std::string FileNamePart(const std::string& path) {
@@ -67,7 +67,8 @@ HelpForm* HelpForm::ShowCurrentHelp(const HelpRequest& request) {
     const HelpPair pair{HelpPagePath(request.RussianPage), HelpPagePath(request.EnglishPage)};
     std::string page = core::UseRussian() ? pair.Russian : pair.English;
     if (!core::FileExists(page) || (UnpackHelpPage(page), !core::FileExists(page))) {
-        MissingHelpMessage("quick help on this topic is not available");
+        MissingHelpMessage("quick help on this topic is not available",
+                           "помощь по этому разделу отсутствует");
         return nullptr;
     }
     HelpForm* form = Shared() ? Shared() : new HelpForm;
@@ -81,7 +82,8 @@ HelpForm* HelpForm::ShowCurrentHelp0(const std::string& page, const std::string&
     const HelpPair pair = LanguageVariants(HelpPagePath(page));
     std::string shown = core::UseRussian() ? pair.Russian : pair.English;
     if (!core::FileExists(shown) || (UnpackHelpPage(shown), !core::FileExists(shown))) {
-        MissingHelpMessage("help on this topic is not available");
+        MissingHelpMessage("help on this topic is not available",
+                           "помощь по этому разделу отсутствует");
         return nullptr;
     }
     HelpForm* form = Shared() ? Shared() : new HelpForm;
