@@ -86,6 +86,7 @@ constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::Font, "font"},
     {WinText::CommentEditor, "comment editor"},
     {WinText::ShowInWindow, "show in window"},
+    {WinText::ShowInNewWindow, "show in new window"},
     {WinText::DeleteFile, "delete file"},
     {WinText::BookCleanerQuickHelp, " Book Cleaner \"Quick Help\""},
     {WinText::BookCleanerCommentEditor, "Book Cleaner: Comment Editor"},

@@ -85,6 +85,7 @@ enum class WinText {
     Font,
     CommentEditor,
     ShowInWindow,
+    ShowInNewWindow,
     DeleteFile,
     BookCleanerQuickHelp,
     BookCleanerCommentEditor,
