@@ -342,6 +342,9 @@ void ReplaceAllPlain() {
     ReplaceAllRun run;
     run.Find = Win().FindBoxText();
     if (!run.Find.empty()) {
+        // A click in the book since the last search starts this one there:
+        // replace all runs from the caret to the end of the scope.
+        PrepareNewSearch();
         SetReplaceAllIdle(false);
         run.Replacement = Win().ReplaceBoxText();
         Win().AddToHistory(false, run.Find);
@@ -376,6 +379,8 @@ void ReplaceAllPlain() {
     St().StopRequested = false;
     SetReplaceAllIdle(true);
     Win().SetWaitCursor(false);
+    // The book's undo takes the run back: its keys go to the book at once.
+    if (run.Any) Win().GiveKeysToBook();
 }
 
 std::string RunFindCommand() {

@@ -399,6 +399,7 @@ void ReplaceAllRegExp() {
     RegExpReplaceRun run;
     run.Pattern = BookSearchWindow().FindBoxText();
     if (!run.Pattern.empty()) {
+        PrepareNewSearch();
         SetUpRegExpReplaceAll(run);
         // The replacements are one step of the book's undo.
         html::Document* doc = FindBook();
@@ -417,6 +418,7 @@ void ReplaceAllRegExp() {
     BookSearch().StopRequested = false;
     SetReplaceAllIdle(true);
     BookSearchWindow().SetWaitCursor(false);
+    if (run.Tally > 0) BookSearchWindow().GiveKeysToBook();
 }
 
 std::string RegExpEscapes(const std::u32string& chars) {
