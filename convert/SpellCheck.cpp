@@ -11,6 +11,8 @@
 #include "core/Paths.h"
 #include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
+#include "platform/html/TextModel.h"
+#include "platform/winapi/CodePages.h"
 
 namespace convert {
 namespace {
@@ -29,6 +31,26 @@ html::Document* BookDocument() {
 bool HasRanges() {
     const SpellCheckState& s = SpellCheck();
     return s.SpellCheckChunk && s.SpellCheckRemaining;
+}
+
+// The character of the book at a model position is a letter or a digit.
+bool WordCharAt(html::Document& doc, int pos) {
+    if (pos < 0) return false;
+    const std::string utf8 = doc.ToUtf8(html::TextRange(&doc, pos, pos + 1).Text());
+    size_t at = 0;
+    return !utf8.empty() && html::IsWordChar(winapi::DecodeUtf8(utf8, at));
+}
+
+// A caret inside a word starts the check at the word's start: the speller
+// is handed whole words, never the tail of one.
+void StartAtWordStart(html::Document& doc, html::TextRange& chunk, html::TextRange& remaining) {
+    const int caret = chunk.Start();
+    if (!WordCharAt(doc, caret - 1) || !WordCharAt(doc, caret)) return;
+    html::TextRange word(&doc, caret, caret);
+    word.MoveStart("word", -1);
+    if (word.Start() >= caret) return;
+    chunk.SetEndPoint("StartToStart", word);
+    remaining.SetEndPoint("StartToStart", word);
 }
 
 }  // namespace
@@ -137,6 +159,7 @@ void SpellCheckSession::Start() {
     s.SpellCheckChunk = selection.CreateRange();
     s.SpellCheckRemaining = selection.CreateRange();
     if (selection.Type() == "None") {
+        StartAtWordStart(*doc, *s.SpellCheckChunk, *s.SpellCheckRemaining);
         s.SpellCheckRemaining->SetEndPoint("EndToEnd", html::CreateTextRange(doc));
         searchAreaText_ = Msg(MsgId::AreaFromCursor);
     } else {
