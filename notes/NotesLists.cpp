@@ -1,5 +1,6 @@
 #include "notes/NotesLists.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -11,8 +12,22 @@ namespace {
 
 constexpr int32_t RowTextLength = 40;
 
-ListRow MakeRow(html::Element* e, bool note, int pageHeight) {
-    return {e, RowText(e, note), PageCell(e->OffsetTop(), pageHeight)};
+// The book's pages as the reading view counts them: the whole page heights
+// in the book's height, one at least; 0 while the height is not known.
+int PageCount(const html::Document& doc, int pageHeight) {
+    const html::Element* body = doc.Body();
+    const int height = body && pageHeight > 0 ? body->ScrollHeight() : 0;
+    return height > 0 ? std::max(1, height / pageHeight) : 0;
+}
+
+// The rows of one build share the book's page height and count.
+struct Pages {
+    int Height = 0, Count = 0;
+    Pages(const html::Document& doc, int height) : Height(height), Count(PageCount(doc, height)) {}
+};
+
+ListRow MakeRow(html::Element* e, bool note, const Pages& pages) {
+    return {e, RowText(e, note), PageCell(e->OffsetTop(), pages.Height, pages.Count)};
 }
 
 bool Listable(const std::string& name) {
@@ -43,15 +58,17 @@ std::string RowText(const html::Element* e, bool note) {
     return textlib::ShortenTextAtWord(text, length, true, false);
 }
 
-std::string PageCell(int offsetTop, int pageHeight) {
+std::string PageCell(int offsetTop, int pageHeight, int pageCount) {
     if (pageHeight == 0) return "";
-    return std::to_string(offsetTop / pageHeight + 1);
+    const int page = offsetTop / pageHeight + 1;
+    return std::to_string(pageCount > 0 ? std::min(page, pageCount) : page);
 }
 
 ListRows AllNotes(const html::Document& doc, int pageHeight) {
+    const Pages pages(doc, pageHeight);
     ListRows rows;
     for (html::Element* a : doc.Anchors())
-        if (!NoteName(a).empty()) rows.push_back(MakeRow(a, true, pageHeight));
+        if (!NoteName(a).empty()) rows.push_back(MakeRow(a, true, pages));
     return rows;
 }
 
@@ -59,10 +76,11 @@ ListRows BadNotes(const html::Document& doc, int pageHeight) {
     const html::ElementCollection anchors = doc.Anchors();
     std::unordered_map<std::string, int> count;
     for (html::Element* a : anchors) ++count[NoteName(a)];
+    const Pages pages(doc, pageHeight);
     ListRows rows;
     for (html::Element* a : anchors) {
         const std::string name = NoteName(a);
-        if (Listable(name) && count[name] > 1) rows.push_back(MakeRow(a, true, pageHeight));
+        if (Listable(name) && count[name] > 1) rows.push_back(MakeRow(a, true, pages));
     }
     return rows;
 }
@@ -70,26 +88,29 @@ ListRows BadNotes(const html::Document& doc, int pageHeight) {
 ListRows EmptyNotes(const html::Document& doc, int pageHeight) {
     std::unordered_set<std::string> targets;
     for (html::Element* l : doc.Links()) targets.insert(LinkTarget(l));
+    const Pages pages(doc, pageHeight);
     ListRows rows;
     for (html::Element* a : doc.Anchors()) {
         const std::string name = NoteName(a);
-        if (Listable(name) && !targets.count(name)) rows.push_back(MakeRow(a, true, pageHeight));
+        if (Listable(name) && !targets.count(name)) rows.push_back(MakeRow(a, true, pages));
     }
     return rows;
 }
 
 ListRows NotesNamed(const html::Document& doc, const std::string& target, int pageHeight) {
+    const Pages pages(doc, pageHeight);
     ListRows rows;
     if (core::TrimBlanks(target).empty()) return rows;
     for (html::Element* a : doc.Anchors())
-        if (NoteName(a) == target) rows.push_back(MakeRow(a, true, pageHeight));
+        if (NoteName(a) == target) rows.push_back(MakeRow(a, true, pages));
     return rows;
 }
 
 ListRows AllLinks(const html::Document& doc, int pageHeight) {
+    const Pages pages(doc, pageHeight);
     ListRows rows;
     for (html::Element* l : doc.Links())
-        if (!HoldsDescriptionMarker(LinkTarget(l))) rows.push_back(MakeRow(l, false, pageHeight));
+        if (!HoldsDescriptionMarker(LinkTarget(l))) rows.push_back(MakeRow(l, false, pages));
     return rows;
 }
 
@@ -97,19 +118,21 @@ ListRows EmptyLinks(const html::Document& doc, int pageHeight) {
     std::unordered_set<std::string> names;
     for (html::Element* a : doc.Anchors())
         if (a->HasAttribute("name")) names.insert(NoteName(a));
+    const Pages pages(doc, pageHeight);
     ListRows rows;
     for (html::Element* l : doc.Links()) {
         const std::string target = LinkTarget(l);
         if (!HoldsDescriptionMarker(target) && !names.count(target))
-            rows.push_back(MakeRow(l, false, pageHeight));
+            rows.push_back(MakeRow(l, false, pages));
     }
     return rows;
 }
 
 ListRows LinksTo(const html::Document& doc, const std::string& name, int pageHeight) {
+    const Pages pages(doc, pageHeight);
     ListRows rows;
     for (html::Element* l : doc.Links())
-        if (LinkTarget(l) == name) rows.push_back(MakeRow(l, false, pageHeight));
+        if (LinkTarget(l) == name) rows.push_back(MakeRow(l, false, pages));
     return rows;
 }
 

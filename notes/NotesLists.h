@@ -30,8 +30,10 @@ bool HoldsDescriptionMarker(const std::string& name);
 // The row text: the element's text on one line, else the name (or target),
 // else the fallback; at most 40 characters cut at a word.
 std::string RowText(const html::Element* e, bool note);
-// The page of a position: top / pageHeight + 1, truncated; "" for a page height of 0.
-std::string PageCell(int offsetTop, int pageHeight);
+// The page of a position: top / pageHeight + 1, truncated, and no page past
+// the book's last one (a position on the last, short page is on that page;
+// 0 for an unknown count); "" for a page height of 0.
+std::string PageCell(int offsetTop, int pageHeight, int pageCount = 0);
 
 ListRows AllNotes(const html::Document& doc, int pageHeight);
 ListRows BadNotes(const html::Document& doc, int pageHeight);

@@ -116,13 +116,12 @@ void NotesWindowModel::ListAllNotes(bool reselectNew) {
         NotesClick();
     }
     Notes.Kind = "all notes";
-    // The list holds every note: its total follows a note added or removed.
-    Fields.TotBookmarksT = std::to_string(Notes.Count());
     if (ChooserText != "all notes") ChooserText = "all notes";
     ListLinksOfChosenNote();
     RestoreIdleCaption();
     Notes.CaptionRed = Links.CaptionRed = false;
     NewNoteName.clear();
+    WriteTotals();
 }
 
 void NotesWindowModel::ListBadNotes() {
@@ -134,6 +133,7 @@ void NotesWindowModel::ListBadNotes() {
     RestoreIdleCaption();
     Notes.CaptionRed = true;
     Links.CaptionRed = false;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListEmptyNotes() {
@@ -146,6 +146,7 @@ void NotesWindowModel::ListEmptyNotes() {
     RestoreIdleCaption();
     Notes.CaptionRed = true;
     Links.CaptionRed = false;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListNotesOfChosenLink() {
@@ -157,6 +158,7 @@ void NotesWindowModel::ListNotesOfChosenLink() {
     }
     Notes.Kind = "notes of chosen link";
     Notes.CaptionRed = Links.CaptionRed = false;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListAllLinks() {
@@ -168,6 +170,7 @@ void NotesWindowModel::ListAllLinks() {
     ListNotesOfChosenLink();
     RestoreIdleCaption();
     Notes.CaptionRed = Links.CaptionRed = false;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListEmptyLinks() {
@@ -180,6 +183,7 @@ void NotesWindowModel::ListEmptyLinks() {
     RestoreIdleCaption();
     Notes.CaptionRed = false;
     Links.CaptionRed = true;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListLinksOfChosenNote() {
@@ -191,6 +195,7 @@ void NotesWindowModel::ListLinksOfChosenNote() {
     }
     Links.Kind = "links of chosen note";
     Links.CaptionRed = false;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListNothing() {
@@ -204,6 +209,7 @@ void NotesWindowModel::ListNothing() {
     Fields.AnchorTypeT.clear();
     ChosenAnchorName.clear();
     ChosenAnchorTarget.clear();
+    WriteTotals();
 }
 
 void NotesWindowModel::RebuildListsByKind() {
@@ -223,12 +229,16 @@ void NotesWindowModel::RebuildListsByKind() {
         ListNothing();
     else
         known = false;
-    if (known) {
-        Fields.TotBookmarksT = std::to_string(Notes.Count());
-        Fields.TotLinksT = std::to_string(Links.Count());
-    }
+    if (known) WriteTotals();
     ChosenAnchorName = Fields.NameT;
     ChosenAnchorTarget = Fields.HrefT;
+}
+
+// The totals follow every build of the lists, a click's too: a row listed is
+// a row counted.
+void NotesWindowModel::WriteTotals() {
+    Fields.TotBookmarksT = std::to_string(Notes.Count());
+    Fields.TotLinksT = std::to_string(Links.Count());
 }
 
 void NotesWindowModel::UpdateSelectionCounters() {
