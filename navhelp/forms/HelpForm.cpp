@@ -12,6 +12,7 @@
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/forms/NarrowButton.h"
+#include "core/forms/WindowFit.h"
 #include "mainwin/MainState.h"
 #include "navhelp/forms/HelpPanes.h"
 
@@ -160,7 +161,8 @@ bool HelpForm::ShowPage(const HelpRequest& request, const HelpPair& pair) {
     if (request.Height > 0) place.height = request.Height;
     if (request.Left > 0) place.x = request.Left;
     if (request.Top > 0) place.y = request.Top;
-    SetSize(place);
+    // Wherever it stood or was asked to stand, the page comes up on the screen.
+    SetSize(core::RectOnScreen(this, place));
     if (!request.Caption.empty()) SetTitle(wxString::FromUTF8(request.Caption));
     Show();
     Raise();
