@@ -1,6 +1,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
+#include "convert/ConvertMessages.h"
 #include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/FileOperations.h"
@@ -58,7 +59,7 @@ void PrepareBookText(std::string& t, std::string& heading) {
 // Every paragraph and line start becomes a mark; a centred line and a heading
 // two marks.
 void MarkParagraphs(std::string& t, const std::string& heading) {
-    core::ShowStatusBusy(Msg(MsgId::TextParagraphs), false, false);
+    core::ShowStatusBusy(convert::Msg(convert::MsgId::TextParagraphs), false, false);
     core::ReplaceAll(t, "\r\n ", " ");
     core::ReplaceAll(t, CrLf, " ");
     if (!heading.empty()) t = heading + HeadingEnd + t;
@@ -79,7 +80,7 @@ void MarkParagraphs(std::string& t, const std::string& heading) {
 }
 
 void EndLines(std::string& t) {
-    core::ShowStatusBusy(Msg(MsgId::TextTitles), false, false);
+    core::ShowStatusBusy(convert::Msg(convert::MsgId::TextTitles), false, false);
     RegExp(t, "<SPAN[^>]*>", CrLf, true);
     core::ReplaceAll(t, "</SPAN>", CrLf);
     core::ReplaceAll(t, "</DIV>", CrLf);
@@ -91,7 +92,7 @@ void EndLines(std::string& t) {
 }
 
 void RemoveTags(std::string& t, const std::string& indent) {
-    core::ShowStatusBusy(Msg(MsgId::TextRemovingTags), false, false);
+    core::ShowStatusBusy(convert::Msg(convert::MsgId::TextRemovingTags), false, false);
     core::ReplaceAll(t, "<BR>", CrLf + CrLf);
     t = textlib::StripMarkup(t, "");
     core::ReplaceAll(t, LineMark + LineMark + CrLf, CrLf);
