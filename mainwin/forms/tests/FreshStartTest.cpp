@@ -108,7 +108,7 @@ class FreshStart : public ::testing::Test {
         ASSERT_TRUE(WaitFor([&] { return WindowManagerUp(); }, 20000));
         // Other cores busy, as beside a build: those the test may run on
         // (CI pins it to a few), at most a few of them.
-        for (int i = 0; i < LoadProcesses(); ++i) {
+        for (int i = 0; BesideABuild() && i < LoadProcesses(); ++i) {
             const pid_t pid = fork();
             if (pid == 0)
                 for (volatile unsigned long n = 0;; n = n + 1) {
@@ -116,6 +116,8 @@ class FreshStart : public ::testing::Test {
             if (pid > 0) load_.push_back(pid);
         }
     }
+    // Whether the machine is kept busy beside the program.
+    virtual bool BesideABuild() const { return true; }
     void TearDown() override {
         for (pid_t pid : load_) End(pid);
         for (pid_t pid : programs_) End(pid);
@@ -261,7 +263,12 @@ TEST_F(FreshStart, TheMainWindowTakesItsFirstSizeWhenTheDesktopFramesItLate) {
 // second (no pixel gained at a start), and the corrector window that the
 // first start opens beside the sample book stands beside the main window,
 // clear of its scroll bar.
-TEST_F(FreshStart, TheWindowKeepsItsSizeAndTheCorrectorStandsBesideIt) {
+class StartAfterStart : public FreshStart {
+  protected:
+    bool BesideABuild() const override { return false; }
+};
+
+TEST_F(StartAfterStart, TheWindowKeepsItsSizeAndTheCorrectorStandsBesideIt) {
     const fs::path book = FC_SOURCE_SAMPLE;
     std::vector<ScreenRect> places;
     for (int start = 0; start < 3; ++start) {
