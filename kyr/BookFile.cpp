@@ -76,7 +76,7 @@ bool ShowBookText(html::Browser& browser, EditorWindow& window, std::string text
     if (!ConvertFb2XmlToHtml(text, false, read) || !core::WriteWholeFile(viewFile, text)) {
         k.BinaryPart = binaryPart;
         k.Encoding = encoding;
-        LoadFailed(window, "cannot load file: parse error");
+        LoadFailed(window, Say(KyrText::ParseErrorNotLoaded));
         return false;
     }
     k.CurrentViewFile = viewFile;
@@ -98,7 +98,7 @@ bool LoadFb2File(html::Browser& browser, EditorWindow& window, const std::string
     KyrState& k = Kyr();
     if (startUp) DeleteTemporaryFiles(true);
     if (!core::FileExists(path)) {
-        LoadFailed(window, "file not found");
+        LoadFailed(window, Say(KyrText::FileNotFound));
         return false;
     }
     bool ended = false;

@@ -53,7 +53,13 @@ enum class KyrText {
     SettingsUnreadable,
     FileNotFound,
     ValidatingWait,
-    ValidationFailedLoading,
+    ValidationFailed,
+    LoadingToKyrWait,
+    ErrorAgainstSchema,     // %1 the reason
+    ErrorAgainstNamespace,  // %1 the reason
+    NoErrorsSchema,
+    NoErrorsNamespace,
+    ParseErrorNotLoaded,
     Ready,
     DocumentComplete,
     IdFound,

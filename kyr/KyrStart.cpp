@@ -40,10 +40,10 @@ bool IsSchemaMode() {
 
 // What is wrong with the book and on which line of its file.
 std::string Verdict(const xml::ParseError& error, const std::string& rootNote) {
-    std::string verdict = std::string("Error against ") +
-                          (IsSchemaMode() ? "schema" : "namespace") + ". " +
-                          CleanValidationReason(error.Reason);
-    if (error.Line > 0) verdict += " (line " + std::to_string(error.Line) + ")";
+    std::string verdict =
+        Say(IsSchemaMode() ? KyrText::ErrorAgainstSchema : KyrText::ErrorAgainstNamespace,
+            CleanValidationReason(error.Reason));
+    if (error.Line > 0) verdict += Msg(KyrMsg::ErrorLine, std::to_string(error.Line));
     return WithRootNote(verdict, rootNote);
 }
 
@@ -199,13 +199,13 @@ bool ValidateFileFromCommandLine(const std::string& path) {
         // The verdict, whatever the fault, in the box the user closes; then
         // the book goes to the editor, where the fault is shown in place.
         PlaySoundFile("bul'.wav", false);
-        std::string report = "validation failed";
+        std::string report = Say(KyrText::ValidationFailed);
         report += CrLf;
         report += Verdict(error, note);
         report += CrLf;
         report += FileNameOf(path);
         ShowReport(report, true);
-        ShowReport("...loading file to Kyr...wait, please...", false);
+        ShowReport(Say(KyrText::LoadingToKyrWait), false);
         KyrWindows()->ShowMainWindow();
         KyrWindows()->LoadFb2File(path, true);
         return true;
@@ -213,7 +213,7 @@ bool ValidateFileFromCommandLine(const std::string& path) {
     PlaySoundFile("NoParseError.wav", false);
     if (Kyr().Settings.CommandLineInfo == 1) {
         const std::string report = WithRootNote(
-            IsSchemaMode() ? "No errors (against schema)" : "No errors (against namespace)", note);
+            Say(IsSchemaMode() ? KyrText::NoErrorsSchema : KyrText::NoErrorsNamespace), note);
         ShowReport(report + CrLf + FileNameOf(path), true);
     }
     KyrWindows()->UnloadActionReport();
