@@ -8,6 +8,7 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
+#include "bookdoc/BookdocMessages.h"
 #include "bookdoc/MakerMessages.h"
 #include "bookdoc/MakerText.h"
 #include "bookdoc/OwnBookFile.h"
@@ -117,7 +118,7 @@ void PrepareFcBookText(std::string& text, std::string& blocks, int indent, bool 
     IMakerServices& services = *MakerServices();
     services.PrepareBookHtmlForSave(text, false, false);
     services.AppendFb2DescriptionSpan(text);
-    core::ShowStatusBusy(" ...removing non-used tags...");
+    core::ShowStatusBusy(StatusText(BookdocStatus::RemovingUnusedTags));
     core::ReplaceAll(text, "id=former_title", "id=title");
     for (const char* mark : {"<SPAN id=FbSection></SPAN>", "<SPAN id=FbSection>\r\n</SPAN>",
                              "<SPAN id=FbSectionEnd></SPAN>", "<SPAN id=FbSectionEnd>\r\n</SPAN>"})

@@ -12,6 +12,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "devwriters/DevwritersMessages.h"
 #include "devwriters/FranklinPrepare.h"
 #include "devwriters/ImpBook.h"
 #include "palmlit/MobiPackage.h"
@@ -95,9 +96,9 @@ FranklinMakeResult FranklinMakeMobiFile(const FranklinOptions& given) {
     core::FileOperation(core::FaDeleteFolderTree, ImpWorkFolder());
     core::MakeDir(ImpWorkFolder());
     FranklinPrepareBook(options);
-    core::ShowStatusBusy("...making opf-file...");
+    core::ShowStatusBusy(StatusText(WriterStatus::MakingOpf));
     FranklinMobiMakeOpf(options);
-    core::ShowStatusBusy("...looking for the cover...");
+    core::ShowStatusBusy(StatusText(WriterStatus::LookingForCover));
     FranklinMobiMakeCover(options.CoverPath, options.KeepPictureSize);
     result.Made = palmlit::RunMobiPublisher(FranklinWorkFile("mobitmp.opf")) &&
                   palmlit::NameAndDeliverMobiBook(FranklinWorkFile("mobitmp.prc"), options.BookName,

@@ -13,6 +13,7 @@
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
+#include "devwriters/DevwritersMessages.h"
 #include "devwriters/HiebookOptions.h"
 #include "devwriters/PsionMessages.h"
 #include "importers/OutsideTools.h"
@@ -29,7 +30,7 @@ std::string Work(const std::string& name) {
 
 // TCR copied into the work folder and run there on the text.
 void RunTcr(const std::string& text) {
-    core::ShowStatusBusy("...making Psion Reader file...wait please...");
+    core::ShowStatusBusy(StatusText(WriterStatus::MakingPsion));
     const std::string tool = importers::FindProgramTool(ToolName);
     if (!tool.empty()) importers::CopyTool(tool, Work(ToolName));
     core::WriteWholeFile(Work("tmp.txt"), text);

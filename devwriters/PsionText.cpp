@@ -8,6 +8,7 @@
 #include "core/MainWindowHost.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "devwriters/DevwritersMessages.h"
 #include "importers/Fb2Kept.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/Language.h"
@@ -66,7 +67,7 @@ void ArrangeBookHtml(std::string& html, const PsionTextOptions& o) {
 // The block tags become line ends; a line that gets no indent keeps the
 // mark "<C>" until the tags go.
 void TagsToLines(std::string& html, const PsionTextOptions& o) {
-    core::ShowStatusBusy("...cleaning html-file: non-used tags...");
+    core::ShowStatusBusy(StatusText(WriterStatus::CleaningUnusedTags));
     core::ReplaceRowsInTurn(html, {{CrLf, " "}, {"&nbsp;", " "}, {"\xA0", " "}});
     SqueezeBlanks(html);
     for (const char* div : {"<DIV align=right>", "<DIV align=left>", "<DIV align=justify>"})

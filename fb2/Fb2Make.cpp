@@ -25,6 +25,7 @@
 #include "fb2/Fb2Body.h"
 #include "fb2/Fb2Dashes.h"
 #include "fb2/Fb2Heading.h"
+#include "fb2/Fb2Messages.h"
 #include "fb2/Fb2Notes.h"
 #include "fb2/Fb2PlainElements.h"
 #include "fb2/Fb2Sections.h"
@@ -45,7 +46,7 @@
 namespace fb2 {
 namespace {
 
-void Status(const char* text) {
+void Status(const std::string& text) {
     core::ShowStatusBusy(text);
 }
 
@@ -119,11 +120,11 @@ void PrepareBook(std::string& book, const MakeBookRequest& request) {
     editops::PrepareBookHtmlForSave(book, true, false);
     if (core::FileExists(request.CoverPath)) {
         bookdoc::IsCoverImageTag(book, request.CoverPath, request.CoverImgTag, false);
-        Status("...converting html to fb2: coding cover picture...");
+        Status(StatusText(Fb2Status::CodingCover));
         Fb2().BinaryList = {pictures::MakeFb2CoverImage(request.CoverPath)};
     }
     ShowPageNumberBox(false);
-    Status("...converting html to fb2: removing non-used tags...");
+    Status(StatusText(Fb2Status::RemovingUnusedTags));
     bookdoc::RemoveSignatureBlock(book);
     // Tables become rows of text, list items paragraphs.
     PlainForeignElements(book);

@@ -12,6 +12,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "editops/Transforms.h"
+#include "iliad/IliadMessages.h"
 #include "iliad/IliadRoads.h"
 #include "iliad/IliadState.h"
 #include "mainwin/EbookMakers.h"
@@ -174,7 +175,7 @@ void CleanIliadOutputFolders() {
                            "Удалить эти папки со всем содержимым?\r\n") +
                      core::Utf8Text(core::ShownPath(standard)) +
                      (chosen == standard ? "" : "\r\n" + core::Utf8Text(core::ShownPath(chosen))),
-                 "", "Yes", "No");
+                 "", Msg(MsgId::Yes), Msg(MsgId::No));
     if (core::MsgBoxResult().MsgBoxAnswer == "yes") mainwin::CleanOutputFolders(chosen, standard);
 }
 

@@ -12,6 +12,7 @@
 #include "core/StringHelpers.h"
 #include "core/clsRegistry.h"
 #include "iliad/IliadBookHtml.h"
+#include "iliad/IliadMessages.h"
 #include "iliad/IliadOutput.h"
 #include "iliad/IliadPdfPieces.h"
 #include "iliad/IliadRoads.h"
@@ -30,7 +31,7 @@ constexpr const char* PdfPrinter = office::PdfPrinterName;
 // A new word-processor instance with the work page open and its printer
 // remembered; null (after the message) without the processor.
 office::Application* OpenWorkPage() {
-    core::ShowStatusBusy("...opening file..., wait, please...", false, false);
+    core::ShowStatusBusy(Msg(MsgId::OpeningFile), false, false);
     office::Application* word = CreateWordApplication();
     if (word == nullptr) {
         core::ShowStatusDone("", true, true);
@@ -55,11 +56,11 @@ void FinishPrintFile(IliadControls& controls, const std::string& raw) {
     std::string text = core::ReadWholeFile(raw);
     PatchPostScriptPageSize(text);
     core::WriteWholeFile(PatchedPrintFile(), text);
-    core::ShowStatusBusy("...creating pdf..., may take long time, be patient...", false, false);
+    core::ShowStatusBusy(Msg(MsgId::CreatingPdf), false, false);
     if (ConvertPostScriptToPdf(controls, raw))
         ReportIliadSuccess(controls, IliadOutput().IliadPdfOutputPath);
     else
-        core::MsgInfo("cannot create pdf");
+        core::MsgInfo(Msg(MsgId::CannotCreatePdf));
 }
 
 }  // namespace
@@ -116,9 +117,9 @@ void RestorePdfCreatorPaperSettings() {
 }
 
 void MakeILiadPdfWithPdfCreator(IliadControls& controls, bool& test) {
-    core::ShowStatusBusy("...checking for PDFCreator...", true, true);
+    core::ShowStatusBusy(Msg(MsgId::CheckingPdfCreator), true, true);
     if (!CheckPdfCreatorInstalled(true)) return;
-    core::ShowStatusBusy("...preparing file...", false, false);
+    core::ShowStatusBusy(Msg(MsgId::PreparingFile), false, false);
     IliadOutputState& state = IliadOutput();
     state.IliadPdfOutputPath = IliadOutputPath(controls, ".pdf");
     if (!FreeIliadOutputFile(state.IliadPdfOutputPath)) return;
@@ -132,22 +133,22 @@ void MakeILiadPdfWithPdfCreator(IliadControls& controls, bool& test) {
     if (word == nullptr) return;
     if (!SetWordActivePrinter(PdfPrinter)) {
         QuitWordRestoringPrinter();
-        core::MsgInfo("Can't set PDFCreator printer.");
+        core::MsgInfo(Msg(MsgId::CannotSetPrinter));
         return;
     }
     word->SetPageSetup(IliadPageSetup());
-    core::ShowStatusBusy("...printing PostScript..., wait, please...", false, false);
+    core::ShowStatusBusy(Msg(MsgId::PrintingPostScript), false, false);
     word->PrintOutToFile(core::ToFsPath(raw));
     // The processor stays open with the document until the next road needs it.
     if (core::FileExists(raw))
         FinishPrintFile(controls, raw);
     else
-        core::MsgInfo("cannot create pdf");
+        core::MsgInfo(Msg(MsgId::CannotCreatePdf));
 }
 
 void MakeILiadPdfWithUserWord(IliadControls& controls, bool& test) {
     QuitWordRestoringPrinter();
-    core::ShowStatusBusy("...preparing file...", true, true);
+    core::ShowStatusBusy(Msg(MsgId::PreparingFile), true, true);
     IliadOutputState& state = IliadOutput();
     state.IliadPdfOutputPath = IliadOutputPath(controls, ".pdf");
     state.IliadWorkHtmlPath = core::JoinPath(

@@ -16,6 +16,7 @@
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "lrf/BookInformation.h"
+#include "lrf/LrfMessages.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsText.h"
 #include "lrf/StyleSection.h"
@@ -148,7 +149,7 @@ void CompileInWorkFolder() {
                   fs::copy_options::overwrite_existing, ec);
     if (ec)
         core::WriteErrorLog(std::string("cannot copy ") + TypemillProgram + ": " + ec.message());
-    core::ShowStatusBusy("...creating lrf-file: ...wait please...");
+    core::ShowStatusBusy(Msg(MsgId::CreatingLrf));
     const fs::path before = fs::current_path(ec);
     fs::current_path(core::ToFsPath(core::Globals().TmpOutFolder), ec);
     core::RunAndWaitWithLrfTimer(std::string(TypemillProgram) + " " + PageImageLrs + " " +
@@ -281,7 +282,7 @@ std::string WriteImageBookStyleSection(const std::string& device) {
 
 std::string MakeImageBookLrs(PageImageBook& book, const std::string& coverPicturePath,
                              std::string pageText, std::string objectText) {
-    core::ShowStatusBusy("...creating lrf-file: ...preparing image stream...");
+    core::ShowStatusBusy(Msg(MsgId::ImageStream));
     const CoverPlacement cover = PlaceCover(book.Device, coverPicturePath);
     if (cover.Made) PutCoverInFront(cover, pageText, objectText);
     objectText = std::string(CrLf) + "<Objects>" + CrLf + objectText + "</Objects>" + CrLf;
@@ -296,7 +297,7 @@ std::string MakeImageBookLrs(PageImageBook& book, const std::string& coverPictur
 bool MakeImageBookLrf(PageImageBook& book, const std::string& coverPicturePath,
                       std::string& pageText, std::string& objectText) {
     Lrf().MadeBookNotice.clear();
-    core::ShowStatusBusy("...creating lrf-file: ...preparing image stream...", false, true);
+    core::ShowStatusBusy(Msg(MsgId::ImageStream), false, true);
     const std::string lrs = MakeImageBookLrs(book, coverPicturePath, pageText, objectText);
     if (!core::WriteWholeFile(InWork(PageImageLrs), lrs))
         core::WriteErrorLog(std::string("cannot write ") + InWork(PageImageLrs));

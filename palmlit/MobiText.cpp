@@ -14,6 +14,7 @@
 #include "hyphen/MobiFitting.h"
 #include "importers/Fb2Kept.h"
 #include "palmlit/PalmFitting.h"
+#include "palmlit/PalmMessages.h"
 #include "palmlit/PalmText.h"
 #include "pictures/PalmPictures.h"
 #include "textlib/HtmlLinks.h"
@@ -57,7 +58,7 @@ bool MobiKeepsItsLinks() {
 }
 
 void MobiEmptyLines(std::string& html, const PalmMakeOptions& options) {
-    core::ShowStatusBusy("...removing non-used tags...");
+    core::ShowStatusBusy(StatusText(PalmStatus::RemovingUnusedTags));
     PalmReplace(html, "&nbsp;", MobiNbsp);
     MobiCollapse(html, MobiNbsp);
     for (const std::string& empty : {MobiJustified + MobiNbsp + "</DIV>", MobiJustified + "</DIV>",
@@ -65,7 +66,7 @@ void MobiEmptyLines(std::string& html, const PalmMakeOptions& options) {
         PalmReplace(html, empty, "<BR>");
     PalmReplace(html, "</H2>", "</H2><BR>");
     html = core::ReplaceText(html, MobiHeading, "<BR>" + MobiHeading, 0, 1);
-    core::ShowStatusBusy("...arranging font and color tags...");
+    core::ShowStatusBusy(StatusText(PalmStatus::ArrangingFontTags));
     if (options.RemoveEmptyLines) PalmReplaceAnyCase(html, "<BR>", " ");
 }
 
@@ -135,7 +136,8 @@ void MobiMakeBookmarksPublisher(std::string& html) {
         if (start == std::string::npos) break;
         if (const int64_t percent = k * 100 / tags; percent != shown) {
             shown = percent;
-            core::ShowStatusBusy("...preparing bookmarks..." + std::to_string(percent) + "%");
+            core::ShowStatusBusy(StatusText(PalmStatus::PreparingBookmarks) +
+                                 std::to_string(percent) + "%");
         }
         const size_t end = html.find('>', start);
         if (end == std::string::npos) break;
@@ -163,7 +165,7 @@ void MobiArrangePictures(std::string& html, const std::string& folder,
     for (int number = 1; at != 0; ++number) {
         const size_t end = html.find('>', at - 1);
         if (end == std::string::npos) break;
-        core::ShowStatusBusy("...preparing pictures..." + std::to_string(number));
+        core::ShowStatusBusy(StatusText(PalmStatus::PreparingPictures) + std::to_string(number));
         out.append(html, position, at - 1 - position);
         out += MobiPictureTag(html.substr(at - 1, end - at + 2), number, folder, options);
         position = end + 1;
@@ -183,7 +185,7 @@ std::string MobiBookDocument(std::string html, const PalmMakeOptions& options,
     MobiPrepareTables(html);
     html = "<HTML><BODY>" + MobiCrLf + html + MobiCrLf + MobiCreditBlock() + "</BODY></HTML>";
     MobiCollapse(html, MobiCrLf);
-    core::ShowStatusBusy("...arranging images...");
+    core::ShowStatusBusy(StatusText(PalmStatus::ArrangingImages));
     MobiArrangePictures(html, folder, options);
     return html;
 }

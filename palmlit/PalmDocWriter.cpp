@@ -70,7 +70,7 @@ void PalmDocMarks(std::string& text, int indent) {
     PalmReplace(text, "<DIV>", PalmDocPlainMark);
     PalmRegReplace(text, "</H[^>]*>", PalmDocCrlf + PalmDocCrlf);
     PalmReplace(text, "</DIV>", PalmDocCrlf);
-    core::ShowStatusBusy("...removing formatting tags...");
+    core::ShowStatusBusy(StatusText(PalmStatus::RemovingFormatting));
     text = textlib::StripMarkup(text, " ");
     PalmCollapseBlanks(text);
     const std::pair<std::string, std::string> marks[] = {
@@ -115,7 +115,7 @@ std::string MakePalmDocText(std::string html, const PalmMakeOptions& options) {
         hyphen::HyphenateForSimplePalm(html, fit);
         return html;
     }
-    core::ShowStatusBusy("...preparing formatting...");
+    core::ShowStatusBusy(StatusText(PalmStatus::PreparingFormatting));
     PalmDocParagraphTags(html, options.RemoveEmptyLines);
     PalmDocMarks(html, indent);
     PalmDocCreditAndLines(html, options.RemoveEmptyLines);
@@ -125,7 +125,7 @@ std::string MakePalmDocText(std::string html, const PalmMakeOptions& options) {
 namespace {
 
 bool PalmDocMakePrc(const std::string& text, const std::string& placeholder) {
-    core::ShowStatusBusy("...making prc-file...wait please...");
+    core::ShowStatusBusy(StatusText(PalmStatus::MakingPrc));
     if (!core::WriteWholeFile(PalmWorkFile("palm.txt"), text)) return false;
     CopyPalmTool("makedoc8.exe");
     PalmToolFolder toolFolder;

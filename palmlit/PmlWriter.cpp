@@ -100,7 +100,7 @@ void PmlWGeneralCleaning(std::string& text, const PalmMakeOptions& o) {
 }
 
 void PmlWTitleSpansAndTags(std::string& text) {
-    core::ShowStatusBusy("...cleaning html-file: non-used tags...");
+    core::ShowStatusBusy(StatusText(PalmStatus::CleaningUnusedTags));
     // The span may stand on the line of its paragraph.
     for (const char* between : {"\r\n", ""}) {
         PalmReplaceAnyCase(text, std::string("<SPAN id=title>") + between + "<DIV align=center>",
@@ -116,7 +116,7 @@ void PmlWTitleSpansAndTags(std::string& text) {
 }
 
 void PmlWChapterTitles(std::string& text) {
-    core::ShowStatusBusy("...cleaning html-file: chapter titles...");
+    core::ShowStatusBusy(StatusText(PalmStatus::CleaningChapterTitles));
     PalmReplaceAnyCase(text, "<P align=center>", "<DIV align=center>");
     PalmReplaceAnyCase(text, "</P>", "</DIV>");
     PalmRegReplace(text, "<P[^>]*>", "<DIV align=justify>");
@@ -148,7 +148,7 @@ void PmlWCutOutsideTags(std::string& text) {
 void PmlWOneLinePerParagraph(std::string& text, const PalmMakeOptions& o, const PmlIndent& indent) {
     PalmCollapseBlanks(text);
     PmlWCutOutsideTags(text);
-    core::ShowStatusBusy("...cleaning html-file: paragraphs...");
+    core::ShowStatusBusy(StatusText(PalmStatus::CleaningParagraphs));
     const std::string empty(1, PmlWEmptyLineMark);
     PalmReplaceAnyCase(text, "<BR>", empty);
     PalmReplace(text, "<DIV></DIV>", empty);
@@ -172,10 +172,10 @@ void PmlWOneLinePerParagraph(std::string& text, const PalmMakeOptions& o, const 
 }
 
 void PmlWStylesToPml(std::string& text) {
-    core::ShowStatusBusy("...preparing pml-file: arranging bold style...");
+    core::ShowStatusBusy(StatusText(PalmStatus::PmlBold));
     for (const char* tag : {"<B>", "</B>", "<STRONG>", "</STRONG>"})
         PalmReplaceAnyCase(text, tag, "\\b");
-    core::ShowStatusBusy("...preparing pml-file: arranging italic style...");
+    core::ShowStatusBusy(StatusText(PalmStatus::PmlItalic));
     for (const char* tag : {"<I>", "</I>", "<EM>", "</EM>"}) PalmReplaceAnyCase(text, tag, "\\i");
     for (const char* tag : {"<U>", "</U>"}) PalmReplaceAnyCase(text, tag, "\\u");
     for (const char* tag : {"<SUP>", "</SUP>"}) PalmReplaceAnyCase(text, tag, "\\Sp");
@@ -184,7 +184,7 @@ void PmlWStylesToPml(std::string& text) {
 
 void PmlWInsertCover(std::string& text, const PalmMakeOptions& o, const PmlBookFacts& facts) {
     if (o.CoverFile.empty() || !core::FileExists(o.CoverFile)) return;
-    core::ShowStatusBusy("...preparing pml-file: inserting cover...");
+    core::ShowStatusBusy(StatusText(PalmStatus::PmlCover));
     core::MakeDirWithParents(facts.PictureFolder);
     std::string cover = core::JoinPath(facts.PictureFolder, "cover.png");
     if (!pictures::MakePalmReaderCoverImage(o.CoverFile, cover, o.DeviceType, PalmBlackWhite(o)))
@@ -213,7 +213,7 @@ void PmlWEmptyLinesAroundCentred(std::string& text, bool removeEmptyLines,
 }
 
 void PmlWFinalCleaning(std::string& text, const PalmMakeOptions& o, const PmlIndent& indent) {
-    core::ShowStatusBusy("...cleaning up pml-file...");
+    core::ShowStatusBusy(StatusText(PalmStatus::CleaningPml));
     PmlWCollapseLineEnds(text);
     PalmReplace(text, std::string(1, PmlWEmptyLineMark), o.RemoveEmptyLines ? "" : PmlWCrlf);
     PalmReplace(text, std::string(1, PmlWIndentMark), o.Hyphenate ? " " : indent.Blanks);
@@ -306,14 +306,14 @@ std::string MakePmlText(std::string html, const PalmMakeOptions& options,
     PmlWChapterTitles(html);
     PmlWSoftHyphens(html, options);
     PmlWOneLinePerParagraph(html, options, indent);
-    core::ShowStatusBusy("...preparing pml-file: arranging bookmarks...");
+    core::ShowStatusBusy(StatusText(PalmStatus::PmlBookmarks));
     PalmReaderMakeBookmarks(html);
     PmlWCollapseLineEnds(html);
     PalmCollapseBlanks(html);
     PmlWStylesToPml(html);
     PalmReaderInsertPictures(html, {options.DeviceType, options.KeepPictureSize,
                                     PalmBlackWhite(options), facts.PictureFolder});
-    core::ShowStatusBusy("...preparing pml-file: removing html-tags...");
+    core::ShowStatusBusy(StatusText(PalmStatus::PmlRemovingTags));
     html = textlib::StripMarkup(html, "");
     PmlWInsertCover(html, options, facts);
     PmlWFinalCleaning(html, options, indent);
@@ -326,7 +326,7 @@ std::string MakePmlText(std::string html, const PalmMakeOptions& options,
 namespace {
 
 bool PmlWCompilePml(const std::string& pml) {
-    core::ShowStatusBusy("...making Palm Reader file...wait please...");
+    core::ShowStatusBusy(StatusText(PalmStatus::MakingPalmReader));
     CopyPalmTool("dropbook.exe");
     if (!core::WriteWholeFile(PalmWorkFile("tmp.pml"), pml)) return false;
     PalmToolFolder toolFolder;

@@ -17,6 +17,7 @@
 #include "hyphen/SoftHyphenPass.h"
 #include "importers/Fb2Kept.h"
 #include "pictures/DevicePictures.h"
+#include "rocket/RocketMessages.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/Language.h"
@@ -93,7 +94,7 @@ void CleanBookText(std::string& text, const RocketPageOptions& o) {
     importers::InsertFb2Description(core::Session(), text, false);
     // The page holds the book's code page alone.
     text = textlib::KeptReferencesInCodePage(text, textlib::GetLanguageCodePage());
-    core::ShowStatusBusy("...preparing html-file...paragraphs...");
+    core::ShowStatusBusy(RocketMessage(RocketMsg::HtmlParagraphs));
     JoinLines(text);
     Exact(text, "&nbsp;", std::string(1, NoBreak));
     textlib::CollapseRepeatedSymbol(text, std::string(1, NoBreak), "", true);
@@ -111,7 +112,7 @@ void MakeBlocks(std::string& text) {
 }
 
 void MakeTitles(std::string& text) {
-    core::ShowStatusBusy("...preparing html-file...titles...");
+    core::ShowStatusBusy(RocketMessage(RocketMsg::HtmlTitles));
     // Rules step aside while every heading becomes a centred H2.
     Exact(text, "<HR>", "<PB>");
     Pattern(text, "<H[^>]*>", "<H2 align=center>");
@@ -125,7 +126,7 @@ void MakeTitles(std::string& text) {
 }
 
 void MakeFontStyles(std::string& text) {
-    core::ShowStatusBusy("...preparing html-file...font styles...");
+    core::ShowStatusBusy(RocketMessage(RocketMsg::HtmlFontStyles));
     for (const char* tag : {"<B>", "</B>", "<I>", "</I>", "<A ", "</A>", "<IMG "})
         AnyCase(text, tag, tag);
     AnyCase(text, "<STRONG>", "<B>");

@@ -6,6 +6,7 @@
 #include "textlib/Language.h"
 #include "textlib/SharedHelpers.h"
 #include "textlib/TextLibState.h"
+#include "textlib/TextlibMessages.h"
 #include "textlib/Transliteration.h"
 
 namespace textlib {
@@ -179,7 +180,7 @@ std::string KeptReferencesInCodePage(std::string_view text, int32_t codePage,
 }
 
 std::string ExtendedAsciiToByteEntities(std::string& text) {
-    ShowStatusBusy("...converting extended ASCII to html: preparing table...");
+    ShowStatusBusy(StatusText(TextStatus::AsciiTable));
     text = core::ReplaceText(text, "&nbsp;", "&#160;");
     if (text.empty()) return text;
     std::string out;
@@ -187,8 +188,7 @@ std::string ExtendedAsciiToByteEntities(std::string& text) {
     const size_t n = text.size();
     for (size_t i = 1; i <= n; ++i) {
         if (i % 1000 == 0)
-            ShowStatusBusy("...converting extended ASCII to html..." + std::to_string(i * 100 / n) +
-                           "%");
+            ShowStatusBusy(StatusText(TextStatus::AsciiPercent, std::to_string(i * 100 / n)));
         const unsigned char b = static_cast<unsigned char>(text[i - 1]);
         if (b > 127)
             AppendReference(out, b);
@@ -200,16 +200,16 @@ std::string ExtendedAsciiToByteEntities(std::string& text) {
 }
 
 bool CodePageToUnicodeEntities(std::string& text, int32_t& codePage) {
-    ShowStatusBusy("...converting to unicode...wait please...");
+    ShowStatusBusy(StatusText(TextStatus::ToUnicodeWait));
     if (!winapi::IsCodePageInstalled(codePage)) return false;
-    ShowStatusBusy("...converting to html unicode...wait please...");
+    ShowStatusBusy(StatusText(TextStatus::ToHtmlUnicodeWait));
     std::string out;
     out.reserve(text.size() * 2);
     const size_t total = text.size() * 2;  // as UTF-16 bytes, for the progress
     auto progress = [&](size_t units) {
         if ((2 * units) % 10000 == 0)
-            ShowStatusBusy("...converting to html unicode..." +
-                           std::to_string(2 * units * 100 / total) + "%");
+            ShowStatusBusy(StatusText(TextStatus::ToHtmlUnicodePercent,
+                                      std::to_string(2 * units * 100 / total)));
     };
     auto append = [&](char32_t cp) {
         if (cp <= 128) {
@@ -253,8 +253,8 @@ bool CodePageToUnicodeEntities(std::string& text, int32_t& codePage) {
 
 std::string HtmlUnicodeEntitiesToCp1251(std::string& text) {
     TypographicReferences()->ReplaceNonStandardHtmlCodes(text, false, false);
-    ShowStatusBusy("...converting from html unicode: preparing table...");
-    ShowStatusBusy("...converting from html unicode...wait please...");
+    ShowStatusBusy(StatusText(TextStatus::FromHtmlUnicodeTable));
+    ShowStatusBusy(StatusText(TextStatus::FromHtmlUnicodeWait));
     if (text.empty()) return text;
     const int32_t codePage = GetLanguageCodePage();
     text = DecodeReferences(
@@ -280,7 +280,7 @@ std::string HtmlUnicodeEntitiesToCp1251(std::string& text) {
 }
 
 std::string CyrillicEntitiesToCp1251(std::string& text) {
-    ShowStatusBusy("...converting from unicode...");
+    ShowStatusBusy(StatusText(TextStatus::FromUnicode));
     const int32_t codePage = GetLanguageCodePage();
     text = DecodeReferences(text, false, [codePage](uint32_t number, std::string& out) {
         if (number == 160) {
@@ -296,7 +296,7 @@ std::string CyrillicEntitiesToCp1251(std::string& text) {
 }
 
 std::string ByteEntitiesToExtendedAscii(std::string& text) {
-    ShowStatusBusy("...converting unicode to Win1251...");
+    ShowStatusBusy(StatusText(TextStatus::UnicodeToWin1251));
     text = DecodeReferences(text, false, [](uint32_t number, std::string& out) {
         if (number == 160) {
             out = " ";

@@ -496,11 +496,9 @@ void MakeLrfF::MakeLrfBook(bool test) {
     MakeFileB->Enable();
     TestBookB->Enable();
     if (result.Outcome == MakeOutcome::Busy)
-        core::MsgInfo("A book is being made; wait until it is done.", " Make lrf-file");
+        core::MsgInfo(Msg(MsgId::BookBeingMade), Msg(MsgId::MakeLrfCaption));
     if (result.Outcome == MakeOutcome::NotAvailable)
-        core::MsgInfo(
-            "Making a book in the style \"" + result.Style + "\" is not available in this version.",
-            " Make lrf-file");
+        core::MsgInfo(Msg(MsgId::StyleNotAvailable, result.Style), Msg(MsgId::MakeLrfCaption));
 }
 
 void MakeLrfF::ShowMadeBookNotice() {

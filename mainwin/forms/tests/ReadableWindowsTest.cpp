@@ -60,6 +60,7 @@
 #include "mainwin/forms/UnRarF.h"
 #include "navhelp/forms/HelpForm.h"
 #include "navhelp/forms/HelpPanes.h"
+#include "navhelp/forms/WbF.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
@@ -350,6 +351,23 @@ TEST_F(ReadableWindows, CleanUpF) {
     ExpectReadable([&] { RunMenuItem("MnBookCleaner"); }, Top<cleaner::CleanUpF>());
     // It stands beside the main window, not over all of it.
     EXPECT_NE(place, form->GetScreenRect());
+}
+
+// The comment of the rules in a viewer of its own, as the comment page's
+// menu shows it ("show in new window").
+TEST_F(ReadableWindows, BookCleanerCommentInNewWindow) {
+    RunMenuItem("MnBookCleaner");
+    cleaner::CleanUpF* cleanerWindow = cleaner::CleanUpF::Instance();
+    ASSERT_NE(cleanerWindow, nullptr);
+    ExpectReadable(
+        [&] { cleanerWindow->RunCommand(cleaner::CleanerCommand::ShowCommentInNewWindow, true); },
+        []() -> wxTopLevelWindow* {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* t = dynamic_cast<navhelp::WbF*>(w);
+                    t && t->GetTitle().StartsWith(" Book Cleaner Comments: "))
+                    return t;
+            return nullptr;
+        });
 }
 
 TEST_F(ReadableWindows, BookOrganizerF) {
