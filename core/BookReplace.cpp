@@ -5,6 +5,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "platform/winapi/FileSystem.h"
 
 namespace core {
 namespace {
@@ -40,7 +41,8 @@ std::string FreeBookPath(const std::string& path) {
 }
 
 std::string PathToWriteBook(const std::string& path) {
-    if (path.empty() || !FileExists(path)) return path;
+    // A folder of the name is no book: the make reports it as it will.
+    if (path.empty() || !FileExists(path) || winapi::IsDirectory(ToFsPath(path))) return path;
     switch (AskAboutExistingBook(path)) {
         case ReplaceAnswer::Replace:
             return path;

@@ -144,8 +144,8 @@ void MakeILiadTxt(IliadControls& controls, bool& test) {
     core::ShowStatusBusy("...html0 to text...", true, true);
     IliadOutputState& state = IliadOutput();
     state.IliadTxtOutputPath = IliadOutputPath(controls, ".txt");
+    if (!FreeIliadOutputFile(state.IliadTxtOutputPath)) return;
     const std::string path = state.IliadTxtOutputPath;
-    if (!FreeIliadOutputFile(path)) return;
     std::string text = IliadBookToText(ReadIliadBookText(test), test);
     // A letter the book keeps as a reference is a letter of the text: a
     // Western book that holds one is written in UTF-8 as the others are.

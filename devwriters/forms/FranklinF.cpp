@@ -316,6 +316,8 @@ void FranklinF::FranklinMakeMobiFile() {
     }
     ParIndB->ChangeValue(std::to_string(core::Settings().ParIndent));
     if (!result.Label.empty()) FileSavedL->SetLabel(result.Label);
+    if (result.Made && !result.OutputPath.empty())
+        FileSavedB->ChangeValue(core::PathToWx(result.OutputPath));
 }
 
 void FranklinF::ShowHelp(const core::QuickHelp& pages) {

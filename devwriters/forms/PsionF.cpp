@@ -233,6 +233,8 @@ void PsionF::MakeBook() {
     bookdoc::MakerServices()->ShowHideReaderOverlays("show");
     PsionRequest request{core::WxToAnsi(ParIndB->GetValue()), ReadOptions(), outputPath_};
     if (MakePsionTcrFile(request) == PsionOutcome::Made) {
+        // The name of its own the person chose beside a book there already.
+        outputPath_ = request.OutputPath;
         FileSavedL->SetLabel(FileSavedLabel);
         FileSavedB->ChangeValue(core::PathToWx(outputPath_));
     }

@@ -192,6 +192,7 @@ TEST_F(RealSuiteTest, HtmlRoadKeepsTheBooksCodePage) {
     for (const Row& row : rows) {
         UseDocumentCodePage(row.codePage);
         core::WriteWholeFile(core::CurrentBookFile(), Book(row.title, row.text));
+        core::DeleteFiles(Output(".htm"));
         bool test = true;
         iliad::MakeILiadHtml(controls_, test);
         const std::string page = core::ReadWholeFile(Output(".htm"));

@@ -628,7 +628,13 @@ void RocketF::MakeRbFile() {
         HypHard->SetValue(false);
         EnableFontControls();
     }
-    if (result.Saved) ShowFileSavedLabel("the file has been saved as");
+    if (result.Saved) {
+        // The name of its own the person chose beside a book there already.
+        model_ = ReadModel();
+        model_.FileSavedB.Text = Rocket().RbOutputPath = request.OutputPath;
+        ShowModel(model_);
+        ShowFileSavedLabel("the file has been saved as");
+    }
     if (result.PreviewReady) RbPreview::ShowPreview(GetParent());
     if (result.CloseWindow) Close();
 }
