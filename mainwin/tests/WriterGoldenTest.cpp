@@ -111,6 +111,8 @@ class WriterGolden : public MainwinTest {
         return Hash(FromMain(WorkFile("tmp.lrs")));
     }
     std::string Fb2Body() {
+        // A book of its own: the one of the book before is not asked about.
+        core::DeleteFiles(folder / "golden.fb2");
         const fb2::MakeBookResult made =
             mainwin::testing::MakeFb2TestBook({"Golden", "FC-GOLDEN", "golden", "", ""});
         const std::string file = core::ReadWholeFile(made.OutputPath);
@@ -145,6 +147,8 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
         {"kapitan.txt", "0b07dd7984feeee0", "1ceb7acba35fa627", "db59d4137b9e932d",
          "5b5e9393b924150d"},
         // The page's Zürich, château, fête and Rhône are kept as references.
+        // (Both books' advanced hashes changed when a chapter after another's
+        // text on one page began a page and a contents entry of its own.)
         {"colonel.htm", "18becc1c8a5b6e07", "ac8a25e901669754", "b318319924c3ec7b",
          "849f68586f9a7da4"},
     };
