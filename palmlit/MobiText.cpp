@@ -81,7 +81,8 @@ std::string MobiHeadingLines(std::string inner) {
         }
     }
     out = core::TrimBlanks(core::ReplaceAllCopy(core::ReplaceAllCopy(out, "\r", ""), "\n", ""));
-    while (out.size() >= 4 && out.compare(out.size() - 4, 4, "<BR>") == 0) out.resize(out.size() - 4);
+    while (out.size() >= 4 && out.compare(out.size() - 4, 4, "<BR>") == 0)
+        out.resize(out.size() - 4);
     return core::TrimBlanks(out);
 }
 

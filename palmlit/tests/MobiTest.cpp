@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "core/ExportRun.h"
+#include "core/StringHelpers.h"
 #include "palmlit/MobiPackage.h"
 #include "palmlit/MobiPublish.h"
-#include "core/StringHelpers.h"
 #include "palmlit/MobiText.h"
 #include "palmlit/tests/PalmFixture.h"
 #include "platform/imaging/Imaging.h"
@@ -238,12 +238,11 @@ TEST_F(Mobi, ChaptersBecomeHeadingsOpenedByPageBreaks) {
         return "<DIV align=center><B>" + std::string(text) + "</B></DIV>\r\n";
     };
     const std::string text = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Text.</DIV>\r\n";
-    const std::string book =
-        "<HTML><BODY><H2 id=BookTitle align=center>A Book</H2>\r\n" +
-        title("subtitle", centred("Part One")) + title("title", centred("I")) + text +
-        "<HR>" + title("title", centred("II") + centred("The Mill")) + text +
-        title("subtitle", centred("Part Two")) + title("title", centred("I")) + text +
-        "</BODY></HTML>";
+    const std::string book = "<HTML><BODY><H2 id=BookTitle align=center>A Book</H2>\r\n" +
+                             title("subtitle", centred("Part One")) + title("title", centred("I")) +
+                             text + "<HR>" + title("title", centred("II") + centred("The Mill")) +
+                             text + title("subtitle", centred("Part Two")) +
+                             title("title", centred("I")) + text + "</BODY></HTML>";
     const std::string out = palmlit::MobiBookDocument(book, options, "", dir / "work");
     const std::string heading = "<H2 align=center>";
     for (const std::string& sought :
