@@ -477,6 +477,8 @@ RocketControls RocketF::ReadModel() const {
     ReadText(AuthBox, c.AuthBox);
     ReadText(TitBox, c.TitBox);
     ReadPath(FileSavedB, c.FileSavedB);
+    // The box takes a name while "save rb-file" is ticked.
+    c.FileSavedB.Enabled = SaveFileB->GetValue();
     ReadText(ParIndB, c.ParIndB);
     ReadText(Text1, c.Text1);
     c.GenreC = ReadCombo(GenreC);
