@@ -106,10 +106,10 @@ TEST_F(FileDialogsTest, TheNameAndTheFilterChooseWhatIsWritten) {
         {"h", 3, "h.html", Hyphenated},
         {"i.", 5, "i.rtf", std::string("office of ") + Book},
         {"j.DOC", 1, "j.DOC", std::string("office of ") + Book},
-        {"k.pdf", 1, nullptr, ""},
         // The dialog adds the filter's extension to a name typed with its own.
         {"l.rtf.htm", 1, "l.rtf", std::string("office of ") + Book},
         {"m.txt.html", 2, "m.txt", std::string("text of ") + Book},
+        {"k.pdf", 1, nullptr, ""},
     };
     for (const Case& c : cases) {
         messages.clear();
