@@ -126,7 +126,7 @@ void MobiBlocks(std::string& html) {
     PalmReplace(html, "&nbsp;", MobiNbsp);
     PalmRegReplace(html, "<HR(\\s[^>]*)?>", "<mbp:pagebreak/>");
     // A page break the book has before a title is the title's own.
-    PalmRegReplace(html, "(<mbp:pagebreak/>\\s*)+", "<mbp:pagebreak/>");
+    PalmRegReplace(html, "<mbp:pagebreak/>(\\s*<mbp:pagebreak/>)+", "<mbp:pagebreak/>");
     PalmReplaceAnyCase(html, "<P align=center>", MobiCentred);
     PalmReplaceAnyCase(html, "</P>", "</DIV>");
     PalmRegReplace(html, "<P(\\s[^>]*)?>", MobiJustified);
