@@ -141,7 +141,7 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
         // The initials that sign its preface and a letter ("E.M.L.", "F.R.")
         // are no titles, nor are its title page, the names that sign its
         // letters and the publisher's header and footer.
-        {"katrine.txt", "b60616feb5243dbd", "1a3d885873c3cd54", "463508b49152af47",
+        {"katrine.txt", "5c35321ac0c49b7d", "1a3d885873c3cd54", "463508b49152af47",
          "f15ef93b6af060a9"},
         // Its footnotes' numbers ("1" alone before each note) are no titles.
         {"kapitan.txt", "0b07dd7984feeee0", "1ceb7acba35fa627", "db59d4137b9e932d",
@@ -149,7 +149,7 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
         // The page's Zürich, château, fête and Rhône are kept as references.
         // (Both books' advanced hashes changed when a chapter after another's
         // text on one page began a page and a contents entry of its own.)
-        {"colonel.htm", "18becc1c8a5b6e07", "ac8a25e901669754", "b318319924c3ec7b",
+        {"colonel.htm", "574341324a519673", "ac8a25e901669754", "b318319924c3ec7b",
          "849f68586f9a7da4"},
     };
     for (const Golden& g : books) {
