@@ -1,5 +1,6 @@
 #include "devwriters/FranklinPublish.h"
 
+#include "core/BookReplace.h"
 #include "core/Clock.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
@@ -91,6 +92,12 @@ FranklinMakeResult FranklinMakeMobiFile(const FranklinOptions& given) {
             result.CloseWindow = true;
             return result;
         }
+    }
+    // A book there already stays unless the person says otherwise.
+    if (!options.OutputPath.empty()) {
+        options.OutputPath = core::PathToWriteBook(options.OutputPath);
+        if (options.OutputPath.empty()) return result;
+        result.OutputPath = options.OutputPath;
     }
     ShowImpPageBox(false);
     core::FileOperation(core::FaDeleteFolderTree, ImpWorkFolder());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BookReplace.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
@@ -83,6 +84,12 @@ void ReadPsionIndent(const std::string& box, int fallback) {
 PsionOutcome MakePsionTcrFile(PsionRequest& request) {
     const core::ExportRun run;
     if (!run.Held()) return PsionOutcome::Busy;
+    // A book there already stays unless the person says otherwise.
+    if (!request.OutputPath.empty()) {
+        const std::string path = core::PathToWriteBook(request.OutputPath);
+        if (path.empty()) return PsionOutcome::Kept;
+        request.OutputPath = path;
+    }
     core::ShowStatusBusy("", false, true);
     const std::string& work = core::Globals().TmpOutFolder;
     core::FileOperation(core::FaDeleteFolderTree, work);

@@ -11,7 +11,6 @@
 #include "devwriters/DevwritersMessages.h"
 #include "importers/Fb2Kept.h"
 #include "textlib/HtmlTags.h"
-#include "textlib/Language.h"
 #include "textlib/MarkupTokens.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
@@ -58,8 +57,8 @@ void ArrangeBookHtml(std::string& html, const PsionTextOptions& o) {
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::Psion);
     core::RemoveTableTags(html, false);
     importers::InsertFb2Description(core::Session(), html, true);
-    // The text holds the book's code page alone.
-    html = textlib::KeptReferencesInCodePage(html, textlib::GetLanguageCodePage());
+    // The text holds the one code page the book's letters need.
+    html = textlib::BookTextInLettersPage(html);
     if (o.DashesLength == "middle") PsionDashesReplacement(html, "\x96");
     if (o.DashesLength == "long") PsionDashesReplacement(html, "\x97");
 }

@@ -87,8 +87,8 @@ void MakeILiadHtml(IliadControls& controls, bool& test) {
     core::ShowStatusBusy(Msg(MsgId::PreparingFile), true, true);
     IliadOutputState& state = IliadOutput();
     state.IliadHtmlOutputPath = IliadOutputPath(controls, ".htm");
+    if (!FreeIliadOutputFile(state.IliadHtmlOutputPath)) return;
     const std::string path = state.IliadHtmlOutputPath;
-    if (!FreeIliadOutputFile(path)) return;
     const std::string saved = SavedPagePath(path);
     core::FileOperation(core::FaDeleteFolderTree, core::FileOperation(core::FaFolderPart, saved));
     core::MakeDir(core::FileOperation(core::FaFolderPart, saved));

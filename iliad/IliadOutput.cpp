@@ -1,5 +1,6 @@
 #include "iliad/IliadOutput.h"
 
+#include "core/BookReplace.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
@@ -112,7 +113,10 @@ std::string IliadOutputPath(const IliadControls& controls, const std::string& ex
     return core::JoinPath(core::Settings().ILiadOutputFolder, name + extension);
 }
 
-bool FreeIliadOutputFile(const std::string& path) {
+bool FreeIliadOutputFile(std::string& path) {
+    // A book there already stays unless the person says otherwise.
+    path = core::PathToWriteBook(path);
+    if (path.empty()) return false;
     core::FileOperation(core::FaDeleteFiles, path);
     if (!core::FileExists(path) && !core::FolderExists(path)) return true;
     ShowFileInUseMessage(path);

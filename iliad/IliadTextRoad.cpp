@@ -22,6 +22,7 @@
 #include "textlib/CodePageConversions.h"
 #include "textlib/Language.h"
 #include "textlib/MarkupTokens.h"
+#include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
 
 namespace iliad {
@@ -145,12 +146,14 @@ void MakeILiadTxt(IliadControls& controls, bool& test) {
     core::ShowStatusBusy(Msg(MsgId::ToText), true, true);
     IliadOutputState& state = IliadOutput();
     state.IliadTxtOutputPath = IliadOutputPath(controls, ".txt");
+    if (!FreeIliadOutputFile(state.IliadTxtOutputPath)) return;
     const std::string path = state.IliadTxtOutputPath;
-    if (!FreeIliadOutputFile(path)) return;
     std::string text = IliadBookToText(ReadIliadBookText(test), test);
+    // A letter the book keeps as a reference is a letter of the text: a
+    // Western book that holds one is written in UTF-8 as the others are.
     const int codePage = IliadBookCodePage();
-    if (codePage != WesternCodePage) {
-        textlib::CodePageToUtf8(text, codePage);
+    if (codePage != WesternCodePage || textlib::HoldsKeptReference(text)) {
+        text = textlib::CodePageTextToUtf8(text, codePage);
         text.insert(0, "\xEF\xBB\xBF");
     }
     core::WriteWholeFile(path, text);

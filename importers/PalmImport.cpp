@@ -71,13 +71,17 @@ bool IsHeadingTag(const std::string& t, size_t at) {
            t[at + 2] <= '6' && (t[at + 3] == '>' || t[at + 3] == ' ');
 }
 
-// Another publisher's headings become centred blocks, which step 5 makes
-// title spans.
+// Another publisher's headings, and the suite's own after the first two
+// (the book's author and title, step 11), become centred blocks, which step
+// 5 makes title spans: the chapter headings of a MobiPocket book the suite
+// made are its chapters again.
 void ArrangeForeignHeadings(std::string& t) {
     std::string out;
     size_t done = 0, at = t.find('<');
+    int bookHeadings = 0;
     while (at != std::string::npos) {
-        if (!IsHeadingTag(t, at) || t.compare(at, SuiteHeading.size(), SuiteHeading) == 0) {
+        if (!IsHeadingTag(t, at) ||
+            (t.compare(at, SuiteHeading.size(), SuiteHeading) == 0 && bookHeadings++ < 2)) {
             at = t.find('<', at + 1);
             continue;
         }

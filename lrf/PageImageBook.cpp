@@ -50,6 +50,29 @@ bool IsHeading(const PageImageElement& e) {
     return e.TagName == "H1" || (e.TagName == "DIV" && e.Align == "center");
 }
 
+// Markup inside a heading or between two headings of one block.
+bool IsWithinHeading(const PageImageElement& e) {
+    for (const char* tag : {"SPAN", "B", "I", "U", "FONT", "BR", "STRONG", "EM", "SUP", "SUB", "A"})
+        if (e.TagName == tag) return true;
+    return false;
+}
+
+// The heading's text, and that of the heading right below it (a part's
+// heading and its first chapter, a number and its name, which share a page
+// and so one entry): every chapter is named in the contents.
+std::string HeadingBlockText(const std::vector<PageImageElement>& elements, size_t first,
+                             size_t end) {
+    std::string text = elements[first].InnerText;
+    for (size_t i = first + 1; i < end; ++i) {
+        if (IsHeading(elements[i])) {
+            text += " " + elements[i].InnerText;
+            break;
+        }
+        if (!IsWithinHeading(elements[i])) break;
+    }
+    return text;
+}
+
 std::string HeadingLabel(const std::string& innerText, int32_t pageNumber) {
     std::string text = innerText;
     core::ReplaceAll(text, CrLf, " ");
@@ -184,8 +207,10 @@ void AddImageBookTocLabel(PageImageBook& book, const std::vector<PageImageElemen
         // being laid out, the one after those made.
         const int32_t n = book.PageNumber + 1;
         const std::string id = std::to_string(n);
+        const size_t end = std::min(elements.size(), first + HeadingSearchLength);
         book.TocLabels +=
-            MakeTocLabel("b" + id, "p" + id, HeadingLabel(elements[i].InnerText, book.PageNumber)) +
+            MakeTocLabel("b" + id, "p" + id,
+                         HeadingLabel(HeadingBlockText(elements, i, end), book.PageNumber)) +
             CrLf;
         return;
     }

@@ -22,7 +22,6 @@
 #include "palmlit/PalmFitting.h"
 #include "palmlit/PalmMessages.h"
 #include "palmlit/PalmText.h"
-#include "textlib/Language.h"
 #include "textlib/MarkupTokens.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
@@ -40,8 +39,8 @@ void PalmDocGeneralCleaning(std::string& text, const PalmMakeOptions& o) {
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::PalmDoc);
     core::RemoveTableTags(text, false);
     importers::InsertFb2Description(core::Session(), text, false);
-    // The text holds the book's code page alone.
-    text = textlib::KeptReferencesInCodePage(text, textlib::GetLanguageCodePage());
+    // The text holds the one code page the book's letters need.
+    text = textlib::BookTextInLettersPage(text);
     WithPalmLongDashes(o.UseLongDashes, core::PalmReplaceDashes, text);
 }
 

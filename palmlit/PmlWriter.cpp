@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
@@ -27,9 +26,7 @@
 #include "palmlit/PmlLinks.h"
 #include "palmlit/PmlPictures.h"
 #include "pictures/PalmPictures.h"
-#include "platform/winapi/CodePages.h"
 #include "textlib/HtmlTags.h"
-#include "textlib/Language.h"
 #include "textlib/MarkupTokens.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
@@ -229,16 +226,6 @@ void PmlWFinalCleaning(std::string& text, const PalmMakeOptions& o, const PmlInd
     text.erase(0, start == std::string::npos ? text.size() : start);
 }
 
-// A character the book's code page lacks: as its escape where the reader's
-// own page (Windows-1252) holds it, else as its nearest letters.
-std::string PmlWLackedCharacter(char32_t codePoint) {
-    const int b = winapi::CodePointToByte(1252, codePoint);
-    if (b < 0) return textlib::NearestLettersOrMark(codePoint);
-    char escape[8];
-    std::snprintf(escape, sizeof escape, "\\a%03d", b);
-    return escape;
-}
-
 std::string PmlWCreditBlock() {
     return "\\cThis file was created with" + PmlWCrlf + "\\c\\cFoliocrafter program" + PmlWCrlf +
            "\\c\\c" + core::ContactAddress + PmlWCrlf + "\\c\\c" + core::ShortDateText() +
@@ -319,8 +306,9 @@ std::string MakePmlText(std::string html, const PalmMakeOptions& options,
     PmlWFinalCleaning(html, options, indent);
     PmlWTitleAndCredit(html, options, facts);
     // Late: the escapes must not meet the passes that read the text as HTML.
-    return textlib::KeptReferencesInCodePage(html, textlib::GetLanguageCodePage(),
-                                             PmlWLackedCharacter);
+    // One code page, the one the book's letters need: an escape of the
+    // readers' Western page beside the bytes of a Cyrillic one would mix two.
+    return textlib::BookTextInLettersPage(html);
 }
 
 namespace {

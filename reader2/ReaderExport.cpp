@@ -6,6 +6,7 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
 #include "bookdoc/PageBreaks.h"
+#include "core/BookReplace.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -284,7 +285,11 @@ void MakeReaderBook(ReaderBookRequest& request, const ReadWindowSettings& readSe
     KeptRecords kept;
     ResetReaderWriter();
     AdjustOptionsForBook();
-    const std::string output = ReaderOutputPath(request.OutputBox);
+    // Another book given the same title, or this one made before, stays
+    // unless the person says otherwise.
+    const std::string output = core::PathToWriteBook(ReaderOutputPath(request.OutputBox));
+    if (output.empty()) return;
+    request.OutputBox = output;
     if (!ShowFileOpenInReaderMessage(output)) {
         core::ShowStatusBusy(Msg(MsgId::PreparingBookText), true, true);
         PrepareReaderWorkFolder(true);

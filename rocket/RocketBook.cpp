@@ -7,6 +7,7 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/RocketContainer.h"
+#include "core/BookReplace.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
@@ -198,6 +199,15 @@ RocketBookResult MakeRbBook(RocketBookRequest& request) {
     const core::ExportRun run;
     if (!run.Held()) return result;
     result.Ran = true;
+    // A book there already stays unless the person says otherwise; the
+    // preview is made all the same.
+    if (request.SaveFile && !request.OutputPath.empty()) {
+        const std::string path = core::PathToWriteBook(request.OutputPath);
+        if (path.empty())
+            request.SaveFile = false;
+        else
+            request.OutputPath = path;
+    }
     result.Stopped = AskAboutMissingFonts(request, result);
     if (!result.Stopped) {
         core::ShowStatusBusy(RocketMessage(RocketMsg::PreparingHtml), true, true);

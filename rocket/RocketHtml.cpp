@@ -20,7 +20,6 @@
 #include "rocket/RocketMessages.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
-#include "textlib/Language.h"
 #include "textlib/MarkupTokens.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
@@ -92,8 +91,8 @@ void CleanBookText(std::string& text, const RocketPageOptions& o) {
     bookdoc::RemoveSignatureBlock(text);
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::Rocket(!o.HypHard));
     importers::InsertFb2Description(core::Session(), text, false);
-    // The page holds the book's code page alone.
-    text = textlib::KeptReferencesInCodePage(text, textlib::GetLanguageCodePage());
+    // The page holds the one code page the book's letters need.
+    text = textlib::BookTextInLettersPage(text);
     core::ShowStatusBusy(RocketMessage(RocketMsg::HtmlParagraphs));
     JoinLines(text);
     Exact(text, "&nbsp;", std::string(1, NoBreak));

@@ -179,6 +179,89 @@ std::string KeptReferencesInCodePage(std::string_view text, int32_t codePage,
     return out;
 }
 
+namespace {
+
+// The letters of a book by the pages that hold them.
+struct LetterCounts {
+    size_t Cyrillic = 0, Accented = 0, Only1252 = 0, Only1250 = 0;
+    void Add(char32_t cp) {
+        if (cp >= 0x400 && cp <= 0x4FF) {
+            ++Cyrillic;
+            return;
+        }
+        const bool latin = (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7);
+        if (!latin) return;
+        ++Accented;
+        const bool in1252 = winapi::CodePointToByte(1252, cp) >= 0;
+        const bool in1250 = winapi::CodePointToByte(1250, cp) >= 0;
+        if (in1252 && !in1250) ++Only1252;
+        if (in1250 && !in1252) ++Only1250;
+    }
+};
+
+int32_t PageOrSystem(int32_t codePage) {
+    return codePage == 0 ? winapi::AnsiCodePage : codePage;
+}
+
+}  // namespace
+
+int32_t LettersCodePage(std::string_view text, int32_t bookPage) {
+    const char32_t* table = winapi::SingleByteTable(PageOrSystem(bookPage));
+    LetterCounts counts;
+    WalkKeptReferences(
+        text,
+        [&](std::string_view bytes) {
+            if (!table) return;
+            for (char c : bytes)
+                if (static_cast<unsigned char>(c) >= 0x80)
+                    counts.Add(table[static_cast<unsigned char>(c)]);
+        },
+        [&](char32_t cp) { counts.Add(cp); });
+    if (counts.Cyrillic > 0 && counts.Cyrillic >= counts.Accented) return 1251;
+    return counts.Only1250 > counts.Only1252 ? 1250 : 1252;
+}
+
+std::string TextInCodePage(std::string_view text, int32_t bookPage, int32_t codePage,
+                           LackedCharacter lacked) {
+    const int32_t from = PageOrSystem(bookPage);
+    const int32_t page = PageOrSystem(codePage);
+    const char32_t* table = winapi::SingleByteTable(from);
+    if (from == page || !table) return KeptReferencesInCodePage(text, page, lacked);
+    std::string out;
+    out.reserve(text.size());
+    const auto put = [&](char32_t cp) {
+        const int b = winapi::CodePointToByte(page, cp);
+        if (page == winapi::Utf8CodePage)
+            winapi::AppendUtf8(out, cp);
+        else if (b >= 0)
+            out += static_cast<char>(b);
+        else
+            out += lacked(cp);
+    };
+    WalkKeptReferences(
+        text,
+        [&](std::string_view bytes) {
+            for (char c : bytes) {
+                const unsigned char b = static_cast<unsigned char>(c);
+                // A byte that names no character of its page stays as it is.
+                if (b < 0x80 || table[b] == 0 || table[b] == winapi::ReplacementCharacter)
+                    out += c;
+                else
+                    put(table[b]);
+            }
+        },
+        put);
+    return out;
+}
+
+std::string BookTextInLettersPage(std::string_view text, int32_t* codePage,
+                                  LackedCharacter lacked) {
+    const int32_t bookPage = GetLanguageCodePage();
+    const int32_t page = LettersCodePage(text, bookPage);
+    if (codePage) *codePage = page;
+    return TextInCodePage(text, bookPage, page, lacked);
+}
+
 std::string ExtendedAsciiToByteEntities(std::string& text) {
     ShowStatusBusy(StatusText(TextStatus::AsciiTable));
     text = core::ReplaceText(text, "&nbsp;", "&#160;");

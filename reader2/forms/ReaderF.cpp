@@ -553,6 +553,7 @@ void ReaderF::MakeBook(bool test) {
         core::WxToAnsi(static_cast<wxComboBox*>(Controls["ImageColorL"])->GetValue());
     Hide();
     MakeReaderBook(request, [this](bool registerFonts) { GetCurrentParametersR(registerFonts); });
+    FileSavedB->ChangeValue(core::PathToWx(request.OutputBox));
     static_cast<wxComboBox*>(Controls["ImageColorL"])->ChangeValue(request.PictureColourText);
     wxFrame::Show();
     Raise();
