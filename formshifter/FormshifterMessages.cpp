@@ -29,6 +29,10 @@ const core::MessagePair<MsgId> MsgIdTable[] = {
      "...извлечение текста...замена html-символов..."},
     {MsgId::FileNotFound, "file not found\r\n%1", "файл не найден\r\n%1"},
     {MsgId::FilesRenamed, "%1 files renamed", "переименовано файлов: %1"},
+    {MsgId::FolderNotFound, "folder not found\r\n%1", "папка не найдена\r\n%1"},
+    {MsgId::CannotWriteFile, "cannot write file\r\n%1", "не удаётся записать файл\r\n%1"},
+    {MsgId::NameTaken, "a file of that name already exists\r\n%1",
+     "файл с таким именем уже есть\r\n%1"},
 };
 
 }  // namespace

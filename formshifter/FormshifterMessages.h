@@ -23,6 +23,9 @@ enum class MsgId {
     ReplacingHtmlSymbols,
     FileNotFound,
     FilesRenamed,
+    FolderNotFound,
+    CannotWriteFile,
+    NameTaken,
 };
 
 std::string Msg(MsgId id, const std::string& first = "", const std::string& second = "");

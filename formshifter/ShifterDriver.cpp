@@ -165,14 +165,14 @@ std::string SaveBesideCurrent() {
     // A title that names no folder saves nothing, and says so: a silent
     // button would let the user think the text was kept.
     if (folder.empty() || !core::FolderExists(folder)) {
-        core::MsgInfo("folder not found\r\n" +
-                      core::ToFsPath(folder.empty() ? state.Title : folder));
+        core::MsgInfo(
+            Msg(MsgId::FolderNotFound, core::ToFsPath(folder.empty() ? state.Title : folder)));
         return "";
     }
     const std::string target =
         folder + core::FileOperation(core::FaFileNameNoExtension, state.Title) + ".txt";
     if (!core::WriteWholeFile(target, state.PaneText)) {
-        core::MsgInfo("cannot write file\r\n" + core::ToFsPath(target));
+        core::MsgInfo(Msg(MsgId::CannotWriteFile, core::ToFsPath(target)));
         return "";
     }
     state.Title = target;
