@@ -1,21 +1,71 @@
 #include "core/Paths.h"
 
+#include <sys/stat.h>
+
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/StringKit.h"
 
 namespace core {
 
+namespace {
+
+bool HasHighByte(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
+bool EntryExists(const std::string& fsPath) {
+    struct stat st;
+    return lstat(fsPath.c_str(), &st) == 0;
+}
+
+// The file-system path of a program path whose UTF-8 form names nothing:
+// each part that the file system holds in the program's own bytes (a name
+// written in the system's code page) is taken so.
+std::string PathWithNamesAsTheyStand(std::string_view programPath, std::string utf8) {
+    std::string out;
+    size_t from = 0;
+    while (from <= programPath.size()) {
+        size_t to = programPath.find_first_of("\\/", from);
+        if (to == std::string_view::npos) to = programPath.size();
+        const std::string_view part = programPath.substr(from, to - from);
+        const std::string asText = winapi::AnsiToUtf8(part);
+        const bool raw = HasHighByte(part) && !winapi::IsValidUtf8(part) &&
+                         !EntryExists(out + asText) && EntryExists(out + std::string(part));
+        if (!raw && !EntryExists(out + asText) && HasHighByte(part)) return utf8;
+        out += raw ? std::string(part) : asText;
+        if (to == programPath.size()) break;
+        out += '/';
+        from = to + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string ToFsPath(std::string_view programPath) {
     std::string out = winapi::AnsiToUtf8(programPath);
     for (char& c : out)
         if (c == '\\') c = '/';
-    return out;
+    if (!HasHighByte(programPath) || EntryExists(out)) return out;
+    return PathWithNamesAsTheyStand(programPath, std::move(out));
 }
 
 std::string FromFsPath(std::string_view fsPath) {
-    std::string out = winapi::Utf8ToAnsi(fsPath);
-    for (char& c : out)
-        if (c == '/') c = '\\';
+    // Each name is read as the file system holds it: one in bytes that are
+    // no UTF-8 keeps them, so that the path names the same file again.
+    std::string out;
+    size_t from = 0;
+    while (true) {
+        size_t to = fsPath.find('/', from);
+        if (to == std::string_view::npos) to = fsPath.size();
+        const std::string_view part = fsPath.substr(from, to - from);
+        out += winapi::IsValidUtf8(part) ? winapi::Utf8ToAnsi(part) : std::string(part);
+        if (to == fsPath.size()) break;
+        out += '\\';
+        from = to + 1;
+    }
     return out;
 }
 

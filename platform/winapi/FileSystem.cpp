@@ -61,8 +61,8 @@ bool IsAscii(const std::string& text) {
 // stands for one letter and the case of every letter is ignored.
 bool MatchName(const std::string& pattern, const std::string& name) {
     if (IsAscii(pattern) && IsAscii(name)) return MatchFrom(pattern, name, LowerAsciiChar);
-    return MatchFrom(MultiByteToWideChar(Utf8CodePage, pattern),
-                     MultiByteToWideChar(Utf8CodePage, name), FoldLetter);
+    return MatchFrom(MultiByteToWideChar(Utf8CodePage, FsNameToUtf8(pattern)),
+                     MultiByteToWideChar(Utf8CodePage, FsNameToUtf8(name)), FoldLetter);
 }
 
 uint32_t AttributesOf(const std::string& name, const struct stat& st) {
@@ -78,6 +78,10 @@ uint32_t AttributesOf(const std::string& name, const struct stat& st) {
 }
 
 }  // namespace
+
+std::string FsNameToUtf8(std::string_view name) {
+    return IsValidUtf8(name) ? std::string(name) : SingleByteToUtf8(name, AnsiCodePage);
+}
 
 bool HasWildcards(const std::string& name) {
     return name.find_first_of("*?") != std::string::npos;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace winapi {
@@ -24,6 +25,11 @@ inline constexpr uint32_t InvalidAttributes = 0xFFFFFFFF;
 // "*.*" everything; letters compare case-insensitively.
 bool WildcardMatch(const std::string& pattern, const std::string& name);
 bool HasWildcards(const std::string& name);
+
+// A name as the file system holds it, as UTF-8 text: a UTF-8 name as it
+// stands, one in other bytes (written by a program that took them as the
+// system's code page) read in that page.
+std::string FsNameToUtf8(std::string_view name);
 
 struct DirEntry {
     std::string name;

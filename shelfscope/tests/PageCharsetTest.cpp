@@ -58,8 +58,7 @@ TEST(PageCharset, OnlyAnUndeclaredPageShownInAnotherCharsetIsReadAgain) {
     // The engine reads Latin-1 as Windows-1252 already.
     EXPECT_EQ(CharsetToReloadIn("text/html", In(1252, "<p>Il était une fois</p>"), "ISO-8859-1"),
               "");
-    EXPECT_EQ(CharsetToReloadIn("text/html", In(1251, RussianUtf8), "ISO-8859-1"),
-              "windows-1251");
+    EXPECT_EQ(CharsetToReloadIn("text/html", In(1251, RussianUtf8), "ISO-8859-1"), "windows-1251");
 }
 
 }  // namespace

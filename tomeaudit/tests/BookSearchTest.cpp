@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -105,6 +106,25 @@ TEST_F(TomeauditSearch, AFolderShowsItsFilesBeforeItsSubfoldersAndARowHoldsEvery
     EXPECT_EQ(r.CellText(3, 8), "Saga00000003");
     EXPECT_EQ(window.Starts, 1);
     EXPECT_EQ(window.Ends, 1);
+}
+
+// Files whose names another program wrote in Windows-1251 bytes: found by
+// their words, shown with their letters and sizes, and read again by the
+// path of their row.
+TEST_F(TomeauditSearch, NamesInWindows1251BytesAreFoundAndRead) {
+    const std::string cyrillic =
+        winapi::Utf8ToAnsi("\u041A\u043D\u0438\u0433\u0430_\u041E\u0434\u0438\u043D.txt");
+    const std::string latin = winapi::Utf8ToAnsi("\u0422\u043E\u043C name.txt");
+    const std::string folder = winapi::Utf8ToAnsi("\u041F\u0430\u043F\u043A\u0430");
+    std::filesystem::create_directories(dir.Fs() + "/lib/" + folder);
+    std::ofstream(dir.Fs() + "/lib/" + cyrillic) << std::string(3940, 'x');
+    std::ofstream(dir.Fs() + "/lib/" + folder + "/" + latin) << std::string(394044, 'x');
+    EXPECT_EQ(Search(winapi::Utf8ToAnsi("\u043A\u043D\u0438\u0433\u0430")),
+              (std::vector<std::string>{cyrillic}));
+    EXPECT_EQ(window.RowsData.CellText(1, 4), "3 940");
+    EXPECT_EQ(Search("name"), (std::vector<std::string>{folder + "\\" + latin}));
+    EXPECT_EQ(window.RowsData.CellText(1, 4), "394 044");
+    EXPECT_EQ(core::ReadWholeFile(window.RowsData.CellText(1, 6)).size(), 394044u);
 }
 
 TEST_F(TomeauditSearch, StopEmptyWordAndALoopingLink) {
