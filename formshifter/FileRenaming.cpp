@@ -4,6 +4,7 @@
 
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
+#include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "formshifter/CyrillicCharsets.h"
 #include "formshifter/Fb2Functions.h"
@@ -105,12 +106,15 @@ std::string SeriesTag(std::string& subTitleLine) {
     return "(" + LowerFirst(inner) + middle + words[count] + ")";
 }
 
-// Surname and first name by the table of the second word.
-void AuthorNames(const std::string& authorLine, std::string& surname, std::string& first) {
+// Surname and first name by the table of the second word; a particle
+// ("van") that stands between them is kept to follow them.
+void AuthorNames(const std::string& authorLine, std::string& surname, std::string& first,
+                 std::string& particle) {
     int16_t n = 0;
     const std::vector<std::string> w = core::SplitIntoWords(authorLine, n, "", "");
     surname.clear();
     first.clear();
+    particle.clear();
     if (n == 0) return;
     if (n == 1) {
         surname = w[1];
@@ -126,6 +130,15 @@ void AuthorNames(const std::string& authorLine, std::string& surname, std::strin
         surname = w[3];
     else
         surname = van ? w[3] : conj ? w[4] : w[2];
+    if (van && n == 3) particle = second;
+}
+
+// A word written as a name (its capital, then small letters) keeps its
+// capital; any other is lowered.
+std::string LaterTitleWord(const std::string& word) {
+    const std::string lower = core::LowerInCodePage(word, winapi::AnsiCodePage);
+    if (word.size() < 2 || word.substr(1) != lower.substr(1)) return lower;
+    return word;
 }
 
 std::string TitleWords(const std::string& titleLine) {
@@ -133,8 +146,9 @@ std::string TitleWords(const std::string& titleLine) {
     const std::vector<std::string> w = core::SplitIntoWords(titleLine, n, "", "");
     std::string title;
     for (int i = 1; i <= n; ++i)
-        title += i == 1 ? FirstUpperRestLower(w[1])
-                        : " " + core::LowerInCodePage(w[i], winapi::AnsiCodePage);
+        title += i == 1 ? core::UpperInCodePage(w[1].substr(0, 1), winapi::AnsiCodePage) +
+                              core::LowerInCodePage(w[1].substr(1), winapi::AnsiCodePage)
+                        : " " + LaterTitleWord(w[i]);
     return title;
 }
 
@@ -163,6 +177,13 @@ bool MoveFile(const std::string& from, const std::string& to) {
 
 void Failed() {
     core::MsgInfo(Msg(MsgId::RenameFailed));
+}
+
+// Another file holds the name a rename would give: the person is told which.
+bool TakenBy(const std::string& target, const std::string& source) {
+    if (!HeldByAnotherFile(target, source)) return false;
+    core::MsgInfo(Msg(MsgId::NameTaken, core::Utf8Text(core::ShownPath(target))));
+    return true;
 }
 
 std::string PaneNewName(const std::string& paneText, const std::string& direction) {
@@ -244,10 +265,11 @@ bool HeaderOfFileText(const std::string& fileText, BookHeader& header) {
 std::string MakeNewFileName(const std::string& authorLine, const std::string& titleLine,
                             std::string& subTitleLine) {
     const std::string tag = SeriesTag(subTitleLine);
-    std::string surname, first;
-    AuthorNames(authorLine, surname, first);
+    std::string surname, first, particle;
+    AuthorNames(authorLine, surname, first, particle);
     std::string name = FirstUpperRestLower(surname);
     if (!first.empty()) name += " " + FirstUpperRestLower(first);
+    if (!particle.empty()) name += " " + particle;
     name += "_";
     const std::string title = TitleWords(titleLine);
     return tag.empty() ? name + title : name + tag + " " + title;
@@ -263,9 +285,8 @@ bool RenameCurrentFile(const std::string& direction) {
         if (name.empty()) return false;
         newPath = state.LoadedFileFolder + name + ".txt";
         // The text written before under this name is replaced; another file is not.
-        if (HeldByAnotherFile(newPath, state.LoadedFile) ||
-            !core::WriteWholeFile(newPath, state.PaneText))
-            return Failed(), false;
+        if (TakenBy(newPath, state.LoadedFile)) return false;
+        if (!core::WriteWholeFile(newPath, state.PaneText)) return Failed(), false;
     }
     const bool replacesText = state.LoadedFileExt == "txt" &&
                               core::LowerInCodePage(newPath, winapi::AnsiCodePage) !=
@@ -276,8 +297,34 @@ bool RenameCurrentFile(const std::string& direction) {
     return true;
 }
 
+namespace {
+
+// A VuviderBook source takes the name of its description; false when it
+// has none, and the pane's header is looked for instead.
+bool RenameBookByDescription(const std::string& direction, bool& renamed) {
+    ShifterState& state = Shifter();
+    const std::string target = Fb2PathByDescription(state.CurrentFile, direction);
+    if (target.empty()) return false;
+    renamed = !TakenBy(target, state.CurrentFile) &&
+              RenameFb2ByDescription(state.CurrentFile, direction) == target;
+    if (!renamed) return true;
+    state.CurrentFile = target;
+    AdoptLoadedFile(target);
+    return true;
+}
+
+bool IsVuviderBook(const std::string& path) {
+    return core::LowerInCodePage(core::FileOperation(core::FaExtension, path),
+                                 winapi::AnsiCodePage) == "fb2";
+}
+
+}  // namespace
+
 bool RenameOriginalFile(const std::string& direction) {
     ShifterState& state = Shifter();
+    bool renamed = false;
+    if (IsVuviderBook(state.CurrentFile) && RenameBookByDescription(direction, renamed))
+        return renamed;
     if (state.PaneText.empty()) return false;
     std::string head = state.PaneText.substr(0, PaneHeaderReach);
     textlib::NormalizeLineBreaks(head, false);
@@ -286,6 +333,7 @@ bool RenameOriginalFile(const std::string& direction) {
     const std::string ext = core::LowerInCodePage(
         core::FileOperation(core::FaExtension, state.CurrentFile), winapi::AnsiCodePage);
     const std::string newPath = state.LoadedFileFolder + name + "." + ext;
+    if (!state.CurrentFile.empty() && TakenBy(newPath, state.CurrentFile)) return false;
     if (state.CurrentFile.empty() || !MoveFile(state.CurrentFile, newPath)) return Failed(), false;
     state.CurrentFile = newPath;
     AdoptLoadedFile(newPath);

@@ -23,7 +23,8 @@ TEST(NewFileName, FromAuthorTitleAndSeriesLines) {
         {"Ivan Petrovich Sidorov", "The GREAT book", "(Big Adventure Series 3)",
          "Sidorov Ivan_(bs3) The great book"},
         {"Anna and Boris Kovalev", "Stories", "", "Kovalev Anna_Stories"},
-        {"Jan van Molen", "Notes", "Travels 2", "Molen Jan_Notes"},
+        // A name particle stays with the names, after them.
+        {"Jan van Molen", "Notes", "Travels 2", "Molen Jan van_Notes"},
         {"Sidorov", "Notes", "(Travels)", "Sidorov_(tTravels) Notes"},
         {"Petr Sidorov", "Notes", "(Travels 2)", "Sidorov Petr_(t2) Notes"},
         // The second word decides the surname by the number of words.
@@ -39,6 +40,12 @@ TEST(NewFileName, FromAuthorTitleAndSeriesLines) {
         {"", "title", "", "_Title"},
         {"PETROV", "", "", "Petrov_"},
         {"Ivan Petrov", "Stories", "\t(My Series 5) ", "Petrov Ivan_(ms5) Stories"},
+        // A later word written with its capital keeps it; one in capitals
+        // throughout is lowered.
+        {"Thomas Mann", "Der Zauberberg", "", "Mann Thomas_Der Zauberberg"},
+        {"Ivan Petrov", "\xCA\xF0\xE0\xF1\xED\xE0\xFF \xD8\xE0\xEF\xEE\xF7\xEA\xE0", "",
+         "Petrov Ivan_\xCA\xF0\xE0\xF1\xED\xE0\xFF \xD8\xE0\xEF\xEE\xF7\xEA\xE0"},
+        {"Ivan Petrov", "a TALE of Two CITIES", "", "Petrov Ivan_A tale of Two cities"},
     };
     for (const Case& c : cases) {
         std::string series = c.Series;
@@ -140,8 +147,11 @@ TEST_F(FileRenaming, ExistingOtherFileIsNeverReplaced) {
     Opened(src, Header);
     EXPECT_FALSE(formshifter::RenameCurrentFile("rus"));
     EXPECT_FALSE(formshifter::RenameOriginalFile("rus"));
-    EXPECT_EQ(box.Messages,
-              (std::vector<std::string>{"rename operation failed", "rename operation failed"}));
+    // Each time the person is told which name is taken.
+    const std::string taken = "a file of that name already exists\r\n";
+    EXPECT_EQ(box.Messages, (std::vector<std::string>{
+                                taken + core::ShownPath(dir + "Petrov Ivan_(ms5) Stories.txt"),
+                                taken + core::ShownPath(dir + "Petrov Ivan_(ms5) Stories.rtf")}));
     EXPECT_EQ(core::ReadWholeFile(dir + "Petrov Ivan_(ms5) Stories.txt"), "another book");
     EXPECT_EQ(core::ReadWholeFile(dir + "Petrov Ivan_(ms5) Stories.rtf"), "another rtf");
     EXPECT_EQ(core::ReadWholeFile(src), "rtf");
@@ -160,6 +170,31 @@ TEST_F(FileRenaming, OriginalFileMovedWithItsExtension) {
     Shifter().CurrentFile.clear();
     EXPECT_FALSE(formshifter::RenameOriginalFile("rus"));
     EXPECT_EQ(box.Messages, std::vector<std::string>{"rename operation failed"});
+}
+
+// A VuviderBook file opened in the pane is named from its description, as
+// the batch names it; a name another book holds is told.
+TEST_F(FileRenaming, OriginalBookNamedFromItsDescription) {
+    const std::string book =
+        "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<VuviderBook><description>"
+        "<title-info><author><first-name>Ivan</first-name><last-name>Petrov</last-name>"
+        "</author><book-title>Stories</book-title></title-info></description>"
+        "<body><p>text</p></body></VuviderBook>";
+    const std::string src = Write("book.fb2", book);
+    Opened(src, book);
+    ASSERT_TRUE(formshifter::RenameOriginalFile("rus"));
+    EXPECT_EQ(Names(), std::vector<std::string>{"Petrov Ivan_Stories.fb2"});
+    EXPECT_EQ(Shifter().CurrentFile, dir + "Petrov Ivan_Stories.fb2");
+    EXPECT_EQ(Shifter().Title, Shifter().CurrentFile);
+    EXPECT_TRUE(box.Messages.empty());
+
+    const std::string again = Write("again.fb2", book);
+    Opened(again, book);
+    EXPECT_FALSE(formshifter::RenameOriginalFile("rus"));
+    EXPECT_EQ(core::ReadWholeFile(again), book);
+    EXPECT_EQ(box.Messages,
+              std::vector<std::string>{"a file of that name already exists\r\n" +
+                                       core::ShownPath(dir + "Petrov Ivan_Stories.fb2")});
 }
 
 TEST_F(FileRenaming, BatchRenamesEachFileAfterItsOwnHeader) {

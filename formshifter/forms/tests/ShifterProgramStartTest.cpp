@@ -135,6 +135,40 @@ TEST_F(ShifterProgram, CommandLineFilesOpenOrAreNamedMissing) {
     }
 }
 
+// "RenOrigRus" on an opened VuviderBook names it from its description; a
+// second book of that description keeps its name and the person is told
+// the name is taken.
+TEST_F(ShifterProgram, RenOrigRusNamesABookFromItsDescription) {
+    const std::string book =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><VuviderBook><description><title-info>"
+        "<author><first-name>Иван</first-name><last-name>Петров</last-name></author>"
+        "<book-title>Красная Шапочка</book-title></title-info></description>"
+        "<body><p>text</p></body></VuviderBook>";
+    const std::string named = folder.Fs() + "/Петров Иван_Красная Шапочка.fb2";
+    for (const char* file : {"/one.fb2", "/two.fb2"}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(core::WriteWholeFile(core::FromFsPath(folder.Fs() + file), book));
+        BoxAnswerer boxes;
+        window = formshifter::StartFormshifter({folder.Fs(), {"-r", folder.Fs() + file}});
+        ASSERT_NE(window, nullptr);
+        Click("RenOrigRus");
+        EXPECT_EQ(core::ReadWholeFile(core::FromFsPath(named)), book);
+        if (std::string(file) == "/one.fb2") {
+            EXPECT_TRUE(boxes.Texts.empty());
+            EXPECT_FALSE(core::FileExists(core::FromFsPath(folder.Fs() + file)));
+            EXPECT_EQ(std::string(window->GetTitle().utf8_str()), named);
+        } else {
+            ASSERT_EQ(boxes.Texts.size(), 1u);
+            EXPECT_EQ(boxes.Texts[0], "a file of that name already exists\r\n" + named);
+            EXPECT_EQ(core::ReadWholeFile(core::FromFsPath(folder.Fs() + file)), book);
+        }
+        window->Destroy();
+        window = nullptr;
+        wxTheApp->ProcessIdle();
+        formshifter::ResetShifter();
+    }
+}
+
 TEST_F(ShifterProgram, CodePageCommandsUndoAndTab) {
     window = formshifter::StartFormshifter({folder.Fs(), {}});
     EXPECT_EQ(PaneUtf8(), "");
