@@ -13,4 +13,8 @@ class PairHelpWindow final : public core::IHelpWindow {
     void CloseHelpWindow() override;
 };
 
+// A companion program's start: its help buttons reach this window, which
+// reads its pages from the help folder of the program's own folder.
+void UseProgramHelpWindow();
+
 }  // namespace navhelp

@@ -10,21 +10,12 @@
 #include "shelfscope/forms/BrowserF.h"
 
 namespace shelfscope {
-namespace {
-
-// The download window's help button goes to the program's help window.
-void BindHelpWindow() {
-    static navhelp::PairHelpWindow help;
-    core::HelpWindow().Use(&help);
-}
-
-}  // namespace
 
 BrowserF* StartShelfscopeBrowser(const std::vector<std::string>& arguments) {
     float x = 15, y = 15;
     if (!core::ScreenMetrics().TwipsPerPixel(x, y) || x <= 0 || y <= 0) x = y = 15;
     ResetBrowser(x, y);
-    BindHelpWindow();
+    navhelp::UseProgramHelpWindow();
     RestoreBrowserSettings();
     // The job list is loaded by the first of the download window and a drop.
     InitFetchmoor(core::ToFsPath(core::Core().ProgramFolder));

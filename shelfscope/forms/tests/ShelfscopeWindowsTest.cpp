@@ -283,6 +283,17 @@ TEST_F(Shelfscope, ListWindowsSnapTheirHeightAndTheStartPageIsNoLink) {
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(Utf8(help->GetTitle()), "Shelfscope Help");
     EXPECT_NE(help->CurrentPage().find("ShelfscopeHelpEng.htm"), std::string::npos);
+    // Its contents stand under their title page from the program's help
+    // folder, in a page of their own that is there.
+    ASSERT_TRUE(Pump([&] { return help->PagesDone() >= 1; }));
+    ASSERT_FALSE(help->Topics().empty());
+    EXPECT_EQ(Utf8(help->ContTitHTML->GetCurrentURL()),
+              "file://" + core::ToFsPath(program / "help\\ContTitEng.htm"));
+    const std::string contents = Utf8(help->ContHTML->GetCurrentURL());
+    ASSERT_EQ(contents.rfind("file://", 0), 0u) << contents;
+    EXPECT_NE(
+        core::ReadWholeFile(core::FromFsPath(contents.substr(7))).find(help->Topics()[0].Title),
+        std::string::npos);
 }
 
 // A drag with the list's own rows, and a rename in place; the double-click
