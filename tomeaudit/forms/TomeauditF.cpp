@@ -14,6 +14,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/SettingsDialog.h"
 #include "core/forms/HelpKey.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
@@ -451,10 +452,12 @@ void TomeauditF::GoToFile() {
             core::ToFsPath(core::FileOperation(core::FaFolderPart, SelectedPath)));
 }
 
+// The read-me opens in the program's own help window: a desktop without a
+// program for text files shows it too.
 void TomeauditF::ShowHelp() {
     const std::string path = core::JoinPath(core::Core().ProgramFolder, ReadmeName);
     if (core::FileExists(path))
-        winapi::ShellOpenFile(core::ToFsPath(path));
+        core::HelpWindow()->ShowCurrentHelp(path, path, "Tomeaudit Help");
     else
         core::MsgInfo(core::Msg("help file not found\r\n", "файл помощи не найден\r\n") +
                       core::Utf8Text(core::ShownPath(path)));

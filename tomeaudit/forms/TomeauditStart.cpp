@@ -6,6 +6,7 @@
 
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
+#include "navhelp/forms/PairHelpWindow.h"
 #include "platform/winapi/InstanceChannel.h"
 #include "tomeaudit/StartUp.h"
 #include "tomeaudit/TomeauditState.h"
@@ -59,6 +60,7 @@ void StartTomeaudit(const std::vector<std::string>& arguments) {
     CloseRunningInstance();
     Listen();
     InitGlobals();
+    navhelp::UseProgramHelpWindow();
     WriteScriptPage();
     const std::string word = CommandLineWord(arguments);
     TomeauditF* window = TomeauditF::Load();

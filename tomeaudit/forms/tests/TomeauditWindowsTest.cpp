@@ -11,6 +11,7 @@
 #include "core/ScriptedMsgBox.h"
 #include "core/TempProgramFolder.h"
 #include "core/forms/WxText.h"
+#include "navhelp/forms/HelpForm.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/winapi/Process.h"
@@ -145,6 +146,43 @@ TEST_F(TomeauditWindows, TheSearchWindowListsSortsFindsAndDeletes) {
     w->ShowHelp();
     EXPECT_EQ(box.Messages.back(),
               "help file not found\r\n" + core::ToFsPath(dir / "TomeauditReadme.txt"));
+}
+
+// The help button and F1 open the read-me in the program's own help
+// window, which needs no program of the desktop for text files.
+TEST_F(TomeauditWindows, HelpButtonAndF1ShowTheReadMe) {
+    namespace fs = std::filesystem;
+    fs::copy_file(fs::path(FC_RESOURCES) / "TomeauditReadme.txt",
+                  core::ToFsPath(dir / "TomeauditReadme.txt"));
+    WriteSettings({{lib, true}}, 0);
+    StartTomeaudit({});
+    TomeauditF* w = TomeauditF::Current();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    const std::function<void()> asks[] = {
+        [&] {
+            wxCommandEvent click(wxEVT_BUTTON, w->HelpB->GetId());
+            click.SetEventObject(w->HelpB);
+            w->HelpB->GetEventHandler()->ProcessEvent(click);
+        },
+        [&] {
+            wxKeyEvent f1(wxEVT_CHAR_HOOK);
+            f1.m_keyCode = WXK_F1;
+            f1.SetEventObject(w);
+            w->GetEventHandler()->ProcessEvent(f1);
+        },
+    };
+    for (const auto& ask : asks) {
+        ask();
+        navhelp::HelpForm* help = navhelp::HelpForm::Instance();
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(Pump([&] { return help->PagesDone() >= 1; }));
+        EXPECT_EQ(core::WxToAnsi(help->GetTitle()), "Tomeaudit Help");
+        EXPECT_EQ(help->CurrentPage(), dir / "TomeauditReadme.txt");
+        EXPECT_TRUE(box.Messages.empty());
+        navhelp::HelpForm::CloseHelpWindow();
+        ASSERT_TRUE(Pump([] { return navhelp::HelpForm::Instance() == nullptr; }));
+    }
 }
 
 TEST_F(TomeauditWindows, SettingsWindowAndFolderChooser) {
