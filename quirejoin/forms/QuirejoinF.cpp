@@ -4,10 +4,11 @@
 #include "core/FileOperations.h"
 #include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
+#include "core/SettingsDialog.h"
 #include "core/forms/HelpKey.h"
 #include "core/forms/WxText.h"
 #include "devfonts/forms/FontFileDrop.h"
-#include "platform/winapi/ShellOpen.h"
+#include "navhelp/forms/PairHelpWindow.h"
 #include "quirejoin/ImpFromImages.h"
 #include "quirejoin/QuirejoinHelp.h"
 #include "quirejoin/QuirejoinState.h"
@@ -163,18 +164,24 @@ void QuirejoinF::MakeImpFile() {
     MakeImpB->Enable();
 }
 
-// The help pages go to the desktop's browser.
+// The help pages open in the program's own help window, in the language of
+// the help.
 void QuirejoinF::ShowHelp() {
-    const std::string page =
-        core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "help"),
-                       QuirejoinHelpOf(QuirejoinHelpWindow::Quirejoin).English);
-    if (!core::FileExists(page) || !winapi::ShellOpenFile(core::ToFsPath(page)))
+    const core::QuickHelp& pages = QuirejoinHelpOf(QuirejoinHelpWindow::Quirejoin);
+    const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");
+    const std::string russian = core::JoinPath(help, pages.Russian);
+    const std::string english = core::JoinPath(help, pages.English);
+    if (!core::FileExists(russian) && !core::FileExists(english)) {
         SetStatus(core::Msg("...no help page: ", "...нет страницы помощи: ") +
-                  core::ShownPath(page));
+                  core::ShownPath(english));
+        return;
+    }
+    core::HelpWindow()->ShowCurrentHelp(russian, english, pages.Caption);
 }
 
 QuirejoinF* StartQuirejoin() {
     InitDefinitions();
+    navhelp::UseProgramHelpWindow();
     auto* window = new QuirejoinF();
     window->Show();
     return window;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <wx/dnd.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "core/AbsentTools.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -10,6 +13,8 @@
 #include "core/TempProgramFolder.h"
 #include "core/forms/WxText.h"
 #include "devwriters/tests/ImpFixture.h"
+#include "navhelp/forms/HelpForm.h"
+#include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/wintest/ReadableWindow.h"
 #include "quirejoin/QuirejoinState.h"
@@ -87,6 +92,39 @@ TEST_F(QuirejoinProgram, ThreeDroppedImagesAndNoPublisherGiveNoBook) {
     // The help pages are not in this program folder: the status says so.
     Press(window->HelpB, wxEVT_BUTTON);
     EXPECT_EQ(window->StatusText().rfind("...no help page: ", 0), 0u) << window->StatusText();
+}
+
+// With its pages in the program folder, "help" and F1 show them in the
+// program's own help window, whose language button turns to the Russian page.
+TEST_F(QuirejoinProgram, HelpAndF1ShowTheJoinFilesPages) {
+    namespace fs = std::filesystem;
+    fs::create_directories(core::ToFsPath(folder / "help"));
+    for (const char* page : {"JoinFilesHelpEng.htm", "JoinFilesHelpRus.htm"})
+        fs::copy_file(fs::path(FC_RESOURCES) / "help" / page,
+                      fs::path(core::ToFsPath(folder / "help")) / page);
+    const auto pump = [](const std::function<bool()>& done) {
+        return webview::WebViewSurface::PumpUntil(done, 10000);
+    };
+    Press(window->HelpB, wxEVT_BUTTON);
+    navhelp::HelpForm* help = navhelp::HelpForm::Instance();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(pump([&] { return help->PagesDone() >= 1; }));
+    EXPECT_EQ(core::WxToAnsi(help->GetTitle()), "Join Files Help");
+    EXPECT_EQ(help->CurrentPage(), core::JoinPath(folder / "help", "JoinFilesHelpEng.htm"));
+    help->lang_Click();
+    ASSERT_TRUE(pump([&] { return help->PagesDone() >= 2; }));
+    EXPECT_EQ(help->CurrentPage(), core::JoinPath(folder / "help", "JoinFilesHelpRus.htm"));
+    help->lang_Click();
+    navhelp::HelpForm::CloseHelpWindow();
+    ASSERT_TRUE(pump([] { return navhelp::HelpForm::Instance() == nullptr; }));
+
+    wxKeyEvent f1(wxEVT_CHAR_HOOK);
+    f1.m_keyCode = WXK_F1;
+    f1.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(f1);
+    ASSERT_NE(navhelp::HelpForm::Instance(), nullptr);
+    EXPECT_NE(window->StatusText().rfind("...no help page: ", 0), 0u);
+    navhelp::HelpForm::CloseHelpWindow();
 }
 
 TEST_F(QuirejoinProgram, SortedListDecidesTheBookAndRemoveAndClearCount) {
