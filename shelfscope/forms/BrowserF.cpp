@@ -674,6 +674,25 @@ void BrowserF::ReleaseSearchTool() {
 
 void BrowserF::Mouth_Drop(const std::string& text) {
     if (text.rfind("http", 0) != 0) return;
+    if (takingDrop_) {
+        waitingDrops_.push_back(text);
+        return;
+    }
+    takingDrop_ = true;
+    const int32_t job = SwallowLink(text);
+    takingDrop_ = false;
+    if (job != 0) {
+        PWdownloader* downloads = PWdownloader::Show(nullptr);
+        downloads->Iconize(Fetchmoor().settings.hideWindow != 0);
+        downloads->ShowAndStart(job);
+    }
+    if (waitingDrops_.empty()) return;
+    const std::string next = waitingDrops_.front();
+    waitingDrops_.erase(waitingDrops_.begin());
+    Mouth_Drop(next);
+}
+
+int32_t BrowserF::SwallowLink(const std::string& text) {
     // The swallowed link takes the pointer with it: the system's blank one.
     Mouth->SetCursor(wxCursor(wxCURSOR_BLANK));
     Mouth->ShowPicture("mouth_book.bmp");
@@ -686,10 +705,7 @@ void BrowserF::Mouth_Drop(const std::string& text) {
     const int32_t job = AddDownload(text);
     Mouth->ShowPicture("mouth.bmp");
     Mouth->SetCursor(wxNullCursor);
-    if (job == 0) return;
-    PWdownloader* downloads = PWdownloader::Show(nullptr);
-    downloads->Iconize(m.settings.hideWindow != 0);
-    downloads->ShowAndStart(job);
+    return job;
 }
 
 void BrowserF::DownBut_Click() {

@@ -81,6 +81,8 @@ class BrowserF : public wxFrame {
     const std::vector<std::string>& RefusedDownloads() const { return refused_; }
 
   private:
+    // Adds the job of a dropped link (its question asked); 0 for none.
+    int32_t SwallowLink(const std::string& text);
     BrowserF();
     ~BrowserF() override;
     void MakeControls();
@@ -111,6 +113,10 @@ class BrowserF : public wxFrame {
     // begun to navigate yet, and whether the navigation under way (with its
     // server redirects) is the person's.
     bool personLoad_[2] = {false, false};
+    // Links dropped while the question of an earlier one is open wait for
+    // its answer, so that the download window never comes up over it.
+    bool takingDrop_ = false;
+    std::vector<std::string> waitingDrops_;
     bool personNavigating_[2] = {false, false};
     // The charset the views read undeclared pages in as they were made, and
     // a load that reads the page again in the charset its bytes show.

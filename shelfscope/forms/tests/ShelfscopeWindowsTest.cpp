@@ -671,6 +671,48 @@ TEST_F(Shelfscope, APageThatGoesToABookByItselfDownloadsNothing) {
     EXPECT_EQ(Utf8(w->AddressBox->GetValue()), page);
 }
 
+// A box that lets something happen while it is open, as the events that a
+// modal box's loop delivers do, and notes whether the download window was
+// up by then.
+struct BoxWithEvents : core::ScriptedMsgBox {
+    std::function<void()> during;
+    bool downloadWindowUp = false;
+    void ShowModalBox(const core::MsgBoxRequest& request, const core::MsgBoxLayout& layout,
+                      std::string& answer, int16_t& checkState) override {
+        if (auto happen = std::exchange(during, nullptr)) happen();
+        downloadWindowUp = PWdownloader::Current() != nullptr;
+        ScriptedMsgBox::ShowModalBox(request, layout, answer, checkState);
+    }
+};
+
+// A link that comes while the question of the one before is open waits for
+// its answer: the download window never comes up over the question, and
+// each link gets a job of its own.
+TEST_F(Shelfscope, ALinkDroppedDuringAQuestionWaitsForTheAnswer) {
+    shelftest::LoopbackServer server(ServeLibrary);
+    fs::create_directories(core::ToFsPath(program / "Downloads"));
+    std::ofstream(core::ToFsPath(program / "Downloads") + "/tale.zip") << "old";
+    BrowserF* w = StartShelfscopeBrowser({});
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    BoxWithEvents asking;
+    asking.DefaultAnswer = "yes";
+    asking.during = [&] { w->Mouth_Drop(server.Origin() + "/poems.fb2"); };
+    core::SetMsgBoxHost(&asking);
+    w->Mouth_Drop(server.Origin() + "/tale.zip");
+    ASSERT_TRUE(Pump([] {
+        return PWdownloader::Current() &&
+               PWdownloader::Current()->DownloadList->GetItemCount() == 2;
+    }));
+    core::SetMsgBoxHost(&box);
+    EXPECT_FALSE(asking.downloadWindowUp);
+    ASSERT_EQ(asking.Messages.size(), 1u);
+    EXPECT_NE(asking.Messages[0].find("has already been downloaded"), std::string::npos);
+    ASSERT_EQ(Fetchmoor().HighestIndex(), 3);
+    EXPECT_EQ(Fetchmoor().jobs[2].fileName, "tale(0).zip");
+    EXPECT_EQ(Fetchmoor().jobs[3].fileName, "poems.fb2");
+    EXPECT_EQ(ListCell(PWdownloader::Current()->DownloadList, 0, 0), "tale(0).zip");
+}
+
 // Pages whose server and markup name no charset: a Russian one in KOI8-R and
 // a French one in Windows-1252.
 void ServeUnnamedCharsets(shelftest::Peer& peer) {
