@@ -91,9 +91,10 @@ PWdownloader::PWdownloader(wxWindow* owner) : wxFrame(owner, wxID_ANY, "Fetchmoo
     BuildToolbar();
     BuildList();
     Status = CreateStatusBar(2);
-    wxDateTime now = wxDateTime::Now();
-    Status->SetStatusText(now.FormatDate(), 0);
-    Status->SetStatusText(now.FormatTime(), 1);
+    ShowClock();
+    // The date and the clock go on with the time, as a desk clock does.
+    clock_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ShowClock(); });
+    clock_.Start(1000);
     Status->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
         for (long r = 0; r < DownloadList->GetItemCount(); ++r) {
             DownloadList->SetItemState(r, 0, wxLIST_STATE_SELECTED);
@@ -120,7 +121,16 @@ PWdownloader::PWdownloader(wxWindow* owner) : wxFrame(owner, wxID_ANY, "Fetchmoo
     Bind(wxEVT_MAXIMIZE, [this](wxMaximizeEvent&) { Maximize(false); });
 }
 
+std::function<wxDateTime()> PWdownloader::ClockNow = [] { return wxDateTime::Now(); };
+
+void PWdownloader::ShowClock() {
+    const wxDateTime now = ClockNow();
+    if (Status->GetStatusText(0) != now.FormatDate()) Status->SetStatusText(now.FormatDate(), 0);
+    if (Status->GetStatusText(1) != now.FormatTime()) Status->SetStatusText(now.FormatTime(), 1);
+}
+
 PWdownloader::~PWdownloader() {
+    clock_.Stop();
     pump_.Stop();
     if (TheWindow == this) TheWindow = nullptr;
 }

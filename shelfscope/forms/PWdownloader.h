@@ -7,6 +7,7 @@
 #include <wx/timer.h>
 #include <wx/wx.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,9 @@ class PWdownloader : public wxFrame, private JobRows {
     wxToolBar* Toolbar1 = nullptr;
     wxListCtrl* DownloadList = nullptr;
     wxStatusBar* Status = nullptr;
+    // The time the status bar's date and clock show (the system's, unless a
+    // test sets another).
+    static std::function<wxDateTime()> ClockNow;
 
     DownloadRunner& Runner() { return *runner_; }
     // What a drop of text on the list does.
@@ -53,9 +57,11 @@ class PWdownloader : public wxFrame, private JobRows {
     void RowChanged(int32_t job) override;
     std::vector<int32_t> SelectedJobs() const;
     void OnClose(wxCloseEvent& event);
+    void ShowClock();
 
     std::unique_ptr<DownloadRunner> runner_;
     wxTimer pump_;
+    wxTimer clock_;
     bool loadedModel_ = false;
     ColumnWidthList defaultWidths_ = ColumnWidths;
 };

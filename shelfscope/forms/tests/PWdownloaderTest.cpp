@@ -76,6 +76,22 @@ TEST_F(DownloaderWindow, DroppedLinkFinishesBlueInTheDownloadFolder) {
     EXPECT_EQ(ReadFile(saved), "book");
 }
 
+// The status bar's date and clock go on with the time while the window is
+// open.
+TEST_F(DownloaderWindow, TheClockGoesOn) {
+    wxDateTime now(31, wxDateTime::Dec, 2026, 23, 59, 58);
+    PWdownloader::ClockNow = [&] { return now; };
+    PWdownloader* w = PWdownloader::Show(nullptr);
+    EXPECT_EQ(w->Status->GetStatusText(1), now.FormatTime());
+    now = wxDateTime(1, wxDateTime::Jan, 2027, 0, 0, 1);
+    const bool moved = PumpWindowsUntil([&] {
+        return w->Status->GetStatusText(0) == now.FormatDate() &&
+               w->Status->GetStatusText(1) == now.FormatTime();
+    });
+    PWdownloader::ClockNow = [] { return wxDateTime::Now(); };
+    EXPECT_TRUE(moved) << w->Status->GetStatusText(0) << " " << w->Status->GetStatusText(1);
+}
+
 TEST_F(DownloaderWindow, SettingsOpenFromTheToolbarAndOkStoresTheProxyType) {
     PWdownloader* w = PWdownloader::Show(nullptr);
     ASSERT_TRUE(wintest::SettleWindow(w));
