@@ -1,5 +1,6 @@
 #include "leafsprout/LrfPackager.h"
 
+#include <ctime>
 #include <filesystem>
 
 #include "core/CoreState.h"
@@ -17,6 +18,7 @@
 #include "platform/winapi/ShellOpen.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/CodePageConversions.h"
+#include "textlib/LanguageDetect.h"
 #include "textlib/TextPrimitives.h"
 
 namespace leafsprout {
@@ -80,6 +82,25 @@ bool BuildAndPlace(const std::string& pageList) {
     return true;
 }
 
+// The language the title and author are written in, by the letters that the
+// main program's exports read a book's language from; "en" when they tell
+// none.
+std::string BookLanguageCode(const BookData& book) {
+    const std::string encoding = book.Encoding.empty() ? Leaf().Settings.Encoding : book.Encoding;
+    const std::string page = textlib::CharsetNameToWinName(core::LowerAnsi(encoding));
+    const std::string code = textlib::GetLanguageCode(
+        textlib::DetectLettersLanguage(book.Title + " " + book.Author, page));
+    return code.empty() ? "en" : code;
+}
+
+// The day the book is made, as the book information writes it.
+std::string CreationDay() {
+    char day[16];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(day, sizeof day, "%Y-%m-%d", std::localtime(&now));
+    return " " + std::string(day) + " ";
+}
+
 }  // namespace
 
 std::string MakelrfCommandLine(const std::string& bookId) {
@@ -112,8 +133,8 @@ std::string LeafInfoXmlText() {
     texts.Author = test ? "non" : InfoXmlValue(book.Author, "unknown");
     texts.Category = test ? "test" : book.Genre;
     texts.Creator = "Leafsprout";
-    texts.Language = "en";
-    texts.CreationDate = " 2004-10-26 ";
+    texts.Language = test ? "en" : BookLanguageCode(book);
+    texts.CreationDate = CreationDay();
     return lrf::MakelrfInfoText(texts);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -95,9 +96,7 @@ TEST_F(LeafPackagers, TestBookThroughAFakeMakelrf) {
     EXPECT_NE(info.find("<Title>Leafsprout test</Title>\r\n<Author>non</Author>"),
               std::string::npos);
     EXPECT_NE(info.find("<Category>test</Category>"), std::string::npos);
-    EXPECT_NE(
-        info.find("<Creator>Leafsprout</Creator>\r\n<CreationDate> 2004-10-26 </CreationDate>"),
-        std::string::npos);
+    EXPECT_NE(info.find("<Creator>Leafsprout</Creator>\r\n<CreationDate> "), std::string::npos);
     EXPECT_EQ(std::count(info.begin(), info.end(), '\n'), 19);
     EXPECT_EQ(tools.Status, "");
 }
@@ -123,6 +122,39 @@ TEST_F(LeafPackagers, InfoXmlValuesAreCutAndEscaped) {
     EXPECT_NE(info.find("<Title>Tom &amp; &lt;Jerry&gt;</Title>"), std::string::npos);
     EXPECT_NE(info.find("<Author>unknown</Author>"), std::string::npos);
     EXPECT_NE(info.find("<Category>cats &amp; dogs</Category>"), std::string::npos);
+}
+
+// A book's information carries the language its title and author are
+// written in and the day it was made.
+TEST_F(LeafPackagers, InfoXmlCarriesTheBooksLanguageAndItsDay) {
+    const struct {
+        const char *Title, *Author, *Encoding, *Language;
+    } cases[] = {
+        {"\xCA\xF0\xE0\xF1\xED\xE0\xFF \xF8\xE0\xEF\xEE\xF7\xEA\xE0",
+         "\xD8\xE0\xF0\xEB\xFC \xCF\xE5\xF0\xF0\xEE", "windows-1251", "ru"},
+        {"The Time Machine", "Herbert Wells", "windows-1252", "en"},
+        {"", "", "windows-1251", "en"},
+    };
+    const auto today = [] {
+        char day[16];
+        const std::time_t now = std::time(nullptr);
+        std::strftime(day, sizeof day, "%Y-%m-%d", std::localtime(&now));
+        return "<CreationDate> " + std::string(day) + " </CreationDate>";
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Title);
+        Leaf().Book.Title = c.Title;
+        Leaf().Book.Author = c.Author;
+        Leaf().Book.Encoding = c.Encoding;
+        const std::string before = today();
+        const std::string info = LeafInfoXmlText();
+        EXPECT_NE(info.find("<Language>" + std::string(c.Language) + "</Language>"),
+                  std::string::npos)
+            << info;
+        EXPECT_TRUE(info.find(before) != std::string::npos ||
+                    info.find(today()) != std::string::npos)
+            << info;
+    }
 }
 
 TEST_F(LeafPackagers, FailuresAreReported) {
