@@ -11,10 +11,12 @@
 
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
+#include "core/Instances.h"
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsDialog.h"
+#include "core/StringHelpers.h"
 #include "core/forms/HelpKey.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WindowFit.h"
@@ -452,15 +454,37 @@ void TomeauditF::GoToFile() {
             core::ToFsPath(core::FileOperation(core::FaFolderPart, SelectedPath)));
 }
 
+namespace {
+
+// The read-me (UTF-8 text, English and Russian) as a page that says so, kept
+// in the instance's work folder.
+std::string ReadmePage(const std::string& readme) {
+    std::string text = core::ReadWholeFile(readme);
+    core::ReplaceAll(text, "&", "&amp;");
+    core::ReplaceAll(text, "<", "&lt;");
+    core::ReplaceAll(text, ">", "&gt;");
+    const std::string page = core::JoinPath(core::InstanceWorkFolder(), "TomeauditReadme.htm");
+    core::MakeDirWithParents(core::InstanceWorkFolder());
+    core::WriteWholeFile(page,
+                         "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+                         "<title>Tomeaudit</title></head><body><pre>" +
+                             text + "</pre></body></html>");
+    return page;
+}
+
+}  // namespace
+
 // The read-me opens in the program's own help window: a desktop without a
 // program for text files shows it too.
 void TomeauditF::ShowHelp() {
     const std::string path = core::JoinPath(core::Core().ProgramFolder, ReadmeName);
-    if (core::FileExists(path))
-        core::HelpWindow()->ShowCurrentHelp(path, path, "Tomeaudit Help");
-    else
+    if (core::FileExists(path)) {
+        const std::string page = ReadmePage(path);
+        core::HelpWindow()->ShowCurrentHelp(page, page, "Tomeaudit Help");
+    } else {
         core::MsgInfo(core::Msg("help file not found\r\n", "файл помощи не найден\r\n") +
                       core::Utf8Text(core::ShownPath(path)));
+    }
 }
 
 void TomeauditF::DeleteSelectedFiles() {

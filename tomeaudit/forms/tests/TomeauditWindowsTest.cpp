@@ -12,6 +12,7 @@
 #include "core/TempProgramFolder.h"
 #include "core/forms/WxText.h"
 #include "navhelp/forms/HelpForm.h"
+#include "navhelp/forms/HelpPanes.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/winapi/Process.h"
@@ -178,7 +179,10 @@ TEST_F(TomeauditWindows, HelpButtonAndF1ShowTheReadMe) {
         ASSERT_NE(help, nullptr);
         ASSERT_TRUE(Pump([&] { return help->PagesDone() >= 1; }));
         EXPECT_EQ(core::WxToAnsi(help->GetTitle()), "Tomeaudit Help");
-        EXPECT_EQ(help->CurrentPage(), dir / "TomeauditReadme.txt");
+        // Its English and its Russian part read as they are written.
+        const std::string text = navhelp::AskPane(help->WB, "document.body.innerText");
+        EXPECT_NE(text.find("Finding books"), std::string::npos) << text.substr(0, 200);
+        EXPECT_NE(text.find("Поиск книг"), std::string::npos) << text.substr(0, 200);
         EXPECT_TRUE(box.Messages.empty());
         navhelp::HelpForm::CloseHelpWindow();
         ASSERT_TRUE(Pump([] { return navhelp::HelpForm::Instance() == nullptr; }));
