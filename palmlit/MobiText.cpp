@@ -34,6 +34,8 @@ void MobiCollapse(std::string& html, const std::string& symbol) {
 
 void MobiGeneralCleaning(std::string& html, const PalmMakeOptions& options) {
     importers::InsertFb2Description(core::Session(), html, false);
+    // The link to the kept description is the editor's: the book has no use for it.
+    bookdoc::ExtractFb2DescriptionLink(html, true);
     bookdoc::RemoveSignatureBlock(html);
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::MobiPocket);
     WithPalmLongDashes(options.UseLongDashes, core::PalmReplaceDashes, html);

@@ -40,6 +40,8 @@ void PalmDocGeneralCleaning(std::string& text, const PalmMakeOptions& o) {
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::PalmDoc);
     core::RemoveTableTags(text, false);
     importers::InsertFb2Description(core::Session(), text, false);
+    // The link to the kept description is the editor's: the book has no use for it.
+    bookdoc::ExtractFb2DescriptionLink(text, true);
     // The text holds the book's code page alone.
     text = textlib::KeptReferencesInCodePage(text, textlib::GetLanguageCodePage());
     WithPalmLongDashes(o.UseLongDashes, core::PalmReplaceDashes, text);
