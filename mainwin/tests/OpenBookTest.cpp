@@ -69,6 +69,9 @@ class InputCheck : public MainwinTest {};
 TEST_F(InputCheck, MessagesTable) {
     const std::string empty = Write("empty.txt", "");
     const std::string nine = Write("nine.tcr", "!!8-Bit!!");
+    // A name whose size cannot be read: a folder under a book's name.
+    const std::string shelf = folder / "shelf.txt";
+    core::MakeDir(shelf);
     const std::string ten = Write("ten.txt", "1234567890");
     const std::string caps = Write("BIG.TXT", "some text for the check");
     const std::string lit = Write("book.lit", "ITOLITLS and more bytes");
@@ -112,6 +115,7 @@ TEST_F(InputCheck, MessagesTable) {
         {folder / "missing.txt", false, "File not found: \r\n"},
         {empty, false, "Empty file: \r\n"},
         {nine, false, "The file holds only 9 bytes, too few for a book: \r\n"},
+        {shelf, false, "The size of the file cannot be read, not opened: \r\n"},
         {big, false, "File larger than 512 MB, not opened: \r\n"},
         {bigText, false, "File larger than 128 MB, not opened: \r\n"},
         {bigOwn, true, ""},
