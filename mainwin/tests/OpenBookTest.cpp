@@ -587,7 +587,9 @@ std::string U32(uint32_t v) {
     return U16(v >> 16) + U16(v & 0xFFFF);
 }
 
-// A PalmDOC book of three records whose last offset lies past the file.
+// A PalmDOC book of three records whose text records' offsets lie past the
+// file: it holds no text that could be read (a book cut short after its first
+// text opens with what it holds).
 std::string LyingPalmDoc() {
     const std::string text = "The road ran along the river for a mile.";
     std::string record0 =
@@ -597,7 +599,7 @@ std::string LyingPalmDoc() {
     head += U16(0) + U16(0) + U32(0xC6A1B2C3u) + U32(0xC6A1B2C3u) + U32(0) + U32(0) + U32(0) +
             U32(0) + "TEXtREAd" + U32(0) + U32(0) + U16(3);
     const uint32_t first = 78 + 8 * 3 + 2;
-    head += U32(first) + U32(0) + U32(first + 16) + U32(1) + U32(0x00FFFFFF) + U32(2);
+    head += U32(first) + U32(0) + U32(0x00FFFFFF) + U32(1) + U32(0x01FFFFFF) + U32(2);
     return head + U16(0) + record0 + text + text;
 }
 
@@ -646,9 +648,9 @@ TEST_F(ShowBook, ADamagedBookIsRefusedOnceWithWhy) {
          "cannot convert pdf-file to Foliocrafter format\r\nthe file cannot be read as a PDF: it "
          "is damaged or cut short"},
         {Write("lying.pdb", damaged::LyingPalmDoc()),
-         "cannot unpack Palm-file\r\nrecord 2 lies outside the file"},
+         "cannot unpack Palm-file\r\nthe file is cut short before its text"},
         {Write("lying.prc", damaged::LyingPalmDoc()),
-         "cannot unpack Palm-file\r\nrecord 2 lies outside the file"},
+         "cannot unpack Palm-file\r\nthe file is cut short before its text"},
         {Write("huge.tcr", damaged::HugePsionBook()),
          "cannot convert tcr-file to Foliocrafter format\r\nthe text would hold 560988015 bytes; "
          "texts over 128 MB are refused"},
@@ -660,7 +662,7 @@ TEST_F(ShowBook, ADamagedBookIsRefusedOnceWithWhy) {
         core::BookOpening opening{c.path};
         FakeSurface surface;
         Show_book(core::Session(), opening, surface);
-        ASSERT_EQ(messages.size(), 1u) << messages[0] << "\n" << messages.back();
+        ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
         const std::string expected =
             c.message.empty() ? "zeros.txt unpacks to more than 1 MB, more than a book may hold"
                               : core::Utf8Text(core::ShownPath(c.path)) + "\r\n" + c.message;
