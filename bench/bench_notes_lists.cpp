@@ -51,7 +51,7 @@ LaidOutBook& BookOf(int mb) {
     return *b;
 }
 
-using Builder = notes::ListRows (*)(const html::Document&, int);
+using Builder = notes::ListRows (*)(const html::Document&, const notes::PageNumbering&);
 
 void RunKind(benchmark::State& state, const char* name, Builder build) {
     const int mb = static_cast<int>(state.range(0));
@@ -65,8 +65,8 @@ void RunKind(benchmark::State& state, const char* name, Builder build) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-notes::ListRows LinksOfOneNote(const html::Document& doc, int pageHeight) {
-    return notes::LinksTo(doc, "n1", pageHeight);
+notes::ListRows LinksOfOneNote(const html::Document& doc, const notes::PageNumbering& pages) {
+    return notes::LinksTo(doc, "n1", pages);
 }
 
 void BM_AllNotes(benchmark::State& s) {

@@ -20,12 +20,11 @@ int PageCount(const html::Document& doc, int pageHeight) {
     return height > 0 ? std::max(1, height / pageHeight) : 0;
 }
 
-// The rows of one build share the book's page count, where pages are counted
-// by view heights.
+// The rows of one build share the book's page count by view heights, for the
+// places the reader's own numbering does not give.
 PageNumbering Counted(const html::Document& doc, const PageNumbering& numbering) {
     PageNumbering pages = numbering;
-    if (!pages.PageOf && pages.PageCount == 0)
-        pages.PageCount = PageCount(doc, pages.PageHeight);
+    if (pages.PageCount == 0) pages.PageCount = PageCount(doc, pages.PageHeight);
     return pages;
 }
 

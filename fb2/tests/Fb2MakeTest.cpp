@@ -303,16 +303,19 @@ TEST_F(Fb2Make, AFileThatWouldNotParseIsNotWritten) {
     request.DescriptionText =
         core::ReplaceText(request.DescriptionText, "<book-title>The Sea Road</book-title>",
                           "<book-title>Cats <3 dogs</book-title>");
+    // Even with leave to replace the earlier book, it stays.
+    box_.DefaultAnswer = "yes";
     const fb2::MakeBookResult result = fb2::MakeFb2Book(request);
     EXPECT_EQ(result.Outcome, fb2::MakeOutcome::Refused);
     EXPECT_EQ(core::ReadWholeFile(old), "old book");
     EXPECT_EQ(fb2::Fb2().LastFile, "earlier.fb2");
-    ASSERT_EQ(box_.Messages.size(), 1u);
-    EXPECT_EQ(box_.Messages[0].rfind("The book was not saved: the file made of it is not "
+    ASSERT_EQ(box_.Messages.size(), 2u);
+    EXPECT_NE(box_.Messages[0].find("is there already"), std::string::npos) << box_.Messages[0];
+    EXPECT_EQ(box_.Messages[1].rfind("The book was not saved: the file made of it is not "
                                      "well-formed XML (line ",
                                      0),
               0u)
-        << box_.Messages[0];
+        << box_.Messages[1];
 }
 
 // A UTF-8 book file is not encoded a second time and is declared as what it is.

@@ -3,6 +3,7 @@
 // its words are the source's words and its structure is the source's.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -129,11 +130,16 @@ class Fb2RoundTrip : public fb2test::Fb2BookFixture {
         request.DescriptionText =
             fb2::Fb2MakeDescription(pieces, nullptr, fb2::DescriptionWriteRequestFor(cover));
         request.CoverPath = cover;
+        // Each case makes a book of its own: the one before goes first, so
+        // that no question about replacing it comes up.
+        if (!made_.empty()) std::filesystem::remove(core::ToFsPath(made_));
         const fb2::MakeBookResult result = fb2::MakeFb2Book(request);
         outcome = result.Outcome;
+        made_ = result.OutputPath;
         return result.Outcome == fb2::MakeOutcome::Saved ? core::ReadWholeFile(result.OutputPath)
                                                          : "";
     }
+    std::string made_;
     core::ScriptedMsgBox box_;
     std::string outFolder_, source_;
 };

@@ -150,8 +150,8 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
         // its pictures, not beside it, are left out and leave no frame.
         // (Both books' advanced hashes changed when a chapter after another's
         // text on one page began a page and a contents entry of its own.)
-        {"colonel.htm", "574341324a519673", "ac8a25e901669754", "b318319924c3ec7b",
-         "849f68586f9a7da4"},
+        {"colonel.htm", "dfc20841ecfe9118", "55bef2b02633d327", "04093f98ac62d45d",
+         "7ab37fa6a33411cf"},
     };
     for (const Golden& g : books) {
         SCOPED_TRACE(g.book);

@@ -27,7 +27,9 @@ std::string MadeWith(bool library, const std::string& bookFile) {
     page.Values = fb2::DescriptionFromBook(facts);
     fb2::PagePieces pieces = fb2::BuildFb2PagePieces(page);
     fb2::MakeBookRequest request;
-    request.FileNameText = "notes";
+    // Each road makes a book of its own name: no question about replacing
+    // the one before comes up.
+    request.FileNameText = library ? "notes-library" : "notes";
     request.DescriptionText =
         fb2::Fb2MakeDescription(pieces, nullptr, fb2::DescriptionWriteRequestFor(""));
     core::CurrentBookFile() = bookFile;
