@@ -1187,10 +1187,11 @@ TEST_P(CorpusOwnBooks, TheNovelComesBackWithItsWordsLettersAndTitles) {
     EXPECT_EQ(BookHeading(back, "BookAuthor"), BookHeading(book, "BookAuthor"));
 }
 
-// The chapters whose number and name a route still brings back as two
-// titles, as the bound it must keep: the MobiPocket book makes each line of a
-// chapter's title a heading of its own, and the word processor's documents
-// the first chapter's; none on the other routes.
+// The chapters whose number and name come back as two titles, as the opened
+// VuviderBook holds them (a paragraph of a chapter's title is a title of its
+// own there), as the bound a route must keep: the MobiPocket book keeps every
+// one so, the word processor's documents the first; the text routes bring
+// the name back as the subtitle below the number.
 size_t ChaptersPartedAllowed(const std::string& format) {
     if (format == "mobi") return 28;
     if (format == "rtf" || format == "doc") return 1;
