@@ -11,6 +11,8 @@
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "textlib/BookLanguage.h"
+#include "textlib/CharsetDetection.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/Language.h"
@@ -149,7 +151,11 @@ void JoinHtmlFiles(core::BookSession& book, const std::vector<std::string>& page
     core::DeleteFiles(joinedPath);
     textlib::CollapseRepeatedSymbol(text, " ", "", true);
     textlib::RemoveBlanksBetweenTags(text, false, true);
-    core::WriteWholeFile(outputPath, "<html><body>" + text + "</body></html>");
+    // The pages came without their heads: the joined page is brought into
+    // the book's code page and names it, so that the suite reads its letters.
+    textlib::DetectCharsetAndConvert(text, false);
+    core::WriteWholeFile(outputPath, "<html><head>" + textlib::MakeCharsetMetaTag(false) +
+                                         "</head><body>" + text + "</body></html>");
 }
 
 }  // namespace convert

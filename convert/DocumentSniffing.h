@@ -32,8 +32,9 @@ std::string ConvertAsPlainTextToHtml0(core::BookSession& book, const std::string
 // output into work files of the instance's work folder that are removed after.
 std::string PlainPageThroughEngine(core::BookSession& book, const std::string& text);
 
-// Joins the pages into one HTML file at `outputPath`; every page file is
-// deleted, and a page of plain text goes through the plain-text engine first.
+// Joins the pages into one HTML file at `outputPath`, in the book language's
+// code page, which it declares; every page file is deleted, and a page of
+// plain text goes through the plain-text engine first.
 void JoinHtmlFiles(core::BookSession& book, const std::vector<std::string>& pages,
                    const std::string& outputPath);
 

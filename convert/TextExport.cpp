@@ -57,6 +57,8 @@ std::string PreparedBody(std::string text) {
     if (headEnd != std::string::npos) text.erase(0, headEnd + 7);
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::PlainText);
     ConversionSteps()->InsertFb2Description(text, false);
+    // The link to the kept description is the editor's: the book has no use for it.
+    bookdoc::ExtractFb2DescriptionLink(text, true);
     return text;
 }
 

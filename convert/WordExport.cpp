@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bookdoc/BookMakerHost.h"
+#include "bookdoc/ExportArrangement.h"
 #include "convert/ConvertMessages.h"
 #include "convert/ConvertServices.h"
 #include "convert/WordAutomation.h"
@@ -272,6 +273,15 @@ void InsertSoftHyphens(std::string& text) {
     SetPageBox(false);
 }
 
+// The link to the kept description is the editor's: the document has no
+// use for it.
+void LeaveOutEditorsLink(const ExportRun& run) {
+    std::string text = core::ReadWholeFile(run.WorkPage);
+    if (!bookdoc::ExtractFb2DescriptionLink(text, true).empty() &&
+        !core::WriteWholeFile(run.WorkPage, text))
+        core::WriteErrorLog("word export: cannot write " + run.WorkPage);
+}
+
 void PrepareWorkPage(const ExportRun& run) {
     std::string text = core::ReadWholeFile(run.WorkPage);
     ConversionSteps()->InsertFb2Description(text, false);
@@ -389,6 +399,7 @@ bool ExportBookWithWord(const std::string& source, const std::string& output) {
     const std::string status = window ? window->StatusPanelText("msg") : "";
     SetPageBox(false);
     const ExportRun run = StartRun(source, output);
+    LeaveOutEditorsLink(run);
     if (Advanced()) PrepareWorkPage(run);
     core::ShowStatusBusy(Msg(MsgId::ConvertingToFormat, run.Format));
     SaveWithWord(run);

@@ -55,6 +55,47 @@ std::string Base64Encode(const std::string& text) {
     return out;
 }
 
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+// The bytes of a group of two to four characters (`filled`; "=" is 64).
+void AppendGroup(const unsigned (&q)[4], int filled, std::string& out) {
+    out += static_cast<char>(((q[0] << 2) & 0xFF) | ((q[1] >> 4) & 3));
+    if (filled > 2 && q[2] != 64) out += static_cast<char>(((q[1] & 15) << 4) | ((q[2] >> 2) & 15));
+    if (filled > 3 && q[2] != 64 && q[3] != 64)
+        out += static_cast<char>(((q[2] & 3) << 6) | (q[3] & 63));
+}
+
+}  // namespace
+
+bool Base64DecodeWhole(const std::string& text, std::string& out) {
+    out.clear();
+    out.reserve(3 * (text.size() / 4));
+    unsigned q[4];
+    int filled = 0;
+    bool padded = false;
+    for (char ch : text) {
+        const int16_t v = DecodeTable[static_cast<unsigned char>(ch)];
+        if (v < 0 && IsBlank(ch)) continue;
+        // A stranger, or data after the padding that ended the data.
+        if (v < 0 || (padded && v != 64)) return false;
+        // Padding stands only in the last two places of a group.
+        if (v == 64 && filled < 2) return false;
+        padded = padded || v == 64;
+        q[filled++] = static_cast<unsigned>(v);
+        if (filled < 4) continue;
+        AppendGroup(q, filled, out);
+        filled = 0;
+    }
+    if (filled == 1) return false;
+    // A last group without its padding.
+    if (filled > 1) AppendGroup(q, filled, out);
+    return true;
+}
+
 std::string Base64Decode(const std::string& text) {
     std::string out;
     out.reserve(3 * (text.size() / 4));

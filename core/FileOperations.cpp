@@ -492,6 +492,12 @@ std::string ReadFileStart(const std::string& path, int32_t n) {
     return data;
 }
 
+int64_t FileLength(const std::string& path) {
+    std::error_code ec;
+    const auto n = std::filesystem::file_size(ToFsPath(path), ec);
+    return ec ? -1 : static_cast<int64_t>(n);
+}
+
 bool WriteWholeFile(const std::string& path, const std::string& text) {
     if (path.empty()) return false;
     return SafeWrite(ToFsPath(path), text.data(), text.size());

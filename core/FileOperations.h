@@ -73,6 +73,9 @@ enum class ReadOutcome { Read, Missing, TooLarge, Failed };
 // error log.
 ReadOutcome ReadWholeFileWithin(const std::string& path, uint64_t limit, std::string& text);
 std::string ReadFileStart(const std::string& path, int32_t n);
+// The file's length in bytes; -1 when it cannot be read (missing, not a
+// file, no right to look at it).
+int64_t FileLength(const std::string& path);
 // Replaces the file safely: the text goes to a temporary file beside it, which
 // is then renamed over the old one. False (and the old file untouched) when
 // anything fails.

@@ -50,6 +50,14 @@ bool LooksLikeBinary(std::string_view bytes) {
     return HoldsControls(bytes);
 }
 
+std::string KindOfBytes(const std::string& path) {
+    const std::string start = ReadFileStart(path, 8);
+    if (start.starts_with("%PDF-")) return "pdf";
+    // "LRF" as UTF-16LE and its terminating zero.
+    if (start == std::string("L\0R\0F\0\0\0", 8)) return "lrf";
+    return "";
+}
+
 bool IsBinaryTextBook(const std::string& path, const std::string& lowerExtension) {
     if (!IsTextBookKind(lowerExtension)) return false;
     const std::string start = ReadFileStart(path, static_cast<int32_t>(SampleBytes));

@@ -15,6 +15,10 @@ bool IsTextBookKind(const std::string& lowerExtension);
 // and the end-of-file mark aside), and no UTF-16 text of characters either.
 bool LooksLikeBinary(std::string_view bytes);
 
+// The kind a file's first bytes name, whatever its name says: "pdf" for a
+// PDF document, "lrf" for a Kavo Reader book; "" for any other.
+std::string KindOfBytes(const std::string& path);
+
 // True when the file is of a text kind and its start (up to 64 KB) is no
 // text; an own book file with its header (packed body and pictures) counts
 // as text.

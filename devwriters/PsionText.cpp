@@ -57,6 +57,8 @@ void ArrangeBookHtml(std::string& html, const PsionTextOptions& o) {
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::Psion);
     core::RemoveTableTags(html, false);
     importers::InsertFb2Description(core::Session(), html, true);
+    // The link to the kept description is the editor's: the book has no use for it.
+    bookdoc::ExtractFb2DescriptionLink(html, true);
     // The text holds the one code page the book's letters need.
     html = textlib::BookTextInLettersPage(html);
     if (o.DashesLength == "middle") PsionDashesReplacement(html, "\x96");

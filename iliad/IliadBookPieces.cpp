@@ -4,6 +4,7 @@
 #include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
+#include "core/MsgBox.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "editops/Transforms.h"
@@ -64,6 +65,7 @@ void MakeIliadPictures(std::string& html, const std::string& folder) {
     out.reserve(html.size());
     size_t position = 0;
     int number = 1;
+    std::string leftOut;
     for (int counter = 1; counter <= MaxPictureTags; ++counter) {
         const size_t tagStart = html.find("<IMG ", position);
         if (tagStart == std::string::npos) break;
@@ -72,12 +74,18 @@ void MakeIliadPictures(std::string& html, const std::string& folder) {
         if (tagEnd == std::string::npos) break;
         out.append(html, position, tagStart - position);
         core::ShowStatusBusy(Msg(MsgId::MakingPictures) + std::to_string(counter), false, false);
-        out += ConvertPictureTag(html.substr(tagStart, tagEnd + 1 - tagStart), number, folder);
+        const std::string tag = html.substr(tagStart, tagEnd + 1 - tagStart);
+        const std::string made = ConvertPictureTag(tag, number, folder);
+        // A tag without a source lost its picture at the import, which named it.
+        const std::string src = textlib::GetAttributeValue(tag, "src", false);
+        if (made.empty() && !src.empty()) leftOut += "\r\n" + src;
+        out += made;
         position = tagEnd + 1;
     }
     out.append(html, position, std::string::npos);
     std::erase(out, '\0');
     html = std::move(out);
+    if (!leftOut.empty()) core::MsgInfo(Msg(MsgId::PicturesLeftOut) + leftOut);
 }
 
 std::string MakeIliadDescriptionPage(const std::string& html) {

@@ -1,4 +1,5 @@
 #include "convert/WordAutomation.h"
+#include "convert/WordExport.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
@@ -79,6 +80,10 @@ bool WriteWordProcessorPage(IliadControls& controls, bool test, bool testPiece, 
         return false;
     }
     EnsureCharsetMeta(html, IliadBookCodePage());
+    // The suite loads no picture a page only links to: the PDF's pictures
+    // travel inside the page.
+    convert::StorePicturesInHtml(html, core::FileOperation(core::FaFolderPart, WorkHtmlPath()),
+                                 "pdf");
     core::WriteWholeFile(WorkHtmlPath(), html);
     return true;
 }

@@ -7,6 +7,9 @@ namespace {
 
 const core::MessagePair<MsgId> MsgIdTable[] = {
     {MsgId::MakingPictures, "...making pictures...", "...создание рисунков..."},
+    {MsgId::PicturesLeftOut,
+     "These pictures of the book could not be made for the iLiad and are left out of it:",
+     "Эти рисунки книги не удалось подготовить для iLiad, в неё они не вошли:"},
     {MsgId::LoadingFile, "...loading file..., wait, please...",
      "...загрузка файла..., подождите, пожалуйста..."},
     {MsgId::FormattingPages, "...formatting pages...", "...оформление страниц..."},

@@ -26,6 +26,7 @@ enum class MsgId {
     CannotSetPrinter,
     PrintingPostScript,
     FileNotFound,
+    PicturesLeftOut,  // the pictures follow, one a line
 };
 
 std::string Msg(MsgId id, const std::string& first = "", const std::string& second = "");

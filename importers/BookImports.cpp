@@ -76,11 +76,17 @@ core::ImportOutcome TcrImporter::Import(core::BookSession& book, std::string& in
 }
 
 core::ImportOutcome PalmImporter::Import(core::BookSession& book, std::string& inputPath) {
-    return Reported(&ConvertPalmToHtml0, book, inputPath);
+    core::ImportOutcome outcome;
+    outcome.WorkingPath =
+        ConvertPalmToHtml0(book, inputPath, outcome.ReportedFailure, &outcome.Damage);
+    return outcome;
 }
 
 core::ImportOutcome KmlImporter::Import(core::BookSession& book, std::string& inputPath) {
-    return Reported(&ConvertKmlToHtml0, book, inputPath);
+    core::ImportOutcome outcome;
+    outcome.WorkingPath =
+        ConvertKmlToHtml0(book, inputPath, outcome.ReportedFailure, &outcome.Damage);
+    return outcome;
 }
 
 core::ImportOutcome LitImporter::Import(core::BookSession& book, std::string& inputPath) {

@@ -100,8 +100,14 @@ std::string PictureFileFor(core::BookSession& book, const std::string& text,
                            std::unordered_map<std::string, std::string>& written) {
     auto known = written.find(href);
     if (known != written.end()) return known->second;
-    // The decoder skips every blank, tab and line end of wrapped data.
-    const std::string data = core::Base64Decode(text.substr(span.Start, span.Length));
+    // The decoder skips every blank, tab and line end of wrapped data; data
+    // whose text was damaged is no picture to keep, whatever it decodes to.
+    std::string data;
+    if (!core::Base64DecodeWhole(text.substr(span.Start, span.Length), data)) {
+        core::TellPictureLeftOut(book, href, core::LeftOutBecause::Damaged);
+        written.emplace(href, "");
+        return "";
+    }
     const std::string name = KeepPicture(book, data, "Fb2toFcIm_" + std::to_string(counter), href);
     written.emplace(href, name);
     return name;

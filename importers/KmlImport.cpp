@@ -3,6 +3,7 @@
 #include "bookdoc/BookPages.h"
 #include "core/BookSession.h"
 #include "core/FileOperations.h"
+#include "core/InterfaceLanguage.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
@@ -20,12 +21,15 @@ namespace {
 constexpr size_t ShortestBook = 5;
 const std::string ParaIndent = "     ";
 
-// The text between the book tags, or false when there is none.
-bool TakeBookText(std::string& text) {
+// The text between the book tags, or false when there is none; a file cut
+// short before the end tag gives the text it holds, and `cut` is set.
+bool TakeBookText(std::string& text, bool& cut) {
     const size_t open = core::FindNoCaseAscii(text, "<book>");
     if (open == std::string::npos) return false;
-    const size_t close = core::FindNoCaseAscii(text, "</book>", open);
-    if (close == std::string::npos || close < open + 6 + ShortestBook) return false;
+    size_t close = core::FindNoCaseAscii(text, "</book>", open);
+    cut = close == std::string::npos;
+    if (cut) close = text.size();
+    if (close < open + 6 + ShortestBook) return false;
     text = text.substr(open + 6, close - open - 6);
     return true;
 }
@@ -45,24 +49,33 @@ void ParagraphLines(std::string& text) {
 
 }  // namespace
 
-bool PrepareKmlText(std::string& text) {
-    if (!TakeBookText(text)) return false;
+bool PrepareKmlText(std::string& text, bool* cut) {
+    bool cutShort = false;
+    if (!TakeBookText(text, cutShort)) return false;
+    if (cut) *cut = cutShort;
     ParagraphLines(text);
     return true;
 }
 
-std::string ConvertKmlToHtml0(core::BookSession& book, const std::string& inputPath, bool& failed) {
+std::string ConvertKmlToHtml0(core::BookSession& book, const std::string& inputPath, bool& failed,
+                              std::string* damage) {
     failed = false;
     const std::string target = core::JoinPath(
         book.BookFolder, core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
     core::FileOperation(core::FaCopyFiles, inputPath, target);
     core::ShowStatusBusy(StatusText(ImportStatus::KmlConverting));
     std::string text = core::ReadWholeFile(target);
-    if (!PrepareKmlText(text)) {
+    bool cut = false;
+    if (!PrepareKmlText(text, &cut)) {
         failed = true;
         ShowImportFailure(inputPath, ImportMsg::CannotConvertKml);
         return "";
     }
+    if (cut && damage)
+        *damage = core::Msg(
+            "the file is cut short (its book element is never closed): the book holds what "
+            "could be read",
+            "файл оборван (элемент book не закрыт): в книге то, что удалось прочитать");
     core::WriteWholeFile(target, text);
     TxtImportRequest request;
     request.SourcePath = target;

@@ -192,7 +192,9 @@ void MakeBookPage(std::string& t) {
 struct Unpacked {
     std::string Output;  // the tool's output file, "" when it wrote none
     std::string Extension;
-    std::string Said;  // why the tool wrote none, in its words
+    // Why the tool wrote none, or what was wrong with a book it unpacked
+    // all the same (a file cut short), in its words.
+    std::string Said;
 };
 
 Unpacked UnpackPalm(const std::string& inputPath) {
@@ -214,10 +216,8 @@ Unpacked UnpackPalm(const std::string& inputPath) {
                                        ToolTimeoutSeconds, title, errors);
     MakeCurrent(core::Core().ProgramFolder);
     const std::string output = core::JoinPath(work, OutputName);
-    if (core::FileExists(output))
-        u.Output = output;
-    else
-        u.Said = ToolSaid(errors);
+    if (core::FileExists(output)) u.Output = output;
+    u.Said = ToolSaid(errors);
     return u;
 }
 
@@ -234,17 +234,20 @@ std::string TextRoute(core::BookSession& book, const Unpacked& u, std::string te
     request.SourcePath = result;
     request.PassOption = "yes";
     request.InputExtension = u.Extension;
+    request.FormatHeadings = head.Chapters;
     request.Book = &book;
     return ConvertTxtToHtml0(request);
 }
 
-std::string ConvertPalm(core::BookSession& book, const std::string& inputPath, bool& failed) {
+std::string ConvertPalm(core::BookSession& book, const std::string& inputPath, bool& failed,
+                        std::string& damage) {
     const Unpacked u = UnpackPalm(inputPath);
     if (u.Output.empty()) {
         failed = true;
         ShowImportFailure(inputPath, ImportMsg::CannotUnpackPalm, u.Said);
         return "";
     }
+    damage = u.Said;
     Status(StatusText(ImportStatus::PalmConverting));
     std::string text = core::ReadWholeFile(u.Output);
     const PalmBookHead head = ReadPalmBookHead(text);
@@ -261,8 +264,18 @@ std::string ConvertPalm(core::BookSession& book, const std::string& inputPath, b
 }  // namespace
 
 PalmBookHead ReadPalmBookHead(const std::string& output) {
-    return {TagValue(output, "<dc:Creator>", "</dc:Creator>"),
-            TagValue(output, "<dc:Title>", "</dc:Title>")};
+    PalmBookHead head{TagValue(output, "<dc:Creator>", "</dc:Creator>"),
+                      TagValue(output, "<dc:Title>", "</dc:Title>")};
+    const size_t end = output.find("</metadata>");
+    const std::string_view metadata(output.data(), end == std::string::npos ? 0 : end);
+    const std::string open = "<chapter>", close = "</chapter>";
+    for (size_t at = metadata.find(open); at != std::string_view::npos;
+         at = metadata.find(open, at + 1)) {
+        const size_t to = metadata.find(close, at);
+        if (to == std::string_view::npos) break;
+        head.Chapters.emplace_back(metadata.substr(at + open.size(), to - at - open.size()));
+    }
+    return head;
 }
 
 void CleanPalmHtml(std::string& html, const PalmBookHead& head) {
@@ -298,10 +311,12 @@ void PreparePalmText(std::string& text, const PalmBookHead& head) {
     if (!head.Author.empty()) text = head.Author + CrLf + text;
 }
 
-std::string ConvertPalmToHtml0(core::BookSession& book, const std::string& inputPath,
-                               bool& failed) {
+std::string ConvertPalmToHtml0(core::BookSession& book, const std::string& inputPath, bool& failed,
+                               std::string* damage) {
     failed = false;
-    std::string result = ConvertPalm(book, inputPath, failed);
+    std::string said;
+    std::string result = ConvertPalm(book, inputPath, failed, said);
+    if (damage) *damage = said;
     if (!failed && (result.empty() || !core::FileExists(result))) result.clear();
     core::ShowStatusDone("", true, true);
     return result;

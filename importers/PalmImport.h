@@ -3,6 +3,7 @@
 // text, or into HTML for the prc books that carry it; the text goes to the
 // plain-text import, the HTML is cleaned into the book directly.
 #include <string>
+#include <vector>
 
 #include "core/BookSession.h"
 
@@ -10,9 +11,11 @@ namespace importers {
 
 struct PalmBookHead {
     std::string Author, Title;
+    // The lines of the chapter titles the book's own format marks.
+    std::vector<std::string> Chapters = {};
 };
-// The author and title tags of the tool's output (any letter case); a value
-// whose end tag does not follow its start tag is none.
+// The author and title tags of the tool's output (any letter case), and its
+// chapter lines; a value whose end tag does not follow its start tag is none.
 PalmBookHead ReadPalmBookHead(const std::string& output);
 
 // The tool's HTML as an html0 book (the HTML route), in place. A book that
@@ -27,7 +30,9 @@ void CleanPalmHtml(std::string& html, const PalmBookHead& head = {});
 void PreparePalmText(std::string& text, const PalmBookHead& head);
 
 // The path of the html0 book; "" with `failed` set (and the message shown
-// when the tool left no text).
-std::string ConvertPalmToHtml0(core::BookSession& book, const std::string& inputPath, bool& failed);
+// when the tool left no text). `damage` (when given) receives what the tool
+// found wrong with a book it unpacked all the same (a file cut short).
+std::string ConvertPalmToHtml0(core::BookSession& book, const std::string& inputPath, bool& failed,
+                               std::string* damage = nullptr);
 
 }  // namespace importers

@@ -4,9 +4,11 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "core/ShellWait.h"
+#include "core/TextFileCheck.h"
 #include "importers/ImportersMessages.h"
 #include "importers/OutsideTools.h"
 #include "importers/TxtConversion.h"
@@ -16,6 +18,11 @@ namespace importers {
 namespace {
 
 const std::string TcrToolName = "TCR.exe";
+// How much of the unpacked text shows whether it is one.
+constexpr int32_t UnpackedSampleBytes = 64 * 1024;
+// The format packs a book's text to about half: a text many times its file
+// came from a damaged dictionary.
+constexpr int64_t MostUnpackedPerPacked = 32;
 
 // The tool's text in the book folder, or "" when it wrote none (with why, when
 // a limit stopped it or the tool said, in `stopped`).
@@ -31,6 +38,15 @@ std::string UnpackedText(const std::string& inputPath, const std::string& tool,
     const std::string unpacked = core::JoinPath(work, "tmp.txt");
     if (!core::FileExists(unpacked)) {
         stopped = ToolSaid(errors);
+        return "";
+    }
+    // A damaged dictionary unpacks "whole" to bytes no text holds, or to
+    // far more than the format packs a text into.
+    const int64_t packed = core::FileLength(inputPath);
+    if (core::FileLength(unpacked) > MostUnpackedPerPacked * packed ||
+        core::LooksLikeBinary(core::ReadFileStart(unpacked, UnpackedSampleBytes))) {
+        stopped = core::Msg("the file is damaged: what it unpacks to is no text",
+                            "файл повреждён: то, во что он распаковывается, не текст");
         return "";
     }
     const std::string text = core::JoinPath(

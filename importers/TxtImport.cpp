@@ -82,6 +82,7 @@ void StartRun(Run& run) {
     TxtPreparation& prep = run.prep;
     prep.StartMs = NowMs();
     ResetForConversion(run.Marked());
+    textlib::MarkFormatHeadings(run.request.FormatHeadings);
     core::SettingsState& s = core::Settings();
     prep.SavedBookmarks = s.Bookmarks;
     prep.SavedContents = s.Contents;

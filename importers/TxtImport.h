@@ -4,6 +4,7 @@
 // the paragraph mode and write the first work file for the line phases.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/BookSession.h"
 #include "core/PassedIn.h"
@@ -78,6 +79,9 @@ struct TxtImportRequest {
     std::string InputExtension;
     // The variant for the text of a PDF file.
     bool PdfText = false;
+    // Lines that the book's own format marks as its headings (an eReader
+    // book's chapter titles): each is a heading wherever it stands.
+    std::vector<std::string> FormatHeadings = {};
 };
 
 // Paragraph modes.

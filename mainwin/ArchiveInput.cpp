@@ -60,18 +60,20 @@ bool StartUnpacking(core::BookSession& book) {
 
 // Collects the unpacked books and chooses one: the only one, or the one the
 // user clicks among several.
-void ChooseBook(core::BookSession& book) {
+ArchiveEnd ChooseBook(core::BookSession& book) {
     auto& s = core::FolderSearch();
     s.CollectedInputFiles.assign(1, "");
     s.CollectedInputFileCount = 0;
     core::CollectInputFilesInTree(ExtractionFolder(), "*.*");
+    if (s.CollectedInputFileCount == 0) return ArchiveEnd::NoBook;
     if (s.CollectedInputFileCount == 1) {
         book.ArchiveBookPath = s.CollectedInputFiles[1];
-    } else if (s.CollectedInputFileCount > 1 && ArchiveInput().Host) {
+    } else if (ArchiveInput().Host) {
         UnRarFLogic list(book);
         list.Load();
         ArchiveInput().Host->ShowBookList(list);
     }
+    return book.ArchiveBookPath.empty() ? ArchiveEnd::NothingChosen : ArchiveEnd::Chosen;
 }
 
 class PasswordQuestion : public archives::IPasswordSource {
@@ -205,11 +207,13 @@ void TellRarOutcome(const std::string& path, int code, const archives::LeftOutEn
 }  // namespace
 
 bool IsZipFile(const std::string& path) {
-    return core::ReadFileStart(path, 5) == std::string("PK\x03\x04\x14", 5);
+    // Whatever version its first entry needs: the program's own zip (of
+    // the 64-bit kind) needs 4.5, other packers' stored entries 1.0.
+    return core::ReadFileStart(path, 4) == "PK\x03\x04";
 }
 
-bool UnpackZipArchive(core::BookSession& book, const std::string& path) {
-    if (!StartUnpacking(book)) return false;
+ArchiveEnd UnpackZipArchive(core::BookSession& book, const std::string& path) {
+    if (!StartUnpacking(book)) return ArchiveEnd::NoBook;
     PasswordQuestion passwords;
     archives::ZipUnpackRequest request;
     request.ArchivePath = core::ToFsPath(path);
@@ -220,26 +224,42 @@ bool UnpackZipArchive(core::BookSession& book, const std::string& path) {
     archives::LeftOutEntries leftOut;
     request.LeftOut = &leftOut;
     const archives::ZipUnpackResult result = archives::UnpackZip(request);
+    // An archive of no entry is its end record alone, which the reader refuses.
+    if (result == archives::ZipUnpackResult::Unreadable)
+        return core::ReadFileStart(path, 4) == "PK\x05\x06" ? ArchiveEnd::NoBook
+                                                            : ArchiveEnd::Damaged;
     if (result == archives::ZipUnpackResult::EntryCapPassed) {
         TellBookCapPassed(path, leftOut);
-        return true;
+        return ArchiveEnd::Told;
     }
     TellLeftOut(path, leftOut);
     if (result == archives::ZipUnpackResult::SizeCapPassed) {
         ShowUnpackSizeCapPassed(path);
-        return true;
+        return ArchiveEnd::Told;
     }
-    ChooseBook(book);
+    const ArchiveEnd end = ChooseBook(book);
     // A cancelled password chose not to open the book: nothing more is said.
-    return passwords.Declined() && book.ArchiveBookPath.empty();
+    return passwords.Declined() && end != ArchiveEnd::Chosen ? ArchiveEnd::Told : end;
 }
 
-bool TestRarArchive(const std::string& path) {
+namespace {
+
+// The answer of the test of the archive's first entry: 0 when it tests.
+int FirstEntryTest(const std::string& path) {
     archives::RarReader rar;
-    if (rar.Open(core::ToFsPath(path)) != archives::RarOk) return false;
+    const int opened = rar.Open(core::ToFsPath(path));
+    if (opened != archives::RarOk) return opened;
     std::string name;
-    if (rar.ReadHeader(name) != archives::RarOk || name.empty()) return false;
-    return rar.ProcessFile("") == archives::RarOk;
+    const int read = rar.ReadHeader(name);
+    if (read != archives::RarOk) return read;
+    if (name.empty()) return archives::RarBadData;
+    return rar.ProcessFile("");
+}
+
+}  // namespace
+
+bool TestRarArchive(const std::string& path) {
+    return FirstEntryTest(path) == archives::RarOk;
 }
 
 bool ExtractRarArchive(const std::string& path, const std::string& password) {
@@ -265,11 +285,14 @@ bool ExtractRarArchive(const std::string& path, const std::string& password) {
     return code != archives::RarEntryCapPassed && code != archives::RarSizeCapPassed;
 }
 
-bool UnpackRarArchive(core::BookSession& book, const std::string& path) {
-    if (!StartUnpacking(book) || !TestRarArchive(path)) return false;
-    if (!ExtractRarArchive(path, "")) return true;
-    ChooseBook(book);
-    return false;
+ArchiveEnd UnpackRarArchive(core::BookSession& book, const std::string& path) {
+    if (!StartUnpacking(book)) return ArchiveEnd::NoBook;
+    // The program gives a rar archive no password.
+    const int tested = FirstEntryTest(path);
+    if (tested == archives::RarMissingPassword) return ArchiveEnd::Locked;
+    if (tested != archives::RarOk) return ArchiveEnd::Damaged;
+    if (!ExtractRarArchive(path, "")) return ArchiveEnd::Told;
+    return ChooseBook(book);
 }
 
 bool ZipOneFile(const std::string& sourcePath, const std::string& zipPath, bool& deleteSource) {

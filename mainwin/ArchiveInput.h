@@ -60,12 +60,24 @@ struct ArchiveInputState {
 };
 ArchiveInputState& ArchiveInput();
 
+// The file begins with a zip archive's first local header.
 bool IsZipFile(const std::string& path);
-// Unpack the archive and choose its book for the book being opened; true
-// when the unpacking stopped at a size cap and said so, or when the person
-// cancelled its password (the opening ends without a word).
-bool UnpackZipArchive(core::BookSession& book, const std::string& path);
-bool UnpackRarArchive(core::BookSession& book, const std::string& path);
+
+// How an unpacking ended.
+enum class ArchiveEnd {
+    NotAnArchive,   // no unpacker took the file
+    Chosen,         // the book's ArchiveBookPath names the book
+    Told,           // stopped at a size cap and said so, or the person
+                    // cancelled its password (the opening ends without a word)
+    Damaged,        // the archive cannot be read, or it is no archive
+    Locked,         // a rar archive whose first entry needs a password
+    NoBook,         // it holds no file of an input extension
+    NothingChosen,  // the book list was closed without a click
+};
+
+// Unpack the archive and choose its book for the book being opened.
+ArchiveEnd UnpackZipArchive(core::BookSession& book, const std::string& path);
+ArchiveEnd UnpackRarArchive(core::BookSession& book, const std::string& path);
 bool TestRarArchive(const std::string& path);
 // False when the extraction stopped at a size cap.
 bool ExtractRarArchive(const std::string& path, const std::string& password);

@@ -9,6 +9,13 @@ enum class MsgId {
     WebBrowsing,
     FileNotFound,
     EmptyFile,
+    TooShortFile,    // "%1" is the length in bytes
+    SizeUnreadable,  // the file follows
+    NotOfItsKind,    // "%1" is the format's name; the file follows
+    ArchiveDamaged,  // the archive follows
+    ArchiveLocked,
+    ArchiveHoldsNoBook,
+    ArchiveNoneChosen,
     NotATextFile,  // the file follows
     FileTooLarge,  // "%1" is the limit in MB
     NotSupportedFormat,

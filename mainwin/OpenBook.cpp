@@ -42,12 +42,7 @@ const char* const InputExtensionList =
 
 namespace {
 
-int64_t FileLength(const std::string& path) {
-    std::error_code ec;
-    auto n = std::filesystem::file_size(core::ToFsPath(path), ec);
-    return ec ? -1 : static_cast<int64_t>(n);
-}
-
+using core::FileLength;
 using core::LowerExtension;
 
 bool InList(const std::string& ext, const std::string& list) {
@@ -275,39 +270,41 @@ Unpacker UnpackerByExtension(const std::string& path, const std::string& extensi
 Unpacker UnpackerBySignature(const std::string& path) {
     const std::string head = core::ReadFileStart(path, 10);
     if (head.rfind("Rar!", 0) == 0) return RarOrZip(path);
-    if (head.size() >= 5 && head.compare(0, 5, std::string("PK\x03\x04\x14", 5)) == 0)
-        return Unpacker::Zip;
+    if (IsZipFile(path)) return Unpacker::Zip;
     return Unpacker::None;
 }
 
-// Unpacks with the routine; true when it left an existing book, `told`
-// when it stopped with its own message.
-bool UnpackFindsBook(core::BookSession& book, Unpacker unpacker, const std::string& path,
-                     bool& told) {
-    told = unpacker == Unpacker::Zip ? UnpackZipArchive(book, path) : UnpackRarArchive(book, path);
+// Unpacks with the routine; Chosen only when it left an existing book.
+ArchiveEnd UnpackFindsBook(core::BookSession& book, Unpacker unpacker, const std::string& path) {
+    const ArchiveEnd end =
+        unpacker == Unpacker::Zip ? UnpackZipArchive(book, path) : UnpackRarArchive(book, path);
     const std::string& found = book.ArchiveBookPath;
-    return !found.empty() && core::FileExists(found);
+    if (end == ArchiveEnd::Chosen && !core::FileExists(found)) return ArchiveEnd::NoBook;
+    return end;
 }
 
 }  // namespace
 
+bool HoldsArchiveBytes(const std::string& path) {
+    return UnpackerBySignature(path) != Unpacker::None;
+}
+
 void CheckInputArchveFile(core::BookSession& book, std::string& path, std::string& extension,
-                          bool& found, bool* told) {
+                          bool& found, ArchiveEnd* end) {
     found = false;
-    bool said = false;
-    if (told) *told = false;
+    ArchiveEnd ended = ArchiveEnd::NotAnArchive;
     book.ArchiveBookPath.clear();
     const Unpacker byName = UnpackerByExtension(path, extension);
-    if (byName == Unpacker::None || !UnpackFindsBook(book, byName, path, said)) {
-        if (told) *told = said;
+    if (byName != Unpacker::None) ended = UnpackFindsBook(book, byName, path);
+    if (ended != ArchiveEnd::Chosen) {
         const Unpacker byContent = UnpackerBySignature(path);
         // The routine that found nothing would only unpack the file again,
         // with its questions and messages once more.
-        if (said || byContent == Unpacker::None || byContent == byName) return;
-        const bool foundBook = UnpackFindsBook(book, byContent, path, said);
-        if (told) *told = said;
-        if (!foundBook) return;
+        if (ended != ArchiveEnd::Told && byContent != Unpacker::None && byContent != byName)
+            ended = UnpackFindsBook(book, byContent, path);
     }
+    if (end) *end = ended;
+    if (ended != ArchiveEnd::Chosen) return;
     book.InputFromArchive = true;
     path = book.ArchiveBookPath;
     found = true;
@@ -315,12 +312,102 @@ void CheckInputArchveFile(core::BookSession& book, std::string& path, std::strin
 
 namespace {
 
-// False, with the message, for a file over the limit of its kind.
+// False, with the message, for a file over the limit of its kind (or whose
+// size cannot be read).
 bool WithinSizeLimit(const std::string& path, const std::string& extension,
                      const std::string& shown) {
     const uint64_t limit = InputSizeLimit(extension);
-    if (static_cast<uint64_t>(FileLength(path)) <= limit) return true;
+    const int64_t length = FileLength(path);
+    if (length < 0) {
+        ShowMainMessage(Msg(MsgId::SizeUnreadable) + shown);
+        return false;
+    }
+    if (static_cast<uint64_t>(length) <= limit) return true;
     ShowMainMessage(WithLimit(MsgId::FileTooLarge, limit) + shown);
+    return false;
+}
+
+}  // namespace
+
+namespace {
+
+// The fewest bytes a book file of any kind holds.
+constexpr int64_t FewestBookBytes = 10;
+
+// False, with the message, for a file that is missing, empty, too short or
+// whose size cannot be read.
+bool HasBookSize(const std::string& path, const std::string& shown) {
+    if (!core::FileExists(path)) {
+        ShowMainMessage(Msg(MsgId::FileNotFound) + shown);
+        return false;
+    }
+    const int64_t length = FileLength(path);
+    if (length >= FewestBookBytes) return true;
+    if (length < 0) {
+        ShowMainMessage(Msg(MsgId::SizeUnreadable) + shown);
+    } else if (length == 0) {
+        ShowMainMessage(Msg(MsgId::EmptyFile) + shown);
+    } else {
+        std::string text = Msg(MsgId::TooShortFile);
+        text.replace(text.find("%1"), 2, std::to_string(length));
+        ShowMainMessage(text + shown);
+    }
+    return false;
+}
+
+// A zip or rar archive under the name of a book is unpacked: a later word
+// processor's document is a zip that its own route reads.
+bool IsArchiveUnderABookName(const std::string& path, const std::string& extension) {
+    return extension != "doc" && extension != "rtf" && HoldsArchiveBytes(path);
+}
+
+// Why an archive gave no book; nothing for one that has said why.
+void TellArchiveEnd(ArchiveEnd end, const std::string& shown) {
+    const std::pair<ArchiveEnd, MsgId> rows[] = {
+        {ArchiveEnd::Damaged, MsgId::ArchiveDamaged},
+        {ArchiveEnd::Locked, MsgId::ArchiveLocked},
+        {ArchiveEnd::NoBook, MsgId::ArchiveHoldsNoBook},
+        {ArchiveEnd::NothingChosen, MsgId::ArchiveNoneChosen},
+        {ArchiveEnd::NotAnArchive, MsgId::NotSupportedFormat}};
+    for (const auto& [ended, id] : rows)
+        if (end == ended) ShowMainMessage(Msg(id) + shown);
+}
+
+// The book of an archive in place of the path; false, with why, when it
+// gives none.
+bool TakeArchiveBook(core::BookSession& book, std::string& path, std::string& extension,
+                     const std::string& shown) {
+    bool found = false;
+    ArchiveEnd end = ArchiveEnd::NotAnArchive;
+    CheckInputArchveFile(book, path, extension, found, &end);
+    if (!found) {
+        // A file of an unknown name whose bytes name a kind is opened by them.
+        if (end == ArchiveEnd::NotAnArchive && !core::KindOfBytes(path).empty()) return true;
+        TellArchiveEnd(end, shown);
+        return false;
+    }
+    book.InputExtension = extension = LowerExtension(path);
+    return WithinSizeLimit(path, extension, "\r\n" + core::Utf8Text(core::ShownPath(path)));
+}
+
+// False, with why, for a file whose bytes are no book of the kind its name
+// says; a PDF under another name goes on as the PDF it is.
+bool TakeKindOfBytes(core::BookSession& book, const std::string& path, std::string& extension,
+                     const std::string& shown) {
+    const std::string kind = core::KindOfBytes(path);
+    if (kind == "lrf") {
+        ShowMainMessage(Msg(MsgId::CannotConvert) + shown);
+        return false;
+    }
+    if (kind == "pdf") book.InputExtension = extension = "pdf";
+    // A program or a library named as a text would become a book of its bytes.
+    if (!core::IsBinaryTextBook(path, extension)) return true;
+    std::string text = Msg(MsgId::NotATextFile);
+    if (extension == "fb2" || extension == "xml") {
+        text = Msg(MsgId::NotOfItsKind);
+        text.replace(text.find("%1"), 2, extension == "fb2" ? "VuviderBook" : "XML");
+    }
+    ShowMainMessage(text + shown);
     return false;
 }
 
@@ -333,34 +420,14 @@ void CheckInputFile(core::BookSession& book, std::string& path, std::string& ext
         ShowMainMessage(Msg(MsgId::WebBrowsing) + shown);
         return;
     }
-    if (!core::FileExists(path)) {
-        ShowMainMessage(Msg(MsgId::FileNotFound) + shown);
-        return;
-    }
-    if (FileLength(path) < 10) {
-        ShowMainMessage(Msg(MsgId::EmptyFile) + shown);
-        return;
-    }
+    if (!HasBookSize(path, shown)) return;
     // Refused from its size alone, before any importer reads it whole.
     if (!WithinSizeLimit(path, LowerExtension(path), shown)) return;
     book.InputExtension = extension = LowerExtension(path);
-    if (!InList(extension, InputExtensionList)) {
-        bool found = false, told = false;
-        CheckInputArchveFile(book, path, extension, found, &told);
-        if (!found) {
-            // An archive that stopped at a cap has said why.
-            if (!told) ShowMainMessage(Msg(MsgId::NotSupportedFormat) + shown);
-            return;
-        }
-        book.InputExtension = extension = LowerExtension(path);
-        if (!WithinSizeLimit(path, extension, "\r\n" + core::Utf8Text(core::ShownPath(path))))
-            return;
-    }
-    // A program or a library named as a text would become a book of its bytes.
-    if (core::IsBinaryTextBook(path, extension)) {
-        ShowMainMessage(Msg(MsgId::NotATextFile) + shown);
-        return;
-    }
+    const bool archive =
+        !InList(extension, InputExtensionList) || IsArchiveUnderABookName(path, extension);
+    if (archive && !TakeArchiveBook(book, path, extension, shown)) return;
+    if (!TakeKindOfBytes(book, path, extension, shown)) return;
     if (extension == "lit") {
         std::string clit =
             core::Globals().ClitExeName.empty() ? "clit.exe" : core::Globals().ClitExeName;
@@ -520,8 +587,8 @@ bool PassBookGate(core::BookSession& book, const std::string& working) {
 // Phase 4 from its step `from`: the working file into the view.
 void LoadWorkingFile(OpeningRequest& r, int from) {
     MainWinState& m = MainWin();
-    const bool tooLarge = from <= 1 && core::FileExists(r.working) &&
-                          static_cast<uint64_t>(FileLength(r.working)) > winapi::MaxBookFileBytes;
+    const int64_t length = from <= 1 ? FileLength(r.working) : -1;
+    const bool tooLarge = length >= 0 && static_cast<uint64_t>(length) > winapi::MaxBookFileBytes;
     // A conversion that found no room for one of its files made a book
     // without what that file held: it is refused, and says why.
     const bool diskFull = from <= 1 && winapi::IsDiskFullError(winapi::LastWriteFailure());

@@ -8,6 +8,7 @@
 #include "core/BookImport.h"
 #include "core/BookOpening.h"
 #include "core/PassedIn.h"
+#include "mainwin/ArchiveInput.h"
 
 namespace core {
 struct BookSession;
@@ -64,10 +65,12 @@ void ShowMainMessage(const std::string& utf8Text);
 // (possibly replaced by a book taken out of an archive) may be opened;
 // extension is its lower-case extension.
 void CheckInputFile(core::BookSession& book, std::string& path, std::string& extension, bool& ok);
-// `told` (when given) is set when the unpacking found no book and has
-// already said why (a book or the whole archive over its size cap).
+// `end` (when given) receives how the unpacking ended: NotAnArchive when
+// the file is none by its name or its bytes.
 void CheckInputArchveFile(core::BookSession& book, std::string& path, std::string& extension,
-                          bool& found, bool* told = nullptr);
+                          bool& found, ArchiveEnd* end = nullptr);
+// The file begins as a zip or rar archive does.
+bool HoldsArchiveBytes(const std::string& path);
 
 // Prepares the opening of a file the user brings in (an opening of mode
 // NewFile): the open book's state goes into the recent list first.

@@ -115,6 +115,8 @@ void MobiChapterHeadings(std::string& html) {
 
 void MobiGeneralCleaning(std::string& html, const PalmMakeOptions& options) {
     importers::InsertFb2Description(core::Session(), html, false);
+    // The link to the kept description is the editor's: the book has no use for it.
+    bookdoc::ExtractFb2DescriptionLink(html, true);
     bookdoc::RemoveSignatureBlock(html);
     MobiChapterHeadings(html);
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::MobiPocket);

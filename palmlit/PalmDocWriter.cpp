@@ -39,6 +39,8 @@ void PalmDocGeneralCleaning(std::string& text, const PalmMakeOptions& o) {
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::PalmDoc);
     core::RemoveTableTags(text, false);
     importers::InsertFb2Description(core::Session(), text, false);
+    // The link to the kept description is the editor's: the book has no use for it.
+    bookdoc::ExtractFb2DescriptionLink(text, true);
     // The text holds the one code page the book's letters need.
     text = textlib::BookTextInLettersPage(text);
     WithPalmLongDashes(o.UseLongDashes, core::PalmReplaceDashes, text);

@@ -92,6 +92,8 @@ void PmlWGeneralCleaning(std::string& text, const PalmMakeOptions& o) {
     PmlWCutHead(text);
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::EReaderPml);
     importers::InsertFb2Description(core::Session(), text, true);
+    // The link to the kept description is the editor's: the book has no use for it.
+    bookdoc::ExtractFb2DescriptionLink(text, true);
     WithPalmLongDashes(o.UseLongDashes, core::PalmReplaceDashes, text);
     PmlWPlainCharacters(text);
 }

@@ -1,6 +1,7 @@
 #include "textlib/TextStructure.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -226,6 +227,34 @@ void ResetTxtImport() {
     TxtImport() = TxtImportState{};
 }
 
+namespace {
+
+// A line by its letters and digits alone, in lower case: the line the
+// format marked, however the passes of the text changed its signs.
+std::string HeadingKey(const std::string& line) {
+    const unsigned char* lower = winapi::LowerCaseTable(winapi::AnsiCodePage);
+    std::string key;
+    for (const char c : line) {
+        const auto b = static_cast<unsigned char>(c);
+        if (std::isalnum(b) || b >= 0xC0) key += static_cast<char>(lower[b]);
+    }
+    return key;
+}
+
+bool IsFormatHeading(const std::string& line) {
+    const auto& marked = TxtImport().FormatHeadings;
+    return !marked.empty() && marked.count(HeadingKey(line)) != 0;
+}
+
+}  // namespace
+
+void MarkFormatHeadings(const std::vector<std::string>& lines) {
+    auto& marked = TxtImport().FormatHeadings;
+    marked.clear();
+    for (const std::string& line : lines)
+        if (std::string key = HeadingKey(line); !key.empty()) marked.insert(std::move(key));
+}
+
 bool IsNumberAlone(const std::string& s) {
     return !s.empty() && s.size() <= 4 &&
            std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -382,6 +411,9 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
         heading = true;
     } else if (n < 1) {
         return false;
+    } else if (IsFormatHeading(s)) {
+        // The book's own format marks it as a heading.
+        heading = true;
     } else if (s.back() == ':' || s.back() == ';' || s.back() == ',') {
         // Its sentence goes on in the next line.
         return false;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace core {
@@ -91,9 +92,16 @@ struct TxtImportState {
     // Where the line last told a heading starts.
     size_t LastHeadingStart = std::string::npos;
     TxtLineParagraphs LineParagraphs = TxtLineParagraphs::Joined;
+    // The lines the book's own format marks as its headings, by their
+    // letters and digits (HeadingKey).
+    std::unordered_set<std::string> FormatHeadings = {};
 };
 TxtImportState& TxtImport();
 void ResetTxtImport();
+// The lines the book's own format marks as its headings for the conversion
+// that starts: each is a heading wherever it stands, whatever the passes of
+// the text do to its signs and blanks.
+void MarkFormatHeadings(const std::vector<std::string>& lines);
 
 // The line as the title tests read it: in a marked text without its removed
 // runs and kept tags, and without the link marks that a PDF's text holds for

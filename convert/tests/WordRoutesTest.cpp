@@ -20,6 +20,7 @@
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "platform/office/FakeOffice.h"
+#include "textlib/BookLanguage.h"
 #include "textlib/TextLibState.h"
 
 namespace convert {
@@ -126,8 +127,13 @@ TEST_F(WordRoutesTest, JoinedPagesKeepTheirBodiesAndLeaveNoFiles) {
     const std::string output = dir / "joined.html";
     JoinHtmlFiles(book, pages, output);
     const std::string joined = core::ReadWholeFile(output);
-    EXPECT_EQ(joined.rfind("<html><body><p>ab^c</p><br><p>one</p><p>two</p><br><br>", 0), 0u)
+    // The heads go; the joined page names the code page of its letters.
+    EXPECT_EQ(joined.rfind("<html><head>" + textlib::MakeCharsetMetaTag(false) +
+                               "</head><body><p>ab^c</p><br><p>one</p><p>two</p><br><br>",
+                           0),
+              0u)
         << joined;
+    EXPECT_NE(joined.find("charset=windows-1251"), std::string::npos);
     EXPECT_NE(joined.find("<P>just text"), std::string::npos) << joined;
     ASSERT_EQ(engineRuns.size(), 1u);
     EXPECT_TRUE(engineRuns[0].ExplicitOutput);

@@ -37,6 +37,24 @@ TEST(Base64, IndentedBlockDecodes) {
     EXPECT_EQ(Base64Decode("Zm9vYg"), "foo");
 }
 
+// Data that must come whole is refused when its text was damaged: a
+// stranger among the letters, data after the padding, padding too early or a
+// last group of one letter; blanks and line ends of wrapped data, and a
+// last group without its padding, are no damage.
+TEST(Base64, WholeDataIsToldFromDamagedText) {
+    const std::pair<const char*, const char*> whole[] = {
+        {"Zm9vYmFy", "foobar"}, {"Zm9v\r\n  YmE=", "fooba"}, {"Zm9vYg", "foob"}, {"", ""}};
+    for (const auto& [coded, plain] : whole) {
+        std::string out;
+        EXPECT_TRUE(Base64DecodeWhole(coded, out)) << coded;
+        EXPECT_EQ(out, plain) << coded;
+    }
+    for (const char* damaged : {"Zm9v*mFy", "Zm9vYg==Zm9v", "Zm=vYmFy", "Zm9vY", "Zm9v\x01YmFy"}) {
+        std::string out;
+        EXPECT_FALSE(Base64DecodeWhole(damaged, out)) << damaged;
+    }
+}
+
 TEST(PngColorType, FixturesAndNames) {
     TempProgramFolder dir;
     const std::string data = FromFsPath(FC_TEST_DATA);

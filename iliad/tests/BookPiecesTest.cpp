@@ -1,5 +1,7 @@
 #include <string>
+#include <vector>
 
+#include "core/ScriptedMsgBox.h"
 #include "iliad/IliadBookPieces.h"
 #include "iliad/tests/IliadFixture.h"
 #include "importers/Fb2Import.h"
@@ -44,6 +46,8 @@ TEST_F(BookPiecesTest, HeadingTakesItsPiecesOutOfTheBook) {
 }
 
 TEST_F(BookPiecesTest, PicturesBecomeNumberedGreyPictures) {
+    core::ScriptedMsgBox box;
+    core::SetMsgBoxHost(&box);
     BookFile("a.jpg");
     BookFile("broken.jpg");
     BookFile("c.png");
@@ -64,6 +68,11 @@ TEST_F(BookPiecesTest, PicturesBecomeNumberedGreyPictures) {
     EXPECT_EQ(pictures_[2].FileName, "pic_2.bmp");
     EXPECT_EQ(pictures_[2].Width, 0);
     EXPECT_EQ(pictures_[2].Height, 0);
+    // The pictures left out are named, once, after the pass.
+    EXPECT_EQ(box.Messages, std::vector<std::string>{
+                                "These pictures of the book could not be made for the "
+                                "iLiad and are left out of it:\r\nbroken.jpg\r\nmissing.jpg"});
+    core::SetMsgBoxHost(nullptr);
 }
 
 TEST_F(BookPiecesTest, PictureWalkEdges) {

@@ -191,6 +191,54 @@ TEST_F(RealSuiteTest, PdfPrinterRoadKeepsTheTextOfARussianNovel) {
     ExpectInformation("Капитанская дочка", "Александр Пушкин");
 }
 
+// A 24-bit picture of `side` pixels a side, its left half black: the bytes
+// of its .bmp file.
+std::string HalfBlackBitmap(int side) {
+    const int row = (3 * side + 3) / 4 * 4;
+    const auto put = [](std::string& out, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    std::string bmp = "BM";
+    put(bmp, 54 + row * side, 4);
+    put(bmp, 0, 4);
+    put(bmp, 54, 4);
+    put(bmp, 40, 4);
+    put(bmp, side, 4);
+    put(bmp, side, 4);
+    put(bmp, 1, 2);
+    put(bmp, 24, 2);
+    for (int i = 0; i < 6; ++i) put(bmp, 0, 4);
+    for (int y = 0; y < side; ++y) {
+        std::string line;
+        for (int x = 0; x < side; ++x) line.append(3, x < side / 2 ? '\0' : '\xFF');
+        line.resize(row, '\0');
+        bmp += line;
+    }
+    return bmp;
+}
+
+// The PDF printer road of a book with a picture: the PDF holds the picture
+// (the suite prints no picture that the page only links to).
+TEST_F(RealSuiteTest, PdfPrinterRoadCarriesTheBooksPictures) {
+    if (office::GhostscriptProgram().empty()) GTEST_SKIP() << "Ghostscript is not installed";
+    if (!std::filesystem::exists("/usr/bin/pdfimages")) GTEST_SKIP() << "no pdfimages";
+    // The real picture maker of the road, in place of the fixture's recorder.
+    iliad::ResetHooks();
+    BookFile("harbour.bmp", HalfBlackBitmap(120));
+    std::string book = Book("Quiet Harbour", "The boats lay still in the grey water of the bay.");
+    book.insert(book.find("</BODY>"), "<DIV align=center><IMG src=\"harbour.bmp\"></DIV>");
+    core::WriteWholeFile(core::CurrentBookFile(), book);
+    bool test = false;
+    iliad::MakeILiadPdfWithPdfCreator(controls_, test);
+    EXPECT_TRUE(box_.Messages.empty()) << box_.Messages[0];
+    // The pictures the PDF holds, each written out as a file of its own.
+    const std::filesystem::path pictures = core::ToFsPath(folder_ / "pictures");
+    std::filesystem::create_directories(pictures);
+    ASSERT_TRUE(core::RunArgumentsAndWait(
+        {"/usr/bin/pdfimages", core::ToFsPath(Output(".pdf")), (pictures / "p").string()}, ""));
+    EXPECT_FALSE(std::filesystem::is_empty(pictures));
+}
+
 TEST_F(RealSuiteTest, HtmlRoadKeepsTheBooksCodePage) {
     struct Row {
         int codePage;

@@ -121,8 +121,8 @@ std::string PngHeaderOnly(uint32_t width, uint32_t height) {
     return bytes + std::string("\x08\x02\0\0\0\0\0\0\0", 9);
 }
 
-// Binaries that are no pictures, or pictures too large for a book, all
-// declared as PNG: each is left out and told by its own name and why, and
+// Binaries that are no pictures, pictures too large for a book, or whose
+// text was damaged, all declared as PNG: each is left out and told by its own name and why, and
 // leaves no line; the book keeps its words and its one good picture.
 TEST_F(Fb2ImportTest, PicturesTheProgramCannotKeepAreToldAndCostNothing) {
     const std::pair<const char*, std::string> binaries[] = {
@@ -132,12 +132,16 @@ TEST_F(Fb2ImportTest, PicturesTheProgramCannotKeepAreToldAndCostNothing) {
         {"line.png", PngHeaderOnly(60000, 1)},
         {"square.png", PngHeaderOnly(8000, 8000)},
         {"good.png", PngBytes},
+        {"damaged.png", PngBytes},
     };
     std::string text, data;
     for (const auto& [id, bytes] : binaries) {
         text += std::string("<p>before ") + id + "</p><image xlink:href=\"#" + id + "\"/>";
-        data += std::string("<binary id=\"") + id + "\" content-type=\"image/png\">" +
-                core::Base64Encode(bytes) + "</binary>";
+        std::string coded = core::Base64Encode(bytes);
+        // A letter of the text lost to a stray character.
+        if (std::string(id) == "damaged.png") coded[coded.size() / 2] = '*';
+        data += std::string("<binary id=\"") + id + "\" content-type=\"image/png\">" + coded +
+                "</binary>";
     }
     text += data;
     RestoreFb2Images(book, text);
@@ -145,12 +149,13 @@ TEST_F(Fb2ImportTest, PicturesTheProgramCannotKeepAreToldAndCostNothing) {
     EXPECT_EQ(body,
               "<p>before drawing.png</p><p>before printed.png</p><p>before line.png</p>"
               "<p>before square.png</p><p>before good.png</p>" +
-                  Line("Fb2toFcIm_5.png"));
+                  Line("Fb2toFcIm_5.png") + "<p>before damaged.png</p>");
     EXPECT_EQ(ReadPicture("Fb2toFcIm_5.png"), PngBytes);
     EXPECT_EQ(book.LeftOutPictures,
               (std::vector<std::string>{"drawing.png (not a picture this program reads)",
                                         "printed.png (not a picture this program reads)",
-                                        "line.png (too large)", "square.png (too large)"}));
+                                        "line.png (too large)", "square.png (too large)",
+                                        "damaged.png (damaged)"}));
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         files += !entry.is_directory();

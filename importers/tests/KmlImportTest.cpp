@@ -58,6 +58,25 @@ TEST_F(KmlImportTest, BookOpensInTabulatorMode) {
     EXPECT_TRUE(box.Messages.empty());
 }
 
+// A file cut short before the book element's end opens with what it holds,
+// and the opening keeps a note of why the rest is missing.
+TEST_F(KmlImportTest, AFileCutShortOpensWithWhatItHolds) {
+    bool failed = true;
+    std::string damage;
+    const std::string book = ConvertKmlToHtml0(
+        session,
+        Source("cut.kml",
+               "<kml><book><para>The first paragraph of the book, long enough.</para>"
+               "<para>The second paragraph, cut"),
+        failed, &damage);
+    EXPECT_FALSE(failed);
+    const std::string html = core::ReadWholeFile(book);
+    EXPECT_NE(html.find("The first paragraph of the book"), std::string::npos) << html;
+    EXPECT_NE(html.find("The second paragraph, cut"), std::string::npos);
+    EXPECT_NE(damage.find("the file is cut short"), std::string::npos) << damage;
+    EXPECT_TRUE(box.Messages.empty());
+}
+
 TEST_F(KmlImportTest, NoBookTextFailsWithTheMessage) {
     for (bool russian : {false, true}) {
         core::Settings().RusHelp = russian;

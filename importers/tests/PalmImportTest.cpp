@@ -180,12 +180,13 @@ TEST_F(PalmImportTest, TheProgramFoldersMakedocOpensEachKindAndRefusesADamagedBo
         std::filesystem::remove_all(core::ToFsPath(bookFolder));
         core::MakeDir(bookFolder);
     }
-    std::string damaged = books[2].file;
-    damaged.resize(damaged.size() - 90);
+    // A table that names more records than the file can hold.
+    std::string huge = books[0].file;
+    palmdb::SetU16(huge, 76, 60000);
     // Each with why the tool refused it, in its words.
     const std::pair<std::string, const char*> refused[] = {
-        {damaged, "record 2 lies outside the file"},
-        {std::string(400, 'x'), "the record table of the file is empty or runs past its end"}};
+        {huge, "the record table of the file is empty or runs past its end"},
+        {std::string(400, 'x'), "the file is no Palm book: its header holds no database name"}};
     for (const auto& [file, why] : refused) {
         box.Shown.clear();
         bool failed = false;
@@ -196,6 +197,85 @@ TEST_F(PalmImportTest, TheProgramFoldersMakedocOpensEachKindAndRefusesADamagedBo
                   std::string::npos)
             << box.Shown[0].Message;
         EXPECT_TRUE(std::filesystem::is_empty(core::ToFsPath(bookFolder)));
+    }
+}
+
+// The chapters an eReader book's PML marks come back as titles, however
+// plain their words.
+TEST_F(PalmImportTest, TheChaptersAnEReaderBookMarksAreItsTitles) {
+    std::filesystem::copy_file(FC_MAKEDOC8_EXE, core::ToFsPath(dir / "makedoc8"));
+    palmdb::EReaderBook reader;
+    reader.Name = "Road";
+    reader.HasMetadata = true;
+    reader.Metadata.Title = "The Road";
+    reader.Metadata.Author = "Anna Lind";
+    const char* const chapters[] = {"The mill race", "Autumn came early that year",
+                                    "What the ferryman said"};
+    for (const char* chapter : chapters) {
+        reader.Text += std::string("\\c\\x") + chapter + "\\x\r\n\\c\\n\r\n";
+        for (int p = 0; p < 3; ++p)
+            reader.Text +=
+                "  The river ran on past the mill, as it had run for a hundred "
+                "years before the village stood there.\r\n";
+    }
+    std::string error;
+    bool failed = true;
+    const std::string book = ConvertPalmToHtml0(
+        session, Source("road.pdb", palmdb::WriteEReaderBook(reader, {}, error)), failed);
+    ASSERT_FALSE(failed);
+    const std::string html = core::ReadWholeFile(book);
+    size_t from = 0;
+    for (const char* chapter : chapters) {
+        const size_t title = html.find("<SPAN id=title>", from);
+        ASSERT_NE(title, std::string::npos) << chapter << html;
+        const size_t end = html.find("</SPAN>", title);
+        EXPECT_NE(html.substr(title, end - title).find(chapter), std::string::npos)
+            << html.substr(title, end - title);
+        from = end;
+    }
+}
+
+// A PalmDOC or MobiPocket book cut short opens with the text of the records
+// it holds, and the opening keeps a note of why the rest is missing.
+TEST_F(PalmImportTest, ABookCutShortOpensWithTheRecordsItHolds) {
+    std::filesystem::copy_file(FC_MAKEDOC8_EXE, core::ToFsPath(dir / "makedoc8"));
+    // One text record of each word: lines of 32 bytes fill a record exactly.
+    std::string text;
+    for (const char* word : {"alpha", "beta", "gamma"}) {
+        std::string line = std::string("  The ") + word + " words";
+        line = line + std::string(30 - line.size(), '.') + "\r\n";
+        for (size_t n = 0; n < palmdb::TextRecordBytes / line.size(); ++n) text += line;
+    }
+    std::string error;
+    const std::string doc = palmdb::MakePalmDocBook(text, "Road", error);
+    palmdb::MobiBook mobi;
+    mobi.Text = "<html><body><DIV align=justify>The MobiPocket words.</DIV></body></html>";
+    mobi.FullName = "Road";
+    const std::string prc = palmdb::WriteMobiBook(mobi, error);
+    const struct {
+        const char* what;
+        std::string file;
+        const char* kept;
+        const char* lost;
+    } books[] = {
+        {"PalmDOC cut in half", doc.substr(0, doc.size() / 2), "alpha words", "gamma words"},
+        {"MobiPocket cut after its text", prc.substr(0, prc.size() - 90), "MobiPocket words",
+         "\x01"},
+    };
+    for (const auto& b : books) {
+        SCOPED_TRACE(b.what);
+        bool failed = true;
+        std::string damage;
+        const std::string book =
+            ConvertPalmToHtml0(session, Source("cut.prc", b.file), failed, &damage);
+        EXPECT_FALSE(failed);
+        const std::string html = core::ReadWholeFile(book);
+        EXPECT_NE(html.find(b.kept), std::string::npos);
+        EXPECT_EQ(html.find(b.lost), std::string::npos);
+        EXPECT_NE(damage.find("the file is cut short"), std::string::npos) << damage;
+        EXPECT_TRUE(box.Shown.empty()) << box.Shown[0].Message;
+        std::filesystem::remove_all(core::ToFsPath(bookFolder));
+        core::MakeDir(bookFolder);
     }
 }
 

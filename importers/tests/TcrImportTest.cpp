@@ -85,24 +85,42 @@ TEST_F(TcrImportTest, FailuresGiveTheMessageAndLeaveNoFolders) {
 // the route's message and leaves nothing behind.
 TEST_F(TcrImportTest, TheSuitesOwnToolUnpacksWhatItMadeAndRefusesADamagedBook) {
     std::filesystem::copy_file(FC_TCR_EXE, core::ToFsPath(dir / "TCR"));
-    const std::string text =
+    std::string text =
         "Ann Lee\r\n\r\nThe Road\r\n\r\n\r\n  The first paragraph of the book is long "
         "enough.\r\n  The second paragraph.\r\n";
+    // Words in no order, as long as a short book: its dictionary is far into
+    // the file, so that a damaged length shifts it without running off the end.
+    const char* const words[] = {"river",  "mill",   "road",  "ferry",  "morning", "the",  "of",
+                                 "and",    "was",    "stood", "walked", "village", "bell", "summer",
+                                 "winter", "bridge", "stone", "fire",   "night",   "boat"};
+    uint32_t x = 12345;
+    for (int n = 0; n < 3000; ++n) {
+        text += " ";
+        for (int w = 0; w < 12 + n % 7; ++w) {
+            x = x * 1103515245 + 12345;
+            text += std::string(" ") + words[(x >> 16) % std::size(words)];
+        }
+        text += ".\r\n";
+    }
     core::WriteWholeFile(dir / "made.txt", text);
     ASSERT_TRUE(core::RunArgumentsAndWait({dir / "TCR", "made.txt"}, dir.Path()));
     const std::string made = core::ReadWholeFile(dir / "made.tcr");
     ASSERT_EQ(made.substr(0, 9), "!!8-Bit!!");
 
-    // The damaged ones with why the tool refused them, in its words.
+    // One length byte of the dictionary damaged: every entry after it shifts.
+    std::string shifted = made;
+    shifted[9] = '\xFF';
+    // The damaged ones with why the tool or the import refused them.
     const struct {
         const char* what;
         std::string bytes;
         const char* why;
-    } books[] = {{"whole", made, ""},
-                 {"cut inside its dictionary", made.substr(0, 120),
-                  "the file is damaged: it ends inside its dictionary"},
-                 {"no TCR file", "PK\x03\x04 zip bytes",
-                  "not a TCR file: it does not begin with !!8-Bit!!"}};
+    } books[] = {
+        {"whole", made, ""},
+        {"cut inside its dictionary", made.substr(0, 120),
+         "the file is damaged: it ends inside its dictionary"},
+        {"no TCR file", "PK\x03\x04 zip bytes", "not a TCR file: it does not begin with !!8-Bit!!"},
+        {"a shifted dictionary", shifted, "the file is damaged: what it unpacks to is no text"}};
     for (const auto& [what, bytes, why] : books) {
         SCOPED_TRACE(what);
         core::MakeDir(bookFolder);

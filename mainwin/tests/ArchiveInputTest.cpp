@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -71,11 +72,17 @@ TEST_F(ArchiveInputTest, ZipIsRecognisedBySignatureOrExtension) {
     bytes[4] = 10;
     core::WriteWholeFile(folder / "stored.zip", bytes);
     core::WriteWholeFile(folder / "stored.bin", bytes);
+    // The program's own zip, of the 64-bit kind (version 4.5).
+    const std::string book = Write("own.fb2", "<VuviderBook>a book</VuviderBook>");
+    bool deleteSource = false;
+    ASSERT_TRUE(ZipOneFile(book, folder / "own.bin", deleteSource));
     EXPECT_TRUE(IsZipFile(folder / "deflated.rar"));
-    EXPECT_FALSE(IsZipFile(folder / "stored.zip"));
+    EXPECT_TRUE(IsZipFile(folder / "stored.zip"));
+    EXPECT_FALSE(IsZipFile(book));
     EXPECT_EQ(Open(folder / "deflated.rar"), Unpacked("a.fb2"));
-    EXPECT_EQ(Open(folder / "stored.bin"), "");
+    EXPECT_EQ(Open(folder / "stored.bin"), Unpacked("a.fb2"));
     EXPECT_EQ(Open(folder / "stored.zip"), Unpacked("a.fb2"));
+    EXPECT_EQ(Open(folder / "own.bin"), Unpacked("own.fb2"));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -248,6 +255,73 @@ TEST_F(ArchiveInputTest, ACancelledPasswordEndsTheOpeningQuietly) {
     Show_book(core::Session(), opening, view);
     EXPECT_EQ(host.Questions, 1);
     EXPECT_TRUE(messages.empty()) << messages[0];
+}
+
+// Every way an archive gives no book is told as such, not as a format the
+// program cannot open: damaged (cut short, or no archive under an archive's
+// name), locked, holding no book of the program (empty, a picture alone, a
+// book whose name leads outside, after the message that left it out), or no
+// book chosen from its list.
+TEST_F(ArchiveInputTest, AnArchiveThatGivesNoBookSaysWhy) {
+    const std::string book(3000, 'b');
+    ASSERT_TRUE(WriteZip(Fs("whole.zip"), {{"a.fb2", book, true}, {"b.fb2", book, true}}));
+    const std::string zip = core::ReadWholeFile(folder / "whole.zip");
+    Write("cut.zip", zip.substr(0, zip.size() / 2));
+    const std::string rar = RarBuilder::Build({{"a.fb2", book}});
+    Write("cut.rar", rar.substr(0, rar.size() / 2));
+    Write("text.rar", "a text that is no archive at all");
+    RarBuilder::Write(Fs("locked.rar"), {{"a.fb2", "book", true}});
+    ASSERT_TRUE(WriteZip(Fs("empty.zip"), {}));
+    ASSERT_TRUE(WriteZip(Fs("picture.zip"), {{"cover.jpg", "a picture's bytes"}}));
+    ASSERT_TRUE(WriteZip(Fs("outside.zip"), {{"../x.fb2", "a book"}}));
+    ASSERT_TRUE(WriteZip(Fs("two.zip"), {{"a.fb2", "book a"}, {"b.fb2", "book b"}}));
+    const std::string damaged = "The archive is damaged, or it is no zip or rar archive: ";
+    const std::string noBook = "The archive holds no book that this program opens: ";
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut.zip", damaged},
+        {"cut.rar", damaged},
+        {"text.rar", damaged},
+        {"locked.rar",
+         "The rar archive is locked with a password, and this program opens no locked rar "
+         "archive: "},
+        {"empty.zip", noBook},
+        {"picture.zip", noBook},
+        {"outside.zip", noBook},
+        {"two.zip", "No book of the archive was chosen, none was opened: "},
+    };
+    for (const auto& [name, message] : cases) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        std::string path = folder / name, ext;
+        bool ok = true;
+        CheckInputFile(core::Session(), path, ext, ok);
+        EXPECT_FALSE(ok);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back(), message + "\r\n" + core::ToFsPath(folder / name));
+        // Only the entry left out is told before.
+        EXPECT_EQ(messages.size(), std::string(name) == "outside.zip" ? 2u : 1u);
+    }
+}
+
+// Older archivers write book names in code page 866, unflagged: the book
+// comes out under its name, and the list shows the names as they read.
+TEST_F(ArchiveInputTest, BookNamesInCodePage866OpenUnderTheirNames) {
+    const std::string kapitan = "\x8A\xA0\xAF\xA8\xE2\xA0\xAD.txt",
+                      igrok = "\x88\xA3\xE0\xAE\xAA.txt";
+    ASSERT_TRUE(WriteZip(Fs("one.zip"), {{kapitan, std::string(152 * 1024, 'a')}}));
+    ASSERT_TRUE(WriteZip(Fs("two.zip"), {{kapitan, "book a"}, {igrok, "book b"}}));
+    std::string path = folder / "one.zip", ext;
+    bool ok = false;
+    CheckInputFile(core::Session(), path, ext, ok);
+    EXPECT_TRUE(ok) << (messages.empty() ? "" : messages[0]);
+    EXPECT_EQ(path, Unpacked(core::AnsiText("Капитан.txt")));
+    host.ClickRow = 1;
+    const std::string chosen = Open(folder / "two.zip");
+    std::vector<std::string> shown = host.ListShown;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(chosen, Unpacked(core::AnsiText(shown[1])));
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Игрок.txt", "Капитан.txt"}));
 }
 
 TEST_F(ArchiveInputTest, ZipOneFileReplacesTheZipAndDeletesTheSource) {

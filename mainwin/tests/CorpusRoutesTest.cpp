@@ -16,19 +16,28 @@
 #include <thread>
 #include <unordered_set>
 
+#include "CorpusNovel.h"
 #include "ExportReadBack.h"
 #include "Fixture.h"
 #include "ForeignLetters.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "convert/TextExport.h"
+#include "convert/WordExport.h"
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/StringHelpers.h"
 #include "devwriters/PsionRun.h"
+#include "iliad/IliadControls.h"
+#include "iliad/IliadRoads.h"
+#include "iliad/IliadState.h"
+#include "iliad/IliadWord.h"
 #include "mainwin/ArchiveInput.h"
 #include "palmlit/PalmMake.h"
 #include "platform/office/OfficeSuite.h"
+#include "platform/office/PdfPrinter.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/Process.h"
+#include "rocket/RocketBook.h"
 #include "textlib/TextPrimitives.h"
 
 namespace mainwin::testing {
@@ -156,6 +165,24 @@ std::vector<std::string> Titles(const std::string& html, const std::string& id =
     for (size_t at = html.find(open); at != std::string::npos; at = html.find(open, at + 1)) {
         const size_t end = html.find("</SPAN>", at);
         titles.push_back(Normal(PlainText(html.substr(at, end - at))));
+    }
+    return titles;
+}
+
+// The titles, each with the subtitles that follow it before the next title
+// (a chapter's number as its title, its name as the subtitle below).
+std::vector<std::string> TitlesWithSubtitles(const std::string& html) {
+    std::vector<std::string> titles;
+    const std::string open = "<SPAN id=";
+    for (size_t at = html.find(open); at != std::string::npos; at = html.find(open, at + 1)) {
+        const size_t name = at + open.size();
+        const bool title = html.compare(name, 6, "title>") == 0;
+        if (!title && (titles.empty() || html.compare(name, 9, "subtitle>") != 0)) continue;
+        const std::string text = Normal(PlainText(html.substr(at, html.find("</SPAN>", at) - at)));
+        if (title)
+            titles.push_back(text);
+        else if (!text.empty())
+            titles.back() += (titles.back().empty() ? "" : " ") + text;
     }
     return titles;
 }
@@ -1007,35 +1034,74 @@ INSTANTIATE_TEST_SUITE_P(RussianPages, CorpusContents,
                                                               "kazaki", "kto", "sestry")),
                          CaseName);
 
-// A novel opened, written as a Psion (TCR), PalmDOC or eReader book by the
-// suite's own makers and opened again: each paragraph of the book stays its
-// own (those books hold one paragraph a line, with a blank line after each
-// heading).
+// A novel opened, made into a book by each of the suite's writers whose
+// books the program reads (Psion TCR, PalmDOC, eReader, MobiPocket, Rocket,
+// plain text, the word processor's .rtf and .doc, the iLiad PDF) and opened
+// again.
 class CorpusExports : public CorpusRoutes {
   protected:
     void PlaceTool(const char* built, const char* name) {
         PlaceBuiltTool(folder.Path(), built, name);
     }
-    // The made book's path; "" when none was made.
+    // The made book's path; "" when none was made. "mobi" names the
+    // MobiPocket book, made as a .prc.
     std::string Export(const std::string& format) {
-        const std::string output = core::FromFsPath((made / ("novel." + format)).string());
+        const std::string extension = format == "mobi" ? "prc" : format;
+        const std::string output =
+            core::FromFsPath((made / ("novel_" + format + "." + extension)).string());
         if (format == "tcr") {
             PlaceTool(FC_TCR_EXE, "TCR");
             devwriters::PsionRequest request;
             request.ParIndBox = "2";
             request.OutputPath = output;
             if (devwriters::MakePsionTcrFile(request) != devwriters::PsionOutcome::Made) return "";
-        } else {
+        } else if (format == "prc" || format == "pdb" || format == "mobi") {
             PlaceTool(FC_MAKEDOC8_EXE, "makedoc8");
             PlaceTool(FC_DROPBOOK_EXE, "dropbook");
             palmlit::PalmMakeOptions options;
-            options.FileType =
-                format == "prc" ? palmlit::FileTypeSimplePrc : palmlit::FileTypePalmReader;
+            options.FileType = format == "prc"    ? palmlit::FileTypeSimplePrc
+                               : format == "mobi" ? palmlit::FileTypeMobiPocket
+                                                  : palmlit::FileTypePalmReader;
             options.DbName = "novel";
             options.OutputPath = output;
             if (!palmlit::RunPalmMakeCommand(options, true).Result.Made) return "";
+        } else if (format == "rb") {
+            rocket::RocketBookRequest request;
+            request.TitleBox = "Novel";
+            request.AuthorBox = "Author";
+            request.SaveFile = true;
+            request.ShowPreview = false;
+            request.OutputPath = output;
+            if (!rocket::MakeRbBook(request).Saved) return "";
+        } else if (format == "txt") {
+            convert::ExportHtml0ToText({output, false, ""});
+        } else if (format == "rtf" || format == "doc") {
+            if (!convert::ExportBookWithWord(core::CurrentBookFile(), output)) return "";
+        } else if (format == "pdf") {
+            MakeIliadPdf(output);
         }
         return core::FileExists(output) ? output : "";
+    }
+    // The iLiad PDF through the PDF printer road, moved to `output`.
+    void MakeIliadPdf(const std::string& output) {
+        core::MakeDir(core::Globals().TmpOutFolder);
+        iliad::ResetIliadOutput();
+        core::Settings().ILiadOutputFolder = folder / "iLiad";
+        core::MakeDir(core::Settings().ILiadOutputFolder);
+        iliad::IliadControls controls = iliad::MakeIliadControls();
+        iliad::FillIliadWindowFromSettings(controls, false, {});
+        controls["ShowPreviewB"].Value = 0;
+        controls["FileSavedB"].Text = "novel";
+        controls["TitBox"].Text = "Novel";
+        bool test = false;
+        iliad::MakeILiadPdfWithPdfCreator(controls, test);
+        iliad::CloseWordApplication();
+        core::FileOperation(core::FaMoveFiles,
+                            core::JoinPath(core::Settings().ILiadOutputFolder, "novel.pdf"),
+                            output);
+    }
+    static bool NeedsSuite(const std::string& format) {
+        return format == "rtf" || format == "doc" || format == "pdf";
     }
 };
 
@@ -1062,6 +1128,124 @@ TEST_P(CorpusExports, ParagraphsOfTheBookStayApartWhenItsOwnBookIsOpenedAgain) {
 INSTANTIATE_TEST_SUITE_P(OwnBooks, CorpusExports,
                          ::testing::Combine(::testing::Values("tcr", "prc", "pdb"),
                                             ::testing::Values("colonel", "katrine")),
+                         CaseName);
+
+// The letters of the book's code page above ASCII (Cyrillic in Windows-1251).
+size_t HighLetters(const std::string& text) {
+    return static_cast<size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xC0; }));
+}
+
+class CorpusOwnBooks : public CorpusExports {};
+class CorpusVuviderBooks : public CorpusExports {};
+
+std::string BookHeading(const std::string& html0, const std::string& id);
+
+// The note numbers a route still brings back as titles, as the bound it
+// must keep (the Rocket page's and the PDF's notes come back through the
+// word processor's reading, which takes a few of them for headings); none
+// on the other routes.
+size_t NumberTitlesAllowed(const std::string& format) {
+    if (format == "rb") return 2;
+    if (format == "pdf") return 1;
+    return 0;
+}
+
+// A Russian novel with notes, made into a book by every writer whose books
+// the program reads and opened again: its words and letters come back, in
+// the code page the writer wrote, its author and every chapter as a title,
+// and no note's number as one.
+TEST_P(CorpusOwnBooks, TheNovelComesBackWithItsWordsLettersAndTitles) {
+    const auto& [format, name] = GetParam();
+    if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
+    if (NeedsSuite(format) && office::SuiteProgram().empty())
+        GTEST_SKIP() << "the office suite is not installed";
+    if (format == "pdf" && office::GhostscriptProgram().empty()) GTEST_SKIP() << "no Ghostscript";
+    const CorpusBook& novel = BookNamed(name);
+    const std::string book = OpenAndKeep(Input("utf8", novel), name + ".html0");
+    ASSERT_FALSE(book.empty());
+    const std::string output = Export(format);
+    ASSERT_FALSE(output.empty()) << ::testing::PrintToString(messages)
+                                 << core::ReadWholeFile(core::Core().ErrorLogFile);
+    messages.clear();
+    const std::string back = OpenAndKeep(output, "own_" + format + "_" + name + ".html0");
+    ASSERT_FALSE(back.empty()) << ::testing::PrintToString(messages);
+
+    const std::string body = WithoutHead(book), backBody = WithoutHead(back);
+    const std::vector<std::string> words = Words(PlainText(body));
+    const size_t kept = KeptWords(words, Words(PlainText(backBody)));
+    const size_t letters = HighLetters(PlainText(body));
+    const Figures f = Measure(novel, back, SourceOf("utf8", novel));
+    std::printf("own %s %s: words %zu/%zu, letters %zu/%zu, chapters %zu/%zu, titles %zu\n",
+                format.c_str(), name.c_str(), kept, words.size(), HighLetters(PlainText(backBody)),
+                letters, f.chaptersFound, f.chapters, f.titles);
+    EXPECT_GE(100.0 * kept / words.size(), 99.0);
+    EXPECT_GE(100.0 * HighLetters(PlainText(backBody)) / letters, 99.0);
+    EXPECT_EQ(f.missed, std::vector<std::string>{});
+    EXPECT_LE(f.numberTitles.size(), NumberTitlesAllowed(format))
+        << ::testing::PrintToString(f.numberTitles);
+    EXPECT_EQ(BookHeading(back, "BookAuthor"), BookHeading(book, "BookAuthor"));
+}
+
+// The chapters whose number and name come back as two titles, as the opened
+// VuviderBook holds them (a paragraph of a chapter's title is a title of its
+// own there), as the bound a route must keep: the MobiPocket book keeps every
+// one so, the word processor's documents the first; the text routes bring
+// the name back as the subtitle below the number.
+size_t ChaptersPartedAllowed(const std::string& format) {
+    if (format == "mobi") return 28;
+    if (format == "rtf" || format == "doc") return 1;
+    return 0;
+}
+
+// A VuviderBook novel (its description kept beside it, the editor's link to
+// it above the author) made into a book by the writers of text and opened
+// again: the editor's link is in no book, the author heads the book again,
+// and every chapter its format marks is a title (its name in the title, in
+// the subtitle below it, or in the title right after it).
+TEST_P(CorpusVuviderBooks, TheAuthorHeadsTheBookAgainWithoutTheEditorsLink) {
+    const auto& [format, name] = GetParam();
+    if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
+    if (NeedsSuite(format) && office::SuiteProgram().empty())
+        GTEST_SKIP() << "the office suite is not installed";
+    const CorpusNovel novel =
+        MakeCorpusNovel(core::FromFsPath((fs::path(CorpusFolder()) / (name + ".txt")).string()),
+                        core::FromFsPath((made / "Novel.fb2").string()));
+    const std::string book = OpenAndKeep(novel.Path, name + "_fb2.html0");
+    ASSERT_NE(book.find("Vuvider Book Description"), std::string::npos);
+    const std::string output = Export(format);
+    ASSERT_FALSE(output.empty()) << ::testing::PrintToString(messages);
+    messages.clear();
+    const std::string back = OpenAndKeep(output, "fb2_" + format + "_" + name + ".html0");
+    ASSERT_FALSE(back.empty()) << ::testing::PrintToString(messages);
+    EXPECT_EQ(back.find("Vuvider Book Description"), std::string::npos);
+    EXPECT_EQ(BookHeading(back, "BookAuthor"), "ELINOR LANE");
+    const std::vector<std::string> titles = TitlesWithSubtitles(WithoutHead(back));
+    size_t parted = 0;
+    for (const CorpusChapter& chapter : novel.Chapters) {
+        const std::string heading = Normal(chapter.Heading + " " + chapter.Title);
+        bool whole = false, apart = false;
+        for (size_t t = 0; t < titles.size(); ++t) {
+            whole = whole || IsChapterTitle(titles[t], heading);
+            apart = apart || (t + 1 < titles.size() && titles[t] == Normal(chapter.Heading) &&
+                              IsChapterTitle(titles[t + 1], Normal(chapter.Title)));
+        }
+        EXPECT_TRUE(whole || apart) << heading;
+        if (!whole && apart) ++parted;
+    }
+    EXPECT_LE(parted, ChaptersPartedAllowed(format));
+}
+
+INSTANTIATE_TEST_SUITE_P(Novel, CorpusVuviderBooks,
+                         ::testing::Combine(::testing::Values("tcr", "prc", "pdb", "mobi", "txt",
+                                                              "rtf", "doc"),
+                                            ::testing::Values("katrine")),
+                         CaseName);
+
+INSTANTIATE_TEST_SUITE_P(Russian, CorpusOwnBooks,
+                         ::testing::Combine(::testing::Values("tcr", "prc", "pdb", "mobi", "rb",
+                                                              "txt", "rtf", "doc", "pdf"),
+                                            ::testing::Values("igrok")),
                          CaseName);
 
 // --- the book's head on every route ---

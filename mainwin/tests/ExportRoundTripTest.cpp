@@ -496,7 +496,14 @@ class ExportedLetters : public ExportRoundTrip {
             stored = ereader.Text;
         // The eReader book holds one code page too: no escape of another.
         EXPECT_EQ(stored.find("\\a"), std::string::npos) << fileType;
-        return {WithReferencesRead(book.Output, page), true, stored};
+        // The unpacked text without the head the unpacker lists the book's
+        // title, author and marked chapters in.
+        std::string text = book.Output;
+        const std::string headEnd = "</metadata>";
+        const size_t head = text.find(headEnd);
+        if (text.starts_with("<metadata>") && head != std::string::npos)
+            text.erase(0, head + headEnd.size());
+        return {WithReferencesRead(text, page), true, stored};
     }
     ExportText Psion() {
         PlaceTool(FC_TCR_EXE, "TCR");

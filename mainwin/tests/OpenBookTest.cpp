@@ -67,7 +67,11 @@ class FakeImports : public core::IImportService {
 class InputCheck : public MainwinTest {};
 
 TEST_F(InputCheck, MessagesTable) {
-    const std::string nine = Write("nine.txt", "123456789");
+    const std::string empty = Write("empty.txt", "");
+    const std::string nine = Write("nine.tcr", "!!8-Bit!!");
+    // A name whose size cannot be read: a folder under a book's name.
+    const std::string shelf = folder / "shelf.txt";
+    core::MakeDir(shelf);
     const std::string ten = Write("ten.txt", "1234567890");
     const std::string caps = Write("BIG.TXT", "some text for the check");
     const std::string lit = Write("book.lit", "ITOLITLS and more bytes");
@@ -109,7 +113,9 @@ TEST_F(InputCheck, MessagesTable) {
         {"HTTP://example.org/book.txt", false,
          "File not found: \r\n"},  // only lower case is a web address
         {folder / "missing.txt", false, "File not found: \r\n"},
-        {nine, false, "Empty file: \r\n"},
+        {empty, false, "Empty file: \r\n"},
+        {nine, false, "The file holds only 9 bytes, too few for a book: \r\n"},
+        {shelf, false, "The size of the file cannot be read, not opened: \r\n"},
         {big, false, "File larger than 512 MB, not opened: \r\n"},
         {bigText, false, "File larger than 128 MB, not opened: \r\n"},
         {bigOwn, true, ""},
@@ -162,6 +168,57 @@ TEST_F(InputCheck, UnknownExtensionIsTriedAsArchive) {
     CheckInputFile(core::Session(), path, ext, ok);
     EXPECT_EQ(messages.back(),
               "Неподдерживаемый формат входного файла: \r\n" + core::ToFsPath(other));
+}
+
+// The opening looks at a file's bytes, not only at its name: an archive is
+// unpacked, a PDF opened as a PDF and a Kavo Reader book told as one the
+// program cannot convert, whatever they are named; bytes that are no text
+// under a text kind's name are refused by that kind's name.
+TEST_F(InputCheck, TheBytesOfAFileTellWhatItIs) {
+    core::Globals().UnpackedArchiveFolder = folder / "UnpackedArchive";
+    core::Globals().InputExtensions = {"txt", "htm", "html", "fb2", "html0", "pdf"};
+    const std::string book = Write("inner.fb2", "<VuviderBook>enough bytes</VuviderBook>");
+    bool deleteSource = false;
+    ASSERT_TRUE(ZipOneFile(book, folder / "zipped.fb2", deleteSource));
+    ASSERT_TRUE(ZipOneFile(book, folder / "zipped.txt", deleteSource));
+    std::string noise;
+    for (uint32_t x = 12345; noise.size() < 50000;) {
+        x = x * 1103515245 + 12345;
+        noise += static_cast<char>(x >> 16);
+    }
+    const std::string pdf = "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n";
+    const std::string lrf = std::string("L\0R\0F\0\0\0", 8) + std::string(100, '\x01');
+    const struct {
+        std::string path;
+        const char* extension;  // "" when refused
+        const char* message;    // of a refusal
+    } cases[] = {
+        {folder / "zipped.fb2", "fb2", ""},
+        {folder / "zipped.txt", "fb2", ""},
+        {Write("document.fb2", pdf), "pdf", ""},
+        {Write("document.bin", pdf), "pdf", ""},
+        {Write("noise.fb2", noise), "",
+         "This is no VuviderBook file (its bytes are no text), not opened: \r\n"},
+        {Write("noise.xml", noise), "",
+         "This is no XML file (its bytes are no text), not opened: \r\n"},
+        {Write("noise.txt", noise), "",
+         "The file holds no text (a program or other binary data?), not opened: \r\n"},
+        {Write("book.lrf", lrf), "", "cannot convert to Foliocrafter format\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        messages.clear();
+        std::string path = c.path, ext;
+        bool ok = false;
+        CheckInputFile(core::Session(), path, ext, ok);
+        EXPECT_EQ(ok, *c.extension != '\0');
+        if (ok) {
+            EXPECT_EQ(ext, c.extension);
+            EXPECT_TRUE(messages.empty()) << messages[0];
+        } else {
+            EXPECT_EQ(messages, std::vector<std::string>{c.message + core::ToFsPath(c.path)});
+        }
+    }
 }
 
 class ShowBook : public MainwinTest {};
@@ -530,7 +587,9 @@ std::string U32(uint32_t v) {
     return U16(v >> 16) + U16(v & 0xFFFF);
 }
 
-// A PalmDOC book of three records whose last offset lies past the file.
+// A PalmDOC book of three records whose text records' offsets lie past the
+// file: it holds no text that could be read (a book cut short after its first
+// text opens with what it holds).
 std::string LyingPalmDoc() {
     const std::string text = "The road ran along the river for a mile.";
     std::string record0 =
@@ -540,7 +599,7 @@ std::string LyingPalmDoc() {
     head += U16(0) + U16(0) + U32(0xC6A1B2C3u) + U32(0xC6A1B2C3u) + U32(0) + U32(0) + U32(0) +
             U32(0) + "TEXtREAd" + U32(0) + U32(0) + U16(3);
     const uint32_t first = 78 + 8 * 3 + 2;
-    head += U32(first) + U32(0) + U32(first + 16) + U32(1) + U32(0x00FFFFFF) + U32(2);
+    head += U32(first) + U32(0) + U32(0x00FFFFFF) + U32(1) + U32(0x01FFFFFF) + U32(2);
     return head + U16(0) + record0 + text + text;
 }
 
@@ -589,9 +648,9 @@ TEST_F(ShowBook, ADamagedBookIsRefusedOnceWithWhy) {
          "cannot convert pdf-file to Foliocrafter format\r\nthe file cannot be read as a PDF: it "
          "is damaged or cut short"},
         {Write("lying.pdb", damaged::LyingPalmDoc()),
-         "cannot unpack Palm-file\r\nrecord 2 lies outside the file"},
+         "cannot unpack Palm-file\r\nthe file is cut short before its text"},
         {Write("lying.prc", damaged::LyingPalmDoc()),
-         "cannot unpack Palm-file\r\nrecord 2 lies outside the file"},
+         "cannot unpack Palm-file\r\nthe file is cut short before its text"},
         {Write("huge.tcr", damaged::HugePsionBook()),
          "cannot convert tcr-file to Foliocrafter format\r\nthe text would hold 560988015 bytes; "
          "texts over 128 MB are refused"},
@@ -603,7 +662,7 @@ TEST_F(ShowBook, ADamagedBookIsRefusedOnceWithWhy) {
         core::BookOpening opening{c.path};
         FakeSurface surface;
         Show_book(core::Session(), opening, surface);
-        ASSERT_EQ(messages.size(), 1u) << messages[0] << "\n" << messages.back();
+        ASSERT_EQ(messages.size(), 1u) << ::testing::PrintToString(messages);
         const std::string expected =
             c.message.empty() ? "zeros.txt unpacks to more than 1 MB, more than a book may hold"
                               : core::Utf8Text(core::ShownPath(c.path)) + "\r\n" + c.message;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/winapi/CodePages.h"
+
 namespace archives {
 
 bool SafeEntryPath(const std::string& entryName, std::string& relative) {
@@ -24,6 +26,11 @@ bool SafeEntryPath(const std::string& entryName, std::string& relative) {
         start = end + 1;
     }
     return !relative.empty();
+}
+
+std::string ZipEntryNameAsUtf8(const std::string& stored, bool flaggedUtf8) {
+    if (flaggedUtf8 || winapi::IsValidUtf8(stored)) return stored;
+    return winapi::SingleByteToUtf8(stored, 866);
 }
 
 bool MakeParentFolders(const std::string& filePath) {

@@ -10,6 +10,11 @@ namespace archives {
 // or with a ".." part.
 bool SafeEntryPath(const std::string& entryName, std::string& relative);
 
+// The stored name of a zip entry as UTF-8: a name flagged as UTF-8, or one
+// that is valid UTF-8, as it is; any other as code page 866, which the
+// archivers of that system write unflagged.
+std::string ZipEntryNameAsUtf8(const std::string& stored, bool flaggedUtf8);
+
 // An entry that the unpacking left out, with the reason in plain English.
 struct LeftOutEntry {
     std::string Name;  // as stored in the archive

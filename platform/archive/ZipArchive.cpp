@@ -19,6 +19,10 @@ namespace archives {
 
 namespace {
 
+// Bits of an entry's general-purpose flags.
+constexpr unsigned long EncryptedFlag = 0x0001;
+constexpr unsigned long Utf8NameFlag = 0x0800;
+
 enum class EntryOutcome {
     Written,
     Skipped,
@@ -174,18 +178,20 @@ EntryOutcome WriteEntry(UnpackRun& run, const std::string& target, const std::st
     }
 }
 
-EntryOutcome UnpackCurrent(UnpackRun& run, const unz_file_info64& info, const std::string& name) {
+// The entry by its name as the file system writes it (`named`, UTF-8);
+// `stored` is the name as the archive holds it.
+EntryOutcome UnpackCurrent(UnpackRun& run, const unz_file_info64& info, const std::string& stored,
+                           const std::string& named) {
     std::string relative;
-    if (!SafeEntryPath(name, relative)) return EntryOutcome::UnsafeName;
+    if (!SafeEntryPath(named, relative)) return EntryOutcome::UnsafeName;
     const std::string target = run.Request.TargetFolder + "/" + relative;
-    const std::string stored = name;
     if (!stored.empty() && (stored.back() == '/' || stored.back() == '\\')) {
         std::error_code ec;
         std::filesystem::create_directories(target, ec);
         return EntryOutcome::Written;
     }
     if (!MakeParentFolders(target)) return EntryOutcome::Skipped;
-    return WriteEntry(run, target, name, (info.flag & 1) != 0);
+    return WriteEntry(run, target, stored, (info.flag & EncryptedFlag) != 0);
 }
 
 // Unpacks the current entry and tells why when it is left out.
@@ -195,9 +201,10 @@ EntryOutcome UnpackNamed(UnpackRun& run) {
     if (unzGetCurrentFileInfo64(run.Zip, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0) !=
         UNZ_OK)
         return EntryOutcome::Skipped;
-    const EntryOutcome o = UnpackCurrent(run, info, name);
+    const std::string named = ZipEntryNameAsUtf8(name, (info.flag & Utf8NameFlag) != 0);
+    const EntryOutcome o = UnpackCurrent(run, info, name, named);
     const char* reason = LeftOutReason(o);
-    if (reason && run.Request.LeftOut) run.Request.LeftOut->push_back({name, reason});
+    if (reason && run.Request.LeftOut) run.Request.LeftOut->push_back({named, reason});
     return o;
 }
 

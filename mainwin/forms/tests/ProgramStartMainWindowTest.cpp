@@ -312,6 +312,37 @@ TEST_F(MainWindowStart, OpenDialogTakesABookOutOfAZipThroughTheBookList) {
     EXPECT_EQ(mainwin::MainWin().Book.BookName, "two");
 }
 
+// An archive that gives no book, opened through the Open dialog, is told by
+// what is wrong with it: one cut short as damaged, one of a picture alone as
+// holding no book, never as a format the program cannot open.
+TEST_F(MainWindowStart, OpenDialogTellsWhyAnArchiveGivesNoBook) {
+    Start({});
+    ASSERT_TRUE(Ready());
+    const std::string whole = folder / "whole.zip";
+    ASSERT_TRUE(archives::testing::WriteZip(core::ToFsPath(whole),
+                                            {{"one.html0", std::string(3000, 'a'), true},
+                                             {"two.html0", std::string(3000, 'b'), true}}));
+    const std::string bytes = core::ReadWholeFile(whole);
+    const std::string cut = folder / "cut.zip", picture = folder / "picture.zip";
+    core::WriteWholeFile(cut, bytes.substr(0, bytes.size() / 2));
+    ASSERT_TRUE(
+        archives::testing::WriteZip(core::ToFsPath(picture), {{"cover.jpg", "a picture's bytes"}}));
+    const std::pair<std::string, std::string> cases[] = {
+        {cut, "The archive is damaged, or it is no zip or rar archive: "},
+        {picture, "The archive holds no book that this program opens: "}};
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path);
+        boxes.Seen.clear();
+        OpenAnswer answer(path);
+        wxCommandEvent open(wxEVT_MENU, form->Menus().Item("MnOpen")->GetId());
+        form->GetEventHandler()->ProcessEvent(open);
+        ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }, 10000));
+        Drain();
+        ASSERT_EQ(boxes.Seen.size(), 1u) << boxes.Seen[1].Text;
+        EXPECT_EQ(boxes.Seen[0].Text.rfind(message, 0), 0u) << boxes.Seen[0].Text;
+    }
+}
+
 TEST_F(MainWindowStart, ZipOnTheCommandLineOfAFreshProgramFolderOpensItsBook) {
     // The first opening of a fresh folder unpacks before any book made the
     // instance's work folder.

@@ -93,6 +93,22 @@ TEST_F(ArchiveTest, ZipUnpacksFoldersAndSkipsHostileNames) {
     EXPECT_FALSE(fs::exists("/abs"));
 }
 
+// Older archivers write the names in the system's code page 866 and do not
+// flag them as UTF-8; a name that reads as UTF-8 is taken as it is.
+TEST_F(ArchiveTest, ZipNamesWithoutTheUtf8FlagReadAsCodePage866WhenTheyAreNoUtf8) {
+    const std::string cp866 =
+        "\x8A\xA0\xAF\xA8\xE2\xA0\xAD\xE1\xAA\xA0\xEF \xA4\xAE\xE7\xAA\xA0.txt";
+    ASSERT_TRUE(WriteZip(
+        P("names.zip"),
+        {{cp866, "book one"}, {"\xD0\x98\xD0\xB3\xD1\x80\xD0\xBE\xD0\xBA.txt", "book two"}}));
+    LeftOutEntries leftOut;
+    ZipUnpackRequest r{P("names.zip"), P("out"), 1 << 20, nullptr, 0, &leftOut};
+    EXPECT_EQ(UnpackZip(r), ZipUnpackResult::Done);
+    EXPECT_TRUE(leftOut.empty());
+    EXPECT_EQ(ReadFile(root / "out" / "Капитанская дочка.txt"), "book one");
+    EXPECT_EQ(ReadFile(root / "out" / "Игрок.txt"), "book two");
+}
+
 TEST_F(ArchiveTest, ZipStopsPastTheSizeCap) {
     ASSERT_TRUE(WriteZip(P("big.zip"),
                          {{"a.txt", std::string(3000, 'a')}, {"b.txt", std::string(3000, 'b')}}));

@@ -44,7 +44,7 @@ ToolRequest ParseArguments(const std::vector<std::string>& args) {
 }
 
 bool MakeOutput(const ToolRequest& request, const std::string& input, std::string& output,
-                std::string& error) {
+                std::string& error, std::string& note) {
     if (!request.Unpack) {
         output = palmdb::MakePalmDocBook(input, request.Name, error);
         return !output.empty();
@@ -55,6 +55,7 @@ bool MakeOutput(const ToolRequest& request, const std::string& input, std::strin
         return false;
     }
     output = std::move(book.Output);
+    note = std::move(book.Note);
     return true;
 }
 
@@ -64,9 +65,9 @@ int RunTool(const std::vector<std::string>& args) {
         std::fprintf(stderr, "makedoc8: %s\n", request.Error.c_str());
         return 1;
     }
-    std::string input, output, error;
+    std::string input, output, error, note;
     if (!winapi::ReadInputFile(request.Input, winapi::MaxBookFileBytes, input, error) ||
-        !MakeOutput(request, input, output, error)) {
+        !MakeOutput(request, input, output, error, note)) {
         std::fprintf(stderr, "makedoc8: %s: %s\n", request.Input.c_str(), error.c_str());
         return 1;
     }
@@ -74,6 +75,9 @@ int RunTool(const std::vector<std::string>& args) {
         std::fprintf(stderr, "makedoc8: cannot write %s\n", request.Output.c_str());
         return 1;
     }
+    // The text was written all the same: the note is the last line it prints.
+    if (!note.empty())
+        std::fprintf(stderr, "makedoc8: %s: %s\n", request.Input.c_str(), note.c_str());
     return 0;
 }
 

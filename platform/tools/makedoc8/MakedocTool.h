@@ -23,8 +23,9 @@ struct ToolRequest {
 ToolRequest ParseArguments(const std::vector<std::string>& args);
 
 // The bytes of the output file for the request's input bytes; false with why.
+// `note` tells what was wrong with a book that gave its text all the same.
 bool MakeOutput(const ToolRequest& request, const std::string& input, std::string& output,
-                std::string& error);
+                std::string& error, std::string& note);
 
 // The whole run: the process exit code (0 when the output was written).
 int RunTool(const std::vector<std::string>& args);

@@ -14,8 +14,9 @@ namespace {
 const std::string CrLf = "\r\n";
 
 std::string EReaderOutput(const EReaderBook& book) {
-    std::string out =
-        book.HasMetadata ? UnpackedMetadata(book.Metadata.Title, book.Metadata.Author) : "";
+    const EReaderMetadata none;
+    const EReaderMetadata& m = book.HasMetadata ? book.Metadata : none;
+    std::string out = UnpackedMetadata(m.Title, m.Author, PmlChapterLines(book.Text));
     out += PmlPlainText(book.Text);
     for (const EReaderNote& n : book.Footnotes) out += CrLf + PmlPlainText(n.Text);
     for (const EReaderNote& n : book.Sidebars) out += CrLf + PmlPlainText(n.Text);
@@ -110,11 +111,13 @@ PalmBookKind PalmBookKindOf(const std::string& type, const std::string& creator)
     return PalmBookKind::Unknown;
 }
 
-std::string UnpackedMetadata(const std::string& title, const std::string& author) {
-    if (title.empty() && author.empty()) return "";
+std::string UnpackedMetadata(const std::string& title, const std::string& author,
+                             const std::vector<std::string>& chapters) {
+    if (title.empty() && author.empty() && chapters.empty()) return "";
     std::string m = "<metadata>";
     if (!title.empty()) m += "<dc:Title>" + title + "</dc:Title>";
     if (!author.empty()) m += "<dc:Creator>" + author + "</dc:Creator>";
+    for (const std::string& line : chapters) m += "<chapter>" + line + "</chapter>";
     return m + "</metadata>" + CrLf;
 }
 
@@ -125,6 +128,10 @@ UnpackedBook UnpackPalmBook(std::string_view file) {
     result.Kind = PalmBookKindOf(db.Type, db.Creator);
     result.Ok = Unpack(db, result);
     if (!result.Ok) result.Output.clear();
+    if (result.Ok && db.CutShort)
+        result.Note = "the file is cut short: it holds " + std::to_string(db.Records.size()) +
+                      " of its " + std::to_string(db.TableRecords) +
+                      " records, and the book the text they hold";
     return result;
 }
 

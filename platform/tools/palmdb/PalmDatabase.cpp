@@ -74,17 +74,26 @@ std::string WriteDatabase(const Database& db, std::string& error) {
     return out;
 }
 
+namespace {
+
+// A database's name field ends its name with a zero.
+bool HoldsName(std::string_view field) {
+    return field.find('\0') != std::string_view::npos;
+}
+
+}  // namespace
+
 bool ReadDatabase(std::string_view file, DatabaseView& db, std::string& error) {
     db = {};
     if (file.size() < HeaderBytes) {
         error = "the file is shorter than a Palm database header";
         return false;
     }
-    db.Attributes = GetU16(file, AttributesOffset);
-    if (db.Attributes & ResourceDatabaseBit) {
-        error = "the file is a Palm application, not a book";
+    if (!HoldsName(file.substr(0, NameFieldBytes))) {
+        error = "the file is no Palm book: its header holds no database name";
         return false;
     }
+    db.Attributes = GetU16(file, AttributesOffset);
     const std::string_view field = file.substr(0, NameFieldBytes);
     db.Name = field.substr(0, field.find('\0'));
     db.CreationTime = GetU32(file, CreationOffset);
@@ -95,18 +104,28 @@ bool ReadDatabase(std::string_view file, DatabaseView& db, std::string& error) {
         error = "the record table of the file is empty or runs past its end";
         return false;
     }
+    // Bytes of no database rarely come this far: what does is a database.
+    if (db.Attributes & ResourceDatabaseBit) {
+        error = "the file is a Palm application, not a book";
+        return false;
+    }
     std::vector<size_t> offsets(count);
+    size_t inside = count;
     for (size_t i = 0; i < count; ++i) {
         offsets[i] = GetU32(file, HeaderBytes + i * EntryBytes);
         const size_t floor = i == 0 ? HeaderBytes + count * EntryBytes : offsets[i - 1];
-        if (offsets[i] < floor || offsets[i] > file.size()) {
+        if (offsets[i] < floor || (i == 0 && offsets[i] > file.size())) {
             error = "record " + std::to_string(i) + " lies outside the file";
             return false;
         }
+        // The records from here on would lie past the end: the file is cut.
+        if (inside == count && offsets[i] > file.size()) inside = i;
     }
-    db.Records.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        const size_t end = i + 1 < count ? offsets[i + 1] : file.size();
+    db.TableRecords = count;
+    db.CutShort = inside < count;
+    db.Records.reserve(inside);
+    for (size_t i = 0; i < inside; ++i) {
+        const size_t end = i + 1 < inside ? offsets[i + 1] : file.size();
         db.Records.push_back(file.substr(offsets[i], end - offsets[i]));
     }
     return true;

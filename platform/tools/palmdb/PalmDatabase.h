@@ -44,11 +44,17 @@ struct DatabaseView {
     uint16_t Attributes = 0;
     uint32_t CreationTime = 0;
     std::vector<std::string_view> Records;
+    // The file ends before the records its table names: Records holds those
+    // that begin inside it (the last one perhaps cut), of `TableRecords`.
+    bool CutShort = false;
+    size_t TableRecords = 0;
 };
 
 // False with why when the bytes are no record database: too short, the
-// resource layout, a table beyond the file, offsets that run backwards or
-// past the end. Every record lies inside the file.
+// resource layout, a table beyond the file, offsets that run backwards; a
+// name field that holds no name (the file is no database at all). Every
+// record lies inside the file: a file cut short keeps the records that begin
+// inside it.
 bool ReadDatabase(std::string_view file, DatabaseView& db, std::string& error);
 
 // The time of now in the handheld's form (unsigned seconds since 1904).

@@ -48,6 +48,12 @@ std::string MakePalmDocBook(std::string_view text, const std::string& name, std:
 bool DecodeTextRecords(const DatabaseView& db, uint16_t compression, size_t count, size_t perRecord,
                        size_t total, std::string& text, std::string& error, TrailingStrip strip,
                        uint32_t stripFlags) {
+    // A file cut short gives the text of the records it holds, the last one
+    // (which is cut) as far as it goes.
+    if (db.CutShort && count + 1 > db.Records.size()) {
+        count = db.Records.size() - 1;
+        if (count == 0) return RefuseBook(error, "the file is cut short before its text");
+    }
     if (count >= db.Records.size()) {
         error = "the book names more text records than the file holds";
         return false;
@@ -64,6 +70,15 @@ bool DecodeTextRecords(const DatabaseView& db, uint16_t compression, size_t coun
     for (size_t k = 1; k <= count; ++k) {
         std::string_view r = db.Records[k];
         const size_t room = std::min(perRecord, total - std::min(total, text.size()));
+        if (db.CutShort && k + 1 == db.Records.size()) {
+            // Its end, where the entries a MobiPocket record closes with stood,
+            // is gone: what is left decodes up to the cut.
+            if (compression == PalmDocCompressed)
+                DecompressPalmDoc(r, room, text);
+            else
+                text.append(r.substr(0, room));
+            break;
+        }
         const bool ok = (!strip || strip(r, stripFlags)) &&
                         (compression == PalmDocCompressed ? DecompressPalmDoc(r, room, text)
                                                           : r.size() <= room);

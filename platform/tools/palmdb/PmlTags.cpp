@@ -144,4 +144,42 @@ std::string PmlPlainText(std::string_view pml, PmlEscapes escapes) {
     return out;
 }
 
+namespace {
+
+void AppendLines(std::vector<std::string>& lines, const std::string& text) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        const size_t first = text.find_first_not_of(" \t", start);
+        if (first != std::string::npos && first < end) {
+            const size_t last = text.find_last_not_of(" \t", end - 1);
+            lines.push_back(text.substr(first, last + 1 - first));
+        }
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> PmlChapterLines(std::string_view pml) {
+    std::vector<std::string> lines;
+    std::string open;  // the chapter tag whose text is being read
+    size_t from = 0;
+    PmlTag tag;
+    for (size_t at = 0; NextPmlTag(pml, at, tag); at = tag.End) {
+        const bool chapter = !tag.Name.empty() && (tag.Name[0] == 'x' || tag.Name[0] == 'X') &&
+                             PmlChapterLevel(tag.Name) >= 0;
+        if (!chapter) continue;
+        if (open.empty()) {
+            open = tag.Name;
+            from = tag.End;
+        } else if (tag.Name == open) {
+            AppendLines(lines, PmlPlainText(pml.substr(from, tag.At - from)));
+            open.clear();
+        }
+    }
+    return lines;
+}
+
 }  // namespace palmdb

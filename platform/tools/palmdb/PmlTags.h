@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace palmdb {
 
@@ -31,6 +32,10 @@ int PmlEscapedByte(std::string_view digits);
 // the compiled book holds them: \aNNN as the byte NNN, \U as its byte in the
 // ANSI page or "?".
 enum class PmlEscapes { AsCharacters, AsNameBytes };
+
+// The lines of the text the chapter tags (\x, \X0 to \X4) hold, as
+// PmlPlainText writes them, trimmed, in the order of the text.
+std::vector<std::string> PmlChapterLines(std::string_view pml);
 
 // PML as plain text in the ANSI code page: tags out, escapes as told, hidden
 // text dropped, page breaks and rules as line ends.

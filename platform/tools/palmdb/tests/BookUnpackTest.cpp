@@ -40,6 +40,9 @@ TEST(PmlTags, TagsEscapesAndHiddenTextBecomePlainText) {
     EXPECT_EQ(PmlChapterLevel(tag.Name), 3);
     EXPECT_EQ(PmlChapterLevel("x"), 0);
     EXPECT_EQ(PmlChapterLevel("i"), -1);
+    // The lines a chapter tag holds, a title of two lines as two.
+    EXPECT_EQ(PmlChapterLines("\\x The Mill \\x\r\ntext \\X2I\r\n\\bAutumn\\b\\X2 \\C1=\"x\""),
+              (std::vector<std::string>{"The Mill", "I", "Autumn"}));
 }
 
 TEST(BookUnpack, EachKindOfBookUnpacksAsTheImportReadsIt) {
@@ -60,7 +63,8 @@ TEST(BookUnpack, EachKindOfBookUnpacksAsTheImportReadsIt) {
     const UnpackedBook pdb = UnpackPalmBook(WriteEReaderBook(reader, {}, error));
     ASSERT_TRUE(pdb.Ok) << pdb.Error;
     EXPECT_EQ(pdb.Output,
-              "<metadata><dc:Title>Rain</dc:Title><dc:Creator>Anna Lind</dc:Creator></metadata>"
+              "<metadata><dc:Title>Rain</dc:Title><dc:Creator>Anna Lind</dc:Creator>"
+              "<chapter>One</chapter></metadata>"
               "\r\n\r\nOne\r\n\r\n  First part.\r\n\r\nThe note.");
 
     MobiBook mobi;

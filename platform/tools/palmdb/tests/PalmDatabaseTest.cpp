@@ -85,7 +85,8 @@ TEST(PalmDatabase, ADamagedFileIsRefused) {
         {"a resource database", with(32, ResourceDatabaseBit, false)},
         {"no record", with(76, 0, false)},
         {"a table past the end", with(76, 2000, false)},
-        {"a record past the end", with(86, 5000, true)},
+        {"the first record past the end", with(78, 5000, true)},
+        {"a name field of no name", std::string(32, 'x') + good.substr(32)},
         {"offsets running backwards", with(86, 90, true)},
         {"a record inside the table", with(78, 80, true)},
     };
@@ -94,6 +95,23 @@ TEST(PalmDatabase, ADamagedFileIsRefused) {
         EXPECT_FALSE(ReadDatabase(c.file, db, error)) << c.what;
         EXPECT_NE(error, "") << c.what;
     }
+}
+
+// A file cut short keeps the records that begin inside it, the last as far
+// as it goes, and says how many its table named.
+TEST(PalmDatabase, AFileCutShortKeepsTheRecordsThatBeginInsideIt) {
+    std::string error;
+    const std::string good = WriteDatabase(Book("Book", {"abc", "defg", "hijkl"}), error);
+    DatabaseView db;
+    ASSERT_TRUE(ReadDatabase(good.substr(0, good.size() - 7), db, error)) << error;
+    EXPECT_TRUE(db.CutShort);
+    EXPECT_EQ(db.TableRecords, 3u);
+    ASSERT_EQ(db.Records.size(), 2u);
+    EXPECT_EQ(db.Records[0], "abc");
+    EXPECT_EQ(db.Records[1], "de");
+    ASSERT_TRUE(ReadDatabase(good, db, error));
+    EXPECT_FALSE(db.CutShort);
+    EXPECT_EQ(db.Records.size(), 3u);
 }
 
 TEST(PalmDatabase, TimesCountFrom1904AndFilesCountingFrom1970AreReadToo) {
