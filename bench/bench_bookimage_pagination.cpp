@@ -98,7 +98,8 @@ double ThreadSeconds() {
 }
 
 // Pages the whole book; counters: its pages, the pages per second of the
-// first and of the last tenth of them (processor time), and their ratio.
+// first and of the last tenth of them after the first page (processor time),
+// and their ratio.
 void BM_WholeBookPaging(benchmark::State& state, int paragraphs) {
     core::TempProgramFolder folder;
     core::InitGlobalDefinitions();
@@ -119,22 +120,22 @@ void BM_WholeBookPaging(benchmark::State& state, int paragraphs) {
     for (auto _ : state) {
         doc.Body()->SetScrollTop(0);
         bookimage::CollectPageBreakMarks(doc);
+        bookimage::MakeBotScr();  // the first page lays the book out once
         at = {ThreadSeconds()};
-        bookimage::MakeBotScr();
         while (!bookimage::PageDown() && p.PageScrollTop < end) at.push_back(ThreadSeconds());
         at.push_back(ThreadSeconds());
     }
     const size_t pages = at.size() - 1, tenth = std::max<size_t>(1, pages / 10);
     const double first = static_cast<double>(tenth) / std::max(1e-9, at[tenth] - at[0]);
-    const double last =
-        static_cast<double>(tenth) / std::max(1e-9, at[pages] - at[pages - tenth]);
+    const double last = static_cast<double>(tenth) / std::max(1e-9, at[pages] - at[pages - tenth]);
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["first_pages_per_s"] = first;
     state.counters["last_pages_per_s"] = last;
     state.counters["first_to_last"] = first / last;
-    std::printf("1 MB as %d paragraphs: %zu pages, %.0f pages/s over the first tenth, %.0f over "
-                "the last (%.2fx)\n",
-                paragraphs, pages, first, last, first / last);
+    std::printf(
+        "1 MB as %d paragraphs: %zu pages, %.0f pages/s over the first tenth, %.0f over "
+        "the last (%.2fx)\n",
+        paragraphs, pages, first, last, first / last);
     p.BookImgFileDoc = nullptr;
     doc.SetSurface(nullptr);
     bookimage::ResetBookImage();

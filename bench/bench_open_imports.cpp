@@ -114,7 +114,8 @@ void PutPictures(const std::string& page, const std::string& folder) {
         const std::string path = folder + "/" + name;
         if (fs::exists(path)) continue;
         fs::create_directories(fs::path(path).parent_path());
-        picture.Save(path, imaging::FormatForExtension(fs::path(path).extension().string().substr(1)));
+        picture.Save(path,
+                     imaging::FormatForExtension(fs::path(path).extension().string().substr(1)));
     }
 }
 
