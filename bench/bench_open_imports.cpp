@@ -102,15 +102,17 @@ std::string RepeatedPage(const BookKind& kind, size_t size) {
     return head + body + "\n</body>\n</html>\n";
 }
 
-// A small picture at every address `src="images/..."` of the page, in the
-// format its extension names, below `folder`.
+// A small picture at every address `src="images/..."` (or "./images/...")
+// of the page, in the format its extension names, below `folder`.
 void PutPictures(const std::string& page, const std::string& folder) {
-    static const std::string mark = "src=\"images/";
+    static const std::string mark = "src=\"";
     imaging::Picture picture;
     picture.Create(16, 16, {90, 120, 200});
     for (size_t at = page.find(mark); at != std::string::npos; at = page.find(mark, at + 1)) {
-        const size_t from = at + mark.size() - std::char_traits<char>::length("images/");
-        const std::string name = page.substr(from, page.find('"', from) - from);
+        const size_t from = at + mark.size();
+        std::string name = page.substr(from, page.find('"', from) - from);
+        if (name.rfind("./", 0) == 0) name.erase(0, 2);
+        if (name.rfind("images/", 0) != 0) continue;
         const std::string path = folder + "/" + name;
         if (fs::exists(path)) continue;
         fs::create_directories(fs::path(path).parent_path());
