@@ -1189,8 +1189,11 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
             MarkText(op.node);
             const std::string& gone = forward ? *op.values->before : *op.values->after;
             const std::string& in = forward ? *op.values->after : *op.values->before;
+            // The text is as the op left it (a change kept out of the history
+            // would break that: it is kept within the text, never past it).
             std::string text(op.node->Data());
-            text.replace(op.pos, gone.size(), in);
+            const size_t at = std::min(op.pos, text.size());
+            text.replace(at, std::min(gone.size(), text.size() - at), in);
             static_cast<CharacterData*>(op.node)->Assign(text);
             Touch();
             break;
