@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/timer.h>
 
 #include <chrono>
 #include <clocale>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "core/TempProgramFolder.h"
+#include "core/forms/MsgForm.h"
 #include "platform/winapi/FileSystem.h"
 
 extern char** environ;
@@ -147,6 +149,22 @@ inline pid_t StartDisplay() {
     setenv("DISPLAY", display.c_str(), 1);
     return pid;
 }
+
+// Answers every message box of the program that a run meets, so that an
+// unattended run never waits on one, and keeps their texts: a run that met
+// one did not measure what it says (the box stood in the way) and tells it.
+class BoxAnswerer : public wxTimer {
+  public:
+    BoxAnswerer() { Start(100); }
+    std::vector<std::string> Seen;
+    void Notify() override {
+        core::MsgForm* box = core::MsgForm::Current();
+        if (!box || !box->IsShown() || !box->IsModal()) return;
+        Seen.push_back(std::string(box->text1->GetLabel().utf8_str()));
+        std::fprintf(stderr, "a message box stood in the run's way: %s\n", Seen.back().c_str());
+        box->EndModal(wxID_OK);
+    }
+};
 
 // Ends a measured run at once, without the engine's slow and crash-prone end,
 // taking its temporary program folder away first (the quick exit runs no

@@ -8,7 +8,11 @@
 // made from the corpus's real books repeated: a hard-wrapped English text, a
 // Russian text of one paragraph a line, the English text printed as a PDF,
 // and the English web pages as one .htm. Each figure is the median of five
-// fresh processes (this program started again). The window's figure should
+// fresh processes (this program started again). The web pages' pictures lie
+// beside the book as they would beside a saved page (small ones, made here:
+// the corpus keeps the pages' text alone), so that the import takes them in
+// and no message box about left-out pictures waits for an answer; a run that
+// meets a box answers it and counts as failed. The window's figure should
 // stay within twice the import alone plus the open of its html0, and grow as
 // the book does. Needs a display: without one it starts its own virtual
 // display.
@@ -37,6 +41,7 @@
 #include "importers/BookImports.h"
 #include "importers/tests/PlainPdf.h"
 #include "mainwin/forms/Form1.h"
+#include "platform/imaging/Imaging.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace {
@@ -97,6 +102,25 @@ std::string RepeatedPage(const BookKind& kind, size_t size) {
     return head + body + "\n</body>\n</html>\n";
 }
 
+// A small picture at every address `src="images/..."` (or "./images/...")
+// of the page, in the format its extension names, below `folder`.
+void PutPictures(const std::string& page, const std::string& folder) {
+    static const std::string mark = "src=\"";
+    imaging::Picture picture;
+    picture.Create(16, 16, {90, 120, 200});
+    for (size_t at = page.find(mark); at != std::string::npos; at = page.find(mark, at + 1)) {
+        const size_t from = at + mark.size();
+        std::string name = page.substr(from, page.find('"', from) - from);
+        if (name.rfind("./", 0) == 0) name.erase(0, 2);
+        if (name.rfind("images/", 0) != 0) continue;
+        const std::string path = folder + "/" + name;
+        if (fs::exists(path)) continue;
+        fs::create_directories(fs::path(path).parent_path());
+        picture.Save(path,
+                     imaging::FormatForExtension(fs::path(path).extension().string().substr(1)));
+    }
+}
+
 std::string MakeBook(const BookKind& kind, size_t size) {
     const std::string ext = kind.Extension;
     if (ext == "htm") return RepeatedPage(kind, size);
@@ -146,6 +170,7 @@ double Html0WrittenAfter(const std::string& folder, fs::file_time_type start) {
 // html0-seconds shown".
 int RunWindow(const std::string& book) {
     if (!viewruns::StartWx()) return 1;
+    const viewruns::BoxAnswerer boxes;
     core::TempProgramFolder folder;
     PutTools(folder);
     std::vector<std::string> args;
@@ -162,7 +187,7 @@ int RunWindow(const std::string& book) {
     const double used = ProcessorSeconds() - processor;
     // The book's text is in the view (not a failure message over the blank page).
     std::string length;
-    const bool shown = painted &&
+    const bool shown = painted && boxes.Seen.empty() &&
                        form->BookView().Script("document.body.innerText.length", &length) &&
                        std::atol(length.c_str()) > (book.empty() ? -1 : 10000);
     std::printf("%.3f %.3f %.3f %d\n", seconds, used, Html0WrittenAfter(folder.Fs(), fileStart),
@@ -245,7 +270,9 @@ bool PrintBook(const std::string& self, const BookKind& kind, size_t mb, const s
     const std::string path =
         folder + "/book" + std::to_string(mb) + "." + std::string(kind.Extension);
     const std::string kept = path + ".html0";
-    core::WriteWholeFile(core::FromFsPath(path), MakeBook(kind, mb << 20));
+    const std::string book = MakeBook(kind, mb << 20);
+    core::WriteWholeFile(core::FromFsPath(path), book);
+    if (std::string(kind.Extension) == "htm") PutPictures(book, folder);
     out.Bytes = static_cast<double>(fs::file_size(path));
     out.Import = MedianRuns(self, {"--import", path, kept});
     out.Window = MedianRuns(self, {"--window", path});

@@ -470,8 +470,20 @@ CharacterData::~CharacterData() {
 
 void CharacterData::Assign(std::string_view text) {
     if (text.size() > UINT32_MAX) throw std::length_error("text too long");
-    if (text.size() <= Capacity()) {
+    // A block far bigger than its text (a long paragraph split where a word
+    // was replaced) gives its room back: a whole-book replace would keep a
+    // paragraph's room for every piece it leaves.
+    const bool shrinks = ownsBlock_ && Capacity() > 256 && text.size() < Capacity() / 4;
+    if (text.size() <= Capacity() && !shrinks) {
         if (!text.empty()) std::memmove(MutableBytes(), text.data(), text.size());
+        size_ = static_cast<uint32_t>(text.size());
+        return;
+    }
+    if (shrinks && text.size() <= inlineRoom_) {
+        char* block = Block();
+        if (!text.empty()) std::memcpy(Inline(), text.data(), text.size());
+        std::free(block);
+        ownsBlock_ = false;
         size_ = static_cast<uint32_t>(text.size());
         return;
     }
@@ -1063,12 +1075,29 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
     Record(std::move(op));
 }
 
+Document::UndoOp Document::TextOp(Node* text, std::string_view after) {
+    // Only what changed is kept, from the first byte that differs to the
+    // last: a replacement in a long paragraph keeps the words it replaced,
+    // not the paragraph twice.
+    const std::string_view before = text->Data();
+    const size_t shorter = std::min(before.size(), after.size());
+    size_t head = 0, tail = 0;
+    while (head < shorter && before[head] == after[head]) ++head;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    UndoOp op{UndoOp::Text, 0, nullptr, head, text, {}, {}};
+    op.values = std::make_unique<const UndoValues>(
+        UndoValues{{},
+                   std::string(before.substr(head, before.size() - head - tail)),
+                   std::string(after.substr(head, after.size() - head - tail))});
+    return op;
+}
+
 void Document::SetTextUtf8(Node* text, std::string utf8) {
     if (text->IsElement()) return;  // an element has no text of its own
     UndoOp op{UndoOp::Text, 0, nullptr, 0, text, {}, {}};
-    if (Recording())
-        op.values =
-            std::make_unique<const UndoValues>(UndoValues{{}, std::string(text->Data()), utf8});
+    if (Recording()) op = TextOp(text, utf8);
     MarkText(text);
     static_cast<CharacterData*>(text)->Assign(utf8);
     Touch();
@@ -1156,12 +1185,19 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
             Touch(false);
             break;
         }
-        case UndoOp::Text:
+        case UndoOp::Text: {
             MarkText(op.node);
-            static_cast<CharacterData*>(op.node)->Assign(forward ? *op.values->after
-                                                                 : *op.values->before);
+            const std::string& gone = forward ? *op.values->before : *op.values->after;
+            const std::string& in = forward ? *op.values->after : *op.values->before;
+            // The text is as the op left it (a change kept out of the history
+            // would break that: it is kept within the text, never past it).
+            std::string text(op.node->Data());
+            const size_t at = std::min(op.pos, text.size());
+            text.replace(at, std::min(gone.size(), text.size() - at), in);
+            static_cast<CharacterData*>(op.node)->Assign(text);
             Touch();
             break;
+        }
         case UndoOp::Splices: {
             // Backwards: each splice's new nodes give way to the old ones,
             // at the place they came to after the splices before it.

@@ -610,7 +610,8 @@ class Document : public EventTarget {
         Element::ChildList removed, inserted;
     };
     using SplicesDone = std::shared_ptr<std::vector<SpliceDone>>;
-    // The name and the values of an Attr op, the texts of a Text op.
+    // The name and the values of an Attr op; of a Text op, the bytes that
+    // changed (from the op's pos on) before and after.
     struct UndoValues {
         std::string name;
         std::optional<std::string> before, after;
@@ -630,6 +631,9 @@ class Document : public EventTarget {
         // its own.
         std::shared_ptr<const SpliceDone> splices;
     };
+    // The op of a text's change to `after`: at `pos` the bytes `before` gave
+    // way to `after`.
+    static UndoOp TextOp(Node* text, std::string_view after);
     // The op of `count` splices from list[first] on.
     static UndoOp SplicesOp(Element* parent, const SplicesDone& list, size_t first, size_t count);
     // The operations of one step, in order. Most steps hold one (a

@@ -1,6 +1,7 @@
 #include "platform/html/TextModel.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/winapi/CodePages.h"
 
@@ -16,6 +17,15 @@ int BlanksEnd(std::string_view s, int i) {
     size_t j = static_cast<size_t>(i);
     while (j < s.size() && IsBlank(static_cast<unsigned char>(s[j]))) ++j;
     return static_cast<int>(j);
+}
+
+// The byte after the character at byte i: a stretch of blanks is one
+// character unless the text is laid out as written.
+size_t NextChar(std::string_view s, size_t i, bool pre) {
+    if (!pre && IsBlank(static_cast<unsigned char>(s[i])))
+        return static_cast<size_t>(BlanksEnd(s, static_cast<int>(i)));
+    winapi::DecodeUtf8(s, i, winapi::ReplacementCharacter);
+    return i;
 }
 
 bool IsReplaced(const std::string& t) {
@@ -348,6 +358,7 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
     for (auto& f : fresh) states_.Put(f.first, f.second);
     length_ += delta;
     chars_.Forget();
+    marks_.Forget();
     const int lag = pendingLen_;
     runs_.Replace(static_cast<size_t>(start.runs), static_cast<size_t>(oldEndRuns - start.runs),
                   runs, [lag](StoredRun& r, bool forward) { r.start += forward ? lag : -lag; });
@@ -431,17 +442,7 @@ int TextModel::RunAt(int i) const {
 }
 
 int TextModel::ByteOfChar(const TextRun& r, int k) const {
-    const std::string_view s = r.node->Data();
-    size_t i = static_cast<size_t>(r.byteStart);
-    for (int n = 0; n < k && i < s.size(); ++n) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (!r.pre && IsBlank(c)) {
-            while (i < s.size() && IsBlank(static_cast<unsigned char>(s[i]))) ++i;
-        } else {
-            winapi::DecodeUtf8(s, i, winapi::ReplacementCharacter);
-        }
-    }
-    return static_cast<int>(i);
+    return marks_.ByteOf(r, k);
 }
 
 void TextModel::AppendRunChars(const TextRun& r, std::u32string& out) {
@@ -474,16 +475,14 @@ int TextModel::IndexOfTextPoint(const Node* text, size_t off) const {
     if (text->IsElement()) return End(text);
     // The node's runs lie among those of its characters.
     const int end = End(text);
+    const int at = static_cast<int>(off);
     for (int k = std::max(0, RunAt(First(text))); k < RunCount(); ++k) {
         const TextRun r = Run(k);
         if (r.start >= end) break;
         if (r.node != text) continue;
-        if (static_cast<int>(off) <= r.byteStart) return r.start;
-        if (static_cast<int>(off) < ByteOfChar(r, r.count)) {
-            for (int c = 0; c < r.count; ++c)
-                if (ByteOfChar(r, c + 1) > static_cast<int>(off))
-                    return r.start + c + (ByteOfChar(r, c) < static_cast<int>(off) ? 1 : 0);
-        }
+        if (at <= r.byteStart) return r.start;
+        const int c = marks_.CharAt(r, at);
+        if (c < r.count) return r.start + c + (ByteOfChar(r, c) < at ? 1 : 0);
     }
     return End(text);
 }
@@ -538,6 +537,66 @@ std::string TextModel::TextBetween(int a, int b) const {
     std::string utf8;
     for (int i = a; i < b; ++i) winapi::AppendUtf8(utf8, chars_[static_cast<size_t>(i)]);
     return doc_.GetCodec().Encode(utf8, false);
+}
+
+RunMarks::Marks& RunMarks::For(const TextRun& r) {
+    const std::string_view s = r.node->Data();
+    for (Marks& m : held_)
+        if (m.node == r.node && m.byteStart == r.byteStart && m.pre == r.pre &&
+            m.data == s.data() && m.size == s.size())
+            return m;
+    Marks& m = held_[next_];
+    next_ = (next_ + 1) % static_cast<int>(std::size(held_));
+    m = {r.node, s.data(), s.size(), r.byteStart, r.pre, {r.byteStart}, false};
+    return m;
+}
+
+void RunMarks::MarkTo(Marks& m, std::string_view s, int k) {
+    size_t i = static_cast<size_t>(m.bytes.back());
+    while (!m.whole && static_cast<int>(m.bytes.size()) * Step <= k) {
+        int n = 0;
+        for (; n < Step && i < s.size(); ++n) i = NextChar(s, i, m.pre);
+        if (n < Step)
+            m.whole = true;
+        else
+            m.bytes.push_back(static_cast<int>(i));
+    }
+}
+
+void RunMarks::MarkPast(Marks& m, std::string_view s, int byte) {
+    while (!m.whole && m.bytes.back() <= byte)
+        MarkTo(m, s, static_cast<int>(m.bytes.size()) * Step);
+}
+
+int RunMarks::ByteOf(const TextRun& r, int k) {
+    Marks& m = For(r);
+    const std::string_view s = r.node->Data();
+    MarkTo(m, s, k);
+    const size_t j = std::min(m.bytes.size() - 1, static_cast<size_t>(std::max(0, k) / Step));
+    size_t i = static_cast<size_t>(m.bytes[j]);
+    for (int n = static_cast<int>(j) * Step; n < k && i < s.size(); ++n) i = NextChar(s, i, r.pre);
+    return static_cast<int>(i);
+}
+
+int RunMarks::CharAt(const TextRun& r, int byte) {
+    Marks& m = For(r);
+    const std::string_view s = r.node->Data();
+    MarkPast(m, s, byte);
+    // The last mark at or before the byte, then on character by character.
+    const auto after = std::upper_bound(m.bytes.begin(), m.bytes.end(), byte);
+    const size_t j = static_cast<size_t>(std::max<std::ptrdiff_t>(0, after - m.bytes.begin() - 1));
+    size_t i = static_cast<size_t>(m.bytes[j]);
+    int c = static_cast<int>(j) * Step;
+    for (; c < r.count && i < s.size(); ++c) {
+        const size_t next = NextChar(s, i, r.pre);
+        if (static_cast<int>(next) > byte) return c;
+        i = next;
+    }
+    return r.count;
+}
+
+void RunMarks::Forget() {
+    for (Marks& m : held_) m = {};
 }
 
 size_t ModelChars::size() const {

@@ -115,6 +115,39 @@ struct BoundaryState {
 };
 static_assert(sizeof(BoundaryState) == 32);
 
+// Where the characters of the text runs read last begin: the byte of every
+// 64th character, written as far as a question has walked, so that the byte
+// of a character and the character of a byte cost a walk of at most 64
+// characters once the run is known that far (and the first question a walk
+// from the farthest point known).
+class RunMarks {
+  public:
+    int ByteOf(const TextRun& r, int k);
+    // The character whose bytes hold `byte` (the run's count past its bytes).
+    int CharAt(const TextRun& r, int byte);
+    // Forgets every run (the model changed).
+    void Forget();
+
+  private:
+    static constexpr int Step = 64;
+    struct Marks {
+        const Node* node = nullptr;
+        const char* data = nullptr;
+        size_t size = 0;
+        int byteStart = -1;
+        bool pre = false;
+        std::vector<int> bytes;  // bytes[j]: the byte of character j * Step
+        bool whole = false;      // the marks reach the end of the text
+    };
+    Marks& For(const TextRun& r);
+    // Writes marks on until character k is covered or the text ends.
+    static void MarkTo(Marks& m, std::string_view s, int k);
+    // Writes marks on until one lies past `byte` or the text ends.
+    static void MarkPast(Marks& m, std::string_view s, int byte);
+    Marks held_[4];
+    int next_ = 0;
+};
+
 class TextModel {
   public:
     explicit TextModel(const Document& doc);
@@ -166,6 +199,7 @@ class TextModel {
     uint64_t writer_ = 0;  // this model's mark in Document::ModelWriter
     int length_ = 0;
     ModelChars chars_{*this};
+    mutable RunMarks marks_;
     // After the hole of runs_ (and for the children that lag) every figure
     // is short by the pending move.
     GapBuffer<StoredRun> runs_;

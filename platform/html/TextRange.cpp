@@ -491,6 +491,22 @@ Boundary ReplaceContent(Document& d, int s, int e) {
     return DeleteBetween(d, m.PointAt(s, !startsAtBreak), m.PointAt(e, endsAtBreak));
 }
 
+// A replacement inside one text, with no line end in it, changes that text
+// alone: its undo keeps the words that went and came, where splitting the
+// text would keep the rest of a long paragraph for every replacement.
+bool ReplaceInOneText(Document& d, int s, int e, std::string_view utf8) {
+    if (s == e || utf8.empty() || utf8.find_first_of("\r\n") != std::string_view::npos)
+        return false;
+    const TextModel& m = d.Model();
+    if (IsBreakChar(m.Chars()[s]) || IsBreakChar(m.Chars()[e - 1])) return false;
+    const DomPoint a = m.PointAt(s, true), b = m.PointAt(e, false);
+    if (a.node != b.node || !a.node->IsText() || b.offset <= a.offset) return false;
+    std::string data(a.node->Data());
+    data.replace(a.offset, b.offset - a.offset, utf8);
+    d.SetTextUtf8(a.node, std::move(data));
+    return true;
+}
+
 }  // namespace
 
 bool TextRange::SetText(std::string_view text) {
@@ -504,6 +520,10 @@ bool TextRange::SetTextUtf8(std::string_view text) {
         int s = Start(), e = End();
         TakeWholeLineEnds(d.Model().Chars(), s, e);
         const int lengthBefore = TextEnd(doc_);
+        if (ReplaceInOneText(d, s, e, text)) {
+            start_ = end_ = NoteReplaced(doc_, s, e, lengthBefore);
+            return true;
+        }
         Boundary at = ReplaceContent(d, s, e);
         std::vector<Node*> nodes;
         const std::string utf8(text);

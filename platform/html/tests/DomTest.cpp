@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/html/Browser.h"
 #include "platform/html/Dom.h"
@@ -618,6 +620,46 @@ TEST(Edit, TextsReadBackAcrossTheirRoom) {
             d.Redo();
             EXPECT_EQ(text->Data(), b + "c") << first << " " << then;
         }
+}
+
+// A text's changes in turn, each one step, where what changed lies at the
+// start, the end, in the middle, grows, shrinks, or repeats the bytes beside
+// it: undo brings back every text before, redo every text after.
+TEST(Edit, TextChangesInTurnUndoAndRedoToEachText) {
+    const std::string paragraph(20000, 'w');
+    const std::vector<std::string> texts = {
+        "abcabc" + paragraph,          // the start
+        "xbcabc" + paragraph,          // one byte at the start
+        "xbcabc" + paragraph + "end",  // added at the end
+        "xbcabc" + paragraph + "en",   // a byte less at the end
+        "xbcab" + paragraph + "en",    // a repeated byte goes
+        "xbcabab" + paragraph + "en",  // and comes back twice
+        "xbc" + paragraph.substr(0, 900) + "\xD0\xB6" + paragraph.substr(900) + "en",
+        "xbc" + paragraph.substr(0, 900) + "\xD0\xB6\xD0\xB6" + paragraph.substr(900) + "en",
+        "",  // all of it
+        "aaa",
+        "aa",
+        "aaaa",
+    };
+    Document d;
+    d.Load("<BODY><P>x</P></BODY>");
+    Element* p = d.GetElementsByTagName("P").Item(0);
+    Node* text = d.CreateText(texts[0]);
+    d.InsertChild(p, 0, text);
+    for (size_t k = 1; k < texts.size(); ++k) {
+        d.BeginStep();
+        d.SetTextUtf8(text, texts[k]);
+        d.EndStep();
+        ASSERT_EQ(text->Data(), texts[k]) << k;
+    }
+    for (size_t k = texts.size() - 1; k-- > 0;) {
+        ASSERT_TRUE(d.Undo());
+        EXPECT_EQ(text->Data(), texts[k]) << "undone to " << k;
+    }
+    for (size_t k = 1; k < texts.size(); ++k) {
+        ASSERT_TRUE(d.Redo());
+        EXPECT_EQ(text->Data(), texts[k]) << "redone to " << k;
+    }
 }
 
 // Layout after edits is redone only where the book changed; the figures must

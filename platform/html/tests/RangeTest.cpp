@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -482,6 +483,73 @@ TEST(Range, ModelCharactersAreTheTreesTextAsLaidOut) {
             backwards.insert(0, 1, m.Chars()[static_cast<size_t>(i)]);
         EXPECT_TRUE(backwards == c.text) << c.name;
         EXPECT_EQ(m.PointAt(c.index, true).offset, c.byte) << c.name;
+    }
+}
+
+// A long paragraph of letters of one to four bytes and stretches of blanks:
+// every character's byte and every byte's character, asked in the order a
+// reader's probes ask them (on, back, in jumps), and again after an edit has
+// moved the bytes under the same node.
+TEST(Range, CharactersAndBytesOfALongRunWithManyByteLetters) {
+    struct Case {
+        const char* name;
+        const char* tag;
+        bool pre;
+    };
+    const Case cases[] = {{"flowing text", "DIV", false},
+                          {"text laid out as written", "PRE", true}};
+    const char* letters[] = {"a", "\xD0\xB6", "\xE6\xBC\xA2", "\xF0\x9F\x98\x80", "  \t ", "z"};
+    for (const Case& c : cases) {
+        // Each piece is one character of the model when blanks collapse; laid
+        // out as written, every blank is one.
+        std::string text;
+        std::vector<int> byteOf;  // the first byte of each model character
+        for (int n = 0; n < 6000; ++n) {
+            const std::string piece = letters[(n * 7 + n / 5) % 6];
+            const bool blank = piece[0] == ' ';
+            if (blank && (n == 0 || text.back() == ' ' || text.back() == '\n')) continue;
+            for (size_t b = 0; b < piece.size(); ++b)
+                if (b == 0 || (blank && c.pre)) byteOf.push_back(static_cast<int>(text.size() + b));
+            text += piece;
+        }
+        text += "end";
+        for (int b = 0; b < 3; ++b) byteOf.push_back(static_cast<int>(text.size()) - 3 + b);
+        Document d;
+        d.Load(std::string("<HTML><BODY><") + c.tag + ">" + text + "</" + c.tag + "></BODY></HTML>",
+               65001);
+        Node* node = d.Body()->ChildNodes()[0]->AsElement()->ChildNodes()[0];
+        auto check = [&](const std::string& when) {
+            const TextModel& m = d.Model();
+            const TextRun r = m.Run(m.RunAt(m.First(node)));
+            ASSERT_EQ(r.node, node) << c.name;
+            ASSERT_EQ(r.count, static_cast<int>(byteOf.size())) << c.name << when;
+            std::vector<int> order;
+            for (int k = 0; k < r.count; ++k) order.push_back(k);
+            for (int k = r.count; k-- > 0;) order.push_back(k);
+            for (int k = 0; k < r.count; ++k) order.push_back((k * 997) % r.count);
+            for (int k : order) {
+                ASSERT_EQ(m.ByteOfChar(r, k), byteOf[static_cast<size_t>(k)])
+                    << c.name << when << " character " << k;
+                const int first = byteOf[static_cast<size_t>(k)];
+                const int next = k + 1 < r.count ? byteOf[static_cast<size_t>(k) + 1]
+                                                 : static_cast<int>(node->Data().size());
+                for (int b = first; b < next; ++b)
+                    ASSERT_EQ(m.IndexOfTextPoint(node, static_cast<size_t>(b)),
+                              r.start + k + (b > first ? 1 : 0))
+                        << c.name << when << " byte " << b;
+            }
+            EXPECT_EQ(m.ByteOfChar(r, r.count), static_cast<int>(node->Data().size()))
+                << c.name << when;
+        };
+        check("");
+        // One letter of one byte near the start becomes one of four: every
+        // later character's byte moves by three.
+        const size_t at = text.find('a', 40);
+        const int k =
+            static_cast<int>(std::find(byteOf.begin(), byteOf.end(), at) - byteOf.begin());
+        d.SetTextUtf8(node, text.replace(at, 1, "\xF0\x9F\x98\x80"));
+        for (size_t j = static_cast<size_t>(k) + 1; j < byteOf.size(); ++j) byteOf[j] += 3;
+        check(" after an edit");
     }
 }
 
