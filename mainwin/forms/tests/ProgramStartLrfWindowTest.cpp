@@ -199,8 +199,10 @@ TEST_F(LrfWindow, TheMadeBookNoticeMovesNoCommand) {
     lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->BookStyleC->SetStringSelection("simple"));
-    const std::string made =
-        core::JoinPath(folder.Path(), "books made in the evening for the night train north");
+    // A path well past the window's width whatever letters the temporary
+    // folder's random name takes.
+    const std::string made = core::JoinPath(
+        folder.Path(), "books made in the evening for the long night train going north");
     ASSERT_TRUE(core::MakeDirWithParents(made));
     const std::string output = core::JoinPath(made, "Night Train.lrf");
     ASSERT_TRUE(wintest::SettleWindow(window));
