@@ -65,8 +65,8 @@ class WordDocumentImportTest : public ImportFixture {
 
 TEST_F(WordDocumentImportTest, PagesGoByTheSettings) {
     const std::string page =
-        "<HTML><BODY onload=\"steal()\"><P>One</P><P>Two</P>"
-        "<SCRIPT>steal()</SCRIPT><A href=\"javascript:x()\">l</A></BODY></HTML>";
+        "<HTML><BODY onload=\"steal()\"><P>One</P><P>Text of the book.</P>"
+        "<SCRIPT>steal()</SCRIPT><A href=\"javascript:x()\">!</A></BODY></HTML>";
     // Both off: the page as it is, under "name.htm" (its scripts go where
     // the opening takes every book).
     Settings(false, false);
@@ -85,7 +85,7 @@ TEST_F(WordDocumentImportTest, PagesGoByTheSettings) {
     EXPECT_FALSE(asIs);
     EXPECT_EQ(book, core::JoinPath(bookFolder, "story.html0"));
     EXPECT_NE(core::ReadWholeFile(book).find("<H2 id=BookAuthor"), std::string::npos);
-    EXPECT_TRUE(box.Messages.empty());
+    EXPECT_TRUE(box.Messages.empty()) << ::testing::PrintToString(box.Messages);
 
     // Re-format: the plain-text engine's book under the same name.
     Settings(false, true);

@@ -638,7 +638,8 @@ const std::map<std::string, std::string>& Encodings() {
     static const std::map<std::string, std::string> e = {{"cp1251", "CP1251//TRANSLIT"},
                                                          {"koi8r", "KOI8-R//TRANSLIT"},
                                                          {"cp866", "CP866//TRANSLIT"},
-                                                         {"utf16", "UTF-16"}};
+                                                         {"utf16", "UTF-16"},
+                                                         {"utf16be", "UTF-16BE"}};
     return e;
 }
 
@@ -827,6 +828,7 @@ const Expected ExpectedFigures[] = {
     {"koi8r", "igrok", 99.9, 0, 2},
     {"cp866", "igrok", 99.9, 0, 2},
     {"utf16", "kapitan", 99.0, 0, 2},
+    {"utf16be", "kapitan", 99.0, 0, 2},
     // The play's acts, its cast list and its notes are its only titles.
     {"utf8", "sestry", 99.0, 0, 0},
     {"cp1251", "sestry", 99.0, 0, 0},
@@ -853,7 +855,8 @@ INSTANTIATE_TEST_SUITE_P(Routes, CorpusRoutes,
                                             ::testing::Values("colonel", "katrine")),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(Encodings, CorpusRoutes,
-                         ::testing::Combine(::testing::Values("utf8", "cp1251", "koi8r", "utf16"),
+                         ::testing::Combine(::testing::Values("utf8", "cp1251", "koi8r", "utf16",
+                                                              "utf16be"),
                                             ::testing::Values("kapitan")),
                          CaseName);
 // Russian books of one paragraph a line beside blank lines (notes, scattered

@@ -432,3 +432,47 @@ TEST_F(CharsetDetection, TextCodePageIsFoundWhateverTheBookLanguage) {
     BookLanguage() = "Polish";
     EXPECT_EQ(DetectTextCodePage(german), 1250);
 }
+
+// A poem of 57 characters and a letter of 297, too short for the shares of
+// their letters: each is read in the page it is written in.
+TEST_F(CharsetDetection, ShortRussianTextsAreReadInTheirOwnPage) {
+    const std::string poem = "Мороз и солнце; день чудесный!\nЕще ты дремлешь, друг прелестный";
+    const std::string letter =
+        "Милостивый государь, Петр Андреевич!\n"
+        "Получил я Ваше письмо и спешу ответить. Дела наши идут понемногу: хлеб убран, "
+        "мельница починена, а старый Савельич все ворчит, что без Вас и дом не дом. Пишите, "
+        "когда Вас ждать, и не забывайте нас, грешных.\n"
+        "Остаюсь Вашим покорным слугой, Иван Кузмич";
+    for (const std::string& utf8 : {poem, letter}) {
+        const std::string original = winapi::Utf8ToSingleByte(utf8, 1251);
+        const struct {
+            int32_t page;
+            const char* charset;
+        } cases[] = {{1251, "Win1251"}, {20866, "Koi8r"},  {866, "CP866"},
+                     {28595, "iso"},    {10007, "MacCyr"}, {winapi::Utf8CodePage, "Win1251"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(utf8.size()) + " bytes in code page " +
+                         std::to_string(c.page));
+            std::string text =
+                c.page == winapi::Utf8CodePage ? utf8 : winapi::Utf8ToSingleByte(utf8, c.page);
+            TextLib().CharsetUndecided = false;
+            DetectCharsetAndConvert(text, false);
+            EXPECT_EQ(BookCharset(), c.charset);
+            EXPECT_EQ(text, original);
+            EXPECT_FALSE(TextLib().CharsetUndecided);
+        }
+    }
+}
+
+// A few words in capitals, which KOI8-R and Windows-1251 both read as
+// Russian words (the one's capitals are the other's small letters), are
+// left as they came, and the detection says it could not tell.
+TEST_F(CharsetDetection, AFewWordsThatTwoPagesReadAlikeAreLeftUndecided) {
+    const std::string koi = winapi::Utf8ToSingleByte("ВХОД ВОСПРЕЩЕН", 20866);
+    std::string text = koi;
+    TextLib().CharsetUndecided = false;
+    DetectCharsetAndConvert(text, false);
+    EXPECT_TRUE(TextLib().CharsetUndecided);
+    EXPECT_EQ(BookCharset(), "Win1251");
+    EXPECT_EQ(text, koi);
+}
