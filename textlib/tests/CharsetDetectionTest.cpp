@@ -476,3 +476,40 @@ TEST_F(CharsetDetection, AFewWordsThatTwoPagesReadAlikeAreLeftUndecided) {
     EXPECT_EQ(BookCharset(), "Win1251");
     EXPECT_EQ(text, koi);
 }
+
+// A page that names no charset is brought into the page its text shows and
+// declared so, as every reader of it must read it: a CP866 page becomes
+// Windows-1251 (its tags untouched), a UTF-8 one is declared UTF-8. A page
+// that names its charset and a Western page stay as they are.
+TEST_F(CharsetDetection, APageWithoutACharsetIsDeclaredInThePageItsTextShows) {
+    const std::string body =
+        "<h2>Глава первая</h2><p>Я был недоросль и жил, гоняя голубей и играя в чехарду с "
+        "дворовыми мальчишками. Между тем минуло мне шестнадцать лет. Тут судьба моя "
+        "переменилась.</p><h2>Глава вторая</h2><p>Батюшка мой был человек строгий, и "
+        "все в доме его боялись, кроме матушки, которая одна смела ему перечить.</p>";
+    const auto page = [](const std::string& head, const std::string& text) {
+        return "<html><head>" + head + "<title>t</title></head><body>" + text + "</body></html>";
+    };
+    const std::string declared1251 =
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">";
+    std::string cp866 = page("", winapi::Utf8ToSingleByte(body, 866));
+    EXPECT_TRUE(DeclarePageCharset(cp866));
+    EXPECT_EQ(cp866, page(declared1251, winapi::Utf8ToSingleByte(body, 1251)));
+
+    std::string utf8 = page("", body);
+    EXPECT_TRUE(DeclarePageCharset(utf8));
+    EXPECT_EQ(utf8, page("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">",
+                         body));
+
+    const std::string named = page("<meta charset=\"cp866\">", winapi::Utf8ToSingleByte(body, 866));
+    const std::string western =
+        page("",
+             "<p>Il \xE9tait une fois, dans une ville tr\xE8s ancienne, un gar\xE7on na\xEFf qui "
+             "r\xEAvait de go\xFBter la cr\xE8me br\xFBl\xE9e du caf\xE9 d'en face. Chaque "
+             "matin, il passait devant la fen\xEAtre et regardait les g\xE2teaux.</p>");
+    for (const std::string& kept : {named, western}) {
+        std::string copy = kept;
+        EXPECT_FALSE(DeclarePageCharset(copy));
+        EXPECT_EQ(copy, kept);
+    }
+}
