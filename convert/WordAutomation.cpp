@@ -1,5 +1,6 @@
 #include "convert/WordAutomation.h"
 
+#include "convert/ConvertMessages.h"
 #include "convert/ConvertServices.h"
 #include "convert/SuiteReadyDocument.h"
 #include "convert/WordWorkText.h"
@@ -71,9 +72,9 @@ bool SaveHtml(const std::string& documentPath, const std::string& suitePath,
         ShowInstallationMessage(documentPath);
         return false;
     }
-    core::ShowStatusBusy("...opening file...be patient, may take long time...");
-    core::ShowStatusBusy("...looking for styles...be patient, may take long time...");
-    core::ShowStatusBusy("...making basic transformations...");
+    core::ShowStatusBusy(Msg(MsgId::OpeningFilePatient));
+    core::ShowStatusBusy(Msg(MsgId::LookingForStylesPatient));
+    core::ShowStatusBusy(Msg(MsgId::BasicTransformations));
     SaveWith(*app, suitePath, htmlPath, office::FormatHtml, WordSaveCodePage());
     if (core::FileExists(htmlPath) && !core::ReadFileStart(htmlPath, 1).empty()) return true;
     if (!quiet) ShowKeepFormatFailure(documentPath);
@@ -150,7 +151,7 @@ std::string ConvertWithWordAsTextToHtml0(core::BookSession& book, const std::str
     core::DeleteFiles(textFile);
     std::string result;
     if (std::unique_ptr<office::Application> app = CreateWordApplication()) {
-        core::ShowStatusBusy("...extracting text with Word...");
+        core::ShowStatusBusy(Msg(MsgId::ExtractingTextWithWord));
         SuiteReadyDocument ready(documentPath);
         // In UTF-8: the text import writes the letters the book's code page
         // lacks as references, where the page's own text would lose them.

@@ -8,6 +8,7 @@
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "editops/EditopsMessages.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/HtmlTags.h"
@@ -88,7 +89,7 @@ void ShowMissingStyleSheets(std::string missing) {
     const std::string text = core::Msg(
         "Missed css-files:\r\n\r\n" + missing + "\r\nSome formatting features may be lost.",
         "Отсутствующие css-файлы:\r\n\r\n" + missing + "\r\nФорматирование может быть потеряно.");
-    core::MyMsgText(text, " Cascading Style Sheets not found", 0, 0, true, true);
+    core::MyMsgText(text, Msg(MsgId::StyleSheetsNotFound), 0, 0, true, true);
 }
 
 }  // namespace

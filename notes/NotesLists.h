@@ -31,8 +31,10 @@ bool HoldsDescriptionMarker(const std::string& name);
 // The row text: the element's text on one line, else the name (or target),
 // else the fallback; at most 40 characters cut at a word.
 std::string RowText(const html::Element* e, bool note);
-// The page of a position: top / pageHeight + 1, truncated; "" for a page height of 0.
-std::string PageCell(int offsetTop, int pageHeight);
+// The page of a position: top / pageHeight + 1, truncated, and no page past
+// the book's last one (a position on the last, short page is on that page;
+// 0 for an unknown count); "" for a page height of 0.
+std::string PageCell(int offsetTop, int pageHeight, int pageCount = 0);
 
 // How the page column numbers a place: by whole view heights (PageCell), or,
 // where the view numbers its pages itself (the reader's page turns), by the
@@ -40,6 +42,7 @@ std::string PageCell(int offsetTop, int pageHeight);
 struct PageNumbering {
     PageNumbering(int pageHeight = 0) : PageHeight(pageHeight) {}  // NOLINT: a height is one
     int PageHeight = 0;
+    int PageCount = 0;  // the book's pages by view heights; 0: not known
     std::function<int(int offsetTop)> PageOf;
     std::string Cell(int offsetTop) const;
 };

@@ -118,13 +118,12 @@ void NotesWindowModel::ListAllNotes(bool reselectNew) {
         NotesClick();
     }
     Notes.Kind = "all notes";
-    // The list holds every note: its total follows a note added or removed.
-    Fields.TotBookmarksT = std::to_string(Notes.Count());
     if (ChooserText != "all notes") ChooserText = "all notes";
     ListLinksOfChosenNote();
     RestoreIdleCaption();
     Notes.CaptionRed = Links.CaptionRed = false;
     NewNoteName.clear();
+    WriteTotals();
 }
 
 void NotesWindowModel::ListBadNotes() {
@@ -136,6 +135,7 @@ void NotesWindowModel::ListBadNotes() {
     RestoreIdleCaption();
     Notes.CaptionRed = true;
     Links.CaptionRed = false;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListEmptyNotes() {
@@ -148,6 +148,7 @@ void NotesWindowModel::ListEmptyNotes() {
     RestoreIdleCaption();
     Notes.CaptionRed = true;
     Links.CaptionRed = false;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListNotesOfChosenLink() {
@@ -159,6 +160,7 @@ void NotesWindowModel::ListNotesOfChosenLink() {
     }
     Notes.Kind = "notes of chosen link";
     Notes.CaptionRed = Links.CaptionRed = false;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListAllLinks() {
@@ -170,6 +172,7 @@ void NotesWindowModel::ListAllLinks() {
     ListNotesOfChosenLink();
     RestoreIdleCaption();
     Notes.CaptionRed = Links.CaptionRed = false;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListEmptyLinks() {
@@ -182,6 +185,7 @@ void NotesWindowModel::ListEmptyLinks() {
     RestoreIdleCaption();
     Notes.CaptionRed = false;
     Links.CaptionRed = true;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListLinksOfChosenNote() {
@@ -193,6 +197,7 @@ void NotesWindowModel::ListLinksOfChosenNote() {
     }
     Links.Kind = "links of chosen note";
     Links.CaptionRed = false;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListNothing() {
@@ -206,6 +211,7 @@ void NotesWindowModel::ListNothing() {
     Fields.AnchorTypeT.clear();
     ChosenAnchorName.clear();
     ChosenAnchorTarget.clear();
+    WriteTotals();
 }
 
 void NotesWindowModel::RebuildListsByKind() {
@@ -225,12 +231,16 @@ void NotesWindowModel::RebuildListsByKind() {
         ListNothing();
     else
         known = false;
-    if (known) {
-        Fields.TotBookmarksT = std::to_string(Notes.Count());
-        Fields.TotLinksT = std::to_string(Links.Count());
-    }
+    if (known) WriteTotals();
     ChosenAnchorName = Fields.NameT;
     ChosenAnchorTarget = Fields.HrefT;
+}
+
+// The totals follow every build of the lists, a click's too: a row listed is
+// a row counted.
+void NotesWindowModel::WriteTotals() {
+    Fields.TotBookmarksT = std::to_string(Notes.Count());
+    Fields.TotLinksT = std::to_string(Links.Count());
 }
 
 void NotesWindowModel::UpdateSelectionCounters() {

@@ -107,6 +107,7 @@ class NotesWindowModel {
     void ShowBusyCaption(const std::string& text);
     void RestoreIdleCaption();
     void ListNothing();
+    void WriteTotals();
     void MarkChanged(html::Document& doc);
     void RebuildNotesAfterRemoval();
     void RebuildLinksAfterRemoval();

@@ -456,7 +456,7 @@ void Form1::RegisterFileCommands() {
     c["OpenLastFile"] = [](html::Document&, const std::string&) {
         KyrState& k = Kyr();
         if (!core::FileExists(k.Settings.LastFile)) {
-            core::MsgInfo("last file not found", "Kyr");
+            core::MsgInfo(Say(KyrText::LastFileNotFound), "Kyr");
             return;
         }
         const std::string last = k.Settings.LastFile;
@@ -574,7 +574,7 @@ void Form1::LoadNewFbFile_Dialog() {
 void Form1::SaveFileAs_Dialog() {
     KyrState& k = Kyr();
     if (IsEditorEmpty(*browser_->GetDocument())) {
-        core::MsgInfo("empty book - nothing to save", "Kyr");
+        core::MsgInfo(Say(KyrText::EmptyBookNothingToSave), "Kyr");
         return;
     }
     // A name typed without extension could not be opened again: it gets ".fb2".
@@ -583,9 +583,9 @@ void Form1::SaveFileAs_Dialog() {
                        core::FileOperation(core::FaFileNameNoExtension, k.CurrentFile), true));
     if (name.empty()) return;
     if (core::FileExists(name)) {
-        core::MsgAsk("The file " + core::Utf8Text(core::FileOperation(core::FaFileName, name)) +
-                         " already exists. Replace it?",
-                     "Kyr", "yes", "no");
+        core::MsgAsk(Say(KyrText::BookFileExists,
+                         core::Utf8Text(core::FileOperation(core::FaFileName, name))),
+                     "Kyr", Msg(KyrMsg::Yes), Msg(KyrMsg::No));
         if (core::MsgBoxResult().MsgBoxAnswer != "yes") return;
     }
     if (!SaveFb2File(*browser_, *this, name, false, false)) return;

@@ -46,6 +46,18 @@ wxString Utf8(const std::string& text) {
     return wxString::FromUTF8(text);
 }
 
+// A text of the book (a row's text, a name): bytes of the book's code page.
+wxString BookText(const std::string& bytes) {
+    html::Document* doc = LiveBook();
+    return Utf8(doc ? doc->ToUtf8(bytes) : bytes);
+}
+
+std::string BookBytes(const wxString& text) {
+    html::Document* doc = LiveBook();
+    const std::string utf8 = text.utf8_string();
+    return doc ? doc->FromUtf8(utf8) : utf8;
+}
+
 wxTextCtrl* GreyField(wxWindow* parent, long style = 0) {
     auto* t = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, style);
     t->SetBackgroundColour(wxColour(224, 224, 224));
@@ -257,10 +269,18 @@ void BookMarksF::PlaceBesideMainWindow(wxWindow* mainWindow) {
 }
 
 void BookMarksF::Run(void (NotesWindowModel::*command)()) {
-    model_->Fields.NameT = std::string(NameT->GetValue().utf8_str());
-    model_->Fields.HrefT = std::string(HrefT->GetValue().utf8_str());
-    ((*model_).*command)();
-    ShowModel();
+    // A click may come inside a wait on the book's view, where the view
+    // answers nothing (the rows would get no page): the command runs once no
+    // view waits.
+    wxWeakRef<BookMarksF> self(this);
+    webview::WebViewSurface::WhenNoViewWaits([self, command] {
+        if (!self) return;
+        NotesWindowModel& model = *self->model_;
+        model.Fields.NameT = BookBytes(self->NameT->GetValue());
+        model.Fields.HrefT = BookBytes(self->HrefT->GetValue());
+        (model.*command)();
+        self->ShowModel();
+    });
 }
 
 void BookMarksF::ReadSelection(wxListCtrl* list, NotesList& rows) {
@@ -304,7 +324,7 @@ void BookMarksF::ShowList(wxListCtrl* list, const NotesList& rows, uint64_t& sho
     if (shownVersion != rows.Version || list->GetItemCount() != rows.Count()) {
         list->DeleteAllItems();
         for (int i = 0; i < rows.Count(); ++i) {
-            list->InsertItem(i, Utf8(rows.Rows[i].Text));
+            list->InsertItem(i, BookText(rows.Rows[i].Text));
             list->SetItem(i, 1, Utf8(rows.Rows[i].Page));
         }
         shownVersion = rows.Version;
@@ -345,8 +365,8 @@ void BookMarksF::ShowModel() {
     ShowList(BookmarksL, model_->Notes, notesShown_);
     ShowList(LinksL, model_->Links, linksShown_);
     const NotesFields& f = model_->Fields;
-    NameT->ChangeValue(Utf8(f.NameT));
-    HrefT->ChangeValue(Utf8(f.HrefT));
+    NameT->ChangeValue(BookText(f.NameT));
+    HrefT->ChangeValue(BookText(f.HrefT));
     AnchorTypeT->ChangeValue(Utf8(f.AnchorTypeT));
     TotBookmarksT->ChangeValue(Utf8(f.TotBookmarksT));
     TotLinksT->ChangeValue(Utf8(f.TotLinksT));
