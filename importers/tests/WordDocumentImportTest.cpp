@@ -6,6 +6,7 @@
 #include "importers/TxtConversion.h"
 #include "importers/WordDocumentImport.h"
 #include "importers/tests/ImportFixture.h"
+#include "platform/imaging/Imaging.h"
 #include "platform/office/FakeOffice.h"
 
 namespace importers::testing {
@@ -96,6 +97,34 @@ TEST_F(WordDocumentImportTest, PagesGoByTheSettings) {
     EXPECT_FALSE(SuiteRan());
 }
 
+// A page taken as it is shows its own pictures: each comes into the book
+// folder (which the copy of the last book keeps) and the page names it
+// there; one that is missing or unreadable is named to the person.
+TEST_F(WordDocumentImportTest, APageAsItIsBringsItsPictures) {
+    core::MakeDir(dir / "images");
+    imaging::Picture thumb;
+    ASSERT_TRUE(thumb.Create(120, 80, {200, 100, 50}));
+    ASSERT_TRUE(thumb.Save(core::ToFsPath(dir / "images/thumb.png"), "PNG"));
+    core::WriteWholeFile(dir / "images/bad.png", "no picture at all");
+    const std::string page =
+        "<html><body><p>Text of the book.</p><img src=\"images/thumb.png\" width=76>"
+        "<IMG alt=x SRC='images/thumb.png'><img src=\"images/gone.png\">"
+        "<img src=\"images/bad.png\"></body></html>";
+    Settings(false, false);
+    bool asIs = false;
+    const std::string copy = ConvertHtmlToHtml0(session, Source("thumbs.htm", page), asIs);
+    ASSERT_TRUE(asIs);
+    const std::string shown = core::ReadWholeFile(copy);
+    EXPECT_NE(shown.find("<img src=\"thumb.png\" width=76><IMG alt=x SRC='thumb.png'>"),
+              std::string::npos)
+        << shown;
+    imaging::Picture brought;
+    EXPECT_TRUE(brought.LoadBitmap(core::ToFsPath(core::JoinPath(bookFolder, "thumb.png"))));
+    EXPECT_EQ(session.LeftOutPictures,
+              (std::vector<std::string>{"images/gone.png (not found)",
+                                        "images/bad.png (not a picture this program reads)"}));
+}
+
 TEST_F(WordDocumentImportTest, BlankPageAndPlainTextPages) {
     Settings(true, false);
     bool asIs = false;
@@ -153,6 +182,42 @@ TEST_F(WordDocumentImportTest, APageTheSuiteCutsComesInWhole) {
     EXPECT_NE(core::ReadWholeFile(book).find("Paragraph 39 holds"), std::string::npos);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].rfind("the office suite gave back only ", 0), 0u) << Messages()[0];
+}
+
+// A Cyrillic page that names no charset: the suite's page is a book only
+// when it holds the page's words as the page's own code page reads them;
+// letters misread in another page are not words of the book.
+TEST_F(WordDocumentImportTest, APageWithoutACharsetIsCheckedInItsOwnPage) {
+    const std::string cp866 =
+        "\x86\xa8\xab\xa8 \xa1\xeb\xab\xa8 \xe1\xe2\xa0\xe0\xa8\xaa \xe1\xae \xe1\xe2\xa0\xe0\xe3"
+        "\xe5\xae\xa9 \xe3 \xe1\xa0\xac\xae\xa3\xae \xe1\xa8\xad\xa5\xa3\xae \xac\xae\xe0\xef";
+    const std::string cp1251 =
+        "\xc6\xe8\xeb\xe8 \xe1\xfb\xeb\xe8 \xf1\xf2\xe0\xf0\xe8\xea \xf1\xee \xf1\xf2\xe0\xf0\xf3"
+        "\xf5\xee\xe9 \xf3 \xf1\xe0\xec\xee\xe3\xee \xf1\xe8\xed\xe5\xe3\xee \xec\xee\xf0\xff";
+    auto pageOf = [](const std::string& text, const char* paragraph) {
+        std::string page = "<html><head><title>t</title></head><body>";
+        for (int i = 0; i < 30; ++i) page += std::string(paragraph) + text + ".</p>";
+        return page + "</body></html>";
+    };
+    struct Case {
+        const char* Name;
+        std::string SuiteText;
+        bool Told;
+    } cases[] = {
+        {"the suite read the page's own letters", cp1251, false},
+        {"the suite read the bytes in another page", cp866, true},
+    };
+    Settings(true, false);
+    for (const Case& c : cases) {
+        box.Messages.clear();
+        suite.State.Outputs[office::FormatHtml] = pageOf(c.SuiteText, "<p class=MsoNormal>");
+        bool asIs = false;
+        const std::string book =
+            ConvertHtmlToHtml0(session, Source("ru.htm", pageOf(cp866, "<p>")), asIs);
+        EXPECT_NE(core::ReadWholeFile(book).find(cp1251), std::string::npos) << c.Name;
+        EXPECT_EQ(Messages().size(), c.Told ? 1u : 0u)
+            << c.Name << ::testing::PrintToString(Messages());
+    }
 }
 
 TEST_F(WordDocumentImportTest, RtfRoutes) {
