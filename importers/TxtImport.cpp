@@ -368,7 +368,10 @@ int32_t CountLineBreaks(const std::string& t) {
 bool ChooseModeFromSetting(Run& run) {
     const std::string& type = core::Settings().LastFormatType;
     TxtPreparation& prep = run.prep;
-    if (type == "auto") {
+    if (type == "auto" && run.request.LinesAreParagraphs) {
+        // A document's text: its lines are its paragraphs, whatever they hold.
+        prep.Mode = ModeLineEnds;
+    } else if (type == "auto") {
         if (static_cast<int64_t>(run.text.size()) >= AutoAnalysisMinBytes) return false;
         prep.Mode = ModeAdvanced;
     } else if (type == "tabulators") {

@@ -78,6 +78,9 @@ struct TxtImportRequest {
     std::string InputExtension;
     // The variant for the text of a PDF file.
     bool PdfText = false;
+    // The source gives each paragraph as one line (the office suite's text,
+    // a document's own text): no line is joined to the next.
+    bool LinesAreParagraphs = false;
 };
 
 // Paragraph modes.

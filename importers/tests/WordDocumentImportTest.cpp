@@ -42,6 +42,7 @@ class WordDocumentImportTest : public ImportFixture {
             request.SourcePath = r.SourcePath;
             request.InputExtension = "txt";
             request.Book = &session;
+            request.LinesAreParagraphs = r.LinesAreParagraphs;
             return ConvertTxtToHtml0(request);
         };
         suite.State.Outputs[office::FormatHtml] = WordPageHtml;
@@ -263,6 +264,57 @@ TEST_F(WordDocumentImportTest, RtfRoutes) {
         EXPECT_EQ(engineRuns, c.EngineRuns) << c.Name;
         EXPECT_EQ(Messages(), c.Messages) << c.Name;
         EXPECT_EQ(core::FolderExists(bookFolder), c.FolderStays) << c.Name;
+    }
+}
+
+// The office suite's text of a document gives every paragraph as one
+// line: re-formatted, a letter keeps each of its paragraphs apart, however
+// its lines end.
+TEST_F(WordDocumentImportTest, AReformattedLetterKeepsItsParagraphs) {
+    const std::vector<std::string> paragraphs = {
+        "Letter 1",
+        "To Mrs. Saville, England",
+        "St. Petersburgh, Dec. 11th, 17-",
+        "You will rejoice to hear that no disaster has accompanied the commencement of an "
+        "enterprise which you have regarded with such evil forebodings",
+        "I am already far north of London, and as I walk in the streets of Petersburgh, I "
+        "feel a cold northern breeze play upon my cheeks, which braces my nerves and fills me "
+        "with delight. Do you understand this feeling? This breeze, which has travelled from "
+        "the regions towards which I am advancing, gives me a foretaste of those icy climes",
+        "Inspirited by this wind of promise, my daydreams become more fervent and vivid; I try "
+        "in vain to be persuaded that the pole is the seat of frost and desolation, it ever "
+        "presents itself to my imagination as the region of beauty and delight, where the sun "
+        "is for ever visible, its broad disk just skirting the horizon and diffusing a "
+        "perpetual splendour, for with your leave, my sister, I will put some trust in the "
+        "preceding navigators",
+        "Your affectionate brother,",
+        "R. Walton",
+        "Letter 2",
+        "To Mrs. Saville, England",
+        "Archangel, 28th March, 17-",
+        "How slowly the time passes here, encompassed as I am by frost and snow! Yet a second "
+        "step is taken towards my enterprise; I have hired a vessel and am occupied in "
+        "collecting my sailors, those whom I have already engaged appear to be men on whom I "
+        "can depend and are certainly possessed of dauntless courage",
+        "But I have one want which I have never yet been able to satisfy, and the absence of "
+        "the object of which I now feel as a most severe evil, I have no friend, Margaret: when "
+        "I am glowing with the enthusiasm of success, there will be none to participate my joy",
+        "Most affectionately yours,",
+        "R. Walton",
+    };
+    std::string text;
+    for (const std::string& p : paragraphs) text += p + "\r\n";
+    for (int i = 0; i < 3; ++i) text += text;
+    Settings(false, true);
+    suite.State.Outputs[office::FormatText] = text;
+    const std::string book = ConvertRtfToHtml0(session, Source("letters.rtf", "{\\rtf1 x}"));
+    const std::string html = core::ReadWholeFile(book);
+    for (const std::string& p : paragraphs) {
+        const size_t at = html.find(p.substr(0, 30));
+        ASSERT_NE(at, std::string::npos) << p;
+        // The paragraph starts a block of its own: markup stands before it.
+        const size_t before = html.find_last_not_of(" \r\n&nbsp;", at - 1);
+        EXPECT_EQ(html[before], '>') << p << "\n" << html.substr(before - 80, 200);
     }
 }
 
