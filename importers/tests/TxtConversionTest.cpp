@@ -479,6 +479,47 @@ TEST_F(TxtConversionTest, GermanQuotationsKeepTheirBlanksAndOpenTheirParagraphs)
     textlib::BookLanguage() = "auto";
 }
 
+// A wrapped story whose paragraphs open with a quotation: each opens a
+// paragraph of its own, whichever mark its language opens one with (the
+// low and the curly double quotes, the straight double and single ones).
+TEST_F(TxtConversionTest, AParagraphOpeningWithAQuotationMarkStartsOne) {
+    const struct {
+        const char* name;
+        const char* open;
+        const char* close;
+    } marks[] = {{"low", "\u201e", "\u201c"},
+                 {"curly", "\u201c", "\u201d"},
+                 {"straight", "\"", "\""},
+                 {"single", "'", "'"}};
+    for (const auto& m : marks) {
+        SCOPED_TRACE(m.name);
+        const std::vector<std::vector<std::string>> lines = {
+            {"The morning was grey and the road ran down between the fields to the",
+             "river, where the old mill stood with its wheel still in the water."},
+            {std::string(m.open) + "Is anybody there?" + m.close +
+                 " the traveller called out at the door, and he",
+             "waited a long while in the rain before anybody answered him."},
+            {std::string(m.open) + "Come in," + m.close +
+                 " said a voice at last from somewhere inside the",
+             "house, and the door swung open upon a dark and empty hall."}};
+        std::string story = "John Smith\r\n\r\nThe Mill\r\n\r\n\r\n";
+        std::vector<std::string> paragraphs;
+        for (int round = 0; round < 4; ++round)
+            for (const std::vector<std::string>& paragraph : lines) {
+                std::string joined;
+                for (const std::string& line : paragraph) {
+                    story += line + "\r\n";
+                    joined += (joined.empty() ? "" : " ") + line;
+                }
+                paragraphs.push_back(AsBookWrites(joined));
+            }
+        textlib::BookLanguage() = "auto";
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(story)));
+        const std::vector<std::string> found = ParagraphsOf(html);
+        EXPECT_EQ(found, paragraphs);
+    }
+}
+
 // The Russian and the French quotation keep theirs as they always did: the
 // Russian "\xAB...\xBB" as it stands, the French "\xAB ... \xBB" without the
 // blanks inside the marks.
