@@ -221,6 +221,26 @@ TEST_F(WordDocumentImportTest, APageWithoutACharsetIsCheckedInItsOwnPage) {
     }
 }
 
+// A German page through the office suite keeps the blanks its guillemets
+// stand with, "\xBB...\xAB" as German writes them.
+TEST_F(WordDocumentImportTest, AGermanPageKeepsTheBlanksOfItsQuotations) {
+    const std::string quoted =
+        "\xBBWas ist mit mir geschehen?\xAB dachte er. Es war kein Traum, und er wusste es.";
+    const std::string second = "Er sah zum Fenster hinaus. \xBBWie w\xE4re es\xAB, dachte er.";
+    std::string page = "<html><head><title>t</title></head><body>";
+    for (int i = 0; i < 10; ++i)
+        page += "<p class=MsoNormal>" + quoted + "</p><p class=MsoNormal>" + second + "</p>";
+    page += "</body></html>";
+    Settings(true, false);
+    suite.State.Outputs[office::FormatHtml] = page;
+    bool asIs = false;
+    const std::string book = ConvertHtmlToHtml0(session, Source("de.htm", page), asIs);
+    const std::string html = core::ReadWholeFile(book);
+    EXPECT_NE(html.find("geschehen?\xAB dachte er"), std::string::npos) << html.substr(0, 3000);
+    EXPECT_NE(html.find("hinaus. \xBBWie"), std::string::npos);
+    EXPECT_NE(html.find("es\xAB, dachte"), std::string::npos);
+}
+
 TEST_F(WordDocumentImportTest, RtfRoutes) {
     struct Case {
         const char* Name;
