@@ -219,6 +219,16 @@ TEST_F(WordDocumentImportTest, APageWithoutACharsetIsCheckedInItsOwnPage) {
         EXPECT_EQ(Messages().size(), c.Told ? 1u : 0u)
             << c.Name << ::testing::PrintToString(Messages());
     }
+    // Re-formatted, and taken as it is, the page is read in its own page too.
+    Settings(false, true);
+    bool asIs = false;
+    std::string book = ConvertHtmlToHtml0(session, Source("ru.htm", pageOf(cp866, "<p>")), asIs);
+    EXPECT_NE(core::ReadWholeFile(book).find(cp1251), std::string::npos);
+    Settings(false, false);
+    book = ConvertHtmlToHtml0(session, Source("ru.htm", pageOf(cp866, "<p>")), asIs);
+    EXPECT_TRUE(asIs);
+    EXPECT_NE(core::ReadWholeFile(book).find("charset=windows-1251"), std::string::npos);
+    EXPECT_NE(core::ReadWholeFile(book).find(cp1251), std::string::npos);
 }
 
 // A German page through the office suite keeps the blanks its guillemets
