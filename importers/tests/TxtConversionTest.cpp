@@ -818,6 +818,41 @@ std::string LinesOfText(int count, int paragraph, bool blank) {
     return text;
 }
 
+// A page of a printed book marks where its pages began ("[Pg 10]"); on a
+// line of its own such a mark is no title nor subtitle of the book, and
+// its number stays where it stood.
+TEST_F(TxtConversionTest, APrintedPageMarkIsNoHeading) {
+    std::string page =
+        "<html><head><title>The Road</title></head><body>"
+        "<h1>The Road</h1><h2>by Ivan Petrov</h2>";
+    for (int c = 1; c <= 4; ++c) {
+        const std::string n = std::to_string(c);
+        page += "<p><span class=\"pagenum\"><a id=\"Page_" + n + "0\">[Pg " + n +
+                "0]</a></span></p>\n<h2>CHAPTER " + n + ".</h2>\n";
+        for (int p = 1; p < 5; ++p)
+            page +=
+                "<p>The travellers went on along the road for many days, and nobody knew "
+                "where it would end, for it was long and the weather cold.</p>\n"
+                "<span class=\"pagenum\"><a id=\"Page_" +
+                n + std::to_string(p) + "\">[Page " + n + std::to_string(p) + "]</a></span>\n";
+    }
+    page += "</body></html>";
+    TxtImportRequest r = Request(page);
+    r.SourcePath = dir / "book.htm";
+    core::WriteWholeFile(r.SourcePath, page);
+    r.InputExtension = "htm";
+    const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(r));
+    for (int c = 1; c <= 4; ++c) {
+        const std::string mark = "[Pg " + std::to_string(c) + "0]";
+        const size_t at = html.find(mark);
+        ASSERT_NE(at, std::string::npos) << mark;
+        const size_t block = html.rfind("<DIV", at);
+        EXPECT_EQ(html.compare(block, 18, "<DIV align=justify"), 0)
+            << html.substr(block, at - block + 10);
+        EXPECT_NE(html.find("[Page " + std::to_string(c) + "4]"), std::string::npos);
+    }
+}
+
 TEST_F(TxtConversionTest, ProgressReachesTheWindowOncePerFigureNotOncePerLine) {
     const struct {
         const char* name;
@@ -838,5 +873,6 @@ TEST_F(TxtConversionTest, ProgressReachesTheWindowOncePerFigureNotOncePerLine) {
         EXPECT_NE(std::find(panel.texts.begin(), panel.texts.end(), "100 %"), panel.texts.end());
     }
 }
+
 }  // namespace
 }  // namespace importers
