@@ -429,6 +429,27 @@ std::string AsBookWrites(const std::string& utf8) {
     return winapi::UnicodeToSingleByteWithReferences(utf8, winapi::Utf8CodePage, 1251);
 }
 
+// A story under its head: its paragraphs' lines as given, the passage
+// `rounds` times over, with the paragraphs each on one line beside it.
+struct WrappedStory {
+    std::string text;
+    std::vector<std::string> paragraphs;
+};
+WrappedStory Wrapped(const std::string& head, const std::vector<std::vector<std::string>>& lines,
+                     int rounds) {
+    WrappedStory story{head, {}};
+    for (int round = 0; round < rounds; ++round)
+        for (const std::vector<std::string>& paragraph : lines) {
+            std::string joined;
+            for (const std::string& line : paragraph) {
+                story.text += line + "\r\n";
+                joined += (joined.empty() ? "" : " ") + line;
+            }
+            story.paragraphs.push_back(joined);
+        }
+    return story;
+}
+
 // A German story, wrapped as a text library prints it with no blank line
 // between its paragraphs: the guillemets open a quotation as "\xBB" and close
 // it as "\xAB", with a blank outside. Every paragraph that opens with a
@@ -449,17 +470,8 @@ TEST_F(TxtConversionTest, GermanQuotationsKeepTheirBlanksAndOpenTheirParagraphs)
         {"Er f\u00fchlte ein leichtes Jucken oben auf dem Bauch und schob sich auf",
          "dem R\u00fccken langsam n\u00e4her zum Bettpfosten."}};
     // Under its author and title, the passage three times over.
-    std::string story = "Franz Kafka\r\n\r\nDie Verwandlung\r\n\r\n\r\n";
-    std::vector<std::string> paragraphs;
-    for (int round = 0; round < 3; ++round)
-        for (const std::vector<std::string>& paragraph : lines) {
-            std::string joined;
-            for (const std::string& line : paragraph) {
-                story += line + "\r\n";
-                joined += (joined.empty() ? "" : " ") + line;
-            }
-            paragraphs.push_back(joined);
-        }
+    const auto [story, paragraphs] =
+        Wrapped("Franz Kafka\r\n\r\nDie Verwandlung\r\n\r\n\r\n", lines, 3);
     for (const int32_t page : {1252, winapi::Utf8CodePage}) {
         SCOPED_TRACE("code page " + std::to_string(page));
         const std::string text =
@@ -502,21 +514,12 @@ TEST_F(TxtConversionTest, AParagraphOpeningWithAQuotationMarkStartsOne) {
             {std::string(m.open) + "Come in," + m.close +
                  " said a voice at last from somewhere inside the",
              "house, and the door swung open upon a dark and empty hall."}};
-        std::string story = "John Smith\r\n\r\nThe Mill\r\n\r\n\r\n";
-        std::vector<std::string> paragraphs;
-        for (int round = 0; round < 4; ++round)
-            for (const std::vector<std::string>& paragraph : lines) {
-                std::string joined;
-                for (const std::string& line : paragraph) {
-                    story += line + "\r\n";
-                    joined += (joined.empty() ? "" : " ") + line;
-                }
-                paragraphs.push_back(AsBookWrites(joined));
-            }
+        const WrappedStory story = Wrapped("John Smith\r\n\r\nThe Mill\r\n\r\n\r\n", lines, 4);
+        std::vector<std::string> expected;
+        for (const std::string& p : story.paragraphs) expected.push_back(AsBookWrites(p));
         textlib::BookLanguage() = "auto";
-        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(story)));
-        const std::vector<std::string> found = ParagraphsOf(html);
-        EXPECT_EQ(found, paragraphs);
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(story.text)));
+        EXPECT_EQ(ParagraphsOf(html), expected);
     }
 }
 
