@@ -364,11 +364,29 @@ int32_t CountLineBreaks(const std::string& t) {
     return core::CountSubstring(t, CrLf, true);
 }
 
+// A document's text whose lines run past any printed line: one in twenty
+// of its lines or more is longer than a page is wide, so each line is one
+// of its paragraphs (a document of a wrapped text gives its printed lines).
+constexpr size_t PrintedLineWidth = 120;
+
+bool HoldsUnwrappedLines(const std::string& text) {
+    size_t lines = 0, longLines = 0;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const size_t length = end - at - (end > at && text[end - 1] == '\r' ? 1 : 0);
+        if (length > 0) ++lines;
+        if (length > PrintedLineWidth) ++longLines;
+        at = end + 1;
+    }
+    return lines > 0 && longLines * 20 >= lines;
+}
+
 // Step 14: the mode a setting chooses; false when the analysis must run.
 bool ChooseModeFromSetting(Run& run) {
     const std::string& type = core::Settings().LastFormatType;
     TxtPreparation& prep = run.prep;
-    if (type == "auto" && run.request.LinesAreParagraphs) {
+    if (type == "auto" && run.request.LinesAreParagraphs && HoldsUnwrappedLines(run.text)) {
         // A document's text: its lines are its paragraphs, whatever they hold.
         prep.Mode = ModeLineEnds;
     } else if (type == "auto") {

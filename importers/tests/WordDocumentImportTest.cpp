@@ -299,7 +299,7 @@ TEST_F(WordDocumentImportTest, RtfRoutes) {
 
 // The office suite's text of a document gives every paragraph as one
 // line: re-formatted, a letter keeps each of its paragraphs apart, however
-// its lines end.
+// its lines end; the printed lines of a wrapped text are still joined.
 TEST_F(WordDocumentImportTest, AReformattedLetterKeepsItsParagraphs) {
     const std::vector<std::string> paragraphs = {
         "Letter 1",
@@ -346,6 +346,22 @@ TEST_F(WordDocumentImportTest, AReformattedLetterKeepsItsParagraphs) {
         const size_t before = html.find_last_not_of(" \r\n&nbsp;", at - 1);
         EXPECT_EQ(html[before], '>') << p << "\n" << html.substr(before - 80, 200);
     }
+
+    // A document of a wrapped text gives its printed lines: they are
+    // joined into the paragraphs they wrap.
+    std::string wrapped;
+    for (int i = 0; i < 40; ++i)
+        wrapped +=
+            "The travellers went on along the road for many days, and\r\n"
+            "nobody knew where it would end, for it was long and the\r\n"
+            "weather was cold.\r\n\r\n";
+    suite.State.Outputs[office::FormatText] = wrapped;
+    const std::string joined =
+        core::ReadWholeFile(ConvertRtfToHtml0(session, Source("wrapped.rtf", "{\\rtf1 x}")));
+    EXPECT_NE(joined.find("days, and nobody knew where it would end, for it was long and the "
+                          "weather was cold."),
+              std::string::npos)
+        << joined.substr(0, 2000);
 }
 
 TEST_F(WordDocumentImportTest, DocKeepFormatFailureAsksAboutReformatting) {

@@ -1178,6 +1178,35 @@ INSTANTIATE_TEST_SUITE_P(Routes, CorpusHeads,
                                                               "kapitan_oneline")),
                          CaseName);
 
+// "Re-format completely" of a document the office suite made: of a page
+// (one paragraph a line) or of a wrapped text (its printed lines), the book
+// keeps the text's paragraphs and chapters.
+class CorpusReformat : public CorpusHeads {};
+
+TEST_P(CorpusReformat, AReformattedDocumentKeepsItsParagraphs) {
+    const auto& [route, name] = GetParam();
+    if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
+    if (office::SuiteProgram().empty()) GTEST_SKIP() << "the office suite is not installed";
+    core::Settings().KeepBookFormat = false;
+    core::Settings().ReformatHTML = true;
+    const std::string input = HeadInput(route, name);
+    ASSERT_FALSE(input.empty()) << "the " << route << " of " << name << " could not be made";
+    const std::string html0 = OpenAndKeep(input, "reformat_" + route + "_" + name + ".html0");
+    ASSERT_FALSE(html0.empty()) << ::testing::PrintToString(messages);
+    const CorpusBook& book = BookNamed(CorpusName(name));
+    const Figures f = Measure(book, html0, SourceOf("txt", book));
+    Print(route, name, f);
+    EXPECT_GE(f.Kept(), 99.0);
+    EXPECT_EQ(f.chaptersFound, f.chapters);
+    EXPECT_LE(f.glue.Percent(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, CorpusReformat,
+                         ::testing::Combine(::testing::Values("rtf", "doc"),
+                                            ::testing::Values("kto", "colonel_subtitle",
+                                                              "kapitan_oneline")),
+                         CaseName);
+
 // --- letters that the book's code page lacks ---
 
 // The book's own words with such letters, in its page (named entities there).
