@@ -145,15 +145,16 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
          "f15ef93b6af060a9"},
         // Its footnotes' numbers ("1" alone before each note) are no titles.
         // The row of dots under its first chapter's epigraph, which stands
-        // for the lines left out, keeps its length in the device books.
+        // for the lines left out, keeps its length in the book and its
+        // device books.
         {"kapitan.txt", "53ad8aa3793beec0", "ea75fedd8fe6676f", "a260f1354858137c",
-         "5b5e9393b924150d"},
+         "350f38d1f6fdff3a"},
         // The page's Zürich, château, fête and Rhône are kept as references;
         // its pictures, not beside it, are left out and leave no frame.
         // (Both books' advanced hashes changed when a chapter after another's
         // text on one page began a page and a contents entry of its own.)
-        {"colonel.htm", "574341324a519673", "ac8a25e901669754", "b318319924c3ec7b",
-         "849f68586f9a7da4"},
+        {"colonel.htm", "dfc20841ecfe9118", "55bef2b02633d327", "04093f98ac62d45d",
+         "7ab37fa6a33411cf"},
     };
     for (const Golden& g : books) {
         SCOPED_TRACE(g.book);
