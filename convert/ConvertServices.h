@@ -23,6 +23,9 @@ struct TxtEngineRequest {
     // to the markup-preserving engine with the option text.
     std::string PassOption = {};
     bool LitSource = false;
+    // The source gives each paragraph as one line (the office suite's text,
+    // a document's own text): no line is joined to the next.
+    bool LinesAreParagraphs = false;
 };
 
 // The conversion routines' steps that higher folders do (the plain-text

@@ -109,7 +109,9 @@ std::string ConvertDocWithoutWordToHtml0(core::BookSession& book, const std::str
         ExtractTextFromHtml(text, {}, "");
         core::WriteWholeFile(workFile, text);
         text.clear();
-        outputPath = ConversionSteps()->ConvertTxtToHtml0({&book, workFile, false, ""});
+        TxtEngineRequest request{&book, workFile, false, ""};
+        request.LinesAreParagraphs = true;
+        outputPath = ConversionSteps()->ConvertTxtToHtml0(request);
         if (!outputPath.empty() && core::FileExists(outputPath)) result = outputPath;
     }
     core::DeleteFiles(workFile);

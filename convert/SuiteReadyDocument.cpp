@@ -12,6 +12,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "textlib/CharsetDetection.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/RtfOutsideContent.h"
 
@@ -60,6 +61,8 @@ SuiteReadyDocument::SuiteReadyDocument(const std::string& documentPath) : path_(
         text =
             WithOwnStyleSheetsInside(text, core::FileOperation(core::FaFolderPart, documentPath));
         leftOut = textlib::RemoveOutsideLoads(text);
+        // A page that names no charset is read in the one its text shows.
+        textlib::DeclarePageCharset(text);
     }
     // A document of none of the processor's own kinds is a page, whose
     // style sheets are looked for.

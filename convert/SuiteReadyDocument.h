@@ -4,7 +4,8 @@
 // A page loses what would load from another place (textlib's
 // RemoveOutsideLoads); a rich-text document its outside fields and its
 // PostScript and PDF pictures (textlib's RtfOutsideContent). The pictures
-// left out are told to the book's session.
+// left out are told to the book's session. A page that declares no charset
+// is declared in the one its text shows (textlib's DeclarePageCharset).
 #include <string>
 #include <vector>
 

@@ -293,6 +293,64 @@ bool TakeLabelledHead(const std::string& text, AuthorTitleSearch& search) {
     return true;
 }
 
+bool IsLabelledLine(const std::string& line) {
+    std::string value;
+    return textlib::LabelledHeadField(WordElementPlainText(line), value) !=
+           textlib::HeadField::None;
+}
+
+// The element's lines, each an element of its own (empty ones left out);
+// its own end tag follows in the text.
+std::string LinesApart(const std::string& element, const std::string& startTag) {
+    const bool preformatted = element.find(PreformattedMark) != std::string::npos;
+    const std::string tag = preformatted ? startTag + PreformattedMark : startTag;
+    std::vector<std::string> lines;
+    LineStyleState style;
+    for (size_t from = 0;;) {
+        const size_t mark = element.find(LineBreakMark, from);
+        std::string line = element.substr(from, mark == std::string::npos ? mark : mark - from);
+        BalanceLineStyleTags(line, style);
+        for (const char* pattern : {"<p[^>]*>", "<h[^>]*>"})
+            line = core::RegExpReplace(line, pattern, "", true);
+        std::erase(line, PreformattedMark);
+        if (!textlib::IsEmptyWordText(line)) lines.push_back(tag + line);
+        if (mark == std::string::npos) break;
+        from = mark + 1;
+    }
+    const std::string endTag = startTag.find("<h") != std::string::npos ? "</h>" : "</p>";
+    std::string out;
+    for (const std::string& line : lines) out += (out.empty() ? "" : endTag) + line;
+    return out;
+}
+
+// A labelled line after the element's first one.
+bool HoldsLaterLabelledLine(const std::string& element) {
+    for (size_t at = element.find(LineBreakMark); at != std::string::npos;
+         at = element.find(LineBreakMark, at + 1)) {
+        const size_t next = element.find(LineBreakMark, at + 1);
+        if (IsLabelledLine(
+                element.substr(at + 1, next == std::string::npos ? next : next - at - 1)))
+            return true;
+    }
+    return false;
+}
+
+// The text with the head's elements that hold a labelled line after their
+// first one (a processor that kept a text's line ends as line breaks) set
+// apart line by line, as other publishers' headers stand.
+std::string WithLabelledLinesApart(const std::string& text) {
+    std::string out;
+    size_t copied = 0;
+    ElementWalk walk(text, 0);
+    while (walk.Next()) {
+        if (!HoldsLaterLabelledLine(walk.Element)) continue;
+        out.append(text, copied, walk.Position - copied);
+        out += LinesApart(walk.Element, walk.Tag);
+        copied = walk.Position + walk.Element.size();
+    }
+    return out.append(text, copied, std::string::npos);
+}
+
 void Search(const std::string& text, AuthorTitleSearch& search) {
     if (TakeLabelledHead(text, search)) return;
     auto& state = WordPipeline();
@@ -371,7 +429,11 @@ std::string WordElementPlainText(std::string text) {
 
 void DetectWordBookAuthorAndTitle(std::string& text) {
     AuthorTitleSearch search;
-    Search(text, search);
+    std::string apart = WithLabelledLinesApart(text);
+    if (apart != text && TakeLabelledHead(apart, search))
+        text = std::move(apart);
+    else
+        Search(text, search);
     PlacePlaceholders(text, search);
     textlib::NormalizeBookAuthorNames();
 }

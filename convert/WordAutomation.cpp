@@ -160,7 +160,9 @@ std::string ConvertWithWordAsTextToHtml0(core::BookSession& book, const std::str
         if (!core::FileExists(textFile) && ready.LeaveOutPictures())
             SaveWith(*app, ready.Path(), textFile, office::FormatText, winapi::Utf8CodePage);
         if (core::FileExists(textFile)) {
-            outputPath = ConversionSteps()->ConvertTxtToHtml0({&book, textFile, false, ""});
+            TxtEngineRequest request{&book, textFile, false, ""};
+            request.LinesAreParagraphs = true;
+            outputPath = ConversionSteps()->ConvertTxtToHtml0(request);
             if (!outputPath.empty() && core::FileExists(outputPath)) result = outputPath;
         }
     } else {

@@ -38,8 +38,21 @@ bool HoldsControls(const Units& units) {
     return controls * 100 > units.size();
 }
 
+// A big-endian UTF-16 text, with its byte-order mark or without: its bytes
+// swapped read as the other order's, and its characters are a text's.
+bool IsBigEndianText(std::string_view bytes) {
+    std::string swapped;
+    swapped.reserve(bytes.size());
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) swapped += {bytes[i + 1], bytes[i]};
+    if (!bytes.starts_with("\xFE\xFF") && !winapi::IsTextUnicode(swapped)) return false;
+    std::u16string units = winapi::MultiByteToWideChar(winapi::Utf16CodePage, swapped);
+    if (!units.empty() && units.front() == 0xFEFF) units.erase(0, 1);
+    return !units.empty() && !HoldsControls(units);
+}
+
 bool LooksLikeBinary(std::string_view bytes) {
     if (bytes.empty()) return false;
+    if (IsBigEndianText(bytes)) return false;
     // The statistical test takes much binary data for UTF-16 as well: such
     // a text is one only when its characters are a text's.
     if (winapi::IsTextUnicode(bytes)) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "core/BookSession.h"
 #include "core/FileExtension.h"
@@ -110,11 +111,29 @@ core::LeftOutBecause WhyNotFound(const std::string& shown) {
                                         : core::LeftOutBecause::NotInTheDocumentsFolder;
 }
 
-std::string FullTag(const std::string& tag, const std::string& name, bool binary) {
+// The frame the office suite gives a picture it could not load, whatever
+// the picture's size.
+constexpr const char* SuiteFrameWidth = "76";
+constexpr const char* SuiteFrameHeight = "38";
+
+// The size the tag is to show the picture at: the one it gives, or the
+// picture's own in place of the suite's frame.
+std::pair<std::string, std::string> ShownSize(const std::string& width, const std::string& height,
+                                              const std::string& path, bool suiteTag) {
+    float ownWidth = 0, ownHeight = 0;
+    if (!suiteTag || width != SuiteFrameWidth || height != SuiteFrameHeight ||
+        !GetPictureSize(path, ownWidth, ownHeight))
+        return {width, height};
+    return {WholeNumber(ownWidth), WholeNumber(ownHeight)};
+}
+
+std::string FullTag(const std::string& tag, const std::string& name, const std::string& path,
+                    const RelocateRequest& request) {
+    const bool binary = request.BinaryAttributeNames;
     auto value = [&](const char* attribute) {
         return textlib::GetAttributeValue(tag, attribute, binary);
     };
-    const std::string width = value("width"), height = value("height");
+    const auto [width, height] = ShownSize(value("width"), value("height"), path, request.SuiteTag);
     std::string out = "IMG";
     if (!width.empty() || !height.empty()) {
         out += " style=\"";
@@ -173,10 +192,9 @@ std::string RelocateImgTagPicture(core::BookSession& book, const std::string& ta
                                   const RelocateRequest& request) {
     const std::string src = textlib::GetAttributeValue(tag, "src", request.BinaryAttributeNames);
     if (src.empty() && request.DropWithoutSrc) return "";
-    std::string name;
+    std::string name, path;
     if (!src.empty()) {
-        const std::string path =
-            textlib::ResolvePicturePath(book, src, true, book.LoadedFolder, true, "");
+        path = textlib::ResolvePicturePath(book, src, true, book.LoadedFolder, true, "");
         if (path.empty() || !core::FileExists(path)) {
             // Not found where the book's pictures may come from: it is left
             // out, and leaves no empty frame in the book.
@@ -191,8 +209,8 @@ std::string RelocateImgTagPicture(core::BookSession& book, const std::string& ta
             if (name.empty()) return "";
         }
     }
-    std::string out = request.ShortForm ? "IMG src=\"" + name + "\""
-                                        : FullTag(tag, name, request.BinaryAttributeNames);
+    std::string out =
+        request.ShortForm ? "IMG src=\"" + name + "\"" : FullTag(tag, name, path, request);
     if (!request.WithoutAngles) out = "<" + out + ">";
     if (counter >= 0) ++counter;
     return out;

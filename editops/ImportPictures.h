@@ -32,6 +32,9 @@ struct RelocateRequest {
     bool WithoutAngles = false;
     bool BinaryAttributeNames = false;
     bool ShortForm = false;
+    // The tag is the office suite's page: the frame it gives a picture it
+    // could not load (76 by 38) shows the picture at its own size.
+    bool SuiteTag = false;
 };
 // The tag rebuilt around a copy of its picture in the book's work folder,
 // named prefix + (counter + 1) + extension, or at random while the counter

@@ -66,6 +66,7 @@ std::string WordPipelineEditing::RelocateWordPicture(const std::string& tag, int
     request.WithoutAngles = true;
     request.BinaryAttributeNames = true;
     request.ShortForm = shortForm;
+    request.SuiteTag = true;
     // The processor's pictures go to the program's book.
     return RelocateImgTagPicture(core::Session(), tag, counter, request);
 }

@@ -9,6 +9,7 @@
 #include "core/StringHelpers.h"
 #include "importers/ImportersHooks.h"
 #include "importers/LineEnds.h"
+#include "platform/winapi/CodePages.h"
 #include "textlib/HtmlTags.h"
 
 namespace importers {
@@ -36,6 +37,37 @@ std::string PreviewPart(const std::string& fileText) {
     if (div != std::string::npos) text.resize(div);
     text = core::RegExpReplace(text, "<A[^>]*>", " ", false);
     return core::RegExpReplace(text, "</A>", " ", false);
+}
+
+// The code pages of the Cyrillic charsets that a book read in the working
+// page may be given afterwards.
+int32_t CyrillicCodePage(const std::string& charset) {
+    const std::string c = core::LowerAscii(charset);
+    if (c == "koi8-r") return 20866;
+    if (c == "koi8-u") return 21866;
+    if (c == "iso-8859-5") return 28595;
+    return 0;
+}
+
+bool IsWorkingCharset(const std::string& charset) {
+    const std::string c = core::LowerAscii(charset);
+    return c.empty() || c == "windows-1251";
+}
+
+// The signs that the import writes in the working page whatever page the
+// text was in: the ellipsis it makes of three stops and the guillemets it
+// makes of doubled angle brackets. A page that reads their bytes as a
+// box-drawing sign or a control ("\x85" is a corner in KOI8-R) would show
+// that in their place: they become the references of what they are.
+void KeepImportSigns(std::string& text, int32_t codePage) {
+    static const std::pair<char, const char*> signs[] = {
+        {'\x85', "&#8230;"}, {'\xAB', "&#171;"}, {'\xBB', "&#187;"}};
+    for (const auto& [byte, reference] : signs) {
+        const std::u16string read = winapi::MultiByteToWideChar(codePage, std::string(1, byte));
+        const char16_t c = read.empty() ? 0 : read[0];
+        const bool noSign = (c >= 0x80 && c < 0xA0) || (c >= 0x2500 && c < 0x25A0);
+        if (noSign) core::ReplaceAll(text, std::string(1, byte), reference);
+    }
 }
 
 }  // namespace
@@ -77,7 +109,11 @@ std::string CharsetMetaTag(const std::string& charset) {
 
 std::string EncodingPreviewText(const std::string& fileText, const std::string& charset) {
     std::string text = PreviewPart(fileText);
-    RemoveAll(text, FirstMetaTag(text));
+    const std::string oldTag = FirstMetaTag(text);
+    const int32_t page = CyrillicCodePage(charset);
+    if (page != 0 && IsWorkingCharset(textlib::GetAttributeValue(oldTag, "charset", false)))
+        KeepImportSigns(text, page);
+    RemoveAll(text, oldTag);
     return CharsetMetaTag(charset) + text;
 }
 
@@ -88,6 +124,8 @@ std::optional<std::string> TextWithCharset(const std::string& fileText,
     const std::string oldCharset = textlib::GetAttributeValue(oldTag, "charset", false);
     if (core::LowerAscii(oldCharset) == core::LowerAscii(charset)) return std::nullopt;
     std::string text = fileText;
+    if (const int32_t page = CyrillicCodePage(charset); page != 0 && IsWorkingCharset(oldCharset))
+        KeepImportSigns(text, page);
     if (!oldTag.empty()) {
         core::ReplaceAll(text, oldTag, tag);
         return text;

@@ -1,6 +1,7 @@
 #include "importers/PdfImport.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -157,6 +158,11 @@ void ProtectLinksAndPictures(std::string& text) {
     text = core::RegExpReplace(text, "<(IMG[^>]*>)", open + "$1" + close, true);
     core::ReplaceAll(text, ">" + close, close);
     core::ReplaceAll(text, "</a>", open + "/a" + close);
+    // The tool's italics and bold, as the page prints them.
+    for (const char* style : {"i", "b"}) {
+        core::ReplaceAll(text, std::string("<") + style + ">", open + style + close);
+        core::ReplaceAll(text, std::string("</") + style + ">", open + "/" + style + close);
+    }
 }
 
 void RestoreLinksAndPictures(std::string& text) {
@@ -164,6 +170,8 @@ void RestoreLinksAndPictures(std::string& text) {
     core::ReplaceAll(text, std::string(1, PdfKeptClose), ">");
     core::ReplaceAll(text, "<a", "<A");
     core::ReplaceAll(text, "</a", "</A");
+    core::ReplaceRowsInTurn(text,
+                            {{"<i>", "<I>"}, {"</i>", "</I>"}, {"<b>", "<B>"}, {"</b>", "</B>"}});
     core::ReplaceAll(text, "href=\"tmp.html", "href=\"");
 }
 
@@ -436,15 +444,57 @@ size_t NamedElementEnd(const std::string& text, size_t at) {
 
 }  // namespace
 
+namespace {
+
+// The italic and bold tags of the tool's text; the length of the one at
+// `at`, or 0.
+size_t StyleTagAt(const std::string& text, size_t at) {
+    for (const char* tag : {"<I>", "</I>", "<B>", "</B>"})
+        if (text.compare(at, std::strlen(tag), tag) == 0) return std::strlen(tag);
+    return 0;
+}
+
+// A line set in bold throughout is a heading, which the title rules read
+// by its words: its bold goes (the title's own look stands for it).
+void DropBoldOfWholeLines(std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string_view line = std::string_view(text).substr(at, end - at);
+        const size_t first = line.find_first_not_of(' ');
+        const size_t last = line.find_last_not_of(" \r\n");
+        const std::string_view trimmed = last == std::string_view::npos
+                                             ? std::string_view()
+                                             : line.substr(first, last + 1 - first);
+        const bool bold = trimmed.size() > 7 && trimmed.starts_with("<B>") &&
+                          trimmed.find("</B>") == trimmed.size() - 4;
+        if (!bold) {
+            out.append(line);
+        } else {
+            out.append(line.substr(0, first));
+            out.append(trimmed.substr(3, trimmed.size() - 7));
+            out.append(line.substr(last + 1));
+        }
+        at = end;
+    }
+    text = std::move(out);
+}
+
+}  // namespace
+
 std::vector<std::string> ProtectLinkTags(std::string& text) {
     std::erase(text, bookdoc::LinkOpenMark);
     std::erase(text, bookdoc::LinkCloseMark);
+    DropBoldOfWholeLines(text);
     std::vector<std::string> tags;
     std::string out;
     out.reserve(text.size());
     size_t copied = 0;
-    for (size_t at = text.find("<A "); at != std::string::npos; at = text.find("<A ", at + 1)) {
-        const size_t end = NamedElementEnd(text, at);
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        const size_t style = StyleTagAt(text, at);
+        const size_t end = style > 0 ? at + style : NamedElementEnd(text, at);
         if (end == std::string::npos) continue;
         out.append(text, copied, at - copied);
         out += bookdoc::LinkOpenMark + std::to_string(tags.size()) + bookdoc::LinkCloseMark;

@@ -48,10 +48,12 @@ void RemovePageMarks(std::string& text);
 std::string PdfToolHtmlToText(std::string html, bool utf8);
 
 // The kept A elements of the text that name a place (a note's mark or
-// number, an anchor) stand in it, whole, as the import's link marks around
-// their number in the list returned: the text engine reads a line that holds
-// one as text and looks past the marks, so that a note's mark stays inside
-// its paragraph. Link marks already in the text go.
+// number, an anchor), and its italic and bold tags, stand in it, whole, as
+// the import's link marks around their number in the list returned: the
+// text engine reads a line that holds one as text and looks past the marks,
+// so that a note's mark stays inside its paragraph and the italics come in
+// as italics. A line in bold throughout (a heading) loses its bold, which
+// the title rules stand for. Link marks already in the text go.
 std::vector<std::string> ProtectLinkTags(std::string& text);
 // The tags back in the book the engine wrote.
 void RestoreLinkTags(std::string& html, const std::vector<std::string>& tags);

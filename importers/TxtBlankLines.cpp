@@ -123,14 +123,17 @@ class StartsWriter {
 
 // The ends of a sentence and the openings of one, at a line's end and at
 // the next line's start (dashes still as the text writes them).
+// The guillemets close and open a quotation either way round (German books
+// write them "\xBB...\xAB").
 bool EndsLineSentence(unsigned char c) {
     return c == '.' || c == '!' || c == '?' || c == ':' || c == ';' || c == ')' || c == 133 ||
-           c == '"' || c == 148 || c == 187;
+           c == '"' || c == 148 || c == 171 || c == 187;
 }
 
 bool OpensLineSentence(unsigned char c) {
-    return textlib::IsUpperCaseLetter(c) || (c >= '0' && c <= '9') || c == '"' || c == '-' ||
-           c == '[' || c == '(' || c == 147 || c == 150 || c == 151 || c == 171;
+    return textlib::IsUpperCaseLetter(c) || (c >= '0' && c <= '9') || c == '"' || c == '\'' ||
+           c == '-' || c == '[' || c == '(' || c == 132 || c == 147 || c == 150 || c == 151 ||
+           c == 171 || c == 187;
 }
 
 // Lines that follow each other without a blank line between them.

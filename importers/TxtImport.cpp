@@ -24,9 +24,11 @@
 #include "importers/LineEnds.h"
 #include "importers/TxtBlankLines.h"
 #include "importers/TxtLineRoutines.h"
+#include "platform/winapi/CodePages.h"
 #include "platform/winapi/LargeMemory.h"
 #include "textlib/CharsetDetection.h"
 #include "textlib/HtmlTextState.h"
+#include "textlib/Language.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/TextStructure.h"
 #include "textlib/Typography.h"
@@ -363,11 +365,32 @@ int32_t CountLineBreaks(const std::string& t) {
     return core::CountSubstring(t, CrLf, true);
 }
 
+// A document's text whose lines run past any printed line: one in twenty
+// of its lines or more is longer than a page is wide, so each line is one
+// of its paragraphs (a document of a wrapped text gives its printed lines).
+constexpr size_t PrintedLineWidth = 120;
+
+bool HoldsUnwrappedLines(const std::string& text) {
+    size_t lines = 0, longLines = 0;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const size_t length = end - at - (end > at && text[end - 1] == '\r' ? 1 : 0);
+        if (length > 0) ++lines;
+        if (length > PrintedLineWidth) ++longLines;
+        at = end + 1;
+    }
+    return lines > 0 && longLines * 20 >= lines;
+}
+
 // Step 14: the mode a setting chooses; false when the analysis must run.
 bool ChooseModeFromSetting(Run& run) {
     const std::string& type = core::Settings().LastFormatType;
     TxtPreparation& prep = run.prep;
-    if (type == "auto") {
+    if (type == "auto" && run.request.LinesAreParagraphs && HoldsUnwrappedLines(run.text)) {
+        // A document's text: its lines are its paragraphs, whatever they hold.
+        prep.Mode = ModeLineEnds;
+    } else if (type == "auto") {
         if (static_cast<int64_t>(run.text.size()) >= AutoAnalysisMinBytes) return false;
         prep.Mode = ModeAdvanced;
     } else if (type == "tabulators") {
@@ -412,23 +435,82 @@ LineFigures MeasureLines(const Run& run) {
     return f;
 }
 
-bool IsLetterByte(char c) {
-    const auto code = static_cast<unsigned char>(c);
-    return textlib::IsUpperCaseLetter(code) || textlib::IsLowerCaseLetter(code);
-}
+// The letters of a word in the book's code page: its bytes 192 to 255, its
+// other cased letters ("\xB8" of Windows-1251, "\x9C" of Windows-1252) and
+// the character references of letters the page lacks, which the decoding
+// wrote for them ("l&#224;").
+class WordLetters {
+  public:
+    explicit WordLetters(int32_t codePage)
+        : lower_(winapi::LowerCaseTable(codePage)), upper_(winapi::UpperCaseTable(codePage)) {}
 
-// The word that ends at `end` (exclusive) and the one that starts at `start`.
-std::string WordBefore(const std::string& t, size_t end) {
-    size_t from = end;
-    while (from > 0 && IsLetterByte(t[from - 1])) --from;
-    return t.substr(from, end - from);
-}
+    // The length of the letter at `at`: 1, a reference's, or 0.
+    size_t LetterAt(const std::string& t, size_t at) const {
+        if (at >= t.size()) return 0;
+        if (IsLetterByte(static_cast<unsigned char>(t[at]))) return 1;
+        return ReferenceAt(t, at);
+    }
+    // The length of the letter that ends at `end` (exclusive), or 0.
+    size_t LetterBefore(const std::string& t, size_t end) const {
+        if (end == 0) return 0;
+        if (IsLetterByte(static_cast<unsigned char>(t[end - 1]))) return 1;
+        if (t[end - 1] != ';') return 0;
+        const size_t amp = t.rfind('&', end - 1);
+        return amp != std::string::npos && end - amp <= LongestReference &&
+                       ReferenceAt(t, amp) == end - amp
+                   ? end - amp
+                   : 0;
+    }
+    // The word that ends at `end` (exclusive) and the one that starts at `start`.
+    std::string WordBefore(const std::string& t, size_t end) const {
+        size_t from = end;
+        for (size_t n = LetterBefore(t, from); n > 0; n = LetterBefore(t, from)) from -= n;
+        return t.substr(from, end - from);
+    }
+    std::string WordAfter(const std::string& t, size_t start) const {
+        size_t to = start;
+        for (size_t n = LetterAt(t, to); n > 0; n = LetterAt(t, to)) to += n;
+        return t.substr(start, to - start);
+    }
+    // In lower case, the references of Latin capitals too.
+    std::string Lower(const std::string& word) const {
+        std::string out;
+        out.reserve(word.size());
+        for (size_t i = 0; i < word.size(); ++i) {
+            const size_t n = word[i] == '&' ? ReferenceAt(word, i) : 0;
+            if (n == 0) {
+                out += static_cast<char>(lower_[static_cast<unsigned char>(word[i])]);
+                continue;
+            }
+            const long code = std::strtol(word.c_str() + i + 2, nullptr, 10);
+            const bool latinCapital = code >= 0xC0 && code <= 0xDE && code != 0xD7;
+            out += "&#" + std::to_string(latinCapital ? code + 0x20 : code) + ";";
+            i += n - 1;
+        }
+        return out;
+    }
 
-std::string WordAfter(const std::string& t, size_t start) {
-    size_t to = start;
-    while (to < t.size() && IsLetterByte(t[to])) ++to;
-    return t.substr(start, to - start);
-}
+  private:
+    static constexpr size_t LongestReference = 8;  // "&#65535;"
+    bool IsLetterByte(unsigned char c) const {
+        return std::isalpha(c) || c >= 0xC0 || (c >= 0x80 && (lower_[c] != c || upper_[c] != c));
+    }
+    // "&#" digits ";" of a letter's code (Latin, Greek, Cyrillic and beyond);
+    // its length, or 0.
+    static size_t ReferenceAt(const std::string& t, size_t at) {
+        if (t.compare(at, 2, "&#") != 0) return 0;
+        size_t end = at + 2;
+        long code = 0;
+        while (end < t.size() && end - at < LongestReference &&
+               std::isdigit(static_cast<unsigned char>(t[end])))
+            code = code * 10 + (t[end++] - '0');
+        if (end == at + 2 || end >= t.size() || t[end] != ';') return 0;
+        const bool letter = code >= 0xC0 && code != 0xD7 && code != 0xF7 && code < 0x2000;
+        return letter ? end + 1 - at : 0;
+    }
+    const unsigned char* lower_;
+    const unsigned char* upper_;
+};
 
 // The words of the text (lower case), and those it writes with a hyphen
 // inside a line ("to-morrow").
@@ -440,20 +522,21 @@ bool BrokenAt(const std::string& t, size_t at) {
     return t.compare(at, 3, "-\r\n") == 0;
 }
 
-TextWords CollectWords(const std::string& t) {
+TextWords CollectWords(const std::string& t, const WordLetters& letters) {
     TextWords w;
     for (size_t at = 0; at < t.size();) {
-        if (!IsLetterByte(t[at])) {
+        if (letters.LetterAt(t, at) == 0) {
             ++at;
             continue;
         }
         const size_t start = at;
-        const std::string word = core::LowerAnsi(WordAfter(t, at));
-        at += word.size();
+        const std::string raw = letters.WordAfter(t, at);
+        const std::string word = letters.Lower(raw);
+        at += raw.size();
         // The parts of a word broken at a line end are no words of their own.
         if (!BrokenAt(t, at) && !(start >= 3 && BrokenAt(t, start - 3))) w.plain.insert(word);
-        if (at + 1 < t.size() && t[at] == '-' && IsLetterByte(t[at + 1]))
-            w.hyphenated.insert(word + "-" + core::LowerAnsi(WordAfter(t, at + 1)));
+        if (at + 1 < t.size() && t[at] == '-' && letters.LetterAt(t, at + 1) > 0)
+            w.hyphenated.insert(word + "-" + letters.Lower(letters.WordAfter(t, at + 1)));
     }
     return w;
 }
@@ -462,8 +545,9 @@ TextWords CollectWords(const std::string& t) {
 // the text writes it so elsewhere, or never writes the two run together
 // while one of them is a word of its own ("window-" "panes"); a word broken
 // at its syllables ("some-" "thing", "exam-" "ple") loses it.
-bool KeepsHyphen(const TextWords& w, const std::string& left, const std::string& right) {
-    const std::string l = core::LowerAnsi(left), r = core::LowerAnsi(right);
+bool KeepsHyphen(const TextWords& w, const WordLetters& letters, const std::string& left,
+                 const std::string& right) {
+    const std::string l = letters.Lower(left), r = letters.Lower(right);
     if (l.empty() || r.empty()) return false;
     if (w.hyphenated.count(l + "-" + r)) return true;
     if (w.plain.count(l + r)) return false;
@@ -476,7 +560,8 @@ bool KeepsHyphen(const TextWords& w, const std::string& left, const std::string&
 // where a paragraph starts.
 void JoinHyphenatedWords(std::string& t) {
     const std::string_view breakAfter = "-\r\n";
-    const TextWords words = CollectWords(t);
+    const WordLetters letters(textlib::GetLanguageCodePage());
+    const TextWords words = CollectWords(t, letters);
     std::string out;
     out.reserve(t.size());
     size_t copied = 0;
@@ -486,7 +571,8 @@ void JoinHyphenatedWords(std::string& t) {
         const size_t next = at + breakAfter.size();
         const char after = next < t.size() ? t[next] : '\r';
         if (before == ' ' || before == '-' || after == ' ' || after == '\r') continue;
-        const bool keep = KeepsHyphen(words, WordBefore(t, at), WordAfter(t, next));
+        const bool keep =
+            KeepsHyphen(words, letters, letters.WordBefore(t, at), letters.WordAfter(t, next));
         out.append(t, copied, at - copied + (keep ? 1 : 0));
         copied = next;
     }
@@ -495,12 +581,15 @@ void JoinHyphenatedWords(std::string& t) {
     t = std::move(out);
 }
 
+// The guillemets close and open quotations either way round.
 bool EndsSentence(unsigned char c) {
-    return c == '.' || c == '!' || c == '?' || c == 133 || c == '"' || c == 148 || c == 187;
+    return c == '.' || c == '!' || c == '?' || c == 133 || c == '"' || c == 148 || c == 171 ||
+           c == 187;
 }
 
 bool OpensSentence(unsigned char c) {
-    return textlib::IsUpperCaseLetter(c) || c == '"' || c == 147 || c == 171 || c == '-';
+    return textlib::IsUpperCaseLetter(c) || c == '"' || c == 132 || c == 147 || c == 171 ||
+           c == 187 || c == '-';
 }
 
 // A PDF's indented lines are the paragraph starts its printed page shows

@@ -75,6 +75,9 @@ struct TxtImportRequest {
     // Skips the tag handling of the preparation.
     bool RawText = false;
     bool LitSource = false;
+    // The source gives each paragraph as one line (the office suite's text,
+    // a document's own text): no line is joined to the next.
+    bool LinesAreParagraphs = false;
     // The lower-case extension of the book being opened ("txt", "kml" ...).
     std::string InputExtension;
     // The variant for the text of a PDF file.

@@ -26,6 +26,8 @@ constexpr unsigned char Quote = '"';
 constexpr unsigned char Ellipsis = 133;
 constexpr unsigned char LeftGuillemet = 171;
 constexpr unsigned char RightGuillemet = 187;
+constexpr unsigned char LowDoubleQuote = 132;
+constexpr unsigned char LeftDoubleQuote = 147;
 constexpr size_t LongLine = 40;
 
 using Code = unsigned char;
@@ -82,6 +84,9 @@ Code SecondCode(const std::string& text) {
     return t.size() > 2 ? static_cast<Code>(t[1]) : 0;
 }
 
+bool IsAnyOf(Code c, std::string_view set) {
+    return set.find(static_cast<char>(c)) != set.npos;
+}
 bool IsCapital(Code c) {
     return textlib::IsUpperCaseLetter(c);
 }
@@ -92,11 +97,21 @@ bool IsSentenceEnd(Code c) {
     return c == '!' || c == '.' || c == ':' || c == ';' || c == '?' || c == ',' || c == Ellipsis ||
            c == RightGuillemet;
 }
-bool IsOpening(Code c) {
-    return IsCapital(c) || c == Quote || c == LeftGuillemet;
+// A German quotation closes with the left guillemet: after a stop it ends
+// the sentence.
+bool EndsQuotedSentence(const std::string& text) {
+    const size_t last = LastCharacter(text);
+    if (last == std::string::npos || last == 0 || static_cast<Code>(text[last]) != LeftGuillemet)
+        return false;
+    const size_t before = text.find_last_not_of(' ', last - 1);
+    return before != std::string::npos && IsAnyOf(static_cast<Code>(text[before]), "!.?\x85");
 }
-bool IsAnyOf(Code c, std::string_view set) {
-    return set.find(static_cast<char>(c)) != set.npos;
+// An opening double quotation mark opens a paragraph as a capital does: the
+// guillemets of either direction, the low and the curly double quotes, the
+// straight one (the apostrophe is a quote rule's, of Western texts).
+bool IsOpening(Code c) {
+    return IsCapital(c) || c == Quote || c == LeftGuillemet || c == RightGuillemet ||
+           c == LowDoubleQuote || c == LeftDoubleQuote;
 }
 
 // The quote rules, only for Western texts.
@@ -108,6 +123,7 @@ bool QuoteRuleHolds(Code first, Code last) {
     if (first == 145 || first == 146) return stop || last == 145 || last == 146;
     if (first == 147 || first == 148) return stop || (last >= 147 && last <= 148);
     if (first == LeftGuillemet) return stop || last == RightGuillemet;
+    if (first == RightGuillemet) return stop || last == LeftGuillemet;
     if (IsCapital(first))
         return last == Quote || last == '\'' || (last >= 145 && last <= 148) ||
                last == RightGuillemet;
@@ -182,7 +198,8 @@ TxtJoin Advanced(const std::string& current, std::string& next, const TxtParagra
     if (first == '[') return TxtJoin::NewParagraph;
     if (r.PdfText && IsLower(last)) return TxtJoin::Join;
     if (QuoteRuleHolds(first, last)) return TxtJoin::NewParagraph;
-    if (IsSentenceEnd(last) || (r.PdfText && EndsPrintedSentence(last)))
+    if (IsSentenceEnd(last) || EndsQuotedSentence(current) ||
+        (r.PdfText && EndsPrintedSentence(last)))
         return AfterSentenceEnd(current, next, r.PdfText);
     if (current.size() >= LongLine || next.size() >= LongLine) return TxtJoin::Join;
     return IsOpening(first) ? TxtJoin::NewParagraph : TxtJoin::Join;

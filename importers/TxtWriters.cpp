@@ -243,6 +243,28 @@ void Html0LineWriter::WriteHeading(std::string text, bool subtitle, bool noLeadi
     textlib::TxtImport().EpigraphAllowed = true;
 }
 
+namespace {
+
+// A printed book's page mark, as a page of it marks where its pages began:
+// "[Pg 10]", "[Page x]", "[p. 10]".
+bool IsPrintedPageMark(const std::string& line) {
+    const std::string bare = core::TrimBlanks(textlib::ReplaceTags(line, ""));
+    if (bare.size() < 4 || bare.front() != '[' || bare.back() != ']') return false;
+    std::string inside = core::LowerAscii(bare.substr(1, bare.size() - 2));
+    bool word = false;
+    for (const char* label : {"page", "pg.", "pg", "p."}) {
+        if (!inside.starts_with(label)) continue;
+        inside.erase(0, std::string_view(label).size());
+        word = true;
+        break;
+    }
+    inside = core::TrimBlanks(inside);
+    return word && !inside.empty() &&
+           inside.find_first_not_of("0123456789ivxlcdm") == std::string::npos;
+}
+
+}  // namespace
+
 void Html0LineWriter::WriteTxtTitle(textlib::TxtInputFile& in, const std::string& line, bool,
                                     bool noLeadingBreak, bool& subtitle, bool direct) {
     const std::string text = core::TrimBlanks(line);
@@ -261,6 +283,10 @@ void Html0LineWriter::WriteTxtTitle(textlib::TxtInputFile& in, const std::string
     }
     if (text.find(JoinedFileMark) != std::string::npos)
         return WriteHeading(text, true, noLeadingBreak, 0);
+    if (IsPrintedPageMark(text)) {
+        WriteTxtParagraph(in, text, false);
+        return;
+    }
     if (direct) return WriteHeading(text, asked, noLeadingBreak, 0);
     if (ContainsAnyAnyCase(text, core::Globals().JunkLineWords)) {
         WriteTxtParagraph(in, text, false);

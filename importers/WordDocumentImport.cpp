@@ -1,6 +1,11 @@
 #include "importers/WordDocumentImport.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <unordered_map>
 
 #include "convert/DocTextReader.h"
 #include "convert/DocumentSniffing.h"
@@ -18,6 +23,9 @@
 #include "importers/ImportersMessages.h"
 #include "importers/TxtConversion.h"
 #include "importers/TxtImport.h"
+#include "platform/imaging/Imaging.h"
+#include "textlib/CharsetDetection.h"
+#include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/HtmlTextState.h"
 
@@ -89,22 +97,47 @@ std::string KeepRtfFormat(core::BookSession& book, const std::string& inputPath,
     return result;
 }
 
-// The words of a page as its reader sees them, its head left aside (and
-// its tables, which the import drops by its setting).
-size_t WordsOfPage(std::string page) {
+// The words of a page as its reader sees them, each with how often it
+// stands, its head left aside (and its tables, which the import drops by
+// its setting).
+using WordCounts = std::unordered_map<std::string, size_t>;
+
+WordCounts WordsOfPage(std::string page) {
     if (const size_t head = core::FindNoCaseAscii(page, "</head>"); head != std::string::npos)
         page.erase(0, head);
     if (core::Settings().RemoveTables == 1)
         textlib::RemoveTagBlocks(page, "<TABLE", "</TABLE>", false, 30000, 200, false);
     convert::ExtractTextFromHtml(page, {}, "");
-    size_t words = 0;
-    bool inWord = false;
-    for (const unsigned char c : page) {
-        const bool letter = std::isalnum(c) || c >= 0xC0;
-        words += letter && !inWord;
-        inWord = letter;
+    std::erase(page, '\xAD');
+    WordCounts words;
+    std::string word;
+    for (const char c : page + " ") {
+        const auto b = static_cast<unsigned char>(c);
+        if (std::isalnum(b) || b >= 0xC0) {
+            word += c;
+        } else if (!word.empty()) {
+            ++words[core::LowerAnsi(word)];
+            word.clear();
+        }
     }
     return words;
+}
+
+size_t Total(const WordCounts& words) {
+    size_t n = 0;
+    for (const auto& [word, count] : words) n += count;
+    return n;
+}
+
+// The page's words that the book holds too: letters misread in another
+// code page make words of their own, which are none of the page's.
+size_t WordsKept(const WordCounts& page, const WordCounts& book) {
+    size_t kept = 0;
+    for (const auto& [word, count] : page) {
+        const auto found = book.find(word);
+        if (found != book.end()) kept += std::min(count, found->second);
+    }
+    return kept;
 }
 
 // A book that kept less than this share of the page's words lost text.
@@ -127,8 +160,9 @@ std::string ReformatPage(core::BookSession& book, const std::string& inputPath) 
 std::string KeepPageFormat(core::BookSession& book, const std::string& inputPath,
                            const std::string& page, std::string& target) {
     if (convert::ConvertWithWordToHtml0(book, inputPath, target, false) && IsNonEmptyFile(target)) {
-        const size_t given = WordsOfPage(page);
-        const size_t kept = WordsOfPage(core::ReadWholeFile(target));
+        const WordCounts words = WordsOfPage(page);
+        const size_t given = Total(words);
+        const size_t kept = WordsKept(words, WordsOfPage(core::ReadWholeFile(target)));
         if (kept >= given * KeptWordsShare) return target;
         std::string told =
             core::ReplaceText(MessageText(ImportMsg::TextLostBySuite), "%1", std::to_string(kept));
@@ -140,6 +174,78 @@ std::string KeepPageFormat(core::BookSession& book, const std::string& inputPath
         ShowImportFailure(inputPath, ImportMsg::FormatNotKept);
     }
     return target = ReformatPage(book, inputPath);
+}
+
+// Where the value of a tag's src attribute stands (its quotes left out);
+// false when the tag has none.
+bool SrcValueSpan(const std::string& tag, size_t& from, size_t& to) {
+    for (size_t at = core::FindNoCaseAscii(tag, "src"); at != std::string::npos;
+         at = core::FindNoCaseAscii(tag, "src", at + 3)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        size_t i = tag.find_first_not_of(" \t\r\n", at + 3);
+        if (i == std::string::npos || tag[i] != '=') continue;
+        i = tag.find_first_not_of(" \t\r\n", i + 1);
+        if (i == std::string::npos) return false;
+        const char quote = tag[i] == '"' || tag[i] == '\'' ? tag[i] : '\0';
+        from = quote ? i + 1 : i;
+        to = quote ? tag.find(quote, from) : tag.find_first_of(" \t\r\n>", from);
+        if (to == std::string::npos) to = tag.size();
+        return true;
+    }
+    return false;
+}
+
+// Why the imaging layer cannot show the picture; none when it reads it whole.
+std::optional<core::LeftOutBecause> UnreadPicture(const std::string& path) {
+    imaging::Picture picture;
+    const bool read = picture.LoadBitmap(core::ToFsPath(path));
+    if (!picture.DamageText().empty()) return core::LeftOutBecause::Damaged;
+    if (!read) return core::LeftOutBecause::NotAPictureRead;
+    return std::nullopt;
+}
+
+// The picture's copy in the book folder, under its own name or, when another
+// picture took that, a numbered one; its name there.
+std::string CopyIntoBookFolder(const core::BookSession& book, const std::string& path,
+                               std::map<std::string, std::string>& copied) {
+    if (const auto known = copied.find(path); known != copied.end()) return known->second;
+    const std::string own = core::FileOperation(core::FaFileName, path);
+    std::string name = own;
+    for (int n = 1; core::FileExists(core::JoinPath(book.BookFolder, name)); ++n)
+        name = std::to_string(n) + "_" + own;
+    core::FileOperation(core::FaCopyFiles, path, core::JoinPath(book.BookFolder, name));
+    return copied[path] = name;
+}
+
+// A page taken as it is brings the pictures of its own folder into the book
+// folder, each named there by its file name alone: the view shows them, and
+// so does the copy of the last book, which keeps the book folder's files.
+// A picture that is not there or that the imaging layer cannot read is
+// named; the pictures of other places are the gate's.
+void BringPagePictures(core::BookSession& book, const std::string& inputPath, std::string& page) {
+    const std::string folder = core::FileOperation(core::FaFolderPart, inputPath);
+    std::map<std::string, std::string> copied;
+    for (size_t at = core::FindNoCaseAscii(page, "<img"); at != std::string::npos;
+         at = core::FindNoCaseAscii(page, "<img", at + 1)) {
+        const size_t end = page.find('>', at);
+        if (end == std::string::npos) break;
+        const std::string tag = page.substr(at, end - at);
+        size_t from = 0, to = 0;
+        if (!SrcValueSpan(tag, from, to)) continue;
+        const std::string src = tag.substr(from, to - from);
+        if (src.empty() || !textlib::IsOwnAddress(src) || src.rfind("data:", 0) == 0) continue;
+        const std::string path = textlib::ResolvePicturePath(book, src, true, folder, true, "");
+        if (path.empty() || !core::FileExists(path)) {
+            core::TellPictureLeftOut(book, src, core::LeftOutBecause::NotFound);
+            continue;
+        }
+        if (const auto why = UnreadPicture(path)) {
+            core::TellPictureLeftOut(book, src, *why);
+            continue;
+        }
+        const std::string name = CopyIntoBookFolder(book, path, copied);
+        page.replace(at + from, to - from, name);
+    }
 }
 
 }  // namespace
@@ -201,9 +307,12 @@ std::string ConvertHtmlToHtml0(core::BookSession& book, const std::string& input
         const std::string copy = BookFileNamedAs(book, inputPath, ".htm");
         core::DeleteFiles(copy);
         // (What the page would run or load from other places goes where
-        // the opening takes every book.)
-        core::FileOperation(core::FaCopyFiles, inputPath, copy);
-        if (!core::FileExists(copy)) ReportFailure(book, inputPath, true);
+        // the opening takes every book.) The view reads the page in the
+        // charset its text shows, with its own pictures beside it.
+        std::string page = core::ReadWholeFile(inputPath);
+        textlib::DeclarePageCharset(page);
+        BringPagePictures(book, inputPath, page);
+        if (!core::WriteWholeFile(copy, page)) ReportFailure(book, inputPath, true);
         return copy;
     }
     std::string target = BookFileNamedAs(book, inputPath, ".html0");

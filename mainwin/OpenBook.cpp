@@ -26,6 +26,7 @@
 #include "core/TextFileCheck.h"
 #include "core/ZoomTest.h"
 #include "mainwin/ArchiveInput.h"
+#include "mainwin/Commands.h"
 #include "mainwin/LastBook.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
@@ -34,6 +35,7 @@
 #include "platform/winapi/SafeWrite.h"
 #include "platform/winapi/StringKit.h"
 #include "textlib/BookMarkupGate.h"
+#include "textlib/TextLibState.h"
 
 namespace mainwin {
 
@@ -506,6 +508,7 @@ void PrepareOpening(OpeningRequest& r) {
     r.book.PictureSourcePath.clear();
     r.book.LeftOutPictures.clear();
     r.book.SuitePictureNames.clear();
+    textlib::TextLib().CharsetUndecided = false;
     r.book.BookTitle.clear();
     r.book.BookAuthor.clear();
     if (core::IImportService* imports = BoundImportService()) imports->ForgetLastImport();
@@ -728,7 +731,11 @@ void RunImporter(OpeningRequest& r) {
         AbortOpening(r);
     else
         LoadWorkingFile(r, 1);
-    if (r.loaded) TellLeftOutPictures(r.book);
+    if (!r.loaded) return;
+    TellLeftOutPictures(r.book);
+    // A text too short to tell its Cyrillic page came in as it was: the
+    // person chooses the page in the encoding window, over the book.
+    if (textlib::TextLib().CharsetUndecided) RunCommand({"EncodingF"});
 }
 
 // Phases 2 to 4 for an input that passed the check.

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cmath>
 
 #include "core/RegExpHelpers.h"
+#include "core/StringHelpers.h"
+#include "platform/html/Codec.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/Language.h"
@@ -192,11 +196,129 @@ bool HasHighByteFrom(const std::string& text, size_t from) {
                        text.end(), [](char c) { return IsHigh(static_cast<unsigned char>(c)); });
 }
 
+// A short text shows too few letters for the shares: each Cyrillic page
+// reads its bytes as letters, and the reading that makes the likeliest
+// Russian wins. A letter is as likely as Russian prose has it, a capital
+// mostly at a word's start, and a byte that the page reads as no letter
+// is unlikely (a sign less so than a blank).
+constexpr double LetterFrequency[32] = {8.01, 1.59, 4.54, 1.70, 2.98, 8.45, 0.94,  1.65,
+                                        7.35, 1.21, 3.49, 4.40, 3.21, 6.70, 10.97, 2.81,
+                                        4.73, 5.47, 6.26, 2.62, 0.26, 0.97, 0.48,  1.44,
+                                        0.73, 0.36, 0.04, 1.90, 1.74, 0.32, 0.64,  2.01};
+
+// The odds of a word's letter case (in lower case, with a capital, in
+// capitals, or mixed as no word is), and of a byte that is no letter: a
+// sign that prose uses, another between words, another inside a word.
+struct CaseOdds {
+    double lower = std::log(0.80), capitalised = std::log(0.15), capitals = std::log(0.05);
+    double mixed = std::log(0.0001);
+    double sign = std::log(0.01), noLetter = std::log(0.002);
+    double noLetterInWord = std::log(0.00001);
+};
+
+bool IsRussianLetter(unsigned char c) {
+    return c >= 0xC0 || c == 0xA8 || c == 0xB8;
+}
+
+bool IsUpperRussian(unsigned char c) {
+    return (c >= 0xC0 && c <= 0xDF) || c == 0xA8;
+}
+
+// The Windows-1251 signs that prose holds: quotes, dashes, the ellipsis,
+// the no-break space and the numero sign.
+bool IsProseSign(unsigned char c) {
+    return c == 0x84 || c == 0x85 || (c >= 0x91 && c <= 0x97) || c == 0xA0 || c == 0xAB ||
+           c == 0xBB || c == 0xB9;
+}
+
+double LetterOdds(unsigned char letter) {
+    const int index = letter == 0xA8 || letter == 0xB8 ? 5 : (letter - 0xC0) % 32;
+    return std::log(LetterFrequency[index] / 100.0);
+}
+
+double WordCaseOdds(std::string_view word, const CaseOdds& odds) {
+    size_t upper = 0;
+    for (char c : word) upper += IsUpperRussian(static_cast<unsigned char>(c));
+    if (upper == 0) return odds.lower;
+    if (upper == word.size()) return word.size() == 1 ? odds.capitalised : odds.capitals;
+    const bool capital = upper == 1 && IsUpperRussian(static_cast<unsigned char>(word[0]));
+    return capital ? odds.capitalised : odds.mixed;
+}
+
+// The text as the page reads it (in Windows-1251) and how likely that is.
+struct PageReading {
+    std::string charset;
+    std::string text;
+    double odds = 0;
+};
+
+PageReading ReadInPage(std::string_view sample, const std::string& charset) {
+    PageReading r{charset, std::string(sample), 0};
+    if (charset != "Win1251") {
+        std::vector<uint8_t> table;
+        BuildCyrillicToCp1251Table(charset, table);
+        for (char& c : r.text) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+    }
+    static const CaseOdds odds;
+    auto letterAt = [&r](size_t i) {
+        const auto c = static_cast<unsigned char>(r.text[i]);
+        return IsLatinLetter(c) || IsRussianLetter(c);
+    };
+    for (size_t i = 0; i < r.text.size();) {
+        const auto c = static_cast<unsigned char>(r.text[i]);
+        if (!IsHigh(static_cast<unsigned char>(sample[i]))) {
+            ++i;
+            continue;
+        }
+        if (IsRussianLetter(c)) {
+            size_t end = i;
+            while (end < r.text.size() && IsRussianLetter(static_cast<unsigned char>(r.text[end])))
+                r.odds += LetterOdds(static_cast<unsigned char>(r.text[end++]));
+            r.odds += WordCaseOdds(std::string_view(r.text).substr(i, end - i), odds);
+            i = end;
+            continue;
+        }
+        const bool touching =
+            (i > 0 && letterAt(i - 1)) || (i + 1 < r.text.size() && letterAt(i + 1));
+        r.odds += IsProseSign(c) ? odds.sign : touching ? odds.noLetterInWord : odds.noLetter;
+        ++i;
+    }
+    return r;
+}
+
+constexpr const char* CyrillicPages[] = {"Win1251", "Koi8r", "CP866", "iso", "MacCyr"};
+// A reading must be this much likelier (a factor of e to the power) than
+// every other that gives other letters, or the text cannot be told apart.
+constexpr double ClearLead = 6.0;
+
+struct PageGuess {
+    std::string charset;
+    bool clear = true;
+};
+
+PageGuess LikeliestCyrillicPage(std::string_view sample) {
+    std::vector<PageReading> readings;
+    for (const char* page : CyrillicPages) readings.push_back(ReadInPage(sample, page));
+    const PageReading* best = &readings.front();
+    for (const PageReading& r : readings)
+        if (r.odds > best->odds) best = &r;
+    for (const PageReading& r : readings)
+        if (&r != best && r.text != best->text && best->odds - r.odds < ClearLead)
+            return {best->charset, false};
+    return {best->charset, true};
+}
+
+// The shares decide a text with this many characters or more; a shorter
+// one is read in each page.
+constexpr size_t ShortestSharesText = 1000;
+
 // The charset that the marker shares give, and whether they named a Cyrillic
 // page by a rule of their own rather than by default.
 struct SharesVerdict {
     std::string charset;
     bool cyrillic = false;
+    // A short text that no page reads much likelier than another.
+    bool undecided = false;
 };
 
 SharesVerdict JudgeShares(const std::string& cleanedSample, size_t length) {
@@ -215,6 +337,11 @@ SharesVerdict JudgeShares(const std::string& cleanedSample, size_t length) {
         return static_cast<double>(counts[b]) * 100.0 / static_cast<double>(base);
     };
     auto share = [&](int b) { return shareOf(b, letters); };
+    if (mostlyHigh && length < ShortestSharesText) {
+        const PageGuess guess = LikeliestCyrillicPage(cleanedSample);
+        if (!guess.clear) return {"Win1251", false, true};
+        return {guess.charset, true};
+    }
     if (ReadsAsWindows1251(share)) return {"Win1251", true};
     if (share(193) > 4 && share(207) > 4) return {"Koi8r", true};
     if (share(160) > 4 && share(207) < 0.1) return {"CP866", true};
@@ -235,9 +362,10 @@ SharesVerdict JudgeShares(const std::string& cleanedSample, size_t length) {
 // the high bytes of the whole text: inside Latin words they are a Western
 // text's accents; standing apart as words, a Cyrillic text's, judged by
 // their shares (Russian chapters after an English preface).
-std::string DetectFromText(const std::string& text, const std::string& sample) {
+std::string DetectFromText(const std::string& text, const std::string& sample, bool& undecided) {
     const SharesVerdict verdict = JudgeShares(sample, sample.size());
-    if (verdict.cyrillic) return verdict.charset;
+    undecided = verdict.undecided;
+    if (verdict.cyrillic || verdict.undecided) return verdict.charset;
     const bool highInSample = HasHighByteFrom(sample, 0);
     const bool highLater = HasHighByteFrom(text, sample.size());
     if (!highInSample && !highLater) return verdict.charset;
@@ -274,8 +402,11 @@ void DetectCharsetAndConvert(std::string& text, bool detectOnly) {
 
     const std::string sample = CleanCharsetSample(TakeCharsetSample(text));
     if (sample.size() < ShortestText) return;
-    const std::string charset = DetectFromText(text, sample);
+    bool undecided = false;
+    const std::string charset = DetectFromText(text, sample, undecided);
     BookCharset() = charset;
+    // The text stays as it came: the person chooses its page.
+    if (undecided) TextLib().CharsetUndecided = true;
 
     if (detectOnly) return;
     if (charset == "Koi8r" || charset == "CP866" || charset == "iso" || charset == "MacCyr")
@@ -289,13 +420,70 @@ int32_t DetectTextCodePage(const std::string& text) {
     if (IsUnicodeText(text)) return winapi::Utf16CodePage;
     if (!HasHighByteFrom(text, 0)) return winapi::AnsiCodePage;
     const std::string sample = CleanCharsetSample(TakeCharsetSample(text));
-    const std::string charset = sample.empty() ? "Win1251" : DetectFromText(text, sample);
+    bool undecided = false;
+    const std::string charset =
+        sample.empty() ? "Win1251" : DetectFromText(text, sample, undecided);
     if (charset == "Win1252") {
         const std::string& language = BookLanguage();
         return language == "Polish" || language == "Czech" ? 1250 : WesternCodePage;
     }
     const int32_t cyrillic = CharsetNameToCodePage(charset);
     return cyrillic != 0 ? cyrillic : winapi::AnsiCodePage;
+}
+
+namespace {
+
+bool StartsWithByteOrderMark(const std::string& html) {
+    return html.starts_with("\xEF\xBB\xBF") || html.starts_with("\xFF\xFE") ||
+           html.starts_with("\xFE\xFF");
+}
+
+// An XML declaration's encoding, as a page written as XHTML names it.
+bool DeclaresXmlEncoding(const std::string& html) {
+    const size_t at = core::FindNoCaseAscii(html, "<?xml");
+    if (at == std::string::npos || at > 16) return false;
+    const size_t end = html.find("?>", at);
+    return end != std::string::npos &&
+           core::FindNoCaseAscii(std::string_view(html).substr(at, end - at), "encoding") !=
+               std::string::npos;
+}
+
+}  // namespace
+
+bool DeclaresCharset(const std::string& html) {
+    return StartsWithByteOrderMark(html) || DeclaresXmlEncoding(html) ||
+           !html::DeclaredCharset(html).empty();
+}
+
+bool DeclarePageCharset(std::string& html) {
+    if (DeclaresCharset(html) || IsUnicodeText(html)) return false;
+    std::string charset;
+    if (IsUtf8Text(html)) {
+        charset = "utf-8";
+    } else {
+        std::string read = html;
+        DetectCharsetAndConvert(read, false);
+        const std::string found = BookCharset();
+        if (CharsetNameToCodePage(found) != 0) {
+            html = std::move(read);
+            charset = "windows-1251";
+        } else if (found == "Win1251" && HasHighByteFrom(html, 0)) {
+            charset = "windows-1251";
+        }
+    }
+    if (charset.empty()) return false;
+    const std::string meta =
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + charset + "\">";
+    for (const char* tag : {"<head", "<html"}) {
+        const size_t at = core::FindNoCaseAscii(html, tag);
+        const size_t close = at == std::string::npos ? at : html.find('>', at);
+        if (close != std::string::npos) {
+            html.insert(close + 1, meta);
+            return true;
+        }
+    }
+    html.insert(0, meta);
+    return true;
 }
 
 std::string TakeCharsetSample(const std::string& text) {

@@ -20,6 +20,18 @@ namespace textlib {
 // converted even when `detectOnly`.
 void DetectCharsetAndConvert(std::string& text, bool detectOnly);
 
+// The page names its charset: a byte-order mark, an XML declaration's
+// encoding, or a meta tag's charset.
+bool DeclaresCharset(const std::string& html);
+
+// A page that declares no charset is given the one its text shows, so that
+// every reader of it (the office suite, the view) reads the page as the
+// text detection does: a page in a Cyrillic page other than Windows-1251 is
+// brought into Windows-1251, and that or UTF-8 is declared in a meta tag.
+// A Western page, one that declares its charset, and UTF-16 stay as they
+// are (false).
+bool DeclarePageCharset(std::string& html);
+
 // The first 10000 characters of a text as the detection samples them, the
 // tag that crosses the limit kept whole.
 std::string TakeCharsetSample(const std::string& text);

@@ -38,10 +38,23 @@ void ForEachCodePoint(const std::string& text, F&& f) {
 
 using shared::AppendReference;
 
+// UTF-16 with its high byte first: marked so (FE FF), or read as UTF-16
+// once each pair of bytes is turned round.
+bool IsBigEndianUtf16(std::string_view text) {
+    if (text.size() < 2) return false;
+    if (static_cast<unsigned char>(text[0]) == 0xFE && static_cast<unsigned char>(text[1]) == 0xFF)
+        return true;
+    if (static_cast<unsigned char>(text[0]) == 0xFF && static_cast<unsigned char>(text[1]) == 0xFE)
+        return false;
+    std::string turned(text.substr(0, std::min<size_t>(text.size(), 4096) & ~size_t{1}));
+    for (size_t i = 0; i + 1 < turned.size(); i += 2) std::swap(turned[i], turned[i + 1]);
+    return winapi::IsTextUnicode(turned) && !winapi::IsTextUnicode(text);
+}
+
 }  // namespace
 
 bool IsUnicodeText(const std::string& text) {
-    return winapi::IsTextUnicode(text);
+    return winapi::IsTextUnicode(text) || IsBigEndianUtf16(text);
 }
 
 bool HasNumericEntities(const std::string& text) {
@@ -97,6 +110,9 @@ bool CodePageToCp1251(std::string& text, int32_t codePage) {
 
 bool Utf16ToCodePage(std::string& text, int32_t codePage) {
     if (!Convertible(codePage)) return true;
+    if (IsBigEndianUtf16(text)) {
+        for (size_t i = 0; i + 1 < text.size(); i += 2) std::swap(text[i], text[i + 1]);
+    }
     std::string_view bytes = text;
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
         static_cast<unsigned char>(bytes[1]) == 0xFE)

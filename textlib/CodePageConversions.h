@@ -17,8 +17,9 @@
 
 namespace textlib {
 
-// True when the bytes look like UTF-16LE text (the platform's statistical
-// test).
+// True when the bytes look like UTF-16 text of either byte order (the
+// platform's statistical test, on the bytes as they stand and turned round,
+// or a byte-order mark).
 bool IsUnicodeText(const std::string& text);
 // True when the text holds "&#" followed by a decimal digit.
 bool HasNumericEntities(const std::string& text);
@@ -31,11 +32,11 @@ bool IsCodePageInstalled(int32_t codePage);
 // The text re-encoded from the code page to Windows-1251; false, and the text
 // unchanged, when the code page is not installed.
 bool CodePageToCp1251(std::string& text, int32_t codePage);
-// UTF-16LE bytes (a leading FF FE dropped, a trailing odd byte ignored) to the
-// code page. Always true; an unknown code page leaves the text unchanged.
-// Both conversions write a character that a single-byte page lacks as its
-// decimal numeric reference ("&#230;"): the imported book keeps the letter,
-// which the view, the search and the exports read as itself.
+// UTF-16 bytes of either byte order (a leading byte-order mark dropped, a
+// trailing odd byte ignored) to the code page. Always true; an unknown code page leaves the text
+// unchanged. Both conversions write a character that a single-byte page lacks as its decimal
+// numeric reference ("&#230;"): the imported book keeps the letter, which the view, the search and
+// the exports read as itself.
 bool Utf16ToCodePage(std::string& text, int32_t codePage);
 // UTF-8 bytes (a leading byte-order mark dropped) to the code page; NUL
 // characters removed.

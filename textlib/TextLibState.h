@@ -39,6 +39,10 @@ struct TextLibState {
     int32_t BookLocaleId = 1049;
     // The document charset while no editor document is registered.
     std::string OwnDocumentCharset = "windows-1251";
+    // A text was too short for the detection to tell its Cyrillic page from
+    // another: it was left in the working page, and the person is asked.
+    // The opening of a book clears it.
+    bool CharsetUndecided = false;
 };
 
 TextLibState& TextLib();

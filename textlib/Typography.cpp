@@ -67,10 +67,99 @@ void RemoveBlanksAroundMarks(std::string& text) {
     text.resize(w);
 }
 
-void GuillemetSpacing(std::string& text) {
-    if (BookLanguage() == "German") return;
-    ReplaceAll(text, "\xAB ", "\xAB");
-    ReplaceAll(text, " \xBB", "\xBB");
+bool IsWordByte(unsigned char c) {
+    return std::isalnum(c) || c >= 0xC0 || c == '&';
+}
+
+bool EndsWordOrSentence(unsigned char c) {
+    return IsWordByte(c) ||
+           std::string_view(".,:;!?\x85").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// Which way the book's guillemets point. Russian and French books open a
+// quotation with "\xAB" and close it with "\xBB"; German ones the other way
+// round. A mark that a word follows opens, one that a word or a stop goes
+// before closes; the book's own use decides, and French spaced marks,
+// which show neither, read as they point in Russian.
+struct QuoteMarks {
+    char open = LeftGuillemetChar, close = RightGuillemetChar;
+    char singleOpen = LeftAngle, singleClose = RightAngle;
+};
+
+QuoteMarks QuoteMarksOfBook(std::string_view text) {
+    size_t inward = 0, outward = 0;
+    for (size_t at = text.find_first_of("\xAB\xBB"); at != std::string_view::npos;
+         at = text.find_first_of("\xAB\xBB", at + 1)) {
+        const bool left = text[at] == LeftGuillemetChar;
+        const bool wordAfter =
+            at + 1 < text.size() && IsWordByte(static_cast<unsigned char>(text[at + 1]));
+        const bool wordBefore =
+            at > 0 && EndsWordOrSentence(static_cast<unsigned char>(text[at - 1]));
+        (left == wordAfter ? outward : inward) += wordAfter;
+        (left == wordBefore ? inward : outward) += wordBefore;
+    }
+    if (inward <= outward) return {};
+    return {RightGuillemetChar, LeftGuillemetChar, RightAngle, LeftAngle};
+}
+
+// No blank after an opening guillemet nor before a closing one.
+void GuillemetSpacing(std::string& text, const QuoteMarks& marks) {
+    ReplaceAll(text, std::string(1, marks.open) + " ", std::string(1, marks.open));
+    ReplaceAll(text, " " + std::string(1, marks.close), std::string(1, marks.close));
+}
+
+// The guillemet rule that German books go without: they write their
+// guillemets with the blanks they mean.
+void LanguageGuillemetSpacing(std::string& text, const QuoteMarks& marks) {
+    if (BookLanguage() == "German" && marks.open == LeftGuillemetChar) return;
+    GuillemetSpacing(text, marks);
+}
+
+void AngleQuoteSpacing(std::string& text, const QuoteMarks& marks) {
+    ReplaceAll(text, std::string(1, marks.singleOpen) + " ", std::string(1, marks.singleOpen));
+    ReplaceAll(text, " " + std::string(1, marks.singleClose), std::string(1, marks.singleClose));
+}
+
+// A row of ellipses or of dots on a line of its own stands for the lines
+// a quotation or a poem leaves out: it keeps its length. Its characters
+// are set aside as the markers 2 and 3 while the ellipses elsewhere are
+// made one; false when the text holds the markers already.
+constexpr char KeptEllipsis = '\x02', KeptDot = '\x03';
+constexpr size_t ShortestRowDots = 6;  // an ellipsis counts three
+
+bool IsRowEnd(char c) {
+    return c == '\r' || c == '\n' || c == '\x01';
+}
+
+void KeepRowAt(std::string& text, size_t from, size_t to) {
+    size_t dots = 0;
+    for (size_t i = from; i < to; ++i) {
+        const char c = text[i];
+        if (c != ' ' && c != '.' && c != EllipsisChar) return;
+        dots += c == '.' ? 1 : c == EllipsisChar ? 3 : 0;
+    }
+    if (dots < ShortestRowDots) return;
+    for (size_t i = from; i < to; ++i)
+        if (text[i] != ' ') text[i] = text[i] == '.' ? KeptDot : KeptEllipsis;
+}
+
+bool KeepEllipsisRows(std::string& text) {
+    if (text.find_first_of("\x02\x03") != std::string::npos) return false;
+    bool kept = false;
+    for (size_t at = text.find_first_of(".\x85"); at != std::string::npos;) {
+        size_t from = at, to = at;
+        while (from > 0 && !IsRowEnd(text[from - 1])) --from;
+        while (to < text.size() && !IsRowEnd(text[to])) ++to;
+        KeepRowAt(text, from, to);
+        kept = kept || text[at] == KeptDot || text[at] == KeptEllipsis;
+        at = text.find_first_of(".\x85", to);
+    }
+    return kept;
+}
+
+void RestoreEllipsisRows(std::string& text) {
+    core::ReplaceByte(text, KeptEllipsis, EllipsisChar);
+    core::ReplaceByte(text, KeptDot, '.');
 }
 
 // Tags are set aside as the marker 1 while the text between them changes,
@@ -163,11 +252,11 @@ void FixPunctuationSpacing(std::string& text) {
     ReplaceAll(text, std::string(1, EllipsisChar), "...");
     core::ReplaceByte(text, '\\', '/');
     RemoveBlanksAroundMarks(text);
-    GuillemetSpacing(text);
+    const QuoteMarks marks = QuoteMarksOfBook(text);
+    LanguageGuillemetSpacing(text, marks);
     Squeeze(text, LeftGuillemetChar);
     Squeeze(text, RightGuillemetChar);
-    ReplaceAll(text, "\x8B ", "\x8B");
-    ReplaceAll(text, " \x9B", "\x9B");
+    AngleQuoteSpacing(text, marks);
     Squeeze(text, ' ');
 }
 
@@ -177,23 +266,22 @@ void CorrectPunctuation(std::string& text, bool squeeze, bool spacingOnly, bool 
     TagShelter shelter(text);
     if (squeeze) Squeeze(text, ' ');
     if (!spacingOnly && !garbage) return;
+    const bool rowsKept = !spacingOnly && KeepEllipsisRows(text);
     RemoveBlanksAroundMarks(text);
     if (spacingOnly) return;
     const std::string ellipsis(1, EllipsisChar);
     ReplaceAll(text, "...", ellipsis);
     Squeeze(text, EllipsisChar);
     if (!keepQuotes) Squeeze(text, '"');
-    core::ReplaceRowsInTurn(text, {{" \x85", ellipsis},
-                                   {"\xAB ", "\xAB"},
-                                   {"\x8B ", "\x8B"},
-                                   {" \xBB", "\xBB"},
-                                   {" \x9B", "\x9B"},
-                                   {"\x85.", ellipsis},
-                                   {"\x85..", ellipsis},
-                                   {".\x85", ellipsis},
-                                   {"..\x85", ellipsis}});
+    const QuoteMarks marks = QuoteMarksOfBook(text);
+    ReplaceAll(text, " \x85", ellipsis);
+    GuillemetSpacing(text, marks);
+    AngleQuoteSpacing(text, marks);
+    core::ReplaceRowsInTurn(
+        text,
+        {{"\x85.", ellipsis}, {"\x85..", ellipsis}, {".\x85", ellipsis}, {"..\x85", ellipsis}});
     Squeeze(text, EllipsisChar);
-    GuillemetSpacing(text);
+    LanguageGuillemetSpacing(text, marks);
     Squeeze(text, LeftGuillemetChar);
     Squeeze(text, RightGuillemetChar);
     Squeeze(text, LeftAngle);
@@ -204,6 +292,7 @@ void CorrectPunctuation(std::string& text, bool squeeze, bool spacingOnly, bool 
     if (text.find("---") != std::string::npos)
         text = core::RegExpReplace(text, "--+-", separator, true);
     ReplaceAll(text, "&nbsp;-&nbsp;" + separator, "&nbsp;" + separator);
+    if (rowsKept) RestoreEllipsisRows(text);
 }
 
 void JoinSpacedChapterWord(std::string& text) {

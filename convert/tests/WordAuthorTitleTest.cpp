@@ -101,6 +101,17 @@ TEST_F(WordAuthorTitleTest, FirstShortParagraphsAreAuthorAndTitle) {
          NormalPara("The Road, by Ivan Petrov") + TitleMark +
              "<p class=a>       or A Journey</p></p> " + AuthorMark + "</p> " + NormalPara("Text."),
          "Ivan Petrov", "The Road"},
+        // A processor that kept a text's line ends as line breaks: the
+        // header is one element, its labelled lines among the others.
+        {"labelled lines inside one element",
+         "<p class=a>The Road, by Ivan Petrov\x19\x19This eBook is for anyone\x19\x19"
+         "Title: The Road\x19\x19"
+         "Author: Ivan Petrov\x19Release Date: 2000</p> " +
+             NormalPara("Text."),
+         "<p class=a>The Road, by Ivan Petrov</p><p class=a>This eBook is for anyone</p>" +
+             TitleMark + "</p>" + AuthorMark + "</p><p class=a>Release Date: 2000</p> " +
+             NormalPara("Text."),
+         "Ivan Petrov", "The Road"},
     };
     for (const Case& c : cases) {
         WordPipeline().AuthorFound = WordPipeline().TitleFound = false;

@@ -395,6 +395,8 @@ TEST(TextFileCheck, BinaryDataIsNoText) {
         "\xFF\xFE"
         "A\0 \0b\0o\0o\0k\0 \0o\0f\0 \0w\0o\0r\0d\0s\0.\0\r\0\n\0",
         38);
+    std::string utf16be = "\xFE\xFF";
+    for (size_t i = 2; i < utf16.size(); i += 2) utf16be += {utf16[i + 1], utf16[i]};
     const struct {
         const char* what;
         std::string bytes;
@@ -403,6 +405,8 @@ TEST(TextFileCheck, BinaryDataIsNoText) {
         {"a library", library, true},
         {"Windows-1251 text", core::AnsiText("Глава первая\r\n\tТекст книги.\x0C\r\n"), false},
         {"UTF-16 text", utf16, false},
+        {"UTF-16 text, big-endian", utf16be, false},
+        {"UTF-16 text, big-endian without its mark", utf16be.substr(2), false},
         {"a control or two in a long text",
          std::string(150, 'w') + "\x01" + std::string(50, 'w') + "\x1B", false},
         {"many controls",

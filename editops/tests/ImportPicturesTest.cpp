@@ -71,6 +71,32 @@ TEST_F(ImportPictures, RelocatedPictureIsNumberedOrRandom) {
     EXPECT_EQ(counter, -1);
 }
 
+// A thumbnail of a web page comes in at the size the page gives it, or at
+// its own where the office suite wrote its frame for a picture it did not
+// load; a page's own 76 by 38 stays.
+TEST_F(ImportPictures, AThumbnailKeepsItsOwnSizeOrThePagesSize) {
+    Picture("thumb.png", 120, 80, "PNG");
+    core::Session().LoadedFolder = book.dir.Path() + "\\";
+    RelocateRequest suite;
+    suite.SuiteTag = true;
+    const struct {
+        const char* tag;
+        RelocateRequest request;
+        const char* size;
+    } cases[] = {
+        {"<IMG src=\"thumb.png\" width=\"76\" height=\"38\">", suite, "WIDTH: 120; HEIGHT: 80"},
+        {"<IMG src=\"thumb.png\" width=\"60\" height=\"40\">", suite, "WIDTH: 60; HEIGHT: 40"},
+        {"<IMG src=\"thumb.png\" width=\"76\" height=\"38\">", {}, "WIDTH: 76; HEIGHT: 38"},
+    };
+    for (const auto& c : cases) {
+        int32_t counter = 0;
+        EXPECT_EQ(RelocateImgTagPicture(core::Session(), c.tag, counter, c.request),
+                  std::string("<IMG style=\"") + c.size + "\" src=\"FcPic_1.png\">")
+            << c.tag;
+        core::DeleteFiles(InBook("FcPic_1.png"));
+    }
+}
+
 // The book keeps only pictures the imaging layer reads whole: PostScript
 // named as a picture and a cut JPEG are left out and named, and so is a
 // picture of another place; none leaves a tag behind.

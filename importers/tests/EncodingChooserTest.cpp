@@ -68,6 +68,26 @@ TEST(EncodingChooserTest, AcceptedCharsetReplacesOrAddsTheMetaTag) {
     for (const Case& c : cases) EXPECT_EQ(TextWithCharset(c.Text, "koi8-r"), c.Expected) << c.Name;
 }
 
+// A KOI8-R text read in the working page got the import's ellipses and
+// guillemets in that page; once the person gives it its page they stay what
+// they were (KOI8-R reads their bytes as box corners), in the preview too.
+// A page that reads the bytes as letters keeps them as they are.
+TEST(EncodingChooserTest, TheImportsEllipsesAndGuillemetsKeepTheirLookInTheChosenPage) {
+    const std::string meta = "<meta content=\"text/html; charset=windows-1251\">";
+    const std::string body = "<BODY><DIV>\xCD\xD5 \x85 \xAB\xCF\xC7\xCF\xD2\xBB</DIV>";
+    const std::string kept = "<BODY><DIV>\xCD\xD5 &#8230; &#171;\xCF\xC7\xCF\xD2&#187;</DIV>";
+    EXPECT_EQ(TextWithCharset("<HTML>" + meta + body, "koi8-r"),
+              "<HTML>" + CharsetMetaTag("koi8-r") + kept);
+    EXPECT_EQ(EncodingPreviewText("<HTML>" + meta + body, "koi8-r"),
+              CharsetMetaTag("koi8-r") + "<HTML>" + kept);
+    // ISO 8859-5 reads 0xAB and 0xBB as letters, the ellipsis's byte as a control.
+    EXPECT_EQ(TextWithCharset("<HTML>" + meta + body, "iso-8859-5"),
+              "<HTML>" + CharsetMetaTag("iso-8859-5") +
+                  "<BODY><DIV>\xCD\xD5 &#8230; \xAB\xCF\xC7\xCF\xD2\xBB</DIV>");
+    EXPECT_EQ(TextWithCharset("<HTML>" + meta + body, "cp866"),
+              "<HTML>" + CharsetMetaTag("cp866") + body);
+}
+
 // Unsaved edits bring the save question: closing it changes nothing, "no"
 // goes on without saving, "yes" saves first; the file is then rewritten and
 // loaded again.

@@ -253,6 +253,121 @@ TEST_F(PdfImportTest, ToolLinesStayWhenTheOutputHasFewParagraphs) {
     EXPECT_FALSE(HasLine(many, "line 7"));
 }
 
+// The printed lines of paragraphs set from the top of a page at `y`, a line
+// 14 points below the other and the first indented; where the page's text
+// ends.
+int SetParagraphs(std::vector<testing::PlacedRun>& page, int y,
+                  const std::vector<std::vector<std::string>>& paragraphs) {
+    for (const std::vector<std::string>& lines : paragraphs)
+        for (size_t i = 0; i < lines.size(); ++i, y -= 14)
+            page.push_back({i == 0 ? 90 : 72, y, testing::PlacedRun::Roman, 12, lines[i]});
+    return y;
+}
+
+// The book holds the text as one paragraph of its own.
+bool IsParagraph(const std::string& html, const std::string& text) {
+    return html.find("&nbsp;" + text + "</DIV>") != std::string::npos;
+}
+
+// The book's author and title, centred at the top of its first page.
+void SetHead(std::vector<testing::PlacedRun>& page) {
+    page.push_back({250, 800, testing::PlacedRun::Roman, 14, "Anna Lind"});
+    page.push_back({230, 780, testing::PlacedRun::Roman, 14, "The Quiet Town"});
+}
+
+// A table printed in four columns between two paragraphs: each row is a
+// line of its own with its cells' words apart, and the paragraphs around
+// it stay whole and apart from it.
+TEST_F(PdfImportTest, ATableKeepsItsCellsApartAndEachRowIsALine) {
+    InstallTool("pdftohtml");
+    std::vector<testing::PlacedRun> page;
+    SetHead(page);
+    int y = SetParagraphs(page, 740,
+                          {{"The people of the story are named in the table below, with",
+                            "their ages, their work and the towns they came from."}});
+    const std::vector<std::vector<std::string>> rows = {
+        {"Name", "Age", "Work", "Home"},
+        {"Vernon Langford", "fourteen", "widow", "Lenox"},
+        {"Mary Ann Baker", "forty", "teacher", "Boston"},
+        {"John Lloyd", "sixty-two", "farmer", "Salem"},
+        {"Ruth Winslow", "nine", "pupil", "Lowell"},
+        {"Adam Coffin", "thirty", "sailor", "Nantucket"},
+        {"Lucy Hale", "twenty", "seamstress", "Concord"},
+        {"Eben Morse", "fifty", "miller", "Dover"},
+        {"Sarah Penn", "eighty", "widow", "Andover"},
+        {"Tom Dexter", "twelve", "errand boy", "Lynn"},
+        {"Hiram Bell", "forty-one", "smith", "Quincy"}};
+    y -= 10;
+    for (const std::vector<std::string>& row : rows) {
+        const int columns[] = {72, 200, 290, 390};
+        for (size_t c = 0; c < row.size(); ++c)
+            page.push_back({columns[c], y, testing::PlacedRun::Roman, 11, row[c]});
+        y -= 16;
+    }
+    SetParagraphs(page, y - 10,
+                  {{"When the table was read the town came together and spoke of",
+                    "the people one by one, as towns do."}});
+    bool failed = true;
+    const std::string book =
+        ConvertPdfToHtml0(session, Source("table.pdf", testing::PlacedPdf({page})), failed);
+    ASSERT_FALSE(failed) << (box.Shown.empty() ? "" : box.Shown[0].Message);
+    const std::string html = core::ReadWholeFile(book);
+    for (const std::vector<std::string>& row : rows) {
+        std::string line;
+        for (const std::string& cell : row) line += (line.empty() ? "" : " ") + cell;
+        EXPECT_TRUE(IsParagraph(html, line)) << line << "\n" << html;
+    }
+    EXPECT_TRUE(IsParagraph(html,
+                            "When the table was read the town came together and spoke of the "
+                            "people one by one, as towns do."))
+        << html;
+    EXPECT_TRUE(IsParagraph(html,
+                            "The people of the story are named in the table below, with their "
+                            "ages, their work and the towns they came from."))
+        << html;
+}
+
+// Two pages of a story: a heading in bold after a paragraph, and one in a
+// larger size at the top of the next page after a paragraph that ends the
+// page, each a title of its own; a line in italics and italic words inside
+// a paragraph come in as italics.
+TEST_F(PdfImportTest, HeadingsAfterAParagraphStandApartAndItalicsStay) {
+    InstallTool("pdftohtml");
+    const std::vector<std::string> story = {
+        "The morning came over the hills and the village woke to the sound",
+        "of the bells, which rang as they had rung for a hundred years and",
+        "more, and nobody in the houses below could remember a day when",
+        "they had been silent for long, or why anyone should laugh at them?"};
+    std::vector<testing::PlacedRun> first, second;
+    SetHead(first);
+    int y = SetParagraphs(first, 740, {story, story});
+    first.push_back({72, y - 10, testing::PlacedRun::Bold, 12, "Chapter One."});
+    y = SetParagraphs(first, y - 34, {story, story});
+    first.push_back({90, y, testing::PlacedRun::Italic, 12, "An italic line of the letter."});
+    y = SetParagraphs(first, y - 14, {story});
+    const int top = 780;
+    second.push_back({72, top, testing::PlacedRun::Roman, 16, "Chapter Two."});
+    y = SetParagraphs(second, top - 30, {story});
+    second.push_back({90, y, testing::PlacedRun::Roman, 12, "Then roman with "});
+    second.push_back({169, y, testing::PlacedRun::Italic, 12, "italic words"});
+    second.push_back({228, y, testing::PlacedRun::Roman, 12, " inside the line,"});
+    second.push_back({72, y - 14, testing::PlacedRun::Roman, 12, "and the end of it."});
+    bool failed = true;
+    const std::string book = ConvertPdfToHtml0(
+        session, Source("story.pdf", testing::PlacedPdf({first, second})), failed);
+    ASSERT_FALSE(failed) << (box.Shown.empty() ? "" : box.Shown[0].Message);
+    const std::string html = core::ReadWholeFile(book);
+    for (const char* heading : {"Chapter One.", "Chapter Two."})
+        EXPECT_NE(html.find(std::string("<FONT color=#001950>") + heading), std::string::npos)
+            << heading << "\n"
+            << html;
+    EXPECT_EQ(html.find("them? Chapter"), std::string::npos) << html;
+    EXPECT_NE(html.find("<I>An italic line of the letter.</I>"), std::string::npos) << html;
+    EXPECT_NE(html.find("Then roman with <I>italic words"), std::string::npos) << html;
+    EXPECT_TRUE(IsParagraph(html, story[0] + " " + story[1] + " " + story[2] + " " + story[3]))
+        << html;
+}
+
 TEST_F(PdfImportTest, LinksAndPicturesKeepTheirTags) {
     std::vector<std::vector<std::string>> pages = {
         {"See <a href=\"tmp.html#3\">the third page</a> now.", "<IMG src=\"pic.png\"> a picture"}};

@@ -59,6 +59,41 @@ inline std::string PlainPdf(const std::vector<std::vector<std::string>>& pages) 
     return PdfOfObjects(objects);
 }
 
+// A run of text where the page sets it, from the page's bottom left, in
+// one of three faces of one family.
+struct PlacedRun {
+    int X = 0, Y = 0;
+    enum Face { Roman, Italic, Bold } Style = Roman;
+    int Size = 12;
+    std::string Text;
+};
+
+inline std::string PlacedPdf(const std::vector<std::vector<PlacedRun>>& pages) {
+    std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", ""};
+    for (const char* face : {"Times-Roman", "Times-Italic", "Times-Bold"})
+        objects.push_back(std::string("<< /Type /Font /Subtype /Type1 /BaseFont /") + face +
+                          " /Encoding /WinAnsiEncoding >>");
+    std::string kids;
+    for (const std::vector<PlacedRun>& runs : pages) {
+        const size_t page = objects.size() + 1;
+        kids += std::to_string(page) + " 0 R ";
+        objects.push_back(
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F0 3 "
+            "0 R /F1 4 0 R /F2 5 0 R >> >> /Contents " +
+            std::to_string(page + 1) + " 0 R >>");
+        std::string stream;
+        for (const PlacedRun& r : runs)
+            stream += "BT /F" + std::to_string(static_cast<int>(r.Style)) + " " +
+                      std::to_string(r.Size) + " Tf " + std::to_string(r.X) + " " +
+                      std::to_string(r.Y) + " Td (" + PdfString(r.Text) + ") Tj ET\n";
+        objects.push_back("<< /Length " + std::to_string(stream.size()) + " >>\nstream\n" + stream +
+                          "\nendstream");
+    }
+    objects[1] =
+        "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>";
+    return PdfOfObjects(objects);
+}
+
 // The lines of a text as the rows of pages of `rows` rows each.
 inline std::vector<std::vector<std::string>> PagesOfLines(const std::string& text, size_t rows) {
     std::vector<std::vector<std::string>> pages(1);

@@ -409,12 +409,218 @@ TEST_F(TxtConversionTest, KoiParagraphsAmongEnglishKeepEveryWord) {
         EXPECT_NE(html.find("&nbsp;&nbsp;&nbsp;&nbsp;" + p + "</DIV>"), std::string::npos)
             << winapi::SingleByteToUtf8(p, 1251);
 }
+// The paragraphs of a book as the reader sees them: the texts of its DIV
+// blocks, the indent of their first line left out.
+std::vector<std::string> ParagraphsOf(const std::string& html) {
+    std::vector<std::string> paragraphs;
+    const std::string indent = "&nbsp;&nbsp;&nbsp;&nbsp;";
+    for (size_t at = html.find(indent); at != std::string::npos; at = html.find(indent, at + 1)) {
+        const size_t from = at + indent.size();
+        const std::string text = html.substr(from, html.find("</DIV>", from) - from);
+        if (!text.empty()) paragraphs.push_back(text);
+        at = from;
+    }
+    return paragraphs;
+}
+
+// The letters of a short book in Windows-1252 (a Western book's own page) as
+// the book writes them: Windows-1251 with references for those it lacks.
+std::string AsBookWrites(const std::string& utf8) {
+    return winapi::UnicodeToSingleByteWithReferences(utf8, winapi::Utf8CodePage, 1251);
+}
+
+// A story under its head: its paragraphs' lines as given, the passage
+// `rounds` times over, with the paragraphs each on one line beside it.
+struct WrappedStory {
+    std::string text;
+    std::vector<std::string> paragraphs;
+};
+WrappedStory Wrapped(const std::string& head, const std::vector<std::vector<std::string>>& lines,
+                     int rounds) {
+    WrappedStory story{head, {}};
+    for (int round = 0; round < rounds; ++round)
+        for (const std::vector<std::string>& paragraph : lines) {
+            std::string joined;
+            for (const std::string& line : paragraph) {
+                story.text += line + "\r\n";
+                joined += (joined.empty() ? "" : " ") + line;
+            }
+            story.paragraphs.push_back(joined);
+        }
+    return story;
+}
+
+// A German story, wrapped as a text library prints it with no blank line
+// between its paragraphs: the guillemets open a quotation as "\xBB" and close
+// it as "\xAB", with a blank outside. Every paragraph that opens with a
+// quotation is one of its own, also after one that ends with a quotation's
+// close, and each keeps its blanks, in every encoding the story comes in.
+TEST_F(TxtConversionTest, GermanQuotationsKeepTheirBlanksAndOpenTheirParagraphs) {
+    const std::vector<std::vector<std::string>> lines = {
+        {"Als Gregor Samsa eines Morgens aus unruhigen Tr\u00e4umen erwachte, fand er",
+         "sich in seinem Bett zu einem ungeheueren Ungeziefer verwandelt."},
+        {"\u00bbWas ist mit mir geschehen?\u00ab dachte er. Es war kein Traum. Sein Zimmer,",
+         "ein richtiges, nur etwas zu kleines Menschenzimmer, lag ruhig zwischen",
+         "den vier wohlbekannten W\u00e4nden."},
+        {"\u00bbWie w\u00e4re es, wenn ich noch ein wenig weiterschliefe und alle",
+         "Narrheiten verg\u00e4\u00dfe?\u00ab"},
+        {"\u00bbO Gott\u00ab, dachte er, \u00bbwas f\u00fcr einen anstrengenden Beruf habe ich",
+         "gew\u00e4hlt!\u00ab Tag aus, Tag ein auf der Reise, und die Sorgen um die",
+         "Zuganschl\u00fcsse."},
+        {"Er f\u00fchlte ein leichtes Jucken oben auf dem Bauch und schob sich auf",
+         "dem R\u00fccken langsam n\u00e4her zum Bettpfosten."}};
+    // Under its author and title, the passage three times over.
+    const auto [story, paragraphs] =
+        Wrapped("Franz Kafka\r\n\r\nDie Verwandlung\r\n\r\n\r\n", lines, 3);
+    for (const int32_t page : {1252, winapi::Utf8CodePage}) {
+        SCOPED_TRACE("code page " + std::to_string(page));
+        const std::string text =
+            page == winapi::Utf8CodePage ? story : winapi::Utf8ToSingleByte(story, page);
+        for (const char* language : {"auto", "German"}) {
+            SCOPED_TRACE(language);
+            textlib::BookLanguage() = language;
+            const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+            std::vector<std::string> expected;
+            for (const std::string& p : paragraphs)
+                expected.push_back(language == std::string("German")
+                                       ? winapi::Utf8ToSingleByte(p, 1252)
+                                       : AsBookWrites(p));
+            EXPECT_EQ(ParagraphsOf(html), expected);
+        }
+    }
+    textlib::BookLanguage() = "auto";
+}
+
+// A wrapped story whose paragraphs open with a quotation: each opens a
+// paragraph of its own, whichever mark its language opens one with (the
+// low and the curly double quotes, the straight double and single ones).
+TEST_F(TxtConversionTest, AParagraphOpeningWithAQuotationMarkStartsOne) {
+    const struct {
+        const char* name;
+        const char* open;
+        const char* close;
+    } marks[] = {{"low", "\u201e", "\u201c"},
+                 {"curly", "\u201c", "\u201d"},
+                 {"straight", "\"", "\""},
+                 {"single", "'", "'"}};
+    for (const auto& m : marks) {
+        SCOPED_TRACE(m.name);
+        const std::vector<std::vector<std::string>> lines = {
+            {"The morning was grey and the road ran down between the fields to the",
+             "river, where the old mill stood with its wheel still in the water."},
+            {std::string(m.open) + "Is anybody there?" + m.close +
+                 " the traveller called out at the door, and he",
+             "waited a long while in the rain before anybody answered him."},
+            {std::string(m.open) + "Come in," + m.close +
+                 " said a voice at last from somewhere inside the",
+             "house, and the door swung open upon a dark and empty hall."}};
+        const WrappedStory story = Wrapped("John Smith\r\n\r\nThe Mill\r\n\r\n\r\n", lines, 4);
+        std::vector<std::string> expected;
+        for (const std::string& p : story.paragraphs) expected.push_back(AsBookWrites(p));
+        textlib::BookLanguage() = "auto";
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(story.text)));
+        EXPECT_EQ(ParagraphsOf(html), expected);
+    }
+}
+
+// The Russian and the French quotation keep theirs as they always did: the
+// Russian "\xAB...\xBB" as it stands, the French "\xAB ... \xBB" without the
+// blanks inside the marks.
+TEST_F(TxtConversionTest, RussianAndFrenchQuotationsStayAsTheyWere) {
+    const struct {
+        const char* name;
+        std::string text;  // UTF-8
+        std::string paragraph;
+    } cases[] = {
+        {"Russian",
+         "\u00ab\u0427\u0442\u043e \u044d\u0442\u043e?\u00bb \u0441\u043f\u0440\u043e"
+         "\u0441\u0438\u043b \u043e\u043d.\r\n",
+         core::AnsiText("«Что это?» спросил он.")},
+        {"French", "Il dit : \u00ab Bonjour \u00bb et partit.\r\n",
+         "Il dit: \xAB"
+         "Bonjour\xBB et partit."},
+    };
+    for (const auto& c : cases) {
+        std::string text = "Author Name\r\n\r\nThe Title\r\n\r\n\r\n";
+        for (int i = 0; i < 3; ++i) text += c.text + "The next paragraph goes on and ends.\r\n";
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+        EXPECT_EQ(Count(html, "&nbsp;" + c.paragraph + "</DIV>"), 3u) << c.name << "\n" << html;
+    }
+}
+
+// A French novel wrapped with hyphens at its line ends: a compound keeps its
+// hyphen whether its parts hold accented letters or not, and a word broken
+// at its syllables loses it, accents or none.
+TEST_F(TxtConversionTest, AHyphenAtALineEndFollowsOneRuleForAccentedWords) {
+    // The parts of the compounds stand in the text as words of their own.
+    const std::string filler =
+        "Il peut dire que le jour se levait sur la ville, en bas, et que l'\u00eatre allait "
+        "\u00e0 la maison comme toujours, ";
+    const struct {
+        const char* left;
+        const char* right;
+        const char* joined;
+    } breaks[] = {
+        {"l\u00e0-", "bas", "l\u00e0-bas"},
+        {"peut-", "\u00eatre", "peut-\u00eatre"},
+        {"c'est-\u00e0-", "dire", "c'est-\u00e0-dire"},
+        {"arc-en-", "ciel", "arc-en-ciel"},
+        {"belle-", "m\u00e8re", "belle-m\u00e8re"},
+        {"d\u00e9ses-", "poir", "d\u00e9sespoir"},
+        {"mai-", "son", "maison"},
+    };
+    // Long enough for the analysis of its lines, which joins the parts.
+    constexpr size_t Rounds = 6;
+    std::string novel;
+    for (size_t round = 0; round < Rounds; ++round)
+        for (const auto& b : breaks)
+            novel += filler + "la belle, le ciel et l\u00e0 " + b.left + "\r\n" + b.right + " " +
+                     filler + "\r\n";
+    for (const int32_t page : {1252, winapi::Utf8CodePage}) {
+        SCOPED_TRACE("code page " + std::to_string(page));
+        const std::string text =
+            page == winapi::Utf8CodePage ? novel : winapi::Utf8ToSingleByte(novel, page);
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+        for (const auto& b : breaks)
+            EXPECT_EQ(Count(html, AsBookWrites("l\u00e0 " + std::string(b.joined) + " Il peut")),
+                      Rounds)
+                << b.joined;
+    }
+}
+
 // The book's heading lines, as the engine writes them ("" when none).
 std::string BookHeading(const std::string& html, const char* id) {
     const size_t at = html.find(std::string("<H2 id=") + id);
     if (at == std::string::npos) return "";
     const size_t from = html.find('>', html.find("<FONT", at)) + 1;
     return html.substr(from, html.find("</FONT>", from) - from);
+}
+
+// UTF-16 comes in whichever byte comes first, marked or not: the book's
+// text and its head are the same as those of the little-endian file.
+TEST_F(TxtConversionTest, Utf16OfEitherByteOrderGivesTheSameBook) {
+    const std::string utf8 =
+        "Иван Петров\r\n\r\nДолгая дорога\r\n\r\n\r\nГлава 1\r\n\r\n"
+        "  Первый абзац начинается здесь\r\nи продолжается.\r\n  Второй абзац.\r\n";
+    auto utf16 = [&](bool bigEndian, bool marked) {
+        std::string bytes =
+            winapi::ConvertCodePage(utf8, winapi::Utf8CodePage, winapi::Utf16CodePage);
+        if (bigEndian)
+            for (size_t i = 0; i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
+        if (marked) bytes.insert(0, bigEndian ? "\xFE\xFF" : "\xFF\xFE");
+        return bytes;
+    };
+    const std::string little = core::ReadWholeFile(ConvertTxtToHtml0(Request(utf16(false, true))));
+    ASSERT_NE(little.find(core::AnsiText("Первый абзац начинается здесь и продолжается.")),
+              std::string::npos)
+        << little;
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "with its mark" : "without a mark");
+        const std::string big =
+            core::ReadWholeFile(ConvertTxtToHtml0(Request(utf16(true, marked))));
+        EXPECT_EQ(BookHeading(big, "BookAuthor"), core::AnsiText("Иван Петров"));
+        EXPECT_EQ(ParagraphsOf(big), ParagraphsOf(little));
+    }
 }
 
 // Heads that name the book plainly: an author line that also holds the
@@ -615,6 +821,41 @@ std::string LinesOfText(int count, int paragraph, bool blank) {
     return text;
 }
 
+// A page of a printed book marks where its pages began ("[Pg 10]"); on a
+// line of its own such a mark is no title nor subtitle of the book, and
+// its number stays where it stood.
+TEST_F(TxtConversionTest, APrintedPageMarkIsNoHeading) {
+    std::string page =
+        "<html><head><title>The Road</title></head><body>"
+        "<h1>The Road</h1><h2>by Ivan Petrov</h2>";
+    for (int c = 1; c <= 4; ++c) {
+        const std::string n = std::to_string(c);
+        page += "<p><span class=\"pagenum\"><a id=\"Page_" + n + "0\">[Pg " + n +
+                "0]</a></span></p>\n<h2>CHAPTER " + n + ".</h2>\n";
+        for (int p = 1; p < 5; ++p)
+            page +=
+                "<p>The travellers went on along the road for many days, and nobody knew "
+                "where it would end, for it was long and the weather cold.</p>\n"
+                "<span class=\"pagenum\"><a id=\"Page_" +
+                n + std::to_string(p) + "\">[Page " + n + std::to_string(p) + "]</a></span>\n";
+    }
+    page += "</body></html>";
+    TxtImportRequest r = Request(page);
+    r.SourcePath = dir / "book.htm";
+    core::WriteWholeFile(r.SourcePath, page);
+    r.InputExtension = "htm";
+    const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(r));
+    for (int c = 1; c <= 4; ++c) {
+        const std::string mark = "[Pg " + std::to_string(c) + "0]";
+        const size_t at = html.find(mark);
+        ASSERT_NE(at, std::string::npos) << mark;
+        const size_t block = html.rfind("<DIV", at);
+        EXPECT_EQ(html.compare(block, 18, "<DIV align=justify"), 0)
+            << html.substr(block, at - block + 10);
+        EXPECT_NE(html.find("[Page " + std::to_string(c) + "4]"), std::string::npos);
+    }
+}
+
 TEST_F(TxtConversionTest, ProgressReachesTheWindowOncePerFigureNotOncePerLine) {
     const struct {
         const char* name;
@@ -635,5 +876,6 @@ TEST_F(TxtConversionTest, ProgressReachesTheWindowOncePerFigureNotOncePerLine) {
         EXPECT_NE(std::find(panel.texts.begin(), panel.texts.end(), "100 %"), panel.texts.end());
     }
 }
+
 }  // namespace
 }  // namespace importers

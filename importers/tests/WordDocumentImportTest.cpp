@@ -6,6 +6,7 @@
 #include "importers/TxtConversion.h"
 #include "importers/WordDocumentImport.h"
 #include "importers/tests/ImportFixture.h"
+#include "platform/imaging/Imaging.h"
 #include "platform/office/FakeOffice.h"
 
 namespace importers::testing {
@@ -41,6 +42,7 @@ class WordDocumentImportTest : public ImportFixture {
             request.SourcePath = r.SourcePath;
             request.InputExtension = "txt";
             request.Book = &session;
+            request.LinesAreParagraphs = r.LinesAreParagraphs;
             return ConvertTxtToHtml0(request);
         };
         suite.State.Outputs[office::FormatHtml] = WordPageHtml;
@@ -65,8 +67,8 @@ class WordDocumentImportTest : public ImportFixture {
 
 TEST_F(WordDocumentImportTest, PagesGoByTheSettings) {
     const std::string page =
-        "<HTML><BODY onload=\"steal()\"><P>One</P><P>Two</P>"
-        "<SCRIPT>steal()</SCRIPT><A href=\"javascript:x()\">l</A></BODY></HTML>";
+        "<HTML><BODY onload=\"steal()\"><P>One</P><P>Text of the book.</P>"
+        "<SCRIPT>steal()</SCRIPT><A href=\"javascript:x()\">!</A></BODY></HTML>";
     // Both off: the page as it is, under "name.htm" (its scripts go where
     // the opening takes every book).
     Settings(false, false);
@@ -85,7 +87,7 @@ TEST_F(WordDocumentImportTest, PagesGoByTheSettings) {
     EXPECT_FALSE(asIs);
     EXPECT_EQ(book, core::JoinPath(bookFolder, "story.html0"));
     EXPECT_NE(core::ReadWholeFile(book).find("<H2 id=BookAuthor"), std::string::npos);
-    EXPECT_TRUE(box.Messages.empty());
+    EXPECT_TRUE(box.Messages.empty()) << ::testing::PrintToString(box.Messages);
 
     // Re-format: the plain-text engine's book under the same name.
     Settings(false, true);
@@ -94,6 +96,34 @@ TEST_F(WordDocumentImportTest, PagesGoByTheSettings) {
     EXPECT_EQ(text, core::JoinPath(bookFolder, "story.html0"));
     EXPECT_TRUE(core::FileExists(text));
     EXPECT_FALSE(SuiteRan());
+}
+
+// A page taken as it is shows its own pictures: each comes into the book
+// folder (which the copy of the last book keeps) and the page names it
+// there; one that is missing or unreadable is named to the person.
+TEST_F(WordDocumentImportTest, APageAsItIsBringsItsPictures) {
+    core::MakeDir(dir / "images");
+    imaging::Picture thumb;
+    ASSERT_TRUE(thumb.Create(120, 80, {200, 100, 50}));
+    ASSERT_TRUE(thumb.Save(core::ToFsPath(dir / "images/thumb.png"), "PNG"));
+    core::WriteWholeFile(dir / "images/bad.png", "no picture at all");
+    const std::string page =
+        "<html><body><p>Text of the book.</p><img src=\"images/thumb.png\" width=76>"
+        "<IMG alt=x SRC='images/thumb.png'><img src=\"images/gone.png\">"
+        "<img src=\"images/bad.png\"></body></html>";
+    Settings(false, false);
+    bool asIs = false;
+    const std::string copy = ConvertHtmlToHtml0(session, Source("thumbs.htm", page), asIs);
+    ASSERT_TRUE(asIs);
+    const std::string shown = core::ReadWholeFile(copy);
+    EXPECT_NE(shown.find("<img src=\"thumb.png\" width=76><IMG alt=x SRC='thumb.png'>"),
+              std::string::npos)
+        << shown;
+    imaging::Picture brought;
+    EXPECT_TRUE(brought.LoadBitmap(core::ToFsPath(core::JoinPath(bookFolder, "thumb.png"))));
+    EXPECT_EQ(session.LeftOutPictures,
+              (std::vector<std::string>{"images/gone.png (not found)",
+                                        "images/bad.png (not a picture this program reads)"}));
 }
 
 TEST_F(WordDocumentImportTest, BlankPageAndPlainTextPages) {
@@ -155,6 +185,72 @@ TEST_F(WordDocumentImportTest, APageTheSuiteCutsComesInWhole) {
     EXPECT_EQ(Messages()[0].rfind("the office suite gave back only ", 0), 0u) << Messages()[0];
 }
 
+// A Cyrillic page that names no charset: the suite's page is a book only
+// when it holds the page's words as the page's own code page reads them;
+// letters misread in another page are not words of the book.
+TEST_F(WordDocumentImportTest, APageWithoutACharsetIsCheckedInItsOwnPage) {
+    const std::string cp866 =
+        "\x86\xa8\xab\xa8 \xa1\xeb\xab\xa8 \xe1\xe2\xa0\xe0\xa8\xaa \xe1\xae \xe1\xe2\xa0\xe0\xe3"
+        "\xe5\xae\xa9 \xe3 \xe1\xa0\xac\xae\xa3\xae \xe1\xa8\xad\xa5\xa3\xae \xac\xae\xe0\xef";
+    const std::string cp1251 =
+        "\xc6\xe8\xeb\xe8 \xe1\xfb\xeb\xe8 \xf1\xf2\xe0\xf0\xe8\xea \xf1\xee \xf1\xf2\xe0\xf0\xf3"
+        "\xf5\xee\xe9 \xf3 \xf1\xe0\xec\xee\xe3\xee \xf1\xe8\xed\xe5\xe3\xee \xec\xee\xf0\xff";
+    auto pageOf = [](const std::string& text, const char* paragraph) {
+        std::string page = "<html><head><title>t</title></head><body>";
+        for (int i = 0; i < 30; ++i) page += std::string(paragraph) + text + ".</p>";
+        return page + "</body></html>";
+    };
+    struct Case {
+        const char* Name;
+        std::string SuiteText;
+        bool Told;
+    } cases[] = {
+        {"the suite read the page's own letters", cp1251, false},
+        {"the suite read the bytes in another page", cp866, true},
+    };
+    Settings(true, false);
+    for (const Case& c : cases) {
+        box.Messages.clear();
+        suite.State.Outputs[office::FormatHtml] = pageOf(c.SuiteText, "<p class=MsoNormal>");
+        bool asIs = false;
+        const std::string book =
+            ConvertHtmlToHtml0(session, Source("ru.htm", pageOf(cp866, "<p>")), asIs);
+        EXPECT_NE(core::ReadWholeFile(book).find(cp1251), std::string::npos) << c.Name;
+        EXPECT_EQ(Messages().size(), c.Told ? 1u : 0u)
+            << c.Name << ::testing::PrintToString(Messages());
+    }
+    // Re-formatted, and taken as it is, the page is read in its own page too.
+    Settings(false, true);
+    bool asIs = false;
+    std::string book = ConvertHtmlToHtml0(session, Source("ru.htm", pageOf(cp866, "<p>")), asIs);
+    EXPECT_NE(core::ReadWholeFile(book).find(cp1251), std::string::npos);
+    Settings(false, false);
+    book = ConvertHtmlToHtml0(session, Source("ru.htm", pageOf(cp866, "<p>")), asIs);
+    EXPECT_TRUE(asIs);
+    EXPECT_NE(core::ReadWholeFile(book).find("charset=windows-1251"), std::string::npos);
+    EXPECT_NE(core::ReadWholeFile(book).find(cp1251), std::string::npos);
+}
+
+// A German page through the office suite keeps the blanks its guillemets
+// stand with, "\xBB...\xAB" as German writes them.
+TEST_F(WordDocumentImportTest, AGermanPageKeepsTheBlanksOfItsQuotations) {
+    const std::string quoted =
+        "\xBBWas ist mit mir geschehen?\xAB dachte er. Es war kein Traum, und er wusste es.";
+    const std::string second = "Er sah zum Fenster hinaus. \xBBWie w\xE4re es\xAB, dachte er.";
+    std::string page = "<html><head><title>t</title></head><body>";
+    for (int i = 0; i < 10; ++i)
+        page += "<p class=MsoNormal>" + quoted + "</p><p class=MsoNormal>" + second + "</p>";
+    page += "</body></html>";
+    Settings(true, false);
+    suite.State.Outputs[office::FormatHtml] = page;
+    bool asIs = false;
+    const std::string book = ConvertHtmlToHtml0(session, Source("de.htm", page), asIs);
+    const std::string html = core::ReadWholeFile(book);
+    EXPECT_NE(html.find("geschehen?\xAB dachte er"), std::string::npos) << html.substr(0, 3000);
+    EXPECT_NE(html.find("hinaus. \xBBWie"), std::string::npos);
+    EXPECT_NE(html.find("es\xAB, dachte"), std::string::npos);
+}
+
 TEST_F(WordDocumentImportTest, RtfRoutes) {
     struct Case {
         const char* Name;
@@ -199,6 +295,73 @@ TEST_F(WordDocumentImportTest, RtfRoutes) {
         EXPECT_EQ(Messages(), c.Messages) << c.Name;
         EXPECT_EQ(core::FolderExists(bookFolder), c.FolderStays) << c.Name;
     }
+}
+
+// The office suite's text of a document gives every paragraph as one
+// line: re-formatted, a letter keeps each of its paragraphs apart, however
+// its lines end; the printed lines of a wrapped text are still joined.
+TEST_F(WordDocumentImportTest, AReformattedLetterKeepsItsParagraphs) {
+    const std::vector<std::string> paragraphs = {
+        "Letter 1",
+        "To Mrs. Saville, England",
+        "St. Petersburgh, Dec. 11th, 17-",
+        "You will rejoice to hear that no disaster has accompanied the commencement of an "
+        "enterprise which you have regarded with such evil forebodings",
+        "I am already far north of London, and as I walk in the streets of Petersburgh, I "
+        "feel a cold northern breeze play upon my cheeks, which braces my nerves and fills me "
+        "with delight. Do you understand this feeling? This breeze, which has travelled from "
+        "the regions towards which I am advancing, gives me a foretaste of those icy climes",
+        "Inspirited by this wind of promise, my daydreams become more fervent and vivid; I try "
+        "in vain to be persuaded that the pole is the seat of frost and desolation, it ever "
+        "presents itself to my imagination as the region of beauty and delight, where the sun "
+        "is for ever visible, its broad disk just skirting the horizon and diffusing a "
+        "perpetual splendour, for with your leave, my sister, I will put some trust in the "
+        "preceding navigators",
+        "Your affectionate brother,",
+        "R. Walton",
+        "Letter 2",
+        "To Mrs. Saville, England",
+        "Archangel, 28th March, 17-",
+        "How slowly the time passes here, encompassed as I am by frost and snow! Yet a second "
+        "step is taken towards my enterprise; I have hired a vessel and am occupied in "
+        "collecting my sailors, those whom I have already engaged appear to be men on whom I "
+        "can depend and are certainly possessed of dauntless courage",
+        "But I have one want which I have never yet been able to satisfy, and the absence of "
+        "the object of which I now feel as a most severe evil, I have no friend, Margaret: when "
+        "I am glowing with the enthusiasm of success, there will be none to participate my joy",
+        "Most affectionately yours,",
+        "R. Walton",
+    };
+    std::string text;
+    for (const std::string& p : paragraphs) text += p + "\r\n";
+    for (int i = 0; i < 3; ++i) text += text;
+    Settings(false, true);
+    suite.State.Outputs[office::FormatText] = text;
+    const std::string book = ConvertRtfToHtml0(session, Source("letters.rtf", "{\\rtf1 x}"));
+    const std::string html = core::ReadWholeFile(book);
+    for (const std::string& p : paragraphs) {
+        const size_t at = html.find(p.substr(0, 30));
+        ASSERT_NE(at, std::string::npos) << p;
+        // The paragraph starts a block of its own: markup stands before it.
+        const size_t before = html.find_last_not_of(" \r\n&nbsp;", at - 1);
+        EXPECT_EQ(html[before], '>') << p << "\n" << html.substr(before - 80, 200);
+    }
+
+    // A document of a wrapped text gives its printed lines: they are
+    // joined into the paragraphs they wrap.
+    std::string wrapped;
+    for (int i = 0; i < 40; ++i)
+        wrapped +=
+            "The travellers went on along the road for many days, and\r\n"
+            "nobody knew where it would end, for it was long and the\r\n"
+            "weather was cold.\r\n\r\n";
+    suite.State.Outputs[office::FormatText] = wrapped;
+    const std::string joined =
+        core::ReadWholeFile(ConvertRtfToHtml0(session, Source("wrapped.rtf", "{\\rtf1 x}")));
+    EXPECT_NE(joined.find("days, and nobody knew where it would end, for it was long and the "
+                          "weather was cold."),
+              std::string::npos)
+        << joined.substr(0, 2000);
 }
 
 TEST_F(WordDocumentImportTest, DocKeepFormatFailureAsksAboutReformatting) {

@@ -665,7 +665,8 @@ const std::map<std::string, std::string>& Encodings() {
     static const std::map<std::string, std::string> e = {{"cp1251", "CP1251//TRANSLIT"},
                                                          {"koi8r", "KOI8-R//TRANSLIT"},
                                                          {"cp866", "CP866//TRANSLIT"},
-                                                         {"utf16", "UTF-16"}};
+                                                         {"utf16", "UTF-16"},
+                                                         {"utf16be", "UTF-16BE"}};
     return e;
 }
 
@@ -854,6 +855,7 @@ const Expected ExpectedFigures[] = {
     {"koi8r", "igrok", 99.9, 0, 2},
     {"cp866", "igrok", 99.9, 0, 2},
     {"utf16", "kapitan", 99.0, 0, 2},
+    {"utf16be", "kapitan", 99.0, 0, 2},
     // The play's acts, its cast list and its notes are its only titles.
     {"utf8", "sestry", 99.0, 0, 0},
     {"cp1251", "sestry", 99.0, 0, 0},
@@ -880,7 +882,8 @@ INSTANTIATE_TEST_SUITE_P(Routes, CorpusRoutes,
                                             ::testing::Values("colonel", "katrine")),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(Encodings, CorpusRoutes,
-                         ::testing::Combine(::testing::Values("utf8", "cp1251", "koi8r", "utf16"),
+                         ::testing::Combine(::testing::Values("utf8", "cp1251", "koi8r", "utf16",
+                                                              "utf16be"),
                                             ::testing::Values("kapitan")),
                          CaseName);
 // Russian books of one paragraph a line beside blank lines (notes, scattered
@@ -1355,6 +1358,35 @@ TEST_P(CorpusHeads, EveryRouteTakesTheAuthorAndTitleOfTheText) {
 
 INSTANTIATE_TEST_SUITE_P(Routes, CorpusHeads,
                          ::testing::Combine(::testing::Values("htm", "rtf", "doc", "pdf"),
+                                            ::testing::Values("kto", "colonel_subtitle",
+                                                              "kapitan_oneline")),
+                         CaseName);
+
+// "Re-format completely" of a document the office suite made: of a page
+// (one paragraph a line) or of a wrapped text (its printed lines), the book
+// keeps the text's paragraphs and chapters.
+class CorpusReformat : public CorpusHeads {};
+
+TEST_P(CorpusReformat, AReformattedDocumentKeepsItsParagraphs) {
+    const auto& [route, name] = GetParam();
+    if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
+    if (office::SuiteProgram().empty()) GTEST_SKIP() << "the office suite is not installed";
+    core::Settings().KeepBookFormat = false;
+    core::Settings().ReformatHTML = true;
+    const std::string input = HeadInput(route, name);
+    ASSERT_FALSE(input.empty()) << "the " << route << " of " << name << " could not be made";
+    const std::string html0 = OpenAndKeep(input, "reformat_" + route + "_" + name + ".html0");
+    ASSERT_FALSE(html0.empty()) << ::testing::PrintToString(messages);
+    const CorpusBook& book = BookNamed(CorpusName(name));
+    const Figures f = Measure(book, html0, SourceOf("txt", book));
+    Print(route, name, f);
+    EXPECT_GE(f.Kept(), 99.0);
+    EXPECT_EQ(f.chaptersFound, f.chapters);
+    EXPECT_LE(f.glue.Percent(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, CorpusReformat,
+                         ::testing::Combine(::testing::Values("rtf", "doc"),
                                             ::testing::Values("kto", "colonel_subtitle",
                                                               "kapitan_oneline")),
                          CaseName);

@@ -144,8 +144,11 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
         {"katrine.txt", "5c35321ac0c49b7d", "1a3d885873c3cd54", "463508b49152af47",
          "f15ef93b6af060a9"},
         // Its footnotes' numbers ("1" alone before each note) are no titles.
-        {"kapitan.txt", "0b07dd7984feeee0", "1ceb7acba35fa627", "db59d4137b9e932d",
-         "5b5e9393b924150d"},
+        // The row of dots under its first chapter's epigraph, which stands
+        // for the lines left out, keeps its length in the book and its
+        // device books.
+        {"kapitan.txt", "53ad8aa3793beec0", "ea75fedd8fe6676f", "a260f1354858137c",
+         "350f38d1f6fdff3a"},
         // The page's Zürich, château, fête and Rhône are kept as references;
         // its pictures, not beside it, are left out and leave no frame.
         // (Both books' advanced hashes changed when a chapter after another's

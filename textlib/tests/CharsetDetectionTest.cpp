@@ -432,3 +432,84 @@ TEST_F(CharsetDetection, TextCodePageIsFoundWhateverTheBookLanguage) {
     BookLanguage() = "Polish";
     EXPECT_EQ(DetectTextCodePage(german), 1250);
 }
+
+// A poem of 57 characters and a letter of 297, too short for the shares of
+// their letters: each is read in the page it is written in.
+TEST_F(CharsetDetection, ShortRussianTextsAreReadInTheirOwnPage) {
+    const std::string poem = "Мороз и солнце; день чудесный!\nЕще ты дремлешь, друг прелестный";
+    const std::string letter =
+        "Милостивый государь, Петр Андреевич!\n"
+        "Получил я Ваше письмо и спешу ответить. Дела наши идут понемногу: хлеб убран, "
+        "мельница починена, а старый Савельич все ворчит, что без Вас и дом не дом. Пишите, "
+        "когда Вас ждать, и не забывайте нас, грешных.\n"
+        "Остаюсь Вашим покорным слугой, Иван Кузмич";
+    for (const std::string& utf8 : {poem, letter}) {
+        const std::string original = winapi::Utf8ToSingleByte(utf8, 1251);
+        const struct {
+            int32_t page;
+            const char* charset;
+        } cases[] = {{1251, "Win1251"}, {20866, "Koi8r"},  {866, "CP866"},
+                     {28595, "iso"},    {10007, "MacCyr"}, {winapi::Utf8CodePage, "Win1251"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(utf8.size()) + " bytes in code page " +
+                         std::to_string(c.page));
+            std::string text =
+                c.page == winapi::Utf8CodePage ? utf8 : winapi::Utf8ToSingleByte(utf8, c.page);
+            TextLib().CharsetUndecided = false;
+            DetectCharsetAndConvert(text, false);
+            EXPECT_EQ(BookCharset(), c.charset);
+            EXPECT_EQ(text, original);
+            EXPECT_FALSE(TextLib().CharsetUndecided);
+        }
+    }
+}
+
+// A few words in capitals, which KOI8-R and Windows-1251 both read as
+// Russian words (the one's capitals are the other's small letters), are
+// left as they came, and the detection says it could not tell.
+TEST_F(CharsetDetection, AFewWordsThatTwoPagesReadAlikeAreLeftUndecided) {
+    const std::string koi = winapi::Utf8ToSingleByte("ВХОД ВОСПРЕЩЕН", 20866);
+    std::string text = koi;
+    TextLib().CharsetUndecided = false;
+    DetectCharsetAndConvert(text, false);
+    EXPECT_TRUE(TextLib().CharsetUndecided);
+    EXPECT_EQ(BookCharset(), "Win1251");
+    EXPECT_EQ(text, koi);
+}
+
+// A page that names no charset is brought into the page its text shows and
+// declared so, as every reader of it must read it: a CP866 page becomes
+// Windows-1251 (its tags untouched), a UTF-8 one is declared UTF-8. A page
+// that names its charset and a Western page stay as they are.
+TEST_F(CharsetDetection, APageWithoutACharsetIsDeclaredInThePageItsTextShows) {
+    const std::string body =
+        "<h2>Глава первая</h2><p>Я был недоросль и жил, гоняя голубей и играя в чехарду с "
+        "дворовыми мальчишками. Между тем минуло мне шестнадцать лет. Тут судьба моя "
+        "переменилась.</p><h2>Глава вторая</h2><p>Батюшка мой был человек строгий, и "
+        "все в доме его боялись, кроме матушки, которая одна смела ему перечить.</p>";
+    const auto page = [](const std::string& head, const std::string& text) {
+        return "<html><head>" + head + "<title>t</title></head><body>" + text + "</body></html>";
+    };
+    const std::string declared1251 =
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">";
+    std::string cp866 = page("", winapi::Utf8ToSingleByte(body, 866));
+    EXPECT_TRUE(DeclarePageCharset(cp866));
+    EXPECT_EQ(cp866, page(declared1251, winapi::Utf8ToSingleByte(body, 1251)));
+
+    std::string utf8 = page("", body);
+    EXPECT_TRUE(DeclarePageCharset(utf8));
+    EXPECT_EQ(utf8, page("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">",
+                         body));
+
+    const std::string named = page("<meta charset=\"cp866\">", winapi::Utf8ToSingleByte(body, 866));
+    const std::string western =
+        page("",
+             "<p>Il \xE9tait une fois, dans une ville tr\xE8s ancienne, un gar\xE7on na\xEFf qui "
+             "r\xEAvait de go\xFBter la cr\xE8me br\xFBl\xE9e du caf\xE9 d'en face. Chaque "
+             "matin, il passait devant la fen\xEAtre et regardait les g\xE2teaux.</p>");
+    for (const std::string& kept : {named, western}) {
+        std::string copy = kept;
+        EXPECT_FALSE(DeclarePageCharset(copy));
+        EXPECT_EQ(copy, kept);
+    }
+}

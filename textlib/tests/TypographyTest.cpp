@@ -101,6 +101,68 @@ TEST(Typography, CorrectPunctuation) {
     RestoreDefaultSettings();
 }
 
+// The guillemets keep the blanks the book writes outside its quotations,
+// whichever way its marks point, in any book language: German quotes
+// "\xBB...\xAB", Russian "\xAB...\xBB", French "\xAB ... \xBB" with blanks inside.
+TEST(Typography, GuillemetsKeepTheBlanksOutsideTheQuotation) {
+    ResetTextLib();
+    RestoreDefaultSettings();
+    const std::string german =
+        "\xBBWas ist mit mir geschehen?\xAB dachte er. \xBB Wie w\xE4re es \xAB, dachte er "
+        "melancholisch. \xBBWenn \x9Bich\x8B schliefe.\xAB";
+    const std::string germanOut =
+        "\xBBWas ist mit mir geschehen?\xAB dachte er. \xBBWie w\xE4re es\xAB, dachte er "
+        "melancholisch. \xBBWenn \x9Bich\x8B schliefe.\xAB";
+    const std::string russian = "\xAB \xd7\xf2\xee?\xBB \xf1\xea\xe0\xe7\xe0\xeb \xEE\xED.";
+    const std::string russianOut = "\xAB\xd7\xf2\xee?\xBB \xf1\xea\xe0\xe7\xe0\xeb \xEE\xED.";
+    const std::string french = "Il dit : \xAB Bonjour \xBB et part. \xAB Oui \xBB, dit-elle.";
+    const std::string frenchOut =
+        "Il dit: \xAB"
+        "Bonjour\xBB et part. \xABOui\xBB, dit-elle.";
+    struct Case {
+        const char* language;
+        std::string text, corrected, spaced;
+    } cases[] = {
+        {"auto", german, germanOut, germanOut},    {"German", german, germanOut, germanOut},
+        {"auto", russian, russianOut, russianOut}, {"French", french, frenchOut, frenchOut},
+        {"auto", french, frenchOut, frenchOut},
+    };
+    for (const auto& c : cases) {
+        textlib::BookLanguage() = c.language;
+        std::string corrected = c.text, spaced = c.text;
+        CorrectPunctuation(corrected, true, false, false);
+        FixPunctuationSpacing(spaced);
+        EXPECT_EQ(corrected, c.corrected) << c.language << ": " << c.text;
+        core::ReplaceAll(spaced, "...", "\x85");
+        EXPECT_EQ(spaced, c.spaced) << c.language << ": " << c.text;
+    }
+    ResetTextLib();
+    RestoreDefaultSettings();
+}
+
+// A row of ellipses or dots alone on its line stands for lines left out and
+// keeps its length; the ellipses inside a sentence become one.
+TEST(Typography, ARowOfEllipsesKeepsItsLength) {
+    ResetTextLib();
+    RestoreDefaultSettings();
+    const std::string row(8, '\x85');
+    struct Case {
+        std::string text, out;
+    } cases[] = {
+        {"Verse one,\r\n" + row + "\r\nverse three.", "Verse one,\r\n" + row + "\r\nverse three."},
+        {"<P>  " + row + " </P>", "<P> " + row + " </P>"},
+        {"\r\n. . . . . . . .\r\n", "\r\n. . . . . . . .\r\n"},
+        {"So \x85\x85\x85 it went....", "So\x85 it went\x85"},
+        {"\r\n...\r\n", "\r\n\x85\r\n"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        CorrectPunctuation(text, true, false, false);
+        EXPECT_EQ(text, c.out) << c.text;
+    }
+    RestoreDefaultSettings();
+}
+
 TEST(Typography, JoinSpacedChapterWord) {
     const std::string solid = core::AnsiText("Глава");
     struct Case {

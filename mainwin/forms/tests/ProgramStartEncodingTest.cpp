@@ -2,6 +2,7 @@
 
 #include "importers/forms/EncodingF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "platform/winapi/CodePages.h"
 
 namespace {
 
@@ -44,6 +45,19 @@ TEST_F(EncodingWindow, EncodingChooserReloadsTheBookInTheChosenCharset) {
                   .find("<meta content=\"text/html; charset=koi8-r\" http-equiv=\"Content-Type\">"),
               std::string::npos);
     EXPECT_TRUE(boxes.Seen.empty());
+}
+
+// A text too short to tell its Cyrillic page comes in as it is, and the
+// chooser opens over the book for the person to pick the page.
+TEST_F(EncodingWindow, AShortTextOfAnUntoldPageOpensTheChooser) {
+    Start({});
+    ASSERT_TRUE(Ready());
+    const std::string sign = winapi::Utf8ToSingleByte("ВХОД ВОСПРЕЩЕН", 20866);
+    std::string path = core::FromFsPath(Book("sign.txt", sign));
+    form->Show_book(path);
+    EXPECT_TRUE(Pump([] { return importers::EncodingF::Instance() != nullptr; }, 8000));
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    if (importers::EncodingF* window = importers::EncodingF::Instance()) window->Close(true);
 }
 
 }  // namespace

@@ -53,7 +53,15 @@ constexpr int SameLinePixels = 6;
 
 // No letter of a page's text is wider than this; a run that starts further
 // right than its predecessor's letters could reach stands apart from it.
+// Where the run's font size is known its letters reach as far as letters of
+// that size do (a tenth more than prose's mean width, and half a letter's
+// room for a wide one at the end).
 constexpr int WidestLetterPixels = 24;
+constexpr double LetterWidthPerPixel = 0.6;
+constexpr double EndRoomPerPixel = 0.6;
+// A run that starts this many font sizes beyond where its predecessor's
+// letters end stands in another column (a table's, a contents line's page).
+constexpr double ColumnGapPerPixel = 1.5;
 
 // The line spacing of each font class that poppler gives one ("line-height"),
 // for the runs that hold several lines.
@@ -68,12 +76,32 @@ std::map<std::string, int> ClassLineHeights(const std::string& html, size_t end)
     return heights;
 }
 
+// The font size of each font class ("font-size").
+std::map<std::string, int> ClassFontSizes(const std::string& html, size_t end) {
+    std::map<std::string, int> sizes;
+    const std::string key = "font-size:";
+    for (size_t at = html.find(key); at < end; at = html.find(key, at + 1)) {
+        const size_t open = html.rfind('{', at), dot = html.rfind('.', open);
+        if (open == std::string::npos || dot == std::string::npos || open - dot > 16) continue;
+        sizes[html.substr(dot + 1, open - dot - 1)] = std::atoi(html.c_str() + at + key.size());
+    }
+    return sizes;
+}
+
 // Where a run of a positioned paragraph ends: its last line's top and how
-// many letters stand on that line after its start.
+// many letters stand on that line after its start, in letters of its font
+// size (0 when not known).
 struct RunPosition {
     bool Known = false;
     int Top = 0, Left = 0;
     int Letters = 0;
+    int FontPixels = 0;
+    // How far right of its start its letters reach at most.
+    int Reach() const {
+        if (FontPixels <= 0) return Letters * WidestLetterPixels;
+        return static_cast<int>(Letters * FontPixels * LetterWidthPerPixel +
+                                FontPixels * EndRoomPerPixel);
+    }
 };
 
 // The letters the text shows: tags left out, a reference one letter.
@@ -122,7 +150,16 @@ std::string TagClass(const std::string& html, size_t at, size_t tagEnd) {
 class PageRuns {
   public:
     PageRuns(const std::string& html, size_t end)
-        : html_(html), end_(end), heights_(ClassLineHeights(html, end)) {}
+        : html_(html),
+          end_(end),
+          heights_(ClassLineHeights(html, end)),
+          sizes_(ClassFontSizes(html, end)) {}
+
+    // The font size of the run's class; 0 when not known.
+    int FontPixels(const std::string& cls) const {
+        const auto size = sizes_.find(cls);
+        return size == sizes_.end() ? 0 : size->second;
+    }
 
     // The first line of the run whose start tag is at `at`.
     RunPosition FirstLine(size_t at) const {
@@ -131,6 +168,7 @@ class PageRuns {
         if (tagEnd == std::string::npos) return p;
         p.Known = TagNumber(html_, at, tagEnd, "top:", p.Top) &&
                   TagNumber(html_, at, tagEnd, "left:", p.Left);
+        p.FontPixels = FontPixels(TagClass(html_, at, tagEnd));
         return p;
     }
 
@@ -167,22 +205,31 @@ class PageRuns {
                run.Left > line.Left;
     }
 
+    // The next run stands in another column than the run that ends `line`:
+    // well beyond where its letters could reach.
+    bool InAnotherColumn(const RunPosition& line, size_t next) const {
+        if (line.Left == 0 || line.FontPixels <= 0) return false;
+        return FirstLine(next).Left >
+               line.Left + line.Reach() + static_cast<int>(line.FontPixels * ColumnGapPerPixel);
+    }
+
     // The runs stand apart on the page (a contents line's number, a column
     // of a table) with no blank of their own between them.
     bool NeedsBlank(const RunPosition& line, size_t close, size_t next) const {
         if (line.Left == 0) return false;
         const size_t content = html_.find('>', next) + 1;
-        if (FirstLine(next).Left <= line.Left + line.Letters * WidestLetterPixels) return false;
-        auto blankAt = [this](size_t at) {
-            return html_[at] == ' ' || html_.compare(at, 6, "&#160;") == 0;
-        };
-        return !blankAt(close - 1) && !(close >= 6 && blankAt(close - 6)) && !blankAt(content);
+        if (FirstLine(next).Left <= line.Left + line.Reach()) return false;
+        const bool blankBefore =
+            html_[close - 1] == ' ' || (close >= 6 && html_.compare(close - 6, 6, "&#160;") == 0);
+        const bool blankAfter = html_[content] == ' ' || html_.compare(content, 6, "&#160;") == 0;
+        return !blankBefore && !blankAfter;
     }
 
   private:
     const std::string& html_;
     size_t end_;
     std::map<std::string, int> heights_;
+    std::map<std::string, int> sizes_;
 };
 
 }  // namespace
@@ -246,6 +293,10 @@ struct PrintedLine {
     bool endsSentence = false;
     // The letters of the first word of its first row.
     int firstWordLetters = 0;
+    // Its runs stand in columns of their own (a table's row, a contents
+    // line), or its text is bold throughout (a heading).
+    bool columns = false;
+    bool bold = false;
     // Where the mark of a paragraph start goes: after the first run's start
     // tag; npos for a line without a run.
     size_t markAt = std::string::npos;
@@ -308,7 +359,7 @@ int FirstWordLetters(const std::string& html, size_t at) {
 // brackets, or with the colon that opens the dialogue below it.
 bool EndsSentence(std::string_view row) {
     static const std::string_view closers[] = {
-        " ", "\"", "'", ")", "]", "\xE2\x80\x9D", "\xE2\x80\x99", "\xC2\xBB"};
+        " ", "\"", "'", ")", "]", "\xE2\x80\x9D", "\xE2\x80\x99", "\xC2\xBB", "\xC2\xAB"};
     for (bool cut = true; cut && !row.empty();) {
         cut = false;
         for (const std::string_view closer : closers)
@@ -319,6 +370,17 @@ bool EndsSentence(std::string_view row) {
     }
     return !row.empty() && (std::string_view(".!?:").find(row.back()) != std::string_view::npos ||
                             row.ends_with("\xE2\x80\xA6"));
+}
+
+// The line's text from `from` to its last "</p>" at `close` is one bold run.
+bool WhollyBold(const std::string& html, size_t from, size_t close) {
+    if (from == std::string::npos || from >= close) return false;
+    std::string_view text = std::string_view(html).substr(from, close - from);
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return false;
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") + 1 - first);
+    if (!text.starts_with("<b>") || !text.ends_with("</b>")) return false;
+    return text.find("</b>") == text.size() - 4;
 }
 
 // The lines of poppler's page, and where the copy of the page goes on after
@@ -350,6 +412,7 @@ std::vector<PrintedLine> ReadPrintedLines(const std::string& html, const PageRun
             const size_t content = html.find('>', next) + 1;
             const size_t nextClose = FindNoCase(html, "</p>", content);
             if (nextClose == std::string::npos || nextClose + 4 > end) break;
+            line.columns = line.columns || runs.InAnotherColumn(last, next);
             line.pieces.push_back({at, close, runs.NeedsBlank(last, close, next)});
             last = runs.LastLine(next, nextClose);
             at = content;
@@ -361,6 +424,7 @@ std::vector<PrintedLine> ReadPrintedLines(const std::string& html, const PageRun
         line.rowLetters = Utf8Letters(row);
         line.endsSentence = EndsSentence(row);
         line.firstWordLetters = FirstWordLetters(html, line.markAt);
+        line.bold = WhollyBold(html, line.markAt, close);
         lines.push_back(std::move(line));
         at = close + 4;
     }
@@ -504,6 +568,34 @@ void MarkPageTopStarts(const std::vector<PrintedLine>& lines, const PageSpans& p
     }
 }
 
+// A line in a font size of its own stands apart from the lines around it
+// (a heading, a note), by this share of the size at least.
+constexpr double OtherSizeShare = 0.15;
+constexpr int OtherSizePixels = 2;
+
+bool OtherFontSize(int size, int before) {
+    if (size <= 0 || before <= 0) return false;
+    const int difference = std::abs(size - before);
+    return difference >= OtherSizePixels &&
+           difference >= static_cast<int>(before * OtherSizeShare + 0.5);
+}
+
+// Lines that are no part of the paragraph around them, wherever they stand
+// (after a paragraph, at the top of a page): a row of a table, a heading in
+// bold or in a size of its own; the line after one starts a paragraph too.
+// The first line of all starts one anyway.
+void MarkLinesApart(const std::vector<PrintedLine>& lines, std::vector<bool>& starts) {
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const PrintedLine &before = lines[i - 1], &line = lines[i];
+        if (!line.first.Known || !before.last.Known) continue;
+        // The lines of one bold heading go on each other.
+        const bool boldTurns = line.bold != before.bold;
+        const bool apart = line.columns || before.columns || boldTurns ||
+                           OtherFontSize(line.first.FontPixels, before.last.FontPixels);
+        if (apart) starts[i] = true;
+    }
+}
+
 // Which lines start a paragraph on the printed page: those indented against
 // the page's left edge, and those below a gap larger than their font's line
 // spacing.
@@ -542,6 +634,7 @@ std::vector<bool> ParagraphStarts(const std::vector<PrintedLine>& lines) {
     }
     MarkPageTopStarts(lines, pages, counts, starts);
     MarkReturnsToTheEdge(pages, counts, starts);
+    MarkLinesApart(lines, starts);
     return starts;
 }
 
