@@ -321,6 +321,14 @@ struct SharesVerdict {
     bool undecided = false;
 };
 
+// Most of the letters are high bytes, as in a Cyrillic text of a single-byte
+// page; a Western text's accents stand among Latin letters.
+bool MostLettersHigh(const std::array<size_t, 256>& counts, size_t high) {
+    size_t latin = 0;
+    for (int b = 'A'; b <= 'Z'; ++b) latin += counts[b] + counts[b + 32];
+    return high >= latin;
+}
+
 SharesVerdict JudgeShares(const std::string& cleanedSample, size_t length) {
     if (length == 0) return {"Win1251", false};
     std::array<size_t, 256> counts{};
@@ -337,7 +345,7 @@ SharesVerdict JudgeShares(const std::string& cleanedSample, size_t length) {
         return static_cast<double>(counts[b]) * 100.0 / static_cast<double>(base);
     };
     auto share = [&](int b) { return shareOf(b, letters); };
-    if (mostlyHigh && length < ShortestSharesText) {
+    if (mostlyHigh && length < ShortestSharesText && MostLettersHigh(counts, high)) {
         const PageGuess guess = LikeliestCyrillicPage(cleanedSample);
         if (!guess.clear) return {"Win1251", false, true};
         return {guess.charset, true};

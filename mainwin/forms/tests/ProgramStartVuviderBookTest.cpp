@@ -31,7 +31,9 @@ TEST_F(VuviderBookWindow, UnformattedNotesOfALibraryBookStopTheLaunchWhenTheUser
     Start({Book("notes.html0",
                 "<HTML><BODY><H2 id=BookTitle align=center>Noted</H2>"
                 "<DIV align=justify>Text<A name=n1></A></DIV></BODY></HTML>")});
-    ASSERT_TRUE(Ready());
+    // The book makers' refresh after the load comes first: it shows the
+    // window's page anew.
+    ASSERT_TRUE(Ready() && Settle());
     core::Settings().Fb2BookForLibrary = core::SettingsFlag{1};
     core::ScriptedMsgBox box;
     box.Answers = {{"yes", 0}, {"no", 0}};
@@ -60,7 +62,9 @@ std::string FieldValue(html::Document& page, const char* id) {
 
 TEST_F(VuviderBookWindow, VuviderBookWindowShowsTheDescriptionPageAndKeepsTypedValues) {
     Start({Book("road.html0", RoadBook)});
-    ASSERT_TRUE(Ready());
+    // The book makers' refresh after the load comes first: it shows the
+    // window's page anew.
+    ASSERT_TRUE(Ready() && Settle());
     fb2::MakeFb2F* window = OpenFb2Window(form);
     ASSERT_NE(window, nullptr);
     html::Document& page = window->Page();
@@ -132,7 +136,9 @@ const char* const DescriptionFb2 =
 
 TEST_F(VuviderBookWindow, VuviderBookDescriptionLoadsFromAFileWithItsCover) {
     Start({Book("road.html0", RoadBook)});
-    ASSERT_TRUE(Ready());
+    // The book makers' refresh after the load comes first: it shows the
+    // window's page anew.
+    ASSERT_TRUE(Ready() && Settle());
     fb2::MakeFb2F* window = OpenFb2Window(form);
     ASSERT_NE(window, nullptr);
 
@@ -187,7 +193,9 @@ TEST_F(VuviderBookWindow, VuviderBookPageBlocksCollapseAndExpandWithTheirValues)
                          "<xs:schema><xs:enumeration value=\"sf\"/>"
                          "<xs:enumeration value=\"poetry\"/></xs:schema>");
     Start({Book("road.html0", RoadBook)});
-    ASSERT_TRUE(Ready());
+    // The book makers' refresh after the load comes first: it shows the
+    // window's page anew.
+    ASSERT_TRUE(Ready() && Settle());
     fb2::MakeFb2F* window = OpenFb2Window(form);
     ASSERT_NE(window, nullptr);
     html::Document& page = window->Page();
@@ -269,7 +277,9 @@ TEST_F(VuviderBookWindow, VuviderBookPageBlocksCollapseAndExpandWithTheirValues)
 
 TEST_F(VuviderBookWindow, VuviderBookMakeBookWritesTheFile) {
     Start({Book("road.html0", RoadBook)});
-    ASSERT_TRUE(Ready());
+    // The book makers' refresh after the load comes first: it shows the
+    // window's page anew.
+    ASSERT_TRUE(Ready() && Settle());
     fb2::MakeFb2F* window = OpenFb2Window(form);
     ASSERT_NE(window, nullptr);
     window->Fb2FileNameB->ChangeValue("long road");
@@ -326,7 +336,9 @@ void Tick(wxCheckBox* box, bool state) {
 
 TEST_F(VuviderBookWindow, VuviderBookImportIdBringsBackTheKeptId) {
     Start({Book("road.html0", RoadBook)});
-    ASSERT_TRUE(Ready());
+    // The book makers' refresh after the load comes first: it shows the
+    // window's page anew.
+    ASSERT_TRUE(Ready() && Settle());
     // The description kept from the book's own VuviderBook file.
     core::WriteWholeFile(
         fb2::KeptDescriptionPath(core::Session().BookFolder, core::CurrentBookFile()),

@@ -280,6 +280,9 @@ const char* const FieldsPastTheEdge =
     "return out.join('; ');})()";
 
 TEST_F(ReadableWindows, MakeFb2F) {
+    // The book makers' refresh after the load shows the window's page anew:
+    // it comes first.
+    ASSERT_TRUE(Pump([&] { return !form->LoadStepsPending(); }));
     ExpectReadable([&] { RunMakeEbooksItem("Vuvider Book (fb2)"); },
                    [] { return fb2::MakeFb2F::Current(); });
     // The description page's own buttons show their words.
