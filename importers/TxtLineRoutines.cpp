@@ -21,7 +21,6 @@ namespace importers {
 namespace {
 
 constexpr char EndOfWorkFile = '\x01';
-constexpr const char* HeadSentinel = "AAA ERT TYU";
 constexpr const char* ContentsPlaceholder = "<InsertBookContentHere>";
 constexpr int MarkedBlockLines = 10;
 constexpr size_t ShortLine = 80;
@@ -35,7 +34,7 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 
 // The end line that both converters write after the text: never a name.
 bool IsSentinel(const std::string& line) {
-    return StartsWith(core::TrimBlanks(line), HeadSentinel);
+    return StartsWith(core::TrimBlanks(line), EndLine);
 }
 
 bool CopyMarkup(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,

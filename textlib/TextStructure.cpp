@@ -95,10 +95,10 @@ std::vector<std::string> TestForms(const std::vector<std::string>& lines) {
     return tests;
 }
 
-// A look-ahead read: false at the end of the file, at a marker line and, in
-// a marked text, at a markup line.
+// A look-ahead read: false at the end of the file, at the importer's end
+// line or a marker line and, in a marked text, at a markup line.
 bool ReadAhead(TxtInputFile& in, std::string& line) {
-    if (!in.ReadLine(line)) return false;
+    if (!in.ReadLine(line) || IsTxtEndLine(in, line)) return false;
     return line.find('\x01') == std::string::npos && !IsMarkupLine(line);
 }
 
@@ -215,6 +215,10 @@ std::string_view TxtInputFile::LineBefore(size_t lineStart) const {
     const size_t start = end == 0 ? std::string_view::npos : all.find_last_of("\r\n", end - 1);
     const size_t from = start == std::string_view::npos ? 0 : start + 1;
     return all.substr(from, end - from);
+}
+
+bool IsTxtEndLine(const TxtInputFile& in, const std::string& line) {
+    return line == TxtEndLine && in.Content().compare(in.Position(), 1, "\x01") == 0;
 }
 
 TxtImportState& TxtImport() {

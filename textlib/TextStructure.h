@@ -70,6 +70,13 @@ class TxtImportWriter {
 // but for an indented line, which starts one.
 enum class TxtLineParagraphs { Joined, EachLine, IndentedStarts };
 
+// The line that the importer puts after the text, right above the line of
+// code-1 characters that ends its work file: the text ends there, for the
+// importer and for every look-ahead.
+inline const std::string TxtEndLine = "AAA ERT TYU";
+// The line just read from `in` is that end line.
+bool IsTxtEndLine(const TxtInputFile& in, const std::string& line);
+
 // Flags shared with the importer.
 struct TxtImportState {
     bool AtTextStart = false;

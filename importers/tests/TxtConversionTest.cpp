@@ -13,6 +13,7 @@
 #include "core/StatusLogWindow.h"
 #include "core/StringHelpers.h"
 #include "core/TempProgramFolder.h"
+#include "importers/MarkedTxtImport.h"
 #include "importers/TxtConversion.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/HtmlTextState.h"
@@ -258,6 +259,54 @@ TEST_F(TxtConversionTest, ABlankLinePartsParagraphsOfAHardWrappedText) {
         EXPECT_EQ(Count(html, "&nbsp;&nbsp;&nbsp;&nbsp;Paragraph "), 120u);
         EXPECT_EQ(Count(html, "brings to its end.</DIV>"), 120u);
     }
+}
+
+// However a text ends (a play's year after its last line, a roman numeral,
+// a publisher's licence below its end mark, with or without a line end
+// after the last line), the engine's end line never reaches the book, and
+// the last words of the text do, through the plain engine, its PDF-text
+// variant and the markup-keeping engine.
+TEST_F(TxtConversionTest, TheEndLineNeverReachesTheBookHoweverTheTextEnds) {
+    const std::string play =
+        "Line one of the play is a speech.\r\nLine two answers it.\r\nLine three: the end.";
+    std::string licence;
+    for (int i = 1; i <= 6; ++i)
+        licence += "Section " + std::to_string(i) +
+                   ". The licence lets you copy this eBook\r\n"
+                   "under the terms of its paragraph " +
+                   std::to_string(i) + "\r\n\r\n";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string last;
+    } endings[] = {
+        {"a bare year", play + "\r\n1902", "1902"},
+        {"a year with its stop", play + "\r\n1902.", "1902."},
+        {"a roman numeral", play + "\r\nXII", "XII"},
+        {"the curtain and a year", play + "\r\n\xC7\xE0\xED\xE0\xE2\xE5\xF1\r\n1902", "1902"},
+        {"licence lines after the end mark",
+         WrappedNovel(20, 0, "") + "*** END OF THIS PROJECT GUTENBERG EBOOK THE ROAD ***\r\n\r\n" +
+             licence,
+         "under the terms of its paragraph 6"},
+    };
+    const char* const engines[] = {"plain", "pdf text", "markup kept"};
+    auto convert = [this](const std::string& engine, const std::string& text) {
+        if (engine == "plain") return ConvertTxtToHtml0(Request(text));
+        if (engine == "pdf text") return ConvertPdfTextToHtml0(session, Request(text).SourcePath);
+        std::string kept = text;
+        return ConvertMarkedTxtToHtml0(kept, Request(text));
+    };
+    for (const auto& [name, text, last] : endings)
+        for (const std::string& end : {std::string(""), std::string("\r\n")})
+            for (const std::string engine : engines) {
+                SCOPED_TRACE(std::string(name) + (end.empty() ? "" : ", a line end after it") +
+                             ", " + engine);
+                const std::string html = core::ReadWholeFile(convert(engine, text + end));
+                ASSERT_FALSE(html.empty());
+                EXPECT_EQ(html.find("AAA ERT TYU"), std::string::npos)
+                    << html.substr(html.size() > 600 ? html.size() - 600 : 0);
+                EXPECT_NE(html.find(last), std::string::npos) << last;
+            }
 }
 
 // The titles of a book, in order.
