@@ -135,6 +135,12 @@ std::string TestForm(const HeadSearch& h, const std::string& line) {
     return cleaned;
 }
 
+// The line's words alone, as a heading test reads them: without its removed
+// runs, kept tags and link marks.
+std::string StrippedForm(const HeadSearch& h, const std::string& line) {
+    return Squeezed(textlib::StripMarkup(textlib::TestForm(TestForm(h, line)), ""));
+}
+
 // Every line the detection reads is the caller's current line.
 bool ReadHeadLine(const HeadSearch& h, std::string& line) {
     if (!h.In.ReadLine(line)) return false;
@@ -295,6 +301,12 @@ SearchEnd SearchHeadLine(HeadSearch& h, bool author, int maxNonBlank) {
             continue;
         }
         ++nonBlank;
+        // The book's first part opens: its head stands above it, and the
+        // caller reads the line again.
+        if (textlib::OpensAPartOfTheText(StrippedForm(h, line))) {
+            h.In.Seek(h.In.LastLineStart());
+            return GiveUp(h, at);
+        }
         const std::string accepted =
             line.size() < ShortLine ? AcceptedHeadLine(h, line, author) : std::string();
         if (accepted.empty()) {

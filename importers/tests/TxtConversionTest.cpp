@@ -494,6 +494,16 @@ TEST_F(TxtConversionTest, TheHeadNamesTheBookNotItsVolumeOrItsFirstSection) {
          core::AnsiText("Александр Сергеевич Пушкин"), core::AnsiText("Капитанская дочка"),
          core::AnsiText("ТОМ ПЕРВЫЙ")},
         {"a section heading first", technical, "", "", core::AnsiText("Введение")},
+        // A volume's or a cast list's heading opens the text: no line under
+        // it names the book.
+        {"a volume line first",
+         "Том первый\r\n\r\nЧасть первая\r\n\r\nI\r\n\r\n" + novel.substr(head.size()), "", "",
+         core::AnsiText("Том первый")},
+        {"a play's cast list first",
+         "Действующие лица\r\n\r\nПрозоров Андрей Сергеевич.\r\nНаталья Ивановна, его "
+         "невеста.\r\nОльга, его сестра.\r\n\r\n\r\nДействие первое\r\n\r\n" +
+             novel.substr(head.size()),
+         "", "", core::AnsiText("Прозоров Андрей Сергеевич.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -503,6 +513,95 @@ TEST_F(TxtConversionTest, TheHeadNamesTheBookNotItsVolumeOrItsFirstSection) {
         EXPECT_EQ(BookHeading(html, "BookAuthor"), c.author);
         EXPECT_EQ(BookHeading(html, "BookTitle"), c.title);
         EXPECT_NE(html.find(c.stays, html.find("<BODY")), std::string::npos);
+    }
+}
+
+// The entries of the book's contents block, their words as the book holds
+// them (a Western book's letters outside the code page as references).
+std::vector<std::string> ContentsOf(const std::string& html) {
+    std::vector<std::string> entries;
+    const size_t block = html.find("<SPAN id=BCONTENTS>");
+    if (block == std::string::npos) return entries;
+    const size_t end = html.find("</SPAN>", block);
+    for (size_t at = html.find("<A href=", block); at < end; at = html.find("<A href=", at + 1)) {
+        const size_t from = html.find('>', at) + 1;
+        entries.push_back(html.substr(from, html.find("</A>", from) - from));
+    }
+    return entries;
+}
+
+// A speech of a play, one a line as plays are printed.
+std::string Speech(int i) {
+    return "Сатин. Реплика " + std::to_string(i) +
+           " идёт своим чередом, и её никто не перебивает.\r\n";
+}
+
+// A chapter of `paragraphs` paragraphs under its heading.
+std::string Chapter(const std::string& heading, int paragraphs) {
+    std::string text = heading + "\r\n\r\n";
+    for (int i = 1; i <= paragraphs; ++i)
+        text += "  Le paragraphe " + std::to_string(i) +
+                " commence comme un paragraphe de roman,\r\net il continue sur une autre ligne "
+                "jusqu'au bout.\r\n";
+    return text + "\r\n";
+}
+
+// A play whose acts are headed "АКТ" and whose scenes are pictures, and
+// novels in parts above their chapters (whose numbers start again in each
+// part): every act, scene, part and chapter is a title in the book's order,
+// and the contents lists them so; the cast list stays text in its order.
+TEST_F(TxtConversionTest, ActsScenesAndPartsAboveChaptersAreTitlesInTheirOrder) {
+    std::string play = "Максим Горький\r\n\r\nНА ДНЕ\r\n\r\nДействующие лица\r\n\r\n";
+    const std::vector<std::string> cast = {"Костылев Михаил Иванович, 54 года, содержатель.",
+                                           "Василиса Карповна, жена его, 26 лет.",
+                                           "Наташа, сестра её, 20 лет."};
+    for (const std::string& c : cast) play += c + "\r\n";
+    std::vector<std::string> playTitles = {"Действующие лица"};
+    int speech = 0;
+    for (const char* act : {"ПЕРВЫЙ", "ВТОРОЙ", "ТРЕТИЙ", "ЧЕТВЕРТЫЙ"}) {
+        playTitles.push_back(std::string("АКТ ") + act);
+        play += "\r\n" + playTitles.back() + "\r\n\r\n";
+        for (const char* scene : {"первая", "вторая"}) {
+            playTitles.push_back(std::string("Картина ") + scene);
+            play += playTitles.back() + "\r\n\r\n";
+            for (int i = 0; i < 12; ++i) play += Speech(++speech);
+            play += "\r\n";
+        }
+    }
+    std::string parts;
+    std::vector<std::string> partTitles;
+    for (const char* part : {"PREMI\xC8RE PARTIE", "DEUXI\xC8ME PARTIE", "TROISI\xC8ME PARTIE"}) {
+        partTitles.push_back(part);
+        parts += std::string(part) + "\r\n\r\n\r\n";
+        for (const char* chapter : {"I", "II", "III", "IV"}) {
+            partTitles.push_back(chapter);
+            parts += Chapter(chapter, 6);
+        }
+    }
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> titles;
+        std::vector<std::string> paragraphs;
+    } books[] = {
+        {"a play of acts and pictures", winapi::Utf8ToSingleByte(play, 1251), playTitles, cast},
+        {"a novel in parts", parts, partTitles, {}},
+    };
+    for (const auto& b : books) {
+        SCOPED_TRACE(b.name);
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(b.text)));
+        std::vector<std::string> expected;
+        for (const std::string& t : b.titles)
+            expected.push_back(b.text.find("PARTIE") == std::string::npos
+                                   ? winapi::Utf8ToSingleByte(t, 1251)
+                                   : core::ReplaceText(t, "\xC8", "&#200;"));
+        EXPECT_EQ(TitlesOf(html), expected);
+        EXPECT_EQ(ContentsOf(html), expected);
+        size_t at = 0;
+        for (const std::string& p : b.paragraphs) {
+            at = html.find("&nbsp;" + winapi::Utf8ToSingleByte(p, 1251) + "</DIV>", at);
+            EXPECT_NE(at, std::string::npos) << p;
+        }
     }
 }
 

@@ -116,7 +116,14 @@ class TextStructure : public ::testing::Test {
         core::ResetCoreTextServices();
         RegisterCoreTextServices();
         core::Globals().ChapterWords = {"Chapter", core::AnsiText("Глава"), "Stave"};
-        core::Globals().ActWords = {"Act", "Scene"};
+        core::Globals().ActWords = {"Act",
+                                    "Scene",
+                                    "Partie",
+                                    core::AnsiText("Акт"),
+                                    "Book",
+                                    "Letter",
+                                    core::AnsiText("Песнь"),
+                                    core::AnsiText("Письмо")};
         core::Settings().FindEpigraphs = 1;
         core::Settings().FindVerses = 1;
         core::Settings().MaxEpigraphLen = 50;
@@ -188,6 +195,16 @@ TEST_F(TextStructure, HeadingRules) {
         {"Act II.", true, false, false},
         {"Scene three", true, false, false},
         {"Act of mercy, at last", false, false, false},
+        // The same under the words of acts, parts, cantos and letters, the
+        // number before or after the word; a word that is no number after
+        // it makes no heading.
+        {"\xC0\xEA\xF2 \xEF\xE5\xF0\xE2\xFB\xE9", true, false, false},
+        {"\xCF\xE5\xF1\xED\xFC \xF2\xF0\xE5\xF2\xE8\xFF", true, false, false},
+        {"Premi\xE8re partie", true, false, false},
+        {"Second Book", true, false, false},
+        {"Letter 1", true, false, false},
+        {"Book found.", false, false, false},
+        {"\xCF\xE8\xF1\xFC\xEC\xEE \xF1\xF2\xF0\xE0\xED\xED\xEE\xE5.", false, false, false},
         {"A. I.", false, false, false},
         {"E.M.L.", false, false, false},
         {"IV.", true, false, false},
