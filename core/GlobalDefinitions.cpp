@@ -160,7 +160,7 @@ void SetHtmlPieces(GlobalDefinitions& g) {
     g.UnderscoreRule = std::string(20, '_');
     g.SentenceEndChars = ".?!;*\x85";
     g.LineStartChars = "-\x96\x97\"\x93\xAB\x85[{(";
-    g.NumberingChars = "012345678IXV";
+    g.NumberingChars = NumberingCharacters;
 }
 
 // Reads the screen; a value that cannot be read keeps its previous value.

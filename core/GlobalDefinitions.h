@@ -103,6 +103,10 @@ struct GlobalDefinitions {
 };
 
 GlobalDefinitions& Globals();
+// The characters that open a chapter's or a stanza's number: every digit,
+// and the letters of the roman numerals ("LI", "XC").
+inline constexpr const char* NumberingCharacters = "0123456789IXVLC";
+
 void ResetGlobals();
 
 // Routines of higher folders that the start-up calls; until its folder binds

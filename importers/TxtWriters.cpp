@@ -292,6 +292,11 @@ void Html0LineWriter::WriteTitleOrSubtitle(textlib::TxtInputFile& in, const std:
     // however close behind the title before them.
     if (flags.letterHeading || NamesAPartOfTheBook(bare))
         return WriteHeading(AnchorTitle(text), false, noBreak, p);
+    // A date under a letter or a diary's day of a book whose parts are
+    // named dates it; it heads nothing.
+    if (textlib::IsDateLine(bare) && state.FirstPartHeading != std::string::npos &&
+        in.Position() > state.FirstPartHeading)
+        return WriteTxtParagraph(in, text, false);
     // The next of a series of numbered headings ("April 8." after "April 5.")
     // is a title as the one before it, however close behind it.
     const std::string shape = HeadingShape(text);

@@ -1,6 +1,7 @@
 #include "textlib/TextStructure.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -266,20 +267,100 @@ bool NumbersANote(const std::vector<std::string>& following) {
 
 namespace {
 
-// A number alone on a line (read last from `in`) that numbers a note, by the
-// lines with text after it.
-bool IsNoteNumber(TxtInputFile& in) {
+// The numbers in brackets ("[12]") and where their first marks stand.
+std::unordered_map<int, size_t> NoteMarks(const std::string& text, size_t& lastMark) {
+    std::unordered_map<int, size_t> marks;
+    lastMark = 0;
+    for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1)) {
+        size_t end = at + 1;
+        while (end < text.size() && end - at <= 3 && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end == at + 1 || end >= text.size() || text[end] != ']') continue;
+        marks.emplace(std::stoi(text.substr(at + 1, end - at - 1)), at);
+        lastMark = at;
+    }
+    return marks;
+}
+
+// A number alone on a line and where the line starts.
+struct NumberLine {
+    int number;
+    size_t start;
+};
+
+std::vector<NumberLine> NumbersAloneAfter(const std::string& text, size_t from) {
+    std::vector<NumberLine> numbers;
+    for (size_t at = from; at < text.size();) {
+        const size_t end = std::min(core::FindLineEnd(text, at), text.size());
+        const std::string line = core::TrimBlanks(text.substr(at, end - at));
+        if (IsNumberAlone(line)) numbers.push_back({std::stoi(line), at});
+        at = end + 1;
+        if (end < text.size() && text[end] == '\r' && at < text.size() && text[at] == '\n') ++at;
+    }
+    return numbers;
+}
+
+}  // namespace
+
+void FindMarkedNotes(const std::string& text) {
+    constexpr size_t NoteDistance = 3000;
+    std::map<size_t, size_t>& notes = TxtImport().MarkedNotes;
+    notes.clear();
+    size_t lastMark = 0;
+    const std::unordered_map<int, size_t> marks = NoteMarks(text, lastMark);
+    if (marks.empty()) return;
+    const size_t from = std::min(core::FindLineEnd(text, lastMark), text.size());
+    const std::vector<NumberLine> numbers = NumbersAloneAfter(text, from);
+    auto near = [&](size_t a, size_t b) { return a != b && b - a < NoteDistance; };
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (!marks.count(numbers[i].number)) continue;
+        const bool before = i > 0 && numbers[i - 1].number + 1 == numbers[i].number &&
+                            near(numbers[i - 1].start, numbers[i].start);
+        const bool after = i + 1 < numbers.size() &&
+                           numbers[i + 1].number == numbers[i].number + 1 &&
+                           near(numbers[i].start, numbers[i + 1].start);
+        if (before || after)
+            notes[numbers[i].start] = i + 1 < numbers.size() ? numbers[i + 1].start : text.size();
+    }
+    // The last note reaches no further than the longest of the others: a
+    // heading may follow it.
+    size_t longest = 0;
+    for (auto note = notes.begin(); note != notes.end() && std::next(note) != notes.end(); ++note)
+        longest = std::max(longest, note->second - note->first);
+    if (!notes.empty())
+        notes.rbegin()->second = std::min(notes.rbegin()->second, notes.rbegin()->first + longest);
+}
+
+namespace {
+
+// A number alone on the line that starts at `lineStart` (read last from
+// `in`, whose position is after it) that numbers a note, by its mark in the
+// text above it or the lines with text after it.
+bool IsNoteNumber(TxtInputFile& in, size_t lineStart) {
     const size_t back = in.Position();
     std::vector<std::string> texts;
     size_t noteStart = std::string::npos;
     std::string line;
-    while (texts.size() < 3 && ReadAhead(in, line))
-        if (!IsBlankLine(line)) {
-            if (texts.empty()) noteStart = in.LastLineStart();
-            texts.push_back(core::TrimBlanks(TestForm(line)));
+    // A wrapped line that the next goes on from in lower case is one text
+    // with it, unless the text's lines are its paragraphs.
+    const bool joins = TxtImport().LineParagraphs != TxtLineParagraphs::EachLine;
+    bool open = false;
+    while (ReadAhead(in, line)) {
+        if (IsBlankLine(line)) {
+            open = false;
+            continue;
         }
+        const std::string t = core::TrimBlanks(TestForm(line));
+        if (open && joins && IsLowerCaseLetter(FirstCode(t))) {
+            texts.back() += " " + t;
+            continue;
+        }
+        if (texts.size() == 3) break;
+        if (texts.empty()) noteStart = in.LastLineStart();
+        texts.push_back(t);
+        open = !IsNumberAlone(t);
+    }
     in.Seek(back);
-    const bool note = NumbersANote(texts);
+    const bool note = TxtImport().MarkedNotes.count(lineStart) > 0 || NumbersANote(texts);
     if (note) TxtImport().NoteTextStart = noteStart;
     return note;
 }
@@ -305,18 +386,31 @@ bool OpensNotes(TxtInputFile& in) {
     return note;
 }
 
-// The line last read from `in` is the text of a note told apart by its
-// number.
+// The line that starts at `lineStart` is the text of a note told apart by
+// its number, or a line of a note of the notes section.
+bool IsNoteTextAt(size_t lineStart) {
+    const TxtImportState& g = TxtImport();
+    if (lineStart == g.NoteTextStart) return true;
+    const auto note = g.MarkedNotes.upper_bound(lineStart);
+    if (note == g.MarkedNotes.begin()) return false;
+    const auto& [number, next] = *std::prev(note);
+    return number < lineStart && lineStart < next;
+}
+
+// The line last read from `in` is the text of a note.
 bool IsNoteText(const TxtInputFile& in) {
-    return in.LastLineStart() == TxtImport().NoteTextStart;
+    return IsNoteTextAt(in.LastLineStart());
 }
 
 // The line last read (its end at the file's position) lies in the
 // publisher's header or footer, or is the mark that ends the one or opens
-// the other.
+// the other, or is a line of the book's printed contents list.
 bool OutsideOwnText(const TxtInputFile& in) {
     const TxtImportState& g = TxtImport();
-    return (g.OwnTextStart > 0 && in.Position() <= g.OwnTextStart) || in.Position() > g.OwnTextEnd;
+    return (g.OwnTextStart > 0 && in.Position() <= g.OwnTextStart) ||
+           in.Position() > g.OwnTextEnd ||
+           (g.ContentsListStart != std::string::npos && in.Position() > g.ContentsListStart &&
+            in.Position() <= g.ContentsListEnd);
 }
 
 bool GoesOnAfter(unsigned char last) {
@@ -361,6 +455,59 @@ bool IsNextListItem(const TxtInputFile& in, size_t lineStart, const std::string&
     return OpensWithItemNumber(core::TrimBlanks(TestForm(std::string(in.LineBefore(lineStart)))));
 }
 
+// A postscript under a letter: "P. S.", "P.S." (the P Latin or Cyrillic).
+bool IsPostscript(const std::string& s) {
+    static const std::string cyrillicP = core::AnsiText("Р");
+    const std::string t = core::ReplaceText(s, " ", "");
+    return t.starts_with("P.S") || t.starts_with(cyrillicP + ".S") || t.starts_with("PS.") ||
+           t.starts_with(cyrillicP + ".S.");
+}
+
+// What follows the position of `in` (blank lines passed over) begins
+// another letter, a part of the book or a postscript, or the text ends
+// there: the line above ends a letter.
+bool LetterEndsBefore(TxtInputFile& in) {
+    const size_t back = in.Position();
+    std::string line;
+    bool ends = true;
+    while (ReadAhead(in, line)) {
+        if (IsBlankLine(line)) continue;
+        const std::string t = core::TrimBlanks(TestForm(line));
+        ends = OpensAPartOfTheText(t) || IsDateLine(t) || IsPostscript(t);
+        break;
+    }
+    in.Seek(back);
+    return ends;
+}
+
+// The nearest line with text above the line that starts at `lineStart`, and
+// where it starts; npos at the text's start.
+size_t TextLineAbove(const TxtInputFile& in, size_t lineStart, std::string& above) {
+    constexpr int BlankLinesPassed = 4;
+    size_t at = lineStart;
+    for (int blanks = 0; at > 0 && blanks <= BlankLinesPassed; ++blanks) {
+        const std::string_view line = in.LineBefore(at);
+        at = static_cast<size_t>(line.data() - in.Content().data());
+        above = core::TrimBlanks(TestForm(std::string(line)));
+        if (!above.empty()) return at;
+    }
+    return std::string::npos;
+}
+
+// The name in `s`, on the line that starts at `lineStart` (read last from
+// `in`), signs a letter: it stands under a closing line ("Your affectionate
+// sister,"), or, ending with a full stop, under the letter's text where the
+// next letter, a part or a postscript begins.
+bool SignsALetter(TxtInputFile& in, size_t lineStart, const std::string& s) {
+    constexpr size_t ClosingLineMax = 60;
+    if (lineStart == std::string::npos || !IsNameLine(s)) return false;
+    std::string above;
+    const size_t aboveStart = TextLineAbove(in, lineStart, above);
+    if (aboveStart == std::string::npos) return false;
+    if (above.back() == ',' && above.size() < ClosingLineMax) return true;
+    return s.back() == '.' && aboveStart != TxtImport().LastHeadingStart && LetterEndsBefore(in);
+}
+
 }  // namespace
 
 bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::string& line,
@@ -401,7 +548,9 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
     } else if (c == '-' || c == Ellipsis) {
         return false;
     } else if (n <= 4 && isDigit19(c)) {
-        if (IsNumberAlone(s) && IsNoteNumber(in)) return false;
+        if (IsNumberAlone(s) &&
+            IsNoteNumber(in, lineStart == std::string::npos ? in.LastLineStart() : lineStart))
+            return false;
         heading = byLook = true;
     } else if (n <= 20 &&
                (StartsWith(s, "***") || StartsWith(s, "* * *") ||
@@ -435,8 +584,10 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
                 ch = static_cast<char>(upper[static_cast<unsigned char>(ch)]);
             const bool startOk = c == '"' || c == '*' || c == LeftGuillemet ||
                                  (c >= '0' && c <= '9') || IsUpperCaseLetter(c);
-            // Initials in capitals sign a letter.
-            if (upperForm == s && startOk && !IsInitialsLine(s)) heading = byLook = true;
+            // Initials in capitals sign a letter; figures without a letter
+            // ("1817-1822" under a poem) date it.
+            if (upperForm == s && startOk && CountUpper(s) > 0 && !IsInitialsLine(s))
+                heading = byLook = true;
         }
         if (!heading) {
             if (n > 40 || n <= 4) return false;
@@ -454,7 +605,8 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
         }
     }
     if (byLook && lineStart != std::string::npos &&
-        (GoesOnFromTheLineAbove(in, lineStart) || IsNextListItem(in, lineStart, s)))
+        (GoesOnFromTheLineAbove(in, lineStart) || IsNextListItem(in, lineStart, s) ||
+         SignsALetter(in, lineStart, s)))
         return false;
     g.LastHeadingStart = lineStart;
 
@@ -497,6 +649,9 @@ bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLine
                 return true;
             }
         }
+        // The title test's look-aheads leave the file after the line, and
+        // where the line starts is read before them.
+        const size_t lineStart = in.LastLineStart();
         if (DetectTxtTitleLine(in, out, line, "")) {
             restore = in.Position();
             if (!ReadAhead(in, line)) return fail();
@@ -505,18 +660,23 @@ bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLine
             continue;
         }
         // A note's number heads no block of titles either, nor is its text one.
-        if (IsNoteText(in)) return fail();
-        if (IsNumberAlone(core::TrimBlanks(TestForm(line))) && IsNoteNumber(in)) return fail();
+        if (IsNoteTextAt(lineStart)) return fail();
+        if (IsNumberAlone(core::TrimBlanks(TestForm(line))) && IsNoteNumber(in, lineStart))
+            return fail();
 
         // The block of non-blank lines up to the next blank line.
         std::vector<std::string> block{""};
         block.push_back(core::TrimBlanks(line));
+        size_t lastStart = lineStart;
         for (;;) {
             if (!ReadAhead(in, line)) return fail();
             if (IsBlankLine(line)) break;
             if (static_cast<int>(block.size()) - 1 >= maxLines) return fail();
             block.push_back(core::TrimBlanks(line));
+            lastStart = in.LastLineStart();
         }
+        // A writer's name under a letter heads nothing.
+        if (SignsALetter(in, lastStart, TestForm(block.back()))) return fail();
         if (static_cast<int>(block.size()) - 1 > maxLines) return fail();
 
         for (size_t i = 1; i < block.size(); ++i) {

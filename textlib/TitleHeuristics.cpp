@@ -293,19 +293,19 @@ namespace {
 // Names of the parts of a book around its chapters (a play's cast list
 // among them), in the book languages.
 const std::vector<std::string>& SectionNames() {
-    static const std::vector<std::string> names =
-        AnsiTexts({"Введение",         "Вступление",        "Предисловие",
-                   "Послесловие",      "Заключение",        "Оглавление",
-                   "Содержание",       "Аннотация",         "Примечания",
-                   "Приложение",       "Действующие лица",  "Introduction",
-                   "Preface",          "Foreword",          "Afterword",
-                   "Contents",         "Table of Contents", "Conclusion",
-                   "Abstract",         "Appendix",          "Notes",
-                   "Dramatis Personae"});
+    static const std::vector<std::string> names = AnsiTexts(
+        {"Введение",         "Вступление", "Предисловие", "Послесловие",       "Заключение",
+         "Оглавление",       "Содержание", "Аннотация",   "Примечания",        "Приложение",
+         "Действующие лица", "Посвящение", "Dedication",  "Introduction",      "Preface",
+         "Foreword",         "Afterword",  "Contents",    "Table of Contents", "Conclusion",
+         "Abstract",         "Appendix",   "Notes",       "Dramatis Personae"});
     return names;
 }
 
 bool IsSectionName(const std::string& text) {
+    // A heading opens with a capital; the word in lower case ends a
+    // sentence ("...a different conclusion.").
+    if (!text.empty() && IsLowerCaseLetter(static_cast<unsigned char>(text[0]))) return false;
     const std::string t = WithoutFinalDot(text);
     for (const std::string& name : SectionNames())
         if (AnyCaseIs(t, name)) return true;
@@ -346,8 +346,10 @@ namespace {
 
 constexpr size_t ActHeadingMaxLength = 30;
 
+constexpr size_t RomanNumeralMaxLength = 8;
+
 bool IsRomanNumeral(const std::string& word) {
-    return AllOf(word, "IVXLC") || AllOf(word, "ivxlc");
+    return word.size() <= RomanNumeralMaxLength && (AllOf(word, "IVXLC") || AllOf(word, "ivxlc"));
 }
 
 // An ordinal in words: a Russian one by its stem and an adjective's ending
@@ -434,11 +436,67 @@ bool OpensAPartOfTheText(const std::string& line) {
     const std::string t = shared::SqueezedAndTrimmed(line);
     if (t.empty() || IsActHeading(t) || IsSectionName(t)) return !t.empty();
     const std::string number = WithoutFinalDot(t);
-    if (IsRomanNumeral(number) || (number.size() <= 3 && AllOf(number, "0123456789"))) return true;
+    if (AllOf(number, "IVXLC") || (number.size() <= 3 && AllOf(number, "0123456789")))
+        return number.size() <= RomanNumeralMaxLength;
     if (t.size() >= ChapterLineMaxLength) return false;
     for (const std::string& chapter : core::Globals().ChapterWords)
         if (!chapter.empty() && core::FindText(t, chapter, 1, 1) == 1) return true;
     return false;
+}
+
+namespace {
+
+// The months' names as a date writes them: the Russian ones by the start of
+// the word (any case form), the Western ones whole or in short.
+bool IsMonthWord(const std::string& word) {
+    static const std::vector<std::string> russian =
+        AnsiTexts({"январ", "феврал", "март", "апрел", "июн", "июл", "август", "сентябр", "октябр",
+                   "ноябр", "декабр"});
+    static const std::vector<std::string> whole = [] {
+        std::vector<std::string> m = AnsiTexts({"мая", "май"});
+        for (const char* western :
+             {"january", "february",   "march",     "april",   "may",      "june",
+              "july",    "august",     "september", "october", "november", "december",
+              "jan",     "feb",        "mar",       "apr",     "jun",      "jul",
+              "aug",     "sep",        "sept",      "oct",     "nov",      "dec",
+              "janvier", "f\xE9vrier", "mars",      "avril",   "mai",      "juin",
+              "juillet", "ao\xFBt",    "septembre", "octobre", "novembre", "d\xE9cembre",
+              "januar",  "februar",    "m\xE4rz",   "juni",    "juli",     "oktober",
+              "dezember"})
+            m.push_back(western);
+        return m;
+    }();
+    std::string w = core::LowerAnsi(WithLatinLetters(word));
+    while (!w.empty() && (w.back() == '.' || w.back() == ',')) w.pop_back();
+    if (std::find(whole.begin(), whole.end(), w) != whole.end()) return true;
+    return std::any_of(russian.begin(), russian.end(),
+                       [&](const std::string& stem) { return w.starts_with(stem); });
+}
+
+bool OpensWithCapital(const std::string& word) {
+    size_t at = 0;
+    while (at < word.size() && (word[at] == '"' || word[at] == '\x93' || word[at] == '\xAB')) ++at;
+    return at < word.size() && IsUpperCaseLetter(static_cast<unsigned char>(word[at]));
+}
+
+}  // namespace
+
+bool IsDateLine(const std::string& line) {
+    constexpr size_t DateWordsMax = 6;
+    const std::vector<std::string> words = BlankParted(line);
+    if (words.empty() || words.size() > DateWordsMax) return false;
+    const bool figure = line.find_first_of("0123456789") != std::string::npos;
+    return figure && std::any_of(words.begin(), words.end(), IsMonthWord);
+}
+
+bool IsNameLine(const std::string& line) {
+    constexpr size_t NameWordsMax = 4, NameLineMax = 40;
+    const std::string t = shared::SqueezedAndTrimmed(line);
+    const std::vector<std::string> words = BlankParted(t);
+    if (words.empty() || words.size() > NameWordsMax || t.size() > NameLineMax ||
+        t.find_first_of("0123456789!?:;()") != std::string::npos || OpensAPartOfTheText(t))
+        return false;
+    return std::all_of(words.begin(), words.end(), OpensWithCapital);
 }
 
 bool IsInitialsLine(const std::string& line) {

@@ -66,6 +66,16 @@ bool IsActHeading(const std::string& line);
 // none).
 bool OpensAPartOfTheText(const std::string& line);
 
+// A line that dates a letter or a diary's day: a few words, one of them a
+// month's name (in any case form, or its short form), and a figure
+// ("Апреля 8.", "St. Petersburgh, Dec. 11th, 17—.", "Geneva, May 18th").
+bool IsDateLine(const std::string& line);
+
+// A line that may be a writer's name under a letter: one to four words,
+// each opened by a capital (an initial among them), no figure ("Макар
+// Девушкин.", "S. VERNON.", "R. Walton"), and no heading by its words.
+bool IsNameLine(const std::string& line);
+
 // Initials alone ("В. Д.", "A.I."), which sign a letter and head nothing.
 bool IsInitialsLine(const std::string& line);
 

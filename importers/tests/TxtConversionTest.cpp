@@ -358,6 +358,13 @@ TEST_F(TxtConversionTest, AContentsListStaysTextAndTheChaptersKeepTheirTitles) {
          {"CHAP. PAGE", "PREFACE vii", "I. UNDER THE SOUTHERN PINES 1",
           "II. THE MEETING IN THE WOODS 15", "III. A KINDNESS WITH MIXED MOTIVES 29"},
          {"CONTENTS", "PREFACE"}},
+        {"the chapters' headings alone, without pages",
+         "CONTENTS\r\n\r\nLetter 1\r\n\r\nLetter 2\r\n\r\nChapter 1\r\n\r\n\r\n\r\nLetter "
+         "1\r\n\r\n" +
+             WrappedNovel(3, 0, "") + "Letter 2\r\n\r\n" + WrappedNovel(3, 0, "") +
+             "Chapter 1\r\n\r\n",
+         {"Letter 1", "Letter 2", "Chapter 1"},
+         {"CONTENTS", "Letter 1", "Letter 2", "Chapter 1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -368,7 +375,8 @@ TEST_F(TxtConversionTest, AContentsListStaysTextAndTheChaptersKeepTheirTitles) {
         for (const std::string& line : c.lines)
             EXPECT_NE(html.find("&nbsp;&nbsp;&nbsp;&nbsp;" + line + "</DIV>"), std::string::npos)
                 << line;
-        EXPECT_EQ(Count(html, "brings to its end.</DIV>"), 120u);
+        EXPECT_EQ(Count(html, "brings to its end.</DIV>"),
+                  120u + Count(c.list, "brings to its end."));
     }
 }
 
@@ -605,6 +613,42 @@ TEST_F(TxtConversionTest, ActsScenesAndPartsAboveChaptersAreTitlesInTheirOrder) 
     }
 }
 
+// A novel whose chapters are numbered alone ("1", "2") and whose notes,
+// marked in its text by their numbers in brackets, stand at its end, each
+// under its number: a long note of several paragraphs, one that opens with
+// verse, one that opens with a French line. No note's number is a title,
+// every chapter's is, and each note keeps its words.
+TEST_F(TxtConversionTest, ANoteNumberIsNoTitleWhateverItsNoteBeginsWith) {
+    std::string text = "Ivan Petrov\r\n\r\nThe Long Road\r\n\r\n\r\n";
+    int mark = 0;
+    for (int chapter = 1; chapter <= 6; ++chapter) {
+        text += std::to_string(chapter) + "\r\n\r\n";
+        for (int i = 1; i <= 8; ++i) {
+            text += "Paragraph " + std::to_string(i) +
+                    " of the chapter begins the way a paragraph of a novel does and\r\n"
+                    "goes on over a second line that ends in the middle of its\r\n"
+                    "sentence";
+            if (i % 4 == 0) text += "[" + std::to_string(++mark) + "]";
+            text += ", which the third line brings to its end.\r\n\r\n";
+        }
+    }
+    const std::vector<std::string> notes = {
+        "The editor's long note opens with a sentence of its own,\r\nwrapped as the text "
+        "is.\r\n\r\nIts second paragraph goes on with the story of the place, which\r\nthe "
+        "editor has seen himself.\r\n\r\n"
+        "Its third paragraph ends it at last.",
+        "Though lovers be lost\r\nLove shall not,\r\nAnd death shall have no dominion.",
+        "Je ne sais quoi, dit-il, et il s'en va.", "A short note."};
+    text += "\r\n\r\n";
+    for (int n = 1; n <= mark; ++n)
+        text += std::to_string(n) + "\r\n\r\n" + notes[(n - 1) % notes.size()] + "\r\n\r\n";
+    const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+    EXPECT_EQ(TitlesOf(html), std::vector<std::string>({"1", "2", "3", "4", "5", "6"}));
+    for (const char* words : {"Its third paragraph ends it at last.", "And death shall have",
+                              "Je ne sais quoi, dit-il", "A short note."})
+        EXPECT_NE(html.find(words), std::string::npos) << words;
+}
+
 // The lines of a corpus book (UTF-8) whose letters all are Russian or
 // Latin, trimmed, that are no heading of their own and fit `from` to `to`
 // bytes: lines that every code page writes alike.
@@ -713,6 +757,146 @@ TEST_F(TxtConversionTest, APlayAndABookOfLettersKeepTheirHeadingsInEveryCodePage
                     ++missing;
             EXPECT_EQ(missing, 0u) << "of " << book.paragraphs.size() << " paragraphs";
         }
+    }
+}
+
+// The subtitles of a book, in order.
+std::vector<std::string> SubtitlesOf(const std::string& html) {
+    std::vector<std::string> subtitles;
+    std::string marked = html;
+    core::ReplaceAll(marked, "<SPAN id=title>", "<SPAN id=other>");
+    core::ReplaceAll(marked, "<SPAN id=subtitle>", "<SPAN id=title>");
+    return TitlesOf(marked);
+}
+
+std::string RomanNumber(int n) {
+    static const char* tens[] = {"", "X", "XX", "XXX", "XL", "L"};
+    static const char* units[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+    return std::string(tens[n / 10]) + units[n % 10];
+}
+
+// A Russian novel in letters laid out as a library prints it: each letter
+// under its date, an addressee's line, one paragraph a line, a closing line
+// and the writer's name in full (after the closing, or alone after a blank
+// line, in the instrumental after "Остаюсь"), some with a postscript.
+HeadedBook RussianLetters(const std::string& novel) {
+    const std::vector<std::string> paragraphs = PlainLines(novel, 150, 400);
+    HeadedBook b;
+    b.text =
+        "Федор Достоевский\r\n\r\nБЕДНЫЕ ЛЮДИ\r\n\r\n     Ох уж эти мне сказочники! Нет чтобы "
+        "написать что-нибудь полезное, приятное, усладительное!\r\n     Кн. В. Ф. "
+        "Одоевский\r\n\r\n";
+    const char* months[] = {"Апреля", "Мая", "Июня", "Июля", "Августа", "Сентября"};
+    size_t next = 0;
+    for (int letter = 0; letter < 54; ++letter) {
+        b.titles.push_back(std::string(months[letter / 9]) + " " +
+                           std::to_string(letter % 9 * 3 + 1) + ".");
+        b.text += "\r\n" + b.titles.back() + "\r\n\r\n";
+        b.text += letter % 2 ? "     Милостивый государь, Макар Алексеевич!\r\n"
+                             : "     Бесценная моя Варвара Алексеевна!\r\n";
+        for (int i = 0; i < 4; ++i, ++next) {
+            b.text += "     " + paragraphs[next % paragraphs.size()] + "\r\n";
+            b.paragraphs.push_back(paragraphs[next % paragraphs.size()]);
+        }
+        switch (letter % 3) {
+            case 0:
+                b.text += "     Ваш вернейший друг\r\n     Макар Девушкин.\r\n";
+                break;
+            case 1:
+                b.text += "\r\n     Варвара Доброселова.\r\n";
+                break;
+            default:
+                b.text += "     Остаюсь с уважением\r\n\r\n     Варварой Доброселовой.\r\n";
+        }
+        if (letter % 4 == 0) b.text += "     P. S. Прошу вас, маточка, не забывайте меня.\r\n";
+    }
+    return b;
+}
+
+// An English novel in letters: each letter under its number, the writer
+// and the addressee in capitals, a place line, wrapped paragraphs, a closing
+// and a signature in capitals or initials.
+HeadedBook EnglishLetters(const std::string& novel) {
+    // The novel's wrapped paragraphs, each on one line.
+    std::vector<std::string> paragraphs;
+    std::string paragraph;
+    for (const std::string& line : LinesOf(novel + "\r\n")) {
+        if (!core::TrimBlanks(line).empty()) {
+            paragraph += (paragraph.empty() ? "" : " ") + core::TrimBlanks(line);
+            continue;
+        }
+        if (paragraph.size() > 300 && paragraph.size() < 600 &&
+            PlainLines(paragraph, 300, 600).size() == 1)
+            paragraphs.push_back(paragraph);
+        paragraph.clear();
+    }
+    HeadedBook b;
+    b.text = "LADY SUSAN\r\n\r\nby Jane Austen\r\n\r\n\r\n";
+    const char* writers[] = {"LADY SUSAN VERNON TO MR. VERNON", "MRS. VERNON TO LADY DE COURCY",
+                             "LADY SUSAN VERNON TO MRS. JOHNSON"};
+    const char* signatures[] = {"S. VERNON.", "CATHERINE VERNON.", "ALICIA."};
+    size_t next = 0;
+    for (int letter = 1; letter <= 41; ++letter) {
+        b.titles.push_back(RomanNumber(letter));
+        b.text += b.titles.back() + "\r\n\r\n" + writers[letter % 3] + "\r\n\r\n" +
+                  (letter % 2 ? "Langford, Dec.\r\n\r\n" : "Churchhill.\r\n\r\n");
+        for (int i = 0; i < 3; ++i, ++next)
+            b.text += Wrapped(paragraphs[next % paragraphs.size()], 70) + "\r\n\r\n";
+        b.text +=
+            std::string(letter % 2 ? "Your affectionate sister,\r\n\r\n" : "Yours ever,\r\n\r\n") +
+            signatures[letter % 3] + "\r\n\r\n\r\n\r\n";
+    }
+    return b;
+}
+
+// Novels in letters keep their letters' headings: every date or number
+// heading a letter is a title and the contents lists it; an addressee's or
+// a place's line is the same kind of line in every letter, and no writer's
+// name that signs a letter is a title or a subtitle.
+TEST_F(TxtConversionTest, LettersKeepTheirHeadingsAndTheirSignaturesAreNoHeadings) {
+    const std::string russian = CorpusBook("igrok.txt"), english = CorpusBook("colonel.txt");
+    if (russian.empty() || english.empty()) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    const struct {
+        const char* name;
+        HeadedBook book;
+        std::vector<std::string> signatures, kinds;
+    } books[] = {
+        {"a Russian novel in letters",
+         RussianLetters(russian),
+         {"Макар Девушкин.", "Варвара Доброселова.", "Варварой Доброселовой."},
+         {}},
+        {"an English novel in letters",
+         EnglishLetters(english),
+         {"S. VERNON.", "CATHERINE VERNON.", "ALICIA."},
+         {"Langford, Dec.", "Churchhill.", "LADY SUSAN VERNON TO MR. VERNON"}},
+    };
+    for (const auto& [name, book, signatures, kinds] : books) {
+        SCOPED_TRACE(name);
+        const std::string html = core::ReadWholeFile(
+            ConvertTxtToHtml0(Request(winapi::Utf8ToSingleByte(book.text, 1251))));
+        std::vector<std::string> expected;
+        for (const std::string& t : book.titles)
+            expected.push_back(winapi::Utf8ToSingleByte(t, 1251));
+        EXPECT_EQ(TitlesOf(html), expected);
+        EXPECT_EQ(ContentsOf(html), expected);
+        const std::vector<std::string> subtitles = SubtitlesOf(html);
+        for (const std::string& signature : signatures)
+            EXPECT_EQ(std::count(subtitles.begin(), subtitles.end(),
+                                 winapi::Utf8ToSingleByte(signature, 1251)),
+                      0)
+                << signature;
+        // A kind of line that stands in every letter is a subtitle in every
+        // letter or in none.
+        for (const std::string& kind : kinds) {
+            const std::string k = winapi::Utf8ToSingleByte(kind, 1251);
+            const auto asSubtitle = std::count(subtitles.begin(), subtitles.end(), k);
+            EXPECT_TRUE(asSubtitle == 0 || asSubtitle == static_cast<long>(Count(book.text, kind)))
+                << kind << ": " << asSubtitle << " of " << Count(book.text, kind);
+        }
+        size_t missing = 0;
+        for (const std::string& p : book.paragraphs)
+            if (html.find(winapi::Utf8ToSingleByte(p, 1251)) == std::string::npos) ++missing;
+        EXPECT_EQ(missing, 0u);
     }
 }
 

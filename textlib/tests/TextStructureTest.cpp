@@ -165,6 +165,8 @@ TEST_F(TextStructure, HeadingRules) {
         {"12. End", true, false, false},
         {"12 End", false, false, false},
         {"12", true, false, false},
+        {"1817-1822", false, false, false},
+        {"conclusion.", false, false, false},
         {"* * *", true, true, false},
         {"***", true, true, false},
         {"x X x", true, true, false},
