@@ -299,6 +299,13 @@ void JoinBrokenTags(Run& run) {
 // that stands alone between them, which the title rules read. Where they
 // part paragraphs of several lines, each leaves its paragraph's first line
 // indented, and the paragraph mode follows the indents.
+// Lines of verse keep their lines in every paragraph mode, and the blank
+// lines between their stanzas are held through the reduction; true when a
+// blank line was held.
+bool KeepVerseLines(Run& run) {
+    return !run.Marked() && MarkVerseLines(run.text);
+}
+
 void ReduceBlankLines(Run& run) {
     run.Status("...replacing non-standard symbols...", "...replacing non-standard symbols...");
     std::string& t = run.text;
@@ -307,20 +314,26 @@ void ReduceBlankLines(Run& run) {
         if (pairs > PdfBlankPairsReduced) core::ReplaceAll(t, BlankLine, CrLf);
         return;
     }
-    if (pairs <= BlankPairsReduced) return;
+    if (pairs <= BlankPairsReduced) {
+        if (KeepVerseLines(run)) std::erase(t, HeldBlankLine);
+        return;
+    }
     const int32_t breaks = core::CountSubstring(t, CrLf, true);
     const bool few = static_cast<double>(pairs) / breaks <= 0.2;
     if (!run.Marked() && BlankLinesPartParagraphs(t)) {
+        const bool held = KeepVerseLines(run);
         t = BlankLinesToParagraphStarts(t, {run.indent, few});
+        if (held) std::erase(t, HeldBlankLine);
         run.prep.ParagraphStartsIndented = true;
         return;
     }
     const bool held = HoldBlankLinesAroundLoneLines(t);
+    const bool verseHeld = KeepVerseLines(run);
     if (few)
         core::ReplaceAll(t, BlankLine, CrLf);
     else
         textlib::CollapseRepeatedSymbol(t, CrLf, "", true);
-    if (held) std::erase(t, HeldBlankLine);
+    if (held || verseHeld) std::erase(t, HeldBlankLine);
 }
 
 // An en or em dash becomes "-"; one at a line end "--" until the end of the
@@ -481,7 +494,9 @@ void JoinHyphenatedWords(std::string& t) {
         const char before = at > 0 ? t[at - 1] : ' ';
         const size_t next = at + breakAfter.size();
         const char after = next < t.size() ? t[next] : '\r';
-        if (before == ' ' || before == '-' || after == ' ' || after == '\r') continue;
+        if (before == ' ' || before == '-' || after == ' ' || after == '\r' ||
+            after == textlib::VerseLineMark)
+            continue;
         const bool keep = KeepsHyphen(words, WordBefore(t, at), WordAfter(t, next));
         out.append(t, copied, at - copied + (keep ? 1 : 0));
         copied = next;

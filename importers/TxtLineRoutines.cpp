@@ -129,9 +129,9 @@ bool InParagraph(const HeadSearch& h, const std::string& line) {
 
 // The line as the head tests read it.
 std::string TestForm(const HeadSearch& h, const std::string& line) {
-    if (!h.Marked) return line;
     std::string cleaned = line;
-    bookdoc::RemoveMarkedRuns(cleaned);
+    std::erase(cleaned, textlib::VerseLineMark);
+    if (h.Marked) bookdoc::RemoveMarkedRuns(cleaned);
     return cleaned;
 }
 

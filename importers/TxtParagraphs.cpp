@@ -187,6 +187,11 @@ TxtJoin Advanced(const std::string& current, std::string& next, const TxtParagra
     return IsOpening(first) ? TxtJoin::NewParagraph : TxtJoin::Join;
 }
 
+bool IsVerseLine(const std::string& line) {
+    const size_t at = line.find_first_not_of(' ');
+    return at != std::string::npos && line[at] == textlib::VerseLineMark;
+}
+
 // The phase's running values.
 struct Phase {
     textlib::TxtInputFile& in;
@@ -288,6 +293,8 @@ bool JoinLines(Phase& p) {
 
 TxtJoin DecideTxtJoin(const std::string& mode, const std::string& current, std::string& next,
                       bool paragraphStart, const TxtParagraphRequest& request) {
+    // A line of verse is a line of its own in every mode.
+    if (IsVerseLine(current) || IsVerseLine(next)) return TxtJoin::NewParagraph;
     if (mode == ModeTabulators) return Tabulators(next, request);
     if (mode == ModeSpaces) return Spaces(current, next, paragraphStart);
     return Advanced(current, next, request);

@@ -76,8 +76,9 @@ void EraseRuns(std::string& s, char open, char close) {
 
 std::string TestForm(const std::string& line) {
     const bool marked = TxtImport().MarkedText;
-    if (!marked && line.find('\x16') == std::string::npos) return line;
+    if (!marked && line.find_first_of("\x16\x1D") == std::string::npos) return line;
     std::string s = line;
+    std::erase(s, VerseLineMark);
     if (marked) {
         EraseRuns(s, '\x02', '\x03');
         EraseRuns(s, '\x14', '\x15');
@@ -216,6 +217,12 @@ std::string_view TxtInputFile::LineBefore(size_t lineStart) const {
     const size_t start = end == 0 ? std::string_view::npos : all.find_last_of("\r\n", end - 1);
     const size_t from = start == std::string_view::npos ? 0 : start + 1;
     return all.substr(from, end - from);
+}
+
+bool IsAsteriskRow(const std::string& line) {
+    const std::string t = core::TrimBlanks(line);
+    return std::count(t.begin(), t.end(), '*') >= 3 &&
+           t.find_first_not_of("* ") == std::string::npos;
 }
 
 bool IsTxtEndLine(const TxtInputFile& in, const std::string& line) {
@@ -552,9 +559,11 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
             IsNoteNumber(in, lineStart == std::string::npos ? in.LastLineStart() : lineStart))
             return false;
         heading = byLook = true;
-    } else if (n <= 20 &&
-               (StartsWith(s, "***") || StartsWith(s, "* * *") ||
-                core::FindText(s, "xxx", 1, 1) == 1 || core::FindText(s, "x x x", 1, 1) == 1)) {
+    } else if ((n <= 20 &&
+                (StartsWith(s, "***") || StartsWith(s, "* * *") ||
+                 core::FindText(s, "xxx", 1, 1) == 1 || core::FindText(s, "x x x", 1, 1) == 1)) ||
+               IsAsteriskRow(s)) {
+        // A row of asterisks however wide parts the text as "* * *" does.
         g.SubtitleCandidate = true;
         heading = true;
     } else if (n <= 20 && std::count(s.begin(), s.end(), '*') > 2) {
@@ -666,17 +675,17 @@ bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLine
 
         // The block of non-blank lines up to the next blank line.
         std::vector<std::string> block{""};
+        std::vector<size_t> starts{0, lineStart};
         block.push_back(core::TrimBlanks(line));
-        size_t lastStart = lineStart;
         for (;;) {
             if (!ReadAhead(in, line)) return fail();
             if (IsBlankLine(line)) break;
             if (static_cast<int>(block.size()) - 1 >= maxLines) return fail();
             block.push_back(core::TrimBlanks(line));
-            lastStart = in.LastLineStart();
+            starts.push_back(in.LastLineStart());
         }
         // A writer's name under a letter heads nothing.
-        if (SignsALetter(in, lastStart, TestForm(block.back()))) return fail();
+        if (SignsALetter(in, starts.back(), TestForm(block.back()))) return fail();
         if (static_cast<int>(block.size()) - 1 > maxLines) return fail();
 
         for (size_t i = 1; i < block.size(); ++i) {
@@ -692,6 +701,7 @@ bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLine
 
         for (size_t i = 1; i < block.size(); ++i) {
             bool subtitle = false;
+            g.LastHeadingStart = starts[i];
             out.WriteTxtTitle(in, block[i], false, false, subtitle, false);
         }
         blockWritten = true;
@@ -837,20 +847,26 @@ bool DetectTxtVerseLines(TxtInputFile& in, TxtImportWriter& out, const std::stri
     int indented = 0, notIndented = 0;
     bool tooLong = false;
     std::string line = currentLine;
+    const bool firstIndented = FirstCode(line) == ' ';
     for (;;) {
         if (lines.size() - 1 >= 35) return fail();
         (FirstCode(line) == ' ' ? indented : notIndented)++;
         const std::string t = core::TrimBlanks(line);
         const std::string test = TestForm(t);
         if (test.size() > maxVerseLen) tooLong = true;
-        if (!IsUpperCaseLetter(FirstCode(test)) && FirstCode(test) != Ellipsis) return fail();
+        // A stanza may open with a quotation or a dash.
+        if (!IsUpperCaseLetter(FirstCode(test)) &&
+            !BeginsWithAny(test, {Ellipsis, LeftGuillemet, '"', '-'}))
+            return fail();
         lines.push_back(t);
         if (!ReadAhead(in, line)) return fail();
         if (IsBlankLine(line)) break;
     }
     const size_t n = lines.size() - 1;
     if (n <= 3) return fail();
-    if (indented != 0 && notIndented != 0) return fail();
+    // The first line alone indented opens the stanza (the importer indents
+    // a paragraph's first line where blank lines parted them).
+    if (indented != 0 && notIndented != 0 && !(indented == 1 && firstIndented)) return fail();
 
     if (tooLong) {
         for (size_t i = 1; i <= n; ++i) out.WriteTxtParagraph(in, lines[i], false);
@@ -858,8 +874,11 @@ bool DetectTxtVerseLines(TxtInputFile& in, TxtImportWriter& out, const std::stri
         return true;
     }
     const std::vector<std::string> tests = TestForms(lines);
+    // The dash that opens a stanza's reply is none of its line's marks.
     for (size_t i = 1; i < n; ++i)
-        if (CountUpper(tests[i]) >= 3 || HoldsMarkTwice(tests[i])) return fail();
+        if (CountUpper(tests[i]) >= 3 ||
+            HoldsMarkTwice(FirstCode(tests[i]) == '-' ? tests[i].substr(1) : tests[i]))
+            return fail();
     const std::string& last = tests[n];
     if (!IsUpperCaseLetter(FirstCode(last)) && !BeginsWithAny(last, {'(', '[', '{', LeftGuillemet}))
         return fail();

@@ -71,10 +71,18 @@ class TxtImportWriter {
 // but for an indented line, which starts one.
 enum class TxtLineParagraphs { Joined, EachLine, IndentedStarts };
 
+// The mark after a line's margin that keeps a line of verse a line of its
+// own through the importer's phases; the tests read past it.
+inline constexpr char VerseLineMark = '\x1D';
+
 // The line that the importer puts after the text, right above the line of
 // code-1 characters that ends its work file: the text ends there, for the
 // importer and for every look-ahead.
 inline const std::string TxtEndLine = "AAA ERT TYU";
+// A row of three asterisks or more and nothing else, a separator of the
+// text's parts ("* * *", "*       *       *       *").
+bool IsAsteriskRow(const std::string& line);
+
 // The line just read from `in` is that end line.
 bool IsTxtEndLine(const TxtInputFile& in, const std::string& line);
 

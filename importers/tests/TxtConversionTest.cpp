@@ -18,6 +18,7 @@
 #include "platform/winapi/CodePages.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
+#include "textlib/TextPrimitives.h"
 
 namespace importers {
 namespace {
@@ -753,8 +754,9 @@ TEST_F(TxtConversionTest, APlayAndABookOfLettersKeepTheirHeadingsInEveryCodePage
             size_t missing = 0;
             for (const std::string& p : book.paragraphs)
                 if (html.find("&nbsp;&nbsp;&nbsp;&nbsp;" + winapi::Utf8ToSingleByte(p, 1251) +
-                              "</DIV>") == std::string::npos)
+                              "</DIV>") == std::string::npos) {
                     ++missing;
+                }
             EXPECT_EQ(missing, 0u) << "of " << book.paragraphs.size() << " paragraphs";
         }
     }
@@ -770,7 +772,7 @@ std::vector<std::string> SubtitlesOf(const std::string& html) {
 }
 
 std::string RomanNumber(int n) {
-    static const char* tens[] = {"", "X", "XX", "XXX", "XL", "L"};
+    static const char* tens[] = {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX"};
     static const char* units[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
     return std::string(tens[n / 10]) + units[n % 10];
 }
@@ -967,5 +969,175 @@ TEST_F(TxtConversionTest, ProgressReachesTheWindowOncePerFigureNotOncePerLine) {
         EXPECT_NE(std::find(panel.texts.begin(), panel.texts.end(), "100 %"), panel.texts.end());
     }
 }
+// "Make TOC": the contents stands before the text it lists, after a
+// publisher's header however the head reads it; it lists the headings of
+// the book's own text and nothing else: a book of short pieces whose
+// headings all are subtitles lists those, and the rows of asterisks that
+// part a diary's days are no headings of its contents.
+TEST_F(TxtConversionTest, TheContentsStandsBeforeTheTextAndListsItsHeadingsOnly) {
+    const std::string header =
+        "The Project Gutenberg EBook of The Long Road, by Ivan Petrov\r\n\r\n"
+        "Title: The Long Road\r\n\r\nAuthor: Ivan Petrov\r\n\r\nRelease Date: May 1, 2004\r\n\r\n"
+        "*** START OF THIS PROJECT GUTENBERG EBOOK THE LONG ROAD ***\r\n\r\n\r\n";
+    std::string pieces = "Ivan Petrov\r\n\r\nSHORT POEMS\r\n\r\n\r\n";
+    std::vector<std::string> pieceTitles;
+    for (int i = 1; i <= 30; ++i) {
+        pieceTitles.push_back("The Song of the Hour " + std::to_string(i));
+        pieces += pieceTitles.back() + "\r\n\r\n";
+        for (int stanza = 0; stanza < 3; ++stanza)
+            pieces +=
+                "The bells of the evening ring,\r\nAnd far the rivers flow;\r\n"
+                "The birds of the hill will sing\r\nOf all that the valleys know.\r\n\r\n";
+        pieces += "\r\n";
+    }
+    std::string diary = "CHAPTER I\r\n\r\n";
+    for (int day = 1; day <= 12; ++day) {
+        if (day == 7) diary += "CHAPTER II\r\n\r\n";
+        diary += WrappedNovel(2, 0, "") + "*       *       *       *       *\r\n\r\n";
+    }
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> contents;
+        std::string before;  // a line the contents stands after
+    } books[] = {
+        {"a publisher's header",
+         header + "Chapter 1\r\n\r\n" + WrappedNovel(8, 0, "") + "Chapter 2\r\n\r\n" +
+             WrappedNovel(8, 0, ""),
+         {"Chapter 1", "Chapter 2"},
+         "*** START OF THIS PROJECT"},
+        {"short pieces", pieces, pieceTitles, "SHORT POEMS"},
+        {"a diary's days", diary, {"CHAPTER I", "CHAPTER II"}, ""},
+    };
+    for (const auto& b : books) {
+        SCOPED_TRACE(b.name);
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(b.text)));
+        EXPECT_EQ(ContentsOf(html), b.contents);
+        const size_t contents = html.find("<SPAN id=BCONTENTS>");
+        ASSERT_NE(contents, std::string::npos);
+        EXPECT_LT(contents, html.find("brings to its end."));
+        EXPECT_LT(contents, html.find(b.contents.front() + "</"));
+        if (!b.before.empty()) EXPECT_GT(contents, html.find(b.before));
+        EXPECT_EQ(Count(TitlesOf(html).empty() ? "" : html,
+                        "<SPAN id=title><DIV align=center><B>"
+                        "<FONT color=#001950>*"),
+                  0u);
+    }
+}
+
+// The verse lines of the corpus poem (Windows-1251), trimmed, that fit in
+// `longest` bytes, hold fewer than three capitals and no mark twice: lines a
+// stanza of a novel in verse is made of.
+std::vector<std::string> VerseLines(size_t longest) {
+    const std::string poem = core::ReadWholeFile(core::FromFsPath(FC_CORPUS_DIR "/ruslan.txt"));
+    std::vector<std::string> lines;
+    for (const std::string& line : LinesOf(poem)) {
+        const std::string t = core::TrimBlanks(line);
+        if (t.size() < 15 || t.size() > longest || line.find("     ") != 0) continue;
+        const auto capitals = std::count_if(t.begin(), t.end(), [](char c) {
+            return textlib::IsUpperCaseLetter(static_cast<unsigned char>(c));
+        });
+        bool twice = false;
+        const std::string dashes =
+            core::ReplaceText(core::ReplaceText(t, "\x97", "-"), "\x96", "-");
+        for (const char* mark : {"!", "?", ":", ";", "-", ".", "\x85"})
+            twice = twice || Count(dashes, mark) >= 2;
+        if (capitals == 1 && !twice && textlib::IsUpperCaseLetter(static_cast<unsigned char>(t[0])))
+            lines.push_back(t);
+    }
+    return lines;
+}
+
+// A novel in verse as a library prints it: chapters of numbered stanzas of
+// fourteen short lines between blank lines (some opening with a quotation
+// or a dash), eighty-nine stanzas in its first chapter. In Windows-1251.
+struct VerseNovel {
+    std::string text;
+    std::vector<std::string> lines, titles;
+    size_t stanzas = 0;
+};
+
+VerseNovel MakeVerseNovel(const std::vector<std::string>& verse) {
+    VerseNovel v;
+    v.text = core::AnsiText("Александр Пушкин\r\n\r\nЕВГЕНИЙ ОНЕГИН\r\n\r\n\r\n");
+    size_t next = 0;
+    for (const auto& [chapter, stanzas] :
+         {std::pair<const char*, int>{"ГЛАВА ПЕРВАЯ", 89}, {"ГЛАВА ВТОРАЯ", 12}}) {
+        v.titles.push_back(core::AnsiText(chapter));
+        v.text += v.titles.back() + "\r\n\r\n\r\n";
+        for (int stanza = 1; stanza <= stanzas; ++stanza, ++v.stanzas) {
+            v.titles.push_back(RomanNumber(stanza));
+            v.text += v.titles.back() + "\r\n\r\n";
+            for (int line = 0; line < 14; ++line, ++next) {
+                std::string l = verse[next % verse.size()];
+                if (line == 0 && stanza % 5 == 1) l = "\xAB" + l + "\xBB";
+                if (line == 0 && stanza % 5 == 2) l = "- " + l;
+                v.lines.push_back(l);
+                v.text += l + "\r\n";
+            }
+            v.text += "\r\n";
+        }
+    }
+    return v;
+}
+
+// A line as the book holds it: its dashes as hyphens, its dialogue dash
+// before a no-break space.
+std::string BookForm(std::string line) {
+    core::ReplaceAll(line, "\xA0", " ");
+    core::ReplaceAll(line, "\x97", "-");
+    core::ReplaceAll(line, "\x96", "-");
+    if (line.starts_with("- ")) line.replace(0, 2, "-&nbsp;");
+    return line;
+}
+
+// Verse stays verse: each line of a novel in verse is a line of its own in
+// every code page Russian texts come in, its stanza numbers up to LXXXIX
+// are titles of its contents, and "find verses" finds every stanza, those
+// that open with a quotation or a dash too; wrapped prose round a song
+// still joins into its paragraphs.
+TEST_F(TxtConversionTest, VerseKeepsItsLinesAndWrappedProseStillJoins) {
+    if (!std::filesystem::exists(FC_CORPUS_DIR "/ruslan.txt"))
+        GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    const VerseNovel novel = MakeVerseNovel(VerseLines(45));
+    for (const int32_t page : {1251, winapi::Utf8CodePage, 20866, 866}) {
+        SCOPED_TRACE("code page " + std::to_string(page));
+        const std::string utf8 = winapi::SingleByteToUtf8(novel.text, 1251);
+        const std::string text = page == winapi::Utf8CodePage ? utf8
+                                 : page == 1251               ? novel.text
+                                                : winapi::Utf8ToSingleByte(utf8, page);
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+        // The lines whose letters the code page holds.
+        size_t lines = 0, kept = 0;
+        for (const std::string& line : novel.lines) {
+            const std::string lineUtf8 = winapi::SingleByteToUtf8(line, 1251);
+            if (page != winapi::Utf8CodePage &&
+                winapi::SingleByteToUtf8(winapi::Utf8ToSingleByte(lineUtf8, page), page) !=
+                    lineUtf8)
+                continue;
+            ++lines;
+            if (html.find("&nbsp;" + BookForm(line) + "</DIV>") != std::string::npos) ++kept;
+        }
+        EXPECT_GT(lines, novel.lines.size() / 2);
+        EXPECT_EQ(kept, lines);
+        EXPECT_EQ(TitlesOf(html), novel.titles);
+        EXPECT_EQ(ContentsOf(html), novel.titles);
+    }
+
+    std::string song;
+    for (size_t i = 0; i < 6; ++i) song += novel.lines[i] + "\r\n";
+    const std::string prose = winapi::SingleByteToUtf8(song, 1251) + "\r\n";
+    const std::string html =
+        core::ReadWholeFile(ConvertTxtToHtml0(Request(WrappedNovel(120, 60, prose))));
+    EXPECT_EQ(Count(html, "brings to its end.</DIV>"), 120u);
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_NE(html.find(BookForm(novel.lines[i]) + "</DIV>"), std::string::npos);
+
+    core::Settings().FindVerses = 1;
+    const VerseNovel shortLines = MakeVerseNovel(VerseLines(35));
+    const std::string found = core::ReadWholeFile(ConvertTxtToHtml0(Request(shortLines.text)));
+    EXPECT_EQ(Count(found, "<SPAN id=verse>"), shortLines.stanzas);
+}
+
 }  // namespace
 }  // namespace importers
