@@ -58,6 +58,8 @@ class BookOnlyWindow : public readview::ReadingWindow {
     void SetScrollButton(int, bool, int, const std::string&) override {}
     int ViewZoom() override { return 2; }
     void SetViewZoom(int) override {}
+    void SetPictureRoom(int) override {}
+    bool PageHasViewSize() override { return true; }
     void SetPageBoxFontPoints(int) override {}
     void MoveReaderPageBox(int, int) override {}
     void SetReaderPageBoxTextColor(int32_t) override {}

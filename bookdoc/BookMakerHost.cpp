@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "bookdoc/BookdocMessages.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/MakerText.h"
 #include "bookdoc/OwnBookFile.h"
@@ -96,7 +97,7 @@ void DefaultMakePictureDataBlocks(std::string& html, std::string& blocks, bool,
         size_t g = html.find('>', a);
         if (g == std::string::npos) break;
         ++counter;
-        core::ShowStatusBusy(" ...arranging pictures... " + std::to_string(counter));
+        core::ShowStatusBusy(StatusText(BookdocStatus::ArrangingPictures, std::to_string(counter)));
         out.append(html, p, a - p);
         std::string tag = html.substr(a, g - a + 1);
         p = g + 1;

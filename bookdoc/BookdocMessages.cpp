@@ -2,6 +2,7 @@
 
 #include "bookdoc/OwnBookHost.h"
 #include "core/InterfaceLanguage.h"
+#include "core/MessagePairs.h"
 #include "core/Paths.h"
 #include "core/TextTable.h"
 
@@ -91,6 +92,58 @@ constexpr core::TextEntry<WinText> WindowTexts[] = {
 
 const char* WinCaption(WinText id) {
     return core::TextOf(WindowTexts, id);
+}
+
+namespace {
+
+const core::MessagePair<BookdocStatus> BookdocStatusTable[] = {
+    {BookdocStatus::ArrangingPictures, " ...arranging pictures... %1",
+     " ...обработка рисунков... %1"},
+    {BookdocStatus::RemovingFcTags, "...arranging html: removing FC tags...",
+     "...обработка html: удаление тегов FC..."},
+    {BookdocStatus::UnusedTags, "...arranging html: non-used tags...",
+     "...обработка html: неиспользуемые теги..."},
+    {BookdocStatus::RemovingStyleTags, "...arranging html: removing style tags...",
+     "...обработка html: удаление тегов стилей..."},
+    {BookdocStatus::RemovingFontTags, "...arranging html: removing font tags...",
+     "...обработка html: удаление тегов шрифта..."},
+    {BookdocStatus::RemovingBadAscii, "...arranging html: removing bad ASCII...",
+     "...обработка html: удаление плохих символов ASCII..."},
+    {BookdocStatus::PreparingLinks, "...preparing bookmarks and links...",
+     "...подготовка закладок и ссылок..."},
+    {BookdocStatus::RemovingUnusedTags, " ...removing non-used tags...",
+     " ...удаление неиспользуемых тегов..."},
+    {BookdocStatus::InsertingLineEnds, "...inserting line ends...", "...вставка концов строк..."},
+    {BookdocStatus::InsertingPageBreaks, "...inserting page breaks...",
+     "...вставка разрывов страниц..."},
+    {BookdocStatus::InsertingPageBreaksPercent, "...inserting page breaks %1%...",
+     "...вставка разрывов страниц %1%..."},
+    {BookdocStatus::PreparingPageBreaks, "...book image: preparing page breaks...",
+     "...образ книги: подготовка разрывов страниц..."},
+    {BookdocStatus::MarkingBadTags, "...marking bad tags...", "...пометка плохих тегов..."},
+    {BookdocStatus::GettingLeft, "...getting left...", "...получение левой части..."},
+    {BookdocStatus::GettingMiddle, "...getting middle...", "...получение средней части..."},
+    {BookdocStatus::ReplacingMiddle, "...replacing middle...", "...замена средней части..."},
+    {BookdocStatus::GettingRight, "...getting right...", "...получение правой части..."},
+    {BookdocStatus::WritingLeft, "...writting left...", "...запись левой части..."},
+    {BookdocStatus::WritingMiddle, "...writting middle...", "...запись средней части..."},
+    {BookdocStatus::WritingRight, "...writting right...", "...запись правой части..."},
+    {BookdocStatus::BadTagsReplaced, "...bad tags replacement finished...",
+     "...замена плохих тегов закончена..."},
+    {BookdocStatus::MakingTree, "...making tree %1%...", "...построение дерева %1%..."},
+    {BookdocStatus::GettingRest, "...getting rest of document...",
+     "...получение остатка документа..."},
+    {BookdocStatus::PreparingNbsp, "...preparing nbsp...", "...подготовка nbsp..."},
+    {BookdocStatus::WritingRest, "...writting rest of document...",
+     "...запись остатка документа..."},
+    {BookdocStatus::TagTreeFinished, "tag tree calculation finished",
+     "расчёт дерева тегов закончен"},
+};
+
+}  // namespace
+
+std::string StatusText(BookdocStatus id, const std::string& first, const std::string& second) {
+    return core::PairText(BookdocStatusTable, id, first, second);
 }
 
 }  // namespace bookdoc

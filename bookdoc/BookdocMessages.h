@@ -64,4 +64,37 @@ enum class WinText {
 
 const char* WinCaption(WinText id);
 
+// The status texts of the book-document routines, in the interface language.
+enum class BookdocStatus {
+    ArrangingPictures,
+    RemovingFcTags,
+    UnusedTags,
+    RemovingStyleTags,
+    RemovingFontTags,
+    RemovingBadAscii,
+    PreparingLinks,
+    RemovingUnusedTags,
+    InsertingLineEnds,
+    InsertingPageBreaks,
+    InsertingPageBreaksPercent,
+    PreparingPageBreaks,
+    MarkingBadTags,
+    GettingLeft,
+    GettingMiddle,
+    ReplacingMiddle,
+    GettingRight,
+    WritingLeft,
+    WritingMiddle,
+    WritingRight,
+    BadTagsReplaced,
+    MakingTree,
+    GettingRest,
+    PreparingNbsp,
+    WritingRest,
+    TagTreeFinished,
+};
+
+std::string StatusText(BookdocStatus id, const std::string& first = "",
+                       const std::string& second = "");
+
 }  // namespace bookdoc

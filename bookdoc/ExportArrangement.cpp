@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "bookdoc/BookdocMessages.h"
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
 #include "core/MainWindowHost.h"
@@ -73,7 +74,7 @@ void ArrangeHtmlForExport(std::string& text, bool removeNonUsedTags, bool remove
                           bool removeFontTags, bool removeBadCharacters, bool removeOwnSpanTags,
                           bool removePageBreaks, bool keepFormerTitles) {
     const auto& settings = core::Settings();
-    Status("...arranging html: removing FC tags...");
+    Status(StatusText(BookdocStatus::RemovingFcTags));
     Replace(text, " \r\n", " ");
     Html0Editing()->RemoveTemporaryAnchors(text);
     int32_t limit = 0;
@@ -114,12 +115,12 @@ void ArrangeHtmlForExport(std::string& text, bool removeNonUsedTags, bool remove
         Replace(text, "<H2 id=BookTitle align=center>", "<H2 align=center>", true);
     }
     if (removeOwnSpanTags) {
-        Status("...arranging html: removing FC tags...");
+        Status(StatusText(BookdocStatus::RemovingFcTags));
         DeleteTags(text, "SPAN", true);
         Replace(text, "</SPAN>", "");
     }
     if (removeNonUsedTags) {
-        Status("...arranging html: non-used tags...");
+        Status(StatusText(BookdocStatus::UnusedTags));
         DeleteTags(text, "BODY", false);
         Replace(text, "</BODY>", "", true);
         DeleteTags(text, "BASEFONT", false);
@@ -130,16 +131,16 @@ void ArrangeHtmlForExport(std::string& text, bool removeNonUsedTags, bool remove
         Replace(text, "</HTML>", "", true);
     }
     if (removeStyleTags) {
-        Status("...arranging html: removing style tags...");
+        Status(StatusText(BookdocStatus::RemovingStyleTags));
         text = core::RegExpReplace(text, "<DIV style[^>]*>", "<DIV align=justify>", false);
     }
     if (removeFontTags) {
-        Status("...arranging html: removing font tags...");
+        Status(StatusText(BookdocStatus::RemovingFontTags));
         DeleteTags(text, "FONT", false);
         Replace(text, "</FONT>", "", true);
     }
     if (removeBadCharacters) {
-        Status("...arranging html: removing bad ASCII...");
+        Status(StatusText(BookdocStatus::RemovingBadAscii));
         RemoveControlCharacters(text);
     }
     if (removePageBreaks) Replace(text, "<HR>", "");
@@ -253,7 +254,7 @@ void RewriteLinks(const std::string& src, const LinkIndex& index, std::string& o
         if (a == std::string::npos || gt == std::string::npos) break;
         ++counter;
         if (counter % 64 == 1)
-            Status("...preparing bookmarks and links..." + std::to_string(counter));
+            Status(StatusText(BookdocStatus::PreparingLinks) + std::to_string(counter));
         out.append(src, pos, a - pos);
         const std::string tag = src.substr(a, gt - a + 1);
         const std::string href = txt::GetAttributeValue(tag, "href", false);

@@ -8,10 +8,12 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
+#include "bookdoc/BookdocMessages.h"
 #include "bookdoc/MakerMessages.h"
 #include "bookdoc/MakerText.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
+#include "core/BookReplace.h"
 #include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileExtension.h"
@@ -117,7 +119,7 @@ void PrepareFcBookText(std::string& text, std::string& blocks, int indent, bool 
     IMakerServices& services = *MakerServices();
     services.PrepareBookHtmlForSave(text, false, false);
     services.AppendFb2DescriptionSpan(text);
-    core::ShowStatusBusy(" ...removing non-used tags...");
+    core::ShowStatusBusy(StatusText(BookdocStatus::RemovingUnusedTags));
     core::ReplaceAll(text, "id=former_title", "id=title");
     for (const char* mark : {"<SPAN id=FbSection></SPAN>", "<SPAN id=FbSection>\r\n</SPAN>",
                              "<SPAN id=FbSectionEnd></SPAN>", "<SPAN id=FbSectionEnd>\r\n</SPAN>"})
@@ -345,6 +347,18 @@ std::string FcFileMaker::GetFcAbstractFromFb2() {
     return result;
 }
 
+bool FcFileMaker::WriteFcFile(const std::string& text, const std::string& blocks,
+                              const std::string& output, const std::string& work) {
+    FcHeaderFields fields{B.AuthBox, B.TitBox,    B.GenreBox, B.LangBox,
+                          B.RatingB, B.AbstractT, B.SubTitBox};
+    core::Session().BookGenre = HeaderGenre(fields);
+    if (!B.CompressB)
+        return core::WriteWholeFile(output, MakeFcFileHeader(fields, false) + text + blocks);
+    const std::string unc =
+        core::JoinPath(work, core::FileOperation(core::FaFileNameNoExtension, output) + ".unc");
+    return core::WriteWholeFile(unc, text) && WriteCompressedFcFile(unc, output, blocks, fields);
+}
+
 bool FcFileMaker::SaveFcFile() {
     MoveTextToTopOfList(core::LowerAnsi(TrimBlanks(B.GenreBox)), B.GenresL);
     core::ShowStatusBusy("", true, true);
@@ -354,7 +368,7 @@ bool FcFileMaker::SaveFcFile() {
     settings.FcFileParIndent = static_cast<int16_t>(ParagraphIndentFromBox(B.ParIndB, 4));
     const int indent = settings.FcFileParIndent;
 
-    bool written = false;
+    bool written = false, kept = false;
     std::string output;
     const std::string& bookPath = core::CurrentBookFile();
     // A book that cannot be read is not saved as an empty one.
@@ -373,19 +387,10 @@ bool FcFileMaker::SaveFcFile() {
             name = "untitled_" + core::RandomDigitString(16);
         if (core::LowerExtension(name) != "html0" || name.find('.') == std::string::npos)
             name += ".html0";
-        output = core::JoinPath(folder, name);
-
-        FcHeaderFields fields{B.AuthBox, B.TitBox,    B.GenreBox, B.LangBox,
-                              B.RatingB, B.AbstractT, B.SubTitBox};
-        core::Session().BookGenre = HeaderGenre(fields);
-        if (B.CompressB) {
-            const std::string unc = core::JoinPath(
-                work, core::FileOperation(core::FaFileNameNoExtension, name) + ".unc");
-            written = core::WriteWholeFile(unc, text) &&
-                      WriteCompressedFcFile(unc, output, blocks, fields);
-        } else {
-            written = core::WriteWholeFile(output, MakeFcFileHeader(fields, false) + text + blocks);
-        }
+        // A book there already stays unless the person says otherwise.
+        output = core::PathToWriteBook(core::JoinPath(folder, name));
+        kept = output.empty();
+        if (!kept) written = WriteFcFile(text, blocks, output, work);
     }
     if (written && core::FileExists(output)) {
         core::Session().BookGenre = TrimBlanks(B.GenreBox);
@@ -397,7 +402,7 @@ bool FcFileMaker::SaveFcFile() {
         MakerServices()->RefreshBookMakerWindows(false);
     } else {
         written = false;
-        core::MsgInfo(MakerText(MakerMsg::CannotCreateFcFile));
+        if (!kept) core::MsgInfo(MakerText(MakerMsg::CannotCreateFcFile));
     }
     if (!work.empty()) core::FileOperation(core::FaDeleteFolderTree, work);
     core::ShowStatusDone("", true, true);

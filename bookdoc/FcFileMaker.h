@@ -60,12 +60,16 @@ class FcFileMaker {
     void RefreshFromBook();
 
     // The "make" command. True when the file was written; otherwise the
-    // user was told and nothing was replaced.
+    // user was told and nothing was replaced. A book there already is
+    // replaced only when the person says so (or saved under a name of its own).
     bool SaveFcFile();
     // "clean fc path" after the user agreed.
     void CleanFcPath();
 
   private:
+    // The own book file of the prepared text at `output`.
+    bool WriteFcFile(const std::string& text, const std::string& blocks, const std::string& output,
+                     const std::string& work);
     std::string GetSeriesTag();
     void FillAuthorTitle();
 };

@@ -251,7 +251,7 @@ void PrepareBody(std::string& body, const std::string& language, const std::stri
     if (!viewMode) textlib::ApplyMetaCharset(body);
     TakeDescription(body, outputPath, pictureFolder);
     if (!viewMode) {
-        core::ShowStatusBusy("...inserting line ends...", false, false);
+        core::ShowStatusBusy(StatusText(BookdocStatus::InsertingLineEnds), false, false);
         FormatHtml0SourceLines(body);
     }
     int32_t divLimit = 0;

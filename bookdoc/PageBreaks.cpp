@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bookdoc/BookdocMessages.h"
 #include "bookdoc/Html0Dialect.h"
 #include "core/MainWindowHost.h"
 #include "core/SettingsStore.h"
@@ -19,7 +20,8 @@ void InsertPageBreaksByTitles(std::string& text, int32_t minDistance, bool noPro
                               bool announce, int32_t minStart) {
     if (text.find(TitleSpanStart) == std::string::npos) return;
     const size_t length = text.size();
-    if (announce) core::ShowStatusBusy("...inserting page breaks...", false, false);
+    if (announce)
+        core::ShowStatusBusy(StatusText(BookdocStatus::InsertingPageBreaks), false, false);
     std::string out;
     out.reserve(length + length / 64);
     const std::string title = TitleSpanStart;
@@ -32,8 +34,9 @@ void InsertPageBreaksByTitles(std::string& text, int32_t minDistance, bool noPro
         if (!noProgress) {
             const int percent = static_cast<int>(std::lround(f * 100.0 / length));
             if (percent != lastPercent) {
-                core::ShowStatusBusy("...inserting page breaks " + std::to_string(percent) + "%...",
-                                     false, false);
+                core::ShowStatusBusy(
+                    StatusText(BookdocStatus::InsertingPageBreaksPercent, std::to_string(percent)),
+                    false, false);
                 lastPercent = percent;
             }
         }
@@ -68,7 +71,8 @@ void InsertBookImagePageBreaks(std::string& text, int32_t /*unused*/, std::strin
         ++counter;
         if (counter % 64 == 1)
             core::ShowStatusBusy(
-                "...book image: preparing page breaks..." + std::to_string(counter), false, false);
+                StatusText(BookdocStatus::PreparingPageBreaks) + std::to_string(counter), false,
+                false);
         const size_t f = text.find(TitleSpanStart, p);
         if (f == std::string::npos) break;
         const size_t g = text.find('>', f);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "bookdoc/BookdocMessages.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -218,26 +219,26 @@ std::u16string StripFontTags(const std::u16string& text) {
 // and the first red element carries the id the fragment editor looks for.
 void MarkBadTreeItem(ViewFile& file, int64_t start, int64_t end) {
     if (end - start <= 10) return;
-    Report("...marking bad tags...");
-    Report("...getting left...");
-    Report("...getting middle...");
+    Report(StatusText(BookdocStatus::MarkingBadTags));
+    Report(StatusText(BookdocStatus::GettingLeft));
+    Report(StatusText(BookdocStatus::GettingMiddle));
     std::string middleBytes = file.ReadBack(start, end - start);
-    Report("...replacing middle...");
+    Report(StatusText(BookdocStatus::ReplacingMiddle));
     const std::u16string middle = winapi::MultiByteToWideChar(winapi::Utf16CodePage, middleBytes);
     std::u16string marked =
         u"<FONT id=BadTreeStart color=red>" + StripFontTags(middle) + u"</FONT>";
     std::string right;
     if (file.Size() - end >= 2) {
-        Report("...getting right...");
+        Report(StatusText(BookdocStatus::GettingRight));
         right = file.ReadBack(end, file.Size() - end);
     }
-    Report("...writting left...");
-    Report("...writting middle...");
+    Report(StatusText(BookdocStatus::WritingLeft));
+    Report(StatusText(BookdocStatus::WritingMiddle));
     std::string tail = winapi::WideCharToMultiByte(winapi::Utf16CodePage, marked);
-    if (!right.empty()) Report("...writting right...");
+    if (!right.empty()) Report(StatusText(BookdocStatus::WritingRight));
     tail += right;
     file.RewriteTail(start, tail);
-    Report("...bad tags replacement finished...");
+    Report(StatusText(BookdocStatus::BadTagsReplaced));
 }
 
 struct OpenTag {
@@ -310,7 +311,7 @@ int16_t TreeView(std::string& source, ViewFile& file, std::string& errorText, bo
         int percent = static_cast<int>(std::nearbyint(share));
         if (percent % 10 == 0 && percent != lastReported) {
             lastReported = percent;
-            Report("...making tree " + std::to_string(percent) + "%...");
+            Report(StatusText(BookdocStatus::MakingTree, std::to_string(percent)));
         }
 
         size_t lt = src.find('<', searchPos);
@@ -368,14 +369,14 @@ int16_t TreeView(std::string& source, ViewFile& file, std::string& errorText, bo
                 } else {
                     errorText = "bad tree: tag " + tag + " has no pair";
                 }
-                Report("...getting rest of document...");
+                Report(StatusText(BookdocStatus::GettingRest));
                 std::string rest = src.substr(lt);
-                Report("...preparing nbsp...");
+                Report(StatusText(BookdocStatus::PreparingNbsp));
                 WrapEntities(rest, "\x01", "");
                 ReplaceAll(rest, "<", "&lt;");
                 ReplaceAll(rest, ">", "&gt;");
                 ReplaceAll(rest, "\x01", "<SPAN>&</SPAN>");
-                Report("...writting rest of document...");
+                Report(StatusText(BookdocStatus::WritingRest));
                 out.BadRest(rest);
                 return TreeBad;
             }
@@ -479,7 +480,7 @@ int16_t BuildHtmlCodeTree(std::string& source, const std::string& viewFile, bool
 
     if (source.empty()) {
         FragmentEditor()->WriteEmptyFragmentFile();
-        Report("tag tree calculation finished");
+        Report(StatusText(BookdocStatus::TagTreeFinished));
         return TreeEmptySource;
     }
 
@@ -562,7 +563,7 @@ int16_t BuildHtmlCodeTree(std::string& source, const std::string& viewFile, bool
             }
         }
     }
-    Report("tag tree calculation finished");
+    Report(StatusText(BookdocStatus::TagTreeFinished));
     return result;
 }
 

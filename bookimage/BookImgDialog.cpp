@@ -17,6 +17,7 @@
 #include "bookimage/PageCapture.h"
 #include "bookimage/PageHtml.h"
 #include "bookimage/Pagination.h"
+#include "core/BookReplace.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -136,21 +137,8 @@ void StartMaking(BookImgControls& dialog, bool test, const std::string& coverPat
 // was closed or no name is free.
 bool ChooseOutputPath(BookImgControls& dialog) {
     std::string& path = BookImage().BookImageOutputPath;
-    if (!core::FileExists(path)) return true;
-    const std::string shown = core::Utf8Text(core::ShownPath(path));
-    core::MsgBoxResult().MsgBoxAnswer.clear();
-    core::MsgAsk(core::Msg("the file\r\n" + shown +
-                               "\r\nis there already: replace it, or save the new book under a "
-                               "name of its own?",
-                           "файл\r\n" + shown +
-                               "\r\nуже есть: заменить его или сохранить новую книгу под своим "
-                               "именем?"),
-                 "", core::Msg("replace", "заменить"), core::Msg("new name", "новое имя"));
-    const std::string answer = core::MsgBoxResult().MsgBoxAnswer;
-    if (answer == "yes") return true;
-    if (answer != "no") return false;
-    path = FreeOutputPath(path);
-    dialog.FileSavedB = path;
+    path = core::PathToWriteBook(path);
+    if (!path.empty()) dialog.FileSavedB = path;
     return !path.empty();
 }
 
@@ -189,17 +177,6 @@ void MakeBookImgFileName(BookImgControls& d) {
     BookImage().BookImageOutputPath =
         core::Settings().BookImgOutputFolder + "\\" + name + extension;
     d.FileSavedB = BookImage().BookImageOutputPath;
-}
-
-std::string FreeOutputPath(const std::string& path) {
-    const std::string base = core::FileOperation(core::FaPathNoExtension, path);
-    const std::string extension = path.substr(base.size());
-    std::string free = path;
-    for (int n = 1; core::FileExists(free); ++n) {
-        if (n > MostNameTries) return "";
-        free = base + "_" + std::to_string(n) + extension;
-    }
-    return free;
 }
 
 void ApplyDevice(BookImgControls& d, std::string& previousDevice) {

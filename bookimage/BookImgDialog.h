@@ -34,10 +34,6 @@ void ImgRefreshTitleAndAuthor(BookImgControls& dialog);
 // The output path from the title and device, into FileSavedB and the
 // capture's output path; empty boxes become "untitled" and "unknown".
 void MakeBookImgFileName(BookImgControls& dialog);
-// The path itself when no file is there, else the first free
-// "<path without extension>_n<extension>" for n = 1 .. 100; "" when every
-// one is taken.
-std::string FreeOutputPath(const std::string& path);
 // A device picked in the list; nothing when it is the one applied.
 void ApplyDevice(BookImgControls& dialog, std::string& previousDevice);
 

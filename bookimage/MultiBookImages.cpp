@@ -11,6 +11,7 @@
 #include "bookimage/BookImgDialog.h"
 #include "bookimage/PageCapture.h"
 #include "bookimage/PageHtml.h"
+#include "core/BookReplace.h"
 #include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/CoreState.h"
@@ -256,7 +257,7 @@ bool MakeMultiBookImageName(const std::string& extension, BatchBookNames& names,
     name = core::MakeValidFileName(name, false, limit);
     // Every free name taken: the book is not made rather than written over
     // another.
-    outputPath = FreeOutputPath(core::Settings().BookImgOutputFolder + "\\" + name + extension);
+    outputPath = core::FreeBookPath(core::Settings().BookImgOutputFolder + "\\" + name + extension);
     return !outputPath.empty();
 }
 

@@ -26,8 +26,6 @@ class BookImageBatchWindow {
 // A book that brings no page loaded and no page taken for this long is
 // ended as failed.
 inline constexpr int64_t BatchBookStallMs = 120000;
-// Free names tried after the first: "<title>_1" .. "<title>_100".
-inline constexpr int MostNameTries = 100;
 
 // The header of the book unpacked: title, author, genre.
 struct BatchBookNames {

@@ -5,6 +5,7 @@
 
 #include "bookimage/BookImageServices.h"
 #include "bookimage/BookImageState.h"
+#include "bookimage/BookimageMessages.h"
 #include "bookimage/LinkPieces.h"
 #include "bookimage/PageHtml.h"
 #include "bookimage/PagePictures.h"
@@ -317,8 +318,8 @@ LoopEnd PageLoop(CaptureRun& run, html::Document& doc) {
                 ? static_cast<int>(std::nearbyint(100.0 * st.Pages.PageScrollTop / scrollHeight))
                 : 0;
         percent = std::min(percent, 100);
-        core::ShowStatusBusy("...making book image: saving pages...page " +
-                             std::to_string(run.Page) + " (" + std::to_string(percent) + "%)");
+        core::ShowStatusBusy(StatusText(ImageStatus::SavingPages, std::to_string(run.Page),
+                                        std::to_string(percent)));
         Progress(run, percent);
         if (!CapturePage(run, doc))
             return st.BookImgStopRequested ? LoopEnd::Cancelled : LoopEnd::Failed;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "bookimage/BookimageMessages.h"
 #include "bookimage/PictureMakers.h"
 #include "core/BookSession.h"
 #include "core/FileOperations.h"
@@ -64,8 +65,8 @@ bool FitTagSize(FoundPicture& found, const PageTextArea& area) {
 }
 
 void ShowPictureProgress(int32_t pass, int32_t count) {
-    core::ShowStatusBusy("...book image: preparing pictures..." +
-                         std::to_string(pass * 100 / count) + "%");
+    core::ShowStatusBusy(
+        StatusText(ImageStatus::PreparingPictures, std::to_string(pass * 100 / count)));
 }
 
 // The replacement of one tag: the writer's text for a picture that exists

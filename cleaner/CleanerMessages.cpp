@@ -1,5 +1,6 @@
 #include "cleaner/CleanerMessages.h"
 
+#include "core/MessagePairs.h"
 #include "core/TextTable.h"
 
 namespace cleaner {
@@ -85,6 +86,7 @@ constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::Font, "font"},
     {WinText::CommentEditor, "comment editor"},
     {WinText::ShowInWindow, "show in window"},
+    {WinText::ShowInNewWindow, "show in new window"},
     {WinText::DeleteFile, "delete file"},
     {WinText::BookCleanerQuickHelp, " Book Cleaner \"Quick Help\""},
     {WinText::BookCleanerCommentEditor, "Book Cleaner: Comment Editor"},
@@ -93,10 +95,41 @@ constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::OutputFileFb2, "output file (fb2)"},
 };
 
+const core::MessagePair<MsgId> Messages[] = {
+    {MsgId::UserCleanUpRow, "...user-defined book clean up...%1",
+     "...пользовательская чистка книги...%1"},
+    {MsgId::InsertingFragment, "...inserting new fragment...wait, please...",
+     "...вставка нового фрагмента...подождите, пожалуйста..."},
+    {MsgId::GettingBookHtml, "...getting book html...wait, please...",
+     "...получение html книги...подождите, пожалуйста..."},
+    {MsgId::SearchFinished, "Search finished. %1", "Поиск закончен. %1"},
+    {MsgId::FoundReplaced, "Found: %1 Replaced: %2", "Найдено: %1 Заменено: %2"},
+    {MsgId::ReplacingWait, "...replacing...wait, please...",
+     "...замена...подождите, пожалуйста..."},
+    {MsgId::GettingText, "...getting text...", "...получение текста..."},
+    {MsgId::ChunkOf, "Chunk %1 of %2", "Часть %1 из %2"},
+    {MsgId::MatchOf, "Match %1 of %2", "Совпадение %1 из %2"},
+    {MsgId::ReplacedCount, "Replaced: %1", "Заменено: %1"},
+    {MsgId::FileExistsReplace, "File exists:\n%1\nReplace?", "Файл существует:\n%1\nЗаменить?"},
+    {MsgId::Yes, "Yes", "Да"},
+    {MsgId::No, "No", "Нет"},
+    {MsgId::TextNotFound, "Text not found", "Текст не найден"},
+    {MsgId::ReplacementsMade, "%1 replacements have been made.", "Сделано замен: %1."},
+    {MsgId::UserCleanUpRegExp, "user clean-up: RegExp %1 -> %2",
+     "пользовательская чистка: RegExp %1 -> %2"},
+    {MsgId::UserCleanUpReplacing, "user clean-up: replacing %1 -> %2",
+     "пользовательская чистка: замена %1 -> %2"},
+    {MsgId::BookCleanerRule, "...BookCleaner: %1 %2...", "...BookCleaner: %1 %2..."},
+};
+
 }  // namespace
 
 const char* WinCaption(WinText id) {
     return core::TextOf(WindowTexts, id);
+}
+
+std::string Msg(MsgId id, const std::string& first, const std::string& second) {
+    return core::PairText(Messages, id, first, second);
 }
 
 }  // namespace cleaner

@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the cleaner windows: one table, so that a caption is written once
 // and a misspelt name does not compile.
+#include <string>
 
 namespace cleaner {
 
@@ -84,6 +85,7 @@ enum class WinText {
     Font,
     CommentEditor,
     ShowInWindow,
+    ShowInNewWindow,
     DeleteFile,
     BookCleanerQuickHelp,
     BookCleanerCommentEditor,
@@ -93,5 +95,30 @@ enum class WinText {
 };
 
 const char* WinCaption(WinText id);
+
+// The messages, status and report texts: (English, Russian) pairs chosen by
+// the interface language; "%1" and "%2" stand for the values they name.
+enum class MsgId {
+    UserCleanUpRow,  // %1 the row's number
+    InsertingFragment,
+    GettingBookHtml,
+    SearchFinished,  // %1 the totals
+    FoundReplaced,   // %1 found, %2 replaced
+    ReplacingWait,
+    GettingText,
+    ChunkOf,            // %1 the chunk, %2 the chunks
+    MatchOf,            // %1 the match, %2 the matches
+    ReplacedCount,      // %1 the count
+    FileExistsReplace,  // %1 the file
+    Yes,
+    No,
+    TextNotFound,
+    ReplacementsMade,      // %1 the count
+    UserCleanUpRegExp,     // %1 the pattern, %2 the replacement
+    UserCleanUpReplacing,  // %1 the text, %2 the replacement
+    BookCleanerRule,       // %1 the rule file, %2 the row's number
+};
+
+std::string Msg(MsgId id, const std::string& first = "", const std::string& second = "");
 
 }  // namespace cleaner

@@ -2,6 +2,7 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/LiveDocument.h"
+#include "cleaner/CleanerMessages.h"
 #include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -56,10 +57,10 @@ html::Element* FirstBody(const html::Document& doc) {
 void ApplyRows(std::string& text, const ICleanUpRows& rows, const RuleTextEncoding& encoding) {
     core::ReplaceAll(text, "\r\n", "");
     for (int32_t i = 0; i < rows.RowCount(); ++i) {
-        SetStatus("...user-defined book clean up..." + std::to_string(i + 1));
+        SetStatus(Msg(MsgId::UserCleanUpRow, std::to_string(i + 1)));
         ApplyCleanUpRow(text, rows.Row(i), encoding, true);
     }
-    SetStatus("...inserting new fragment...wait, please...");
+    SetStatus(Msg(MsgId::InsertingFragment));
 }
 
 void PutBackOneElement(html::Document& doc, const std::string& text, int32_t first) {
@@ -112,7 +113,7 @@ void MarkChanged() {
 void CleanWholeBook(html::Document& doc, const ICleanUpRows& rows) {
     if (core::Settings().EditorModeFlag)
         if (core::IMainWindow* w = core::MainWindow()) w->SetPageNumBoxVisible(false);
-    SetStatus("...getting book html...wait, please...");
+    SetStatus(Msg(MsgId::GettingBookHtml));
     html::Element* body = FirstBody(doc);
     if (!body || body->SourceIndex() < 1) return;
     std::string text = body->InnerHtml();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bookdoc/LiveDocument.h"
+#include "cleaner/CleanerMessages.h"
 #include "cleaner/EscapeCodes.h"
 #include "cleaner/FindReplaceRegExp.h"
 #include "core/BookSession.h"
@@ -104,8 +105,8 @@ FindStateScope::~FindStateScope() {
 }
 
 std::string FindTotals() {
-    return "Found: " + std::to_string(St().FoundCount) +
-           " Replaced: " + std::to_string(St().ReplacedCount);
+    return Msg(MsgId::FoundReplaced, std::to_string(St().FoundCount),
+               std::to_string(St().ReplacedCount));
 }
 
 // The live ranges of the search state move with the edit.
@@ -224,7 +225,7 @@ void FinishFailedFind() {
     Win().Beep();
     St().MatchSelected = false;
     Win().SetReplaceEnabled(false);
-    ShowFindReport("Search finished. " + FindTotals(), false, true);
+    ShowFindReport(Msg(MsgId::SearchFinished, FindTotals()), false, true);
     St().FoundCount = St().ReplacedCount = 0;
 }
 
@@ -341,6 +342,9 @@ void ReplaceAllPlain() {
     ReplaceAllRun run;
     run.Find = Win().FindBoxText();
     if (!run.Find.empty()) {
+        // A click in the book since the last search starts this one there:
+        // replace all runs from the caret to the end of the scope.
+        PrepareNewSearch();
         SetReplaceAllIdle(false);
         run.Replacement = Win().ReplaceBoxText();
         Win().AddToHistory(false, run.Find);
@@ -349,7 +353,7 @@ void ReplaceAllPlain() {
         DecodeUniCodes(run.Replacement);
         run.Options = Win().Options();
         if (St().MatchSelected) --St().FoundCount;
-        ShowFindReport("...replacing...wait, please...", false, true);
+        ShowFindReport(Msg(MsgId::ReplacingWait), false, true);
         Win().SetWaitCursor(true);
         html::TextRange match;
         html::Document* doc = SearchedDoc();
@@ -375,6 +379,8 @@ void ReplaceAllPlain() {
     St().StopRequested = false;
     SetReplaceAllIdle(true);
     Win().SetWaitCursor(false);
+    // The book's undo takes the run back: its keys go to the book at once.
+    if (run.Any) Win().GiveKeysToBook();
 }
 
 std::string RunFindCommand() {

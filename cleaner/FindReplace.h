@@ -53,6 +53,9 @@ class FindWindowState {
     virtual void MoveAwayFromSelection() = 0;
     // Shows the book's selection, as the model holds it, in the book's view.
     virtual void ShowBookSelection() {}
+    // The keyboard to the book's view (after a replace all, whose undo the
+    // book's Ctrl+Z takes back).
+    virtual void GiveKeysToBook() {}
     // The document searched: the book, unless the window searches a
     // document of its own.
     virtual html::Document* SearchedDocument();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cleaner/CleanerMessages.h"
 #include "cleaner/EscapeCodes.h"
 #include "cleaner/FindReplace.h"
 #include "core/StringHelpers.h"
@@ -121,7 +122,7 @@ void LoadChunkText(bool noStatus) {
         StartChunking(length);
     }
     BookSearchWindow().SetWaitCursor(true);
-    if (!noStatus) ShowFindReport("...getting text...", false, true);
+    if (!noStatus) ShowFindReport(Msg(MsgId::GettingText), false, true);
     int from = BookSearch().SearchRange.Start();
     if (r.NextFrom.Doc() == doc) from = std::max(from, r.NextFrom.Start());
     r.Chunk = ReadChunkText(doc, from, std::max(from, BookSearch().SearchRange.End()));
@@ -304,9 +305,9 @@ void ReportProgress(const RegExpReplaceRun& run, size_t i, size_t count) {
     std::string text;
     if (Rx().ChunkMode || Rx().ChunkingStarted)
         text =
-            "Chunk " + std::to_string(run.Chunk) + " of " + std::to_string(Rx().ChunkCount) + " ";
-    text += "Match " + std::to_string(i) + " of " + std::to_string(count) +
-            " Replaced: " + std::to_string(BookSearch().ReplacedCount);
+            Msg(MsgId::ChunkOf, std::to_string(run.Chunk), std::to_string(Rx().ChunkCount)) + " ";
+    text += Msg(MsgId::MatchOf, std::to_string(i), std::to_string(count)) + " " +
+            Msg(MsgId::ReplacedCount, std::to_string(BookSearch().ReplacedCount));
     // Painted at the run's next turn for the stop button.
     ShowFindReport(text, false, false);
 }
@@ -348,10 +349,10 @@ bool ReplaceInChunk(RegExpReplaceRun& run) {
     regexp::RegExp re = MakeRegExp(run.Pattern, run.Options.MatchCase, true, Rx().Chunk.CodePage);
     if (!re.Execute(Rx().Chunk.Bytes, matches) || matches.empty()) return true;
     if (Rx().ChunkingStarted)
-        ShowFindReport("Chunk " + std::to_string(run.Chunk) + " of " +
-                           std::to_string(Rx().ChunkCount) +
-                           " Replaced: " + std::to_string(BookSearch().ReplacedCount),
-                       false, true);
+        ShowFindReport(
+            Msg(MsgId::ChunkOf, std::to_string(run.Chunk), std::to_string(Rx().ChunkCount)) + " " +
+                Msg(MsgId::ReplacedCount, std::to_string(BookSearch().ReplacedCount)),
+            false, true);
     int shift = 0;
     for (size_t i = 0; i < matches.size(); ++i) {
         if (run.Tally % ReportEveryRegExp == 0) ReportProgress(run, i, matches.size());
@@ -367,7 +368,7 @@ void SetUpRegExpReplaceAll(RegExpReplaceRun& run) {
     run.Decoded = run.Replacement;
     DecodeUniCodes(run.Decoded);
     run.Options = BookSearchWindow().Options();
-    ShowFindReport("...replacing...wait, please...", false, true);
+    ShowFindReport(Msg(MsgId::ReplacingWait), false, true);
     BookSearchWindow().SetWaitCursor(true);
     if (Rx().MatchSelected) {
         BookSearch().SearchRange.SetEndPoint("StartToEnd",
@@ -385,7 +386,8 @@ void FinishRegExpReplaceAll(RegExpReplaceRun& run) {
         MarkBookChanged(1);
         SelectFoundRange(run.Last);
     }
-    ShowFindReport("Replaced: " + std::to_string(BookSearch().ReplacedCount), false, true);
+    ShowFindReport(Msg(MsgId::ReplacedCount, std::to_string(BookSearch().ReplacedCount)), false,
+                   true);
     BookSearch().FoundCount = BookSearch().ReplacedCount = 0;
 }
 
@@ -397,6 +399,7 @@ void ReplaceAllRegExp() {
     RegExpReplaceRun run;
     run.Pattern = BookSearchWindow().FindBoxText();
     if (!run.Pattern.empty()) {
+        PrepareNewSearch();
         SetUpRegExpReplaceAll(run);
         // The replacements are one step of the book's undo.
         html::Document* doc = FindBook();
@@ -415,6 +418,7 @@ void ReplaceAllRegExp() {
     BookSearch().StopRequested = false;
     SetReplaceAllIdle(true);
     BookSearchWindow().SetWaitCursor(false);
+    if (run.Tally > 0) BookSearchWindow().GiveKeysToBook();
 }
 
 std::string RegExpEscapes(const std::u32string& chars) {

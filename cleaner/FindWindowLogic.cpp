@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cleaner/CleanerMessages.h"
 #include "cleaner/FindReplace.h"
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
@@ -70,8 +71,8 @@ bool SaveHistoryToChosenFile(const HistoryItems& items, const HistoryFileKind& k
         return false;
     }
     if (core::FileExists(target.Path)) {
-        core::MsgAsk("File exists:\n" + core::Utf8Text(core::ShownPath(target.Path)) + "\nReplace?",
-                     "", "Yes", "No");
+        core::MsgAsk(Msg(MsgId::FileExistsReplace, core::Utf8Text(core::ShownPath(target.Path))),
+                     "", Msg(MsgId::Yes), Msg(MsgId::No));
         if (core::MsgBoxResult().MsgBoxAnswer != "yes") return false;
     }
     return WriteFindHistory(items, target.Path);

@@ -1,5 +1,6 @@
 #include "cleaner/RichTextFind.h"
 
+#include "cleaner/CleanerMessages.h"
 #include "core/MsgBox.h"
 #include "platform/winapi/CodePages.h"
 
@@ -27,7 +28,7 @@ bool MatchesAt(const std::u32string& text, const std::u32string& sought, size_t 
 }
 
 void TextNotFound() {
-    core::MsgInfo("Text not found");
+    core::MsgInfo(Msg(MsgId::TextNotFound));
 }
 
 }  // namespace
@@ -101,7 +102,7 @@ int RichTextFind::ReplaceAll(const std::string& text, const std::string& replace
         box_.SetSelectedText(replacement);
         start = box_.SelectionStart() + box_.SelectionLength();
     }
-    if (count > 0) core::MsgInfo(std::to_string(count) + " replacements have been made.");
+    if (count > 0) core::MsgInfo(Msg(MsgId::ReplacementsMade, std::to_string(count)));
     findCaption_ = "find";
     replaceEnabled_ = false;
     return count;

@@ -1,5 +1,6 @@
 #include "cleaner/RuleApplication.h"
 
+#include "cleaner/CleanerMessages.h"
 #include "cleaner/EscapeCodes.h"
 #include "cleaner/RuleFile.h"
 #include "core/FileOperations.h"
@@ -26,7 +27,7 @@ void DecodeBoth(std::string& text) {
 
 void ApplyRegExpRow(std::string& text, const CleanUpRow& row, const RuleTextEncoding& encoding,
                     bool announce) {
-    if (announce) core::ShowStatusBusy("user clean-up: RegExp " + row.Find + " -> " + row.Replace);
+    if (announce) core::ShowStatusBusy(Msg(MsgId::UserCleanUpRegExp, row.Find, row.Replace));
     std::string replacement = row.Replace;
     DecodeBoth(replacement);
     // A rejected pattern leaves the text as it was. The matches are not
@@ -47,7 +48,7 @@ void ApplyPlainRow(std::string& text, const CleanUpRow& row, const RuleTextEncod
     DecodeUniCodes(replacement);
     DecodeChrCodes(find);
     DecodeChrCodes(replacement);
-    if (announce) core::ShowStatusBusy("user clean-up: replacing " + find + " -> " + replacement);
+    if (announce) core::ShowStatusBusy(Msg(MsgId::UserCleanUpReplacing, find, replacement));
     find = encoding.Encode(find);
     if (find.empty()) return;
     text = core::ReplaceText(text, find, encoding.Encode(replacement), row.CaseSensitive ? 0 : 1);
@@ -99,7 +100,7 @@ void ApplyCleanUpFile(const std::string& fileName, std::string& text, int32_t& c
     const CodePageEncoding encoding(codePage);
     const CleanUpRuleSet& set = RuleSet();
     for (size_t i = 0; i < set.FindTexts.size(); ++i) {
-        core::ShowStatusBusy("...BookCleaner: " + fileName + " " + std::to_string(i + 1) + "...");
+        core::ShowStatusBusy(Msg(MsgId::BookCleanerRule, fileName, std::to_string(i + 1)));
         ApplyCleanUpRow(text, RuleSetRow(set, i), encoding, false);
     }
 }

@@ -63,16 +63,22 @@ string(REPLACE "|" ";" labels "${LABELS}")
 string(REPLACE "|" ";" apart "${APART}")
 set(script "")
 # add_test_of(<test> <filter> <cases> <cost in ms>): a hung case fails the
-# test after five minutes and the allowance of each case before it.
+# test after five minutes and the allowance of each case before it. A suite
+# whose name ends in "At<width>x<height>" ("ReadableWindowsAt1366x768") runs
+# on a display of that size (FC_TEST_SCREEN, scripts/with-own-display).
 macro(add_test_of test filter cases cost)
   math(EXPR timeout "300 + ${ALLOW} * ${cases}")
   math(EXPR whole "${cost} / 1000")
   math(EXPR part "${cost} % 1000 + 1000")
   string(SUBSTRING "${part}" 1 3 part)
+  set(screen "")
+  if("${test}" MATCHES "At([0-9]+x[0-9]+)(\\.|$)")
+    set(screen " ENVIRONMENT FC_TEST_SCREEN=${CMAKE_MATCH_1}x24")
+  endif()
   string(APPEND script
     "add_test([=[${test}]=] ${EMULATOR} [==[${EXE}]==] [==[--gtest_filter=${filter}]==])\n"
     "set_tests_properties([=[${test}]=] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
-    " LABELS [==[${labels}]==] TIMEOUT ${timeout} COST ${whole}.${part})\n")
+    " LABELS [==[${labels}]==] TIMEOUT ${timeout} COST ${whole}.${part}${screen})\n")
 endmacro()
 if(WHOLE)
   set(cases 0)

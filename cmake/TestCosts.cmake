@@ -26,6 +26,7 @@ fc_test_costs(mainwin/forms 15
   PageImageNovel.TxtNovelForRocket PageImageNovel.Fb2NovelForRocket
   PageImageNovel.TxtNovelForKavoVarnel PageImageNovel.Fb2NovelForKavoVarnel)
 fc_test_costs(mainwin/forms 10 FreshStart.TheMainWindowShowsTheBookAtItsFirstSizeAtEveryStart)
+fc_test_costs(mainwin/forms 7 StartAfterStart.TheWindowKeepsItsSizeAndTheCorrectorStandsBesideIt)
 fc_test_costs(platform/html 10 Edit.ReplacingElementsKeepsTheIndexInPlaceAndItsLookups)
 fc_test_costs(navhelp/forms 9 ElementBrowserWindow.ARealBooksMissingPicturesAreListed)
 fc_test_costs(readview/forms 9

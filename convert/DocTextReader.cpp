@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 
+#include "convert/ConvertMessages.h"
 #include "convert/ConvertServices.h"
 #include "convert/HtmlTextExtraction.h"
 #include "convert/WordAutomation.h"
@@ -46,7 +47,7 @@ bool ReadMainText(const std::string& documentPath, std::string& text) {
     std::ifstream in;
     std::streamoff size = 0;
     if (!OpenWord6(documentPath, in, size)) return false;
-    core::ShowStatusBusy("...converting doc to text...");
+    core::ShowStatusBusy(Msg(MsgId::ConvertingDocToText));
     int32_t length = 0;
     if (!ReadLengthField(in, length)) return false;
     if (length < 0 || TextOffset + length > size) return false;
@@ -56,7 +57,7 @@ bool ReadMainText(const std::string& documentPath, std::string& text) {
 }
 
 void ReplaceControlCodes(std::string& text) {
-    core::ShowStatusBusy("...replacing bad symbols...");
+    core::ShowStatusBusy(Msg(MsgId::ReplacingBadSymbols));
     for (const char code : {'\x01', '\x0B', '\x0C'})
         core::ReplaceAll(text, std::string(1, code), "\r\n ");
     core::ReplaceAll(text, "\x1F", "");

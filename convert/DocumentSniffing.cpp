@@ -79,6 +79,18 @@ bool IsZippedDocument(const std::string& zip) {
     return open || zip.find("word/document.xml") != std::string::npos;
 }
 
+// An open document text in one XML file: its root is the document, of the
+// text kind (the suite reads it, whatever its name).
+bool IsFlatOpenDocument(const std::string& text) {
+    const std::string start = text.substr(0, 4096);
+    size_t root = start.find("<office:document");
+    if (root == std::string::npos) return false;
+    const size_t end = start.find('>', root);
+    const std::string tag = start.substr(root, end == std::string::npos ? end : end - root);
+    return tag.find("urn:oasis:names:tc:opendocument:xmlns:office:1.0") != std::string::npos &&
+           tag.find("application/vnd.oasis.opendocument.text\"") != std::string::npos;
+}
+
 }  // namespace
 
 std::string DetectDocumentType(const std::string& path) {
@@ -87,6 +99,7 @@ std::string DetectDocumentType(const std::string& path) {
     if (text.compare(0, 5, "{\\rtf") == 0) return "rtf";
     // A document of a later processor is a zip; any other zip is no text.
     if (text.compare(0, 4, "PK\x03\x04") == 0) return IsZippedDocument(text) ? "doc" : "zip";
+    if (IsFlatOpenDocument(text)) return "doc";
     if (IsHtmlText(text, "")) return "html";
     return "txt";
 }

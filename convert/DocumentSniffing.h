@@ -13,7 +13,8 @@ namespace convert {
 
 // "doc", "rtf", "html" or "txt"; an unreadable file is "txt". A zip archive
 // is "doc" when it is a later word processor's document (which the office
-// suite reads) and "zip" otherwise: no text.
+// suite reads) and "zip" otherwise: no text. An open document text in one
+// XML file is "doc" too.
 std::string DetectDocumentType(const std::string& path);
 
 // True when the text holds "<HTML" in any case and at least five "<". With a

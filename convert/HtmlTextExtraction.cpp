@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "convert/ConvertMessages.h"
 #include "convert/TextHelpers.h"
 #include "core/MainWindowHost.h"
 #include "core/RegExpHelpers.h"
@@ -149,7 +150,7 @@ bool IsBlockStructured(const std::string& text) {
 
 // Block markup becomes line ends; the source's own line ends become blanks.
 void RestoreLineEnds(std::string& text) {
-    core::ShowStatusBusy("...extracting text...restoring line ends...");
+    core::ShowStatusBusy(Msg(MsgId::RestoringLineEnds));
     core::ReplaceAll(text, CrLf, " ");
     ReplacePattern(text, "<HTML", "<HTML[^>]*>", "");
     ReplacePattern(text, "</HTML", "</HTML[^>]*>", "");
@@ -168,7 +169,7 @@ void RestoreLineEnds(std::string& text) {
 // Entities decoded, unknown entity runs removed, then the escaped ampersands
 // given back.
 void CleanUpStage(std::string& text, bool removeTags, char marker) {
-    core::ShowStatusBusy("...extracting text...replacing html symbols...");
+    core::ShowStatusBusy(Msg(MsgId::ReplacingHtmlSymbols));
     textlib::ReplaceHtmlEntities(text);
     RemoveEntityRuns(text);
     RestoreAmpersands(text, marker);

@@ -2,6 +2,7 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "convert/ConvertHelp.h"
+#include "convert/ConvertMessages.h"
 #include "core/CoreState.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -10,6 +11,8 @@
 #include "core/Paths.h"
 #include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
+#include "platform/html/TextModel.h"
+#include "platform/winapi/CodePages.h"
 
 namespace convert {
 namespace {
@@ -18,9 +21,6 @@ const char* const LineEnd = "\r\n";
 const char* const CheckCaption = " HTML Spell Check";
 const char* const DictionaryCaption = " Edit Custom Dictionary";
 const char* const NoSuggestions = "no suggestions";
-const char* const AreaFromCursor = "search area: from cursor down";
-const char* const AreaSelection = "search area: selected text";
-const char* const AreaWholeText = "search area: whole text";
 
 [[maybe_unused]] const bool SurroundingsListed = core::ListSlotsAtStart(&SpellCheckSurroundings);
 
@@ -33,6 +33,26 @@ bool HasRanges() {
     return s.SpellCheckChunk && s.SpellCheckRemaining;
 }
 
+// The character of the book at a model position is a letter or a digit.
+bool WordCharAt(html::Document& doc, int pos) {
+    if (pos < 0) return false;
+    const std::string utf8 = doc.ToUtf8(html::TextRange(&doc, pos, pos + 1).Text());
+    size_t at = 0;
+    return !utf8.empty() && html::IsWordChar(winapi::DecodeUtf8(utf8, at));
+}
+
+// A caret inside a word starts the check at the word's start: the speller
+// is handed whole words, never the tail of one.
+void StartAtWordStart(html::Document& doc, html::TextRange& chunk, html::TextRange& remaining) {
+    const int caret = chunk.Start();
+    if (!WordCharAt(doc, caret - 1) || !WordCharAt(doc, caret)) return;
+    html::TextRange word(&doc, caret, caret);
+    word.MoveStart("word", -1);
+    if (word.Start() >= caret) return;
+    chunk.SetEndPoint("StartToStart", word);
+    remaining.SetEndPoint("StartToStart", word);
+}
+
 }  // namespace
 
 void ISpellCheckSurroundings::ApplyScrollType() {
@@ -41,7 +61,7 @@ void ISpellCheckSurroundings::ApplyScrollType() {
 
 void ISpellCheckSurroundings::ShowCurrentHelp(const std::string&, const std::string&,
                                               const std::string&) {
-    core::MsgInfo("not available yet");
+    core::MsgInfo(Msg(MsgId::NotAvailableYet));
 }
 
 void ISpellCheckSurroundings::CloseHelpWindow() {
@@ -112,7 +132,7 @@ void SpellCheckSession::Activate() {
     const bool caret = selection.Type() == "None";
     s.SpellCheckChunk = caret ? html::CreateTextRange(doc) : selection.CreateRange();
     s.SpellCheckRemaining = selection.CreateRange();
-    searchAreaText_ = caret ? AreaWholeText : AreaSelection;
+    searchAreaText_ = Msg(caret ? MsgId::AreaWholeText : MsgId::AreaSelection);
 }
 
 void SpellCheckSession::QueryUnload() {
@@ -139,13 +159,14 @@ void SpellCheckSession::Start() {
     s.SpellCheckChunk = selection.CreateRange();
     s.SpellCheckRemaining = selection.CreateRange();
     if (selection.Type() == "None") {
+        StartAtWordStart(*doc, *s.SpellCheckChunk, *s.SpellCheckRemaining);
         s.SpellCheckRemaining->SetEndPoint("EndToEnd", html::CreateTextRange(doc));
-        searchAreaText_ = AreaFromCursor;
+        searchAreaText_ = Msg(MsgId::AreaFromCursor);
     } else {
         s.SpellCheckRemaining->Expand("word");
         s.SpellCheckChunk->Expand("word");
         s.SpellCheckChunk->MoveEnd("word", WordsPerChunk);
-        searchAreaText_ = AreaSelection;
+        searchAreaText_ = Msg(MsgId::AreaSelection);
     }
     ExtendCheckChunk();
     HtmlSpellCheck(false);
@@ -182,24 +203,20 @@ void SpellCheckSession::HtmlSpellCheck(bool continueCheck) {
 bool SpellCheckSession::StartSpeller() {
     SpellCheckState& s = SpellCheck();
     if (!s.SpellCheckWordStarted) {
-        SetReport(
-            std::string(LineEnd) + "...loading dictionary..." + LineEnd + "...wait, please...",
-            true);
+        SetReport(Msg(MsgId::LoadingDictionary), true);
         view_.ShowPanelNow(Panel);
         s.SpellCheckWordStarted = true;
         s.SpellCheckWord = office::CreateSpeller(BookDocument()->CodePage());
     }
     if (s.SpellCheckWord) return true;
-    core::MsgInfo(core::UseRussian() ? "Не найдены словари Ворда" : "cannot find Word dictionary");
+    core::MsgInfo(Msg(MsgId::CannotFindDictionary));
     Panel.CloseRequested = true;
     Panel.Busy = false;
     return false;
 }
 
 void SpellCheckSession::CollectSuspiciousWords() {
-    SetReport(
-        std::string(LineEnd) + "...collecting suspicious words..." + LineEnd + "...wait, please...",
-        true);
+    SetReport(Msg(MsgId::CollectingWords), true);
     view_.ShowPanelNow(Panel);
     SpellCheckState& s = SpellCheck();
     office::Speller& speller = *s.SpellCheckWord;
@@ -237,7 +254,7 @@ void SpellCheckSession::PlaceChunk(const office::SpellingError& error) {
 
 bool SpellCheckSession::ShowWord(const office::SpellingError& error) {
     SetReport(
-        std::string(LineEnd) + "...getting suggestions..." + LineEnd + searchAreaText_ + LineEnd,
+        std::string(LineEnd) + Msg(MsgId::GettingSuggestions) + LineEnd + searchAreaText_ + LineEnd,
         false);
     Panel.Word = error.Text;
     view_.ShowPanelNow(Panel);
@@ -286,7 +303,7 @@ void SpellCheckSession::ShowCheckFinished() {
     Panel.StartShown = true;
     Panel.Busy = false;
     ClearWord();
-    SetReport("Spell Check has been finished" + std::string(LineEnd) + CountsReport(), true);
+    SetReport(Msg(MsgId::SpellCheckFinished) + std::string(LineEnd) + CountsReport(), true);
     checkRunning_ = false;
 }
 
@@ -384,8 +401,8 @@ void SpellCheckSession::SetReport(const std::string& text, bool bold) {
 }
 
 std::string SpellCheckSession::CountsReport() const {
-    return searchAreaText_ + LineEnd + "words found: " + std::to_string(wordsFound_) + LineEnd +
-           "words replaced: " + std::to_string(wordsReplaced_);
+    return searchAreaText_ + LineEnd + Msg(MsgId::WordsFound, std::to_string(wordsFound_)) +
+           LineEnd + Msg(MsgId::WordsReplaced, std::to_string(wordsReplaced_));
 }
 
 void SpellCheckSession::ClearWord() {

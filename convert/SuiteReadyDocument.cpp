@@ -4,6 +4,7 @@
 
 #include "convert/ConvertServices.h"
 #include "convert/DocumentSniffing.h"
+#include "convert/PageStyleSheets.h"
 #include "convert/WordAutomation.h"
 #include "core/BookSession.h"
 #include "core/FileExtension.h"
@@ -17,15 +18,30 @@
 namespace convert {
 namespace {
 
+// The sources of the page's pictures, in their order.
+std::vector<std::string> ImageSources(const std::string& html) {
+    std::vector<std::string> sources;
+    for (size_t at = core::FindNoCaseAscii(html, "<img"); at != std::string::npos;
+         at = core::FindNoCaseAscii(html, "<img", at + 4)) {
+        const std::string tag = textlib::GetTagAtPosition(html, static_cast<int32_t>(at + 2));
+        if (const std::string src = textlib::GetAttributeValue(tag, "src", false); !src.empty())
+            sources.push_back(src);
+    }
+    return sources;
+}
+
+// A picture of the document as a person counts them.
+std::string PictureName(int number) {
+    return core::AnsiText(core::Msg("picture ", "рисунок ")) + std::to_string(number);
+}
+
 void TellLeftOut(const std::vector<std::string>& addresses, const std::vector<int>& numbers) {
     for (const std::string& address : addresses)
         core::TellPictureLeftOut(core::Session(), address,
                                  core::LeftOutBecause::NotInTheDocumentsFolder);
     for (int number : numbers)
-        core::TellPictureLeftOut(
-            core::Session(),
-            core::AnsiText(core::Msg("picture ", "рисунок ")) + std::to_string(number),
-            core::LeftOutBecause::NotAPictureRead);
+        core::TellPictureLeftOut(core::Session(), PictureName(number),
+                                 core::LeftOutBecause::NotAPictureRead);
 }
 
 }  // namespace
@@ -38,9 +54,13 @@ SuiteReadyDocument::SuiteReadyDocument(const std::string& documentPath) : path_(
     std::vector<int> pageDescriptions;
     if (type == "rtf") {
         leftOut = textlib::RemoveOutsideFields(text);
-        pageDescriptions = textlib::RemovePageDescriptionPictures(text);
-    } else if (type == "html")
+        pageDescriptions = textlib::RemoveUnreadablePictures(text);
+    } else if (type == "html") {
+        // The page's own style sheets are cleaned with its style blocks.
+        text =
+            WithOwnStyleSheetsInside(text, core::FileOperation(core::FaFolderPart, documentPath));
         leftOut = textlib::RemoveOutsideLoads(text);
+    }
     // A document of none of the processor's own kinds is a page, whose
     // style sheets are looked for.
     const std::string ext = core::LowerExtension(documentPath);
@@ -53,6 +73,7 @@ SuiteReadyDocument::SuiteReadyDocument(const std::string& documentPath) : path_(
         core::WriteWholeFile(copy_, text);
     }
     TellLeftOut(leftOut, pageDescriptions);
+    if (type == "rtf") KeepShownPictures(original, pageDescriptions);
     if (!copy_.empty() || (!changed && !page)) return;
     backup_ =
         core::JoinPath(core::FileOperation(core::FaFolderPart, documentPath),
@@ -64,6 +85,47 @@ SuiteReadyDocument::SuiteReadyDocument(const std::string& documentPath) : path_(
     // The style sheets the page names in its own folder, where the suite
     // finds them.
     if (page) ConversionSteps()->CheckCssFilesOfHtml(documentPath);
+}
+
+void SuiteReadyDocument::KeepShownPictures(const std::string& original,
+                                           const std::vector<int>& leftOut) {
+    std::string all = original;
+    for (int number : textlib::RemoveAllPictures(all))
+        if (std::find(leftOut.begin(), leftOut.end(), number) == leftOut.end())
+            shown_.push_back(number);
+}
+
+bool SuiteReadyDocument::LeaveOutPictures() {
+    if (shown_.empty()) return false;
+    std::string text = core::ReadWholeFile(Path());
+    textlib::RemoveAllPictures(text);
+    if (copy_.empty())
+        copy_ = WorkFilePath("ready_" + core::FileOperation(core::FaFileName, path_));
+    if (!core::WriteWholeFile(copy_, text)) return false;
+    TellLeftOut({}, shown_);
+    shown_.clear();
+    return true;
+}
+
+void SuiteReadyDocument::NameWrittenPictures(const std::string& htmlPath) const {
+    // The suite names the pictures it writes for a document after the file
+    // it read.
+    const std::string prefix = core::FileOperation(core::FaFileNameNoExtension, Path()) + "_html_";
+    std::vector<std::string> written;
+    const std::string html = core::ReadWholeFile(htmlPath);
+    for (const std::string& src : ImageSources(html)) {
+        const std::string name =
+            core::FileOperation(core::FaFileName, core::ReplaceAllCopy(src, "/", "\\"));
+        if (name.rfind(prefix, 0) == 0 &&
+            std::find(written.begin(), written.end(), name) == written.end())
+            written.push_back(name);
+    }
+    auto& names = core::Session().SuitePictureNames;
+    for (size_t k = 0; k < written.size(); ++k) {
+        // A document of another kind than rich text: its pictures in their order.
+        const int number = k < shown_.size() ? shown_[k] : static_cast<int>(k + 1);
+        names.emplace_back(written[k], PictureName(number));
+    }
 }
 
 SuiteReadyDocument::~SuiteReadyDocument() {

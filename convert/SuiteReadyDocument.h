@@ -22,6 +22,17 @@ class SuiteReadyDocument {
     explicit SuiteReadyDocument(const std::string& documentPath);
     ~SuiteReadyDocument();
     const std::string& Path() const { return copy_.empty() ? path_ : copy_; }
+    // A rich-text file whose ready form still holds pictures.
+    bool HoldsPictures() const { return !shown_.empty(); }
+    // The ready form of a rich-text file without any of its pictures, each
+    // told as left out: for a suite that refused the document with them, so
+    // that a picture never costs the book. False when there is none to leave out.
+    bool LeaveOutPictures();
+    // The pictures the suite wrote for the document into the page at
+    // htmlPath are known to the book's session by the names a person knows
+    // them by ("picture 3", the document's third), should the import leave
+    // one out.
+    void NameWrittenPictures(const std::string& htmlPath) const;
     SuiteReadyDocument(const SuiteReadyDocument&) = delete;
     SuiteReadyDocument& operator=(const SuiteReadyDocument&) = delete;
 
@@ -29,6 +40,10 @@ class SuiteReadyDocument {
     std::string path_;
     std::string copy_;
     std::string backup_;
+    // The numbers (among the document's pictures) of the pictures of a
+    // rich-text file that its ready form holds, in their order.
+    std::vector<int> shown_;
+    void KeepShownPictures(const std::string& original, const std::vector<int>& leftOut);
 };
 
 }  // namespace convert

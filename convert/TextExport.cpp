@@ -4,6 +4,7 @@
 
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
+#include "convert/ConvertMessages.h"
 #include "convert/ConvertServices.h"
 #include "convert/TextHelpers.h"
 #include "core/Clock.h"
@@ -60,7 +61,7 @@ std::string PreparedBody(std::string text) {
 }
 
 void MarkParagraphs(std::string& text) {
-    core::ShowStatusBusy("...html0 to text: looking for paragraphs...");
+    core::ShowStatusBusy(Msg(MsgId::TextParagraphs));
     text = Tags(text, "HR", "", false);
     core::ReplaceAll(text, CrLf, " ");
     core::ReplaceAll(text, "&nbsp;", " ");
@@ -78,7 +79,7 @@ void MarkParagraphs(std::string& text) {
 }
 
 void EndLines(std::string& text) {
-    core::ShowStatusBusy("...html0 to text: looking for titles...");
+    core::ShowStatusBusy(Msg(MsgId::TextTitles));
     text = Tags(text, "SPAN", CrLf, true);
     core::ReplaceAll(text, "</SPAN>", CrLf);
     core::ReplaceAll(text, "</DIV>", CrLf);
@@ -90,7 +91,7 @@ void EndLines(std::string& text) {
 }
 
 void RemoveTags(std::string& text, const std::string& indent) {
-    core::ShowStatusBusy("...html0 to text: removing tags...");
+    core::ShowStatusBusy(Msg(MsgId::TextRemovingTags));
     core::ReplaceAll(text, "<BR>", CrLf + CrLf);
     text = textlib::ReplaceTags(text, "");
     core::ReplaceAll(text, Mark, indent);

@@ -1,5 +1,6 @@
 #include "convert/WordAutomation.h"
 
+#include "convert/ConvertMessages.h"
 #include "convert/ConvertServices.h"
 #include "convert/SuiteReadyDocument.h"
 #include "convert/WordWorkText.h"
@@ -71,9 +72,9 @@ bool SaveHtml(const std::string& documentPath, const std::string& suitePath,
         ShowInstallationMessage(documentPath);
         return false;
     }
-    core::ShowStatusBusy("...opening file...be patient, may take long time...");
-    core::ShowStatusBusy("...looking for styles...be patient, may take long time...");
-    core::ShowStatusBusy("...making basic transformations...");
+    core::ShowStatusBusy(Msg(MsgId::OpeningFilePatient));
+    core::ShowStatusBusy(Msg(MsgId::LookingForStylesPatient));
+    core::ShowStatusBusy(Msg(MsgId::BasicTransformations));
     SaveWith(*app, suitePath, htmlPath, office::FormatHtml, WordSaveCodePage());
     if (core::FileExists(htmlPath) && !core::ReadFileStart(htmlPath, 1).empty()) return true;
     if (!quiet) ShowKeepFormatFailure(documentPath);
@@ -116,8 +117,16 @@ void ClearDocumentProperties() {
 
 bool SaveAsHtmlWithWord(const std::string& documentPath, const std::string& htmlPath, bool quiet) {
     ClearDocumentProperties();
-    const SuiteReadyDocument ready(documentPath);
-    return SaveHtml(documentPath, ready.Path(), htmlPath, quiet);
+    SuiteReadyDocument ready(documentPath);
+    const bool again = ready.HoldsPictures();
+    bool saved = SaveHtml(documentPath, ready.Path(), htmlPath, quiet || again);
+    // A document the suite refuses with its pictures comes in without them.
+    if (!saved && again && ready.LeaveOutPictures())
+        saved = SaveHtml(documentPath, ready.Path(), htmlPath, quiet);
+    else if (!saved && again && !quiet)
+        ShowKeepFormatFailure(documentPath);
+    if (saved) ready.NameWrittenPictures(htmlPath);
+    return saved;
 }
 
 bool SaveLitHtmlAsHtmlWithWord(const std::string& inputPath, const std::string& htmlPath,
@@ -142,11 +151,14 @@ std::string ConvertWithWordAsTextToHtml0(core::BookSession& book, const std::str
     core::DeleteFiles(textFile);
     std::string result;
     if (std::unique_ptr<office::Application> app = CreateWordApplication()) {
-        core::ShowStatusBusy("...extracting text with Word...");
-        const SuiteReadyDocument ready(documentPath);
+        core::ShowStatusBusy(Msg(MsgId::ExtractingTextWithWord));
+        SuiteReadyDocument ready(documentPath);
         // In UTF-8: the text import writes the letters the book's code page
         // lacks as references, where the page's own text would lose them.
         SaveWith(*app, ready.Path(), textFile, office::FormatText, winapi::Utf8CodePage);
+        // A document the suite refuses with its pictures gives its text without them.
+        if (!core::FileExists(textFile) && ready.LeaveOutPictures())
+            SaveWith(*app, ready.Path(), textFile, office::FormatText, winapi::Utf8CodePage);
         if (core::FileExists(textFile)) {
             outputPath = ConversionSteps()->ConvertTxtToHtml0({&book, textFile, false, ""});
             if (!outputPath.empty() && core::FileExists(outputPath)) result = outputPath;

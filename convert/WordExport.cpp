@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bookdoc/BookMakerHost.h"
+#include "convert/ConvertMessages.h"
 #include "convert/ConvertServices.h"
 #include "convert/WordAutomation.h"
 #include "core/Base64.h"
@@ -362,8 +363,7 @@ void StorePicturesInHtml(std::string& html, const std::string& workFolder,
         RewriteImgTags(core::ReplaceText(html, ImgOpen, ImgOpen, 1), [&](const std::string& tag) {
             std::string kept = WithStoredPicture(tag, workFolder);
             if (kept != tag)
-                core::ShowStatusBusy("...converting to " + format + " :inserting images to file " +
-                                     std::to_string(++stored));
+                core::ShowStatusBusy(Msg(MsgId::InsertingImages, format, std::to_string(++stored)));
             return kept;
         });
 }
@@ -390,7 +390,7 @@ bool ExportBookWithWord(const std::string& source, const std::string& output) {
     SetPageBox(false);
     const ExportRun run = StartRun(source, output);
     if (Advanced()) PrepareWorkPage(run);
-    core::ShowStatusBusy("...converting to " + run.Format + " format ...wait, please...");
+    core::ShowStatusBusy(Msg(MsgId::ConvertingToFormat, run.Format));
     SaveWithWord(run);
     const bool done = Deliver(run, output);
     core::FileOperation(core::FaDeleteFolderTree, run.WorkFolder);

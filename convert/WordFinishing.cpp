@@ -8,6 +8,7 @@
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/PageBreaks.h"
+#include "convert/ConvertMessages.h"
 #include "convert/HtmlTextExtraction.h"
 #include "convert/TextHelpers.h"
 #include "convert/WordHtmlCleaning.h"
@@ -39,7 +40,7 @@ void ReplaceEach(std::string& text,
 }
 
 void MarksToMarkup(std::string& text) {
-    core::ShowStatusBusy("...converting to Foliocrafter format...cleaning file...");
+    core::ShowStatusBusy(Msg(MsgId::FormatCleaningFile));
     std::replace(text.begin(), text.end(), TagOpenMark, '<');
     std::replace(text.begin(), text.end(), TagCloseMark, '>');
     text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c >= 1 && c <= 4; }),
@@ -48,7 +49,7 @@ void MarksToMarkup(std::string& text) {
     // ampersands of the text are still marked.
     RemoveEntityRuns(text);
     RestoreTextAmpersands(text);
-    core::ShowStatusBusy("...converting to Foliocrafter format...restoring styles...");
+    core::ShowStatusBusy(Msg(MsgId::FormatRestoringStyles));
     ReplaceEach(
         text,
         {{"\x14", "<B>"}, {"\x15", "</B>"}, {"\x16", "<I>"}, {"\x17", "</I>"}, {"\x19", "<BR>"}});
@@ -93,7 +94,7 @@ void FinishWordHtml0(std::string& text) {
     MarksToMarkup(text);
     TidyBlanksAndBreaks(text);
     HeadingsToTop(text);
-    core::ShowStatusBusy("...converting to Foliocrafter format...inserting line ends...");
+    core::ShowStatusBusy(Msg(MsgId::FormatLineEnds));
     textlib::CorrectPunctuation(text, true, false, false);
     core::ReplaceAll(text, core::Globals().WordContentMarkerEscaped, "");
     bookdoc::AppendSignatureBlock(text, true);

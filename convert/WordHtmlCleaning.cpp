@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bookdoc/OwnBookHost.h"
+#include "convert/ConvertMessages.h"
 #include "convert/HtmlTextExtraction.h"
 #include "convert/TextHelpers.h"
 #include "convert/WordHtmlHead.h"
@@ -63,7 +64,7 @@ bool IsLit() {
 }
 
 void NormaliseLineEnds(std::string& text) {
-    core::ShowStatusBusy("...converting to Foliocrafter format...removing non-used tags...");
+    core::ShowStatusBusy(Msg(MsgId::FormatUnusedTags));
     Squeeze(text, " ");
     core::ReplaceAll(text, " " + CrLf, CrLf);
     Squeeze(text, CrLf);
@@ -158,7 +159,7 @@ void ApplyRemovalSettings(std::string& text) {
 }
 
 void RemoveControlCharacters(std::string& text) {
-    core::ShowStatusBusy("...converting to Foliocrafter format...removing bad symbols...");
+    core::ShowStatusBusy(Msg(MsgId::FormatBadSymbols));
     text.erase(std::remove_if(text.begin(), text.end(),
                               [](char c) {
                                   const auto code = static_cast<unsigned char>(c);
@@ -175,7 +176,7 @@ void RemoveControlCharacters(std::string& text) {
 }
 
 void StylesToMarks(std::string& text) {
-    core::ShowStatusBusy("...converting to Foliocrafter format...saving styles...");
+    core::ShowStatusBusy(Msg(MsgId::FormatSavingStyles));
     const std::string br(1, LineBreakMark), bo(1, BoldOpenMark), bc(1, BoldCloseMark);
     const std::string io(1, ItalicOpenMark), ic(1, ItalicCloseMark);
     RunAll(text, {{false, "<img", "<pmg"},
@@ -272,7 +273,7 @@ void EmptyParagraphsAndPreformatted(std::string& text) {
 }
 
 void ReplaceEntities(std::string& text) {
-    core::ShowStatusBusy("...converting to Foliocrafter format...replacing html entities...");
+    core::ShowStatusBusy(Msg(MsgId::FormatEntities));
     textlib::ReplaceHtmlEntities(text);
     textlib::BookCharset() = textlib::CharsetNameToWinName(textlib::GetLanguageCharsetName());
     // Only runs shaped like an entity go, but not the references of the
@@ -290,8 +291,7 @@ void ReplaceEntities(std::string& text) {
 }
 
 void NormaliseSymbols(std::string& text) {
-    core::ShowStatusBusy(
-        "...converting to Foliocrafter format...replacing non-standard symbols...");
+    core::ShowStatusBusy(Msg(MsgId::FormatNonStandard));
     RunAll(text, {{false, "\xAD", ""},
                   {false, "&shy;", ""},
                   {false, "\x96", "-"},
@@ -323,7 +323,7 @@ size_t TableBlockEnd(const std::string& text, size_t start, bool exact, int32_t 
     if (end == std::string::npos) return end;
     size_t search = start + 1;
     for (int32_t depth = 0;; ++depth) {
-        core::ShowStatusBusy("...converting tables to html..." + std::to_string(depth + 1));
+        core::ShowStatusBusy(Msg(MsgId::ConvertingTables) + std::to_string(depth + 1));
         if (depth > maxNesting) return std::string::npos;
         const size_t inner = find("<table", search);
         if (inner == std::string::npos || inner >= end) return end + 8;
@@ -337,7 +337,7 @@ size_t TableBlockEnd(const std::string& text, size_t start, bool exact, int32_t 
 
 void FlattenHtmlTables(std::string& text, bool exact, int32_t maxTables, int32_t maxNesting) {
     if (text.find("<table") == std::string::npos) return;
-    core::ShowStatusBusy("...converting tables to html...making replacements...");
+    core::ShowStatusBusy(Msg(MsgId::TablesReplacements));
     for (const char* name :
          {"tbody", "thead", "tfoot", "caption", "colgroup", "col", "tr", "td", "th"}) {
         text = core::RegExpReplace(text, std::string("<") + name + "[^>]*>", "", true);
@@ -359,7 +359,7 @@ void FlattenHtmlTables(std::string& text, bool exact, int32_t maxTables, int32_t
 }
 
 void CleanWordHtmlMarkup(std::string& text) {
-    core::ShowStatusBusy("...converting to Foliocrafter format...getting styles...");
+    core::ShowStatusBusy(Msg(MsgId::FormatGettingStyles));
     AnalyseWordHtmlHead(text);
     NormaliseLineEnds(text);
     RemoveHeadAndBlocks(text);

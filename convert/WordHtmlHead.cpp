@@ -1,5 +1,6 @@
 #include "convert/WordHtmlHead.h"
 
+#include "convert/ConvertMessages.h"
 #include "convert/TextHelpers.h"
 #include "convert/WordPipelineHooks.h"
 #include "convert/WordWorkText.h"
@@ -108,7 +109,7 @@ void CollectCentredLitCssClasses(int32_t& count) {
 
 void AnalyseWordHtmlHead(const std::string& html) {
     auto& state = WordPipeline();
-    core::ShowStatusBusy("...looking for original formats...");
+    core::ShowStatusBusy(Msg(MsgId::OriginalFormats));
     state.DocPropertyAuthor.clear();
     state.DocPropertyTitle.clear();
     const bool keywords = core::Settings().AlwaysUseKeywords == 1;

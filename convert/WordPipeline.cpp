@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bookdoc/Html0Dialect.h"
+#include "convert/ConvertMessages.h"
 #include "convert/ConvertServices.h"
 #include "convert/DocumentSniffing.h"
 #include "convert/TextExport.h"
@@ -399,7 +400,7 @@ bool ConvertWordHtmlToHtml0(std::string& html) {
     if (text.find(ParaOpenMark) != std::string::npos) text = RunElementPassTwo(text + "     ");
     RemoveNulls(text);
     text = core::TrimBlanks(text);
-    core::ShowStatusBusy("...converting to Foliocrafter format...cleaning file...");
+    core::ShowStatusBusy(Msg(MsgId::FormatCleaningFile));
     AppendContentsBlock(text);
     FinishWordHtml0(text);
     RestoreTextAmpersands(textlib::HtmlText().CurrentAuthor);

@@ -62,7 +62,10 @@ std::string LeftOutPictureLine(const std::string& name, LeftOutBecause why) {
 }
 
 void TellPictureLeftOut(BookSession& book, const std::string& name, LeftOutBecause why) {
-    const std::string line = LeftOutPictureLine(name, why);
+    const auto& known = book.SuitePictureNames;
+    const auto it = std::find_if(known.begin(), known.end(),
+                                 [&](const auto& file) { return file.first == name; });
+    const std::string line = LeftOutPictureLine(it == known.end() ? name : it->second, why);
     std::vector<std::string>& told = book.LeftOutPictures;
     if (std::find(told.begin(), told.end(), line) == told.end()) told.push_back(line);
 }

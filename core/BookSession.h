@@ -5,6 +5,7 @@
 // window read a standing session of their own.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/BookOpening.h"
@@ -49,6 +50,10 @@ struct BookSession {
     // The pictures that the import of the book being opened left out, each
     // as "name (why)" in UTF-8, for the opening to tell once the book is in.
     std::vector<std::string> LeftOutPictures;
+    // The files the office suite wrote for the pictures of the document
+    // being imported, with the names a person knows the pictures by ("picture
+    // 3"): a picture left out is told by that name.
+    std::vector<std::pair<std::string, std::string>> SuitePictureNames;
     // The book's saved edits stand in its working file alone: its input (a
     // file it was imported from) does not hold them, so an import of the
     // input again would lose them. Set by a save into the working file and

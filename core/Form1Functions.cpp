@@ -2,6 +2,7 @@
 
 #include "core/BookSession.h"
 #include "core/ColorOperation.h"
+#include "core/InterfaceLanguage.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "core/ServiceSlot.h"
@@ -259,7 +260,8 @@ void ShowInputLanguagePanel() {
     IMainWindow* w = MainWindow();
     if (!w) return;
     const std::string& lang = Settings().BookLanguage;
-    w->SetStatusPanelText("Lang", lang == "auto" ? "lang: auto" : Utf8Text(lang));
+    const bool automatic = lang == "auto";
+    w->SetStatusPanelText("Lang", automatic ? Msg("lang: auto", "язык: auto") : Utf8Text(lang));
 }
 
 }  // namespace core

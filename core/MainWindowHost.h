@@ -29,6 +29,10 @@ class IMainWindow {
     virtual void SetControlTextColor(const std::string& control, int32_t color) = 0;
     // Focus to the book view when it exists.
     virtual void FocusBookView() = 0;
+    // A window of that width (pixels) is to stand at the window's right
+    // edge: where the screen has no room for it, the window moves left and
+    // then narrows (not below its first width). True when it moved.
+    virtual bool LeaveRoomBeside(int /*width*/) { return false; }
 };
 
 void SetMainWindow(IMainWindow* window);

@@ -140,6 +140,40 @@ const std::string& DefaultOutputFolder(int index) {
     }
 }
 
+namespace {
+
+// The work folders that the program empties on its own (at its end, at a
+// start, before or after a run), named from the program folder.
+const std::vector<std::string>& EmptiedWorkFolders() {
+    static const std::vector<std::string> folders = {"Temp",
+                                                     "TmpOut",
+                                                     "UnpackedArchive",
+                                                     "UnpackedHtmls",
+                                                     "LitCovTmp",
+                                                     "RBpreview",
+                                                     "MultiBookImageTmp",
+                                                     "help\\tmp",
+                                                     "Tools\\fonts\\tmp"};
+    return folders;
+}
+
+bool IsNumberedFolderName(const std::string& name) {
+    if (name.empty() || name.size() > 2 || name[0] == '0') return false;
+    for (char c : name)
+        if (c < '0' || c > '9') return false;
+    const int n = std::stoi(name);
+    return n >= 1 && n <= NumberedFolderLast;
+}
+
+bool IsSameOrInside(const std::string& lowerPath, const std::string& lowerFolder) {
+    return lowerPath == lowerFolder ||
+           (lowerPath.size() > lowerFolder.size() &&
+            lowerPath.compare(0, lowerFolder.size(), lowerFolder) == 0 &&
+            lowerPath[lowerFolder.size()] == '\\');
+}
+
+}  // namespace
+
 bool IsForbiddenOutputFolder(const std::string& path) {
     const std::string resolved = ResolveSteps(TrimBlanks(path));
     if (IsProgramFolder(path) || IsProgramFolder(resolved)) return true;
@@ -148,11 +182,10 @@ bool IsForbiddenOutputFolder(const std::string& path) {
     if (prefix.size() < 2 || p.compare(0, prefix.size(), prefix) != 0) return false;
     std::string first = p.substr(prefix.size());
     first = first.substr(0, first.find('\\'));
-    if (first.empty() || first.size() > 2 || first[0] == '0') return false;
-    for (char c : first)
-        if (c < '0' || c > '9') return false;
-    const int n = std::stoi(first);
-    return n >= 1 && n <= NumberedFolderLast;
+    if (IsNumberedFolderName(first)) return true;
+    for (const std::string& work : EmptiedWorkFolders())
+        if (IsSameOrInside(p, prefix + LowerAnsi(work))) return true;
+    return false;
 }
 
 void OutputFolderLogic::ShowFormForChosenEbookType(const std::string& ebookType) {

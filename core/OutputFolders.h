@@ -18,9 +18,10 @@ std::string& OutputFolderVariable(int index);
 // The default folder of a type, from the global definitions.
 const std::string& DefaultOutputFolder(int index);
 
-// True for a folder that must not receive books: the program folder and its
-// own sub-folders, and anything inside the numbered work folders, which the
-// next start deletes.
+// True for a folder that must not receive books: the program folder itself,
+// anything inside the numbered work folders, which the next start deletes,
+// and the work folders the program empties (Temp, TmpOut and the like) with
+// everything inside them.
 bool IsForbiddenOutputFolder(const std::string& path);
 
 class OutputFolderLogic {

@@ -127,9 +127,9 @@ bool RunWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
         int64_t elapsed =
             static_cast<int64_t>(static_cast<uint32_t>(winapi::TimeGetTime() - start));
         int64_t remaining = limit - elapsed;
-        ShowStatusBusy(
-            texts.statusPrefix + std::to_string(remaining / 1000) + " seconds left for time out",
-            false, false);
+        ShowStatusBusy(texts.statusPrefix + std::to_string(remaining / 1000) +
+                           Msg(" seconds left for time out", " сек. осталось до конца ожидания"),
+                       false, false);
         uint32_t code = winapi::GetProcessExitCode(pid);
         winapi::PumpMessages();
         if (elapsed > limit && !consoleTitle.empty()) {
@@ -141,6 +141,8 @@ bool RunWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
             winapi::MoveWindowTopmost(window, 0, 0);
             ShowStatusBusy(texts.timeoutCaption, false, false);
             std::string title, first = "stop";
+            // The buttons read "stop" and "continue" in both languages: the
+            // Russian wording names them so.
             MyMsgBox(Msg(texts.english, texts.russian), title, first, "", "", 0, 0, "continue", "",
                      false, false, "0");
             if (MsgBoxResult().MsgBoxAnswer == "yes") {
@@ -330,7 +332,8 @@ bool RunAndWaitShown(const std::string& command) {
 
 bool RunPalmToolWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
                                   std::string& consoleTitle, const std::string& errorFile) {
-    PromptTexts texts{"...unpacking file...", "Palm file processing: time out",
+    PromptTexts texts{Msg("...unpacking file...", "...распаковка файла..."),
+                      "Palm file processing: time out",
                       "cannot unpack the whole book: time out" + CrLf +
                           "to stop unpacking: press \"stop\" and close \"Palm file processing: "
                           "time out\" window" +
@@ -346,7 +349,8 @@ bool RunPalmToolWithTimeoutPrompt(const std::string& command, float timeoutSecon
 bool RunHiBuilderWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
                                    std::string& consoleTitle, const std::string& workFolder) {
     PromptTexts texts{
-        "...making hiebook file...", "hiebook file processing: time out",
+        Msg("...making hiebook file...", "...создание файла hiebook..."),
+        "hiebook file processing: time out",
         "original hiebook software is qiute slow" + CrLf +
             "if you are tired to wait: press \"stop\"" + CrLf +
             "if you want to continue: press \"continue\" and wait" + CrLf +

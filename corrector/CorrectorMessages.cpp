@@ -28,6 +28,11 @@ const Pair Table[] = {
      "Ошибка: не выбран блок сносок.\r\nВарианты выбора блок сносок.\r\n"
      "1. Двойной клик на начало блока.\r\n"
      "2. Element Browser -> note block -> find -> двойной клик на название блока."},
+    {MsgId::RemovingPageBreaks, "...removing page breaks...", "...удаление разрывов страниц..."},
+    {MsgId::NotAvailableYet, "not available yet", "пока недоступно"},
+    {MsgId::FormattingNoteBlock, "...formatting note block...", "...оформление блока сносок..."},
+    {MsgId::RemovingNoteBlocks, "...removing note blocks...", "...удаление блоков сносок..."},
+    {MsgId::MakingToc, "...making TOC...", "...создание оглавления..."},
 };
 
 }  // namespace

@@ -10,6 +10,11 @@ enum class MsgId {
     NoteBlockNoBookmarks,
     NoNoteBlocks,
     NoteBlockNotSelected,
+    RemovingPageBreaks,
+    NotAvailableYet,
+    FormattingNoteBlock,
+    RemovingNoteBlocks,
+    MakingToc,
 };
 
 // The text in the interface language.

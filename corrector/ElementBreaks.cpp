@@ -11,6 +11,7 @@
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
 #include "corrector/CorrectorHelpers.h"
+#include "corrector/CorrectorMessages.h"
 #include "corrector/CorrectorState.h"
 #include "corrector/ElementGeometry.h"
 #include "corrector/ElementMarkup.h"
@@ -161,7 +162,7 @@ void RemoveAllPageBreaks(html::Document& doc) {
         // Each break is one engine step, so one Ctrl+Z takes all of them back.
         for (int i = 0; i < count; ++i)
             core::ShowStatusBusy(
-                "...removing page breaks..." + std::to_string((i + 1) * 100 / count) + "%", true,
+                Msg(MsgId::RemovingPageBreaks) + std::to_string((i + 1) * 100 / count) + "%", true,
                 true);
         html::SetOuterHtmlEach(doc, breaks,
                                std::vector<std::string>(breaks.size(), EmptyParagraphTemplate()));

@@ -13,6 +13,7 @@
 #include "core/ServiceSlot.h"
 #include "core/StringHelpers.h"
 #include "corrector/CorrectorHelp.h"
+#include "corrector/CorrectorMessages.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
 #include "textlib/HtmlLinks.h"
@@ -401,7 +402,7 @@ void FontWindowLogic::RemoveSelectedFace() {
 
 void FontWindowLogic::Help() {
     if (!FontWindowHelp().IsPassedIn()) {
-        core::MsgInfo("not available yet");
+        core::MsgInfo(Msg(MsgId::NotAvailableYet));
         return;
     }
     const std::string help = core::JoinPath(core::Core().ProgramFolder, "help");

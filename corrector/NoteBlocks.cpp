@@ -140,7 +140,7 @@ void MarkNoteBlock(html::Document& doc) {
     if (NothingSelected(doc)) {
         ShowMessage(MsgId::NoteBlockBadSelection);
     } else {
-        core::ShowStatusBusy("...formatting note block...", true, true);
+        core::ShowStatusBusy(Msg(MsgId::FormattingNoteBlock), true, true);
         MarkSelection(doc);
     }
     core::ShowStatusDone("", true, true);
@@ -187,7 +187,7 @@ void UnmarkAllNoteBlocks(html::Document& doc) {
         core::ShowStatusDone("", true, true);
         return;
     }
-    core::ShowStatusBusy("...removing note blocks...", true, true);
+    core::ShowStatusBusy(Msg(MsgId::RemovingNoteBlocks), true, true);
     std::vector<std::string> markup;
     markup.reserve(blocks.size());
     for (const html::Element* e : blocks) markup.push_back(UnmarkedNoteBlock(e->OuterHtml()));

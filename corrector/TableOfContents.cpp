@@ -11,6 +11,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "corrector/CorrectorMessages.h"
 #include "corrector/FormatSelection.h"
 #include "editops/TocBlock.h"
 #include "platform/html/Dom.h"
@@ -182,12 +183,12 @@ void BuildTableOfContents(html::Document& doc, int32_t minTitleGap) {
         core::ShowStatusDone("", true, true);
         return;
     }
-    core::ShowStatusBusy("...making TOC...", true, true);
+    core::ShowStatusBusy(Msg(MsgId::MakingToc), true, true);
     std::vector<std::string> markup;
     std::string lines;
     const size_t count = titles.size();
     for (size_t i = 0; i < count; ++i) {
-        core::ShowStatusBusy("...making TOC..." + std::to_string((i + 1) * 100 / count) + "%");
+        core::ShowStatusBusy(Msg(MsgId::MakingToc) + std::to_string((i + 1) * 100 / count) + "%");
         const std::string name = core::Globals().TocAnchorPrefix + std::to_string(i + 1);
         markup.push_back(AnchoredTitle(titles[i]->OuterHtml(), name));
         lines += ContentsLine(name, TitleText(markup.back()));

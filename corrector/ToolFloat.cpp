@@ -27,6 +27,9 @@ void LoadWindow(ToolFloatWindow& w) {
     w.SetSelectionModeButton(core::Settings().MouseSelectionMode,
                              SelectionModeButtonLook().Tooltip);
     w.Arrange();
+    // Beside the main window, never over it: the main window makes room.
+    if (core::IMainWindow* main = core::MainWindow(); main && main->LeaveRoomBeside(w.Rect().Width))
+        w.Arrange();
     RefreshSelectionModeButtons();
 }
 

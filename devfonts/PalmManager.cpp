@@ -9,6 +9,7 @@
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
 #include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
@@ -226,7 +227,8 @@ void PalmFontManager::DropFiles(const std::vector<std::string>& files) {
     const std::string extension =
         core::LowerAscii(core::FileOperation(core::FaExtension, files.front()));
     if (extension != "pft" && extension != "pdb" && extension != "prc")
-        return ui_.ShowMessage("only pdb, prc and pft files can be loaded");
+        return ui_.ShowMessage(core::Msg("only pdb, prc and pft files can be loaded",
+                                         "загружаются только файлы pdb, prc и pft"));
     ClearExtractedList();
     LoadFontSourceFile(files.front());
 }
@@ -281,7 +283,8 @@ bool PalmFontManager::LoadPickedFont(const std::string& path) {
     if (DeviceFonts().Header.LastChar() < DeviceFonts().MinSymbolCount) {
         // Nothing of the font loaded before goes with this header: show none.
         GlyphsShown = ScreenShown = false;
-        ui_.ShowMessage("poor font: very few symbols");
+        ui_.ShowMessage(
+            core::Msg("poor font: very few symbols", "плохой шрифт: слишком мало символов"));
         return false;
     }
     if (!LoadPalmFontBitmap(path, width, height, bytes)) return false;
@@ -371,14 +374,18 @@ void PalmFontManager::FontInstalled(const std::string& name) {
 
 void PalmFontManager::AddFont() {
     if (ExtractedSelected < 0)
-        return ui_.ShowMessage("no font added: nothing selected in \"new fonts found\" list");
+        return ui_.ShowMessage(
+            core::Msg("no font added: nothing selected in \"new fonts found\" list",
+                      "шрифт не добавлен: ничего не выбрано в списке \"new fonts found\""));
     const std::string source = GetSelectedFontFileName("extracted");
     if (source.empty()) return;
     if (CheckMobiTypeFont(source) == "Mobi") return AddMobiTypeFont(source);
     // The header read last may be another font's: read the one to be added.
     ReadPalmFontHeader(source);
     if (DeviceFonts().Header.LastChar() < DeviceFonts().MinSymbolCount)
-        return ui_.ShowMessage("no font added: selected font containes too few symbols");
+        return ui_.ShowMessage(
+            core::Msg("no font added: selected font containes too few symbols",
+                      "шрифт не добавлен: в выбранном шрифте слишком мало символов"));
     std::string name = ProposedName();
     if (!AskFreeName(name, false)) return;
     if (!core::FileExists(source)) return;
@@ -389,7 +396,9 @@ void PalmFontManager::AddFont() {
 
 void PalmFontManager::RenameFont() {
     if (InstalledSelected < 0)
-        return ui_.ShowMessage("no font renamed: nothing selected in \"installed fonts\" list");
+        return ui_.ShowMessage(
+            core::Msg("no font renamed: nothing selected in \"installed fonts\" list",
+                      "шрифт не переименован: ничего не выбрано в списке \"installed fonts\""));
     const std::string old = InstalledPalmFontPaths[static_cast<size_t>(InstalledSelected)];
     std::string name = core::FileOperation(core::FaFileNameNoExtension, old);
     if (!AskFreeName(name, true)) return;
@@ -402,7 +411,9 @@ void PalmFontManager::RenameFont() {
 void PalmFontManager::RemoveFont() {
     if (InstalledNames.empty()) return;
     if (InstalledSelected < 0)
-        return ui_.ShowMessage("no font removed: nothing selected in \"installed fonts\" list");
+        return ui_.ShowMessage(
+            core::Msg("no font removed: nothing selected in \"installed fonts\" list",
+                      "шрифт не удалён: ничего не выбрано в списке \"installed fonts\""));
     core::DeleteFiles(InstalledPalmFontPaths[static_cast<size_t>(InstalledSelected)]);
     MakeInstalledFontsList();
     if (ThePalmOutput) ThePalmOutput->MakePalmAvaliableFontsList();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "devwriters/EbmFonts.h"
@@ -170,7 +171,8 @@ void DrawPreviewPages(const std::string& laidOut) {
     text += '\r';
     DrawEbmHiddenText(s, text, screen);
     CutEbmPages(s, text, EbmFonts().Tables.GlyphHeight, screen.TextHeight);
-    s.PageCountText = std::to_string(s.PageCount) + (s.PageCount == 1 ? " page" : " pages");
+    s.PageCountText =
+        std::to_string(s.PageCount) + core::Msg(s.PageCount == 1 ? " page" : " pages", " стр.");
     ShowPreviewPage(1);
 }
 

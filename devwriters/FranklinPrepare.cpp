@@ -13,6 +13,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "devwriters/DevwritersMessages.h"
 #include "devwriters/ImpBook.h"
 #include "devwriters/ImpPrepare.h"
 #include "hyphen/DeviceFitting.h"
@@ -45,7 +46,7 @@ std::string ReadFranklinBook() {
     importers::InsertFb2Description(core::Session(), html, false);
     bookdoc::RemoveSignatureBlock(html);
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::Franklin);
-    core::ShowStatusBusy("...arranging dashes...");
+    core::ShowStatusBusy(StatusText(WriterStatus::ArrangingDashes));
     core::FranklinReplaceDashes(html);
     return html;
 }
@@ -53,7 +54,7 @@ std::string ReadFranklinBook() {
 // Only the heading tags H1 to H6 become centred H2: a rule kept in this
 // export must stay a rule, not open a heading that swallows the book.
 void ArrangeFranklinTitles(std::string& html) {
-    core::ShowStatusBusy("...arranging titles...");
+    core::ShowStatusBusy(StatusText(WriterStatus::ArrangingTitles));
     FranklinSwap(html, "&nbsp;", std::string(1, FranklinNbsp), FranklinExact);
     FranklinSwap(html, "\x85", "...", FranklinExact);
     FranklinSwap(html, "<P align=center>", "<DIV align=center>", FranklinAnyCase);
@@ -69,7 +70,7 @@ bool FranklinKeepsItsLinks() {
 }
 
 void RemoveFranklinEmptyBlocks(std::string& html, const FranklinOptions& options) {
-    core::ShowStatusBusy("...removing non-used tags...");
+    core::ShowStatusBusy(StatusText(WriterStatus::RemovingUnusedTags));
     FranklinSwap(html, "&nbsp;", std::string(1, FranklinNbsp), FranklinExact);
     FranklinCollapse(html, std::string(1, FranklinNbsp));
     for (const std::string& empty :
@@ -77,7 +78,7 @@ void RemoveFranklinEmptyBlocks(std::string& html, const FranklinOptions& options
           "<DIV align=center>" + std::string(1, FranklinNbsp) + "</DIV>",
           std::string("<DIV align=center></DIV>")})
         FranklinSwap(html, empty, "<BR>", FranklinExact);
-    core::ShowStatusBusy("...arranging font and color tags...");
+    core::ShowStatusBusy(StatusText(WriterStatus::ArrangingFontTags));
     if (options.RemoveEmptyLines) FranklinSwap(html, "<BR>", " ", FranklinAnyCase);
 }
 
@@ -88,7 +89,7 @@ bool HyphenateWithFranklinFont(std::string& html, const FranklinOptions& options
     int style = 0;
     if (!Franklin().LoadFranklinExportFontWidths(core::Settings().FranklinFont, widths, style))
         return false;
-    core::ShowStatusBusy("...inserting hyphenations...");
+    core::ShowStatusBusy(StatusText(WriterStatus::InsertingHyphenations));
     hyphen::DeviceFitOptions fit;
     fit.Widths = &widths;
     fit.ScreenWidth = core::Globals().FranklinScreenWidth;
@@ -102,7 +103,7 @@ bool HyphenateWithFranklinFont(std::string& html, const FranklinOptions& options
 void InsertFranklinIndents(std::string& html, const FranklinOptions& options) {
     const std::string indent(static_cast<size_t>(core::Settings().ParIndent), FranklinNbsp);
     if (HyphenateWithFranklinFont(html, options, indent)) return;
-    core::ShowStatusBusy("...inserting indents...");
+    core::ShowStatusBusy(StatusText(WriterStatus::InsertingIndents));
     // The arranged book has lost the paragraphs' leading no-break spaces:
     // every justified paragraph gets the indent.
     FranklinSwap(html, FranklinJustified + FranklinNbsp, FranklinJustified, FranklinExact);
@@ -124,18 +125,18 @@ void FranklinPrepareBook(const FranklinOptions& options) {
     std::string html = ReadFranklinBook();
     ArrangeFranklinTitles(html);
     if (!FranklinKeepsItsLinks()) {
-        core::ShowStatusBusy("...arranging bookmarks...");
+        core::ShowStatusBusy(StatusText(WriterStatus::ArrangingBookmarks));
         palmlit::MobiMakeBookmarksPublisher(html);
     }
     RemoveFranklinEmptyBlocks(html, options);
     InsertFranklinIndents(html, options);
     html = "<HTML><BODY>" + FranklinCrLf + html + FranklinCrLf + FranklinCreditBlock() +
            "</BODY></HTML>";
-    core::ShowStatusBusy("...removing repeated symbols...");
+    core::ShowStatusBusy(StatusText(WriterStatus::RemovingRepeatedSymbols));
     FranklinCollapse(html, FranklinCrLf);
     FranklinCollapse(html, "<BR>");
     FranklinCollapse(html, "<BR>" + FranklinCrLf);
-    core::ShowStatusBusy("...arranging images...");
+    core::ShowStatusBusy(StatusText(WriterStatus::ArrangingImages));
     const std::string work = ImpWorkFolder();
     FranklinMobiMakePictures(html, work, options.KeepPictureSize);
     if (!core::WriteWholeFile(core::JoinPath(work, "mobitmp.htm"), html))
@@ -153,7 +154,7 @@ void FranklinMobiMakePictures(std::string& html, const std::string& folder, bool
                                         : "";
     };
     ImpReplacePictureTags(html, makeTag, [](int32_t n) {
-        core::ShowStatusBusy(std::to_string(n) + "...preparing pictures...");
+        core::ShowStatusBusy(std::to_string(n) + StatusText(WriterStatus::PreparingPictures));
     });
 }
 

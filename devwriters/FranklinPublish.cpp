@@ -1,5 +1,6 @@
 #include "devwriters/FranklinPublish.h"
 
+#include "core/BookReplace.h"
 #include "core/Clock.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
@@ -12,6 +13,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "devwriters/DevwritersMessages.h"
 #include "devwriters/FranklinPrepare.h"
 #include "devwriters/ImpBook.h"
 #include "palmlit/MobiPackage.h"
@@ -91,13 +93,19 @@ FranklinMakeResult FranklinMakeMobiFile(const FranklinOptions& given) {
             return result;
         }
     }
+    // A book there already stays unless the person says otherwise.
+    if (!options.OutputPath.empty()) {
+        options.OutputPath = core::PathToWriteBook(options.OutputPath);
+        if (options.OutputPath.empty()) return result;
+        result.OutputPath = options.OutputPath;
+    }
     ShowImpPageBox(false);
     core::FileOperation(core::FaDeleteFolderTree, ImpWorkFolder());
     core::MakeDir(ImpWorkFolder());
     FranklinPrepareBook(options);
-    core::ShowStatusBusy("...making opf-file...");
+    core::ShowStatusBusy(StatusText(WriterStatus::MakingOpf));
     FranklinMobiMakeOpf(options);
-    core::ShowStatusBusy("...looking for the cover...");
+    core::ShowStatusBusy(StatusText(WriterStatus::LookingForCover));
     FranklinMobiMakeCover(options.CoverPath, options.KeepPictureSize);
     result.Made = palmlit::RunMobiPublisher(FranklinWorkFile("mobitmp.opf")) &&
                   palmlit::NameAndDeliverMobiBook(FranklinWorkFile("mobitmp.prc"), options.BookName,

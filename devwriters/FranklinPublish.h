@@ -26,6 +26,8 @@ struct FranklinMakeResult {
     bool CloseWindow = false;      // the user ended the export at the font question
     bool UntickHyphenate = false;  // the font question was asked
     std::string Label;             // the state label's new caption ("" : unchanged)
+    // Where the book went: a name of its own beside a book there already.
+    std::string OutputPath = {};
 };
 
 // "make book" of the Franklin window.

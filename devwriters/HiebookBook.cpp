@@ -9,6 +9,7 @@
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "devwriters/DevwritersMessages.h"
 #include "importers/Fb2Kept.h"
 #include "pictures/DevicePictures.h"
 #include "textlib/HtmlLinks.h"
@@ -62,7 +63,7 @@ std::string MakeTagPicture(const std::string& tag, const std::string& folder, in
 // Steps of the tag reduction: paragraphs into DIVs, every heading into a
 // centred H2, no SUB or SUP, no runs of line ends or breaks.
 void ReduceTags(std::string& html) {
-    core::ShowStatusBusy("...arranging html: global tags...");
+    core::ShowStatusBusy(StatusText(WriterStatus::GlobalTags));
     ReplaceNoCase(html, "<P align=center>", "<DIV align=center>");
     ReplaceNoCase(html, "</P>", "</DIV>");
     core::RegExpReplaceInPlace(html, "<P[^>]*>", "<DIV align=justify>", false);
@@ -78,7 +79,7 @@ void ReduceTags(std::string& html) {
 }
 
 void ArrangeEmptyLines(std::string& html, bool removeEmptyLines) {
-    core::ShowStatusBusy("...arranging html: format tags...");
+    core::ShowStatusBusy(StatusText(WriterStatus::FormatTags));
     if (!removeEmptyLines) {
         ReplaceNoCase(html, "</H2></DIV>", "</H2></DIV><DIV>&nbsp;</DIV>");
         ReplaceNoCase(html, "<BR>", "\r\n&nbsp;\r\n");
@@ -122,7 +123,7 @@ BuilderFont ReadBuilderFont(const std::string& html) {
 }
 
 std::string HiebookRusUnicode(std::string& text) {
-    core::ShowStatusBusy("...converting to unicode...");
+    core::ShowStatusBusy(StatusText(WriterStatus::ConvertingToUnicode));
     static const std::string Nbsp = "&nbsp;";
     std::string out;
     out.reserve(text.size() + text.size() / 2);

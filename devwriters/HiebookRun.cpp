@@ -13,6 +13,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
+#include "devwriters/DevwritersMessages.h"
 #include "devwriters/HiebookMessages.h"
 #include "importers/OutsideTools.h"
 #include "pictures/DevicePictures.h"
@@ -35,7 +36,7 @@ void DeleteWorkFiles() {
 // font its BODY asks for.
 BuilderFont WriteBuilderInput(const HiebookOptions& options) {
     std::string html = core::ReadWholeFile(core::CurrentBookFile());
-    core::ShowStatusBusy("...getting font settings...");
+    core::ShowStatusBusy(StatusText(WriterStatus::GettingFontSettings));
     const BuilderFont font = ReadBuilderFont(html);
     PrepareHiebookHtml(html, options, core::Globals().HiebookToolsFolder);
     core::WriteWholeFile(Tools("hietmp.htm"), html);

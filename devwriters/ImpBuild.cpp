@@ -16,6 +16,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "devwriters/DevwritersMessages.h"
 #include "devwriters/ImpPrepare.h"
 #include "pictures/PictureUtilities.h"
 #include "platform/tools/imppublisher/ImpPublisher.h"
@@ -26,10 +27,10 @@ void ImpBuildEvents::OnParserFeedback(int32_t position) const {
     const long percent =
         SourceSize > 0 ? std::lround(static_cast<float>(position) * 100.0f / SourceSize) : 0;
     if (ShowWriting && percent >= 100) {
-        core::ShowStatusBusy("...writing imp-file...wait please...");
+        core::ShowStatusBusy(StatusText(WriterStatus::WritingImp));
         return;
     }
-    core::ShowStatusBusy("...making imp-file..." + std::to_string(percent) + " %");
+    core::ShowStatusBusy(StatusText(WriterStatus::MakingImpPercent, std::to_string(percent)));
 }
 
 namespace {
@@ -190,7 +191,7 @@ ImpMakeResult ImpMakeBook(const ImpOptions& options) {
     ImpBuildEvents events;
     events.SourceSize = static_cast<float>(ImpRegularFileSize(source));
     ShowImpPageBox(false);
-    core::ShowStatusBusy("...making imp-file...preparing project...");
+    core::ShowStatusBusy(StatusText(WriterStatus::PreparingProject));
     const ImpProjectValues values = ImpProjectValuesOf(options, source);
     core::MakeDirWithParents(values.OutputFolder);
     {

@@ -6,6 +6,7 @@
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
+#include "devwriters/DevwritersMessages.h"
 #include "devwriters/ImpBook.h"
 #include "devwriters/ImpBuild.h"
 
@@ -39,7 +40,7 @@ BookImgImpResult ImpBuilderF::BookImg_MakeImpFile(const BookImgImpRequest& reque
     events.ShowWriting = false;
     events.SourceSize = PageImageFileSize(request.HtmlFile);
     ShowImpPageBox(false);
-    core::ShowStatusBusy("...making imp-file...preparing project...");
+    core::ShowStatusBusy(StatusText(WriterStatus::PreparingProject));
     core::MakeDirWithParents(request.OutputFolder);
     const ImpProjectValues values = PageImageProjectValues(request);
     {

@@ -15,6 +15,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "devwriters/DevwritersMessages.h"
 #include "hyphen/SoftHyphenPass.h"
 #include "importers/Fb2Kept.h"
 #include "pictures/DevicePictures.h"
@@ -58,7 +59,7 @@ std::string ReadImpArrangedBook() {
 }
 
 void MakeImpParagraphBlocks(std::string& html) {
-    ImpStatus("...preparing html-file...paragraphs...");
+    ImpStatus(StatusText(WriterStatus::HtmlParagraphs));
     ImpReplace(html, "&nbsp;", std::string(1, ImpNbsp), ImpExact);
     textlib::CollapseRepeatedSymbol(html, std::string(1, ImpNbsp), "", true);
     ImpReplace(html, "<P align=center>", ImpCentred, ImpAnyCase);
@@ -75,7 +76,7 @@ void MakeImpParagraphBlocks(std::string& html) {
 // Only the heading tags H1 to H6 become centred H2 headings: a rule, the
 // HEAD or the HTML tag must not open a heading that swallows the book.
 void MakeImpHeadings(std::string& html) {
-    ImpStatus("...preparing html-file...titles...");
+    ImpStatus(StatusText(WriterStatus::HtmlTitles));
     core::RegExpReplaceInPlace(html, "<H[1-6](\\s[^>]*)?>", "<H2 align=center>", false);
     core::RegExpReplaceInPlace(html, "</H[1-6]\\s*>", "</H2>", false);
     ImpReplace(html, "<HR>", "<HR SIZE=0>", ImpExact);
@@ -90,7 +91,7 @@ void MakeImpEmptyParagraphBreaks(std::string& html) {
 }
 
 void MakeImpFontStyles(std::string& html) {
-    ImpStatus("...preparing html-file...font styles...");
+    ImpStatus(StatusText(WriterStatus::HtmlFontStyles));
     for (const auto& [find, by] : {std::pair<const char*, const char*>{"<B>", "<B>"},
                                    {"</B>", "</B>"},
                                    {"<STRONG>", "<B>"},
@@ -157,8 +158,8 @@ void RemoveImpParagraphSeparations(std::string& html) {
     out.reserve(html.size() + html.size() / 64);
     size_t position = 0;
     for (int32_t step = 1;; ++step) {
-        ImpStatus("...removing paragraph separations..." + std::to_string(step * 100 / blocks) +
-                  "%");
+        ImpStatus(
+            StatusText(WriterStatus::RemovingSeparations, std::to_string(step * 100 / blocks)));
         const size_t start = html.find(ImpCentred, position);
         if (start == std::string::npos) break;
         const size_t end = html.find("</DIV>", start);
@@ -223,7 +224,7 @@ void ImpMakePictures(std::string& html, const std::string& workFolder, const std
         return core::FileExists(output) ? "<IMG src=\"" + name + "\">" : "";
     };
     ImpReplacePictureTags(html, makeTag, [](int32_t n) {
-        ImpStatus("...preparing pictures..." + std::to_string(n));
+        ImpStatus(StatusText(WriterStatus::PreparingPictures) + std::to_string(n));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BookReplace.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
@@ -13,6 +14,7 @@
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
+#include "devwriters/DevwritersMessages.h"
 #include "devwriters/HiebookOptions.h"
 #include "devwriters/PsionMessages.h"
 #include "importers/OutsideTools.h"
@@ -29,7 +31,7 @@ std::string Work(const std::string& name) {
 
 // TCR copied into the work folder and run there on the text.
 void RunTcr(const std::string& text) {
-    core::ShowStatusBusy("...making Psion Reader file...wait please...");
+    core::ShowStatusBusy(StatusText(WriterStatus::MakingPsion));
     const std::string tool = importers::FindProgramTool(ToolName);
     if (!tool.empty()) importers::CopyTool(tool, Work(ToolName));
     core::WriteWholeFile(Work("tmp.txt"), text);
@@ -82,6 +84,12 @@ void ReadPsionIndent(const std::string& box, int fallback) {
 PsionOutcome MakePsionTcrFile(PsionRequest& request) {
     const core::ExportRun run;
     if (!run.Held()) return PsionOutcome::Busy;
+    // A book there already stays unless the person says otherwise.
+    if (!request.OutputPath.empty()) {
+        const std::string path = core::PathToWriteBook(request.OutputPath);
+        if (path.empty()) return PsionOutcome::Kept;
+        request.OutputPath = path;
+    }
     core::ShowStatusBusy("", false, true);
     const std::string& work = core::Globals().TmpOutFolder;
     core::FileOperation(core::FaDeleteFolderTree, work);

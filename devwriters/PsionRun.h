@@ -16,7 +16,9 @@ struct PsionRequest {
     std::string OutputPath;
 };
 
-enum class PsionOutcome { Made, Failed, Busy };
+// Kept: a book had the name and the person kept it (a name of its own is
+// left in the request).
+enum class PsionOutcome { Made, Failed, Busy, Kept };
 
 // The whole making; the failure message has been shown when it failed. A
 // making while another export makes a book does nothing (Busy).

@@ -8,9 +8,9 @@
 #include "core/MainWindowHost.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "devwriters/DevwritersMessages.h"
 #include "importers/Fb2Kept.h"
 #include "textlib/HtmlTags.h"
-#include "textlib/Language.h"
 #include "textlib/MarkupTokens.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
@@ -57,8 +57,8 @@ void ArrangeBookHtml(std::string& html, const PsionTextOptions& o) {
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::Psion);
     core::RemoveTableTags(html, false);
     importers::InsertFb2Description(core::Session(), html, true);
-    // The text holds the book's code page alone.
-    html = textlib::KeptReferencesInCodePage(html, textlib::GetLanguageCodePage());
+    // The text holds the one code page the book's letters need.
+    html = textlib::BookTextInLettersPage(html);
     if (o.DashesLength == "middle") PsionDashesReplacement(html, "\x96");
     if (o.DashesLength == "long") PsionDashesReplacement(html, "\x97");
 }
@@ -66,7 +66,7 @@ void ArrangeBookHtml(std::string& html, const PsionTextOptions& o) {
 // The block tags become line ends; a line that gets no indent keeps the
 // mark "<C>" until the tags go.
 void TagsToLines(std::string& html, const PsionTextOptions& o) {
-    core::ShowStatusBusy("...cleaning html-file: non-used tags...");
+    core::ShowStatusBusy(StatusText(WriterStatus::CleaningUnusedTags));
     core::ReplaceRowsInTurn(html, {{CrLf, " "}, {"&nbsp;", " "}, {"\xA0", " "}});
     SqueezeBlanks(html);
     for (const char* div : {"<DIV align=right>", "<DIV align=left>", "<DIV align=justify>"})

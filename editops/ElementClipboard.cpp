@@ -1,6 +1,8 @@
 // Delete, cut and copy of whole elements and of text.
 #include "editops/ElementClipboard.h"
 
+#include <optional>
+
 #include "bookdoc/LiveDocument.h"
 #include "core/BookSession.h"
 #include "core/FcClipboard.h"
@@ -14,6 +16,7 @@
 #include "editops/Symbols.h"
 #include "editops/TableRows.h"
 #include "platform/html/Dom.h"
+#include "platform/winapi/CodePages.h"
 
 namespace editops {
 namespace {
@@ -50,6 +53,44 @@ bool BlankBeside(const html::TextRange& range, bool before) {
     probe.Collapse(before);
     const int moved = before ? probe.MoveStart("character", -1) : probe.MoveEnd("character", 1);
     return moved == (before ? -1 : 1) && probe.HtmlText() == " ";
+}
+
+// The code point of the book's character at a model position, 0 past the end.
+char32_t CharAt(html::Document& doc, int pos) {
+    if (pos < 0) return 0;
+    const std::string utf8 = doc.ToUtf8(html::TextRange(&doc, pos, pos + 1).Text());
+    size_t at = 0;
+    return utf8.empty() ? 0 : winapi::DecodeUtf8(utf8, at);
+}
+
+bool IsBlankOrIndent(char32_t c) {
+    constexpr char32_t NoBreakSpace = 0xA0;
+    return c == U' ' || c == NoBreakSpace;
+}
+
+// The range is (a part of) the line end between two paragraphs, as BackSpace
+// at the start of the second or Delete at the end of the first takes it:
+// deleting it joins them. The answer is where the line end begins.
+std::optional<int> ParagraphJoin(html::Document& doc, const html::TextRange& range) {
+    const std::string text = range.Text();
+    if (text.empty() || text.find_first_not_of("\r\n") != std::string::npos) return std::nullopt;
+    const int start = range.Start();
+    return CharAt(doc, start) == U'\n' && CharAt(doc, start - 1) == U'\r' ? start - 1 : start;
+}
+
+// Two paragraphs just joined at `pos`: the indent that opened the second (its
+// no-break spaces and blanks) goes, and one blank stands between the two
+// texts, none where the first ended in one or the second had no text.
+void TidyJoin(html::Document& doc, int pos) {
+    int end = pos;
+    while (IsBlankOrIndent(CharAt(doc, end))) ++end;
+    const char32_t next = CharAt(doc, end);
+    const bool blank = pos > 0 && !IsBlankOrIndent(CharAt(doc, pos - 1)) && next != 0 &&
+                       next != U'\r' && next != U'\n';
+    html::TextRange indent(&doc, pos, end);
+    if (end > pos || blank) indent.SetText(blank ? " " : "");
+    // The caret stays at the join, after the first paragraph's text.
+    html::TextRange(&doc, pos, pos).Select();
 }
 
 }  // namespace
@@ -146,7 +187,14 @@ void DeleteSelectedContent(html::Document& doc, bool cancelEvent, bool backward)
                 backward ? range.MoveStart("character", -1) : range.MoveEnd("character", 1);
             if (moved != (backward ? -1 : 1)) return;
         }
+        // A join of two paragraphs and the tidying of its seam are one step.
+        const std::optional<int> join = ParagraphJoin(doc, range);
+        if (join) doc.BeginStep();
         DeleteRangeText(doc, range, true, true);
+        if (join) {
+            TidyJoin(doc, *join);
+            doc.EndStep();
+        }
     }
     core::Session().BookSaved = false;
     CorrectorWork()->RefreshElementBrowser();

@@ -20,7 +20,6 @@ std::string Html0Editing::RelocateImgTagPicture(core::BookSession& book, const s
     RelocateRequest request;
     request.Prefix = prefix;
     request.DropWithoutSrc = true;
-    request.DropWhenMissing = true;
     return editops::RelocateImgTagPicture(book, imgTag, counter, request);
 }
 

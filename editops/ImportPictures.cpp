@@ -7,7 +7,6 @@
 #include "core/BookSession.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
-#include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "editops/Paste.h"
@@ -47,11 +46,6 @@ void FitInto(float& width, float& height, float maxWidth, float maxHeight) {
         height = maxHeight;
         width = height * ratio;
     }
-}
-
-// A web address is a source that the first web prefix found in it opens.
-bool StartsWithWebPrefix(const std::string& src) {
-    return core::InStrAnyOf(src, core::Globals().UrlPrefixes, 0) == 1;
 }
 
 // The name of the copy in the work folder, "" when none can be had.
@@ -184,14 +178,11 @@ std::string RelocateImgTagPicture(core::BookSession& book, const std::string& ta
         const std::string path =
             textlib::ResolvePicturePath(book, src, true, book.LoadedFolder, true, "");
         if (path.empty() || !core::FileExists(path)) {
-            // Not found where the book's pictures may come from.
+            // Not found where the book's pictures may come from: it is left
+            // out, and leaves no empty frame in the book.
             const std::string shown = ShownSource(src);
             core::TellPictureLeftOut(book, shown, WhyNotFound(shown));
-            if (request.DropWhenMissing) return "";
-            if (StartsWithWebPrefix(src) &&
-                (request.DropWebPictures ||
-                 (request.DropWebWithIdQuery && src.find("?id=") != std::string::npos)))
-                return "";
+            return "";
         } else if (const auto refused = RefusedPicture(path)) {
             core::TellPictureLeftOut(book, core::FileOperation(core::FaFileName, path), *refused);
             return "";

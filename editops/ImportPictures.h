@@ -29,19 +29,16 @@ std::string MakeImgTagForPictureFile(const std::string& picture, std::string& ta
 struct RelocateRequest {
     std::string Prefix;  // "" gives "FcPic_"
     bool DropWithoutSrc = false;
-    bool DropWhenMissing = false;
-    bool DropWebPictures = false;
-    bool DropWebWithIdQuery = false;
     bool WithoutAngles = false;
     bool BinaryAttributeNames = false;
     bool ShortForm = false;
 };
 // The tag rebuilt around a copy of its picture in the book's work folder,
 // named prefix + (counter + 1) + extension, or at random while the counter
-// is negative; a counter of 0 or more grows by one per tag built. A picture
-// that cannot be found leaves an empty src unless a drop flag says "". The
+// is negative; a counter of 0 or more grows by one per tag built. A tag
+// without a source keeps an empty one unless DropWithoutSrc says "". The
 // picture is looked for beside the book of the session, which is told of
-// the pictures left out.
+// the pictures left out; the tag of one ("" here) goes with it.
 std::string RelocateImgTagPicture(core::BookSession& book, const std::string& tag, int32_t& counter,
                                   const RelocateRequest& request);
 

@@ -15,6 +15,7 @@
 #include "core/StringHelpers.h"
 #include "editops/EditopsHelpers.h"
 #include "editops/EditopsHooks.h"
+#include "editops/EditopsMessages.h"
 #include "editops/ElementClipboard.h"
 #include "editops/SelectionModel.h"
 #include "editops/Symbols.h"
@@ -47,14 +48,14 @@ std::string ForeignHtml(html::Document& doc, html::Browser* pasteBrowser) {
     html::Document* paste = pasteBrowser->GetDocument();
     if (!paste || !paste->Body()) return "";
     paste->Body()->SetInnerHtml("");
-    core::ShowStatusBusy("...formatting clipboard data...checking...may take long time...", true);
+    core::ShowStatusBusy(Msg(MsgId::ClipboardChecking), true);
     html::CreateTextRange(paste).Select();
     pasteBrowser->ExecWB(13, 0);
-    core::ShowStatusBusy("...formatting clipboard data...getting...may take long time...", true);
+    core::ShowStatusBusy(Msg(MsgId::ClipboardGetting), true);
     std::string html = paste->Body()->InnerHtml();
-    core::ShowStatusBusy("...formatting clipboard data...converting to html0...", true);
+    core::ShowStatusBusy(Msg(MsgId::ClipboardConverting), true);
     textlib::FormatClipboardHtml(html);
-    core::ShowStatusBusy("...formatting clipboard data...preparing links...", true);
+    core::ShowStatusBusy(Msg(MsgId::ClipboardLinks), true);
     PreparePastedPictures(doc, html);
     PrepareAnchorsForPaste(doc, html);
     paste->Body()->SetInnerHtml("");
@@ -238,7 +239,7 @@ void PasteFromClipboard(html::Document& doc, const PasteRequest& request) {
         SetUndoSteps(1);
         core::Session().BookSaved = false;
     } else {
-        core::ShowStatusBusy("...formatting clipboard data...", true);
+        core::ShowStatusBusy(Msg(MsgId::ClipboardFormatting), true);
         CancelCurrentEvent(doc);
         if (PasteContent(doc, request)) CommonTail();
     }

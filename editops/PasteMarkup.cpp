@@ -11,6 +11,7 @@
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "editops/EditopsMessages.h"
 #include "editops/ImportPictures.h"
 #include "editops/Paste.h"
 #include "editops/Symbols.h"
@@ -164,7 +165,7 @@ void RenameAnchors(std::string& html, const std::map<std::string, std::string>& 
 
 void PrepareAnchors(html::Document& doc, std::string& html, NewNameRule rule) {
     if (html.find("<A") == std::string::npos) return;
-    core::ShowStatusBusy("...preparing anchors for paste...", true);
+    core::ShowStatusBusy(Msg(MsgId::AnchorsForPaste), true);
     core::ReplaceAll(html, " \r\n", " ");
     textlib::MakeFileLinksLocal(html);
     core::ReplaceAll(html, PasteMarker, "");
@@ -195,7 +196,7 @@ int32_t FindHighestPictureNumber(html::Document& doc) {
 
 void PreparePastedPictures(html::Document& doc, std::string& html) {
     if (html.find("<IMG ") == std::string::npos) return;
-    core::ShowStatusBusy("...preparing images for paste...", true);
+    core::ShowStatusBusy(Msg(MsgId::ImagesForPaste), true);
     textlib::ShortenPicturePaths(core::Session(), html);
     int32_t n = FindHighestPictureNumber(doc);
     bool webMet = false;
@@ -205,7 +206,7 @@ void PreparePastedPictures(html::Document& doc, std::string& html) {
     for (size_t at; (at = html.find("<IMG ", pos)) != std::string::npos;) {
         const size_t close = html.find('>', at);
         if (close == std::string::npos) break;
-        core::ShowStatusBusy("...preparing pictures..." + std::to_string(n + 1), true);
+        core::ShowStatusBusy(Msg(MsgId::PreparingPictures) + std::to_string(n + 1), true);
         const PictureCopy copy = CopyPastedPicture(html.substr(at, close - at + 1));
         webMet = webMet || copy.Web;
         out.append(html, pos, at - pos);

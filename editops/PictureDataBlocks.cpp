@@ -12,6 +12,7 @@
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "editops/EditopsMessages.h"
 #include "platform/imaging/Imaging.h"
 #include "textlib/HtmlTags.h"
 
@@ -105,7 +106,7 @@ void MakePictureDataBlocks(std::string& html, std::string& blocks, bool keepPict
     for (;;) {
         const size_t start = html.find("<IMG ", from);
         if (start == std::string::npos) break;
-        core::ShowStatusBusy("...arranging pictures..." + std::to_string(n + 1));
+        core::ShowStatusBusy(Msg(MsgId::ArrangingPictures) + std::to_string(n + 1));
         const size_t end = html.find('>', start);
         if (end == std::string::npos) break;
         const std::string tag = html.substr(start, end - start + 1);

@@ -7,6 +7,7 @@
 #include "core/MainWindowHost.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "editops/EditopsMessages.h"
 #include "editops/Transforms.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
@@ -77,7 +78,7 @@ void RemoveTemporaryAnchors(std::string& html) {
 }
 
 void PrepareBookHtmlForSave(std::string& html, bool quiet, bool removeRules) {
-    if (!quiet) core::ShowStatusBusy("...preparing file...", false, false);
+    if (!quiet) core::ShowStatusBusy(Msg(MsgId::PreparingFile), false, false);
     core::ReplaceAll(html, " \r\n", " ");
     RemoveTemporaryAnchors(html);
     int32_t limit = 0;

@@ -8,6 +8,7 @@
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "editops/EditopsMessages.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/HtmlTags.h"
@@ -58,7 +59,8 @@ bool CheckOneLink(std::string& head, std::string& missing) {
     const std::string styleCopy = core::JoinPath(core::Globals().CssToolsFolder, name);
     const std::string input = core::Session().InputFolder + name;
     if (core::FileExists(input)) {
-        core::FileOperation(core::FaCopyFiles, input, styleCopy);
+        // The copy the word processor reads loads nothing from another place.
+        core::WriteWholeFile(styleCopy, textlib::WithoutOutsideCss(core::ReadWholeFile(input)));
     } else if (!core::FileExists(styleCopy)) {
         ReplaceFirst(head, tag, "");
         missing += name + "\r\n";
@@ -87,7 +89,7 @@ void ShowMissingStyleSheets(std::string missing) {
     const std::string text = core::Msg(
         "Missed css-files:\r\n\r\n" + missing + "\r\nSome formatting features may be lost.",
         "Отсутствующие css-файлы:\r\n\r\n" + missing + "\r\nФорматирование может быть потеряно.");
-    core::MyMsgText(text, " Cascading Style Sheets not found", 0, 0, true, true);
+    core::MyMsgText(text, Msg(MsgId::StyleSheetsNotFound), 0, 0, true, true);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
 #include "editops/EditopsHelpers.h"
+#include "editops/EditopsMessages.h"
 #include "editops/SelectionModel.h"
 #include "editops/Symbols.h"
 #include "editops/TableText.h"
@@ -39,8 +40,8 @@ void ShowBusy(bool busy) {
 
 void ShowProgress(size_t done, size_t total) {
     if (core::IMainWindow* window = core::MainWindow())
-        window->SetStatusPanelText(
-            "msg", "...removing tables..." + std::to_string(100 * done / total) + "%");
+        window->SetStatusPanelText("msg",
+                                   Msg(MsgId::RemovingTables, std::to_string(100 * done / total)));
 }
 
 // The replacement markup of each table, walked from the last to the first as

@@ -11,6 +11,7 @@
 #include "core/StringHelpers.h"
 #include "editops/EditopsHelpers.h"
 #include "editops/EditopsHooks.h"
+#include "editops/EditopsMessages.h"
 #include "importers/TxtLineRoutines.h"
 #include "platform/html/Dom.h"
 #include "platform/winapi/CodePages.h"
@@ -146,8 +147,8 @@ TocScan AnchorTitles(const std::string& html, int32_t minGap, int32_t& counter, 
         const size_t end = html.find(SpanEnd, start + TitleStart.size());
         if (end == std::string::npos) break;
         if (!quiet)
-            core::ShowStatusBusy("...looking for titles " +
-                                 std::to_string(static_cast<int>(start / length * 100)) + "%...");
+            core::ShowStatusBusy(Msg(MsgId::LookingForTitles,
+                                     std::to_string(static_cast<int>(start / length * 100))));
         from = start + 10;
         const std::string entry =
             TitleEntry(html.substr(start, end + SpanEnd.size() - start), utf8Bytes);
@@ -272,7 +273,7 @@ std::string InsertTocIntoHtml(std::string& html, int32_t minGap, int32_t& counte
                               bool announce) {
     std::string block;
     if (!html.empty() && html.find("<SPAN id=title") != std::string::npos) {
-        if (announce) core::ShowStatusBusy("...making TOC...");
+        if (announce) core::ShowStatusBusy(Msg(MsgId::MakingToc));
         TocScan scan = AnchorTitles(html, minGap, counter, utf8Bytes, quiet);
         html.swap(scan.Text);
         if (!scan.Lines.empty()) {
@@ -308,7 +309,7 @@ void ConvertLinkedIdsToAnchors(std::string& html, const std::string& anchorTag, 
     std::string out;
     size_t copied = 0, from = 0;
     for (int count = 1;; ++count) {
-        if (!quiet) core::ShowStatusBusy("...checking anchors..." + std::to_string(count));
+        if (!quiet) core::ShowStatusBusy(Msg(MsgId::CheckingAnchors) + std::to_string(count));
         const size_t found = core::FindText(html, " id=\"", from + 1, mode);
         if (found == 0) break;
         const size_t at = found - 1;

@@ -7,6 +7,7 @@
 
 #include "core/MainWindowHost.h"
 #include "core/StringHelpers.h"
+#include "editops/EditopsMessages.h"
 #include "editops/Transforms.h"
 
 namespace editops {
@@ -160,7 +161,7 @@ void ReplaceFarUtf8Codes(std::string& text, bool quiet, bool dashesAsReferences,
     // The ideographic space goes whatever else the text holds.
     core::ReplaceAll(text, "\xE3\x80\x80", "&nbsp;");
     if (text.find('\xE2') == std::string::npos) return;
-    if (!quiet) core::ShowStatusBusy("...replacing far utf-8 codes...", false, false);
+    if (!quiet) core::ShowStatusBusy(Msg(MsgId::FarCodes), false, false);
     ReplaceE2Sequences(text, {dashesAsReferences, leaveDashes});
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/MainWindowHost.h"
 #include "core/StringHelpers.h"
+#include "editops/EditopsMessages.h"
 #include "editops/Transforms.h"
 #include "textlib/TextPrimitives.h"
 
@@ -81,7 +82,7 @@ void RemoveIndents(std::string& text) {
 
 void ChangeDashStyle(std::string& text, const std::string& style, bool quiet) {
     if (style != "short" && style != "middle" && style != "long") return;
-    if (!quiet) core::ShowStatusBusy("...changing dashes...", false, false);
+    if (!quiet) core::ShowStatusBusy(Msg(MsgId::ChangingDashes), false, false);
     core::ReplaceAll(text, EnDash, "-");
     core::ReplaceAll(text, EmDash, "-");
     if (style == "short") return;
@@ -100,14 +101,14 @@ void SetParagraphIndent(std::string& text, int16_t count, const std::string& uni
 }
 
 void ReplaceEmptyParagraphsWithBr(std::string& text, bool quiet) {
-    if (!quiet) core::ShowStatusBusy("...checking empty paragraphs...", false, false);
+    if (!quiet) core::ShowStatusBusy(Msg(MsgId::EmptyParagraphs), false, false);
     SqueezeBlanks(text);
     for (const char* inner : {"", " ", "<I></I>", "<B></B>", "<I><B></B></I>", "<B></I><I></B>"})
         core::ReplaceAll(text, Par + inner + "</DIV>", "<BR>");
 }
 
 void SeparateParagraphsWithBr(std::string& text, bool quiet) {
-    if (!quiet) core::ShowStatusBusy("...separating paragraphs...", false, false);
+    if (!quiet) core::ShowStatusBusy(Msg(MsgId::SeparatingParagraphs), false, false);
     SqueezeBlanks(text);
     core::ReplaceAll(text, "</DIV> " + Par, "</DIV>" + Par);
     core::ReplaceAll(text, "</DIV>" + Par, "</DIV><BR>" + Par);

@@ -63,7 +63,6 @@ std::string WordPipelineEditing::RelocateWordPicture(const std::string& tag, int
     RelocateRequest request;
     request.Prefix = "WordFc_";
     request.DropWithoutSrc = true;
-    request.DropWebWithIdQuery = true;
     request.WithoutAngles = true;
     request.BinaryAttributeNames = true;
     request.ShortForm = shortForm;

@@ -4,6 +4,7 @@
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "fb2/Fb2Messages.h"
 #include "platform/winapi/Process.h"
 
 namespace fb2 {
@@ -12,13 +13,13 @@ namespace {
 std::string MissingKyrMessage(KyrUse use) {
     switch (use) {
         case KyrUse::Validate:
-            return "cannot validate file: Kyr.exe not found";
+            return MessageText(Fb2Msg::KyrMissingValidate);
         case KyrUse::Load:
-            return "cannot load file into Kyr: Kyr.exe not found";
+            return MessageText(Fb2Msg::KyrMissingLoad);
         case KyrUse::Start:
             break;
     }
-    return "Kyr.exe not found";
+    return MessageText(Fb2Msg::KyrMissing);
 }
 
 bool IsFb2File(const std::string& path) {

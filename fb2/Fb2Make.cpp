@@ -10,6 +10,7 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/ExportArrangement.h"
+#include "core/BookReplace.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -25,6 +26,7 @@
 #include "fb2/Fb2Body.h"
 #include "fb2/Fb2Dashes.h"
 #include "fb2/Fb2Heading.h"
+#include "fb2/Fb2Messages.h"
 #include "fb2/Fb2Notes.h"
 #include "fb2/Fb2PlainElements.h"
 #include "fb2/Fb2Sections.h"
@@ -40,12 +42,13 @@
 #include "platform/xml/XmlDocument.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/Language.h"
+#include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
 
 namespace fb2 {
 namespace {
 
-void Status(const char* text) {
+void Status(const std::string& text) {
     core::ShowStatusBusy(text);
 }
 
@@ -119,11 +122,11 @@ void PrepareBook(std::string& book, const MakeBookRequest& request) {
     editops::PrepareBookHtmlForSave(book, true, false);
     if (core::FileExists(request.CoverPath)) {
         bookdoc::IsCoverImageTag(book, request.CoverPath, request.CoverImgTag, false);
-        Status("...converting html to fb2: coding cover picture...");
+        Status(StatusText(Fb2Status::CodingCover));
         Fb2().BinaryList = {pictures::MakeFb2CoverImage(request.CoverPath)};
     }
     ShowPageNumberBox(false);
-    Status("...converting html to fb2: removing non-used tags...");
+    Status(StatusText(Fb2Status::RemovingUnusedTags));
     bookdoc::RemoveSignatureBlock(book);
     // Tables become rows of text, list items paragraphs.
     PlainForeignElements(book);
@@ -147,8 +150,9 @@ void ConvertBody(std::string& book, const MakeBookRequest& request, const Option
 
 void Encode(std::string& text) {
     const Fb2Encoding encoding = Fb2OutputEncoding();
+    // In UTF-8 a letter the book keeps as a reference is written as itself.
     if (encoding.Utf8 && encoding.SourceCodePage != winapi::Utf8CodePage)
-        textlib::CodePageToUtf8(text, encoding.SourceCodePage);
+        text = textlib::CodePageTextToUtf8(text, encoding.SourceCodePage);
     std::string style = core::Settings().Fb2DashesLength;
     Fb2ChangeDashes(text, style, encoding.Utf8);
 }
@@ -173,29 +177,44 @@ void Finish(std::string& text, const OptionBoxes& boxes) {
     Squeeze(text, CrLf);
 }
 
-// Writes the file and packs it on request; the result says where it is.
-MakeBookResult Write(const std::string& text, const std::string& name, bool zip) {
+std::string WriteFailureMessage(const std::string& path) {
+    const std::string why =
+        winapi::IsDiskFullError(winapi::LastWriteFailure())
+            ? core::Msg("the disk is full", "диск заполнен")
+            : core::Msg("the file cannot be written", "файл не удаётся записать");
+    return core::Msg("The book could not be written: ", "Книга не записана: ") + why + CrLf +
+           core::Utf8Text(core::ShownPath(path));
+}
+
+// Writes the file at the chosen path, or packs it there: a zipped book is
+// written in the work folder first, so that a plain book of the same name in
+// the output folder stays. The result says where it is.
+MakeBookResult Write(const std::string& text, const std::string& target, bool zip) {
     MakeBookResult result;
     const std::string& folder = core::Settings().Fb2OutputFolder;
     if (!core::FolderExists(folder)) core::MakeDir(folder);
-    result.OutputPath = OutputPathFor(name, ".fb2");
+    const std::string stem = core::FileOperation(core::FaFileNameNoExtension, target);
+    const std::string& work = core::Globals().TmpOutFolder;
+    if (zip && !core::FolderExists(work)) core::MakeDir(work);
+    const std::string written = zip ? core::JoinPath(work, stem + ".fb2") : target;
+    result.OutputPath = written;
     winapi::ClearWriteFailure();
-    if (!core::WriteWholeFile(result.OutputPath, text) || !core::FileExists(result.OutputPath)) {
-        const std::string why =
-            winapi::IsDiskFullError(winapi::LastWriteFailure())
-                ? core::Msg("the disk is full", "диск заполнен")
-                : core::Msg("the file cannot be written", "файл не удаётся записать");
-        result.Message = core::Msg("The book could not be written: ", "Книга не записана: ") + why +
-                         CrLf + core::Utf8Text(core::ShownPath(result.OutputPath));
+    if (!core::WriteWholeFile(written, text) || !core::FileExists(written)) {
+        result.Message = WriteFailureMessage(zip ? target : written);
+        if (zip) core::DeleteFiles(written);
         return result;
     }
-    result.Outcome = MakeOutcome::Saved;
-    const std::string zipPath = OutputPathFor(name, ".zip");
-    if (zip && archives::ZipOneFile(core::ToFsPath(result.OutputPath), core::ToFsPath(zipPath))) {
-        core::DeleteFiles(result.OutputPath);
-        result.OutputPath = zipPath;
+    if (zip) {
+        const bool packed = archives::ZipOneFile(core::ToFsPath(written), core::ToFsPath(target));
+        core::DeleteFiles(written);
+        if (!packed) {
+            result.Message = WriteFailureMessage(target);
+            return result;
+        }
+        result.OutputPath = target;
         result.Zipped = true;
     }
+    result.Outcome = MakeOutcome::Saved;
     Fb2().LastFile = result.Zipped ? "" : result.OutputPath;
     return result;
 }
@@ -433,14 +452,22 @@ std::string BuildFb2BookText(std::string book, const MakeBookRequest& request) {
 
 MakeBookResult MakeFb2Book(const MakeBookRequest& request) {
     const std::string name = Fb2OutputName(request.FileNameText);
-    const std::string target = OutputPathFor(name, ".fb2");
-    if (!CanReplaceTarget(target)) {
+    const std::string asked = OutputPathFor(name, request.Zip ? ".zip" : ".fb2");
+    if (!CanReplaceTarget(asked)) {
         MakeBookResult busy;
         busy.Outcome = MakeOutcome::TargetBusy;
-        busy.OutputPath = target;
-        busy.Message = BusyTargetMessage(target);
+        busy.OutputPath = asked;
+        busy.Message = BusyTargetMessage(asked);
         core::MsgInfo(busy.Message);
         return busy;
+    }
+    // A book there already, plain or zipped, stays unless the person says
+    // otherwise.
+    const std::string target = core::PathToWriteBook(asked);
+    if (target.empty()) {
+        MakeBookResult kept;
+        kept.Outcome = MakeOutcome::Kept;
+        return kept;
     }
     if (request.View) request.View->HideForRun();
     core::Core().ExportLeftOutPictures.clear();
@@ -451,14 +478,14 @@ MakeBookResult MakeFb2Book(const MakeBookRequest& request) {
     Fb2().LastFile.clear();
     std::string text = BuildFb2BookText(core::ReadWholeFile(core::CurrentBookFile()), request);
     MakeBookResult result;
-    if (WellFormed(text, result)) result = Write(text, name, request.Zip);
+    if (WellFormed(text, result)) result = Write(text, target, request.Zip);
     result.ResetDashList = resetList;
     if (result.Outcome == MakeOutcome::Saved) {
         PlaySavedSound();
         pictures::TellLeftOutPictures(result.OutputPath);
     } else {
         Fb2().LastFile = earlierFile;
-        core::MsgInfo(result.Message);
+        if (!result.Message.empty()) core::MsgInfo(result.Message);
     }
     core::ShowStatusBusy("");
     ShowPageNumberBox(true);

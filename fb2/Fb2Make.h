@@ -35,8 +35,9 @@ struct MakeBookRequest {
     MakeBookView* View = nullptr;
 };
 
-// Refused: the made file would not parse, and none was written.
-enum class MakeOutcome { Saved, TargetBusy, WriteFailed, Refused };
+// Refused: the made file would not parse, and none was written. Kept: a
+// book had the name and the person kept it; nothing was written.
+enum class MakeOutcome { Saved, TargetBusy, WriteFailed, Refused, Kept };
 
 struct MakeBookResult {
     MakeOutcome Outcome = MakeOutcome::WriteFailed;

@@ -1,5 +1,6 @@
 #include "fb2/Fb2Messages.h"
 
+#include "core/MessagePairs.h"
 #include "core/TextTable.h"
 
 namespace fb2 {
@@ -59,6 +60,38 @@ constexpr core::TextEntry<WinText> WindowTexts[] = {
 
 const char* WinCaption(WinText id) {
     return core::TextOf(WindowTexts, id);
+}
+
+namespace {
+
+const core::MessagePair<Fb2Status> Fb2StatusTable[] = {
+    {Fb2Status::CodingCover, "...converting html to fb2: coding cover picture...",
+     "...преобразование html в fb2: кодирование обложки..."},
+    {Fb2Status::RemovingUnusedTags, "...converting html to fb2: removing non-used tags...",
+     "...преобразование html в fb2: удаление неиспользуемых тегов..."},
+};
+
+}  // namespace
+
+std::string StatusText(Fb2Status id) {
+    return core::PairText(Fb2StatusTable, id);
+}
+
+namespace {
+
+const core::MessagePair<Fb2Msg> Fb2MsgTable[] = {
+    {Fb2Msg::KyrMissingValidate, "cannot validate file: Kyr not found in the program folder",
+     "проверка файла невозможна: программа Kyr не найдена в папке программы"},
+    {Fb2Msg::KyrMissingLoad, "cannot load file into Kyr: Kyr not found in the program folder",
+     "загрузка файла в Kyr невозможна: программа Kyr не найдена в папке программы"},
+    {Fb2Msg::KyrMissing, "Kyr not found in the program folder",
+     "программа Kyr не найдена в папке программы"},
+};
+
+}  // namespace
+
+std::string MessageText(Fb2Msg id) {
+    return core::PairText(Fb2MsgTable, id);
 }
 
 }  // namespace fb2

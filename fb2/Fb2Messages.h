@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the fb2 windows: one table, so that a caption is written once
 // and a misspelt name does not compile.
+#include <string>
 
 namespace fb2 {
 
@@ -55,5 +56,22 @@ enum class WinText {
 };
 
 const char* WinCaption(WinText id);
+
+// The status texts of the VuviderBook writer, in the interface language.
+enum class Fb2Status {
+    CodingCover,
+    RemovingUnusedTags,
+};
+
+std::string StatusText(Fb2Status id);
+
+// The messages of the VuviderBook export, in the interface language.
+enum class Fb2Msg {
+    KyrMissingValidate,
+    KyrMissingLoad,
+    KyrMissing,
+};
+
+std::string MessageText(Fb2Msg id);
 
 }  // namespace fb2

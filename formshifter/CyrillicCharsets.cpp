@@ -4,6 +4,7 @@
 
 #include "core/FileOperations.h"
 #include "core/RegExpHelpers.h"
+#include "formshifter/FormshifterMessages.h"
 #include "formshifter/ShifterState.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/CharsetDetection.h"
@@ -48,7 +49,7 @@ void DetectAndConvertBuffer(size_t n) {
 }
 
 void StartDetection() {
-    ShowStatus("...detecting charset...");
+    ShowStatus(Msg(MsgId::DetectingCharset));
     Shifter().SourceCharset = "Win1251";
 }
 

@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "formshifter/CyrillicCharsets.h"
+#include "formshifter/FormshifterMessages.h"
 #include "formshifter/RenameSubs.h"
 #include "formshifter/ShifterState.h"
 #include "platform/office/OfficeSuite.h"
@@ -58,7 +59,7 @@ bool OfficeText(const std::string& path, std::string& text) {
     core::DeleteFiles(work);
     auto app = office::CreateApplication(core::ToFsPath(core::Core().ProgramFolder));
     if (!app) return false;
-    ShowStatus("...converting doc to text...opening file...");
+    ShowStatus(Msg(MsgId::DocOpening));
     // A rich-text document reaches the suite without the fields that would
     // include files of other places into its text, as a copy: the person's
     // file stays as it is.
@@ -71,7 +72,7 @@ bool OfficeText(const std::string& path, std::string& text) {
         copied = core::WriteWholeFile(ready, rtf);
     }
     const bool opened = app->Open(core::ToFsPath(copied ? ready : path));
-    ShowStatus("...converting doc to text...extracting text...");
+    ShowStatus(Msg(MsgId::DocExtracting));
     if (opened) {
         app->SetSaveEncoding(DocCp1251);
         app->SaveAs(core::ToFsPath(work), office::FormatText);
@@ -88,7 +89,7 @@ bool OfficeText(const std::string& path, std::string& text) {
 // Text of a document converted and shown, with the notes of its kind.
 void ShowDocumentText(std::string text, bool dropSlashes, const std::string& finalNote) {
     DetectAndConvertText(text);
-    ShowStatus("...converting doc to text...making replacements...");
+    ShowStatus(Msg(MsgId::DocReplacements));
     MakeReplacements(Shifter().ConvertedText);
     if (dropSlashes) std::erase(Shifter().ConvertedText, '/');
     ShowConverted();
@@ -114,12 +115,12 @@ bool QuickDocToText(const std::string& path, std::string& text) {
         return false;
     int32_t length = 0;
     std::memcpy(&length, head.data() + DocLengthAt, 4);
-    ShowStatus("...converting doc to text...");
+    ShowStatus(Msg(MsgId::DocConverting));
     const std::string whole = core::ReadWholeFile(path);
     if (length < 0 || whole.size() < DocTextAt || size_t(length) > whole.size() - DocTextAt)
         return false;
     text = whole.substr(DocTextAt, static_cast<size_t>(length));
-    ShowStatus("...replacing bad symbols...");
+    ShowStatus(Msg(MsgId::ReplacingBadSymbols));
     CleanDocBytes(text);
     return true;
 }
@@ -132,24 +133,24 @@ void DocToText() {
     if (kind == "rtf") return RtfToText();
     if (kind == "txt") {
         DetectAndConvertFile(file);
-        ShowStatus("...converting doc to text...making replacements...");
+        ShowStatus(Msg(MsgId::DocReplacements));
         MakeReplacements(Shifter().ConvertedText);
         ShowConverted();
-        return ShowStatus("text file");
+        return ShowStatus(Msg(MsgId::TextFile));
     }
     std::string text;
     if (!QuickDocToText(file, text)) {
-        ShowStatus("...converting doc to text...wait please...");
+        ShowStatus(Msg(MsgId::DocWait));
         if (!OfficeText(file, text)) {
             core::MsgInfo(DocFailedMessage);
-            return ShowStatus("text of MS Word document");
+            return ShowStatus(Msg(MsgId::WordText));
         }
     }
-    ShowDocumentText(text, false, "text of MS Word document");
+    ShowDocumentText(text, false, Msg(MsgId::WordText));
 }
 
 void RtfToText() {
-    ShowStatus("...converting rtf to text...");
+    ShowStatus(Msg(MsgId::RtfConverting));
     const std::string& file = Shifter().CurrentFile;
     std::string text;
     if (DetectFileKind(file) != "rtf" || !OfficeText(file, text)) text = core::ReadWholeFile(file);
@@ -161,7 +162,7 @@ void PaneHtmlToText() {
     state.ConvertedText = state.PaneText;
     HtmlToText(state.ConvertedText);
     state.PaneText = state.ConvertedText;
-    ShowStatus("text of html document");
+    ShowStatus(Msg(MsgId::HtmlText));
 }
 
 }  // namespace formshifter

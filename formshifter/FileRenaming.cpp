@@ -7,6 +7,7 @@
 #include "core/StringHelpers.h"
 #include "formshifter/CyrillicCharsets.h"
 #include "formshifter/Fb2Functions.h"
+#include "formshifter/FormshifterMessages.h"
 #include "formshifter/RenameSubs.h"
 #include "formshifter/ShifterDriver.h"
 #include "formshifter/ShifterState.h"
@@ -161,7 +162,7 @@ bool MoveFile(const std::string& from, const std::string& to) {
 }
 
 void Failed() {
-    core::MsgInfo("rename operation failed");
+    core::MsgInfo(Msg(MsgId::RenameFailed));
 }
 
 std::string PaneNewName(const std::string& paneText, const std::string& direction) {
@@ -296,8 +297,7 @@ BatchRename RenameMultipleFiles(const std::string& direction) {
     const std::vector<std::string> files = state.ChosenFiles;
     BatchRename batch;
     for (size_t i = 0; i < files.size(); ++i) {
-        ShowStatus("...renaming..." + std::to_string(i + 1) + " of " +
-                   std::to_string(files.size()));
+        ShowStatus(Msg(MsgId::Renaming, std::to_string(i + 1), std::to_string(files.size())));
         if (!core::FileExists(files[i])) continue;
         const RenameEnd end = RenameOneChosenFile(files[i], direction);
         if (end == RenameEnd::Renamed) ++batch.Renamed;

@@ -6,6 +6,7 @@
 #include "core/FileOperations.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "formshifter/FormshifterMessages.h"
 #include "formshifter/ShifterState.h"
 #include "kyr/KyrStrings.h"
 #include "textlib/TextPrimitives.h"
@@ -86,7 +87,7 @@ void PageToLines(std::string& text) {
     else if (const size_t body = core::FindText(text, "<BODY", 1, 1); body != 0)
         text.erase(0, body - 1);
     if (const size_t caret = text.find('^'); caret != std::string::npos) text.erase(caret, 1);
-    ShowStatus("...extracting text...restoring line ends...");
+    ShowStatus(Msg(MsgId::RestoringLineEnds));
     textlib::NormalizeLineBreaks(text, false);
     core::RegExpReplaceInPlace(text, "<HTML[^>]*>", "", false);
     core::RegExpReplaceInPlace(text, "</HTML[^>]*>", "", false);
@@ -184,7 +185,7 @@ void HtmlToText(std::string& text) {
         PageToLines(text);
     else
         textlib::NormalizeLineBreaks(text, false);
-    ShowStatus("...extracting text...replacing html symbols...");
+    ShowStatus(Msg(MsgId::ReplacingHtmlSymbols));
     ReplaceNamedEntities(text);
     core::RegExpReplaceInPlace(text, "<[^>]*>", " ", false);
     BlankSpacingSigns(text);

@@ -9,6 +9,7 @@
 #include "core/StringHelpers.h"
 #include "formshifter/CyrillicCharsets.h"
 #include "formshifter/DocToText.h"
+#include "formshifter/FormshifterMessages.h"
 #include "formshifter/ShifterState.h"
 
 namespace formshifter {
@@ -102,7 +103,7 @@ bool OpenFile(const std::string& path) {
     // would tell the user it was.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(core::ToFsPath(path), ec)) {
-        core::MsgInfo("file not found\r\n" + core::ToFsPath(path));
+        core::MsgInfo(Msg(MsgId::FileNotFound, core::ToFsPath(path)));
         return false;
     }
     Shifter().CurrentFile = path;

@@ -21,7 +21,8 @@ void FittingProgress::Step() {
     const size_t percent = step_ * 100 / total_;
     if (percent == shown_) return;
     shown_ = percent;
-    core::ShowStatusBusy("...inserting hyphenations..." + std::to_string(percent) + "%");
+    core::ShowStatusBusy(
+        StatusText(HyphenStatus::InsertingHyphenationsPercent, std::to_string(percent)));
 }
 
 std::string WalkParagraphs(const ParagraphWalkRequest& request, ParagraphWalker& walker) {

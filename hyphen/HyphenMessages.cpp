@@ -1,5 +1,6 @@
 #include "hyphen/HyphenMessages.h"
 
+#include "core/MessagePairs.h"
 #include "core/TextTable.h"
 
 namespace hyphen {
@@ -79,6 +80,21 @@ constexpr core::TextEntry<WinText> WindowTexts[] = {
 
 const char* WinCaption(WinText id) {
     return core::TextOf(WindowTexts, id);
+}
+
+namespace {
+
+const core::MessagePair<HyphenStatus> HyphenStatusTable[] = {
+    {HyphenStatus::InsertingHyphenations, "...inserting hyphenations...",
+     "...расстановка переносов..."},
+    {HyphenStatus::InsertingHyphenationsPercent, "...inserting hyphenations...%1%",
+     "...расстановка переносов...%1%"},
+};
+
+}  // namespace
+
+std::string StatusText(HyphenStatus id, const std::string& first, const std::string& second) {
+    return core::PairText(HyphenStatusTable, id, first, second);
 }
 
 }  // namespace hyphen

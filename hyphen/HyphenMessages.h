@@ -1,5 +1,6 @@
 #pragma once
 // Texts the line fitters write into the books they fit.
+#include <string>
 
 namespace hyphen {
 
@@ -54,5 +55,15 @@ enum class WinText {
 };
 
 const char* WinCaption(WinText id);
+
+// The status texts of the fitters, in the interface language; "%1" stands for
+// the share done.
+enum class HyphenStatus {
+    InsertingHyphenations,
+    InsertingHyphenationsPercent,
+};
+
+std::string StatusText(HyphenStatus id, const std::string& first = "",
+                       const std::string& second = "");
 
 }  // namespace hyphen

@@ -7,6 +7,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "hyphen/FittingDriver.h"
+#include "hyphen/HyphenMessages.h"
 #include "hyphen/LetterClasses.h"
 #include "hyphen/LineFitter.h"
 #include "hyphen/WidthTableFile.h"
@@ -271,7 +272,7 @@ std::string CenterLrsParagraph(LrsFitting& fitting, const std::string& text, boo
 
 std::string HyphenateForLrs(const std::string& html, const LrsFitOptions& options,
                             LrsWriterServices& writer) {
-    if (!options.Quiet) core::ShowStatusBusy("...inserting hyphenations...");
+    if (!options.Quiet) core::ShowStatusBusy(StatusText(HyphenStatus::InsertingHyphenations));
     std::string text = html;
     PrepareLrsText(text, options.VerySimple);
     if (text.find(PlainDivision) == std::string::npos) return text;

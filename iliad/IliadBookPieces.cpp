@@ -7,6 +7,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "editops/Transforms.h"
+#include "iliad/IliadMessages.h"
 #include "iliad/IliadState.h"
 #include "iliad/IliadText.h"
 #include "importers/Fb2Kept.h"
@@ -70,7 +71,7 @@ void MakeIliadPictures(std::string& html, const std::string& folder) {
         // A tag that never closes ends the walk; the rest stays as it is.
         if (tagEnd == std::string::npos) break;
         out.append(html, position, tagStart - position);
-        core::ShowStatusBusy("...making pictures..." + std::to_string(counter), false, false);
+        core::ShowStatusBusy(Msg(MsgId::MakingPictures) + std::to_string(counter), false, false);
         out += ConvertPictureTag(html.substr(tagStart, tagEnd + 1 - tagStart), number, folder);
         position = tagEnd + 1;
     }

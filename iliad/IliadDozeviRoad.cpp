@@ -5,6 +5,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "iliad/IliadBookHtml.h"
+#include "iliad/IliadMessages.h"
 #include "iliad/IliadOutput.h"
 #include "iliad/IliadPdfPieces.h"
 #include "iliad/IliadRoads.h"
@@ -21,7 +22,7 @@ constexpr int MaxLayoutRounds = 1000;
 // The work page loaded into OpenDozevi and its layout waited for; null after
 // any failing call.
 std::unique_ptr<office::DesktopDocument> LoadDozeviPage(office::Desktop& desktop, bool hidden) {
-    core::ShowStatusBusy("...loading file..., wait, please...", false, false);
+    core::ShowStatusBusy(Msg(MsgId::LoadingFile), false, false);
     const std::vector<office::PropertyValue> load = {{"Hidden", hidden ? "true" : "false"},
                                                      {"ReadOnly", "false"},
                                                      {"FilterName", "HTML (StarWriter)"}};
@@ -34,14 +35,14 @@ std::unique_ptr<office::DesktopDocument> LoadDozeviPage(office::Desktop& desktop
         if (last < 0 || count < 0) return nullptr;
         if (count <= last) break;
         last = count;
-        core::ShowStatusBusy("...formatting pages..." + std::to_string(last), false, false);
+        core::ShowStatusBusy(Msg(MsgId::FormattingPages) + std::to_string(last), false, false);
     }
     return document;
 }
 
 bool StoreDozeviPdf(office::Desktop& desktop, office::DesktopDocument& document,
                     const std::string& pdf) {
-    core::ShowStatusBusy("...making pdf..., wait, please...", false, false);
+    core::ShowStatusBusy(Msg(MsgId::MakingPdf), false, false);
     const std::vector<office::PropertyValue> store = {{"FilterName", "writer_pdf_Export"},
                                                       {"Overwrite", "true"}};
     return document.StoreToUrl(PathToFileUrl(pdf), store) && document.Close(true) &&
@@ -68,7 +69,7 @@ void ShowOpenDozeviNotFoundMessage() {
 }
 
 void MakeILiadPdfWithOpenDozevi(IliadControls& controls, bool& test) {
-    core::ShowStatusBusy("...preparing file...", true, true);
+    core::ShowStatusBusy(Msg(MsgId::PreparingFile), true, true);
     const std::string pdf = FreePdfPath(controls);
     if (pdf.empty() || !WriteWordProcessorPage(controls, test, test, true)) return;
     std::unique_ptr<office::Desktop> desktop =
@@ -83,7 +84,7 @@ void MakeILiadPdfWithOpenDozevi(IliadControls& controls, bool& test) {
 }
 
 void MakeILiadPdfWithUserOpenDozevi(IliadControls& controls, bool& test) {
-    core::ShowStatusBusy("...preparing file...", true, true);
+    core::ShowStatusBusy(Msg(MsgId::PreparingFile), true, true);
     IliadOutputState& state = IliadOutput();
     state.IliadPdfOutputPath = IliadOutputPath(controls, ".pdf");
     state.IliadWorkHtmlPath = core::JoinPath(

@@ -8,6 +8,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "editops/SelectionModel.h"
+#include "iliad/IliadMessages.h"
 #include "iliad/IliadText.h"
 #include "platform/html/Dom.h"
 #include "textlib/HtmlLinks.h"
@@ -209,8 +210,8 @@ void FootnoteWriter::CutBlock(const std::string& block, int blockNumber) {
         const size_t next = NextNamedTag(block, gt + 1);
         const size_t noteEnd = next == npos ? block.size() : block.rfind('\r', next);
         ++noteNumber;
-        core::ShowStatusBusy("...formatting footnotes: block N " + std::to_string(blockNumber) +
-                                 " note N " + std::to_string(noteNumber) + "...",
+        core::ShowStatusBusy(Msg(MsgId::FormattingFootnotes, std::to_string(blockNumber),
+                                 std::to_string(noteNumber)),
                              false, false);
         const size_t from = noteStart == npos ? 0 : noteStart;
         const size_t to = noteEnd == npos || noteEnd < from ? from : noteEnd;
@@ -309,7 +310,7 @@ void UnwrapBlock(std::string& html, size_t start, const std::string& block) {
 
 std::string MakeFootnotes(std::string& html, const FootnoteRequest& request, bool& failed,
                           bool openDozevi) {
-    core::ShowStatusBusy("...converting notes to footnotes...", false, false);
+    core::ShowStatusBusy(Msg(MsgId::NotesToFootnotes), false, false);
     const int32_t found = EnsureNoteBlock(html);
     if (found == NotesNotFound) failed = true;
     if (found != NoteBlockPresent && found != NoteBlockMarked) return "";

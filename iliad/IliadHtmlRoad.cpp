@@ -5,6 +5,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "iliad/IliadBookHtml.h"
+#include "iliad/IliadMessages.h"
 #include "iliad/IliadOutput.h"
 #include "iliad/IliadRoads.h"
 #include "iliad/IliadState.h"
@@ -34,7 +35,7 @@ std::string PicturesFolderOf(const std::string& page) {
 // The work page, on the window's iLiad page, saved by the word processor as
 // a web page in the book's code page; false when the processor is missing.
 bool SaveThroughWordProcessor(int codePage, const std::string& savedPage) {
-    core::ShowStatusBusy("...opening file..., wait, please...", false, false);
+    core::ShowStatusBusy(Msg(MsgId::OpeningFile), false, false);
     office::Application* word = CreateWordApplication();
     if (word == nullptr) {
         convert::ShowWordRequiredMessage();
@@ -42,7 +43,7 @@ bool SaveThroughWordProcessor(int codePage, const std::string& savedPage) {
     }
     word->Open(core::ToFsPath(WorkHtmlPath()));
     word->SetPageSetup(IliadPageSetup());
-    core::ShowStatusBusy("...saving file..., wait, please...", false, false);
+    core::ShowStatusBusy(Msg(MsgId::SavingFile), false, false);
     word->SetSaveEncoding(codePage == WesternPage ? WesternPage : Utf8CodePage);
     word->SaveAs(core::ToFsPath(savedPage), office::FormatHtml);
     return true;
@@ -83,11 +84,11 @@ bool WriteWordProcessorPage(IliadControls& controls, bool test, bool testPiece, 
 }
 
 void MakeILiadHtml(IliadControls& controls, bool& test) {
-    core::ShowStatusBusy("...preparing file...", true, true);
+    core::ShowStatusBusy(Msg(MsgId::PreparingFile), true, true);
     IliadOutputState& state = IliadOutput();
     state.IliadHtmlOutputPath = IliadOutputPath(controls, ".htm");
+    if (!FreeIliadOutputFile(state.IliadHtmlOutputPath)) return;
     const std::string path = state.IliadHtmlOutputPath;
-    if (!FreeIliadOutputFile(path)) return;
     const std::string saved = SavedPagePath(path);
     core::FileOperation(core::FaDeleteFolderTree, core::FileOperation(core::FaFolderPart, saved));
     core::MakeDir(core::FileOperation(core::FaFolderPart, saved));
@@ -100,7 +101,7 @@ void MakeILiadHtml(IliadControls& controls, bool& test) {
         if (PlaceSavedPage(path, codePage))
             ReportIliadSuccess(controls, path);
         else
-            core::MsgInfo("cannot create html file");
+            core::MsgInfo(Msg(MsgId::CannotCreateHtml));
     }
     QuitWordRestoringPrinter();
 }

@@ -1,5 +1,6 @@
 #include "iliad/IliadOutput.h"
 
+#include "core/BookReplace.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
@@ -12,6 +13,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "editops/Transforms.h"
+#include "iliad/IliadMessages.h"
 #include "iliad/IliadRoads.h"
 #include "iliad/IliadState.h"
 #include "mainwin/EbookMakers.h"
@@ -111,7 +113,10 @@ std::string IliadOutputPath(const IliadControls& controls, const std::string& ex
     return core::JoinPath(core::Settings().ILiadOutputFolder, name + extension);
 }
 
-bool FreeIliadOutputFile(const std::string& path) {
+bool FreeIliadOutputFile(std::string& path) {
+    // A book there already stays unless the person says otherwise.
+    path = core::PathToWriteBook(path);
+    if (path.empty()) return false;
     core::FileOperation(core::FaDeleteFiles, path);
     if (!core::FileExists(path) && !core::FolderExists(path)) return true;
     ShowFileInUseMessage(path);
@@ -174,7 +179,7 @@ void CleanIliadOutputFolders() {
                            "Удалить эти папки со всем содержимым?\r\n") +
                      core::Utf8Text(core::ShownPath(standard)) +
                      (chosen == standard ? "" : "\r\n" + core::Utf8Text(core::ShownPath(chosen))),
-                 "", "Yes", "No");
+                 "", Msg(MsgId::Yes), Msg(MsgId::No));
     if (core::MsgBoxResult().MsgBoxAnswer == "yes") mainwin::CleanOutputFolders(chosen, standard);
 }
 

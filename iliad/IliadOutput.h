@@ -31,8 +31,10 @@ void MakeILiadBook(IliadControls& controls, bool test);
 // The iLiad folder, the name in "FileSavedB" (folder and extension dropped,
 // cleaned to at most 100 characters) and the extension (".pdf").
 std::string IliadOutputPath(const IliadControls& controls, const std::string& extension);
-// Deletes the old output; false, after the in-use message, when it stays.
-bool FreeIliadOutputFile(const std::string& path);
+// Deletes the old output once the person has said to replace it (a name of
+// its own is left in `path`); false when it stays: kept, or held open (after
+// the in-use message).
+bool FreeIliadOutputFile(std::string& path);
 // The book file of the editor; a test keeps the first 10000 characters or so,
 // with its spans closed.
 std::string ReadIliadBookText(bool test);

@@ -1,6 +1,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
+#include "convert/ConvertMessages.h"
 #include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/FileOperations.h"
@@ -13,6 +14,7 @@
 #include "core/StringHelpers.h"
 #include "editops/Transforms.h"
 #include "iliad/IliadBookPieces.h"
+#include "iliad/IliadMessages.h"
 #include "iliad/IliadOutput.h"
 #include "iliad/IliadRoads.h"
 #include "iliad/IliadState.h"
@@ -20,6 +22,7 @@
 #include "textlib/CodePageConversions.h"
 #include "textlib/Language.h"
 #include "textlib/MarkupTokens.h"
+#include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
 
 namespace iliad {
@@ -57,7 +60,7 @@ void PrepareBookText(std::string& t, std::string& heading) {
 // Every paragraph and line start becomes a mark; a centred line and a heading
 // two marks.
 void MarkParagraphs(std::string& t, const std::string& heading) {
-    core::ShowStatusBusy("...html0 to text: looking for paragraphs...", false, false);
+    core::ShowStatusBusy(convert::Msg(convert::MsgId::TextParagraphs), false, false);
     core::ReplaceAll(t, "\r\n ", " ");
     core::ReplaceAll(t, CrLf, " ");
     if (!heading.empty()) t = heading + HeadingEnd + t;
@@ -78,7 +81,7 @@ void MarkParagraphs(std::string& t, const std::string& heading) {
 }
 
 void EndLines(std::string& t) {
-    core::ShowStatusBusy("...html0 to text: looking for titles...", false, false);
+    core::ShowStatusBusy(convert::Msg(convert::MsgId::TextTitles), false, false);
     RegExp(t, "<SPAN[^>]*>", CrLf, true);
     core::ReplaceAll(t, "</SPAN>", CrLf);
     core::ReplaceAll(t, "</DIV>", CrLf);
@@ -90,7 +93,7 @@ void EndLines(std::string& t) {
 }
 
 void RemoveTags(std::string& t, const std::string& indent) {
-    core::ShowStatusBusy("...html0 to text: removing tags...", false, false);
+    core::ShowStatusBusy(convert::Msg(convert::MsgId::TextRemovingTags), false, false);
     core::ReplaceAll(t, "<BR>", CrLf + CrLf);
     t = textlib::StripMarkup(t, "");
     core::ReplaceAll(t, LineMark + LineMark + CrLf, CrLf);
@@ -140,15 +143,17 @@ std::string IliadBookToText(std::string t, bool test) {
 }
 
 void MakeILiadTxt(IliadControls& controls, bool& test) {
-    core::ShowStatusBusy("...html0 to text...", true, true);
+    core::ShowStatusBusy(Msg(MsgId::ToText), true, true);
     IliadOutputState& state = IliadOutput();
     state.IliadTxtOutputPath = IliadOutputPath(controls, ".txt");
+    if (!FreeIliadOutputFile(state.IliadTxtOutputPath)) return;
     const std::string path = state.IliadTxtOutputPath;
-    if (!FreeIliadOutputFile(path)) return;
     std::string text = IliadBookToText(ReadIliadBookText(test), test);
+    // A letter the book keeps as a reference is a letter of the text: a
+    // Western book that holds one is written in UTF-8 as the others are.
     const int codePage = IliadBookCodePage();
-    if (codePage != WesternCodePage) {
-        textlib::CodePageToUtf8(text, codePage);
+    if (codePage != WesternCodePage || textlib::HoldsKeptReference(text)) {
+        text = textlib::CodePageTextToUtf8(text, codePage);
         text.insert(0, "\xEF\xBB\xBF");
     }
     core::WriteWholeFile(path, text);

@@ -1,17 +1,21 @@
 #include <cmath>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "convert/WordAutomation.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
 #include "core/MainWindowHost.h"
+#include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "core/clsRegistry.h"
 #include "iliad/IliadBookHtml.h"
+#include "iliad/IliadMessages.h"
 #include "iliad/IliadOutput.h"
 #include "iliad/IliadPdfPieces.h"
 #include "iliad/IliadRoads.h"
@@ -20,7 +24,11 @@
 #include "iliad/IliadWord.h"
 #include "platform/office/OfficeSuite.h"
 #include "platform/office/PdfPrinter.h"
+#include "platform/pdf/PdfFile.h"
 #include "platform/winapi/Registry.h"
+#include "textlib/HtmlLinks.h"
+#include "textlib/NumericEntities.h"
+#include "textlib/TextPrimitives.h"
 
 namespace iliad {
 namespace {
@@ -30,7 +38,7 @@ constexpr const char* PdfPrinter = office::PdfPrinterName;
 // A new word-processor instance with the work page open and its printer
 // remembered; null (after the message) without the processor.
 office::Application* OpenWorkPage() {
-    core::ShowStatusBusy("...opening file..., wait, please...", false, false);
+    core::ShowStatusBusy(Msg(MsgId::OpeningFile), false, false);
     office::Application* word = CreateWordApplication();
     if (word == nullptr) {
         core::ShowStatusDone("", true, true);
@@ -40,6 +48,53 @@ office::Application* OpenWorkPage() {
     word->Open(core::ToFsPath(WorkHtmlPath()));
     IliadOutput().IliadFormerPrinter = word->ActivePrinter();
     return word;
+}
+
+// The book's chapter titles as a reader reads them (UTF-8), in order.
+std::vector<std::string> ChapterTitles(const std::string& html) {
+    std::vector<std::string> titles;
+    static const std::string Open = "<SPAN id=title";
+    for (size_t at = html.find(Open); at != std::string::npos; at = html.find(Open, at + 1)) {
+        const size_t start = html.find('>', at);
+        const size_t end = html.find("</SPAN>", at);
+        if (start == std::string::npos || end == std::string::npos || end < start) break;
+        std::string title = textlib::HtmlToPlainText(html.substr(start + 1, end - start - 1), true);
+        textlib::CollapseRepeatedSymbol(title, " ", "", true);
+        title = core::TrimBlanks(title);
+        if (!title.empty()) titles.push_back(textlib::CodePageTextToUtf8(title, 1251));
+    }
+    return titles;
+}
+
+// Blanks, tabs and line ends as one blank: a title broken over two lines of
+// a page is found whole.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+    textlib::CollapseRepeatedSymbol(text, " ", "", true);
+    return text;
+}
+
+// A bookmark for each chapter title of the book on the page of the PDF that
+// shows it, the titles found in their order; a title no page shows (a test
+// book's cut) has none.
+std::vector<office::PdfBookmark> ChapterBookmarks(const std::string& bookFile,
+                                                  const std::string& pdfFsPath) {
+    std::vector<office::PdfBookmark> marks;
+    pdf::PdfFile pdf;
+    if (!pdf.Open(pdfFsPath)) return marks;
+    std::vector<std::string> pages;
+    for (int i = 0; i < pdf.PageCount(); ++i) pages.push_back(OneLine(pdf.PageText(i)));
+    size_t page = 0;
+    for (const std::string& title : ChapterTitles(core::ReadWholeFile(bookFile))) {
+        for (size_t p = page; p < pages.size(); ++p) {
+            if (pages[p].find(OneLine(title)) == std::string::npos) continue;
+            marks.push_back({title, static_cast<int>(p) + 1});
+            page = p;
+            break;
+        }
+    }
+    return marks;
 }
 
 // The patched print file: the output's name with ".ps", in TmpOut.
@@ -55,11 +110,11 @@ void FinishPrintFile(IliadControls& controls, const std::string& raw) {
     std::string text = core::ReadWholeFile(raw);
     PatchPostScriptPageSize(text);
     core::WriteWholeFile(PatchedPrintFile(), text);
-    core::ShowStatusBusy("...creating pdf..., may take long time, be patient...", false, false);
+    core::ShowStatusBusy(Msg(MsgId::CreatingPdf), false, false);
     if (ConvertPostScriptToPdf(controls, raw))
         ReportIliadSuccess(controls, IliadOutput().IliadPdfOutputPath);
     else
-        core::MsgInfo("cannot create pdf");
+        core::MsgInfo(Msg(MsgId::CannotCreatePdf));
 }
 
 }  // namespace
@@ -86,6 +141,8 @@ bool ConvertPostScriptToPdf(IliadControls& controls, const std::string& printFil
         .Height = page.Height,
         .Title = core::Utf8Text(core::TrimBlanks(controls["TitBox"].Text)),
         .Author = core::Utf8Text(core::TrimBlanks(controls["AuthBox"].Text))};
+    // The chapters are the PDF's bookmarks, the contents a reader shows.
+    request.Bookmarks = ChapterBookmarks(core::CurrentBookFile(), request.KeptPdf);
     const bool made = office::MakeBookPdf(request, core::ToFsPath(pdf)) && core::FileExists(pdf);
     core::FileOperation(core::FaDeleteFiles, core::FromFsPath(request.KeptPdf));
     return made;
@@ -116,9 +173,9 @@ void RestorePdfCreatorPaperSettings() {
 }
 
 void MakeILiadPdfWithPdfCreator(IliadControls& controls, bool& test) {
-    core::ShowStatusBusy("...checking for PDFCreator...", true, true);
+    core::ShowStatusBusy(Msg(MsgId::CheckingPdfCreator), true, true);
     if (!CheckPdfCreatorInstalled(true)) return;
-    core::ShowStatusBusy("...preparing file...", false, false);
+    core::ShowStatusBusy(Msg(MsgId::PreparingFile), false, false);
     IliadOutputState& state = IliadOutput();
     state.IliadPdfOutputPath = IliadOutputPath(controls, ".pdf");
     if (!FreeIliadOutputFile(state.IliadPdfOutputPath)) return;
@@ -132,22 +189,22 @@ void MakeILiadPdfWithPdfCreator(IliadControls& controls, bool& test) {
     if (word == nullptr) return;
     if (!SetWordActivePrinter(PdfPrinter)) {
         QuitWordRestoringPrinter();
-        core::MsgInfo("Can't set PDFCreator printer.");
+        core::MsgInfo(Msg(MsgId::CannotSetPrinter));
         return;
     }
     word->SetPageSetup(IliadPageSetup());
-    core::ShowStatusBusy("...printing PostScript..., wait, please...", false, false);
+    core::ShowStatusBusy(Msg(MsgId::PrintingPostScript), false, false);
     word->PrintOutToFile(core::ToFsPath(raw));
     // The processor stays open with the document until the next road needs it.
     if (core::FileExists(raw))
         FinishPrintFile(controls, raw);
     else
-        core::MsgInfo("cannot create pdf");
+        core::MsgInfo(Msg(MsgId::CannotCreatePdf));
 }
 
 void MakeILiadPdfWithUserWord(IliadControls& controls, bool& test) {
     QuitWordRestoringPrinter();
-    core::ShowStatusBusy("...preparing file...", true, true);
+    core::ShowStatusBusy(Msg(MsgId::PreparingFile), true, true);
     IliadOutputState& state = IliadOutput();
     state.IliadPdfOutputPath = IliadOutputPath(controls, ".pdf");
     state.IliadWorkHtmlPath = core::JoinPath(

@@ -10,6 +10,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "importers/ImportersHelpers.h"
+#include "importers/ImportersMessages.h"
 #include "textlib/HtmlHead.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/TextLibState.h"
@@ -378,11 +379,11 @@ void TidyBreaksAndDialogs(std::string& text) {
 
 void WriteBlocks(std::string& text) {
     const core::SettingsState& s = core::Settings();
-    textlib::ShowStatusBusy("...looking for paragraphs...");
+    textlib::ShowStatusBusy(StatusText(ImportStatus::LookingForParagraphs));
     ReplacePairs(text, {{"<p>", ParagraphOpen}, {"</p>", "</DIV>"}, {"<empty-line/>", "<BR>"}});
-    textlib::ShowStatusBusy("...looking for epigraphs...");
+    textlib::ShowStatusBusy(StatusText(ImportStatus::LookingForEpigraphs));
     ReplacePairs(text, {{"<v>", ParagraphOpen}, {"</v>", "</DIV>"}});
-    textlib::ShowStatusBusy("...looking for styles...");
+    textlib::ShowStatusBusy(StatusText(ImportStatus::LookingForStyles));
     ReplacePairs(text, {{"<subtitle>", "<BR><SPAN id=subtitle><DIV align=center><FONT color=" +
                                            s.SubtitleColor + "><B>"},
                         {"</subtitle>", "</B></FONT></DIV></SPAN><BR>"},
@@ -398,7 +399,7 @@ void WriteBlocks(std::string& text) {
 }
 
 void FinishMarks(std::string& text, const BodyMarkup& m) {
-    if (!m.Fragment) textlib::ShowStatusBusy("...cleaning...");
+    if (!m.Fragment) textlib::ShowStatusBusy(StatusText(ImportStatus::Cleaning));
     if (core::CountOccurrencesByInStr(text, "<B><B>", true) ==
         core::CountOccurrencesByInStr(text, "</B></B>", true))
         ReplacePairs(text, {{"<B><B>", "<B>"}, {"</B></B>", "</B>"}});
@@ -415,17 +416,17 @@ std::string ConvertFb2BodyToHtml0(std::string& text, bool fragment, bool plainTi
     MakeAnchorsFromIds(text, m);
     JoinPoemsAndInline(text);
     if (!fragment) {
-        textlib::ShowStatusBusy("...restoring existed bookmarks...");
+        textlib::ShowStatusBusy(StatusText(ImportStatus::RestoringBookmarks));
         RewriteElements(text, "<A ", ">", RewriteLinkTag);
     }
-    textlib::ShowStatusBusy("...looking for titles...");
+    textlib::ShowStatusBusy(StatusText(ImportStatus::LookingForTitles));
     RewriteElements(text, "<title", "</title>",
                     [&m](const std::string& element) { return RewriteTitle(element, m); });
-    textlib::ShowStatusBusy("...replacing html entities...");
+    textlib::ShowStatusBusy(StatusText(ImportStatus::ReplacingEntities));
     ReplaceNamedEntities(text);
-    textlib::ShowStatusBusy("...replacing bad symbols...");
+    textlib::ShowStatusBusy(StatusText(ImportStatus::ReplacingBadSymbols));
     RemoveLeftoverTags(text);
-    textlib::ShowStatusBusy("...looking for dialogs...");
+    textlib::ShowStatusBusy(StatusText(ImportStatus::LookingForDialogs));
     TidyBreaksAndDialogs(text);
     WriteBlocks(text);
     FinishMarks(text, m);

@@ -13,6 +13,7 @@
 #include "importers/Fb2Import.h"
 #include "importers/ImportersHelpers.h"
 #include "importers/ImportersHooks.h"
+#include "importers/ImportersMessages.h"
 #include "importers/LineEnds.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlEntities.h"
@@ -377,7 +378,7 @@ void ConvertFb2DescriptionToHtml(core::BookSession& book, const std::string& fb2
     Fb2ImportValues& values = Fb2Import();
     values.DescriptionFilePath.clear();
     values.DescriptionHtml.clear();
-    core::ShowStatusBusy("...getting fb2 description...");
+    core::ShowStatusBusy(StatusText(ImportStatus::GettingFb2Description));
     int32_t start = 1, end = 0;
     std::string description, plain;
     textlib::GetHtmlElement(fb2, "<description>", "</description>", start, end, description, plain,

@@ -81,13 +81,13 @@ bool HasBookHead() {
 // The decoded, body-only text, cleaned and converted; the notes block aside.
 std::string ConvertedBody(core::BookSession& book, std::string& text, const std::string& bookName,
                           const std::string& inputPath) {
-    core::ShowStatusBusy("...converting fb2 to html0: decoding...");
+    core::ShowStatusBusy(StatusText(ImportStatus::Fb2Decoding));
     std::string encoding;
     if (!DecodeFb2Text(text, encoding))
         core::MsgInfo(core::Utf8Text(core::ShownPath(inputPath)) + "\r\n" +
                       core::ReplaceText(MessageText(ImportMsg::UnknownDeclaredEncoding), "%1",
                                         core::Utf8Text(encoding)));
-    core::ShowStatusBusy("...converting fb2 to html0: restoring line ends...");
+    core::ShowStatusBusy(StatusText(ImportStatus::Fb2LineEnds));
     textlib::NormalizeLineBreaks(text, false);
     textlib::HtmlText().CurrentTitle.clear();
     textlib::HtmlText().CurrentAuthor.clear();
@@ -191,7 +191,7 @@ std::string MakeBookHeading(const std::string& id, const std::string& color,
 }
 
 std::string ConvertFb2ToHtml0(core::BookSession& book, const std::string& inputPath) {
-    core::ShowStatusBusy("...converting fb2 to html0...");
+    core::ShowStatusBusy(StatusText(ImportStatus::Fb2Converting));
     ResetFb2Import();
     book.BookGenre.clear();
     // The contents block goes after the headings, not at a marker.

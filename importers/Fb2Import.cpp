@@ -9,6 +9,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "importers/ImportersHooks.h"
+#include "importers/ImportersMessages.h"
 #include "platform/html/Codec.h"
 #include "platform/imaging/Imaging.h"
 #include "platform/winapi/CodePages.h"
@@ -220,7 +221,8 @@ void RestoreFb2Images(core::BookSession& book, std::string& text) {
     out.reserve(text.size());
     size_t pos = 0;
     for (int counter = 1; counter <= MaxPictureTags; ++counter) {
-        textlib::ShowStatusBusy("...restoring images..." + std::to_string(counter));
+        textlib::ShowStatusBusy(StatusText(ImportStatus::RestoringImages) +
+                                std::to_string(counter));
         size_t start = text.find("<image ", pos);
         if (start == std::string::npos) break;
         size_t end = text.find('>', start);

@@ -32,7 +32,7 @@ bool TakeBookText(std::string& text) {
 
 // One indented line per paragraph; a grave accent opens a dialogue.
 void ParagraphLines(std::string& text) {
-    core::ShowStatusBusy("...extracting text...");
+    core::ShowStatusBusy(StatusText(ImportStatus::ExtractingText));
     core::ReplaceAll(text, "`", "-&nbsp;");
     core::ReplaceAll(text, "\r\n", "");
     text = core::ReplaceText(text, "<para></para>", "", 1);
@@ -56,7 +56,7 @@ std::string ConvertKmlToHtml0(core::BookSession& book, const std::string& inputP
     const std::string target = core::JoinPath(
         book.BookFolder, core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
     core::FileOperation(core::FaCopyFiles, inputPath, target);
-    core::ShowStatusBusy("...converting kml to html...");
+    core::ShowStatusBusy(StatusText(ImportStatus::KmlConverting));
     std::string text = core::ReadWholeFile(target);
     if (!PrepareKmlText(text)) {
         failed = true;

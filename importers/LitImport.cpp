@@ -147,7 +147,7 @@ std::string PlainPage(std::string page, const std::string& path, size_t index) {
     const std::string name = core::FileOperation(core::FaFileName, path);
     core::ReplaceAll(page, name + "#", "#");
     if (index == 0) return page;
-    core::ShowStatusBusy("...combining files..." + std::to_string(index + 1));
+    core::ShowStatusBusy(StatusText(ImportStatus::CombiningFiles) + std::to_string(index + 1));
     RemoveFirstHead(page, true);
     for (const char* tag : {"<META[^>]*>", "<HTML[^>]*>", "</HTML>", "<BODY[^>]*>", "</BODY>"})
         page = core::RegExpReplace(page, tag, "", false);
@@ -173,7 +173,7 @@ std::string ConcatenatedPages(const LitPackage& p, Route route) {
 
 std::string CoverTag(core::BookSession& book, const LitPackage& p, const std::string& folder) {
     if (p.CoverIndex == 0) return "";
-    core::ShowStatusBusy("...preparing cover picture...");
+    core::ShowStatusBusy(StatusText(ImportStatus::PreparingCover));
     const std::string picture = core::JoinPath(folder, p.PictureRefs[p.CoverIndex - 1]);
     std::string target = core::JoinPath(
         book.BookFolder,
@@ -185,12 +185,12 @@ std::string CoverTag(core::BookSession& book, const LitPackage& p, const std::st
 // reference does not lead to them.
 void CopyPlainPictures(core::BookSession& book, std::string& text, const LitPackage& p,
                        const std::string& folder) {
-    core::ShowStatusBusy("...looking for images...");
+    core::ShowStatusBusy(StatusText(ImportStatus::LookingForImages));
     const std::string& bookFolder = book.BookFolder;
     for (size_t i = 0; i < p.PictureNames.size(); ++i) {
         const std::string& name = p.PictureNames[i];
         if (text.find(name) == std::string::npos) continue;
-        core::ShowStatusBusy("...looking for images..." + std::to_string(i + 1));
+        core::ShowStatusBusy(StatusText(ImportStatus::LookingForImages) + std::to_string(i + 1));
         const std::string direct = core::JoinPath(folder, name);
         if (core::FileExists(direct)) {
             core::FileOperation(core::FaCopyFiles, direct, core::JoinPath(bookFolder, name));
@@ -236,7 +236,7 @@ std::string ReformatLitHtml(core::BookSession& book, std::string& text, const Li
 // The joined book text, or false when the route gave none.
 bool JoinPages(core::BookSession& book, const LitPackage& p, Route route, const std::string& result,
                std::string& text) {
-    core::ShowStatusBusy("...analyzing file structure...wait please...");
+    core::ShowStatusBusy(StatusText(ImportStatus::AnalyzingFileStructure));
     if (route == Route::KeepFormat) {
         const std::string joined = core::JoinPath(book.BookFolder, "LitHtml_000.htm");
         LitPageConversion()->JoinLitHtmlFiles(book, p.PageFiles, joined);
@@ -276,7 +276,7 @@ bool UnpackLit(core::BookSession& book, const std::string& inputPath, const std:
     const std::string& toolName = core::Globals().ClitExeName;
     CopyTool(core::JoinPath(core::Core().ProgramFolder, toolName),
              core::JoinPath(folder, toolName));
-    core::ShowStatusBusy("...getting file components...");
+    core::ShowStatusBusy(StatusText(ImportStatus::GettingComponents));
     MakeCurrent(folder);
     if (!RunBookTool(toolName + " \"" + packed + "\"", inputPath, stopped)) return false;
     CopyStyleSheets(book, folder);
@@ -292,7 +292,7 @@ std::string ConvertLit(core::BookSession& book, const std::string& inputPath,
         ShowImportFailure(inputPath, ImportMsg::CannotConvertLit, stopped);
         return "";
     }
-    core::ShowStatusBusy("...analyzing file list...wait please");
+    core::ShowStatusBusy(StatusText(ImportStatus::AnalyzingFileList));
     const Route route = ChosenRoute();
     const LitPackage p = ReadLitPackage(folder, route == Route::KeepFormat);
     textlib::HtmlTextState& h = textlib::HtmlText();

@@ -40,25 +40,25 @@ std::string TagValue(const std::string& text, const std::string& start, const st
     return text.substr(from + start.size(), to - from - start.size());
 }
 
-void Status(const char* text) {
+void Status(const std::string& text) {
     core::ShowStatusBusy(text);
 }
 
 // Steps 2 to 4 of the HTML route.
 void ArrangeSpacesAndHeaders(std::string& t) {
-    Status("...arranging non-broken spaces...");
+    Status(StatusText(ImportStatus::ArrangingNbsp));
     SqueezeBlanks(t);
     textlib::RemoveBlanksBetweenTags(t, false, false);
     core::ReplaceAll(t, "\xA0", "&nbsp;");
     textlib::CollapseRepeatedSymbol(t, "&nbsp;", "", true);
     core::ReplaceAll(t, "<DIV></DIV>", "<BR>");
     core::ReplaceAll(t, "<DIV>&nbsp;</DIV>", "<BR>");
-    Status("...removing html headers...");
+    Status(StatusText(ImportStatus::RemovingHtmlHeaders));
     core::RemoveSpansBetween(t, "<HEAD>", "</HEAD>", true);
     // Lazy over any character: an unclosed block cannot make it backtrack
     // without end.
     t = core::RegExpReplace(t, "<STYLE>[\\s\\S]*?</STYLE>", "", false);
-    Status("...removing FC header...");
+    Status(StatusText(ImportStatus::RemovingFcHeader));
     t = core::RegExpReplace(t, " <!fcfile[^>]*>", "", true);
 }
 
@@ -71,13 +71,17 @@ bool IsHeadingTag(const std::string& t, size_t at) {
            t[at + 2] <= '6' && (t[at + 3] == '>' || t[at + 3] == ' ');
 }
 
-// Another publisher's headings become centred blocks, which step 5 makes
-// title spans.
+// Another publisher's headings, and the suite's own after the first two
+// (the book's author and title, step 11), become centred blocks, which step
+// 5 makes title spans: the chapter headings of a MobiPocket book the suite
+// made are its chapters again.
 void ArrangeForeignHeadings(std::string& t) {
     std::string out;
     size_t done = 0, at = t.find('<');
+    int bookHeadings = 0;
     while (at != std::string::npos) {
-        if (!IsHeadingTag(t, at) || t.compare(at, SuiteHeading.size(), SuiteHeading) == 0) {
+        if (!IsHeadingTag(t, at) ||
+            (t.compare(at, SuiteHeading.size(), SuiteHeading) == 0 && bookHeadings++ < 2)) {
             at = t.find('<', at + 1);
             continue;
         }
@@ -99,7 +103,7 @@ void ArrangeForeignHeadings(std::string& t) {
 
 // Step 5: every centred block becomes a title span.
 void ArrangeTitles(std::string& t) {
-    Status("...arranging titles...");
+    Status(StatusText(ImportStatus::ArrangingTitles));
     core::ReplaceAll(t, "<DIV>", "<DIV align=justify>");
     std::erase(t, '\x01');
     std::erase(t, '\x02');
@@ -112,29 +116,29 @@ void ArrangeTitles(std::string& t) {
 
 // Steps 6 to 10.
 void ArrangeBreaksAndParagraphs(std::string& t) {
-    Status("...arranging line breaks...");
+    Status(StatusText(ImportStatus::ArrangingLineBreaks));
     t = core::RegExpReplace(t, "</BR>|<br />", "<BR>", false);
     t = core::RegExpReplace(t, "<hr[^>]*>", "", false);
-    Status("...removing non-used tags...");
+    Status(StatusText(ImportStatus::RemovingUnusedTags));
     for (const char* tag : {"<HTML[^>]*>", "</HTML[^>]*>", "<BODY[^>]*>", "</BODY>", "<meta[^>]*>"})
         t = core::RegExpReplace(t, tag, "", false);
-    Status("...removing FC sign...");
+    Status(StatusText(ImportStatus::RemovingFcSign));
     bookdoc::RemoveSignatureBlock(t);
     bookdoc::AppendSignatureBlock(t, true);
-    Status("...inserting paragraph indents...");
+    Status(StatusText(ImportStatus::InsertingIndents));
     SqueezeBlanks(t);
     core::ReplaceAll(t, "<DIV align=justify>&nbsp;", "<DIV align=justify>");
     core::ReplaceAll(t, "<DIV align=justify>", "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;");
     t = core::RegExpReplace(t, "<BLOCKQUOTE>", "<DIV align=justify>", false);
     t = core::RegExpReplace(t, "</BLOCKQUOTE>", "</DIV>", false);
-    Status("...removing hyphens...");
+    Status(StatusText(ImportStatus::RemovingHyphens));
     core::ReplaceAll(t, "-\r\n", "");
     core::ReplaceAll(t, CrLf, " ");
 }
 
 // Step 11: the first two centred H2 are the book's author and title.
 void ArrangeBookHeadings(std::string& t) {
-    Status("...arranging headers...");
+    Status(StatusText(ImportStatus::ArrangingHeaders));
     textlib::RemoveBlanksBetweenTags(t, false, false);
     for (int i = 0; i < 2; ++i) {
         const size_t at = core::FindNoCaseAscii(t, "<H2 align=center>");
@@ -159,25 +163,25 @@ void PutMetadataHeadings(std::string& t, const PalmBookHead& head) {
 // Steps 12 to 16.
 void MakeBookPage(std::string& t) {
     const core::SettingsState& s = core::Settings();
-    Status("...assigning colors...");
+    Status(StatusText(ImportStatus::AssigningColors));
     t = core::RegExpReplace(t, "<DIV align=center><FONT color=[^>]*>",
                             "<DIV align=center><FONT color=" + s.TitleColor + ">", false);
-    Status("...removing filepos...");
+    Status(StatusText(ImportStatus::RemovingFilepos));
     t = core::RegExpReplace(t, " filepos=[^>]*>", ">", true);
-    Status("...making book start...");
+    Status(StatusText(ImportStatus::MakingBookStart));
     core::GlobalDefinitions& g = core::Globals();
     t = bookdoc::MakeHtmlBodyHeader(g.DefaultBackColour, g.DefaultTextColour, g.DefaultFontSize,
                                     g.DefaultFontFace, false, "normal", "245px", "normal", false,
                                     "") +
         t + "</BODY></HTML>";
-    Status("...removing repeated line breaks...");
+    Status(StatusText(ImportStatus::RemovingRepeatedBreaks));
     core::ReplaceAll(t, CrLf, " ");
     SqueezeBlanks(t);
     SqueezeBlanks(t);
     textlib::RemoveBlanksBetweenTags(t, false, false);
     textlib::CollapseRepeatedSymbol(t, "<BR>", "", true);
     core::ReplaceAll(t, "<BR><H2", "<H2");
-    Status("...inserting line ends...");
+    Status(StatusText(ImportStatus::InsertingLineEnds));
     bookdoc::BrToEmptyParagraphs(t);
     core::ReplaceAll(t, "</DIV>", "</DIV>" + CrLf);
     core::ReplaceAll(t, "</H2>", "</H2>" + CrLf);
@@ -202,7 +206,7 @@ Unpacked UnpackPalm(const std::string& inputPath) {
         work, tool.empty() ? MakeDocToolName : core::FileOperation(core::FaFileName, tool));
     if (!tool.empty()) CopyTool(tool, toolCopy);
     core::FileOperation(core::FaCopyFiles, inputPath, core::JoinPath(work, copy));
-    Status("...unpacking file...");
+    Status(StatusText(ImportStatus::UnpackingFile));
     MakeCurrent(work);
     std::string title = core::GetShortPath(toolCopy);
     const std::string errors = ToolErrorFile(work);
@@ -241,7 +245,7 @@ std::string ConvertPalm(core::BookSession& book, const std::string& inputPath, b
         ShowImportFailure(inputPath, ImportMsg::CannotUnpackPalm, u.Said);
         return "";
     }
-    Status("...converting Palm file to html...");
+    Status(StatusText(ImportStatus::PalmConverting));
     std::string text = core::ReadWholeFile(u.Output);
     const PalmBookHead head = ReadPalmBookHead(text);
     PrepareBookFolder(book);
@@ -262,7 +266,7 @@ PalmBookHead ReadPalmBookHead(const std::string& output) {
 }
 
 void CleanPalmHtml(std::string& html, const PalmBookHead& head) {
-    Status("...first user clean-up...");
+    Status(StatusText(ImportStatus::FirstUserCleanUp));
     ApplyCleanUp(core::Settings().CleanerInBeforeFile, html);
     ArrangeSpacesAndHeaders(html);
     ArrangeForeignHeadings(html);
@@ -271,12 +275,12 @@ void CleanPalmHtml(std::string& html, const PalmBookHead& head) {
     ArrangeBookHeadings(html);
     PutMetadataHeadings(html, head);
     MakeBookPage(html);
-    Status("...last user-defined clean-up...");
+    Status(StatusText(ImportStatus::LastUserCleanUp));
     ApplyCleanUp(core::Settings().CleanerInAfterFile, html);
 }
 
 void PreparePalmText(std::string& text, const PalmBookHead& head) {
-    Status("...removing tags...");
+    Status(StatusText(ImportStatus::RemovingTags));
     const size_t meta = text.find("<metadata>");
     const size_t metaEnd = meta == std::string::npos ? meta : text.find("</metadata>", meta);
     if (metaEnd != std::string::npos) text.erase(meta, metaEnd - meta);
@@ -285,7 +289,7 @@ void PreparePalmText(std::string& text, const PalmBookHead& head) {
                                "(</(p|div|h[1-6])>|<br\\s*/?>|<mbp:pagebreak\\s*/?>)(?![\\r\\n]|$)",
                                "$1\r\n", false);
     text = textlib::StripMarkup(text, "");
-    Status("...replacing non-standard symbols...");
+    Status(StatusText(ImportStatus::ReplacingNonStandard));
     core::ReplaceAll(text, "\xA0", " ");
     core::ReplaceAll(text, "&#160;", " ");
     core::ReplaceAll(text, "&nbsp;", " ");

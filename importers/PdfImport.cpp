@@ -69,7 +69,7 @@ void RestoreLineEnds(std::string& text) {
     CutHead(text);
     const size_t caret = text.find('^');
     if (caret != std::string::npos) text.erase(caret, 1);
-    core::ShowStatusBusy("...extracting text...restoring line ends...");
+    core::ShowStatusBusy(StatusText(ImportStatus::PdfLineEnds));
     textlib::NormalizeLineBreaks(text, false);
     core::ReplaceAll(text, std::string(1, PdfKeptClose) + CrLf, std::string(1, LineEndKept));
     core::ReplaceAll(text, CrLf, " ");
@@ -278,7 +278,7 @@ std::string ConvertWithTool(core::BookSession& book, const std::string& inputPat
                             const std::string& tool, std::string& stopped) {
     PrepareBookFolder(book);
     const bool utf8 = textlib::GetLanguageCharsetName() != "windows-1252";
-    core::ShowStatusBusy("...converting pdf to html0...");
+    core::ShowStatusBusy(StatusText(ImportStatus::PdfConverting));
     const std::string& work = core::Globals().TmpOutFolder;
     RemakeFolder(work);
     core::FileOperation(core::FaCopyFiles, inputPath, core::JoinPath(work, "tmp.pdf"));
@@ -358,8 +358,8 @@ void RemovePageHeadLines(std::string& text, const PdfPageHeads& heads, int32_t p
             ++page;
             position = 1;
             anchorDropped = false;
-            core::ShowStatusBusy("...converting pdf to html0: removing pdf page headers... page " +
-                                 std::to_string(page) + " of " + std::to_string(pageCount));
+            core::ShowStatusBusy(StatusText(ImportStatus::PdfPageHeaders, std::to_string(page),
+                                            std::to_string(pageCount)));
             continue;
         }
         bool head = false;
@@ -396,7 +396,7 @@ void RemovePageMarks(std::string& text) {
 
 std::string PdfToolHtmlToText(std::string html, bool utf8) {
     if (utf8) {
-        core::ShowStatusBusy("...converting pdf to html0: decoding from UTF-8...");
+        core::ShowStatusBusy(StatusText(ImportStatus::PdfDecoding));
         textlib::Utf8ToCodePage(html, textlib::GetLanguageCodePage());
     }
     int32_t pages = 0;

@@ -124,7 +124,7 @@ std::string ChooseRoute(core::BookSession& book, const std::string& mainPage,
 
 std::string ConvertRb(core::BookSession& book, const std::string& inputPath, bool& failed) {
     PrepareBookFolder(book);
-    core::ShowStatusBusy("...converting rb to html0...disintegrating rb-file...");
+    core::ShowStatusBusy(StatusText(ImportStatus::RbConverting));
     const std::string mainPage = bookdoc::UnpackRbFile(inputPath, book.BookFolder, true);
     bool ok = false;
     std::string result;

@@ -43,7 +43,7 @@ std::string ConvertUnpacked(core::BookSession& book, const std::string& inputPat
                             const std::string& tool, std::string& stopped) {
     const std::string& bookFolder = book.BookFolder;
     PrepareBookFolder(book);
-    core::ShowStatusBusy("...converting tcr to html0...unpacking tcr-file...");
+    core::ShowStatusBusy(StatusText(ImportStatus::TcrConverting));
     const std::string text = UnpackedText(inputPath, tool, bookFolder, stopped);
     if (text.empty()) return "";
     TxtImportRequest request;

@@ -8,6 +8,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "importers/ImportersHelpers.h"
+#include "importers/ImportersMessages.h"
 #include "importers/LineEnds.h"
 #include "importers/TxtBookParts.h"
 #include "importers/TxtFinishing.h"
@@ -183,8 +184,8 @@ bool SearchLoop(Search& s) {
 
 bool SearchTxtTitles(const TxtImportRequest& request, const TxtPreparation& prep,
                      int32_t& linesRead) {
-    core::ShowStatusBusy(request.PdfText ? "...txt to html...looking for titles..."
-                                         : "...txt to html0...looking for titles...");
+    core::ShowStatusBusy(request.PdfText ? StatusText(ImportStatus::PdfTextTitles)
+                                         : StatusText(ImportStatus::TxtTitles));
     textlib::TxtInputFile in;
     in.Open(prep.FirstWorkFile);
     FindBookParts(in.Content());

@@ -12,6 +12,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "importers/ImportersHelpers.h"
+#include "importers/ImportersMessages.h"
 #include "importers/LineEnds.h"
 #include "importers/TxtImport.h"
 #include "textlib/TextLibState.h"
@@ -116,8 +117,8 @@ void TidyTxtBookBreaks(std::string& html, bool pdfText) {
 }
 
 void FinishTxtBook(std::string& html, const TxtFinishOptions& options) {
-    core::ShowStatusBusy(options.PdfText ? "...txt to html...cleaning book..."
-                                         : "...txt to html0...cleaning book...");
+    core::ShowStatusBusy(options.PdfText ? StatusText(ImportStatus::PdfTextCleaning)
+                                         : StatusText(ImportStatus::TxtCleaning));
     if (options.MarkedText) bookdoc::RestoreMarkupBrackets(html);
     // The lines of verse kept their lines; the book holds no mark of it.
     std::erase(html, textlib::VerseLineMark);

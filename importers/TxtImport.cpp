@@ -20,6 +20,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "importers/ImportersHelpers.h"
+#include "importers/ImportersMessages.h"
 #include "importers/LineEnds.h"
 #include "importers/TxtBlankLines.h"
 #include "importers/TxtLineRoutines.h"
@@ -249,7 +250,8 @@ bool IsBadSymbol(unsigned char c, bool marked, bool pdf) {
 
 // Step 9.
 void RemoveBadSymbols(Run& run) {
-    run.Status("...removing bad symbols...", "...removing bad symbols...");
+    run.Status(StatusText(ImportStatus::RemovingBadSymbols),
+               StatusText(ImportStatus::RemovingBadSymbols));
     std::string& t = run.text;
     size_t w = 0;
     for (char c : t)
@@ -289,7 +291,7 @@ void JoinBrokenTags(Run& run) {
     std::string& t = run.text;
     const bool angles = t.find('<') != std::string::npos;
     if (!angles && t.find(bookdoc::LinkOpenMark) == std::string::npos) return;
-    core::ShowStatusBusy("...checking tags...");
+    core::ShowStatusBusy(StatusText(ImportStatus::CheckingTags));
     t = angles ? JoinBrokenTags(t, '<', '>')
                : JoinBrokenTags(t, bookdoc::LinkOpenMark, bookdoc::LinkCloseMark);
 }
@@ -307,7 +309,8 @@ bool KeepVerseLines(Run& run) {
 }
 
 void ReduceBlankLines(Run& run) {
-    run.Status("...replacing non-standard symbols...", "...replacing non-standard symbols...");
+    run.Status(StatusText(ImportStatus::ReplacingNonStandard),
+               StatusText(ImportStatus::ReplacingNonStandard));
     std::string& t = run.text;
     const int32_t pairs = core::CountSubstring(t, BlankLine, true);
     if (run.Pdf()) {
@@ -541,7 +544,7 @@ bool PrintedStartsMarkParagraphs(const std::string& text) {
 
 // Every line loses its leading blanks, through the second work file.
 void RemoveLeadingSpaces(Run& run) {
-    core::ShowStatusBusy("...removing leading spaces...");
+    core::ShowStatusBusy(StatusText(ImportStatus::RemovingLeadingSpaces));
     core::WriteWholeFile(run.prep.SecondWorkFile, run.text);
     textlib::TxtInputFile in;
     in.Open(run.prep.SecondWorkFile);
@@ -558,7 +561,8 @@ void RemoveLeadingSpaces(Run& run) {
 
 // Step 15: the structure analysis.
 void AnalyseStructure(Run& run) {
-    run.Status("...analyzing text structure...", "...analysing text structure...");
+    run.Status(StatusText(ImportStatus::AnalyzingTextStructure),
+               StatusText(ImportStatus::AnalysingTextStructure));
     TxtPreparation& prep = run.prep;
     prep.Mode = ModeAdvanced;
     const LineFigures f = MeasureLines(run);
@@ -609,7 +613,8 @@ void ChooseMode(Run& run) {
 // Step 16: the last clean-up and the end lines; the first work file is
 // written for the line phases.
 void FinishText(Run& run) {
-    run.Status("...converting txt to html0...", "...converting txt to html...");
+    run.Status(StatusText(ImportStatus::TxtConverting),
+               StatusText(ImportStatus::PdfTextConverting));
     const std::string& mode = run.prep.Mode;
     PlainTextImport().ParagraphMode = mode == ModeSpaces ? "simple" : mode;
     std::string& t = run.text;
@@ -683,7 +688,8 @@ TxtPreparation PrepareTxtImport(const TxtImportRequest& request) {
     TxtPreparation prep;
     Run run{request, prep, {}, {}, 0};
     StartRun(run);
-    run.Status("...converting txt to html0...", "...converting txt to html...");
+    run.Status(StatusText(ImportStatus::TxtConverting),
+               StatusText(ImportStatus::PdfTextConverting));
     run.text = core::ReadWholeFile(request.SourcePath);
     core::WriteWholeFile(prep.FirstWorkFile, run.text);
     if (TakeMarkupRoute(run)) {
@@ -692,7 +698,8 @@ TxtPreparation PrepareTxtImport(const TxtImportRequest& request) {
     }
     PlainRoute(run);
     if (!run.Pdf()) {
-        run.Status("...converting txt to html0...", "...converting txt to html...");
+        run.Status(StatusText(ImportStatus::TxtConverting),
+                   StatusText(ImportStatus::PdfTextConverting));
         CutHeads(run);
         if (!request.RawText) HandleTags(run.text);
     }
@@ -710,7 +717,8 @@ TxtPreparation PrepareMarkedTxtImport(std::string& text, const TxtImportRequest&
     StartRun(run);
     bookdoc::CleanUpRules()->ApplyCleanUpFile(core::Settings().CleanerInBeforeFile, run.text, -1,
                                               true, "");
-    run.Status("...converting txt to html0...", "...converting txt to html...");
+    run.Status(StatusText(ImportStatus::TxtConverting),
+               StatusText(ImportStatus::PdfTextConverting));
     RemoveBadSymbols(run);
     JoinBrokenTags(run);
     core::ReplaceAll(run.text, "\r\n \r\n", BlankLine);

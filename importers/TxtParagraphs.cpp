@@ -9,6 +9,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "importers/ImportersHelpers.h"
+#include "importers/ImportersMessages.h"
 #include "importers/TxtImport.h"
 #include "platform/winapi/LargeMemory.h"
 #include "textlib/BookLanguage.h"
@@ -302,8 +303,8 @@ TxtJoin DecideTxtJoin(const std::string& mode, const std::string& current, std::
 
 bool FormatTxtParagraphs(textlib::TxtInputFile& in, Html0LineWriter& out,
                          const TxtParagraphRequest& request) {
-    core::ShowStatusBusy(request.PdfText ? "...txt to html...formatting paragraphs..."
-                                         : "...txt to html0...formatting paragraphs...");
+    core::ShowStatusBusy(request.PdfText ? StatusText(ImportStatus::PdfTextParagraphs)
+                                         : StatusText(ImportStatus::TxtParagraphs));
     // With no line read by the title search the step is 100 per line, so that
     // the guard still means "lines read again and again".
     Phase p{in, out, request, 0,

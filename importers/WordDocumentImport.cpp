@@ -112,7 +112,7 @@ constexpr double KeptWordsShare = 0.9;
 
 // The page's text through the plain-text engine: no suite, every word.
 std::string ReformatPage(core::BookSession& book, const std::string& inputPath) {
-    core::ShowStatusBusy("...extracting text...");
+    core::ShowStatusBusy(StatusText(ImportStatus::ExtractingText));
     core::DeleteFiles(BookFileNamedAs(book, inputPath, ".html0"));
     TxtImportRequest request;
     request.SourcePath = inputPath;

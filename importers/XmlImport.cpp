@@ -17,6 +17,7 @@
 #include "importers/Fb2Import.h"
 #include "importers/Fb2Vocabulary.h"
 #include "importers/ImportersHelpers.h"
+#include "importers/ImportersMessages.h"
 #include "importers/LineEnds.h"
 #include "importers/TxtFinishing.h"
 #include "textlib/CharsetDetection.h"
@@ -67,7 +68,7 @@ void ReplacePattern(std::string& text, const std::string& pattern, const std::st
 }
 
 void PlainSymbols(std::string& text) {
-    core::ShowStatusBusy("...replacing non-standard symbols...");
+    core::ShowStatusBusy(StatusText(ImportStatus::ReplacingNonStandard));
     const std::pair<const char*, const char*> pairs[] = {
         {"\xA0", " "},    {"\x96", "-"}, {"\x97", "-"}, {"\xAD", ""},
         {"&#8212;", "-"}, {"--", "-"},   {"==", "-"},   {"\t", " "}};
@@ -75,7 +76,7 @@ void PlainSymbols(std::string& text) {
 }
 
 void Headings(std::string& text) {
-    core::ShowStatusBusy("...looking for chapters...");
+    core::ShowStatusBusy(StatusText(ImportStatus::LookingForChapters));
     ReplacePattern(text, "<CHAPTER [^\"]*", CentreOpen);
     ReplacePattern(text, "<section [^\"]*", CentreOpen);
     ReplacePattern(text, "\" *>", "</B></DIV>");
@@ -85,10 +86,10 @@ void Headings(std::string& text) {
 }
 
 void Paragraphs(std::string& text) {
-    core::ShowStatusBusy("...looking for dialogs...");
+    core::ShowStatusBusy(StatusText(ImportStatus::LookingForDialogs));
     ReplacePattern(text, "<PARAGRAPH> *- *", ParagraphOpen + "-&nbsp;");
     ReplacePattern(text, "<P> *- *", ParagraphOpen + "-&nbsp;");
-    core::ShowStatusBusy("...looking for paragraphs...");
+    core::ShowStatusBusy(StatusText(ImportStatus::LookingForParagraphs));
     ReplaceTagsNoCase(text, {{"<PARAGRAPH>", ParagraphOpen},
                              {"<P>", ParagraphOpen},
                              {"</PARAGRAPH>", DivClose},
@@ -115,7 +116,8 @@ std::string Bookmarked(const std::string& element) {
     std::string name = core::TrimBlanks(textlib::ReplaceTags(element, ""));
     if (name.empty()) name = "no name";
     ++state.BookmarkCounter;
-    core::ShowStatusBusy("...making bookmarks..." + std::to_string(state.BookmarkCounter));
+    core::ShowStatusBusy(StatusText(ImportStatus::MakingBookmarks) +
+                         std::to_string(state.BookmarkCounter));
     const std::string anchor = AnchorOf(name, state.BookmarkCounter);
     std::string marked = element;
     marked.replace(0, CentreOpen.size(), CentreOpen + "<A name=" + anchor + ">");
@@ -228,7 +230,7 @@ std::string ConvertXmlBodyToHtml0(std::string& text) {
 std::string ConvertXmlToHtml0(core::BookSession& book, const std::string& inputPath) {
     const std::string outputPath = core::JoinPath(
         book.BookFolder, core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
-    core::ShowStatusBusy("...converting xml to html...");
+    core::ShowStatusBusy(StatusText(ImportStatus::XmlConverting));
     std::string text = core::ReadWholeFile(inputPath);
     if (size_t binary = core::FindNoCaseAscii(text, "<binary");
         binary != std::string::npos && binary > 0)

@@ -4,6 +4,7 @@
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "kyr/ImageResources.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrState.h"
 #include "kyr/KyrStrings.h"
 
@@ -21,7 +22,7 @@ std::vector<std::string> GetBinaryTags(const std::string& binaryPart,
     if (binaryPart.empty()) return tags;
     size_t from = 0;
     for (int step = 0; step < MostListedBinaries; ++step) {
-        if (progress) progress(std::to_string(tags.size() + 1) + "...extracting images...");
+        if (progress) progress(std::to_string(tags.size() + 1) + Say(KyrText::ExtractingImages));
         const size_t start = binaryPart.find("<binary", from);
         const size_t close = start == std::string::npos ? start : binaryPart.find('>', start);
         if (close == std::string::npos) break;

@@ -12,6 +12,7 @@
 #include "kyr/BookText.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/EditorPages.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrSettings.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
@@ -64,7 +65,7 @@ bool ShowBookText(html::Browser& browser, EditorWindow& window, std::string text
                   const EncodingRecord* read) {
     KyrState& k = Kyr();
     browser.GetDocument()->SetDesignMode("Off");
-    window.SetMessage("...converting xml to html...wait, please...");
+    window.SetMessage(Say(KyrText::ConvertingXmlWait));
     core::MakeDirWithParents(k.TempFolder);
     // The file the editor does not show; taken only once the conversion has
     // worked, so that a failed load leaves the save reading the shown view.
@@ -75,12 +76,12 @@ bool ShowBookText(html::Browser& browser, EditorWindow& window, std::string text
     if (!ConvertFb2XmlToHtml(text, false, read) || !core::WriteWholeFile(viewFile, text)) {
         k.BinaryPart = binaryPart;
         k.Encoding = encoding;
-        LoadFailed(window, "cannot load file: parse error");
+        LoadFailed(window, Say(KyrText::ParseErrorNotLoaded));
         return false;
     }
     k.CurrentViewFile = viewFile;
     k.SavedBookKey = BookTextKey(text);
-    window.SetMessage("...loading file...wait, please...");
+    window.SetMessage(Say(KyrText::LoadingFileWait));
     if (startUp) KyrWindows()->ShowMainWindow();
     k.LoadPending = true;
     // The book as the editor holds it is the unchanged one: a book that is
@@ -97,7 +98,7 @@ bool LoadFb2File(html::Browser& browser, EditorWindow& window, const std::string
     KyrState& k = Kyr();
     if (startUp) DeleteTemporaryFiles(true);
     if (!core::FileExists(path)) {
-        LoadFailed(window, "file not found");
+        LoadFailed(window, Say(KyrText::FileNotFound));
         return false;
     }
     bool ended = false;
@@ -401,11 +402,10 @@ void ReportSave(EditorWindow& window, const std::string& path, bool quiet, bool 
     if (quiet) {
         window.SetMessage("");
     } else if (treeSkipped) {
-        window.SetMessage("Namespace error: tree on save skipped. File saved as: " +
-                          ShownInWindow(path));
+        window.SetMessage(Say(KyrText::TreeOnSaveSkipped, ShownInWindow(path)));
         PlaySoundFile("NameSpaceErrorOnSave.wav", false);
     } else {
-        window.SetMessage("file saved as: " + ShownInWindow(path));
+        window.SetMessage(Say(KyrText::FileSavedAs, ShownInWindow(path)));
         if (!noSound) PlaySoundFile("FileSaved.wav", false);
     }
 }
@@ -415,10 +415,10 @@ void ReportSave(EditorWindow& window, const std::string& path, bool quiet, bool 
 bool SaveFb2File(html::Browser& browser, EditorWindow& window, const std::string& path, bool quiet,
                  bool noSound) {
     if (IsEditorEmpty(*browser.GetDocument())) {
-        core::MsgInfo("empty book - nothing to save");
+        core::MsgInfo(Say(KyrText::EmptyBookNothingToSave));
         return false;
     }
-    window.SetMessage("...saving Vuvider Book file...wait, please");
+    window.SetMessage(Say(KyrText::SavingBookWait));
     const SaveRequest req = PrepareSave();
     WriteViewBack(browser);
     std::string page = core::ReadWholeFile(Kyr().CurrentViewFile);
@@ -427,7 +427,7 @@ bool SaveFb2File(html::Browser& browser, EditorWindow& window, const std::string
     // A too short result or a failed write keeps the old file.
     if (text.size() <= ShortestSavedBook || !core::WriteWholeFile(path, text)) {
         if (!quiet) {
-            window.SetMessage("cannot save file: " + ShownInWindow(path));
+            window.SetMessage(Say(KyrText::CannotSaveFile, ShownInWindow(path)));
             PlaySoundFile("ParseError.wav", true);
         }
         return false;
@@ -462,7 +462,7 @@ bool RestyleBookView(html::Browser& browser, EditorWindow& window) {
 
 void SaveAndReloadFb2File(html::Browser& browser, EditorWindow& window) {
     if (IsEditorEmpty(*browser.GetDocument())) {
-        core::MsgInfo("empty book - nothing to save");
+        core::MsgInfo(Say(KyrText::EmptyBookNothingToSave));
         return;
     }
     const std::string file = Kyr().CurrentFile;

@@ -2,6 +2,7 @@
 
 #include "core/MsgBox.h"
 #include "core/StringHelpers.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
 #include "kyr/KyrStrings.h"
@@ -17,12 +18,12 @@ inline constexpr const char* TailTemplate = "<date></date><id></id><version>1.0<
 
 void ReportBadBinaryPart(bool preview) {
     if (preview)
-        KyrWindows()->ShowBlankPage("Cannot open file: bad binary part", "", "ParseError.wav",
+        KyrWindows()->ShowBlankPage(Say(KyrText::CannotOpenBadBinaryCaption), "", "ParseError.wav",
                                     false, true);
     else
-        KyrWindows()->ShowBlankPage("Kyr", "cannot open file: bad binary part", "ParseError.wav",
+        KyrWindows()->ShowBlankPage("Kyr", Say(KyrText::CannotOpenBadBinary), "ParseError.wav",
                                     false, false);
-    core::MsgInfo("Cannot load file: bad binary part", "Kyr");
+    core::MsgInfo(Say(KyrText::CannotLoadBadBinary), "Kyr");
 }
 
 // What followed the resources: normally the root's own end tag, which the

@@ -10,6 +10,7 @@
 #include "core/StringHelpers.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/EditorKeys.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
 #include "kyr/KyrStrings.h"
@@ -69,7 +70,7 @@ void ApplyRule(std::string& m, CleanUpRule rule, EditorWindow* window) {
     std::string& t = rule.Replace;
     const bool namesMarkup = f.find_first_of("<>") != std::string::npos;
     if (rule.RegExp) {
-        Status(window, "user clean-up: RegExp " + f + " -> " + t);
+        Status(window, Say(KyrText::UserCleanUpRegExp, f, t));
         cleaner::DecodeUniCodes(t);
         ConvertRuleBrackets(f, t, true);
         ReplaceWhere(m, namesMarkup, [&](const std::string& piece) {
@@ -77,7 +78,7 @@ void ApplyRule(std::string& m, CleanUpRule rule, EditorWindow* window) {
         });
         return;
     }
-    Status(window, "user clean-up: replacing " + f + " -> " + t);
+    Status(window, Say(KyrText::UserCleanUpReplacing, f, t));
     cleaner::DecodeUniCodes(f);
     cleaner::DecodeUniCodes(t);
     ConvertRuleBrackets(f, t, false);
@@ -151,7 +152,7 @@ std::string ApplyRulesToMarkup(std::string m, const CleanUpRuleRows& rows, Edito
     core::ReplaceAll(m, "&gt;", std::string(1, GtMark));
     StripViewPainting(m);
     for (int i = 0; i < rows.RowCount(); ++i) {
-        Status(window, "...user-defined book clean up..." + std::to_string(i + 1));
+        Status(window, Say(KyrText::UserCleanUpRow, std::to_string(i + 1)));
         const CleanUpRule rule = rows.Row(i);
         if (rule.Enabled && !rule.Find.empty()) ApplyRule(m, rule, window);
     }
@@ -166,14 +167,14 @@ bool CleanUpBookFragment(html::Document& view, const CleanUpRuleRows& rows,
     html::TextRange r = ScopeRange(view, scope);
     const int32_t s = NodeHoldingRange(r, false), e = NodeHoldingRange(r, true);
     if (s < 1 || e < 1) {
-        window.SetMessage("user-defined replacements failed");
+        window.SetMessage(Say(KyrText::ReplacementsFailed));
         PlaySoundFile("ParseError.wav", true);
         return false;
     }
     std::string m = ApplyRulesToMarkup(NodesMarkup(view, r, s, e), rows, &window);
     RepaintSelectedNodes(view, true, m);
     ReplaceSelectedNodes(view, s, e, m);
-    window.SetMessage("user-defined replacements done");
+    window.SetMessage(Say(KyrText::ReplacementsDone));
     PlaySoundFile("NoParseError.wav", false);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "core/StringHelpers.h"
 #include "kyr/BookFile.h"
 #include "kyr/CaretNodes.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
 #include "textlib/CodePageConversions.h"
@@ -107,14 +108,14 @@ bool IsNavigationRejected(EditorWindow& window, const std::string& url) {
                           startsWith("http:///");
     if (!rejected) return false;
     ReportStatus(window, "", "", "");
-    window.SetMessage("file loading error: not allowed file extension");
+    window.SetMessage(Say(KyrText::NotAllowedExtension));
     PlaySoundFile("FileLoadError.wav", true);
     return true;
 }
 
 std::string GetFb2TextFromView(html::Browser& browser, EditorWindow& window,
                                bool toSystemCodePage) {
-    window.SetMessage("...getting Vuvider Book text...wait, please");
+    window.SetMessage(Say(KyrText::GettingBookTextWait));
     WriteViewBack(browser);
     std::string text = core::ReadWholeFile(Kyr().CurrentViewFile);
     if (toSystemCodePage) textlib::Utf8ToCodePage(text, 1251);
@@ -166,7 +167,7 @@ void ShowStatusInEditor(const std::string& text) {
 void OpenBookInReader(html::Browser& browser, EditorWindow& window,
                       const std::function<void(const std::string& path)>& openWithShell) {
     if (IsEditorEmpty(*browser.GetDocument())) {
-        core::MsgInfo("empty book - nothing to read");
+        core::MsgInfo(Say(KyrText::EmptyBookNothingToRead));
         return;
     }
     const KyrState& k = Kyr();

@@ -10,6 +10,7 @@
 #include "core/StringHelpers.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/EditorKeys.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
 #include "kyr/KyrStrings.h"
@@ -35,7 +36,7 @@ std::string DecodeData(std::string data) {
 }
 
 void CannotFind() {
-    core::MsgInfo("cannot find image resource");
+    core::MsgInfo(Say(KyrText::CannotFindImage));
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ void ExtractAllImages(EditorWindow& window) {
     int counter = 0;
     size_t from = 0;
     for (int visited = 0; visited < MostBinaryElements; ++visited) {
-        window.SetMessage("...extracting images..." + std::to_string(counter + 1));
+        window.SetMessage(Say(KyrText::ExtractingImages) + std::to_string(counter + 1));
         const size_t start = part.find("<binary", from);
         const size_t close = start == std::string::npos ? start : part.find('>', start);
         if (close == std::string::npos) break;
@@ -92,18 +93,18 @@ void ExtractAllImages(EditorWindow& window) {
         from = end;
     }
     if (counter > 0) {
-        window.SetMessage("images extracted: " + std::to_string(counter) + "; saved to: " +
-                          core::Utf8Text(core::ShownPath(k.ExtractedImagesFolder)));
+        window.SetMessage(Say(KyrText::ImagesExtracted, std::to_string(counter),
+                              core::Utf8Text(core::ShownPath(k.ExtractedImagesFolder))));
         PlaySoundFile("FileSaved.wav", false);
     } else {
         PlaySoundFile("ParseError.wav", true);
-        window.SetMessage("no images extracted");
+        window.SetMessage(Say(KyrText::NoImagesExtracted));
     }
 }
 
 void DeleteExtractedImages(EditorWindow& window) {
     core::FileOperation(core::FaDeleteFolderTree, Kyr().ExtractedImagesFolder);
-    window.SetMessage("extracted images have been deleted");
+    window.SetMessage(Say(KyrText::ExtractedImagesDeleted));
     PlaySoundFile("FileSaved.wav", false);
 }
 
@@ -153,7 +154,7 @@ void AddImageResource(const std::function<std::string(const ImageDialogRequest&)
     KyrState& k = Kyr();
     const std::string target = core::TrimBlanks(k.Editor.CaretLinkTarget);
     if (target.empty()) {
-        core::MsgInfo("cannot add image resource: href not specified");
+        core::MsgInfo(Say(KyrText::CannotAddImageNoHref));
         return;
     }
     const ImageDialogRequest request{k.Settings.LastImageFolder, "Add New Image Resource",
@@ -163,12 +164,11 @@ void AddImageResource(const std::function<std::string(const ImageDialogRequest&)
     k.Settings.LastImageFolder = core::FileOperation(core::FaFolderPart, path);
     const std::string ext = ExtensionOf(path);
     if (ext != "png" && ext != "jpg") {
-        core::MsgInfo("cannot add image resource");
+        core::MsgInfo(Say(KyrText::CannotAddImage));
         return;
     }
     if (k.Editor.CaretLinkTarget.find(ext) == std::string::npos) {
-        core::MsgInfo(std::string("cannot add image resource") + CrLf +
-                      "image file extension does not correspond to href");
+        core::MsgInfo(Say(KyrText::ImageExtensionDiffers));
         return;
     }
     const std::string type = ext == "png" ? "image/png" : "image/jpeg";

@@ -6,6 +6,7 @@
 #include "core/ScreenMeasures.h"
 #include "core/SettingsRecord.h"
 #include "core/StringHelpers.h"
+#include "kyr/KyrMessages.h"
 
 namespace kyr {
 namespace {
@@ -128,9 +129,7 @@ void SetListsAndSignatures(KyrState& k) {
 }
 
 void ReportUnreadableSettings() {
-    core::MsgInfo(
-        std::string("error reading Kyrcheck.ini file") + CrLf + "The default settings will be used",
-        "Kyr");
+    core::MsgInfo(Say(KyrText::SettingsUnreadable), "Kyr");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/ServiceSlot.h"
 #include "core/StringHelpers.h"
 #include "kyr/BookEncoding.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrSettings.h"
 #include "kyr/Validation.h"
 
@@ -39,10 +40,10 @@ bool IsSchemaMode() {
 
 // What is wrong with the book and on which line of its file.
 std::string Verdict(const xml::ParseError& error, const std::string& rootNote) {
-    std::string verdict = std::string("Error against ") +
-                          (IsSchemaMode() ? "schema" : "namespace") + ". " +
-                          CleanValidationReason(error.Reason);
-    if (error.Line > 0) verdict += " (line " + std::to_string(error.Line) + ")";
+    std::string verdict =
+        Say(IsSchemaMode() ? KyrText::ErrorAgainstSchema : KyrText::ErrorAgainstNamespace,
+            CleanValidationReason(error.Reason));
+    if (error.Line > 0) verdict += Msg(KyrMsg::ErrorLine, std::to_string(error.Line));
     return WithRootNote(verdict, rootNote);
 }
 
@@ -144,9 +145,7 @@ bool CheckFb2FileBeforeLoad(const std::string& path, bool interactive, bool endO
                             bool& ended) {
     ended = false;
     if (interactive && !core::FileExists(path)) {
-        CriticalBox(std::string("file loading error: file not found") + CrLf +
-                        core::Utf8Text(core::ShownPath(path)),
-                    path);
+        CriticalBox(Say(KyrText::FileNotFoundLoading, core::Utf8Text(core::ShownPath(path))), path);
         if (endOnError) return !(ended = true);
     }
     const size_t dot = path.rfind('.');
@@ -154,10 +153,10 @@ bool CheckFb2FileBeforeLoad(const std::string& path, bool interactive, bool endO
         core::LowerAnsi(dot == std::string::npos ? path : path.substr(dot + 1));
     if (extension.rfind("fb", 0) == 0) return true;
     if (!interactive) {
-        KyrWindows()->ShowStatus("file loading error: not allowed file extension");
+        KyrWindows()->ShowStatus(Say(KyrText::NotAllowedExtension));
         PlaySoundFile("FileLoadError.wav", true);
     } else {
-        CriticalBox("file loading error: not allowed file extension", path);
+        CriticalBox(Say(KyrText::NotAllowedExtension), path);
         ended = endOnError;
     }
     return false;
@@ -167,10 +166,10 @@ RunOutcome LoadFileFromCommandLine(const std::string& path, bool quiet) {
     if (!quiet) KyrWindows()->ShowMainWindow();
     if (!core::FileExists(path)) {
         if (quiet) {
-            CriticalBox("file not found", path);
+            CriticalBox(Say(KyrText::FileNotFound), path);
             return RunOutcome::Ended;
         }
-        KyrWindows()->ShowStatus("file not found");
+        KyrWindows()->ShowStatus(Say(KyrText::FileNotFound));
         PlaySoundFile("FileLoadError.wav", false);
         return RunOutcome::Running;
     }
@@ -184,10 +183,10 @@ RunOutcome LoadFileFromCommandLine(const std::string& path, bool quiet) {
 
 bool ValidateFileFromCommandLine(const std::string& path) {
     if (!core::FileExists(path)) {
-        CriticalBox("file not found", path);
+        CriticalBox(Say(KyrText::FileNotFound), path);
         return false;
     }
-    KyrWindows()->ShowActionReport("...validating file...wait, please...", "", false, true);
+    KyrWindows()->ShowActionReport(Say(KyrText::ValidatingWait), "", false, true);
     bool ended = false;
     CheckFb2FileBeforeLoad(path, true, true, ended);
     if (ended) {
@@ -200,13 +199,13 @@ bool ValidateFileFromCommandLine(const std::string& path) {
         // The verdict, whatever the fault, in the box the user closes; then
         // the book goes to the editor, where the fault is shown in place.
         PlaySoundFile("bul'.wav", false);
-        std::string report = "validation failed";
+        std::string report = Say(KyrText::ValidationFailed);
         report += CrLf;
         report += Verdict(error, note);
         report += CrLf;
         report += FileNameOf(path);
         ShowReport(report, true);
-        ShowReport("...loading file to Kyr...wait, please...", false);
+        ShowReport(Say(KyrText::LoadingToKyrWait), false);
         KyrWindows()->ShowMainWindow();
         KyrWindows()->LoadFb2File(path, true);
         return true;
@@ -214,7 +213,7 @@ bool ValidateFileFromCommandLine(const std::string& path) {
     PlaySoundFile("NoParseError.wav", false);
     if (Kyr().Settings.CommandLineInfo == 1) {
         const std::string report = WithRootNote(
-            IsSchemaMode() ? "No errors (against schema)" : "No errors (against namespace)", note);
+            Say(IsSchemaMode() ? KyrText::NoErrorsSchema : KyrText::NoErrorsNamespace), note);
         ShowReport(report + CrLf + FileNameOf(path), true);
     }
     KyrWindows()->UnloadActionReport();

@@ -10,6 +10,7 @@
 #include "kyr/CaretNodes.h"
 #include "kyr/EditingCommands.h"
 #include "kyr/EditorPages.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
 #include "kyr/MainCommands.h"
@@ -133,11 +134,11 @@ void KyrMainEvents::ReadyStateChange(html::Document& doc) {
     k.Editor.UndoCount = 0;
     EditorWindow* w = k.Editor.Window;
     if (UrlNames(doc.Url(), k.EmptyPageFile)) {
-        if (w) w->SetMessage("ready");
+        if (w) w->SetMessage(Say(KyrText::Ready));
     } else if (!k.CommandLineValidation) {
         // A book view: its reading places start anew.
         RememberReadingPosition(doc, true, true);
-        if (w) w->SetMessage("document complete");
+        if (w) w->SetMessage(Say(KyrText::DocumentComplete));
         PlaySoundFile("DocComplete.wav", true);
     } else {
         RememberReadingPosition(doc, true, true);

@@ -3,6 +3,7 @@
 #include "core/StringHelpers.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/ImageResources.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
 #include "kyr/KyrStrings.h"
@@ -76,12 +77,12 @@ void GoToLinkTarget(html::Document& doc, EditorWindow& window) {
     const std::string sought = IdSearchText(Kyr().Editor.CaretLinkTarget);
     html::TextRange r;
     if (FindInView(doc, sought, r)) {
-        window.SetMessage("found: " + sought);
+        window.SetMessage(Say(KyrText::IdFound, sought));
         r.Select();
         r.ScrollIntoView();
         PlaySoundFile("noParseError.wav", false);
     } else {
-        window.SetMessage("not found: " + sought);
+        window.SetMessage(Say(KyrText::IdNotFound, sought));
         PlaySoundFile("ParseError.wav", true);
     }
     window.SetStatusPanel(1, "");
@@ -98,12 +99,12 @@ void CheckIdIsUnique(html::Document& doc, EditorWindow& window) {
         r.SetEndPoint("EndToEnd", end);
         r.MoveStart("character", 4);
         if (r.FindText(sought)) {
-            window.SetMessage("id already exists: " + sought);
+            window.SetMessage(Say(KyrText::IdExists, sought));
             PlaySoundFile("ParseError.wav", true);
             return;
         }
     }
-    window.SetMessage("id is OK: " + sought);
+    window.SetMessage(Say(KyrText::IdOk, sought));
     PlaySoundFile("NoParseError.wav", false);
 }
 

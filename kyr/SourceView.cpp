@@ -123,18 +123,18 @@ void DropLineEndsBeforeBlanks(std::string& text) {
 }
 
 std::string TreeView(std::string text, const ViewStyle& style, const std::string& declaration) {
-    Status("...converting xml to html: preparing tree view...");
+    Status(Say(KyrText::XmlTreeView));
     ArrangeTagLinesForView(text);
     xml::XmlDomDocument document;
     text = document.LoadXml(text) ? document.XmlForm() : "";
     DropLineEndsBeforeBlanks(text);
-    Status("...converting xml to html: looking for nodes...");
+    Status(Say(KyrText::XmlLookingForNodes));
     const bool indented = LongestTabRun(text) >= 1;
-    Status("...converting xml to html: replacing Vuvider Book tags...");
+    Status(Say(KyrText::XmlReplacingTags));
     text = core::RegExpReplace(text, "<\\?xml version[^>]*>", declaration, false);
     text = core::RegExpReplace(text, "<(!--[^>]*)>", "\x03$1\x04", true);
     EscapeAngles(text);
-    Status("...converting xml to html: shifting nodes...");
+    Status(Say(KyrText::XmlShiftingNodes));
     if (indented) text = IndentLines(text, style.NodeShift);
     return text;
 }
@@ -152,7 +152,7 @@ std::string FlatView(std::string text, const xml::ParseError& error) {
         core::MsgInfo(FlatViewWarning(error), "Kyr");
     }
     std::erase(text, '\t');
-    Status("...converting xml to html: preparing tree view...");
+    Status(Say(KyrText::XmlTreeView));
     ArrangeTagLinesForView(text);
     text = core::RegExpReplace(text, "<(!--[^>]*)>", "\r\x03$1\x04\r", true);
     EscapeAngles(text);
@@ -161,9 +161,9 @@ std::string FlatView(std::string text, const xml::ParseError& error) {
 
 void PaintTags(std::string& text, const ViewStyle& style) {
     if (style.TagHighlighting) {
-        Status("...converting xml to html: painting tags: main color...");
+        Status(Say(KyrText::XmlPaintingTags));
         text = ReplaceText(ReplaceText(text, "&lt;", "<SPAN class=t>&lt;"), "&gt;", "&gt;</SPAN>");
-        Status("...converting xml to html: painting tag attributes...");
+        Status(Say(KyrText::XmlPaintingAttributes));
         PaintTagAttributes(text);
     } else if (style.TagFontWeight == "bold" && style.FontWeight != "bold") {
         text = ReplaceText(ReplaceText(text, "&lt;", "<B>&lt;"), "&gt;", "&gt;</B>");
@@ -180,7 +180,7 @@ void FinishLines(std::string& text) {
     text = ReplaceText(text, "<DIV>", "<DIV id=FirstDiv>", 0, 1);
     text = ReplaceText(ReplaceText(text, "<DIV></DIV>", ""), "<DIV> </DIV>", "");
     if (Kyr().Settings.ShowNbsp == 1) {
-        Status("...converting xml to html: non-broken spaces...");
+        Status(Say(KyrText::XmlNbsp));
         text = ReplaceText(text, Kyr().Utf8NbspBytes, Kyr().MarkerChar);
     }
     CollapseRepeatedString(text, " ", "", true);
@@ -215,7 +215,7 @@ bool ConvertFb2XmlToHtml(std::string& text, bool preview, const EncodingRecord* 
         return false;
     }
     const ViewStyle style = preview ? PreviewViewStyle() : ViewStyleOfSettings(Kyr().Settings);
-    Status("...converting xml to html: checking namespace...");
+    Status(Say(KyrText::XmlCheckingNamespace));
     text = ReplaceText(ReplaceText(text, "&lt;", LeftAngleQuote), "&gt;", RightAngleQuote);
     if (!preview) AddProgramUsedToDescription(text);
     const xml::ParseError error = ViewParseError(text);
@@ -261,7 +261,7 @@ void PaintTagAttributes(std::string& html) {
                              " match=", " value=", " name=", " number="})
         html = ReplaceText(html, std::string(name) + "\"",
                            "<FONT  class=n>" + std::string(name) + "</FONT>\"");
-    Status("...converting xml to html: painting tag attribute values...");
+    Status(Say(KyrText::XmlPaintingValues));
     html = core::RegExpReplace(html, "</FONT>\\x22([^\\x22]*\\x22)",
                                "</FONT><FONT class=v>\"$1</FONT>", false);
     html = ReplaceText(html, " xmlns=\"", "<FONT class=n> xmlns=</FONT>\"");

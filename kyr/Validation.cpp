@@ -242,25 +242,26 @@ void ValidateFb2Document(html::Browser& browser, EditorWindow& window,
                          const std::function<void(const std::string& file)>& showGenreSchema) {
     html::Document& doc = *browser.GetDocument();
     if (IsEditorEmpty(doc)) {
-        core::MsgInfo("empty book - nothing to validate");
+        core::MsgInfo(Say(KyrText::EmptyBookNothingToValidate));
         return;
     }
     const bool schemaMode = core::LowerAnsi(Kyr().Settings.ValidationMode) == "schema";
     window.SetStatusPanel(1, "");
     const std::string text = GetFb2TextFromView(browser, window, true);
     const Outcome outcome = ParseBook(text, schemaMode);
-    const std::string mode = schemaMode ? "schema" : "namespace";
     std::string message;
-    if (!outcome.Message.empty()) {
+    const bool clean = outcome.Message.empty();
+    if (!clean) {
         window.SetStatusPanel(1, "Error pos: " + std::to_string(outcome.Position));
         PutCaretOnError(doc, text, outcome.Position);
-        message = "Error against " + mode + ". " + outcome.Message + LineNote(text, outcome);
+        message = Say(schemaMode ? KyrText::ErrorAgainstSchema : KyrText::ErrorAgainstNamespace,
+                      outcome.Message + LineNote(text, outcome));
         message = WithRootNote(message, outcome.Note);
     } else {
-        message = WithRootNote("No errors (against " + mode + ")", outcome.Note);
+        message = WithRootNote(
+            Say(schemaMode ? KyrText::NoErrorsSchema : KyrText::NoErrorsNamespace), outcome.Note);
     }
     window.SetMessage(message);
-    const bool clean = message.find("No errors") != std::string::npos;
     PlaySoundFile(clean ? "NoParseError.wav" : "ParseError.wav", !clean);
     if (message.find("'genre'") != std::string::npos) {
         SelectGenreValue(doc);

@@ -10,6 +10,7 @@
 #include "leafsprout/CropBoxes.h"
 #include "leafsprout/Definitions.h"
 #include "leafsprout/ImpPackager.h"
+#include "leafsprout/LeafsproutMessages.h"
 #include "leafsprout/LrfPackager.h"
 #include "leafsprout/WindowPorts.h"
 #include "platform/imaging/Imaging.h"
@@ -108,8 +109,8 @@ bool MakePagePicture(IPdfDocument& document, IPageImageOps& ops, int page, const
 void ShowProgress(int page, int last) {
     SetToolsText("BookProg", std::to_string(page - 1));
     if (ToolsWindow())
-        ToolsWindow()->SetStatusText("...making pages..." + std::to_string(page) + " of " +
-                                     std::to_string(last));
+        ToolsWindow()->SetStatusText(
+            Msg(MsgId::MakingPages, std::to_string(page), std::to_string(last)));
 }
 
 // Every page of the range; false at the first page that fails.
@@ -254,7 +255,8 @@ bool MakePageImageBook() {
     if (made)
         Package(kind, bookText);
     else
-        core::MsgInfo(kind == "Kavo Varnel" ? "cannot create lrf-file" : "cannot create imp-file");
+        core::MsgInfo(kind == "Kavo Varnel" ? Msg(MsgId::CannotCreateLrf)
+                                            : Msg(MsgId::CannotCreateImp));
     Leaf().View.TestBookMode = false;
     SetToolsStatus("");
     CleanUp(kind);

@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
+#include "leafsprout/LeafsproutMessages.h"
 #include "leafsprout/LeafsproutState.h"
 #include "leafsprout/WindowPorts.h"
 #include "platform/tools/imppublisher/ImpPublisher.h"
@@ -82,8 +83,8 @@ bool PlaceImpBook(std::string& target) {
     }
     core::FileOperation(core::FaCopyFiles, made, target);
     if (core::FileExists(target) && core::ReadFileStart(target, 1).size() == 1) return true;
-    core::MsgInfo("cannot copy\r\n" + core::Utf8Text(core::ShownPath(made)) + "\r\nto\r\n" +
-                  core::Utf8Text(core::ShownPath(target)));
+    core::MsgInfo(Msg(MsgId::CannotCopy, core::Utf8Text(core::ShownPath(made)),
+                      core::Utf8Text(core::ShownPath(target))));
     return false;
 }
 
@@ -97,7 +98,8 @@ int32_t ImpDeviceCode(const std::string& name) {
 
 std::string ImpProgressText(int32_t position, double htmlLength) {
     const float percent = static_cast<float>(position) * 100 / static_cast<float>(htmlLength);
-    return "...making imp..." + std::to_string(static_cast<int64_t>(std::nearbyint(percent))) + "%";
+    return Msg(MsgId::MakingImp) + std::to_string(static_cast<int64_t>(std::nearbyint(percent))) +
+           "%";
 }
 
 bool BookImg_MakeImpFile() {
@@ -105,7 +107,7 @@ bool BookImg_MakeImpFile() {
         core::MsgInfo(core::AbsentToolMessage(core::AbsentTool::ImpPublisher));
         return false;
     }
-    SetToolsStatus("...making imp...");
+    SetToolsStatus(Msg(MsgId::MakingImp));
     const std::string html = InWork("ImagesHtml.htm");
     const double htmlLength = static_cast<double>(core::ReadWholeFile(html).size());
     const int32_t device = ImpDeviceCode(ToolsText("ReaderListL"));
@@ -115,7 +117,7 @@ bool BookImg_MakeImpFile() {
     Leaf().View.LastBuilderMessage.clear();
     RunPublisher(device, htmlLength);
     if (Leaf().View.LastBuilderMessage != Success) {
-        core::MsgInfo("cannot create imp-file");
+        core::MsgInfo(Msg(MsgId::CannotCreateImp));
         return false;
     }
     std::string target = Leaf().Book.OutputPath;

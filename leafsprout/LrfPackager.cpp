@@ -10,6 +10,7 @@
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "kyr/KyrStrings.h"
+#include "leafsprout/LeafsproutMessages.h"
 #include "leafsprout/LeafsproutState.h"
 #include "leafsprout/WindowPorts.h"
 #include "lrf/MakelrfInfo.h"
@@ -49,8 +50,8 @@ bool PlaceBook(const std::string& target) {
     const std::string made = InWorkFolder(LeafLrfOutput);
     core::FileOperation(core::FaCopyFiles, made, target);
     if (core::FileExists(target)) return true;
-    core::MsgInfo("cannot copy\r\n" + core::Utf8Text(core::ShownPath(made)) + "\r\nto\r\n" +
-                  core::Utf8Text(core::ShownPath(target)));
+    core::MsgInfo(Msg(MsgId::CannotCopy, core::Utf8Text(core::ShownPath(made)),
+                      core::Utf8Text(core::ShownPath(target))));
     return false;
 }
 
@@ -66,7 +67,7 @@ bool BuildAndPlace(const std::string& pageList) {
     if (!core::RunArgumentsAndWait(MakelrfArgumentList(bookId), Leaf().Defs.PageImageFolder))
         core::WriteErrorLog(std::string("cannot start ") + LeafMakelrfProgram);
     if (!core::FileExists(InWorkFolder(LeafLrfOutput))) {
-        core::MsgInfo("cannot create lrf-file");
+        core::MsgInfo(Msg(MsgId::CannotCreateLrf));
         return false;
     }
     const std::string target = Leaf().View.TestBookMode ? TestBookPath() : Leaf().Book.OutputPath;
@@ -75,7 +76,7 @@ bool BuildAndPlace(const std::string& pageList) {
     core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"), false);
     // The title window names a book's place; a test book has none of its own.
     if (Leaf().View.TestBookMode)
-        core::MsgInfo("the file has been saved as\r\n" + core::Utf8Text(core::ShownPath(target)));
+        core::MsgInfo(Msg(MsgId::FileSavedAs, core::Utf8Text(core::ShownPath(target))));
     return true;
 }
 
@@ -126,7 +127,7 @@ int LeafInfoCodePage() {
 }
 
 bool MakeLrfBook(const std::string& pageList) {
-    SetToolsStatus("...making lrf..");
+    SetToolsStatus(Msg(MsgId::MakingLrf));
     const bool made = BuildAndPlace(pageList);
     SetToolsStatus("");
     return made;

@@ -6,6 +6,7 @@
 #include "core/StringHelpers.h"
 #include "leafsprout/BookMaker.h"
 #include "leafsprout/CropBoxes.h"
+#include "leafsprout/LeafsproutMessages.h"
 #include "leafsprout/LeafsproutState.h"
 #include "leafsprout/WindowPorts.h"
 
@@ -72,7 +73,7 @@ std::string PreviewCaption() {
 bool MakePagePreview(int page, PagePreviewResult& result) {
     const BoxChoice choice = ChooseBox(page);
     if (choice.Kind == KindExcluded) {
-        core::MsgInfo("page N" + std::to_string(page) + " is excluded from the output by user");
+        core::MsgInfo(Msg(MsgId::PageExcluded, std::to_string(page)));
         return false;
     }
     IPdfDocument* document = CurrentDocument();

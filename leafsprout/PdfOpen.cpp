@@ -10,6 +10,7 @@
 #include "core/StringHelpers.h"
 #include "leafsprout/CropBoxes.h"
 #include "leafsprout/Definitions.h"
+#include "leafsprout/LeafsproutMessages.h"
 #include "leafsprout/LeafsproutState.h"
 #include "leafsprout/PageDisplay.h"
 #include "leafsprout/PdfDocument.h"
@@ -75,7 +76,7 @@ void MeasurePages(IPdfDocument& document) {
     v.LargestPageWidth = 0;
     v.LargestPageHeight = 0;
     for (int i = 0; i < v.PageCount; ++i) {
-        SetToolsStatus("...checking pages..." + std::to_string(i + 1));
+        SetToolsStatus(Msg(MsgId::CheckingPages) + std::to_string(i + 1));
         float w = 0, h = 0;
         if (!document.PageSize(i, w, h)) continue;
         if (w > v.LargestPageWidth) v.LargestPageWidth = w;
@@ -113,15 +114,15 @@ void FinishOpen() {
 
 void OpenPdf(const std::string& path) {
     if (!core::FileExists(path)) {
-        Report("file not found", path);
+        Report(Msg(MsgId::FileNotFound), path);
     } else if (!HasPdfExtension(path)) {
-        Report("not supported file type", path);
+        Report(Msg(MsgId::NotSupportedType), path);
     } else {
-        SetToolsStatus("...opening pdf...");
+        SetToolsStatus(Msg(MsgId::OpeningPdf));
         std::unique_ptr<IPdfDocument> document = OpenPdfDocument(core::ToFsPath(path));
         if (!document) {
             // The document shown before stays open and usable.
-            Report("cannot open file", path);
+            Report(Msg(MsgId::CannotOpenFile), path);
         } else {
             SetCurrentDocument(std::move(document));
             Leaf().Settings.LastPdfFolder = FolderOf(path);

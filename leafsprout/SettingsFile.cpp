@@ -2,6 +2,7 @@
 
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
+#include "leafsprout/LeafsproutMessages.h"
 
 namespace leafsprout {
 
@@ -54,8 +55,7 @@ class RecordReader {
 };
 
 void ReportUnreadableSettings() {
-    core::MsgInfo(std::string("error reading ") + SettingsFileName + "\r\n" +
-                  "The default settings will be used");
+    core::MsgInfo(Msg(MsgId::SettingsUnreadable, SettingsFileName));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "bookdoc/CoverFrame.h"
+#include "core/BookReplace.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
@@ -100,6 +101,14 @@ MakeResult MakeLrfBook(bool test, LrfExportControls& c, std::string& coverPictur
         result.Outcome = MakeOutcome::NotAvailable;
         return result;
     }
+    // The styles (and books of the same title) share one name: a book made
+    // before stays unless the person says otherwise.
+    request.OutputFile = core::PathToWriteBook(request.OutputFile);
+    if (request.OutputFile.empty()) {
+        result.Outcome = MakeOutcome::Kept;
+        return result;
+    }
+    c.FileSavedB.Text = request.OutputFile;
     RunWriter(result.Style, request);
     coverPicturePath = request.CoverPicturePath;
     return result;

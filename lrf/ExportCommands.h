@@ -19,6 +19,9 @@ struct LrfExportState {
     std::string LrfCoverImageTag;
     // The character-width table of the chosen font (program path).
     std::string LrfWidthTableFile;
+    // The contents box as the person left it for the styles that make
+    // contents: the very simple style shows it unticked while chosen.
+    bool LrfTocChosen = false;
 };
 LrfExportState& LrfExport();
 void ResetLrfExport();
@@ -41,7 +44,8 @@ class ILrfWriters {
 };
 core::PassedIn<ILrfWriters>& LrfWriters();
 
-enum class MakeOutcome { Made, NotAvailable, Busy };
+// Kept: the person kept the book that had the name; nothing was made.
+enum class MakeOutcome { Made, NotAvailable, Busy, Kept };
 struct MakeResult {
     MakeOutcome Outcome = MakeOutcome::Made;
     std::string Style = {};  // the style whose writer was asked for

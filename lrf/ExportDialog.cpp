@@ -156,6 +156,7 @@ void LoadOptionBoxes(LrfExportControls& c) {
     const auto& s = core::Settings();
     c.HyphenateBookB.On = s.LrfHyphenate == 1;
     c.TocB.On = s.LrfToc == 1;
+    LrfExport().LrfTocChosen = c.TocB.On;
     c.TocOpt.Items = LrfTocModes;
     c.TocOpt.Text = Contains(LrfTocModes, s.LrfTocOpt) ? s.LrfTocOpt : "";
     c.PageNumbersB.On = s.LrfPageNumbers == 1;
@@ -215,7 +216,8 @@ void StoreOptionBoxes(LrfExportControls& c) {
     auto& s = core::Settings();
     s.LrfHyphenate = Flag(c.HyphenateBookB);
     s.LrfPageBreaks = Flag(c.PageBreaksB);
-    s.LrfToc = Flag(c.TocB);
+    // The very simple style leaves the choice made for the others.
+    s.LrfToc = c.TocB.Enabled ? Flag(c.TocB) : (LrfExport().LrfTocChosen ? 1 : 0);
     StoreTocMode(c);
     s.LrfPageNumbers = Flag(c.PageNumbersB);
     s.LrfPageFooters = Flag(c.PageFootersB);
@@ -295,6 +297,8 @@ void ApplyBookStyleToControls(LrfExportControls& c) {
     SetEnabled(style != "very simple" && style != "simple", {&c.TocOpt, &c.ImageColorL},
                {&c.PageFootersB, &c.PicturesB, &c.LinksB, &c.StylesB}, {});
     if (style == "advanced") c.ImageColorL.Enabled = c.PicturesB.On;
+    // The very simple book has no contents: its box shows so.
+    c.TocB.On = style != "very simple" && LrfExport().LrfTocChosen;
 }
 
 void BookStyleClicked(LrfExportControls& c) {
@@ -312,8 +316,9 @@ void PageBreaksClicked(LrfExportControls& c) {
 }
 
 void TocClicked(LrfExportControls& c) {
+    if (!c.PageBreaksB.On) c.TocB.On = false;
+    if (c.TocB.Enabled) LrfExport().LrfTocChosen = c.TocB.On;
     if (!c.PageBreaksB.On) {
-        c.TocB.On = false;
         ContentsOptions(c, false);
         return;
     }

@@ -1,5 +1,6 @@
 #include "lrf/LrfMessages.h"
 
+#include "core/MessagePairs.h"
 #include "core/TextTable.h"
 
 namespace lrf {
@@ -88,6 +89,54 @@ constexpr core::TextEntry<WinText> WindowTexts[] = {
 
 const char* WinCaption(WinText id) {
     return core::TextOf(WindowTexts, id);
+}
+
+namespace {
+
+const core::MessagePair<MsgId> MsgIdTable[] = {
+    {MsgId::ExtractingBookText, "...making lrf-file: ...extracting book text...",
+     "...создание lrf-файла: ...извлечение текста книги..."},
+    {MsgId::CreatingLrf, "...creating lrf-file: ...wait please...",
+     "...создание lrf-файла: ...подождите, пожалуйста..."},
+    {MsgId::CreatingLrfLead, " ...creating lrf-file: ...wait please...",
+     " ...создание lrf-файла: ...подождите, пожалуйста..."},
+    {MsgId::PreparingBook, " ...making lrf-file: ...preparing book...",
+     " ...создание lrf-файла: ...подготовка книги..."},
+    {MsgId::TitlesAndParagraphs, "...preparing book: titles and paragraphs...",
+     "...подготовка книги: заголовки и абзацы..."},
+    {MsgId::CorrectingStyles, "...preparing book: correcting styles...",
+     "...подготовка книги: исправление стилей..."},
+    {MsgId::CheckingElements, "...preparing book: checking elements...",
+     "...подготовка книги: проверка элементов..."},
+    {MsgId::FormattingPages, "...formatting pages...%1%", "...оформление страниц...%1%"},
+    {MsgId::CleaningLrs, "...cleaning lrs...", "...чистка lrs..."},
+    {MsgId::GeneralReplacements, "...preparing book: general replacements...",
+     "...подготовка книги: общие замены..."},
+    {MsgId::MakingPicture, "...making picture N%1...", "...создание рисунка N%1..."},
+    {MsgId::PreparingLinks, " %1...preparing bookmarks and links...",
+     " %1...подготовка закладок и ссылок..."},
+    {MsgId::MakingPages, " ...making lrf-pages...", " ...создание страниц lrf..."},
+    {MsgId::PreparingBookText, " ...making lrs-file: ...preparing book text...",
+     " ...создание lrs-файла: ...подготовка текста книги..."},
+    {MsgId::ImageStream, "...creating lrf-file: ...preparing image stream...",
+     "...создание lrf-файла: ...подготовка потока рисунков..."},
+    {MsgId::FileSaveFailed, "file save failed", "файл не записан"},
+    {MsgId::XmlParserFails, "the XML parser does not work: %1", "XML-анализатор не работает: %1"},
+    {MsgId::XmlCheckError, "XML Check Error", "Ошибка проверки XML"},
+    {MsgId::GettingBookText, "...getting Book text...wait, please",
+     "...получение текста книги...подождите, пожалуйста"},
+    {MsgId::BookBeingMade, "A book is being made; wait until it is done.",
+     "Книга создаётся; подождите, пока это закончится."},
+    {MsgId::MakeLrfCaption, " Make lrf-file", " Создание lrf-файла"},
+    {MsgId::StyleNotAvailable,
+     "Making a book in the style \"%1\" is not available in this version.",
+     "Создание книги в стиле \"%1\" в этой версии недоступно."},
+};
+
+}  // namespace
+
+std::string Msg(MsgId id, const std::string& first, const std::string& second) {
+    return core::PairText(MsgIdTable, id, first, second);
 }
 
 }  // namespace lrf

@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the lrf windows: one table, so that a caption is written once
 // and a misspelt name does not compile.
+#include <string>
 
 namespace lrf {
 
@@ -84,5 +85,34 @@ enum class WinText {
 };
 
 const char* WinCaption(WinText id);
+
+// The messages and status texts of the LRF export, in the interface language;
+// "%1" stands for the value a text names.
+enum class MsgId {
+    ExtractingBookText,
+    CreatingLrf,
+    CreatingLrfLead,
+    PreparingBook,
+    TitlesAndParagraphs,
+    CorrectingStyles,
+    CheckingElements,
+    FormattingPages,
+    CleaningLrs,
+    GeneralReplacements,
+    MakingPicture,
+    PreparingLinks,
+    MakingPages,
+    PreparingBookText,
+    ImageStream,
+    FileSaveFailed,
+    XmlParserFails,
+    XmlCheckError,
+    GettingBookText,
+    BookBeingMade,
+    MakeLrfCaption,
+    StyleNotAvailable,
+};
+
+std::string Msg(MsgId id, const std::string& first = "", const std::string& second = "");
 
 }  // namespace lrf

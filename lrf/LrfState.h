@@ -92,7 +92,12 @@ struct LrfState {
     std::string LrsBody;
     int32_t LrsLineNumber = 1;
     bool LrsPageIsFresh = true;
+    // A heading (title or subtitle) opened this page, and no body text has
+    // followed it yet: the titles after it belong to it and stay.
     bool LrsPageOpenedByTitle = false;
+    // A title of this page has its short contents label: a subtitle that
+    // opened the page takes none from the title after it.
+    bool LrsPageTitleLabelled = false;
     // The whole text of the title being written line by line, and whether
     // its contents entry is made: a wrapped title has one whole entry.
     std::string LrsTitleText;

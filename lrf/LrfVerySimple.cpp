@@ -27,6 +27,7 @@
 #include "lrf/ExportCommands.h"
 #include "lrf/InlineTags.h"
 #include "lrf/LayoutMetrics.h"
+#include "lrf/LrfMessages.h"
 #include "lrf/LrfState.h"
 #include "lrf/MakelrfInfo.h"
 #include "lrf/WidthTables.h"
@@ -80,7 +81,7 @@ std::string TrimmedOr(const std::string& text, const char* whenEmpty) {
 }
 
 void WriteBookText(int32_t indentCount, bool testBook) {
-    core::ShowStatusBusy("...making lrf-file: ...extracting book text...", false, true);
+    core::ShowStatusBusy(Msg(MsgId::ExtractingBookText), false, true);
     PrepareLrsLayout();
     LoadWidthTableForStyle("very simple");
     std::string html = core::ReadWholeFile(core::CurrentBookFile());
@@ -181,7 +182,7 @@ void MakeVerySimpleLrf(LrfExportRequest& request) {
     WriteBookText(indent, request.TestBook);
     PutToolAndPictures(request.CoverPicturePath);
     WriteInfo(request);
-    core::ShowStatusBusy("...creating lrf-file: ...wait please...");
+    core::ShowStatusBusy(Msg(MsgId::CreatingLrf));
     const std::string& work = core::Globals().TmpOutFolder;
     const std::string bookId = "fc_" + core::RandomDigitString(13);
     if (!core::RunArgumentsAndWait(MakelrfArguments(work, bookId), work))

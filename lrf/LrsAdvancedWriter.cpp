@@ -18,6 +18,7 @@
 #include "core/StringHelpers.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LayoutMetrics.h"
+#include "lrf/LrfMessages.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsBody.h"
 #include "lrf/LrsBookBuild.h"
@@ -90,7 +91,7 @@ void MakeAdvancedLrfBook(LrfExportRequest& request) {
         EndWithoutBook();
         return;
     }
-    core::ShowStatusBusy(" ...making lrf-file: ...preparing book...", true, true);
+    core::ShowStatusBusy(Msg(MsgId::PreparingBook), true, true);
     MakeOutputFolder(output);
     PrepareLrsWorkFolder();
     const int32_t indentCount = std::clamp(request.ParagraphIndent, 0, 6);

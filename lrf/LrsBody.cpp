@@ -16,6 +16,7 @@
 #include "lrf/BookInformation.h"
 #include "lrf/InlineTags.h"
 #include "lrf/LayoutMetrics.h"
+#include "lrf/LrfMessages.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsBodyHooks.h"
 #include "lrf/LrsBodyText.h"
@@ -134,7 +135,7 @@ void LiftTitleSpans(std::string& book) {
 }
 
 void NormalizeTitlesAndParagraphs(std::string& book) {
-    Status("...preparing book: titles and paragraphs...");
+    Status(Msg(MsgId::TitlesAndParagraphs));
     core::ReplaceTagsNamedIn(book, "H2", "<DIV align=center>", false);
     core::ReplaceAll(book, "</H2>", "</DIV>");
     LiftTitleSpans(book);
@@ -170,7 +171,7 @@ bool KeptTag(std::string_view tag) {
 
 // Neighbouring runs of one style become one run; a blank between them stays.
 void JoinStyleRuns(std::string& book) {
-    Status("...preparing book: correcting styles...");
+    Status(Msg(MsgId::CorrectingStyles));
     for (std::string_view name : {"B", "I", "SUB", "SUP", "U"}) {
         const std::string close = "</" + std::string(name) + ">";
         const std::string open = "<" + std::string(name) + ">";
@@ -180,7 +181,7 @@ void JoinStyleRuns(std::string& book) {
 }
 
 void ReduceToKnownTags(std::string& book) {
-    Status("...preparing book: checking elements...");
+    Status(Msg(MsgId::CheckingElements));
     StripTagsExcept(book, KeptTag);
     DecodeLrsBookText(book, BookServices()->CurrentCodePage());
     if (core::Settings().LrfStyles == 1) JoinStyleRuns(book);
@@ -351,7 +352,7 @@ void BodyWalk::ShowProgress(size_t pos) {
                                      static_cast<double>(std::max<size_t>(book_.size(), 1)));
     if (percent == shownPercent_) return;
     shownPercent_ = percent;
-    Status("...formatting pages..." + std::to_string(percent) + "%");
+    Status(Msg(MsgId::FormattingPages, std::to_string(percent)));
 }
 
 // --- the cleaning of the written body ---
@@ -387,7 +388,7 @@ void RenameStyleTags(std::string& body, bool styles) {
 }
 
 void CleanBody(std::string& body) {
-    Status("...cleaning lrs...");
+    Status(Msg(MsgId::CleaningLrs));
     const LrfState& s = Lrf();
     const auto& settings = core::Settings();
     StripTagsExcept(body, [](std::string_view tag) { return !IsBookBlockTag(tag); });
@@ -418,7 +419,7 @@ void FinishBody(std::string& body, bool pageHeaders) {
 
 void PrepareAdvancedBookHtml(std::string& book, std::string& front, const std::string& indentPrefix,
                              const LrfExportRequest& request) {
-    Status("...preparing book: general replacements...");
+    Status(Msg(MsgId::GeneralReplacements));
     ResetWriterState(book, front, indentPrefix, request);
     ShapeText(book);
     NormalizeTitlesAndParagraphs(book);

@@ -17,6 +17,7 @@
 #include "core/ShellWait.h"
 #include "lrf/BookInformation.h"
 #include "lrf/ExportCommands.h"
+#include "lrf/LrfMessages.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsFrontPage.h"
 #include "lrf/ObjectFragments.h"
@@ -203,7 +204,7 @@ bool BuildLrsBook(const LrsBuildRequest& request) {
     WriteLrsDocument(request, [&file](std::string_view piece) { return file.Write(piece); });
     if (!file.Commit())
         core::WriteErrorLog("cannot write tmp.lrs in " + core::Globals().TmpOutFolder);
-    core::ShowStatusBusy(" ...creating lrf-file: ...wait please...", true, true);
+    core::ShowStatusBusy(Msg(MsgId::CreatingLrfLead), true, true);
     const bool compiled = RunTypemill();
     const bool delivered = compiled && DeliverBook(request.Export.OutputFile);
     if (!delivered) core::MsgInfo(LrsBuildFailedMessage(request.Style));

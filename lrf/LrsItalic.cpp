@@ -10,6 +10,7 @@
 #include "hyphen/LetterClasses.h"
 #include "lrf/InlineTags.h"
 #include "lrf/LayoutMetrics.h"
+#include "lrf/LrfMessages.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsBodyHooks.h"
 #include "lrf/LrsBodyText.h"
@@ -156,7 +157,7 @@ bool WriteCentredPictures(std::string& element, bool centre) {
 
 void WriteLrsPicture(const std::string& tag, bool centre) {
     LrfState& s = Lrf();
-    core::ShowStatusBusy("...making picture N" + std::to_string(s.LrsPictureCount) + "...");
+    core::ShowStatusBusy(Msg(MsgId::MakingPicture, std::to_string(s.LrsPictureCount)));
     const std::string source = PictureSource(tag);
     if (source.empty()) return;
     float width = NumberAttribute(tag, "WIDTH"), height = NumberAttribute(tag, "HEIGHT");
@@ -182,6 +183,7 @@ void WriteAnnotationLines(std::string& annotation, const std::string& indentPref
     s.LrsPageNumber = 1;
     s.LrsPageIsFresh = true;
     s.LrsPageOpenedByTitle = false;
+    s.LrsPageTitleLabelled = false;
     const int32_t linesPerPage = s.LrfLinesPerPageCount;
     s.LrfLinesPerPageCount = 1000;
 

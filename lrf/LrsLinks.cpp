@@ -10,6 +10,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "lrf/LrfMessages.h"
 #include "lrf/LrfState.h"
 #include "lrf/ObjectFragments.h"
 #include "textlib/HtmlTags.h"
@@ -94,8 +95,7 @@ class LinkPreparation {
             if (start == std::string::npos) break;
             const size_t close = html_.find('>', start);
             if (close == std::string::npos) break;
-            core::ShowStatusBusy(" " + std::to_string(++count) +
-                                 "...preparing bookmarks and links...");
+            core::ShowStatusBusy(Msg(MsgId::PreparingLinks, std::to_string(++count)));
             out_.append(html_, cursor, start - cursor);
             if (!HandleTag(start, close + 1, cursor)) {
                 StripAllLinks(start);

@@ -71,7 +71,16 @@ void CountLine() {
     s.LrsLineNumber = 1;
     WriteLrsBody(OpenLrsPage());
     s.LrsPageOpenedByTitle = false;
+    s.LrsPageTitleLabelled = false;
     s.LrsPageIsFresh = true;
+}
+
+// The short contents name the first title of a page.
+void AddShortTocLabel(const std::string& title) {
+    LrfState& s = Lrf();
+    if (!ShortToc() || s.LrsPageTitleLabelled) return;
+    s.LrsPageTitleLabelled = true;
+    AddTitleLabel(title);
 }
 
 // Writes the line by its kind; false when a title move wrote it already.
@@ -83,6 +92,9 @@ bool WriteByKind(std::string& line, const std::string& kind) {
             WriteLrsBody(BoldLine(line));
         else
             Lrf().LrsBody.append("<P>").append(line).append("</P><CR/>");
+        // The heading that opened the page is over: a title after this text
+        // begins a chapter of its own.
+        Lrf().LrsPageOpenedByTitle = false;
     } else if (kind == "title") {
         bool moved = BreakPageBeforeTitle(line, false);
         if (settings.LrfTocOpt == "full") AddTitleLabel(line);
@@ -104,6 +116,7 @@ void MoveTitleToNewPage(const std::string& title) {
     WriteLrsBody(BoldLine(title));
     s.LrsPageIsFresh = false;
     s.LrsPageOpenedByTitle = true;
+    s.LrsPageTitleLabelled = false;
 }
 
 std::string TextBlockStart(const std::string& id) {
@@ -133,6 +146,7 @@ void StartLrsBody() {
     s.LrsLineNumber = 1;
     s.LrsPageIsFresh = true;
     s.LrsPageOpenedByTitle = false;
+    s.LrsPageTitleLabelled = false;
     s.LrsBlockCount = 0;
     s.LrsTallLineCredit = 0;
     s.LrsTitleText.clear();
@@ -156,19 +170,22 @@ bool BreakPageBeforeTitle(const std::string& title, bool subtitle) {
     LrfState& s = Lrf();
     if (core::Settings().LrfPageBreaks == 0) return false;
     if (!subtitle && s.LrsLineNumber == 1) {
-        if (ShortToc() && !s.LrsPageOpenedByTitle) AddTitleLabel(title);
+        AddShortTocLabel(title);
         s.LrsPageIsFresh = false;
         s.LrsPageOpenedByTitle = true;
         return false;
     }
     bool move = s.LrsLineNumber >= s.LrfLinesPerPageCount - 2;
     if (!move && subtitle) return false;
-    if (!move) {
-        if (s.LrsPageOpenedByTitle) return false;
-        move = !s.LrsPageIsFresh && s.LrsPageNumber != 1;
+    if (!move && s.LrsPageOpenedByTitle) {
+        // The title belongs to the heading that opened the page; when that
+        // was a subtitle, the title is still the page's first.
+        AddShortTocLabel(title);
+        return false;
     }
+    if (!move) move = !s.LrsPageIsFresh && s.LrsPageNumber != 1;
     if (move) MoveTitleToNewPage(title);
-    if (!subtitle && ShortToc()) AddTitleLabel(title);
+    if (!subtitle) AddShortTocLabel(title);
     return move;
 }
 

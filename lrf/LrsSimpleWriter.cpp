@@ -18,6 +18,7 @@
 #include "lrf/BookInformation.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LayoutMetrics.h"
+#include "lrf/LrfMessages.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsBookBuild.h"
 #include "lrf/LrsFrontPage.h"
@@ -310,7 +311,7 @@ void StartSimpleBook(const LrfExportRequest& request) {
 }  // namespace
 
 void CutLrsIntoPages(std::string& text, int32_t capacity, bool pageHeader) {
-    core::ShowStatusBusy(" ...making lrf-pages...");
+    core::ShowStatusBusy(Msg(MsgId::MakingPages));
     Lrf().LrsPageNumber = 0;
     Lrf().LrsTocLabels.clear();
     PageCutter cutter(capacity, pageHeader);
@@ -357,7 +358,7 @@ bool AddLrsCoverPage(std::string& body, const std::string& coverPicturePath) {
 
 void MakeSimpleLrfBook(LrfExportRequest& request) {
     std::string& coverPicturePath = request.CoverPicturePath;
-    core::ShowStatusBusy(" ...making lrs-file: ...preparing book text...", true, true);
+    core::ShowStatusBusy(Msg(MsgId::PreparingBookText), true, true);
     PrepareLrsWorkFolder();
     StartSimpleBook(request);
     const int32_t indentCount = std::clamp(request.ParagraphIndent, 0, 6);

@@ -16,6 +16,7 @@
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "lrf/BookInformation.h"
+#include "lrf/LrfMessages.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsText.h"
 #include "lrf/StyleSection.h"
@@ -47,6 +48,29 @@ bool IsContentsDevice(const std::string& device) {
 
 bool IsHeading(const PageImageElement& e) {
     return e.TagName == "H1" || (e.TagName == "DIV" && e.Align == "center");
+}
+
+// Markup inside a heading or between two headings of one block.
+bool IsWithinHeading(const PageImageElement& e) {
+    for (const char* tag : {"SPAN", "B", "I", "U", "FONT", "BR", "STRONG", "EM", "SUP", "SUB", "A"})
+        if (e.TagName == tag) return true;
+    return false;
+}
+
+// The heading's text, and that of the heading right below it (a part's
+// heading and its first chapter, a number and its name, which share a page
+// and so one entry): every chapter is named in the contents.
+std::string HeadingBlockText(const std::vector<PageImageElement>& elements, size_t first,
+                             size_t end) {
+    std::string text = elements[first].InnerText;
+    for (size_t i = first + 1; i < end; ++i) {
+        if (IsHeading(elements[i])) {
+            text += " " + elements[i].InnerText;
+            break;
+        }
+        if (!IsWithinHeading(elements[i])) break;
+    }
+    return text;
 }
 
 std::string HeadingLabel(const std::string& innerText, int32_t pageNumber) {
@@ -148,7 +172,7 @@ void CompileInWorkFolder() {
                   fs::copy_options::overwrite_existing, ec);
     if (ec)
         core::WriteErrorLog(std::string("cannot copy ") + TypemillProgram + ": " + ec.message());
-    core::ShowStatusBusy("...creating lrf-file: ...wait please...");
+    core::ShowStatusBusy(Msg(MsgId::CreatingLrf));
     const fs::path before = fs::current_path(ec);
     fs::current_path(core::ToFsPath(core::Globals().TmpOutFolder), ec);
     core::RunAndWaitWithLrfTimer(std::string(TypemillProgram) + " " + PageImageLrs + " " +
@@ -183,8 +207,10 @@ void AddImageBookTocLabel(PageImageBook& book, const std::vector<PageImageElemen
         // being laid out, the one after those made.
         const int32_t n = book.PageNumber + 1;
         const std::string id = std::to_string(n);
+        const size_t end = std::min(elements.size(), first + HeadingSearchLength);
         book.TocLabels +=
-            MakeTocLabel("b" + id, "p" + id, HeadingLabel(elements[i].InnerText, book.PageNumber)) +
+            MakeTocLabel("b" + id, "p" + id,
+                         HeadingLabel(HeadingBlockText(elements, i, end), book.PageNumber)) +
             CrLf;
         return;
     }
@@ -281,7 +307,7 @@ std::string WriteImageBookStyleSection(const std::string& device) {
 
 std::string MakeImageBookLrs(PageImageBook& book, const std::string& coverPicturePath,
                              std::string pageText, std::string objectText) {
-    core::ShowStatusBusy("...creating lrf-file: ...preparing image stream...");
+    core::ShowStatusBusy(Msg(MsgId::ImageStream));
     const CoverPlacement cover = PlaceCover(book.Device, coverPicturePath);
     if (cover.Made) PutCoverInFront(cover, pageText, objectText);
     objectText = std::string(CrLf) + "<Objects>" + CrLf + objectText + "</Objects>" + CrLf;
@@ -296,7 +322,7 @@ std::string MakeImageBookLrs(PageImageBook& book, const std::string& coverPictur
 bool MakeImageBookLrf(PageImageBook& book, const std::string& coverPicturePath,
                       std::string& pageText, std::string& objectText) {
     Lrf().MadeBookNotice.clear();
-    core::ShowStatusBusy("...creating lrf-file: ...preparing image stream...", false, true);
+    core::ShowStatusBusy(Msg(MsgId::ImageStream), false, true);
     const std::string lrs = MakeImageBookLrs(book, coverPicturePath, pageText, objectText);
     if (!core::WriteWholeFile(InWork(PageImageLrs), lrs))
         core::WriteErrorLog(std::string("cannot write ") + InWork(PageImageLrs));

@@ -52,7 +52,9 @@ ScreenSize PageImageScreen(const std::string& device);
 
 // The contents entry of the page after the book.PageNumber pages made, whose
 // title follows elements[startIndex] (0-based): the first H1 or centred DIV
-// among the next 20 elements.
+// among the next 20 elements, with the heading right below it when only the
+// markup of headings stands between them (a part's heading and its first
+// chapter share a page and so the entry).
 void AddImageBookTocLabel(PageImageBook& book, const std::vector<PageImageElement>& elements,
                           int32_t startIndex);
 // Appends page N and its picture stream (latin text, converted at the end).

@@ -8,6 +8,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "mainwin/MainwinMessages.h"
 #include "mainwin/OpenBook.h"
 #include "platform/archive/ArchiveNames.h"
 #include "platform/archive/RarArchive.h"
@@ -121,7 +122,7 @@ void TellBookCapPassed(const std::string& path, const archives::LeftOutEntries& 
 }
 
 void ShowRarError(const std::string& text) {
-    core::MsgInfo(text, "Error");
+    core::MsgInfo(text, Msg(MsgId::ArchiveError));
 }
 
 std::string OpenErrorText(int code, const std::string& path) {
@@ -259,7 +260,7 @@ bool ExtractRarArchive(const std::string& path, const std::string& password) {
         if (name.empty()) break;
         code = ExtractEntry(rar, name, leftOut);
     }
-    if (r == archives::RarBadData) ShowRarError("File header broken");
+    if (r == archives::RarBadData) ShowRarError(Msg(MsgId::RarHeaderBroken));
     TellRarOutcome(path, code, leftOut);
     return code != archives::RarEntryCapPassed && code != archives::RarSizeCapPassed;
 }

@@ -187,6 +187,17 @@ SaveAsRoute ChooseSaveAsRoute(const std::string& path, int filterIndex) {
     return SaveAsRoute::None;
 }
 
+std::string TypedSaveAsName(const std::string& path, int filterIndex) {
+    if (filterIndex < 1 || filterIndex > 7) return path;
+    const std::string added = SaveFilterExtensions[filterIndex - 1];
+    if (core::LowerExtension(path) != added) return path;
+    const std::string typed = path.substr(0, path.size() - added.size() - 1);
+    const std::string own = core::LowerExtension(typed);
+    for (const char* known : SaveFilterExtensions)
+        if (own == known && own != added) return typed;
+    return path;
+}
+
 std::string CompleteSaveAsName(const std::string& path, int filterIndex) {
     if (!core::LowerExtension(path).empty() || filterIndex < 1 || filterIndex > 7) return path;
     // A name that ends in a point gets no second one.
@@ -218,7 +229,8 @@ void SaveBookAsDialog(BookWindowServices& window, core::BookSession& book) {
     request.Save = true;
     const FileDialogAnswer answer = AskForFile(request);
     if (answer.Path.empty()) return;
-    const std::string path = CompleteSaveAsName(answer.Path, answer.FilterIndex);
+    const std::string path =
+        CompleteSaveAsName(TypedSaveAsName(answer.Path, answer.FilterIndex), answer.FilterIndex);
     core::Settings().SaveFolder = core::FileOperation(core::FaFolderPart, path);
     const SaveAsRoute route = ChooseSaveAsRoute(path, answer.FilterIndex);
     if (!RouteCanRun(route, path) || !MayReplace(path)) return;

@@ -79,6 +79,12 @@ core::PassedIn<ISaveAsWork>& SaveAsWork();
 enum class SaveAsRoute { None, HtmlCopy, HyphenatedHtml, WordDocument, PlainText, HyphenatedText };
 SaveAsRoute ChooseSaveAsRoute(const std::string& path, int filterIndex);
 
+// The name the person typed: a desktop's save dialog adds the chosen filter's
+// extension to a name that has another one the dialog knows ("book.rtf"
+// typed under the htm filter comes back as "book.rtf.htm"); the typed
+// extension says what is written.
+std::string TypedSaveAsName(const std::string& path, int filterIndex);
+
 // A name without extension gets the chosen filter's ("x" with filter 6 is
 // "x.txt"); other names stay as they are.
 std::string CompleteSaveAsName(const std::string& path, int filterIndex);

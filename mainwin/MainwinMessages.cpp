@@ -1,5 +1,6 @@
 #include "mainwin/MainwinMessages.h"
 
+#include "core/MessagePairs.h"
 #include "core/SettingsStore.h"
 
 namespace mainwin {
@@ -8,34 +9,37 @@ namespace {
 struct Pair {
     MsgId Id;
     const char* English;
-    const char* Russian;  // nullptr: English in both languages
+    const char* Russian;
 };
 
 const Pair Table[] = {
-    {MsgId::WebBrowsing, "Web browsing is not currenly supported: ", nullptr},
-    {MsgId::FileNotFound, "File not found: ", nullptr},
-    {MsgId::EmptyFile, "Empty file: ", nullptr},
+    {MsgId::WebBrowsing,
+     "Web browsing is not currenly supported: ", "Просмотр веб-страниц пока не поддерживается: "},
+    {MsgId::FileNotFound, "File not found: ", "Файл не найден: "},
+    {MsgId::EmptyFile, "Empty file: ", "Пустой файл: "},
     {MsgId::NotATextFile, "The file holds no text (a program or other binary data?), not opened: ",
      "В файле нет текста (программа или другие двоичные данные?), он не открыт: "},
     {MsgId::FileTooLarge, "File larger than %1 MB, not opened: ", "Файл больше %1 МБ, не открыт: "},
     {MsgId::NotSupportedFormat,
      "Not supported input file format: ", "Неподдерживаемый формат входного файла: "},
     {MsgId::FileNotFoundLower, "file not found: ", "файл не найден: "},
-    {MsgId::FileNotFoundNoColon, "file not found", nullptr},
+    {MsgId::FileNotFoundNoColon, "file not found", "файл не найден"},
     {MsgId::ConvertedTooLarge, "The converted book is larger than %1 MB and cannot be opened: ",
      "Преобразованная книга больше %1 МБ и не может быть открыта: "},
     {MsgId::CannotConvert, "cannot convert to Foliocrafter format",
      "преобразование в формат Foliocrafter невозможно"},
-    {MsgId::ErrorProcessing, "error processing file", nullptr},
+    {MsgId::ErrorProcessing, "error processing file", "ошибка обработки файла"},
     {MsgId::PicturesLeftOut, "The book came in without these pictures of the document:",
      "Эти рисунки документа в книгу не вошли:"},
-    {MsgId::LastFileNotFound, "Last loaded file not found: ", nullptr},
-    {MsgId::LoadingFoliocrafter, " ...loading Foliocrafter...", nullptr},
-    {MsgId::LoadingLastBook, " ...loading last book...", nullptr},
-    {MsgId::PreparingBook, "...preparing book...", nullptr},
-    {MsgId::LoadingBook, "...loading book...", nullptr},
-    {MsgId::SaveCaption, " Foliocrafter \"Save file\"", nullptr},
-    {MsgId::SaveWait, "\r\n...saving file and settings...\r\nwait please", nullptr},
+    {MsgId::LastFileNotFound,
+     "Last loaded file not found: ", "Последний загруженный файл не найден: "},
+    {MsgId::LoadingFoliocrafter, " ...loading Foliocrafter...", " ...загрузка Foliocrafter..."},
+    {MsgId::LoadingLastBook, " ...loading last book...", " ...загрузка последней книги..."},
+    {MsgId::PreparingBook, "...preparing book...", "...подготовка книги..."},
+    {MsgId::LoadingBook, "...loading book...", "...загрузка книги..."},
+    {MsgId::SaveCaption, " Foliocrafter \"Save file\"", " Foliocrafter \"Запись файла\""},
+    {MsgId::SaveWait, "\r\n...saving file and settings...\r\nwait please",
+     "\r\n...запись файла и настроек...\r\nподождите, пожалуйста"},
     {MsgId::SavedInWorkingFile, "saved in the working file: ", "сохранено в рабочем файле: "},
     {MsgId::SavedInBookFile, "saved: ", "сохранено: "},
     {MsgId::BookNotSaved, "The book was not saved: %1.\r\nThe edit stays in the window; %2.",
@@ -63,18 +67,26 @@ const Pair Table[] = {
      "the book cannot be saved as \"%1\": choose htm, html, doc, rtf or txt; nothing was written",
      "книгу нельзя сохранить как \"%1\": выберите htm, html, doc, rtf или txt; ничего не "
      "записано"},
+    {MsgId::ArchiveError, "Error", "Ошибка"},
+    {MsgId::RarHeaderBroken, "File header broken", "Заголовок файла повреждён"},
+    {MsgId::RecentFilesGone, "Loaded file not found: \r\n%1\r\nInput file not found: \r\n%2",
+     "Загруженный файл не найден: \r\n%1\r\nВходной файл не найден: \r\n%2"},
 };
 
 }  // namespace
 
 std::string MsgIn(MsgId id, bool russian) {
     for (const Pair& p : Table)
-        if (p.Id == id) return russian && p.Russian ? p.Russian : p.English;
+        if (p.Id == id) return russian ? p.Russian : p.English;
     return "";
 }
 
 std::string Msg(MsgId id) {
     return MsgIn(id, core::Settings().RusHelp);
+}
+
+std::string Msg(MsgId id, const std::string& first, const std::string& second) {
+    return core::FillInValues(Msg(id), first, second);
 }
 
 }  // namespace mainwin

@@ -1,7 +1,6 @@
 #pragma once
 // The main window's messages and captions: (English, Russian) UTF-8 pairs,
-// chosen by the interface-language setting. A message without a Russian
-// wording is shown in English in both languages.
+// chosen by the interface-language setting.
 #include <string>
 
 namespace mainwin {
@@ -40,10 +39,15 @@ enum class MsgId {
     No,
     SaveAsNotAvailable,  // "%1" is the extension
     SaveAsUnknownType,   // "%1" is the extension
+    ArchiveError,
+    RarHeaderBroken,
+    RecentFilesGone,
 };
 
 // The text in the interface language (Settings().RusHelp).
 std::string Msg(MsgId id);
+// With "%1" and "%2" replaced by the values the message names.
+std::string Msg(MsgId id, const std::string& first, const std::string& second = "");
 std::string MsgIn(MsgId id, bool russian);
 
 }  // namespace mainwin

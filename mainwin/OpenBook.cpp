@@ -438,6 +438,7 @@ void PrepareOpening(OpeningRequest& r) {
     OpeningWork()->ReadCleanUpFileType();
     r.book.PictureSourcePath.clear();
     r.book.LeftOutPictures.clear();
+    r.book.SuitePictureNames.clear();
     r.book.BookTitle.clear();
     r.book.BookAuthor.clear();
     if (core::IImportService* imports = BoundImportService()) imports->ForgetLastImport();

@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "mainwin/MainState.h"
+#include "mainwin/MainwinMessages.h"
 #include "mainwin/OpenBook.h"
 #include "platform/html/Dom.h"
 
@@ -74,9 +75,8 @@ double ReadBodyScrollHeight() {
 }
 
 void ReportFilesGone(const core::RecentBook& e) {
-    ShowMainMessage("Loaded file not found: \r\n" + core::Utf8Text(core::ShownPath(e.LoadedPath)) +
-                    "\r\nInput file not found: \r\n" +
-                    core::Utf8Text(core::ShownPath(e.InputPath)));
+    ShowMainMessage(Msg(MsgId::RecentFilesGone, core::Utf8Text(core::ShownPath(e.LoadedPath)),
+                        core::Utf8Text(core::ShownPath(e.InputPath))));
 }
 
 }  // namespace

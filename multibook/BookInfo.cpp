@@ -10,6 +10,7 @@
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
 #include "core/Instances.h"
+#include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/ShellWait.h"
@@ -481,7 +482,8 @@ std::string ReadFcFileInfo(const std::string& path, int32_t limit, BookInfoField
 std::string ReadDocTextWithWord(const std::string& path, bool progress, IInfoStatus* status) {
     IInfoStatus* shown = progress ? status : nullptr;
     if (shown) shown->ShowInfoStatus(1, core::FileOperation(core::FaFileNameNoExtension, path));
-    ShowStatus(shown, "...getting book info with Word: opening file...");
+    ShowStatus(shown, core::Msg("...getting book info with Word: opening file...",
+                                "...чтение сведений о книге с помощью Word: открытие файла..."));
     // A work folder of this instance: two instances never share the file.
     const std::string work = core::JoinPath(core::InstanceWorkFolder(), "InfoText");
     core::MakeDirWithParents(work);
@@ -494,7 +496,10 @@ std::string ReadDocTextWithWord(const std::string& path, bool progress, IInfoSta
         const convert::SuiteReadyDocument ready(path);
         if (app->Open(core::ToFsPath(ready.Path()))) {
             app->SetSaveEncoding(SaveCodePage());
-            ShowStatus(shown, "...getting book info with Word: extracting text...");
+            ShowStatus(
+                shown,
+                core::Msg("...getting book info with Word: extracting text...",
+                          "...чтение сведений о книге с помощью Word: извлечение текста..."));
             app->SaveAs(core::ToFsPath(out), office::FormatText);
             app->Close();
         }
@@ -526,7 +531,7 @@ std::string DecodeLitEntities(std::string text) {
 
 std::string ReadLitInfo(const std::string& path, BookInfoFields& row, IInfoStatus* status,
                         int32_t seconds) {
-    ShowStatus(status, "...unpacking lit file...");
+    ShowStatus(status, core::Msg("...unpacking lit file...", "...распаковка lit-файла..."));
     const std::string work = core::JoinPath(core::InstanceWorkFolder(), "UnpackedHtmls");
     core::FileOperation(core::FaDeleteFolderTree, work);
     core::MakeDirWithParents(work);
@@ -540,11 +545,13 @@ std::string ReadLitInfo(const std::string& path, BookInfoFields& row, IInfoStatu
         const std::vector<std::string> manifests =
             core::ListFiles(core::JoinPath(work, "*.opf"), count);
         if (count > 0 && core::FileExists(manifests[1])) {
-            ShowStatus(status, "...analyzing opf file...");
+            ShowStatus(status, core::Msg("...analyzing opf file...", "...анализ opf-файла..."));
             const std::string manifest = core::ReadWholeFile(manifests[1]);
-            ShowStatus(status, "...looking for book author...");
+            ShowStatus(status,
+                       core::Msg("...looking for book author...", "...поиск автора книги..."));
             const std::string author = LitManifestValue(manifest, "<dc:Creator", "</dc:Creator>");
-            ShowStatus(status, "...looking for book title...");
+            ShowStatus(status,
+                       core::Msg("...looking for book title...", "...поиск названия книги..."));
             const std::string title = LitManifestValue(manifest, "<dc:Title", "</dc:Title>");
             WriteFound({"", author, title, "", ""}, row);
         }

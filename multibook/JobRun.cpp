@@ -1,11 +1,13 @@
 #include "multibook/JobRun.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
 #include "bookdoc/FcFileMaker.h"
+#include "bookimage/MultiBookImages.h"
 #include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/FileOperations.h"
@@ -130,6 +132,20 @@ void TakeBookTitleAndAuthor(JobRow& row) {
     if (core::TrimBlanks(row.Author).empty()) row.Author = bookdoc::GetBookAuthor(author);
 }
 
+// A book of that name in the folder: with no extension (the maker picks it)
+// a file of the same name part counts.
+bool BookThereAlready(const std::string& folder, const std::string& name,
+                      const std::string& extension) {
+    if (!extension.empty()) return core::FileExists(WithExtension(folder, name, extension));
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(core::ToFsPath(folder), ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        const std::string stem = core::FromFsPath(entry.path().stem().string());
+        if (SamePath(stem, name)) return true;
+    }
+    return false;
+}
+
 struct RowRun {
     JobRow* Row = nullptr;
     RunLogMsgBox* Messages = nullptr;
@@ -137,14 +153,24 @@ struct RowRun {
     const mainwin::MakerBatchEntry* Entry = nullptr;
     // Every file the run has written so far: a later book never replaces one.
     std::vector<std::string> Made;
+    ExistingBooks Existing = ExistingBooks::Replace;
 };
+
+// The name the row asks for, before another book's name is avoided.
+std::string AskedOutputName(const JobRow& r) {
+    return CleanNameCharacters(r.OutputFile.empty() ? ShortName(r.InputFile) : r.OutputFile);
+}
 
 // The row's output name, and a log line when it is not the one asked for.
 std::string RowOutputName(const RowRun& run, const MultiBookJobState& job, std::string& log) {
-    const JobRow& r = *run.Row;
-    const std::string asked =
-        CleanNameCharacters(r.OutputFile.empty() ? ShortName(r.InputFile) : r.OutputFile);
-    const std::string name = SafeOutputName(asked, run.Folder, run.Extension, job, run.Made);
+    const std::string asked = AskedOutputName(*run.Row);
+    std::string name = SafeOutputName(asked, run.Folder, run.Extension, job, run.Made);
+    // Names of their own also pass over the books of the runs before.
+    for (int n = 1; run.Existing == ExistingBooks::NewNames &&
+                    BookThereAlready(run.Folder, name, run.Extension);
+         ++n)
+        name = SafeOutputName(asked + "_" + std::to_string(n), run.Folder, run.Extension, job,
+                              run.Made);
     if (name != asked)
         log += "   the name \"" + asked + "\" is another book's: saved as \"" + name + "\"" +
                RunLogCrLf;
@@ -169,10 +195,23 @@ void LogNames(const JobRow& r, std::string& log) {
     log += "title: " + r.Title + "; author: " + r.Author + "; genre: " + r.Genre + RunLogCrLf;
 }
 
-// One row: opened, made, logged. True when its book was made.
-bool RunRow(RowRun& run, const MultiBookJobState& job, bool keepHtml0, std::string& log,
-            JobRunResult& result) {
+// A run that goes on leaves a row whose book is there: it was made before.
+bool KeptFromBefore(const RowRun& run, std::string& log) {
+    const std::string name = AskedOutputName(*run.Row);
+    if (run.Existing != ExistingBooks::GoOn || !BookThereAlready(run.Folder, name, run.Extension))
+        return false;
+    log += "input file: " + core::ShownPath(run.Row->InputFile) + RunLogCrLf + "kept: the book \"" +
+           name + "\" is there already" + RunLogCrLf;
+    return true;
+}
+
+enum class RowOutcome { Made, Failed, Kept };
+
+// One row: opened, made, logged.
+RowOutcome RunRow(RowRun& run, const MultiBookJobState& job, bool keepHtml0, std::string& log,
+                  JobRunResult& result) {
     JobRow& r = *run.Row;
+    if (KeptFromBefore(run, log)) return RowOutcome::Kept;
     log += "input file: " + core::ShownPath(r.InputFile) + RunLogCrLf;
     run.Messages->TakeLastMessage();
     const std::string bookFile = core::FileExists(r.InputFile) ? OpenRowBook(r.InputFile) : "";
@@ -184,7 +223,7 @@ bool RunRow(RowRun& run, const MultiBookJobState& job, bool keepHtml0, std::stri
         if (why.empty()) why = "the input file cannot be opened";
         log += "failed: " + core::AnsiText(why) + RunLogCrLf;
         result.NotMade.push_back({r.InputFile, why});
-        return false;
+        return RowOutcome::Failed;
     }
     TakeBookTitleAndAuthor(r);
     LogNames(r, log);
@@ -197,14 +236,14 @@ bool RunRow(RowRun& run, const MultiBookJobState& job, bool keepHtml0, std::stri
         log += "failed: " + made.Failure + RunLogCrLf;
         const std::string why = core::Utf8Text(made.Failure);
         result.NotMade.push_back({r.InputFile, damage.empty() ? why : why + " (" + damage + ")"});
-        return false;
+        return RowOutcome::Failed;
     }
     // Named as made of a damaged input only when a book was made of it.
     if (!damage.empty()) result.Damaged.push_back({r.InputFile, damage});
     run.Made.push_back(made.OutputPath);
     result.Outputs.push_back(made.OutputPath);
     log += "output file: " + core::ShownPath(made.OutputPath) + RunLogCrLf + "done" + RunLogCrLf;
-    return true;
+    return RowOutcome::Made;
 }
 
 mainwin::BatchOutcome MakeOwnBookFile(const mainwin::BatchBookValues& v) {
@@ -251,13 +290,61 @@ void RunRows(RowRun& run, MultiBookJobState& job, const JobRunRequest& request,
             return;
         }
         log += "   " + std::to_string(n) + RunLogCrLf;
-        ++(RunRow(run, job, request.KeepHtml0, log, result) ? result.Made : result.Failed);
+        switch (RunRow(run, job, request.KeepHtml0, log, result)) {
+            case RowOutcome::Made:
+                ++result.Made;
+                break;
+            case RowOutcome::Failed:
+                ++result.Failed;
+                break;
+            case RowOutcome::Kept:
+                ++result.Kept;
+                break;
+        }
         WriteRunLog(logPath, log);
         if (progress) progress->SetRowsDone(n);
     }
 }
 
+// The person's choice for the books of the job that are there already;
+// Ask when the box was closed.
+ExistingBooks AskAboutBooksMadeBefore(size_t count, const std::string& folder) {
+    core::MsgBoxResult().MsgBoxAnswer.clear();
+    std::string title, first = core::Msg("replace them", "заменить");
+    const std::string shown = core::Utf8Text(core::ShownPath(folder));
+    core::MyMsgBox(
+        core::Msg(std::to_string(count) + " book(s) of this job are in\r\n" + shown +
+                      "\r\nalready: replace them, save the new books under names of their own, "
+                      "or go on with the books not made yet?",
+                  std::to_string(count) + " книг(и) этого задания уже есть в\r\n" + shown +
+                      "\r\nзаменить их, сохранить новые книги под своими именами или "
+                      "продолжить с ещё не сделанными?"),
+        title, first, core::Msg("go on", "продолжить"), "", 0, 0,
+        core::Msg("new names", "новые имена"), "", false, false, "0");
+    const std::string& answer = core::MsgBoxResult().MsgBoxAnswer;
+    if (answer == "yes") return ExistingBooks::Replace;
+    if (answer == "no") return ExistingBooks::NewNames;
+    if (answer == "cancel") return ExistingBooks::GoOn;
+    return ExistingBooks::Ask;
+}
+
 }  // namespace
+
+std::vector<int32_t> RowsMadeBefore(const MultiBookJobState& job, const JobRunRequest& request) {
+    std::vector<int32_t> rows;
+    const std::string extension = OutputExtensionForType(request.OutputType);
+    for (int32_t n = 1; n <= job.JobRowCount; ++n)
+        if (BookThereAlready(request.OutputFolder, AskedOutputName(job.JobRows[n]), extension))
+            rows.push_back(n);
+    return rows;
+}
+
+std::string OutputTypeShown(const std::string& outputType) {
+    mainwin::MakerKind kind{};
+    if (!OutputKindForType(outputType, kind) || kind != mainwin::MakerKind::BookImage)
+        return outputType;
+    return outputType + " (" + bookimage::BatchDialogControls().DeviceTypeL + ")";
+}
 
 bool JobRunAvailable(const MultiBookJobState& job, const std::string& outputType) {
     mainwin::MakerKind kind{};
@@ -286,11 +373,21 @@ JobRunResult RunJob(MultiBookJobState& job, const JobRunRequest& request,
     if (!run.Entry || job.JobRowCount <= 0) return result;
     run.Extension = OutputExtensionForType(request.OutputType);
     run.Folder = request.OutputFolder;
+    run.Existing = request.Existing;
+    if (run.Existing == ExistingBooks::Ask) {
+        const std::vector<int32_t> before = RowsMadeBefore(job, request);
+        run.Existing = before.empty() ? ExistingBooks::Replace
+                                      : AskAboutBooksMadeBefore(before.size(), run.Folder);
+        if (run.Existing == ExistingBooks::Ask) {
+            result.Cancelled = true;
+            return result;
+        }
+    }
     core::MakeDirWithParents(run.Folder);
 
     core::MakeDir(core::Globals().MultiBookFolder);
     std::string log = "     MultiBook log file" + RunLogCrLf + "     " + LogStamp() + RunLogCrLf +
-                      "     output type: " + request.OutputType + RunLogCrLf;
+                      "     output type: " + OutputTypeShown(request.OutputType) + RunLogCrLf;
     const std::string before = core::CurrentBookFile();
     {
         RunLogMsgBox quiet(log);
@@ -309,6 +406,9 @@ JobRunResult RunJob(MultiBookJobState& job, const JobRunRequest& request,
 std::string RunEndMessage(const JobRunResult& result) {
     std::string text = core::Msg("books made: ", "сделано книг: ") + std::to_string(result.Made) +
                        core::Msg(", not made: ", ", не сделано: ") + std::to_string(result.Failed);
+    if (result.Kept > 0)
+        text += core::Msg(", made before and kept: ", ", сделаны раньше и оставлены: ") +
+                std::to_string(result.Kept);
     if (!result.NotMade.empty()) text += "\r\n\r\n" + core::Msg("not made:", "не сделаны:");
     for (const DamagedBook& book : result.NotMade)
         text += "\r\n" + core::Utf8Text(core::FileOperation(core::FaFileName, book.Input)) + ": " +

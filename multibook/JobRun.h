@@ -9,10 +9,15 @@
 
 namespace multibook {
 
+// What a run does with the books of its rows that are in the output folder
+// already (a run before, a restart): asked once when the run begins.
+enum class ExistingBooks { Ask, Replace, NewNames, GoOn };
+
 struct JobRunRequest {
     std::string OutputType;    // a name of the type list
     std::string OutputFolder;  // the output path box
     bool KeepHtml0 = false;    // each working html0 kept beside its output
+    ExistingBooks Existing = ExistingBooks::Ask;
 };
 
 class IJobRunProgress {
@@ -34,6 +39,10 @@ struct DamagedBook {
 struct JobRunResult {
     // Failed counts the rows not made and the files the job left out.
     int Made = 0, Failed = 0;
+    // Rows whose book was there already and was kept (a run that goes on).
+    int Kept = 0;
+    // The person closed the question about books there already: nothing ran.
+    bool Cancelled = false;
     std::vector<std::string> Outputs;
     std::vector<DamagedBook> Damaged;
     std::vector<DamagedBook> NotMade;
@@ -53,7 +62,18 @@ std::string SafeOutputName(const std::string& name, const std::string& folder,
                            const std::string& extension, const MultiBookJobState& job,
                            const std::vector<std::string>& made = {});
 
-// Runs the job. Messages shown meanwhile go to the log, answered by their
+// The rows whose book is in the output folder already, by their row number.
+std::vector<int32_t> RowsMadeBefore(const MultiBookJobState& job, const JobRunRequest& request);
+
+// What the output type makes, for the log and the window: "Book Image" with
+// the device its books are made for ("Book Image (Kavo Varnel)"); any other
+// type as it is named.
+std::string OutputTypeShown(const std::string& outputType);
+
+// Runs the job. With books of its rows there already it first asks (unless
+// the request says what to do) whether to replace them, to make the books
+// under names of their own, or to go on with the rows not made yet; a closed
+// box runs nothing. Messages shown meanwhile go to the log, answered by their
 // first button; the book the editor held is opened again at the end. A row
 // whose title or author is empty takes the book's own. The log (UTF-8) has
 // an entry for each book begun; a stop asked ends the run before the next.

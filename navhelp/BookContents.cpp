@@ -18,6 +18,22 @@ BookContents FillBookContents(html::Document& doc) {
     return contents;
 }
 
+int TitleShown(html::Document& doc, const BookContents& contents, int pageTopMargin) {
+    html::Element* body = doc.Body();
+    if (!body) return -1;
+    const int top = body->ScrollTop() + pageTopMargin + 1;
+    // The titles stand in the order of the book, down the page: halved.
+    int low = 0, high = static_cast<int>(contents.Titles.size());
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (contents.Titles[static_cast<size_t>(middle)]->OffsetTop() <= top)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low - 1;
+}
+
 int PageTopMargin() {
     const core::SettingsState& s = core::Settings();
     return s.EditorModeFlag ? 0 : s.ReaderRightMargin;

@@ -19,6 +19,10 @@ struct BookContents {
 };
 BookContents FillBookContents(html::Document& doc);
 
+// The last title that starts at or above the page's top (the chapter the
+// reader is in); -1 before the first.
+int TitleShown(html::Document& doc, const BookContents& contents, int pageTopMargin);
+
 // The top page margin of the reading view in pixels; 0 in the editor view.
 int PageTopMargin();
 

@@ -1,5 +1,6 @@
 #include "notes/NotesLists.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -11,8 +12,25 @@ namespace {
 
 constexpr int32_t RowTextLength = 40;
 
-ListRow MakeRow(html::Element* e, bool note, int pageHeight) {
-    return {e, RowText(e, note), PageCell(e->OffsetTop(), pageHeight)};
+// The book's pages as the reading view counts them: the whole page heights
+// in the book's height, one at least; 0 while the height is not known.
+int PageCount(const html::Document& doc, int pageHeight) {
+    const html::Element* body = doc.Body();
+    const int height = body && pageHeight > 0 ? body->ScrollHeight() : 0;
+    return height > 0 ? std::max(1, height / pageHeight) : 0;
+}
+
+// The rows of one build share the book's page count, where pages are counted
+// by view heights.
+PageNumbering Counted(const html::Document& doc, const PageNumbering& numbering) {
+    PageNumbering pages = numbering;
+    if (!pages.PageOf && pages.PageCount == 0)
+        pages.PageCount = PageCount(doc, pages.PageHeight);
+    return pages;
+}
+
+ListRow MakeRow(html::Element* e, bool note, const PageNumbering& pages) {
+    return {e, RowText(e, note), pages.Cell(e->OffsetTop())};
 }
 
 bool Listable(const std::string& name) {
@@ -43,73 +61,88 @@ std::string RowText(const html::Element* e, bool note) {
     return textlib::ShortenTextAtWord(text, length, true, false);
 }
 
-std::string PageCell(int offsetTop, int pageHeight) {
+std::string PageCell(int offsetTop, int pageHeight, int pageCount) {
     if (pageHeight == 0) return "";
-    return std::to_string(offsetTop / pageHeight + 1);
+    const int page = offsetTop / pageHeight + 1;
+    return std::to_string(pageCount > 0 ? std::min(page, pageCount) : page);
 }
 
-ListRows AllNotes(const html::Document& doc, int pageHeight) {
+std::string PageNumbering::Cell(int offsetTop) const {
+    const int page = PageOf ? PageOf(offsetTop) : 0;
+    return page > 0 ? std::to_string(page) : PageCell(offsetTop, PageHeight, PageCount);
+}
+
+ListRows AllNotes(const html::Document& doc, const PageNumbering& numbering) {
+    const PageNumbering pages = Counted(doc, numbering);
     ListRows rows;
     for (html::Element* a : doc.Anchors())
-        if (!NoteName(a).empty()) rows.push_back(MakeRow(a, true, pageHeight));
+        if (!NoteName(a).empty()) rows.push_back(MakeRow(a, true, pages));
     return rows;
 }
 
-ListRows BadNotes(const html::Document& doc, int pageHeight) {
+ListRows BadNotes(const html::Document& doc, const PageNumbering& numbering) {
     const html::ElementCollection anchors = doc.Anchors();
     std::unordered_map<std::string, int> count;
     for (html::Element* a : anchors) ++count[NoteName(a)];
+    const PageNumbering pages = Counted(doc, numbering);
     ListRows rows;
     for (html::Element* a : anchors) {
         const std::string name = NoteName(a);
-        if (Listable(name) && count[name] > 1) rows.push_back(MakeRow(a, true, pageHeight));
+        if (Listable(name) && count[name] > 1) rows.push_back(MakeRow(a, true, pages));
     }
     return rows;
 }
 
-ListRows EmptyNotes(const html::Document& doc, int pageHeight) {
+ListRows EmptyNotes(const html::Document& doc, const PageNumbering& numbering) {
     std::unordered_set<std::string> targets;
     for (html::Element* l : doc.Links()) targets.insert(LinkTarget(l));
+    const PageNumbering pages = Counted(doc, numbering);
     ListRows rows;
     for (html::Element* a : doc.Anchors()) {
         const std::string name = NoteName(a);
-        if (Listable(name) && !targets.count(name)) rows.push_back(MakeRow(a, true, pageHeight));
+        if (Listable(name) && !targets.count(name)) rows.push_back(MakeRow(a, true, pages));
     }
     return rows;
 }
 
-ListRows NotesNamed(const html::Document& doc, const std::string& target, int pageHeight) {
+ListRows NotesNamed(const html::Document& doc, const std::string& target,
+                    const PageNumbering& numbering) {
+    const PageNumbering pages = Counted(doc, numbering);
     ListRows rows;
     if (core::TrimBlanks(target).empty()) return rows;
     for (html::Element* a : doc.Anchors())
-        if (NoteName(a) == target) rows.push_back(MakeRow(a, true, pageHeight));
+        if (NoteName(a) == target) rows.push_back(MakeRow(a, true, pages));
     return rows;
 }
 
-ListRows AllLinks(const html::Document& doc, int pageHeight) {
+ListRows AllLinks(const html::Document& doc, const PageNumbering& numbering) {
+    const PageNumbering pages = Counted(doc, numbering);
     ListRows rows;
     for (html::Element* l : doc.Links())
-        if (!HoldsDescriptionMarker(LinkTarget(l))) rows.push_back(MakeRow(l, false, pageHeight));
+        if (!HoldsDescriptionMarker(LinkTarget(l))) rows.push_back(MakeRow(l, false, pages));
     return rows;
 }
 
-ListRows EmptyLinks(const html::Document& doc, int pageHeight) {
+ListRows EmptyLinks(const html::Document& doc, const PageNumbering& numbering) {
     std::unordered_set<std::string> names;
     for (html::Element* a : doc.Anchors())
         if (a->HasAttribute("name")) names.insert(NoteName(a));
+    const PageNumbering pages = Counted(doc, numbering);
     ListRows rows;
     for (html::Element* l : doc.Links()) {
         const std::string target = LinkTarget(l);
         if (!HoldsDescriptionMarker(target) && !names.count(target))
-            rows.push_back(MakeRow(l, false, pageHeight));
+            rows.push_back(MakeRow(l, false, pages));
     }
     return rows;
 }
 
-ListRows LinksTo(const html::Document& doc, const std::string& name, int pageHeight) {
+ListRows LinksTo(const html::Document& doc, const std::string& name,
+                 const PageNumbering& numbering) {
+    const PageNumbering pages = Counted(doc, numbering);
     ListRows rows;
     for (html::Element* l : doc.Links())
-        if (LinkTarget(l) == name) rows.push_back(MakeRow(l, false, pageHeight));
+        if (LinkTarget(l) == name) rows.push_back(MakeRow(l, false, pages));
     return rows;
 }
 

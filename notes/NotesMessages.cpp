@@ -77,6 +77,21 @@ const NotesMsgPair NotesMsgTable[] = {
     {MsgId::BmkRemoveLinkNoRow,
      "\"remove link\" operation failed: no link has been selected in the right window.",
      "линк не убран, т.к. он не был выбран в правом окне."},
+    {MsgId::UnderDevelopment, "under development", "в разработке"},
+    {MsgId::Yes, "yes", "да"},
+    {MsgId::No, "no", "нет"},
+    {MsgId::LoadingDocument, "...loading document...wait, please...",
+     "...загрузка документа...подождите, пожалуйста..."},
+    {MsgId::EmptyFragment, "nothing selected: empty fragment",
+     "ничего не выбрано: пустой фрагмент"},
+    {MsgId::GettingFragment, "...getting book fragment...", "...получение фрагмента книги..."},
+    {MsgId::PreparingTree, "...preparing tree view...", "...подготовка дерева..."},
+    {MsgId::PreparingFragmentView, "...preparing fragment view...",
+     "...подготовка просмотра фрагмента..."},
+    {MsgId::GettingCode, "...getting book code...wait, please...",
+     "...получение кода книги...подождите, пожалуйста..."},
+    {MsgId::CheckingTagTree, "...checking tag tree...", "...проверка дерева тегов..."},
+    {MsgId::PreparingFragment, "...preparing fragment...", "...подготовка фрагмента..."},
 };
 
 }  // namespace

@@ -27,6 +27,17 @@ enum class MsgId {
     BmkOuterLinkNoUrl,   // M4
     BmkRemoveNoRow,      // M5
     BmkRemoveLinkNoRow,  // M6
+    UnderDevelopment,
+    Yes,
+    No,
+    LoadingDocument,
+    EmptyFragment,
+    GettingFragment,
+    PreparingTree,
+    PreparingFragmentView,
+    GettingCode,
+    CheckingTagTree,
+    PreparingFragment,
 };
 
 std::string Msg(MsgId id);

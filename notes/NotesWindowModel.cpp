@@ -52,8 +52,10 @@ html::Document* NotesWindowModel::Book() const {
     return book_ ? book_() : nullptr;
 }
 
-int NotesWindowModel::PageHeight() const {
-    return pageHeight_ ? pageHeight_() : 0;
+PageNumbering NotesWindowModel::Pages() const {
+    PageNumbering pages(pageHeight_ ? pageHeight_() : 0);
+    pages.PageOf = PageOf;
+    return pages;
 }
 
 void NotesWindowModel::ShowBusyCaption(const std::string& text) {
@@ -84,11 +86,11 @@ void NotesWindowModel::StoreListKindSetting(bool readChooser) {
 // --- the builders ---
 
 void NotesWindowModel::BuildRows(NotesList& list, bool walksLinks, const std::string& busyText,
-                                 ListRows (*build)(const html::Document&, int)) {
+                                 ListRows (*build)(const html::Document&, const PageNumbering&)) {
     html::Document* doc = Book();
     if (!doc) return;
     if (!(walksLinks ? doc->Links() : doc->Anchors()).Empty()) ShowBusyCaption(busyText);
-    list.Fill(build(*doc, PageHeight()));
+    list.Fill(build(*doc, Pages()));
 }
 
 void NotesWindowModel::SelectFirstRow(NotesList& list) {
@@ -116,13 +118,12 @@ void NotesWindowModel::ListAllNotes(bool reselectNew) {
         NotesClick();
     }
     Notes.Kind = "all notes";
-    // The list holds every note: its total follows a note added or removed.
-    Fields.TotBookmarksT = std::to_string(Notes.Count());
     if (ChooserText != "all notes") ChooserText = "all notes";
     ListLinksOfChosenNote();
     RestoreIdleCaption();
     Notes.CaptionRed = Links.CaptionRed = false;
     NewNoteName.clear();
+    WriteTotals();
 }
 
 void NotesWindowModel::ListBadNotes() {
@@ -134,6 +135,7 @@ void NotesWindowModel::ListBadNotes() {
     RestoreIdleCaption();
     Notes.CaptionRed = true;
     Links.CaptionRed = false;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListEmptyNotes() {
@@ -146,6 +148,7 @@ void NotesWindowModel::ListEmptyNotes() {
     RestoreIdleCaption();
     Notes.CaptionRed = true;
     Links.CaptionRed = false;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListNotesOfChosenLink() {
@@ -153,10 +156,11 @@ void NotesWindowModel::ListNotesOfChosenLink() {
     html::Document* doc = Book();
     if (doc && Links.Count() > 0 && Links.SelectedCount() > 0 && Links.CurrentElement()) {
         const std::string target = LinkTarget(Links.CurrentElement());
-        Notes.Fill(NotesNamed(*doc, target, PageHeight()));
+        Notes.Fill(NotesNamed(*doc, target, Pages()));
     }
     Notes.Kind = "notes of chosen link";
     Notes.CaptionRed = Links.CaptionRed = false;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListAllLinks() {
@@ -168,6 +172,7 @@ void NotesWindowModel::ListAllLinks() {
     ListNotesOfChosenLink();
     RestoreIdleCaption();
     Notes.CaptionRed = Links.CaptionRed = false;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListEmptyLinks() {
@@ -180,6 +185,7 @@ void NotesWindowModel::ListEmptyLinks() {
     RestoreIdleCaption();
     Notes.CaptionRed = false;
     Links.CaptionRed = true;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListLinksOfChosenNote() {
@@ -187,10 +193,11 @@ void NotesWindowModel::ListLinksOfChosenNote() {
     html::Document* doc = Book();
     if (doc && Notes.Count() > 0 && Notes.SelectedCount() > 0 && Notes.CurrentElement()) {
         const std::string name = NoteName(Notes.CurrentElement());
-        Links.Fill(LinksTo(*doc, name, PageHeight()));
+        Links.Fill(LinksTo(*doc, name, Pages()));
     }
     Links.Kind = "links of chosen note";
     Links.CaptionRed = false;
+    WriteTotals();
 }
 
 void NotesWindowModel::ListNothing() {
@@ -204,6 +211,7 @@ void NotesWindowModel::ListNothing() {
     Fields.AnchorTypeT.clear();
     ChosenAnchorName.clear();
     ChosenAnchorTarget.clear();
+    WriteTotals();
 }
 
 void NotesWindowModel::RebuildListsByKind() {
@@ -223,12 +231,16 @@ void NotesWindowModel::RebuildListsByKind() {
         ListNothing();
     else
         known = false;
-    if (known) {
-        Fields.TotBookmarksT = std::to_string(Notes.Count());
-        Fields.TotLinksT = std::to_string(Links.Count());
-    }
+    if (known) WriteTotals();
     ChosenAnchorName = Fields.NameT;
     ChosenAnchorTarget = Fields.HrefT;
+}
+
+// The totals follow every build of the lists, a click's too: a row listed is
+// a row counted.
+void NotesWindowModel::WriteTotals() {
+    Fields.TotBookmarksT = std::to_string(Notes.Count());
+    Fields.TotLinksT = std::to_string(Links.Count());
 }
 
 void NotesWindowModel::UpdateSelectionCounters() {

@@ -56,6 +56,9 @@ class NotesWindowModel {
     std::string Caption = " Bookmarks and Links";
     bool Busy = false;
     std::string NewNoteName, ChosenAnchorName, ChosenAnchorTarget, ChosenAnchorList;
+    // The page of a place where the view numbers its pages itself (unset:
+    // whole page heights).
+    std::function<int(int offsetTop)> PageOf;
     // Called whenever the caption or the busy state changes.
     std::function<void()> CaptionChanged;
     // A free note name ("uBmk_" and six digits), "" when none is found.
@@ -100,10 +103,11 @@ class NotesWindowModel {
 
   private:
     html::Document* Book() const;
-    int PageHeight() const;
+    PageNumbering Pages() const;
     void ShowBusyCaption(const std::string& text);
     void RestoreIdleCaption();
     void ListNothing();
+    void WriteTotals();
     void MarkChanged(html::Document& doc);
     void RebuildNotesAfterRemoval();
     void RebuildLinksAfterRemoval();
@@ -111,7 +115,7 @@ class NotesWindowModel {
     // Fills `list` with the rows of `build`, the busy text shown when the
     // collection walked is not empty.
     void BuildRows(NotesList& list, bool walksLinks, const std::string& busyText,
-                   ListRows (*build)(const html::Document&, int));
+                   ListRows (*build)(const html::Document&, const PageNumbering&));
     // Selects row 0 by program (running the click handling) when there is one.
     void SelectFirstRow(NotesList& list);
     void UnsetNote(html::Element* e);

@@ -26,6 +26,7 @@
 #include "importers/OutsideTools.h"
 #include "palmlit/LitMessages.h"
 #include "palmlit/LitState.h"
+#include "palmlit/PalmMessages.h"
 #include "pictures/PictureUtilities.h"
 #include "textlib/Language.h"
 #include "textlib/NumericEntities.h"
@@ -126,7 +127,7 @@ std::string LitOneLine(std::string text) {
 }
 
 bool RunMakeLit() {
-    core::ShowStatusBusy("...making lit-file...wait please...");
+    core::ShowStatusBusy(StatusText(PalmStatus::MakingLit));
     const std::string program = LitWorkFile(MakeLitProgramName());
     if (!core::FileExists(program)) return false;
     return core::RunArgumentsAndWait({program, "tmp.opf", "tmp.lit"}, LitWorkFolder());
@@ -192,7 +193,7 @@ std::string PrepareLitBookText(const LitBookRequest& request, int indent) {
     std::string text = core::ReadWholeFile(core::CurrentBookFile());
     importers::InsertFb2Description(core::Session(), text, false);
     if (request.Package.PocketPc) bookdoc::RemoveSignatureBlock(text);
-    core::ShowStatusBusy("...replacing non-standard symbols...");
+    core::ShowStatusBusy(StatusText(PalmStatus::ReplacingNonStandard));
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::MsReaderLit);
     RemoveLitHead(text);
     SetLitNoBreakIndent(text, indent);

@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "palmlit/LitState.h"
+#include "palmlit/PalmMessages.h"
 #include "pictures/DevicePictures.h"
 #include "pictures/LitCovers.h"
 #include "textlib/CodePageConversions.h"
@@ -157,7 +158,7 @@ class LitTagPassRun {
         const size_t percent = ++tagNumber_ * 100 / tagCount_;
         if (percent == shownPercent_) return;
         shownPercent_ = percent;
-        core::ShowStatusBusy("...preparing html..." + std::to_string(percent) + "%");
+        core::ShowStatusBusy(StatusText(PalmStatus::PreparingHtml) + std::to_string(percent) + "%");
     }
     void Tag(const std::string& tag) {
         const std::string lower = core::LowerAnsi(tag);

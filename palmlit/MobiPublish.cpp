@@ -20,7 +20,7 @@
 namespace palmlit {
 
 bool RunMobiPublisher(const std::string& packagePath) {
-    core::ShowStatusBusy("...creating MobiPocket Reader file...wait please...");
+    core::ShowStatusBusy(StatusText(PalmStatus::MakingMobi));
     std::unique_ptr<mobipub::IMobiPublisher> publisher = mobipub::CreateMobiPublisher();
     if (!publisher) {
         core::WriteErrorLog("no MobiPocket publisher component is present");

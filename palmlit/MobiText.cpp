@@ -1,5 +1,8 @@
 #include "palmlit/MobiText.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
 #include "core/BookSession.h"
@@ -14,6 +17,7 @@
 #include "hyphen/MobiFitting.h"
 #include "importers/Fb2Kept.h"
 #include "palmlit/PalmFitting.h"
+#include "palmlit/PalmMessages.h"
 #include "palmlit/PalmText.h"
 #include "pictures/PalmPictures.h"
 #include "textlib/HtmlLinks.h"
@@ -32,9 +36,87 @@ void MobiCollapse(std::string& html, const std::string& symbol) {
     textlib::CollapseRepeatedSymbol(html, symbol, "", true);
 }
 
+bool MobiIsHeadingTag(std::string_view tag) {
+    const size_t at = tag.size() > 1 && tag[1] == '/' ? 2 : 1;
+    return tag.size() > at + 1 && (tag[at] == 'H' || tag[at] == 'h') && tag[at + 1] >= '1' &&
+           tag[at + 1] <= '6';
+}
+
+// True when the markup holds text a reader sees, headings aside.
+bool MobiHoldsText(std::string_view markup) {
+    bool inHeading = false;
+    for (size_t i = 0; i < markup.size(); ++i) {
+        const char c = markup[i];
+        if (c == '<') {
+            const size_t end = markup.find('>', i);
+            if (end == std::string_view::npos) return false;
+            const std::string_view tag = markup.substr(i, end + 1 - i);
+            if (MobiIsHeadingTag(tag)) inHeading = tag[1] != '/';
+            i = end;
+        } else if (markup.compare(i, 6, "&nbsp;") == 0) {
+            i += 5;
+        } else if (!inHeading && !std::isspace(static_cast<unsigned char>(c)) &&
+                   static_cast<unsigned char>(c) != 0xA0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The lines of a title span as one heading's: its paragraphs apart by line
+// breaks.
+std::string MobiHeadingLines(std::string inner) {
+    std::string out;
+    for (size_t at = 0; at < inner.size();) {
+        const size_t open = core::FindNoCaseAscii(inner, "<DIV", at);
+        const size_t close = core::FindNoCaseAscii(inner, "</DIV>", at);
+        const size_t next = std::min(open, close);
+        out.append(inner, at, next == std::string::npos ? std::string::npos : next - at);
+        if (next == std::string::npos) break;
+        if (next == close) {
+            out += "<BR>";
+            at = close + 6;
+        } else {
+            const size_t end = inner.find('>', open);
+            at = end == std::string::npos ? inner.size() : end + 1;
+        }
+    }
+    out = core::TrimBlanks(core::ReplaceAllCopy(core::ReplaceAllCopy(out, "\r", ""), "\n", ""));
+    while (out.size() >= 4 && out.compare(out.size() - 4, 4, "<BR>") == 0)
+        out.resize(out.size() - 4);
+    return core::TrimBlanks(out);
+}
+
+// The book's chapter titles and subtitles become the reader's headings: a
+// page break opens each heading that follows text, so that a subtitle and
+// the title below it begin one page.
+void MobiChapterHeadings(std::string& html) {
+    static const std::string Title = "<SPAN id=title>", Subtitle = "<SPAN id=subtitle>";
+    std::string out;
+    size_t copied = 0;
+    for (;;) {
+        const size_t title = html.find(Title, copied), subtitle = html.find(Subtitle, copied);
+        const size_t at = std::min(title, subtitle);
+        if (at == std::string::npos) break;
+        const size_t innerAt = at + (at == title ? Title.size() : Subtitle.size());
+        const size_t end = html.find("</SPAN>", innerAt);
+        if (end == std::string::npos) break;
+        const bool afterText = MobiHoldsText(std::string_view(html).substr(copied, at - copied));
+        out.append(html, copied, at - copied);
+        if (afterText) out += "<HR>";
+        out += MobiHeading + MobiHeadingLines(html.substr(innerAt, end - innerAt)) + "</H2>" +
+               MobiCrLf;
+        copied = end + 7;
+    }
+    if (copied == 0) return;
+    out.append(html, copied, std::string::npos);
+    html = std::move(out);
+}
+
 void MobiGeneralCleaning(std::string& html, const PalmMakeOptions& options) {
     importers::InsertFb2Description(core::Session(), html, false);
     bookdoc::RemoveSignatureBlock(html);
+    MobiChapterHeadings(html);
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::MobiPocket);
     WithPalmLongDashes(options.UseLongDashes, core::PalmReplaceDashes, html);
 }
@@ -44,6 +126,8 @@ void MobiGeneralCleaning(std::string& html, const PalmMakeOptions& options) {
 void MobiBlocks(std::string& html) {
     PalmReplace(html, "&nbsp;", MobiNbsp);
     PalmRegReplace(html, "<HR(\\s[^>]*)?>", "<mbp:pagebreak/>");
+    // A page break the book has before a title is the title's own.
+    PalmRegReplace(html, "<mbp:pagebreak/>(\\s*<mbp:pagebreak/>)+", "<mbp:pagebreak/>");
     PalmReplaceAnyCase(html, "<P align=center>", MobiCentred);
     PalmReplaceAnyCase(html, "</P>", "</DIV>");
     PalmRegReplace(html, "<P(\\s[^>]*)?>", MobiJustified);
@@ -57,7 +141,7 @@ bool MobiKeepsItsLinks() {
 }
 
 void MobiEmptyLines(std::string& html, const PalmMakeOptions& options) {
-    core::ShowStatusBusy("...removing non-used tags...");
+    core::ShowStatusBusy(StatusText(PalmStatus::RemovingUnusedTags));
     PalmReplace(html, "&nbsp;", MobiNbsp);
     MobiCollapse(html, MobiNbsp);
     for (const std::string& empty : {MobiJustified + MobiNbsp + "</DIV>", MobiJustified + "</DIV>",
@@ -65,7 +149,7 @@ void MobiEmptyLines(std::string& html, const PalmMakeOptions& options) {
         PalmReplace(html, empty, "<BR>");
     PalmReplace(html, "</H2>", "</H2><BR>");
     html = core::ReplaceText(html, MobiHeading, "<BR>" + MobiHeading, 0, 1);
-    core::ShowStatusBusy("...arranging font and color tags...");
+    core::ShowStatusBusy(StatusText(PalmStatus::ArrangingFontTags));
     if (options.RemoveEmptyLines) PalmReplaceAnyCase(html, "<BR>", " ");
 }
 
@@ -135,7 +219,8 @@ void MobiMakeBookmarksPublisher(std::string& html) {
         if (start == std::string::npos) break;
         if (const int64_t percent = k * 100 / tags; percent != shown) {
             shown = percent;
-            core::ShowStatusBusy("...preparing bookmarks..." + std::to_string(percent) + "%");
+            core::ShowStatusBusy(StatusText(PalmStatus::PreparingBookmarks) +
+                                 std::to_string(percent) + "%");
         }
         const size_t end = html.find('>', start);
         if (end == std::string::npos) break;
@@ -163,7 +248,7 @@ void MobiArrangePictures(std::string& html, const std::string& folder,
     for (int number = 1; at != 0; ++number) {
         const size_t end = html.find('>', at - 1);
         if (end == std::string::npos) break;
-        core::ShowStatusBusy("...preparing pictures..." + std::to_string(number));
+        core::ShowStatusBusy(StatusText(PalmStatus::PreparingPictures) + std::to_string(number));
         out.append(html, position, at - 1 - position);
         out += MobiPictureTag(html.substr(at - 1, end - at + 2), number, folder, options);
         position = end + 1;
@@ -183,7 +268,7 @@ std::string MobiBookDocument(std::string html, const PalmMakeOptions& options,
     MobiPrepareTables(html);
     html = "<HTML><BODY>" + MobiCrLf + html + MobiCrLf + MobiCreditBlock() + "</BODY></HTML>";
     MobiCollapse(html, MobiCrLf);
-    core::ShowStatusBusy("...arranging images...");
+    core::ShowStatusBusy(StatusText(PalmStatus::ArrangingImages));
     MobiArrangePictures(html, folder, options);
     return html;
 }

@@ -22,7 +22,6 @@
 #include "palmlit/PalmFitting.h"
 #include "palmlit/PalmMessages.h"
 #include "palmlit/PalmText.h"
-#include "textlib/Language.h"
 #include "textlib/MarkupTokens.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
@@ -40,8 +39,8 @@ void PalmDocGeneralCleaning(std::string& text, const PalmMakeOptions& o) {
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::PalmDoc);
     core::RemoveTableTags(text, false);
     importers::InsertFb2Description(core::Session(), text, false);
-    // The text holds the book's code page alone.
-    text = textlib::KeptReferencesInCodePage(text, textlib::GetLanguageCodePage());
+    // The text holds the one code page the book's letters need.
+    text = textlib::BookTextInLettersPage(text);
     WithPalmLongDashes(o.UseLongDashes, core::PalmReplaceDashes, text);
 }
 
@@ -70,7 +69,7 @@ void PalmDocMarks(std::string& text, int indent) {
     PalmReplace(text, "<DIV>", PalmDocPlainMark);
     PalmRegReplace(text, "</H[^>]*>", PalmDocCrlf + PalmDocCrlf);
     PalmReplace(text, "</DIV>", PalmDocCrlf);
-    core::ShowStatusBusy("...removing formatting tags...");
+    core::ShowStatusBusy(StatusText(PalmStatus::RemovingFormatting));
     text = textlib::StripMarkup(text, " ");
     PalmCollapseBlanks(text);
     const std::pair<std::string, std::string> marks[] = {
@@ -115,7 +114,7 @@ std::string MakePalmDocText(std::string html, const PalmMakeOptions& options) {
         hyphen::HyphenateForSimplePalm(html, fit);
         return html;
     }
-    core::ShowStatusBusy("...preparing formatting...");
+    core::ShowStatusBusy(StatusText(PalmStatus::PreparingFormatting));
     PalmDocParagraphTags(html, options.RemoveEmptyLines);
     PalmDocMarks(html, indent);
     PalmDocCreditAndLines(html, options.RemoveEmptyLines);
@@ -125,7 +124,7 @@ std::string MakePalmDocText(std::string html, const PalmMakeOptions& options) {
 namespace {
 
 bool PalmDocMakePrc(const std::string& text, const std::string& placeholder) {
-    core::ShowStatusBusy("...making prc-file...wait please...");
+    core::ShowStatusBusy(StatusText(PalmStatus::MakingPrc));
     if (!core::WriteWholeFile(PalmWorkFile("palm.txt"), text)) return false;
     CopyPalmTool("makedoc8.exe");
     PalmToolFolder toolFolder;

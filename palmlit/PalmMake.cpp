@@ -1,5 +1,8 @@
 #include "palmlit/PalmMake.h"
 
+#include <algorithm>
+
+#include "core/BookReplace.h"
 #include "core/CoreState.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
@@ -37,10 +40,14 @@ int PalmLineWidthFrom(bool boxShown, std::string widthText) {
     return boxShown ? core::ParseLooseInteger(widthText) : 160;
 }
 
+bool NeedsPalmFonts(const PalmMakeOptions& options) {
+    return options.FileType != FileTypePalmReaderPro && options.DeviceType != DevicePocketPc;
+}
+
 PalmMakeOutcome RunPalmMakeCommand(PalmMakeOptions options, bool fontsListed,
                                    const std::vector<PalmRoute>& routes) {
     PalmMakeOutcome outcome;
-    if (options.Hyphenate && !fontsListed) {
+    if (options.Hyphenate && !fontsListed && NeedsPalmFonts(options)) {
         outcome.UntickHyphenate = true;
         options.Hyphenate = false;
         if (!GoOnWithoutPalmFonts()) {
@@ -48,12 +55,19 @@ PalmMakeOutcome RunPalmMakeCommand(PalmMakeOptions options, bool fontsListed,
             return outcome;
         }
     }
-    for (const PalmRoute& route : routes) {
-        if (route.FileType != options.FileType) continue;
-        outcome.Routed = true;
-        outcome.Result = route.Writer(options);
-        break;
+    const auto route = std::find_if(routes.begin(), routes.end(), [&](const PalmRoute& r) {
+        return r.FileType == options.FileType;
+    });
+    if (route == routes.end()) return outcome;
+    // The types share one folder and one name: a book of another type, or
+    // one made before, stays unless the person says otherwise.
+    if (!options.OutputPath.empty()) {
+        const std::string path = core::PathToWriteBook(options.OutputPath);
+        if (path.empty()) return outcome;
+        outcome.OutputPath = options.OutputPath = path;
     }
+    outcome.Routed = true;
+    outcome.Result = route->Writer(options);
     return outcome;
 }
 

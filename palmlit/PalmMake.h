@@ -27,11 +27,19 @@ struct PalmMakeOutcome {
     bool CloseWindow = false;      // the user ended the make at the question
     bool Routed = false;           // a writer ran
     PalmMakeResult Result = {};
+    // Where the book goes: a name of its own when the person chose one, ""
+    // when the book there already was kept and nothing was made.
+    std::string OutputPath = {};
 };
 
-// Asks the font question when hyphenation is asked for and no font is
-// listed, then hands the options to the writer of their file type; a type
-// that is not in the table makes nothing.
+// True when hyphenation fits lines to a Palm font: not for "Palm Reader
+// Pro" and the Pocket PC, whose soft hyphens need none.
+bool NeedsPalmFonts(const PalmMakeOptions& options);
+
+// Asks the font question when hyphenation needs a Palm font and none is
+// listed, asks before a book there already is replaced, then hands the
+// options to the writer of their file type; a type that is not in the table
+// makes nothing.
 PalmMakeOutcome RunPalmMakeCommand(PalmMakeOptions options, bool fontsListed,
                                    const std::vector<PalmRoute>& routes = PalmRoutes());
 

@@ -15,4 +15,36 @@ std::string MsgYes();
 std::string MsgFileSavedAs();
 std::string MsgSaveFileAs();
 
+// The status texts of the Palm and MS Reader writers, in the interface language.
+enum class PalmStatus {
+    MakingLit,
+    ReplacingNonStandard,
+    PreparingHtml,
+    MakingMobi,
+    RemovingUnusedTags,
+    ArrangingFontTags,
+    PreparingBookmarks,
+    PreparingPictures,
+    ArrangingImages,
+    RemovingFormatting,
+    PreparingFormatting,
+    MakingPrc,
+    RemovingUnusedBookmarks,
+    FindingBookmarks,
+    RewritingBookmarks,
+    PmlPicturesTitles,
+    CleaningUnusedTags,
+    CleaningChapterTitles,
+    CleaningParagraphs,
+    PmlBold,
+    PmlItalic,
+    PmlCover,
+    CleaningPml,
+    PmlBookmarks,
+    PmlRemovingTags,
+    MakingPalmReader,
+};
+
+std::string StatusText(PalmStatus id);
+
 }  // namespace palmlit

@@ -6,6 +6,7 @@
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "palmlit/PalmMessages.h"
 #include "textlib/HtmlTags.h"
 
 namespace palmlit {
@@ -125,16 +126,17 @@ void UnwrapAnchorsWithoutLinks(std::string& text) {
     }
     out.append(text, p, std::string::npos);
     if (count > 0)
-        core::ShowStatusBusy("...removing non-used bookmarks..." + std::to_string(count));
+        core::ShowStatusBusy(StatusText(PalmStatus::RemovingUnusedBookmarks) +
+                             std::to_string(count));
     text = std::move(out);
 }
 
 void PalmReaderMakeBookmarks(std::string& text) {
     if (core::FindText(text, "<A ", 1, PmlNoCase) == 0) return;
-    core::ShowStatusBusy("...finding bookmarks...");
+    core::ShowStatusBusy(StatusText(PalmStatus::FindingBookmarks));
     const std::vector<PmlTagSpan> tags = PmlFindAnchorTags(text);
     const PmlNumbering numbering = PmlNumberLinks(tags);
-    core::ShowStatusBusy("...rewriting bookmarks...");
+    core::ShowStatusBusy(StatusText(PalmStatus::RewritingBookmarks));
     text = PmlRewriteLinks(text, tags, numbering);
     UnwrapAnchorsWithoutLinks(text);
 }

@@ -6,6 +6,7 @@
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "palmlit/PalmMessages.h"
 #include "pictures/PalmPictures.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
@@ -189,7 +190,7 @@ std::string PalmReaderArrangePictures(const PmlPictureContext& context, const st
 void PalmReaderInsertPictures(std::string& text, const PmlPictureContext& context) {
     if (text.find('<') == std::string::npos) return;
     text += "    ";
-    core::ShowStatusBusy("...preparing pml-file: pictures and titles...");
+    core::ShowStatusBusy(StatusText(PalmStatus::PmlPicturesTitles));
     core::MakeDirWithParents(context.PictureFolder);
     text = PmlPictureWalk(text, context).Run();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
@@ -27,9 +26,7 @@
 #include "palmlit/PmlLinks.h"
 #include "palmlit/PmlPictures.h"
 #include "pictures/PalmPictures.h"
-#include "platform/winapi/CodePages.h"
 #include "textlib/HtmlTags.h"
-#include "textlib/Language.h"
 #include "textlib/MarkupTokens.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
@@ -100,7 +97,7 @@ void PmlWGeneralCleaning(std::string& text, const PalmMakeOptions& o) {
 }
 
 void PmlWTitleSpansAndTags(std::string& text) {
-    core::ShowStatusBusy("...cleaning html-file: non-used tags...");
+    core::ShowStatusBusy(StatusText(PalmStatus::CleaningUnusedTags));
     // The span may stand on the line of its paragraph.
     for (const char* between : {"\r\n", ""}) {
         PalmReplaceAnyCase(text, std::string("<SPAN id=title>") + between + "<DIV align=center>",
@@ -116,7 +113,7 @@ void PmlWTitleSpansAndTags(std::string& text) {
 }
 
 void PmlWChapterTitles(std::string& text) {
-    core::ShowStatusBusy("...cleaning html-file: chapter titles...");
+    core::ShowStatusBusy(StatusText(PalmStatus::CleaningChapterTitles));
     PalmReplaceAnyCase(text, "<P align=center>", "<DIV align=center>");
     PalmReplaceAnyCase(text, "</P>", "</DIV>");
     PalmRegReplace(text, "<P[^>]*>", "<DIV align=justify>");
@@ -148,7 +145,7 @@ void PmlWCutOutsideTags(std::string& text) {
 void PmlWOneLinePerParagraph(std::string& text, const PalmMakeOptions& o, const PmlIndent& indent) {
     PalmCollapseBlanks(text);
     PmlWCutOutsideTags(text);
-    core::ShowStatusBusy("...cleaning html-file: paragraphs...");
+    core::ShowStatusBusy(StatusText(PalmStatus::CleaningParagraphs));
     const std::string empty(1, PmlWEmptyLineMark);
     PalmReplaceAnyCase(text, "<BR>", empty);
     PalmReplace(text, "<DIV></DIV>", empty);
@@ -172,10 +169,10 @@ void PmlWOneLinePerParagraph(std::string& text, const PalmMakeOptions& o, const 
 }
 
 void PmlWStylesToPml(std::string& text) {
-    core::ShowStatusBusy("...preparing pml-file: arranging bold style...");
+    core::ShowStatusBusy(StatusText(PalmStatus::PmlBold));
     for (const char* tag : {"<B>", "</B>", "<STRONG>", "</STRONG>"})
         PalmReplaceAnyCase(text, tag, "\\b");
-    core::ShowStatusBusy("...preparing pml-file: arranging italic style...");
+    core::ShowStatusBusy(StatusText(PalmStatus::PmlItalic));
     for (const char* tag : {"<I>", "</I>", "<EM>", "</EM>"}) PalmReplaceAnyCase(text, tag, "\\i");
     for (const char* tag : {"<U>", "</U>"}) PalmReplaceAnyCase(text, tag, "\\u");
     for (const char* tag : {"<SUP>", "</SUP>"}) PalmReplaceAnyCase(text, tag, "\\Sp");
@@ -184,7 +181,7 @@ void PmlWStylesToPml(std::string& text) {
 
 void PmlWInsertCover(std::string& text, const PalmMakeOptions& o, const PmlBookFacts& facts) {
     if (o.CoverFile.empty() || !core::FileExists(o.CoverFile)) return;
-    core::ShowStatusBusy("...preparing pml-file: inserting cover...");
+    core::ShowStatusBusy(StatusText(PalmStatus::PmlCover));
     core::MakeDirWithParents(facts.PictureFolder);
     std::string cover = core::JoinPath(facts.PictureFolder, "cover.png");
     if (!pictures::MakePalmReaderCoverImage(o.CoverFile, cover, o.DeviceType, PalmBlackWhite(o)))
@@ -213,7 +210,7 @@ void PmlWEmptyLinesAroundCentred(std::string& text, bool removeEmptyLines,
 }
 
 void PmlWFinalCleaning(std::string& text, const PalmMakeOptions& o, const PmlIndent& indent) {
-    core::ShowStatusBusy("...cleaning up pml-file...");
+    core::ShowStatusBusy(StatusText(PalmStatus::CleaningPml));
     PmlWCollapseLineEnds(text);
     PalmReplace(text, std::string(1, PmlWEmptyLineMark), o.RemoveEmptyLines ? "" : PmlWCrlf);
     PalmReplace(text, std::string(1, PmlWIndentMark), o.Hyphenate ? " " : indent.Blanks);
@@ -227,16 +224,6 @@ void PmlWFinalCleaning(std::string& text, const PalmMakeOptions& o, const PmlInd
                text.end());
     const size_t start = text.find_first_not_of(" \r\n");
     text.erase(0, start == std::string::npos ? text.size() : start);
-}
-
-// A character the book's code page lacks: as its escape where the reader's
-// own page (Windows-1252) holds it, else as its nearest letters.
-std::string PmlWLackedCharacter(char32_t codePoint) {
-    const int b = winapi::CodePointToByte(1252, codePoint);
-    if (b < 0) return textlib::NearestLettersOrMark(codePoint);
-    char escape[8];
-    std::snprintf(escape, sizeof escape, "\\a%03d", b);
-    return escape;
 }
 
 std::string PmlWCreditBlock() {
@@ -306,27 +293,28 @@ std::string MakePmlText(std::string html, const PalmMakeOptions& options,
     PmlWChapterTitles(html);
     PmlWSoftHyphens(html, options);
     PmlWOneLinePerParagraph(html, options, indent);
-    core::ShowStatusBusy("...preparing pml-file: arranging bookmarks...");
+    core::ShowStatusBusy(StatusText(PalmStatus::PmlBookmarks));
     PalmReaderMakeBookmarks(html);
     PmlWCollapseLineEnds(html);
     PalmCollapseBlanks(html);
     PmlWStylesToPml(html);
     PalmReaderInsertPictures(html, {options.DeviceType, options.KeepPictureSize,
                                     PalmBlackWhite(options), facts.PictureFolder});
-    core::ShowStatusBusy("...preparing pml-file: removing html-tags...");
+    core::ShowStatusBusy(StatusText(PalmStatus::PmlRemovingTags));
     html = textlib::StripMarkup(html, "");
     PmlWInsertCover(html, options, facts);
     PmlWFinalCleaning(html, options, indent);
     PmlWTitleAndCredit(html, options, facts);
     // Late: the escapes must not meet the passes that read the text as HTML.
-    return textlib::KeptReferencesInCodePage(html, textlib::GetLanguageCodePage(),
-                                             PmlWLackedCharacter);
+    // One code page, the one the book's letters need: an escape of the
+    // readers' Western page beside the bytes of a Cyrillic one would mix two.
+    return textlib::BookTextInLettersPage(html);
 }
 
 namespace {
 
 bool PmlWCompilePml(const std::string& pml) {
-    core::ShowStatusBusy("...making Palm Reader file...wait please...");
+    core::ShowStatusBusy(StatusText(PalmStatus::MakingPalmReader));
     CopyPalmTool("dropbook.exe");
     if (!core::WriteWholeFile(PalmWorkFile("tmp.pml"), pml)) return false;
     PalmToolFolder toolFolder;

@@ -12,6 +12,7 @@
 #include "editops/TableText.h"
 #include "editops/Transforms.h"
 #include "lrf/LrsLinks.h"
+#include "reader2/Reader2Messages.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/Language.h"
@@ -55,13 +56,13 @@ void RemoveProgramMarks(std::string& text) {
 }
 
 void RemoveDocumentFrame(std::string& text) {
-    core::ShowStatusBusy("...arranging html: non-used tags...");
+    core::ShowStatusBusy(Msg(MsgId::UnusedTags));
     RemovePattern(text, "<!DOCTYPE[^>]*>", false);
     for (const char* pattern :
          {"<BODY[^>]*>", "<meta[^>]*>", "<BASEFONT[^>]*>", "<Pagewalker[^>]*>"})
         RemovePattern(text, pattern);
     for (const char* tag : {"</BODY>", "</BASEFONT>", "<HTML>", "</HTML>"}) RemoveAll(text, tag);
-    core::ShowStatusBusy("...arranging html: removing font tags...");
+    core::ShowStatusBusy(Msg(MsgId::RemovingFontTags));
     RemovePattern(text, "<FONT[^>]*>");
     RemoveAll(text, "</FONT>");
 }
@@ -99,7 +100,7 @@ void SimplifyDescription(std::string& text) {
 }  // namespace
 
 std::string ArrangeHtml0ForReader(std::string& text, bool dropPageBreaks) {
-    core::ShowStatusBusy("...arranging html0: removing FC tags...");
+    core::ShowStatusBusy(Msg(MsgId::RemovingFcTags));
     RemoveAll(text, "\r\n");
     RemoveStructureNoise(text);
     RemoveProgramMarks(text);

@@ -8,6 +8,7 @@
 #include "core/StringHelpers.h"
 #include "reader2/DocumentHead.h"
 #include "reader2/FrontPage.h"
+#include "reader2/Reader2Messages.h"
 #include "reader2/ReaderLinks.h"
 #include "reader2/ReaderNumbers.h"
 #include "reader2/ReaderPictures.h"
@@ -157,7 +158,7 @@ class PageConversion {
         const int percent = static_cast<int>(std::nearbyint(100.0 * pos / text_.size()));
         if (percent % 5 != 0 || percent == lastShown) return;
         lastShown = percent;
-        core::ShowStatusBusy("...converting html0 to lrs..." + std::to_string(percent) + "%");
+        core::ShowStatusBusy(Msg(MsgId::ConvertingToLrs) + std::to_string(percent) + "%");
     }
 
     // Handles the tag at `lt`; returns where the scan goes on.
@@ -295,7 +296,7 @@ void PostPasses(std::string& pages) {
     core::ReplaceAll(pages, "</A>", "");
     ReplacePattern(pages, "<SPAN[^>]*>", "");
     core::ReplaceAll(pages, "</SPAN>", "");
-    core::ShowStatusBusy("...cleaning lrs...");
+    core::ShowStatusBusy(Msg(MsgId::CleaningLrs));
     core::ReplaceAll(pages, "<P align=center>", "<P>");
     SqueezeLineBreaks(pages);
     for (const char* end : {"<CR/><CR/><CR/></Page>", "<CR/><CR/></Page>", "<CR/></Page>"})

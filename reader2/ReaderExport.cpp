@@ -6,6 +6,7 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
 #include "bookdoc/PageBreaks.h"
+#include "core/BookReplace.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -31,6 +32,7 @@
 #include "reader2/FrontPage.h"
 #include "reader2/LrsBody.h"
 #include "reader2/PageGeometry.h"
+#include "reader2/Reader2Messages.h"
 #include "reader2/ReaderPictures.h"
 #include "reader2/ReaderShared.h"
 #include "reader2/RunningHeads.h"
@@ -141,7 +143,7 @@ void BookPages(std::string& text, bool dropPageBreaks) {
     text += MakeDescriptionPage();
     ConvertHtml0ToLrsPages(text);
     AddPageFooters(text);
-    core::ShowStatusBusy("...inserting line ends...");
+    core::ShowStatusBusy(Msg(MsgId::InsertingLineEnds));
     InsertLrsLineEnds(text);
 }
 
@@ -166,10 +168,10 @@ bool WriteSource(const std::string& main, const std::string& style, ReaderBookBo
 }
 
 bool WriteBookSource(ReaderBookRequest& request, const ReadWindowSettings& readSettings) {
-    core::ShowStatusBusy("...getting settings...");
+    core::ShowStatusBusy(Msg(MsgId::GettingSettings));
     std::string text = ReadBookText(request.TestBook);
     if (readSettings) readSettings(true);
-    core::ShowStatusBusy("...making lrs styles...");
+    core::ShowStatusBusy(Msg(MsgId::MakingStyles));
     const std::string style =
         MakeLrsStyleSection(text, request.Boxes, ReaderWriter().RegistFontTags);
     const bool dropPageBreaks = Options().UserPageBreaks != 1;
@@ -181,7 +183,7 @@ bool WriteBookSource(ReaderBookRequest& request, const ReadWindowSettings& readS
     text.insert(0, cover + front);
     text += "\r\n</Main>\r\n\r\n";
     AddPageHeader();
-    core::ShowStatusBusy("...converting to UTF-16...");
+    core::ShowStatusBusy(Msg(MsgId::ConvertingToUtf16));
     ReferencePass(text, textlib::GetCurrentCodePage(false));
     return WriteSource(text, style, request.Boxes);
 }
@@ -283,12 +285,16 @@ void MakeReaderBook(ReaderBookRequest& request, const ReadWindowSettings& readSe
     KeptRecords kept;
     ResetReaderWriter();
     AdjustOptionsForBook();
-    const std::string output = ReaderOutputPath(request.OutputBox);
+    // Another book given the same title, or this one made before, stays
+    // unless the person says otherwise.
+    const std::string output = core::PathToWriteBook(ReaderOutputPath(request.OutputBox));
+    if (output.empty()) return;
+    request.OutputBox = output;
     if (!ShowFileOpenInReaderMessage(output)) {
-        core::ShowStatusBusy("...preparing book text...", true, true);
+        core::ShowStatusBusy(Msg(MsgId::PreparingBookText), true, true);
         PrepareReaderWorkFolder(true);
         const bool written = WriteBookSource(request, readSettings);
-        core::ShowStatusBusy("...converting lrs to lrf...,wait, please...");
+        core::ShowStatusBusy(Msg(MsgId::ConvertingToLrf));
         CompileWrittenAndDeliver(written, output, Options().AutoLoadBook != 0);
     }
     core::ShowStatusDone("");

@@ -36,6 +36,8 @@ struct ReaderExportHooks {
 ReaderExportHooks& ExportHooks();
 void ResetExportHooks();
 
+// Makes the book; a file there already is replaced only when the person says
+// so (a name of its own is left in the request's OutputBox).
 void MakeReaderBook(ReaderBookRequest& request, const ReadWindowSettings& readSettings);
 
 // True, with a message, when the file is there and cannot be replaced (held

@@ -7,6 +7,7 @@
 #include "core/MainWindowHost.h"
 #include "core/StringHelpers.h"
 #include "lrf/ObjectFragments.h"
+#include "reader2/Reader2Messages.h"
 #include "reader2/WriterState.h"
 
 namespace reader2 {
@@ -91,7 +92,7 @@ class LinkConversion {
 
     void WriteButtonStart(const std::string& jump, bool contents) {
         const std::string id = "but_" + std::to_string(++count_);
-        if (!quiet_) core::ShowStatusBusy("...making notes and links..." + std::to_string(count_));
+        if (!quiet_) core::ShowStatusBusy(Msg(MsgId::MakingLinks) + std::to_string(count_));
         out_ += "<CharButton refobj=\"" + id + "\">";
         if (!contents) out_ += Underline;
         ReaderWriter().LrsObjectsText +=

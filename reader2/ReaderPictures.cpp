@@ -11,6 +11,7 @@
 #include "core/StringHelpers.h"
 #include "lrf/ObjectFragments.h"
 #include "pictures/PictureUtilities.h"
+#include "reader2/Reader2Messages.h"
 #include "reader2/ReaderNumbers.h"
 #include "reader2/ReaderShared.h"
 #include "reader2/WriterRoutines.h"
@@ -101,7 +102,7 @@ std::string AddImageStreamObject(const std::string& path, std::string& id) {
     ReaderWriterState& s = ReaderWriter();
     if (id.empty()) {
         ++s.LrsPictureCount;
-        core::ShowStatusBusy("...making picture N " + std::to_string(s.LrsPictureCount) + "...");
+        core::ShowStatusBusy(Msg(MsgId::MakingPicture, std::to_string(s.LrsPictureCount)));
         id = "im_" + std::to_string(s.LrsPictureCount);
     }
     s.LrsObjectsText += lrf::LrsImageStreamObject(path, id);

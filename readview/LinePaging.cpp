@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/html/Dom.h"
 #include "readview/PageCovers.h"
 #include "readview/PageScroll.h"
+#include "readview/ProgressFunctions.h"
 #include "readview/ReadingViewState.h"
 #include "readview/ReadingWindow.h"
 
@@ -28,7 +30,10 @@ bool LineProbe::At(int x, int y) {
 void LineProbe::ToNextLine() {
     ReadingViewState& v = ReadingView();
     const int top = v.LineTop, bottom = v.LineBottom;
-    if (At(0, bottom + 1) && v.LineTop > top) return;
+    // The caret's box may be lower than the line's (a line height that the
+    // view does not give): a point just below it can still be on the line.
+    for (int below = 1; below <= LineGapSearch; below += LineGapStep)
+        if (At(0, bottom + below) && v.LineTop > top) return;
     v.LineTop = top;
     v.LineBottom = bottom;
     PastLineEnd(top + 1);
@@ -45,15 +50,50 @@ int LineEndX(const html::Element& body) {
     return std::max(body.ClientWidth() - 1, 0);
 }
 
+namespace {
+
+// Paragraphs looked at for the height of the book's text lines.
+constexpr int LineSamples = 40;
+
+// The distance from one line of the book's text to the next: over the
+// lines of its first paragraph of several lines (a title, a picture or the
+// page's top line would make the page count hang on where the reader
+// stands); the height of the line at the top of the page in a book without
+// one.
+double TextLinePitch(html::Document& doc) {
+    html::ElementCollection blocks = doc.GetElementsByTagName("DIV");
+    const int n = std::min(blocks.Length(), LineSamples);
+    for (int i = 0; i < n; ++i) {
+        html::TextRange text(&doc, 0, 0);
+        if (!text.MoveToElementText(blocks.Item(i))) continue;
+        std::vector<int> tops;
+        for (const html::Rect& r : text.GetClientRects())
+            if (r.Height > 0 && r.Height < TallLine && (tops.empty() || r.Top > tops.back()))
+                tops.push_back(r.Top);
+        if (tops.size() >= 2)
+            return static_cast<double>(tops.back() - tops.front()) / (tops.size() - 1);
+    }
+    html::TextRange line(&doc, 0, 0);
+    if (!line.MoveToPoint(0, ReadingView().PageMargin + 1)) return 0;
+    return line.GetBoundingClientRect().Height;
+}
+
+}  // namespace
+
 double LineAlignedPageStep() {
-    const ReadingViewState& v = ReadingView();
+    ReadingViewState& v = ReadingView();
     const double room = v.PageHeight - 2 * v.PageMargin;
     html::Document* doc = BookDoc();
-    if (!doc || room <= 0) return room;
-    html::TextRange line(doc, 0, 0);
-    if (!line.MoveToPoint(0, v.PageMargin + 1)) return room;
-    const int height = line.GetBoundingClientRect().Height;
-    return height > 0 && height <= room ? room - std::fmod(room, height) : room;
+    if (!doc || !doc->Body() || room <= 0) return room;
+    const html::Element& body = *doc->Body();
+    const double layout[4] = {v.PageHeight, static_cast<double>(v.PageMargin),
+                              static_cast<double>(body.ScrollHeight()),
+                              static_cast<double>(body.ClientWidth())};
+    if (v.PageStep > 0 && std::equal(layout, layout + 4, v.PageStepLayout)) return v.PageStep;
+    const double pitch = TextLinePitch(*doc);
+    v.PageStep = pitch > 0 && pitch <= room ? room - std::fmod(room, pitch) : room;
+    std::copy(layout, layout + 4, v.PageStepLayout);
+    return v.PageStep;
 }
 
 int LineProbe::Height() const {
@@ -121,12 +161,12 @@ MoveStart Begin() {
     return s;
 }
 
-// Near the end: no more than a page of document below the line the bottom
-// margin cuts.
-bool AtTheEnd(const MoveStart& s, LineProbe& probe, int pagesOfMargin) {
+// Near the end: the book's text ends above the bottom margin. (The body's
+// bottom margin, half a page, is no text: a test of what lies below the cut
+// line that counts it leaves the last lines of a book under the cover.)
+bool AtTheEnd(const MoveStart& s, int pagesOfMargin) {
     if (s.St + pagesOfMargin * s.B - s.M < s.DH) return false;
-    probe.At(0, RoundEven(s.PH - s.M));
-    return s.DH - (s.St + ReadingView().LineBottom) <= s.PH;
+    return s.DH - s.B <= s.St + s.PH - s.M + AlignSlack;
 }
 
 void MoveAndFinish() {
@@ -162,6 +202,8 @@ void ScrollLineUp() {
             }
             v.ScrollPosition = s.St + v.LineTop - s.M;
         }
+        // Up never goes on, whatever the view gave.
+        if (v.ScrollPosition >= s.St) v.ScrollPosition = s.St - FixedStep;
     } else {
         v.ScrollPosition = 0;
     }
@@ -174,7 +216,7 @@ void ScrollLineDown() {
     if (!s.Ok()) return;
     ReadingViewState& v = ReadingView();
     LineProbe probe(*s.Doc);
-    if (AtTheEnd(s, probe, 2)) return FinishMove();
+    if (AtTheEnd(s, 2)) return FinishMove();
     probe.At(0, s.M);
     const int h = v.LineBottom - v.LineTop;
     bool fixedStep = probe.PictureOrTable();
@@ -185,19 +227,57 @@ void ScrollLineDown() {
     if (fixedStep) {
         v.ScrollPosition = s.St + FixedStep;
     } else {
+        // The view may give the line above the margin, which ends there (its
+        // nearest to a point between two lines): the page's first line is
+        // the one after it.
+        if (v.LineBottom <= s.M + AlignSlack) probe.ToNextLine();
+        // A first line that the margin cuts is uncovered (the view goes back
+        // to its top); else the page moves on by a line.
+        const bool cut = v.LineTop < s.M - AlignSlack && v.LineBottom > s.M + AlignSlack;
         if (AtPlace(v.LineTop, s.M)) probe.ToNextLine();
         v.ScrollPosition = s.St + v.LineTop - s.M;
+        // Otherwise Down never goes back, whatever the view gave.
+        if (!cut && v.ScrollPosition <= s.St) v.ScrollPosition = s.St + FixedStep;
     }
     if (v.ScrollPosition >= s.DH) v.ScrollPosition = s.DH;
     MoveAndFinish();
 }
 
+namespace {
+
+// A page turn of the reader counts its pages: from the page shown (the one
+// the reader turns from), the next one when the view moved that way.
+class CountedTurn {
+  public:
+    explicit CountedTurn(int by) : by_(by) {
+        html::Element* body = BookBody();
+        if (InEditorMode() || !body) return;
+        from_ = ReadingView().CurrentPage;
+        top_ = body->ScrollTop();
+    }
+    ~CountedTurn() {
+        html::Element* body = BookBody();
+        if (from_ < 1 || !body) return;
+        const int moved = body->ScrollTop() - top_;
+        if ((by_ > 0 && moved > 0) || (by_ < 0 && moved < 0)) RememberPageTurn(from_ + by_);
+    }
+    CountedTurn(const CountedTurn&) = delete;
+    CountedTurn& operator=(const CountedTurn&) = delete;
+
+  private:
+    int by_;
+    int from_ = 0, top_ = 0;
+};
+
+}  // namespace
+
 void ScrollPageDown() {
+    const CountedTurn turn(1);
     const MoveStart s = Begin();
     if (!s.Ok()) return;
     ReadingViewState& v = ReadingView();
     LineProbe probe(*s.Doc);
-    if (AtTheEnd(s, probe, 3)) return FinishMove();
+    if (AtTheEnd(s, 3)) return FinishMove();
     const int bottom = RoundEven(s.PH - s.M);
     probe.At(0, bottom);
     if (v.LineBottom - v.LineTop >= s.PH - 2 * s.M) {
@@ -212,6 +292,7 @@ void ScrollPageDown() {
 }
 
 void ScrollPageUp() {
+    const CountedTurn turn(-1);
     const MoveStart s = Begin();
     if (!s.Ok()) return;
     ReadingViewState& v = ReadingView();
@@ -264,7 +345,9 @@ void AlignPageToLine(bool noScrollBar, bool covers) {
         if (covers) UpdatePageCovers();
         return;
     }
-    if (v.LineTop <= s.M || v.LineBottom <= s.M) {
+    // A line that starts at the margin, as near as the view scrolls, is the
+    // page's first line already.
+    if (v.LineTop <= s.M + AlignSlack || v.LineBottom <= s.M) {
         // A line the margin cuts by no more than the view's rounding shows
         // nothing of itself: the page starts with the next.
         if (v.LineTop < s.M && v.LineBottom <= s.M + AlignSlack) probe.ToNextLine();

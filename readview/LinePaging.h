@@ -34,6 +34,8 @@ class LineProbe {
 
   private:
     static constexpr int MaxBreakChars = 2;
+    // How far below a line's caret box the next line is looked for.
+    static constexpr int LineGapSearch = 13, LineGapStep = 4;
     void ReadTop();
     void PastLineEnd(int y);
     html::Document& doc_;

@@ -1,6 +1,7 @@
 // Note pop-ups, followed links and reader bookmarks of the shown book.
 #include "readview/LinkFunctions.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/BookSession.h"
@@ -18,9 +19,11 @@
 #include "fb2/Fb2Services.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
+#include "platform/html/TextModel.h"
 #include "platform/html/TextRange.h"
 #include "readview/PageCovers.h"
 #include "readview/PageScroll.h"
+#include "readview/TempBookmark.h"
 #include "textlib/TextPrimitives.h"
 
 namespace readview {
@@ -34,6 +37,8 @@ constexpr std::string_view BookmarkPrefix = "rBmk_";
 constexpr int16_t BookmarkDigits = 6;
 constexpr int EnclosingLinkSteps = 10;
 constexpr int ClickLinkSteps = 10;
+// How far past a line's start its first word is looked for.
+constexpr int WordSearchChars = 80;
 
 bool IsNoteBlock(const html::Element* e) {
     return e && e->Is("SPAN") && e->Id() == NoteBlockId;
@@ -401,9 +406,36 @@ std::string NoSelectionForBookmarkMessage() {
         "надо сначала выбрать в главном окне слово, на которое Вы хотите поставить закладку.");
 }
 
-void AddReaderBookmark(html::Document& doc) {
+// The first word from a line's start on (past the paragraph's indent and
+// marks), as far as the next line or so; false when there is none.
+bool WordFrom(html::Document& doc, int position, html::TextRange& word) {
+    const html::ModelChars& chars = doc.Model().Chars();
+    const int size = static_cast<int>(chars.size());
+    int start = std::max(position, 0);
+    const int limit = std::min(size, start + WordSearchChars);
+    while (start < limit && !html::IsWordChar(chars[start])) ++start;
+    int end = start;
+    while (end < size && html::IsWordChar(chars[end])) ++end;
+    if (end == start) return false;
+    word = html::TextRange(&doc, start, end);
+    return true;
+}
+
+// What the bookmark wraps: the selected words, or in the reader, where
+// nothing is selected, the first word of the page shown.
+bool BookmarkWords(html::Document& doc, html::TextRange& words) {
     html::Selection sel = html::GetSelection(&doc);
-    if (sel.Type() == "None") {
+    if (sel.Type() != "None") {
+        words = sel.CreateRange();
+        if (!words.Text().empty()) return true;
+    }
+    int line = 0;
+    return !InEditorMode() && FirstLineShown(doc, line) && WordFrom(doc, line, words);
+}
+
+void AddReaderBookmark(html::Document& doc) {
+    html::TextRange r(&doc, 0, 0);
+    if (!BookmarkWords(doc, r)) {
         std::string title, button;
         core::MyMsgBox(NoSelectionForBookmarkMessage(), title, button, "", "", 0, 0, "", "", false,
                        false, "0");
@@ -412,7 +444,6 @@ void AddReaderBookmark(html::Document& doc) {
     const std::string name =
         editops::MakeUniqueAnchorName(doc, std::string(BookmarkPrefix), "", BookmarkDigits);
     if (name.empty()) return;  // no free name was found
-    html::TextRange r = sel.CreateRange();
     r.PasteHtml("<A name=" + name + ">" + r.HtmlText() + "</A>");
     corrector::SetUndoStepCount(doc, 1);
     core::Session().BookSaved = false;

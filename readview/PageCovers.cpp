@@ -185,14 +185,19 @@ void PlaceBottomCover(int edge) {
     ReadingViewState& s = ReadingView();
     const int bottom = RoundEven(s.PageHeight - s.PageMargin);
     LineProbe probe(*doc);
-    probe.At(0, bottom);
+    // No line there (an empty page below the text): the cover starts at the margin.
+    if (!probe.At(0, bottom)) s.LineTop = s.LineBottom = bottom;
     const int h = probe.Height();
     if (h >= s.PageHeight - s.PageMargin) {
         probe.At(0, bottom);
         if (probe.Height() == h) return PlaceBottomCoverPlain(edge);
     }
     if (probe.PictureOrTable()) return PlaceBottomCoverPlain(edge);
-    if (AtPlace(s.LineTop, bottom)) {
+    // Below the end of the text the view finds its last line, which the
+    // margin does not cut: the cover starts at the margin.
+    if (s.LineBottom <= bottom) {
+        s.LineTop = bottom;
+    } else if (AtPlace(s.LineTop, bottom)) {
         probe.At(0, s.LineTop - 1);
         s.LineTop = s.LineBottom;
     }

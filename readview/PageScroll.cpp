@@ -6,6 +6,7 @@
 #include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
 #include "core/SettingsStore.h"
 #include "mainwin/MainToolbar.h"
 #include "platform/html/Dom.h"
@@ -86,7 +87,9 @@ void ShowEditorPages(ReadingWindow& w) {
     const ReadingViewState& s = ReadingView();
     w.SetStatusText("msg", "");
     w.ShowEditorPageBox(std::to_string(s.CurrentPage));
-    w.SetStatusText("TotPg", std::to_string(s.PageCount) + (s.PageCount == 1 ? " page" : " pages"));
+    // "стр." stands for any number of pages.
+    w.SetStatusText("TotPg", std::to_string(s.PageCount) +
+                                 core::Msg(s.PageCount == 1 ? " page" : " pages", " стр."));
 }
 
 void ShowReaderPages(ReadingWindow& w) {
@@ -206,7 +209,9 @@ void MeasureBookViewHeight() {
     html::Element* body = BookBody();
     if (!w || !body) return;
     const int client = body->ClientHeight();
-    s.PageHeight = client;
+    // A view that gives no height cannot be asked now (a window opens over
+    // it): the page keeps the height it had.
+    if (client > 0) s.PageHeight = client;
     const int excess = w->ViewControlHeight() - client;
     if (excess > ScrollBarExcess) {
         s.HorizontalScrollBarShown = true;

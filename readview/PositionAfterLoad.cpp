@@ -8,6 +8,7 @@
 #include "readview/PageScroll.h"
 #include "readview/ReadingViewState.h"
 #include "readview/ReadingWindow.h"
+#include "readview/TempBookmark.h"
 
 namespace readview {
 
@@ -60,10 +61,14 @@ void RestoreReadingPosition() {
     ReadingViewState& s = ReadingView();
     // The last run's book: its place is the share stored with it.
     if (core::RestoringStartupBook()) s.RelativeScrollPosition = core::Settings().BookScrollShare;
-    s.ScrollPosition = s.RelativeScrollPosition * s.DocumentHeight;
+    const double share = s.RelativeScrollPosition;
+    s.ScrollPosition = share * s.DocumentHeight;
     if (!OwnPageScroll()) EngineScrollWithoutCovers();
     MoveToScrollPosition();
     TakeTheViewsPosition();
+    // The book is laid out anew once the zoom and the screen have reached
+    // the page: the share is what it comes back to.
+    if (share > 0) KeepShareOfPlace(share);
 }
 
 void ResetScrollToTop(bool forceEngineScroll) {

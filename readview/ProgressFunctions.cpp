@@ -88,8 +88,13 @@ bool ReadPages(ReaderPages& pages) {
     html::Element* body = BookBody();
     if (!body) return false;
     const ReadingViewState& v = ReadingView();
-    pages = ReaderPagesOf(body->ScrollTop(), body->ScrollHeight(), v.PageHeight,
-                          LineAlignedPageStep(), v.PageMargin);
+    const int top = body->ScrollTop();
+    const double height = body->ScrollHeight();
+    pages = ReaderPagesOf(top, height, v.PageHeight, LineAlignedPageStep(), v.PageMargin,
+                          v.BodyBottomMargin);
+    // Where page turns brought the view, the page is the turns' count.
+    if (v.TurnedTop >= 0 && AtPlace(top, v.TurnedTop) && v.TurnedPageHeight == v.PageHeight)
+        pages.Current = TurnedPageNumber(pages, v.TurnedPage);
     return pages.Count > 0 && FitsPageCount(pages.Count);
 }
 
@@ -99,6 +104,35 @@ void MeasurePages() {
 }
 
 }  // namespace
+
+int PageOfPlace(int top) {
+    html::Element* body = BookBody();
+    if (InEditorMode() || !body) return 0;
+    const ReadingViewState& v = ReadingView();
+    // A place on the page shown is on the page that the reader sees.
+    const int shown = body->ScrollTop();
+    if (top >= shown + v.PageMargin - AlignSlack && top < shown + v.PageHeight - v.PageMargin)
+        return v.CurrentPage;
+    // A jump brings the place's line to the top margin.
+    const ReaderPages pages =
+        ReaderPagesOf(std::max(0, top - v.PageMargin), body->ScrollHeight(), v.PageHeight,
+                      LineAlignedPageStep(), v.PageMargin, v.BodyBottomMargin);
+    return pages.Count > 0 ? pages.Current : 0;
+}
+
+int ReaderPageNow() {
+    ReaderPages pages;
+    return ReadPages(pages) ? pages.Current : 0;
+}
+
+void RememberPageTurn(int page) {
+    ReadingViewState& v = ReadingView();
+    html::Element* body = BookBody();
+    if (!body || page < 1) return;
+    v.TurnedTop = body->ScrollTop();
+    v.TurnedPageHeight = v.PageHeight;
+    v.TurnedPage = static_cast<int16_t>(std::min(page, static_cast<int>(INT16_MAX)));
+}
 
 ProgressBarControls* BarControls() {
     return ControlsSlot();
@@ -163,17 +197,24 @@ BarReading ReadBarFromView(double scrollTop, double scrollHeight, double pageHei
 }
 
 ReaderPages ReaderPagesOf(double scrollTop, double scrollHeight, double pageHeight, double pageStep,
-                          int pageMargin) {
+                          int pageMargin, int bottomMargin) {
     ReaderPages p;
     if (scrollHeight <= 0 || pageHeight <= 0 || pageStep <= 0) return p;
-    // The last screen's top; a turn that would bring less than the two
-    // margins goes to it at once.
-    const double lastTop = std::max(0.0, scrollHeight - pageHeight);
-    const double turns = std::ceil(std::max(0.0, lastTop - 2 * pageMargin) / pageStep);
-    p.Count = 1 + static_cast<int>(turns);
-    p.Current =
-        scrollTop >= lastTop ? p.Count : std::min(p.Count, 1 + RoundEven(scrollTop / pageStep));
+    // The least top of a screen that shows the end of the text above its
+    // bottom margin.
+    const double textEnd = scrollHeight - std::max(bottomMargin, 0);
+    const double endTop = std::max(0.0, textEnd - (pageHeight - pageMargin) - AlignSlack);
+    p.Count = 1 + static_cast<int>(std::ceil(endTop / pageStep));
+    if (scrollTop >= endTop)
+        p.Current = p.Count;
+    else
+        p.Current = std::clamp(1 + RoundEven(scrollTop / pageStep), 1, std::max(1, p.Count - 1));
     return p;
+}
+
+int TurnedPageNumber(const ReaderPages& pages, int turned) {
+    if (pages.Current == pages.Count) return pages.Count;
+    return std::clamp(turned, 1, std::max(1, pages.Count - 1));
 }
 
 int PageFromBarWidth(float filledWidth, int pages, float barWidth) {
@@ -359,6 +400,11 @@ void EndProgressBarDrag() {
         if (v.DocumentHeight != 0) v.RelativeScrollPosition = v.ScrollPosition / v.DocumentHeight;
     }
     UpdateReaderClock();
+    // The page number is the view's where the drag left it (the bar's width
+    // may stand for the page before or after): the next turn counts on from
+    // the page shown.
+    v.ScrollFromProgressBar = false;
+    UpdatePageNumbers();
     if (ReadingWindow* w = Window()) w->FocusBookNow();
     ProgressBar().SkipNextBarMove = false;
 }
@@ -390,6 +436,9 @@ void ScrollToProgressBarPosition() {
 }
 
 void ProgressScrollTimerTick() {
+    // The tick after the drag only stops the timer: the flag it would leave
+    // set would keep the next page turn's number from the view.
+    if (!Pressed()) return ScrollToProgressBarPosition();
     ReadingView().ScrollFromProgressBar = true;
     ScrollToProgressBarPosition();
     ReadingView().ScrollFromProgressBar = true;

@@ -85,15 +85,27 @@ BarReading ReadBarFromView(double scrollTop, double scrollHeight, double pageHei
                            float filledLeft);
 // The reader's pages: the screens that its page turns go through, each turn
 // bringing `pageStep` pixels of the book on (the page less its two margins,
-// in whole lines). The first screen is page 1 and the one that shows the
-// book's end the last, whatever the turns that lead there; no pages (0)
-// while the view has no height.
+// in whole lines). The first screen is page 1 and every one that shows the
+// end of the book's text (above the body's bottom margin, which is no text)
+// the last, whatever the turns that lead there; no pages (0) while the view
+// has no height.
 struct ReaderPages {
     int Count = 0;
     int Current = 0;
 };
 ReaderPages ReaderPagesOf(double scrollTop, double scrollHeight, double pageHeight, double pageStep,
-                          int pageMargin);
+                          int pageMargin, int bottomMargin);
+// The number of a page that page turns reached (`turned`, counted turn by
+// turn): the last page only where the book's end shows, page 1 at least.
+int TurnedPageNumber(const ReaderPages& pages, int turned);
+// The reader's page that a jump to a place of the book (its top in the
+// document) shows, the page shown for a place on it; 0 in the editor, or
+// while it cannot be told.
+int PageOfPlace(int top);
+// The reader's page the view stands on (0 while it cannot be told), and the
+// page a page turn has just brought.
+int ReaderPageNow();
+void RememberPageTurn(int page);
 // The page a filled width stands for: from 1 up to the page count.
 int PageFromBarWidth(float filledWidth, int pages, float barWidth);
 // The scroll top a filled width stands for.

@@ -20,6 +20,9 @@ struct ReaderControlsState {
     int ScrollBarEchoToggle = 0;
     int ScrollBarChangeCount = 0;
     bool TempBookmarkSet = false;
+    // The return to the temporary anchor waits for the page to take the
+    // view's new size (the engine lays it out later than the window).
+    bool ReturnAtPageSize = false;
     bool ProgressBarDragging = false;
     bool RelayoutAfterScroll = false;
     bool StyleRelayoutPending = false;

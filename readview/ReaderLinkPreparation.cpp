@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/InterfaceLanguage.h"
 #include "core/MainWindowHost.h"
 #include "core/StringHelpers.h"
 #include "lrf/LrsLinks.h"
@@ -107,7 +108,9 @@ class LinkPreparation {
             if (start == NotFound) break;
             const size_t tagEnd = work_.find('>', start);
             if (tagEnd == NotFound) break;
-            core::ShowStatusBusy(" ...preparing bookmarks and links..." + std::to_string(++count));
+            core::ShowStatusBusy(core::Msg(" ...preparing bookmarks and links...",
+                                           " ...подготовка закладок и ссылок...") +
+                                 std::to_string(++count));
             Emit(start);
             if (!HandleTag(tagEnd + 1)) break;
         }

@@ -13,6 +13,7 @@
 #include "readview/ReaderStyle.h"
 #include "readview/ReadingViewState.h"
 #include "readview/ReadingWindow.h"
+#include "readview/TempBookmark.h"
 
 namespace readview {
 
@@ -32,6 +33,12 @@ bool ToReader() {
     core::SettingsState& s = core::Settings();
     s.EditorModeFlag = false;
     CallHook(Hooks().SetTempBookmark);
+    // The corrector waits for the editor (as after a start in reader mode):
+    // beside the reader's page it would lie over its text.
+    if (corrector::LoadedToolFloat()) {
+        corrector::UnloadToolFloat();
+        s.CorrectorToolbarOpen = true;
+    }
     mainwin::HideShowUpperMenu("hide");
     ArrangeBookScreen(false, false, false);
     ReaderModeValues().SavedEditorScrollType = s.ScrollType;
@@ -62,12 +69,18 @@ void SwitchReaderMode(const std::string& mode) {
     if (!w) return;
     w->CloseModeWindows();
     CallHook(Hooks().CloseModeWindows);
+    // The place shown now is the one to come back to, whatever an older
+    // anchor still marks.
+    ReaderControls().TempBookmarkSet = false;
     if (mode != "FcReader")
         ToEditor();
     else if (!ToReader())
         return;
     ShowScrollTypeOnToolbars();
     w->FocusBookNow();
+    // The return follows the new screen once its page has its size (the
+    // window's resizes alone may not call for it).
+    if (ReaderControls().TempBookmarkSet) StartTempBookmarkTimer();
 }
 
 void ShowHideReaderOverlays(const std::string& mode) {

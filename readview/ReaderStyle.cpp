@@ -18,6 +18,8 @@ namespace {
 // The reader's body always starts this far down.
 constexpr const char* ReaderBodyTop = "30px";
 constexpr int SmallBoxPoints = 8, LargeBoxPoints = 10, LargeBaseFont = 4;
+// What a picture's line takes beyond the picture, besides a line of text.
+constexpr int PictureLineSlack = 4;
 
 html::Element* FirstBaseFont(html::Document& doc) {
     html::ElementCollection fonts = doc.GetElementsByTagName("BASEFONT");
@@ -121,6 +123,17 @@ void StoreBookLook(bool editor) {
 
 }  // namespace
 
+void KeepBottomMarginHalfThePage() {
+    html::Document* doc = BookDoc();
+    ReadingViewState& v = ReadingView();
+    const int half = RoundEven(v.PageHeight / 2);
+    if (!doc || !doc->Body() || half <= 0 || half == v.BodyBottomMargin) return;
+    v.BodyBottomMargin = static_cast<int16_t>(half);
+    doc->BeginUntracked();
+    doc->Body()->GetStyle().Set("marginBottom", PxText(half));
+    doc->EndUntracked();
+}
+
 std::string ReaderLineHeightText(int percent, int defaultPercent) {
     return percent == defaultPercent ? "normal" : std::to_string(percent) + "%";
 }
@@ -134,10 +147,14 @@ void ApplyReaderStyle(bool reset) {
         if (reset) s.EditStyle = s.EditStyleDefault;
         v.PageMargin = 0;
         PutLook({&s.EditStyle, "normal", "", "", ""});
+        if (ReadingWindow* w = Window()) w->SetPictureRoom(0);
         return;
     }
     if (reset) ResetReaderSet(s);
     v.PageMargin = s.ReaderTopMargin;
+    // A picture taller than the page would be a line no page turn shows
+    // whole: it is scaled to the page between the two covers.
+    if (ReadingWindow* w = Window()) w->SetPictureRoom(2 * v.PageMargin + PictureLineSlack);
     PutLook({&s.ReadStyle, ReaderLineHeightText(s.ReaderLineHeight, s.ReaderLineHeightDefault),
              PxText(s.ReaderLeftMargin), PxText(s.ReaderRightMargin + 1), ReaderBodyTop});
 }

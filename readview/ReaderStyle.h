@@ -8,6 +8,10 @@
 namespace readview {
 
 void ApplyReaderStyle(bool reset);
+// The body's bottom margin stays half the page as the page takes new sizes
+// (the style may have been put on before the page had its size): the book's
+// height then depends on its text and the page alone.
+void KeepBottomMarginHalfThePage();
 void StoreBookFontSettings();
 // A freshly loaded book's look, read back as StoreBookFontSettings does, into
 // the editor's set in either mode: the reader's set stays the reader's.

@@ -24,6 +24,18 @@ struct ReadingViewState {
     int32_t ReaderScrollBarWidth = 0;
     bool AutoScrollRunning = false;
     bool ScrollFromProgressBar = false;
+    // The reader's page turn, in whole lines of the book's text, and the
+    // layout it was measured for (page height, margin, book height and
+    // width): one page count for one layout.
+    double PageStep = 0;
+    double PageStepLayout[4] = {};
+    // The page a page turn brought, counted turn by turn (a count from the
+    // mean turn falls behind or runs ahead over a long book), and the view's
+    // top and page height then (an edit, a bookmark, leaves the count);
+    // TurnedTop -1: none.
+    int TurnedTop = -1;
+    double TurnedPageHeight = 0;
+    int16_t TurnedPage = 0;
 };
 
 ReadingViewState& ReadingView();

@@ -62,6 +62,8 @@ class ReadingWindow {
     // The book view's text zoom level (0 to 4).
     virtual int ViewZoom() = 0;
     virtual void SetViewZoom(int level) = 0;
+    // Pictures no higher than the view less `room` pixels (0: as they are).
+    virtual void SetPictureRoom(int room) = 0;
     // The font of the reader's page box and its measuring label, in points;
     // the box's place and text colour.
     virtual void SetPageBoxFontPoints(int points) = 0;
@@ -72,6 +74,9 @@ class ReadingWindow {
     // reader's page box placed too); the width of a system vertical scroll
     // bar in the reader, 0 in the editor.
     virtual int ArrangeScreen(bool reader) = 0;
+    // The page has taken the size of the view control (a relayout of the
+    // window reaches the engine's page later).
+    virtual bool PageHasViewSize() = 0;
     // The reader's page box and the two strips over the view's edges.
     virtual void ShowReaderDecorations(bool shown) = 0;
     // Closes the font dialog before a mode switch.

@@ -42,22 +42,68 @@ std::string TempAnchorHtml() {
 }
 
 // In page mode the anchor goes to the first whole line. A line that starts
-// at the top of the text area (as near as the view scrolls) is one; a line
-// the top cuts gives way to the next, found just below its bottom (beyond
-// the end of a line the view finds no text); a point above the first line
-// (between paragraphs) gives way to the start of that line. Where the view
-// finds no text at the corrected point, the anchor stays at the first one.
+// at the top of the text area (as near as the view scrolls) or below it is
+// one; a line the top cuts, or one above it (the view's nearest to a point
+// between paragraphs), gives way to the next, found just below its bottom
+// (beyond the end of a line the view finds no text). Where the view finds no
+// text at the corrected point, the anchor stays at the first one.
 void ToFirstWholeLine(LineProbe& probe, int margin) {
     const ReadingViewState& v = ReadingView();
     html::TextRange& range = probe.Range();
     const html::TextRange first = range;
     bool found = true;
     if (AtPlace(v.LineTop, margin)) return;
-    if (v.LineTop < margin && margin <= v.LineBottom)
+    if (v.LineTop < margin)
         found = probe.At(0, v.LineBottom + 1);
-    else if (v.LineTop > margin && v.LineBottom > margin)
+    else
         found = probe.At(0, v.LineTop + 1);
     if (!found) range = first;
+}
+
+// With the engine's scroll nothing covers a line the top edge cuts: it is
+// the first line shown when more than half of it shows (one that shows a
+// pixel of itself is not read there).
+void ToFirstLineMostlyShown(LineProbe& probe, int margin) {
+    const ReadingViewState& v = ReadingView();
+    if (v.LineTop >= margin || v.LineBottom - margin > (v.LineBottom - v.LineTop) / 2) return;
+    html::TextRange& range = probe.Range();
+    const html::TextRange first = range;
+    if (!probe.At(0, v.LineBottom + 1)) range = first;
+}
+
+// The word of the last return, as a character of the book, and where the
+// return left the view and the book.
+struct KeptPlace {
+    bool Set = false;
+    // A place restored as a share of the book's height (the last run's).
+    bool ByShare = false;
+    double Share = 0;
+    int Position = 0;
+    int Top = 0;
+    uint64_t Version = 0;
+};
+
+KeptPlace& Kept() {
+    static KeptPlace kept;
+    return kept;
+}
+
+// The character before which the anchor stands.
+int AnchorPosition(html::Document& doc) {
+    html::ElementCollection found = doc.GetElementsByName(TempAnchorId);
+    html::TextRange at(&doc, 0, 0);
+    if (found.Length() == 0 || !at.MoveToElementText(found.Item(0))) return -1;
+    return at.Start();
+}
+
+void KeepPlace(html::Document& doc, int position) {
+    KeptPlace& k = Kept();
+    k.Set = position >= 0 && doc.Body();
+    if (!k.Set) return;
+    k.ByShare = false;
+    k.Position = position;
+    k.Top = doc.Body()->ScrollTop();
+    k.Version = doc.ShapeVersion();
 }
 
 }  // namespace
@@ -76,16 +122,30 @@ void SetTempBookmark() {
     if (ReaderControls().TempBookmarkSet && doc->GetElementsByName(TempAnchorId).Length() > 0)
         return;
     ReaderControls().TempBookmarkSet = true;
+    Kept().Set = false;
     RemoveTempBookmarks();
-    const int margin = ReadingView().PageMargin;
-    LineProbe probe(*doc);
-    if (!probe.At(0, margin)) return;
-    if (OwnPageScroll()) ToFirstWholeLine(probe, margin);
     // The anchor goes before the word, never over a character of it.
-    html::TextRange& at = probe.Range();
-    at.Collapse(true);
+    int position = 0;
+    if (!FirstLineShown(*doc, position)) return;
+    html::TextRange at(doc, position, position);
     AsideFromHistory aside(*doc);
     at.PasteHtml(TempAnchorHtml());
+}
+
+bool FirstLineShown(html::Document& doc, int& position) {
+    const int margin = ReadingView().PageMargin;
+    LineProbe probe(doc);
+    // Just inside the text area: the line that ends at its top edge is not
+    // the first one shown.
+    if (!probe.At(0, margin + 1)) return false;
+    if (OwnPageScroll())
+        ToFirstWholeLine(probe, margin);
+    else
+        ToFirstLineMostlyShown(probe, margin);
+    html::TextRange& at = probe.Range();
+    at.Collapse(true);
+    position = at.Start();
+    return true;
 }
 
 void StartTempBookmarkTimer() {
@@ -94,6 +154,15 @@ void StartTempBookmarkTimer() {
 
 void ReturnToTempBookmark() {
     CallHook(TempBookmarkTimer().Stop);
+    // A place set waits for the page's new size: where it stands in the
+    // layout that goes would be lost with the anchor.
+    ReaderControlsState& controls = ReaderControls();
+    ReadingWindow* window = Window();
+    controls.ReturnAtPageSize = false;
+    if (controls.TempBookmarkSet && window && !window->PageHasViewSize()) {
+        controls.ReturnAtPageSize = true;
+        return;
+    }
     // The return measures the whole book: a long one being laid out returns
     // when all of it is.
     html::Document* doc = BookDoc();
@@ -110,8 +179,10 @@ void ReturnToTempBookmark() {
         jump.Position = -1;
         jump.Centre = true;
         GoToElement(jump);
-        // The covers hide the lines cut at the place returned to, in the new layout.
+        // The covers hide the lines cut at the place returned to, in the new
+        // layout, and the page numbers are its.
         UpdatePageCovers();
+        UpdatePageNumbers();
         v.ScrollPosition = body->ScrollTop();
         if (v.DocumentHeight != 0) v.RelativeScrollPosition = v.ScrollPosition / v.DocumentHeight;
     }
@@ -121,8 +192,65 @@ void ReturnToTempBookmark() {
     if (pending)
         if (ReadingWindow* w = Window()) w->FocusBookNow();
     pending = false;
+    const int position = doc ? AnchorPosition(*doc) : -1;
     RemoveTempBookmarks();
+    if (doc && position >= 0) KeepPlace(*doc, position);
     ReaderControls().StyleRelayoutPending = false;
+}
+
+namespace {
+
+bool BackToShare(html::Document& doc, double share) {
+    doc.GetWindow().ScrollTo(0, RoundEven(share * doc.Body()->ScrollHeight()));
+    if (OwnPageScroll() && !InEditorMode()) AlignPageToLine(false, false);
+    return true;
+}
+
+bool BackToWord(html::Document& doc, int position) {
+    // The word's first character (past a line end, which has no place on
+    // the screen), and the line it stands in.
+    html::TextRange word(&doc, position, position + 1);
+    html::Rect box = word.GetBoundingClientRect();
+    for (int step = 0; step < 2 && box.Height <= 0; ++step) {
+        word.MoveStart("character", 1);
+        word.MoveEnd("character", 1);
+        box = word.GetBoundingClientRect();
+    }
+    LineProbe probe(doc);
+    if (box.Height <= 0 || !probe.At(0, box.Top + box.Height / 2)) return false;
+    const int margin = InEditorMode() ? 0 : ReadingView().PageMargin;
+    doc.GetWindow().ScrollBy(0, ReadingView().LineTop - margin);
+    return true;
+}
+
+}  // namespace
+
+void ReturnToKeptPlace() {
+    KeptPlace& k = Kept();
+    html::Document* doc = BookDoc();
+    html::Element* body = BookBody();
+    if (!k.Set || !doc || !body || doc->ShapeVersion() != k.Version || body->ScrollTop() != k.Top)
+        return;
+    if (k.ByShare ? !BackToShare(*doc, k.Share) : !BackToWord(*doc, k.Position)) return;
+    ReadingViewState& v = ReadingView();
+    v.ScrollPosition = body->ScrollTop();
+    v.DocumentHeight = body->ScrollHeight();
+    if (v.DocumentHeight != 0) v.RelativeScrollPosition = v.ScrollPosition / v.DocumentHeight;
+    k.Top = body->ScrollTop();
+    UpdatePageCovers();
+    UpdatePageNumbers();
+}
+
+void KeepShareOfPlace(double share) {
+    html::Document* doc = BookDoc();
+    html::Element* body = BookBody();
+    KeptPlace& k = Kept();
+    k.Set = doc && body;
+    if (!k.Set) return;
+    k.ByShare = true;
+    k.Share = share;
+    k.Top = body->ScrollTop();
+    k.Version = doc->ShapeVersion();
 }
 
 void RemoveTempBookmarks() {

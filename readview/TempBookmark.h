@@ -7,6 +7,10 @@
 // history and leaves the book's saved state as it was.
 #include <functional>
 
+namespace html {
+class Document;
+}
+
 namespace readview {
 
 inline constexpr const char* TempAnchorId = "()*^^^%^*";
@@ -21,9 +25,20 @@ struct TempBookmarkTimerHooks {
 TempBookmarkTimerHooks& TempBookmarkTimer();
 
 void SetTempBookmark();
+// The book's character at the start of the first line the page shows whole
+// (with the engine's scroll: the first that shows the most of itself);
+// false where the view finds no text.
+bool FirstLineShown(html::Document& doc, int& position);
 void StartTempBookmarkTimer();
 void ReturnToTempBookmark();
 // Every temporary anchor of the book goes, the found list shrinking each time.
 void RemoveTempBookmarks();
+// The page took a new size after a return (the window's layout reaches the
+// engine in steps): the word returned to comes back to the top, unless the
+// book or the view has moved since.
+void ReturnToKeptPlace();
+// The place just restored as a share of the book's height: the page's new
+// sizes that follow (the zoom, the book screen) bring the share back.
+void KeepShareOfPlace(double share);
 
 }  // namespace readview

@@ -7,6 +7,7 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/RocketContainer.h"
+#include "core/BookReplace.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
@@ -77,7 +78,7 @@ void RemakeWorkFolder() {
 }
 
 bool PackContainer(const std::vector<std::string>& files, const std::string& container) {
-    core::ShowStatusBusy("...composing rb-file...");
+    core::ShowStatusBusy(RocketMessage(RocketMsg::ComposingRb));
     if (!bookdoc::WriteRbFile(container, files) || !core::FileExists(container)) {
         Tell(RocketMsg::ContainerNotWritten, container);
         return false;
@@ -102,7 +103,7 @@ bool WriteBookFiles(const RocketBookRequest& request, const RocketBookFields& fi
     RocketPage page = BuildRocketHtml(book, fields, request.Page);
     const std::string names = RocketFcMakeGoToMenu(page.Text, paths, request.RussianSystem);
     RocketFcMakeHidxFile(page.Text, paths, names);
-    core::ShowStatusBusy("...making complimentary files...");
+    core::ShowStatusBusy(RocketMessage(RocketMsg::ComplementaryFiles));
     const bool withMenu = !paths.MenuPage.empty() && core::FileExists(paths.MenuPage);
     const std::string info =
         RocketInfoText(fields, core::FileOperation(core::FaFileName, paths.Page),
@@ -198,9 +199,18 @@ RocketBookResult MakeRbBook(RocketBookRequest& request) {
     const core::ExportRun run;
     if (!run.Held()) return result;
     result.Ran = true;
+    // A book there already stays unless the person says otherwise; the
+    // preview is made all the same.
+    if (request.SaveFile && !request.OutputPath.empty()) {
+        const std::string path = core::PathToWriteBook(request.OutputPath);
+        if (path.empty())
+            request.SaveFile = false;
+        else
+            request.OutputPath = path;
+    }
     result.Stopped = AskAboutMissingFonts(request, result);
     if (!result.Stopped) {
-        core::ShowStatusBusy("...preparing html-file...", true, true);
+        core::ShowStatusBusy(RocketMessage(RocketMsg::PreparingHtml), true, true);
         const RocketBookFields fields = MakeBookFields(request.TitleBox, request.AuthorBox,
                                                        request.GenreBox, request.RussianSystem);
         RemakeWorkFolder();
@@ -238,13 +248,13 @@ bool MakeRbFileWithFc_BookImg(const std::vector<std::string>& pictureFiles,
                               const PageImageBook& book) {
     // The page-image run that calls this holds the export for its whole
     // length; a hold of its own here would always be refused.
-    core::ShowStatusBusy("...preparing html-file...", true, true);
+    core::ShowStatusBusy(RocketMessage(RocketMsg::PreparingHtml), true, true);
     const RocketBookFields fields = MakeBookFields(book.Title, book.Author, "", book.RussianSystem);
     core::FileOperation(core::FaDeleteFolderTree,
                         core::JoinPath(core::Core().ProgramFolder, "RBpreview"));
     const RocketWorkPaths paths = WorkPathsIn(TmpOut());
     RocketFcMakeHidxFile(core::ReadWholeFile(paths.Page), paths, "");
-    core::ShowStatusBusy("...making complimentary files...");
+    core::ShowStatusBusy(RocketMessage(RocketMsg::ComplementaryFiles));
     const bool withMenu = core::FileExists(paths.MenuPage);
     if (!core::WriteWholeFile(
             paths.Info, RocketInfoText(fields, "FcRbBook.html", withMenu ? "FcRbMenu.html" : "")))

@@ -17,9 +17,9 @@
 #include "hyphen/SoftHyphenPass.h"
 #include "importers/Fb2Kept.h"
 #include "pictures/DevicePictures.h"
+#include "rocket/RocketMessages.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
-#include "textlib/Language.h"
 #include "textlib/MarkupTokens.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
@@ -91,9 +91,9 @@ void CleanBookText(std::string& text, const RocketPageOptions& o) {
     bookdoc::RemoveSignatureBlock(text);
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::Rocket(!o.HypHard));
     importers::InsertFb2Description(core::Session(), text, false);
-    // The page holds the book's code page alone.
-    text = textlib::KeptReferencesInCodePage(text, textlib::GetLanguageCodePage());
-    core::ShowStatusBusy("...preparing html-file...paragraphs...");
+    // The page holds the one code page the book's letters need.
+    text = textlib::BookTextInLettersPage(text);
+    core::ShowStatusBusy(RocketMessage(RocketMsg::HtmlParagraphs));
     JoinLines(text);
     Exact(text, "&nbsp;", std::string(1, NoBreak));
     textlib::CollapseRepeatedSymbol(text, std::string(1, NoBreak), "", true);
@@ -111,7 +111,7 @@ void MakeBlocks(std::string& text) {
 }
 
 void MakeTitles(std::string& text) {
-    core::ShowStatusBusy("...preparing html-file...titles...");
+    core::ShowStatusBusy(RocketMessage(RocketMsg::HtmlTitles));
     // Rules step aside while every heading becomes a centred H2.
     Exact(text, "<HR>", "<PB>");
     Pattern(text, "<H[^>]*>", "<H2 align=center>");
@@ -125,7 +125,7 @@ void MakeTitles(std::string& text) {
 }
 
 void MakeFontStyles(std::string& text) {
-    core::ShowStatusBusy("...preparing html-file...font styles...");
+    core::ShowStatusBusy(RocketMessage(RocketMsg::HtmlFontStyles));
     for (const char* tag : {"<B>", "</B>", "<I>", "</I>", "<A ", "</A>", "<IMG "})
         AnyCase(text, tag, tag);
     AnyCase(text, "<STRONG>", "<B>");

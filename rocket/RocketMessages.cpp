@@ -34,6 +34,17 @@ constexpr RocketText RocketTexts[] = {
      "from your eBook",
      "Для установки системных шрифтов необходим файл sysIcons.rb\r\nПрочитайте в справке, как "
      "извлечь этот файл из Вашего устройства"},
+    {RocketMsg::ComposingRb, "...composing rb-file...", "...сборка rb-файла..."},
+    {RocketMsg::ComplementaryFiles, "...making complimentary files...",
+     "...создание дополнительных файлов..."},
+    {RocketMsg::PreparingHtml, "...preparing html-file...", "...подготовка html-файла..."},
+    {RocketMsg::HtmlParagraphs, "...preparing html-file...paragraphs...",
+     "...подготовка html-файла...абзацы..."},
+    {RocketMsg::HtmlTitles, "...preparing html-file...titles...",
+     "...подготовка html-файла...заголовки..."},
+    {RocketMsg::HtmlFontStyles, "...preparing html-file...font styles...",
+     "...подготовка html-файла...стили шрифта..."},
+    {RocketMsg::PreviewNotFound, "%s\r\nrb-file not found", "%s\r\nrb-файл не найден"},
 };
 
 }  // namespace

@@ -14,6 +14,13 @@ enum class RocketMsg {
     ContainerNotWritten,
     CopyNotSaved,
     OnlySysIcons,
+    ComposingRb,
+    ComplementaryFiles,
+    PreparingHtml,
+    HtmlParagraphs,
+    HtmlTitles,
+    HtmlFontStyles,
+    PreviewNotFound,
 };
 
 // The text; `name` is put in where the message names a file.

@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 
+#include "core/InterfaceLanguage.h"
+
 namespace shelfscope {
 namespace {
 
@@ -42,7 +44,9 @@ void AddShownPage(ToolbarHost& host) {
     ToolView& v = host.View(main);
     const std::string title = v.LocationName(), url = v.LocationUrl();
     bool added = main ? host.AddToLibraries(title, url) : host.AddToSearchEngines(title, url);
-    if (!added) host.ShowMessageBox("bad link, nothing added");
+    if (!added)
+        host.ShowMessageBox(
+            core::Msg("bad link, nothing added", "неправильная ссылка, ничего не добавлено"));
 }
 
 using Command = std::function<void(ToolbarHost&)>;

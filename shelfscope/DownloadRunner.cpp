@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "core/InterfaceLanguage.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "shelfscope/ConnectionRouter.h"
@@ -194,10 +195,11 @@ void DownloadRunner::Restart(const std::vector<int32_t>& jobs) {
             RestartJob(job, "");
             continue;
         }
-        std::string title, yes = "yes";
-        core::MyMsgBox(
-            j.fileName + "\r\nhas already been downloaded\r\ndo you want to download it again?",
-            title, yes, "", "", 0, 0, "no", "", false, false, "");
+        std::string title, yes = core::Msg("yes", "да");
+        core::MyMsgBox(j.fileName + core::Msg("\r\nhas already been downloaded\r\ndo you want to "
+                                              "download it again?",
+                                              "\r\nуже загружен\r\nзагрузить его снова?"),
+                       title, yes, "", "", 0, 0, core::Msg("no", "нет"), "", false, false, "");
         if (core::MsgBoxResult().MsgBoxAnswer == "yes") {
             j.fileSize.clear();
             RestartJob(job, "as new");

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "core/InterfaceLanguage.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -44,10 +45,12 @@ std::string FreeName(const SplitName& name, const std::string& folder) {
 bool Refused(const std::string& oldName, const std::string& line2, const std::string& line3,
              const std::string& newName) {
     std::string title;
-    std::string yes = "yes";
+    std::string yes = core::Msg("yes", "да");
     core::MyMsgBox(oldName + "\r\n" + line2 + "\r\n" + line3 +
-                       "\r\nif yes, the file will be saved as\r\n" + newName,
-                   title, yes, "", "", 0, 0, "no", "", false, false, "");
+                       core::Msg("\r\nif yes, the file will be saved as\r\n",
+                                 "\r\nесли да, файл будет записан как\r\n") +
+                       newName,
+                   title, yes, "", "", 0, 0, core::Msg("no", "нет"), "", false, false, "");
     return core::MsgBoxResult().MsgBoxAnswer == "no";
 }
 
@@ -135,15 +138,16 @@ int32_t AddDownload(const std::string& text) {
     std::string partial = m.PartialFolder();
     if (PathTaken(folder + "/" + name)) {
         std::string next = FreeName(split, folder);
-        if (Refused(name, "has already been downloaded ", "do you want to download it again?",
-                    next)) {
+        if (Refused(name, core::Msg("has already been downloaded ", "уже загружен "),
+                    core::Msg("do you want to download it again?", "загрузить его снова?"), next)) {
             return 0;
         }
         name = next;
     } else if (PathTaken(partial + "/" + name)) {
         std::string next = FreeName(split, partial);
-        if (Refused(name, "is already in the download list", "do you want to proccess it again?",
-                    next)) {
+        if (Refused(
+                name, core::Msg("is already in the download list", "уже есть в списке загрузки"),
+                core::Msg("do you want to proccess it again?", "обработать его снова?"), next)) {
             return 0;
         }
         name = next;

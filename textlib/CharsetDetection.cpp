@@ -9,6 +9,7 @@
 #include "textlib/Language.h"
 #include "textlib/SharedHelpers.h"
 #include "textlib/TextLibState.h"
+#include "textlib/TextlibMessages.h"
 
 namespace textlib {
 namespace {
@@ -251,7 +252,7 @@ std::string DetectFromText(const std::string& text, const std::string& sample) {
 
 void DetectCharsetAndConvert(std::string& text, bool detectOnly) {
     BookCharset() = "Win1251";
-    ShowStatusBusy("...detecting charset...");
+    ShowStatusBusy(StatusText(TextStatus::DetectingCharset));
 
     if (IsUtf8Text(text)) {
         int32_t codePage = GetLanguageCodePage();

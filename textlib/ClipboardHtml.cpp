@@ -10,6 +10,7 @@
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
+#include "textlib/TextlibMessages.h"
 
 namespace textlib {
 namespace {
@@ -64,15 +65,15 @@ void FormatClipboardHtml(std::string& html) {
     ReplaceAll(t, "&gt;", "\x9B");
     ReplaceAll(t, "&nbsp;", " ");
     std::replace(t.begin(), t.end(), '\xA0', ' ');
-    ShowStatusBusy("...formatting clipboard data...removing bad tags...");
+    ShowStatusBusy(StatusText(TextStatus::ClipboardBadTags));
     core::RemoveSpansBetween(t, "<HEAD", "</HEAD>", false);
     t = core::RegExpReplace(t, "<![^>]*>", "", false);
     RemoveTagBlocks(t, "<FORM", "</FORM>", false, 500, 200, false);
     RemoveScriptBlocks(t);
-    ShowStatusBusy("...formatting clipboard data...replacing html entities...");
+    ShowStatusBusy(StatusText(TextStatus::ClipboardEntities));
     ReplaceHtmlEntities(t);
 
-    ShowStatusBusy("...formatting clipboard data...making styles...");
+    ShowStatusBusy(StatusText(TextStatus::ClipboardStyles));
     std::erase_if(t, [](char c) { return c == KeptOpen || c == KeptClose || c == TitleMark; });
     ReplaceAll(t, "\r\n", "\r");
     ReplaceAll(t, " \r", " ");
@@ -121,7 +122,7 @@ void FormatClipboardHtml(std::string& html) {
     } else {
         std::replace(t.begin(), t.end(), '\x96', '-');
         std::replace(t.begin(), t.end(), '\x97', '-');
-        ShowStatusBusy("...formatting clipboard data...making elements...");
+        ShowStatusBusy(StatusText(TextStatus::ClipboardElements));
         const std::string titleColor =
             core::Settings().TitleColor.empty() ? "#001950" : core::Settings().TitleColor;
         std::string out;

@@ -10,6 +10,7 @@
 #include "textlib/Language.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextLibState.h"
+#include "textlib/TextlibMessages.h"
 
 namespace textlib {
 namespace {
@@ -126,12 +127,12 @@ bool DecodeEntity(const std::string& text, size_t pos, int32_t codePage, std::st
 
 void ReplaceHtmlEntities(std::string& text) {
     if (text.find('&') == std::string::npos) return;
-    ShowStatusBusy("...replacing html entities...often-used...");
+    ShowStatusBusy(StatusText(TextStatus::EntitiesOftenUsed));
     if (text.find("&#8") != std::string::npos) {
-        ShowStatusBusy("...replacing html entities...unicodes...");
+        ShowStatusBusy(StatusText(TextStatus::EntitiesUnicodes));
         TypographicReferences()->ReplaceNonStandardHtmlCodes(text, true, false);
     }
-    ShowStatusBusy("...replacing html entities...language symbols...");
+    ShowStatusBusy(StatusText(TextStatus::EntitiesLanguage));
     const int32_t codePage = GetLanguageCodePage();
     std::string out;
     winapi::ReserveOnLargePages(out, text.size());

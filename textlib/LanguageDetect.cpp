@@ -1,12 +1,15 @@
 #include "textlib/LanguageDetect.h"
 
 #include <array>
+#include <map>
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/RegExpHelpers.h"
 #include "core/ServiceSlot.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/CharsetDetection.h"
+#include "textlib/NumericEntities.h"
 #include "textlib/SharedHelpers.h"
 #include "textlib/TextLibState.h"
 
@@ -53,6 +56,47 @@ std::string LanguageOfSample(const std::string& text, const std::string& codePag
         return "English";
     }
     return "English";
+}
+
+// The letters of the sample that a book keeps as references, by code point,
+// from its text without head and style blocks.
+std::map<char32_t, size_t> ReferencedLetters(const std::string& text) {
+    std::string sample = text.substr(0, SampleLength);
+    core::RemoveSpansBetween(sample, "<HEAD", "</HEAD>", false);
+    core::RemoveSpansBetween(sample, "<STYLE", "</STYLE>", false);
+    std::map<char32_t, size_t> letters;
+    for (size_t amp = sample.find("&#"); amp != std::string::npos;
+         amp = sample.find("&#", amp + 1)) {
+        uint32_t number = 0;
+        size_t length = 0;
+        if (KeptReferenceLength(sample, amp) > 0 && ReadReference(sample, amp, number, length))
+            ++letters[ReferencedCodePoint(number)];
+    }
+    return letters;
+}
+
+bool AnyReferencedMoreThanOnce(const std::map<char32_t, size_t>& letters,
+                               std::initializer_list<char32_t> codePoints) {
+    for (char32_t cp : codePoints)
+        if (const auto it = letters.find(cp); it != letters.end() && it->second > 1) return true;
+    return false;
+}
+
+// The Western language of the letters a Latin book keeps as references: the
+// letters of the Central European page alone first, then the rules of the
+// Western page (whose bytes are the letters' code points); "" for none.
+std::string LanguageOfReferencedLetters(const std::map<char32_t, size_t>& letters) {
+    if (AnyReferencedMoreThanOnce(letters,
+                                  {0x105, 0x119, 0x142, 0x15B, 0x17A, 0x17C, 0x144, 0x107}))
+        return "Polish";
+    if (AnyReferencedMoreThanOnce(letters, {0x10D, 0x159, 0x11B, 0x16F})) return "Czech";
+    if (AnyReferencedMoreThanOnce(letters, {241, 209})) return "Spanish";
+    if (AnyReferencedMoreThanOnce(letters, {228, 246, 252, 223, 196, 214, 220})) return "German";
+    if (AnyReferencedMoreThanOnce(letters,
+                                  {224, 225, 226, 232, 233, 234, 236, 237, 238, 242, 243, 244, 249,
+                                   250, 251, 192, 193, 194, 200, 201, 202, 204, 205, 206, 219}))
+        return "French";
+    return "";
 }
 
 }  // namespace
@@ -111,11 +155,25 @@ std::string DetectBookLanguage(std::string& text, bool readFile, bool settingOnl
     return LanguageOfSample(*subject, codePage);
 }
 
+std::string DetectLettersLanguage(const std::string& text, const std::string& codePage) {
+    const std::string language = LanguageOfSample(text, codePage);
+    // A book whose accented Latin letters outnumber its Cyrillic ones is a
+    // Western book, few Latin "a" or not.
+    const bool latin =
+        language == "English" ||
+        (codePage == "Win1251" &&
+         LettersCodePage(std::string_view(text).substr(0, SampleLength), 1251) != 1251);
+    if (!latin) return language;
+    const std::string referenced = LanguageOfReferencedLetters(ReferencedLetters(text));
+    return referenced.empty() ? language : referenced;
+}
+
 std::string DetectBookLanguageCode(const std::string& bookFile) {
-    std::string path = bookFile;
-    std::string code;
-    if (core::FileExists(path))
-        code = GetLanguageCode(DetectBookLanguage(path, true, false, true, true));
+    if (!core::FileExists(bookFile)) return "en";
+    const std::string codePage =
+        CharsetNameToWinName(core::LowerAnsi(EditorCharset()->DocumentCharset()));
+    const std::string code =
+        GetLanguageCode(DetectLettersLanguage(core::ReadWholeFile(bookFile), codePage));
     return code.empty() ? std::string("en") : code;
 }
 

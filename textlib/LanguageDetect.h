@@ -38,9 +38,15 @@ core::PassedIn<ILanguageClues>& LanguageClues();
 std::string DetectBookLanguage(std::string& text, bool readFile, bool settingOnly,
                                bool forceDetection, bool fromDocument);
 
+// The language of a book's text by its letters, those it keeps as
+// references among them: DetectBookLanguage's rules for the code page under
+// test ("Win1251", "Win1252", "Win1250"), and for a Latin text the letters
+// kept as references by the rules of the page that holds them.
+std::string DetectLettersLanguage(const std::string& text, const std::string& codePage);
+
 // The language code of the book file as the export formats write it: the
-// language detected from the book's text, whatever the language setting
-// says; "en" when the file is missing.
+// language detected from the book's letters (DetectLettersLanguage), whatever
+// the language setting says; "en" when the file is missing.
 std::string DetectBookLanguageCode(const std::string& bookFile);
 
 // "Win1251" (also for a missing or short file), "Koi8r", "CP866", "Win1252",

@@ -6,6 +6,7 @@
 #include "textlib/Language.h"
 #include "textlib/SharedHelpers.h"
 #include "textlib/TextLibState.h"
+#include "textlib/TextlibMessages.h"
 #include "textlib/Transliteration.h"
 
 namespace textlib {
@@ -178,8 +179,91 @@ std::string KeptReferencesInCodePage(std::string_view text, int32_t codePage,
     return out;
 }
 
+namespace {
+
+// The letters of a book by the pages that hold them.
+struct LetterCounts {
+    size_t Cyrillic = 0, Accented = 0, Only1252 = 0, Only1250 = 0;
+    void Add(char32_t cp) {
+        if (cp >= 0x400 && cp <= 0x4FF) {
+            ++Cyrillic;
+            return;
+        }
+        const bool latin = (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7);
+        if (!latin) return;
+        ++Accented;
+        const bool in1252 = winapi::CodePointToByte(1252, cp) >= 0;
+        const bool in1250 = winapi::CodePointToByte(1250, cp) >= 0;
+        if (in1252 && !in1250) ++Only1252;
+        if (in1250 && !in1252) ++Only1250;
+    }
+};
+
+int32_t PageOrSystem(int32_t codePage) {
+    return codePage == 0 ? winapi::AnsiCodePage : codePage;
+}
+
+}  // namespace
+
+int32_t LettersCodePage(std::string_view text, int32_t bookPage) {
+    const char32_t* table = winapi::SingleByteTable(PageOrSystem(bookPage));
+    LetterCounts counts;
+    WalkKeptReferences(
+        text,
+        [&](std::string_view bytes) {
+            if (!table) return;
+            for (char c : bytes)
+                if (static_cast<unsigned char>(c) >= 0x80)
+                    counts.Add(table[static_cast<unsigned char>(c)]);
+        },
+        [&](char32_t cp) { counts.Add(cp); });
+    if (counts.Cyrillic > 0 && counts.Cyrillic >= counts.Accented) return 1251;
+    return counts.Only1250 > counts.Only1252 ? 1250 : 1252;
+}
+
+std::string TextInCodePage(std::string_view text, int32_t bookPage, int32_t codePage,
+                           LackedCharacter lacked) {
+    const int32_t from = PageOrSystem(bookPage);
+    const int32_t page = PageOrSystem(codePage);
+    const char32_t* table = winapi::SingleByteTable(from);
+    if (from == page || !table) return KeptReferencesInCodePage(text, page, lacked);
+    std::string out;
+    out.reserve(text.size());
+    const auto put = [&](char32_t cp) {
+        const int b = winapi::CodePointToByte(page, cp);
+        if (page == winapi::Utf8CodePage)
+            winapi::AppendUtf8(out, cp);
+        else if (b >= 0)
+            out += static_cast<char>(b);
+        else
+            out += lacked(cp);
+    };
+    WalkKeptReferences(
+        text,
+        [&](std::string_view bytes) {
+            for (char c : bytes) {
+                const unsigned char b = static_cast<unsigned char>(c);
+                // A byte that names no character of its page stays as it is.
+                if (b < 0x80 || table[b] == 0 || table[b] == winapi::ReplacementCharacter)
+                    out += c;
+                else
+                    put(table[b]);
+            }
+        },
+        put);
+    return out;
+}
+
+std::string BookTextInLettersPage(std::string_view text, int32_t* codePage,
+                                  LackedCharacter lacked) {
+    const int32_t bookPage = GetLanguageCodePage();
+    const int32_t page = LettersCodePage(text, bookPage);
+    if (codePage) *codePage = page;
+    return TextInCodePage(text, bookPage, page, lacked);
+}
+
 std::string ExtendedAsciiToByteEntities(std::string& text) {
-    ShowStatusBusy("...converting extended ASCII to html: preparing table...");
+    ShowStatusBusy(StatusText(TextStatus::AsciiTable));
     text = core::ReplaceText(text, "&nbsp;", "&#160;");
     if (text.empty()) return text;
     std::string out;
@@ -187,8 +271,7 @@ std::string ExtendedAsciiToByteEntities(std::string& text) {
     const size_t n = text.size();
     for (size_t i = 1; i <= n; ++i) {
         if (i % 1000 == 0)
-            ShowStatusBusy("...converting extended ASCII to html..." + std::to_string(i * 100 / n) +
-                           "%");
+            ShowStatusBusy(StatusText(TextStatus::AsciiPercent, std::to_string(i * 100 / n)));
         const unsigned char b = static_cast<unsigned char>(text[i - 1]);
         if (b > 127)
             AppendReference(out, b);
@@ -200,16 +283,16 @@ std::string ExtendedAsciiToByteEntities(std::string& text) {
 }
 
 bool CodePageToUnicodeEntities(std::string& text, int32_t& codePage) {
-    ShowStatusBusy("...converting to unicode...wait please...");
+    ShowStatusBusy(StatusText(TextStatus::ToUnicodeWait));
     if (!winapi::IsCodePageInstalled(codePage)) return false;
-    ShowStatusBusy("...converting to html unicode...wait please...");
+    ShowStatusBusy(StatusText(TextStatus::ToHtmlUnicodeWait));
     std::string out;
     out.reserve(text.size() * 2);
     const size_t total = text.size() * 2;  // as UTF-16 bytes, for the progress
     auto progress = [&](size_t units) {
         if ((2 * units) % 10000 == 0)
-            ShowStatusBusy("...converting to html unicode..." +
-                           std::to_string(2 * units * 100 / total) + "%");
+            ShowStatusBusy(StatusText(TextStatus::ToHtmlUnicodePercent,
+                                      std::to_string(2 * units * 100 / total)));
     };
     auto append = [&](char32_t cp) {
         if (cp <= 128) {
@@ -253,8 +336,8 @@ bool CodePageToUnicodeEntities(std::string& text, int32_t& codePage) {
 
 std::string HtmlUnicodeEntitiesToCp1251(std::string& text) {
     TypographicReferences()->ReplaceNonStandardHtmlCodes(text, false, false);
-    ShowStatusBusy("...converting from html unicode: preparing table...");
-    ShowStatusBusy("...converting from html unicode...wait please...");
+    ShowStatusBusy(StatusText(TextStatus::FromHtmlUnicodeTable));
+    ShowStatusBusy(StatusText(TextStatus::FromHtmlUnicodeWait));
     if (text.empty()) return text;
     const int32_t codePage = GetLanguageCodePage();
     text = DecodeReferences(
@@ -280,7 +363,7 @@ std::string HtmlUnicodeEntitiesToCp1251(std::string& text) {
 }
 
 std::string CyrillicEntitiesToCp1251(std::string& text) {
-    ShowStatusBusy("...converting from unicode...");
+    ShowStatusBusy(StatusText(TextStatus::FromUnicode));
     const int32_t codePage = GetLanguageCodePage();
     text = DecodeReferences(text, false, [codePage](uint32_t number, std::string& out) {
         if (number == 160) {
@@ -296,7 +379,7 @@ std::string CyrillicEntitiesToCp1251(std::string& text) {
 }
 
 std::string ByteEntitiesToExtendedAscii(std::string& text) {
-    ShowStatusBusy("...converting unicode to Win1251...");
+    ShowStatusBusy(StatusText(TextStatus::UnicodeToWin1251));
     text = DecodeReferences(text, false, [](uint32_t number, std::string& out) {
         if (number == 160) {
             out = " ";

@@ -48,6 +48,26 @@ using LackedCharacter = std::string (*)(char32_t codePoint);
 std::string KeptReferencesInCodePage(std::string_view text, int32_t codePage,
                                      LackedCharacter lacked = NearestLettersOrMark);
 
+// The one code page whose letters a book needs, for a format that holds a
+// single page: the book's text is bytes of `bookPage` (0: the system's page)
+// with the letters that page lacks kept as references. Windows-1251 when its
+// Cyrillic letters are at least as many as its accented Latin ones; else the
+// Western page those letters need (Windows-1250 when more of them are letters
+// of that page alone, else Windows-1252): a book with no Cyrillic letter is
+// written in a Western page.
+int32_t LettersCodePage(std::string_view text, int32_t bookPage = 0);
+// The book's text (bytes of `bookPage`, 0: the system's page, with kept
+// references) in the bytes of `codePage` alone: each character the page holds
+// as its byte, each one it lacks as `lacked` writes it; other references stay.
+std::string TextInCodePage(std::string_view text, int32_t bookPage, int32_t codePage,
+                           LackedCharacter lacked = NearestLettersOrMark);
+
+// The book's text, in the book language's page, in the page its own letters
+// need (LettersCodePage): what a one-page device format holds. The page
+// chosen is left in `codePage` when given.
+std::string BookTextInLettersPage(std::string_view text, int32_t* codePage = nullptr,
+                                  LackedCharacter lacked = NearestLettersOrMark);
+
 // Every byte above 127 becomes the reference of its byte value; "&nbsp;"
 // becomes "&#160;"; NUL characters go. Written back and returned.
 std::string ExtendedAsciiToByteEntities(std::string& text);

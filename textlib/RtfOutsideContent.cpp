@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <string_view>
 
 #include "core/StringHelpers.h"
 #include "textlib/HtmlTags.h"
@@ -117,28 +119,113 @@ std::string PictureStart(const std::string& group, size_t wanted) {
     return bytes;
 }
 
-// PostScript (plain or in its DOS wrapper) and PDF: the suite would hand
-// them to an outside converter, and shows a blank frame without one.
+// The bytes of a picture's data read to tell its kind: blank bytes before a
+// signature do not hide it from a reader that looks past them.
+constexpr size_t PictureStartBytes = 64;
+
+// PostScript (plain or in its DOS wrapper) and PDF, also after blank bytes
+// (or a byte-order mark): the suite would hand them to an outside converter,
+// shows a blank frame without one, or refuses the whole document.
 bool IsPageDescription(const std::string& start) {
-    return start.rfind("%!", 0) == 0 || start.rfind("%PDF", 0) == 0 ||
-           start.rfind("\xC5\xD0\xD3\xC6", 0) == 0;
+    size_t at = start.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    while (at < start.size() &&
+           std::string_view(" \t\r\n\f\v", 7).find(start[at]) != std::string_view::npos)
+        ++at;
+    const std::string_view data = std::string_view(start).substr(std::min(at, start.size()));
+    return data.starts_with("%!") || data.starts_with("%PDF") ||
+           std::string_view(start).starts_with("\xC5\xD0\xD3\xC6");
 }
 
-}  // namespace
+bool IsRtfBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
-std::vector<int> RemovePageDescriptionPictures(std::string& rtf) {
+// The next group at or after `from` whose first word is \pict (blanks may
+// stand between its brace and the word, as readers take them); npos when
+// there is none.
+size_t NextPictureGroup(const std::string& rtf, size_t from) {
+    for (size_t at = rtf.find('{', from); at != std::string::npos; at = rtf.find('{', at + 1)) {
+        if (at > 0 && rtf[at - 1] == '\\') continue;
+        size_t word = at + 1;
+        while (word < rtf.size() && IsRtfBlank(rtf[word])) ++word;
+        if (rtf.compare(word, 5, "\\pict") == 0 &&
+            (word + 5 >= rtf.size() || !std::isalpha(static_cast<unsigned char>(rtf[word + 5]))))
+            return at;
+    }
+    return std::string::npos;
+}
+
+// The kinds of picture whose data starts with no signature of its own.
+bool KindWithoutSignature(const std::string& group) {
+    for (const char* kind : {"\\macpict", "\\wbitmap", "\\pmmetafile"}) {
+        const size_t at = group.find(kind);
+        const size_t end = at + std::string_view(kind).size();
+        if (at != std::string::npos &&
+            (end >= group.size() || !std::isalpha(static_cast<unsigned char>(group[end]))))
+            return true;
+    }
+    return false;
+}
+
+// A picture the suite reads by its data's signature: PNG, JPEG, GIF, BMP,
+// TIFF, a metafile (WMF, placeable or not, EMF) or a device-independent
+// bitmap. The suite refuses the whole document over a picture it cannot tell.
+bool HasPictureSignature(std::string_view data) {
+    static const std::string_view signatures[] = {{"\x89PNG", 4},
+                                                  {"\xFF\xD8", 2},
+                                                  {"GIF8", 4},
+                                                  {"BM", 2},
+                                                  {"II*\0", 4},
+                                                  {"MM\0*", 4},
+                                                  {"\xD7\xCD\xC6\x9A", 4},
+                                                  {"\x01\0\x09\0", 4},
+                                                  {"\x02\0\x09\0", 4},
+                                                  {"\x01\0\0\0", 4},
+                                                  {"\x28\0\0\0", 4},
+                                                  {"\x0C\0\0\0", 4}};
+    return std::any_of(std::begin(signatures), std::end(signatures),
+                       [&](std::string_view s) { return data.starts_with(s); });
+}
+
+bool IsUnreadablePicture(const std::string& group, const std::string& start) {
+    return IsPageDescription(start) ||
+           (!KindWithoutSignature(group) && !HasPictureSignature(start));
+}
+
+// Where the groups of the alternates for other readers (\nonshppict) stand.
+std::vector<std::pair<size_t, size_t>> AlternateGroups(const std::string& rtf) {
+    std::vector<std::pair<size_t, size_t>> groups;
+    for (size_t at = rtf.find("\\nonshppict"); at != std::string::npos;
+         at = rtf.find("\\nonshppict", at + 1)) {
+        const size_t open = rtf.rfind('{', at);
+        const size_t end = open == std::string::npos ? open : GroupEnd(rtf, open);
+        if (end != std::string::npos) groups.emplace_back(open, end);
+    }
+    return groups;
+}
+
+// The rich text without the picture groups that `goes` names (by the group's
+// text and its first data bytes); the numbers of the pictures shown among
+// them, from 1. A picture's alternate for other readers has no number of its
+// own, and goes untold.
+std::vector<int> RemovePictures(
+    std::string& rtf, const std::function<bool(const std::string&, const std::string&)>& goes) {
+    const std::vector<std::pair<size_t, size_t>> alternates = AlternateGroups(rtf);
     std::vector<int> removed;
     int number = 0;
     std::string out;
     size_t copied = 0;
-    for (size_t at = rtf.find("{\\pict"); at != std::string::npos;
-         at = rtf.find("{\\pict", at + 1)) {
-        if (at + 6 < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[at + 6]))) continue;
+    for (size_t at = NextPictureGroup(rtf, 0); at != std::string::npos;
+         at = NextPictureGroup(rtf, at + 1)) {
         const size_t end = GroupEnd(rtf, at);
         if (end == std::string::npos) break;
-        ++number;
-        if (!IsPageDescription(PictureStart(rtf.substr(at, end + 1 - at), 8))) continue;
-        removed.push_back(number);
+        const bool alternate =
+            std::any_of(alternates.begin(), alternates.end(),
+                        [&](const auto& g) { return g.first < at && at < g.second; });
+        if (!alternate) ++number;
+        const std::string group = rtf.substr(at, end + 1 - at);
+        if (!goes(group, PictureStart(group, PictureStartBytes))) continue;
+        if (!alternate) removed.push_back(number);
         out.append(rtf, copied, at - copied);
         copied = end + 1;
         at = end;
@@ -147,6 +234,21 @@ std::vector<int> RemovePageDescriptionPictures(std::string& rtf) {
     out.append(rtf, copied, std::string::npos);
     rtf = std::move(out);
     return removed;
+}
+
+}  // namespace
+
+std::vector<int> RemovePageDescriptionPictures(std::string& rtf) {
+    return RemovePictures(
+        rtf, [](const std::string&, const std::string& start) { return IsPageDescription(start); });
+}
+
+std::vector<int> RemoveUnreadablePictures(std::string& rtf) {
+    return RemovePictures(rtf, IsUnreadablePicture);
+}
+
+std::vector<int> RemoveAllPictures(std::string& rtf) {
+    return RemovePictures(rtf, [](const std::string&, const std::string&) { return true; });
 }
 
 std::vector<std::string> RemoveOutsideFields(std::string& rtf) {

@@ -15,7 +15,15 @@ namespace textlib {
 std::vector<std::string> RemoveOutsideFields(std::string& rtf);
 // The rich text without its pictures that are PostScript or PDF (the suite
 // would hand them to an outside converter); their numbers among the
-// document's pictures, from 1.
+// document's pictures, from 1. The pictures are counted as a reader shows
+// them: the alternate of a picture for other readers (\nonshppict) goes with
+// the others of its kind but has no number.
 std::vector<int> RemovePageDescriptionPictures(std::string& rtf);
+// The same, with the pictures whose data is of no kind the suite tells by its
+// signature (the suite refuses the whole document over one of them).
+std::vector<int> RemoveUnreadablePictures(std::string& rtf);
+// The rich text without any of its pictures, numbered as above: the text of
+// a document that a reader refuses with them.
+std::vector<int> RemoveAllPictures(std::string& rtf);
 
 }  // namespace textlib

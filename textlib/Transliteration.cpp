@@ -59,6 +59,7 @@ const char* PlainSign(char32_t codePoint) {
         codePoint == 0xBB)
         return "\"";
     if (codePoint == 0x2026) return "...";
+    if (codePoint == 0x2116) return "No";  // the numero sign of a Cyrillic book
     return nullptr;
 }
 

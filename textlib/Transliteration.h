@@ -17,7 +17,8 @@ std::string TransliterateCp1251Letters(const std::string& text);
 // it: a Latin letter without its marks (é e, ø o, ł l), a ligature or a
 // letter of two sounds spelled out (æ ae, ß ss, þ th), a Cyrillic letter
 // transliterated as above (the hard sign as an apostrophe), a typographic
-// quote, dash or space as its plain form; "" for a character without any.
+// quote, dash or space as its plain form, the numero sign as "No"; "" for a
+// character without any.
 std::string NearestLatinLetters(char32_t codePoint);
 
 }  // namespace textlib

@@ -15,6 +15,7 @@
 #include "platform/winapi/LargeMemory.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
+#include "textlib/TextlibMessages.h"
 
 namespace textlib {
 namespace {
@@ -136,7 +137,7 @@ class TagShelter {
 }  // namespace
 
 std::string ReplaceNonStandardSymbols(std::string& text, bool keepNbsp) {
-    ShowStatusBusy("...replacing non-standard symbols...");
+    ShowStatusBusy(StatusText(TextStatus::ReplacingNonStandard));
     ReplaceAll(text, "&lt;", "\x8B");
     ReplaceAll(text, "&gt;", "\x9B");
     if (keepNbsp)

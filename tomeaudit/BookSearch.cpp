@@ -8,6 +8,7 @@
 
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
+#include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "platform/winapi/FileSystem.h"
@@ -150,7 +151,7 @@ void AddFoundFile(ISearchWindow& window, const std::string& path) {
     ResultRows& rows = window.Rows();
     const int32_t row = rows.AppendRow(author.empty() ? name : author);
     FillRow(rows, row, path, ext, title, series);
-    window.SetStatus("found: " + std::to_string(rows.RowCount()));
+    window.SetStatus(core::Msg("found: ", "найдено: ") + std::to_string(rows.RowCount()));
 }
 
 bool SearchFolder(ISearchWindow& window, const std::string& folder, const std::string& mask) {
@@ -174,7 +175,7 @@ void StartSearch(ISearchWindow& window) {
             const bool onDrive = core::GetDriveTypeName(folder) != "Drive Doesn't Exist";
             if (core::FolderExists(folder) || onDrive) walk.Search(folder);
         }
-        window.SetStatus("found: " + std::to_string(rows.RowCount()));
+        window.SetStatus(core::Msg("found: ", "найдено: ") + std::to_string(rows.RowCount()));
         window.Beep();
         SortFileList(window);
     }

@@ -4,6 +4,7 @@
 
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
+#include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/ScreenMeasures.h"
@@ -175,8 +176,10 @@ void LoadSettings() {
     const std::string path = SettingsPath();
     if (!core::FileExists(path)) return;
     if (DecodeSettings(core::ReadWholeFile(path))) return;
-    core::MsgInfo(std::string("error reading ") + SettingsFileName + " file" + Tome().LineBreak +
-                  "The default settings will be used");
+    core::MsgInfo(core::Msg("error reading ", "ошибка чтения файла ") + SettingsFileName +
+                  core::Msg(" file", "") + Tome().LineBreak +
+                  core::Msg("The default settings will be used",
+                            "будут использованы настройки по умолчанию"));
     SetDefaultSettings();
     core::FileOperation(core::FaDeleteFiles, path);
 }

@@ -11,6 +11,8 @@
 #include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "platform/html/Dom.h"
 #include "textlib/HtmlTextState.h"
@@ -173,6 +175,25 @@ TEST_F(MakerTest, SaveNamesAndTheSharedWorkFolder) {
     EXPECT_EQ(Read("TmpOut\\CompRbData.comp"), "rocket work");
     maker.Close();
     EXPECT_FALSE(BookMaker().FcMakerOpen);
+}
+
+// Another book saved under a name taken: the one there stays unless the
+// person says otherwise; "new name" saves beside it.
+TEST_F(MakerTest, AFileThereAlreadyIsReplacedOnlyWhenThePersonSaysSo) {
+    core::ScriptedMsgBox box;
+    core::SetMsgBoxHost(&box);
+    core::MakeDir(P("fc"));
+    Write("fc\\Taken.html0", "another book");
+    box.Answers = {{"", 0}, {"no", 0}};
+    maker.B.FileSavedB = "Taken";
+    EXPECT_FALSE(maker.SaveFcFile());
+    EXPECT_EQ(Read("fc\\Taken.html0"), "another book");
+    maker.B.FileSavedB = "Taken";
+    EXPECT_TRUE(maker.SaveFcFile());
+    EXPECT_EQ(maker.B.FileSavedB, P("fc\\Taken_1.html0"));
+    EXPECT_EQ(Read("fc\\Taken.html0"), "another book");
+    ASSERT_EQ(box.Messages.size(), 2u);
+    core::SetMsgBoxHost(nullptr);
 }
 
 TEST_F(MakerTest, UnreadableBookIsNotSavedEmpty) {

@@ -450,7 +450,16 @@ void BookImgF::Make(bool test) {
     ImgGetCurrentParameters(model_);
     // A new run: the label shows the result only once it is known.
     FileSavedL->SetLabel("save file as");
+    // The window closed meanwhile (at the question, or while the pages are
+    // prepared) goes once the make has let go of its boxes.
+    inMake_ = true;
     BookImgMakeBook(model_, test, CoverPath);
+    inMake_ = false;
+    if (closeAfterMake_) {
+        export_.reset();
+        Destroy();
+        return;
+    }
     // The name the book got when the person chose a new one.
     FileSavedB->ChangeValue(core::PathToWx(model_.FileSavedB));
     UpdateCommands();
@@ -517,9 +526,28 @@ void BookImgF::ShowHideBookParams(const std::string& text, const std::string& mo
     Fit();
 }
 
+// The capture's calls into this window end with it; the capture then reads
+// the stored options and unloads only its own windows.
+void BookImgF::UnhookCapture() {
+    CaptureHooks& h = CaptureSteps();
+    h.DialogControls = nullptr;
+    h.ShowResult = nullptr;
+    h.UnloadAllWindows = [] {
+        BookImgPrevF::Unload();
+        BookImgPageF::Unload();
+    };
+    DialogSteps().ShowBookParams = nullptr;
+    bookdoc::OpenCoverTakers().BookImg.Clear();
+}
+
 void BookImgF::OnClose(wxCloseEvent&) {
     BookImageState& st = BookImage();
-    st.BookImgStopRequested = false;
+    // A make that runs stops at its next page and packs nothing: no half
+    // book is left under the book's name. Its page window stays until it has
+    // stopped.
+    const bool making = st.BookImgMaking || st.BookImageBusy;
+    st.BookImgStopRequested = making;
+    UnhookCapture();
     CloseQuireview();
     commandsTimer_.Stop();
     model_ = ReadModel();
@@ -529,12 +557,17 @@ void BookImgF::OnClose(wxCloseEvent&) {
     st.BookImgWindowOpen = false;
     st.PreviewSampleHtml.clear();
     BookImgPrevF::Unload();
-    BookImgPageF::Unload();
+    if (!making) BookImgPageF::Unload();
     st.BookImgPreviewShown = false;
     if (!core::ExportRunning())
         core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
     ImgGetCurrentParameters(model_);
     if (DialogInstance() == this) DialogInstance() = nullptr;
+    if (inMake_) {
+        closeAfterMake_ = true;
+        Hide();
+        return;
+    }
     Destroy();
 }
 

@@ -79,12 +79,15 @@ class BookImgF : public wxFrame {
     void Help();
     void UpdateCommands();
     void OnClose(wxCloseEvent& event);
+    void UnhookCapture();
 
     BookImgControls model_;
     std::string previousDevice_;
     bool showing_ = false;  // the boxes are being filled: no change handlers
     std::optional<core::ExportRun> export_;
     wxTimer commandsTimer_;
+    // A make's handler is running; the window closed meanwhile goes when it ends.
+    bool inMake_ = false, closeAfterMake_ = false;
 };
 
 }  // namespace bookimage

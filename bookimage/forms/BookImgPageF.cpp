@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bookimage/BookImageState.h"
+#include "bookimage/BookimageMessages.h"
 #include "bookimage/PageCapture.h"
 #include "bookimage/Pagination.h"
 #include "core/FileOperations.h"
@@ -159,7 +160,7 @@ void BookImgPageF::LoadWindow() {
     b.Pages.CoverChanged = [this] { PlaceCover(); };
     HookCapture();
     if (b.BookImgMaking) {
-        core::ShowStatusBusy("...re-formatting book pages, wait please...");
+        core::ShowStatusBusy(StatusText(ImageStatus::Reformatting));
         PgNumL->Show();
     } else {
         PgNumL->Hide();

@@ -189,7 +189,8 @@ const Entries TablePopup = {
 const Entries CommentPopup = {
     {"MnCommentEditor", WinCaption(WinText::CommentEditor), Cmd::CommentEditor},
     Separator,
-    {"MnCommShowInIE", WinCaption(WinText::ShowInWindow), Cmd::ShowComment}};
+    {"MnCommShowInIE", WinCaption(WinText::ShowInWindow), Cmd::ShowComment},
+    {"MnCommShowInNewIE", WinCaption(WinText::ShowInNewWindow), Cmd::ShowCommentInNewWindow}};
 
 float PixelTwips() {
     const float t = core::Globals().TwipsPerPixelY;
@@ -658,6 +659,9 @@ void CleanUpF::RunCommand(CleanerCommand command, bool fromPopup) {
             break;
         case Cmd::ShowComment:
             ShowCommentInViewer(false);
+            break;
+        case Cmd::ShowCommentInNewWindow:
+            ShowCommentInViewer(true);
             break;
         case Cmd::Load:
         case Cmd::New:

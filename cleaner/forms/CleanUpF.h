@@ -45,6 +45,8 @@ enum class CleanerCommand {
     TableFont,
     CommentEditor,
     ShowComment,
+    // The comment in a viewer window of its own, beside any one already open.
+    ShowCommentInNewWindow,
     Help,
     // A rule file dropped on the table opens once the drop has ended.
     ReloadIfExists,

@@ -497,6 +497,17 @@ void FindReplaceWbF::ShowBookSelection() {
     }
 }
 
+void FindReplaceWbF::GiveKeysToBook() {
+    core::MainFrame* main = core::MainFrameOf(GetParent());
+    if (!main || !SearchesTheBook()) return;
+    // The window stays in front of its owner; the owner's page takes the
+    // keys and shows the book's selection (the last text replaced) again.
+    main->Frame().Raise();
+    webview::WebViewSurface& view = main->BookView();
+    view.FocusPage(true);
+    view.ShowModelSelection();
+}
+
 void FindReplaceWbF::MoveAwayFromSelection() {
     // The match is shown selected in the book, also after the window closed.
     ShowBookSelection();

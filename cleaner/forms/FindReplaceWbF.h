@@ -74,6 +74,7 @@ class FindReplaceWbF : public FindWindowFrame {
     void AddToHistory(bool replaceList, const std::string& rawText) override;
     void MoveAwayFromSelection() override;
     void ShowBookSelection() override;
+    void GiveKeysToBook() override;
 
   private:
     void RestartSearch(bool keepScope) override { ResetSearchRange(keepScope); }

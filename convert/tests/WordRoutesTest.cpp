@@ -99,6 +99,14 @@ TEST_F(WordRoutesTest, DocumentTypeComesFromTheContent) {
          "doc"},
         {"other zip", std::string("PK\x03\x04", 4) + std::string(26, '\0') + "book.txt text",
          "zip"},
+        // An open document text in one XML file, which the suite reads too.
+        {"flat open document",
+         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document "
+         "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+         "office:mimetype=\"application/vnd.oasis.opendocument.text\"><office:body>"
+         "<office:text><text:p>a</text:p></office:text></office:body></office:document>",
+         "doc"},
+        {"other xml", "<?xml version=\"1.0\"?><office:document>text</office:document>", "txt"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DetectDocumentType(Write("in.rtf", c.Text)), c.Type) << c.Name;
@@ -275,6 +283,86 @@ TEST_F(WordRoutesTest, ARichTextFileReachesTheSuiteAsAReadyCopy) {
         EXPECT_FALSE(std::filesystem::exists(suite.State.Calls.at(0).substr(5)))
             << "the copy stays";
     }
+}
+
+// A rich-text document that the suite refuses with its pictures comes in
+// without them, on the formatted and on the text road; each is named.
+TEST_F(WordRoutesTest, ADocumentTheSuiteRefusesWithItsPicturesComesInWithout) {
+    const std::string doc =
+        Write("book.rtf", "{\\rtf1 a{\\pict\\pngblip 89504e470d0a1a0a}b{\\pict\\jpegblip ffd8}c}");
+    suite.State.RefusedWhenHolding = "\\pict";
+    suite.State.Outputs[office::FormatHtml] = "<html>";
+    suite.State.Outputs[office::FormatText] = "a b c\r\n";
+    std::string output;
+    for (const bool text : {false, true}) {
+        SCOPED_TRACE(text ? "text" : "formatted");
+        suite.State.SavedSources.clear();
+        core::Session().LeftOutPictures.clear();
+        const bool came = text ? !ConvertWithWordAsTextToHtml0(book, doc, output).empty()
+                               : SaveAsHtmlWithWord(doc, dir / "out.html", false);
+        EXPECT_TRUE(came);
+        ASSERT_EQ(suite.State.SavedSources.size(), 2u);
+        EXPECT_EQ(suite.State.SavedSources[1], "{\\rtf1 abc}");
+        EXPECT_EQ(core::Session().LeftOutPictures,
+                  (std::vector<std::string>{"picture 1 (not a picture this program reads)",
+                                            "picture 2 (not a picture this program reads)"}));
+    }
+    EXPECT_TRUE(box.Messages.empty()) << box.Messages.front();
+    // A document the suite refuses without pictures too is told as before.
+    suite.State.RefusedWhenHolding = "{\\rtf1";
+    EXPECT_FALSE(SaveAsHtmlWithWord(doc, dir / "out.html", false));
+    ASSERT_EQ(box.Messages.size(), 1u);
+    EXPECT_NE(box.Messages[0].find("cannot keep initial book formatting"), std::string::npos);
+}
+
+// The pictures the suite wrote for a rich-text document are known by their
+// numbers in the document, past those left out before the suite read it.
+TEST_F(WordRoutesTest, PicturesTheSuiteWroteAreNamedByTheirPlaceInTheDocument) {
+    const std::string doc =
+        Write("book.rtf",
+              "{\\rtf1 {\\pict\\pngblip 68656c6c6f}a{\\*\\shppict{\\pict\\pngblip 89504e47}}"
+              "{\\nonshppict{\\pict\\wmetafile8 01000900}}b{\\pict\\jpegblip ffd8ffe0}c}");
+    suite.State.Outputs[office::FormatHtml] =
+        "<html><body><p>a<img src=\"out_files/ready_book_html_1f.png\"></p>"
+        "<p>b<IMG SRC=ready_book_html_2e.jpg></p><img src=\"own.png\"></body></html>";
+    core::Session().LeftOutPictures.clear();
+    core::Session().SuitePictureNames.clear();
+    ASSERT_TRUE(SaveAsHtmlWithWord(doc, dir / "out.html", true));
+    core::TellPictureLeftOut(core::Session(), "ready_book_html_2e.jpg",
+                             core::LeftOutBecause::Damaged);
+    core::TellPictureLeftOut(core::Session(), "own.png", core::LeftOutBecause::Damaged);
+    EXPECT_EQ(core::Session().LeftOutPictures,
+              (std::vector<std::string>{"picture 1 (not a picture this program reads)",
+                                        "picture 3 (damaged)", "own.png (damaged)"}));
+    core::Session().SuitePictureNames.clear();
+}
+
+// The style sheets a page names in its own folder reach the suite inside the
+// page, cleaned as its style blocks are: nothing the suite reads imports or
+// loads from another place, and the person's page and sheets stay as they are.
+TEST_F(WordRoutesTest, APagesOwnStyleSheetsReachTheSuiteCleaned) {
+    const std::string sheet =
+        "@import url(http://127.0.0.1:9/i.css);\n@import \"deep.css\";\n"
+        "p{background:url(http://127.0.0.1:9/b.png)}\nb{color:red}\n";
+    Write("own.css", sheet);
+    Write("deep.css", "s{color:green}");
+    core::MakeDir(dir / "sub");
+    Write("sub\\two.css", "u{color:blue}");
+    const std::string original =
+        "<html><head><link rel=stylesheet href=\"own.css\"><LINK REL=\"StyleSheet\" "
+        "href=\"missing.css\"><style>@import \"sub/two.css\"; i{color:gray}</style></head>"
+        "<body><p>text</p></body></html>";
+    const std::string page = Write("page.htm", original);
+    suite.State.Outputs[office::FormatHtml] = "<html>";
+    ASSERT_TRUE(SaveAsHtmlWithWord(page, dir / "out.html", true));
+    ASSERT_EQ(suite.State.SavedSources.size(), 1u);
+    const std::string read = suite.State.SavedSources[0];
+    for (const char* kept : {"b{color:red}", "u{color:blue}", "i{color:gray}", "missing.css"})
+        EXPECT_NE(read.find(kept), std::string::npos) << kept << "\n" << read;
+    for (const char* gone : {"http://", "own.css", "deep.css", "s{color:green}", "two.css"})
+        EXPECT_EQ(read.find(gone), std::string::npos) << gone << "\n" << read;
+    EXPECT_EQ(core::ReadWholeFile(page), original);
+    EXPECT_EQ(core::ReadWholeFile(dir / "own.css"), sheet);
 }
 
 TEST_F(WordRoutesTest, SaveEncodingFollowsTheBookLanguage) {

@@ -63,6 +63,7 @@ InputSettingsF::InputSettingsF(wxWindow* mainWindow)
     language->Clear();
     for (const std::string& item : Logic.LanguageItems) language->Append(AnsiToWx(item));
     SyncFromLogic();
+    ScrollWhenTaller(this, frames_);
     FitWindowToControls(this);
     if (mainWindow) {
         const wxRect main = mainWindow->GetRect();
@@ -91,12 +92,15 @@ wxCheckBox* InputSettingsF::Box(const std::string& name) const {
 
 void InputSettingsF::BuildControls() {
     auto* top = new wxBoxSizer(wxVERTICAL);
+    // The frames lie in an area of their own that scrolls on a low screen
+    // (1366 x 768): the commands below stay in sight.
+    frames_ = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     auto* right = new wxBoxSizer(wxVERTICAL);
     std::map<SettingsFrame, wxStaticBoxSizer*> frames;
     for (SettingsFrame f : {SettingsFrame::Input, SettingsFrame::Output, SettingsFrame::Vuvider,
                             SettingsFrame::Editor, SettingsFrame::Program}) {
-        frames[f] = new wxStaticBoxSizer(wxVERTICAL, this, FrameCaption(f));
+        frames[f] = new wxStaticBoxSizer(wxVERTICAL, frames_, FrameCaption(f));
         if (f != SettingsFrame::Input) right->Add(frames[f], 0, wxEXPAND | wxALL, 3);
     }
     columns->Add(frames[SettingsFrame::Input], 1, wxEXPAND | wxALL, 3);
@@ -211,7 +215,8 @@ void InputSettingsF::BuildControls() {
     HelpBut = new wxButton(this, wxID_ANY, WinCaption(WinText::Help));
     for (wxButton* b : {Done, Cancel, reload, DefaultAllB, HelpBut}) bottom->Add(b, 1, wxALL, 3);
 
-    top->Add(columns, 1, wxEXPAND | wxALL, 3);
+    frames_->SetSizer(columns);
+    top->Add(frames_, 1, wxEXPAND | wxALL, 3);
     top->Add(bottom, 0, wxEXPAND | wxALL, 3);
     SetSizer(top);
 

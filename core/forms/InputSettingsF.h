@@ -71,6 +71,8 @@ class InputSettingsF : public wxDialog {
     void SyncKeywords();
 
     wxWindow* mainWindow_ = nullptr;
+    // The frames, which scroll when the screen is lower than they need.
+    wxScrolledWindow* frames_ = nullptr;
 };
 
 // Shows the dialog, making it when it is not loaded: modeless, or modal

@@ -152,11 +152,15 @@ void WxMsgBoxHost::Beep() {
 namespace {
 
 // The box belongs to the program's window in front, whose command asked: the
-// desktop hands the front back to that window when the box goes.
+// desktop hands the front back to that window when the box goes. A window
+// that is closed and waits to be deleted owns no box: its deletion, which
+// the box's own loop may run, would take the box with it.
 wxWindow* BoxOwner() {
     wxWindow* front = wxGetActiveWindow();
     if (front) front = wxGetTopLevelParent(front);
-    if (front && front->IsShown()) return front;
+    const bool going = front && (front->IsBeingDeleted() ||
+                                 (wxTheApp && wxTheApp->IsScheduledForDestruction(front)));
+    if (front && front->IsShown() && !going) return front;
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 

@@ -154,6 +154,18 @@ void FitWindowToControls(wxTopLevelWindow* window) {
     });
 }
 
+void ScrollWhenTaller(wxTopLevelWindow* window, wxScrolledWindow* area) {
+    const wxSize content = area->GetSizer()->GetMinSize();
+    area->SetMinSize(content);
+    const int over = window->ClientToWindowSize(window->GetSizer()->GetMinSize()).y -
+                     PlacementArea(window).GetHeight();
+    if (over <= 0) return;
+    const int bar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, area);
+    area->SetMinSize(wxSize(content.x + bar, std::max(content.y - over, content.y / 3)));
+    area->SetScrollRate(0, 12);
+    area->FitInside();
+}
+
 wxRect PlacementArea(wxWindow* window) {
     wxRect area = WorkArea(window);
     // A window without a title bar gets no frame from the desktop.

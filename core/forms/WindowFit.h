@@ -4,6 +4,7 @@
 #include <wx/control.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
+#include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/toplevel.h>
@@ -49,6 +50,13 @@ int ToolBarWidth(wxFrame* frame);
 
 // Widens the frame to that width.
 void WidenToToolBar(wxFrame* frame);
+
+// Lets `area` (which holds its controls in its sizer, inside the window's
+// sizer) scroll when the window at its full height would be taller than the
+// screen's work area (a 1366 x 768 laptop): the area's least height gives
+// way by what is missing and it scrolls downwards; the rest of the window
+// stays in sight. Run before the window is fitted.
+void ScrollWhenTaller(wxTopLevelWindow* window, wxScrolledWindow* area);
 
 // The rectangle moved onto the screen's work area, and shrunk when it is
 // larger, for the window.

@@ -153,6 +153,12 @@ TEST_F(OutputFoldersTest, SetRefusesBadAndForbiddenFolders) {
     // Roundabout spellings are seen through.
     EXPECT_TRUE(IsForbiddenOutputFolder(dir / "help\\..\\3\\x"));
     EXPECT_TRUE(IsForbiddenOutputFolder(dir / "books\\.\\..\\\\sounds"));
+    // The work folders the program empties, and what is inside them.
+    for (const char* work :
+         {"Temp", "temp\\tmp1", "TmpOut", "UnpackedArchive\\book", "UnpackedHtmls", "LitCovTmp",
+          "RBpreview", "MultiBookImageTmp", "help\\tmp", "Tools\\fonts\\tmp\\x"})
+        EXPECT_TRUE(IsForbiddenOutputFolder(dir / work)) << work;
+    EXPECT_FALSE(IsForbiddenOutputFolder(dir / "Temporary"));
     // Folders of the program that are not its own may take books.
     EXPECT_FALSE(IsForbiddenOutputFolder(dir / "21"));
     EXPECT_FALSE(IsForbiddenOutputFolder(dir / "03"));

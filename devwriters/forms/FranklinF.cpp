@@ -220,7 +220,9 @@ void FranklinF::ShowFontControls(bool shown) {
     for (wxWindow* w :
          std::initializer_list<wxWindow*>{InstFontL, AvaliableFonts, FontManB, MarginsB, MarginsL})
         w->Show(shown);
-    // The window keeps its size: the list's place stays and is empty.
+    // The controls shown take their places, below the name boxes, and the
+    // window grows to hold them.
+    if (IsShown()) core::GrowToControls(this);
 }
 
 void FranklinF::TakeBookTitle() {
@@ -316,6 +318,8 @@ void FranklinF::FranklinMakeMobiFile() {
     }
     ParIndB->ChangeValue(std::to_string(core::Settings().ParIndent));
     if (!result.Label.empty()) FileSavedL->SetLabel(result.Label);
+    if (result.Made && !result.OutputPath.empty())
+        FileSavedB->ChangeValue(core::PathToWx(result.OutputPath));
 }
 
 void FranklinF::ShowHelp(const core::QuickHelp& pages) {

@@ -186,14 +186,15 @@ void PsionF::PplChanged() {
     ParIndB->Show(!ppl);
     Label3->Show(!ppl);
     if (ppl) DashesLength->SetValue("middle");
-    if (IsShown()) ParIndB->GetParent()->Layout();
+    // The window grows to the options shown: the commands below keep their room.
+    if (IsShown()) core::GrowToControls(this);
 }
 
 void PsionF::Replace34Changed() {
     const bool shown = Replace34B->GetValue();
     Label5->Show(shown);
     Max34LengthT->Show(shown);
-    if (IsShown()) Max34LengthT->GetParent()->Layout();
+    if (IsShown()) core::GrowToControls(this);
 }
 
 void PsionF::MakePsionBookName(bool latin) {
@@ -233,6 +234,8 @@ void PsionF::MakeBook() {
     bookdoc::MakerServices()->ShowHideReaderOverlays("show");
     PsionRequest request{core::WxToAnsi(ParIndB->GetValue()), ReadOptions(), outputPath_};
     if (MakePsionTcrFile(request) == PsionOutcome::Made) {
+        // The name of its own the person chose beside a book there already.
+        outputPath_ = request.OutputPath;
         FileSavedL->SetLabel(FileSavedLabel);
         FileSavedB->ChangeValue(core::PathToWx(outputPath_));
     }

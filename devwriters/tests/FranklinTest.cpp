@@ -232,6 +232,7 @@ TEST_F(Franklin, PackageNamesTheBookAndListsItsPicturesAndCover) {
     EXPECT_EQ(mobi_.Cover, "");
 
     options_.CoverPath = MakePicture("cover.png", 60, 80);
+    core::DeleteFiles(options_.OutputPath);
     devwriters::FranklinMakeMobiFile(options_);
     package = parsed(mobi_.Package);
     EXPECT_EQ(files(package), (Strings{"cover.htm", "cover.png", "mobitmp.htm", "im__1.png"}));
@@ -241,7 +242,7 @@ TEST_F(Franklin, PackageNamesTheBookAndListsItsPicturesAndCover) {
               "<img src=\"cover.png\">\r\n</div>\r\n\r\n</body>\r\n</html>");
 }
 
-TEST_F(Franklin, TheMadeBookGetsItsNameAndReplacesTheOldOne) {
+TEST_F(Franklin, TheMadeBookGetsItsNameAndReplacesTheOldOneWhenThePersonSaysSo) {
     WriteBook("<P>word</P>");
     core::Settings().WinPlaySounds = 1;
     const devwriters::FranklinMakeResult first = devwriters::FranklinMakeMobiFile(options_);
@@ -253,18 +254,25 @@ TEST_F(Franklin, TheMadeBookGetsItsNameAndReplacesTheOldOne) {
     EXPECT_FALSE(core::FolderExists(devwriters::ImpWorkFolder()));
 
     // A field that is not empty is left as the publisher made it; the second
-    // book replaces the first; sounds off: silent.
+    // book replaces the first once the person says so; sounds off: silent.
     core::Settings().WinPlaySounds = 0;
+    const std::string firstBook = core::ReadWholeFile(options_.OutputPath);
     mobi_.Book = "BOOKNAME" + std::string(40, '\0') + "second";
+    box_.Answers = {{"", 0}, {"yes", 0}};
+    EXPECT_FALSE(devwriters::FranklinMakeMobiFile(options_).Made);
+    EXPECT_EQ(core::ReadWholeFile(options_.OutputPath), firstBook);
     EXPECT_TRUE(devwriters::FranklinMakeMobiFile(options_).Made);
     EXPECT_EQ(core::ReadWholeFile(options_.OutputPath), mobi_.Book);
     EXPECT_EQ(sounds_, 1);
-    EXPECT_TRUE(box_.Messages.empty());
+    ASSERT_EQ(box_.Messages.size(), 2u);
+    EXPECT_NE(box_.Messages[1].find("is there already"), std::string::npos);
 }
 
 TEST_F(Franklin, NoBookKeepsTheOldOneAndTellsTheUser) {
     WriteBook("<P>word</P>");
     core::MakeDirWithParents(core::Settings().EbmOutputFolder);
+    // The person said to replace the old book: a make that fails keeps it.
+    box_.DefaultAnswer = "yes";
     for (const char* book : {"<none>", "", "absent publisher"}) {
         core::WriteWholeFile(options_.OutputPath, "old book");
         mobi_.Book = book;
@@ -273,7 +281,8 @@ TEST_F(Franklin, NoBookKeepsTheOldOneAndTellsTheUser) {
         const devwriters::FranklinMakeResult result = devwriters::FranklinMakeMobiFile(options_);
         EXPECT_FALSE(result.Made) << book;
         EXPECT_EQ(result.Label, "cannot create file");
-        EXPECT_EQ(box_.Messages, Strings{"cannot create MobiPocket file"});
+        ASSERT_EQ(box_.Messages.size(), 2u);
+        EXPECT_EQ(box_.Messages[1], "cannot create MobiPocket file");
         EXPECT_EQ(core::ReadWholeFile(options_.OutputPath), "old book");
     }
 }

@@ -66,7 +66,8 @@ TEST(DeleteContent, BackspaceTakesTheLetterBeforeTheCaretButNotAtTheStart) {
 
 // At a paragraph's edge the character is the paragraph's end: Backspace at
 // the start of one joins it to the paragraph before, Delete at the end of one
-// joins the next to it, in one undo step; the caret stays at the join.
+// joins the next to it, in one undo step; one blank stands between the two
+// texts in place of the second one's indent, and the caret stays at the join.
 TEST(DeleteContent, AtAParagraphsEdgeTheTwoParagraphsJoin) {
     struct Case {
         const char* name;
@@ -78,6 +79,7 @@ TEST(DeleteContent, AtAParagraphsEdgeTheTwoParagraphsJoin) {
         book.Select(book.Child(c.child), c.offset, book.Child(c.child), c.offset);
         DeleteSelectedContent(book.doc, true, c.backward);
         EXPECT_EQ(book.Texts(), "One one. Two two.|Three.|Four.|Five is a word here.|") << c.name;
+        EXPECT_NE(book.Body().find("One one. Two two."), std::string::npos) << book.Body();
         EXPECT_EQ(book.undoSteps, 1) << c.name;
         EXPECT_EQ(CaretSpot(book), fakes::Indent + "One one.") << c.name;
         EXPECT_FALSE(core::Session().BookSaved);

@@ -73,7 +73,7 @@ TEST_F(ImportPictures, RelocatedPictureIsNumberedOrRandom) {
 
 // The book keeps only pictures the imaging layer reads whole: PostScript
 // named as a picture and a cut JPEG are left out and named, and so is a
-// picture of another place, whose tag keeps no source.
+// picture of another place; none leaves a tag behind.
 TEST_F(ImportPictures, RefusedAndOutsidePicturesAreLeftOutAndNamed) {
     core::WriteWholeFile(book.dir / "eps.png", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 9 9\n");
     const std::string jpeg = core::ReadWholeFile(Picture("whole.jpg", 64, 64, "JPEG"));
@@ -87,42 +87,44 @@ TEST_F(ImportPictures, RefusedAndOutsidePicturesAreLeftOutAndNamed) {
                   "")
             << refused;
     EXPECT_EQ(RelocateImgTagPicture(core::Session(), "<IMG src=\"/etc/far.png\">", counter, {}),
-              "<IMG src=\"\">");
+              "");
     EXPECT_EQ(RelocateImgTagPicture(core::Session(), "<IMG src=\"whole.jpg\">", counter, {}),
-              "<IMG src=\"FcPic_2.jpg\">");
+              "<IMG src=\"FcPic_1.jpg\">");
     EXPECT_EQ(
         core::Session().LeftOutPictures,
         (std::vector<std::string>{"eps.png (not a picture this program reads)", "cut.jpg (damaged)",
                                   "/etc/far.png (not in the document's folder)"}));
 }
 
-TEST_F(ImportPictures, WebSourcesWithAndWithoutTheDropFlags) {
-    struct Case {
-        const char* name;
-        const char* src;
-        RelocateRequest request;
+// A picture that is not found, of the web or missing beside the book, is
+// left out with its tag and named with why; a tag with no source at all
+// stays unless it is to go.
+TEST_F(ImportPictures, PicturesNotFoundLeaveNoEmptyFrame) {
+    core::Session().LoadedFolder = book.dir.Path() + "\\";
+    core::Session().LeftOutPictures.clear();
+    RelocateRequest dropEmpty;
+    dropEmpty.DropWithoutSrc = true;
+    const struct {
         const char* tag;
+        RelocateRequest request;
+        const char* out;
+    } cases[] = {
+        {"<IMG src=\"http://web.example/p.png\" width=20>", {}, ""},
+        {"<IMG src=\"ftp://web.example/p?id=3\">", {}, ""},
+        {"<IMG src=\"missing.png\" width=20 height=10>", {}, ""},
+        {"<IMG width=20>", {}, "<IMG style=\"WIDTH: 20\" src=\"\">"},
+        {"<IMG width=20>", dropEmpty, ""},
     };
-    RelocateRequest dropWeb;
-    dropWeb.DropWebPictures = true;
-    RelocateRequest dropQuery;
-    dropQuery.DropWebWithIdQuery = true;
-    const Case cases[] = {
-        {"kept with an empty src", "http://web.example/p.png", {}, "<IMG src=\"\">"},
-        {"dropped", "http://web.example/p.png", dropWeb, ""},
-        {"id query dropped", "ftp://web.example/p?id=3", dropQuery, ""},
-        {"no id query", "ftp://web.example/p.png", dropQuery, "<IMG src=\"\">"},
-        // "http:/" is tried first and found after the start: no web address.
-        {"https holding http later", "https://web.example/http://p.png", dropWeb, "<IMG src=\"\">"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         int32_t counter = 0;
-        EXPECT_EQ(RelocateImgTagPicture(core::Session(), std::string("<IMG src=\"") + c.src + "\">",
-                                        counter, c.request),
-                  c.tag)
-            << c.name;
-        EXPECT_EQ(counter, *c.tag ? 1 : 0) << c.name;
+        EXPECT_EQ(RelocateImgTagPicture(core::Session(), c.tag, counter, c.request), c.out)
+            << c.tag;
+        EXPECT_EQ(counter, *c.out ? 1 : 0) << c.tag;
     }
+    EXPECT_EQ(core::Session().LeftOutPictures,
+              (std::vector<std::string>{"http://web.example/p.png (not in the document's folder)",
+                                        "ftp://web.example/p?id=3 (not in the document's folder)",
+                                        "missing.png (not found)"}));
 }
 
 }  // namespace

@@ -94,6 +94,20 @@ TEST_F(StyleSheetCheckTest, LinksRepointedOrDropped) {
               "may be lost.");
 }
 
+// The copy of a sheet the word processor reads loads nothing from another
+// place; the sheet of the input folder stays as it is.
+TEST_F(StyleSheetCheckTest, TheCopiedSheetLoadsNothingFromElsewhere) {
+    const std::string sheet =
+        "@import url(http://127.0.0.1:9/i.css);\np{background:url(http://127.0.0.1:9/b.png)}\n"
+        "b{color:red}";
+    core::WriteWholeFile(prog / "input\\base.css", sheet);
+    Check("<HTML><HEAD>" + Link("base.css") + "</HEAD><BODY>x</BODY></HTML>");
+    const std::string copy = core::ReadWholeFile(styleFolder + "\\base.css");
+    EXPECT_EQ(copy.find("http://"), std::string::npos) << copy;
+    EXPECT_NE(copy.find("b{color:red}"), std::string::npos) << copy;
+    EXPECT_EQ(core::ReadWholeFile(prog / "input\\base.css"), sheet);
+}
+
 TEST_F(StyleSheetCheckTest, SixthLinkUntouched) {
     std::string head;
     for (int i = 1; i <= 6; ++i) {

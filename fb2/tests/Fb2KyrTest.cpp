@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/FileOperations.h"
+#include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "fb2/Fb2Kyr.h"
 
@@ -46,20 +47,30 @@ class Fb2Kyr : public ::testing::Test {
     core::TempProgramFolder program_;
 };
 
+// The message names the program as this system has it, and in Russian when
+// the interface is Russian.
 TEST_F(Fb2Kyr, MissingKyrGivesTheMessageAndStartsNothing) {
     const std::string book = Book("a.fb2");
     struct Case {
         fb2::KyrUse Use;
+        bool Russian;
         const char* Message;
     };
     for (const Case& c :
-         {Case{fb2::KyrUse::Start, "Kyr.exe not found"},
-          Case{fb2::KyrUse::Validate, "cannot validate file: Kyr.exe not found"},
-          Case{fb2::KyrUse::Load, "cannot load file into Kyr: Kyr.exe not found"}}) {
+         {Case{fb2::KyrUse::Start, false, "Kyr not found in the program folder"},
+          Case{fb2::KyrUse::Validate, false,
+               "cannot validate file: Kyr not found in the program folder"},
+          Case{fb2::KyrUse::Load, false,
+               "cannot load file into Kyr: Kyr not found in the program folder"},
+          Case{fb2::KyrUse::Start, true, "программа Kyr не найдена в папке программы"},
+          Case{fb2::KyrUse::Load, true,
+               "загрузка файла в Kyr невозможна: программа Kyr не найдена в папке программы"}}) {
+        core::Settings().RusHelp = c.Russian;
         const fb2::KyrHandOver plan = fb2::PlanKyrHandOver(c.Use, book);
         EXPECT_EQ(plan.Message, c.Message);
         EXPECT_TRUE(plan.Arguments.empty());
     }
+    core::Settings().RusHelp = false;
 }
 
 TEST_F(Fb2Kyr, OnlyExistingFb2FilesAreHandedOver) {

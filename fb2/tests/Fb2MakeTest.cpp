@@ -135,6 +135,7 @@ TEST_F(Fb2Make, GoldenFiles) {
         core::Settings().Fb2Utf8Output = static_cast<core::SettingsFlag>(c.Utf8);
         core::Settings().Fb2RemoveLineEnds = static_cast<core::SettingsFlag>(c.NoLineEnds);
         core::StatusLogWindow status;
+        core::DeleteFiles(core::JoinPath(outFolder_, "sea road.fb2"));
         const fb2::MakeBookResult result = fb2::MakeFb2Book(Request());
         ASSERT_EQ(result.Outcome, fb2::MakeOutcome::Saved) << c.Golden;
         // The steps are told as the program's status texts are, from the dots.
@@ -163,19 +164,24 @@ TEST_F(Fb2Make, OutputNamesFolderAndZip) {
                  {"Vol.1", "Vol.fb2"},
                  {"\\some\\folder\\old name.fb2", "old name.fb2"}};
     for (const auto& n : names) {
+        core::DeleteFiles(core::JoinPath(outFolder_, n.File));
         const fb2::MakeBookResult result = fb2::MakeFb2Book(Request(n.Box));
         EXPECT_EQ(result.OutputPath, core::JoinPath(outFolder_, n.File)) << n.Box;
         EXPECT_TRUE(core::FileExists(result.OutputPath)) << n.Box;
         EXPECT_EQ(fb2::Fb2().LastFile, result.OutputPath);
     }
 
-    // Zipped: only the archive is left, and Kyr has nothing to take.
+    // Zipped: only the archive is written, a plain book of the name made
+    // before stays, and Kyr has nothing to take.
+    const std::string plain = core::JoinPath(outFolder_, "packed.fb2");
+    core::WriteWholeFile(plain, "the plain book");
     fb2::MakeBookRequest zipped = Request("packed");
     zipped.Zip = true;
     const fb2::MakeBookResult result = fb2::MakeFb2Book(zipped);
     EXPECT_TRUE(result.Zipped);
     EXPECT_EQ(result.OutputPath, core::JoinPath(outFolder_, "packed.zip"));
-    EXPECT_FALSE(core::FileExists(core::JoinPath(outFolder_, "packed.fb2")));
+    EXPECT_EQ(core::ReadWholeFile(plain), "the plain book");
+    EXPECT_FALSE(core::FileExists(core::JoinPath(core::Globals().TmpOutFolder, "packed.fb2")));
     EXPECT_EQ(fb2::Fb2().LastFile, "");
     const std::string unpacked = program_ / "unpacked";
     core::MakeDir(unpacked);
@@ -186,6 +192,21 @@ TEST_F(Fb2Make, OutputNamesFolderAndZip) {
     ASSERT_EQ(archives::UnpackZip(unpack), archives::ZipUnpackResult::Done);
     const std::string inside = core::ReadWholeFile(core::JoinPath(unpacked, "packed.fb2"));
     EXPECT_TRUE(xml::ParseXmlDocument(inside).Ok);
+
+    // The zip made before stays unless the person says otherwise.
+    const std::string packed = core::ReadWholeFile(result.OutputPath);
+    box_.Answers = {{"", 0}, {"no", 0}};
+    EXPECT_EQ(fb2::MakeFb2Book(zipped).Outcome, fb2::MakeOutcome::Kept);
+    EXPECT_EQ(core::ReadWholeFile(result.OutputPath), packed);
+    const fb2::MakeBookResult own = fb2::MakeFb2Book(zipped);
+    EXPECT_EQ(own.OutputPath, core::JoinPath(outFolder_, "packed_1.zip"));
+    EXPECT_TRUE(own.Zipped);
+    ASSERT_EQ(box_.Messages.size(), 2u);
+    EXPECT_NE(box_.Messages[0].find("packed.zip\r\nis there already"), std::string::npos)
+        << box_.Messages[0];
+    box_.Messages.clear();
+    box_.Answers.clear();
+    box_.Shown.clear();
 
     // A missing output folder is made, one level deep only.
     core::Settings().Fb2OutputFolder = program_ / "new";
@@ -206,6 +227,7 @@ TEST_F(Fb2Make, DamagedAndRefusedPicturesAreLeftOutAndNamed) {
         SCOPED_TRACE(keepSizes ? "sizes kept" : "sizes fitted");
         core::Settings().Fb2KeepPictureSizes = keepSizes;
         box_.Messages.clear();
+        core::DeleteFiles(core::JoinPath(outFolder_, "sea road.fb2"));
         const fb2::MakeBookResult result = fb2::MakeFb2Book(Request());
         ASSERT_EQ(result.Outcome, fb2::MakeOutcome::Saved);
         EXPECT_EQ(Made("sea road.fb2").find("<binary"), std::string::npos);
@@ -252,9 +274,11 @@ TEST_F(Fb2Make, NothingChangesWhenTheTargetCannotBeReplaced) {
         << failed.Message;
     EXPECT_EQ(fb2::Fb2().LastFile, "earlier.fb2");
 
-    // A full disk is told as such, and the old book stays.
+    // A full disk is told as such, and the old book stays, also when the
+    // person said to replace it.
     core::Settings().Fb2OutputFolder = outFolder_;
     winapi::SetReadOnly(core::ToFsPath(old), false);
+    box_.DefaultAnswer = "yes";
     {
         core::FileSizeLimit full(1024);
         ASSERT_TRUE(full.Set());

@@ -14,6 +14,7 @@
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "formshifter/FileRenaming.h"
+#include "formshifter/FormshifterMessages.h"
 #include "formshifter/ShifterState.h"
 #include "formshifter/forms/ShifterWindow.h"
 #include "platform/winapi/CodePages.h"
@@ -199,7 +200,7 @@ void ChooseFilesF::ClickRename() {
         ShowFolder(state.Settings.ChosenFolder);
         owner_->ShowState();
     }
-    ShowStatus(std::to_string(renamed) + " files renamed");
+    ShowStatus(Msg(MsgId::FilesRenamed, std::to_string(renamed)));
     // This window covers the status bar, and closing it empties the bar.
     if (!report.empty()) core::MsgInfo(report);
 }

@@ -12,6 +12,7 @@
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "iliad/IliadHelp.h"
+#include "iliad/IliadMessages.h"
 #include "iliad/IliadOutput.h"
 #include "iliad/IliadRoads.h"
 #include "iliad/IliadState.h"
@@ -368,7 +369,7 @@ void iLiadF::ShowMadeFile() {
         mainwin::OpenFolderInExplorer(core::FileOperation(core::FaFolderPart, path));
         return;
     }
-    core::MsgInfo("file not found\r\n" + core::Utf8Text(core::ShownPath(path)));
+    core::MsgInfo(Msg(MsgId::FileNotFound, core::Utf8Text(core::ShownPath(path))));
 }
 
 void iLiadF::OnClose(wxCloseEvent& event) {

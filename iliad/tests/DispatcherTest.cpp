@@ -96,14 +96,26 @@ TEST_F(DispatcherTest, AMakeWaitsForTheOneRunning) {
     EXPECT_TRUE(taken_.empty());
 }
 
+// The book made before is replaced only when the person says so.
 TEST_F(DispatcherTest, OutputPathAndTheOldFile) {
     controls_["FileSavedB"].Text = "  C:\\x\\My:Book.txt ";
-    const std::string path = iliad::IliadOutputPath(controls_, ".htm");
+    std::string path = iliad::IliadOutputPath(controls_, ".htm");
+    const std::string asked = path;
     EXPECT_EQ(path, core::JoinPath(core::Settings().ILiadOutputFolder, "My Book.htm"));
     core::MakeDir(core::Settings().ILiadOutputFolder);
     core::WriteWholeFile(path, "old");
+    box_.Answers = {{"", 0}, {"no", 0}, {"yes", 0}};
+    EXPECT_FALSE(iliad::FreeIliadOutputFile(path));
+    EXPECT_EQ(core::ReadWholeFile(asked), "old");
+    path = asked;
+    EXPECT_TRUE(iliad::FreeIliadOutputFile(path));
+    EXPECT_EQ(path, core::JoinPath(core::Settings().ILiadOutputFolder, "My Book_1.htm"));
+    EXPECT_EQ(core::ReadWholeFile(asked), "old");
+    path = asked;
     EXPECT_TRUE(iliad::FreeIliadOutputFile(path));
     EXPECT_FALSE(core::FileExists(path));
+    ASSERT_EQ(box_.Messages.size(), 3u);
+    box_.Messages.clear();
     // A file that cannot be replaced: the message names it.
     core::MakeDir(path);
     core::WriteWholeFile(core::JoinPath(path, "inside"), "x");

@@ -154,6 +154,7 @@ TEST_F(DozeviRoadTest, AnyFailingCallIsOpenDozeviNotFound) {
         desktop_.State.FailAt = fail;
         desktop_.State.Installed = std::string(fail) != "not installed";
         box_.Messages.clear();
+        core::DeleteFiles(Pdf());
         controls_["ShowFileB"].Enabled = false;
         bool test = false;
         iliad::MakeILiadPdfWithOpenDozevi(controls_, test);

@@ -38,7 +38,9 @@ class HtmlRoadTest : public IliadTest {
         return core::ReadWholeFile(
             core::JoinPath(core::Settings().ILiadOutputFolder, "Harbour.htm"));
     }
+    // A make of its own: the page of the make before is gone.
     void Make() {
+        core::DeleteFiles(core::JoinPath(core::Settings().ILiadOutputFolder, "Harbour.htm"));
         bool test = false;
         iliad::MakeILiadHtml(controls_, test);
     }

@@ -4,6 +4,7 @@
 #include <poppler/cpp/poppler-image.h>
 #include <poppler/cpp/poppler-page-renderer.h>
 #include <poppler/cpp/poppler-page.h>
+#include <poppler/cpp/poppler-toc.h>
 
 #include <filesystem>
 #include <map>
@@ -141,6 +142,18 @@ TEST_F(RealSuiteTest, PdfPrinterRoadMakesIliadPages) {
     ExpectIliadPdf(true);
     EXPECT_EQ(controls_["FileSavedB"].Text, Output(".pdf"));
     ExpectInformation("Quiet Harbour", "Ann Lee");
+    // Its bookmarks are the book's heading and its chapters.
+    std::unique_ptr<poppler::document> pdf(
+        poppler::document::load_from_file(core::ToFsPath(Output(".pdf"))));
+    ASSERT_TRUE(pdf);
+    std::unique_ptr<poppler::toc> toc(pdf->create_toc());
+    ASSERT_TRUE(toc);
+    std::vector<std::string> titles;
+    for (poppler::toc_item* item : toc->root()->children()) {
+        const poppler::byte_array title = item->title().to_utf8();
+        titles.emplace_back(title.begin(), title.end());
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Quiet Harbour", "One", "Two"}));
 }
 
 // A Russian novel of the corpus through the PDF printer road: pdftotext
@@ -192,6 +205,7 @@ TEST_F(RealSuiteTest, HtmlRoadKeepsTheBooksCodePage) {
     for (const Row& row : rows) {
         UseDocumentCodePage(row.codePage);
         core::WriteWholeFile(core::CurrentBookFile(), Book(row.title, row.text));
+        core::DeleteFiles(Output(".htm"));
         bool test = true;
         iliad::MakeILiadHtml(controls_, test);
         const std::string page = core::ReadWholeFile(Output(".htm"));

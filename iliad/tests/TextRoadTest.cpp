@@ -33,11 +33,14 @@ class TextRoadTest : public IliadTest {
         return core::ReadWholeFile(std::string(FC_TEST_DATA) + "/" + name);
     }
     // Makes the text file of the book and gives its bytes.
+    // A make of its own: the text of the make before is gone.
     std::string Make(const std::string& book, bool test) {
+        const std::string path =
+            core::JoinPath(core::Settings().ILiadOutputFolder, "Quiet Harbour.txt");
+        core::DeleteFiles(path);
         core::WriteWholeFile(core::CurrentBookFile(), book);
         iliad::MakeILiadTxt(controls_, test);
-        return core::ReadWholeFile(
-            core::JoinPath(core::Settings().ILiadOutputFolder, "Quiet Harbour.txt"));
+        return core::ReadWholeFile(path);
     }
     void ExpectGolden(const std::string& made, const char* file) {
         if (std::getenv("FC_UPDATE_GOLDEN") != nullptr)

@@ -72,7 +72,10 @@ TEST_F(PalmImportTest, RoutesByExtensionOutputAndSettings) {
         } else if (route == "html") {
             for (const char* part :
                  {"<H2 id=BookAuthor align=center>Ann Lee</H2>",
-                  "<H2 id=BookTitle align=center>The Road</H2>", "<H2 align=center>Part One</H2>",
+                  "<H2 id=BookTitle align=center>The Road</H2>",
+                  // The suite's heading after the book's two is a chapter.
+                  "<SPAN id=title><DIV align=center><FONT color=#001950><B>Part "
+                  "One</B></FONT></DIV>",
                   "<SPAN id=title><DIV align=center><FONT color=#001950>Chapter One</FONT></DIV>",
                   "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;The first paragraph is here.</DIV>",
                   "<DIV align=justify>A quoted paragraph.</DIV>", "<P>a fragment</P>",

@@ -6,6 +6,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "kyr/BinaryList.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrState.h"
 #include "kyr/forms/ImageViewerF.h"
 
@@ -31,7 +32,7 @@ void ExtractAndShowImage(wxWindow* owner, const std::string& id) {
         wxBusyCursor busy;
         outcome = ExtractImageById(Kyr().BinaryPart, id, image);
     }
-    if (outcome == ExtractOutcome::NotFound) core::MsgInfo("cannot find image resource");
+    if (outcome == ExtractOutcome::NotFound) core::MsgInfo(Say(KyrText::CannotFindImage));
     if (outcome == ExtractOutcome::Shown)
         ImageViewerF::ShowImageInViewer(owner, image.Path, image.StartTag);
 }

@@ -14,6 +14,7 @@
 #include "core/forms/FontChoice.h"
 #include "core/forms/NarrowButton.h"
 #include "core/forms/WxText.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrState.h"
 #include "kyr/MainCommands.h"
 #include "platform/html/Browser.h"
@@ -397,7 +398,7 @@ bool CleanUpF::ReadCleanUpFile() {
     }
     const auto content = DecodeCleanUpFile(core::ReadWholeFile(file));
     if (!content) {
-        core::MsgInfo("cannot load file: bad file signature", "Kyr");
+        core::MsgInfo(Say(KyrText::BadFileSignature), "Kyr");
         return false;
     }
     CleanWhere->SetValue(core::Utf8ToWx(content->Scope));
@@ -441,8 +442,8 @@ void CleanUpF::SaveCleanUpFileAs() {
     if (name.empty()) return;
     const std::string fileName = core::FileOperation(core::FaFileName, name);
     if (core::FileExists(name)) {
-        core::MsgAsk(fileName + " exists" + CrLf + "Do you want to replace it?", "File Exists",
-                     "yes", "no");
+        core::MsgAsk(Say(KyrText::RuleFileExists, fileName), Say(KyrText::FileExistsCaption),
+                     Msg(KyrMsg::Yes), Msg(KyrMsg::No));
         if (core::MsgBoxResult().MsgBoxAnswer != "yes") return;
     }
     Kyr().CleanUpRuleFile = name;

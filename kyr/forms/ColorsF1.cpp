@@ -13,16 +13,16 @@ namespace {
 
 ColorsF1* theColours = nullptr;
 
-// The colour of a "#RRGGBB" text as the colour routine reads it.
-wxColour ColourOfText(const std::string& hex) {
-    const int32_t rgb = core::HtmlColorToRgbValue(hex);
-    return wxColour(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
 const char* const ColourFields[] = {"ForeColorT", "BackColorT", "TagColorT", "AttrNameColorT",
                                     "AttrValColorT"};
 
 }  // namespace
+
+// As the colour routine reads it: a digit pair that is no number counts as 0.
+wxColour ColourOfText(const std::string& hex) {
+    const int32_t rgb = core::HtmlColorToRgbValue(hex);
+    return wxColour(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
 
 ColorsF1* ColorsF1::Show() {
     if (!theColours) theColours = new ColorsF1();
@@ -99,12 +99,7 @@ void ColorsF1::ApplyPickedColor() {
     SettingsF* settings = SettingsF::Instance();
     for (size_t k = 0; k < captions.size() && k < 5; ++k) {
         if (captions[k] != t) continue;
-        if (settings) {
-            wxTextCtrl* field = settings->ColourText(ColourFields[k]);
-            field->SetValue(wxString::FromUTF8(c.c_str()));
-            field->SetBackgroundColour(ColourOfText(c));
-            field->Refresh();
-        }
+        if (settings) settings->SetColour(ColourFields[k], c);
         break;
     }
     PreviewF::ShowFb2TextPreview(false);

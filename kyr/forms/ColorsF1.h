@@ -12,6 +12,9 @@
 
 namespace kyr {
 
+// The colour that a text of "#" and six hexadecimal digits names.
+wxColour ColourOfText(const std::string& hex);
+
 class ColorsF1 : public wxFrame {
   public:
     static ColorsF1* Show();

@@ -346,7 +346,8 @@ void Form1::KeepSelectionWhenUnfocused() {
     // word) once the page is without the keys (the find window has them):
     // the page puts it back, as the program's editor keeps its selection
     // shown without the keys. A selection the reader makes is left alone.
-    // Sent straight to the page: the rest of a long book still comes in.
+    // Sent straight to the page, into the world of the view's own script:
+    // the rest of a long book still comes in.
     webview::RunViewScript(
         surface_->View(),
         "(function(){if(window.kyrKeepsSelection||!window.fc)return;"
@@ -360,7 +361,7 @@ void Form1::KeepSelectionWhenUnfocused() {
         "if(now&&same(now,kept))return;"
         "if(document.hasFocus()||(now&&!now.collapsed)){kept=null;return;}"
         "s.removeAllRanges();s.addRange(kept);});})()",
-        nullptr, webview::WebViewSurface::ScriptTimeoutMs);
+        nullptr, webview::WebViewSurface::ScriptTimeoutMs, nullptr, webview::BridgeWorld);
 }
 
 void Form1::LoadHandling() {
@@ -455,7 +456,7 @@ void Form1::RegisterFileCommands() {
     c["OpenLastFile"] = [](html::Document&, const std::string&) {
         KyrState& k = Kyr();
         if (!core::FileExists(k.Settings.LastFile)) {
-            core::MsgInfo("last file not found", "Kyr");
+            core::MsgInfo(Say(KyrText::LastFileNotFound), "Kyr");
             return;
         }
         const std::string last = k.Settings.LastFile;
@@ -573,7 +574,7 @@ void Form1::LoadNewFbFile_Dialog() {
 void Form1::SaveFileAs_Dialog() {
     KyrState& k = Kyr();
     if (IsEditorEmpty(*browser_->GetDocument())) {
-        core::MsgInfo("empty book - nothing to save", "Kyr");
+        core::MsgInfo(Say(KyrText::EmptyBookNothingToSave), "Kyr");
         return;
     }
     // A name typed without extension could not be opened again: it gets ".fb2".
@@ -582,9 +583,9 @@ void Form1::SaveFileAs_Dialog() {
                        core::FileOperation(core::FaFileNameNoExtension, k.CurrentFile), true));
     if (name.empty()) return;
     if (core::FileExists(name)) {
-        core::MsgAsk("The file " + core::Utf8Text(core::FileOperation(core::FaFileName, name)) +
-                         " already exists. Replace it?",
-                     "Kyr", "yes", "no");
+        core::MsgAsk(Say(KyrText::BookFileExists,
+                         core::Utf8Text(core::FileOperation(core::FaFileName, name))),
+                     "Kyr", Msg(KyrMsg::Yes), Msg(KyrMsg::No));
         if (core::MsgBoxResult().MsgBoxAnswer != "yes") return;
     }
     if (!SaveFb2File(*browser_, *this, name, false, false)) return;

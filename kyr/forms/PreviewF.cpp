@@ -7,6 +7,7 @@
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "kyr/KyrMessages.h"
 #include "kyr/KyrState.h"
 #include "kyr/PreviewPage.h"
 #include "kyr/forms/SettingsF.h"
@@ -49,8 +50,8 @@ void PreviewF::ShowFb2TextPreview(bool force) {
         case PreviewOutcome::KeptLast:
             break;
         case PreviewOutcome::NoSample:
-            core::MsgInfo("Preview file not found" + std::string(CrLf) +
-                              core::Utf8Text(core::ShownPath(PreviewSampleFile())),
+            core::MsgInfo(Say(KyrText::PreviewFileNotFound,
+                              core::Utf8Text(core::ShownPath(PreviewSampleFile()))),
                           "Kyr");
             if (window) window->Close();
             break;

@@ -1,10 +1,6 @@
 #include "kyr/forms/SettingsF.h"
 
-#include <wx/sizer.h>
-#include <wx/stattext.h>
-
 #include "core/FileOperations.h"
-#include "core/forms/NarrowButton.h"
 #include "core/forms/WxText.h"
 #include "kyr/EditorPages.h"
 #include "kyr/KyrStart.h"
@@ -33,49 +29,7 @@ SettingsF* SettingsF::Instance() {
 }
 
 SettingsF::SettingsF() : wxFrame(nullptr, wxID_ANY, " Settings") {
-    const KyrState& k = Kyr();
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* grid = new wxFlexGridSizer(4, wxSize(6, 3));
-    AddList(this, grid, "InputEncodingL", "input encoding", InputEncodingChoices());
-    AddList(this, grid, "OutputEncodingL", "output encoding", k.EncodingList);
-    AddList(this, grid, "OutputStyleL", "style", k.OutputStyleList);
-    AddList(this, grid, "FontsL", "font", ViewFontChoices());
-    AddList(this, grid, "FontSizeT", "font size", FontSizeChoices());
-    AddList(this, grid, "FontWeightL", "font weight", {"normal", "bold"});
-    AddList(this, grid, "TextAlignL", "text align", {"left", "justify"});
-    AddList(this, grid, "LeftMarginT", "left margin", MarginChoices());
-    AddList(this, grid, "RightMarginT", "right margin", MarginChoices());
-    AddList(this, grid, "NodeShiftT", "node shift", NodeShiftChoices());
-    AddList(this, grid, "TagFontWeightL", "tag font weight", {"normal", "bold"});
-    AddColour(this, grid, "ForeColorT", "fore color");
-    AddColour(this, grid, "BackColorT", "back color");
-    AddColour(this, grid, "TagColorT", "tag color");
-    AddColour(this, grid, "AttrNameColorT", "attr. color");
-    AddColour(this, grid, "AttrValColorT", "value color");
-    sizer->Add(grid, 0, wxALL, 6);
-    auto* checks = new wxWrapSizer(wxHORIZONTAL);
-    AddCheck(this, checks, "NamespaceErrorWarningB", "namespace error warning");
-    AddCheck(this, checks, "TagHighlightingB", "tag highlighting");
-    AddCheck(this, checks, "ShowNbspB", "show nbsp");
-    AddCheck(this, checks, "PreviewOnChangeB", "preview on change");
-    AddCheck(this, checks, "SoundsB", "sounds");
-    AddCheck(this, checks, "CommandLineInfoB", "command-line info");
-    sizer->Add(checks, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    auto button = [this, row](wxButton*& b, const char* caption, std::function<void()> run) {
-        b = new core::NarrowButton(this, wxID_ANY, caption);
-        b->Bind(wxEVT_BUTTON, [run](wxCommandEvent&) { run(); });
-        row->Add(b, 0, wxALL, 2);
-    };
-    button(DoneB, "done", [this] { ClickDone(); });
-    button(ReloadB, "reload", [this] { ClickReload(); });
-    button(PreviewB, "preview", [] { PreviewF::ShowFb2TextPreview(true); });
-    button(TreeTagsB, "in-line tags", [] { InLineTagsF::Show(); });
-    button(SchemaB, "schema", [] { SchemasF::Show(); });
-    button(DefaultB, "default", [this] { ClickDefault(); });
-    button(DeleteIniFile, "delete ini", [this] { ClickDeleteIni(); });
-    sizer->Add(row, 0, wxALL, 4);
-    SetSizerAndFit(sizer);
+    MakeLayout();
     Move(1, 1);
     Bind(wxEVT_CLOSE_WINDOW, &SettingsF::OnClose, this);
     ShowSettingsInControls();
@@ -107,39 +61,6 @@ void SettingsF::OnClose(wxCloseEvent&) {
     Destroy();
 }
 
-void SettingsF::AddList(wxWindow* parent, wxSizer* grid, const char* name, const char* caption,
-                        const std::vector<std::string>& choices) {
-    wxArrayString items;
-    for (const std::string& c : choices) items.Add(core::Utf8ToWx(c));
-    auto* list = new wxComboBox(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, items);
-    grid->Add(new wxStaticText(parent, wxID_ANY, caption), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(list, 0, wxEXPAND);
-    lists_[name] = list;
-}
-
-void SettingsF::AddColour(wxWindow* parent, wxSizer* grid, const char* name, const char* caption) {
-    auto* text = new wxTextCtrl(parent, wxID_ANY, "");
-    // The button opens the colour table set to this colour.
-    auto* button = new core::NarrowButton(parent, wxID_ANY, "...");
-    button->SetToolTip("push to change color");
-    button->Bind(wxEVT_BUTTON, [caption = std::string(caption)](wxCommandEvent&) {
-        ColorsF1::Show()->SetColorForB->SetValue(wxString::FromUTF8(caption.c_str()));
-    });
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(text, 1, wxALIGN_CENTER_VERTICAL);
-    row->Add(button, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 2);
-    grid->Add(new wxStaticText(parent, wxID_ANY, caption), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(row, 0, wxEXPAND);
-    colours_[name] = text;
-    colourButtons_[name] = button;
-}
-
-void SettingsF::AddCheck(wxWindow* parent, wxSizer* box, const char* name, const char* caption) {
-    auto* check = new wxCheckBox(parent, wxID_ANY, caption);
-    box->Add(check, 0, wxALL, 2);
-    checks_[name] = check;
-}
-
 std::string SettingsF::Text(const std::string& list) const {
     return std::string(lists_.at(list)->GetValue().utf8_str());
 }
@@ -160,7 +81,10 @@ void SettingsF::ShowSettingsInControls() {
         {"TagColorT", &c.TagColor},
         {"AttrNameColorT", &c.AttrNameColor},
         {"AttrValColorT", &c.AttrValColor}};
-    for (const auto& [name, value] : colours) colours_[name]->SetValue(core::Utf8ToWx(*value));
+    for (const auto& [name, value] : colours) {
+        colours_[name]->SetValue(core::Utf8ToWx(*value));
+        SetColourFace(name);
+    }
     const std::pair<const char*, bool> checks[] = {
         {"NamespaceErrorWarningB", c.NamespaceErrorWarning},
         {"TagHighlightingB", c.TagHighlighting},

@@ -348,7 +348,7 @@ void LrsValidator::SaveLrsFileAs_Dialog() {
     const std::string path = core::FromFsPath(dialog.GetPath().utf8_string());
     if (!SaveText(path)) {
         Sound("FileLoadError.wav");
-        core::MsgInfo("file save failed", Caption);
+        core::MsgInfo(Msg(MsgId::FileSaveFailed), Caption);
         return;
     }
     core::Settings().LrsSaveFolder = FolderWithSeparator(path);
@@ -360,12 +360,12 @@ void LrsValidator::SaveLrsFileAs_Dialog() {
 void LrsValidator::ValidateLrs() {
     std::string reason;
     if (!CheckXmlEngine(reason)) {
-        core::MsgInfo("the XML parser does not work: " + reason, "XML Check Error");
+        core::MsgInfo(Msg(MsgId::XmlParserFails, reason), Msg(MsgId::XmlCheckError));
         return;
     }
     const bool schema =
         core::LowerAscii(ValidateOptL->GetStringSelection().utf8_string()) == "schema";
-    ShowMessage("...getting Book text...wait, please");
+    ShowMessage(Msg(MsgId::GettingBookText));
     Status->SetStatusText("", 0);
     const LrsValidation v =
         ValidateLrsText(LrsEd->GetValue().utf8_string(), schema, LrsSchemaFsPath());

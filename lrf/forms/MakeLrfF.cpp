@@ -163,11 +163,17 @@ void MakeLrfF::BuildControls() {
               4);
     CoverPictureL = new wxComboBox(panel, wxID_ANY);
     left->Add(CoverPictureL, 0, wxEXPAND | wxALL, 2);
-    left->Add(BuildReaderGroup(panel), 0, wxEXPAND);
     auto* right = new wxBoxSizer(wxVERTICAL);
-    right->Add(BuildBookGroup(panel), 0, wxEXPAND);
-    right->Add(BuildPageGroup(panel), 0, wxEXPAND);
-    right->Add(BuildTextGroup(panel), 0, wxEXPAND);
+    // The boxes two by two, the book's beside the reader's and the page's
+    // beside the text's: the window fits a low (1366 x 768) screen.
+    auto* bookAndReader = new wxBoxSizer(wxHORIZONTAL);
+    bookAndReader->Add(BuildBookGroup(panel), 1, wxEXPAND);
+    bookAndReader->Add(BuildReaderGroup(panel), 0, wxEXPAND);
+    right->Add(bookAndReader, 0, wxEXPAND);
+    auto* pageAndText = new wxBoxSizer(wxHORIZONTAL);
+    pageAndText->Add(BuildPageGroup(panel), 1, wxEXPAND);
+    pageAndText->Add(BuildTextGroup(panel), 0, wxEXPAND);
+    right->Add(pageAndText, 0, wxEXPAND);
     top->Add(left, 0, wxEXPAND);
     top->Add(right, 1, wxEXPAND);
     page->Add(top, 1, wxEXPAND);
@@ -496,11 +502,9 @@ void MakeLrfF::MakeLrfBook(bool test) {
     MakeFileB->Enable();
     TestBookB->Enable();
     if (result.Outcome == MakeOutcome::Busy)
-        core::MsgInfo("A book is being made; wait until it is done.", " Make lrf-file");
+        core::MsgInfo(Msg(MsgId::BookBeingMade), Msg(MsgId::MakeLrfCaption));
     if (result.Outcome == MakeOutcome::NotAvailable)
-        core::MsgInfo(
-            "Making a book in the style \"" + result.Style + "\" is not available in this version.",
-            " Make lrf-file");
+        core::MsgInfo(Msg(MsgId::StyleNotAvailable, result.Style), Msg(MsgId::MakeLrfCaption));
 }
 
 void MakeLrfF::ShowMadeBookNotice() {

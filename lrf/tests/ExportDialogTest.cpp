@@ -7,7 +7,9 @@
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MsgBox.h"
 #include "core/PassedIn.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/SettingsRecord.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
@@ -217,6 +219,34 @@ TEST_F(ExportDialog, EnablingFollowsTheBookStyle) {
     EXPECT_TRUE(c.ImageColorL.Enabled);
 }
 
+// The very simple book has no contents: its box shows unticked while the
+// style is chosen, and the choice made for the other styles stays.
+TEST_F(ExportDialog, TheVerySimpleStyleShowsNoContents) {
+    LrfExportControls c = Loaded();
+    ASSERT_TRUE(c.TocB.On);
+    c.BookStyleC.Text = "very simple";
+    lrf::BookStyleClicked(c);
+    EXPECT_FALSE(c.TocB.On);
+    EXPECT_FALSE(c.TocB.Enabled);
+    lrf::StoreLrfSettingsFromControls(c);
+    EXPECT_EQ(core::Settings().LrfToc, 1);
+    c.BookStyleC.Text = "simple";
+    lrf::BookStyleClicked(c);
+    EXPECT_TRUE(c.TocB.On);
+    // Unticked for the simple style, it stays unticked after a detour.
+    c.TocB.On = false;
+    lrf::TocClicked(c);
+    for (const char* style : {"very simple", "advanced"}) {
+        c.BookStyleC.Text = style;
+        lrf::BookStyleClicked(c);
+        EXPECT_FALSE(c.TocB.On) << style;
+    }
+    // A book style saved as very simple opens so too.
+    DefaultSettings();
+    core::Settings().LrfBookStyle = "very simple";
+    EXPECT_FALSE(Loaded().TocB.On);
+}
+
 TEST_F(ExportDialog, FootersAreOfferedOnlyWithAdvancedStyleAndContents) {
     struct Case {
         const char* style;
@@ -340,6 +370,48 @@ TEST_F(ExportDialog, MakeRunsTheWriterOfTheStyleWithTheBoxesAndTestFlag) {
     EXPECT_EQ(missing.Outcome, lrf::MakeOutcome::NotAvailable);
     EXPECT_EQ(missing.Style, "simple");
     EXPECT_EQ(runs.size(), 5u);
+}
+
+// The styles share one name: the simple book made after the advanced one
+// of the same book replaces it only when the person says so.
+TEST_F(ExportDialog, ABookThereAlreadyIsReplacedOnlyWhenThePersonSaysSo) {
+    RecordingWriters writers;
+    core::ScriptedMsgBox box;
+    core::SetMsgBoxHost(&box);
+    const std::string path = folder / "Night.lrf";
+    core::WriteWholeFile(path, "the advanced book");
+    LrfExportControls c = Loaded();
+    c.BookStyleC.Text = "simple";
+    c.FileSavedB.Text = path;
+    std::string cover;
+    const core::UsingImplementer<lrf::ILrfWriters> passed(lrf::LrfWriters(), writers);
+    struct Case {
+        const char* answer;  // "" the box closed
+        lrf::MakeOutcome outcome;
+        std::string written;
+    };
+    const Case cases[] = {{"", lrf::MakeOutcome::Kept, ""},
+                          {"no", lrf::MakeOutcome::Made, folder / "Night_1.lrf"},
+                          {"yes", lrf::MakeOutcome::Made, path}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.answer);
+        box.Answers = {{k.answer, 0}};
+        box.Messages.clear();
+        box.Shown.clear();
+        writers.runs.clear();
+        c.FileSavedB.Text = path;
+        EXPECT_EQ(lrf::MakeLrfBook(false, c, cover).Outcome, k.outcome);
+        ASSERT_EQ(box.Messages.size(), 1u);
+        EXPECT_NE(box.Messages[0].find("Night.lrf"), std::string::npos);
+        EXPECT_EQ(writers.runs.size(), k.written.empty() ? 0u : 1u);
+        if (!k.written.empty()) {
+            EXPECT_EQ(writers.last.OutputFile, k.written);
+            EXPECT_EQ(c.FileSavedB.Text, k.written);
+        }
+        box.Answers.clear();
+    }
+    EXPECT_EQ(core::ReadWholeFile(path), "the advanced book");
+    core::SetMsgBoxHost(nullptr);
 }
 
 TEST_F(ExportDialog, TickerCountsWholeSecondsAndNamesTheSlowConverter) {

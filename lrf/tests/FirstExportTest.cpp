@@ -118,10 +118,9 @@ TEST_F(FirstExport, BothStylesCompileThroughTypemillAndReadBackAsTheBook) {
             EXPECT_EQ(entry.PageId, PageHolding(read, entry.Label))
                 << lrfread::Utf16ToUtf8(entry.Label);
         }
-        // The notes title shares the second chapter's page: the simple style
-        // gives it an entry there, the advanced style's short contents one
-        // entry a page.
-        EXPECT_EQ(chapters, style == "simple" ? 3 : 2);
+        // Every chapter has its entry, the notes after the second chapter's
+        // text too.
+        EXPECT_EQ(chapters, 3);
         if (style == "simple") {
             EXPECT_TRUE(read.Buttons().empty());
             continue;

@@ -114,6 +114,24 @@ TEST_F(PageImage, ContentsEntriesByDeviceHeadingAndSwitch) {
     }
 }
 
+// "Part One" above "I" on one page: the page's entry names both, so that the
+// contents list every chapter; a paragraph after the heading is no part of it.
+TEST_F(PageImage, AHeadingRightBelowAnotherSharesItsEntry) {
+    book.Device = "Kavo Reader";
+    book.Contents = true;
+    book.PageNumber = 2;
+    const std::vector<PageImageElement> page = {{"BODY", "", ""},
+                                                {"SPAN", "", "Part One I"},
+                                                {"DIV", "center", "Part One"},
+                                                {"B", "", "Part One"},
+                                                {"SPAN", "", "I"},
+                                                {"DIV", "center", "I"},
+                                                {"DIV", "justify", "Text."},
+                                                {"DIV", "center", "A verse"}};
+    lrf::AddImageBookTocLabel(book, page, 0);
+    EXPECT_EQ(book.TocLabels, "<TocLabel refobj=\"b3\" refpage=\"p3\">Part One I</TocLabel>\r\n");
+}
+
 TEST_F(PageImage, HeadEscapesItsTextsAndAlwaysListsFirstAndLastPage) {
     book.Contents = false;
     book.PageNumber = 7;

@@ -158,6 +158,42 @@ TEST_F(PageWriter, ContentsLabelsShortAndFull) {
     }
 }
 
+// "Part One / I / II / Part Two / I": every chapter has its entry in both
+// modes, also a chapter whose part heading moved it from a page's end, and
+// one that follows a short chapter on the page its title opened.
+TEST_F(PageWriter, EveryChapterHasItsEntryAfterAPartHeading) {
+    struct Case {
+        const char* mode;
+        std::string labels;
+    };
+    const Case cases[] = {
+        {"short", Label(2, "I") + Label(3, "II") + Label(4, "I")},
+        {"full", Label(2, "I") + Label(3, "II") + Label(4, "I")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        StartPage();
+        core::Settings().LrfTocOpt = c.mode;
+        core::Settings().LrfPageBreaks = 1;
+        lrf::Lrf().LrsTocLabels.clear();
+        lrf::Lrf().LrfLinesPerPageCount = 10;
+        // Page 1 ends with a signature; the part heading moves to page 2.
+        OnPage(1, 8, false, false);
+        lrf::WriteLrsLine("Yours, A. B.", "paragraph");
+        lrf::WriteLrsLine("Part One", "subtitle");
+        EXPECT_EQ(lrf::Lrf().LrsPageNumber, 2);
+        lrf::WriteLrsLine("I", "title");
+        lrf::WriteLrsLine("A short chapter.", "paragraph");
+        lrf::WriteLrsLine("II", "title");
+        EXPECT_EQ(lrf::Lrf().LrsPageNumber, 3);
+        for (int i = 0; i < 5; ++i) lrf::WriteLrsLine("text", "paragraph");
+        lrf::WriteLrsLine("Part Two", "subtitle");
+        lrf::WriteLrsLine("I", "title");
+        EXPECT_EQ(lrf::Lrf().LrsPageNumber, 4);
+        EXPECT_EQ(lrf::Lrf().LrsTocLabels, c.labels);
+    }
+}
+
 TEST_F(PageWriter, FootersOnlyOnPagesClosedByTheCount) {
     const std::string footer =
         "<CR/><P fontsize=\"75\" fontwidth=\"75\"><Italic>Chapter</Italic></P>";

@@ -73,7 +73,10 @@ class VerySimple : public lrftest::LrfTest {
                              "GIF89a");
     }
     std::string Output() const { return folder_ / "out\\night.lrf"; }
+    // A make of its own: the book of the make before is gone (a book there
+    // already is asked about, ExportDialog's tests).
     std::string Make() {
+        core::DeleteFiles(Output());
         std::string cover = "";
         EXPECT_EQ(lrf::MakeLrfBook(false, controls, cover).Outcome, lrf::MakeOutcome::Made);
         return core::ReadWholeFile(Output());

@@ -1,5 +1,6 @@
 #include "mainwin/forms/Form1.h"
 
+#include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/dnd.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <vector>
 
 #include "bookdoc/LiveDocument.h"
@@ -56,6 +58,33 @@
 
 namespace mainwin {
 namespace {
+
+// The toolbar's buttons stand close, as the program's small buttons do, so
+// that the whole toolbar and the corrector beside the window fit a screen of
+// 1280 pixels.
+void TightenToolbar(wxToolBar* bar) {
+    auto fn = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
+    static const auto child = reinterpret_cast<void* (*)(void*)>(fn("gtk_bin_get_child"));
+    static const auto setName =
+        reinterpret_cast<void (*)(void*, const char*)>(fn("gtk_widget_set_name"));
+    static const auto newCss = reinterpret_cast<void* (*)()>(fn("gtk_css_provider_new"));
+    static const auto loadCss = reinterpret_cast<int (*)(void*, const char*, long, void**)>(
+        fn("gtk_css_provider_load_from_data"));
+    static const auto screen = reinterpret_cast<void* (*)()>(fn("gdk_screen_get_default"));
+    static const auto addCss = reinterpret_cast<void (*)(void*, void*, unsigned)>(
+        fn("gtk_style_context_add_provider_for_screen"));
+    // The toolkit's tool bar stands in a box of its own.
+    void* toolbar = child && bar && bar->GetHandle() ? child(bar->GetHandle()) : nullptr;
+    if (!toolbar || !setName || !newCss || !loadCss || !screen || !addCss) return;
+    setName(toolbar, "FcMainToolbar");
+    static void* css = nullptr;
+    if (css || !screen()) return;
+    css = newCss();
+    const char* rule = "#FcMainToolbar button { padding-left: 3px; padding-right: 3px; }";
+    constexpr unsigned ApplicationPriority = 600;
+    loadCss(css, rule, static_cast<long>(std::strlen(rule)), nullptr);
+    addCss(screen(), css, ApplicationPriority);
+}
 
 const char* const FrameCommandNames[] = {"Exit",           "OpenRecentBook", "InputSettingsF",
                                          "BookOrganizerF", "Print",          "PageSetup",
@@ -179,6 +208,7 @@ Form1::Form1()
         std::make_unique<toolbar::ToolbarAdapter>(*this, Toolbar1, [this] { AfterCommand(); });
     for (const ToolbarButton& b : DesignMainToolbar()) toolbar_->Insert(toolbar_->Count() + 1, b);
     Toolbar1->Realize();
+    TightenToolbar(Toolbar1);
     Toolbar1->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { ShowToolbarCustomiseDialog(); });
 
     Status = new StatusLine(this);
@@ -598,7 +628,9 @@ void Form1::OnSize(wxSizeEvent& e) {
     CallAfter([this, borders] {
         if (closing_ || IsMaximized() || IsFullScreen()) return;
         wxSize size = given_.GetSize();
-        if (GetToolBar() && size.x - borders < GetToolBar()->GetBestSize().x) size.x += borders;
+        // Narrowed for the corrector beside it, the whole toolbar yields.
+        if (GetToolBar() && !roomLeft_ && size.x - borders < GetToolBar()->GetBestSize().x)
+            size.x += borders;
         if (GetSize() != size) SetSize(core::RectOnScreen(this, wxRect(GetPosition(), size)));
     });
 }
@@ -963,6 +995,25 @@ void Form1::MoveWindow(float left, float top, float width, float height) {
     place.width = std::max(place.width, core::ToolBarWidth(this));
     given_ = core::RectOnScreen(this, place);
     SetSize(given_);
+}
+
+bool Form1::LeaveRoomBeside(int width) {
+    if (IsMaximized() || IsIconized() || width <= 0) return false;
+    const core::GlobalDefinitions& g = core::Globals();
+    const int screen =
+        g.ScreenWidthPixels > 0 ? static_cast<int>(g.ScreenWidthPixels) : wxGetDisplaySize().x;
+    wxRect place = GetRect();
+    const int room = screen - width;
+    if (place.GetRight() < room) return false;
+    place.x = std::max(0, room - place.width);
+    const int least = static_cast<int>(std::lround(g.DefaultWindowWidth / g.TwipsPerPixelX));
+    place.width = std::max(least, room - place.x);
+    // The room beside comes before the whole toolbar, on a screen too narrow
+    // for both.
+    roomLeft_ = true;
+    given_ = place;
+    SetSize(place);
+    return true;
 }
 
 int16_t Form1::MainWindowState() {

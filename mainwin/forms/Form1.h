@@ -95,6 +95,7 @@ class Form1 : public wxFrame,
     void SetControlBackColor(const std::string&, int32_t) override {}
     void SetControlTextColor(const std::string&, int32_t) override {}
     void FocusBookView() override;
+    bool LeaveRoomBeside(int width) override;
 
     // SettingsHost
     bool GetWindowBounds(float& left, float& top, float& width, float& height) override;
@@ -227,8 +228,9 @@ class Form1 : public wxFrame,
     bool DesignOffComplete = false;
     bool busy_ = false;
     bool closing_ = false;
-    bool framed_ = false;  // the desktop's frame has been seen
-    wxRect given_;         // the place the settings gave the window
+    bool framed_ = false;    // the desktop's frame has been seen
+    wxRect given_;           // the place the settings gave the window
+    bool roomLeft_ = false;  // narrowed for a window beside it: the toolbar yields
     // The view's count of given selections when a format armed its reselect.
     int selectionsAtFormat_ = 0;
     std::string DroppedFilePath;

@@ -32,6 +32,8 @@
 #include "devwriters/PsionRun.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
+#include "iliad/IliadControls.h"
+#include "iliad/IliadRoads.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrfVerySimple.h"
@@ -42,6 +44,7 @@
 #include "platform/office/OfficeSuite.h"
 #include "platform/tools/palmdb/BookUnpack.h"
 #include "platform/tools/palmdb/EReaderBook.h"
+#include "platform/tools/palmdb/MobiBook.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/xml/XmlDom.h"
 #include "reader2/ReaderExport.h"
@@ -417,11 +420,34 @@ struct ExportText {
     std::string Unread = {};
 };
 
+// The text of UTF-8 markup, its references read.
+std::string Utf8PlainOfHtml(const std::string& html) {
+    static const std::regex tag("<[^>]*>"), reference("&#([0-9]{1,7});");
+    std::string text = std::regex_replace(html, tag, " ");
+    std::string out;
+    auto from = text.cbegin();
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), reference);
+         it != std::sregex_iterator(); ++it) {
+        out.append(from, (*it)[0].first);
+        winapi::AppendUtf8(out, static_cast<char32_t>(std::stoul((*it)[1].str())));
+        from = (*it)[0].second;
+    }
+    out.append(from, text.cend());
+    for (const auto& [named, plain] :
+         {std::pair{"&nbsp;", " "}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
+        core::ReplaceAll(out, named, plain);
+    return Squeezed(out);
+}
+
 class ExportedLetters : public ExportRoundTrip {
   protected:
     void PlaceTool(const char* built, const char* name) {
         PlaceBuiltTool(folder.Path(), built, name);
     }
+    // The code page a reader of the one-page formats reads them in, and the
+    // name part of the books made (one for each book of a test).
+    int32_t page = 1251;
+    std::string name = "letters";
     // The Rocket book's page, read out of the container.
     ExportText Rocket() {
         rocket::RocketBookRequest request;
@@ -430,7 +456,7 @@ class ExportedLetters : public ExportRoundTrip {
         request.SaveFile = true;
         request.ShowPreview = false;
         request.Page.HypSoft = true;
-        request.OutputPath = folder / "letters.rb";
+        request.OutputPath = folder / (name + ".rb");
         EXPECT_TRUE(rocket::MakeRbBook(request).Saved);
         const std::string container = core::ReadWholeFile(request.OutputPath);
         std::vector<bookdoc::RbEntry> table;
@@ -442,7 +468,7 @@ class ExportedLetters : public ExportRoundTrip {
                 EXPECT_TRUE(bookdoc::UncompressChunked(bytes, page));
         }
         core::ReplaceAll(page, "&shy;", "");
-        return {WithReferencesRead(page, 1251), true, page};
+        return {WithReferencesRead(page, this->page), true, page};
     }
     // A Palm book of the file type made through the suite's own compilers,
     // read by the Palm import's reader.
@@ -453,13 +479,14 @@ class ExportedLetters : public ExportRoundTrip {
         options.FileType = fileType;
         options.Hyphenate = hyphenate;
         options.DbName = "Letters";
-        options.OutputPath = folder / (std::string("letters") + extension);
+        options.OutputPath = folder / (name + " " + fileType + extension);
         EXPECT_TRUE(palmlit::RunPalmMakeCommand(options, true).Result.Made) << fileType;
         const std::string file = core::ReadWholeFile(options.OutputPath);
         const palmdb::UnpackedBook book = palmdb::UnpackPalmBook(file);
         EXPECT_TRUE(book.Ok) << book.Error;
+        // The unpacked MobiPocket book is in the system's page with references.
         if (book.Kind == palmdb::PalmBookKind::Mobi)
-            return {WithReferencesRead(PlainOfHtml(book.Output), 1251)};
+            return {Utf8PlainOfHtml(WithReferencesRead(book.Output, 1251))};
         // The eReader book's PML as it is stored.
         palmdb::DatabaseView db;
         palmdb::EReaderBook ereader;
@@ -467,19 +494,55 @@ class ExportedLetters : public ExportRoundTrip {
         std::string stored = book.Output;
         if (palmdb::ReadDatabase(file, db, error) && palmdb::ReadEReaderBook(db, ereader, error))
             stored = ereader.Text;
-        return {WithReferencesRead(book.Output, 1251), book.Kind == palmdb::PalmBookKind::PalmDoc,
-                stored};
+        // The eReader book holds one code page too: no escape of another.
+        EXPECT_EQ(stored.find("\\a"), std::string::npos) << fileType;
+        return {WithReferencesRead(book.Output, page), true, stored};
     }
     ExportText Psion() {
         PlaceTool(FC_TCR_EXE, "TCR");
         devwriters::PsionRequest request;
         request.ParIndBox = "2";
-        request.OutputPath = folder / "letters.tcr";
+        request.OutputPath = folder / (name + ".tcr");
         EXPECT_EQ(devwriters::MakePsionTcrFile(request), devwriters::PsionOutcome::Made);
         const std::string text = TcrText(core::ReadWholeFile(request.OutputPath));
-        return {WithReferencesRead(text, 1251), true, text};
+        return {WithReferencesRead(text, page), true, text};
+    }
+    // The iLiad text book as a reader's editor opens it.
+    ExportText IliadText() {
+        core::Settings().ILiadOutputFolder = folder / "iLiad";
+        core::MakeDir(core::Settings().ILiadOutputFolder);
+        iliad::IliadControls controls = iliad::MakeIliadControls();
+        iliad::FillIliadWindowFromSettings(controls, false, {});
+        controls["ShowPreviewB"].Value = 0;
+        controls["FileSavedB"].Text = name;
+        bool test = false;
+        iliad::MakeILiadTxt(controls, test);
+        const std::string file =
+            core::ReadWholeFile(core::JoinPath(core::Settings().ILiadOutputFolder, name + ".txt"));
+        EXPECT_FALSE(file.empty());
+        return {TextFileAsUtf8(file), false, file};
+    }
+    // The VuviderBook file saved as UTF-8, as an XML reader reads it.
+    ExportText Utf8VuviderBook() {
+        core::Settings().Fb2Utf8Output = 1;
+        const fb2::MakeBookResult made = MakeFb2TestBook({"Letters", "FC-LT", name, "", ""});
+        core::Settings().Fb2Utf8Output = 0;
+        EXPECT_EQ(made.Outcome, fb2::MakeOutcome::Saved) << made.Message;
+        const std::string file = core::ReadWholeFile(made.OutputPath);
+        return {Fb2FileText(file), false, file};
     }
 };
+
+// A word of a book as a format of one code page holds it: itself where the
+// page has each of its letters, else the letters nearest them.
+std::string AsThePageHoldsIt(const ForeignWord& word, int32_t codePage) {
+    const std::string utf8 = word.Utf8;
+    for (size_t at = 0; at < utf8.size();) {
+        const char32_t cp = winapi::DecodeUtf8(utf8, at);
+        if (winapi::CodePointToByte(codePage, cp) < 0) return word.Nearest;
+    }
+    return utf8;
+}
 
 // A corpus novel whose text holds letters that the book's code page (1251)
 // lacks: the import keeps them as references, and every export carries each
@@ -492,9 +555,13 @@ TEST_F(ExportedLetters, LettersOutsideTheCodePageReachEveryExport) {
                          NovelTextWithForeignSentences(core::ReadWholeFile(Corpus("colonel.txt"))));
     const SourceBook source = Open(text);
     ASSERT_NE(source.Html.find("medi&#230;val"), std::string::npos);
-    const auto expectEveryWord = [](const ExportText& made, const std::string& where) {
+    // The novel has no Cyrillic letter: the formats of one code page take
+    // the Western one, which holds every letter of the sentences.
+    page = 1252;
+    const auto expectEveryWord = [this](const ExportText& made, const std::string& where) {
         for (const ForeignWord& word : ForeignWordForms)
-            EXPECT_EQ(TimesIn(made.Text, made.PageOnly ? word.Nearest : word.Utf8), ForeignPlaces)
+            EXPECT_EQ(TimesIn(made.Text, made.PageOnly ? AsThePageHoldsIt(word, page) : word.Utf8),
+                      ForeignPlaces)
                 << where << ": " << word.Utf8;
         const size_t left = made.Unread.find("&#");
         EXPECT_EQ(left, std::string::npos)
@@ -531,6 +598,129 @@ TEST_F(ExportedLetters, LettersOutsideTheCodePageReachEveryExport) {
     for (const ForeignWord& word : ForeignWordForms)
         EXPECT_EQ(TimesFound(back, word.Utf8), ForeignPlaces)
             << "VuviderBook opened: " << word.Utf8;
+}
+
+// A German and a French book in their Western code page and a Russian one
+// with French passages, opened as a person opens them: every device book of
+// one code page is written in the page its book's letters need, the Western
+// one for the Western books, and keeps each letter that page holds; a
+// letter it lacks (French in the Russian book) comes as its nearest letters,
+// never as a reference's text or an escape of another page. The UTF-8
+// formats hold every letter, and the language tags name the book's language.
+struct LettersBook {
+    const char* Name;
+    std::string Text;  // the file as it is opened
+    int32_t Page;      // the code page its letters need
+    std::vector<ForeignWord> Words;
+    const char* Language;  // the two-letter code of its tags
+    uint32_t Locale;       // the MobiPocket book's
+};
+
+std::string WesternFile(const char* fixture) {
+    return winapi::Utf8ToSingleByte(
+        core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/" + fixture)), 1252);
+}
+
+// The first part of the Russian play, with French sentences in it.
+std::string RussianWithFrench(const std::string& play) {
+    const std::string part = play.substr(0, play.find('\n', 60000) + 1);
+    return WithSentences(part, FrenchSentences, 3, "\n", 3000, 12);
+}
+
+TEST_F(ExportedLetters, EveryDeviceBookKeepsTheLettersOfItsBooksCodePage) {
+    CORPUS_BOOK("sestry.txt");
+    const std::vector<LettersBook> books = {
+        {"german",
+         WesternFile("DieMuehle.txt"),
+         1252,
+         {{"K\xC3\xA4the", ""},
+          {"M\xC3\xBCller", ""},
+          {"gr\xC3\xB6\xC3\x9F"
+           "er",
+           ""},
+          {"Stra\xC3\x9F"
+           "e",
+           ""},
+          {"\xC3\x96llampe", ""},
+          {"Fu\xC3\x9Fspuren", ""}},
+         "de",
+         1031},
+        {"french",
+         WesternFile("LeVoyageurDeGenes.txt"),
+         1252,
+         {{"\xC3\x89tienne", ""},
+          {"pr\xC3\xA9viens", ""},
+          {"c\xC5\x93ur", ""},
+          {"fa\xC3\xA7on", ""},
+          {"H\xC3\xA9l\xC3\xA8ne", ""},
+          {"d\xC3\xA9"
+           "chir\xC3\xA9s",
+           ""}},
+         "fr",
+         1036},
+        {"russian",
+         RussianWithFrench(core::ReadWholeFile(Corpus("sestry.txt"))),
+         1251,
+         {{"\xD0\x9E\xD0\xBB\xD1\x8C\xD0\xB3\xD0\xB0", ""},
+          {"\xD0\x92\xD0\xB5\xD1\x80\xD1\x88\xD0\xB8\xD0\xBD\xD0\xB8\xD0\xBD", ""},
+          {"\xD0\x97\xD0\xB0\xD0\xBD\xD0\xB0\xD0\xB2\xD0\xB5\xD1\x81", ""}},
+         "ru",
+         1049},
+    };
+    for (const LettersBook& book : books) {
+        SCOPED_TRACE(book.Name);
+        ASSERT_FALSE(book.Text.empty());
+        std::vector<ForeignWord> words = book.Words;
+        if (book.Page == 1251)
+            words.insert(words.end(), std::begin(FrenchWordForms), std::end(FrenchWordForms));
+        const std::string path = folder / (std::string(book.Name) + ".txt");
+        core::WriteWholeFile(path, book.Text);
+        const SourceBook source = Open(path);
+        const std::string text = WithReferencesRead(core::AnsiText(PlainOfHtml(source.Html)), 1251);
+        page = book.Page;
+        name = book.Name;
+        const auto expectEveryWord = [&](const ExportText& made, const std::string& where) {
+            for (const ForeignWord& word : words) {
+                const size_t times = TimesIn(text, word.Utf8);
+                ASSERT_GT(times, 0u) << word.Utf8;
+                const std::string form = made.PageOnly ? AsThePageHoldsIt(word, page) : word.Utf8;
+                EXPECT_EQ(TimesIn(made.Text, form), times) << where << ": " << word.Utf8;
+            }
+            const size_t left = made.Unread.find("&#");
+            EXPECT_EQ(left, std::string::npos)
+                << where << ": " << made.Unread.substr(left < 40 ? 0 : left - 40, 80);
+        };
+        expectEveryWord(Rocket(), "Rocket");
+        expectEveryWord(Palm(palmlit::FileTypePalmReader, ".pdb"), "Palm Reader");
+        expectEveryWord(Palm(palmlit::FileTypePalmReaderPro, ".pdb", true), "Palm Reader Pro");
+        expectEveryWord(Palm(palmlit::FileTypeSimplePrc, ".prc"), "PalmDOC");
+        expectEveryWord(Palm(palmlit::FileTypeMobiPocket, ".prc"), "MobiPocket");
+        expectEveryWord(Psion(), "Psion");
+        expectEveryWord(IliadText(), "iLiad text");
+        expectEveryWord(Utf8VuviderBook(), "VuviderBook in UTF-8");
+
+        // The tags of the LRF and MobiPocket books name the book's language.
+        const std::string lrf = folder / (name + ".lrf");
+        lrf::LrfExportRequest boxes;
+        boxes.Title = "Letters";
+        boxes.Author = "Test";
+        boxes.OutputFile = lrf;
+        core::Settings().LrfBookStyle = "simple";
+        lrf::MakeSimpleLrfBook(boxes);
+        lrfread::Book read;
+        std::string error;
+        ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(lrf), read, error)) << error;
+        EXPECT_NE(lrfread::Utf16ToUtf8(read.DocumentInfo)
+                      .find("<Language>" + std::string(book.Language) + "</Language>"),
+                  std::string::npos);
+        const std::string prc =
+            core::ReadWholeFile(folder / (name + " " + palmlit::FileTypeMobiPocket + ".prc"));
+        palmdb::DatabaseView db;
+        palmdb::MobiBook mobi;
+        ASSERT_TRUE(palmdb::ReadDatabase(prc, db, error)) << error;
+        ASSERT_TRUE(palmdb::ReadMobiBook(db, mobi, error)) << error;
+        EXPECT_EQ(mobi.Locale, book.Locale);
+    }
 }
 
 // The text of the word processor's documents as the office suite reads

@@ -106,12 +106,17 @@ TEST_F(FileDialogsTest, TheNameAndTheFilterChooseWhatIsWritten) {
         {"h", 3, "h.html", Hyphenated},
         {"i.", 5, "i.rtf", std::string("office of ") + Book},
         {"j.DOC", 1, "j.DOC", std::string("office of ") + Book},
+        // The dialog adds the filter's extension to a name typed with its own.
+        {"l.rtf.htm", 1, "l.rtf", std::string("office of ") + Book},
+        {"m.txt.html", 2, "m.txt", std::string("text of ") + Book},
         {"k.pdf", 1, nullptr, ""},
     };
     for (const Case& c : cases) {
         messages.clear();
         SaveAs(c.Name, c.Filter);
         const std::string written = c.Written ? folder / c.Written : folder / c.Name;
+        if (c.Written && std::string(c.Written) != c.Name)
+            EXPECT_FALSE(core::FileExists(folder / c.Name)) << c.Name;
         EXPECT_EQ(core::FileExists(written), c.Written != nullptr) << c.Name;
         if (c.Written) {
             EXPECT_EQ(core::ReadWholeFile(written), c.Content) << c.Name;

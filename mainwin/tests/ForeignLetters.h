@@ -5,6 +5,7 @@
 // their letters.
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
@@ -47,23 +48,39 @@ inline const ForeignWord ForeignWordForms[] = {{"medi\xC3\xA6val", "mediaeval"},
 // Each sentence stands in this many paragraphs of the novel.
 inline constexpr size_t ForeignPlaces = 3;
 
+// French sentences, as a Russian novel of the time quotes them (UTF-8), and
+// their words with the letters nearest them.
+inline const std::vector<std::string> FrenchSentences = {
+    "Il revint de G\xC3\xAAnes \xC3\xA0 l'\xC3\xA9t\xC3\xA9.", "Je vous pr\xC3\xA9viens, dit-elle.",
+    "Un caf\xC3\xA9 au bord de la mer.", "Mon c\xC5\x93ur est \xC3\xA0 H\xC3\xA9l\xC3\xA8ne."};
+inline const ForeignWord FrenchWordForms[] = {
+    {"G\xC3\xAAnes", "Genes"},       {"l'\xC3\xA9t\xC3\xA9", "l'ete"},
+    {"pr\xC3\xA9viens", "previens"}, {"caf\xC3\xA9", "cafe"},
+    {"c\xC5\x93ur", "coeur"},        {"H\xC3\xA9l\xC3\xA8ne", "Helene"}};
+
 // The text with a sentence put at the end of paragraphs spread over the
-// book: before every `every`-th `end` after `from`, the sentences in turn;
-// "" when the text has too few of them.
-inline std::string WithForeignSentences(const std::string& text, const std::string& end,
-                                        size_t from, size_t every) {
+// book: before every `every`-th `end` after `from`, the sentences in turn,
+// each `places` times; "" when the text has too few of them.
+inline std::string WithSentences(const std::string& text, const std::vector<std::string>& sentences,
+                                 size_t places, const std::string& end, size_t from, size_t every) {
     std::string out;
     size_t copied = 0, seen = 0, placed = 0;
-    const size_t wanted = std::size(ForeignSentences) * ForeignPlaces;
+    const size_t wanted = sentences.size() * places;
     for (size_t at = text.find(end, from); at != std::string::npos && placed < wanted;
          at = text.find(end, at + end.size())) {
         if (++seen % every != 0) continue;
         out.append(text, copied, at - copied);
-        out += std::string(" ") + ForeignSentences[placed++ % std::size(ForeignSentences)];
+        out += " " + sentences[placed++ % sentences.size()];
         copied = at;
     }
     out.append(text, copied, std::string::npos);
     return placed == wanted ? out : "";
+}
+
+inline std::string WithForeignSentences(const std::string& text, const std::string& end,
+                                        size_t from, size_t every) {
+    return WithSentences(text, {std::begin(ForeignSentences), std::end(ForeignSentences)},
+                         ForeignPlaces, end, from, every);
 }
 
 // A plain text of a corpus novel (CR LF lines) with the sentences.

@@ -145,15 +145,63 @@ TEST_F(HostileDocuments, ComeInWholeRunningNothingAndReachingNothing) {
         EXPECT_NE(told.find(web.Url() + "/web.png (not in the document's folder)"),
                   std::string::npos)
             << told;
-        // (A link the suite turned into a climb out of its own folder is
-        // told as not found.)
-        EXPECT_NE(told.find("far.png (not"), std::string::npos) << told;
+        // (Also a link the suite turned into a climb out of its own folder.)
+        EXPECT_NE(told.find("far.png (not in the document's folder)"), std::string::npos) << told;
+        // A picture left out leaves no empty frame.
+        EXPECT_EQ(book.find("src=\"\""), std::string::npos) << book;
         const bool linked = d.name != "book.rtf" && d.name != "rtf.doc";
         EXPECT_NE(told.find(linked ? "eps.png (not a picture this program reads)"
                                    : "picture 2 (not a picture this program reads)"),
                   std::string::npos)
             << told;
     }
+}
+
+// Rich-text pictures the suite would refuse the document over, or that it
+// hands on damaged, cost only themselves: the book comes in whole and each is
+// told by its place in the document.
+TEST_F(HostileDocuments, RichTextPicturesTheSuiteCannotReadCostOnlyThemselves) {
+    const std::string eps = imaging::testing::HostileFileNamed("eps.png", marker.string()).Bytes;
+    const std::string cut = std::string("\x89PNG\r\n\x1a\n", 8) + std::string(30, '\0');
+    auto picture = [](const std::string& open, const std::string& bytes) {
+        return "{\\pard" + open + "\\pngblip " + Hex(bytes) + "}\\par}\n";
+    };
+    const std::string rtf = "{\\rtf1\\ansi{\\pard First words of the book.\\par}\n" +
+                            picture("{\\pict", own) + picture("{ \\pict", eps) +
+                            picture("{\\pict", "\n" + eps) +
+                            picture("{\\pict", "no picture at all") + picture("{\\pict", cut) +
+                            "{\\pard Last words of the book.\\par}}\n";
+    const std::string path = (docs / "pictures.rtf").string();
+    core::WriteWholeFile(core::FromFsPath(path), rtf);
+    const std::string book = Open(path);
+    EXPECT_NE(book.find("First words of the book."), std::string::npos) << book;
+    EXPECT_NE(book.find("Last words of the book."), std::string::npos) << book;
+    EXPECT_FALSE(fs::exists(marker)) << "the PostScript picture ran";
+    const std::string told = ::testing::PrintToString(messages);
+    for (const char* named : {"picture 2 (not a picture this program reads)",
+                              "picture 3 (not a picture this program reads)",
+                              "picture 4 (not a picture this program reads)", "picture 5 ("})
+        EXPECT_NE(told.find(named), std::string::npos) << named << "\n" << told;
+    EXPECT_EQ(told.find("_html_"), std::string::npos) << told;
+    EXPECT_EQ(book.find("src=\"\""), std::string::npos) << book;
+}
+
+// An open document text in one XML file named .doc comes in as the document
+// it is, not as its markup.
+TEST_F(HostileDocuments, AFlatOpenDocumentNamedDocComesInAsItsText) {
+    const std::string path = (docs / "flat.doc").string();
+    core::WriteWholeFile(
+        core::FromFsPath(path),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document "
+        "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\" "
+        "office:mimetype=\"application/vnd.oasis.opendocument.text\"><office:body><office:text>"
+        "<text:p>First words of the flat book.</text:p><text:p>Last words of the flat book."
+        "</text:p></office:text></office:body></office:document>\n");
+    const std::string book = Open(path);
+    EXPECT_NE(book.find("First words of the flat book."), std::string::npos) << book;
+    EXPECT_NE(book.find("Last words of the flat book."), std::string::npos) << book;
+    EXPECT_EQ(book.find("office:"), std::string::npos) << book;
 }
 
 }  // namespace

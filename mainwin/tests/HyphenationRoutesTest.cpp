@@ -164,6 +164,8 @@ class HyphenatedBook : public MainwinTest {
         rocket::MakeRbFileName(c, false);
         rocket::StoreMakeChoices(c);
         rocket::RocketBookRequest request = rocket::RequestFromControls(c, withFont);
+        // Each route's book of its own: the one made before is not asked about.
+        fs::remove(core::ToFsPath(request.OutputPath));
         EXPECT_TRUE(rocket::MakeRbBook(request).Saved);
         const std::string page = Utf8(rocketformstest::PageOf(request.OutputPath));
         const Breaks soft = SoftBreaks(page, "&shy;");
@@ -213,6 +215,7 @@ class HyphenatedBook : public MainwinTest {
         o.LineWidth = palmlit::PalmLineWidthFrom(true, v.WidthText);
         o.DbName = "Round Trip";
         o.OutputPath = folder / ("Palm\\round trip" + extension);
+        fs::remove(core::ToFsPath(o.OutputPath));
         const palmlit::PalmMakeOutcome made = palmlit::RunPalmMakeCommand(o, true);
         EXPECT_TRUE(made.Routed && made.Result.Made) << fileType;
         return Utf8(core::ReadWholeFile(o.OutputPath));
@@ -253,6 +256,7 @@ class HyphenatedBook : public MainwinTest {
         o.FontsListed = true;
         o.BookName = "Round Trip";
         o.OutputPath = core::JoinPath(core::Settings().EbmOutputFolder, "round trip.prc");
+        fs::remove(core::ToFsPath(o.OutputPath));
         EXPECT_TRUE(devwriters::FranklinMakeMobiFile(o).Made);
         return LineEndBreaks(Utf8(core::ReadWholeFile(o.OutputPath)),
                              "\\s|<BR>|&nbsp;|" + NoBreakSpace, book);

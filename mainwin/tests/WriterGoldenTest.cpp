@@ -111,6 +111,8 @@ class WriterGolden : public MainwinTest {
         return Hash(FromMain(WorkFile("tmp.lrs")));
     }
     std::string Fb2Body() {
+        // A book of its own: the one of the book before is not asked about.
+        core::DeleteFiles(folder / "golden.fb2");
         const fb2::MakeBookResult made =
             mainwin::testing::MakeFb2TestBook({"Golden", "FC-GOLDEN", "golden", "", ""});
         const std::string file = core::ReadWholeFile(made.OutputPath);
@@ -139,14 +141,17 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
         // The initials that sign its preface and a letter ("E.M.L.", "F.R.")
         // are no titles, nor are its title page, the names that sign its
         // letters and the publisher's header and footer.
-        {"katrine.txt", "b60616feb5243dbd", "1a3d885873c3cd54", "463508b49152af47",
+        {"katrine.txt", "5c35321ac0c49b7d", "1a3d885873c3cd54", "463508b49152af47",
          "f15ef93b6af060a9"},
         // Its footnotes' numbers ("1" alone before each note) are no titles.
         {"kapitan.txt", "0b07dd7984feeee0", "1ceb7acba35fa627", "db59d4137b9e932d",
          "5b5e9393b924150d"},
-        // The page's Zürich, château, fête and Rhône are kept as references.
-        {"colonel.htm", "18becc1c8a5b6e07", "ac8a25e901669754", "b318319924c3ec7b",
-         "849f68586f9a7da4"},
+        // The page's Zürich, château, fête and Rhône are kept as references;
+        // its pictures, not beside it, are left out and leave no frame.
+        // (Both books' advanced hashes changed when a chapter after another's
+        // text on one page began a page and a contents entry of its own.)
+        {"colonel.htm", "dfc20841ecfe9118", "55bef2b02633d327", "04093f98ac62d45d",
+         "7ab37fa6a33411cf"},
     };
     for (const Golden& g : books) {
         SCOPED_TRACE(g.book);

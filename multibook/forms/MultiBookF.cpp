@@ -209,13 +209,21 @@ wxSizer* MultiBookF::BuildSettings(wxWindow* panel) {
     Label2 = new wxStaticText(panel, wxID_ANY, "book language");
     for (wxStaticText* l : {Label1, Label3, Label4, Label2})
         grid->Add(l, 0, wxALIGN_CENTER_HORIZONTAL);
-    auto combo = [&](int width) {
+    auto combo = [&](int width, wxSizer* cell = nullptr) {
         auto* c = new wxComboBox(panel, wxID_ANY, "", wxDefaultPosition, wxSize(width, -1), 0,
                                  nullptr, wxCB_READONLY);
-        grid->Add(c, 0);
+        if (cell)
+            cell->Add(c, 0, wxALIGN_CENTER_VERTICAL);
+        else
+            grid->Add(c, 0);
         return c;
     };
-    OutFileTypeL = combo(190);
+    // The device a "Book Image" run makes its books for stands beside the type.
+    auto* typeCell = new wxBoxSizer(wxHORIZONTAL);
+    OutFileTypeL = combo(190, typeCell);
+    OutDeviceL = new wxStaticText(panel, wxID_ANY, "");
+    typeCell->Add(OutDeviceL, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    grid->Add(typeCell, 0);
     BookShellL = combo(170);
     OutFileNameL = combo(170);
     LanguageL = combo(110);
@@ -906,8 +914,18 @@ void MultiBookF::MakeNames() {
 
 void MultiBookF::ShowOutputFolderForType() {
     bool found = false;
-    const std::string folder = OutputFolderForType(core::WxToAnsi(OutFileTypeL->GetValue()), found);
+    const std::string type = core::WxToAnsi(OutFileTypeL->GetValue());
+    const std::string folder = OutputFolderForType(type, found);
     if (found) PathOutT->SetValue(core::PathToWx(folder));
+    ShowOutputDevice();
+}
+
+void MultiBookF::ShowOutputDevice() {
+    const std::string type = core::WxToAnsi(OutFileTypeL->GetValue());
+    const std::string shown = OutputTypeShown(type);
+    OutDeviceL->SetLabel(shown == type ? wxString() : Wx(shown.substr(type.size() + 1)));
+    OutDeviceL->Show(shown != type);
+    if (panel_) panel_->Layout();
 }
 
 void MultiBookF::ChooseLanguage() {
@@ -992,6 +1010,7 @@ void MultiBookF::MakeEbooks() {
     UpdateMakeButton();
     // While the books are made only the close box reaches the window.
     panel_->Disable();
+    ShowOutputDevice();
     const JobRunResult result = RunJob(MultiBookJob(), RunRequest(), this);
     running_ = false;
     panel_->Enable();
@@ -1008,7 +1027,7 @@ void MultiBookF::ShowRunEnd(const JobRunResult& result) {
     // The titles and authors that the books gave their empty fields.
     LoadBooksTable(MultiBookJob(), *this,
                    {.InPlace = false, .NoCollect = true, .KeepWidths = true});
-    if (result.Failed > 0 || !result.Damaged.empty())
+    if (result.Failed > 0 || result.Kept > 0 || !result.Damaged.empty())
         core::MsgInfo(RunEndMessage(result), "", "left");
 }
 

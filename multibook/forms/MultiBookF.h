@@ -40,6 +40,8 @@ class MultiBookF : public wxFrame,
     wxButton *GeAdd = nullptr, *GeRemove = nullptr, *GeDefault = nullptr, *GeSave = nullptr,
              *GeClose = nullptr;
     wxWindow* CurResizeP = nullptr;
+    // The device of a "Book Image" run, beside the output type.
+    wxStaticText* OutDeviceL = nullptr;
     wxStaticText *PathOutL = nullptr, *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr,
                  *Label4 = nullptr;
     wxTextCtrl* PathOutT = nullptr;
@@ -62,6 +64,8 @@ class MultiBookF : public wxFrame,
     void RemoveAllFiles();
     void MakeNames();
     void ShowOutputFolderForType();
+    // The device of a "Book Image" run beside the type ("" for the others).
+    void ShowOutputDevice();
     void ChooseLanguage();
     void SaveJob();
     void LoadJob(const std::string& path);

@@ -7,6 +7,7 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -229,8 +230,8 @@ void MultiBookImageF::SetBookProgress(int percent) {
 }
 
 void MultiBookImageF::SetCounts(int made, int failed) {
-    Status->SetStatusText("made: " + std::to_string(made), 2);
-    Status->SetStatusText("failed: " + std::to_string(failed), 3);
+    Status->SetStatusText(core::Msg("made: ", "сделано: ") + std::to_string(made), 2);
+    Status->SetStatusText(core::Msg("failed: ", "не сделано: ") + std::to_string(failed), 3);
 }
 
 }  // namespace multibook

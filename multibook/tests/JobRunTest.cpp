@@ -262,3 +262,62 @@ TEST_F(JobRun, ADamagedBookThatWasNotMadeIsNotCalledMade) {
 }
 
 }  // namespace
+
+namespace {
+
+// A job run again over the books it made (a restart) asks once what to do
+// with them: a closed box runs nothing, "go on" makes only the books not
+// made yet, "new names" keeps every earlier book beside the new ones, and
+// "replace" makes them again in their places.
+TEST_F(JobRun, ARunOverItsOwnBooksAsksOnceAndCanGoOn) {
+    multibook::AddBooksOptions options;
+    options.Language = "English";
+    multibook::AddBooksToJob(job, nullptr, {Data("harbour.txt"), Data("saga.fb2")}, options);
+    multibook::MakeShelfAndOutputNames(job, nullptr, {"title", "title", false, false});
+    const multibook::JobRunRequest request{"Foliocrafter (*.html0)", out, false};
+    const multibook::JobRunResult first = multibook::RunJob(job, request, nullptr);
+    ASSERT_EQ(first.Made, 2);
+    EXPECT_TRUE(box.Shown.empty());
+    // The second book went away: a restart finds the first one only.
+    core::DeleteFiles(first.Outputs[1]);
+    core::WriteWholeFile(first.Outputs[0], "the book of the run before");
+    EXPECT_EQ(multibook::RowsMadeBefore(job, request), std::vector<int32_t>{1});
+    const auto files = [&] {
+        size_t n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(core::ToFsPath(out)))
+            n += entry.is_regular_file() && entry.path().extension() == ".html0" ? 1 : 0;
+        return n;
+    };
+    struct Case {
+        const char* answer;  // "" the box closed; "cancel" its third button
+        int made, kept;
+        size_t files;
+        bool earlierStays;
+    };
+    const Case cases[] = {{"", 0, 0, 1, true},
+                          {"cancel", 1, 1, 2, true},
+                          {"no", 2, 0, 4, true},
+                          {"yes", 2, 0, 4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        box.Shown.clear();
+        box.Messages.clear();
+        box.Answers = {{c.answer, 0}};
+        const multibook::JobRunResult r = multibook::RunJob(job, request, nullptr);
+        ASSERT_EQ(box.Messages.size(), 1u);
+        EXPECT_NE(box.Messages[0].find("already"), std::string::npos) << box.Messages[0];
+        EXPECT_EQ(r.Cancelled, std::string(c.answer).empty());
+        EXPECT_EQ(r.Made, c.made);
+        EXPECT_EQ(r.Kept, c.kept);
+        EXPECT_EQ(files(), c.files);
+        EXPECT_EQ(core::ReadWholeFile(first.Outputs[0]) == "the book of the run before",
+                  c.earlierStays);
+    }
+    const std::string log = core::ReadWholeFile(core::Globals().MultiBookLogFile);
+    EXPECT_NE(log.find("output type: Foliocrafter (*.html0)\n"), std::string::npos) << log;
+    // A page-image run says which device its books are for.
+    core::Settings().BookImgDeviceType = "Kavo Varnel";
+    EXPECT_EQ(multibook::OutputTypeShown("Book Image"), "Book Image (Kavo Varnel)");
+}
+
+}  // namespace

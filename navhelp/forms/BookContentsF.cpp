@@ -56,6 +56,11 @@ BookContentsF::BookContentsF(wxWindow* owner)
         for (const std::string& line : contents_.Lines)
             lines.Add(wxString::FromUTF8(doc->ToUtf8(line)));
         ElementsL->Set(lines);
+        // The chapter shown is the one chosen: the list that takes the focus
+        // chooses a line of its own, and a first line chosen so would take
+        // the reader to the book's start.
+        const int shown = navhelp::TitleShown(*doc, contents_, PageTopMargin());
+        if (shown >= 0) ElementsL->SetSelection(shown);
     }
     OpenWideEnoughForTheLines();
     ElementsL->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { GoToChosenTitle(); });

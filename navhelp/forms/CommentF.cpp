@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "navhelp/NotePopup.h"
 #include "platform/html/Dom.h"
+#include "platform/webview/PageScripts.h"
 #include "readview/LinkFunctions.h"
 
 namespace navhelp {
@@ -80,6 +81,8 @@ CommentF::CommentF(wxWindow* owner)
         new wxPanel(this, wxID_ANY, wxPoint(0, 0), wxSize(NoteWindowWidth, NoteWindowHeight));
     panel->SetBackgroundColour(wxColour(0xF5, 0xF5, 0xF5));
     DhCom = wxWebView::New(panel, wxID_ANY);
+    // The note is the book's: it is shown, never run.
+    webview::RefusePageScripts(DhCom);
     DhCom->SetSize(0, NoteViewTop, NoteWindowWidth, NoteWindowHeight - NoteViewShorter);
     DhCom->EnableContextMenu(false);
     DhCom->Bind(wxEVT_WEBVIEW_NAVIGATING, &CommentF::OnNavigating, this);

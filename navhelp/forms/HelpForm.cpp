@@ -12,6 +12,7 @@
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/forms/NarrowButton.h"
+#include "core/forms/WindowFit.h"
 #include "mainwin/MainState.h"
 #include "navhelp/forms/HelpPanes.h"
 
@@ -23,8 +24,8 @@ HelpForm*& Shared() {
     return form;
 }
 
-void MissingHelpMessage(const std::string& english) {
-    core::MsgInfo(core::Msg(english, "помощь по этому разделу отсутствует"));
+void MissingHelpMessage(const std::string& english, const std::string& russian) {
+    core::MsgInfo(core::Msg(english, russian));
 }
 
 std::string FileNamePart(const std::string& path) {
@@ -67,7 +68,8 @@ HelpForm* HelpForm::ShowCurrentHelp(const HelpRequest& request) {
     const HelpPair pair{HelpPagePath(request.RussianPage), HelpPagePath(request.EnglishPage)};
     std::string page = core::UseRussian() ? pair.Russian : pair.English;
     if (!core::FileExists(page) || (UnpackHelpPage(page), !core::FileExists(page))) {
-        MissingHelpMessage("quick help on this topic is not available");
+        MissingHelpMessage("quick help on this topic is not available",
+                           "помощь по этому разделу отсутствует");
         return nullptr;
     }
     HelpForm* form = Shared() ? Shared() : new HelpForm;
@@ -81,7 +83,8 @@ HelpForm* HelpForm::ShowCurrentHelp0(const std::string& page, const std::string&
     const HelpPair pair = LanguageVariants(HelpPagePath(page));
     std::string shown = core::UseRussian() ? pair.Russian : pair.English;
     if (!core::FileExists(shown) || (UnpackHelpPage(shown), !core::FileExists(shown))) {
-        MissingHelpMessage("help on this topic is not available");
+        MissingHelpMessage("help on this topic is not available",
+                           "помощь по этому разделу отсутствует");
         return nullptr;
     }
     HelpForm* form = Shared() ? Shared() : new HelpForm;
@@ -158,7 +161,8 @@ bool HelpForm::ShowPage(const HelpRequest& request, const HelpPair& pair) {
     if (request.Height > 0) place.height = request.Height;
     if (request.Left > 0) place.x = request.Left;
     if (request.Top > 0) place.y = request.Top;
-    SetSize(place);
+    // Wherever it stood or was asked to stand, the page comes up on the screen.
+    SetSize(core::RectOnScreen(this, place));
     if (!request.Caption.empty()) SetTitle(wxString::FromUTF8(request.Caption));
     Show();
     Raise();

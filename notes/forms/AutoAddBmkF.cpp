@@ -6,6 +6,7 @@
 
 #include "core/MsgBox.h"
 #include "core/forms/WindowFit.h"
+#include "notes/NotesMessages.h"
 
 namespace notes {
 namespace {
@@ -88,7 +89,8 @@ AutoAddBmkF::AutoAddBmkF()
         e.Skip();
         CallAfter([this] { EnablePatternLists(); });
     });
-    AddBmkB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { core::MsgInfo("under development"); });
+    AddBmkB->Bind(wxEVT_BUTTON,
+                  [](wxCommandEvent&) { core::MsgInfo(Msg(MsgId::UnderDevelopment)); });
     // At the right edge of the screen.
     const wxRect screen = core::PlacementArea(this);
     Move(screen.GetRight() - GetSize().x, GetPosition().y < 0 ? 0 : GetPosition().y);

@@ -1,5 +1,7 @@
 #include "notes/forms/BookMarksF.h"
 
+#include <wx/weakref.h>
+
 #include "bookdoc/LiveDocument.h"
 #include "cleaner/DialogPlacement.h"
 #include "core/FormPlacement.h"
@@ -14,6 +16,7 @@
 #include "notes/forms/NotesHelpButton.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
+#include "readview/ProgressFunctions.h"
 
 namespace notes {
 namespace {
@@ -41,6 +44,18 @@ core::FormRect ToNotesFormRect(const wxRect& r) {
 
 wxString Utf8(const std::string& text) {
     return wxString::FromUTF8(text);
+}
+
+// A text of the book (a row's text, a name): bytes of the book's code page.
+wxString BookText(const std::string& bytes) {
+    html::Document* doc = LiveBook();
+    return Utf8(doc ? doc->ToUtf8(bytes) : bytes);
+}
+
+std::string BookBytes(const wxString& text) {
+    html::Document* doc = LiveBook();
+    const std::string utf8 = text.utf8_string();
+    return doc ? doc->FromUtf8(utf8) : utf8;
 }
 
 wxTextCtrl* GreyField(wxWindow* parent, long style = 0) {
@@ -106,13 +121,23 @@ BookMarksF::BookMarksF(wxWindow* mainWindow)
     PlaceBesideMainWindow(mainWindow);
     ShowOnLoadL->Set(wxArrayString());
     for (const std::string& kind : ListKinds()) ShowOnLoadL->Append(Utf8(kind));
-    // The lists are built from the event loop: the key that opened the window
-    // may still be on its way from the book view, which then answers no
-    // layout question.
+    // The lists are built from the event loop once the view answers: the key
+    // that opened the window may still be on its way from the book view, and
+    // the window may open inside a wait on the view, which answers no layout
+    // question then.
+    model_->PageOf = [](int top) { return readview::PageOfPlace(top); };
     CallAfter([this] {
-        model_->Open();
-        ShowModel();
-        opened_ = true;
+        wxWeakRef<BookMarksF> alive(this);
+        auto open = [alive] {
+            if (!alive) return;
+            alive->model_->Open();
+            alive->ShowModel();
+            alive->opened_ = true;
+        };
+        if (core::MainFrame* main = core::MainFrameOf(GetParent()))
+            main->BookView().AfterWait(open);
+        else
+            open();
     });
 }
 
@@ -244,10 +269,18 @@ void BookMarksF::PlaceBesideMainWindow(wxWindow* mainWindow) {
 }
 
 void BookMarksF::Run(void (NotesWindowModel::*command)()) {
-    model_->Fields.NameT = std::string(NameT->GetValue().utf8_str());
-    model_->Fields.HrefT = std::string(HrefT->GetValue().utf8_str());
-    ((*model_).*command)();
-    ShowModel();
+    // A click may come inside a wait on the book's view, where the view
+    // answers nothing (the rows would get no page): the command runs once no
+    // view waits.
+    wxWeakRef<BookMarksF> self(this);
+    webview::WebViewSurface::WhenNoViewWaits([self, command] {
+        if (!self) return;
+        NotesWindowModel& model = *self->model_;
+        model.Fields.NameT = BookBytes(self->NameT->GetValue());
+        model.Fields.HrefT = BookBytes(self->HrefT->GetValue());
+        (model.*command)();
+        self->ShowModel();
+    });
 }
 
 void BookMarksF::ReadSelection(wxListCtrl* list, NotesList& rows) {
@@ -291,7 +324,7 @@ void BookMarksF::ShowList(wxListCtrl* list, const NotesList& rows, uint64_t& sho
     if (shownVersion != rows.Version || list->GetItemCount() != rows.Count()) {
         list->DeleteAllItems();
         for (int i = 0; i < rows.Count(); ++i) {
-            list->InsertItem(i, Utf8(rows.Rows[i].Text));
+            list->InsertItem(i, BookText(rows.Rows[i].Text));
             list->SetItem(i, 1, Utf8(rows.Rows[i].Page));
         }
         shownVersion = rows.Version;
@@ -332,8 +365,8 @@ void BookMarksF::ShowModel() {
     ShowList(BookmarksL, model_->Notes, notesShown_);
     ShowList(LinksL, model_->Links, linksShown_);
     const NotesFields& f = model_->Fields;
-    NameT->ChangeValue(Utf8(f.NameT));
-    HrefT->ChangeValue(Utf8(f.HrefT));
+    NameT->ChangeValue(BookText(f.NameT));
+    HrefT->ChangeValue(BookText(f.HrefT));
     AnchorTypeT->ChangeValue(Utf8(f.AnchorTypeT));
     TotBookmarksT->ChangeValue(Utf8(f.TotBookmarksT));
     TotLinksT->ChangeValue(Utf8(f.TotLinksT));

@@ -300,7 +300,7 @@ void CitesF::NewFile() {
         core::MsgBoxResult().MsgBoxAnswer.clear();
         core::MsgAsk(core::Msg("the citation file holds entries:\r\nreplace it by an empty one?",
                                "в файле цитат есть записи:\r\nзаменить его пустым?"),
-                     "", "yes", "no");
+                     "", Msg(MsgId::Yes), Msg(MsgId::No));
         if (core::MsgBoxResult().MsgBoxAnswer != "yes") return;
     }
     const std::string blank = BlankCitationTemplatePath();

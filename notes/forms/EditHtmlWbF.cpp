@@ -22,6 +22,7 @@
 #include "core/forms/WindowFit.h"
 #include "editops/SelectionHtml.h"
 #include "mainwin/WindowEvents.h"
+#include "notes/NotesMessages.h"
 #include "notes/forms/NotesHelpButton.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
@@ -186,7 +187,8 @@ void EditHtmlWbF::BindEvents() {
         b->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { RebuildCodeViewFromEditor(false); });
     CheckTreeB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RebuildCodeViewFromEditor(true); });
     ShowBadTagsB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SelectBadTag(false); });
-    CorrectTreeB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { core::MsgInfo("under development"); });
+    CorrectTreeB->Bind(wxEVT_BUTTON,
+                       [](wxCommandEvent&) { core::MsgInfo(Msg(MsgId::UnderDevelopment)); });
     FindB->Bind(wxEVT_BUTTON,
                 [this](wxCommandEvent&) { cleaner::FindReplaceFragmentF::Show(this, *this); });
     FontB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseViewerFont(); });
@@ -239,7 +241,7 @@ void EditHtmlWbF::WriteEmptyFile() {
 }
 
 void EditHtmlWbF::ReloadFromWorkFile(bool resetRange, bool writeEmpty) {
-    MakeReport("...loading document...wait, please...");
+    MakeReport(Msg(MsgId::LoadingDocument));
     if (resetRange) {
         shown_.reset();
         saved_.reset();
@@ -295,13 +297,13 @@ void EditHtmlWbF::ShowFragmentNow(bool checkEmpty, bool takeCurrent) {
     html::TextRange range = html::GetSelection(book).CreateRange();
     if (checkEmpty && range.IsCollapsed()) {
         fragmentCode_.clear();
-        return MakeReport("nothing selected: empty fragment");
+        return MakeReport(Msg(MsgId::EmptyFragment));
     }
     if (!checkEmpty && html::GetSelection(book).Type() == "None") {
         pendingText_ = "empty fragment";
         return ReloadFromWorkFile(true, true);
     }
-    MakeReport("...getting book fragment...");
+    MakeReport(Msg(MsgId::GettingFragment));
     if (takeCurrent || !saved_) {
         saved_ = ShownFragment{range.Start(), range.End()};
     } else {
@@ -326,8 +328,8 @@ void EditHtmlWbF::ShowFragmentNow(bool checkEmpty, bool takeCurrent) {
         pendingText_ = "empty fragment";
         return ReloadFromWorkFile(true, true);
     }
-    MakeReport(ShowTreeB->GetValue() ? "...preparing tree view..."
-                                     : "...preparing fragment view...");
+    MakeReport(ShowTreeB->GetValue() ? Msg(MsgId::PreparingTree)
+                                     : Msg(MsgId::PreparingFragmentView));
     fragmentHasTables_ = CodeHasTables(got.Html);
     fragmentCode_ = got.Html;
     std::string errorText;
@@ -358,7 +360,7 @@ void EditHtmlWbF::ShowWholeBookCode() {
     html::Document* book = BookDoc();
     if (!book) return;
     wxBusyCursor busy;
-    MakeReport("...getting book code...wait, please...");
+    MakeReport(Msg(MsgId::GettingCode));
     const std::string code = WholeBookCode(*book);
     fragmentCode_ = code;
     std::string errorText;
@@ -395,7 +397,7 @@ void EditHtmlWbF::RebuildCodeViewFromEditor(bool forceTree) {
     pendingColour_ = *wxBLUE;
     const std::string code = GetCodeFromEditor();
     if (forceTree && !ShowTreeB->GetValue()) ShowTreeB->SetValue(true);
-    MakeReport(ShowTreeB->GetValue() ? "...checking tag tree..." : "...preparing fragment...");
+    MakeReport(ShowTreeB->GetValue() ? Msg(MsgId::CheckingTagTree) : Msg(MsgId::PreparingFragment));
     std::string errorText;
     const int16_t result = BuildView(code, errorText);
     if (result == bookdoc::TreeEmptySource) {

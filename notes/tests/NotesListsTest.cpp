@@ -86,6 +86,11 @@ TEST(NotesWindowLists, APageHeightOfZeroLeavesThePageCellsEmpty) {
     EXPECT_EQ(Shown(m.Notes), (Rows{"First dup|", "Second dup|"}));
     EXPECT_EQ(notes::PageCell(40, 40), "2");  // exactly one page down: the next page
     EXPECT_EQ(notes::PageCell(39, 40), "1");
+    // A book of 2.5 page heights counts 2 pages, as the reading view does: an
+    // element on its short last part stands on page 2, never on a page 3.
+    EXPECT_EQ(notes::PageCell(90, 40, 2), "2");
+    EXPECT_EQ(notes::PageCell(79, 40, 2), "2");
+    EXPECT_EQ(notes::PageCell(39, 40, 2), "1");
 }
 
 TEST(NotesWindowLists, RowTextsFallBackToTheNameAndThenToNotFound) {

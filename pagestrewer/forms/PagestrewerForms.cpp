@@ -24,6 +24,7 @@
 #include "devfonts/forms/FontFileDrop.h"
 #include "devfonts/forms/RocketManF.h"
 #include "pagestrewer/RbComponents.h"
+#include "platform/webview/PageScripts.h"
 #include "platform/winapi/ShellOpen.h"
 
 namespace pagestrewer {
@@ -61,6 +62,8 @@ HtmlReaderF::HtmlReaderF(wxWindow* beside)
               wxDefaultSize) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     HTMLread = wxWebView::New(this, wxID_ANY);
+    // The book's pages are shown, never run.
+    webview::RefusePageScripts(HTMLread);
     TextRead = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                               wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2);
     column->Add(HTMLread, 1, wxEXPAND);

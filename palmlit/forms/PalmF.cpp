@@ -507,6 +507,10 @@ void PalmF::MakeBook() {
     core::Settings().PalmDeviceType = options.DeviceType;
     const PalmMakeOutcome outcome = RunPalmMakeCommand(options, AvaliableFonts->GetCount() > 0);
     if (outcome.UntickHyphenate) PalmHypC->SetValue(false);
+    if (!outcome.OutputPath.empty() && outcome.OutputPath != PalmOutputPath) {
+        PalmOutputPath = outcome.OutputPath;
+        FileSavedB->ChangeValue(core::PathToWx(PalmOutputPath));
+    }
     if (outcome.CloseWindow)
         Close(true);
     else if (outcome.Routed)

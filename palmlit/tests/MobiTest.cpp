@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/ExportRun.h"
+#include "core/StringHelpers.h"
 #include "palmlit/MobiPackage.h"
 #include "palmlit/MobiPublish.h"
 #include "palmlit/MobiText.h"
@@ -224,6 +225,33 @@ TEST_F(Mobi, DocumentOptions) {
             EXPECT_EQ(out.substr(0, credit).find("<BR>"), std::string::npos);
         }
     }
+}
+
+// The book's chapters are the reader's headings, each part and each chapter
+// after text opened by a page break; a part's heading and the chapter title
+// below it share their page, and the book's own page break is not doubled.
+TEST_F(Mobi, ChaptersBecomeHeadingsOpenedByPageBreaks) {
+    const auto title = [](const char* kind, const std::string& lines) {
+        return "<SPAN id=" + std::string(kind) + ">\r\n" + lines + "</SPAN>\r\n";
+    };
+    const auto centred = [](const char* text) {
+        return "<DIV align=center><B>" + std::string(text) + "</B></DIV>\r\n";
+    };
+    const std::string text = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Text.</DIV>\r\n";
+    const std::string book = "<HTML><BODY><H2 id=BookTitle align=center>A Book</H2>\r\n" +
+                             title("subtitle", centred("Part One")) + title("title", centred("I")) +
+                             text + "<HR>" + title("title", centred("II") + centred("The Mill")) +
+                             text + title("subtitle", centred("Part Two")) +
+                             title("title", centred("I")) + text + "</BODY></HTML>";
+    const std::string out = palmlit::MobiBookDocument(book, options, "", dir / "work");
+    const std::string heading = "<H2 align=center>";
+    for (const std::string& sought :
+         {heading + "<B>Part One</B></H2><BR>\r\n" + heading + "<B>I</B></H2>",
+          "<mbp:pagebreak/>" + heading + "<B>II</B><BR><B>The Mill</B></H2>",
+          "<mbp:pagebreak/>" + heading + "<B>Part Two</B></H2><BR>\r\n" + heading + "<B>I</B>"})
+        EXPECT_NE(out.find(sought), std::string::npos) << sought << "\n" << out;
+    EXPECT_EQ(core::CountSubstring(out, "<mbp:pagebreak/>", true), 2) << out;
+    EXPECT_EQ(out.find("<SPAN"), std::string::npos);
 }
 
 // A book opened from a .lit file without re-formatting keeps its link tags.

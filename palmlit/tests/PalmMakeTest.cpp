@@ -100,6 +100,61 @@ TEST_F(PalmMakeCommand, FontQuestion) {
     }
 }
 
+// "Palm Reader Pro" and the Pocket PC put soft hyphens in the book: they
+// hyphenate with no Palm font, and no font question is asked.
+TEST_F(PalmMakeCommand, SoftHyphensNeedNoPalmFont) {
+    struct Case {
+        const char* fileType;
+        const char* device;
+        bool asked;
+    } cases[] = {
+        {palmlit::FileTypePalmReaderPro, "Palm (color)", false},
+        {palmlit::FileTypePalmReader, palmlit::DevicePocketPc, false},
+        {palmlit::FileTypePalmReader, "Palm (color)", true},
+        {palmlit::FileTypeSimplePrc, "Palm (color)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fileType) + " " + c.device);
+        MakeSeen() = {};
+        box.Messages.clear();
+        box.Shown.clear();
+        box.Answers = {{"no", 0}};
+        options.FileType = c.fileType;
+        options.DeviceType = c.device;
+        options.Hyphenate = true;
+        const palmlit::PalmMakeOutcome out = palmlit::RunPalmMakeCommand(options, false, routes);
+        EXPECT_EQ(box.Messages.size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(out.UntickHyphenate, c.asked);
+        EXPECT_EQ(MakeSeen().Options.Hyphenate, !c.asked);
+    }
+}
+
+// The file types share one folder and one name: the PalmDOC book made after
+// the MobiPocket one of the same book replaces it only when the person says so.
+TEST_F(PalmMakeCommand, ABookOfAnotherTypeThereIsReplacedOnlyWhenThePersonSaysSo) {
+    const std::string path = dir / "Night.prc";
+    core::WriteWholeFile(path, "the MobiPocket book");
+    options.FileType = palmlit::FileTypeSimplePrc;
+    struct Case {
+        const char* answer;
+        std::string written;
+    } cases[] = {{"", ""}, {"no", dir / "Night_1.prc"}, {"yes", path}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        MakeSeen() = {};
+        box.Messages.clear();
+        box.Shown.clear();
+        box.Answers = {{c.answer, 0}};
+        options.OutputPath = path;
+        const palmlit::PalmMakeOutcome out = palmlit::RunPalmMakeCommand(options, true, routes);
+        ASSERT_EQ(box.Messages.size(), 1u);
+        EXPECT_EQ(out.Routed, !c.written.empty());
+        EXPECT_EQ(out.OutputPath, c.written);
+        EXPECT_EQ(MakeSeen().Options.OutputPath, c.written);
+    }
+    EXPECT_EQ(core::ReadWholeFile(path), "the MobiPocket book");
+}
+
 TEST(PalmLineWidth, FromTheWidthBox) {
     EXPECT_EQ(palmlit::PalmLineWidthFrom(false, "320"), 160);
     EXPECT_EQ(palmlit::PalmLineWidthFrom(true, "3 2 0"), 320);

@@ -531,6 +531,9 @@ class Document : public EventTarget {
     size_t AllocatedNodes() const { return arena_.Size(); }
     // Number of changes since load; surfaces re-measure when it moves.
     uint64_t Version() const { return version_; }
+    // Number of changes of child lists and texts since load: a character's
+    // place in the text holds while it stands (attributes may change).
+    uint64_t ShapeVersion() const { return shapeVersion_; }
     // Which builder last wrote the nodes' model and layout figures: a model
     // or surface that finds another's mark there builds anew.
     mutable uint64_t ModelWriter = 0, LayoutWriter = 0;

@@ -27,6 +27,10 @@ class FakeApplication : public Application {
                                          std::istreambuf_iterator<char>());
         for (const std::string& watched : state_.Watched)
             state_.WatchedAtSave.push_back(std::filesystem::exists(watched));
+        const std::string& source = state_.SavedSources.back();
+        if (!state_.RefusedWhenHolding.empty() &&
+            source.find(state_.RefusedWhenHolding) != std::string::npos)
+            return;
         const auto output = state_.Outputs.find(format);
         if (output == state_.Outputs.end()) return;
         std::ofstream(path, std::ios::binary | std::ios::trunc) << output->second;

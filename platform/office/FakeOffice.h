@@ -17,6 +17,9 @@ struct FakeOfficeState {
     std::string VersionText = "9.0";
     // What SaveAs writes, by format; a format without an entry writes nothing.
     std::map<int32_t, std::string> Outputs;
+    // SaveAs writes nothing for a document that holds this text (the suite
+    // refusing a document); empty: none is refused.
+    std::string RefusedWhenHolding;
     // "Open <path>", "SaveEncoding <cp>", "SaveAs <path> <format>", "Close", "Quit".
     std::vector<std::string> Calls;
     // The opened document's content when SaveAs ran, one per SaveAs.

@@ -71,7 +71,7 @@ class SuiteDesktop : public Desktop {
         if (!SuiteCanShowWindows()) return nullptr;
         const std::vector<std::string> args = {
             program_, "--norestore", "--infilter=" + PropertyOf(props, "FilterName"), path};
-        if (winapi::StartProcess(args, winapi::SwNormal) == 0) return nullptr;
+        if (StartSuiteWindow(args) == 0) return nullptr;
         return std::make_unique<ShownDocument>();
     }
     bool Terminate() override { return true; }

@@ -379,9 +379,8 @@ bool SuiteApplication::ShowToUser() {
     if (document_.empty() || !SuiteCanShowWindows()) return false;
     const fs::path copy = PagedCopy(DocumentFolder());
     // Not waited for: the window and its print dialog are the user's.
-    return winapi::StartProcess(
-               {program_, "--norestore", "--infilter=HTML (StarWriter)", copy.string()},
-               winapi::SwNormal) != 0;
+    return StartSuiteWindow(
+               {program_, "--norestore", "--infilter=HTML (StarWriter)", copy.string()}) != 0;
 }
 
 // A copy of the template per run: two runs on one profile lose output.
@@ -479,9 +478,16 @@ bool SuiteCanShowWindows() {
 bool ShowDocumentWindow(const std::string& path) {
     if (TestMaker) return TestMaker->ShowDocument(path);
     if (!SuiteCanShowWindows()) return false;
-    const fs::path launcher = fs::path(InstalledProgram).parent_path() / "soffice";
-    return winapi::StartProcess({launcher.string(), "--nologo", "--norestore", path},
-                                winapi::SwNormal) != 0;
+    // The suite's own program: its launcher script would start other
+    // programs first, which the confinement refuses.
+    return StartSuiteWindow({InstalledProgram, "--nologo", "--norestore", path}) != 0;
+}
+
+int32_t StartSuiteWindow(const std::vector<std::string>& args) {
+    winapi::ProcessLimits limits;
+    limits.Confined = true;
+    limits.EndsWithCaller = false;
+    return winapi::StartLimitedProcess(args, limits);
 }
 
 void SetApplicationMaker(ApplicationMaker* maker) {

@@ -97,6 +97,11 @@ void SetApplicationMaker(ApplicationMaker* maker);
 
 // The suite's program, or "" when it is not installed.
 std::string SuiteProgram();
+// Starts the suite (args[0]) in a window of its own for the user and does
+// not wait: confined as every run of the suite (whatever the document asks,
+// it starts no program and reaches no network), and left running when the
+// program ends. Its process id, or 0 when it could not start.
+int32_t StartSuiteWindow(const std::vector<std::string>& args);
 
 // Runs a program of the suite (args[0]) with its output in `stdoutFile` ("":
 // none) for at most `seconds`; it ends with the program and is ended with

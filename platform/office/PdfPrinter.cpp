@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/office/OfficeSuite.h"
@@ -90,8 +91,11 @@ std::string KeptPdfOf(const std::string& postScript) {
 }
 
 bool MakeBookPdf(const BookPdfRequest& request, const std::string& pdf) {
-    const std::string info = "[ /Title " + Utf16HexString(request.Title) + " /Author " +
-                             Utf16HexString(request.Author) + " /DOCINFO pdfmark";
+    std::string info = "[ /Title " + Utf16HexString(request.Title) + " /Author " +
+                       Utf16HexString(request.Author) + " /DOCINFO pdfmark";
+    for (const PdfBookmark& mark : request.Bookmarks)
+        info += " [ /Title " + Utf16HexString(mark.Title) + " /Page " +
+                std::to_string(std::max(mark.Page, 1)) + " /OUT pdfmark";
     std::error_code ec;
     if (request.KeptPdf.empty() || !fs::exists(request.KeptPdf, ec))
         return RunGhostscript({"pdfwrite", request.PrintFile, pdf, {}, info});

@@ -32,6 +32,12 @@ bool PrintPdfAsPostScript(const std::string& pdf, const std::string& postScript)
 // The PDF kept beside a print file: its name with ".pdf" added.
 std::string KeptPdfOf(const std::string& postScript);
 
+// An entry of a PDF's bookmarks: its text (UTF-8) and 1-based page.
+struct PdfBookmark {
+    std::string Title;
+    int Page = 1;
+};
+
 // A book's PDF made of its print file.
 struct BookPdfRequest {
     std::string PrintFile;  // the PostScript, its page set as the book's
@@ -42,9 +48,12 @@ struct BookPdfRequest {
     // For the document information (UTF-8).
     std::string Title;
     std::string Author;
+    // The PDF's bookmarks, a reader's contents (the chapters).
+    std::vector<PdfBookmark> Bookmarks = {};
 };
 // The kept PDF (when there is one) fitted to the book's page, else the print
-// file, as the PDF `pdf`, with the title and author in its information;
+// file, as the PDF `pdf`, with the title and author in its information and
+// the bookmarks as its outline;
 // false (and no file) when Ghostscript is missing or failed.
 bool MakeBookPdf(const BookPdfRequest& request, const std::string& pdf);
 

@@ -216,6 +216,21 @@ fs::path DocumentPicture(const std::string& src, const SuiteHtmlRequest& request
     return ends.first == folder.end() ? picture : fs::path();
 }
 
+// A source that climbs out of the suite's folder to no picture of the
+// document's, named so that it still says where it leads once the page has
+// left that folder: within the document's folder as a path there, anywhere
+// else as its whole path. Any other source stays as it is.
+std::string ClimbNamed(const std::string& src, const SuiteHtmlRequest& request) {
+    if (request.DocumentFolder.empty() || src.find(':') != std::string::npos ||
+        src.rfind("..", 0) != 0)
+        return src;
+    const fs::path place = (fs::path(request.SourceFolder) / src).lexically_normal();
+    const fs::path folder = fs::path(request.DocumentFolder).lexically_normal();
+    const fs::path inside = place.lexically_relative(folder);
+    if (!inside.empty() && inside.begin()->string() != "..") return inside.generic_string();
+    return place.generic_string();
+}
+
 // A picture the suite wrote beside the page moves into "<stem>_files"; one
 // of the document's own is copied there (it stays where the person keeps
 // it).
@@ -240,6 +255,8 @@ std::string MovePictures(const std::string& html, const SuiteHtmlRequest& reques
             if (!written || ec)
                 fs::copy_file(picture, moved, fs::copy_options::overwrite_existing, ec);
             src = folderName + "/" + picture.filename().string();
+        } else {
+            src = ClimbNamed(src, request);
         }
         out.append(html, last, m.FirstIndex - last);
         out += m.SubMatches[0] + src;

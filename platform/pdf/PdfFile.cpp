@@ -101,6 +101,12 @@ std::string PdfFile::Info(const std::string& key) const {
     return Utf8Of(impl_->document->info_key(key));
 }
 
+std::string PdfFile::PageText(int index) const {
+    if (!impl_->document || index < 0 || index >= PageCount()) return {};
+    std::unique_ptr<poppler::page> page(impl_->document->create_page(index));
+    return page ? Utf8Of(page->text()) : std::string();
+}
+
 bool PdfFile::Render(int index, double zoom, int left, int top, int width, int height,
                      RgbPicture& picture) const {
     if (!impl_->document || index < 0 || index >= PageCount() || width <= 0 || height <= 0 ||

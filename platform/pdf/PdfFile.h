@@ -35,6 +35,8 @@ class PdfFile {
     bool PageSize(int index, double& width, double& height) const;
     // A document information value ("Title", "Author") as UTF-8.
     std::string Info(const std::string& key) const;
+    // The text of a 0-based page as UTF-8, in reading order ("" for none).
+    std::string PageText(int index) const;
     // The rectangle (left, top, width, height in pixels of the page at
     // zoom percent: 72 x zoom / 100 dots per inch) of a 0-based page. Parts
     // beyond the page are white.

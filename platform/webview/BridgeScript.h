@@ -1,14 +1,21 @@
 #pragma once
-// The script that the view's page carries: it keeps the list of the view's
+// The program's script in the view's page: it keeps the list of the view's
 // top blocks in the order of the model's, reports the user's edits (the
 // changed range of blocks) and the selection as script messages, applies the
 // model's changes and answers layout questions.
+//
+// It runs in a script world of its own, apart from the page's: a script of
+// the book (were the page's policy to let one run) sees neither it nor its
+// message handler. Such a script still shares the page's document: the
+// events it makes are no person's (they are not trusted), and what it
+// changes in the page is no edit. Only a person's keys, pointer, pastes and
+// drops, and the program's own scripts (fc.own), count.
 namespace webview {
 
 inline constexpr const char* BridgeScript = R"JS(
 (function(){
 if (window.fc) return;
-var fc = window.fc = {known: [], dirty: new Set(), applying: false, edits: 0};
+var fc = window.fc = {known: [], dirty: new Set(), applying: false, edits: 0, own: 0, personAt: -1e9};
 function post(a){ try { window.webkit.messageHandlers.fcview.postMessage(JSON.stringify(a)); } catch(e){} }
 function ser(n){ return n.nodeType===1 ? 'h'+n.outerHTML : (n.nodeType===3 ? 't'+n.data : 'c'+n.data); }
 function topOf(n){ var b=document.body; while(n && n.parentNode!==b){ n=n.parentNode; } return n; }
@@ -43,7 +50,27 @@ function build(items){
   for (var j=0;j<items.length;j++) made=made.concat(make(items[j]));
   return made;
 }
-var obs = new MutationObserver(function(muts){ if (!fc.applying) fc.flush(muts); });
+// An event of a person (the engine's own, trusted) or one the program's
+// script dispatches.
+function person(e){ return e.isTrusted || fc.own>0; }
+// A change of the page is a person's edit when it follows a person's key,
+// pointer, paste, drop or composition this closely (the engine makes it in
+// the same turn); else nobody typed it and the program shows the book again.
+var PersonMs = 1000;
+function byPerson(){ return fc.own>0 || performance.now()-fc.personAt<=PersonMs; }
+var obs = new MutationObserver(function(muts){
+  if (fc.applying) return;
+  if (byPerson()) fc.flush(muts); else refuse(muts);
+});
+// The end of a script of the program: what it changed in the page is the
+// program's own edit, reported now.
+fc.ownEnd = function(){
+  if (--fc.own>0) return;
+  fc.own=0;
+  if (fc.applying) return;
+  var recs=obs.takeRecords();
+  if (recs.length) fc.flush(recs);
+};
 function command(e, name){
   e.preventDefault(); e.stopPropagation(); fc.lastCommand=e;
   // A page that is no editor takes nothing back either.
@@ -155,7 +182,7 @@ fc.keyDone = function(n){
 };
 function listen(type){
   document.addEventListener(type, function(e){
-    if (fc.lastCommand===e) return;
+    if (!person(e) || fc.lastCommand===e) return;
     if (type==='keydown' && fc.held){ holdKey(e); return; }
     var cancelled=cancels(type, e), msg=eventMessage(type, e);
     if (cancelled) e.preventDefault();
@@ -165,8 +192,18 @@ function listen(type){
 }
 fc.start = function(){
   if (fc.started) return; fc.started = true;
+  ['keydown','keypress','mousedown','mouseup','paste','cut','drop','dragend',
+   'compositionstart','compositionupdate','compositionend'].forEach(function(t){
+    document.addEventListener(t, function(e){ if (e.isTrusted) fc.personAt=performance.now(); }, true);
+  });
+  // A link a person follows: the view goes nowhere by itself, the program
+  // hears of these alone.
+  document.addEventListener('click', function(e){
+    var a=person(e) && e.target && e.target.closest ? e.target.closest('a[href],area[href]') : null;
+    if (a) post(['link', typeof a.href==='string' ? a.href : a.getAttribute('href')]);
+  }, true);
   document.addEventListener('keydown', function(e){
-    if (partialKey(e) || !e.ctrlKey || e.altKey) return;
+    if (!person(e) || partialKey(e) || !e.ctrlKey || e.altKey) return;
     var k = e.key;
     if ((k==='z' || k==='Z') && !e.shiftKey) command(e, 'undo');
     else if (k==='y' || k==='Y' || ((k==='z' || k==='Z') && e.shiftKey)) command(e, 'redo');
@@ -174,7 +211,7 @@ fc.start = function(){
     else if (k==='-' || k==='_') command(e, 'zoomout');
   }, true);
   window.addEventListener('wheel', function(e){
-    if (!e.ctrlKey || !e.deltaY) return;
+    if (!person(e) || !e.ctrlKey || !e.deltaY) return;
     command(e, e.deltaY < 0 ? 'zoomin' : 'zoomout');
   }, {capture: true, passive: false});
   forwarded.forEach(listen);
@@ -191,7 +228,7 @@ fc.start = function(){
   }, {passive: true});
   // Typing into a form field changes no markup: its value goes to the model.
   document.addEventListener('input', function(e){
-    var t=e.target; if (!t || !/^(INPUT|TEXTAREA)$/.test(t.nodeName) || !t.parentNode) return;
+    var t=e.target; if (!person(e) || !t || !/^(INPUT|TEXTAREA)$/.test(t.nodeName) || !t.parentNode) return;
     var v=fc.viewPoint(t.parentNode, childIndex(t)); if (!v) return;
     // A check box's tick goes to the model as its CHECKED attribute.
     if (t.type==='checkbox') post(['tick', v.join(','), t.checked ? '1' : '0']);
@@ -205,19 +242,30 @@ fc.pos = function(node, off){
   var r=document.createRange(); r.setStart(top,0); try { r.setEnd(node,off); } catch(e){ return i+':0'; }
   return i+':'+r.toString().length;
 };
-fc.flush = function(muts){
+// The stretch of blocks the page changed since the last report: from p,
+// `removed` known blocks gave way to `nodes`; the page's blocks become the known ones.
+function changes(muts){
   var recs=(muts||[]).concat(obs.takeRecords()); var b=document.body;
   for (var m=0;m<recs.length;m++){ var t=recs[m].target; if (t!==b){ var top=topOf(t); if (top) fc.dirty.add(top); } }
   var cur=Array.prototype.slice.call(b.childNodes), known=fc.known, p=0, s=0;
   while (p<cur.length && p<known.length && cur[p]===known[p] && !fc.dirty.has(cur[p])) p++;
   while (s<cur.length-p && s<known.length-p && cur[cur.length-1-s]===known[known.length-1-s] && !fc.dirty.has(cur[cur.length-1-s])) s++;
-  var removed=known.length-s-p, items=[];
-  for (var i=p;i<cur.length-s;i++) items.push(ser(cur[i]));
   fc.known=cur; fc.dirty.clear();
-  if (removed===0 && items.length===0) return;
+  return {p: p, removed: known.length-s-p, nodes: cur.slice(p, cur.length-s)};
+}
+fc.flush = function(muts){
+  var c=changes(muts);
+  if (c.removed===0 && c.nodes.length===0) return;
   fc.edits++;
-  post(['edit', p, removed].concat(items));
+  post(['edit', c.p, c.removed].concat(c.nodes.map(ser)));
 };
+// A change nobody made: the program puts the model's blocks in place of
+// the page's.
+function refuse(muts){
+  var c=changes(muts);
+  if (c.removed===0 && c.nodes.length===0) return;
+  post(['refused', c.p, c.removed, c.nodes.length]);
+}
 fc.replace = function(p, removed, items){
   fc.applying=true;
   var known=fc.known, b=document.body, before=(p+removed<known.length)?known[p+removed]:null;
@@ -375,6 +423,13 @@ fc.select = function(i, a, j, b){
   fc.selectionsGiven=(fc.selectionsGiven||0)+1;
   return String(fc.selectionsGiven);
 };
+// The view's own rule for its pictures (the book keeps their sizes).
+fc.pictureRule = function(css){
+  var s=document.getElementById('fcpictures');
+  if (!s){ s=document.createElement('style'); s.id='fcpictures'; document.head.appendChild(s); }
+  s.textContent=css;
+  return 'ok';
+};
 fc.metrics = function(){
   var d=document.documentElement, b=document.body;
   return [b.scrollWidth, b.scrollHeight, window.innerWidth, window.innerHeight, window.scrollY, window.scrollX].join(',');
@@ -472,6 +527,12 @@ function caretRect(r, out){
   var n=r.startContainer, o=r.startOffset, s=document.createRange();
   if (n.nodeType===1){
     var next=n.childNodes[o], prev=o>0 ? n.childNodes[o-1] : null;
+    // Beside a picture the caret is as high as the picture's line.
+    var pic=next && replaced[next.tagName] ? next : (prev && replaced[prev.tagName] ? prev : null);
+    if (pic){
+      var p=pic.getBoundingClientRect();
+      if (p.height>0){ out.push(Math.round(pic===next ? p.left : p.right), Math.round(p.top), 0, Math.round(p.height)); return; }
+    }
     if (next && next.nodeType===3){ n=next; o=0; } else if (prev && prev.nodeType===3){ n=prev; o=prev.data.length; }
   }
   if (n.nodeType!==3 || !n.data.length) return;

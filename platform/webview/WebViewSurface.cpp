@@ -5,6 +5,8 @@
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
 #include <wx/log.h>
 #include <wx/toplevel.h>
 
@@ -20,6 +22,8 @@
 #include "platform/html/TextRange.h"
 #include "platform/webview/BridgeScript.h"
 #include "platform/webview/JsonArray.h"
+#include "platform/webview/PageScripts.h"
+#include "platform/webview/ViewFileDrops.h"
 #include "platform/webview/ViewPoints.h"
 #include "platform/winapi/MarkupEscape.h"
 #include "platform/winapi/StringKit.h"
@@ -112,6 +116,12 @@ std::string UnitlessFontSizeRules() {
         css += "{font-size:" + std::string(Sizes[n - 1]) + " !important}";
     }
     return css;
+}
+
+// The rule that keeps a picture's line inside the window less `room`.
+std::string PictureRule(int room) {
+    if (room <= 0) return "";
+    return "img{max-height:calc(100vh - " + std::to_string(room) + "px - 1em);object-fit:contain}";
 }
 
 std::vector<int> ParseInts(const std::string& s) {
@@ -253,12 +263,17 @@ struct BatchCall {
 WebViewSurface::WebViewSurface(wxWindow* parent, wxWindowID id) {
     ChooseEngineDrawing();
     view_ = wxWebView::New(parent, id);
-    view_->AddScriptMessageHandler("fcview");
+    OpenBridge();
+    TellFileDrops();
     view_->EnableContextMenu(true);
     view_->Bind(wxEVT_WEBVIEW_LOADED, &WebViewSurface::OnLoaded, this);
     view_->Bind(wxEVT_WEBVIEW_ERROR, &WebViewSurface::OnError, this);
     view_->Bind(wxEVT_WEBVIEW_NAVIGATING, &WebViewSurface::OnNavigating, this);
-    view_->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &WebViewSurface::OnMessage, this);
+}
+
+void WebViewSurface::OpenBridge() {
+    bridge_ = std::make_unique<BridgeChannel>(view_, BridgeScript,
+                                              [this](std::string m) { OnMessage(std::move(m)); });
 }
 
 WebViewSurface::~WebViewSurface() {
@@ -268,7 +283,6 @@ WebViewSurface::~WebViewSurface() {
         view_->Unbind(wxEVT_WEBVIEW_LOADED, &WebViewSurface::OnLoaded, this);
         view_->Unbind(wxEVT_WEBVIEW_ERROR, &WebViewSurface::OnError, this);
         view_->Unbind(wxEVT_WEBVIEW_NAVIGATING, &WebViewSurface::OnNavigating, this);
-        view_->Unbind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &WebViewSurface::OnMessage, this);
     }
 }
 
@@ -471,11 +485,13 @@ namespace {
 
 // The engine's own rule for whatever the book holds: its pictures, styles
 // and fonts come from files and from the page itself, and nothing comes from
-// the network; no frame, object or plug-in loads at all.
+// the network; no frame, object or plug-in loads at all, no script of the
+// page runs (the program's own runs in a world of its own, which the rule
+// does not bind) and no form is sent.
 constexpr const char* const ContentPolicy =
     "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
     "img-src file: data: blob:; media-src file: data:; style-src file: 'unsafe-inline'; "
-    "font-src file: data:; script-src 'unsafe-inline' 'unsafe-eval'\">";
+    "font-src file: data:; script-src 'none'; form-action 'none'\">";
 
 }  // namespace
 
@@ -494,9 +510,8 @@ std::string WebViewSurface::PageHead(html::Document& doc) const {
     page += "<style id=fcwait>body{display:none}</style>";
     page += "<style>body{word-wrap:break-word}";
     page += UnitlessFontSizeRules();
-    page += "</style><script>";
-    page += BridgeScript;
-    page += "</script></head><body";
+    page += "</style><style id=fcpictures>" + PictureRule(pictureRoom_);
+    page += "</style></head><body";
     if (html::Element* body = doc.Body())
         for (const html::Attribute& a : body->Attributes())
             page += " " + a.Name() +
@@ -525,6 +540,7 @@ void WebViewSurface::AppendBlockMarkup(html::Document& doc, const html::Node* n,
 bool WebViewSurface::LoadPage(const std::string& file, int timeoutMs) {
     loaded_ = false;
     pageLoading_ = true;
+    pageFile_ = file;
     view_->LoadURL(wxString::FromUTF8(("file://" + file).c_str()));
     const bool ok = PumpForView([this] { return loaded_; }, timeoutMs);
     pageLoading_ = false;
@@ -663,7 +679,8 @@ bool WebViewSurface::Await(const std::string& js, std::string* result, int timeo
     bool answered = true;
     ++ViewWaitDepth();
     const auto began = std::chrono::steady_clock::now();
-    const bool ok = RunViewScript(view_, js, result, timeoutMs, &answered);
+    const bool ok =
+        RunViewScript(view_, AsProgramScript(js), result, timeoutMs, &answered, BridgeWorld);
     waitedSeconds_ +=
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     if (--ViewWaitDepth() == 0 && !WorkAfterViewWaits().empty() && wxTheApp)
@@ -758,7 +775,7 @@ void WebViewSurface::SendRestBatch() {
     const std::string js = RestBatchScript(false);
     auto* call = new BatchCall{this, gen_, pushed_.size()};
     batchCalls_.push_back(call);
-    e.Evaluate(native, js.data(), static_cast<long>(js.size()), nullptr, nullptr, nullptr,
+    e.Evaluate(native, js.data(), static_cast<long>(js.size()), BridgeWorld, nullptr, nullptr,
                &BatchCall::Done, call);
 }
 
@@ -962,32 +979,65 @@ int WebViewSurface::SyncToView() {
     return static_cast<int>(added);
 }
 
-void WebViewSurface::OnLoaded(wxWebViewEvent&) {
-    loaded_ = true;
+// The load of the book's page ended (the view's first empty page, refused,
+// ends too, and says nothing of the book's).
+void WebViewSurface::OnLoaded(wxWebViewEvent& e) {
+    if (IsPageFile(e.GetURL())) loaded_ = true;
 }
 
-void WebViewSurface::OnError(wxWebViewEvent&) {
-    loaded_ = true;
+void WebViewSurface::OnError(wxWebViewEvent& e) {
+    if (IsPageFile(e.GetURL())) loaded_ = true;
 }
 
 void WebViewSurface::OnNavigating(wxWebViewEvent& e) {
-    if (pageLoading_) return;
-    const std::string url(e.GetURL().utf8_str());
-    if (url.rfind("data:", 0) == 0) return;
+    // The view loads the program's page of the book and goes nowhere else by
+    // itself: not where the book's markup sends it (a refresh, a form).
+    if (pageLoading_ && IsPageFile(e.GetURL())) return;
     e.Veto();
-    if (OnViewNavigating) OnViewNavigating(url);
+    const std::string url(e.GetURL().utf8_str());
+    if (OnViewNavigating && PersonNavigates(url)) OnViewNavigating(url);
 }
 
-void WebViewSurface::OnMessage(wxWebViewEvent& e) {
-    std::string m(e.GetString().utf8_str());
-    // The scroll position changes no book: it is kept at once.
-    if (m.rfind("[\"scroll\"", 0) == 0) {
-        if (auto items = ParseJsonArray(m); items && items->size() >= 3)
-            TakeScrollReport(std::atoi((*items)[1].c_str()), std::atoi((*items)[2].c_str()));
+bool WebViewSurface::IsPageFile(const wxString& url) const {
+    return !pageFile_.empty() && url.StartsWith("file:") &&
+           std::string(wxFileSystem::URLToFileName(url).GetFullPath().utf8_str()) == pageFile_;
+}
+
+bool WebViewSurface::PersonNavigates(const std::string& url) {
+    if (personLink_.empty() || url != personLink_) return false;
+    personLink_.clear();
+    return true;
+}
+
+void WebViewSurface::TellFileDrops() {
+    // The first file a person drops from another program (a file manager) is
+    // told as the view's navigation to it; a window that takes the drops
+    // itself puts its own handler in place.
+    TakeFileDrops(view_, [this, alive = alive_](const std::vector<std::string>& paths, int, int) {
+        if (!*alive || paths.empty() || !OnViewNavigating) return;
+        const wxString url =
+            wxFileSystem::FileNameToURL(wxFileName(wxString::FromUTF8(paths.front().c_str())));
+        OnViewNavigating(std::string(url.utf8_str()));
+    });
+}
+
+void WebViewSurface::OnMessage(std::string m) {
+    // The scroll position changes no book, nor does what a person is about
+    // to follow: they are kept at once. (Only these short messages are read
+    // here: an edit may carry a whole book.)
+    const bool kept = m.starts_with("[\"scroll\"") || m.starts_with("[\"link\"");
+    if (!kept) {
+        queue_.push_back({std::move(m), {}});
+        RunQueue();
         return;
     }
-    queue_.push_back({std::move(m), {}});
-    RunQueue();
+    const auto items = ParseJsonArray(m);
+    if (!items || items->empty()) return;
+    const std::string& kind = (*items)[0];
+    if (kind == "scroll" && items->size() >= 3)
+        TakeScrollReport(std::atoi((*items)[1].c_str()), std::atoi((*items)[2].c_str()));
+    else if (kind == "link" && items->size() >= 2)
+        personLink_ = (*items)[1];
 }
 
 // The view scrolled by itself (keys, the wheel, its own scroll bar) where the
@@ -1033,6 +1083,9 @@ void WebViewSurface::HandleMessage(const std::string& json) {
         if (std::atoi((*items)[1].c_str()) == gen_) SendRestBatch();
     } else if (kind == "whole") {
         CompleteView();
+    } else if (kind == "refused" && items->size() >= 4) {
+        RestoreBlocks(std::atoi((*items)[1].c_str()), std::atoi((*items)[2].c_str()),
+                      std::atoi((*items)[3].c_str()));
     } else if (kind == "cmd" && items->size() >= 2) {
         if (OnViewCommand) OnViewCommand((*items)[1]);
     } else if (kind == "sel" && items->size() >= 3) {
@@ -1049,6 +1102,25 @@ void WebViewSurface::HandleMessage(const std::string& json) {
         split((*items)[2], selection_.FocusBlock, selection_.FocusOffset);
         SelectInModel();
     }
+}
+
+void WebViewSurface::RestoreBlocks(int at, int known, int shown) {
+    if (at < 0 || known < 0 || shown < 0 ||
+        static_cast<size_t>(at) + static_cast<size_t>(known) > pushed_.size()) {
+        InitView();
+        return;
+    }
+    html::Document& doc = *doc_;
+    std::string js = "fc.replace(" + std::to_string(at) + "," + std::to_string(shown) + ",[";
+    for (size_t i = static_cast<size_t>(at); i < static_cast<size_t>(at + known); ++i) {
+        const std::string item = BlockItem(doc, pushed_[i].first);
+        if (i > static_cast<size_t>(at)) js += ',';
+        AppendJsonString(js, item);
+        pushed_[i].second = ItemHash(item);
+    }
+    js += "])";
+    std::string count;
+    if (!RunDirect(js, &count) || count != std::to_string(pushed_.size())) InitView();
 }
 
 void WebViewSurface::ApplyFieldValue(const std::string& point, const std::string& value,
@@ -1431,19 +1503,36 @@ int WebViewSurface::Zoom() const {
     return zoom_;
 }
 
+void WebViewSurface::SetPictureRoom(int room) {
+    room = std::max(room, 0);
+    if (room == pictureRoom_) return;
+    pictureRoom_ = room;
+    ApplyPictureRoom();
+}
+
+// A page loaded later has the rule in its head; the page shown takes it now,
+// or after the wait under way.
+void WebViewSurface::ApplyPictureRoom() {
+    if (!ready_ || Closing()) return;
+    if (inScript_) return AfterWait([this] { ApplyPictureRoom(); });
+    std::string js = "fc.pictureRule(";
+    AppendJsonString(js, PictureRule(pictureRoom_));
+    ScriptNow(js + ")", nullptr);
+}
+
 bool WebViewSurface::CapturePage(const html::Rect& region, wxImage& out, int timeoutMs) {
     return CaptureView(view_, region, out, timeoutMs);
 }
 
 bool RunViewScript(wxWebView* view, const std::string& js, std::string* result, int timeoutMs,
-                   bool* answered) {
+                   bool* answered, const char* world) {
     if (result) result->clear();
     if (answered) *answered = false;
     const EngineCalls& e = Engine();
     void* native = view ? view->GetNativeBackend() : nullptr;
     if (!native || !e.Ok()) return false;
     auto* call = new AwaitCall;
-    e.Evaluate(native, js.data(), static_cast<long>(js.size()), nullptr, nullptr, nullptr,
+    e.Evaluate(native, js.data(), static_cast<long>(js.size()), world, nullptr, nullptr,
                &AwaitCall::Done, call);
     if (!PumpForView([call] { return call->done; }, timeoutMs)) {
         call->abandoned = true;

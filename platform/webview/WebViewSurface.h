@@ -29,6 +29,7 @@
 
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
+#include "platform/webview/PageScripts.h"
 #include "platform/webview/ViewCancel.h"
 
 namespace webview {
@@ -120,6 +121,9 @@ class WebViewSurface : public html::LayoutSurface {
     // Runs a script and returns its result; false when it failed or another
     // script is running. The script sees the whole book.
     bool Script(const std::string& js, std::string* result = nullptr);
+    // A script that runs when none else does and that may see a partial view
+    // (the rest of a long book may still be coming).
+    bool ScriptNow(const std::string& js, std::string* result = nullptr);
     // True while the view's answer to a script, or a page it loads, is
     // awaited: the events that come meanwhile run inside the caller's wait.
     bool Waiting() const { return inScript_ || pageLoading_; }
@@ -133,8 +137,9 @@ class WebViewSurface : public html::LayoutSurface {
     // Edits of the view that the model has taken.
     int ViewEditsTaken() const { return editsTaken_; }
     std::function<void()> OnViewEdited;
-    // Navigations the view starts by itself (a dropped file, a link): the url;
-    // the view does not follow them.
+    // Navigations a person asks of the view (a file dropped from another
+    // program, a link clicked): the url; the view does not follow them, and
+    // starts none by itself (a refresh of the page goes nowhere).
     std::function<void(const std::string& url)> OnViewNavigating;
     // Keys and wheel moves that the program handles, not the engine:
     // "undo", "redo" (Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z), "zoomin", "zoomout"
@@ -156,6 +161,10 @@ class WebViewSurface : public html::LayoutSurface {
     // The engine's text-zoom levels 0 (smallest) to 4 (largest).
     void SetZoom(int level);
     int Zoom() const;
+    // Pictures no higher than the view's window less `room` pixels and a
+    // line, scaled (0: as high as they are); the book keeps their sizes.
+    void SetPictureRoom(int room);
+    int PictureRoom() const { return pictureRoom_; }
     // A picture of a region of the visible page (view pixels); false when the
     // engine gave none within the time limit.
     bool CapturePage(const html::Rect& region, wxImage& out, int timeoutMs = 5000);
@@ -188,7 +197,18 @@ class WebViewSurface : public html::LayoutSurface {
     void OnLoaded(wxWebViewEvent& e);
     void OnError(wxWebViewEvent& e);
     void OnNavigating(wxWebViewEvent& e);
-    void OnMessage(wxWebViewEvent& e);
+    // The program's script in the page, apart from the page's own.
+    void OpenBridge();
+    void OnMessage(std::string message);
+    // The file of the page being loaded (a view's address of it).
+    bool IsPageFile(const wxString& url) const;
+    // A navigation a person asked for: the link they followed last (once).
+    bool PersonNavigates(const std::string& url);
+    // A file a person drops on the view comes as a navigation to it.
+    void TellFileDrops();
+    // The page changed its blocks from `at` by itself (`known` blocks gave
+    // way to `shown` others): the view gets the model's blocks back.
+    void RestoreBlocks(int at, int known, int shown);
     void HandleMessage(const std::string& json);
     void ApplyViewEdit(const std::vector<std::string>& items);
     // A typed value, or (tick) a check box's state "1" or "0".
@@ -215,6 +235,7 @@ class WebViewSurface : public html::LayoutSurface {
     static std::string BodyAttributeList(html::Document& doc);
     // Gives the view the body's attributes when the model's have changed.
     void SyncBodyAttributes(html::Document& doc);
+    void ApplyPictureRoom();
     // Runs a script straight in the engine (no wrapping of its text), waiting
     // at most timeoutMs for its result (a string).
     bool RunDirect(const std::string& js, std::string* result, int timeoutMs = BulkTimeoutMs);
@@ -235,8 +256,6 @@ class WebViewSurface : public html::LayoutSurface {
     // Where the blocks still to send begin among the model's blocks; npos
     // when they are no longer the model's last ones, in order.
     size_t RestStart(const std::vector<html::Node*>& blocks) const;
-    // A script that runs when none else does and that may see a partial view.
-    bool ScriptNow(const std::string& js, std::string* result);
     // Handles the queued book events while no command holds them.
     void RunQueue();
     // The model position of a character offset in a top block; -1 outside.
@@ -260,8 +279,13 @@ class WebViewSurface : public html::LayoutSurface {
     std::vector<html::Node*> ShownBlocks() const;
 
     wxWebView* view_ = nullptr;
+    std::unique_ptr<BridgeChannel> bridge_;
     html::Document* doc_ = nullptr;
     std::string baseUrl_;
+    // The page file of the last load.
+    std::string pageFile_;
+    // The link a person followed last.
+    std::string personLink_;
     bool loaded_ = false;
     // The view holds the shown document's blocks (false while a page loads).
     bool ready_ = false;
@@ -322,15 +346,16 @@ class WebViewSurface : public html::LayoutSurface {
     // The blocks sent next carry the model's selection with them.
     bool carrySelection_ = false;
     int zoom_ = 2;
+    int pictureRoom_ = 0;
     int pageBarWidth_ = 0;
 };
 
 // Runs a script in any web view and waits at most timeoutMs for its answer
 // (a string); false when it failed or gave none in time (answered says which).
 // Unlike the toolkit's call it never waits without a bound, also when called
-// from inside another wait.
+// from inside another wait. It runs in the page's world, or in the named one.
 bool RunViewScript(wxWebView* view, const std::string& js, std::string* result, int timeoutMs,
-                   bool* answered = nullptr);
+                   bool* answered = nullptr, const char* world = nullptr);
 
 // A picture of a region of the visible page of any web view (view pixels);
 // false when the engine gave none within the time limit.

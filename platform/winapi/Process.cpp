@@ -204,9 +204,11 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& setting
                               const char* folder, int output, int errors, int report,
                               pid_t parent) {
     setpgid(0, 0);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    // The parent may have ended before the line above took effect.
-    if (getppid() != parent) _exit(127);
+    if (limits.EndsWithCaller) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The parent may have ended before the line above took effect.
+        if (getppid() != parent) _exit(127);
+    }
     const int input = open("/dev/null", O_RDONLY);
     if (input >= 0) dup2(input, 0);
     if (output >= 0) {

@@ -63,12 +63,16 @@ struct ProcessLimits {
     bool Confined = false;
     // Set in its environment over the caller's ("NAME=value" each).
     std::vector<std::string> Environment = {};
+    // It ends when the program that started it ends (a window the user has
+    // been given stays).
+    bool EndsWithCaller = true;
 };
 
 // As StartProcess, with the limits set in the program before it starts. The
 // program also runs in a process group of its own (so that TerminateProcess
-// ends the programs it starts too) and ends when the program that started
-// it ends, so that no tool outlives the suite.
+// ends the programs it starts too) and, unless the limits say otherwise,
+// ends when the program that started it ends, so that no tool outlives the
+// suite.
 int32_t StartLimitedProcess(const std::vector<std::string>& args, const ProcessLimits& limits,
                             const std::string& workFolder = "");
 

@@ -19,6 +19,7 @@
 #include <wx/tglbtn.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -29,6 +30,11 @@
 #include "platform/wintest/WindowManager.h"
 
 namespace wintest {
+
+wxSize ScreenUnderTest() {
+    const wxSize display = wxGetDisplaySize();
+    return {std::min(ScreenWidth, display.x), std::min(ScreenHeight, display.y)};
+}
 
 namespace checks {
 
@@ -58,10 +64,15 @@ wxRect ClientOnScreen(wxWindow* w) {
     return wxRect(w->ClientToScreen(wxPoint(0, 0)), w->GetClientSize());
 }
 
-bool InScrolledArea(wxWindow* w, wxWindow* top) {
+// The nearest scrolled area that holds the control, or null.
+wxWindow* ScrolledAncestor(wxWindow* w, wxWindow* top) {
     for (wxWindow* p = w->GetParent(); p && p != top; p = p->GetParent())
-        if (dynamic_cast<wxScrollHelperBase*>(p)) return true;
-    return false;
+        if (dynamic_cast<wxScrollHelperBase*>(p)) return p;
+    return nullptr;
+}
+
+bool InScrolledArea(wxWindow* w, wxWindow* top) {
+    return ScrolledAncestor(w, top) != nullptr;
 }
 
 bool OnWindowBar(wxWindow* w, wxWindow* top) {
@@ -79,10 +90,18 @@ void CollectControls(wxWindow* parent, std::vector<Control>& out) {
         if (!dynamic_cast<wxListCtrl*>(child))
             for (wxWindow* grandchild : child->GetChildren())
                 if (!grandchild->IsTopLevel() && grandchild->IsShown()) holdsVisible = true;
-        if (holdsVisible)
+        if (holdsVisible) {
             CollectControls(child, out);
-        else
-            out.push_back({child, child->GetScreenRect()});
+            continue;
+        }
+        // What a scrolled area holds is seen as far as it shows now: the rest
+        // is reached by scrolling.
+        wxRect rect = child->GetScreenRect();
+        if (wxWindow* area = ScrolledAncestor(child, wxGetTopLevelParent(child))) {
+            rect.Intersect(ClientOnScreen(area));
+            if (rect.IsEmpty()) continue;
+        }
+        out.push_back({child, rect});
     }
 }
 
@@ -99,7 +118,8 @@ void CheckStatusBars(wxWindow* parent, std::vector<std::string>& faults) {
 }
 
 void CheckWindowOnScreen(wxTopLevelWindow* window, std::vector<std::string>& faults) {
-    const wxRect screen(0, 0, ScreenWidth, ScreenHeight);
+    const wxSize size = ScreenUnderTest();
+    const wxRect screen(0, 0, size.x, size.y);
     const wxRect r = window->GetScreenRect();
     // A window without a title bar gets no frame from the desktop; under a
     // window manager the window's place holds the frame it drew.
@@ -109,8 +129,8 @@ void CheckWindowOnScreen(wxTopLevelWindow* window, std::vector<std::string>& fau
     if (!screen.Contains(framed)) {
         std::ostringstream out;
         out << "the window (" << r.x << ',' << r.y << ' ' << r.width << 'x' << r.height
-            << ") with its title bar and borders is not inside the " << ScreenWidth << 'x'
-            << ScreenHeight << " screen";
+            << ") with its title bar and borders is not inside the " << size.x << 'x' << size.y
+            << " screen";
         faults.push_back(out.str());
     }
 }
@@ -127,7 +147,7 @@ void CheckInside(wxTopLevelWindow* window, const Control& c, std::vector<std::st
         faults.push_back(checks::Describe(c.Window) + " lies outside the window");
         return;
     }
-    if (!wxRect(0, 0, ScreenWidth, ScreenHeight).Contains(c.Rect)) {
+    if (!wxRect(wxPoint(0, 0), ScreenUnderTest()).Contains(c.Rect)) {
         faults.push_back(checks::Describe(c.Window) + " lies partly off the screen");
         return;
     }

@@ -26,6 +26,10 @@ inline constexpr double SmallestTextPx = 9.0;
 inline constexpr int FrameExtraWidth = 8;
 inline constexpr int FrameExtraHeight = 27;
 
+// The screen a window is checked on: the smallest screen the program is made
+// for, or the test's display where that is smaller (a 1366 x 768 laptop).
+wxSize ScreenUnderTest();
+
 // What makes the window hard to read, one line a fault; empty when nothing does.
 std::vector<std::string> ReadabilityFaults(wxTopLevelWindow* window);
 

@@ -29,7 +29,8 @@ QuirejoinF::QuirejoinF() : wxFrame(nullptr, wxID_ANY, " Quirejoin") {
     CreateStatusBar(1);
     ShowSortedList(SortFilesB->GetValue());
     ShowLists();
-    SetStatus("drag and drop png-files to the \"number of files\" window");
+    SetStatus(core::Msg("drag and drop png-files to the \"number of files\" window",
+                        "перетащите png-файлы в окно \"number of files\""));
     Fit();
     SetMinSize(GetSize());
     Move(5, 5);
@@ -168,7 +169,8 @@ void QuirejoinF::ShowHelp() {
         core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "help"),
                        QuirejoinHelpOf(QuirejoinHelpWindow::Quirejoin).English);
     if (!core::FileExists(page) || !winapi::ShellOpenFile(core::ToFsPath(page)))
-        SetStatus("...no help page: " + core::ShownPath(page));
+        SetStatus(core::Msg("...no help page: ", "...нет страницы помощи: ") +
+                  core::ShownPath(page));
 }
 
 QuirejoinF* StartQuirejoin() {

@@ -4,6 +4,7 @@
 #include "core/StringHelpers.h"
 #include "core/forms/WxText.h"
 #include "platform/fonts/TrueTypeFaces.h"
+#include "reader2/Reader2Messages.h"
 
 namespace reader2 {
 
@@ -26,7 +27,7 @@ ReaderAddFontF::ReaderAddFontF(wxWindow* owner, wxListBox* externalFonts)
     column->Add(StBar, 0, wxEXPAND);
     SetSizerAndFit(column);
     EnableControls(false);
-    StBar->SetStatusText("...enumerating fonts..., wait please");
+    StBar->SetStatusText(Msg(MsgId::EnumeratingFonts));
     Timer1.SetOwner(this);
     Bind(
         wxEVT_TIMER, [this](wxTimerEvent&) { ListFonts(); }, Timer1.GetId());
@@ -46,7 +47,7 @@ void ReaderAddFontF::ListFonts() {
     EmbeddedFontL->Clear();
     for (const std::string& name : fonts::EmbeddableFontFamilies())
         EmbeddedFontL->Append(core::Utf8ToWx(name));
-    StBar->SetStatusText("double click on font to add it");
+    StBar->SetStatusText(Msg(MsgId::DoubleClickFont));
     EnableControls(true);
 }
 
@@ -57,7 +58,7 @@ bool ReaderAddFontF::AddChosenExternalFont() {
     if (listed != wxNOT_FOUND) name = core::WxToUtf8(EmbeddedFontL->GetString(listed));
     if (name.empty() || !fonts::IsFontDataAvailable(name, true)) {
         wxBell();
-        core::MsgInfo("font \"" + name + "\" cannot be embedded");
+        core::MsgInfo(Msg(MsgId::FontNotEmbeddable, name));
         return false;
     }
     external_->SetSelection(wxNOT_FOUND);
@@ -65,7 +66,7 @@ bool ReaderAddFontF::AddChosenExternalFont() {
         if (core::LowerAscii(core::WxToUtf8(external_->GetString(i))) != core::LowerAscii(name))
             continue;
         external_->SetSelection(static_cast<int>(i));
-        core::MsgInfo("font \"" + name + "\" already in the list");
+        core::MsgInfo(Msg(MsgId::FontListed, name));
         return false;
     }
     external_->Insert(core::Utf8ToWx(name), 0);

@@ -23,6 +23,7 @@
 #include "mainwin/EbookMakers.h"
 #include "platform/fonts/TrueTypeFaces.h"
 #include "reader2/Reader2Help.h"
+#include "reader2/Reader2Messages.h"
 #include "reader2/ReaderExport.h"
 #include "reader2/ReaderFonts.h"
 #include "reader2/ReaderShared.h"
@@ -321,7 +322,7 @@ void ReaderF::BindCommands() {
     MakeFileB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeBook(false); });
     TestBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeBook(true); });
     MakeSampleB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeSample(); });
-    OnButton(this, "ShowSampleB", [] { core::MsgInfo("KavoReader Viewer: under development"); });
+    OnButton(this, "ShowSampleB", [] { core::MsgInfo(Msg(MsgId::ViewerUnderDevelopment)); });
     if (auto* help = dynamic_cast<wxButton*>(wxWindow::FindWindowByName("help", this)))
         core::ShowHelpOnF1(*this, *help);
     OnButton(this, "help", [] {
@@ -348,11 +349,11 @@ void ReaderF::BindCommands() {
         const std::string name =
             core::TrimBlanks(core::WxToUtf8(ExternalFontsL->GetString(selected[0])));
         if (!name.empty() && fonts::IsFontDataAvailable(name, false)) {
-            core::MsgInfo("font \"" + name + "\" can be embedded");
+            core::MsgInfo(Msg(MsgId::FontEmbeddable, name));
             return;
         }
         wxBell();
-        core::MsgInfo("font \"" + name + "\" cannot be embedded");
+        core::MsgInfo(Msg(MsgId::FontNotEmbeddable, name));
         ExternalFontsL->Delete(selected[0]);
     });
     OnButton(this, "size +", [this] {
@@ -552,6 +553,7 @@ void ReaderF::MakeBook(bool test) {
         core::WxToAnsi(static_cast<wxComboBox*>(Controls["ImageColorL"])->GetValue());
     Hide();
     MakeReaderBook(request, [this](bool registerFonts) { GetCurrentParametersR(registerFonts); });
+    FileSavedB->ChangeValue(core::PathToWx(request.OutputBox));
     static_cast<wxComboBox*>(Controls["ImageColorL"])->ChangeValue(request.PictureColourText);
     wxFrame::Show();
     Raise();
@@ -569,8 +571,8 @@ void ReaderF::SaveSettings() {
     if (dialog.ShowModal() != wxID_OK || dialog.GetFilename().empty()) return;
     const std::string path = SettingsFilePath(core::FromFsPath(dialog.GetPath().utf8_string()));
     if (core::FileExists(path)) {
-        core::MsgAsk("File exists:\r\n" + core::Utf8Text(core::ShownPath(path)) + "\r\nReplace?",
-                     "", "Yes", "No");
+        core::MsgAsk(Msg(MsgId::FileExistsReplace, core::Utf8Text(core::ShownPath(path))), "",
+                     Msg(MsgId::Yes), Msg(MsgId::No));
         if (core::MsgBoxResult().MsgBoxAnswer != "yes") return;
     }
     GetCurrentParametersR(false);
@@ -612,7 +614,7 @@ void ReaderF::CleanOutputPath() {
                            "Удалить эти папки со всем содержимым?\r\n") +
                      core::Utf8Text(core::ShownPath(standard)) +
                      (chosen == standard ? "" : "\r\n" + core::Utf8Text(core::ShownPath(chosen))),
-                 "", "Yes", "No");
+                 "", Msg(MsgId::Yes), Msg(MsgId::No));
     if (core::MsgBoxResult().MsgBoxAnswer == "yes") mainwin::CleanOutputFolders(chosen, standard);
 }
 

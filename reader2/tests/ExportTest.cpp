@@ -107,14 +107,17 @@ TEST_F(ExportTest, TypemillRunsInTheWorkFolderAndTheBookIsDelivered) {
     EXPECT_NE(source.find("<CThumbnail file=\"VarnelImgTumb.gif\"/>"), std::string::npos);
 }
 
+// Told to replace the older book, a build that fails keeps it.
 TEST_F(ExportTest, AFailedBuildKeepsTheOlderBook) {
+    boxes_.DefaultAnswer = "yes";
     for (const char* typemill : {lrftest::TypemillMakesNothing, lrftest::TypemillMakesEmptyBook}) {
         messages_.clear();
         lrftest::WriteFakeTypemill(typemill);
         fs::create_directories(core::ToFsPath(folder_ / "out"));
         std::ofstream(core::ToFsPath(Output()), std::ios::binary) << "older";
         Make();
-        EXPECT_EQ(messages_, std::vector<std::string>{"failed to make Kavo Reader file"});
+        ASSERT_EQ(messages_.size(), 2u);
+        EXPECT_EQ(messages_[1], "failed to make Kavo Reader file");
         EXPECT_EQ(lrftest::ReadBytes(core::ToFsPath(Output())), "older");
         EXPECT_TRUE(opened_.empty());
         EXPECT_TRUE(sounds_.empty());
@@ -123,7 +126,26 @@ TEST_F(ExportTest, AFailedBuildKeepsTheOlderBook) {
     messages_.clear();
     Make();
     core::Settings().RusHelp = false;
-    EXPECT_EQ(messages_, std::vector<std::string>{"Kavo Reader файл не создан"});
+    ASSERT_EQ(messages_.size(), 2u);
+    EXPECT_EQ(messages_[1], "Kavo Reader файл не создан");
+}
+
+// Another book given the same title and author has the same name: the book
+// made before stays unless the person says otherwise.
+TEST_F(ExportTest, ABookOfTheSameNameIsReplacedOnlyWhenThePersonSaysSo) {
+    fs::create_directories(core::ToFsPath(folder_ / "out"));
+    std::ofstream(core::ToFsPath(Output()), std::ios::binary) << "another book";
+    boxes_.Answers = {{"", 0}, {"no", 0}};
+    Make();
+    EXPECT_EQ(lrftest::ReadBytes(core::ToFsPath(Output())), "another book");
+    EXPECT_TRUE(opened_.empty());
+    Make();
+    const std::string own = core::JoinPath(folder_ / "out", "My Book_1.lrf");
+    EXPECT_EQ(lrftest::ReadBytes(core::ToFsPath(own)), "LRF book");
+    EXPECT_EQ(request_.OutputBox, own);
+    EXPECT_EQ(lrftest::ReadBytes(core::ToFsPath(Output())), "another book");
+    ASSERT_EQ(messages_.size(), 2u);
+    EXPECT_NE(messages_[0].find("My Book.lrf\r\nis there already"), std::string::npos);
 }
 
 TEST_F(ExportTest, LandscapeHasNoHeadOrFootAndTheRecordsComeBack) {
@@ -158,6 +180,7 @@ TEST_F(ExportTest, TestBooksCutAtTheFirstParagraphAfterTwentyThousand) {
     EXPECT_NE(source.find("Paragraph 100 "), std::string::npos);
     EXPECT_EQ(source.find("Paragraph 900 "), std::string::npos);
     WriteBook("<DIV>short</DIV>");
+    boxes_.DefaultAnswer = "yes";
     Make();
     EXPECT_NE(Source().find("<P>short</P>"), std::string::npos);
 }

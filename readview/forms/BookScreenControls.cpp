@@ -7,7 +7,9 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/ColorOperation.h"
@@ -24,8 +26,10 @@
 #include "readview/PositionHistory.h"
 #include "readview/ReaderControls.h"
 #include "readview/ReaderMode.h"
+#include "readview/ReaderStyle.h"
 #include "readview/ReadingServices.h"
 #include "readview/ReadingViewState.h"
+#include "readview/TempBookmark.h"
 #include "readview/forms/AutoScrollF.h"
 #include "readview/forms/AutoScrollTimer.h"
 #include "readview/forms/ReaderPreferencesF.h"
@@ -383,6 +387,10 @@ void BookScreenControls::SetViewZoom(int level) {
     main_.BookView().SetZoom(level);
 }
 
+void BookScreenControls::SetPictureRoom(int room) {
+    main_.BookView().SetPictureRoom(room);
+}
+
 void BookScreenControls::SetPageBoxFontPoints(int points) {
     for (wxWindow* w : {static_cast<wxWindow*>(PgNumSizeL), static_cast<wxWindow*>(ArPgNumB)}) {
         wxFont font = w->GetFont();
@@ -472,6 +480,18 @@ int BookScreenControls::ArrangeReader() {
     return r.ScrollBarWidth;
 }
 
+bool BookScreenControls::PageHasViewSize() {
+    webview::WebViewSurface& view = main_.BookView();
+    std::string inner;
+    if (!view.Script("innerWidth+','+innerHeight", &inner)) return true;
+    const double z = view.View()->GetZoomFactor();
+    const wxSize size = view.View()->GetSize();
+    const int width = std::atoi(inner.c_str());
+    const int height = std::atoi(inner.substr(inner.find(',') + 1).c_str());
+    return std::abs(width * z - size.x) <= AlignSlack + 1 &&
+           std::abs(height * z - size.y) <= AlignSlack + 1;
+}
+
 void BookScreenControls::ShowReaderDecorations(bool shown) {
     for (wxWindow* w : {static_cast<wxWindow*>(ArStatusCover),
                         static_cast<wxWindow*>(ArVerBorCover), static_cast<wxWindow*>(ArPgNumB)})
@@ -531,6 +551,13 @@ void AttachReadingView(core::MainFrame& main) {
     // takes later: the page height and the page numbers follow the page, in
     // either scroll, and so do the own scroll's covers.
     mainwin::RegisterCommand("PageResized", [](const mainwin::CommandArgs&) {
+        MeasureBookViewHeight();
+        KeepBottomMarginHalfThePage();
+        // The place of a relayout comes back in the page's new size.
+        if (ReaderControls().ReturnAtPageSize)
+            ReturnToTempBookmark();
+        else
+            ReturnToKeptPlace();
         UpdateScrollBarRangeAndPages();
         if (OwnPageScroll()) UpdatePageCovers();
     });

@@ -66,11 +66,13 @@ class BookScreenControls : public ReadingWindow {
     void SetScrollButton(int place, bool pressed, int image, const std::string& tooltip) override;
     int ViewZoom() override;
     void SetViewZoom(int level) override;
+    void SetPictureRoom(int room) override;
     void SetPageBoxFontPoints(int points) override;
     void MoveReaderPageBox(int left, int top) override;
     void SetReaderPageBoxTextColor(int32_t rgb) override;
     int OuterWidth() override;
     int ArrangeScreen(bool reader) override;
+    bool PageHasViewSize() override;
     void ShowReaderDecorations(bool shown) override;
     void CloseModeWindows() override;
     void FocusBookSoon() override;

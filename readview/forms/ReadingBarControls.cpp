@@ -50,11 +50,13 @@ ReadingBarControls::ReadingBarControls(core::MainFrame& main) : main_(main), for
                          [](wxTimerEvent&) { WhenBarFree([] { ProgressScrollTimerTick(); }); });
     TmpBookmarkTimer.Bind(wxEVT_TIMER,
                           [](wxTimerEvent&) { WhenBarFree([] { ReturnToTempBookmark(); }); });
+    TimerClock.Bind(wxEVT_TIMER, [](wxTimerEvent&) { UpdateReaderClock(); });
 }
 
 ReadingBarControls::~ReadingBarControls() {
     TimerProgScroll.Stop();
     TmpBookmarkTimer.Stop();
+    TimerClock.Stop();
 }
 
 void ReadingBarControls::MakeBar() {
@@ -194,6 +196,11 @@ void ReadingBarControls::Show(BarPart part, bool shown) {
     if (part == BarPart::Filled) shown = shown && w->GetSize().x > 0;
     w->Show(shown);
     if (shown) RaiseShown();
+    if (part != BarPart::Time) return;
+    if (!shown)
+        TimerClock.Stop();
+    else if (!TimerClock.IsRunning())
+        TimerClock.Start(ClockTickMs);
 }
 
 void ReadingBarControls::SetBackColor(BarPart part, int32_t rgb) {
@@ -203,8 +210,9 @@ void ReadingBarControls::SetBackColor(BarPart part, int32_t rgb) {
 }
 
 void ReadingBarControls::SetText(BarPart part, const std::string& text) {
-    if (auto* box = dynamic_cast<wxTextCtrl*>(Control(part)))
-        box->ChangeValue(wxString::FromUTF8(text));
+    const wxString value = wxString::FromUTF8(text);
+    if (auto* box = dynamic_cast<wxTextCtrl*>(Control(part)); box && box->GetValue() != value)
+        box->ChangeValue(value);
 }
 
 // The caption height given is what lies above and below the client area,

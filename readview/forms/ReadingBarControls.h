@@ -36,6 +36,10 @@ class ReadingBarControls : public ProgressBarControls {
     wxStaticText* ProgShiftL = nullptr;
     wxPanel* WakeUpP = nullptr;
     wxTimer TimerProgScroll, TmpBookmarkTimer;
+    // The clock's own tick while the time box shows: the time of day goes
+    // on while one reads.
+    wxTimer TimerClock;
+    static constexpr int ClockTickMs = 1000;
 
     void Place(BarPart part, const ControlRect& r) override;
     ControlRect Rect(BarPart part) override;

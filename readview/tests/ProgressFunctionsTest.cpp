@@ -198,18 +198,35 @@ TEST_F(ReadingProgress, ReaderPagesRunOneToTheirCountOverTheScreens) {
          {0, 505, 1017, 1529, 2041, 2553, 3065, 3577, 4089, 4595}},
         {"a last turn of a few lines", 4629, {0, 505, 1017, 1529, 2041, 2553, 3065, 3577, 4101}},
         {"a book of one page", 400, {0}},
+        // The turns stop where the text's end shows, short of the view's own end.
+        {"the last turn stops at the end of the text",
+         5123,
+         {0, 505, 1017, 1529, 2041, 2553, 3065, 3577, 4089, 4350}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (size_t i = 0; i < c.tops.size(); ++i) {
             const readview::ReaderPages p =
-                readview::ReaderPagesOf(c.tops[i], c.height, 528, 512, 5);
+                readview::ReaderPagesOf(c.tops[i], c.height, 528, 512, 5, 264);
             EXPECT_EQ(p.Count, static_cast<int>(c.tops.size()));
             EXPECT_EQ(p.Current, static_cast<int>(i) + 1) << c.tops[i];
         }
     }
-    EXPECT_EQ(readview::ReaderPagesOf(0, 0, 528, 512, 5).Count, 0);
-    EXPECT_EQ(readview::ReaderPagesOf(0, 4000, 0, 512, 5).Count, 0);
+    EXPECT_EQ(readview::ReaderPagesOf(0, 0, 528, 512, 5, 264).Count, 0);
+    EXPECT_EQ(readview::ReaderPagesOf(0, 4000, 0, 512, 5, 264).Count, 0);
+}
+
+// A page counted turn by turn is the last only where the book's end shows.
+TEST_F(ReadingProgress, TurnedPagesStayBetweenTheFirstAndTheLast) {
+    struct Case {
+        int current, turned, shown;
+    };
+    for (const Case c : {Case{10, 7, 10}, Case{5, 12, 9}, Case{5, 0, 1}, Case{5, 6, 6}}) {
+        readview::ReaderPages pages;
+        pages.Count = 10;
+        pages.Current = c.current;
+        EXPECT_EQ(readview::TurnedPageNumber(pages, c.turned), c.shown) << c.turned;
+    }
 }
 
 // The same through the view: a negative width leaves the filled part and

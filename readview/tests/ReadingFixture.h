@@ -140,6 +140,10 @@ class FakeWindow : public readview::ReadingWindow {
         Zoom = level;
         ++ZoomCalls;
     }
+    bool PageSized = true;
+    bool PageHasViewSize() override { return PageSized; }
+    int PictureRoom = 0;
+    void SetPictureRoom(int room) override { PictureRoom = room; }
     void SetPageBoxFontPoints(int points) override { BoxPoints = points; }
     void MoveReaderPageBox(int left, int top) override {
         BoxLeft = left;

@@ -56,7 +56,10 @@ TEST_F(TempBookmark, PlaceAndReturnTable) {
         // Line 11 spans 220-240: the margin at 30 cuts it (client 15-35).
         {"page mode: a cut line gives way to the next", "BR", 30, 205, "Line 12", 240 - 30},
         {"page mode: a line starting at the margin is kept", "BR", 30, 190, "Line 11", 220 - 30},
-        {"browser scroll: the point's line, not corrected", "MS", 30, 205, "Line 11", 220},
+        // Without covers a line the edge cuts is the first shown while most
+        // of it shows.
+        {"browser scroll: most of the cut line shows", "MS", 30, 193, "Line 11", 220},
+        {"browser scroll: less than half of the cut line shows", "MS", 30, 205, "Line 12", 240},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -11,6 +11,7 @@
 #include "core/forms/WxText.h"
 #include "importers/RbImport.h"
 #include "platform/webview/WebViewSurface.h"
+#include "rocket/RocketMessages.h"
 #include "rocket/RocketState.h"
 #include "rocket/RocketWindowRules.h"
 
@@ -30,7 +31,8 @@ RbPreview* RbPreview::Current() {
 RbPreview* RbPreview::ShowPreview(wxWindow* owner) {
     const std::string page = importers::RbPreview().PagePath;
     if (page.empty() || !core::FileExists(page)) {
-        core::MsgInfo(core::Utf8Text(core::ShownPath(page)) + "\r\nrb-file not found");
+        core::MsgInfo(
+            RocketMessage(RocketMsg::PreviewNotFound, core::Utf8Text(core::ShownPath(page))));
         return nullptr;
     }
     if (ThePreview) ThePreview->Destroy();

@@ -27,6 +27,8 @@ class RbPreview : public wxFrame {
     void Save_RbfileAs(const std::string& chosen = "");
     // The navigation the browser was asked for last, and whether it was followed.
     html::Browser& Browser() { return browser_; }
+    // The view that shows the book's page.
+    webview::WebViewSurface& View() const { return *view_; }
     wxToolBar* Toolbar1 = nullptr;
 
   private:

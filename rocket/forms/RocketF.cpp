@@ -477,6 +477,8 @@ RocketControls RocketF::ReadModel() const {
     ReadText(AuthBox, c.AuthBox);
     ReadText(TitBox, c.TitBox);
     ReadPath(FileSavedB, c.FileSavedB);
+    // The box takes a name while "save rb-file" is ticked.
+    c.FileSavedB.Enabled = SaveFileB->GetValue();
     ReadText(ParIndB, c.ParIndB);
     ReadText(Text1, c.Text1);
     c.GenreC = ReadCombo(GenreC);
@@ -628,7 +630,13 @@ void RocketF::MakeRbFile() {
         HypHard->SetValue(false);
         EnableFontControls();
     }
-    if (result.Saved) ShowFileSavedLabel("the file has been saved as");
+    if (result.Saved) {
+        // The name of its own the person chose beside a book there already.
+        model_ = ReadModel();
+        model_.FileSavedB.Text = Rocket().RbOutputPath = request.OutputPath;
+        ShowModel(model_);
+        ShowFileSavedLabel("the file has been saved as");
+    }
     if (result.PreviewReady) RbPreview::ShowPreview(GetParent());
     if (result.CloseWindow) Close();
 }

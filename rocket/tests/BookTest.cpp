@@ -177,15 +177,40 @@ TEST_F(BookTest, BooksWithoutMenuOrCoverAndWithCover) {
     EXPECT_EQ(Names(ReadContainer(request.OutputPath)),
               (std::vector<std::string>{"FcRbBook.info", "FcRbBook.html", "FcRbBook.hidx"}));
 
+    // Made again with its cover: the person says to replace the first book.
     request = Request();
     request.Page.CoverFile = folder_ / "cover.png";
     request.Page.CoverWidthText = "150";
-    rocket::MakeRbBook(request);
+    box_.Answers = {{"yes", 0}};
+    EXPECT_TRUE(rocket::MakeRbBook(request).Saved);
+    ASSERT_EQ(box_.Messages.size(), 1u);
+    EXPECT_NE(box_.Messages[0].find("is there already"), std::string::npos);
     const std::vector<Entry> entries = ReadContainer(request.OutputPath);
     EXPECT_EQ(Names(entries), (std::vector<std::string>{"FcRbBook.info", "FcRbBook.html",
                                                         "FcRbBook.hidx", "im__0c.png"}));
     EXPECT_NE(entries[1].Bytes.find("<DIV ALIGN=\"CENTER\"><IMG SRC=\"im__0c.png\"></DIV>"),
               std::string::npos);
+}
+
+// A book there already stays unless the person says otherwise: kept, or
+// the new one beside it under a name of its own.
+TEST_F(BookTest, ABookThereAlreadyIsKeptUnlessThePersonSaysOtherwise) {
+    UseBook("<DIV>Plain text</DIV>");
+    rocket::RocketBookRequest request = Request();
+    core::MakeDirWithParents(core::FileOperation(core::FaFolderPart, request.OutputPath));
+    core::WriteWholeFile(request.OutputPath, "the book made before");
+    box_.Answers = {{"", 0}};
+    const rocket::RocketBookResult kept = rocket::MakeRbBook(request);
+    EXPECT_FALSE(kept.Saved);
+    EXPECT_EQ(core::ReadWholeFile(request.OutputPath), "the book made before");
+    request = Request();
+    box_.Answers = {{"no", 0}};
+    box_.Shown.clear();
+    const std::string asked = request.OutputPath;
+    EXPECT_TRUE(rocket::MakeRbBook(request).Saved);
+    EXPECT_NE(request.OutputPath, asked);
+    EXPECT_EQ(Names(ReadContainer(request.OutputPath)).size(), 3u);
+    EXPECT_EQ(core::ReadWholeFile(asked), "the book made before");
 }
 
 TEST_F(BookTest, NothingSavedOrPreviewedNoBookLeft) {

@@ -97,9 +97,9 @@ TEST_F(RocketTest, SoftHyphenationLosesNoText) {
     std::string plain = page;
     core::ReplaceAll(plain, "&shy;", "");
     EXPECT_NE(page.find("&shy;"), std::string::npos) << page;
-    // A letter the page lacks comes as its nearest one; the entities left
-    // become blanks.
-    for (const char* kept : {"Salt pepper & mustard; wonderful remembrance", "next; et end"})
+    // A book of Latin letters is written in the Western page, its letter
+    // kept as a reference among them; the entities left become blanks.
+    for (const char* kept : {"Salt pepper & mustard; wonderful remembrance", "next; \xE9t end"})
         EXPECT_NE(plain.find(kept), std::string::npos) << kept << "\n" << plain;
 }
 

@@ -2,6 +2,7 @@
 
 #include <wx/dirdlg.h>
 
+#include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "shelfscope/FetchmoorJobs.h"
 #include "shelfscope/FolderServices.h"
@@ -124,8 +125,8 @@ void DownSet::TakeBrowsedFolder(const std::string& chosen) {
         return;
     }
     std::string title, button;
-    core::MyMsgBox("Error\r\nThe path was not chosen", title, button, "", "", 0, 0, "", "", false,
-                   false, "");
+    core::MyMsgBox(core::Msg("Error\r\nThe path was not chosen", "Ошибка\r\nНе выбрана директория"),
+                   title, button, "", "", 0, 0, "", "", false, false, "");
 }
 
 }  // namespace shelfscope

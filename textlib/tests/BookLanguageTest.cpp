@@ -352,11 +352,29 @@ TEST_F(BookLanguage, BookLanguageCodeFollowsTheText) {
     core::WriteWholeFile(russian, "<html><body>" + AnsiText(Repeat("Русский текст. ", 40)));
     BookCharset() = "Win1251";
     TextLib().OwnDocumentCharset = "windows-1251";
+    // A Western book in the book's Cyrillic page keeps its letters as
+    // references: they tell its language.
+    const struct {
+        const char* name;
+        std::string text;
+        const char* code;
+    } western[] = {
+        {"german.htm", Repeat("Die M&#252;hle &#252;ber dem Bach, gr&#246;&#223;er. ", 30), "de"},
+        {"french.htm", Repeat("Le voyageur de G&#234;nes pr&#233;vient. ", 30), "fr"},
+        {"spanish.htm", Repeat("El se&#241;or y la ni&#241;a. ", 30), "sp"},
+        {"polish.htm", Repeat("Pi&#281;kna &#322;&#261;ka i &#347;wiat. ", 30), "pl"},
+        {"czech.htm", Repeat("P&#345;&#237;li&#353; &#269;erven&#253; ko&#328;. ", 30), "cs"},
+        // A single accented name leaves an English book English.
+        {"name.htm", Repeat("A cat sat on a mat. ", 40) + "Caf&#233;", "en"},
+    };
+    for (const auto& w : western) core::WriteWholeFile(folder / w.name, "<html><body>" + w.text);
     for (const char* setting : {"Russian", "English", "auto"}) {
         SCOPED_TRACE(setting);
         textlib::BookLanguage() = setting;
         EXPECT_EQ(DetectBookLanguageCode(english), "en");
         EXPECT_EQ(DetectBookLanguageCode(russian), "ru");
+        for (const auto& w : western)
+            EXPECT_EQ(DetectBookLanguageCode(folder / w.name), w.code) << w.name;
     }
     EXPECT_EQ(DetectBookLanguageCode(folder / "missing.htm"), "en");
 }

@@ -140,6 +140,43 @@ TEST_F(NumericEntities, KeptReferencesInAPageOnlyText) {
               "M<233>tivier \xC6");
 }
 
+// A device format of one code page takes the page its book's letters need:
+// the book's bytes (its own page) and its references both written there.
+TEST_F(NumericEntities, ABookIsWrittenInThePageItsLettersNeed) {
+    struct {
+        const char* what;
+        std::string text;  // Windows-1251 bytes with references
+        int32_t page;
+        std::string out;
+    } cases[] = {
+        {"German", "Die M&#252;hle \x97 gro&#223;, \xAB&#220;ber\xBB \x85", 1252,
+         "Die M\xFChle \x97 gro\xDF, \xAB\xDC"
+         "ber\xBB \x85"},
+        {"French", "G&#234;nes, pr&#233;vient, c&#339;ur \x96 \xB9 5", 1252,
+         "G\xEAnes, pr\xE9vient, c\x9Cur \x96 No 5"},
+        {"English, no letter of its own", "plain \x93words\x94", 1252, "plain \x93words\x94"},
+        {"Polish", "&#321;&#243;d&#378; &#261; &#281;", 1250,
+         "\xA3\xF3"
+         "d\x9F \xB9 \xEA"},
+        // Russian with French: one page, the Cyrillic one, the French letters
+        // as their nearest.
+        {"Russian with French", "\xC3\xE5\xED\xF3\xFF: G&#234;nes, &#1105;", 1251,
+         "\xC3\xE5\xED\xF3\xFF: Genes, \xB8"},
+        // A German book with a Russian name stays German.
+        {"German with a name", "M&#252;ller &#252;ber &#246;de s&#252;&#223; \xC8\xE2\xE0\xED",
+         1252,
+         "M\xFCller \xFC"
+         "ber \xF6"
+         "de s\xFC\xDF Ivan"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LettersCodePage(c.text, 1251), c.page) << c.what;
+        EXPECT_EQ(TextInCodePage(c.text, 1251, LettersCodePage(c.text, 1251)), c.out) << c.what;
+    }
+    // A book kept in the Western page already is written as it is.
+    EXPECT_EQ(TextInCodePage("M\xFCller &#1046;", 1252, 1252), "M\xFCller Sz");
+}
+
 TEST_F(NumericEntities, HtmlReferencesDecodeByCodePointIntoA1251Book) {
     const Case cases[] = {
         {"&#1040;&#1103;", "\xC0\xFF"},

@@ -55,5 +55,56 @@ TEST(RtfOutsideContent, PostScriptAndPdfPicturesGo) {
               "{\\pictscaled x}}");
 }
 
+// The suite reads a picture group with blanks after its brace, and finds
+// PostScript past blank bytes at the start of the data: those go too.
+TEST(RtfOutsideContent, PostScriptAfterBlanksGoesToo) {
+    struct Case {
+        std::string rtf, out;
+        std::vector<int> removed;
+    } cases[] = {
+        {"{\\rtf1 a{ \\pict\\pngblip 2521505300}b}", "{\\rtf1 ab}", {1}},
+        {"{\\rtf1 a{\r\n\t\\pict\\jpegblip 2521505300}b}", "{\\rtf1 ab}", {1}},
+        {"{\\rtf1 a{\\pict\\pngblip 0a2521505300}b}", "{\\rtf1 ab}", {1}},
+        {"{\\rtf1 a{\\pict\\emfblip 0d0a20092550444600}b}", "{\\rtf1 ab}", {1}},
+        {"{\\rtf1 a{\\pict\\wmetafile8\\bin5 \n%!PS}b}", "{\\rtf1 ab}", {1}},
+        // A picture that is no PostScript stays, blanks or not.
+        {"{\\rtf1 a{ \\pict\\pngblip 0a89504e47}b}",
+         "{\\rtf1 a{ \\pict\\pngblip 0a89504e47}b}",
+         {}},
+        // Text that only starts like a picture is none.
+        {"{\\rtf1 a{ \\pictscaled 2521}b}", "{\\rtf1 a{ \\pictscaled 2521}b}", {}},
+    };
+    for (const Case& c : cases) {
+        std::string rtf = c.rtf;
+        EXPECT_EQ(RemovePageDescriptionPictures(rtf), c.removed) << c.rtf;
+        EXPECT_EQ(rtf, c.out) << c.rtf;
+    }
+}
+
+// Every picture can go, whatever it holds; the text and the other groups stay.
+TEST(RtfOutsideContent, AllPicturesGo) {
+    std::string rtf =
+        "{\\rtf1 a{\\pict\\pngblip 89504e47}b{\\*\\shppict{ \\pict\\jpegblip ffd8}}"
+        "{\\nonshppict{\\pict\\wmetafile8 0100}}c{\\pictscaled x}}";
+    // The alternate for other readers goes too, with no number of its own.
+    EXPECT_EQ(RemoveAllPictures(rtf), (std::vector<int>{1, 2}));
+    EXPECT_EQ(rtf, "{\\rtf1 ab{\\*\\shppict}{\\nonshppict}c{\\pictscaled x}}");
+}
+
+// A picture whose data is of no kind the suite tells (it would refuse the
+// whole document) goes with the PostScript ones; pictures of the kinds it
+// reads, and of the kinds that have no signature, stay.
+TEST(RtfOutsideContent, PicturesOfNoKnownKindGo) {
+    const std::string kept =
+        "{\\pict\\pngblip 89504e470d0a1a0a}{\\pict\\jpegblip ffd8ffe0}"
+        "{\\pict\\wmetafile8 010009000003}{\\pict\\emfblip 01000000}"
+        "{\\pict\\macpict 00ff1234}{\\pict\\dibitmap0 28000000}";
+    std::string rtf = "{\\rtf1 " + kept +
+                      "{\\pict\\pngblip 68656c6c6f20776f726c64}{\\pict\\jpegblip 00252150}"
+                      "{\\pict\\pngblip 0a2521505300}x}";
+    EXPECT_EQ(RemoveUnreadablePictures(rtf), (std::vector<int>{7, 8, 9}));
+    EXPECT_EQ(rtf, "{\\rtf1 " + kept + "x}");
+}
+
 }  // namespace
 }  // namespace textlib

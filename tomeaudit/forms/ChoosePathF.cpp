@@ -3,6 +3,7 @@
 #include <wx/artprov.h>
 
 #include "core/FileOperations.h"
+#include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
@@ -128,7 +129,8 @@ void ChoosePathF::DriveButtonClicked(int index) {
     if (!DriveIsReady(root, ready) || !SetChosenPath(root)) {
         TB->ToggleTool(id, false);
         wxBell();
-        core::MsgInfo("Drive " + core::Utf8Text(core::ShownPath(root)) + " is not ready");
+        core::MsgInfo(core::Msg("Drive ", "Диск ") + core::Utf8Text(core::ShownPath(root)) +
+                      core::Msg(" is not ready", " не готов"));
         return;
     }
     for (size_t i = 1; i < Drives.Drives.size(); ++i)
@@ -149,7 +151,8 @@ bool ChoosePathF::SetChosenPath(const std::string& folder) {
 void ChoosePathF::AddChosenPath() {
     std::string path = ChosenPath();
     if (!core::FolderExists(path)) {
-        core::MsgInfo("path " + core::Utf8Text(core::ShownPath(path)) + " does not exist");
+        core::MsgInfo(core::Msg("path ", "путь ") + core::Utf8Text(core::ShownPath(path)) +
+                      core::Msg(" does not exist", " не существует"));
         return;
     }
     if (settings_) settings_->AddFolderAtTop(WithTrailingBackslash(path));

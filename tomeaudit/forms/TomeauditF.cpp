@@ -11,6 +11,7 @@
 
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
+#include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/forms/HelpKey.h"
@@ -455,12 +456,14 @@ void TomeauditF::ShowHelp() {
     if (core::FileExists(path))
         winapi::ShellOpenFile(core::ToFsPath(path));
     else
-        core::MsgInfo("help file not found\r\n" + core::Utf8Text(core::ShownPath(path)));
+        core::MsgInfo(core::Msg("help file not found\r\n", "файл помощи не найден\r\n") +
+                      core::Utf8Text(core::ShownPath(path)));
 }
 
 void TomeauditF::DeleteSelectedFiles() {
     if (rows_.RowCount() == 0) return;
-    core::MsgAsk("delete selected files?", "", "Yes", "No");
+    core::MsgAsk(core::Msg("delete selected files?", "удалить выбранные файлы?"), "",
+                 core::Msg("Yes", "Да"), core::Msg("No", "Нет"));
     if (core::MsgBoxResult().MsgBoxAnswer != "yes") return;
     std::vector<int32_t> selected = SelectedRows();
     std::sort(selected.rbegin(), selected.rend());

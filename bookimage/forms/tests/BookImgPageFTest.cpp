@@ -56,8 +56,8 @@ class PaginationWindow : public bookimagetest::BookImageTest {
     }
     // A page file of about `pages` pages of numbered words, as the page
     // preparation writes it; the words in order.
-    std::vector<std::string> WritePage(int paragraphs) {
-        std::string body;
+    std::vector<std::string> WritePage(int paragraphs, const std::string& more = "") {
+        std::string body = more;
         std::vector<std::string> words;
         for (int p = 0; p < paragraphs; ++p) {
             body += "<DIV>";
@@ -147,6 +147,23 @@ TEST_F(PaginationWindow, CoverStaysOnThePage) {
     ASSERT_TRUE(wintest::SettleWindow(w));
     EXPECT_LE(w->BotScr->GetRect().GetBottom(), w->PageWB->View()->GetRect().GetBottom());
     EXPECT_LT(w->BotScr->GetRect().GetBottom(), w->PgNumL->GetRect().GetTop());
+}
+
+// The pages of a book are captured, its scripts not run.
+TEST_F(PaginationWindow, TheCaptureRunsNoScriptOfTheBook) {
+    const std::string mark = "document.documentElement.setAttribute('data-ran','1')";
+    WritePage(5, "<SCRIPT>" + mark + "</SCRIPT><DIV><IMG src=\"none.png\" onerror=\"" + mark +
+                     "\"><svg onload=\"" + mark + "\"></svg></DIV>");
+    BookImage().BookImgMaking = true;
+    bool ran = false;
+    handOver.Capture = [&](bool) { ran = true; };
+    auto* w = bookimage::BookImgPageF::Show(nullptr);
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return ran; }, 60000));
+    webview::WebViewSurface::PumpUntil([] { return false; }, 300);
+    std::string marked;
+    ASSERT_TRUE(
+        w->PageWB->Script("String(document.documentElement.getAttribute('data-ran'))", &marked));
+    EXPECT_EQ(marked, "null");
 }
 
 TEST_F(PaginationWindow, FastBackgroundCaptureDoublesTheViewAndCopiesThePageRange) {

@@ -12,12 +12,17 @@
 #include "bookimage/PageHtml.h"
 #include "bookimage/Pagination.h"
 #include "bookimage/PictureMakers.h"
+#include "bookimage/forms/BookImgF.h"
 #include "bookimage/forms/BookImgPageF.h"
+#include "bookimage/forms/PageWindows.h"
 #include "bookimage/tests/BookImageFixture.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "lrf/LrfState.h"
 #include "lrf/tests/FixtureBookServices.h"
@@ -27,6 +32,7 @@
 #include "platform/imaging/Imaging.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "platform/wintest/ReadableWindow.h"
 
 namespace {
 
@@ -141,6 +147,136 @@ TEST_F(KavoCapture, ThreePagesMakeAnLrfOfTheCoverAndThreePicturePages) {
     // Each page its own picture, the last one too.
     EXPECT_NE(streams[1]->StreamData, streams[2]->StreamData);
     EXPECT_NE(streams[2]->StreamData, streams[3]->StreamData);
+}
+
+// The person's answer to the question about the book there already, then a
+// close of the window at once.
+class ReplaceAndClose : public core::ScriptedMsgBox {
+  public:
+    void ShowModalBox(const core::MsgBoxRequest& request, const core::MsgBoxLayout& layout,
+                      std::string& answer, int16_t& checkState) override {
+        ScriptedMsgBox::ShowModalBox(request, layout, answer, checkState);
+        answer = "yes";
+        wxTheApp->CallAfter([] {
+            if (bookimage::BookImgF* w = bookimage::BookImgF::Current()) w->Close();
+        });
+    }
+};
+
+// A book made again under the name of the one there (the same title for the
+// other Kavo model): the person says to replace it and closes the window at
+// once. The make stops cleanly, the window goes, and the book made before
+// stays: no half book under its name.
+TEST_F(KavoCapture, ClosingTheWindowDuringAMakeAfterTheReplaceQuestionStopsIt) {
+    core::CurrentBookFile() = core::JoinPath(core::Core().ProgramFolder, "book.html0");
+    std::string body = "<HTML><BODY>";
+    for (int p = 0; p < 60; ++p)
+        body += "<DIV align=justify>&nbsp;&nbsp;Paragraph " + std::to_string(p) +
+                " with words enough to fill a line or two of the page.</DIV>\r\n";
+    core::WriteWholeFile(core::CurrentBookFile(), body + "</BODY></HTML>");
+    bookimage::BookImgF* w = bookimage::BookImgF::Show(nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    const std::string out = BookImage().BookImageOutputPath;
+    ASSERT_FALSE(out.empty());
+    core::MakeDirWithParents(core::FileOperation(core::FaFolderPart, out));
+    core::WriteWholeFile(out, "the book made before");
+    // The program's own pagination and page windows.
+    bookimage::PaginationWindowOpener pagination;
+    bookimage::PageWindowsHandOver pages;
+    bookimage::PaginationWindow().Use(&pagination);
+    bookimage::PageHandOver().Use(&pages);
+    ReplaceAndClose box;
+    core::SetMsgBoxHost(&box);
+    wxCommandEvent click(wxEVT_BUTTON, w->MakeFileB->GetId());
+    click.SetEventObject(w->MakeFileB);
+    w->MakeFileB->GetEventHandler()->ProcessEvent(click);
+    const bool ended = webview::WebViewSurface::PumpUntil(
+        [] {
+            return bookimage::BookImgF::Current() == nullptr && !BookImage().BookImgMaking &&
+                   !BookImage().BookImageBusy;
+        },
+        60000);
+    core::SetMsgBoxHost(nullptr);
+    bookimage::PaginationWindow().Use(nullptr);
+    ASSERT_TRUE(ended) << "window " << (bookimage::BookImgF::Current() != nullptr) << " making "
+                       << BookImage().BookImgMaking << " busy " << BookImage().BookImageBusy
+                       << " boxes " << box.Messages.size();
+    ASSERT_EQ(box.Messages.size(), 1u);
+    EXPECT_NE(box.Messages[0].find("is there already"), std::string::npos);
+    EXPECT_EQ(core::ReadWholeFile(out), "the book made before");
+}
+
+// "Part One / I / II / Part Two / I", a signature closing the text before a
+// chapter: the made book's contents name every chapter, also one right below
+// its part's heading.
+TEST_F(KavoCapture, TheContentsOfAPageImageBookNameEveryChapter) {
+    core::CurrentBookFile() = core::JoinPath(core::Core().ProgramFolder, "parts.html0");
+    const auto text = [](int count) {
+        std::string paragraphs;
+        for (int p = 0; p < count; ++p)
+            paragraphs +=
+                "<DIV align=justify>&nbsp;&nbsp;Words of a paragraph that fill a line "
+                "or two of the page, and more of them.</DIV>\r\n";
+        return paragraphs;
+    };
+    const auto heading = [](const char* kind, const char* words) {
+        return std::string("<SPAN id=") + kind + "><DIV align=center><B>" + words +
+               "</B></DIV>\r\n</SPAN>\r\n";
+    };
+    const std::string signature = "<DIV align=right>Yours, A. B.</DIV>\r\n";
+    // The reader's thumbnail of a book without a cover.
+    imaging::Picture thumb;
+    ASSERT_TRUE(thumb.Create(60, 80, {120, 120, 120}));
+    core::MakeDirWithParents(core::Globals().VarnelToolsFolder);
+    ASSERT_TRUE(thumb.Save(
+        core::ToFsPath(core::JoinPath(core::Globals().VarnelToolsFolder, "VarnelImgTumb.gif")),
+        "GIF"));
+    core::WriteWholeFile(core::CurrentBookFile(),
+                         "<HTML><BODY>" + heading("subtitle", "Part One") + heading("title", "I") +
+                             text(14) + signature + heading("title", "II") + text(14) + signature +
+                             heading("title", "Part Two") + heading("title", "I") + text(6) +
+                             "</BODY></HTML>");
+    bookimage::BookImgF* w = bookimage::BookImgF::Show(nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    const std::string out = BookImage().BookImageOutputPath;
+    ASSERT_FALSE(out.empty());
+    bookimage::PaginationWindowOpener pagination;
+    bookimage::PageWindowsHandOver pages;
+    bookimage::PaginationWindow().Use(&pagination);
+    bookimage::PageHandOver().Use(&pages);
+    wxCommandEvent click(wxEVT_BUTTON, w->MakeFileB->GetId());
+    click.SetEventObject(w->MakeFileB);
+    w->MakeFileB->GetEventHandler()->ProcessEvent(click);
+    const bool made = webview::WebViewSurface::PumpUntil(
+        [&] {
+            return core::FileExists(out) && !BookImage().BookImgMaking &&
+                   !BookImage().BookImageBusy;
+        },
+        120000);
+    bookimage::PaginationWindow().Use(nullptr);
+    w->Close(true);
+    ASSERT_TRUE(made);
+    lrfread::Book book;
+    std::string error;
+    ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(out), book, error)) << error;
+    const lrfread::Object* toc = book.Find(book.Head.ContentsId);
+    ASSERT_NE(toc, nullptr);
+    std::vector<lrfread::ContentsEntry> entries;
+    ASSERT_TRUE(lrfread::DecodeContents(toc->StreamData, entries, error)) << error;
+    std::vector<std::string> labels;
+    for (const lrfread::ContentsEntry& e : entries) labels.push_back(lrfread::Utf16ToUtf8(e.Label));
+    const auto named = [&](const std::string& chapter) {
+        size_t n = 0;
+        for (const std::string& label : labels) {
+            const std::string padded = " " + label + " ";
+            n += padded.find(" " + chapter + " ") != std::string::npos ? 1 : 0;
+        }
+        return n;
+    };
+    std::string shown;
+    for (const std::string& label : labels) shown += "[" + label + "] ";
+    EXPECT_EQ(named("I"), 2u) << shown;
+    EXPECT_EQ(named("II"), 1u) << shown;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bookdoc/BookMakerHost.h"
+#include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -157,15 +158,14 @@ TEST_F(PsionWindow, ANovelMadeWithTheDefaultsOpensAgainWhole) {
 }
 
 // A compressor that makes no book: the route's message, after the status is
-// empty again; the older book stays.
+// empty again, and no book; a book there already is asked about first, and
+// the question closed keeps it.
 TEST_F(PsionWindow, ACompressorThatMakesNothingIsReportedAndChangesNothing) {
     Start({Book("mine.html0", MyBook)});
     ASSERT_TRUE(Ready());
     devwriters::PsionF* w = Open();
     ASSERT_NE(w, nullptr);
     const std::string output = core::JoinPath(core::Settings().PsionOutputFolder, "my_book.tcr");
-    core::MakeDirWithParents(core::Settings().PsionOutputFolder);
-    core::WriteWholeFile(output, "older book");
     const std::string tcr = folder / "TCR";
     core::WriteWholeFile(tcr, "#!/bin/sh\nexit 1\n");
     chmod(core::ToFsPath(tcr).c_str(), 0755);
@@ -173,8 +173,17 @@ TEST_F(PsionWindow, ACompressorThatMakesNothingIsReportedAndChangesNothing) {
     ASSERT_TRUE(Pump([&] { return boxes.Seen.size() == 1; }));
     EXPECT_EQ(boxes.Seen[0].Text, "cannot create tcr-file");
     EXPECT_EQ(boxes.Seen[0].Status, "");
-    EXPECT_EQ(core::ReadWholeFile(output), "older book");
+    EXPECT_FALSE(core::FileExists(output));
     EXPECT_EQ(form->StatusPanelText("msg"), "");
+
+    core::MakeDirWithParents(core::Settings().PsionOutputFolder);
+    core::WriteWholeFile(output, "older book");
+    Click(w->MakeBookB);
+    ASSERT_TRUE(Pump([&] { return boxes.Seen.size() == 2; }));
+    EXPECT_NE(boxes.Seen[1].Text.find("is there already"), std::string::npos) << boxes.Seen[1].Text;
+    ASSERT_TRUE(Pump([&] { return !core::ExportRunning(); }));
+    EXPECT_EQ(boxes.Seen.size(), 2u);
+    EXPECT_EQ(core::ReadWholeFile(output), "older book");
 }
 
 TEST_F(PsionWindow, OptionsShowTheirBoxesAndTheIndentIsStoredOnClosing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "devwriters/forms/FranklinF.h"
 #include "devwriters/forms/HiebookF.h"
@@ -27,13 +28,24 @@ class ReadableWindows : public ProgramStart {
         ASSERT_TRUE(RunMakeEbooksItem(form, menuItem));
         ASSERT_TRUE(Pump([&] { return current() && current()->IsShown(); }));
         wxTopLevelWindow* w = current();
-        wintest::SettleWindow(w);
-        std::string faults;
-        for (const std::string& f : wintest::ReadabilityFaults(w)) faults += "\n  " + f;
-        EXPECT_TRUE(faults.empty()) << faults;
+        ExpectReadableNow(w, "at its first size");
         std::string seen;
         for (const std::string& warning : warnings.Seen()) seen += "\n  " + warning;
         EXPECT_TRUE(warnings.Seen().empty()) << seen;
+    }
+    static void ExpectReadableNow(wxTopLevelWindow* w, const std::string& when) {
+        wintest::SettleWindow(w);
+        std::string faults;
+        for (const std::string& f : wintest::ReadabilityFaults(w)) faults += "\n  " + f;
+        EXPECT_TRUE(faults.empty()) << when << faults;
+    }
+    // A person's click on a check box of the window.
+    static void Click(wxCheckBox* box) {
+        box->SetValue(!box->GetValue());
+        wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+        event.SetEventObject(box);
+        event.SetInt(box->GetValue() ? 1 : 0);
+        box->GetEventHandler()->ProcessEvent(event);
     }
 };
 
@@ -41,12 +53,26 @@ TEST_F(ReadableWindows, HiebookF) {
     ExpectReadable("Hiebook (kml) (Ctrl+F4)", [] { return devwriters::HiebookF::Current(); });
 }
 
+// Also after each option that shows more controls: the commands below them
+// keep their room.
 TEST_F(ReadableWindows, PsionF) {
     ExpectReadable("Psion(tcr) (Ctrl+F10)", [] { return devwriters::PsionF::Current(); });
+    devwriters::PsionF* w = devwriters::PsionF::Current();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->pplB->GetValue());
+    Click(w->pplB);
+    ExpectReadableNow(w, "with \"PPL standard\" unticked");
+    if (!w->Replace34B->GetValue()) Click(w->Replace34B);
+    ExpectReadableNow(w, "with \"replace ...\" ticked");
 }
 
 TEST_F(ReadableWindows, FranklinF) {
     ExpectReadable("eBookMan (prc) (Ctrl+F9)", [] { return devwriters::FranklinF::Current(); });
+    devwriters::FranklinF* w = devwriters::FranklinF::Current();
+    ASSERT_NE(w, nullptr);
+    Click(w->PalmHypC);
+    ExpectReadableNow(
+        w, std::string("with \"hyphenate\" ") + (w->PalmHypC->GetValue() ? "ticked" : "unticked"));
 }
 
 TEST_F(ReadableWindows, ImpF) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "cleaner/forms/FindReplaceWbF.h"
@@ -104,6 +107,88 @@ TEST_F(ReadableWindows, ToolWindows) {
     if (auto* w = cleaner::FindReplaceWbF::Instance()) w->Close();
     if (auto* w = convert::SpellCheckF::Instance()) w->Close(true);
     if (auto* w = kyr::KyrEditHtmlWbF::Instance()) w->Close(true);
+}
+
+// The frame of a control: the box it stands in, "" for none.
+std::string FrameOf(wxWindow* control) {
+    auto* box = dynamic_cast<wxStaticBox*>(control->GetParent());
+    return box ? std::string(box->GetLabel().utf8_str()) : "(none)";
+}
+
+// The texts of the window's labels and frames, in the order they were made.
+void CollectCaptions(wxWindow* parent, std::vector<std::string>& labels,
+                     std::vector<std::string>& frames) {
+    for (wxWindow* child : parent->GetChildren()) {
+        if (auto* box = dynamic_cast<wxStaticBox*>(child))
+            frames.push_back(std::string(box->GetLabel().utf8_str()));
+        else if (auto* label = dynamic_cast<wxStaticText*>(child))
+            labels.push_back(std::string(label->GetLabel().utf8_str()));
+        CollectCaptions(child, labels, frames);
+    }
+}
+
+// The settings window in its frames, each list under its own caption, and
+// the colours as buttons showing their colour on the screen; a colour picked
+// from the table shows on its button.
+TEST_F(ReadableWindows, KyrSettingsF) {
+    StartWithBook().ClickMenuItem("uSettings");
+    kyr::SettingsF* w = kyr::SettingsF::Instance();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    EXPECT_TRUE(wintest::Readable(w));
+    std::vector<std::string> labels, frames;
+    CollectCaptions(w, labels, frames);
+    EXPECT_EQ(frames, (std::vector<std::string>{"input file", "output file", "view options", "text",
+                                                "tags", ""}));
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "encoding"), 2);
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "font weight"), 2);
+    for (const char* gone : {"input encoding", "output encoding", "tag font weight"})
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), gone), 0) << gone;
+    const std::pair<const char*, const char*> places[] = {
+        {"InputEncodingL", "input file"}, {"OutputEncodingL", "output file"},
+        {"OutputStyleL", "output file"},  {"FontsL", "text"},
+        {"RightMarginT", "text"},         {"NodeShiftT", "tags"},
+        {"TagFontWeightL", "tags"}};
+    for (const auto& [list, frame] : places) EXPECT_EQ(FrameOf(w->List(list)), frame) << list;
+    EXPECT_EQ(FrameOf(w->Check("NamespaceErrorWarningB")), "input file");
+    EXPECT_EQ(FrameOf(w->Check("ShowNbspB")), "");
+    EXPECT_EQ(FrameOf(w->Check("SoundsB")), "(none)");
+    EXPECT_EQ(FrameOf(w->ColourButton("BackColorT")), "text");
+    EXPECT_EQ(FrameOf(w->ColourButton("AttrValColorT")), "tags");
+    EXPECT_EQ(FrameOf(w->List("FontsL")->GetParent()), "view options");
+    EXPECT_FALSE(w->SchemaB->IsShown());
+    // Each colour's button shows the colour; its text is out of sight.
+    const kyr::KyrSettings& s = kyr::Kyr().Settings;
+    const std::pair<const char*, std::string> colours[] = {{"ForeColorT", s.ForeColor},
+                                                           {"BackColorT", s.BackColor},
+                                                           {"TagColorT", s.TagColor},
+                                                           {"AttrNameColorT", s.AttrNameColor},
+                                                           {"AttrValColorT", s.AttrValColor}};
+    auto screenColour = [](wxButton* b) {
+        const wxRect r = b->GetScreenRect();
+        const wxImage shot =
+            wintest::ScreenArea(wxRect(r.x + r.width / 2, r.y + r.height / 2, 1, 1));
+        return wxColour(shot.GetRed(0, 0), shot.GetGreen(0, 0), shot.GetBlue(0, 0));
+    };
+    for (const auto& [name, colour] : colours) {
+        wxButton* b = w->ColourButton(name);
+        EXPECT_TRUE(b->GetLabel().empty()) << name;
+        EXPECT_FALSE(w->ColourText(name)->IsShown()) << name;
+        EXPECT_EQ(b->GetToolTipText(), "push to change color");
+        EXPECT_EQ(screenColour(b), kyr::ColourOfText(colour)) << name << " " << colour;
+    }
+    wxButton* tag = w->ColourButton("TagColorT");
+    wxCommandEvent push(wxEVT_BUTTON, tag->GetId());
+    tag->GetEventHandler()->ProcessEvent(push);
+    kyr::ColorsF1* table = kyr::ColorsF1::Instance();
+    ASSERT_NE(table, nullptr);
+    int cell = 1;
+    while (cell < 204 && kyr::ColourOfText(table->Colours()[cell]) == screenColour(tag)) ++cell;
+    table->ClickAt(table->Cells()[cell].Left + 5, table->Cells()[cell].Top + 5);
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return screenColour(tag) == kyr::ColourOfText(table->Colours()[cell]); }, 5000))
+        << table->Colours()[cell];
+    table->Close();
 }
 
 // The book cleaner's table after "add": each new row's fields stand in line

@@ -108,7 +108,7 @@ class FreshStart : public ::testing::Test {
         ASSERT_TRUE(WaitFor([&] { return WindowManagerUp(); }, 20000));
         // Other cores busy, as beside a build: those the test may run on
         // (CI pins it to a few), at most a few of them.
-        for (int i = 0; i < LoadProcesses(); ++i) {
+        for (int i = 0; BesideABuild() && i < LoadProcesses(); ++i) {
             const pid_t pid = fork();
             if (pid == 0)
                 for (volatile unsigned long n = 0;; n = n + 1) {
@@ -116,6 +116,8 @@ class FreshStart : public ::testing::Test {
             if (pid > 0) load_.push_back(pid);
         }
     }
+    // Whether the machine is kept busy beside the program.
+    virtual bool BesideABuild() const { return true; }
     void TearDown() override {
         for (pid_t pid : load_) End(pid);
         for (pid_t pid : programs_) End(pid);
@@ -138,17 +140,21 @@ class FreshStart : public ::testing::Test {
         return up;
     }
     // Starts the program on a copy of the book in a program folder and a
-    // home of its own.
-    pid_t StartOn(const fs::path& book, int n) {
+    // home of its own; without the book on the command line when `named` is
+    // false (a first start then opens the program's sample book).
+    pid_t StartOn(const fs::path& book, int n, bool named = true) {
         const fs::path place = fs::path(top_) / ("start" + std::to_string(n));
         const fs::path program = place / "prog", home = place / "home";
         fs::create_directories(home);
-        LinkProgramFolder(fs::path(FC_BUILD_DIR) / "Foliocrafter", program);
-        // The view's web extension lies in the folder above the program's.
-        const fs::path extension = fs::path(FC_BUILD_DIR) / "webkit2_extu-3.2.so";
-        if (fs::exists(extension)) fs::copy_file(extension, place / extension.filename());
+        // A start again in a place starts the program folder of before.
+        if (!fs::exists(program)) {
+            LinkProgramFolder(fs::path(FC_BUILD_DIR) / "Foliocrafter", program);
+            // The view's web extension lies in the folder above the program's.
+            const fs::path extension = fs::path(FC_BUILD_DIR) / "webkit2_extu-3.2.so";
+            if (fs::exists(extension)) fs::copy_file(extension, place / extension.filename());
+        }
         const fs::path copy = place / book.filename();
-        fs::copy_file(book, copy);
+        fs::copy_file(book, copy, fs::copy_options::overwrite_existing);
         // No desktop variables, as on a new user's machine; the graphics
         // library, which then takes the password file's home, is given the
         // program's own.
@@ -164,7 +170,9 @@ class FreshStart : public ::testing::Test {
         std::vector<char*> envp;
         for (std::string& v : env) envp.push_back(v.data());
         envp.push_back(nullptr);
-        const pid_t pid = Spawn({(program / "Foliocrafter").string(), copy.string()}, envp.data());
+        std::vector<std::string> args = {(program / "Foliocrafter").string()};
+        if (named) args.push_back(copy.string());
+        const pid_t pid = Spawn(args, envp.data());
         if (pid != 0) programs_.push_back(pid);
         return pid;
     }
@@ -248,6 +256,63 @@ TEST_F(FreshStart, TheMainWindowTakesItsFirstSizeWhenTheDesktopFramesItLate) {
     ASSERT_NE(w, 0u) << "the book did not come up";
     EXPECT_TRUE(WaitFor([&] { return AtFirstSizeWithTheBook(w); }, SizeTakenMs))
         << "the window stands at " << seen_.Width << 'x' << seen_.Height;
+}
+
+// A start after a start in one program folder, on nothing but the program:
+// the window comes back at the size it closed with, the third time as the
+// second (no pixel gained at a start), and the corrector window that the
+// first start opens beside the sample book stands beside the main window,
+// clear of its scroll bar.
+class StartAfterStart : public FreshStart {
+  protected:
+    bool BesideABuild() const override { return false; }
+};
+
+TEST_F(StartAfterStart, TheWindowKeepsItsSizeAndTheCorrectorStandsBesideIt) {
+    const fs::path book = FC_SOURCE_SAMPLE;
+    std::vector<ScreenRect> places;
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start + 1));
+        const pid_t pid = StartOn(book, 0, false);
+        ASSERT_NE(pid, 0);
+        const Window w = BookWindow(pid, book);
+        ASSERT_NE(w, 0u) << "the book did not come up";
+        // The place once it has stood still for a moment.
+        ScreenRect now, before;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                before = now;
+                now = PlaceOnScreen(display_, w);
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                return now.Width > 0 && now.Width == before.Width && now.Height == before.Height &&
+                       now.X == before.X;
+            },
+            SizeTakenMs));
+        if (start == 0) {
+            Window corrector = 0;
+            ASSERT_TRUE(WaitFor(
+                [&] { return (corrector = FindWindow(display_, pid, "Corrector")); }, SizeTakenMs));
+            ScreenRect c;
+            ASSERT_TRUE(WaitFor(
+                [&] {
+                    c = PlaceOnScreen(display_, corrector);
+                    return c.Width > 0;
+                },
+                SizeTakenMs));
+            EXPECT_TRUE(c.X >= now.X + now.Width || c.X + c.Width <= now.X)
+                << "the corrector at " << c.X << " (" << c.Width << " wide) covers the window at "
+                << now.X << " (" << now.Width << " wide)";
+        }
+        places.push_back(now);
+        SendClose(display_, w);
+        int status = 0;
+        ASSERT_TRUE(WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 30000));
+        std::erase(programs_, pid);
+    }
+    for (size_t i = 1; i < places.size(); ++i) {
+        EXPECT_EQ(places[i].Width, places[0].Width) << "start " << i + 1;
+        EXPECT_EQ(places[i].Height, places[0].Height) << "start " << i + 1;
+    }
 }
 
 }  // namespace

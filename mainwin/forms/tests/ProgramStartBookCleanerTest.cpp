@@ -6,6 +6,7 @@
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "cleaner/forms/FontDlgF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "platform/webview/WebViewSurface.h"
 
 namespace {
 
@@ -292,6 +293,46 @@ TEST_F(BookCleanerWindow, BookCleanerTableFontAndCommentEditorFromItsMenus) {
     window->Close();
     EXPECT_TRUE(Pump([] { return cleaner::CleanUpF::Instance() == nullptr; }, 2000));
     EXPECT_TRUE(Pump([] { return cleaner::DhtmlEditorF::Instance() == nullptr; }, 2000));
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// A right click on the comment page pops up its menu, whose "show in new
+// window" shows the comment in a viewer of its own beside the one "show in
+// window" opened.
+TEST_F(BookCleanerWindow, CommentMenuShowsTheCommentInANewWindow) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(ChooseMenuItem("MnBookCleaner"));
+    cleaner::CleanUpF* window = cleaner::CleanUpF::Instance();
+    ASSERT_NE(window, nullptr);
+    auto viewers = [] {
+        std::vector<wxTopLevelWindow*> found;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* t = dynamic_cast<wxTopLevelWindow*>(w);
+                t && t->IsShown() && t->GetTitle().StartsWith(" Book Cleaner Comments: "))
+                found.push_back(t);
+        return found;
+    };
+    ClickMenu(window, window->MenuItem("MnCommShowInIEU"));
+    ASSERT_TRUE(Pump([&] { return viewers().size() == 1; }, 5000));
+    wxTopLevelWindow* shared = viewers().front();
+
+    ASSERT_TRUE(MenuChooser::Works());
+    MenuChooser chooser(&window->MnuCLeanUpComment, window->MenuItem("MnCommShowInNewIE"));
+    window->Raise();
+    ASSERT_TRUE(Settle());
+    wxWebView* comment = window->CommentDH->View();
+    wxUIActionSimulator sim;
+    sim.MouseMove(comment->GetScreenRect().GetLeftTop() + wxPoint(30, 10));
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(Pump([&] { return viewers().size() == 2; }, 8000)) << chooser.Shown.size();
+    EXPECT_EQ(chooser.Shown, (std::vector<std::string>{"comment editor", "-", "show in window",
+                                                       "show in new window"}));
+    const std::vector<wxTopLevelWindow*> both = viewers();
+    EXPECT_NE(std::find(both.begin(), both.end(), shared), both.end());
+    for (wxTopLevelWindow* v : both) v->Close(true);
+    window->Close();
+    EXPECT_TRUE(Pump([] { return cleaner::CleanUpF::Instance() == nullptr; }, 2000));
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 

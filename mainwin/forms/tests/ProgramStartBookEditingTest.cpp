@@ -242,7 +242,8 @@ int FirstParagraphPair(mainwin::Form1* form) {
 // A hard-wrapped or wrongly split book is mended in the view: in a corpus
 // novel BackSpace at a paragraph's start joins it to the one before, Delete
 // at a paragraph's end joins the next to it, each in one Ctrl+Z, and the
-// saved book keeps the joined paragraph.
+// saved book keeps the joined paragraph. The second paragraph's indent does
+// not stay inside the joined text: one blank stands between the two.
 TEST_F(BookEditingStart, BackspaceAtAParagraphsStartAndDeleteAtItsEndJoinTheTwo) {
     if (!StartOnCopyOf(std::filesystem::path(FC_CORPUS_DIR) / "katrine.txt"))
         GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
@@ -252,7 +253,12 @@ TEST_F(BookEditingStart, BackspaceAtAParagraphsStartAndDeleteAtItsEndJoinTheTwo)
     ASSERT_GT(i, 0);
     const size_t blocks = webview::WebViewSurface::TopBlocks(*form->FileDoc()).size();
     const std::string first = ModelBlockText(form, i), second = ModelBlockText(form, i + 1);
-    const std::string joined = first + second;
+    const std::string noBreakSpace = "\xC2\xA0";
+    std::string text = second;
+    while (text.rfind(noBreakSpace, 0) == 0 || text.rfind(" ", 0) == 0)
+        text.erase(0, text[0] == ' ' ? 1 : noBreakSpace.size());
+    ASSERT_NE(text, second) << "the second paragraph opens with no indent";
+    const std::string joined = first + " " + text;
     wxUIActionSimulator sim;
     PointAtView(form, sim);
     auto joinedInModel = [&] {

@@ -144,6 +144,75 @@ TEST_F(FindReplaceWindowFramed, OpensDrawnAndItsReportLineShowsTheCount) {
     window->Close();
 }
 
+// Replace all runs from the caret to the end: a click in the book before a
+// run starts it there, and the count it reports is of that stretch. Pressed
+// with the mouse, it leaves the keys to the book: Ctrl+Z at once takes the
+// whole run back. In Russian its report is Russian.
+TEST_F(FindReplaceWindowFramed, ReplaceAllFromTheClickAndCtrlZTakesItBack) {
+    ASSERT_EQ(desktop.Problem(), "");
+    std::string html = "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>";
+    for (int i = 1; i <= 6; ++i)
+        html += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Word number " + std::to_string(i) +
+                ".</DIV>";
+    Start({Book("words.html0", html + "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    html::Document* doc = form->FileDoc();
+    const std::string before = doc->Body()->InnerHtml();
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.Char(WXK_F2);
+    ASSERT_TRUE(Pump([] { return cleaner::FindReplaceWbF::Instance() != nullptr; }, 5000));
+    cleaner::FindReplaceWbF* window = cleaner::FindReplaceWbF::Instance();
+    window->FindCB->ChangeValue("Word");
+    window->ReplaceCB->ChangeValue("Line");
+    auto clickInBook = [&](int block) {
+        sim.MouseMove(BlockPoint(form, block));
+        sim.MouseClick();
+        return ReleasedAt(form, block);
+    };
+    auto replaceAll = [&] {
+        ASSERT_TRUE(wintest::SettleWindow(window));
+        window->ReportL->ChangeValue("");
+        sim.MouseMove(window->ReplaceAllB->GetScreenRect().GetPosition() + wxPoint(8, 8));
+        sim.MouseClick();
+        ASSERT_TRUE(Pump(
+            [&] {
+                const wxString report = window->ReportL->GetValue();
+                return window->ReplaceAllB->GetLabel() == "replace all" && !report.empty() &&
+                       !report.StartsWith("...");
+            },
+            8000));
+    };
+    auto lines = [&] { return core::CountSubstring(doc->Body()->InnerHtml(), "Line", true); };
+    // A click lands after the words of a paragraph's one line: from the third
+    // one on, three are replaced and the three above kept.
+    ASSERT_TRUE(clickInBook(3));
+    replaceAll();
+    EXPECT_EQ(std::string(window->ReportL->GetValue().utf8_str()), "Found: 3 Replaced: 3");
+    EXPECT_EQ(lines(), 3);
+    ASSERT_TRUE(ViewSettled());
+    // The last text replaced stands selected in the view.
+    std::string selected;
+    ASSERT_TRUE(form->BookView().Script("String(getSelection())", &selected));
+    EXPECT_EQ(selected, "Line");
+    sim.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000))
+        << doc->Body()->InnerHtml();
+    // A click on the title: the next run starts there.
+    ASSERT_TRUE(clickInBook(0));
+    replaceAll();
+    EXPECT_EQ(std::string(window->ReportL->GetValue().utf8_str()), "Found: 6 Replaced: 6");
+    EXPECT_EQ(lines(), 6);
+    // A run that finds nothing says so in the interface language.
+    core::Settings().RusHelp = true;
+    ASSERT_TRUE(clickInBook(0));
+    replaceAll();
+    EXPECT_EQ(window->ReportL->GetValue().utf8_string(), "Найдено: 0 Заменено: 0");
+    core::Settings().RusHelp = false;
+    window->Close();
+    EXPECT_TRUE(boxes.Seen.empty());
+}
+
 // A match found far down the book is scrolled into the view and shown
 // selected there; it stays selected when the window closes.
 TEST_F(FindReplaceWindow, FoundMatchIsScrolledIntoViewAndShownSelected) {

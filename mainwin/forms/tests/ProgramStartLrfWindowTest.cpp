@@ -200,7 +200,7 @@ TEST_F(LrfWindow, TheMadeBookNoticeMovesNoCommand) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->BookStyleC->SetStringSelection("simple"));
     const std::string made =
-        core::JoinPath(folder.Path(), "books made in the evening for the train");
+        core::JoinPath(folder.Path(), "books made in the evening for the night train north");
     ASSERT_TRUE(core::MakeDirWithParents(made));
     const std::string output = core::JoinPath(made, "Night Train.lrf");
     ASSERT_TRUE(wintest::SettleWindow(window));

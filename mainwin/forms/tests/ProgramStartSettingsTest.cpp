@@ -2,6 +2,7 @@
 
 #include "core/SettingsDialog.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "navhelp/forms/HelpForm.h"
 #include "pictures/ColorTable.h"
 #include "pictures/ElementColors.h"
 #include "pictures/PicturesState.h"
@@ -10,6 +11,8 @@
 #include "pictures/forms/InsertHTMLPicture.h"
 #include "pictures/forms/RocketPicPreviewF.h"
 #include "platform/office/OfficeSuite.h"
+#include "platform/wintest/ReadableWindow.h"
+#include "platform/wintest/WindowManager.h"
 
 namespace {
 
@@ -20,6 +23,52 @@ class SettingsWindow : public ProgramStart {};
 TEST_F(SettingsWindow, OpensByItsCommandAndCloses) {
     OpensAndCloses([&] { ASSERT_TRUE(mainwin::RunCommand({"InputSettingsF"})); },
                    [] { return core::InputSettingsF::Instance(); });
+}
+
+// The settings' help window opens inside the screen, title bar and all, on a
+// desktop whose window manager places and frames it: also when a person had
+// moved the open help window down to the screen's foot.
+class SettingsWindowFramed : public SettingsWindow {
+  protected:
+    wintest::WindowManager desktop;
+};
+
+TEST_F(SettingsWindowFramed, HelpOpensInsideTheScreen) {
+    ASSERT_EQ(desktop.Problem(), "");
+    CopyHelpPages();
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(mainwin::RunCommand({"InputSettingsF"}));
+    core::InputSettingsF* settings = core::InputSettingsF::Instance();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(settings));
+    wxUIActionSimulator sim;
+    auto pressHelp = [&] {
+        ASSERT_TRUE(wintest::SettleWindow(settings));
+        sim.MouseMove(settings->HelpBut->GetScreenRect().GetPosition() + wxPoint(8, 8));
+        sim.MouseClick();
+        ASSERT_TRUE(Pump([] { return navhelp::HelpForm::Instance() != nullptr; }, 10000));
+        ASSERT_TRUE(wintest::SettleWindow(navhelp::HelpForm::Instance()));
+    };
+    auto inside = [](wxTopLevelWindow* w) {
+        const wxRect r = w->GetScreenRect();
+        const wxSize screen = wxGetDisplaySize();
+        return r.x >= 0 && r.y >= 0 && r.GetRight() < screen.x && r.GetBottom() < screen.y;
+    };
+    pressHelp();
+    navhelp::HelpForm* help = navhelp::HelpForm::Instance();
+    EXPECT_TRUE(wintest::Readable(help));
+    EXPECT_TRUE(inside(help));
+    const int low = wxGetDisplaySize().y - help->GetSize().y / 3;
+    help->Move(120, low);
+    ASSERT_TRUE(Pump([&] { return help->GetPosition().y == low; }, 5000));
+    pressHelp();
+    ASSERT_EQ(navhelp::HelpForm::Instance(), help);
+    EXPECT_TRUE(inside(help)) << help->GetScreenRect().y << " + " << help->GetSize().y;
+    EXPECT_TRUE(wintest::Readable(help));
+    CloseAndWait(help);
+    settings->Close(true);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
 // Works the element colour dialog once its modal loop runs: "title", the

@@ -75,6 +75,32 @@ TEST_F(SpellCheckWindow, SpellCheckFromTheMenuReplacesAMisspeltWord) {
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
+// Started with the caret inside a word (put there in the view), the check
+// starts at the word's start: the whole word is the one found, not its tail.
+TEST_F(SpellCheckWindow, StartedInsideAWordTheCheckTakesTheWholeWord) {
+    Start({Book("story.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
+                "<DIV align=justify>A mispeled word and anothr one.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(ViewCaughtUp());
+    // "A mis|peled": the caret after the third letter of the word.
+    ASSERT_TRUE(CaretInView(form, 1, "", 5));
+    ASSERT_TRUE(ChooseMenuItem("MnSpellCheck"));
+    convert::SpellCheckF* window = convert::SpellCheckF::Instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Settle());
+    html::TextRange before = html::GetSelection(form->FileDoc()).CreateRange();
+    ASSERT_TRUE(before.IsCollapsed());
+    before.MoveStart("character", -3);
+    ASSERT_EQ(before.Text(), "mis") << "the caret is not in the word";
+    Click(window->StartB);
+    EXPECT_EQ(window->txtWord->GetValue(), "mispeled") << window->ReportL->GetLabel();
+    EXPECT_EQ(html::GetSelection(form->FileDoc()).CreateRange().Text(), "mispeled");
+    window->Close();
+    EXPECT_TRUE(Pump([] { return convert::SpellCheckF::Instance() == nullptr; }, 2000));
+}
+
 // "ignore" goes on to the next word, to the end of the book. A person clicks
 // it in the spell-check window after the word was selected in the book, so
 // the window is activated again before each click.

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 #include <wx/wx.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -59,6 +61,7 @@
 #include "mainwin/forms/UnRarF.h"
 #include "navhelp/forms/HelpForm.h"
 #include "navhelp/forms/HelpPanes.h"
+#include "navhelp/forms/WbF.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
@@ -148,7 +151,16 @@ class ReadableWindows : public ::testing::Test {
         ASSERT_TRUE(Pump([&] { return form->ReadyCount() >= 1; }));
     }
     void TearDown() override {
+        // The window is gone before the next test's starts: its end takes
+        // the main window's commands away, also from a window opened since.
+        wxWeakRef<wxWindow> main(form);
         if (form) form->Close(true);
+        // (The last window of the program is not hidden when it closes: no
+        // event wakes the idle time in which it is deleted.)
+        EXPECT_TRUE(Pump([&] {
+            wxWakeUpIdle();
+            return !main;
+        }));
         Pump([] { return false; }, 150);
         core::Instances().Release();
         core::ResetInstances();
@@ -340,6 +352,23 @@ TEST_F(ReadableWindows, CleanUpF) {
     ExpectReadable([&] { RunMenuItem("MnBookCleaner"); }, Top<cleaner::CleanUpF>());
     // It stands beside the main window, not over all of it.
     EXPECT_NE(place, form->GetScreenRect());
+}
+
+// The comment of the rules in a viewer of its own, as the comment page's
+// menu shows it ("show in new window").
+TEST_F(ReadableWindows, BookCleanerCommentInNewWindow) {
+    RunMenuItem("MnBookCleaner");
+    cleaner::CleanUpF* cleanerWindow = cleaner::CleanUpF::Instance();
+    ASSERT_NE(cleanerWindow, nullptr);
+    ExpectReadable(
+        [&] { cleanerWindow->RunCommand(cleaner::CleanerCommand::ShowCommentInNewWindow, true); },
+        []() -> wxTopLevelWindow* {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* t = dynamic_cast<navhelp::WbF*>(w);
+                    t && t->GetTitle().StartsWith(" Book Cleaner Comments: "))
+                    return t;
+            return nullptr;
+        });
 }
 
 TEST_F(ReadableWindows, BookOrganizerF) {
@@ -653,6 +682,11 @@ TEST_F(ReadableWindows, Form1AfterASave) {
 // fitted at most so often, end fitted to the last one.
 TEST_F(ReadableWindows, Form1AfterAQuickRunOfProgressTexts) {
     const std::string last = "12345 pages";
+    // The book's own page count comes once its view has its height; on a
+    // busy machine that is after the start: it would replace the run's last.
+    ASSERT_TRUE(Pump([&] {
+        return !form->LoadStepsPending() && !form->StatusPanelText("TotPg").empty();
+    })) << "no page count shown";
     wxStatusBar* bar = form->GetStatusBar();
     int paints = 0;
     auto count = [&](wxPaintEvent& e) {
@@ -670,6 +704,48 @@ TEST_F(ReadableWindows, Form1AfterAQuickRunOfProgressTexts) {
     EXPECT_TRUE(Pump([&] { return bar->GetFieldRect(2, field) && field.width > need; }, 5000))
         << "the panel is " << field.width << " px wide for a text of " << need;
     ExpectReadable([] {}, [&]() -> wxTopLevelWindow* { return form; });
+}
+
+// The same windows on a laptop's 1366 x 768 screen (the suite's display):
+// the settings and every make-e-book window show all their controls there,
+// scrolled where they are taller than the screen.
+class ReadableWindowsAt1366x768 : public ReadableWindows {};
+
+TEST_F(ReadableWindowsAt1366x768, InputSettingsF) {
+    ASSERT_EQ(wintest::ScreenUnderTest().y, 768) << "the suite's display is not 1366x768";
+    ExpectReadable([&] { RunMenuItem("MnSettings"); }, Top<core::InputSettingsF>());
+}
+
+TEST_F(ReadableWindowsAt1366x768, EveryMakeEbooksWindow) {
+    ASSERT_EQ(wintest::ScreenUnderTest().y, 768) << "the suite's display is not 1366x768";
+    const char* const items[] = {"Kavo Reader (lrf)",
+                                 "iLiad",
+                                 "Kavo Varnel (lrf)",
+                                 "REB1100/Rocket eBook (rb)",
+                                 "MS Reader(lit)",
+                                 "Palm/PocketPC (prc, pdb)",
+                                 "Hiebook (kml)",
+                                 "Vuvider Book (fb2)",
+                                 "REB1200, GEB1150/2150, SoftBook (imp)",
+                                 "Book Image (lrf, imp, rb, kml)",
+                                 "eBookMan (prc)",
+                                 "Psion(tcr)",
+                                 "Foliocrafter (html0)"};
+    for (const char* item : items) {
+        SCOPED_TRACE(item);
+        std::vector<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+        const Finder opened = [before]() -> wxTopLevelWindow* {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (std::find(before.begin(), before.end(), w) == before.end() && w->IsShown() &&
+                    !dynamic_cast<core::MsgForm*>(w))
+                    return dynamic_cast<wxTopLevelWindow*>(w);
+            return nullptr;
+        };
+        ExpectReadable([&] { RunMakeEbooksItem(item); }, opened);
+        for (wxWindow* w : wxTopLevelWindows)
+            if (std::find(before.begin(), before.end(), w) == before.end()) w->Close(true);
+        Pump([] { return false; }, 200);
+    }
 }
 
 }  // namespace

@@ -11,11 +11,13 @@
 #include "core/SettingsStore.h"
 #include "corrector/ElementBrowserRefresh.h"
 #include "editops/SelectionModel.h"
+#include "mainwin/MainState.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "navhelp/NavhelpState.h"
 #include "navhelp/forms/ElementBrowserF.h"
 #include "navhelp/forms/ValidParEndsF.h"
 #include "platform/html/TextRange.h"
+#include "platform/imaging/Imaging.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/wintest/ReadableWindow.h"
 
@@ -237,8 +239,9 @@ TEST_F(ElementBrowserWindow, AlignCenterOnATitleRowAndOneUndo) {
     EXPECT_EQ(doc->Body()->InnerHtml(), before);
 }
 
-// A real book as published, its pictures not beside it: every picture is
-// listed as not found, and every kind lists without a fault.
+// A real book whose pictures have gone from its folder since it came in:
+// every picture is listed as not found, and every kind lists without a
+// fault. (An import leaves out the pictures it does not find.)
 TEST_F(ElementBrowserWindow, ARealBooksMissingPicturesAreListed) {
     const std::filesystem::path novel = std::filesystem::path(FC_CORPUS_DIR) / "colonel.htm";
     std::error_code error;
@@ -246,9 +249,21 @@ TEST_F(ElementBrowserWindow, ARealBooksMissingPicturesAreListed) {
         GTEST_SKIP() << "no corpus folder beside the repository";
     std::ifstream in(novel, std::ios::binary);
     const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::create_directories(std::filesystem::path(core::ToFsPath(folder / "images")));
+    for (size_t at = page.find("./images/"); at != std::string::npos;
+         at = page.find("./images/", at + 1)) {
+        imaging::Picture picture;
+        ASSERT_TRUE(picture.Create(8, 8, {90, 90, 90}));
+        const std::string name = page.substr(at + 9, page.find('"', at) - at - 9);
+        ASSERT_TRUE(picture.Save(core::ToFsPath(folder / ("images\\" + name)), "JPEG"));
+    }
     Start({Book("colonel.htm", page)});
     ASSERT_TRUE(Pump([&] { return form->ReadyCount() >= 1; }, 60000));
     Settle();
+    // The book's copies of its pictures go.
+    for (const auto& entry :
+         std::filesystem::directory_iterator(core::ToFsPath(mainwin::MainWin().Book.BookFolder)))
+        if (entry.path().extension() == ".jpg") std::filesystem::remove(entry.path());
     ASSERT_TRUE(ChooseMenuItem("MnElementBrowser"));
     ASSERT_TRUE(Pump([] { return ElementBrowserF::Current() != nullptr; }));
     ElementBrowserF* w = ElementBrowserF::Current();

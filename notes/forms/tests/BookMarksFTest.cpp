@@ -15,6 +15,7 @@
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "platform/winapi/CodePages.h"
 #include "platform/wintest/PageColumns.h"
 #include "platform/wintest/ReadableWindow.h"
 
@@ -90,9 +91,12 @@ TEST_F(NotesWindow, F4ListsTheNotesBesideTheMainWindowAndEditsThem) {
     EXPECT_EQ(ItemText(w->BookmarksL, 0), "First note");
     EXPECT_EQ(ItemText(w->BookmarksL, 0, 1), "1");
     EXPECT_EQ(ItemText(w->BookmarksL, 1), "Far note");
-    // The far note's page: its top over the view's height.
+    // The far note's page: its top over the view's height, on the book's last
+    // page at most (the reading view counts the whole page heights).
     html::Element* far = form->FileDoc()->GetElementsByName("far").Item(0);
-    const int page = far->OffsetTop() / form->FileDoc()->Body()->ClientHeight() + 1;
+    const int height = form->FileDoc()->Body()->ClientHeight();
+    const int page =
+        std::min(far->OffsetTop() / height + 1, form->FileDoc()->Body()->ScrollHeight() / height);
     EXPECT_GT(page, 1);
     EXPECT_EQ(ItemText(w->BookmarksL, 1, 1), std::to_string(page));
     // The first note is selected and its link listed.
@@ -165,6 +169,75 @@ TEST_F(NotesWindow, F4ListsTheNotesBesideTheMainWindowAndEditsThem) {
     EXPECT_EQ(w->BookmarksL->GetItemCount(), 0);
     CloseAndWait(w);
     EXPECT_EQ(core::Settings().BookmarksShowOnLoad, "bad notes");
+}
+
+// A person's note at the end of a Russian book: a word selected in the view,
+// "add" clicked in the window. Its row shows the word and
+// the page it stands on, no page past the book's last (the reading view counts
+// the whole page heights); a link added to it from the next word is listed
+// and counted.
+TEST_F(NotesWindow, ANoteAndALinkAddedFromTheViewShowTheirTextPageAndTotals) {
+    std::string html = NotesBookHtml();
+    html.insert(html.rfind("</BODY>"),
+                winapi::Utf8ToAnsi("<DIV align=justify>Слово стоит в конце книги.</DIV>"));
+    Start({Book("notes.html0", html)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    notes::BookMarksF* w = PressF4();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    webview::WebViewSurface& view = form->BookView();
+    html::Document* doc = form->FileDoc();
+    const int block = static_cast<int>(webview::WebViewSurface::TopBlocks(*doc).size()) - 1;
+    ASSERT_TRUE(view.Script("fc.known[" + std::to_string(block) + "].scrollIntoView(); 'ok'"));
+    wxUIActionSimulator sim;
+    // Selected in the view, as a person selects it there; the book follows.
+    auto pickWord = [&](int offset, int length, const std::string& word) {
+        ASSERT_TRUE(ViewCaughtUp());
+        const std::string select =
+            "(function(){var a=fc.point(" + std::to_string(block) + "," + std::to_string(offset) +
+            "),b=fc.point(" + std::to_string(block) + "," + std::to_string(offset + length) +
+            ");var r=document.createRange();r.setStart(a[0],a[1]);r.setEnd(b[0],b[1]);"
+            "var s=getSelection();s.removeAllRanges();s.addRange(r);return 'ok';})()";
+        ASSERT_TRUE(view.Script(select));
+        ASSERT_TRUE(Pump([&] {
+            return doc->ToUtf8(html::GetSelection(doc).CreateRange().Text()) == word;
+        })) << doc->ToUtf8(html::GetSelection(doc).CreateRange().Text());
+    };
+    auto press = [&](wxButton* b) {
+        ASSERT_TRUE(wintest::SettleWindow(w));
+        sim.MouseMove(b->GetScreenRect().GetPosition() + wxPoint(6, 6));
+        sim.MouseClick();
+    };
+    pickWord(0, 5, "Слово");
+    press(w->AddBookmarkB);
+    ASSERT_TRUE(Pump([&] { return w->BookmarksL->GetItemCount() == 3; }))
+        << w->BookmarksL->GetItemCount();
+    const long row = w->BookmarksL->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(ItemText(w->BookmarksL, row), "Слово");
+    EXPECT_EQ(w->TotBookmarksT->GetValue(), "3");
+    // The page the note stands on once the view shows it, within the book's pages.
+    ASSERT_TRUE(ViewCaughtUp());
+    html::Element* note = nullptr;
+    for (html::Element* a : doc->Anchors())
+        if (a->GetAttribute("name").rfind("uBmk_", 0) == 0) note = a;
+    ASSERT_NE(note, nullptr);
+    html::Element* body = doc->Body();
+    const int pageHeight = body->ClientHeight();
+    ASSERT_GT(pageHeight, 0);
+    const int pages = body->ScrollHeight() / pageHeight;
+    const int page = std::min(note->OffsetTop() / pageHeight + 1, pages);
+    EXPECT_GT(page, 1);
+    EXPECT_EQ(ItemText(w->BookmarksL, row, 1), std::to_string(page));
+
+    // A link to the new note from the word after it.
+    pickWord(6, 5, "стоит");
+    press(w->AddLinkB);
+    ASSERT_TRUE(Pump([&] { return w->LinksL->GetItemCount() == 1; })) << w->LinksL->GetItemCount();
+    EXPECT_EQ(ItemText(w->LinksL, 0), "стоит");
+    EXPECT_EQ(w->TotLinksT->GetValue(), "1");
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
 TEST_F(NotesWindow, AutoAddOpensThePatternWindow) {

@@ -48,10 +48,13 @@ class PagestrewerWindow : public ::testing::Test {
     void SetUp() override {
         std::vector<std::string> files;
         for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
-                 // A Russian book's page, in the system code page without a charset.
+                 // A Russian book's page, in the system code page without a charset,
+                 // with scripts that would mark the page if they ran.
                  {"page1.HTM",
-                  "<html><body><p>first page \xC0\xED\xF2\xEE\xED \xD7\xE5\xF5\xEE\xE2</p>"
-                  "</body></html>"},
+                  "<html><head><script>document.documentElement.setAttribute('data-ran','head')"
+                  "</script></head><body><p>first page \xC0\xED\xF2\xEE\xED "
+                  "\xD7\xE5\xF5\xEE\xE2</p><img src=\"none.png\" onerror=\""
+                  "document.documentElement.setAttribute('data-ran','img')\"></body></html>"},
                  {"info", "TITLE=Test\r\nBODY=page1.HTM\r\n"},
                  {"large.rbf", RocketFont()}}) {
             files.push_back(folder / name);
@@ -103,6 +106,11 @@ TEST_F(PagestrewerWindow, OpensABookAndShowsItsComponents) {
         },
         20000));
     EXPECT_NE(shown.find("first page Антон Чехов"), std::string::npos) << shown;
+    // The book's page is shown, its scripts not run.
+    wxString ran;
+    EXPECT_TRUE(viewer->HTMLread->RunScript(
+        "String(document.documentElement.getAttribute('data-ran'))", &ran));
+    EXPECT_EQ(ran, "null");
 
     // A component deleted by the user is written again on the next click.
     core::FileOperation(core::FaDeleteFiles,

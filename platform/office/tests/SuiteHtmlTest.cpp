@@ -125,7 +125,7 @@ TEST_F(SuiteHtmlPageTest, PicturesFromOutsideTheDocumentsFolderStayWhereTheyAre)
     request.Html =
         "<p><img src=\"book_html_1.png\"><img src=\"../doc/images/own.png\">"
         "<img src=\"../mine.png\"><img src=\"" +
-        (folder_ / "mine.png").string() + "\"></p>";
+        (folder_ / "mine.png").string() + "\"><img src=\"../doc/images/gone.png\"></p>";
     request.SourceFolder = (folder_ / "out").string();
     request.TargetPath = (folder_ / "book.htm").string();
     request.DocumentFolder = (folder_ / "doc").string();
@@ -133,7 +133,13 @@ TEST_F(SuiteHtmlPageTest, PicturesFromOutsideTheDocumentsFolderStayWhereTheyAre)
     EXPECT_NE(html.find("src=book_files/book_html_1.png"), std::string::npos) << html;
     EXPECT_NE(html.find("src=book_files/own.png"), std::string::npos) << html;
     EXPECT_TRUE(fs::exists(folder_ / "doc" / "images" / "own.png"));
-    EXPECT_NE(html.find("src=../mine.png"), std::string::npos) << html;
+    // A climb out of the suite's folder says where it leads: elsewhere by
+    // its whole path, to a missing picture of the document's as a path of
+    // the document's folder.
+    EXPECT_NE(html.find("src=" + (folder_ / "mine.png").generic_string() + ">"), std::string::npos)
+        << html;
+    EXPECT_EQ(html.find("../mine.png"), std::string::npos) << html;
+    EXPECT_NE(html.find("src=images/gone.png"), std::string::npos) << html;
     EXPECT_TRUE(fs::exists(folder_ / "mine.png"));
     EXPECT_FALSE(fs::exists(folder_ / "book_files" / "mine.png"));
 }

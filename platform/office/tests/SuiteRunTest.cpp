@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/office/OfficeSuite.h"
+#include "platform/testmain/LoopbackListener.h"
 
 namespace office {
 namespace {
@@ -42,9 +43,10 @@ class SuiteRunTest : public ::testing::Test {
         fs::remove_all(folder_, ec);
     }
     // A stand-in program of the suite running the shell lines `body`.
-    std::string Program(const std::string& body) {
+    std::string Program(const std::string& body, const char* shell = "/bin/sh") {
         const std::string path = (folder_ / "suite").string();
-        std::ofstream(path) << "#!/bin/sh\ncd '" << folder_.string() << "'\n" << body << "\n";
+        std::ofstream(path) << "#!" << shell << "\ncd '" << folder_.string() << "'\n"
+                            << body << "\n";
         chmod(path.c_str(), 0755);
         return path;
     }
@@ -87,6 +89,29 @@ TEST_F(SuiteRunTest, TheSuiteEndsWithTheProgram) {
     kill(program, SIGKILL);
     waitpid(program, nullptr, 0);
     EXPECT_TRUE(Ends(std::stoi(Read("suite.pid"))));
+}
+
+// The suite's window for the user runs confined as every other run: what a
+// document asks it to start does not start and it reaches no network. The
+// window is the user's: it stays when the program that opened it ends.
+TEST_F(SuiteRunTest, TheUsersWindowRunsConfinedAndOutlivesTheProgram) {
+    fctest::LoopbackListener listener;
+    // The window waits a second on a pipe nobody writes to: the program
+    // that opened it has ended by then.
+    ASSERT_EQ(mkfifo((folder_ / "wait").c_str(), 0600), 0);
+    const std::string suite =
+        Program("exec 3<>/dev/tcp/127.0.0.1/" + std::to_string(listener.Port()) +
+                    "\nread -t 1 <> wait\necho > tried\n/bin/touch started",
+                "/bin/bash");
+    const pid_t program = fork();
+    if (program == 0) _exit(StartSuiteWindow({suite}) != 0 ? 0 : 1);
+    int status = 0;
+    waitpid(program, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int i = 0; i < 10000 && !fs::exists(folder_ / "tried"); ++i) usleep(1000);
+    EXPECT_TRUE(fs::exists(folder_ / "tried")) << "the window ended with the program";
+    EXPECT_FALSE(fs::exists(folder_ / "started"));
+    EXPECT_FALSE(listener.Reached());
 }
 
 TEST_F(SuiteRunTest, OutputAndExitCodeOfARunThatEnds) {

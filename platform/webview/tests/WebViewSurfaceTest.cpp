@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/frame.h>
 #include <wx/log.h>
 #include <wx/wx.h>
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "platform/webview/ViewPoints.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "platform/wintest/FileDrop.h"
 
 namespace {
 
@@ -70,8 +73,8 @@ TEST_F(ViewTest, EditsFlowBothWaysAndLayoutComesFromTheView) {
     // The user types into paragraph 5 as soon as it shows, while the rest of
     // the book may still be coming into the page: the model holds the edit
     // and keeps every other block.
-    wxString typed;
-    ASSERT_TRUE(surface->View()->RunScript(
+    std::string typed;
+    ASSERT_TRUE(surface->ScriptNow(
         "(function(){var t=fc.known[5].firstChild; var r=document.createRange(); r.setStart(t,4); "
         "r.collapse(true); var s=getSelection(); s.removeAllRanges(); s.addRange(r); "
         "document.execCommand('insertText', false, 'TYPED'); return 'ok';})()",
@@ -145,9 +148,9 @@ TEST_F(ViewTest, EditsFlowBothWaysAndLayoutComesFromTheView) {
 
 // The view's answer to a script that does not wait for the rest of a long book.
 std::string RawScript(webview::WebViewSurface& surface, const std::string& js) {
-    wxString out;
-    EXPECT_TRUE(surface.View()->RunScript(wxString::FromUTF8(js.c_str()), &out)) << js;
-    return std::string(out.utf8_str());
+    std::string out;
+    EXPECT_TRUE(surface.ScriptNow(js, &out)) << js;
+    return out;
 }
 
 // The model's blocks that are elements, in order.
@@ -936,6 +939,136 @@ TEST_F(ViewTest, TheViewLoadsNothingFromTheNetwork) {
     EXPECT_EQ(ViewScript("(function(){var d=document.querySelector('iframe').contentDocument;"
                          "return String(d && d.body ? d.body.innerText.length : 0);})()"),
               "0");
+}
+
+// What a book's markup would run on showing: each try names itself in the
+// root element's data when it runs.
+std::string HostileBook(const std::string& web) {
+    auto ran = [](const std::string& name) {
+        return "document.documentElement.setAttribute('data-ran-" + name + "','1')";
+    };
+    return "<HTML><HEAD><SCRIPT>" + ran("head") + "</SCRIPT></HEAD><BODY onload=\"" + ran("body") +
+           "\"><P id=first>First words of the book.</P><SCRIPT>" + ran("script") +
+           "</SCRIPT><P><IMG src=\"missing.png\" onerror=\"" + ran("onerror") +
+           "\"></P><P><svg onload=\"" + ran("svg") + "\"></svg></P><DETAILS open ontoggle=\"" +
+           ran("toggle") + "\"><SUMMARY>s</SUMMARY>d</DETAILS><P><IFRAME srcdoc=\"<script>parent." +
+           ran("frame") +
+           "</script>\"></IFRAME></P><META http-equiv=refresh content=\"0;url=" + web +
+           "/nav\"><P>Last words of the book.</P></BODY></HTML>";
+}
+
+// A book's scripts, handlers and refreshes do nothing in the view: it runs
+// the program's script alone, stays on the book and goes nowhere.
+TEST_F(ViewTest, ABookRunsNoScriptAndGoesNowhere) {
+    fctest::LoopbackListener web;
+    html::Document doc;
+    doc.Load(HostileBook(web.Url()), 65001);
+    doc.SetSurface(surface.get());
+    doc.SetDesignMode("On");
+    std::vector<std::string> navigated;
+    surface->OnViewNavigating = [&](const std::string& url) { navigated.push_back(url); };
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    bool reached = false;
+    webview::WebViewSurface::PumpUntil([&] { return reached = reached || web.Reached(); }, 700);
+    EXPECT_FALSE(reached) << "the view went to the web";
+    EXPECT_TRUE(navigated.empty()) << navigated.front();
+    EXPECT_EQ(ViewScript("document.documentElement.getAttributeNames().filter(function(n){"
+                         "return n.indexOf('data-ran')==0;}).join(' ')"),
+              "");
+    // The view still shows the book, and its script still works.
+    EXPECT_EQ(ViewScript("String(fc.known.length)"),
+              std::to_string(webview::WebViewSurface::TopBlocks(doc).size()));
+    EXPECT_EQ(ViewScript("document.getElementById('first').textContent"),
+              "First words of the book.");
+
+    // A link is followed when a person clicks it, not when the page does.
+    html::Document links;
+    links.Load("<HTML><BODY><P><A id=l href=\"other.htm\">other</A></P></BODY></HTML>", 65001);
+    links.SetSurface(surface.get());
+    ASSERT_TRUE(surface->ShowDocument(links, "file:///tmp/"));
+    const std::string click = "document.getElementById('l').click(); 'ok'";
+    std::string r;
+    ASSERT_TRUE(webview::RunViewScript(surface->View(), click, &r, 5000));
+    webview::WebViewSurface::PumpUntil([&] { return !navigated.empty(); }, 300);
+    EXPECT_TRUE(navigated.empty()) << navigated.front();
+    ViewScript(click);
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return !navigated.empty(); }, 5000));
+    EXPECT_EQ(navigated, std::vector<std::string>{"file:///tmp/other.htm"});
+}
+
+// A file a person drops on the view (from a file manager: another client of
+// the display) is told to the program, which the view does not follow.
+TEST_F(ViewTest, AFileAPersonDropsIsToldAsANavigation) {
+    html::Document doc;
+    doc.Load("<HTML><BODY><P>First words of the book.</P></BODY></HTML>", 65001);
+    doc.SetSurface(surface.get());
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    std::vector<std::string> navigated;
+    surface->OnViewNavigating = [&](const std::string& url) { navigated.push_back(url); };
+    const std::string file = "/tmp/fc-dropped-" + std::to_string(getpid()) + ".txt";
+    { std::ofstream(file) << "a dropped book"; }
+    const wxPoint at = surface->View()->ClientToScreen(wxPoint(100, 40));
+    EXPECT_EQ(wintest::DropFiles(at, {file}), "");
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil([&] { return !navigated.empty(); }, 5000));
+    EXPECT_EQ(navigated, std::vector<std::string>{"file://" + file});
+    std::remove(file.c_str());
+}
+
+// A page script that the policy let through would still reach neither the
+// program's script nor the program: it cannot post to it, its keys and
+// fields are no person's, and a rewrite of the page is not taken as an edit
+// (the view shows the book again).
+TEST_F(ViewTest, APageScriptReachesNeitherTheBridgeNorTheBook) {
+    html::Document doc;
+    doc.Load(
+        "<HTML><BODY><P id=first>First words of the book.</P><P><INPUT id=t value=kept></P>"
+        "<P>Last words.</P></BODY></HTML>",
+        65001);
+    doc.SetSurface(surface.get());
+    doc.SetDesignMode("On");
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    std::vector<int> keys;
+    doc.On("keydown", [&](html::Event& e) { keys.push_back(e.KeyCode); });
+    std::vector<std::string> commands;
+    surface->OnViewCommand = [&](const std::string& c) { commands.push_back(c); };
+    int edited = 0;
+    surface->OnViewEdited = [&] { ++edited; };
+    // The page's own world: what a script of the book would see and do.
+    auto page = [&](const std::string& js) {
+        std::string r;
+        EXPECT_TRUE(webview::RunViewScript(surface->View(), js, &r, 5000)) << js;
+        return r;
+    };
+    EXPECT_EQ(
+        page("typeof window.fc + ' ' + typeof (window.webkit && window.webkit.messageHandlers "
+             "&& window.webkit.messageHandlers.fcview)"),
+        "undefined undefined");
+    page(
+        "(function(){function key(code, name, ctrl){var e=new KeyboardEvent('keydown',"
+        "{key:name, ctrlKey:ctrl, bubbles:true, cancelable:true});"
+        "Object.defineProperty(e,'keyCode',{get:function(){return code;}});"
+        "document.body.dispatchEvent(e);}"
+        "key(113,'F2',false); key(65,'a',true); key(46,'Delete',false); key(90,'z',true);"
+        "var t=document.getElementById('t'); t.value='forged'; "
+        "t.dispatchEvent(new Event('input',{bubbles:true}));"
+        "setTimeout(function(){document.getElementById('first').textContent='FORGED PAGE';"
+        "document.documentElement.setAttribute('data-forged','1');}, 300); return 'ok';})()");
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return page("document.documentElement.getAttribute('data-forged')") == "1"; }, 5000));
+    // The view shows the book's own words again.
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] {
+            return page("document.getElementById('first').textContent") ==
+                   "First words of the book.";
+        },
+        5000));
+    EXPECT_TRUE(keys.empty());
+    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(edited, 0);
+    EXPECT_EQ(surface->ViewEditsTaken(), 0);
+    EXPECT_EQ(doc.GetElementById("first")->InnerText(), "First words of the book.");
+    EXPECT_EQ(doc.GetElementById("t")->GetAttribute("value"), "kept");
+    EXPECT_EQ(ViewScript("String(fc.known.length)"), "3");
 }
 
 // The reader's page is no editor: what would type, take back, follow a link

@@ -9,6 +9,7 @@
 #include "core/Paths.h"
 #include "importers/RbImport.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/wintest/ReadableWindow.h"
 #include "rocket/RocketState.h"
@@ -60,9 +61,13 @@ TEST_F(RocketWindow, ReadableAtItsFirstSize) {
 }
 
 TEST_F(RocketWindow, MakesTheBookSavesItAndPreviewsIt) {
+    // The book's scripts would mark the preview's page if they ran.
+    const std::string mark = "document.documentElement.setAttribute('data-ran','1')";
     Start({Book("night.html0",
                 "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
-                "<DIV align=justify>The first paragraph of the night.</DIV></BODY></HTML>")});
+                "<DIV align=justify>The first paragraph of the night.<SCRIPT>" +
+                    mark + "</SCRIPT><IMG src=\"none.png\" onerror=\"" + mark +
+                    "\"></DIV></BODY></HTML>")});
     ASSERT_TRUE(Ready());
     ASSERT_TRUE(Settle());
     rocket::RocketF* w = Open();
@@ -90,6 +95,11 @@ TEST_F(RocketWindow, MakesTheBookSavesItAndPreviewsIt) {
         wintest::SaveWindowPicture(preview->GetScreenRect(),
                                    std::string(pictures) + "/RbPreview.png");
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    Pump([] { return false; }, 300);
+    std::string marked;
+    ASSERT_TRUE(preview->View().Script("String(document.documentElement.getAttribute('data-ran'))",
+                                       &marked));
+    EXPECT_EQ(marked, "null");
 
     // Saving twice replaces the copy; closing takes the preview folder away.
     const std::string copy = folder / "copy.rb";

@@ -186,3 +186,39 @@ TEST_F(RocketFontsWindow, TheFontManagerShowsOneParagraphAsTheScreenWould) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window opened with "hyphenate" ticked lists the fonts installed before,
+// and "save file as" takes a name as soon as "save rb-file" is ticked, also
+// after another option shows the boxes anew.
+TEST_F(RocketFontsWindow, TheOptionsShowTheirControlsAsSoonAsTheyAreTicked) {
+    Start({Book("long.html0", LongParagraphs())});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    rocket::RocketF* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->DropFontFiles({SysIcons("device", "sysIcons.rb", 9)});
+    ASSERT_EQ(w->AvaliableFonts->GetCount(), 2u);
+    w->HypHard->SetValue(true);
+    Click(w->HypHard, wxEVT_CHECKBOX);
+    w->SaveFileB->SetValue(false);
+    Click(w->SaveFileB, wxEVT_CHECKBOX);
+    w->Close(true);
+    ASSERT_TRUE(Pump([] { return rocket::RocketF::Current() == nullptr; }));
+    ASSERT_EQ(core::Settings().RbHypHard, 1);
+
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->AvaliableFonts->GetCount(), 2u);
+    EXPECT_TRUE(w->AvaliableFonts->IsEnabled());
+    EXPECT_FALSE(w->FileSavedB->IsEnabled());
+    w->SaveFileB->SetValue(true);
+    Click(w->SaveFileB, wxEVT_CHECKBOX);
+    EXPECT_TRUE(w->FileSavedB->IsEnabled());
+    w->LatFileB->SetValue(!w->LatFileB->GetValue());
+    Click(w->LatFileB, wxEVT_CHECKBOX);
+    EXPECT_TRUE(w->FileSavedB->IsEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// The messages and status texts of the iLiad output, in the interface
+// language.
+#include <string>
+
+namespace iliad {
+
+// "%1" and "%2" stand for the values a text names.
+enum class MsgId {
+    MakingPictures,
+    LoadingFile,
+    FormattingPages,
+    MakingPdf,
+    PreparingFile,
+    FormattingFootnotes,
+    NotesToFootnotes,
+    OpeningFile,
+    SavingFile,
+    CannotCreateHtml,
+    Yes,
+    No,
+    ToText,
+    CreatingPdf,
+    CannotCreatePdf,
+    CheckingPdfCreator,
+    CannotSetPrinter,
+    PrintingPostScript,
+    FileNotFound,
+};
+
+std::string Msg(MsgId id, const std::string& first = "", const std::string& second = "");
+
+}  // namespace iliad
