@@ -237,6 +237,17 @@ bool IsVerseBlock(const std::vector<std::string_view>& lines, const Block& b, si
            4 * early >= 3 * (b.count - 1);
 }
 
+// A chapter's numeral or words alone between lines that stand alone too:
+// the text of a book whose paragraphs are parted by blank lines, after or
+// before a book of other paragraphs in the same file. A number in figures
+// there numbers a note of a list of notes.
+bool NamesAPartAmongLoneLines(std::string_view line) {
+    const std::string alone(WithoutMargin(line));
+    return !alone.empty() && (IsHeadingByWords(alone) ||
+                              (textlib::OpensAPartOfTheText(alone) &&
+                               !textlib::IsDigitCode(static_cast<unsigned char>(alone.front()))));
+}
+
 }  // namespace
 
 bool MarkVerseLines(std::string& text) {
@@ -284,7 +295,9 @@ bool MarkVerseLines(std::string& text) {
 bool HoldBlankLinesAroundLoneLines(std::string& text) {
     const std::vector<std::string_view> lines = SplitLines(text);
     const std::vector<Block> blocks = Blocks(lines);
-    if (!MostlyInLongBlocks(blocks)) return false;
+    // In a text of lone lines only a chapter's heading is set apart: a part
+    // of the file may be another book's, parted by blank lines.
+    const bool inBlocks = MostlyInLongBlocks(blocks);
     // Where the marks go: the starts of the blank lines to hold. A line
     // among other lone lines (a list of notes) is set apart by nothing.
     std::vector<size_t> held;
@@ -296,7 +309,9 @@ bool HoldBlankLinesAroundLoneLines(std::string& text) {
         const Block& block = blocks[b];
         if (block.count != 1 || blocks[b + 1].blanksBefore == 0 || !IsShortLine(lines[block.first]))
             continue;
-        if (blocks[b - 1].count < 2 && blocks[b + 1].count < 2) continue;
+        const bool amongLoneLines = blocks[b - 1].count < 2 && blocks[b + 1].count < 2;
+        if ((!inBlocks || amongLoneLines) && !NamesAPartAmongLoneLines(lines[block.first]))
+            continue;
         hold(block.first - 1);
         hold(block.first + 1);
     }

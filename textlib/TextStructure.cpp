@@ -306,6 +306,22 @@ std::vector<NumberLine> NumbersAloneAfter(const std::string& text, size_t from) 
     return numbers;
 }
 
+// Where the first line from `from` to `to` that names a part of the text
+// by its words or a numeral starts (the chapter of a book after the notes
+// of the one before it in the same file), `to` when none does. A number
+// in figures there is a note's.
+size_t FirstPartLine(const std::string& text, size_t from, size_t to) {
+    for (size_t at = from; at < to;) {
+        const size_t end = std::min(core::FindLineEnd(text, at), text.size());
+        const std::string line = core::TrimBlanks(text.substr(at, end - at));
+        if (!line.empty() && !IsDigitCode(static_cast<unsigned char>(line[0])) &&
+            OpensAPartOfTheText(line))
+            return at;
+        at = end + 1;
+    }
+    return to;
+}
+
 }  // namespace
 
 void FindMarkedNotes(const std::string& text) {
@@ -333,8 +349,10 @@ void FindMarkedNotes(const std::string& text) {
     size_t longest = 0;
     for (auto note = notes.begin(); note != notes.end() && std::next(note) != notes.end(); ++note)
         longest = std::max(longest, note->second - note->first);
-    if (!notes.empty())
-        notes.rbegin()->second = std::min(notes.rbegin()->second, notes.rbegin()->first + longest);
+    if (notes.empty()) return;
+    auto& [last, end] = *notes.rbegin();
+    end = std::min(end, last + longest);
+    end = FirstPartLine(text, std::min(core::FindLineEnd(text, last), text.size()), end);
 }
 
 namespace {

@@ -1139,5 +1139,54 @@ TEST_F(TxtConversionTest, VerseKeepsItsLinesAndWrappedProseStillJoins) {
     EXPECT_EQ(Count(found, "<SPAN id=verse>"), shortLines.stanzas);
 }
 
+// The long lines of a book that come in as whole paragraphs of its own.
+std::vector<std::string> WholeParagraphs(const std::string& html, const std::string& utf8) {
+    std::vector<std::string> kept;
+    for (const std::string& p : PlainLines(utf8, 150, 400)) {
+        const std::string line = winapi::Utf8ToSingleByte(p, 1251);
+        if (html.find("&nbsp;&nbsp;&nbsp;&nbsp;" + line + "</DIV>") != std::string::npos)
+            kept.push_back(line);
+    }
+    return kept;
+}
+
+// A file of two novels, one with a blank line between its paragraphs and
+// bare numerals over its chapters, one with a paragraph a line and "Глава I"
+// over them, in either order: each novel keeps the titles and paragraphs it
+// has alone, its chapter numbers starting again at I.
+TEST_F(TxtConversionTest, EachBookOfAFileOfSeveralKeepsItsHeadingsAndParagraphs) {
+    const std::string first = CorpusBook("kazaki.txt"), second = CorpusBook("igrok.txt");
+    if (first.empty() || second.empty()) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    struct Alone {
+        std::vector<std::string> titles, paragraphs;
+    };
+    std::vector<Alone> alone;
+    for (const std::string* book : {&first, &second}) {
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(*book)));
+        alone.push_back({TitlesOf(html), WholeParagraphs(html, *book)});
+        ASSERT_GT(alone.back().titles.size(), 10u);
+    }
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped ? "the one-line paragraphs first" : "the blank lines first");
+        const Alone& a = alone[swapped ? 1 : 0];
+        const Alone& b = alone[swapped ? 0 : 1];
+        const std::string text = swapped ? second + "\n\n\n" + first : first + "\n\n\n" + second;
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+        std::vector<std::string> titles = a.titles;
+        titles.insert(titles.end(), b.titles.begin(), b.titles.end());
+        const std::vector<std::string> joined = TitlesOf(html);
+        // Each book's own titles, in order; the second book's name may be
+        // a title of its own between them.
+        size_t next = 0;
+        for (const std::string& t : joined)
+            if (next < titles.size() && t == titles[next]) ++next;
+        EXPECT_EQ(next, titles.size())
+            << "missing from " << titles[std::min(next, titles.size() - 1)];
+        EXPECT_LE(joined.size(), titles.size() + 2);
+        const std::vector<std::string> kept = WholeParagraphs(html, first + second);
+        EXPECT_EQ(kept.size(), a.paragraphs.size() + b.paragraphs.size());
+    }
+}
+
 }  // namespace
 }  // namespace importers
