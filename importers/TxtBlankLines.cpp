@@ -292,6 +292,48 @@ bool MarkVerseLines(std::string& text) {
     return true;
 }
 
+void IndentOneLineParagraphs(std::string& text, const std::string& indent) {
+    // A hard-wrapped text has no line much longer than its usual one.
+    constexpr size_t ShortestOneLineParagraph = 120;
+    const std::vector<std::string_view> lines = SplitLines(text);
+    std::vector<size_t> lengths;
+    for (std::string_view line : lines)
+        if (const size_t n = TrimmedLength(line); n > 0) lengths.push_back(n);
+    if (lengths.empty()) return;
+    const auto middle = lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() / 2);
+    std::nth_element(lengths.begin(), middle, lengths.end());
+    const size_t longLine = std::max(2 * *middle, ShortestOneLineParagraph);
+    // The runs of lines with text and no margin: a paragraph's wrapped lines
+    // after its indented first one, or a book's lines that each are a
+    // paragraph, when a line of the run is far longer than the usual one.
+    auto inRun = [&](size_t i) { return !IsBlank(lines[i]) && !IsMarginChar(lines[i][0]); };
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < lines.size();) {
+        if (!inRun(i)) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        bool holdsLong = false;
+        for (; end < lines.size() && inRun(end); ++end)
+            holdsLong = holdsLong || TrimmedLength(lines[end]) >= longLine;
+        for (; holdsLong && i < end; ++i)
+            starts.push_back(static_cast<size_t>(lines[i].data() - text.data()));
+        i = end;
+    }
+    if (starts.empty()) return;
+    std::string out;
+    out.reserve(text.size() + starts.size() * indent.size());
+    size_t copied = 0;
+    for (size_t at : starts) {
+        out.append(text, copied, at - copied);
+        out += indent;
+        copied = at;
+    }
+    out.append(text, copied, std::string::npos);
+    text = std::move(out);
+}
+
 bool HoldBlankLinesAroundLoneLines(std::string& text) {
     const std::vector<std::string_view> lines = SplitLines(text);
     const std::vector<Block> blocks = Blocks(lines);

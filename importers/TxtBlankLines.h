@@ -47,6 +47,12 @@ inline constexpr char VerseLineMark = textlib::VerseLineMark;
 // lines, so that the stanzas stay apart. True when a blank line was held.
 bool MarkVerseLines(std::string& text);
 
+// Gives every line of a run of lines that each are a paragraph (lines far
+// longer than the text's usual line, no margin) the paragraph indent, in a
+// text whose paragraphs start indented: the part of the file that another
+// book laid out a paragraph a line keeps its paragraphs apart.
+void IndentOneLineParagraphs(std::string& text, const std::string& indent);
+
 // Marks the blank lines on each side of every short line that stands alone
 // between blank lines beside a block of lines (a heading, a date over a
 // letter), where the text's lines mostly stand in blocks, so that the

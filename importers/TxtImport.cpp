@@ -575,6 +575,7 @@ void AnalyseStructure(Run& run) {
         run.Pdf() ? PrintedStartsMarkParagraphs(run.text) : f.I > 0.1 && f.V < 0.07;
     if (prep.ParagraphStartsIndented || indentsMarkParagraphs) {
         prep.Mode = ModeTabulators;
+        if (!run.Pdf()) IndentOneLineParagraphs(run.text, run.indent);
     } else if (!run.Pdf() && !run.Is("lit") && LinesAreParagraphs(run.text)) {
         // Whatever its mean line length: the joins would glue its paragraphs.
         prep.Mode = ModeLineEnds;

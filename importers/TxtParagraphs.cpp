@@ -114,7 +114,10 @@ bool QuoteRuleHolds(Code first, Code last) {
     return false;
 }
 
-TxtJoin Tabulators(const std::string& next, const TxtParagraphRequest& r) {
+TxtJoin Tabulators(const std::string& current, const std::string& next,
+                   const TxtParagraphRequest& r) {
+    // A note's text that opens in lower case is no line of its number's.
+    if (textlib::IsNumberAlone(core::TrimBlanks(current))) return TxtJoin::NewParagraph;
     if (IsLower(FirstCode(next)) && (r.PdfText || !r.RawText)) return TxtJoin::JoinTrimmed;
     const Code raw = RawFirstCode(next);
     return raw != Blank && raw != Ellipsis ? TxtJoin::Join : TxtJoin::NewParagraph;
@@ -296,7 +299,7 @@ TxtJoin DecideTxtJoin(const std::string& mode, const std::string& current, std::
                       bool paragraphStart, const TxtParagraphRequest& request) {
     // A line of verse is a line of its own in every mode.
     if (IsVerseLine(current) || IsVerseLine(next)) return TxtJoin::NewParagraph;
-    if (mode == ModeTabulators) return Tabulators(next, request);
+    if (mode == ModeTabulators) return Tabulators(current, next, request);
     if (mode == ModeSpaces) return Spaces(current, next, paragraphStart);
     return Advanced(current, next, request);
 }

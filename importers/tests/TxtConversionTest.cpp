@@ -1150,43 +1150,51 @@ std::vector<std::string> WholeParagraphs(const std::string& html, const std::str
     return kept;
 }
 
-// A file of two novels, one with a blank line between its paragraphs and
-// bare numerals over its chapters, one with a paragraph a line and "Глава I"
-// over them, in either order: each novel keeps the titles and paragraphs it
-// has alone, its chapter numbers starting again at I.
+// A file of two novels, in either order: each keeps the titles and
+// paragraphs it has alone, its chapter numbers starting again at I. One
+// has a paragraph a line and "Глава I" over its chapters; the other a
+// blank line between its paragraphs and bare numerals over its chapters,
+// or hard-wrapped lines with indented paragraph starts and parts.
 TEST_F(TxtConversionTest, EachBookOfAFileOfSeveralKeepsItsHeadingsAndParagraphs) {
-    const std::string first = CorpusBook("kazaki.txt"), second = CorpusBook("igrok.txt");
-    if (first.empty() || second.empty()) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    const std::string lines = CorpusBook("igrok.txt");
+    if (lines.empty()) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
     struct Alone {
         std::vector<std::string> titles, paragraphs;
     };
-    std::vector<Alone> alone;
-    for (const std::string* book : {&first, &second}) {
-        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(*book)));
-        alone.push_back({TitlesOf(html), WholeParagraphs(html, *book)});
-        ASSERT_GT(alone.back().titles.size(), 10u);
-    }
-    for (const bool swapped : {false, true}) {
-        SCOPED_TRACE(swapped ? "the one-line paragraphs first" : "the blank lines first");
-        const Alone& a = alone[swapped ? 1 : 0];
-        const Alone& b = alone[swapped ? 0 : 1];
-        const std::string text = swapped ? second + "\n\n\n" + first : first + "\n\n\n" + second;
-        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
-        std::vector<std::string> titles = a.titles;
-        titles.insert(titles.end(), b.titles.begin(), b.titles.end());
-        const std::vector<std::string> joined = TitlesOf(html);
-        // Each book's own titles, in order; the second book's name may be
-        // a title of its own between them.
-        size_t next = 0;
-        for (const std::string& t : joined)
-            if (next < titles.size() && t == titles[next]) ++next;
-        EXPECT_EQ(next, titles.size())
-            << "missing from " << titles[std::min(next, titles.size() - 1)];
-        EXPECT_LE(joined.size(), titles.size() + 2);
-        const std::vector<std::string> kept = WholeParagraphs(html, first + second);
-        EXPECT_EQ(kept.size(), a.paragraphs.size() + b.paragraphs.size());
+    auto alone = [&](const std::string& book) {
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(book)));
+        return Alone{TitlesOf(html), WholeParagraphs(html, book)};
+    };
+    const Alone linesAlone = alone(lines);
+    for (const char* other : {"kazaki.txt", "kto.txt"}) {
+        const std::string book = CorpusBook(other);
+        const Alone otherAlone = alone(book);
+        ASSERT_GT(otherAlone.titles.size(), 10u) << other;
+        for (const bool linesFirst : {false, true}) {
+            SCOPED_TRACE(std::string(other) + (linesFirst ? " after" : " before") + " igrok.txt");
+            const Alone& a = linesFirst ? linesAlone : otherAlone;
+            const Alone& b = linesFirst ? otherAlone : linesAlone;
+            const std::string text = linesFirst ? lines + "\n\n\n" + book : book + "\n\n\n" + lines;
+            const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+            std::vector<std::string> titles = a.titles;
+            titles.insert(titles.end(), b.titles.begin(), b.titles.end());
+            const std::vector<std::string> joined = TitlesOf(html);
+            // Each book's own titles, in order; the second book's name may
+            // be a title of its own between them.
+            size_t next = 0;
+            for (const std::string& t : joined)
+                if (next < titles.size() && t == titles[next]) ++next;
+            EXPECT_EQ(next, titles.size())
+                << "missing from " << titles[std::min(next, titles.size() - 1)];
+            EXPECT_LE(joined.size(), titles.size() + 2);
+            std::vector<std::string> lost = a.paragraphs;
+            lost.insert(lost.end(), b.paragraphs.begin(), b.paragraphs.end());
+            for (const std::string& p : WholeParagraphs(html, lines + book)) std::erase(lost, p);
+            EXPECT_TRUE(lost.empty())
+                << lost.size()
+                << " paragraphs glued, the first: " << winapi::SingleByteToUtf8(lost.front(), 1251);
+        }
     }
 }
-
 }  // namespace
 }  // namespace importers
