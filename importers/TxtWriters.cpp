@@ -57,8 +57,11 @@ bool ContainsAnyAnyCase(const std::string& text, const core::TextList& words) {
     return false;
 }
 
-// The heading's words as letters ("a") and numbers ("9"), its signs kept.
+// The heading's words as letters ("a") and numbers ("9"), its signs kept;
+// every date has the one shape, however it writes its day ("April 8.",
+// "April 10th.").
 std::string HeadingShape(const std::string& text) {
+    if (textlib::IsDateLine(text)) return "9 date";
     std::string shape;
     for (char c : text) {
         const char kind = IsLetter(c) ? 'a' : c >= '0' && c <= '9' ? '9' : c;

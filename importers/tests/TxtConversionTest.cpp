@@ -791,12 +791,13 @@ HeadedBook RussianLetters(const std::string& novel) {
     const char* months[] = {"Апреля", "Мая", "Июня", "Июля", "Августа", "Сентября"};
     size_t next = 0;
     for (int letter = 0; letter < 54; ++letter) {
+        // Some dates count their day ("1-го"), some letters are a line long.
         b.titles.push_back(std::string(months[letter / 9]) + " " +
-                           std::to_string(letter % 9 * 3 + 1) + ".");
+                           std::to_string(letter % 9 * 3 + 1) + (letter % 5 == 3 ? "-го." : "."));
         b.text += "\r\n" + b.titles.back() + "\r\n\r\n";
         b.text += letter % 2 ? "     Милостивый государь, Макар Алексеевич!\r\n"
                              : "     Бесценная моя Варвара Алексеевна!\r\n";
-        for (int i = 0; i < 4; ++i, ++next) {
+        for (int i = 0; i < (letter % 7 == 5 ? 1 : 4); ++i, ++next) {
             b.text += "     " + paragraphs[next % paragraphs.size()] + "\r\n";
             b.paragraphs.push_back(paragraphs[next % paragraphs.size()]);
         }
