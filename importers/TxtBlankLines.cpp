@@ -292,6 +292,52 @@ bool MarkVerseLines(std::string& text) {
     return true;
 }
 
+bool MarkPrintedVerseLines(std::string& text) {
+    constexpr size_t FewestVerseLines = 4;
+    const std::vector<std::string_view> lines = SplitLines(text);
+    std::vector<size_t> lengths;
+    for (std::string_view line : lines)
+        if (const size_t n = TrimmedLength(line); n > 0) lengths.push_back(n);
+    if (lengths.size() < FewestVerseLines) return false;
+    // The printed page's width: the length that one line in a hundred passes.
+    const auto at = lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() * 99 / 100);
+    std::nth_element(lengths.begin(), at, lengths.end());
+    const size_t shortLine = *at * 3 / 5;
+    auto isShort = [&](size_t i) {
+        const size_t n = TrimmedLength(lines[i]);
+        return n > 0 && n <= shortLine;
+    };
+    std::vector<size_t> marks;
+    for (size_t i = 0; i < lines.size();) {
+        if (!isShort(i)) {
+            ++i;
+            continue;
+        }
+        size_t end = i, capitals = 0;
+        for (; end < lines.size() && isShort(end); ++end)
+            if (OpensWithCapital(WithoutMargin(lines[end]))) ++capitals;
+        const size_t count = end - i;
+        for (; count >= FewestVerseLines && 4 * capitals >= 3 * count && i < end; ++i) {
+            const std::string_view line = lines[i];
+            marks.push_back(static_cast<size_t>(line.data() - text.data()) +
+                            (line.size() - WithoutMargin(line).size()));
+        }
+        i = end;
+    }
+    if (marks.empty()) return false;
+    std::string out;
+    out.reserve(text.size() + marks.size());
+    size_t copied = 0;
+    for (size_t mark : marks) {
+        out.append(text, copied, mark - copied);
+        out += VerseLineMark;
+        copied = mark;
+    }
+    out.append(text, copied, std::string::npos);
+    text = std::move(out);
+    return true;
+}
+
 void IndentOneLineParagraphs(std::string& text, const std::string& indent) {
     // A hard-wrapped text has no line much longer than its usual one.
     constexpr size_t ShortestOneLineParagraph = 120;

@@ -47,6 +47,12 @@ inline constexpr char VerseLineMark = textlib::VerseLineMark;
 // lines, so that the stanzas stay apart. True when a blank line was held.
 bool MarkVerseLines(std::string& text);
 
+// Marks the lines of verse of a printed page's text (CR LF line ends, no
+// blank lines between stanzas): runs of four lines or more, each far
+// shorter than the page's width, most of them opening with a capital. True
+// when a line was marked.
+bool MarkPrintedVerseLines(std::string& text);
+
 // Gives every line of a run of lines that each are a paragraph (lines far
 // longer than the text's usual line, no margin) the paragraph indent, in a
 // text whose paragraphs start indented: the part of the file that another

@@ -315,6 +315,7 @@ void ReduceBlankLines(Run& run) {
     const int32_t pairs = core::CountSubstring(t, BlankLine, true);
     if (run.Pdf()) {
         if (pairs > PdfBlankPairsReduced) core::ReplaceAll(t, BlankLine, CrLf);
+        MarkPrintedVerseLines(t);
         return;
     }
     if (pairs <= BlankPairsReduced) {

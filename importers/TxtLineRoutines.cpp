@@ -242,7 +242,7 @@ std::string AcceptedHeadLine(const HeadSearch& h, const std::string& line, bool 
     if (InsideSentence(h, line)) return "";
     if (h.Kind == HeadKind::PdfTxt) {
         // A heading is plain text: a line that is a link gives its words.
-        const std::string t = Squeezed(textlib::StripMarkup(line, ""));
+        const std::string t = Squeezed(textlib::StripMarkup(TestForm(h, line), ""));
         return !t.empty() && IsPdfHeadCandidate(t, author) && !textlib::IsSectionHeadingLine(t)
                    ? t
                    : "";

@@ -708,6 +708,12 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
             const fs::path copy = made / (route == "htm" ? htm : txt).filename();
             fs::copy_file(route == "htm" ? htm : txt, copy);
             input = copy.string();
+        } else if (route == "pdf" && !fs::exists(htm)) {
+            // A book with no web page is printed from its text.
+            const std::string utf8 = book.codePage == "UTF-8"
+                                         ? txt.string()
+                                         : MakeWithIconv(txt, book.codePage, "UTF-8", made, "utf8");
+            input = utf8.empty() ? "" : MakeWithSuite(utf8, route, made);
         } else {
             input = MakeWithSuite(htm, route, made);
         }
@@ -724,7 +730,7 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
                                                 : utf8;
         const std::string htm =
             book.fixture.empty() ? ReadFs(fs::path(CorpusFolder()) / (book.name + ".htm")) : "";
-        if (FromText(route)) {
+        if (FromText(route) || htm.empty()) {
             s.text = s.lines = text;
             s.paragraphs = book.indentedParagraphs ? IndentedParagraphs(text)
                            : book.russian          ? LineParagraphs(text)
@@ -889,6 +895,10 @@ INSTANTIATE_TEST_SUITE_P(RussianPages, CorpusRoutes,
                          ::testing::Combine(::testing::Values("utf8", "cp1251", "koi8r", "cp866"),
                                             ::testing::Values("igrok", "dikanka", "kazaki", "kto",
                                                               "sestry", "ruslan")),
+                         CaseName);
+// A poem in verse printed from its text: every line stays a line.
+INSTANTIATE_TEST_SUITE_P(Verse, CorpusRoutes,
+                         ::testing::Combine(::testing::Values("pdf"), ::testing::Values("ruslan")),
                          CaseName);
 // An English novel of letters in UTF-8 with a byte-order mark and CR LF line
 // ends, and in a Western code page.
