@@ -181,6 +181,33 @@ bool OpensWithCapital(std::string_view line) {
     return at < line.size() && textlib::IsUpperCaseLetter(static_cast<unsigned char>(line[at]));
 }
 
+// A mark or a margin put into a text before the byte at `at`.
+struct Insertion {
+    size_t at;
+    std::string_view what;
+};
+
+const std::string_view VerseMark(&VerseLineMark, 1), HeldMark(&HeldBlankLine, 1);
+
+// The text with its insertions, given in the order of their places; one
+// that repeats the one before it goes in once. False when there is none.
+bool Insert(std::string& text, const std::vector<Insertion>& insertions) {
+    if (insertions.empty()) return false;
+    std::string out;
+    out.reserve(text.size() + 2 * insertions.size());
+    size_t copied = 0;
+    for (size_t i = 0; i < insertions.size(); ++i) {
+        const Insertion& n = insertions[i];
+        if (i > 0 && n.at == insertions[i - 1].at && n.what == insertions[i - 1].what) continue;
+        out.append(text, copied, n.at - copied);
+        out += n.what;
+        copied = n.at;
+    }
+    out.append(text, copied, std::string::npos);
+    text = std::move(out);
+    return true;
+}
+
 size_t TrimmedLength(std::string_view line) {
     const std::string_view t = WithoutMargin(line);
     const size_t last = t.find_last_not_of(" \t");
@@ -254,8 +281,7 @@ bool MarkVerseLines(std::string& text) {
     const std::vector<std::string_view> lines = SplitLines(text);
     // Where the marks go: after the margins of the verse lines, and on the
     // blank lines around the blocks.
-    std::vector<size_t> marks;
-    std::vector<char> kinds;
+    std::vector<Insertion> marks;
     auto offset = [&](std::string_view line) {
         return static_cast<size_t>(line.data() - text.data());
     };
@@ -263,33 +289,18 @@ bool MarkVerseLines(std::string& text) {
     for (const Block& b : Blocks(lines)) {
         if (!IsVerseBlock(lines, b, width)) continue;
         if (b.blanksBefore > 0) {
-            marks.push_back(offset(lines[b.first - 1]));
-            kinds.push_back(HeldBlankLine);
+            marks.push_back({offset(lines[b.first - 1]), HeldMark});
         }
         for (size_t i = 0; i < b.count; ++i) {
             const std::string_view line = lines[b.first + i];
-            marks.push_back(offset(line) + (line.size() - WithoutMargin(line).size()));
-            kinds.push_back(VerseLineMark);
+            marks.push_back({offset(line) + (line.size() - WithoutMargin(line).size()), VerseMark});
         }
         const size_t after = b.first + b.count;
         if (after < lines.size() && IsBlank(lines[after])) {
-            marks.push_back(offset(lines[after]));
-            kinds.push_back(HeldBlankLine);
+            marks.push_back({offset(lines[after]), HeldMark});
         }
     }
-    if (marks.empty()) return false;
-    std::string out;
-    out.reserve(text.size() + marks.size());
-    size_t copied = 0;
-    for (size_t i = 0; i < marks.size(); ++i) {
-        if (i > 0 && marks[i] == marks[i - 1] && kinds[i] == kinds[i - 1]) continue;
-        out.append(text, copied, marks[i] - copied);
-        out += kinds[i];
-        copied = marks[i];
-    }
-    out.append(text, copied, std::string::npos);
-    text = std::move(out);
-    return true;
+    return Insert(text, marks);
 }
 
 bool MarkPrintedVerseLines(std::string& text) {
@@ -307,7 +318,7 @@ bool MarkPrintedVerseLines(std::string& text) {
         const size_t n = TrimmedLength(lines[i]);
         return n > 0 && n <= shortLine;
     };
-    std::vector<size_t> marks;
+    std::vector<Insertion> marks;
     for (size_t i = 0; i < lines.size();) {
         if (!isShort(i)) {
             ++i;
@@ -319,23 +330,13 @@ bool MarkPrintedVerseLines(std::string& text) {
         const size_t count = end - i;
         for (; count >= FewestVerseLines && 4 * capitals >= 3 * count && i < end; ++i) {
             const std::string_view line = lines[i];
-            marks.push_back(static_cast<size_t>(line.data() - text.data()) +
-                            (line.size() - WithoutMargin(line).size()));
+            marks.push_back({static_cast<size_t>(line.data() - text.data()) +
+                                 (line.size() - WithoutMargin(line).size()),
+                             VerseMark});
         }
         i = end;
     }
-    if (marks.empty()) return false;
-    std::string out;
-    out.reserve(text.size() + marks.size());
-    size_t copied = 0;
-    for (size_t mark : marks) {
-        out.append(text, copied, mark - copied);
-        out += VerseLineMark;
-        copied = mark;
-    }
-    out.append(text, copied, std::string::npos);
-    text = std::move(out);
-    return true;
+    return Insert(text, marks);
 }
 
 void IndentOneLineParagraphs(std::string& text, const std::string& indent) {
@@ -353,7 +354,7 @@ void IndentOneLineParagraphs(std::string& text, const std::string& indent) {
     // after its indented first one, or a book's lines that each are a
     // paragraph, when a line of the run is far longer than the usual one.
     auto inRun = [&](size_t i) { return !IsBlank(lines[i]) && !IsMarginChar(lines[i][0]); };
-    std::vector<size_t> starts;
+    std::vector<Insertion> starts;
     for (size_t i = 0; i < lines.size();) {
         if (!inRun(i)) {
             ++i;
@@ -364,20 +365,10 @@ void IndentOneLineParagraphs(std::string& text, const std::string& indent) {
         for (; end < lines.size() && inRun(end); ++end)
             holdsLong = holdsLong || TrimmedLength(lines[end]) >= longLine;
         for (; holdsLong && i < end; ++i)
-            starts.push_back(static_cast<size_t>(lines[i].data() - text.data()));
+            starts.push_back({static_cast<size_t>(lines[i].data() - text.data()), indent});
         i = end;
     }
-    if (starts.empty()) return;
-    std::string out;
-    out.reserve(text.size() + starts.size() * indent.size());
-    size_t copied = 0;
-    for (size_t at : starts) {
-        out.append(text, copied, at - copied);
-        out += indent;
-        copied = at;
-    }
-    out.append(text, copied, std::string::npos);
-    text = std::move(out);
+    Insert(text, starts);
 }
 
 bool HoldBlankLinesAroundLoneLines(std::string& text) {
@@ -388,10 +379,10 @@ bool HoldBlankLinesAroundLoneLines(std::string& text) {
     const bool inBlocks = MostlyInLongBlocks(blocks);
     // Where the marks go: the starts of the blank lines to hold. A line
     // among other lone lines (a list of notes) is set apart by nothing.
-    std::vector<size_t> held;
+    std::vector<Insertion> held;
     auto hold = [&](size_t line) {
         const auto at = static_cast<size_t>(lines[line].data() - text.data());
-        if (held.empty() || held.back() != at) held.push_back(at);
+        held.push_back({at, HeldMark});
     };
     for (size_t b = 1; b + 1 < blocks.size(); ++b) {
         const Block& block = blocks[b];
@@ -403,18 +394,7 @@ bool HoldBlankLinesAroundLoneLines(std::string& text) {
         hold(block.first - 1);
         hold(block.first + 1);
     }
-    if (held.empty()) return false;
-    std::string out;
-    out.reserve(text.size() + held.size());
-    size_t copied = 0;
-    for (size_t at : held) {
-        out.append(text, copied, at - copied);
-        out += HeldBlankLine;
-        copied = at;
-    }
-    out.append(text, copied, std::string::npos);
-    text = std::move(out);
-    return true;
+    return Insert(text, held);
 }
 
 bool BlankLinesPartParagraphs(const std::string& text) {
