@@ -452,6 +452,8 @@ bool IsMonthWord(const std::string& word) {
     static const std::vector<std::string> russian =
         AnsiTexts({"январ", "феврал", "март", "апрел", "июн", "июл", "август", "сентябр", "октябр",
                    "ноябр", "декабр"});
+    // (An accented letter before a letter that is a hex digit is written
+    // in octal.)
     static const std::vector<std::string> whole = [] {
         std::vector<std::string> m = AnsiTexts({"мая", "май"});
         for (const char* western :
@@ -460,7 +462,7 @@ bool IsMonthWord(const std::string& word) {
               "jan",     "feb",        "mar",       "apr",     "jun",      "jul",
               "aug",     "sep",        "sept",      "oct",     "nov",      "dec",
               "janvier", "f\xE9vrier", "mars",      "avril",   "mai",      "juin",
-              "juillet", "ao\xFBt",    "septembre", "octobre", "novembre", "d\xE9cembre",
+              "juillet", "ao\xFBt",    "septembre", "octobre", "novembre", "d\351cembre",
               "januar",  "februar",    "m\xE4rz",   "juni",    "juli",     "oktober",
               "dezember"})
             m.push_back(western);

@@ -16,6 +16,7 @@
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextStructure.h"
+#include "textlib/TitleHeuristics.h"
 
 using namespace textlib;
 
@@ -147,6 +148,28 @@ bool TitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLines, bool* 
 }
 
 }  // namespace
+
+// A date names its month in the book's language, in full or in short, its
+// accented letters in the book's code page; a line with a figure and no
+// month is none.
+TEST_F(TextStructure, DatesNameTheirMonthInTheBooksLanguage) {
+    const struct {
+        std::string line;
+        bool date;
+    } lines[] = {
+        {core::AnsiText("Апреля 8."), true},
+        {"St. Petersburgh, Dec. 11th, 1790.", true},
+        {"Paris, 12 d\xE9"
+         "cembre 1830",
+         true},
+        {"3 f\xE9vrier 1831", true},
+        {"le 3 ao\xFBt", true},
+        {"9. M\xE4rz 1848", true},
+        {"Chapter 12", false},
+        {"The 12 apostles", false},
+    };
+    for (const auto& [line, date] : lines) EXPECT_EQ(IsDateLine(line), date) << line;
+}
 
 TEST_F(TextStructure, HeadingRules) {
     struct Case {
