@@ -24,7 +24,8 @@ int PageCount(const html::Document& doc, int pageHeight) {
 // by view heights.
 PageNumbering Counted(const html::Document& doc, const PageNumbering& numbering) {
     PageNumbering pages = numbering;
-    if (!pages.PageOf && pages.PageCount == 0) pages.PageCount = PageCount(doc, pages.PageHeight);
+    if (!pages.PageOf && pages.PageCount == 0)
+        pages.PageCount = PageCount(doc, pages.PageHeight);
     return pages;
 }
 
