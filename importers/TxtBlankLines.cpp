@@ -339,6 +339,15 @@ bool MarkPrintedVerseLines(std::string& text) {
     return Insert(text, marks);
 }
 
+namespace {
+
+// A number alone on its line: a note's, whose text starts below it.
+bool IsNumberLine(std::string_view line) {
+    return textlib::IsNumberAlone(std::string(WithoutMargin(line).substr(0, TrimmedLength(line))));
+}
+
+}  // namespace
+
 void IndentOneLineParagraphs(std::string& text, const std::string& indent) {
     // A hard-wrapped text has no line much longer than its usual one.
     constexpr size_t ShortestOneLineParagraph = 120;
@@ -352,7 +361,8 @@ void IndentOneLineParagraphs(std::string& text, const std::string& indent) {
     const size_t longLine = std::max(2 * *middle, ShortestOneLineParagraph);
     // The runs of lines with text and no margin: a paragraph's wrapped lines
     // after its indented first one, or a book's lines that each are a
-    // paragraph, when a line of the run is far longer than the usual one.
+    // paragraph, when a line of the run is far longer than the usual one. A
+    // note's number alone and its text start paragraphs in any run.
     auto inRun = [&](size_t i) { return !IsBlank(lines[i]) && !IsMarginChar(lines[i][0]); };
     std::vector<Insertion> starts;
     for (size_t i = 0; i < lines.size();) {
@@ -364,9 +374,9 @@ void IndentOneLineParagraphs(std::string& text, const std::string& indent) {
         bool holdsLong = false;
         for (; end < lines.size() && inRun(end); ++end)
             holdsLong = holdsLong || TrimmedLength(lines[end]) >= longLine;
-        for (; holdsLong && i < end; ++i)
-            starts.push_back({static_cast<size_t>(lines[i].data() - text.data()), indent});
-        i = end;
+        for (; i < end; ++i)
+            if (holdsLong || IsNumberLine(lines[i]) || (i > 0 && IsNumberLine(lines[i - 1])))
+                starts.push_back({static_cast<size_t>(lines[i].data() - text.data()), indent});
     }
     Insert(text, starts);
 }

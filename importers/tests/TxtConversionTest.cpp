@@ -1155,7 +1155,9 @@ std::vector<std::string> WholeParagraphs(const std::string& html, const std::str
 // paragraphs it has alone, its chapter numbers starting again at I. One
 // has a paragraph a line and "Глава I" over its chapters; the other a
 // blank line between its paragraphs and bare numerals over its chapters,
-// or hard-wrapped lines with indented paragraph starts and parts.
+// hard-wrapped lines with indented paragraph starts and parts, or stories
+// in parts with chapters of their own (the notes of the one after the
+// other's text keep each note a paragraph).
 TEST_F(TxtConversionTest, EachBookOfAFileOfSeveralKeepsItsHeadingsAndParagraphs) {
     const std::string lines = CorpusBook("igrok.txt");
     if (lines.empty()) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
@@ -1167,7 +1169,7 @@ TEST_F(TxtConversionTest, EachBookOfAFileOfSeveralKeepsItsHeadingsAndParagraphs)
         return Alone{TitlesOf(html), WholeParagraphs(html, book)};
     };
     const Alone linesAlone = alone(lines);
-    for (const char* other : {"kazaki.txt", "kto.txt"}) {
+    for (const char* other : {"kazaki.txt", "kto.txt", "dikanka.txt"}) {
         const std::string book = CorpusBook(other);
         const Alone otherAlone = alone(book);
         ASSERT_GT(otherAlone.titles.size(), 10u) << other;
