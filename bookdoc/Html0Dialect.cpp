@@ -136,4 +136,39 @@ const std::string& BrToEmptyParagraphs(std::string& text) {
     return text;
 }
 
+namespace {
+
+// Where the body's text starts: after the BODY tag, or at the start.
+size_t BodyTextStart(const std::string& html) {
+    const size_t body = html.find("<BODY");
+    const size_t gt = body == std::string::npos ? body : html.find('>', body);
+    return gt == std::string::npos ? 0 : gt + 1;
+}
+
+// After the last of the book's author and title headings, npos when it has
+// none.
+size_t AfterBookHeadings(const std::string& html) {
+    size_t after = std::string::npos;
+    for (const char* heading : {"<H2 id=BookAuthor", "<H2 id=BookTitle"}) {
+        const size_t at = html.find(heading);
+        const size_t close = at == std::string::npos ? at : html.find("</H2>", at);
+        if (close != std::string::npos && (after == std::string::npos || close + 5 > after))
+            after = close + 5;
+    }
+    return after;
+}
+
+}  // namespace
+
+void PlaceContentsBeforeText(std::string& html, const std::string& block) {
+    size_t at = html.find(TitleSpanOpen);
+    if (at != std::string::npos) {
+        if (at >= 4 && html.compare(at - 4, 4, "<BR>") == 0) at -= 4;
+    } else {
+        at = AfterBookHeadings(html);
+        if (at == std::string::npos) at = BodyTextStart(html);
+    }
+    html.insert(at, block);
+}
+
 }  // namespace bookdoc

@@ -93,6 +93,10 @@ bool NormalizeHtml0File(const std::string& path);
 void RemoveEmptyDivs(std::string& text, int32_t& limit);
 // Every "<BR>" becomes an empty paragraph on a line of its own.
 const std::string& BrToEmptyParagraphs(std::string& text);
+// Puts an import's contents block before the book's text: right before its
+// first title (and the break above it), or after the book's author and
+// title headings when it has no title, or at the start of its body.
+void PlaceContentsBeforeText(std::string& html, const std::string& block);
 
 // Small helpers shared by the html0 routines.
 namespace html0 {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bookdoc/Html0Dialect.h"
 #include "convert/ConvertMessages.h"
 #include "convert/ConvertServices.h"
 #include "convert/DocumentSniffing.h"
@@ -377,8 +378,10 @@ void AppendContentsBlock(std::string& text) {
         const std::string caption = charset == "Win1252" || charset == "Win1250"
                                         ? "Table of Contents"
                                         : RussianContentsCaption;
-        text += "<SPAN id=BCONTENTS><DIV align=center><B><FONT color=#0000ff>" + caption +
-                "</FONT></B></DIV><BR>" + lines + "</SPAN><BR>";
+        // Before the text it lists, not after the book's last note.
+        bookdoc::PlaceContentsBeforeText(
+            text, "<SPAN id=BCONTENTS><DIV align=center><B><FONT color=#0000ff>" + caption +
+                      "</FONT></B></DIV><BR>" + lines + "</SPAN><BR>");
     }
     core::ReplaceAll(text, marker, "");
 }

@@ -160,7 +160,7 @@ void SetHtmlPieces(GlobalDefinitions& g) {
     g.UnderscoreRule = std::string(20, '_');
     g.SentenceEndChars = ".?!;*\x85";
     g.LineStartChars = "-\x96\x97\"\x93\xAB\x85[{(";
-    g.NumberingChars = "012345678IXV";
+    g.NumberingChars = NumberingCharacters;
 }
 
 // Reads the screen; a value that cannot be read keeps its previous value.
@@ -220,7 +220,10 @@ void SetWordLists(GlobalDefinitions& g) {
     g.ChapterWords =
         Ansi({"Глава", "Книга", "Часть", "Пролог", "Эпилог", "Chapter", "Stave", "Prologue",
               "Epilog", "Г л а в а", "К н и г а", "Ч а с т ь", "П р о л о г", "Э п и л о г"});
-    g.ActWords = Ansi({"Действие", "Явление", "Act", "Scene"});
+    g.ActWords =
+        Ansi({"Действие", "Явление", "Акт",    "Сцена", "Картина", "Act",     "Scene", "Песнь",
+              "Canto",    "Том",     "Volume", "Part",  "Partie",  "Book",    "Livre", "Письмо",
+              "Letter",   "Acte",    "Tome",   "Teil",  "Buch",    "Kapitel", "Akt"});
     g.BookmarkAnchorPrefix = "fcb__";
     g.NoteAnchorPrefix = "fcn__";
     g.LinkAnchorPrefix = "fcl__";

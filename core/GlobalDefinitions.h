@@ -50,7 +50,8 @@ struct GlobalDefinitions {
     TextList Cp1251ToUtf8Table;  // 256 entries: the UTF-8 bytes of each code
     TextList TxtTitleWords, AuthorLineWords, HeaderLineWords, TitleLineWords, JunkLineWords,
         ChapterWords;
-    // The words that name a play's act or scene.
+    // The words that, with a number, head a play's act or scene, or a part,
+    // a volume, a canto or a letter of a book.
     TextList ActWords;
 
     // --- folders and files ---
@@ -102,6 +103,10 @@ struct GlobalDefinitions {
 };
 
 GlobalDefinitions& Globals();
+// The characters that open a chapter's or a stanza's number: every digit,
+// and the letters of the roman numerals ("LI", "XC").
+inline constexpr const char* NumberingCharacters = "0123456789IXVLC";
+
 void ResetGlobals();
 
 // Routines of higher folders that the start-up calls; until its folder binds

@@ -11,6 +11,7 @@
 #include "core/MainWindowHost.h"
 #include "core/StringHelpers.h"
 #include "textlib/TextPrimitives.h"
+#include "textlib/TextStructure.h"
 
 namespace importers {
 
@@ -22,8 +23,8 @@ inline constexpr int NoCase = 1;
 inline const std::string ParagraphOpen = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;";
 
 // The line that the plain-text engine puts after the text of its first work
-// file; the title writer passes over it.
-inline const std::string EndLine = "AAA ERT TYU";
+// file; the line phases stop at it.
+inline const std::string& EndLine = textlib::TxtEndLine;
 
 // The line phases of the plain-text engine stop when their progress passes
 // this percentage (a count that ran away).

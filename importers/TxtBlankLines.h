@@ -6,6 +6,8 @@
 // indented instead, so that the paragraphs stay apart.
 #include <string>
 
+#include "textlib/TextStructure.h"
+
 namespace importers {
 
 struct BlankLineRequest {
@@ -31,6 +33,31 @@ bool LinesAreParagraphs(const std::string& text);
 // The mark that holds a blank line through the reduction of many blank
 // lines; it goes after it.
 inline constexpr char HeldBlankLine = '\x1E';
+
+// The mark after a line's margin that keeps the line a line of its own: a
+// line of verse. The title tests read past it and the book loses it.
+inline constexpr char VerseLineMark = textlib::VerseLineMark;
+
+// Marks every line of the text's blocks of verse (CR LF line ends): blocks
+// of a stanza's length between blank lines whose lines are short, and most
+// of which open with a capital or end where the next line's first word
+// would still have fit within the block's longest line. Wrapped prose goes
+// on in lower case and ends its lines only where the next word no longer
+// fits. The blank lines around such a block are held (HeldBlankLine) through the reduction of blank
+// lines, so that the stanzas stay apart. True when a blank line was held.
+bool MarkVerseLines(std::string& text);
+
+// Marks the lines of verse of a printed page's text (CR LF line ends, no
+// blank lines between stanzas): runs of four lines or more, each far
+// shorter than the page's width, most of them opening with a capital. True
+// when a line was marked.
+bool MarkPrintedVerseLines(std::string& text);
+
+// Gives every line of a run of lines that each are a paragraph (lines far
+// longer than the text's usual line, no margin) the paragraph indent, in a
+// text whose paragraphs start indented: the part of the file that another
+// book laid out a paragraph a line keeps its paragraphs apart.
+void IndentOneLineParagraphs(std::string& text, const std::string& indent);
 
 // Marks the blank lines on each side of every short line that stands alone
 // between blank lines beside a block of lines (a heading, a date over a

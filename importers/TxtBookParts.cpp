@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <string_view>
+#include <vector>
 
+#include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "importers/TxtImport.h"
 #include "importers/TxtWriters.h"
@@ -53,6 +56,85 @@ OwnText FindOwnText(const std::string& text) {
     return own;
 }
 
+// A line's words as the heading tests read them: without a page's or a
+// link's marks and kept tags.
+std::string HeadingWords(const std::string& line) {
+    std::string t = core::TrimBlanks(textlib::TestForm(line));
+    if (t.find('<') != std::string::npos) t = core::TrimBlanks(textlib::ReplaceTags(t, ""));
+    return t;
+}
+
+bool NamesAPart(const std::string& t) {
+    return !t.empty() && t.size() <= HeadingMaxLength && !textlib::IsContentsListLine(t) &&
+           NamesAPartOfTheBook(t);
+}
+
+// The lines of the text that name a part of the book, in order.
+struct PartLine {
+    size_t start, next;
+    std::string words;
+};
+
+std::vector<PartLine> PartLines(const std::string& text, const OwnText& own) {
+    std::vector<PartLine> lines;
+    ForEachLine(text, own.start, [&](const TextLine& line) {
+        if (line.start >= own.end) return false;
+        const std::string t = HeadingWords(line.text);
+        if (NamesAPart(t)) lines.push_back({line.start, line.next, core::LowerAnsi(t)});
+        return true;
+    });
+    return lines;
+}
+
+// The heading of a contents list (the words in lower case).
+bool NamesTheContents(std::string words) {
+    if (!words.empty() && words.back() == '.') words.pop_back();
+    static const std::vector<std::string> names = {"contents", "table of contents",
+                                                   core::AnsiText("содержание"),
+                                                   core::AnsiText("оглавление")};
+    return std::find(names.begin(), names.end(), words) != names.end();
+}
+
+// No line with text but blank lines stands between the two positions.
+bool OnlyBlankLinesBetween(const std::string& text, size_t from, size_t to) {
+    return text.find_first_not_of(" \t\r\n", from) >= to;
+}
+
+// The book's printed contents list: the first run of three or more lines
+// that name parts of the book, nothing but blank lines between them, most
+// of which name a part again further on (the chapters they list).
+OwnText FindContentsList(const std::string& text, const OwnText& own) {
+    constexpr size_t FewestEntries = 3;
+    const std::vector<PartLine> lines = PartLines(text, own);
+    for (size_t first = 0; first < lines.size();) {
+        // The run ends before a line that names a part it named already:
+        // the chapter it lists first begins there.
+        std::set<std::string> named = {lines[first].words};
+        size_t last = first;
+        while (last + 1 < lines.size() &&
+               OnlyBlankLinesBetween(text, lines[last].next, lines[last + 1].start) &&
+               named.insert(lines[last + 1].words).second)
+            ++last;
+        // The list's own heading is a heading of the book.
+        if (NamesTheContents(lines[first].words) && first < last) ++first;
+        const size_t entries = last - first + 1;
+        if (entries >= FewestEntries) {
+            std::multiset<std::string> later;
+            for (size_t i = last + 1; i < lines.size(); ++i) later.insert(lines[i].words);
+            size_t again = 0;
+            for (size_t i = first; i <= last; ++i) {
+                const auto found = later.find(lines[i].words);
+                if (found == later.end()) continue;
+                ++again;
+                later.erase(found);
+            }
+            if (4 * again >= 3 * entries) return {lines[first].start, lines[last].next};
+        }
+        first = last + 1;
+    }
+    return {std::string::npos, std::string::npos};
+}
+
 bool IsSingleCapital(const std::string& line) {
     return line.size() == 1 && textlib::IsUpperCaseLetter(static_cast<unsigned char>(line[0]));
 }
@@ -60,14 +142,15 @@ bool IsSingleCapital(const std::string& line) {
 // The first line of the book's own text that names a part of the book; a
 // single capital letter (a dictionary's part) does when it stands alone
 // between blank lines.
-size_t FindFirstPartHeading(const std::string& text, const OwnText& own) {
+size_t FindFirstPartHeading(const std::string& text, const OwnText& own, const OwnText& list) {
     size_t found = std::string::npos, letter = std::string::npos;
     bool blankBefore = true;
     ForEachLine(text, own.start, [&](const TextLine& line) {
         if (line.start >= own.end) return false;
+        // The contents list names the parts; they begin after it.
+        if (line.start >= list.start && line.start < list.end) return true;
         // A page's or a link's mark before a heading is none of its words.
-        std::string t = core::TrimBlanks(textlib::TestForm(line.text));
-        if (t.find('<') != std::string::npos) t = core::TrimBlanks(textlib::ReplaceTags(t, ""));
+        const std::string t = HeadingWords(line.text);
         if (t.empty() && letter != std::string::npos) found = letter;
         letter = std::string::npos;
         if (t.empty() || found != std::string::npos) {
@@ -76,9 +159,7 @@ size_t FindFirstPartHeading(const std::string& text, const OwnText& own) {
         }
         if (blankBefore && IsSingleCapital(t)) letter = line.start;
         blankBefore = false;
-        if (t.size() <= HeadingMaxLength && !textlib::IsContentsListLine(t) &&
-            NamesAPartOfTheBook(t))
-            found = line.start;
+        if (NamesAPart(t)) found = line.start;
         return found == std::string::npos;
     });
     return found;
@@ -105,7 +186,11 @@ void FindBookParts(const std::string& text) {
     textlib::TxtImportState& g = textlib::TxtImport();
     g.OwnTextStart = own.start;
     g.OwnTextEnd = own.end;
-    PlainTextImport().FirstPartHeading = FindFirstPartHeading(text, own);
+    const OwnText list = FindContentsList(text, own);
+    g.ContentsListStart = list.start;
+    g.ContentsListEnd = list.end;
+    PlainTextImport().FirstPartHeading = FindFirstPartHeading(text, own, list);
+    textlib::FindMarkedNotes(text);
 }
 
 }  // namespace importers

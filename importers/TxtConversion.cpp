@@ -58,8 +58,11 @@ bool Progress(Search& s) {
     return s.progress.Show(s.lineCount);
 }
 
+// False at the end of the text.
 bool ReadLine(Search& s, std::string& line) {
-    if (!s.in.ReadLine(line) || line.find('\x01') != std::string::npos) return false;
+    if (!s.in.ReadLine(line) || line.find('\x01') != std::string::npos ||
+        textlib::IsTxtEndLine(s.in, line))
+        return false;
     ++s.lineCount;
     return true;
 }

@@ -304,6 +304,13 @@ void JoinBrokenTags(Run& run) {
 // that stands alone between them, which the title rules read. Where they
 // part paragraphs of several lines, each leaves its paragraph's first line
 // indented, and the paragraph mode follows the indents.
+// Lines of verse keep their lines in every paragraph mode, and the blank
+// lines between their stanzas are held through the reduction; true when a
+// blank line was held.
+bool KeepVerseLines(Run& run) {
+    return !run.Marked() && MarkVerseLines(run.text);
+}
+
 void ReduceBlankLines(Run& run) {
     run.Status(StatusText(ImportStatus::ReplacingNonStandard),
                StatusText(ImportStatus::ReplacingNonStandard));
@@ -311,22 +318,29 @@ void ReduceBlankLines(Run& run) {
     const int32_t pairs = core::CountSubstring(t, BlankLine, true);
     if (run.Pdf()) {
         if (pairs > PdfBlankPairsReduced) core::ReplaceAll(t, BlankLine, CrLf);
+        MarkPrintedVerseLines(t);
         return;
     }
-    if (pairs <= BlankPairsReduced) return;
+    if (pairs <= BlankPairsReduced) {
+        if (KeepVerseLines(run)) std::erase(t, HeldBlankLine);
+        return;
+    }
     const int32_t breaks = core::CountSubstring(t, CrLf, true);
     const bool few = static_cast<double>(pairs) / breaks <= 0.2;
     if (!run.Marked() && BlankLinesPartParagraphs(t)) {
+        const bool held = KeepVerseLines(run);
         t = BlankLinesToParagraphStarts(t, {run.indent, few});
+        if (held) std::erase(t, HeldBlankLine);
         run.prep.ParagraphStartsIndented = true;
         return;
     }
     const bool held = HoldBlankLinesAroundLoneLines(t);
+    const bool verseHeld = KeepVerseLines(run);
     if (few)
         core::ReplaceAll(t, BlankLine, CrLf);
     else
         textlib::CollapseRepeatedSymbol(t, CrLf, "", true);
-    if (held) std::erase(t, HeldBlankLine);
+    if (held || verseHeld) std::erase(t, HeldBlankLine);
 }
 
 // An en or em dash becomes "-"; one at a line end "--" until the end of the
@@ -570,7 +584,9 @@ void JoinHyphenatedWords(std::string& t) {
         const char before = at > 0 ? t[at - 1] : ' ';
         const size_t next = at + breakAfter.size();
         const char after = next < t.size() ? t[next] : '\r';
-        if (before == ' ' || before == '-' || after == ' ' || after == '\r') continue;
+        if (before == ' ' || before == '-' || after == ' ' || after == '\r' ||
+            after == textlib::VerseLineMark)
+            continue;
         const bool keep =
             KeepsHyphen(words, letters, letters.WordBefore(t, at), letters.WordAfter(t, next));
         out.append(t, copied, at - copied + (keep ? 1 : 0));
@@ -650,6 +666,7 @@ void AnalyseStructure(Run& run) {
         run.Pdf() ? PrintedStartsMarkParagraphs(run.text) : f.I > 0.1 && f.V < 0.07;
     if (prep.ParagraphStartsIndented || indentsMarkParagraphs) {
         prep.Mode = ModeTabulators;
+        if (!run.Pdf()) IndentOneLineParagraphs(run.text, run.indent);
     } else if (!run.Pdf() && !run.Is("lit") && LinesAreParagraphs(run.text)) {
         // Whatever its mean line length: the joins would glue its paragraphs.
         prep.Mode = ModeLineEnds;

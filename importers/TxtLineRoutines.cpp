@@ -21,7 +21,6 @@ namespace importers {
 namespace {
 
 constexpr char EndOfWorkFile = '\x01';
-constexpr const char* HeadSentinel = "AAA ERT TYU";
 constexpr const char* ContentsPlaceholder = "<InsertBookContentHere>";
 constexpr int MarkedBlockLines = 10;
 constexpr size_t ShortLine = 80;
@@ -35,7 +34,7 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 
 // The end line that both converters write after the text: never a name.
 bool IsSentinel(const std::string& line) {
-    return StartsWith(core::TrimBlanks(line), HeadSentinel);
+    return StartsWith(core::TrimBlanks(line), EndLine);
 }
 
 bool CopyMarkup(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
@@ -130,10 +129,16 @@ bool InParagraph(const HeadSearch& h, const std::string& line) {
 
 // The line as the head tests read it.
 std::string TestForm(const HeadSearch& h, const std::string& line) {
-    if (!h.Marked) return line;
     std::string cleaned = line;
-    bookdoc::RemoveMarkedRuns(cleaned);
+    std::erase(cleaned, textlib::VerseLineMark);
+    if (h.Marked) bookdoc::RemoveMarkedRuns(cleaned);
     return cleaned;
+}
+
+// The line's words alone, as a heading test reads them: without its removed
+// runs, kept tags and link marks.
+std::string StrippedForm(const HeadSearch& h, const std::string& line) {
+    return Squeezed(textlib::StripMarkup(textlib::TestForm(TestForm(h, line)), ""));
 }
 
 // Every line the detection reads is the caller's current line.
@@ -237,7 +242,7 @@ std::string AcceptedHeadLine(const HeadSearch& h, const std::string& line, bool 
     if (InsideSentence(h, line)) return "";
     if (h.Kind == HeadKind::PdfTxt) {
         // A heading is plain text: a line that is a link gives its words.
-        const std::string t = Squeezed(textlib::StripMarkup(line, ""));
+        const std::string t = Squeezed(textlib::StripMarkup(TestForm(h, line), ""));
         return !t.empty() && IsPdfHeadCandidate(t, author) && !textlib::IsSectionHeadingLine(t)
                    ? t
                    : "";
@@ -296,6 +301,12 @@ SearchEnd SearchHeadLine(HeadSearch& h, bool author, int maxNonBlank) {
             continue;
         }
         ++nonBlank;
+        // The book's first part opens: its head stands above it, and the
+        // caller reads the line again.
+        if (textlib::OpensAPartOfTheText(StrippedForm(h, line))) {
+            h.In.Seek(h.In.LastLineStart());
+            return GiveUp(h, at);
+        }
         const std::string accepted =
             line.size() < ShortLine ? AcceptedHeadLine(h, line, author) : std::string();
         if (accepted.empty()) {

@@ -130,7 +130,10 @@ bool QuoteRuleHolds(Code first, Code last) {
     return false;
 }
 
-TxtJoin Tabulators(const std::string& next, const TxtParagraphRequest& r) {
+TxtJoin Tabulators(const std::string& current, const std::string& next,
+                   const TxtParagraphRequest& r) {
+    // A note's text that opens in lower case is no line of its number's.
+    if (textlib::IsNumberAlone(core::TrimBlanks(current))) return TxtJoin::NewParagraph;
     if (IsLower(FirstCode(next)) && (r.PdfText || !r.RawText)) return TxtJoin::JoinTrimmed;
     const Code raw = RawFirstCode(next);
     return raw != Blank && raw != Ellipsis ? TxtJoin::Join : TxtJoin::NewParagraph;
@@ -203,6 +206,11 @@ TxtJoin Advanced(const std::string& current, std::string& next, const TxtParagra
         return AfterSentenceEnd(current, next, r.PdfText);
     if (current.size() >= LongLine || next.size() >= LongLine) return TxtJoin::Join;
     return IsOpening(first) ? TxtJoin::NewParagraph : TxtJoin::Join;
+}
+
+bool IsVerseLine(const std::string& line) {
+    const size_t at = line.find_first_not_of(' ');
+    return at != std::string::npos && line[at] == textlib::VerseLineMark;
 }
 
 // The phase's running values.
@@ -306,7 +314,9 @@ bool JoinLines(Phase& p) {
 
 TxtJoin DecideTxtJoin(const std::string& mode, const std::string& current, std::string& next,
                       bool paragraphStart, const TxtParagraphRequest& request) {
-    if (mode == ModeTabulators) return Tabulators(next, request);
+    // A line of verse is a line of its own in every mode.
+    if (IsVerseLine(current) || IsVerseLine(next)) return TxtJoin::NewParagraph;
+    if (mode == ModeTabulators) return Tabulators(current, next, request);
     if (mode == ModeSpaces) return Spaces(current, next, paragraphStart);
     return Advanced(current, next, request);
 }

@@ -57,8 +57,11 @@ bool ContainsAnyAnyCase(const std::string& text, const core::TextList& words) {
     return false;
 }
 
-// The heading's words as letters ("a") and numbers ("9"), its signs kept.
+// The heading's words as letters ("a") and numbers ("9"), its signs kept;
+// every date has the one shape, however it writes its day ("April 8.",
+// "April 10th.").
 std::string HeadingShape(const std::string& text) {
+    if (textlib::IsDateLine(text)) return "9 date";
     std::string shape;
     for (char c : text) {
         const char kind = IsLetter(c) ? 'a' : c >= '0' && c <= '9' ? '9' : c;
@@ -108,9 +111,16 @@ bool InCapitals(const std::string& text) {
 // source, the date under a preface), or, when it is in capitals, after it:
 // the book's title again, a letter's signature, a line of a song, its "THE
 // END", a publisher's list of its books.
-bool IsNoChapter(const std::string& text, size_t position) {
+bool IsNoChapter(const std::string& text, size_t lineStart) {
     const size_t first = PlainTextImport().FirstPartHeading;
-    return first != std::string::npos && (position <= first || InCapitals(text));
+    return first != std::string::npos && (lineStart < first || InCapitals(text));
+}
+
+// Where the heading being written starts: the title tests note it, a
+// heading handed on without them stands before the input's position.
+size_t HeadingLineStart(const textlib::TxtInputFile& in) {
+    const size_t noted = textlib::TxtImport().LastHeadingStart;
+    return noted != std::string::npos && noted <= in.Position() ? noted : in.Position() - 1;
 }
 
 }  // namespace
@@ -142,7 +152,8 @@ void Html0LineWriter::WriteLine(const std::string& line) {
 // Written piece by piece, and copied only when it has underscores to turn
 // into italics: a paragraph may be the whole book.
 void Html0LineWriter::WriteTxtParagraph(textlib::TxtInputFile&, const std::string& line, bool) {
-    const size_t first = line.find_first_not_of(' ');
+    // A line of verse loses its mark.
+    const size_t first = line.find_first_not_of(std::string_view(" \x1D", 2));
     if (first == std::string::npos) return;
     std::string_view text(line.data() + first, line.find_last_not_of(' ') + 1 - first);
     // A line of dashes or underscores alone is a rule: its underscores mark
@@ -288,6 +299,8 @@ void Html0LineWriter::WriteTxtTitle(textlib::TxtInputFile& in, const std::string
         return;
     }
     if (direct) return WriteHeading(text, asked, noLeadingBreak, 0);
+    // A separator between the text's parts, never a title.
+    if (textlib::IsAsteriskRow(text)) return WriteHeading(text, true, noLeadingBreak, 0);
     if (ContainsAnyAnyCase(text, core::Globals().JunkLineWords)) {
         WriteTxtParagraph(in, text, false);
         return;
@@ -318,12 +331,17 @@ void Html0LineWriter::WriteTitleOrSubtitle(textlib::TxtInputFile& in, const std:
     // however close behind the title before them.
     if (flags.letterHeading || NamesAPartOfTheBook(bare))
         return WriteHeading(AnchorTitle(text), false, noBreak, p);
+    // A date under a letter or a diary's day of a book whose parts are
+    // named dates it; it heads nothing.
+    if (textlib::IsDateLine(bare) && state.FirstPartHeading != std::string::npos &&
+        HeadingLineStart(in) > state.FirstPartHeading)
+        return WriteTxtParagraph(in, text, false);
     // The next of a series of numbered headings ("April 8." after "April 5.")
     // is a title as the one before it, however close behind it.
     const std::string shape = HeadingShape(text);
     if (shape.find('9') != std::string::npos && shape == state.LastTitleShape)
         return WriteHeading(AnchorTitle(text), false, noBreak, p);
-    if (IsNoChapter(bare, in.Position())) return WriteHeading(text, true, noBreak, p);
+    if (IsNoChapter(bare, HeadingLineStart(in))) return WriteHeading(text, true, noBreak, p);
     const int64_t sinceLast = p - state.LastTitlePosition;
     if (!state.KeywordTitleSeen && p < NearStart) sub = false;
     if ((state.KeywordTitleSeen && sinceLast < NearLastTitle) ||

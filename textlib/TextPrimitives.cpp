@@ -393,11 +393,10 @@ bool IsDigitOrRomanCode(int32_t code) {
     return IsDigitCode(code) || code == 73 || code == 86 || code == 88;
 }
 
-// The numbering characters of the global definitions: the digits 0 to 8 and
-// I, X, V (a chapter number never ends in 9 there).
+// The numbering characters of the global definitions.
 bool IsNumberingChar(const std::string& text) {
     const std::string& chars = core::Globals().NumberingChars;
-    return std::string_view(chars.empty() ? "012345678IXV" : chars).find(text) !=
+    return std::string_view(chars.empty() ? core::NumberingCharacters : chars).find(text) !=
            std::string_view::npos;
 }
 

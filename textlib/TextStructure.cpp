@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -76,8 +77,9 @@ void EraseRuns(std::string& s, char open, char close) {
 
 std::string TestForm(const std::string& line) {
     const bool marked = TxtImport().MarkedText;
-    if (!marked && line.find('\x16') == std::string::npos) return line;
+    if (!marked && line.find_first_of("\x16\x1D") == std::string::npos) return line;
     std::string s = line;
+    std::erase(s, VerseLineMark);
     if (marked) {
         EraseRuns(s, '\x02', '\x03');
         EraseRuns(s, '\x14', '\x15');
@@ -96,10 +98,10 @@ std::vector<std::string> TestForms(const std::vector<std::string>& lines) {
     return tests;
 }
 
-// A look-ahead read: false at the end of the file, at a marker line and, in
-// a marked text, at a markup line.
+// A look-ahead read: false at the end of the file, at the importer's end
+// line or a marker line and, in a marked text, at a markup line.
 bool ReadAhead(TxtInputFile& in, std::string& line) {
-    if (!in.ReadLine(line)) return false;
+    if (!in.ReadLine(line) || IsTxtEndLine(in, line)) return false;
     return line.find('\x01') == std::string::npos && !IsMarkupLine(line);
 }
 
@@ -218,6 +220,16 @@ std::string_view TxtInputFile::LineBefore(size_t lineStart) const {
     return all.substr(from, end - from);
 }
 
+bool IsAsteriskRow(const std::string& line) {
+    const std::string t = core::TrimBlanks(line);
+    return std::count(t.begin(), t.end(), '*') >= 3 &&
+           t.find_first_not_of("* ") == std::string::npos;
+}
+
+bool IsTxtEndLine(const TxtInputFile& in, const std::string& line) {
+    return line == TxtEndLine && in.Content().compare(in.Position(), 1, "\x01") == 0;
+}
+
 TxtImportState& TxtImport() {
     static TxtImportState state;
     return state;
@@ -291,20 +303,118 @@ bool NumbersANote(const std::vector<std::string>& following) {
 
 namespace {
 
-// A number alone on a line (read last from `in`) that numbers a note, by the
-// lines with text after it.
-bool IsNoteNumber(TxtInputFile& in) {
+// The numbers in brackets ("[12]") and where their first marks stand.
+std::unordered_map<int, size_t> NoteMarks(const std::string& text, size_t& lastMark) {
+    std::unordered_map<int, size_t> marks;
+    lastMark = 0;
+    for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1)) {
+        size_t end = at + 1;
+        while (end < text.size() && end - at <= 3 && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end == at + 1 || end >= text.size() || text[end] != ']') continue;
+        marks.emplace(std::stoi(text.substr(at + 1, end - at - 1)), at);
+        lastMark = at;
+    }
+    return marks;
+}
+
+// A number alone on a line and where the line starts.
+struct NumberLine {
+    int number;
+    size_t start;
+};
+
+std::vector<NumberLine> NumbersAloneAfter(const std::string& text, size_t from) {
+    std::vector<NumberLine> numbers;
+    for (size_t at = from; at < text.size();) {
+        const size_t end = std::min(core::FindLineEnd(text, at), text.size());
+        const std::string line = core::TrimBlanks(text.substr(at, end - at));
+        if (IsNumberAlone(line)) numbers.push_back({std::stoi(line), at});
+        at = end + 1;
+        if (end < text.size() && text[end] == '\r' && at < text.size() && text[at] == '\n') ++at;
+    }
+    return numbers;
+}
+
+// Where the first line from `from` to `to` that names a part of the text
+// by its words or a numeral starts (the chapter of a book after the notes
+// of the one before it in the same file), `to` when none does. A number
+// in figures there is a note's.
+size_t FirstPartLine(const std::string& text, size_t from, size_t to) {
+    for (size_t at = from; at < to;) {
+        const size_t end = std::min(core::FindLineEnd(text, at), text.size());
+        const std::string line = core::TrimBlanks(text.substr(at, end - at));
+        if (!line.empty() && !IsDigitCode(static_cast<unsigned char>(line[0])) &&
+            OpensAPartOfTheText(line))
+            return at;
+        at = end + 1;
+    }
+    return to;
+}
+
+}  // namespace
+
+void FindMarkedNotes(const std::string& text) {
+    constexpr size_t NoteDistance = 3000;
+    std::map<size_t, size_t>& notes = TxtImport().MarkedNotes;
+    notes.clear();
+    size_t lastMark = 0;
+    const std::unordered_map<int, size_t> marks = NoteMarks(text, lastMark);
+    if (marks.empty()) return;
+    const size_t from = std::min(core::FindLineEnd(text, lastMark), text.size());
+    const std::vector<NumberLine> numbers = NumbersAloneAfter(text, from);
+    auto near = [&](size_t a, size_t b) { return a != b && b - a < NoteDistance; };
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (!marks.count(numbers[i].number)) continue;
+        const bool before = i > 0 && numbers[i - 1].number + 1 == numbers[i].number &&
+                            near(numbers[i - 1].start, numbers[i].start);
+        const bool after = i + 1 < numbers.size() &&
+                           numbers[i + 1].number == numbers[i].number + 1 &&
+                           near(numbers[i].start, numbers[i + 1].start);
+        if (before || after)
+            notes[numbers[i].start] = i + 1 < numbers.size() ? numbers[i + 1].start : text.size();
+    }
+    // The last note reaches no further than the longest of the others: a
+    // heading may follow it.
+    size_t longest = 0;
+    for (auto note = notes.begin(); note != notes.end() && std::next(note) != notes.end(); ++note)
+        longest = std::max(longest, note->second - note->first);
+    if (notes.empty()) return;
+    auto& [last, end] = *notes.rbegin();
+    end = std::min(end, last + longest);
+    end = FirstPartLine(text, std::min(core::FindLineEnd(text, last), text.size()), end);
+}
+
+namespace {
+
+// A number alone on the line that starts at `lineStart` (read last from
+// `in`, whose position is after it) that numbers a note, by its mark in the
+// text above it or the lines with text after it.
+bool IsNoteNumber(TxtInputFile& in, size_t lineStart) {
     const size_t back = in.Position();
     std::vector<std::string> texts;
     size_t noteStart = std::string::npos;
     std::string line;
-    while (texts.size() < 3 && ReadAhead(in, line))
-        if (!IsBlankLine(line)) {
-            if (texts.empty()) noteStart = in.LastLineStart();
-            texts.push_back(core::TrimBlanks(TestForm(line)));
+    // A wrapped line that the next goes on from in lower case is one text
+    // with it, unless the text's lines are its paragraphs.
+    const bool joins = TxtImport().LineParagraphs != TxtLineParagraphs::EachLine;
+    bool open = false;
+    while (ReadAhead(in, line)) {
+        if (IsBlankLine(line)) {
+            open = false;
+            continue;
         }
+        const std::string t = core::TrimBlanks(TestForm(line));
+        if (open && joins && IsLowerCaseLetter(FirstCode(t))) {
+            texts.back() += " " + t;
+            continue;
+        }
+        if (texts.size() == 3) break;
+        if (texts.empty()) noteStart = in.LastLineStart();
+        texts.push_back(t);
+        open = !IsNumberAlone(t);
+    }
     in.Seek(back);
-    const bool note = NumbersANote(texts);
+    const bool note = TxtImport().MarkedNotes.count(lineStart) > 0 || NumbersANote(texts);
     if (note) TxtImport().NoteTextStart = noteStart;
     return note;
 }
@@ -330,18 +440,31 @@ bool OpensNotes(TxtInputFile& in) {
     return note;
 }
 
-// The line last read from `in` is the text of a note told apart by its
-// number.
+// The line that starts at `lineStart` is the text of a note told apart by
+// its number, or a line of a note of the notes section.
+bool IsNoteTextAt(size_t lineStart) {
+    const TxtImportState& g = TxtImport();
+    if (lineStart == g.NoteTextStart) return true;
+    const auto note = g.MarkedNotes.upper_bound(lineStart);
+    if (note == g.MarkedNotes.begin()) return false;
+    const auto& [number, next] = *std::prev(note);
+    return number < lineStart && lineStart < next;
+}
+
+// The line last read from `in` is the text of a note.
 bool IsNoteText(const TxtInputFile& in) {
-    return in.LastLineStart() == TxtImport().NoteTextStart;
+    return IsNoteTextAt(in.LastLineStart());
 }
 
 // The line last read (its end at the file's position) lies in the
 // publisher's header or footer, or is the mark that ends the one or opens
-// the other.
+// the other, or is a line of the book's printed contents list.
 bool OutsideOwnText(const TxtInputFile& in) {
     const TxtImportState& g = TxtImport();
-    return (g.OwnTextStart > 0 && in.Position() <= g.OwnTextStart) || in.Position() > g.OwnTextEnd;
+    return (g.OwnTextStart > 0 && in.Position() <= g.OwnTextStart) ||
+           in.Position() > g.OwnTextEnd ||
+           (g.ContentsListStart != std::string::npos && in.Position() > g.ContentsListStart &&
+            in.Position() <= g.ContentsListEnd);
 }
 
 bool GoesOnAfter(unsigned char last) {
@@ -384,6 +507,59 @@ bool OpensWithItemNumber(std::string_view text) {
 bool IsNextListItem(const TxtInputFile& in, size_t lineStart, const std::string& s) {
     if (lineStart == 0 || !OpensWithItemNumber(s)) return false;
     return OpensWithItemNumber(core::TrimBlanks(TestForm(std::string(in.LineBefore(lineStart)))));
+}
+
+// A postscript under a letter: "P. S.", "P.S." (the P Latin or Cyrillic).
+bool IsPostscript(const std::string& s) {
+    static const std::string cyrillicP = core::AnsiText("Р");
+    const std::string t = core::ReplaceText(s, " ", "");
+    return t.starts_with("P.S") || t.starts_with(cyrillicP + ".S") || t.starts_with("PS.") ||
+           t.starts_with(cyrillicP + ".S.");
+}
+
+// What follows the position of `in` (blank lines passed over) begins
+// another letter, a part of the book or a postscript, or the text ends
+// there: the line above ends a letter.
+bool LetterEndsBefore(TxtInputFile& in) {
+    const size_t back = in.Position();
+    std::string line;
+    bool ends = true;
+    while (ReadAhead(in, line)) {
+        if (IsBlankLine(line)) continue;
+        const std::string t = core::TrimBlanks(TestForm(line));
+        ends = OpensAPartOfTheText(t) || IsDateLine(t) || IsPostscript(t);
+        break;
+    }
+    in.Seek(back);
+    return ends;
+}
+
+// The nearest line with text above the line that starts at `lineStart`, and
+// where it starts; npos at the text's start.
+size_t TextLineAbove(const TxtInputFile& in, size_t lineStart, std::string& above) {
+    constexpr int BlankLinesPassed = 4;
+    size_t at = lineStart;
+    for (int blanks = 0; at > 0 && blanks <= BlankLinesPassed; ++blanks) {
+        const std::string_view line = in.LineBefore(at);
+        at = static_cast<size_t>(line.data() - in.Content().data());
+        above = core::TrimBlanks(TestForm(std::string(line)));
+        if (!above.empty()) return at;
+    }
+    return std::string::npos;
+}
+
+// The name in `s`, on the line that starts at `lineStart` (read last from
+// `in`), signs a letter: it stands under a closing line ("Your affectionate
+// sister,"), or, ending with a full stop, under the letter's text where the
+// next letter, a part or a postscript begins.
+bool SignsALetter(TxtInputFile& in, size_t lineStart, const std::string& s) {
+    constexpr size_t ClosingLineMax = 60;
+    if (lineStart == std::string::npos || !IsNameLine(s)) return false;
+    std::string above;
+    const size_t aboveStart = TextLineAbove(in, lineStart, above);
+    if (aboveStart == std::string::npos) return false;
+    if (above.back() == ',' && above.size() < ClosingLineMax) return true;
+    return s.back() == '.' && aboveStart != TxtImport().LastHeadingStart && LetterEndsBefore(in);
 }
 
 }  // namespace
@@ -429,11 +605,15 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
     } else if (c == '-' || c == Ellipsis) {
         return false;
     } else if (n <= 4 && isDigit19(c)) {
-        if (IsNumberAlone(s) && IsNoteNumber(in)) return false;
+        if (IsNumberAlone(s) &&
+            IsNoteNumber(in, lineStart == std::string::npos ? in.LastLineStart() : lineStart))
+            return false;
         heading = byLook = true;
-    } else if (n <= 20 &&
-               (StartsWith(s, "***") || StartsWith(s, "* * *") ||
-                core::FindText(s, "xxx", 1, 1) == 1 || core::FindText(s, "x x x", 1, 1) == 1)) {
+    } else if ((n <= 20 &&
+                (StartsWith(s, "***") || StartsWith(s, "* * *") ||
+                 core::FindText(s, "xxx", 1, 1) == 1 || core::FindText(s, "x x x", 1, 1) == 1)) ||
+               IsAsteriskRow(s)) {
+        // A row of asterisks however wide parts the text as "* * *" does.
         g.SubtitleCandidate = true;
         heading = true;
     } else if (n <= 20 && std::count(s.begin(), s.end(), '*') > 2) {
@@ -463,8 +643,10 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
                 ch = static_cast<char>(upper[static_cast<unsigned char>(ch)]);
             const bool startOk = c == '"' || c == '*' || c == LeftGuillemet ||
                                  (c >= '0' && c <= '9') || IsUpperCaseLetter(c);
-            // Initials in capitals sign a letter.
-            if (upperForm == s && startOk && !IsInitialsLine(s)) heading = byLook = true;
+            // Initials in capitals sign a letter; figures without a letter
+            // ("1817-1822" under a poem) date it.
+            if (upperForm == s && startOk && CountUpper(s) > 0 && !IsInitialsLine(s))
+                heading = byLook = true;
         }
         if (!heading) {
             if (n > 40 || n <= 4) return false;
@@ -482,7 +664,8 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
         }
     }
     if (byLook && lineStart != std::string::npos &&
-        (GoesOnFromTheLineAbove(in, lineStart) || IsNextListItem(in, lineStart, s)))
+        (GoesOnFromTheLineAbove(in, lineStart) || IsNextListItem(in, lineStart, s) ||
+         SignsALetter(in, lineStart, s)))
         return false;
     g.LastHeadingStart = lineStart;
 
@@ -525,6 +708,9 @@ bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLine
                 return true;
             }
         }
+        // The title test's look-aheads leave the file after the line, and
+        // where the line starts is read before them.
+        const size_t lineStart = in.LastLineStart();
         if (DetectTxtTitleLine(in, out, line, "")) {
             restore = in.Position();
             if (!ReadAhead(in, line)) return fail();
@@ -533,18 +719,23 @@ bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLine
             continue;
         }
         // A note's number heads no block of titles either, nor is its text one.
-        if (IsNoteText(in)) return fail();
-        if (IsNumberAlone(core::TrimBlanks(TestForm(line))) && IsNoteNumber(in)) return fail();
+        if (IsNoteTextAt(lineStart)) return fail();
+        if (IsNumberAlone(core::TrimBlanks(TestForm(line))) && IsNoteNumber(in, lineStart))
+            return fail();
 
         // The block of non-blank lines up to the next blank line.
         std::vector<std::string> block{""};
+        std::vector<size_t> starts{0, lineStart};
         block.push_back(core::TrimBlanks(line));
         for (;;) {
             if (!ReadAhead(in, line)) return fail();
             if (IsBlankLine(line)) break;
             if (static_cast<int>(block.size()) - 1 >= maxLines) return fail();
             block.push_back(core::TrimBlanks(line));
+            starts.push_back(in.LastLineStart());
         }
+        // A writer's name under a letter heads nothing.
+        if (SignsALetter(in, starts.back(), TestForm(block.back()))) return fail();
         if (static_cast<int>(block.size()) - 1 > maxLines) return fail();
 
         for (size_t i = 1; i < block.size(); ++i) {
@@ -560,6 +751,7 @@ bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLine
 
         for (size_t i = 1; i < block.size(); ++i) {
             bool subtitle = false;
+            g.LastHeadingStart = starts[i];
             out.WriteTxtTitle(in, block[i], false, false, subtitle, false);
         }
         blockWritten = true;
@@ -705,20 +897,26 @@ bool DetectTxtVerseLines(TxtInputFile& in, TxtImportWriter& out, const std::stri
     int indented = 0, notIndented = 0;
     bool tooLong = false;
     std::string line = currentLine;
+    const bool firstIndented = FirstCode(line) == ' ';
     for (;;) {
         if (lines.size() - 1 >= 35) return fail();
         (FirstCode(line) == ' ' ? indented : notIndented)++;
         const std::string t = core::TrimBlanks(line);
         const std::string test = TestForm(t);
         if (test.size() > maxVerseLen) tooLong = true;
-        if (!IsUpperCaseLetter(FirstCode(test)) && FirstCode(test) != Ellipsis) return fail();
+        // A stanza may open with a quotation or a dash.
+        if (!IsUpperCaseLetter(FirstCode(test)) &&
+            !BeginsWithAny(test, {Ellipsis, LeftGuillemet, '"', '-'}))
+            return fail();
         lines.push_back(t);
         if (!ReadAhead(in, line)) return fail();
         if (IsBlankLine(line)) break;
     }
     const size_t n = lines.size() - 1;
     if (n <= 3) return fail();
-    if (indented != 0 && notIndented != 0) return fail();
+    // The first line alone indented opens the stanza (the importer indents
+    // a paragraph's first line where blank lines parted them).
+    if (indented != 0 && notIndented != 0 && !(indented == 1 && firstIndented)) return fail();
 
     if (tooLong) {
         for (size_t i = 1; i <= n; ++i) out.WriteTxtParagraph(in, lines[i], false);
@@ -726,8 +924,11 @@ bool DetectTxtVerseLines(TxtInputFile& in, TxtImportWriter& out, const std::stri
         return true;
     }
     const std::vector<std::string> tests = TestForms(lines);
+    // The dash that opens a stanza's reply is none of its line's marks.
     for (size_t i = 1; i < n; ++i)
-        if (CountUpper(tests[i]) >= 3 || HoldsMarkTwice(tests[i])) return fail();
+        if (CountUpper(tests[i]) >= 3 ||
+            HoldsMarkTwice(FirstCode(tests[i]) == '-' ? tests[i].substr(1) : tests[i]))
+            return fail();
     const std::string& last = tests[n];
     if (!IsUpperCaseLetter(FirstCode(last)) && !BeginsWithAny(last, {'(', '[', '{', LeftGuillemet}))
         return fail();

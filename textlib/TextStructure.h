@@ -8,6 +8,7 @@
 // the start of the blank line that closed it: line starts are remembered, so
 // CR LF, LF-only and CR-only files give the same result.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -71,6 +72,21 @@ class TxtImportWriter {
 // but for an indented line, which starts one.
 enum class TxtLineParagraphs { Joined, EachLine, IndentedStarts };
 
+// The mark after a line's margin that keeps a line of verse a line of its
+// own through the importer's phases; the tests read past it.
+inline constexpr char VerseLineMark = '\x1D';
+
+// The line that the importer puts after the text, right above the line of
+// code-1 characters that ends its work file: the text ends there, for the
+// importer and for every look-ahead.
+inline const std::string TxtEndLine = "AAA ERT TYU";
+// A row of three asterisks or more and nothing else, a separator of the
+// text's parts ("* * *", "*       *       *       *").
+bool IsAsteriskRow(const std::string& line);
+
+// The line just read from `in` is that end line.
+bool IsTxtEndLine(const TxtInputFile& in, const std::string& line);
+
 // Flags shared with the importer.
 struct TxtImportState {
     bool AtTextStart = false;
@@ -89,8 +105,16 @@ struct TxtImportState {
     // no line outside it is a heading.
     size_t OwnTextStart = 0;
     size_t OwnTextEnd = std::string::npos;
+    // The book's own printed contents list (its lines name the chapters that
+    // follow): no line in it is a heading.
+    size_t ContentsListStart = std::string::npos;
+    size_t ContentsListEnd = std::string::npos;
     // Where the line last told a heading starts.
     size_t LastHeadingStart = std::string::npos;
+    // The notes of the text's notes section (FindMarkedNotes): where the
+    // line of each note's number starts, and where its note ends (where the
+    // next number's line starts).
+    std::map<size_t, size_t> MarkedNotes;
     TxtLineParagraphs LineParagraphs = TxtLineParagraphs::Joined;
     // The lines the book's own format marks as its headings, by their
     // letters and digits (HeadingKey).
@@ -110,6 +134,14 @@ std::string TestForm(const std::string& line);
 
 // A number of one to four digits alone.
 bool IsNumberAlone(const std::string& text);
+// Finds the notes section of a text whose notes are marked by their
+// numbers in brackets ("[12]"): after the last mark, each number alone on a
+// line whose mark stands above it and that stands close to the number
+// before or after it in the series (a chapter's number stands a chapter
+// away) numbers a note, whatever its note begins with or however long it is.
+// They go to TxtImport().MarkedNotes; no line of a note is a heading.
+void FindMarkedNotes(const std::string& text);
+
 // A number alone numbers a note, not a chapter, when its next texts (the
 // trimmed lines or paragraphs with text after it, three at most) show one
 // text (its note) between it and the next note's number, the next chapter's

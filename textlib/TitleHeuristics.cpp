@@ -293,19 +293,19 @@ namespace {
 // Names of the parts of a book around its chapters (a play's cast list
 // among them), in the book languages.
 const std::vector<std::string>& SectionNames() {
-    static const std::vector<std::string> names =
-        AnsiTexts({"Введение",         "Вступление",        "Предисловие",
-                   "Послесловие",      "Заключение",        "Оглавление",
-                   "Содержание",       "Аннотация",         "Примечания",
-                   "Приложение",       "Действующие лица",  "Introduction",
-                   "Preface",          "Foreword",          "Afterword",
-                   "Contents",         "Table of Contents", "Conclusion",
-                   "Abstract",         "Appendix",          "Notes",
-                   "Dramatis Personae"});
+    static const std::vector<std::string> names = AnsiTexts(
+        {"Введение",         "Вступление", "Предисловие", "Послесловие",       "Заключение",
+         "Оглавление",       "Содержание", "Аннотация",   "Примечания",        "Приложение",
+         "Действующие лица", "Посвящение", "Dedication",  "Introduction",      "Preface",
+         "Foreword",         "Afterword",  "Contents",    "Table of Contents", "Conclusion",
+         "Abstract",         "Appendix",   "Notes",       "Dramatis Personae"});
     return names;
 }
 
 bool IsSectionName(const std::string& text) {
+    // A heading opens with a capital; the word in lower case ends a
+    // sentence ("...a different conclusion.").
+    if (!text.empty() && IsLowerCaseLetter(static_cast<unsigned char>(text[0]))) return false;
     const std::string t = WithoutFinalDot(text);
     for (const std::string& name : SectionNames())
         if (AnyCaseIs(t, name)) return true;
@@ -346,23 +346,159 @@ namespace {
 
 constexpr size_t ActHeadingMaxLength = 30;
 
+constexpr size_t RomanNumeralMaxLength = 8;
+
+bool IsRomanNumeral(const std::string& word) {
+    return word.size() <= RomanNumeralMaxLength && (AllOf(word, "IVXLC") || AllOf(word, "ivxlc"));
+}
+
+// An ordinal in words: a Russian one by its stem and an adjective's ending
+// ("первое", "третья", "третия", "последняя"), a Western one by its form
+// ("premi\xE8re", "deuxi\xE8me", "fourth", "zweiter").
+bool IsOrdinalWord(const std::string& lower) {
+    static const std::vector<std::string> stems =
+        AnsiTexts({"перв", "втор", "трет", "четв", "пят", "шест", "седьм", "восьм", "девят",
+                   "десят", "надцат", "двадцат", "тридцат", "сороков", "последн"});
+    static const std::vector<std::string> endings =
+        AnsiTexts({"ый", "ой", "ий", "ая", "яя", "ое", "ее", "ье", "ья", "ия"});
+    for (const std::string& stem : stems) {
+        if (lower.find(stem) == std::string::npos) continue;
+        for (const std::string& ending : endings)
+            if (lower.ends_with(ending)) return true;
+    }
+    static const std::vector<std::string> western = {
+        "first",   "second",  "third",       "fourth",  "fifth",    "sixth",
+        "seventh", "eighth",  "ninth",       "tenth",   "eleventh", "twelfth",
+        "last",    "premier", "premi\xE8re", "seconde", "dernier",  "derni\xE8re",
+        "erster",  "zweiter", "dritter",     "vierter", "letzter"};
+    if (std::find(western.begin(), western.end(), lower) != western.end()) return true;
+    return lower.size() > 5 && lower.ends_with("i\xE8me");
+}
+
+// A Western book holds the letters its code page lacks as references
+// ("PREMI&#200;RE"): the word with them as their Latin-1 bytes.
+std::string WithLatinLetters(const std::string& word) {
+    if (word.find("&#") == std::string::npos) return word;
+    std::string out;
+    for (size_t at = 0; at < word.size(); ++at) {
+        const size_t semi = word.find(';', at);
+        if (word.compare(at, 2, "&#") == 0 && semi != std::string::npos && semi - at <= 5) {
+            const std::string digits = word.substr(at + 2, semi - at - 2);
+            if (AllOf(digits, "0123456789") && std::stoi(digits) < 256) {
+                out += static_cast<char>(std::stoi(digits));
+                at = semi;
+                continue;
+            }
+        }
+        out += word[at];
+    }
+    return out;
+}
+
+// The number of an act, a part or a chapter: a roman numeral, a figure (an
+// English ordinal's letters after it), an ordinal or a number in words.
 bool IsNumberWord(const std::string& word) {
     const std::string w = WithoutFinalDot(word);
-    return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) {
-        const auto code = static_cast<unsigned char>(c);
-        return IsUpperCaseLetter(code) || IsLowerCaseLetter(code) || (c >= '0' && c <= '9');
-    });
+    if (w.empty()) return false;
+    if (IsRomanNumeral(w) || AllOf(w, "0123456789")) return true;
+    const std::string lower = core::LowerAnsi(WithLatinLetters(w));
+    const size_t digits = lower.find_first_not_of("0123456789");
+    if (digits > 0 && digits != std::string::npos)
+        return AllOf(lower.substr(digits), "stndrh") && lower.size() - digits == 2;
+    static const std::vector<std::string> numbers = {
+        "one",    "two",  "three",  "four",   "five", "six", "seven", "eight",
+        "nine",   "ten",  "eleven", "twelve", "un",   "une", "deux",  "trois",
+        "quatre", "cinq", "sept",   "eins",   "zwei", "drei"};
+    if (std::find(numbers.begin(), numbers.end(), lower) != numbers.end()) return true;
+    return IsOrdinalWord(lower);
+}
+
+bool IsActWord(const std::string& word) {
+    const std::string w = WithoutFinalDot(word);
+    for (const std::string& act : core::Globals().ActWords)
+        if (AnyCaseIs(w, act)) return true;
+    return false;
 }
 
 }  // namespace
 
 bool IsActHeading(const std::string& line) {
     const std::vector<std::string> words = BlankParted(line);
-    if (words.size() != 2 || line.size() >= ActHeadingMaxLength || !IsNumberWord(words[1]))
-        return false;
-    for (const std::string& act : core::Globals().ActWords)
-        if (AnyCaseIs(words[0], act)) return true;
+    if (words.size() != 2 || line.size() >= ActHeadingMaxLength) return false;
+    // "Act II.", "Песнь первая"; "Premi\xE8re partie", "Second Book".
+    return (IsActWord(words[0]) && IsNumberWord(words[1])) ||
+           (IsActWord(words[1]) && words[1].back() != '.' && IsNumberWord(words[0]) &&
+            !IsRomanNumeral(WithoutFinalDot(words[0])));
+}
+
+bool OpensAPartOfTheText(const std::string& line) {
+    constexpr size_t ChapterLineMaxLength = 40;
+    const std::string t = shared::SqueezedAndTrimmed(line);
+    if (t.empty() || IsActHeading(t) || IsSectionName(t)) return !t.empty();
+    const std::string number = WithoutFinalDot(t);
+    if (AllOf(number, "IVXLC") || (number.size() <= 3 && AllOf(number, "0123456789")))
+        return number.size() <= RomanNumeralMaxLength;
+    if (t.size() >= ChapterLineMaxLength) return false;
+    for (const std::string& chapter : core::Globals().ChapterWords)
+        if (!chapter.empty() && core::FindText(t, chapter, 1, 1) == 1) return true;
     return false;
+}
+
+namespace {
+
+// The months' names as a date writes them: the Russian ones by the start of
+// the word (any case form), the Western ones whole or in short.
+bool IsMonthWord(const std::string& word) {
+    static const std::vector<std::string> russian =
+        AnsiTexts({"январ", "феврал", "март", "апрел", "июн", "июл", "август", "сентябр", "октябр",
+                   "ноябр", "декабр"});
+    // (An accented letter before a letter that is a hex digit is written
+    // in octal.)
+    static const std::vector<std::string> whole = [] {
+        std::vector<std::string> m = AnsiTexts({"мая", "май"});
+        for (const char* western :
+             {"january", "february",   "march",     "april",   "may",      "june",
+              "july",    "august",     "september", "october", "november", "december",
+              "jan",     "feb",        "mar",       "apr",     "jun",      "jul",
+              "aug",     "sep",        "sept",      "oct",     "nov",      "dec",
+              "janvier", "f\xE9vrier", "mars",      "avril",   "mai",      "juin",
+              "juillet", "ao\xFBt",    "septembre", "octobre", "novembre", "d\351cembre",
+              "januar",  "februar",    "m\xE4rz",   "juni",    "juli",     "oktober",
+              "dezember"})
+            m.push_back(western);
+        return m;
+    }();
+    std::string w = core::LowerAnsi(WithLatinLetters(word));
+    while (!w.empty() && (w.back() == '.' || w.back() == ',')) w.pop_back();
+    if (std::find(whole.begin(), whole.end(), w) != whole.end()) return true;
+    return std::any_of(russian.begin(), russian.end(),
+                       [&](const std::string& stem) { return w.starts_with(stem); });
+}
+
+bool OpensWithCapital(const std::string& word) {
+    size_t at = 0;
+    while (at < word.size() && (word[at] == '"' || word[at] == '\x93' || word[at] == '\xAB')) ++at;
+    return at < word.size() && IsUpperCaseLetter(static_cast<unsigned char>(word[at]));
+}
+
+}  // namespace
+
+bool IsDateLine(const std::string& line) {
+    constexpr size_t DateWordsMax = 6;
+    const std::vector<std::string> words = BlankParted(line);
+    if (words.empty() || words.size() > DateWordsMax) return false;
+    const bool figure = line.find_first_of("0123456789") != std::string::npos;
+    return figure && std::any_of(words.begin(), words.end(), IsMonthWord);
+}
+
+bool IsNameLine(const std::string& line) {
+    constexpr size_t NameWordsMax = 4, NameLineMax = 40;
+    const std::string t = shared::SqueezedAndTrimmed(line);
+    const std::vector<std::string> words = BlankParted(t);
+    if (words.empty() || words.size() > NameWordsMax || t.size() > NameLineMax ||
+        t.find_first_of("0123456789!?:;()") != std::string::npos || OpensAPartOfTheText(t))
+        return false;
+    return std::all_of(words.begin(), words.end(), OpensWithCapital);
 }
 
 bool IsInitialsLine(const std::string& line) {

@@ -53,9 +53,28 @@ HeadField LabelledHeadField(const std::string& line, std::string& value);
 // roman numerals).
 bool IsContentsListLine(const std::string& line);
 
-// A play's act or scene heading: a word that names an act or a scene and one
-// more, its number ("Действие второе", "Явление XII", "Act II.").
+// A heading of a play's act or scene, of a part, volume, canto or letter of
+// a book: a word of core's ActWords and its number, a roman numeral, a
+// figure or an ordinal ("Действие второе", "Явление XII", "Act II.", "АКТ
+// ПЕРВЫЙ", "Letter 1"), or the ordinal before the word ("Premi\xE8re partie").
 bool IsActHeading(const std::string& line);
+
+// The line opens a part of the book's text, so that the book's head (its
+// author and title) stands above it: a chapter word at its start, an act's,
+// a part's or a letter's heading, a section's name ("Действующие лица",
+// "Preface"), or a chapter's number alone ("XIV", "IV.", "12"; a year is
+// none).
+bool OpensAPartOfTheText(const std::string& line);
+
+// A line that dates a letter or a diary's day: a few words, one of them a
+// month's name (in any case form, or its short form), and a figure
+// ("Апреля 8.", "St. Petersburgh, Dec. 11th, 17—.", "Geneva, May 18th").
+bool IsDateLine(const std::string& line);
+
+// A line that may be a writer's name under a letter: one to four words,
+// each opened by a capital (an initial among them), no figure ("Макар
+// Девушкин.", "S. VERNON.", "R. Walton"), and no heading by its words.
+bool IsNameLine(const std::string& line);
 
 // Initials alone ("В. Д.", "A.I."), which sign a letter and head nothing.
 bool IsInitialsLine(const std::string& line);

@@ -93,6 +93,18 @@ TEST_F(WordAuthorTitleTest, FirstShortParagraphsAreAuthorAndTitle) {
          NormalPara("Ivan Petrov") + NormalPara("* VOLUME ONE *") + NormalPara("The Road"),
          AuthorMark + "</p> " + NormalPara("* VOLUME ONE *") + TitleMark + "</p> ", "Ivan Petrov",
          "The Road"},
+        // A cast list's or a volume's heading opens the text: none of the
+        // lines below it names the book.
+        {"a play that opens with its cast list",
+         NormalPara(A("Действующие лица")) + NormalPara(A("Прозоров Андрей Сергеевич.")) +
+             NormalPara(A("Ольга, его сестра.")),
+         NormalPara(A("Действующие лица")) + NormalPara(A("Прозоров Андрей Сергеевич.")) +
+             NormalPara(A("Ольга, его сестра.")),
+         "", ""},
+        {"a volume's heading first",
+         NormalPara(A("Том первый")) + NormalPara(A("Часть первая")) + NormalPara("Ivan Petrov"),
+         NormalPara(A("Том первый")) + NormalPara(A("Часть первая")) + NormalPara("Ivan Petrov"),
+         "", ""},
         // The title's label goes on over a second line of its element.
         {"a labelled title over two lines",
          NormalPara("The Road, by Ivan Petrov") +

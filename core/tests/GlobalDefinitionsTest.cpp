@@ -172,8 +172,10 @@ TEST_F(GlobalDefinitionsTest, VocabularyTables) {
     ASSERT_EQ(g.InlineCloseTags.size(), 5u);
     EXPECT_EQ(g.InlineOpenTags[2], "<U>");
     EXPECT_EQ(g.InlineCloseTags[2], "</U>");
-    EXPECT_NE(g.NumberingChars.find('8'), std::string::npos);
-    EXPECT_EQ(g.NumberingChars.find('9'), std::string::npos);
+    // Every digit and every letter of the roman numerals up to the
+    // hundreds opens a chapter's number ("9", "LI", "XC").
+    for (const char c : std::string("0123456789IVXLC"))
+        EXPECT_NE(g.NumberingChars.find(c), std::string::npos) << c;
     EXPECT_EQ(g.LanguageCodePages[0], "1251");
     EXPECT_EQ(g.LanguageCodes[3], "sp");
     // Russian words are byte strings in code page 1251.

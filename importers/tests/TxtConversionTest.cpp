@@ -13,10 +13,12 @@
 #include "core/StatusLogWindow.h"
 #include "core/StringHelpers.h"
 #include "core/TempProgramFolder.h"
+#include "importers/MarkedTxtImport.h"
 #include "importers/TxtConversion.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
+#include "textlib/TextPrimitives.h"
 
 namespace importers {
 namespace {
@@ -260,6 +262,54 @@ TEST_F(TxtConversionTest, ABlankLinePartsParagraphsOfAHardWrappedText) {
     }
 }
 
+// However a text ends (a play's year after its last line, a roman numeral,
+// a publisher's licence below its end mark, with or without a line end
+// after the last line), the engine's end line never reaches the book, and
+// the last words of the text do, through the plain engine, its PDF-text
+// variant and the markup-keeping engine.
+TEST_F(TxtConversionTest, TheEndLineNeverReachesTheBookHoweverTheTextEnds) {
+    const std::string play =
+        "Line one of the play is a speech.\r\nLine two answers it.\r\nLine three: the end.";
+    std::string licence;
+    for (int i = 1; i <= 6; ++i)
+        licence += "Section " + std::to_string(i) +
+                   ". The licence lets you copy this eBook\r\n"
+                   "under the terms of its paragraph " +
+                   std::to_string(i) + "\r\n\r\n";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string last;
+    } endings[] = {
+        {"a bare year", play + "\r\n1902", "1902"},
+        {"a year with its stop", play + "\r\n1902.", "1902."},
+        {"a roman numeral", play + "\r\nXII", "XII"},
+        {"the curtain and a year", play + "\r\n\xC7\xE0\xED\xE0\xE2\xE5\xF1\r\n1902", "1902"},
+        {"licence lines after the end mark",
+         WrappedNovel(20, 0, "") + "*** END OF THIS PROJECT GUTENBERG EBOOK THE ROAD ***\r\n\r\n" +
+             licence,
+         "under the terms of its paragraph 6"},
+    };
+    const char* const engines[] = {"plain", "pdf text", "markup kept"};
+    auto convert = [this](const std::string& engine, const std::string& text) {
+        if (engine == "plain") return ConvertTxtToHtml0(Request(text));
+        if (engine == "pdf text") return ConvertPdfTextToHtml0(session, Request(text).SourcePath);
+        std::string kept = text;
+        return ConvertMarkedTxtToHtml0(kept, Request(text));
+    };
+    for (const auto& [name, text, last] : endings)
+        for (const std::string& end : {std::string(""), std::string("\r\n")})
+            for (const std::string engine : engines) {
+                SCOPED_TRACE(std::string(name) + (end.empty() ? "" : ", a line end after it") +
+                             ", " + engine);
+                const std::string html = core::ReadWholeFile(convert(engine, text + end));
+                ASSERT_FALSE(html.empty());
+                EXPECT_EQ(html.find("AAA ERT TYU"), std::string::npos)
+                    << html.substr(html.size() > 600 ? html.size() - 600 : 0);
+                EXPECT_NE(html.find(last), std::string::npos) << last;
+            }
+}
+
 // The titles of a book, in order.
 std::vector<std::string> TitlesOf(const std::string& html) {
     std::vector<std::string> titles;
@@ -309,6 +359,13 @@ TEST_F(TxtConversionTest, AContentsListStaysTextAndTheChaptersKeepTheirTitles) {
          {"CHAP. PAGE", "PREFACE vii", "I. UNDER THE SOUTHERN PINES 1",
           "II. THE MEETING IN THE WOODS 15", "III. A KINDNESS WITH MIXED MOTIVES 29"},
          {"CONTENTS", "PREFACE"}},
+        {"the chapters' headings alone, without pages",
+         "CONTENTS\r\n\r\nLetter 1\r\n\r\nLetter 2\r\n\r\nChapter 1\r\n\r\n\r\n\r\nLetter "
+         "1\r\n\r\n" +
+             WrappedNovel(3, 0, "") + "Letter 2\r\n\r\n" + WrappedNovel(3, 0, "") +
+             "Chapter 1\r\n\r\n",
+         {"Letter 1", "Letter 2", "Chapter 1"},
+         {"CONTENTS", "Letter 1", "Letter 2", "Chapter 1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -319,7 +376,8 @@ TEST_F(TxtConversionTest, AContentsListStaysTextAndTheChaptersKeepTheirTitles) {
         for (const std::string& line : c.lines)
             EXPECT_NE(html.find("&nbsp;&nbsp;&nbsp;&nbsp;" + line + "</DIV>"), std::string::npos)
                 << line;
-        EXPECT_EQ(Count(html, "brings to its end.</DIV>"), 120u);
+        EXPECT_EQ(Count(html, "brings to its end.</DIV>"),
+                  120u + Count(c.list, "brings to its end."));
     }
 }
 
@@ -651,6 +709,16 @@ TEST_F(TxtConversionTest, TheHeadNamesTheBookNotItsVolumeOrItsFirstSection) {
          core::AnsiText("Александр Сергеевич Пушкин"), core::AnsiText("Капитанская дочка"),
          core::AnsiText("ТОМ ПЕРВЫЙ")},
         {"a section heading first", technical, "", "", core::AnsiText("Введение")},
+        // A volume's or a cast list's heading opens the text: no line under
+        // it names the book.
+        {"a volume line first",
+         "Том первый\r\n\r\nЧасть первая\r\n\r\nI\r\n\r\n" + novel.substr(head.size()), "", "",
+         core::AnsiText("Том первый")},
+        {"a play's cast list first",
+         "Действующие лица\r\n\r\nПрозоров Андрей Сергеевич.\r\nНаталья Ивановна, его "
+         "невеста.\r\nОльга, его сестра.\r\n\r\n\r\nДействие первое\r\n\r\n" +
+             novel.substr(head.size()),
+         "", "", core::AnsiText("Прозоров Андрей Сергеевич.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -661,6 +729,131 @@ TEST_F(TxtConversionTest, TheHeadNamesTheBookNotItsVolumeOrItsFirstSection) {
         EXPECT_EQ(BookHeading(html, "BookTitle"), c.title);
         EXPECT_NE(html.find(c.stays, html.find("<BODY")), std::string::npos);
     }
+}
+
+// The entries of the book's contents block, their words as the book holds
+// them (a Western book's letters outside the code page as references).
+std::vector<std::string> ContentsOf(const std::string& html) {
+    std::vector<std::string> entries;
+    const size_t block = html.find("<SPAN id=BCONTENTS>");
+    if (block == std::string::npos) return entries;
+    const size_t end = html.find("</SPAN>", block);
+    for (size_t at = html.find("<A href=", block); at < end; at = html.find("<A href=", at + 1)) {
+        const size_t from = html.find('>', at) + 1;
+        entries.push_back(html.substr(from, html.find("</A>", from) - from));
+    }
+    return entries;
+}
+
+// A speech of a play, one a line as plays are printed.
+std::string Speech(int i) {
+    return "Сатин. Реплика " + std::to_string(i) +
+           " идёт своим чередом, и её никто не перебивает.\r\n";
+}
+
+// A chapter of `paragraphs` paragraphs under its heading.
+std::string Chapter(const std::string& heading, int paragraphs) {
+    std::string text = heading + "\r\n\r\n";
+    for (int i = 1; i <= paragraphs; ++i)
+        text += "  Le paragraphe " + std::to_string(i) +
+                " commence comme un paragraphe de roman,\r\net il continue sur une autre ligne "
+                "jusqu'au bout.\r\n";
+    return text + "\r\n";
+}
+
+// A play whose acts are headed "АКТ" and whose scenes are pictures, and
+// novels in parts above their chapters (whose numbers start again in each
+// part): every act, scene, part and chapter is a title in the book's order,
+// and the contents lists them so; the cast list stays text in its order.
+TEST_F(TxtConversionTest, ActsScenesAndPartsAboveChaptersAreTitlesInTheirOrder) {
+    std::string play = "Максим Горький\r\n\r\nНА ДНЕ\r\n\r\nДействующие лица\r\n\r\n";
+    const std::vector<std::string> cast = {"Костылев Михаил Иванович, 54 года, содержатель.",
+                                           "Василиса Карповна, жена его, 26 лет.",
+                                           "Наташа, сестра её, 20 лет."};
+    for (const std::string& c : cast) play += c + "\r\n";
+    std::vector<std::string> playTitles = {"Действующие лица"};
+    int speech = 0;
+    for (const char* act : {"ПЕРВЫЙ", "ВТОРОЙ", "ТРЕТИЙ", "ЧЕТВЕРТЫЙ"}) {
+        playTitles.push_back(std::string("АКТ ") + act);
+        play += "\r\n" + playTitles.back() + "\r\n\r\n";
+        for (const char* scene : {"первая", "вторая"}) {
+            playTitles.push_back(std::string("Картина ") + scene);
+            play += playTitles.back() + "\r\n\r\n";
+            for (int i = 0; i < 12; ++i) play += Speech(++speech);
+            play += "\r\n";
+        }
+    }
+    std::string parts;
+    std::vector<std::string> partTitles;
+    for (const char* part : {"PREMI\xC8RE PARTIE", "DEUXI\xC8ME PARTIE", "TROISI\xC8ME PARTIE"}) {
+        partTitles.push_back(part);
+        parts += std::string(part) + "\r\n\r\n\r\n";
+        for (const char* chapter : {"I", "II", "III", "IV"}) {
+            partTitles.push_back(chapter);
+            parts += Chapter(chapter, 6);
+        }
+    }
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> titles;
+        std::vector<std::string> paragraphs;
+    } books[] = {
+        {"a play of acts and pictures", winapi::Utf8ToSingleByte(play, 1251), playTitles, cast},
+        {"a novel in parts", parts, partTitles, {}},
+    };
+    for (const auto& b : books) {
+        SCOPED_TRACE(b.name);
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(b.text)));
+        std::vector<std::string> expected;
+        for (const std::string& t : b.titles)
+            expected.push_back(b.text.find("PARTIE") == std::string::npos
+                                   ? winapi::Utf8ToSingleByte(t, 1251)
+                                   : core::ReplaceText(t, "\xC8", "&#200;"));
+        EXPECT_EQ(TitlesOf(html), expected);
+        EXPECT_EQ(ContentsOf(html), expected);
+        size_t at = 0;
+        for (const std::string& p : b.paragraphs) {
+            at = html.find("&nbsp;" + winapi::Utf8ToSingleByte(p, 1251) + "</DIV>", at);
+            EXPECT_NE(at, std::string::npos) << p;
+        }
+    }
+}
+
+// A novel whose chapters are numbered alone ("1", "2") and whose notes,
+// marked in its text by their numbers in brackets, stand at its end, each
+// under its number: a long note of several paragraphs, one that opens with
+// verse, one that opens with a French line. No note's number is a title,
+// every chapter's is, and each note keeps its words.
+TEST_F(TxtConversionTest, ANoteNumberIsNoTitleWhateverItsNoteBeginsWith) {
+    std::string text = "Ivan Petrov\r\n\r\nThe Long Road\r\n\r\n\r\n";
+    int mark = 0;
+    for (int chapter = 1; chapter <= 6; ++chapter) {
+        text += std::to_string(chapter) + "\r\n\r\n";
+        for (int i = 1; i <= 8; ++i) {
+            text += "Paragraph " + std::to_string(i) +
+                    " of the chapter begins the way a paragraph of a novel does and\r\n"
+                    "goes on over a second line that ends in the middle of its\r\n"
+                    "sentence";
+            if (i % 4 == 0) text += "[" + std::to_string(++mark) + "]";
+            text += ", which the third line brings to its end.\r\n\r\n";
+        }
+    }
+    const std::vector<std::string> notes = {
+        "The editor's long note opens with a sentence of its own,\r\nwrapped as the text "
+        "is.\r\n\r\nIts second paragraph goes on with the story of the place, which\r\nthe "
+        "editor has seen himself.\r\n\r\n"
+        "Its third paragraph ends it at last.",
+        "Though lovers be lost\r\nLove shall not,\r\nAnd death shall have no dominion.",
+        "Je ne sais quoi, dit-il, et il s'en va.", "A short note."};
+    text += "\r\n\r\n";
+    for (int n = 1; n <= mark; ++n)
+        text += std::to_string(n) + "\r\n\r\n" + notes[(n - 1) % notes.size()] + "\r\n\r\n";
+    const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+    EXPECT_EQ(TitlesOf(html), std::vector<std::string>({"1", "2", "3", "4", "5", "6"}));
+    for (const char* words : {"Its third paragraph ends it at last.", "And death shall have",
+                              "Je ne sais quoi, dit-il", "A short note."})
+        EXPECT_NE(html.find(words), std::string::npos) << words;
 }
 
 // The lines of a corpus book (UTF-8) whose letters all are Russian or
@@ -767,10 +960,152 @@ TEST_F(TxtConversionTest, APlayAndABookOfLettersKeepTheirHeadingsInEveryCodePage
             size_t missing = 0;
             for (const std::string& p : book.paragraphs)
                 if (html.find("&nbsp;&nbsp;&nbsp;&nbsp;" + winapi::Utf8ToSingleByte(p, 1251) +
-                              "</DIV>") == std::string::npos)
+                              "</DIV>") == std::string::npos) {
                     ++missing;
+                }
             EXPECT_EQ(missing, 0u) << "of " << book.paragraphs.size() << " paragraphs";
         }
+    }
+}
+
+// The subtitles of a book, in order.
+std::vector<std::string> SubtitlesOf(const std::string& html) {
+    std::vector<std::string> subtitles;
+    std::string marked = html;
+    core::ReplaceAll(marked, "<SPAN id=title>", "<SPAN id=other>");
+    core::ReplaceAll(marked, "<SPAN id=subtitle>", "<SPAN id=title>");
+    return TitlesOf(marked);
+}
+
+std::string RomanNumber(int n) {
+    static const char* tens[] = {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX"};
+    static const char* units[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+    return std::string(tens[n / 10]) + units[n % 10];
+}
+
+// A Russian novel in letters laid out as a library prints it: each letter
+// under its date, an addressee's line, one paragraph a line, a closing line
+// and the writer's name in full (after the closing, or alone after a blank
+// line, in the instrumental after "Остаюсь"), some with a postscript.
+HeadedBook RussianLetters(const std::string& novel) {
+    const std::vector<std::string> paragraphs = PlainLines(novel, 150, 400);
+    HeadedBook b;
+    b.text =
+        "Федор Достоевский\r\n\r\nБЕДНЫЕ ЛЮДИ\r\n\r\n     Ох уж эти мне сказочники! Нет чтобы "
+        "написать что-нибудь полезное, приятное, усладительное!\r\n     Кн. В. Ф. "
+        "Одоевский\r\n\r\n";
+    const char* months[] = {"Апреля", "Мая", "Июня", "Июля", "Августа", "Сентября"};
+    size_t next = 0;
+    for (int letter = 0; letter < 54; ++letter) {
+        // Some dates count their day ("1-го"), some letters are a line long.
+        b.titles.push_back(std::string(months[letter / 9]) + " " +
+                           std::to_string(letter % 9 * 3 + 1) + (letter % 5 == 3 ? "-го." : "."));
+        b.text += "\r\n" + b.titles.back() + "\r\n\r\n";
+        b.text += letter % 2 ? "     Милостивый государь, Макар Алексеевич!\r\n"
+                             : "     Бесценная моя Варвара Алексеевна!\r\n";
+        for (int i = 0; i < (letter % 7 == 5 ? 1 : 4); ++i, ++next) {
+            b.text += "     " + paragraphs[next % paragraphs.size()] + "\r\n";
+            b.paragraphs.push_back(paragraphs[next % paragraphs.size()]);
+        }
+        switch (letter % 3) {
+            case 0:
+                b.text += "     Ваш вернейший друг\r\n     Макар Девушкин.\r\n";
+                break;
+            case 1:
+                b.text += "\r\n     Варвара Доброселова.\r\n";
+                break;
+            default:
+                b.text += "     Остаюсь с уважением\r\n\r\n     Варварой Доброселовой.\r\n";
+        }
+        if (letter % 4 == 0) b.text += "     P. S. Прошу вас, маточка, не забывайте меня.\r\n";
+    }
+    return b;
+}
+
+// An English novel in letters: each letter under its number, the writer
+// and the addressee in capitals, a place line, wrapped paragraphs, a closing
+// and a signature in capitals or initials.
+HeadedBook EnglishLetters(const std::string& novel) {
+    // The novel's wrapped paragraphs, each on one line.
+    std::vector<std::string> paragraphs;
+    std::string paragraph;
+    for (const std::string& line : LinesOf(novel + "\r\n")) {
+        if (!core::TrimBlanks(line).empty()) {
+            paragraph += (paragraph.empty() ? "" : " ") + core::TrimBlanks(line);
+            continue;
+        }
+        if (paragraph.size() > 300 && paragraph.size() < 600 &&
+            PlainLines(paragraph, 300, 600).size() == 1)
+            paragraphs.push_back(paragraph);
+        paragraph.clear();
+    }
+    HeadedBook b;
+    b.text = "LADY SUSAN\r\n\r\nby Jane Austen\r\n\r\n\r\n";
+    const char* writers[] = {"LADY SUSAN VERNON TO MR. VERNON", "MRS. VERNON TO LADY DE COURCY",
+                             "LADY SUSAN VERNON TO MRS. JOHNSON"};
+    const char* signatures[] = {"S. VERNON.", "CATHERINE VERNON.", "ALICIA."};
+    size_t next = 0;
+    for (int letter = 1; letter <= 41; ++letter) {
+        b.titles.push_back(RomanNumber(letter));
+        b.text += b.titles.back() + "\r\n\r\n" + writers[letter % 3] + "\r\n\r\n" +
+                  (letter % 2 ? "Langford, Dec.\r\n\r\n" : "Churchhill.\r\n\r\n");
+        for (int i = 0; i < 3; ++i, ++next)
+            b.text += Wrapped(paragraphs[next % paragraphs.size()], 70) + "\r\n\r\n";
+        b.text +=
+            std::string(letter % 2 ? "Your affectionate sister,\r\n\r\n" : "Yours ever,\r\n\r\n") +
+            signatures[letter % 3] + "\r\n\r\n\r\n\r\n";
+    }
+    return b;
+}
+
+// Novels in letters keep their letters' headings: every date or number
+// heading a letter is a title and the contents lists it; an addressee's or
+// a place's line is the same kind of line in every letter, and no writer's
+// name that signs a letter is a title or a subtitle.
+TEST_F(TxtConversionTest, LettersKeepTheirHeadingsAndTheirSignaturesAreNoHeadings) {
+    const std::string russian = CorpusBook("igrok.txt"), english = CorpusBook("colonel.txt");
+    if (russian.empty() || english.empty()) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    const struct {
+        const char* name;
+        HeadedBook book;
+        std::vector<std::string> signatures, kinds;
+    } books[] = {
+        {"a Russian novel in letters",
+         RussianLetters(russian),
+         {"Макар Девушкин.", "Варвара Доброселова.", "Варварой Доброселовой."},
+         {}},
+        {"an English novel in letters",
+         EnglishLetters(english),
+         {"S. VERNON.", "CATHERINE VERNON.", "ALICIA."},
+         {"Langford, Dec.", "Churchhill.", "LADY SUSAN VERNON TO MR. VERNON"}},
+    };
+    for (const auto& [name, book, signatures, kinds] : books) {
+        SCOPED_TRACE(name);
+        const std::string html = core::ReadWholeFile(
+            ConvertTxtToHtml0(Request(winapi::Utf8ToSingleByte(book.text, 1251))));
+        std::vector<std::string> expected;
+        for (const std::string& t : book.titles)
+            expected.push_back(winapi::Utf8ToSingleByte(t, 1251));
+        EXPECT_EQ(TitlesOf(html), expected);
+        EXPECT_EQ(ContentsOf(html), expected);
+        const std::vector<std::string> subtitles = SubtitlesOf(html);
+        for (const std::string& signature : signatures)
+            EXPECT_EQ(std::count(subtitles.begin(), subtitles.end(),
+                                 winapi::Utf8ToSingleByte(signature, 1251)),
+                      0)
+                << signature;
+        // A kind of line that stands in every letter is a subtitle in every
+        // letter or in none.
+        for (const std::string& kind : kinds) {
+            const std::string k = winapi::Utf8ToSingleByte(kind, 1251);
+            const auto asSubtitle = std::count(subtitles.begin(), subtitles.end(), k);
+            EXPECT_TRUE(asSubtitle == 0 || asSubtitle == static_cast<long>(Count(book.text, kind)))
+                << kind << ": " << asSubtitle << " of " << Count(book.text, kind);
+        }
+        size_t missing = 0;
+        for (const std::string& p : book.paragraphs)
+            if (html.find(winapi::Utf8ToSingleByte(p, 1251)) == std::string::npos) ++missing;
+        EXPECT_EQ(missing, 0u);
     }
 }
 
@@ -877,5 +1212,234 @@ TEST_F(TxtConversionTest, ProgressReachesTheWindowOncePerFigureNotOncePerLine) {
     }
 }
 
+// "Make TOC": the contents stands before the text it lists, after a
+// publisher's header however the head reads it; it lists the headings of
+// the book's own text and nothing else: a book of short pieces whose
+// headings all are subtitles lists those, and the rows of asterisks that
+// part a diary's days are no headings of its contents.
+TEST_F(TxtConversionTest, TheContentsStandsBeforeTheTextAndListsItsHeadingsOnly) {
+    const std::string header =
+        "The Project Gutenberg EBook of The Long Road, by Ivan Petrov\r\n\r\n"
+        "Title: The Long Road\r\n\r\nAuthor: Ivan Petrov\r\n\r\nRelease Date: May 1, 2004\r\n\r\n"
+        "*** START OF THIS PROJECT GUTENBERG EBOOK THE LONG ROAD ***\r\n\r\n\r\n";
+    std::string pieces = "Ivan Petrov\r\n\r\nSHORT POEMS\r\n\r\n\r\n";
+    std::vector<std::string> pieceTitles;
+    for (int i = 1; i <= 30; ++i) {
+        pieceTitles.push_back("The Song of the Hour " + std::to_string(i));
+        pieces += pieceTitles.back() + "\r\n\r\n";
+        for (int stanza = 0; stanza < 3; ++stanza)
+            pieces +=
+                "The bells of the evening ring,\r\nAnd far the rivers flow;\r\n"
+                "The birds of the hill will sing\r\nOf all that the valleys know.\r\n\r\n";
+        pieces += "\r\n";
+    }
+    std::string diary = "CHAPTER I\r\n\r\n";
+    for (int day = 1; day <= 12; ++day) {
+        if (day == 7) diary += "CHAPTER II\r\n\r\n";
+        diary += WrappedNovel(2, 0, "") + "*       *       *       *       *\r\n\r\n";
+    }
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> contents;
+        std::string before;  // a line the contents stands after
+    } books[] = {
+        {"a publisher's header",
+         header + "Chapter 1\r\n\r\n" + WrappedNovel(8, 0, "") + "Chapter 2\r\n\r\n" +
+             WrappedNovel(8, 0, ""),
+         {"Chapter 1", "Chapter 2"},
+         "*** START OF THIS PROJECT"},
+        {"short pieces", pieces, pieceTitles, "SHORT POEMS"},
+        {"a diary's days", diary, {"CHAPTER I", "CHAPTER II"}, ""},
+    };
+    for (const auto& b : books) {
+        SCOPED_TRACE(b.name);
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(b.text)));
+        EXPECT_EQ(ContentsOf(html), b.contents);
+        const size_t contents = html.find("<SPAN id=BCONTENTS>");
+        ASSERT_NE(contents, std::string::npos);
+        EXPECT_LT(contents, html.find("brings to its end."));
+        EXPECT_LT(contents, html.find(b.contents.front() + "</"));
+        if (!b.before.empty()) EXPECT_GT(contents, html.find(b.before));
+        EXPECT_EQ(Count(TitlesOf(html).empty() ? "" : html,
+                        "<SPAN id=title><DIV align=center><B>"
+                        "<FONT color=#001950>*"),
+                  0u);
+    }
+}
+
+// The verse lines of the corpus poem (Windows-1251), trimmed, that fit in
+// `longest` bytes, hold fewer than three capitals and no mark twice: lines a
+// stanza of a novel in verse is made of.
+std::vector<std::string> VerseLines(size_t longest) {
+    const std::string poem = core::ReadWholeFile(core::FromFsPath(FC_CORPUS_DIR "/ruslan.txt"));
+    std::vector<std::string> lines;
+    for (const std::string& line : LinesOf(poem)) {
+        const std::string t = core::TrimBlanks(line);
+        if (t.size() < 15 || t.size() > longest || line.find("     ") != 0) continue;
+        const auto capitals = std::count_if(t.begin(), t.end(), [](char c) {
+            return textlib::IsUpperCaseLetter(static_cast<unsigned char>(c));
+        });
+        bool twice = false;
+        const std::string dashes =
+            core::ReplaceText(core::ReplaceText(t, "\x97", "-"), "\x96", "-");
+        for (const char* mark : {"!", "?", ":", ";", "-", ".", "\x85"})
+            twice = twice || Count(dashes, mark) >= 2;
+        if (capitals == 1 && !twice && textlib::IsUpperCaseLetter(static_cast<unsigned char>(t[0])))
+            lines.push_back(t);
+    }
+    return lines;
+}
+
+// A novel in verse as a library prints it: chapters of numbered stanzas of
+// fourteen short lines between blank lines (some opening with a quotation
+// or a dash), eighty-nine stanzas in its first chapter. In Windows-1251.
+struct VerseNovel {
+    std::string text;
+    std::vector<std::string> lines, titles;
+    size_t stanzas = 0;
+};
+
+VerseNovel MakeVerseNovel(const std::vector<std::string>& verse) {
+    VerseNovel v;
+    v.text = core::AnsiText("Александр Пушкин\r\n\r\nЕВГЕНИЙ ОНЕГИН\r\n\r\n\r\n");
+    size_t next = 0;
+    for (const auto& [chapter, stanzas] :
+         {std::pair<const char*, int>{"ГЛАВА ПЕРВАЯ", 89}, {"ГЛАВА ВТОРАЯ", 12}}) {
+        v.titles.push_back(core::AnsiText(chapter));
+        v.text += v.titles.back() + "\r\n\r\n\r\n";
+        for (int stanza = 1; stanza <= stanzas; ++stanza, ++v.stanzas) {
+            v.titles.push_back(RomanNumber(stanza));
+            v.text += v.titles.back() + "\r\n\r\n";
+            for (int line = 0; line < 14; ++line, ++next) {
+                std::string l = verse[next % verse.size()];
+                if (line == 0 && stanza % 5 == 1) l = "\xAB" + l + "\xBB";
+                if (line == 0 && stanza % 5 == 2) l = "- " + l;
+                v.lines.push_back(l);
+                v.text += l + "\r\n";
+            }
+            v.text += "\r\n";
+        }
+    }
+    return v;
+}
+
+// A line as the book holds it: its dashes as hyphens, its dialogue dash
+// before a no-break space.
+std::string BookForm(std::string line) {
+    core::ReplaceAll(line, "\xA0", " ");
+    core::ReplaceAll(line, "\x97", "-");
+    core::ReplaceAll(line, "\x96", "-");
+    if (line.starts_with("- ")) line.replace(0, 2, "-&nbsp;");
+    return line;
+}
+
+// Verse stays verse: each line of a novel in verse is a line of its own in
+// every code page Russian texts come in, its stanza numbers up to LXXXIX
+// are titles of its contents, and "find verses" finds every stanza, those
+// that open with a quotation or a dash too; wrapped prose round a song
+// still joins into its paragraphs.
+TEST_F(TxtConversionTest, VerseKeepsItsLinesAndWrappedProseStillJoins) {
+    if (!std::filesystem::exists(FC_CORPUS_DIR "/ruslan.txt"))
+        GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    const VerseNovel novel = MakeVerseNovel(VerseLines(45));
+    for (const int32_t page : {1251, winapi::Utf8CodePage, 20866, 866}) {
+        SCOPED_TRACE("code page " + std::to_string(page));
+        const std::string utf8 = winapi::SingleByteToUtf8(novel.text, 1251);
+        const std::string text = page == winapi::Utf8CodePage ? utf8
+                                 : page == 1251               ? novel.text
+                                                : winapi::Utf8ToSingleByte(utf8, page);
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+        // The lines whose letters the code page holds.
+        size_t lines = 0, kept = 0;
+        for (const std::string& line : novel.lines) {
+            const std::string lineUtf8 = winapi::SingleByteToUtf8(line, 1251);
+            if (page != winapi::Utf8CodePage &&
+                winapi::SingleByteToUtf8(winapi::Utf8ToSingleByte(lineUtf8, page), page) !=
+                    lineUtf8)
+                continue;
+            ++lines;
+            if (html.find("&nbsp;" + BookForm(line) + "</DIV>") != std::string::npos) ++kept;
+        }
+        EXPECT_GT(lines, novel.lines.size() / 2);
+        EXPECT_EQ(kept, lines);
+        EXPECT_EQ(TitlesOf(html), novel.titles);
+        EXPECT_EQ(ContentsOf(html), novel.titles);
+    }
+
+    std::string song;
+    for (size_t i = 0; i < 6; ++i) song += novel.lines[i] + "\r\n";
+    const std::string prose = winapi::SingleByteToUtf8(song, 1251) + "\r\n";
+    const std::string html =
+        core::ReadWholeFile(ConvertTxtToHtml0(Request(WrappedNovel(120, 60, prose))));
+    EXPECT_EQ(Count(html, "brings to its end.</DIV>"), 120u);
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_NE(html.find(BookForm(novel.lines[i]) + "</DIV>"), std::string::npos);
+
+    core::Settings().FindVerses = 1;
+    const VerseNovel shortLines = MakeVerseNovel(VerseLines(35));
+    const std::string found = core::ReadWholeFile(ConvertTxtToHtml0(Request(shortLines.text)));
+    EXPECT_EQ(Count(found, "<SPAN id=verse>"), shortLines.stanzas);
+}
+
+// The long lines of a book that come in as whole paragraphs of its own.
+std::vector<std::string> WholeParagraphs(const std::string& html, const std::string& utf8) {
+    std::vector<std::string> kept;
+    for (const std::string& p : PlainLines(utf8, 150, 400)) {
+        const std::string line = winapi::Utf8ToSingleByte(p, 1251);
+        if (html.find("&nbsp;&nbsp;&nbsp;&nbsp;" + line + "</DIV>") != std::string::npos)
+            kept.push_back(line);
+    }
+    return kept;
+}
+
+// A file of two novels, in either order: each keeps the titles and
+// paragraphs it has alone, its chapter numbers starting again at I. One
+// has a paragraph a line and "Глава I" over its chapters; the other a
+// blank line between its paragraphs and bare numerals over its chapters,
+// hard-wrapped lines with indented paragraph starts and parts, or stories
+// in parts with chapters of their own (the notes of the one after the
+// other's text keep each note a paragraph).
+TEST_F(TxtConversionTest, EachBookOfAFileOfSeveralKeepsItsHeadingsAndParagraphs) {
+    const std::string lines = CorpusBook("igrok.txt");
+    if (lines.empty()) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    struct Alone {
+        std::vector<std::string> titles, paragraphs;
+    };
+    auto alone = [&](const std::string& book) {
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(book)));
+        return Alone{TitlesOf(html), WholeParagraphs(html, book)};
+    };
+    const Alone linesAlone = alone(lines);
+    for (const char* other : {"kazaki.txt", "kto.txt", "dikanka.txt"}) {
+        const std::string book = CorpusBook(other);
+        const Alone otherAlone = alone(book);
+        ASSERT_GT(otherAlone.titles.size(), 10u) << other;
+        for (const bool linesFirst : {false, true}) {
+            SCOPED_TRACE(std::string(other) + (linesFirst ? " after" : " before") + " igrok.txt");
+            const Alone& a = linesFirst ? linesAlone : otherAlone;
+            const Alone& b = linesFirst ? otherAlone : linesAlone;
+            const std::string text = linesFirst ? lines + "\n\n\n" + book : book + "\n\n\n" + lines;
+            const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+            std::vector<std::string> titles = a.titles;
+            titles.insert(titles.end(), b.titles.begin(), b.titles.end());
+            const std::vector<std::string> joined = TitlesOf(html);
+            // Each book's own titles, in order; the second book's name may
+            // be a title of its own between them.
+            size_t next = 0;
+            for (const std::string& t : joined)
+                if (next < titles.size() && t == titles[next]) ++next;
+            EXPECT_EQ(next, titles.size())
+                << "missing from " << titles[std::min(next, titles.size() - 1)];
+            EXPECT_LE(joined.size(), titles.size() + 2);
+            std::vector<std::string> lost = a.paragraphs;
+            lost.insert(lost.end(), b.paragraphs.begin(), b.paragraphs.end());
+            for (const std::string& p : WholeParagraphs(html, lines + book)) std::erase(lost, p);
+            EXPECT_TRUE(lost.empty())
+                << lost.size()
+                << " paragraphs glued, the first: " << winapi::SingleByteToUtf8(lost.front(), 1251);
+        }
+    }
+}
 }  // namespace
 }  // namespace importers

@@ -9,6 +9,7 @@
 #include "core/TempProgramFolder.h"
 #include "importers/TxtImport.h"
 #include "textlib/HtmlTextState.h"
+#include "textlib/TextStructure.h"
 
 namespace importers {
 namespace {
@@ -230,7 +231,11 @@ TEST_F(TxtImportTest, BlankLineTable) {
     const Outcome lines = Run(notes);
     EXPECT_FALSE(lines.prep.ParagraphStartsIndented);
     EXPECT_EQ(lines.prep.Mode, "line ends");
-    EXPECT_NE(lines.work.find("home.\r\nHe said"), std::string::npos);
+    // (Its chapters' blocks of short lines that open with capitals read as
+    // verse: their lines carry the mark that keeps each a line.)
+    std::string work = lines.work;
+    std::erase(work, textlib::VerseLineMark);
+    EXPECT_NE(work.find("home.\r\nHe said"), std::string::npos);
 
     // 101 blank lines, each between two lines: more than a fifth, none left.
     std::string dense;

@@ -426,8 +426,12 @@ struct CorpusBook {
     std::string fixture;
     // The fixture is kept in UTF-8 and given as Windows-1251.
     bool russianFixture = false;
-    // A Russian corpus book (UTF-8, measured in Windows-1251).
+    // A Russian corpus book (measured in Windows-1251).
     bool russian = false;
+    // The code page the corpus keeps the book in, as iconv names it.
+    std::string codePage = "UTF-8";
+    // A Western book in UTF-8, measured in Windows-1252 as the book holds it.
+    bool western = false;
     // Its paragraphs start with a deeper indent than its other lines (a
     // hard-wrapped text) rather than standing one a line or between blank
     // lines.
@@ -503,6 +507,19 @@ const CorpusBook& BookNamed(const std::string& name) {
             play.russian = play.onlyChapters = true;
             play.sections = {core::AnsiText("Действующие лица"), core::AnsiText("Примечания")};
             b.push_back(play);
+            CorpusBook letters{"frankenstein", {}, "", false};
+            for (int i = 1; i <= 4; ++i) letters.chapters.push_back("LETTER " + std::to_string(i));
+            for (int i = 1; i <= 24; ++i)
+                letters.chapters.push_back("CHAPTER " + std::to_string(i));
+            letters.western = true;
+            b.push_back(letters);
+            CorpusBook poem{"ruslan", {}, "", false};
+            for (const char* canto : {"первая", "вторая", "третия", "четвёртая", "пятая", "шестая"})
+                poem.chapters.push_back(core::AnsiText("Песнь ") + core::AnsiText(canto));
+            poem.chapters.push_back(core::AnsiText("Эпилог"));
+            poem.russian = true;
+            poem.codePage = "CP1251";
+            b.push_back(poem);
         }
         return b;
     }();
@@ -641,10 +658,11 @@ std::string MakeWithSuite(const fs::path& page, const std::string& format, const
 
 // The text in another encoding, as the system's iconv writes it; "" when it
 // could not.
-std::string MakeWithIconv(const fs::path& text, const std::string& encoding, const fs::path& out,
+std::string MakeWithIconv(const fs::path& text, const std::string& from,
+                          const std::string& encoding, const fs::path& out,
                           const std::string& route) {
     const fs::path made = out / (text.stem().string() + "." + route + ".txt");
-    const std::vector<std::string> args = {"/usr/bin/iconv", "-f", "UTF-8",       "-t",
+    const std::vector<std::string> args = {"/usr/bin/iconv", "-f", from,          "-t",
                                            encoding,         "-o", made.string(), text.string()};
     std::error_code ec;
     return RunProgram(args, out.string()) == 0 && fs::exists(made, ec) ? made.string() : "";
@@ -666,7 +684,8 @@ const std::map<std::string, std::string>& Encodings() {
                                                          {"koi8r", "KOI8-R//TRANSLIT"},
                                                          {"cp866", "CP866//TRANSLIT"},
                                                          {"utf16", "UTF-16"},
-                                                         {"utf16be", "UTF-16BE"}};
+                                                         {"utf16be", "UTF-16BE"},
+                                                         {"cp1252", "CP1252//TRANSLIT"}};
     return e;
 }
 
@@ -702,19 +721,27 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
         const fs::path txt = Text(book);
         const fs::path htm = fs::path(CorpusFolder()) / (book.name + ".htm");
         std::string input;
-        if (Encodings().count(route)) {
-            input = MakeWithIconv(txt, Encodings().at(route), made, route);
+        if (route == "utf8" && book.codePage != "UTF-8") {
+            input = MakeWithIconv(txt, book.codePage, "UTF-8", made, route);
+        } else if (Encodings().count(route)) {
+            input = MakeWithIconv(txt, book.codePage, Encodings().at(route), made, route);
         } else if (route == "zip") {
             bool keep = false;
             const std::string zip =
                 core::FromFsPath((made / (txt.stem().string() + ".zip")).string());
             input = ZipOneFile(core::FromFsPath(txt.string()), zip, keep) ? zip : "";
         } else if (book.russianFixture) {
-            input = MakeWithIconv(txt, "CP1251", made, route);
+            input = MakeWithIconv(txt, book.codePage, "CP1251", made, route);
         } else if (route == "txt" || route == "utf8" || route == "htm") {
             const fs::path copy = made / (route == "htm" ? htm : txt).filename();
             fs::copy_file(route == "htm" ? htm : txt, copy);
             input = copy.string();
+        } else if (route == "pdf" && !fs::exists(htm)) {
+            // A book with no web page is printed from its text.
+            const std::string utf8 = book.codePage == "UTF-8"
+                                         ? txt.string()
+                                         : MakeWithIconv(txt, book.codePage, "UTF-8", made, "utf8");
+            input = utf8.empty() ? "" : MakeWithSuite(utf8, route, made);
         } else {
             input = MakeWithSuite(htm, route, made);
         }
@@ -725,10 +752,13 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
         Source s;
         const std::string utf8 = ReadFs(Text(book));
         const bool russian = book.russian || book.russianFixture;
-        const std::string text = russian ? winapi::Utf8ToSingleByte(utf8, 1251) : utf8;
+        const std::string text = russian && book.codePage == "UTF-8"
+                                     ? winapi::Utf8ToSingleByte(utf8, 1251)
+                                 : book.western ? winapi::Utf8ToSingleByte(utf8, 1252)
+                                                : utf8;
         const std::string htm =
             book.fixture.empty() ? ReadFs(fs::path(CorpusFolder()) / (book.name + ".htm")) : "";
-        if (FromText(route)) {
+        if (FromText(route) || htm.empty()) {
             s.text = s.lines = text;
             s.paragraphs = book.indentedParagraphs ? IndentedParagraphs(text)
                            : book.russian          ? LineParagraphs(text)
@@ -819,6 +849,8 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
     EXPECT_EQ(f.oneCommonWord, 0u);
     EXPECT_EQ(f.markers, 0u);
     EXPECT_LE(f.longest, 20000u);
+    // The engine's own end line is no line of any book.
+    EXPECT_EQ(html0.find("AAA ERT TYU"), std::string::npos);
 }
 
 // The word-processor routes (htm, rtf, doc): the default "remove tables"
@@ -892,7 +924,17 @@ INSTANTIATE_TEST_SUITE_P(Encodings, CorpusRoutes,
 INSTANTIATE_TEST_SUITE_P(RussianPages, CorpusRoutes,
                          ::testing::Combine(::testing::Values("utf8", "cp1251", "koi8r", "cp866"),
                                             ::testing::Values("igrok", "dikanka", "kazaki", "kto",
-                                                              "sestry")),
+                                                              "sestry", "ruslan")),
+                         CaseName);
+// A poem in verse printed from its text: every line stays a line.
+INSTANTIATE_TEST_SUITE_P(Verse, CorpusRoutes,
+                         ::testing::Combine(::testing::Values("pdf"), ::testing::Values("ruslan")),
+                         CaseName);
+// An English novel of letters in UTF-8 with a byte-order mark and CR LF line
+// ends, and in a Western code page.
+INSTANTIATE_TEST_SUITE_P(Letters, CorpusRoutes,
+                         ::testing::Combine(::testing::Values("txt", "cp1252"),
+                                            ::testing::Values("frankenstein")),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(Cp866, CorpusRoutes,
                          ::testing::Combine(::testing::Values("cp866"),
@@ -983,6 +1025,16 @@ std::vector<std::string> BookContents(const std::string& name) {
                   "II. БИОГРАФИЯ ИХ ПРЕВОСХОДИТЕЛЬСТВ", "III. БИОГРАФИЯ ДМИТРИЯ ЯКОВЛЕВИЧА",
                   "IV. ЖИТЬЕ-БЫТЬЕ", "V. ВЛАДИМИР БЕЛЬТОВ", "VI", "VII", "Часть вторая"});
         add(c, Numbered("", 6));
+    } else if (name == "frankenstein") {
+        c = {"CONTENTS"};
+        for (int i = 1; i <= 4; ++i) c.push_back("Letter " + std::to_string(i));
+        for (int i = 1; i <= 24; ++i) c.push_back("Chapter " + std::to_string(i));
+    } else if (name == "ruslan") {
+        // Its dedication, cantos and epilogue, then its editor's notes and
+        // the earlier versions of its lines.
+        c = {core::AnsiText("Посвящение")};
+        add(c, BookNamed(name).chapters);
+        add(c, ansi({"Примечания", "Из ранних редакций", "I. Из первого издания поэмы", "II"}));
     } else if (name == "sestry") {
         const CorpusBook& play = BookNamed(name);
         c = {play.sections.front()};
@@ -1029,7 +1081,7 @@ INSTANTIATE_TEST_SUITE_P(Novels, CorpusContents,
                          ::testing::Combine(::testing::Values("txt"),
                                             ::testing::Values("colonel", "katrine", "kapitan",
                                                               "igrok", "dikanka", "kazaki", "kto",
-                                                              "sestry")),
+                                                              "sestry", "frankenstein", "ruslan")),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(RussianPages, CorpusContents,
                          ::testing::Combine(::testing::Values("cp1251", "koi8r", "cp866"),

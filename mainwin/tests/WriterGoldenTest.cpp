@@ -140,9 +140,11 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
     const Golden books[] = {
         // The initials that sign its preface and a letter ("E.M.L.", "F.R.")
         // are no titles, nor are its title page, the names that sign its
-        // letters and the publisher's header and footer.
-        {"katrine.txt", "5c35321ac0c49b7d", "1a3d885873c3cd54", "463508b49152af47",
-         "f15ef93b6af060a9"},
+        // letters and the publisher's header and footer. (Its hashes changed
+        // when its dedication in verse kept its lines and the import's
+        // contents came to stand before the text.)
+        {"katrine.txt", "e3a687189e76ad42", "1657175ec8fd2eb6", "8b80b7b9638b1359",
+         "750a88409ecf45b9"},
         // Its footnotes' numbers ("1" alone before each note) are no titles.
         // The row of dots under its first chapter's epigraph, which stands
         // for the lines left out, keeps its length in the book and its

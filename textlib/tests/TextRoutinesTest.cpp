@@ -161,10 +161,10 @@ TEST(TextRoutines, CharacterClassesAndSmallRoutines) {
     EXPECT_TRUE(IsLowerCaseLetter(0xFF));
     EXPECT_TRUE(IsDigitOrRomanCode(86));
     EXPECT_FALSE(IsDigitOrRomanCode(67));
-    EXPECT_TRUE(IsNumberingChar("8"));
-    EXPECT_FALSE(IsNumberingChar("9"));  // the global table holds 0 to 8 only
-    EXPECT_TRUE(IsNumberingChar(""));
-    EXPECT_FALSE(IsNumberingChar("C"));
+    // Every digit and the roman numerals' letters up to C ("LI", "XC").
+    for (const char* numbering : {"8", "9", "L", "C", ""})
+        EXPECT_TRUE(IsNumberingChar(numbering)) << numbering;
+    EXPECT_FALSE(IsNumberingChar("D"));
     EXPECT_EQ(CountUpperCaseLetters("ABCDEF", 2), 3);
     EXPECT_EQ(CountUpperCaseLetters("", 2), 0);
 

@@ -16,6 +16,7 @@
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextStructure.h"
+#include "textlib/TitleHeuristics.h"
 
 using namespace textlib;
 
@@ -116,7 +117,14 @@ class TextStructure : public ::testing::Test {
         core::ResetCoreTextServices();
         RegisterCoreTextServices();
         core::Globals().ChapterWords = {"Chapter", core::AnsiText("Глава"), "Stave"};
-        core::Globals().ActWords = {"Act", "Scene"};
+        core::Globals().ActWords = {"Act",
+                                    "Scene",
+                                    "Partie",
+                                    core::AnsiText("Акт"),
+                                    "Book",
+                                    "Letter",
+                                    core::AnsiText("Песнь"),
+                                    core::AnsiText("Письмо")};
         core::Settings().FindEpigraphs = 1;
         core::Settings().FindVerses = 1;
         core::Settings().MaxEpigraphLen = 50;
@@ -141,6 +149,28 @@ bool TitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLines, bool* 
 
 }  // namespace
 
+// A date names its month in the book's language, in full or in short, its
+// accented letters in the book's code page; a line with a figure and no
+// month is none.
+TEST_F(TextStructure, DatesNameTheirMonthInTheBooksLanguage) {
+    const struct {
+        std::string line;
+        bool date;
+    } lines[] = {
+        {core::AnsiText("Апреля 8."), true},
+        {"St. Petersburgh, Dec. 11th, 1790.", true},
+        {"Paris, 12 d\xE9"
+         "cembre 1830",
+         true},
+        {"3 f\xE9vrier 1831", true},
+        {"le 3 ao\xFBt", true},
+        {"9. M\xE4rz 1848", true},
+        {"Chapter 12", false},
+        {"The 12 apostles", false},
+    };
+    for (const auto& [line, date] : lines) EXPECT_EQ(IsDateLine(line), date) << line;
+}
+
 TEST_F(TextStructure, HeadingRules) {
     struct Case {
         const char* line;
@@ -158,6 +188,8 @@ TEST_F(TextStructure, HeadingRules) {
         {"12. End", true, false, false},
         {"12 End", false, false, false},
         {"12", true, false, false},
+        {"1817-1822", false, false, false},
+        {"conclusion.", false, false, false},
         {"* * *", true, true, false},
         {"***", true, true, false},
         {"x X x", true, true, false},
@@ -188,6 +220,16 @@ TEST_F(TextStructure, HeadingRules) {
         {"Act II.", true, false, false},
         {"Scene three", true, false, false},
         {"Act of mercy, at last", false, false, false},
+        // The same under the words of acts, parts, cantos and letters, the
+        // number before or after the word; a word that is no number after
+        // it makes no heading.
+        {"\xC0\xEA\xF2 \xEF\xE5\xF0\xE2\xFB\xE9", true, false, false},
+        {"\xCF\xE5\xF1\xED\xFC \xF2\xF0\xE5\xF2\xE8\xFF", true, false, false},
+        {"Premi\xE8re partie", true, false, false},
+        {"Second Book", true, false, false},
+        {"Letter 1", true, false, false},
+        {"Book found.", false, false, false},
+        {"\xCF\xE8\xF1\xFC\xEC\xEE \xF1\xF2\xF0\xE0\xED\xED\xEE\xE5.", false, false, false},
         {"A. I.", false, false, false},
         {"E.M.L.", false, false, false},
         {"IV.", true, false, false},
