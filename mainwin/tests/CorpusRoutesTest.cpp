@@ -680,12 +680,10 @@ bool NeedsSuite(const std::string& route) {
 
 // The encodings the Russian novel comes in, by route name.
 const std::map<std::string, std::string>& Encodings() {
-    static const std::map<std::string, std::string> e = {{"cp1251", "CP1251//TRANSLIT"},
-                                                         {"koi8r", "KOI8-R//TRANSLIT"},
-                                                         {"cp866", "CP866//TRANSLIT"},
-                                                         {"utf16", "UTF-16"},
-                                                         {"utf16be", "UTF-16BE"},
-                                                         {"cp1252", "CP1252//TRANSLIT"}};
+    static const std::map<std::string, std::string> e = {
+        {"cp1251", "CP1251//TRANSLIT"}, {"koi8r", "KOI8-R//TRANSLIT"},
+        {"cp866", "CP866//TRANSLIT"},   {"utf16", "UTF-16"},
+        {"utf16be", "UTF-16BE"},        {"cp1252", "CP1252//TRANSLIT"}};
     return e;
 }
 

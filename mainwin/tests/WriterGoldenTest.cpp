@@ -148,9 +148,9 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
         // Its footnotes' numbers ("1" alone before each note) are no titles.
         // The row of dots under its first chapter's epigraph, which stands
         // for the lines left out, keeps its length in the book and its
-        // device books.
-        {"kapitan.txt", "53ad8aa3793beec0", "ea75fedd8fe6676f", "a260f1354858137c",
-         "350f38d1f6fdff3a"},
+        // device books; its contents stand before the text.
+        {"kapitan.txt", "0b07dd7984feeee0", "1ceb7acba35fa627", "db59d4137b9e932d",
+         "5b5e9393b924150d"},
         // The page's Zürich, château, fête and Rhône are kept as references;
         // its pictures, not beside it, are left out and leave no frame.
         // (Both books' advanced hashes changed when a chapter after another's
