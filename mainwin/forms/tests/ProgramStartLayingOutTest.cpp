@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cleaner/forms/FindReplaceWbF.h"
 #include "mainwin/MainwinMessages.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 
@@ -29,7 +30,8 @@ bool KeepEngineBusy(mainwin::Form1* form, int ms) {
 
 // Ctrl+End, with the engine still laying out the book: the window shows the
 // wait pointer and says why, and what is typed meanwhile lands nowhere in the
-// book, not at the caret after the jump once the engine is done. When the view
+// book, not at the caret after the jump once the engine is done, nor does a
+// shortcut typed then (F2, the find window) run late. When the view
 // is free again the window is as before and takes keys into the book.
 TEST_F(LayingOutStart, KeysTypedWhileTheViewLaysOutAfterAJumpDoNotLandInTheBook) {
     Start({Book("long.html0", LongBook(1500))});
@@ -45,6 +47,7 @@ TEST_F(LayingOutStart, KeysTypedWhileTheViewLaysOutAfterAJumpDoNotLandInTheBook)
     sim.Char(WXK_END, wxMOD_CONTROL);
     EXPECT_TRUE(Pump([&] { return wxIsBusy(); }, 3000)) << "no wait pointer";
     EXPECT_EQ(form->StatusPanelText("msg"), mainwin::Msg(mainwin::MsgId::LayingOutBook));
+    sim.Char(WXK_F2);
     sim.Text("qzx");
     sim.Char(WXK_BACK);
     SyncWithServer();
@@ -57,6 +60,7 @@ TEST_F(LayingOutStart, KeysTypedWhileTheViewLaysOutAfterAJumpDoNotLandInTheBook)
     EXPECT_NE(book.find("Paragraph 1499 of the long book, a line of it and a little more."),
               std::string::npos);
     EXPECT_EQ(ViewText().find("qz"), std::string::npos);
+    EXPECT_EQ(cleaner::FindReplaceWbF::Instance(), nullptr) << "F2 ran late";
 
     // The jump was done: the caret stands at the book's end, where keys go again.
     sim.Text("Kw");
