@@ -3,8 +3,9 @@
 // out for many seconds, taking no key meanwhile: keys typed then would land
 // in the book, or run the program's shortcuts, when it is done. So the
 // window asks the view to answer once it is free, and until then it drops
-// every key; from a short moment on it shows the wait pointer and says in the
-// status bar that the book is being laid out.
+// every key pressed in it (a dialog keeps its keys); from a short moment on
+// it shows the wait pointer and says in the status bar that the book is
+// being laid out.
 #include <wx/timer.h>
 
 #include <functional>
