@@ -52,6 +52,8 @@ const Pair Table[] = {
     {MsgId::LoadingLastBook, " ...loading last book...", " ...загрузка последней книги..."},
     {MsgId::PreparingBook, "...preparing book...", "...подготовка книги..."},
     {MsgId::LoadingBook, "...loading book...", "...загрузка книги..."},
+    {MsgId::LayingOutBook, "...laying out the book: keys typed now are not taken...",
+     "...книга раскладывается: нажатые сейчас клавиши не принимаются..."},
     {MsgId::SaveCaption, " Foliocrafter \"Save file\"", " Foliocrafter \"Запись файла\""},
     {MsgId::SaveWait, "\r\n...saving file and settings...\r\nwait please",
      "\r\n...запись файла и настроек...\r\nподождите, пожалуйста"},

@@ -30,6 +30,7 @@ enum class MsgId {
     LoadingLastBook,
     PreparingBook,
     LoadingBook,
+    LayingOutBook,
     SaveCaption,
     SaveWait,
     SavedInWorkingFile,

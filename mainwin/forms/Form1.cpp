@@ -45,6 +45,7 @@
 #include "mainwin/StartUp.h"
 #include "mainwin/WindowEvents.h"
 #include "mainwin/forms/ContextMenuWindow.h"
+#include "mainwin/forms/LayingOutKeys.h"
 #include "mainwin/forms/MainMenuBar.h"
 #include "mainwin/forms/MainWindowKeys.h"
 #include "mainwin/forms/StatusLine.h"
@@ -250,6 +251,10 @@ Form1::Form1()
     sizer->Add(surface_->View(), 1, wxEXPAND);
     SetSizer(sizer);
     menuKeys_ = std::make_unique<MainWindowKeys>(*this, *surface_->View());
+    menuKeys_->Screen = [this](const WindowKey& key) {
+        return layingOut_ &&
+               layingOut_->Drops(key, surface_->PageHasKeys(), !core::Settings().EditorModeFlag);
+    };
 
     SetDropTarget(new FileDrop(*this, false));
     // A file dropped onto the book view opens as a book (a picture goes in
@@ -263,6 +268,9 @@ Form1::Form1()
 
     Bind(wxEVT_CLOSE_WINDOW, &Form1::OnClose, this);
     Bind(wxEVT_ACTIVATE, &Form1::OnActivate, this);
+    layingOut_ = std::make_unique<LayingOutKeys>(
+        *surface_, [this](const std::string& text) { SetStatusPanelText("msg", text); },
+        [this] { return StatusPanelText("msg"); });
     Bind(wxEVT_CHAR_HOOK, &Form1::OnFunctionKey, this);
     Bind(wxEVT_SIZE, &Form1::OnSize, this);
     // The menu bar's menus and the pop-up menus of the book.
@@ -309,6 +317,7 @@ Form1::~Form1() {
     if (surface_) surface_->View()->Unbind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
     bookEvents_->Detach();
     bookClock_.reset();
+    layingOut_.reset();
     browser_.reset();
 }
 

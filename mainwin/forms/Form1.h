@@ -35,6 +35,7 @@ class ToolbarAdapter;
 namespace mainwin {
 
 class ContextMenuWindow;
+class LayingOutKeys;
 class MainMenuBar;
 class MainWindowKeys;
 
@@ -202,6 +203,7 @@ class Form1 : public wxFrame,
 
     webview::WebViewSurface* surface_ = nullptr;  // owned by browser_
     std::unique_ptr<html::Browser> browser_;
+    std::unique_ptr<LayingOutKeys> layingOut_;
     std::unique_ptr<html::Browser> paste_;
     std::unique_ptr<MainMenuBar> menus_;
     std::unique_ptr<MainWindowKeys> menuKeys_;

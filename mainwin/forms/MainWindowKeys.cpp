@@ -15,6 +15,8 @@ struct ToolkitCalls {
     using ConnectFn = unsigned long (*)(void*, const char*, void*, void*, void*, int);
     using DisconnectFn = void (*)(void*, unsigned long);
     using KeyvalFn = int (*)(const void*, unsigned*);
+    using StateFn = int (*)(const void*, unsigned*);
+    using TimeFn = unsigned (*)(const void*);
     struct List {
         void* data;
         List* next;
@@ -33,6 +35,8 @@ struct ToolkitCalls {
     ConnectFn connect = Find<ConnectFn>("g_signal_connect_data");
     DisconnectFn disconnect = Find<DisconnectFn>("g_signal_handler_disconnect");
     KeyvalFn keyval = Find<KeyvalFn>("gdk_event_get_keyval");
+    StateFn state = Find<StateFn>("gdk_event_get_state");
+    TimeFn time = Find<TimeFn>("gdk_event_get_time");
     ChildrenFn children = Find<ChildrenFn>("gtk_container_get_children");
     FreeListFn freeList = Find<FreeListFn>("g_list_free");
     WidgetTestFn visible = Find<WidgetTestFn>("gtk_widget_get_visible");
@@ -48,8 +52,9 @@ struct ToolkitCalls {
         return reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, name));
     }
     bool Ok() const {
-        return connect && disconnect && keyval && children && freeList && visible && sensitive &&
-               mnemonic && installSnooper && removeSnooper && eventType && toplevel;
+        return connect && disconnect && keyval && state && time && children && freeList &&
+               visible && sensitive && mnemonic && installSnooper && removeSnooper && eventType &&
+               toplevel;
     }
 };
 
@@ -65,6 +70,14 @@ unsigned KeyOf(void* event) {
     unsigned key = 0;
     Toolkit().keyval(event, &key);
     return key;
+}
+
+WindowKey KeyPressed(void* event) {
+    constexpr unsigned ShiftMask = 1, ControlMask = 4, AltMask = 8;
+    unsigned state = 0;
+    Toolkit().state(event, &state);
+    return {KeyOf(event), (state & ControlMask) != 0, (state & AltMask) != 0,
+            (state & ShiftMask) != 0, Toolkit().time(event)};
 }
 
 bool IsAltKey(unsigned key) {
@@ -96,7 +109,7 @@ void MainWindowKeys::Connect(void* widget, const char* signal, void* handler) {
 
 // Every key of the program passes here first: the keys of this window are
 // watched and go on, but the Esc that cancels a tool (the book would take it
-// as its own).
+// as its own) and those the window's screen drops.
 int MainWindowKeys::OnKey(void* grabWidget, void* event, void* self) {
     auto* keys = static_cast<MainWindowKeys*>(self);
     const ToolkitCalls& t = Toolkit();
@@ -109,6 +122,7 @@ int MainWindowKeys::OnKey(void* grabWidget, void* event, void* self) {
             wait.CancelRequested = true;
             return 1;
         }
+        if (keys->Screen && keys->Screen(KeyPressed(event))) return 1;
         keys->alt_.KeyDown(IsAltKey(key));
     } else if (type == KeyReleaseEvent && keys->alt_.KeyUp(IsAltKey(key))) {
         // The call goes with the frame: the watcher may be gone by then.

@@ -5,6 +5,7 @@
 // outside tool that a book's import waits for. The keys are watched on the
 // window itself before the book view gets them; the book's own Alt keys stay
 // as they are.
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -15,8 +16,20 @@ class wxWindow;
 
 namespace mainwin {
 
+// A key pressed in the window, as the toolkit names it, with its modifiers
+// and the time the server gave the press.
+struct WindowKey {
+    unsigned Name = 0;
+    bool Ctrl = false, Alt = false, Shift = false;
+    unsigned Time = 0;
+};
+
 class MainWindowKeys {
   public:
+    // Asked first of every key pressed in the window: true drops the key,
+    // which then reaches no window.
+    std::function<bool(const WindowKey&)> Screen;
+
     // The frame with its menu bar, and the view whose button presses end a
     // lone Alt (Alt+click is the book's).
     MainWindowKeys(wxFrame& frame, wxWindow& view);

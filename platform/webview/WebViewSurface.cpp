@@ -260,6 +260,18 @@ struct BatchCall {
     }
 };
 
+// The question the view answers once it is free after a jump.
+struct FreeCall {
+    WebViewSurface* Owner = nullptr;
+    static void Done(void* source, void* result, void* userData) {
+        auto* call = static_cast<FreeCall*>(userData);
+        std::string answer;
+        ScriptAnswer(source, result, answer);
+        if (call->Owner) call->Owner->FreeAnswered(call);
+        delete call;
+    }
+};
+
 WebViewSurface::WebViewSurface(wxWindow* parent, wxWindowID id) {
     ChooseEngineDrawing();
     view_ = wxWebView::New(parent, id);
@@ -279,6 +291,7 @@ void WebViewSurface::OpenBridge() {
 WebViewSurface::~WebViewSurface() {
     *alive_ = false;
     for (BatchCall* call : batchCalls_) call->Owner = nullptr;
+    if (freeCall_) freeCall_->Owner = nullptr;
     if (view_) {
         view_->Unbind(wxEVT_WEBVIEW_LOADED, &WebViewSurface::OnLoaded, this);
         view_->Unbind(wxEVT_WEBVIEW_ERROR, &WebViewSurface::OnError, this);
@@ -437,6 +450,8 @@ bool WebViewSurface::ShowDocument(html::Document& doc, const std::string& baseUr
     whenLaidOut_.clear();
     batchFailed_ = false;
     selectionsGiven_ = 0;
+    // A jump key of the page before is reported by none.
+    jumpAhead_ = false;
     ++gen_;
     // The page carries the book itself: the engine parses it far faster than
     // a script builds it. It goes to the engine from a file, written block by
@@ -779,6 +794,47 @@ void WebViewSurface::SendRestBatch() {
                &BatchCall::Done, call);
 }
 
+void WebViewSurface::ExpectJump() {
+    jumpAhead_ = true;
+    jumpAt_ = std::chrono::steady_clock::now();
+}
+
+void WebViewSurface::NoteJumpReport(const std::string& message) {
+    if (!jumpAhead_ || !message.starts_with("[\"ev\",\"keydown\"")) return;
+    const auto items = ParseJsonArray(message);
+    constexpr int KeyItem = 8, KeyEnd = 35, KeyHome = 36;
+    if (!items || items->size() <= KeyItem) return;
+    const int key = std::atoi((*items)[KeyItem].c_str());
+    if (key != KeyEnd && key != KeyHome) return;
+    jumpAhead_ = false;
+    AskWhenFree();
+}
+
+void WebViewSurface::AskWhenFree() {
+    const EngineCalls& e = Engine();
+    void* native = view_ ? view_->GetNativeBackend() : nullptr;
+    if (!native || !e.Ok() || closing_) return;
+    // Only the last question counts: an earlier one's answer ends nothing.
+    if (freeCall_) freeCall_->Owner = nullptr;
+    freeCall_ = new FreeCall{this};
+    // Sent while the page handles the key: the answer comes after the
+    // layout that the key's move leaves to do.
+    static const std::string js = "void document.body.offsetHeight; 'free'";
+    e.Evaluate(native, js.data(), static_cast<long>(js.size()), BridgeWorld, nullptr, nullptr,
+               &FreeCall::Done, freeCall_);
+}
+
+bool WebViewSurface::LayingOut() const {
+    return (jumpAhead_ || freeCall_) &&
+           std::chrono::steady_clock::now() - jumpAt_ < std::chrono::milliseconds(FreeTimeoutMs);
+}
+
+void WebViewSurface::FreeAnswered(const FreeCall* call) {
+    if (call != freeCall_) return;
+    freeCall_ = nullptr;
+    if (!LayingOut() && OnFree) OnFree();
+}
+
 void WebViewSurface::BatchDone(const BatchCall* call, bool ok) {
     std::erase(batchCalls_, call);
     // Blocks that came into other nodes than the model's: the view gets the
@@ -1022,6 +1078,7 @@ void WebViewSurface::TellFileDrops() {
 }
 
 void WebViewSurface::OnMessage(std::string m) {
+    NoteJumpReport(m);
     // The scroll position changes no book, nor does what a person is about
     // to follow: they are kept at once. (Only these short messages are read
     // here: an edit may carry a whole book.)

@@ -19,6 +19,7 @@
 #include <wx/image.h>
 #include <wx/webview.h>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -42,6 +43,7 @@ struct ViewSelection {
 
 // A script sent without waiting for its answer.
 struct BatchCall;
+struct FreeCall;
 
 class WebViewSurface : public html::LayoutSurface {
   public:
@@ -100,6 +102,18 @@ class WebViewSurface : public html::LayoutSurface {
     // A command waited on the view and has not yet gone back to the event
     // loop: book events wait.
     bool Holding() const { return Waiting() || held_; }
+    // A jump of the page (to the book's start or end: Home or End, with Ctrl
+    // in the editor) costs the engine the layout of what lies between, in a
+    // long book many seconds, in which the view takes no key in time: keys
+    // typed then would act on the page, or reach the program, when it is
+    // done. The window tells of each such key the page gets (before the page
+    // has it); from the page's report of the key the view is asked to answer
+    // once it is free. Until that answer the view lays out (FreeTimeoutMs at
+    // most), and OnFree runs at the answer.
+    void ExpectJump();
+    bool LayingOut() const;
+    std::function<void()> OnFree;
+    static constexpr int FreeTimeoutMs = 60000;
     // A closing window: no call goes into the view any more; the scroll
     // position is the last one read.
     void SetClosing(bool closing) { closing_ = closing; }
@@ -194,6 +208,12 @@ class WebViewSurface : public html::LayoutSurface {
 
   private:
     friend struct BatchCall;
+    friend struct FreeCall;
+    void FreeAnswered(const FreeCall* call);
+    // The question that the view answers once it is free.
+    void AskWhenFree();
+    // A message of the page that reports a jump key the window told of.
+    void NoteJumpReport(const std::string& message);
     void OnLoaded(wxWebViewEvent& e);
     void OnError(wxWebViewEvent& e);
     void OnNavigating(wxWebViewEvent& e);
@@ -331,6 +351,11 @@ class WebViewSurface : public html::LayoutSurface {
     bool batchFailed_ = false;
     // Batches on their way, told when this surface goes.
     std::vector<BatchCall*> batchCalls_;
+    // A jump key was told of that the page has not reported yet; the
+    // question after its report, until the view answers it; when it came.
+    bool jumpAhead_ = false;
+    FreeCall* freeCall_ = nullptr;
+    std::chrono::steady_clock::time_point jumpAt_;
     ViewSelection selection_;
     // The page's count of the selections the program gave it: a report of
     // the page's selection made before the last of them is stale.

@@ -1,0 +1,63 @@
+#pragma once
+// After a jump over the book (to its start or end) the view may lay the book
+// out for many seconds, taking no key meanwhile: keys typed then would land
+// in the book, or run the program's shortcuts, when it is done. So the
+// window asks the view to answer once it is free, and until then it drops
+// every key pressed in it (a dialog keeps its keys); from a short moment on
+// it shows the wait pointer and says in the status bar that the book is
+// being laid out.
+#include <wx/timer.h>
+
+#include <functional>
+#include <string>
+
+#include "mainwin/forms/MainWindowKeys.h"
+
+namespace webview {
+class WebViewSurface;
+}
+
+namespace mainwin {
+
+class LayingOutKeys {
+  public:
+    // setStatus shows a text in the status bar's message, status reads it.
+    LayingOutKeys(webview::WebViewSurface& view, std::function<void(const std::string&)> setStatus,
+                  std::function<std::string()> status);
+    ~LayingOutKeys();
+    LayingOutKeys(const LayingOutKeys&) = delete;
+    LayingOutKeys& operator=(const LayingOutKeys&) = delete;
+
+    // A key pressed in the window, before any window has it: true when it is
+    // dropped (the view lays out); a jump key going to the book starts the wait.
+    bool Drops(const WindowKey& key, bool pageHasKeys, bool reader);
+    bool Shown() const { return shown_; }
+    // The moment after a jump the busy state waits before it shows: a view
+    // that answers sooner shows none.
+    static constexpr int ShowAfterMs = 250;
+
+  private:
+    class SoonTimer : public wxTimer {
+      public:
+        std::function<void()> Run;
+        void Notify() override { Run(); }
+    };
+    void Show();
+    void End();
+
+    webview::WebViewSurface& view_;
+    std::function<void(const std::string&)> setStatus_;
+    std::function<std::string()> status_;
+    SoonTimer soon_;
+    bool shown_ = false;
+    // The status message the busy text replaced.
+    std::string before_;
+    // The last jump key told of. The view hands a key that the page did not
+    // take back to the window, which sees it again (with its first time).
+    WindowKey lastJump_;
+};
+
+// Ctrl+Home, Ctrl+End, and in the reader, whose pages turn by them, Home and End.
+bool IsJumpKey(const WindowKey& key, bool reader);
+
+}  // namespace mainwin
