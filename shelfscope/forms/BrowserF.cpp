@@ -372,6 +372,7 @@ void BrowserF::mnuEncoding_Click(int item) {
     if (item < 0 || item >= static_cast<int>(encodings_.size()) || !charsetChoosable_[v]) return;
     wxWebView* view = ViewOf(kind);
     chosenCharset_[v] = encodings_[static_cast<size_t>(item)].Charset;
+    chosenUrl_[v] = view->GetCurrentURL().utf8_string();
     shownCharset_[v].clear();
     charsetChoosable_[v] = false;
     SetUndeclaredPageCharset(view, chosenCharset_[v]);
@@ -435,19 +436,22 @@ void BrowserF::OnNavigating(wxWebViewEvent& e, ViewKind kind) {
             RefuseDownload(url);
         return;
     }
-    if (!NavigationBeingDecided(ViewOf(kind), url).redirect) ResetPageCharset(kind);
+    if (!NavigationBeingDecided(ViewOf(kind), url).redirect) ResetPageCharset(kind, url);
     if (!views_.BeforeNavigate(kind, url, NowMs())) e.Veto();
     ShowTexts();
 }
 
-void BrowserF::ResetPageCharset(ViewKind kind) {
+void BrowserF::ResetPageCharset(ViewKind kind, const std::string& url) {
     const size_t v = kind == ViewKind::Main ? 0 : 1;
     if (charsetReload_[v]) {
         charsetReload_[v] = false;
         return;
     }
-    chosenCharset_[v].clear();
     wxWebView* view = ViewOf(kind);
+    // The page a person chose a code page for keeps it when it is loaded
+    // again (refreshed); the next page is read as it comes.
+    if (!chosenCharset_[v].empty() && url == chosenUrl_[v]) return;
+    chosenCharset_[v].clear();
     if (firstCharset_[v].empty()) firstCharset_[v] = UndeclaredPageCharset(view);
     if (!firstCharset_[v].empty() && UndeclaredPageCharset(view) != firstCharset_[v])
         SetUndeclaredPageCharset(view, firstCharset_[v]);

@@ -103,7 +103,7 @@ class BrowserF : public wxFrame {
     void RefuseDownload(const std::string& url);
     // A page that names no charset is read again in the one its bytes show.
     void CheckPageCharset(ViewKind kind);
-    void ResetPageCharset(ViewKind kind);
+    void ResetPageCharset(ViewKind kind, const std::string& url);
     // A page the person asked for: typed, chosen from a list or the menu.
     void Open(ViewKind kind, const std::string& url);
     void OnLoaded(wxWebViewEvent& e, ViewKind kind);
@@ -131,10 +131,11 @@ class BrowserF : public wxFrame {
     std::string firstCharset_[2];
     bool charsetReload_[2] = {false, false};
     // The charset each view's page is read in ("" while it loads), the one
-    // a person chose for it, and whether the page leaves it to the reader
+    // a person chose for it and that page's address, and whether the page leaves it to the reader
     // (it names none).
     std::string shownCharset_[2];
     std::string chosenCharset_[2];
+    std::string chosenUrl_[2];
     bool charsetChoosable_[2] = {false, false};
     std::vector<textlib::EncodingEntry> encodings_;
     std::unique_ptr<BrowserToolHost> tools_;

@@ -806,9 +806,16 @@ TEST_F(Shelfscope, TheEncodingMenuReadsTheShownPageInTheChosenCodePage) {
         << ShownText(w->Browser);
     EXPECT_TRUE(EncodingItem(w, "Cyrillic (KOI8-R)")->IsChecked());
 
-    // A wrong choice stays with its page.
+    // A choice stays with its page, also when the page is refreshed, and
+    // goes with it.
     ChooseEncoding(w, "Cyrillic (Windows)");
     ASSERT_TRUE(Pump([&] { return ShownText(w->Browser).find(as1251) != std::string::npos; }));
+    const int asked = server.Accepted();
+    ClickTool(w, "Refresh");
+    ASSERT_TRUE(Pump([&] { return server.Accepted() > asked && Done(w, koi); }));
+    EXPECT_FALSE(
+        Pump([&] { return ShownText(w->Browser).find(russian) != std::string::npos; }, 1500));
+    EXPECT_NE(ShownText(w->Browser).find(as1251), std::string::npos);
     w->AddressBox->ChangeValue(wxString::FromUTF8(server.Origin() + "/french.htm"));
     w->AddressBox_Enter();
     ASSERT_TRUE(Pump([&] { return Utf8(w->GetTitle()) == "Shelfscope: Hôtel où"; }))
