@@ -6,18 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "textlib/EncodingNames.h"
+
 namespace core {
 struct BookSession;
 }
 
 namespace importers {
 
-struct EncodingEntry {
-    const char* DisplayName;
-    const char* Charset;
-};
 // The thirteen encodings in the order the chooser lists them.
-const std::vector<EncodingEntry>& EncodingTable();
+using textlib::EncodingEntry;
+using textlib::EncodingTable;
 // Lookups ignore letter case; "" when the name is not in the table.
 std::string GetEncodingNameFromCharset(const std::string& charset);
 std::string GetEncodingCharsetFromName(const std::string& displayName);

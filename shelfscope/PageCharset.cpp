@@ -51,11 +51,23 @@ bool HasHighByte(const std::string& bytes) {
     return false;
 }
 
-// The web engine reads a page labelled Latin-1 (or ASCII) as Windows-1252.
+// The charset the web engine reads a page labelled `charset` in: a page
+// labelled Latin-1 (or ASCII) is read as Windows-1252, and a charset has
+// several labels.
 std::string EngineReading(const std::string& charset) {
     const std::string lower = core::LowerAscii(charset);
     if (lower == "iso-8859-1" || lower == "latin1" || lower == "us-ascii") return "windows-1252";
+    if (lower == "cp866" || lower == "866" || lower == "csibm866") return "ibm866";
+    if (lower == "cp1251" || lower == "x-cp1251") return "windows-1251";
+    if (lower == "cp1250" || lower == "x-cp1250") return "windows-1250";
+    if (lower == "utf8") return "utf-8";
     return lower;
+}
+
+// The engine reads only the charsets of the web's own list; the DOS page
+// of Central Europe is none of them.
+bool EngineReads(const std::string& charset) {
+    return core::LowerAscii(charset) != "ibm852";
 }
 
 }  // namespace
@@ -96,6 +108,23 @@ std::string CharsetToReloadIn(const std::string& contentType, const std::string&
     const std::string detected = DetectedPageCharset(bytes);
     if (detected.empty() || EngineReading(detected) == EngineReading(shownCharset)) return "";
     return detected;
+}
+
+std::vector<textlib::EncodingEntry> PageEncodingChoices() {
+    std::vector<textlib::EncodingEntry> choices;
+    for (const textlib::EncodingEntry& e : textlib::EncodingTable())
+        if (EngineReads(e.Charset)) choices.push_back(e);
+    return choices;
+}
+
+int ChoiceOfCharset(const std::vector<textlib::EncodingEntry>& choices,
+                    const std::string& charset) {
+    const std::string lower = core::LowerAscii(charset);
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (core::LowerAscii(choices[i].Charset) == lower) return static_cast<int>(i);
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (EngineReading(choices[i].Charset) == EngineReading(charset)) return static_cast<int>(i);
+    return -1;
 }
 
 }  // namespace shelfscope

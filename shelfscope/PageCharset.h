@@ -5,6 +5,9 @@
 // the suite's text detection finds in its bytes, the rule by which the book
 // editor reads a text file.
 #include <string>
+#include <vector>
+
+#include "textlib/EncodingNames.h"
 
 namespace shelfscope {
 
@@ -23,5 +26,13 @@ std::string DetectedPageCharset(const std::string& bytes);
 // when the page is to stay as it is.
 std::string CharsetToReloadIn(const std::string& contentType, const std::string& bytes,
                               const std::string& shownCharset);
+
+// The code pages a person may read the page shown in when the detection
+// is wrong: the program's list of a book's encodings, as far as the web
+// engine reads them.
+std::vector<textlib::EncodingEntry> PageEncodingChoices();
+// The choice that reads a page as `charset` does (the choice of that name,
+// else one the engine takes for it); -1 for none.
+int ChoiceOfCharset(const std::vector<textlib::EncodingEntry>& choices, const std::string& charset);
 
 }  // namespace shelfscope

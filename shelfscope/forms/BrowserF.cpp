@@ -38,6 +38,7 @@ constexpr int FirstToolId = wxID_HIGHEST + 100;
 // The least height of the page below the top row.
 constexpr int SmallestPageHeight = 200;
 constexpr int FirstRecentId = wxID_HIGHEST + 200;
+constexpr int FirstEncodingId = wxID_HIGHEST + 400;
 constexpr char MessageHandler[] = "shelfscope";
 
 // Tells the window of presses in the page and of the link under the mouse,
@@ -280,6 +281,7 @@ BrowserF::~BrowserF() {
 void BrowserF::MakeControls() {
     Panel = new wxPanel(this);
     MakeToolbar();
+    MakeEncodingMenu();
     AddressBox =
         new wxTextCtrl(Panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     go1 = new core::NarrowButton(Panel, wxID_ANY, "go");
@@ -331,6 +333,52 @@ void BrowserF::MakeToolbar() {
         if (at >= 0 && at < static_cast<int>(BrowserToolButtons.size()))
             Toolbar1_Click(BrowserToolButtons[static_cast<size_t>(at)].key);
     });
+}
+
+void BrowserF::MakeEncodingMenu() {
+    encodings_ = PageEncodingChoices();
+    mnuEncoding = new wxMenu;
+    for (size_t i = 0; i < encodings_.size(); ++i)
+        mnuEncoding->AppendCheckItem(FirstEncodingId + static_cast<int>(i),
+                                     wxString::FromUTF8(encodings_[i].DisplayName));
+    auto* bar = new wxMenuBar;
+    bar->Append(mnuEncoding, "encoding");
+    SetMenuBar(bar);
+    const int last = FirstEncodingId + static_cast<int>(encodings_.size()) - 1;
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& e) { mnuEncoding_Click(e.GetId() - FirstEncodingId); },
+        FirstEncodingId, last);
+    Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
+        e.Skip();
+        if (e.GetMenu() == mnuEncoding) mnuEncoding_Open();
+    });
+}
+
+void BrowserF::mnuEncoding_Open() {
+    const size_t v = views_.Active() == ViewKind::Main ? 0 : 1;
+    const int shown = ChoiceOfCharset(encodings_, shownCharset_[v]);
+    for (int i = 0; i < static_cast<int>(encodings_.size()); ++i) {
+        mnuEncoding->Check(FirstEncodingId + i, i == shown);
+        mnuEncoding->Enable(FirstEncodingId + i, charsetChoosable_[v]);
+    }
+}
+
+// The page is read again as the detection's reading is, in the charset the
+// view takes for pages that name none; that choice holds until another page
+// is opened.
+void BrowserF::mnuEncoding_Click(int item) {
+    const ViewKind kind = views_.Active();
+    const size_t v = kind == ViewKind::Main ? 0 : 1;
+    if (item < 0 || item >= static_cast<int>(encodings_.size()) || !charsetChoosable_[v]) return;
+    wxWebView* view = ViewOf(kind);
+    chosenCharset_[v] = encodings_[static_cast<size_t>(item)].Charset;
+    chosenUrl_[v] = view->GetCurrentURL().utf8_string();
+    shownCharset_[v].clear();
+    charsetChoosable_[v] = false;
+    SetUndeclaredPageCharset(view, chosenCharset_[v]);
+    charsetReload_[v] = true;
+    views_.PageReadAgain(kind, view->GetCurrentURL().utf8_string());
+    view->Reload();
 }
 
 void BrowserF::BindView(wxWebView* view, ViewKind kind) {
@@ -388,18 +436,22 @@ void BrowserF::OnNavigating(wxWebViewEvent& e, ViewKind kind) {
             RefuseDownload(url);
         return;
     }
-    if (!NavigationBeingDecided(ViewOf(kind), url).redirect) ResetPageCharset(kind);
+    if (!NavigationBeingDecided(ViewOf(kind), url).redirect) ResetPageCharset(kind, url);
     if (!views_.BeforeNavigate(kind, url, NowMs())) e.Veto();
     ShowTexts();
 }
 
-void BrowserF::ResetPageCharset(ViewKind kind) {
+void BrowserF::ResetPageCharset(ViewKind kind, const std::string& url) {
     const size_t v = kind == ViewKind::Main ? 0 : 1;
     if (charsetReload_[v]) {
         charsetReload_[v] = false;
         return;
     }
     wxWebView* view = ViewOf(kind);
+    // The page a person chose a code page for keeps it when it is loaded
+    // again (refreshed); the next page is read as it comes.
+    if (!chosenCharset_[v].empty() && url == chosenUrl_[v]) return;
+    chosenCharset_[v].clear();
     if (firstCharset_[v].empty()) firstCharset_[v] = UndeclaredPageCharset(view);
     if (!firstCharset_[v].empty() && UndeclaredPageCharset(view) != firstCharset_[v])
         SetUndeclaredPageCharset(view, firstCharset_[v]);
@@ -407,13 +459,24 @@ void BrowserF::ResetPageCharset(ViewKind kind) {
 
 void BrowserF::CheckPageCharset(ViewKind kind) {
     wxWebView* view = ViewOf(kind);
-    ReadLoadedPage(view, [this, kind, view](const std::string& type, const std::string& bytes) {
+    const size_t v = kind == ViewKind::Main ? 0 : 1;
+    shownCharset_[v].clear();
+    charsetChoosable_[v] = false;
+    ReadLoadedPage(view, [this, kind, view, v](const std::string& type, const std::string& bytes) {
         const std::string mime = core::LowerAscii(core::TrimBlanks(type.substr(0, type.find(';'))));
         if (mime != "text/html" && mime != "text/plain") return;
+        shownCharset_[v] = DeclaredPageCharset(type, bytes);
+        charsetChoosable_[v] = shownCharset_[v].empty();
+        if (!charsetChoosable_[v]) return;
+        // A person's choice holds for the page against the detection.
+        shownCharset_[v] = chosenCharset_[v];
+        if (!shownCharset_[v].empty()) return;
         const std::string charset = CharsetToReloadIn(type, bytes, UndeclaredPageCharset(view));
+        shownCharset_[v] = DetectedPageCharset(bytes);
+        if (shownCharset_[v].empty()) shownCharset_[v] = UndeclaredPageCharset(view);
         if (charset.empty()) return;
         SetUndeclaredPageCharset(view, charset);
-        charsetReload_[kind == ViewKind::Main ? 0 : 1] = true;
+        charsetReload_[v] = true;
         views_.PageReadAgain(kind, view->GetCurrentURL().utf8_string());
         view->Reload();
     });

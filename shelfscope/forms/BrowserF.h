@@ -15,6 +15,7 @@
 
 #include "shelfscope/BrowserLayout.h"
 #include "shelfscope/BrowserViews.h"
+#include "textlib/EncodingNames.h"
 
 namespace shelfscope {
 
@@ -41,6 +42,8 @@ class BrowserF : public wxFrame {
     wxWebView* Browser = nullptr;
     wxStatusBar* Status = nullptr;
     wxMenu mnuRecent;
+    // The code pages the active view's page may be read in.
+    wxMenu* mnuEncoding = nullptr;
 
     BrowserViews& Views() { return views_; }
     wxWebView* ViewOf(ViewKind kind) { return kind == ViewKind::Main ? Browser : WebSearch; }
@@ -57,6 +60,10 @@ class BrowserF : public wxFrame {
     // Builds the active view's recent-pages menu (the captions it shows).
     void BuildRecentMenu();
     void mnuRecDocs_Click(int item);
+    // The page of the active view read again in the chosen code page (an
+    // item of the encoding menu, from 0), and its reading checked.
+    void mnuEncoding_Click(int item);
+    void mnuEncoding_Open();
     void Separator_Press();
     void Separator_Move(int x);
     void Separator_Release();
@@ -87,6 +94,7 @@ class BrowserF : public wxFrame {
     ~BrowserF() override;
     void MakeControls();
     void MakeToolbar();
+    void MakeEncodingMenu();
     void PlaceControls();
     void BindView(wxWebView* view, ViewKind kind);
     void OnNavigating(wxWebViewEvent& e, ViewKind kind);
@@ -95,7 +103,7 @@ class BrowserF : public wxFrame {
     void RefuseDownload(const std::string& url);
     // A page that names no charset is read again in the one its bytes show.
     void CheckPageCharset(ViewKind kind);
-    void ResetPageCharset(ViewKind kind);
+    void ResetPageCharset(ViewKind kind, const std::string& url);
     // A page the person asked for: typed, chosen from a list or the menu.
     void Open(ViewKind kind, const std::string& url);
     void OnLoaded(wxWebViewEvent& e, ViewKind kind);
@@ -122,6 +130,14 @@ class BrowserF : public wxFrame {
     // a load that reads the page again in the charset its bytes show.
     std::string firstCharset_[2];
     bool charsetReload_[2] = {false, false};
+    // The charset each view's page is read in ("" while it loads), the one
+    // a person chose for it and that page's address, and whether the page leaves it to the reader
+    // (it names none).
+    std::string shownCharset_[2];
+    std::string chosenCharset_[2];
+    std::string chosenUrl_[2];
+    bool charsetChoosable_[2] = {false, false};
+    std::vector<textlib::EncodingEntry> encodings_;
     std::unique_ptr<BrowserToolHost> tools_;
     BrowserViews views_;
     BrowserLayout layout_;

@@ -61,4 +61,29 @@ TEST(PageCharset, OnlyAnUndeclaredPageShownInAnotherCharsetIsReadAgain) {
     EXPECT_EQ(CharsetToReloadIn("text/html", In(1251, RussianUtf8), "ISO-8859-1"), "windows-1251");
 }
 
+// The encoding menu shows the reading of the page checked, by the name the
+// page, the server or the detection gave it.
+TEST(PageCharset, TheChoiceOfAShownCharsetIsTheOneThatReadsItSo) {
+    const std::vector<textlib::EncodingEntry> choices = PageEncodingChoices();
+    auto nameOf = [&choices](const std::string& charset) -> std::string {
+        const int at = ChoiceOfCharset(choices, charset);
+        return at < 0 ? "" : choices[static_cast<size_t>(at)].DisplayName;
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"KOI8-R", "Cyrillic (KOI8-R)"},
+        {"windows-1251", "Cyrillic (Windows)"},
+        {"IBM866", "Cyrillic (DOS)"},
+        {"UTF-8", "Unicode (UTF-8)"},
+        {"utf8", "Unicode (UTF-8)"},
+        {"ISO-8859-1", "Western Europian (ISO)"},
+        {"windows-1252", "Western Europian (Windows)"},
+        {"us-ascii", "Western Europian (Windows)"},
+        {"x-unknown", ""},
+        {"", ""},
+    };
+    for (const auto& [charset, name] : cases) EXPECT_EQ(nameOf(charset), name) << charset;
+    // The engine cannot read the DOS page of Central Europe: no choice offers it.
+    EXPECT_EQ(nameOf("ibm852"), "");
+}
+
 }  // namespace

@@ -714,10 +714,11 @@ TEST_F(Shelfscope, ALinkDroppedDuringAQuestionWaitsForTheAnswer) {
 }
 
 // Pages whose server and markup name no charset: a Russian one in KOI8-R and
-// a French one in Windows-1252.
+// a French one in Windows-1252; and the Russian one named by its server.
 void ServeUnnamedCharsets(shelftest::Peer& peer) {
     const std::string request = peer.ReadRequest();
-    const bool russian = request.find("GET /koi.htm ") == 0;
+    const bool named = request.find("GET /named.htm ") == 0;
+    const bool russian = named || request.find("GET /koi.htm ") == 0;
     const std::string utf8 =
         russian ? "<html><head><title>Библиотека КОИ</title></head><body><p>Эта страница "
                   "написана в старой кодировке и не называет её, но читатель видит русские "
@@ -726,10 +727,9 @@ void ServeUnnamedCharsets(shelftest::Peer& peer) {
                   "hôtel où même les rêves coûtaient cher.</p></body></html>";
     const std::string page =
         winapi::ConvertCodePage(utf8, winapi::Utf8CodePage, russian ? 20866 : 1252);
-    peer.Send(
-        "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n"
-        "Content-Length: " +
-        std::to_string(page.size()) + "\r\n\r\n" + page);
+    peer.Send(std::string("HTTP/1.0 200 OK\r\nContent-Type: text/html") +
+              (named ? "; charset=KOI8-R" : "") + "\r\nConnection: close\r\nContent-Length: " +
+              std::to_string(page.size()) + "\r\n\r\n" + page);
 }
 
 TEST_F(Shelfscope, APageThatNamesNoCharsetIsReadInTheOneItsTextShows) {
@@ -744,6 +744,94 @@ TEST_F(Shelfscope, APageThatNamesNoCharsetIsReadInTheOneItsTextShows) {
     w->AddressBox_Enter();
     ASSERT_TRUE(Pump([&] { return Utf8(w->GetTitle()) == "Shelfscope: Hôtel où"; }))
         << Utf8(w->GetTitle());
+}
+
+// The text of the page the view shows.
+std::string ShownText(wxWebView* view) {
+    wxString text;
+    if (!view->RunScript("document.body?document.body.innerText:''", &text)) return "";
+    return Utf8(text);
+}
+
+// What the Russian page's bytes read as in a code page.
+std::string KoiPageReadAs(int codePage, const std::string& utf8) {
+    return winapi::ConvertCodePage(winapi::ConvertCodePage(utf8, winapi::Utf8CodePage, 20866),
+                                   codePage, winapi::Utf8CodePage);
+}
+
+// The encoding menu's item of a charset, as the menu shows it when opened.
+wxMenuItem* EncodingItem(BrowserF* w, const std::string& name) {
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, w->mnuEncoding);
+    w->ProcessWindowEvent(open);
+    const int id = w->mnuEncoding->FindItem(wxString::FromUTF8(name));
+    return id == wxNOT_FOUND ? nullptr : w->mnuEncoding->FindItem(id);
+}
+
+void ChooseEncoding(BrowserF* w, const std::string& name) {
+    wxMenuItem* item = EncodingItem(w, name);
+    ASSERT_NE(item, nullptr) << name;
+    wxCommandEvent chosen(wxEVT_MENU, item->GetId());
+    w->ProcessWindowEvent(chosen);
+}
+
+// When the detection is wrong the person reads the page in another code
+// page from the window's encoding menu, and back; the next page is read in
+// its own charset again.
+TEST_F(Shelfscope, TheEncodingMenuReadsTheShownPageInTheChosenCodePage) {
+    shelftest::LoopbackServer server(ServeUnnamedCharsets);
+    const std::string koi = server.Origin() + "/koi.htm";
+    BrowserF* w = StartShelfscopeBrowser({koi});
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    const std::string russian = "Эта страница написана в старой кодировке";
+    ASSERT_TRUE(Pump([&] { return ShownText(w->Browser).find(russian) != std::string::npos; }))
+        << ShownText(w->Browser);
+    ASSERT_NE(w->GetMenuBar(), nullptr);
+    wxMenuItem* koiItem = EncodingItem(w, "Cyrillic (KOI8-R)");
+    ASSERT_NE(koiItem, nullptr);
+    EXPECT_TRUE(koiItem->IsChecked());
+
+    ChooseEncoding(w, "Cyrillic (Windows)");
+    const std::string as1251 = KoiPageReadAs(1251, russian);
+    ASSERT_TRUE(Pump([&] { return ShownText(w->Browser).find(as1251) != std::string::npos; }))
+        << ShownText(w->Browser);
+    EXPECT_EQ(Utf8(w->GetTitle()), "Shelfscope: " + KoiPageReadAs(1251, "Библиотека КОИ"));
+    EXPECT_TRUE(EncodingItem(w, "Cyrillic (Windows)")->IsChecked());
+    EXPECT_EQ(Utf8(w->AddressBox->GetValue()), koi);
+    // The page read again is no new page of the history.
+    const std::vector<std::string>& urls = Browser().settings.mainHistory.urls;
+    EXPECT_EQ(std::count(urls.begin(), urls.end(), koi), 1);
+
+    ChooseEncoding(w, "Cyrillic (KOI8-R)");
+    ASSERT_TRUE(Pump([&] { return ShownText(w->Browser).find(russian) != std::string::npos; }))
+        << ShownText(w->Browser);
+    EXPECT_TRUE(EncodingItem(w, "Cyrillic (KOI8-R)")->IsChecked());
+
+    // A choice stays with its page, also when the page is refreshed, and
+    // goes with it.
+    ChooseEncoding(w, "Cyrillic (Windows)");
+    ASSERT_TRUE(Pump([&] { return ShownText(w->Browser).find(as1251) != std::string::npos; }));
+    const int asked = server.Accepted();
+    ClickTool(w, "Refresh");
+    ASSERT_TRUE(Pump([&] { return server.Accepted() > asked && Done(w, koi); }));
+    EXPECT_FALSE(
+        Pump([&] { return ShownText(w->Browser).find(russian) != std::string::npos; }, 1500));
+    EXPECT_NE(ShownText(w->Browser).find(as1251), std::string::npos);
+    w->AddressBox->ChangeValue(wxString::FromUTF8(server.Origin() + "/french.htm"));
+    w->AddressBox_Enter();
+    ASSERT_TRUE(Pump([&] { return Utf8(w->GetTitle()) == "Shelfscope: Hôtel où"; }))
+        << Utf8(w->GetTitle());
+    EXPECT_TRUE(Pump([&] { return EncodingItem(w, "Western Europian (Windows)")->IsChecked(); }));
+
+    // A page that names its charset is read in it: the menu shows it, to
+    // no choice.
+    w->AddressBox->ChangeValue(wxString::FromUTF8(server.Origin() + "/named.htm"));
+    w->AddressBox_Enter();
+    ASSERT_TRUE(Pump([&] { return EncodingItem(w, "Cyrillic (KOI8-R)")->IsChecked(); }));
+    EXPECT_FALSE(EncodingItem(w, "Cyrillic (Windows)")->IsEnabled());
+    ChooseEncoding(w, "Cyrillic (Windows)");
+    EXPECT_FALSE(
+        Pump([&] { return ShownText(w->Browser).find(as1251) != std::string::npos; }, 1500));
+    EXPECT_NE(ShownText(w->Browser).find(russian), std::string::npos);
 }
 
 // A size kept from an earlier run that shows only the top row is no size
