@@ -301,8 +301,11 @@ TEST_F(WordPipelineTest, ANoteNumberIsNoTitle) {
         SCOPED_TRACE(rocket ? "the Rocket page" : "a paragraph a line");
         // The program's own setting: centred paragraphs may be headings.
         core::Settings().AlwaysUseKeywords = rocket ? 1 : 0;
-        const std::string body = Body(WordPage(rocket ? RocketPageOfTheNovel(novel.str())
-                                                      : ParagraphPageOfTheNovel(novel.str())));
+        // The suite's class of centred paragraphs, as its page gives it.
+        const std::string body =
+            Body(rocket ? WordPage(RocketPageOfTheNovel(novel.str()),
+                                   " p.FcCentered\r\n\t{text-align:center;}\r\n")
+                        : WordPage(ParagraphPageOfTheNovel(novel.str())));
         ASSERT_NE(body.find(core::AnsiText("Примечания")), std::string::npos);
         for (int n = 1; n <= 97; ++n)
             EXPECT_EQ(body.find("<B>" + std::to_string(n) + "</B>"), std::string::npos) << n;
