@@ -1,8 +1,12 @@
 #include "convert/WordLineBreaks.h"
 
+#include <algorithm>
+
 #include "convert/WordElements.h"
 #include "convert/WordWorkText.h"
 #include "core/StringHelpers.h"
+#include "textlib/TextPrimitives.h"
+#include "textlib/TextStructure.h"
 
 namespace convert {
 namespace {
@@ -39,6 +43,39 @@ void WalkStyleTags(const std::string& line, LineStyleState& state) {
         }
         from = gt + 1;
     }
+}
+
+// A line's words, the tags, the pipeline's marks and the blanks around
+// left out.
+std::string LineWords(const std::string& line) {
+    std::string plain = textlib::ReplaceTags(line, "");
+    std::erase_if(plain, IsWorkMark);
+    std::replace(plain.begin(), plain.end(), '\xA0', ' ');
+    return core::TrimBlanks(plain);
+}
+
+// The lines of the element, apart at its line breaks.
+std::vector<std::string> ElementLines(const std::string& element) {
+    std::vector<std::string> lines;
+    for (size_t from = 0;;) {
+        const size_t mark = element.find(LineBreakMark, from);
+        lines.push_back(element.substr(from, mark == std::string::npos ? mark : mark - from));
+        if (mark == std::string::npos) return lines;
+        from = mark + 1;
+    }
+}
+
+// For a number alone on its line (a note's, as the notes of a book whose
+// lines are one paragraph stand): the words of the next lines with text,
+// three at most; else none.
+std::vector<std::string> LinesAfterANumber(const std::vector<std::string>& lines, size_t at) {
+    std::vector<std::string> following;
+    if (!textlib::IsNumberAlone(LineWords(lines[at]))) return following;
+    for (size_t next = at + 1; next < lines.size() && following.size() < 3; ++next) {
+        std::string words = LineWords(lines[next]);
+        if (!words.empty()) following.push_back(std::move(words));
+    }
+    return following;
 }
 
 }  // namespace
@@ -98,17 +135,15 @@ bool SplitParagraphAtLineBreaks(std::string& element, const LineSplitRequest& re
     LineStyleState state;
     WordParagraphCall call = request.Call;
     call.Position = request.ElementStart;
-    size_t from = 0;
-    for (;;) {
-        const size_t mark = element.find(LineBreakMark, from);
-        std::string line = element.substr(from, mark == std::string::npos ? mark : mark - from);
+    const std::vector<std::string> lines = ElementLines(element);
+    for (size_t at = 0; at < lines.size(); ++at) {
+        std::string line = lines[at];
         call.Position += static_cast<int32_t>(line.size());
+        call.Following = LinesAfterANumber(lines, at);
         if (styled) BalanceLineStyleTags(line, state);
         EscapeLinksAndPictures(line);
         FormatWordParagraph(line, call, track);
         out += line;
-        if (mark == std::string::npos) break;
-        from = mark + 1;
     }
     readPosition = request.ElementEnd + 4;
     return true;

@@ -291,7 +291,10 @@ bool IsNumberParagraph(const std::string& paragraph) {
 // markup between them (the next chapter's title), marks and tags left out.
 std::vector<std::string> FollowingTexts(const std::string& text, size_t from) {
     std::vector<std::string> texts;
-    const auto add = [&texts](const std::string& piece) {
+    const auto add = [&texts](std::string piece) {
+        // The pipeline's own tags (a title it wrote) part lines as tags do.
+        std::replace(piece.begin(), piece.end(), TagOpenMark, '<');
+        std::replace(piece.begin(), piece.end(), TagCloseMark, '>');
         std::string lines = textlib::ReplaceTags(piece, "\n");
         std::erase_if(lines, IsWorkMark);
         for (size_t at = 0; at < lines.size() && texts.size() < 3;) {

@@ -46,6 +46,8 @@ const Pair Table[] = {
     {MsgId::ErrorProcessing, "error processing file", "ошибка обработки файла"},
     {MsgId::PicturesLeftOut, "The book came in without these pictures of the document:",
      "Эти рисунки документа в книгу не вошли:"},
+    {MsgId::OpenedDamaged,
+     "The book was opened from a damaged file: ", "Книга открыта из повреждённого файла: "},
     {MsgId::LastFileNotFound,
      "Last loaded file not found: ", "Последний загруженный файл не найден: "},
     {MsgId::LoadingFoliocrafter, " ...loading Foliocrafter...", " ...загрузка Foliocrafter..."},

@@ -25,6 +25,7 @@ enum class MsgId {
     ConvertedTooLarge,  // "%1" is the limit in MB
     ErrorProcessing,
     PicturesLeftOut,  // the pictures follow, one a line
+    OpenedDamaged,    // the file's path and what is wrong with it follow
     LastFileNotFound,
     LoadingFoliocrafter,
     LoadingLastBook,

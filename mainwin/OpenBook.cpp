@@ -715,6 +715,14 @@ void TellLeftOutPictures(core::BookSession& book) {
     ShowMainMessage(text);
 }
 
+// What the import found wrong with the file it made the book of (a file cut
+// short), told once the book is in.
+void TellInputDamage(const OpeningRequest& r) {
+    if (r.book.InputDamage.empty()) return;
+    ShowMainMessage(Msg(MsgId::OpenedDamaged) + "\r\n" +
+                    core::Utf8Text(core::ShownPath(r.pathAsPassed)) + "\r\n" + r.book.InputDamage);
+}
+
 // Phase 3: the importer by extension.
 void RunImporter(OpeningRequest& r) {
     const std::string& extension = r.book.InputExtension;
@@ -732,6 +740,7 @@ void RunImporter(OpeningRequest& r) {
     else
         LoadWorkingFile(r, 1);
     if (!r.loaded) return;
+    TellInputDamage(r);
     TellLeftOutPictures(r.book);
     // A text too short to tell its Cyrillic page came in as it was: the
     // person chooses the page in the encoding window, over the book.

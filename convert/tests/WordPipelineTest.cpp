@@ -245,25 +245,72 @@ TEST_F(WordPipelineTest, SuiteHtmlOfANovelKeepsItsParagraphsAndHeadings) {
     EXPECT_EQ(body.find('\x8B'), std::string::npos);
 }
 
-// A corpus novel as a processor's page, a paragraph a line: its notes
-// follow its last chapter, each number a paragraph of its own above its
-// note. The numbers are no titles nor subtitles, however far from the last
-// chapter's title, and the book keeps its title heading.
+// The corpus novel as the processor gives back its Rocket page: the author
+// and the title as headings, each chapter's title a centred paragraph, the
+// lines of a chapter (its notes too) one paragraph broken at each, the
+// program's credit lines a centred paragraph after the notes.
+std::string RocketPageOfTheNovel(const std::string& novel) {
+    std::string page, lines;
+    const auto closeLines = [&] {
+        if (!lines.empty())
+            page += "<p align=justify style=\"margin-bottom: 0in\">" + lines + "</p>\r\n";
+        lines.clear();
+    };
+    std::istringstream in(novel);
+    int n = 0;
+    for (std::string line; std::getline(in, line); ++n) {
+        line = core::TrimBlanks(line);
+        if (line.empty()) continue;
+        if (n <= 2) {
+            page += "<h2 align=center>" + line + "</h2>\r\n";
+        } else if (line.rfind("Глава ", 0) == 0 || line == "Примечания" || line[0] == '(') {
+            closeLines();
+            page += "<p class=FcCentered style=\"margin-bottom: 0in\"><b>" + line + "</b></p>\r\n";
+        } else {
+            lines += (lines.empty() ? "" : "<br/>\r\n") + std::string("&nbsp;&nbsp;") + line;
+        }
+    }
+    closeLines();
+    page +=
+        "<p class=FcCentered style=\"margin-bottom: 0in\">This file was created with<br/>\r\n"
+        "Foliocrafter program<br/>\r\nfoliocrafter@example.org<br/>\r\n31.12.2026</p>\r\n";
+    return winapi::Utf8ToSingleByte(page, 1251);
+}
+
+// The corpus novel as a processor's page, a paragraph a line.
+std::string ParagraphPageOfTheNovel(const std::string& novel) {
+    std::string page;
+    std::istringstream lines(winapi::Utf8ToSingleByte(novel, 1251));
+    for (std::string line; std::getline(lines, line);) {
+        line = core::TrimBlanks(line);
+        page += "<p class=MsoNormal>" + (line.empty() ? "<o:p>&nbsp;</o:p>" : line) + "</p>\n";
+    }
+    return page;
+}
+
+// A corpus novel as a processor's page, a paragraph a line or its Rocket
+// page: its notes follow its last chapter, each number on a line of its own
+// above its note. The numbers are no titles nor subtitles, however far from
+// the last chapter's title, and the book keeps its title heading.
 TEST_F(WordPipelineTest, ANoteNumberIsNoTitle) {
     std::ifstream in(std::string(FC_CORPUS_DIR) + "/igrok.txt", std::ios::binary);
     std::stringstream novel;
     novel << in.rdbuf();
     if (novel.str().size() < 100000) GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
-    std::string page;
-    std::istringstream lines(winapi::Utf8ToSingleByte(novel.str(), 1251));
-    for (std::string line; std::getline(lines, line);) {
-        line = core::TrimBlanks(line);
-        page += "<p class=MsoNormal>" + (line.empty() ? "<o:p>&nbsp;</o:p>" : line) + "</p>\n";
+    for (const bool rocket : {false, true}) {
+        SCOPED_TRACE(rocket ? "the Rocket page" : "a paragraph a line");
+        // The program's own setting: centred paragraphs may be headings.
+        core::Settings().AlwaysUseKeywords = rocket ? 1 : 0;
+        // The suite's class of centred paragraphs, as its page gives it.
+        const std::string body =
+            Body(rocket ? WordPage(RocketPageOfTheNovel(novel.str()),
+                                   " p.FcCentered\r\n\t{text-align:center;}\r\n")
+                        : WordPage(ParagraphPageOfTheNovel(novel.str())));
+        ASSERT_NE(body.find(core::AnsiText("Примечания")), std::string::npos);
+        for (int n = 1; n <= 97; ++n)
+            EXPECT_EQ(body.find("<B>" + std::to_string(n) + "</B>"), std::string::npos) << n;
+        EXPECT_EQ(textlib::HtmlText().CurrentTitle, core::AnsiText("Игрок"));
     }
-    const std::string body = Body(WordPage(page));
-    for (int n = 1; n <= 97; ++n)
-        EXPECT_EQ(body.find("<B>" + std::to_string(n) + "</B>"), std::string::npos) << n;
-    EXPECT_EQ(textlib::HtmlText().CurrentTitle, core::AnsiText("Игрок"));
 }
 
 // The word processor gives every line of a plain text it opened the

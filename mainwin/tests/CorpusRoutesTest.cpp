@@ -1194,16 +1194,6 @@ class CorpusVuviderBooks : public CorpusExports {};
 
 std::string BookHeading(const std::string& html0, const std::string& id);
 
-// The note numbers a route still brings back as titles, as the bound it
-// must keep (the Rocket page's and the PDF's notes come back through the
-// word processor's reading, which takes a few of them for headings); none
-// on the other routes.
-size_t NumberTitlesAllowed(const std::string& format) {
-    if (format == "rb") return 2;
-    if (format == "pdf") return 1;
-    return 0;
-}
-
 // A Russian novel with notes, made into a book by every writer whose books
 // the program reads and opened again: its words and letters come back, in
 // the code page the writer wrote, its author and every chapter as a title,
@@ -1235,8 +1225,7 @@ TEST_P(CorpusOwnBooks, TheNovelComesBackWithItsWordsLettersAndTitles) {
     EXPECT_GE(100.0 * kept / words.size(), 99.0);
     EXPECT_GE(100.0 * HighLetters(PlainText(backBody)) / letters, 99.0);
     EXPECT_EQ(f.missed, std::vector<std::string>{});
-    EXPECT_LE(f.numberTitles.size(), NumberTitlesAllowed(format))
-        << ::testing::PrintToString(f.numberTitles);
+    EXPECT_EQ(f.numberTitles, std::vector<std::string>{});
     EXPECT_EQ(BookHeading(back, "BookAuthor"), BookHeading(book, "BookAuthor"));
 }
 

@@ -708,6 +708,46 @@ TEST_F(MainWindowStart, VuviderBookOpensWithHeadCoverAndNotes) {
     EXPECT_EQ(got, "Ann Lee|The Long Road|Fb2toFcIm_1.png|The note text.") << got;
 }
 
+// A VuviderBook cut short, on the command line, and a Hiebook book cut
+// short, through the Open dialog, open with what they hold, and the main
+// window says once, naming the file, that it is cut short.
+TEST_F(MainWindowStart, ABookCutShortOpensAndIsToldByItsName) {
+    // Without its cover, whose picture a cut would leave out.
+    std::string fb2 = SmallFb2;
+    fb2.erase(fb2.find("<coverpage>"), fb2.find("</coverpage>") + 12 - fb2.find("<coverpage>"));
+    const struct {
+        const char* name;
+        std::string path;
+        const char* words;
+    } cases[] = {
+        {"cut road.fb2", Book("cut road.fb2", fb2.substr(0, fb2.find("</section>"))),
+         "A paragraph with a note"},
+        {"cut hie.kml",
+         Book("cut hie.kml",
+              "<kml><book><para>Ann Lee</para><para>The Road</para>"
+              "<para>The first paragraph of the book, long enough to be one.</para>"),
+         "The first paragraph of the book"},
+    };
+    Start({cases[0].path});
+    ASSERT_TRUE(Ready());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases[0]) {
+            boxes.Seen.clear();
+            OpenAnswer answer(core::FromFsPath(c.path));
+            wxCommandEvent open(wxEVT_MENU, form->Menus().Item("MnOpen")->GetId());
+            form->GetEventHandler()->ProcessEvent(open);
+        }
+        ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }, 10000));
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(boxes.Seen.size(), 1u) << boxes.Seen[1].Text;
+        const std::string& text = boxes.Seen[0].Text;
+        EXPECT_NE(text.find(c.name), std::string::npos) << text;
+        EXPECT_NE(text.find("cut short"), std::string::npos) << text;
+        EXPECT_NE(ViewText().find(c.words), std::string::npos) << text << ViewText();
+    }
+}
+
 TEST_F(MainWindowStart, XmlAndHiebookBooksOpenWithHeadingsAndParagraphs) {
     Start({});
     ASSERT_TRUE(Ready());
