@@ -6,8 +6,11 @@
 // find/replace window; a save (F4's command). Beside each, the part of it
 // that Kyr waited for the view's answers (the engine's own work of the
 // step), and for the typing the engine alone: a bare view of the same source
-// view typing the same letters. Needs a display: without one it starts its
-// own virtual display. Each figure is the median of three fresh processes.
+// view typing the same letters, the whole page in design mode as in Kyr, and
+// again with the typed paragraph's block alone the editing host (the engine's
+// work for a letter grows with the editing host it types into). Needs a
+// display: without one it starts its own virtual display. Each figure is the
+// median of three fresh processes.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -194,8 +197,10 @@ int RunKyr(size_t size) {
 }
 
 // The engine alone: a bare view of the same source view types the letters
-// into the same paragraph; prints the seconds until the page has them.
-int RunBare(size_t size) {
+// into the same paragraph, the page in design mode or, with blockHost, the
+// paragraph's top block alone editable; prints the seconds until the page
+// has them.
+int RunBare(size_t size, bool blockHost) {
     if (!viewruns::StartWx("bench_kyr_editing")) return 1;
     core::TempProgramFolder folder;
     kyr::InitKyrDefinitions(folder.Path());
@@ -215,7 +220,8 @@ int RunBare(size_t size) {
     std::string answer;
     wxUIActionSimulator sim;
     const bool shown = WebViewSurface::PumpUntil([&] { return loaded; }, 120000) &&
-                       webview::RunViewScript(view, "document.designMode='on'", &answer, 60000);
+                       webview::RunViewScript(
+                           view, blockHost ? "'off'" : "document.designMode='on'", &answer, 60000);
     // A click gives the page the keys; the caret is put by script after it.
     for (int attempt = 0; shown && attempt < 5 && answer != "true"; ++attempt) {
         sim.MouseMove(view->ClientToScreen(wxPoint(200, 40)));
@@ -240,7 +246,11 @@ int RunBare(size_t size) {
                                "var g=document.createRange();g.setStart(n,n.data.indexOf('" +
                                TypedAfter +
                                "'));g.collapse(true);n.parentElement.scrollIntoView({block:"
-                               "'center'});var s=getSelection();s.removeAllRanges();"
+                               "'center'});" +
+                               (blockHost ? "var t=n;while(t.parentNode!==document.body)"
+                                            "t=t.parentNode;t.contentEditable='true';t.focus();"
+                                          : "") +
+                               "var s=getSelection();s.removeAllRanges();"
                                "s.addRange(g);return 'ok';})()",
                            &answer, 60000) &&
                        answer == "ok";
@@ -287,11 +297,11 @@ Run Median(const std::string& self, size_t size) {
     return runs[1];
 }
 
-double MedianBare(const std::string& self, size_t size) {
+double MedianBare(const std::string& self, const char* mode, size_t size) {
     std::vector<double> times;
     for (int i = 0; i < 3; ++i) {
         double t = -1;
-        std::sscanf(ChildOutput(self, "--bare", size).c_str(), "%lf", &t);
+        std::sscanf(ChildOutput(self, mode, size).c_str(), "%lf", &t);
         if (t < 0) return -1;
         times.push_back(t);
     }
@@ -308,14 +318,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (argc == 3 && std::string(argv[1]) == "--kyr") return RunKyr(std::stoul(argv[2]));
-    if (argc == 3 && std::string(argv[1]) == "--bare") return RunBare(std::stoul(argv[2]));
+    if (argc == 3 && std::string(argv[1]) == "--bare") return RunBare(std::stoul(argv[2]), false);
+    if (argc == 3 && std::string(argv[1]) == "--bare-block")
+        return RunBare(std::stoul(argv[2]), true);
     const pid_t display = viewruns::StartDisplay();
     const std::string self = fs::canonical("/proc/self/exe").string();
     int failed = 0;
     for (const size_t mb : {size_t{0}, size_t{5}}) {
         const Run r = Median(self, mb << 20);
-        const double bare = MedianBare(self, mb << 20);
-        if (r.Typing < 0 || bare < 0) {
+        const double bare = MedianBare(self, "--bare", mb << 20);
+        const double block = MedianBare(self, "--bare-block", mb << 20);
+        if (r.Typing < 0 || bare < 0 || block < 0) {
             std::printf("%zu MB novel: a step failed\n", mb);
             failed = 1;
             continue;
@@ -324,9 +337,10 @@ int main(int argc, char** argv) {
         std::printf(
             "%.2f MB novel: %d letters typed in %.2f s until the book's model has them (%.2f s "
             "after the last key; the keys themselves take the simulator some 0.8 s), %.0f ms a "
-            "letter (%.2f s of it waiting for the view); a bare view types them in %.2f s\n",
+            "letter (%.2f s of it waiting for the view); a bare view types them in %.2f s in "
+            "design mode, %.2f s with the paragraph's block alone editable\n",
             book, LetterCount, r.Typing, r.AfterLastKey, r.Typing * 1000 / LetterCount,
-            r.TypingWaited, bare);
+            r.TypingWaited, bare, block);
         std::printf(
             "%.2f MB novel: a click in the book's middle shows the caret's place in %.2f s (%.2f s "
             "of it waiting for the view)\n",
