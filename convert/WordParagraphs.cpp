@@ -63,6 +63,14 @@ bool IsNearOpeningOrFar(int32_t position, int32_t lastTitle) {
     return position <= OpeningLength || position - lastTitle >= TitleDistance;
 }
 
+// A paragraph that reads as a heading by its look is a title near the
+// book's opening before its first title, or far from the last title; right
+// under a title (a letter's addressee under its heading) it is a subtitle,
+// also near the opening.
+bool IsTitleByItsLook(int32_t position, int32_t lastTitle) {
+    return (position <= OpeningLength && lastTitle == 0) || position - lastTitle >= TitleDistance;
+}
+
 std::string CentredHeading(const std::string& id, const std::string& color,
                            const std::string& text) {
     return Tag("BR") + Tag("SPAN id=" + id) + Tag("DIV align=center") + Tag("FONT color=" + color) +
@@ -287,7 +295,7 @@ std::string ClassifyByTitleKeywords(const std::string& text, int32_t lastTitlePo
         if (n > 80 || core::UpperInCodePage(s, winapi::AnsiCodePage) != s) return "";
         if (!IsTitleStartCode(static_cast<unsigned char>(s.front()))) return "";
     }
-    if (IsNearOpeningOrFar(position, lastTitlePosition))
+    if (IsTitleByItsLook(position, lastTitlePosition))
         return ContainsAny(s, core::Globals().TitleLineWords) ? "sub" : "tit";
     return "sub";
 }

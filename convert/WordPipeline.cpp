@@ -339,7 +339,11 @@ std::string RunElementPassTwo(const std::string& text) {
         const size_t close = text.find(ParaCloseMark, open);
         if (close == std::string::npos) break;
         out.append(text, pos, open - pos);
-        if (!PlainOf(text.substr(pos, open - pos)).empty()) above.clear();
+        const std::string between = text.substr(pos, open - pos);
+        if (!PlainOf(between).empty()) above.clear();
+        // A title of the first pass is the last title for this one.
+        if (between.find(Tag("SPAN id=title")) != std::string::npos)
+            track.LastTitlePosition = static_cast<int32_t>(open);
         std::string paragraph = text.substr(open + 1, close - open - 1);
         WordParagraphCall call{WordElementKind::Paragraph, static_cast<int32_t>(close) + 1, false,
                                false};

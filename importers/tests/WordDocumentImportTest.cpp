@@ -502,6 +502,10 @@ TEST_F(WordDocumentImportTest, ALettersPageSignaturesAreNoTitles) {
         for (const char* heading : {"LETTER I", "LETTER II", "LETTER III"})
             EXPECT_NE(std::find(titles.begin(), titles.end(), heading), titles.end())
                 << heading << " keep " << keep;
+        // The addressee under a letter's heading is its subtitle on both roads.
+        for (const char* line : {"LADY SUSAN VERNON TO MR. VERNON.", "MRS. JOHNSON TO LADY SUSAN."})
+            EXPECT_EQ(std::find(titles.begin(), titles.end(), line), titles.end())
+                << line << " keep " << keep;
         for (const char* line : {"S. VERNON.", "ALICIA."}) {
             EXPECT_EQ(std::find(titles.begin(), titles.end(), line), titles.end())
                 << line << " keep " << keep;
