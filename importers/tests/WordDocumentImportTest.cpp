@@ -466,8 +466,9 @@ std::vector<std::string> TitlesOf(const std::string& html) {
 }
 
 // A novel in letters as a page: the name under a letter, after its closing
-// line or alone before the next letter, and a row of asterisks are no
-// titles on either road of a page, and the letters' headings are.
+// line or alone before the next letter, the addressee under a letter's
+// heading and a row of asterisks are no titles on either road of a page,
+// and the letters' headings are.
 TEST_F(WordDocumentImportTest, ALettersPageSignaturesAreNoTitles) {
     const std::string body =
         "I take this opportunity, my dear brother, of writing to you, for I have long "
