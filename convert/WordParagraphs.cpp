@@ -10,6 +10,7 @@
 #include "platform/winapi/CodePages.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/TextStructure.h"
+#include "textlib/TitleHeuristics.h"
 
 namespace convert {
 namespace {
@@ -60,6 +61,14 @@ bool IsTitleStartCode(unsigned char code) {
 
 bool IsNearOpeningOrFar(int32_t position, int32_t lastTitle) {
     return position <= OpeningLength || position - lastTitle >= TitleDistance;
+}
+
+// A paragraph that reads as a heading by its look is a title near the
+// book's opening before its first title, or far from the last title; right
+// under a title (a letter's addressee under its heading) it is a subtitle,
+// also near the opening.
+bool IsTitleByItsLook(int32_t position, int32_t lastTitle) {
+    return (position <= OpeningLength && lastTitle == 0) || position - lastTitle >= TitleDistance;
 }
 
 std::string CentredHeading(const std::string& id, const std::string& color,
@@ -166,9 +175,40 @@ bool IsNoteNumber(const Formatting& f) {
            textlib::NumbersANote(f.call.Following);
 }
 
+// The paragraph's words, marks and tags left out.
+std::string PlainWords(const std::string& text) {
+    std::string plain = DecodedWithoutTags(text);
+    plain.erase(std::remove_if(plain.begin(), plain.end(), IsWorkMark), plain.end());
+    return core::TrimBlanks(plain);
+}
+
+// The next letter, a part of the book or a postscript opens at `next`, or
+// nothing follows.
+bool OpensAfterALetter(const std::vector<std::string>& following) {
+    if (following.empty()) return true;
+    const std::string& next = following.front();
+    const std::string squeezed = core::ReplaceText(next, " ", "");
+    return textlib::OpensAPartOfTheText(next) || textlib::IsDateLine(next) ||
+           squeezed.starts_with("P.S") || squeezed.starts_with("PS.");
+}
+
+// A name that signs a letter, which heads nothing: initials, a name under
+// a closing line ("Your affectionate sister,"), or a name with a full stop
+// where the next letter or a part of the book begins.
+bool SignsALetter(const Formatting& f) {
+    constexpr size_t ClosingLineMax = 60;
+    const std::string plain = PlainWords(f.text);
+    if (textlib::IsInitialsLine(plain)) return true;
+    if (!textlib::IsNameLine(plain)) return false;
+    const std::string& above = f.call.Preceding;
+    if (!above.empty() && above.back() == ',' && above.size() < ClosingLineMax) return true;
+    return plain.back() == '.' && !above.empty() && OpensAfterALetter(f.call.Following);
+}
+
 // Step 8: what the kind and the words make of the element.
 Outcome JudgeByKind(Formatting& f) {
     if (!f.call.ForcedTitle && IsNoteNumber(f)) return Outcome::Paragraph;
+    if (f.call.Kind == WordElementKind::Paragraph && SignsALetter(f)) return Outcome::Paragraph;
     if (f.call.Kind == WordElementKind::Title) {
         if (f.call.ForcedTitle) return Outcome::Title;
         if (f.track.TitleCount == 0 && IsParenthesizedText(f.text)) return Outcome::Subtitle;
@@ -255,7 +295,7 @@ std::string ClassifyByTitleKeywords(const std::string& text, int32_t lastTitlePo
         if (n > 80 || core::UpperInCodePage(s, winapi::AnsiCodePage) != s) return "";
         if (!IsTitleStartCode(static_cast<unsigned char>(s.front()))) return "";
     }
-    if (IsNearOpeningOrFar(position, lastTitlePosition))
+    if (IsTitleByItsLook(position, lastTitlePosition))
         return ContainsAny(s, core::Globals().TitleLineWords) ? "sub" : "tit";
     return "sub";
 }

@@ -29,6 +29,10 @@ struct WordParagraphCall {
     // For a number alone: the texts of the next elements (three at most), by
     // which a note's number, no title, is told apart.
     std::vector<std::string> Following = {};
+    // For a short paragraph: the text of the paragraph right above it (""
+    // when markup, a heading, stands between), by which the name under a
+    // letter's closing line is told apart.
+    std::string Preceding = {};
 };
 
 // The element in, its html0 form (work-text marks for markup) out.

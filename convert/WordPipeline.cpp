@@ -278,12 +278,23 @@ std::string RunElementPassOne(const std::string& text, bool lit) {
 
 namespace {
 
-// A number alone, marks and tags left out.
-bool IsNumberParagraph(const std::string& paragraph) {
-    if (paragraph.size() > 64) return false;
-    std::string plain = textlib::ReplaceTags(paragraph, "");
+// A paragraph short enough to be a note's number or a letter's signature,
+// which the words around it tell apart.
+constexpr size_t ShortParagraph = 64;
+
+// A piece of the work text with its markup of pass 1 (tags between work
+// marks) and its tags as `replacement`, its other marks left out.
+std::string WithoutMarkup(std::string piece, std::string_view replacement) {
+    std::replace(piece.begin(), piece.end(), TagOpenMark, '<');
+    std::replace(piece.begin(), piece.end(), TagCloseMark, '>');
+    std::string plain = textlib::ReplaceTags(piece, replacement);
     std::erase_if(plain, IsWorkMark);
-    return textlib::IsNumberAlone(core::TrimBlanks(plain));
+    return plain;
+}
+
+// The text of a piece of the work text, marks and tags left out.
+std::string PlainOf(const std::string& piece) {
+    return core::TrimBlanks(WithoutMarkup(piece, ""));
 }
 
 // The texts of the next elements after `from` in the work text of pass two
@@ -291,12 +302,8 @@ bool IsNumberParagraph(const std::string& paragraph) {
 // markup between them (the next chapter's title), marks and tags left out.
 std::vector<std::string> FollowingTexts(const std::string& text, size_t from) {
     std::vector<std::string> texts;
-    const auto add = [&texts](std::string piece) {
-        // The pipeline's own tags (a title it wrote) part lines as tags do.
-        std::replace(piece.begin(), piece.end(), TagOpenMark, '<');
-        std::replace(piece.begin(), piece.end(), TagCloseMark, '>');
-        std::string lines = textlib::ReplaceTags(piece, "\n");
-        std::erase_if(lines, IsWorkMark);
+    const auto add = [&texts](const std::string& piece) {
+        const std::string lines = WithoutMarkup(piece, "\n");
         for (size_t at = 0; at < lines.size() && texts.size() < 3;) {
             size_t end = lines.find('\n', at);
             if (end == std::string::npos) end = lines.size();
@@ -324,6 +331,7 @@ std::string RunElementPassTwo(const std::string& text) {
                           static_cast<int32_t>(std::count(text.begin(), text.end(), ParaOpenMark))};
     TitleTrack track;
     size_t pos = 0;
+    std::string above;
     for (;;) {
         progress.Step();
         const size_t open = text.find(ParaOpenMark, pos);
@@ -331,10 +339,19 @@ std::string RunElementPassTwo(const std::string& text) {
         const size_t close = text.find(ParaCloseMark, open);
         if (close == std::string::npos) break;
         out.append(text, pos, open - pos);
+        const std::string between = text.substr(pos, open - pos);
+        if (!PlainOf(between).empty()) above.clear();
+        // A title of the first pass is the last title for this one.
+        if (between.find(Tag("SPAN id=title")) != std::string::npos)
+            track.LastTitlePosition = static_cast<int32_t>(open);
         std::string paragraph = text.substr(open + 1, close - open - 1);
         WordParagraphCall call{WordElementKind::Paragraph, static_cast<int32_t>(close) + 1, false,
                                false};
-        if (IsNumberParagraph(paragraph)) call.Following = FollowingTexts(text, close + 1);
+        if (paragraph.size() <= ShortParagraph) {
+            call.Following = FollowingTexts(text, close + 1);
+            call.Preceding = above;
+        }
+        above = PlainOf(paragraph);
         FormatWordParagraph(paragraph, call, track);
         out += paragraph;
         pos = close + 1;

@@ -276,6 +276,20 @@ SearchEnd GiveUp(HeadSearch& h, const AfterText& at) {
     return SearchEnd::GaveUp;
 }
 
+// The line opens the book's first part: a chapter word or number, a
+// part's heading. On a page of two columns the numbers of both columns'
+// first parts stand on one printed line ("I I."), each word a part's number.
+bool OpensFirstPart(const HeadSearch& h, const std::string& line) {
+    if (textlib::OpensAPartOfTheText(line)) return true;
+    if (h.Kind != HeadKind::PdfTxt || line.find(' ') == std::string::npos) return false;
+    for (size_t at = 0; at < line.size();) {
+        const size_t end = std::min(line.find(' ', at), line.size());
+        if (end > at && !textlib::OpensAPartOfTheText(line.substr(at, end - at))) return false;
+        at = end + 1;
+    }
+    return true;
+}
+
 // One search of the unmarked text: at most 20 lines and `maxNonBlank`
 // non-blank ones; lines passed over are handed on.
 SearchEnd SearchHeadLine(HeadSearch& h, bool author, int maxNonBlank) {
@@ -303,7 +317,7 @@ SearchEnd SearchHeadLine(HeadSearch& h, bool author, int maxNonBlank) {
         ++nonBlank;
         // The book's first part opens: its head stands above it, and the
         // caller reads the line again.
-        if (textlib::OpensAPartOfTheText(StrippedForm(h, line))) {
+        if (OpensFirstPart(h, StrippedForm(h, line))) {
             h.In.Seek(h.In.LastLineStart());
             return GiveUp(h, at);
         }

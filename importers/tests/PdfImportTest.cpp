@@ -327,6 +327,38 @@ TEST_F(PdfImportTest, ATableKeepsItsCellsApartAndEachRowIsALine) {
         << html;
 }
 
+// The book's author and title as the import found them ("" for none).
+std::string BookHead(const std::string& html, const char* id) {
+    const size_t at = html.find(std::string("<H2 id=") + id);
+    if (at == std::string::npos) return "";
+    const size_t from = html.find('>', html.find("<FONT", at)) + 1;
+    return html.substr(from, html.find("</FONT>", from) - from);
+}
+
+// A page of two columns that open with their chapters' numbers, printed
+// side by side on the page's first line: the numbers are no author and no
+// title, and the first chapter's number stays in the book.
+TEST_F(PdfImportTest, TwoColumnsChapterNumbersAreNoHead) {
+    InstallTool("pdftohtml");
+    std::vector<testing::PlacedRun> page;
+    page.push_back({150, 790, testing::PlacedRun::Roman, 14, "I"});
+    page.push_back({340, 790, testing::PlacedRun::Roman, 12, "I."});
+    for (int i = 0; i < 12; ++i) {
+        const int row = 770 - 14 * i;
+        page.push_back({56, row, testing::PlacedRun::Roman, 10, "The left column goes on"});
+        page.push_back({320, row, testing::PlacedRun::Roman, 10, "and the right one too"});
+    }
+    bool failed = true;
+    const std::string book =
+        ConvertPdfToHtml0(session, Source("columns.pdf", testing::PlacedPdf({page})), failed);
+    ASSERT_FALSE(failed);
+    const std::string html = core::ReadWholeFile(book);
+    EXPECT_EQ(BookHead(html, "BookAuthor"), "") << html;
+    EXPECT_EQ(BookHead(html, "BookTitle"), "") << html;
+    EXPECT_NE(html.find("I I."), std::string::npos) << html;
+    EXPECT_NE(html.find("The left column goes on and the right one too"), std::string::npos);
+}
+
 // Two pages of a story: a heading in bold after a paragraph, and one in a
 // larger size at the top of the next page after a paragraph that ends the
 // page, each a title of its own; a line in italics and italic words inside

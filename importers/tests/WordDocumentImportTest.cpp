@@ -1,13 +1,17 @@
+#include <algorithm>
+
 #include "convert/ConvertServices.h"
 #include "convert/tests/ConversionStepsFake.h"
 #include "core/BookSession.h"
 #include "core/MsgBox.h"
 #include "core/ScriptedMsgBox.h"
+#include "core/StringHelpers.h"
 #include "importers/TxtConversion.h"
 #include "importers/WordDocumentImport.h"
 #include "importers/tests/ImportFixture.h"
 #include "platform/imaging/Imaging.h"
 #include "platform/office/FakeOffice.h"
+#include "textlib/TextPrimitives.h"
 
 namespace importers::testing {
 namespace {
@@ -446,6 +450,76 @@ TEST_F(WordDocumentImportTest, AZipNamedAsADocument) {
             << name;
     }
     EXPECT_FALSE(SuiteRan());
+}
+
+// Titles of an html0 book, in order.
+std::vector<std::string> TitlesOf(const std::string& html) {
+    std::vector<std::string> titles;
+    for (size_t at = html.find("<SPAN id=title>"); at != std::string::npos;
+         at = html.find("<SPAN id=title>", at + 1)) {
+        const size_t end = html.find("</SPAN>", at);
+        std::string title = textlib::ReplaceTags(html.substr(at, end - at), "");
+        std::erase_if(title, [](char c) { return c == '\r' || c == '\n'; });
+        titles.push_back(core::TrimBlanks(title));
+    }
+    return titles;
+}
+
+// A novel in letters as a page: the name under a letter, after its closing
+// line or alone before the next letter, the addressee under a letter's
+// heading and a row of asterisks are no titles on either road of a page,
+// and the letters' headings are.
+TEST_F(WordDocumentImportTest, ALettersPageSignaturesAreNoTitles) {
+    const std::string body =
+        "I take this opportunity, my dear brother, of writing to you, for I have long "
+        "wished to be better acquainted with you and your family, and the kindness of your "
+        "invitation gives me the means of doing so at last, which I shall not lose. ";
+    std::string page = "<html><head><title>Letters</title></head><body>";
+    const std::vector<std::pair<std::string, std::string>> letters = {
+        {"LADY SUSAN VERNON TO MR. VERNON.",
+         "<p>Your most obliged and affectionate sister,</p>"
+         "<p>S. VERNON.</p>"},
+        {"MRS. JOHNSON TO LADY SUSAN.", "<p>ALICIA.</p>"},
+        {"LADY SUSAN TO MRS. JOHNSON.", "<p>* * * * *</p>"},
+    };
+    int number = 0;
+    for (const auto& [addressee, end] : letters) {
+        page += "<h2>LETTER " +
+                std::string(++number == 1 ? "I"
+                            : number == 2 ? "II"
+                                          : "III") +
+                "</h2><p>" + addressee + "</p>";
+        for (int i = 0; i < 6; ++i) page += "<p>" + body + body + "</p>";
+        page += end;
+    }
+    page += "</body></html>";
+    suite.State.Outputs[office::FormatHtml] = page;
+    for (const bool keep : {true, false}) {
+        Settings(keep, !keep);
+        bool asIs = false;
+        const std::string html =
+            core::ReadWholeFile(ConvertHtmlToHtml0(session, Source("susan.htm", page), asIs));
+        const std::vector<std::string> titles = TitlesOf(html);
+        for (const char* heading : {"LETTER I", "LETTER II", "LETTER III"})
+            EXPECT_NE(std::find(titles.begin(), titles.end(), heading), titles.end())
+                << heading << " keep " << keep;
+        // The addressee under a letter's heading is its subtitle on both roads.
+        for (const char* line : {"LADY SUSAN VERNON TO MR. VERNON.", "MRS. JOHNSON TO LADY SUSAN."})
+            EXPECT_EQ(std::find(titles.begin(), titles.end(), line), titles.end())
+                << line << " keep " << keep;
+        for (const char* line : {"S. VERNON.", "ALICIA."}) {
+            EXPECT_EQ(std::find(titles.begin(), titles.end(), line), titles.end())
+                << line << " keep " << keep;
+            EXPECT_NE(html.find(line), std::string::npos) << line << " keep " << keep;
+        }
+        // The row of asterisks stays, a separator.
+        EXPECT_TRUE(std::none_of(titles.begin(), titles.end(), [](const std::string& t) {
+            return t.find('*') != t.npos;
+        })) << keep;
+        EXPECT_TRUE(html.find("*****") != std::string::npos ||
+                    html.find("* * * * *") != std::string::npos)
+            << keep;
+    }
 }
 
 }  // namespace

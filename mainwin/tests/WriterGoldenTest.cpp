@@ -154,9 +154,13 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
         // The page's Zürich, château, fête and Rhône are kept as references;
         // its pictures, not beside it, are left out and leave no frame.
         // (Both books' advanced hashes changed when a chapter after another's
-        // text on one page began a page and a contents entry of its own.)
-        {"colonel.htm", "dfc20841ecfe9118", "55bef2b02633d327", "04093f98ac62d45d",
-         "7ab37fa6a33411cf"},
+        // text on one page began a page and a contents entry of its own, and
+        // again when the capitals lines right under a title on its title
+        // page, its dedication and its publisher's list, the play's
+        // "CHARACTERS", became subtitles and the printer's town under his
+        // name a line of the text.)
+        {"colonel.htm", "81739decf64a2cb1", "b91b2a965913d0b6", "a76dd3dcfb8ce9b9",
+         "1d89f1549fc8ae8b"},
     };
     for (const Golden& g : books) {
         SCOPED_TRACE(g.book);
