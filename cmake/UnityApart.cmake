@@ -11,4 +11,14 @@ set(FC_UNITY_APART
   mainwin/forms/tests/TwoInstancesTest.cpp
   mainwin/forms/tests/FreshStartTest.cpp
   platform/wintest/FileDrop.cpp
+  # Each defines in its unnamed namespace a name that another file of its
+  # target defines too (or reads a name a using-directive makes ambiguous).
+  fb2/Fb2PlainElements.cpp
+  fb2/Fb2Shape.cpp
+  fb2/tests/Fb2RoundTripTest.cpp
+  importers/tests/Fb2VariantsTest.cpp
+  notes/NotesLists.cpp
+  readview/forms/tests/ReadingALongBookTest.cpp
+  shelfscope/forms/PageBytes.cpp
+  textlib/tests/CharsetDetectionTest.cpp
 )

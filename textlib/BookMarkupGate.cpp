@@ -12,8 +12,6 @@
 namespace textlib {
 namespace {
 
-constexpr size_t None = std::string::npos;
-
 // The elements a book holds, in order for the search.
 bool IsBookElement(std::string_view name) {
     static constexpr std::string_view names[] = {
@@ -166,7 +164,7 @@ class Gate {
     // to go on from.
     size_t Step(size_t pos) {
         const size_t lt = in_.find('<', pos);
-        if (lt == None) {
+        if (lt == std::string::npos) {
             out_.append(in_, pos);
             return in_.size();
         }
@@ -223,7 +221,7 @@ class Gate {
     // next step takes.
     size_t RawText(const MarkupTag& tag) {
         const size_t end = RawTextEnd(in_, tag.End, tag.Name);
-        const size_t stop = end == None ? in_.size() : end;
+        const size_t stop = end == std::string::npos ? in_.size() : end;
         const std::string_view content = in_.substr(tag.End, stop - tag.End);
         if (ShowsContentAsText(tag.Name)) {
             AppendAsText(out_, content);
@@ -333,7 +331,7 @@ bool IsKeptLinkAddress(const std::string& address) {
     const std::string v = Squeezed(address);
     if (v.empty() || v[0] == '#') return true;
     const size_t colon = v.find(':');
-    if (colon == None || colon > v.find_first_of("/?#")) return IsOwnAddress(address);
+    if (colon == std::string::npos || colon > v.find_first_of("/?#")) return IsOwnAddress(address);
     const std::string scheme = v.substr(0, colon);
     return scheme == "http" || scheme == "https" || scheme == "ftp" || scheme == "mailto";
 }
