@@ -1,0 +1,154 @@
+// The window's long jumps over a whole book: Ctrl+End from the top of a 5 MB
+// and a 20 MB book opened in the program's window and laid out whole, timed
+// from the key until the view answers a script again (a script's answer comes
+// only once the layout the jump left to do is done), and Ctrl+Home back the
+// same way; beside each, the time until the window stops showing its busy
+// state. Each size in a fresh process (this program started again), one run
+// each: a 20 MB book takes the program long to open. Needs a display: without
+// one it starts its own virtual display.
+#include <dlfcn.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <wx/uiaction.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "apps/Foliocrafter/start/ProgramStart.h"
+#include "bench/ViewRuns.h"
+#include "core/FileOperations.h"
+#include "core/Instances.h"
+#include "core/TempProgramFolder.h"
+#include "mainwin/forms/Form1.h"
+#include "platform/webview/WebViewSurface.h"
+
+namespace {
+
+using viewruns::SecondsSince;
+
+bool Pump(const std::function<bool()>& pred, int ms) {
+    return webview::WebViewSurface::PumpUntil(pred, ms);
+}
+
+// Waits until the display server has every input event sent so far.
+void SyncWithServer() {
+    using DisplayFn = void* (*)();
+    using SyncFn = int (*)(void*, int);
+    static auto display =
+        reinterpret_cast<DisplayFn>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
+    static auto sync = reinterpret_cast<SyncFn>(dlsym(RTLD_DEFAULT, "XSync"));
+    if (display && sync && display()) sync(display(), 0);
+}
+
+// The view's scroll offset from the top; -1 when it did not answer.
+long ScrollY(mainwin::Form1* form) {
+    std::string y;
+    if (!form->BookView().Script("String(Math.round(window.scrollY))", &y) || y.empty()) return -1;
+    return std::stol(y);
+}
+
+// Clicks into the book's view until the page has the keys.
+bool FocusView(mainwin::Form1* form, wxUIActionSimulator& sim) {
+    Pump([&] { return !form->LoadStepsPending(); }, 60000);
+    wxWindow* view = form->BookView().View();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        sim.MouseMove(view->ClientToScreen(wxPoint(view->GetSize().x / 2, 40)));
+        sim.MouseClick();
+        view->SetFocus();
+        SyncWithServer();
+        std::string f;
+        if (Pump([&] { return form->BookView().Script("String(document.hasFocus())", &f) &&
+                              f == "true"; },
+                 1000))
+            return true;
+    }
+    return false;
+}
+
+struct Jump {
+    double Answered = 0, Free = 0;
+    long Scroll = -1;
+};
+
+// One jump key: the seconds until the view answers again, and until the
+// window has ended its busy state.
+Jump JumpWith(mainwin::Form1* form, wxUIActionSimulator& sim, int key) {
+    webview::WebViewSurface& view = form->BookView();
+    Jump j;
+    const auto start = std::chrono::steady_clock::now();
+    sim.Char(key, wxMOD_CONTROL);
+    SyncWithServer();
+    // The window has taken the key when it expects the jump's layout.
+    Pump([&] { return view.LayingOut(); }, 5000);
+    std::string answer;
+    view.Script("'answered'", &answer);
+    j.Answered = SecondsSince(start);
+    Pump([&] { return !view.LayingOut(); }, 120000);
+    j.Free = SecondsSince(start);
+    j.Scroll = ScrollY(form);
+    return j;
+}
+
+// One run in this process on a book of `size` bytes; prints "ok open-seconds
+// end-answered end-free end-scroll home-answered home-free home-scroll".
+int RunOnce(size_t size) {
+    if (!viewruns::StartWx("bench_view_jump")) return 1;
+    core::TempProgramFolder folder;
+    const std::string book = folder / "book.html0";
+    core::WriteWholeFile(book, viewruns::Book(size));
+    viewruns::BoxAnswerer boxes;
+    const auto start = std::chrono::steady_clock::now();
+    mainwin::Form1* form = mainwin::StartFoliocrafter({folder.Fs(), {core::ToFsPath(book)}});
+    const bool open = Pump([&] { return form->ReadyCount() >= 1; }, 300000) &&
+                      Pump([&] { return !form->BookView().Partial(); }, 600000) &&
+                      form->BookView().Script("String(document.body.scrollHeight)");
+    const double opened = SecondsSince(start);
+    wxUIActionSimulator sim;
+    const bool focused = open && FocusView(form, sim);
+    const bool atTop = focused && form->BookView().Script("window.scrollTo(0, 0), 'top'") &&
+                       ScrollY(form) == 0;
+    const Jump end = atTop ? JumpWith(form, sim, WXK_END) : Jump{};
+    const Jump home = atTop ? JumpWith(form, sim, WXK_HOME) : Jump{};
+    const bool ok = atTop && end.Scroll > 0 && home.Scroll == 0 && boxes.Seen.empty();
+    std::printf("%d %.3f %.3f %.3f %ld %.3f %.3f %ld\n", ok ? 1 : 0, opened, end.Answered,
+                end.Free, end.Scroll, home.Answered, home.Free, home.Scroll);
+    core::Instances().Release();
+    viewruns::ExitRun(folder, ok ? 0 : 1);
+}
+
+bool PrintSize(const std::string& self, size_t mb) {
+    int ok = 0;
+    double opened = 0, endAnswered = 0, endFree = 0, homeAnswered = 0, homeFree = 0;
+    long endScroll = -1, homeScroll = -1;
+    std::sscanf(viewruns::ChildOutput(self, "--run", mb << 20).c_str(),
+                "%d %lf %lf %lf %ld %lf %lf %ld", &ok, &opened, &endAnswered, &endFree, &endScroll,
+                &homeAnswered, &homeFree, &homeScroll);
+    std::printf(
+        "%zu MB book (opened and laid out whole in %.2f s): Ctrl+End from the top %.2f s until the "
+        "view answers again (%.2f s until the window is free; at %ld px), Ctrl+Home back %.2f s "
+        "(%.2f s until free; at %ld px)%s\n",
+        mb, opened, endAnswered, endFree, endScroll, homeAnswered, homeFree, homeScroll,
+        ok == 1 ? "" : " (FAILED: not at the end and back, or a message box stood in the way)");
+    std::fflush(stdout);
+    return ok == 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (viewruns::AskedForCases(argc, argv)) return 0;
+    if (argc == 3 && std::string(argv[1]) == "--run") return RunOnce(std::stoul(argv[2]));
+    const pid_t display = viewruns::StartDisplay();
+    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    int failed = 0;
+    for (size_t mb : {5, 20})
+        if (!PrintSize(self, mb)) failed = 1;
+    if (display) {
+        kill(display, SIGTERM);
+        waitpid(display, nullptr, 0);
+    }
+    return failed;
+}
