@@ -100,8 +100,7 @@ void BM_MakeFb2Book(benchmark::State& state) {
             core::ReadWholeFile(core::JoinPath(program / "out", "generated.fb2")),
             "<section id=\"n", true);
     }
-    state.counters["book MB"] = static_cast<double>(book.size()) / (1 << 20);
-    state.counters["peak MB"] = peak / (1 << 20);
+    state.counters["peak_MB"] = peak / 1e6;
     state.counters["peak/book"] = peak / static_cast<double>(book.size());
     core::Session().BookFolder.clear();
     core::CurrentBookFile().clear();

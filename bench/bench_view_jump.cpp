@@ -43,10 +43,14 @@ void SyncWithServer() {
     if (display && sync && display()) sync(display(), 0);
 }
 
-// The view's scroll offset from the top; -1 when it did not answer.
-long ScrollY(mainwin::Form1* form) {
+// The view's scroll offset from the top, asked with a bound of `ms` (the
+// program's own scripts give up sooner); -1 when it did not answer.
+long ScrollY(mainwin::Form1* form, int ms = 600000) {
     std::string y;
-    if (!form->BookView().Script("String(Math.round(window.scrollY))", &y) || y.empty()) return -1;
+    if (!webview::RunViewScript(form->BookView().View(), "String(Math.round(window.scrollY))", &y,
+                                ms) ||
+        y.empty())
+        return -1;
     return std::stol(y);
 }
 
@@ -60,40 +64,47 @@ bool FocusView(mainwin::Form1* form, wxUIActionSimulator& sim) {
         view->SetFocus();
         SyncWithServer();
         std::string f;
-        if (Pump([&] { return form->BookView().Script("String(document.hasFocus())", &f) &&
-                              f == "true"; },
-                 1000))
+        if (Pump(
+                [&] {
+                    return form->BookView().Script("String(document.hasFocus())", &f) &&
+                           f == "true";
+                },
+                1000))
             return true;
     }
     return false;
 }
 
 struct Jump {
-    double Answered = 0, Free = 0;
+    double Moved = 0, Answered = 0;
     long Scroll = -1;
 };
 
-// One jump key: the seconds until the view answers again, and until the
-// window has ended its busy state.
+// A top that the jump home reaches: the caret's line may stand a few pixels
+// down.
+constexpr long NearTop = 100;
+
+// One jump key: the seconds until the view shows the page moved (asked again
+// and again), and until the window's busy state has ended and the view answers
+// a script sent after it.
 Jump JumpWith(mainwin::Form1* form, wxUIActionSimulator& sim, int key) {
     webview::WebViewSurface& view = form->BookView();
+    const long from = ScrollY(form);
+    auto moved = [&](long y) { return key == WXK_END ? y > from : y >= 0 && y < NearTop; };
     Jump j;
     const auto start = std::chrono::steady_clock::now();
     sim.Char(key, wxMOD_CONTROL);
     SyncWithServer();
-    // The window has taken the key when it expects the jump's layout.
-    Pump([&] { return view.LayingOut(); }, 5000);
-    std::string answer;
-    view.Script("'answered'", &answer);
-    j.Answered = SecondsSince(start);
-    Pump([&] { return !view.LayingOut(); }, 120000);
-    j.Free = SecondsSince(start);
+    Pump([&] { return moved(ScrollY(form)); }, 600000);
+    j.Moved = SecondsSince(start);
+    Pump([&] { return !view.LayingOut(); }, 600000);
     j.Scroll = ScrollY(form);
+    j.Answered = SecondsSince(start);
     return j;
 }
 
 // One run in this process on a book of `size` bytes; prints "ok open-seconds
-// end-answered end-free end-scroll home-answered home-free home-scroll".
+// end-moved end-answered end-scroll home-moved home-answered home-scroll".
 int RunOnce(size_t size) {
     if (!viewruns::StartWx("bench_view_jump")) return 1;
     core::TempProgramFolder folder;
@@ -109,28 +120,29 @@ int RunOnce(size_t size) {
     wxUIActionSimulator sim;
     const bool focused = open && FocusView(form, sim);
     const bool atTop = focused && form->BookView().Script("window.scrollTo(0, 0), 'top'") &&
-                       ScrollY(form) == 0;
+                       ScrollY(form) < NearTop;
     const Jump end = atTop ? JumpWith(form, sim, WXK_END) : Jump{};
     const Jump home = atTop ? JumpWith(form, sim, WXK_HOME) : Jump{};
-    const bool ok = atTop && end.Scroll > 0 && home.Scroll == 0 && boxes.Seen.empty();
-    std::printf("%d %.3f %.3f %.3f %ld %.3f %.3f %ld\n", ok ? 1 : 0, opened, end.Answered,
-                end.Free, end.Scroll, home.Answered, home.Free, home.Scroll);
+    const bool ok = atTop && end.Scroll > NearTop && home.Scroll >= 0 && home.Scroll < NearTop &&
+                    boxes.Seen.empty();
+    std::printf("%d %.3f %.3f %.3f %ld %.3f %.3f %ld\n", ok ? 1 : 0, opened, end.Moved,
+                end.Answered, end.Scroll, home.Moved, home.Answered, home.Scroll);
     core::Instances().Release();
     viewruns::ExitRun(folder, ok ? 0 : 1);
 }
 
 bool PrintSize(const std::string& self, size_t mb) {
     int ok = 0;
-    double opened = 0, endAnswered = 0, endFree = 0, homeAnswered = 0, homeFree = 0;
+    double opened = 0, endMoved = 0, endAnswered = 0, homeMoved = 0, homeAnswered = 0;
     long endScroll = -1, homeScroll = -1;
     std::sscanf(viewruns::ChildOutput(self, "--run", mb << 20).c_str(),
-                "%d %lf %lf %lf %ld %lf %lf %ld", &ok, &opened, &endAnswered, &endFree, &endScroll,
-                &homeAnswered, &homeFree, &homeScroll);
+                "%d %lf %lf %lf %ld %lf %lf %ld", &ok, &opened, &endMoved, &endAnswered, &endScroll,
+                &homeMoved, &homeAnswered, &homeScroll);
     std::printf(
-        "%zu MB book (opened and laid out whole in %.2f s): Ctrl+End from the top %.2f s until the "
-        "view answers again (%.2f s until the window is free; at %ld px), Ctrl+Home back %.2f s "
-        "(%.2f s until free; at %ld px)%s\n",
-        mb, opened, endAnswered, endFree, endScroll, homeAnswered, homeFree, homeScroll,
+        "%zu MB book (opened and laid out whole in %.2f s): Ctrl+End from the top %.2f s until "
+        "the view answers again (the end shown at %.2f s; at %ld px), Ctrl+Home back %.2f s "
+        "(the top shown at %.2f s; at %ld px)%s\n",
+        mb, opened, endAnswered, endMoved, endScroll, homeAnswered, homeMoved, homeScroll,
         ok == 1 ? "" : " (FAILED: not at the end and back, or a message box stood in the way)");
     std::fflush(stdout);
     return ok == 1;
