@@ -4,7 +4,8 @@
 // only once the layout the jump left to do is done), and Ctrl+Home back the
 // same way; beside each, the time until the window stops showing its busy
 // state. Each size in a fresh process (this program started again), one run
-// each: a 20 MB book takes the program long to open. Needs a display: without
+// each: a 20 MB book takes the program long to open; a jump waits at most five
+// minutes (0 s and -1 px are printed for one not answered). Needs a display: without
 // one it starts its own virtual display.
 #include <dlfcn.h>
 #include <signal.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -84,6 +86,10 @@ struct Jump {
 // down.
 constexpr long NearTop = 100;
 
+// The longest wait for one jump: a run must end by itself within the bench
+// run's cut-off; a jump not answered by then is printed as such.
+constexpr int JumpBoundMs = 300000;
+
 // One jump key: the seconds until the view shows the page moved (asked again
 // and again), and until the window's busy state has ended and the view answers
 // a script sent after it.
@@ -93,12 +99,15 @@ Jump JumpWith(mainwin::Form1* form, wxUIActionSimulator& sim, int key) {
     auto moved = [&](long y) { return key == WXK_END ? y > from : y >= 0 && y < NearTop; };
     Jump j;
     const auto start = std::chrono::steady_clock::now();
+    auto left = [&] {
+        return std::max(1, JumpBoundMs - static_cast<int>(SecondsSince(start) * 1000));
+    };
     sim.Char(key, wxMOD_CONTROL);
     SyncWithServer();
-    Pump([&] { return moved(ScrollY(form)); }, 600000);
+    if (!Pump([&] { return moved(ScrollY(form, left())); }, JumpBoundMs)) return j;
     j.Moved = SecondsSince(start);
-    Pump([&] { return !view.LayingOut(); }, 600000);
-    j.Scroll = ScrollY(form);
+    Pump([&] { return !view.LayingOut(); }, left());
+    j.Scroll = ScrollY(form, left());
     j.Answered = SecondsSince(start);
     return j;
 }
@@ -122,7 +131,7 @@ int RunOnce(size_t size) {
     const bool atTop = focused && form->BookView().Script("window.scrollTo(0, 0), 'top'") &&
                        ScrollY(form) < NearTop;
     const Jump end = atTop ? JumpWith(form, sim, WXK_END) : Jump{};
-    const Jump home = atTop ? JumpWith(form, sim, WXK_HOME) : Jump{};
+    const Jump home = end.Scroll > NearTop ? JumpWith(form, sim, WXK_HOME) : Jump{};
     const bool ok = atTop && end.Scroll > NearTop && home.Scroll >= 0 && home.Scroll < NearTop &&
                     boxes.Seen.empty();
     std::printf("%d %.3f %.3f %.3f %ld %.3f %.3f %ld\n", ok ? 1 : 0, opened, end.Moved,
