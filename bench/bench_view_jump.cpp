@@ -1,12 +1,14 @@
 // The window's long jumps over a whole book: Ctrl+End from the top of a 5 MB
 // and a 20 MB book opened in the program's window and laid out whole, timed
-// from the key until the view answers a script again (a script's answer comes
-// only once the layout the jump left to do is done), and Ctrl+Home back the
-// same way; beside each, the time until the window stops showing its busy
-// state. Each size in a fresh process (this program started again), one run
-// each: a 20 MB book takes the program long to open; a jump waits at most five
-// minutes (0 s and -1 px are printed for one not answered). Needs a display: without
-// one it starts its own virtual display.
+// from the key until the window has ended its busy state and the view
+// answers a script again (a script's answer comes only once the layout the
+// jump left to do is done), and Ctrl+Home back the same way; beside each, the
+// time until a script first answers with the page moved. Each size in a fresh
+// process (this program started again), one run each: a 20 MB book takes the
+// program long to open. A jump waits at most a quarter of an hour (0 s and
+// -1 px are printed for one not answered), so that the whole run stays within
+// the bench run's cut-off. Needs a display: without one it starts its own
+// virtual display.
 #include <dlfcn.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -88,7 +90,7 @@ constexpr long NearTop = 100;
 
 // The longest wait for one jump: a run must end by itself within the bench
 // run's cut-off; a jump not answered by then is printed as such.
-constexpr int JumpBoundMs = 300000;
+constexpr int JumpBoundMs = 900000;
 
 // One jump key: the seconds until the view shows the page moved (asked again
 // and again), and until the window's busy state has ended and the view answers
