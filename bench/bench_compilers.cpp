@@ -22,6 +22,7 @@
 #include <string>
 
 #include "bench/Growth.h"
+#include "bench/PeakMemory.h"
 #include "lrsconv/sourcepress/Converter.h"
 #include "lrsconv/typemill/Typemill.h"
 #include "platform/winapi/CodePages.h"
@@ -243,7 +244,7 @@ void CompileAgainstZlib(benchmark::State& state, const char* name, bool (*compil
     const bool prose = state.range(1) == 1;
     CurrentBook = &BookOf(megabytes, prose);
     const std::string& bytes = Book().Bytes;
-    double compiler = 1e9, zlib = 1e9;
+    double compiler = 1e9, zlib = 1e9, peak = 0;
     const std::string kind = std::string(name) + (prose ? " prose" : " repeated");
     for (auto _ : state) {
         bool ok = false, packed = false;
@@ -253,8 +254,12 @@ void CompileAgainstZlib(benchmark::State& state, const char* name, bool (*compil
         zlib = std::min(zlib, Seconds([&] { return Compress(bytes); }, packed));
         state.ResumeTiming();
         {
+            // The source stays in memory: the peak counts what the compile
+            // takes above it.
+            const peakmemory::Watch watch;
             growth::Timer timer(kind.c_str(), megabytes);
             compiler = std::min(compiler, Seconds(compile, ok));
+            peak = std::max(peak, static_cast<double>(watch.PeakBytes()));
         }
         if (!ok || !packed) state.SkipWithError("the compile failed");
     }
@@ -262,8 +267,13 @@ void CompileAgainstZlib(benchmark::State& state, const char* name, bool (*compil
     double ratio = compiler / zlib;
     state.counters["MB"] = mb;
     state.counters["ratio_to_zlib"] = ratio;
-    std::printf("%s: %.1f MB of LRS (%s) in %.0f ms, zlib %.0f ms, ratio %.1fx\n", name, mb,
-                prose ? "prose" : "one paragraph repeated", compiler * 1000, zlib * 1000, ratio);
+    state.counters["peak MB"] = peak / (1 << 20);
+    state.counters["peak/book"] = peak / static_cast<double>(bytes.size());
+    std::printf(
+        "%s: %.1f MB of LRS (%s) in %.0f ms, zlib %.0f ms, ratio %.1fx; peak memory %.1f MB, "
+        "%.1fx the LRS\n",
+        name, mb, prose ? "prose" : "one paragraph repeated", compiler * 1000, zlib * 1000, ratio,
+        peak / (1 << 20), peak / static_cast<double>(bytes.size()));
 }
 
 void BM_Typemill(benchmark::State& state) {

@@ -2,13 +2,16 @@
 // MB with 400 notes (in blocks of 10), 60 pictures (an encoder that only
 // records) and 400 anchor pairs that the library road redirects per MB: the
 // growth printed at the end should stay near 5, and the book's MB/s at least 20,
-// beside the plain pass over the same book (bench/PlainPass.h).
+// beside the plain pass over the same book (bench/PlainPass.h), and its peak
+// memory beside the book's size.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bench/Fb2Bench.h"
 #include "bench/Growth.h"
+#include "bench/PeakMemory.h"
 #include "bench/PlainPass.h"
 #include "core/BookSession.h"
 #include "core/FileOperations.h"
@@ -79,19 +82,26 @@ void BM_MakeFb2Book(benchmark::State& state) {
     core::WriteWholeFile(core::CurrentBookFile(), book);
     core::Settings().Fb2OutputFolder = program / "out";
     core::Settings().Fb2BookForLibrary = core::SettingsFlag{1};
+    // The book stays in memory for the plain passes: the peak counts only
+    // what the make takes above it.
     plainpass::Beside beside(state, book);
+    double peak = 0;
     for (auto _ : state) {
         fb2bench::CountingEncoder encoder;
         fb2::MakeBookRequest request;
         request.FileNameText = "generated";
         request.Encoder = &encoder;
+        const peakmemory::Watch watch;
         beside.Time("make book", mb, [&] { fb2::MakeFb2Book(request); });
+        peak = std::max(peak, static_cast<double>(watch.PeakBytes()));
         state.counters["pictures"] = encoder.count;
         state.counters["redirects"] = static_cast<double>(fb2::Fb2().LinkRedirectFrom.size());
         state.counters["notes"] = core::CountSubstring(
             core::ReadWholeFile(core::JoinPath(program / "out", "generated.fb2")),
             "<section id=\"n", true);
     }
+    state.counters["peak_MB"] = peak / 1e6;
+    state.counters["peak/book"] = peak / static_cast<double>(book.size());
     core::Session().BookFolder.clear();
     core::CurrentBookFile().clear();
     core::ResetSettings();

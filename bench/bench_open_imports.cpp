@@ -12,7 +12,9 @@
 // beside the book as they would beside a saved page (small ones, made here:
 // the corpus keeps the pages' text alone), so that the import takes them in
 // and no message box about left-out pictures waits for an answer; a run that
-// meets a box answers it and counts as failed. The window's figure should
+// meets a box answers it and counts as failed. Beside each book's size, the
+// peak memory of the window's open (its main process, over the blank start's
+// peak) and of the import alone. The window's figure should
 // stay within twice the import alone plus the open of its html0, and grow as
 // the book does. Needs a display: without one it starts its own virtual
 // display.
@@ -30,6 +32,7 @@
 
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "apps/Foliocrafter/start/ProgramStart.h"
+#include "bench/PeakMemory.h"
 #include "bench/ViewRuns.h"
 #include "core/BookSession.h"
 #include "core/FileExtension.h"
@@ -167,7 +170,7 @@ double Html0WrittenAfter(const std::string& folder, fs::file_time_type start) {
 
 // One window run in this process: the program started on the book (none:
 // the blank page) until the view is painted; prints "seconds processor
-// html0-seconds shown".
+// html0-seconds shown peak-kB" (the main process's peak from the start).
 int RunWindow(const std::string& book) {
     if (!viewruns::StartWx()) return 1;
     const viewruns::BoxAnswerer boxes;
@@ -175,6 +178,7 @@ int RunWindow(const std::string& book) {
     PutTools(folder);
     std::vector<std::string> args;
     if (!book.empty()) args.push_back(book);
+    peakmemory::ResetPeak();
     const double processor = ProcessorSeconds();
     const auto fileStart = fs::file_time_type::clock::now();
     const auto start = std::chrono::steady_clock::now();
@@ -190,15 +194,16 @@ int RunWindow(const std::string& book) {
     const bool shown = painted && boxes.Seen.empty() &&
                        form->BookView().Script("document.body.innerText.length", &length) &&
                        std::atol(length.c_str()) > (book.empty() ? -1 : 10000);
-    std::printf("%.3f %.3f %.3f %d\n", seconds, used, Html0WrittenAfter(folder.Fs(), fileStart),
-                shown ? 1 : 0);
+    std::printf("%.3f %.3f %.3f %d %ld\n", seconds, used, Html0WrittenAfter(folder.Fs(), fileStart),
+                shown ? 1 : 0, viewruns::StatusKb(getpid(), "VmHWM:"));
     core::Instances().Release();
     viewruns::ExitRun(folder, 0);
 }
 
 // The import pass alone in this process: the format's importer with the
 // program's settings and bindings, no window; prints "seconds processor
-// made". The html0 it made is kept at `keep`.
+// made peak-kB" (the peak above what the process held before the import). The html0 it made is kept
+// at `keep`.
 int RunImport(const std::string& book, const std::string& keep) {
     core::TempProgramFolder folder;
     PutTools(folder);
@@ -212,20 +217,22 @@ int RunImport(const std::string& book, const std::string& keep) {
     core::MakeDir(session.BookFolder);
     importers::BookImports imports;
     std::string path = core::FromFsPath(book);
+    const peakmemory::Watch watch;
     const double processor = ProcessorSeconds();
     const auto start = std::chrono::steady_clock::now();
     const core::ImportOutcome outcome =
         imports.ImporterFor(core::LowerExtension(path))->Import(session, path);
     const double seconds = SecondsSince(start);
     const double used = ProcessorSeconds() - processor;
+    const size_t peak = watch.PeakBytes();
     const std::string html0 = core::ReadWholeFile(outcome.WorkingPath);
     const bool made = html0.size() > 10000 && core::WriteWholeFile(core::FromFsPath(keep), html0);
-    std::printf("%.3f %.3f %d\n", seconds, used, made ? 1 : 0);
+    std::printf("%.3f %.3f %d %zu\n", seconds, used, made ? 1 : 0, peak / 1024);
     viewruns::ExitRun(folder, 0);
 }
 
 struct Figures {
-    double Seconds = 0, Processor = 0, Html0 = 0;
+    double Seconds = 0, Processor = 0, Html0 = 0, PeakKb = 0;
     bool Ok = true;
 };
 
@@ -238,22 +245,25 @@ double Median(std::vector<double> v) {
 // book) or an import alone (`--import` book kept-html0).
 Figures MedianRuns(const std::string& self, const std::vector<std::string>& args) {
     const bool window = args[0] == "--window";
-    std::vector<double> seconds, processor, html0;
+    std::vector<double> seconds, processor, html0, peak;
     Figures f;
     for (int i = 0; i < Runs; ++i) {
-        double s = 0, p = 0, h = 0;
+        double s = 0, p = 0, h = 0, k = 0;
         int ok = 0;
         const std::string out = ChildOutput(self, args);
-        const int read = window ? std::sscanf(out.c_str(), "%lf %lf %lf %d", &s, &p, &h, &ok)
-                                : std::sscanf(out.c_str(), "%lf %lf %d", &s, &p, &ok);
-        f.Ok = f.Ok && read == (window ? 4 : 3) && ok == 1;
+        const int read = window
+                             ? std::sscanf(out.c_str(), "%lf %lf %lf %d %lf", &s, &p, &h, &ok, &k)
+                             : std::sscanf(out.c_str(), "%lf %lf %d %lf", &s, &p, &ok, &k);
+        f.Ok = f.Ok && read == (window ? 5 : 4) && ok == 1;
         seconds.push_back(s);
         processor.push_back(p);
         html0.push_back(h);
+        peak.push_back(k);
     }
     f.Seconds = Median(seconds);
     f.Processor = Median(processor);
     f.Html0 = Median(html0);
+    f.PeakKb = Median(peak);
     return f;
 }
 
@@ -266,7 +276,7 @@ struct BookFigures {
 
 // One book; true when every run worked.
 bool PrintBook(const std::string& self, const BookKind& kind, size_t mb, const std::string& folder,
-               BookFigures& out) {
+               const Figures& blank, BookFigures& out) {
     const std::string path =
         folder + "/book" + std::to_string(mb) + "." + std::string(kind.Extension);
     const std::string kept = path + ".html0";
@@ -286,6 +296,12 @@ bool PrintBook(const std::string& self, const BookKind& kind, size_t mb, const s
         out.Window.Ok ? "" : " (NOT shown)", out.Import.Seconds, out.Import.Processor,
         out.Import.Ok ? "" : " (NOT made)", out.Imported.Seconds,
         out.Window.Seconds <= bound ? "within" : "OVER", WindowShare, bound);
+    std::printf(
+        "  peak memory: the window's open %.0f MB over the blank start's peak, %.1fx the file; "
+        "the import alone %.0f MB, %.1fx the file\n",
+        (out.Window.PeakKb - blank.PeakKb) / 1024,
+        (out.Window.PeakKb - blank.PeakKb) * 1024 / out.Bytes, out.Import.PeakKb / 1024,
+        out.Import.PeakKb * 1024 / out.Bytes);
     std::fflush(stdout);
     fs::remove(path);
     fs::remove(kept);
@@ -323,16 +339,16 @@ int main(int argc, char** argv) {
     const Figures blank = MedianRuns(self, {"--window", ""});
     std::printf(
         "program start on the blank page (the window's fixed cost): %.2f s to the painted "
-        "view (processor %.2f s)\n",
-        blank.Seconds, blank.Processor);
+        "view (processor %.2f s); peak %.0f MB (main process)\n",
+        blank.Seconds, blank.Processor, blank.PeakKb / 1024);
     const std::string folder =
         fs::temp_directory_path() / ("fc-open-imports-" + std::to_string(getpid()));
     fs::create_directories(folder);
     int failed = blank.Ok ? 0 : 1;
     for (const BookKind& kind : Kinds) {
         BookFigures small, big;
-        if (!PrintBook(self, kind, 1, folder, small)) failed = 1;
-        if (!PrintBook(self, kind, 5, folder, big)) failed = 1;
+        if (!PrintBook(self, kind, 1, folder, blank, small)) failed = 1;
+        if (!PrintBook(self, kind, 5, folder, blank, big)) failed = 1;
         PrintGrowth(kind, small, big);
     }
     fs::remove_all(folder);
