@@ -39,22 +39,31 @@ std::string MakePage(int megabytes) {
     return page + bookimage::EndMark + "<DIV><IMG width=1 height=1800></DIV></BODY></HTML>";
 }
 
+// A book laid out on a page of Book Image's size, the pagination set on it.
+struct PagedBook {
+    core::TempProgramFolder folder;
+    core::SettingsHost host;
+    html::HeadlessSurface surface{{318, 448, 8, 20, 10, 32, 32}};
+    html::Document doc;
+    explicit PagedBook(const std::string& page) {
+        core::InitGlobalDefinitions();
+        core::ResetSettings();
+        core::RestoreSettings(host, true, false);
+        doc.SetSurface(&surface);
+        doc.Load(page, 1252);
+        bookimage::ResetBookImage();
+        bookimage::BookImage().BookImgMaking = true;
+        bookimage::PaginationState& p = bookimage::BookImage().Pages;
+        p.BookImgFileDoc = &doc;
+        p.PageViewHeight = 448;
+    }
+};
+
 void BM_PageSteps(benchmark::State& state) {
     const int mb = static_cast<int>(state.range(0));
-    core::TempProgramFolder folder;
-    core::InitGlobalDefinitions();
-    core::ResetSettings();
-    core::SettingsHost host;
-    core::RestoreSettings(host, true, false);
-    html::HeadlessSurface surface({318, 448, 8, 20, 10, 32, 32});
-    html::Document doc;
-    doc.SetSurface(&surface);
-    doc.Load(MakePage(mb), 1252);
-    bookimage::ResetBookImage();
-    bookimage::BookImage().BookImgMaking = true;
+    PagedBook book(MakePage(mb));
+    html::Document& doc = book.doc;
     bookimage::PaginationState& p = bookimage::BookImage().Pages;
-    p.BookImgFileDoc = &doc;
-    p.PageViewHeight = 448;
     const int end = doc.GetElementById("fileend")->OffsetTop();
     int pages = 0;
     for (auto _ : state) {
@@ -101,20 +110,9 @@ double ThreadSeconds() {
 // first and of the last tenth of them after the first page (processor time),
 // and their ratio.
 void BM_WholeBookPaging(benchmark::State& state, int paragraphs) {
-    core::TempProgramFolder folder;
-    core::InitGlobalDefinitions();
-    core::ResetSettings();
-    core::SettingsHost host;
-    core::RestoreSettings(host, true, false);
-    html::HeadlessSurface surface({318, 448, 8, 20, 10, 32, 32});
-    html::Document doc;
-    doc.SetSurface(&surface);
-    doc.Load(MakeParagraphs(paragraphs), 1252);
-    bookimage::ResetBookImage();
-    bookimage::BookImage().BookImgMaking = true;
+    PagedBook book(MakeParagraphs(paragraphs));
+    html::Document& doc = book.doc;
     bookimage::PaginationState& p = bookimage::BookImage().Pages;
-    p.BookImgFileDoc = &doc;
-    p.PageViewHeight = 448;
     const int end = doc.GetElementById("fileend")->OffsetTop();
     std::vector<double> at;  // the processor time at the start of each page
     for (auto _ : state) {
