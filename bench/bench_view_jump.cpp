@@ -3,7 +3,10 @@
 // from the key until the window has ended its busy state and the view
 // answers a script again (a script's answer comes only once the layout the
 // jump left to do is done), and Ctrl+Home back the same way; beside each, the
-// time until a script first answers with the page moved. Each size in a fresh
+// time until a script first answers with the page moved. Beside them the
+// engine alone: a bare view of the same book's page in design mode, and the
+// same with the program's page script in it, Ctrl+End from the top as a key
+// (the pointer resting over the page, as after the window's click). Each size in a fresh
 // process (this program started again), one run each: a 20 MB book takes the
 // program long to open. A jump waits at most a quarter of an hour (0 s and
 // -1 px are printed for one not answered), so that the whole run stays within
@@ -13,7 +16,9 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <wx/frame.h>
 #include <wx/uiaction.h>
+#include <wx/webview.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +32,7 @@
 #include "core/Instances.h"
 #include "core/TempProgramFolder.h"
 #include "mainwin/forms/Form1.h"
+#include "platform/webview/BridgeScript.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace {
@@ -142,6 +148,64 @@ int RunOnce(size_t size) {
     viewruns::ExitRun(folder, ok ? 0 : 1);
 }
 
+// The engine alone on the same book: a bare view of its page in design mode
+// (with the program's page script when `bridge`, started as the window starts
+// it), Ctrl+End from the top as a key; prints "moved answered" in seconds.
+int RunBare(size_t size, bool bridge) {
+    if (!viewruns::StartWx("bench_view_jump")) return 1;
+    core::TempProgramFolder folder;
+    const std::string file = folder.Fs() + "/page.htm";
+    core::WriteWholeFile(core::FromFsPath(file),
+                         viewruns::Book(size, "<HEAD><META charset=windows-1251></HEAD>"));
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bare", wxDefaultPosition, wxSize(900, 700));
+    wxWebView* view = wxWebView::New(frame, wxID_ANY);
+    frame->Show();
+    frame->Raise();
+    bool loaded = false;
+    view->Bind(wxEVT_WEBVIEW_LOADED,
+               [&](wxWebViewEvent& e) { loaded = loaded || e.GetURL().Contains("page.htm"); });
+    view->LoadURL(wxString::FromUTF8(("file://" + file).c_str()));
+    std::string answer;
+    const bool shown =
+        Pump([&] { return loaded; }, 300000) &&
+        webview::RunViewScript(view, "String(document.body.scrollHeight)", &answer, 300000) &&
+        (!bridge || (webview::RunViewScript(view, webview::BridgeScript, &answer, 60000) &&
+                     webview::RunViewScript(view, "fc.adopt(true, 1, false)", &answer, 60000))) &&
+        webview::RunViewScript(view, "document.designMode='on'", &answer, 60000);
+    wxUIActionSimulator sim;
+    for (int attempt = 0; shown && attempt < 5 && answer != "true"; ++attempt) {
+        sim.MouseMove(view->ClientToScreen(wxPoint(200, 40)));
+        sim.MouseClick();
+        SyncWithServer();
+        Pump(
+            [&] {
+                return webview::RunViewScript(view, "String(document.hasFocus())", &answer, 2000) &&
+                       answer == "true";
+            },
+            2000);
+    }
+    auto scrollY = [&] {
+        std::string y;
+        return webview::RunViewScript(view, "String(Math.round(window.scrollY))", &y,
+                                      JumpBoundMs) &&
+                       !y.empty()
+                   ? std::stol(y)
+                   : -1L;
+    };
+    const bool ready = answer == "true" &&
+                       webview::RunViewScript(view, "window.scrollTo(0, 0), 'top'", &answer, 60000);
+    const auto start = std::chrono::steady_clock::now();
+    sim.Char(WXK_END, wxMOD_CONTROL);
+    SyncWithServer();
+    const bool moved = ready && Pump([&] { return scrollY() > NearTop; }, JumpBoundMs);
+    const double movedAt = SecondsSince(start);
+    const bool answered =
+        moved && webview::RunViewScript(view, "void document.body.offsetHeight; 'free'", &answer,
+                                        JumpBoundMs);
+    std::printf("%.3f %.3f\n", moved ? movedAt : -1.0, answered ? SecondsSince(start) : -1.0);
+    viewruns::ExitRun(folder, 0);
+}
+
 bool PrintSize(const std::string& self, size_t mb) {
     int ok = 0;
     double opened = 0, endMoved = 0, endAnswered = 0, homeMoved = 0, homeAnswered = 0;
@@ -149,12 +213,19 @@ bool PrintSize(const std::string& self, size_t mb) {
     std::sscanf(viewruns::ChildOutput(self, "--run", mb << 20).c_str(),
                 "%d %lf %lf %lf %ld %lf %lf %ld", &ok, &opened, &endMoved, &endAnswered, &endScroll,
                 &homeMoved, &homeAnswered, &homeScroll);
+    double bareMoved = -1, bareAnswered = -1, bridgeMoved = -1, bridgeAnswered = -1;
+    std::sscanf(viewruns::ChildOutput(self, "--bare", mb << 20).c_str(), "%lf %lf", &bareMoved,
+                &bareAnswered);
+    std::sscanf(viewruns::ChildOutput(self, "--bare-bridge", mb << 20).c_str(), "%lf %lf",
+                &bridgeMoved, &bridgeAnswered);
     std::printf(
         "%zu MB book (opened and laid out whole in %.2f s): Ctrl+End from the top %.2f s until "
         "the view answers again (the end shown at %.2f s; at %ld px), Ctrl+Home back %.2f s "
-        "(the top shown at %.2f s; at %ld px)%s\n",
+        "(the top shown at %.2f s; at %ld px)%s; a bare view of the page: Ctrl+End %.2f s (the "
+        "end shown at %.2f s), with the program's page script %.2f s (%.2f s)\n",
         mb, opened, endAnswered, endMoved, endScroll, homeAnswered, homeMoved, homeScroll,
-        ok == 1 ? "" : " (FAILED: not at the end and back, or a message box stood in the way)");
+        ok == 1 ? "" : " (FAILED: not at the end and back, or a message box stood in the way)",
+        bareAnswered, bareMoved, bridgeAnswered, bridgeMoved);
     std::fflush(stdout);
     return ok == 1;
 }
@@ -164,6 +235,9 @@ bool PrintSize(const std::string& self, size_t mb) {
 int main(int argc, char** argv) {
     if (viewruns::AskedForCases(argc, argv)) return 0;
     if (argc == 3 && std::string(argv[1]) == "--run") return RunOnce(std::stoul(argv[2]));
+    if (argc == 3 && std::string(argv[1]) == "--bare") return RunBare(std::stoul(argv[2]), false);
+    if (argc == 3 && std::string(argv[1]) == "--bare-bridge")
+        return RunBare(std::stoul(argv[2]), true);
     const pid_t display = viewruns::StartDisplay();
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     int failed = 0;

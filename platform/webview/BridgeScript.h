@@ -465,7 +465,11 @@ function inner(e, c, u, inText){
 fc.viewPoint = function(node, off){
   var b=document.body, known=fc.known;
   if (node===b){
-    for (var i=0;i<known.length;i++) if (known[i].parentNode===b && childIndex(known[i])>=off) return [i];
+    // Each node's place in the body, counted once: asking it of each block
+    // would count the nodes before it again for every block of a long book.
+    var at=new Map(), n=0;
+    for (var c=b.firstChild;c;c=c.nextSibling) at.set(c, n++);
+    for (var i=0;i<known.length;i++){ var p=at.get(known[i]); if (p!==undefined && p>=off) return [i]; }
     return [known.length];
   }
   var top=known.indexOf(node);

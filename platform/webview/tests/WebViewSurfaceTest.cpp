@@ -498,6 +498,24 @@ TEST_F(ViewTest, PageEventsReachTheModelAndCancelAsTheProgramSaid) {
     EXPECT_EQ(ViewScript("getSelection().toString()"), "Second block");
 }
 
+// A point between the body's nodes names the first block the program knows
+// at or after it, also while the page holds a node the program does not know
+// and has lost one it knows (before the page's change is reported).
+TEST_F(ViewTest, BodyPointsNameTheKnownBlockAtOrAfterThem) {
+    html::Document doc;
+    doc.Load("<HTML><BODY><DIV>a</DIV><DIV>b</DIV><DIV>c</DIV></BODY></HTML>", 1251);
+    doc.SetSurface(surface.get());
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    ASSERT_EQ(ViewScript("String(fc.known.length)"), "3");
+    // The body becomes a, X, b: X is no block of the program's, c is gone.
+    EXPECT_EQ(ViewScript("(function(){var b=document.body, k=fc.known, out=[];"
+                         "b.insertBefore(document.createElement('HR'), k[1]); b.removeChild(k[2]);"
+                         "for (var off=0; off<=b.childNodes.length; off++)"
+                         "  out.push(fc.viewPoint(b, off).join(','));"
+                         "return out.join(' ');})()"),
+              "0 1 1 3");
+}
+
 // A command holds an element across several measures; book events that come
 // while it waits for the view's answer bring the book in anew: a page event
 // whose model handler reloads (the page's messages go with it, so once), or
