@@ -112,11 +112,10 @@ inline long StatusKb(pid_t pid, const char* field) {
     return 0;
 }
 
-// The figure summed over the process and every process below it (the
-// engine's web and network processes). For "VmHWM:" it is the sum of each
-// process's own peak.
-inline long TreeStatusKb(pid_t root, const char* field) {
-    long total = StatusKb(root, field);
+// The process and every process below it (the engine's web and network
+// processes).
+inline std::vector<pid_t> ProcessTree(pid_t root) {
+    std::vector<pid_t> tree = {root};
     for (const auto& e : std::filesystem::directory_iterator("/proc")) {
         const std::string name = e.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
@@ -129,9 +128,39 @@ inline long TreeStatusKb(pid_t root, const char* field) {
         char state = 0;
         pid_t parent = 0;
         rest >> state >> parent;
-        if (parent == root) total += TreeStatusKb(std::stoi(name), field);
+        if (parent != root) continue;
+        const std::vector<pid_t> below = ProcessTree(std::stoi(name));
+        tree.insert(tree.end(), below.begin(), below.end());
     }
+    return tree;
+}
+
+// The figure summed over the process and every process below it. For
+// "VmHWM:" it is the sum of each process's own peak.
+inline long TreeStatusKb(pid_t root, const char* field) {
+    long total = 0;
+    for (const pid_t pid : ProcessTree(root)) total += StatusKb(pid, field);
     return total;
+}
+
+// The processor seconds (user and system) that the process and every process
+// below it have taken so far.
+inline double TreeProcessorSeconds(pid_t root) {
+    double ticks = 0;
+    for (const pid_t pid : ProcessTree(root)) {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+        std::string all;
+        std::getline(in, all);
+        const size_t close = all.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(all.substr(close + 2));
+        std::string skip;
+        for (int field = 3; field < 14; ++field) rest >> skip;
+        double user = 0, system = 0;
+        rest >> user >> system;
+        ticks += user + system;
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // A virtual display of our own when there is none; its process id or 0.

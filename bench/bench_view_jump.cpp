@@ -6,7 +6,10 @@
 // time until a script first answers with the page moved. Beside them the
 // engine alone: a bare view of the same book's page in design mode, and the
 // same with the program's page script in it, Ctrl+End from the top as a key
-// (the pointer resting over the page, as after the window's click). Each size in a fresh
+// (the pointer resting over the page, as after the window's click). After
+// the jump to the end the pointer moves over the page in 30 steps, timed
+// until the view answers again, with the processor time of the program and
+// the engine's processes meanwhile. Each size in a fresh
 // process (this program started again), one run each: a 20 MB book takes the
 // program long to open. A jump waits at most a quarter of an hour (0 s and
 // -1 px are printed for one not answered), so that the whole run stays within
@@ -120,6 +123,31 @@ Jump JumpWith(mainwin::Form1* form, wxUIActionSimulator& sim, int key) {
     return j;
 }
 
+struct Moves {
+    double Seconds = -1, Processor = 0;
+};
+
+// The pointer moved over the page in steps, as a person moves it (a step a
+// frame): the seconds from the first step until the view answers a script
+// sent after the last, and the processor seconds that the program and the
+// engine's processes took meanwhile.
+Moves PointerMoves(mainwin::Form1* form, wxUIActionSimulator& sim) {
+    wxWindow* view = form->BookView().View();
+    constexpr int Steps = 30;
+    Moves m;
+    const double before = viewruns::TreeProcessorSeconds(getpid());
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < Steps; ++i) {
+        sim.MouseMove(view->ClientToScreen(wxPoint(60 + 15 * i, 60 + 12 * i)));
+        SyncWithServer();
+        Pump([] { return false; }, 16);
+    }
+    if (ScrollY(form, JumpBoundMs) < 0) return m;
+    m.Seconds = SecondsSince(start);
+    m.Processor = viewruns::TreeProcessorSeconds(getpid()) - before;
+    return m;
+}
+
 // One run in this process on a book of `size` bytes; prints "ok open-seconds
 // end-moved end-answered end-scroll home-moved home-answered home-scroll".
 int RunOnce(size_t size) {
@@ -139,11 +167,13 @@ int RunOnce(size_t size) {
     const bool atTop = focused && form->BookView().Script("window.scrollTo(0, 0), 'top'") &&
                        ScrollY(form) < NearTop;
     const Jump end = atTop ? JumpWith(form, sim, WXK_END) : Jump{};
+    const Moves moves = end.Scroll > NearTop ? PointerMoves(form, sim) : Moves{};
     const Jump home = end.Scroll > NearTop ? JumpWith(form, sim, WXK_HOME) : Jump{};
     const bool ok = atTop && end.Scroll > NearTop && home.Scroll >= 0 && home.Scroll < NearTop &&
                     boxes.Seen.empty();
-    std::printf("%d %.3f %.3f %.3f %ld %.3f %.3f %ld\n", ok ? 1 : 0, opened, end.Moved,
-                end.Answered, end.Scroll, home.Moved, home.Answered, home.Scroll);
+    std::printf("%d %.3f %.3f %.3f %ld %.3f %.3f %ld %.3f %.3f\n", ok ? 1 : 0, opened, end.Moved,
+                end.Answered, end.Scroll, home.Moved, home.Answered, home.Scroll, moves.Seconds,
+                moves.Processor);
     core::Instances().Release();
     viewruns::ExitRun(folder, ok ? 0 : 1);
 }
@@ -208,11 +238,12 @@ int RunBare(size_t size, bool bridge) {
 
 bool PrintSize(const std::string& self, size_t mb) {
     int ok = 0;
-    double opened = 0, endMoved = 0, endAnswered = 0, homeMoved = 0, homeAnswered = 0;
+    double opened = 0, endMoved = 0, endAnswered = 0, homeMoved = 0, homeAnswered = 0, moves = -1,
+           movesProcessor = 0;
     long endScroll = -1, homeScroll = -1;
     std::sscanf(viewruns::ChildOutput(self, "--run", mb << 20).c_str(),
-                "%d %lf %lf %lf %ld %lf %lf %ld", &ok, &opened, &endMoved, &endAnswered, &endScroll,
-                &homeMoved, &homeAnswered, &homeScroll);
+                "%d %lf %lf %lf %ld %lf %lf %ld %lf %lf", &ok, &opened, &endMoved, &endAnswered,
+                &endScroll, &homeMoved, &homeAnswered, &homeScroll, &moves, &movesProcessor);
     double bareMoved = -1, bareAnswered = -1, bridgeMoved = -1, bridgeAnswered = -1;
     std::sscanf(viewruns::ChildOutput(self, "--bare", mb << 20).c_str(), "%lf %lf", &bareMoved,
                 &bareAnswered);
@@ -221,9 +252,12 @@ bool PrintSize(const std::string& self, size_t mb) {
     std::printf(
         "%zu MB book (opened and laid out whole in %.2f s): Ctrl+End from the top %.2f s until "
         "the view answers again (the end shown at %.2f s; at %ld px), Ctrl+Home back %.2f s "
-        "(the top shown at %.2f s; at %ld px)%s; a bare view of the page: Ctrl+End %.2f s (the "
+        "(the top shown at %.2f s; at %ld px), the pointer moved over the end in 30 steps "
+        "%.2f s until the view answers (%.2f processor seconds)%s; a bare view of the page: "
+        "Ctrl+End %.2f s (the "
         "end shown at %.2f s), with the program's page script %.2f s (%.2f s)\n",
-        mb, opened, endAnswered, endMoved, endScroll, homeAnswered, homeMoved, homeScroll,
+        mb, opened, endAnswered, endMoved, endScroll, homeAnswered, homeMoved, homeScroll, moves,
+        movesProcessor,
         ok == 1 ? "" : " (FAILED: not at the end and back, or a message box stood in the way)",
         bareAnswered, bareMoved, bridgeAnswered, bridgeMoved);
     std::fflush(stdout);

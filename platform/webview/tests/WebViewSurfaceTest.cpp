@@ -500,7 +500,9 @@ TEST_F(ViewTest, PageEventsReachTheModelAndCancelAsTheProgramSaid) {
 
 // A point between the body's nodes names the first block the program knows
 // at or after it, also while the page holds a node the program does not know
-// and has lost one it knows (before the page's change is reported).
+// and has lost one it knows (before the page's change is reported); the
+// element under the pointer is the block there, also when the page has moved
+// it before the others.
 TEST_F(ViewTest, BodyPointsNameTheKnownBlockAtOrAfterThem) {
     html::Document doc;
     doc.Load("<HTML><BODY><DIV>a</DIV><DIV>b</DIV><DIV>c</DIV></BODY></HTML>", 1251);
@@ -512,8 +514,11 @@ TEST_F(ViewTest, BodyPointsNameTheKnownBlockAtOrAfterThem) {
                          "b.insertBefore(document.createElement('HR'), k[1]); b.removeChild(k[2]);"
                          "for (var off=0; off<=b.childNodes.length; off++)"
                          "  out.push(fc.viewPoint(b, off).join(','));"
+                         "var c=k[2]; b.insertBefore(c, b.firstChild);"
+                         "var r=c.getBoundingClientRect();"
+                         "out.push(fc.elementAt(r.left+2, r.top+2));"
                          "return out.join(' ');})()"),
-              "0 1 1 3");
+              "0 1 1 3 2");
 }
 
 // A command holds an element across several measures; book events that come
