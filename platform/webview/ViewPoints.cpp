@@ -1,6 +1,7 @@
 #include "platform/webview/ViewPoints.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/winapi/CodePages.h"
@@ -42,7 +43,10 @@ std::vector<Item> ItemsOf(const html::Element& e) {
 
 // The index of a node among the top blocks, -1 when it is none. A point
 // between blocks walks every child of the body, so a long book's blocks are
-// looked up in a table made at the first lookup, not searched one by one.
+// looked up in a table, not searched one by one; the table of the blocks
+// given last is kept for the next question about the same blocks (every line
+// probe asks of them all), and it only maps the blocks' addresses to their
+// places in the list: no block is read through it.
 class BlockIndex {
   public:
     explicit BlockIndex(const std::vector<html::Node*>& blocks) : blocks_(blocks) {}
@@ -51,19 +55,40 @@ class BlockIndex {
             auto it = std::find(blocks_.begin(), blocks_.end(), n);
             return it == blocks_.end() ? -1 : static_cast<int>(it - blocks_.begin());
         }
-        if (table_.empty()) {
-            table_.reserve(blocks_.size());
-            for (size_t i = 0; i < blocks_.size(); ++i)
-                table_.emplace(blocks_[i], static_cast<int>(i));
-        }
-        auto it = table_.find(n);
-        return it == table_.end() ? -1 : it->second;
+        // Another index may have made the table anew for other blocks.
+        if (!table_ || made_ != Held().made) table_ = &TableOf(blocks_);
+        auto it = table_->find(n);
+        return it == table_->end() ? -1 : it->second;
     }
 
   private:
+    using Table = std::unordered_map<const html::Node*, int>;
+    struct HeldTable {
+        std::vector<html::Node*> blocks;
+        Table at;
+        uint64_t made = 0;
+    };
+    static HeldTable& Held() {
+        thread_local HeldTable held;
+        return held;
+    }
+    const Table& TableOf(const std::vector<html::Node*>& blocks) const {
+        HeldTable& held = Held();
+        if (held.blocks != blocks) {
+            held.blocks = blocks;
+            held.at.clear();
+            held.at.reserve(blocks.size());
+            for (size_t i = 0; i < blocks.size(); ++i)
+                held.at.emplace(blocks[i], static_cast<int>(i));
+            ++held.made;
+        }
+        made_ = held.made;
+        return held.at;
+    }
     static constexpr size_t SearchedDirectly = 32;
     const std::vector<html::Node*>& blocks_;
-    mutable std::unordered_map<const html::Node*, int> table_;
+    mutable const Table* table_ = nullptr;
+    mutable uint64_t made_ = 0;
 };
 
 // A malformed byte is one unit, as the engine shows it.
