@@ -465,6 +465,17 @@ function inner(e, c, u, inText){
   }
   return r;
 }
+// The index of a known block, -1 for another node: looked up in a table made
+// at the first question after the known blocks change (every change gives a
+// new list), not searched from the first block on every question.
+function knownIndex(n){
+  if (fc.indexed!==fc.known){
+    fc.indexed=fc.known; fc.knownAt=new Map();
+    for (var i=0;i<fc.known.length;i++) fc.knownAt.set(fc.known[i], i);
+  }
+  var i=fc.knownAt.get(n);
+  return i===undefined ? -1 : i;
+}
 fc.viewPoint = function(node, off){
   var b=document.body, known=fc.known;
   if (node===b){
@@ -475,13 +486,13 @@ fc.viewPoint = function(node, off){
     for (var i=0;i<known.length;i++){ var p=at.get(known[i]); if (p!==undefined && p>=off) return [i]; }
     return [known.length];
   }
-  var top=known.indexOf(node);
+  var top=knownIndex(node);
   if (top>=0 && node.nodeType===3) return [top, off];
   var e=node.nodeType===3 ? node.parentNode : node;
   if (!e || !b.contains(e)) return null;
   var r=node.nodeType===3 ? inner(e, childIndex(node), off, true) : inner(e, off, 0, false), up=[];
   for (var x=e; x && x!==b; x=x.parentNode){
-    var t=known.indexOf(x);
+    var t=knownIndex(x);
     if (t>=0) return [t].concat(up, r.path, [r.off]);
     up.unshift(inner(x.parentNode, childIndex(x), 0, false).off);
   }

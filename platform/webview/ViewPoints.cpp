@@ -1,6 +1,7 @@
 #include "platform/webview/ViewPoints.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/winapi/CodePages.h"
@@ -42,7 +43,10 @@ std::vector<Item> ItemsOf(const html::Element& e) {
 
 // The index of a node among the top blocks, -1 when it is none. A point
 // between blocks walks every child of the body, so a long book's blocks are
-// looked up in a table made at the first lookup, not searched one by one.
+// looked up in a table, not searched one by one; the table of the blocks
+// given last is kept for the next question about the same blocks (every line
+// probe asks of them all), and it only maps the blocks' addresses to their
+// places in the list: no block is read through it.
 class BlockIndex {
   public:
     explicit BlockIndex(const std::vector<html::Node*>& blocks) : blocks_(blocks) {}
@@ -51,19 +55,40 @@ class BlockIndex {
             auto it = std::find(blocks_.begin(), blocks_.end(), n);
             return it == blocks_.end() ? -1 : static_cast<int>(it - blocks_.begin());
         }
-        if (table_.empty()) {
-            table_.reserve(blocks_.size());
-            for (size_t i = 0; i < blocks_.size(); ++i)
-                table_.emplace(blocks_[i], static_cast<int>(i));
-        }
-        auto it = table_.find(n);
-        return it == table_.end() ? -1 : it->second;
+        // Another index may have made the table anew for other blocks.
+        if (!table_ || made_ != Held().made) table_ = &TableOf(blocks_);
+        auto it = table_->find(n);
+        return it == table_->end() ? -1 : it->second;
     }
 
   private:
+    using Table = std::unordered_map<const html::Node*, int>;
+    struct HeldTable {
+        std::vector<html::Node*> blocks;
+        Table at;
+        uint64_t made = 0;
+    };
+    static HeldTable& Held() {
+        thread_local HeldTable held;
+        return held;
+    }
+    const Table& TableOf(const std::vector<html::Node*>& blocks) const {
+        HeldTable& held = Held();
+        if (held.blocks != blocks) {
+            held.blocks = blocks;
+            held.at.clear();
+            held.at.reserve(blocks.size());
+            for (size_t i = 0; i < blocks.size(); ++i)
+                held.at.emplace(blocks[i], static_cast<int>(i));
+            ++held.made;
+        }
+        made_ = held.made;
+        return held.at;
+    }
     static constexpr size_t SearchedDirectly = 32;
     const std::vector<html::Node*>& blocks_;
-    mutable std::unordered_map<const html::Node*, int> table_;
+    mutable const Table* table_ = nullptr;
+    mutable uint64_t made_ = 0;
 };
 
 // A malformed byte is one unit, as the engine shows it.
@@ -71,8 +96,20 @@ int UnitsOf(char32_t cp) {
     return cp >= 0x10000 && cp <= 0x10FFFF ? 2 : 1;
 }
 
-int NodeUnits(const html::Node* n) {
-    return Utf16Units(n->Data(), n->Data().size());
+// The units of s's bytes [0, endByte), and the byte where a count of units
+// ends, walked from `byte` at `units`.
+int UnitsFrom(std::string_view s, size_t byte, int units, size_t endByte) {
+    while (byte < endByte) units += UnitsOf(winapi::DecodeUtf8(s, byte));
+    return units;
+}
+
+size_t ByteFrom(std::string_view s, size_t byte, int units, int wanted) {
+    while (units < wanted && byte < s.size()) units += UnitsOf(winapi::DecodeUtf8(s, byte));
+    return byte;
+}
+
+int NodeUnits(const html::Node* n, UnitMarks& marks) {
+    return marks.UnitsBefore(n, n->Data().size());
 }
 
 // What a point names inside one element: the item path below it (empty or
@@ -84,7 +121,7 @@ struct Inner {
 
 // The point before child `child` of e, or `units` into that child when the
 // point is in its text.
-Inner InnerPoint(const html::Element& e, size_t child, int units, bool inText) {
+Inner InnerPoint(const html::Element& e, size_t child, int units, bool inText, UnitMarks& marks) {
     Inner in;
     const auto& kids = e.ChildNodes();
     std::vector<Item> items = ItemsOf(e);
@@ -98,7 +135,7 @@ Inner InnerPoint(const html::Element& e, size_t child, int units, bool inText) {
         // in its text.
         if (it.text && it.first <= child && (child > it.first || inText)) {
             int before = 0;
-            for (size_t c = it.first; c < child; ++c) before += NodeUnits(kids[c]);
+            for (size_t c = it.first; c < child; ++c) before += NodeUnits(kids[c], marks);
             in.path = {static_cast<int>(k)};
             in.offset = before + units;
         }
@@ -109,7 +146,8 @@ Inner InnerPoint(const html::Element& e, size_t child, int units, bool inText) {
 
 // The item index of each element from `from` up to its top block, top first;
 // false when no top block holds it.
-bool PathToBlock(const html::Node* from, const BlockIndex& blockIndex, ViewPoint& out) {
+bool PathToBlock(const html::Node* from, const BlockIndex& blockIndex, UnitMarks& marks,
+                 ViewPoint& out) {
     std::vector<int> up;
     for (const html::Node* x = from; x; x = x->Parent()) {
         const int top = blockIndex(x);
@@ -120,7 +158,7 @@ bool PathToBlock(const html::Node* from, const BlockIndex& blockIndex, ViewPoint
         }
         const html::Element* parent = x->Parent();
         if (!parent) return false;
-        Inner in = InnerPoint(*parent, static_cast<size_t>(x->IndexInParent()), 0, false);
+        Inner in = InnerPoint(*parent, static_cast<size_t>(x->IndexInParent()), 0, false, marks);
         up.push_back(in.offset);
     }
     return false;
@@ -149,12 +187,13 @@ html::Element* BodyOf(const html::Node* n) {
     return e;
 }
 
-bool TextPointOf(const html::Element& e, const Item& it, int units, html::DomPoint& out) {
+bool TextPointOf(const html::Element& e, const Item& it, int units, UnitMarks& marks,
+                 html::DomPoint& out) {
     const auto& kids = e.ChildNodes();
     for (size_t c = it.first; c < it.last; ++c) {
-        const int n = NodeUnits(kids[c]);
+        const int n = NodeUnits(kids[c], marks);
         if (units <= n || c + 1 == it.last) {
-            out = {kids[c], ByteOfUtf16(kids[c]->Data(), std::min(units, n))};
+            out = {kids[c], marks.ByteAt(kids[c], std::min(units, n))};
             return true;
         }
         units -= n;
@@ -177,35 +216,75 @@ bool BodyPoint(int k, const std::vector<html::Node*>& blocks, html::Element* bod
 
 }  // namespace
 
-int Utf16Units(std::string_view s, size_t endByte) {
-    int units = 0;
-    size_t i = 0;
+UnitMarks::Marks& UnitMarks::For(const html::Node* text) {
+    const html::Document* doc = &text->Doc();
+    if (doc != doc_ || doc->ShapeVersion() != shape_) {
+        Forget();
+        doc_ = doc;
+        shape_ = doc->ShapeVersion();
+    }
+    const std::string_view s = text->Data();
+    for (Marks& m : held_)
+        if (m.node == text && m.data == s.data() && m.size == s.size()) return m;
+    // The text asked longest ago gives way.
+    Marks& m = held_[next_];
+    next_ = (next_ + 1) % static_cast<int>(std::size(held_));
+    m = {text, s.data(), s.size(), {Mark{}}, s.empty()};
+    return m;
+}
+
+void UnitMarks::MarkOn(Marks& m, std::string_view s) {
+    size_t i = m.at.back().byte;
+    int units = m.at.back().units;
+    for (int n = 0; n < Step && i < s.size(); ++n) units += UnitsOf(winapi::DecodeUtf8(s, i));
+    m.whole = i >= s.size();
+    m.at.push_back({static_cast<uint32_t>(i), units});
+}
+
+int UnitMarks::UnitsBefore(const html::Node* text, size_t endByte) {
+    const std::string_view s = text->Data();
     endByte = std::min(endByte, s.size());
-    while (i < endByte) units += UnitsOf(winapi::DecodeUtf8(s, i));
-    return units;
+    if (s.size() <= ShortText) return UnitsFrom(s, 0, 0, endByte);
+    Marks& m = For(text);
+    while (!m.whole && m.at.back().byte < endByte) MarkOn(m, s);
+    // The last mark at or before the byte, then on character by character.
+    auto after = std::upper_bound(m.at.begin(), m.at.end(), endByte,
+                                  [](size_t b, const Mark& k) { return b < k.byte; });
+    const Mark& from = *std::prev(after);
+    return UnitsFrom(s, from.byte, from.units, endByte);
 }
 
-size_t ByteOfUtf16(std::string_view s, int units) {
-    size_t i = 0;
-    for (int n = 0; n < units && i < s.size();) n += UnitsOf(winapi::DecodeUtf8(s, i));
-    return i;
+size_t UnitMarks::ByteAt(const html::Node* text, int units) {
+    const std::string_view s = text->Data();
+    if (s.size() <= ShortText) return ByteFrom(s, 0, 0, units);
+    Marks& m = For(text);
+    while (!m.whole && m.at.back().units < units) MarkOn(m, s);
+    auto after = std::upper_bound(m.at.begin(), m.at.end(), units,
+                                  [](int u, const Mark& k) { return u < k.units; });
+    const Mark& from = after == m.at.begin() ? m.at.front() : *std::prev(after);
+    return ByteFrom(s, from.byte, from.units, units);
 }
 
-bool ToViewPoint(const html::DomPoint& p, const std::vector<html::Node*>& blocks, ViewPoint& out) {
+void UnitMarks::Forget() {
+    for (Marks& m : held_) m = {};
+}
+
+bool ToViewPoint(const html::DomPoint& p, const std::vector<html::Node*>& blocks, UnitMarks& marks,
+                 ViewPoint& out) {
     const html::Node* n = p.node;
     if (!n) return false;
     const BlockIndex blockIndex(blocks);
     const int top = blockIndex(n);
     if (n->IsText() && top >= 0) {
-        out = {top, Utf16Units(n->Data(), p.offset)};
+        out = {top, marks.UnitsBefore(n, p.offset)};
         return true;
     }
     const html::Element* e = n->IsText() ? n->Parent() : n->AsElement();
     if (!e) return false;
     Inner in = n->IsText() ? InnerPoint(*e, static_cast<size_t>(n->IndexInParent()),
-                                        Utf16Units(n->Data(), p.offset), true)
-                           : InnerPoint(*e, p.offset, 0, false);
-    if (PathToBlock(e, blockIndex, out)) {
+                                        marks.UnitsBefore(n, p.offset), true, marks)
+                           : InnerPoint(*e, p.offset, 0, false, marks);
+    if (PathToBlock(e, blockIndex, marks, out)) {
         out.insert(out.end(), in.path.begin(), in.path.end());
         out.push_back(in.offset);
         return true;
@@ -218,13 +297,13 @@ bool ToViewPoint(const html::DomPoint& p, const std::vector<html::Node*>& blocks
 }
 
 bool FromViewPoint(const ViewPoint& v, const std::vector<html::Node*>& blocks, html::Element* body,
-                   html::DomPoint& out) {
+                   UnitMarks& marks, html::DomPoint& out) {
     if (v.size() == 1) return BodyPoint(v[0], blocks, body, out);
     if (v.empty() || v[0] < 0 || static_cast<size_t>(v[0]) >= blocks.size()) return false;
     html::Node* n = blocks[v[0]];
     const int offset = v.back();
     if (n->IsText()) {
-        out = {n, ByteOfUtf16(n->Data(), offset)};
+        out = {n, marks.ByteAt(n, offset)};
         return v.size() == 2;
     }
     for (size_t i = 1; i + 1 < v.size(); ++i) {
@@ -233,7 +312,7 @@ bool FromViewPoint(const ViewPoint& v, const std::vector<html::Node*>& blocks, h
         std::vector<Item> items = ItemsOf(*e);
         if (v[i] < 0 || static_cast<size_t>(v[i]) >= items.size()) return false;
         const Item& it = items[v[i]];
-        if (it.text) return i + 2 == v.size() && TextPointOf(*e, it, offset, out);
+        if (it.text) return i + 2 == v.size() && TextPointOf(*e, it, offset, marks, out);
         n = e->ChildNodes()[it.first];
     }
     html::Element* e = n->AsElement();

@@ -445,6 +445,7 @@ bool WebViewSurface::ShowDocument(html::Document& doc, const std::string& baseUr
     // handed to AfterWait stays.
     std::erase_if(queue_, [](const BookEvent& e) { return !e.Work; });
     pushed_.clear();
+    marks_.Forget();
     rest_.clear();
     restNext_ = 0;
     whenLaidOut_.clear();
@@ -1316,7 +1317,7 @@ void WebViewSurface::SetCancelState(const ViewCancelState& state) {
 html::Element* WebViewSurface::ElementAtViewPoint(html::Document& doc, const std::string& point) {
     if (point.empty()) return nullptr;
     html::DomPoint before;
-    if (!FromViewPoint(ParseInts(point), ShownBlocks(), doc.Body(), before) ||
+    if (!FromViewPoint(ParseInts(point), ShownBlocks(), doc.Body(), marks_, before) ||
         !before.node->IsElement())
         return nullptr;
     const auto& kids = before.node->AsElement()->ChildNodes();
@@ -1407,7 +1408,8 @@ html::Rect WebViewSurface::ElementBox(html::Document& doc, const html::Element& 
     ViewPoint before;
     std::string r;
     if (!e.Parent() ||
-        !ToViewPoint({e.Parent(), static_cast<size_t>(e.IndexInParent())}, ShownBlocks(), before) ||
+        !ToViewPoint({e.Parent(), static_cast<size_t>(e.IndexInParent())}, ShownBlocks(), marks_,
+                     before) ||
         !Script("fc.box(" + JsIntArray(before) + ")", &r))
         return {};
     auto v = ParseInts(r);
@@ -1503,11 +1505,12 @@ std::vector<html::Rect> WebViewSurface::RangeRects(html::Document& doc, int star
     // will lie with the rest: it need not wait for the rest.
     std::vector<html::Node*> blocks = ShownBlocks();
     ViewPoint va, vb;
-    const bool inPart = Partial() && ToViewPoint(a, blocks, va) && ToViewPoint(b, blocks, vb);
+    const bool inPart =
+        Partial() && ToViewPoint(a, blocks, marks_, va) && ToViewPoint(b, blocks, marks_, vb);
     if (!inPart) {
         if (!CompleteView()) return out;
         blocks = ShownBlocks();
-        if (!ToViewPoint(a, blocks, va) || !ToViewPoint(b, blocks, vb)) return out;
+        if (!ToViewPoint(a, blocks, marks_, va) || !ToViewPoint(b, blocks, marks_, vb)) return out;
     }
     std::string r;
     const std::string js = "fc.rects(" + JsIntArray(va) + "," + JsIntArray(vb) + ")";
@@ -1524,7 +1527,7 @@ html::LayoutSurface::LineColumn WebViewSurface::CaretLineColumn(html::Document& 
     // The line counts the lines above the caret: the whole book in the view.
     if (Partial() && !CompleteView()) return {};
     ViewPoint at;
-    if (!ToViewPoint(html::CaretPoint(doc.Model(), pos), ShownBlocks(), at)) return {};
+    if (!ToViewPoint(html::CaretPoint(doc.Model(), pos), ShownBlocks(), marks_, at)) return {};
     std::string r;
     if (!Script("fc.lineColumn(" + JsIntArray(at) + ")", &r)) return {};
     const std::vector<int> v = ParseInts(r);
@@ -1544,7 +1547,7 @@ int WebViewSurface::PositionFromPoint(html::Document& doc, int clientX, int clie
         r.empty())
         return -1;
     html::DomPoint p;
-    if (!FromViewPoint(ParseInts(r), ShownBlocks(), doc.Body(), p)) return -1;
+    if (!FromViewPoint(ParseInts(r), ShownBlocks(), doc.Body(), marks_, p)) return -1;
     return doc.Model().IndexOfPoint(p, true);
 }
 

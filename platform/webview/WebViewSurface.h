@@ -32,6 +32,7 @@
 #include "platform/html/Layout.h"
 #include "platform/webview/PageScripts.h"
 #include "platform/webview/ViewCancel.h"
+#include "platform/webview/ViewPoints.h"
 
 namespace webview {
 
@@ -335,6 +336,8 @@ class WebViewSurface : public html::LayoutSurface {
     // The blocks both sides agree on, with a hash of what the view was given
     // for each (the model's markup is the one copy of the text).
     std::vector<std::pair<html::Node*, uint64_t>> pushed_;
+    // Where the units of the view's long texts stand, for the document shown.
+    UnitMarks marks_;
     // The body's attributes as the view has them (the reader's page look and
     // the book's body style live there), as the list the page script takes.
     std::string pushedBody_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -443,6 +444,47 @@ TEST_F(ViewTest, TextRangesMeasureHitTestAndScrollInTheView) {
     EXPECT_TRUE(below.MoveToPoint(10, viewH - 5));
 }
 
+// A long paragraph of letters of one to four bytes after short ones: the
+// centre of a word near its start, its middle and its end, hit in turn down
+// the paragraph and back up, puts a range into that word, also after a
+// paragraph is put before all (the blocks are counted anew) and a letter of
+// two units is put into the long one's start (its places move).
+TEST_F(ViewTest, HitsInALongParagraphLandInTheirWordBeforeAndAfterEdits) {
+    std::string book = "<HTML><BODY>";
+    for (int i = 0; i < 40; ++i) book += "<P>short " + std::to_string(i) + "</P>";
+    book += "<DIV id=long>";
+    for (int w = 0; w < 3000; ++w)
+        book += (w % 3 ? "t" : "\xe6") + std::to_string(w) + (w % 2 ? "&#8364; " : "&#128512; ");
+    book += "</DIV></BODY></HTML>";
+    html::Document doc;
+    doc.Load(book, 1251);
+    doc.SetSurface(surface.get());
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    const auto hitEach = [&](const char* when) {
+        for (const char* word : {"t100", "t1501", "t2900", "t1501", "t100"}) {
+            html::TextRange r = html::CreateTextRange(&doc);
+            ASSERT_TRUE(r.FindText(word)) << when << " " << word;
+            r.ScrollIntoView(true);
+            const std::vector<html::Rect> rects = r.GetClientRects();
+            ASSERT_FALSE(rects.empty()) << when << " " << word;
+            const html::Rect box = rects[0];
+            html::TextRange hit = html::CreateTextRange(&doc);
+            ASSERT_TRUE(hit.MoveToPoint(box.Left + box.Width / 2, box.Top + box.Height / 2));
+            EXPECT_TRUE(r.InRange(hit)) << when << " " << word << ": " << hit.Start() << " in "
+                                        << r.Start() << "-" << r.End();
+        }
+    };
+    hitEach("as loaded");
+    html::Element* first = doc.CreateElement("P");
+    doc.InsertChild(first, 0, doc.CreateText("put before all"));
+    doc.InsertChild(doc.Body(), 0, first);
+    hitEach("after a paragraph before all");
+    html::Node* text = doc.GetElementById("long")->ChildNodes()[0];
+    ASSERT_TRUE(text->IsText());
+    doc.SetTextUtf8(text, "\xf0\x9f\x98\x80" + std::string(text->Data()));
+    hitEach("after a letter put into its start");
+}
+
 // Model points and the view's names for them: adjacent text nodes are one
 // item, blank runs none, offsets count UTF-16 units.
 // The page's pointer and key events reach the model's document in order,
@@ -776,11 +818,12 @@ TEST_F(ClosedWindow, ClosedDuringAQuestionItIsDeletedAfterIt) {
 void ExpectViewPoint(const html::DomPoint& model, const webview::ViewPoint& view,
                      const html::DomPoint& back, const std::vector<html::Node*>& blocks,
                      html::Element* body) {
+    webview::UnitMarks marks;
     webview::ViewPoint v;
-    ASSERT_TRUE(webview::ToViewPoint(model, blocks, v));
+    ASSERT_TRUE(webview::ToViewPoint(model, blocks, marks, v));
     EXPECT_EQ(v, view);
     html::DomPoint found;
-    ASSERT_TRUE(webview::FromViewPoint(view, blocks, body, found));
+    ASSERT_TRUE(webview::FromViewPoint(view, blocks, body, marks, found));
     EXPECT_EQ(found.node, back.node);
     EXPECT_EQ(found.offset, back.offset);
 }
@@ -819,9 +862,10 @@ TEST(ViewPoints, ModelPointsAndTheViewsNamesForThem) {
     for (const Case& c : cases) ExpectViewPoint(c.model, c.view, c.back, blocks, doc.Body());
     // Names of items the model lacks lead nowhere.
     html::DomPoint none;
+    webview::UnitMarks marks;
     for (const webview::ViewPoint& v : {webview::ViewPoint{5, 0}, webview::ViewPoint{0, 7, 0},
                                         webview::ViewPoint{0, 0, 0, 0, 0}, webview::ViewPoint{}})
-        EXPECT_FALSE(webview::FromViewPoint(v, blocks, doc.Body(), none));
+        EXPECT_FALSE(webview::FromViewPoint(v, blocks, doc.Body(), marks, none));
 }
 
 // A long book's points: the blocks are found by table, among a container the
@@ -846,6 +890,104 @@ TEST(ViewPoints, PointsOfALongBookNameTheirBlocks) {
         {{doc.Body(), afterAll}, {static_cast<int>(blocks.size())}},
     };
     for (const Case& c : cases) ExpectViewPoint(c.model, c.view, c.model, blocks, doc.Body());
+}
+
+// A long paragraph's text of letters of one to four bytes (the last two
+// units in the view): each place between letters, asked in order, back again
+// and in jumps across the text, is named by its units and leads back to its
+// byte; after edits that move the letters (one that keeps the text's size
+// too) the places are those of the new text.
+class LongTextPoints : public ::testing::Test {
+  protected:
+    struct Letter {
+        const char* bytes;
+        int units;
+    };
+    static constexpr Letter Letters[] = {
+        {"a", 1}, {"\xc3\xa9", 1}, {"\xd0\xb6", 1}, {"\xe2\x82\xac", 1}, {"\xf0\x9f\x98\x80", 2}};
+    void SetUp() override {
+        doc.Load("<BODY><P></P></BODY>", 1251);
+        for (int k = 0; k < 6000; ++k) letters.push_back((k * 7 + k / 13) % 5);
+        text = doc.CreateText(TextOf());
+        doc.InsertChild(doc.Body()->ChildNodes()[0]->AsElement(), 0, text);
+        blocks = webview::WebViewSurface::TopBlocks(doc);
+        ASSERT_EQ(blocks.size(), 1u);
+    }
+    std::string TextOf() const {
+        std::string s;
+        for (int l : letters) s += Letters[l].bytes;
+        return s;
+    }
+    // The byte and the units before each letter, and at the end.
+    void Places(std::vector<size_t>& bytes, std::vector<int>& units) const {
+        bytes = {0};
+        units = {0};
+        for (int l : letters) {
+            bytes.push_back(bytes.back() + std::strlen(Letters[l].bytes));
+            units.push_back(units.back() + Letters[l].units);
+        }
+    }
+    // Every place asked in the given order of letters.
+    void ExpectPlaces(const std::vector<size_t>& order, const char* how) {
+        std::vector<size_t> bytes;
+        std::vector<int> units;
+        Places(bytes, units);
+        ASSERT_EQ(text->Data().size(), bytes.back());
+        for (size_t k : order) {
+            webview::ViewPoint v;
+            ASSERT_TRUE(webview::ToViewPoint({text, bytes[k]}, blocks, marks, v));
+            EXPECT_EQ(v, (webview::ViewPoint{0, 0, units[k]})) << how << " letter " << k;
+            html::DomPoint back;
+            ASSERT_TRUE(webview::FromViewPoint({0, 0, units[k]}, blocks, doc.Body(), marks, back));
+            EXPECT_EQ(back.node, text);
+            EXPECT_EQ(back.offset, bytes[k]) << how << " letter " << k;
+            // Half of a two-unit letter leads past it, never into it.
+            if (k < letters.size() && Letters[letters[k]].units == 2) {
+                ASSERT_TRUE(
+                    webview::FromViewPoint({0, 0, units[k] + 1}, blocks, doc.Body(), marks, back));
+                EXPECT_EQ(back.offset, bytes[k + 1]) << how << " inside letter " << k;
+            }
+        }
+    }
+    void ExpectEveryOrder() {
+        std::vector<size_t> forward, backward, jumps;
+        const size_t n = letters.size();
+        for (size_t k = 0; k <= n; ++k) forward.push_back(k);
+        backward.assign(forward.rbegin(), forward.rend());
+        for (size_t k = 0; k <= n / 2; k += 37)
+            jumps.insert(jumps.end(), {n - k, k, n / 2 + k / 2});
+        ExpectPlaces(forward, "forward");
+        ExpectPlaces(backward, "backward");
+        ExpectPlaces(jumps, "in jumps");
+    }
+    html::Document doc;
+    std::vector<int> letters;  // indexes into Letters
+    html::Node* text = nullptr;
+    std::vector<html::Node*> blocks;
+    webview::UnitMarks marks;
+};
+
+TEST_F(LongTextPoints, EachPlaceIsNamedByItsUnitsAndLeadsBackToItsByte) {
+    ExpectEveryOrder();
+    // Asked again, as a second probe of a page asks.
+    ExpectPlaces({5000, 5000, 4999, 5001}, "again");
+}
+
+TEST_F(LongTextPoints, AfterAnEditThePlacesAreThoseOfTheNewText) {
+    ExpectEveryOrder();
+    // A four-byte letter near the start moves every later place.
+    letters.insert(letters.begin() + 10, 4);
+    doc.SetTextUtf8(text, TextOf());
+    ExpectEveryOrder();
+    // Two one-byte letters for a two-byte one: the same size, one unit more.
+    const auto two = std::find(letters.begin() + 100, letters.end(), 1);
+    ASSERT_NE(two, letters.end());
+    *two = 0;
+    letters.insert(two, 0);
+    const size_t size = text->Data().size();
+    doc.SetTextUtf8(text, TextOf());
+    ASSERT_EQ(text->Data().size(), size);
+    ExpectEveryOrder();
 }
 
 TEST(JsonArray, ReadsStringsNumbersAndEscapes) {
