@@ -407,7 +407,7 @@ fc.box = function(v){
 fc.elementAt = function(x, y){
   var e=document.elementFromPoint(x, y); if (!e || e===document.body || !e.parentNode) return '';
   // A block of the program's is named by its place in the list of blocks.
-  var top=e.parentNode===document.body ? fc.known.indexOf(e) : -1;
+  var top=e.parentNode===document.body ? knownIndex(e) : -1;
   if (top>=0) return String(top);
   var v=fc.viewPoint(e.parentNode, childIndex(e));
   return v ? v.join(',') : '';
