@@ -2,6 +2,7 @@
 // What the benchmarks of the book window share: a long book, the toolkit
 // started in this process, this program started again for one fresh run,
 // and a virtual display when there is none.
+#include <dlfcn.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -49,6 +50,16 @@ inline bool AskedForCases(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]).starts_with("--benchmark_list_tests")) return true;
     return false;
+}
+
+// Waits until the display server has every input event sent so far.
+inline void SyncWithServer() {
+    using DisplayFn = void* (*)();
+    using SyncFn = int (*)(void*, int);
+    static auto display =
+        reinterpret_cast<DisplayFn>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
+    static auto sync = reinterpret_cast<SyncFn>(dlsym(RTLD_DEFAULT, "XSync"));
+    if (display && sync && display()) sync(display(), 0);
 }
 
 inline double SecondsSince(std::chrono::steady_clock::time_point start) {

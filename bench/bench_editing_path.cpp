@@ -6,6 +6,10 @@
 // it and, apart, until the view shows it; the figures measured before the editing path was mended
 // stand beside them. The engine alone on the same book (a bare view: the page loaded and laid out,
 // its own select-all, its relayout of the whole book) is the floor that the steps cannot go below.
+// Then a person's keys and pointer in the book's middle, through the display server: 20 letters
+// typed, Backspace, Enter and a click, each until the model has it, in the window, in a bare view
+// of the page in design mode, and in the bare view with the program's page script started as the
+// window starts it (the difference of those two is the script's cost, the rest the program's).
 // Needs a display: without one it starts its own virtual display.
 #include <signal.h>
 #include <spawn.h>
@@ -14,6 +18,7 @@
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/uiaction.h>
 
 #include <chrono>
 #include <clocale>
@@ -33,6 +38,7 @@
 #include "mainwin/forms/Form1.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
+#include "platform/webview/BridgeScript.h"
 #include "platform/webview/WebViewSurface.h"
 
 extern char** environ;
@@ -355,6 +361,220 @@ int RunBare() {
     viewruns::ExitRun(folder, edited ? 0 : 1);
 }
 
+// A person's keys and pointer in the book's middle.
+const char* const Letters = "abcdefghijklmnopqrst";
+constexpr int LetterCount = 20;
+
+// The caret put by script before " looked" of the paragraph in the body's
+// middle, scrolled to the view's middle.
+const char* const CaretInTheMiddleJs =
+    "(function(){var b=document.body.children,i=Math.floor(b.length/2),n;"
+    "for(;i<b.length;i++){var w=document.createTreeWalker(b[i],NodeFilter.SHOW_TEXT);"
+    "while((n=w.nextNode())&&n.data.indexOf(' looked')<0);if(n)break;}if(!n)return 'no';"
+    "b[i].scrollIntoView({block:'center'});var g=document.createRange();"
+    "g.setStart(n,n.data.indexOf(' looked'));g.collapse(true);"
+    "var s=getSelection();s.removeAllRanges();s.addRange(g);return 'ok';})()";
+
+// Clicks into the view until the page has the keys.
+bool FocusWebView(wxWebView* view, wxUIActionSimulator& sim) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        sim.MouseMove(view->ClientToScreen(wxPoint(view->GetSize().x / 2, 40)));
+        sim.MouseClick();
+        view->SetFocus();
+        viewruns::SyncWithServer();
+        std::string f;
+        if (Pump(
+                [&] {
+                    return webview::RunViewScript(view, "String(document.hasFocus())", &f, 2000) &&
+                           f == "true";
+                },
+                1000))
+            return true;
+    }
+    return false;
+}
+
+// The click of the pointer step: a quarter down the view, away from the caret.
+wxPoint ClickPoint(wxWindow* view) {
+    return {view->GetSize().x / 3, view->GetSize().y / 4};
+}
+
+// Seconds of each of the person's steps (-1 for one that failed) and the
+// processor seconds of the program alone and of it with the engine's processes.
+struct PersonSteps {
+    double Typing = -1, Backspace = -1, Enter = -1, Click = -1;
+    double Cpu[4] = {}, TreeCpu[4] = {};
+};
+
+void PrintPersonSteps(const char* what, const PersonSteps& p) {
+    std::printf("%-44s %6.2f s %6.2f s %6.2f s %6.2f s", what, p.Typing, p.Backspace, p.Enter,
+                p.Click);
+    if (p.TreeCpu[0] > 0)
+        std::printf("   cpu program/all: %.2f/%.2f %.2f/%.2f %.2f/%.2f %.2f/%.2f", p.Cpu[0],
+                    p.TreeCpu[0], p.Cpu[1], p.TreeCpu[1], p.Cpu[2], p.TreeCpu[2], p.Cpu[3],
+                    p.TreeCpu[3]);
+    std::printf("\n");
+}
+
+// Runs `act` and waits for `done`; the seconds, or -1.
+template <class Act, class Done>
+double TimedStep(Act act, Done done, double& cpu, double& treeCpu) {
+    const double c0 = ProcessorSeconds(), t0 = viewruns::TreeProcessorSeconds(getpid());
+    const auto start = std::chrono::steady_clock::now();
+    act();
+    viewruns::SyncWithServer();
+    const bool ok = Pump(done, 120000);
+    const double s = SecondsSince(start);
+    cpu = ProcessorSeconds() - c0;
+    treeCpu = viewruns::TreeProcessorSeconds(getpid()) - t0;
+    return ok ? s : -1;
+}
+
+// The model's text of the `n` characters before its caret.
+std::string BeforeCaret(html::Document* doc, int n) {
+    html::TextRange r = html::GetSelection(doc).CreateRange();
+    r.MoveStart("character", -n);
+    return doc->ToUtf8(r.Text());
+}
+
+int RunPersonInWindow() {
+    if (!StartWx("bench_editing_path")) return 1;
+    core::TempProgramFolder folder;
+    mainwin::Form1* form = nullptr;
+    const Step open = Open(form, folder);
+    wxUIActionSimulator sim;
+    webview::WebViewSurface& view = form->BookView();
+    html::Document* doc = form->FileDoc();
+    std::string r;
+    const int before = html::GetSelection(doc).CreateRange().Start();
+    const bool ready =
+        open.Ok && FocusWebView(view.View(), sim) && Idle(form) &&
+        view.Script(CaretInTheMiddleJs, &r) && r == "ok" &&
+        Pump([&] { return html::GetSelection(doc).CreateRange().Start() != before; }) && Idle(form);
+    PersonSteps p;
+    if (ready) {
+        const std::string letters = Letters;
+        p.Typing = TimedStep([&] { sim.Text(Letters); },
+                             [&] { return BeforeCaret(doc, LetterCount) == letters; }, p.Cpu[0],
+                             p.TreeCpu[0]);
+        Idle(form);
+        p.Backspace = TimedStep(
+            [&] { sim.Char(WXK_BACK); },
+            [&] { return BeforeCaret(doc, LetterCount - 1) == letters.substr(0, LetterCount - 1); },
+            p.Cpu[1], p.TreeCpu[1]);
+        Idle(form);
+        const size_t blocks = doc->Body()->ChildNodes().size();
+        p.Enter = TimedStep([&] { sim.Char(WXK_RETURN); },
+                            [&] { return doc->Body()->ChildNodes().size() > blocks; }, p.Cpu[2],
+                            p.TreeCpu[2]);
+        Idle(form);
+        const int at = html::GetSelection(doc).CreateRange().Start();
+        p.Click = TimedStep(
+            [&] {
+                sim.MouseMove(view.View()->ClientToScreen(ClickPoint(view.View())));
+                sim.MouseClick();
+            },
+            [&] { return html::GetSelection(doc).CreateRange().Start() != at; }, p.Cpu[3],
+            p.TreeCpu[3]);
+    }
+    std::printf("%.3f %.3f %.3f %.3f", p.Typing, p.Backspace, p.Enter, p.Click);
+    for (int i = 0; i < 4; ++i) std::printf(" %.3f %.3f", p.Cpu[i], p.TreeCpu[i]);
+    std::printf("\n");
+    core::Instances().Release();
+    viewruns::ExitRun(folder, ready ? 0 : 1);
+}
+
+// The bare view's count of a page event, as its script keeps it.
+bool PageCountAbove(wxWebView* view, const char* counter, int n) {
+    std::string c;
+    return webview::RunViewScript(view, std::string("String(window.") + counter + ")", &c, 60000) &&
+           !c.empty() && std::stoi(c) > n;
+}
+
+// The engine alone: a bare view of the book's page in design mode, with the
+// program's page script when `bridge` (started as the window starts it);
+// each step until the page has made its edit (the click: until it has moved
+// its selection).
+int RunPersonBare(bool bridge) {
+    if (!StartWx("bench_editing_path")) return 1;
+    core::TempProgramFolder folder;
+    const std::string page = folder / "page.html";
+    std::string html = Book();
+    html.insert(6, "<HEAD><META charset=windows-1251></HEAD>");
+    core::WriteWholeFile(page, html);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bare", wxDefaultPosition, wxSize(1000, 760));
+    wxWebView* view = wxWebView::New(frame, wxID_ANY);
+    frame->Show();
+    frame->Raise();
+    bool loaded = false;
+    view->Bind(wxEVT_WEBVIEW_LOADED,
+               [&](wxWebViewEvent& e) { loaded = loaded || e.GetURL().Contains("page.html"); });
+    if (bridge) view->AddScriptMessageHandler("fcview");
+    view->LoadURL(wxString::FromUTF8(("file://" + core::ToFsPath(page)).c_str()));
+    std::string a;
+    wxUIActionSimulator sim;
+    const bool ready =
+        Pump([&] { return loaded; }, 300000) &&
+        webview::RunViewScript(view, "String(document.body.scrollHeight)", &a, 300000) &&
+        (!bridge || (webview::RunViewScript(view, webview::BridgeScript, &a, 60000) &&
+                     webview::RunViewScript(view, "fc.adopt(true, 1, false)", &a, 60000))) &&
+        webview::RunViewScript(view, "document.designMode='on'", &a, 60000) &&
+        FocusWebView(view, sim) && (Pump([] { return false; }, 500), true) &&
+        webview::RunViewScript(view, CaretInTheMiddleJs, &a, 60000) && a == "ok" &&
+        webview::RunViewScript(view,
+                               "window.typed=0;window.moved=0;document.addEventListener('input',"
+                               "function(){window.typed++;});document.addEventListener("
+                               "'selectionchange',function(){window.moved++;});'ok'",
+                               &a, 60000);
+    PersonSteps p;
+    double unused = 0;
+    if (ready) {
+        p.Typing = TimedStep([&] { sim.Text(Letters); },
+                             [&] { return PageCountAbove(view, "typed", LetterCount - 1); }, unused,
+                             unused);
+        p.Backspace =
+            TimedStep([&] { sim.Char(WXK_BACK); },
+                      [&] { return PageCountAbove(view, "typed", LetterCount); }, unused, unused);
+        p.Enter = TimedStep([&] { sim.Char(WXK_RETURN); },
+                            [&] { return PageCountAbove(view, "typed", LetterCount + 1); }, unused,
+                            unused);
+        Pump([] { return false; }, 300);
+        std::string m;
+        webview::RunViewScript(view, "String(window.moved)", &m, 60000);
+        const int moved = m.empty() ? 0 : std::stoi(m);
+        p.Click = TimedStep(
+            [&] {
+                sim.MouseMove(view->ClientToScreen(ClickPoint(view)));
+                sim.MouseClick();
+            },
+            [&] { return PageCountAbove(view, "moved", moved); }, unused, unused);
+    }
+    std::printf("%.3f %.3f %.3f %.3f\n", p.Typing, p.Backspace, p.Enter, p.Click);
+    viewruns::ExitRun(folder, ready ? 0 : 1);
+}
+
+// The person's steps in the window and in both bare views, each in a fresh process.
+int PrintPersonSteps(const std::string& self, size_t kb) {
+    PersonSteps w, bare, bridge;
+    const std::string size = std::to_string(kb);
+    std::sscanf(viewruns::ChildOutput(self, {"--person", size}).c_str(),
+                "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &w.Typing, &w.Backspace,
+                &w.Enter, &w.Click, &w.Cpu[0], &w.TreeCpu[0], &w.Cpu[1], &w.TreeCpu[1], &w.Cpu[2],
+                &w.TreeCpu[2], &w.Cpu[3], &w.TreeCpu[3]);
+    for (auto [mode, out] : {std::pair{"--person-bare", &bare}, {"--person-bridge", &bridge}})
+        std::sscanf(viewruns::ChildOutput(self, {mode, size}).c_str(), "%lf %lf %lf %lf",
+                    &out->Typing, &out->Backspace, &out->Enter, &out->Click);
+    std::printf("%.2f MB book, in its middle: %-21s %8s %8s %8s %8s\n",
+                static_cast<double>(kb) / 1024, "", "20 keys", "Bksp", "Enter", "click");
+    PrintPersonSteps("  the window (until the model has it)", w);
+    PrintPersonSteps("  bare view in design mode", bare);
+    PrintPersonSteps("  bare view with the program's page script", bridge);
+    const PersonSteps* all[] = {&w, &bare, &bridge};
+    for (const PersonSteps* s : all)
+        if (s->Typing < 0 || s->Backspace < 0 || s->Enter < 0 || s->Click < 0) return 1;
+    return 0;
+}
+
 // This program started again in a mode on a book of `kb`; its exit status.
 int Child(const std::string& self, const char* mode, size_t kb) {
     const std::string size = std::to_string(kb);
@@ -374,6 +594,9 @@ int main(int argc, char** argv) {
     if (argc == 3) BookBytes = std::stoul(argv[2]) << 10;
     if (argc == 3 && std::string(argv[1]) == "--path") return RunPath();
     if (argc == 3 && std::string(argv[1]) == "--bare") return RunBare();
+    if (argc == 3 && std::string(argv[1]) == "--person") return RunPersonInWindow();
+    if (argc == 3 && std::string(argv[1]) == "--person-bare") return RunPersonBare(false);
+    if (argc == 3 && std::string(argv[1]) == "--person-bridge") return RunPersonBare(true);
     const pid_t display = StartDisplay();
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     // Each in a fresh process: the engine keeps its caches within one.
@@ -382,6 +605,7 @@ int main(int argc, char** argv) {
         failed |= Child(self, "--path", kb);
         failed |= Child(self, "--bare", kb);
     }
+    for (size_t kb : BookSizesKb) failed |= PrintPersonSteps(self, kb);
     if (display) {
         kill(display, SIGTERM);
         waitpid(display, nullptr, 0);

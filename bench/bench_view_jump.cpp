@@ -15,7 +15,6 @@
 // -1 px are printed for one not answered), so that the whole run stays within
 // the bench run's cut-off. Needs a display: without one it starts its own
 // virtual display.
-#include <dlfcn.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,19 +40,10 @@
 namespace {
 
 using viewruns::SecondsSince;
+using viewruns::SyncWithServer;
 
 bool Pump(const std::function<bool()>& pred, int ms) {
     return webview::WebViewSurface::PumpUntil(pred, ms);
-}
-
-// Waits until the display server has every input event sent so far.
-void SyncWithServer() {
-    using DisplayFn = void* (*)();
-    using SyncFn = int (*)(void*, int);
-    static auto display =
-        reinterpret_cast<DisplayFn>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
-    static auto sync = reinterpret_cast<SyncFn>(dlsym(RTLD_DEFAULT, "XSync"));
-    if (display && sync && display()) sync(display(), 0);
 }
 
 // The view's scroll offset from the top, asked with a bound of `ms` (the

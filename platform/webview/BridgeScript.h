@@ -245,12 +245,62 @@ fc.pos = function(node, off){
 // The stretch of blocks the page changed since the last report: from p,
 // `removed` known blocks gave way to `nodes`; the page's blocks become the known ones.
 function changes(muts){
-  var recs=(muts||[]).concat(obs.takeRecords()); var b=document.body;
-  for (var m=0;m<recs.length;m++){ var t=recs[m].target; if (t!==b){ var top=topOf(t); if (top) fc.dirty.add(top); } }
-  var cur=Array.prototype.slice.call(b.childNodes), known=fc.known, p=0, s=0;
+  var recs=(muts||[]).concat(obs.takeRecords()), b=document.body, edges=[];
+  for (var m=0;m<recs.length;m++){
+    var r=recs[m], t=r.target;
+    if (t!==b){ var top=topOf(t); if (top) fc.dirty.add(top); continue; }
+    if (r.type!=='childList') continue;
+    edges.push(r.previousSibling, r.nextSibling);
+    for (var a=0;a<r.addedNodes.length;a++) edges.push(r.addedNodes[a]);
+    for (var d=0;d<r.removedNodes.length;d++) edges.push(r.removedNodes[d]);
+  }
+  var c=nearChanges(edges);
+  if (!c){ var cur=Array.prototype.slice.call(b.childNodes); c=wholeChanges(fc.known, cur); fc.known=cur; }
+  fc.dirty.clear();
+  return c;
+}
+// The first and last known blocks that a change may touch (-1 when none),
+// or null when too many were touched to look each up.
+var NearLimit = 64;
+function touchedKnown(edges){
+  var known=fc.known, lo=-1, hi=-1, all=edges.concat(Array.from(fc.dirty));
+  if (all.length>NearLimit) return null;
+  for (var i=0;i<all.length;i++){
+    var k=all[i] ? known.indexOf(all[i]) : -1;
+    if (k<0) continue;
+    if (lo<0 || k<lo) lo=k;
+    if (k>hi) hi=k;
+  }
+  return [lo, hi];
+}
+// The changes found from the blocks they touched alone: the page's nodes
+// between the known blocks left on either side of them, and the known ones
+// between, each end trimmed of blocks that stayed as they were. A page
+// whose blocks around the change are no longer where they were is compared
+// whole (null).
+function nearChanges(edges){
+  var known=fc.known, b=document.body, t=touchedKnown(edges);
+  if (!t) return null;
+  if (t[0]<0) return edges.length || fc.dirty.size ? null : {p: known.length, removed: 0, nodes: []};
+  var lo=t[0], hi=t[1], before=lo>0 ? known[lo-1] : null, after=hi+1<known.length ? known[hi+1] : null;
+  if ((before && before.parentNode!==b) || (after && after.parentNode!==b)) return null;
+  var cur=[];
+  for (var n=before ? before.nextSibling : b.firstChild; n!==after; n=n.nextSibling){
+    if (!n) return null;
+    cur.push(n);
+  }
+  var c=wholeChanges(known.slice(lo, hi+1), cur);
+  c.p+=lo;
+  if (c.nodes.length<=NearLimit) known.splice.apply(known, [c.p, c.removed].concat(c.nodes));
+  else fc.known=known.slice(0, c.p).concat(c.nodes, known.slice(c.p+c.removed));
+  return c;
+}
+// The changes of a stretch of known blocks against the page's nodes in its
+// place, from its start.
+function wholeChanges(known, cur){
+  var p=0, s=0;
   while (p<cur.length && p<known.length && cur[p]===known[p] && !fc.dirty.has(cur[p])) p++;
   while (s<cur.length-p && s<known.length-p && cur[cur.length-1-s]===known[known.length-1-s] && !fc.dirty.has(cur[cur.length-1-s])) s++;
-  fc.known=cur; fc.dirty.clear();
   return {p: p, removed: known.length-s-p, nodes: cur.slice(p, cur.length-s)};
 }
 fc.flush = function(muts){

@@ -186,6 +186,64 @@ TEST_F(ViewTest, ChangesFarApartReachTheViewAlone) {
     }
 }
 
+// The page's edits of every shape (typing, Enter, a join, blocks put in,
+// taken out and moved, several at once, at the book's ends) reach the model
+// as they are: afterwards the model's blocks are the page's, and the page's
+// list of its blocks is its body's.
+TEST_F(ViewTest, EditsOfEveryShapeLeaveTheModelsBlocksThePages) {
+    std::string book = "<HTML><BODY>";
+    for (int i = 0; i < 300; ++i) book += "\r\n<DIV>block " + std::to_string(i) + "</DIV>";
+    html::Document doc;
+    doc.Load(book + "</BODY></HTML>", 1251);
+    doc.SetSurface(surface.get());
+    doc.SetDesignMode("On");
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    ASSERT_TRUE(surface->CompleteView());
+    const std::string helpers =
+        "var B=document.body; function el(i){ return B.children[i]; }"
+        "function caret(e,off){ var r=document.createRange(); r.setStart(e.firstChild,off);"
+        " r.collapse(true); var s=getSelection(); s.removeAllRanges(); s.addRange(r); }"
+        "function type(e,off,t){ caret(e,off); document.execCommand('insertText',false,t); }"
+        "function div(t){ var d=document.createElement('div'); d.textContent=t; return d; }";
+    const struct {
+        const char* Name;
+        const char* Js;
+    } cases[] = {
+        {"a letter typed", "type(el(150),3,'X')"},
+        {"Enter", "caret(el(150),3); document.execCommand('insertParagraph')"},
+        {"Backspace at a block's start", "caret(el(151),0); document.execCommand('delete')"},
+        {"a block taken out", "B.removeChild(el(150))"},
+        {"a block put in", "B.insertBefore(div('new'), el(150))"},
+        {"two blocks far apart", "type(el(3),1,'A'); type(el(280),1,'B')"},
+        {"a block moved up", "B.insertBefore(el(200), el(10))"},
+        {"a block put in, then typed into",
+         "var d=div('fresh'); B.insertBefore(d, el(150)); d.firstChild.data='fresh typed'"},
+        {"a block put in and taken out again, another typed",
+         "var d=div('gone'); B.insertBefore(d, el(150)); B.removeChild(d); type(el(160),1,'Y')"},
+        {"many blocks put in", "for (var i=0;i<100;i++) B.insertBefore(div('many '+i), el(150))"},
+        {"the first block typed and a block put at the end",
+         "type(el(0),1,'F'); B.appendChild(div('last'))"},
+        {"a block's text moved into the block before it",
+         "el(150).appendChild(el(151).firstChild)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int taken = surface->ViewEditsTaken();
+        ViewScript("(function(){" + helpers + c.Js + "; return 'ok';})()");
+        ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+            [&] { return surface->ViewEditsTaken() > taken; }, 5000));
+        EXPECT_EQ(
+            ViewScript("var k=fc.known, n=document.body.childNodes; String(k.length===n.length"
+                       " && k.every(function(x,i){ return x===n[i]; }))"),
+            "true");
+        std::string model;
+        for (html::Element* e : ElementBlocks(doc)) model += doc.ToUtf8(e->InnerText()) + "|";
+        EXPECT_EQ(ViewScript("Array.from(document.body.children).map(function(e){"
+                             " return e.textContent; }).join('|')+'|'"),
+                  model);
+    }
+}
+
 // The caret's line and column in one call into the view are those of the
 // steps that ask the view for each character and for the text above.
 TEST_F(ViewTest, TheCaretsLineAndColumnInOneCall) {
