@@ -291,8 +291,12 @@ function nearChanges(edges){
   }
   var c=wholeChanges(known.slice(lo, hi+1), cur);
   c.p+=lo;
-  if (c.nodes.length<=NearLimit) known.splice.apply(known, [c.p, c.removed].concat(c.nodes));
-  else fc.known=known.slice(0, c.p).concat(c.nodes, known.slice(c.p+c.removed));
+  if (c.nodes.length>NearLimit){ fc.known=known.slice(0, c.p).concat(c.nodes, known.slice(c.p+c.removed)); return c; }
+  // The list changes in place: the table of places (knownIndex) is made
+  // anew when a block moved.
+  var same=c.removed===c.nodes.length && c.nodes.every(function(x, i){ return x===known[c.p+i]; });
+  known.splice.apply(known, [c.p, c.removed].concat(c.nodes));
+  if (!same) fc.indexed=null;
   return c;
 }
 // The changes of a stretch of known blocks against the page's nodes in its

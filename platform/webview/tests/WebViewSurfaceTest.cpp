@@ -236,6 +236,10 @@ TEST_F(ViewTest, EditsOfEveryShapeLeaveTheModelsBlocksThePages) {
             ViewScript("var k=fc.known, n=document.body.childNodes; String(k.length===n.length"
                        " && k.every(function(x,i){ return x===n[i]; }))"),
             "true");
+        // Each block's points name its own place among the blocks.
+        EXPECT_EQ(ViewScript("String(Array.from(document.body.children).every(function(e){"
+                             " return fc.viewPoint(e, 0)[0]===fc.known.indexOf(e); }))"),
+                  "true");
         std::string model;
         for (html::Element* e : ElementBlocks(doc)) model += doc.ToUtf8(e->InnerText()) + "|";
         EXPECT_EQ(ViewScript("Array.from(document.body.children).map(function(e){"
