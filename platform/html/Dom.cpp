@@ -1104,6 +1104,36 @@ void Document::SetTextUtf8(Node* text, std::string utf8) {
     Record(std::move(op));
 }
 
+void Document::ReplaceTextUtf8(Node* text, size_t at, size_t count, std::string_view utf8) {
+    if (text->IsElement()) return;
+    const std::string_view before = text->Data();
+    at = std::min(at, before.size());
+    count = std::min(count, before.size() - at);
+    const bool modelCurrent =
+        model_ && !modelFull_ && modelVersion_ == version_ && modelDirty_.empty();
+    TextEdit edit{text, at, std::string(before.substr(at, count)), utf8.size(), 0};
+    std::string after;
+    after.reserve(before.size() - count + utf8.size());
+    after.append(before.substr(0, at)).append(utf8).append(before.substr(at + count));
+    UndoOp op{UndoOp::Text, 0, nullptr, at, text, {}, {}};
+    if (Recording())
+        op.values =
+            std::make_unique<const UndoValues>(UndoValues{{}, edit.gone, std::string(utf8)});
+    MarkText(text);
+    static_cast<CharacterData*>(text)->Assign(after);
+    Touch();
+    Record(std::move(op));
+    edit.version = version_;
+    textEdit_ = modelCurrent ? std::move(edit) : TextEdit{};
+}
+
+bool Document::TakeTextEdit() const {
+    TextEdit edit = std::move(textEdit_);
+    textEdit_ = {};
+    return edit.node && edit.version == version_ && modelDirty_.size() == 1 &&
+           model_->UpdateText(edit.node, edit.at, edit.gone, edit.came);
+}
+
 void Document::Record(UndoOp op) {
     if (!Recording()) return;
     (asideDepth_ > 0 ? asideStep_ : pendingStep_).push_back(std::move(op));
@@ -1284,8 +1314,10 @@ const TextModel& Document::Model() const {
     if (!model_ || modelFull_) {
         model_ = std::make_unique<TextModel>(*this);
     } else if (modelVersion_ != version_ && !modelDirty_.empty()) {
-        if (!model_->Update(modelDirty_)) model_ = std::make_unique<TextModel>(*this);
+        if (!TakeTextEdit() && !model_->Update(modelDirty_))
+            model_ = std::make_unique<TextModel>(*this);
     }
+    textEdit_ = {};
     modelDirty_.clear();
     modelFull_ = false;
     modelVersion_ = version_;
