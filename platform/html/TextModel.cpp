@@ -394,45 +394,55 @@ bool TextModel::UpdateText(Node* text, size_t at, std::string_view gone, size_t 
     const int goneChars = WholeLetters(gone, nullptr);
     if (goneChars < 0 || WholeLetters(data.substr(at, came), &letters) < 0) return false;
     Node* top = const_cast<Node*>(TopOf(text));
-    if (!top || !states_.Find(top)) return false;
-    const auto& kids = body->ChildNodes();
-    const int a = top->IndexInParent();
-    // A blank of the text still waiting after its child of the body would
-    // move in that child's state.
-    if (a + 1 < static_cast<int>(kids.size())) {
-        const BoundaryState* next = states_.Find(kids[static_cast<size_t>(a) + 1]);
-        if (!next || next->pending == text) return false;
-    }
-    // The run holding the byte: the text's last run that starts at or before it.
-    int k = -1;
-    for (int i = std::max(0, RunAt(First(text))); i < RunCount(); ++i) {
-        const TextRun r = Run(i);
-        if (r.node != text) {
-            if (k >= 0 || r.start > End(text)) break;
-            continue;
-        }
-        if (r.kind == TextRun::Text && r.byteStart <= static_cast<int>(at)) k = i;
-        if (r.byteStart > static_cast<int>(at)) break;
-    }
+    const int edge = static_cast<int>(at);
+    const int k = top && StatesHoldOver(top, text) ? TextRunAt(text, edge) : -1;
     if (k < 0) return false;
     const TextRun r = Run(k);
-    const int edge = static_cast<int>(at);
     marks_.Edited(r, edge, data.size() - came + gone.size());
+    // The letters gone began a character of the run and lay within it.
     const int c = marks_.CharAt(r, edge);
     if (marks_.ByteOf(r, c) != edge || c + goneChars > r.count) return false;
-    const int delta = static_cast<int>(letters.size()) - goneChars;
-    const int bytes = static_cast<int>(came) - static_cast<int>(gone.size());
+    MoveAfterRun(top, k, static_cast<int>(letters.size()) - goneChars,
+                 static_cast<int>(came) - static_cast<int>(gone.size()));
+    chars_.Replaced(r.start + c, goneChars, letters);
+    return true;
+}
+
+bool TextModel::StatesHoldOver(const Node* top, const Node* text) const {
+    if (!states_.Find(top)) return false;
+    const auto& kids = body_->ChildNodes();
+    const size_t next = static_cast<size_t>(top->IndexInParent()) + 1;
+    if (next >= kids.size()) return true;
+    const BoundaryState* s = states_.Find(kids[next]);
+    return s && s->pending != text;
+}
+
+int TextModel::TextRunAt(const Node* text, int at) const {
+    int k = -1;
+    for (int i = std::max(0, RunAt(First(text))); i < RunCount(); ++i) {
+        const StoredRun& s = runs_[static_cast<size_t>(i)];
+        if (s.node != text) {
+            if (k >= 0 || StartOf(i) > End(text)) break;
+            continue;
+        }
+        if (static_cast<int>(s.byteStart) > at) break;
+        if (s.kind == TextRun::Text) k = i;
+    }
+    return k;
+}
+
+void TextModel::MoveAfterRun(Node* top, int k, int delta, int bytes) {
     const std::vector<StoredRun> runs = RunsOfTextFrom(k, delta, bytes);
-    SettleLag(kids, a + 1, a + 1);
+    const int a = top->IndexInParent();
+    SettleLag(body_->ChildNodes(), a + 1, a + 1);
     const int lag = pendingLen_;
     runs_.Replace(static_cast<size_t>(k), runs.size(), runs,
                   [lag](StoredRun& s, bool forward) { s.start += forward ? lag : -lag; });
+    // What follows the run moves by the change: recorded once.
     pendingLen_ += delta;
     length_ += delta;
-    body->modelEnd += delta;
-    MoveIndexesAfter(top, text, delta);
-    chars_.Replaced(r.start + c, goneChars, letters);
-    return true;
+    const_cast<Element*>(body_)->modelEnd += delta;
+    MoveIndexesAfter(top, runs.front().node, delta);
 }
 
 std::vector<StoredRun> TextModel::RunsOfTextFrom(int k, int delta, int bytes) const {

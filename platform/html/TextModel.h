@@ -208,6 +208,16 @@ class TextModel {
     // Children before `a` take the pending move; those from `j` on that have
     // not yet had it start to lag (the rebuilt ones between are fresh).
     void SettleLag(const Element::ChildList& kids, int a, int j);
+    // Whether a change inside a text of `top` leaves the builder's states as
+    // they are: `top` has one, and no blank of the text waits at the start
+    // of the next child.
+    bool StatesHoldOver(const Node* top, const Node* text) const;
+    // The text run of `text` holding its byte `at` (of a letter): the text's
+    // last one that starts at or before it; -1 if none.
+    int TextRunAt(const Node* text, int at) const;
+    // Run k (of a text of `top`) now holds `delta` characters and `bytes`
+    // bytes more: the runs, the states and the indexes after it move.
+    void MoveAfterRun(Node* top, int k, int delta, int bytes);
     // Run k and the text node's runs after it, the latter moved by `delta`
     // characters and `bytes` bytes, as they are kept.
     std::vector<StoredRun> RunsOfTextFrom(int k, int delta, int bytes) const;
