@@ -147,6 +147,10 @@ class CharacterData : public Node {
     const char* Bytes() const { return ownsBlock_ ? Block() : Inline(); }
     char* MutableBytes() { return const_cast<char*>(Bytes()); }
     void Assign(std::string_view text);
+    // Replaces `count` bytes from `at` with `piece`: in place when the room
+    // holds the result, so that a word changed in a long paragraph moves
+    // only the bytes after it.
+    void Splice(size_t at, size_t count, std::string_view piece);
     void Truncate(size_t size) {
         if (size < size_) size_ = static_cast<uint32_t>(size);
     }
